@@ -175,7 +175,7 @@ void print_message_by_value(int group, int number) {
 void print_message_cont_by_value(int group, int number) {
     if (messages_are_suppressed()) return;
     std::string t = printable_text(group, number);
-    message_text_out(t.c_str(), int(t.size()));
+    message_text_out_separated(t.c_str(), int(t.size()));
 }
 
 void print_error_with_input(const int *group, const int *number) {
@@ -205,7 +205,8 @@ void print_error_text(const char *text, int length) {
 
 int check_range_message(int value, int low, int high) {
     if (low <= value && value <= high) return 1;
-    std::string first = printable_text(3, 14);
+    // One line: the two texts, then the bounds.
+    std::string first = printable_text(3, 14) + " ";
     std::string second = printable_text(4, 14);
     message_line_out(first.c_str(), int(first.size()));
     vel_printf("%s %d %d\n", second.c_str(), low, high);

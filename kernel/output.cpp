@@ -179,6 +179,12 @@ void set_output_recording(int on) { out().recording = on ? 1 : 0; }
 
 void message_text_out(const char *text, int length) { append(text ? text : "", text_length(text, length)); }
 
+void message_text_out_separated(const char *text, int length) {
+    const std::string &line = out().line;
+    if (out().open && !line.empty() && line.back() != ' ') append(" ", 1);
+    message_text_out(text, length);
+}
+
 void print_text_line(const char *text) {
     if (messages_are_suppressed()) return;
     message_line_out(text, -1);

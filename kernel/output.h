@@ -25,6 +25,9 @@ void message_line_out_rec(const char *text, int length);
 void set_output_recording(int on);
 // Appends the text (length < 0: up to its zero byte) to the current line.
 void message_text_out(const char *text, int length);
+// As message_text_out, with a blank in front when the current line is not
+// empty and does not end in one (numbered messages appended to a line).
+void message_text_out_separated(const char *text, int length);
 // One whole line unless output is suppressed.
 void print_text_line(const char *text);
 void output_blank_line(void);
