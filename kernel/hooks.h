@@ -27,6 +27,13 @@ struct KernelHooks {
     int (*page_continue)() = nullptr;
     // Sounds the bell.
     void (*beep)() = nullptr;
+    // The working plane of the AXES statement: fills its three unit axes x,
+    // y and z (three rows of a 3 x 3 matrix) and returns 1 while one is
+    // active; 0 (or no entry) means the world axes.
+    int (*working_plane_axes)(double axes[9]) = nullptr;
+    // Runs after the current pen of new items changed, so that a cursor that
+    // follows the pen is renewed; no entry: there is no such cursor.
+    void (*current_pen_changed)(int pen) = nullptr;
 };
 
 KernelHooks &kernel_hooks();

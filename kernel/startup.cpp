@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/constants.h"
 #include "kernel/hooks.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -59,6 +60,7 @@ void kernel_read_switches(void) {
 
 void kernel_startup_init(const char *startup_file) {
     kernel_read_switches();
+    kernel_constants_compute();
     set_real_decimals(4);
     int status = 0;
     message_file_reopen(nullptr, &status);

@@ -1,0 +1,58 @@
+// The kernel's mathematical constants and tolerances, the undefined-point
+// marker and the "last length" that the direction routines leave behind.
+// All of it lives in one record, KernelConstants.
+//
+// The constants start as the seven-digit values of the start-up tables
+// (pi = 3.141593 ...); kernel_constants_compute, run by the kernel start-up,
+// replaces pi, 2 pi, pi / 2 and the degree factors by full double precision.
+// The undefined-point value is the one exception: it keeps 0.01745329 for
+// the whole run, so that a point marked undefined stays recognisable.
+#pragma once
+
+#include <cstdint>
+
+struct KernelConstants {
+    double pi = 3.141593;
+    double two_pi = 6.283185;          // the full turn
+    double half_pi = 1.570796;
+    double rad_per_degree = 0.01745329;
+    double angle_factor = 0.01745329;  // radians per angle unit (degrees)
+    double large_value = 1e20;
+    double coincidence_tolerance = 0.0001;  // CoincidenceTolerance
+    double rel_tol = 1e-7;                  // kernel_rel_tol: |a - b| <= (|a - b| + 1) * rel_tol
+    int largest_int = 2147483647;           // also the window coordinate limit
+    double last_length = 0.0;               // distance left by ros3d, dir3d_status, vec_normalize
+};
+
+KernelConstants &kernel_constants();
+
+// Points closer than this count as coincident in the direction routines.
+constexpr double kPointCoincidence = 1e-6;
+// Two unit directions whose scalar product exceeds this in magnitude are
+// parallel.
+constexpr double kParallelCosine = 0.99999;
+// The undefined-point marker: the x coordinate of a point never given a
+// value holds exactly this double (0.01745329).
+constexpr uint64_t kUndefinedPointBits = 0x3F91DF467707C94DULL;
+
+extern "C" {
+// Stores the seven-digit values of the start-up tables (pi 3.141593,
+// 2 pi 6.283185, pi / 2 1.570796, degree factors 0.01745329).
+void kernel_constants_store_table_values(void);
+// Recomputes pi (acos(-1)), pi / 2 (acos(0)), 2 pi and the degree factors
+// pi / 180 in full double precision; the undefined-point value is kept.
+void kernel_constants_compute(void);
+
+// The undefined-point value 0.01745329, the same all through the run.
+double undefined_point_value(void);
+// 1 when the x coordinate of the point is the undefined-point value (bit
+// for bit), else 0. Only x is tested.
+int is_undefined_point(const double point[3]);
+// Makes the point the undefined point: x := the marker, y and z := 0.
+void set_undefined_point(double point[3]);
+
+// Radians per angle unit: an angle divided by it gives degrees.
+double angle_unit_factor(void);
+// The distance left by the last ros3d, dir3d_status or vec_normalize.
+double get_last_length(void);
+}
