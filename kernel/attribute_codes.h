@@ -1,0 +1,20 @@
+// Texts that users give for the justification and the occurrence of new
+// items, turned into their codes.
+#pragma once
+
+extern "C" {
+// The justification code of a text of letters (case does not count; blanks
+// are skipped): L 1, R 2, T 4, B 8, M (middle) 0 and I 12. L and R, T and B
+// exclude each other, I excludes T and B, no letter may come twice except M
+// (at most twice). -1000 for any other character or a conflict; an empty
+// text gives 0.
+int parse_justification_code(const char *text);
+
+// The occurrence mask of a text: bit n - 1 for occurrence n (1..10), so
+// "ALL" is 1023. The text is a list of terms, each "ALL" or a number 1..10,
+// optionally led by "+" (add, the default) or "-" (take away), separated by
+// their signs, commas or blanks: "1,3", "2+5", "ALL-4". A bad or empty text
+// prints message (1,4) with the text (unless messages are suppressed), sets
+// the IF-error flag to 1 and gives -1.
+int parse_occurrence_mask(const char *text);
+}

@@ -1,0 +1,24 @@
+// Bit arrays (BitArray) and single bits of a word.
+//
+// A bit array is a plain byte buffer: bit n (0-based) is bit 7 - (n mod 8)
+// of byte n / 8, so bit 0 is the most significant bit of the first byte.
+// Layer, occurrence and fragment bitmaps are laid out this way in item
+// blocks and files. Every argument passes by pointer (the kernel's
+// by-reference style).
+//
+// Contract chosen where callers were written apart: mapset only sets a bit
+// and bitmap_clear clears it, both with 0-based bit numbers (what most
+// callers pass); there is no set-or-clear value argument.
+#pragma once
+
+extern "C" {
+// Bit n of the bit array: 0 or 1. A negative n gives 0.
+int ibtest(const void *bits, const int *n);
+// Sets bit n of the bit array; a negative n does nothing.
+void mapset(void *bits, const int *n);
+// Clears bit n of the bit array; a negative n does nothing.
+void bitmap_clear(void *bits, const int *n);
+// Bit n of a word, n from 1 (least significant) to 32: 0 or 1; 0 for an n
+// outside 1..32.
+int bit_of_word(const int *word, const int *n);
+}
