@@ -1,0 +1,52 @@
+// Openers for the program's text and output files: the stdio text opener
+// used by command, menu and data readers, the output-file opener on a unit
+// with its replace, update and append modes and its overwrite question, the
+// line counter of text files, and delete by name with a default extension.
+//
+// Contracts chosen where callers were written apart:
+// - open_output_file (name, length, mode, size, ask, text flag, unit,
+//   status): mode 0 replace, 1 update, 2 append; the sixth argument chooses
+//   a text unit (non-zero) or a word unit; the result is 1 when the file is
+//   open on *unit, 0 when it failed or the user declined;
+// - count_text_file leaves its status in GlobalStatus.
+#pragma once
+#include <cstdio>
+
+// The question put before an existing file is replaced. Filled by the layer
+// that can ask the user; while it is empty the program is taken to run
+// without a dialogue and the file is replaced, as after a yes.
+struct FileOpenerHooks {
+    // Shows the question and returns 1 for yes, 0 for no.
+    int (*ask_yes_no)(const char *question) = nullptr;
+};
+FileOpenerHooks &file_opener_hooks();
+
+extern "C" {
+// Opens a text file through stdio: the name is lower-cased, completed with
+// the extension when it has none and resolved by the file layer; mode is an
+// fopen mode ("r", "w", "a"). Null when it cannot be opened.
+FILE *open_text_file(const char *name, const char *extension, const char *mode);
+// Opens or creates a file for output on a free unit. The name is the first
+// *length characters of name (a trailing "," or blanks dropped).
+// *mode 0 replaces the file (created or emptied), 1 opens an existing file
+// for update at its start (a missing one is created), 2 appends (a missing
+// one is created). When the file exists, *mode is 0, *ask is non-zero and
+// questions are not switched off: a file that cannot be written gives status
+// 1; otherwise the name and message (10,5) are printed and the question of
+// message (9,86) is asked, and no gives 0 with status 0. Open errors are
+// reported by number (report_error_code, context 3) and set the IF-error
+// flag to 3. *size is not used.
+int open_output_file(const char *name, const int *length, const int *mode, const int *size, const int *ask,
+                     const int *text, int *unit, int *status);
+// Counts the lines of a text file and the width of its widest line (the
+// characters other than NUL, less one and a half times the number of
+// double quotes, cut to a whole number). GlobalStatus 0, or the file-layer
+// status when the file cannot be read (the counts are then 0).
+void count_text_file(const char *name, int *lines, int *width);
+// Writes the text and a newline unless it already ends with one; 1 when all
+// of it was written, else 0.
+int write_text_line(const char *text, FILE *file);
+// Deletes the file named by name and the default extension (lower-cased);
+// the status of mfdel.
+int file_delete(const char *name, const char *extension);
+}

@@ -1,0 +1,126 @@
+// The journal of typed statements and answers.
+#include "kernel/journal.h"
+
+#include <cstring>
+#include <string>
+
+#include "kernel/file_names.h"
+#include "kernel/file_status.h"
+#include "kernel/file_unit_table.h"
+#include "kernel/file_units.h"
+#include "kernel/flags.h"
+#include "kernel/messages.h"
+#include "kernel/text_units.h"
+
+namespace {
+
+struct Journal {
+    bool recording = false;
+    bool append = false;
+    int command_unit = 0;
+    int data_unit = 0;
+    std::string command_path;  // host path of the command file
+    std::string data_name;     // name of the data file
+};
+
+Journal g_journal;
+
+std::string counted(const char *text, const int *length) {
+    if (!text || !length || *length <= 0) return std::string();
+    std::string s(text, size_t(*length));
+    size_t end = s.find_first_of(",\0", 0, 2);
+    if (end != std::string::npos) s.resize(end);
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return std::string();
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// The name with its extension replaced by ext (".dat").
+std::string with_extension(const std::string &name, const char *ext) {
+    size_t start = name.find_last_of("/\\");
+    size_t dot = name.find('.', start == std::string::npos ? 0 : start + 1);
+    return (dot == std::string::npos ? name : name.substr(0, dot)) + ext;
+}
+
+int open_unit_for_journal(const std::string &path, bool append, int *unit) {
+    return velko::open_path_on_unit(path, append ? "a+b" : "w+b", velko::kUnitText, unit);
+}
+
+}  // namespace
+
+extern "C" {
+
+void journal_start(const char *command_file, const int *command_length, const char *data_file,
+                   const int *data_length, const int *append) {
+    int ignored = 0;
+    if (g_journal.recording) journal_close(&ignored);
+    std::string name = counted(command_file, command_length);
+    std::string path;
+    if (name.empty()) {
+        path = g_journal.command_path;
+        name = path;
+    } else {
+        path = velko::layer_host_path(velko::name_with_default_extension(name, ".cmd"));
+    }
+    if (path.empty()) {
+        report_error_code("", 0, kFileNoAccess, 3);
+        set_last_status(kFileNoAccess);
+        return;
+    }
+    std::string data = counted(data_file, data_length);
+    g_journal.append = append && *append;
+    int unit = 0;
+    int st = open_unit_for_journal(path, g_journal.append, &unit);
+    if (st != kFileDone) {
+        report_error_code(name.c_str(), int(name.size()), st, 3);
+        set_last_status(st);
+        return;
+    }
+    g_journal.recording = true;
+    g_journal.command_unit = unit;
+    g_journal.data_unit = 0;
+    g_journal.command_path = path;
+    g_journal.data_name = data.empty() ? with_extension(name, ".dat") : velko::name_with_default_extension(data, ".dat");
+    set_last_status(kFileDone);
+}
+
+int journal_write_line(const char *text, const int *length) {
+    if (!g_journal.recording) return 1;
+    int n = length && *length >= 0 ? *length : (text ? int(std::strlen(text)) : 0);
+    int packed = 0, status = 0;
+    mfwtex(&g_journal.command_unit, text ? text : "", &n, &packed, &status);
+    return status == kFileDone ? 1 : 0;
+}
+
+int journal_data_unit(void) {
+    if (!g_journal.recording) return 0;
+    if (g_journal.data_unit == 0) {
+        int unit = 0;
+        if (open_unit_for_journal(velko::layer_host_path(g_journal.data_name), g_journal.append, &unit) == kFileDone)
+            g_journal.data_unit = unit;
+    }
+    return g_journal.data_unit;
+}
+
+void journal_close(int *status) {
+    int st = kFileDone;
+    if (g_journal.recording) {
+        st = flush_unit(g_journal.command_unit);
+        int c = velko::close_unit(g_journal.command_unit);
+        if (st == kFileDone) st = c;
+        if (g_journal.data_unit) {
+            c = velko::close_unit(g_journal.data_unit);
+            if (st == kFileDone) st = c;
+        }
+    }
+    g_journal.recording = false;
+    g_journal.command_unit = 0;
+    g_journal.data_unit = 0;
+    if (status) *status = st;
+}
+
+int journal_is_recording(void) { return g_journal.recording ? 1 : 0; }
+
+const char *journal_file_name(void) { return g_journal.command_path.c_str(); }
+
+}  // extern "C"

@@ -1,0 +1,34 @@
+// The journal: typed statements recorded into a command file (".cmd") and
+// typed answers into a data file (".dat"), so that a session can be run
+// again. The journal keeps the command-file unit, the data file and its
+// flags until journal_close.
+#pragma once
+
+extern "C" {
+// Starts recording: the command file (its first *command_length characters;
+// ".cmd" added when it has no extension) is created, or appended to when
+// *append is non-zero; the data file (".dat"; default: the command file's
+// name) is kept for the answers and opened when the first answer is
+// written. An empty command-file name takes the name of the last journal.
+// A journal already running is closed first. GlobalStatus 0, or the
+// file-layer status after the failure is reported by number.
+void journal_start(const char *command_file, const int *command_length, const char *data_file,
+                   const int *data_length, const int *append);
+// Writes one statement line (*length characters; a negative length or a
+// null pointer: up to the NUL) into the journal's command file. 1 when it
+// was written or no journal is recording, 0 when the write was refused.
+int journal_write_line(const char *text, const int *length);
+// The unit of the data file, opened (created or appended to) at the first
+// call after journal_start; 0 when no journal records or it cannot be
+// opened.
+int journal_data_unit(void);
+// Ends the journal: the command file is flushed and closed, the data file
+// closed when open, the flags cleared. *status 0, or the first file-layer
+// status that failed.
+void journal_close(int *status);
+// 1 while a journal records.
+int journal_is_recording(void);
+// The host path of the journal's command file (empty before the first
+// start); it stays known after the journal ends.
+const char *journal_file_name(void);
+}

@@ -1,0 +1,18 @@
+// Temporary files of the program: made with mkstemp in the temporary folder,
+// never under a fixed name.
+#pragma once
+#include <string>
+
+namespace velko {
+
+// The temporary folder: $TMPDIR, else $TMP, when it names a folder; else /tmp.
+// No trailing slash.
+std::string temp_folder();
+
+// Creates a new empty file "<prefix>XXXXXX" (the X's replaced by mkstemp) in
+// the temporary folder, open for reading and writing with mode 0600. Returns
+// its descriptor and stores its path in *path (when not null); -1 when it
+// cannot be made (errno tells why).
+int make_temp_file(const std::string &prefix, std::string *path);
+
+}  // namespace velko
