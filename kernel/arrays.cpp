@@ -32,12 +32,11 @@ ArrayNode *node_of(const int *handle) {
 // Makes the buffer hold at least want elements; false when memory is
 // exhausted (the node is then unchanged).
 bool reserve(ArrayNode &n, size_t want) {
-    if (want <= n.capacity && n.data) return true;
-    size_t cap = want < 1 ? 1 : want;
-    void *p = std::realloc(n.data, cap * n.element);
+    if (want <= n.capacity) return true;
+    void *p = std::realloc(n.data, want * n.element);
     if (!p) return false;
     n.data = static_cast<unsigned char *>(p);
-    n.capacity = cap;
+    n.capacity = want;
     return true;
 }
 
@@ -84,7 +83,7 @@ void maallc(const int *element_size, const int *count, int *handle, int *status)
         vel_printf("\nNot enough memory available (in MAALLC)\n");
         return;
     }
-    std::memset(n.data, 0, n.capacity * n.element);
+    if (n.capacity > 0) std::memset(n.data, 0, n.capacity * n.element);
     n.count = size_t(*count);
     n.in_use = true;
     *handle = int(slot + 1);
@@ -181,7 +180,7 @@ void magrow(const int *handle, const int *n_more, int *status) {
         // doubled buffer cannot be had.
         if (!(doubled > want && reserve(*n, doubled)) && !reserve(*n, want)) return;
     }
-    std::memset(n->data + n->count * n->element, 0, size_t(*n_more) * n->element);
+    if (*n_more > 0) std::memset(n->data + n->count * n->element, 0, size_t(*n_more) * n->element);
     n->count = want;
     *status = 0;
 }

@@ -6,19 +6,15 @@
 
 namespace {
 
-// Copies count items of size bytes between two buffers whose first items
-// are at the given 0-based item indexes; a negative count copies backwards
-// from the items at those indexes.
-void copy_items(unsigned char *to, long to_index, const unsigned char *from, long from_index, int count, size_t size) {
+// Copies count items of size bytes from from to to (the addresses of the
+// first items); a negative count copies backwards, the addresses then being
+// those of the last items.
+void copy_items(unsigned char *to, const unsigned char *from, int count, size_t size) {
     if (count >= 0) {
-        if (to_index < 0 || from_index < 0) return;
-        std::memmove(to + to_index * size, from + from_index * size, size_t(count) * size);
+        std::memmove(to, from, size_t(count) * size);
         return;
     }
-    long n = -long(count);
-    if (to_index - n + 1 < 0 || from_index - n + 1 < 0) return;
-    for (long k = 0; k < n; ++k)
-        std::memmove(to + (to_index - k) * size, from + (from_index - k) * size, size);
+    for (long k = 0; k < -long(count); ++k) std::memmove(to - k * long(size), from - k * long(size), size);
 }
 
 }  // namespace
@@ -34,17 +30,20 @@ void set_byte(void *buffer, const int *position, const int *value) {
 }
 
 void copy_bytes(void *to, const int *to_position, const void *from, const int *from_position, const int *count) {
-    copy_items(static_cast<unsigned char *>(to), long(*to_position) - 1, static_cast<const unsigned char *>(from),
-               long(*from_position) - 1, *count, 1);
+    // A range that would begin before position 1 lies outside the buffers.
+    long first_to = *count >= 0 ? *to_position : long(*to_position) + *count + 1;
+    long first_from = *count >= 0 ? *from_position : long(*from_position) + *count + 1;
+    if (first_to < 1 || first_from < 1) return;
+    copy_items(static_cast<unsigned char *>(to) + (*to_position - 1),
+               static_cast<const unsigned char *>(from) + (*from_position - 1), *count, 1);
 }
 
 void copy_words(void *to, const void *from, const int *count) {
-    copy_items(static_cast<unsigned char *>(to), 0, static_cast<const unsigned char *>(from), 0, *count, 4);
+    copy_items(static_cast<unsigned char *>(to), static_cast<const unsigned char *>(from), *count, 4);
 }
 
 void copy_doubles(void *to, const void *from, const int *count) {
-    copy_items(static_cast<unsigned char *>(to), 0, static_cast<const unsigned char *>(from), 0, *count,
-               sizeof(double));
+    copy_items(static_cast<unsigned char *>(to), static_cast<const unsigned char *>(from), *count, sizeof(double));
 }
 
 int bytes_equal(const void *a, const void *b, const int *n) {
