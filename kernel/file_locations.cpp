@@ -164,7 +164,7 @@ void mf_add_search_path(const int *kind, const char *folder, const int *length) 
     text = text.substr(b);
     if (text.empty()) return;
     file_locations();
-    velko::add_search_path(kind ? *kind : 0, velko::layer_host_path(text));
+    velko::add_search_path(kind ? *kind : 0, velko::absolute_path(velko::layer_host_path(text)));
 }
 
 void mf_inquire_location(const int *index, char *buffer, int *length, int *status) {

@@ -52,8 +52,8 @@ void mf_chdir(const char *name, const int *length, int *status);
 // The working folder becomes the start folder again.
 void mf_refresh_workdir(void);
 // Adds a folder (its text ended by a comma or after length characters) to
-// the search paths under the kind number; the folder is rewritten like a
-// name and kept without a trailing "/". A folder already in the list is not
+// the search paths under the kind number; the folder is resolved like a
+// name and kept as an absolute path without a trailing "/". A folder already in the list is not
 // added again.
 void mf_add_search_path(const int *kind, const char *folder, const int *length);
 // The text of location index: 1 start folder, 2 working folder, 3 STD, 4 "@",
