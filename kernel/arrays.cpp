@@ -60,6 +60,38 @@ void report_unknown_handle(int handle) {
 
 void report_too_small() { vel_printf("\nError - the allocated array is too small\n"); }
 
+// Where count elements from element first on are stored, and their size in
+// bytes; null (after the message) when they do not fit or nothing is to be
+// stored.
+unsigned char *store_target(const int *handle, const int *first, const int *count, size_t *bytes) {
+    if (*count <= 0) return nullptr;
+    ArrayNode *n = node_of(handle);
+    long long last = (long long)*first + *count - 1;
+    if (!n || *first < 1 || last > (long long)n->count) {
+        report_too_small();
+        return nullptr;
+    }
+    *bytes = size_t(*count) * n->element;
+    return n->data + size_t(*first - 1) * n->element;
+}
+
+// Where count elements from element first on are read, and their size in
+// bytes (0 when the handle names no array or nothing is to be read); null
+// when they cannot be read, after the range message when they lie outside
+// the array (the caller then gives zeros).
+const unsigned char *retrieve_source(const int *handle, const int *first, const int *count, size_t *bytes) {
+    *bytes = 0;
+    if (*count <= 0) return nullptr;
+    ArrayNode *n = node_of(handle);
+    if (!n) {
+        report_unknown_handle(*handle);
+        return nullptr;
+    }
+    *bytes = size_t(*count) * n->element;
+    if (!range_ok(*n, *first, *count)) return nullptr;
+    return n->data + size_t(*first - 1) * n->element;
+}
+
 }  // namespace
 
 extern "C" {
@@ -104,57 +136,29 @@ void mafree(const int *handle) {
 }
 
 void mastor(const int *handle, const int *first, const int *count, const void *data) {
-    ArrayNode *n = node_of(handle);
-    if (*count <= 0) return;
-    long long last = (long long)*first + *count - 1;
-    if (!n || *first < 1 || last > (long long)n->count) {
-        report_too_small();
-        return;
-    }
-    std::memcpy(n->data + size_t(*first - 1) * n->element, data, size_t(*count) * n->element);
+    size_t bytes;
+    if (unsigned char *to = store_target(handle, first, count, &bytes)) std::memcpy(to, data, bytes);
 }
 
 void maretr(const int *handle, const int *first, const int *count, void *data) {
-    if (*count <= 0) return;
-    ArrayNode *n = node_of(handle);
-    if (!n) {
-        report_unknown_handle(*handle);
-        return;  // without an array there is no element size to zero-fill by
-    }
-    if (!range_ok(*n, *first, *count)) {
-        std::memset(data, 0, size_t(*count) * n->element);
-        return;
-    }
-    std::memcpy(data, n->data + size_t(*first - 1) * n->element, size_t(*count) * n->element);
+    size_t bytes;
+    const unsigned char *from = retrieve_source(handle, first, count, &bytes);
+    if (from)
+        std::memcpy(data, from, bytes);
+    else if (bytes)
+        std::memset(data, 0, bytes);
 }
 
 void mastor_bytes(const int *handle, const int *first, const int *count, const int *codes) {
-    ArrayNode *n = node_of(handle);
-    if (*count <= 0) return;
-    long long last = (long long)*first + *count - 1;
-    if (!n || *first < 1 || last > (long long)n->count) {
-        report_too_small();
-        return;
-    }
-    unsigned char *to = n->data + size_t(*first - 1) * n->element;
-    size_t bytes = size_t(*count) * n->element;
-    for (size_t k = 0; k < bytes; ++k) to[k] = static_cast<unsigned char>(codes[k] & 0xFF);
+    size_t bytes;
+    if (unsigned char *to = store_target(handle, first, count, &bytes))
+        for (size_t k = 0; k < bytes; ++k) to[k] = static_cast<unsigned char>(codes[k] & 0xFF);
 }
 
 void maretr_bytes(const int *handle, const int *first, const int *count, int *codes) {
-    if (*count <= 0) return;
-    ArrayNode *n = node_of(handle);
-    if (!n) {
-        report_unknown_handle(*handle);
-        return;
-    }
-    size_t bytes = size_t(*count) * n->element;
-    if (!range_ok(*n, *first, *count)) {
-        for (size_t k = 0; k < bytes; ++k) codes[k] = 0;
-        return;
-    }
-    const unsigned char *from = n->data + size_t(*first - 1) * n->element;
-    for (size_t k = 0; k < bytes; ++k) codes[k] = from[k];
+    size_t bytes;
+    const unsigned char *from = retrieve_source(handle, first, count, &bytes);
+    for (size_t k = 0; k < bytes; ++k) codes[k] = from ? from[k] : 0;
 }
 
 void mamove(const int *handle, const int *from, const int *to, const int *count) {
