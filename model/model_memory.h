@@ -1,0 +1,48 @@
+// The model allocators: every item record and data block of the model
+// database is taken through them, so that the bytes the model uses can be
+// counted and a failure reported in one way. Two counters are kept: the
+// model's own memory (model_malloc family, items committed to a workspace)
+// and the memory of detached item records (model_malloc_item family, items
+// read from files, copies, work buffers).
+//
+// Contracts chosen where callers were written apart:
+// - the free routines take the block and its size, and lower the counter by
+//   that size;
+// - both counters refuse a request that would take them above
+//   2,147,483,647 bytes (unsigned comparison) with message (16, 26); a
+//   failed allocation prints (16, 27) and sets the out-of-memory flag. Both
+//   messages are printed unless messages are suppressed.
+#pragma once
+#include <cstddef>
+
+extern "C" {
+// size bytes booked on the model counter; null after the messages above.
+void *model_malloc(size_t size);
+// Grows or shrinks a block booked on the model counter from old_size to
+// new_size bytes and books the difference; null on failure (the old block
+// stays as it was).
+void *model_realloc(void *block, size_t old_size, size_t new_size);
+// Frees a block of model_malloc; the counter drops by size. Null does nothing.
+void model_free(void *block, size_t size);
+
+// The same three for the counter of detached item records.
+void *model_malloc_item(size_t size);
+void *model_realloc_item(void *block, size_t old_size, size_t new_size);
+void model_free_item(void *block, size_t size);
+
+// Prints numbered message (group, number) unless messages are suppressed.
+void model_message(int group, int number);
+
+// Bytes booked on each counter now.
+size_t model_bytes_in_use(void);
+size_t model_item_bytes_in_use(void);
+// The limit that neither counter may pass (2,147,483,647).
+size_t model_memory_limit(void);
+// 1 after an allocation failed, until model_clear_out_of_memory.
+int model_out_of_memory(void);
+void model_clear_out_of_memory(void);
+
+// Testing aid: the n-th allocation or reallocation from now (n >= 1) fails
+// as if memory were exhausted; 0 cancels a pending failure.
+void model_alloc_fail_after(int n);
+}
