@@ -45,6 +45,7 @@ int confirm_replace(const std::string &name) {
     if (!h.ask_yes_no) return 1;  // no dialogue: the file is replaced
     if (!messages_are_suppressed()) {
         message_line_out(name.c_str(), int(name.size()));
+        message_text_out(" ", 1);
         print_message_cont_by_value(10, 5);
         message_flush();
     }

@@ -11,6 +11,7 @@
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/text_units.h"
+#include "platform/path_resolver.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct Journal {
     int command_unit = 0;
     int data_unit = 0;
     std::string command_path;  // host path of the command file
-    std::string data_name;     // name of the data file
+    std::string data_path;     // host path of the data file
 };
 
 Journal g_journal;
@@ -60,7 +61,7 @@ void journal_start(const char *command_file, const int *command_length, const ch
         path = g_journal.command_path;
         name = path;
     } else {
-        path = velko::layer_host_path(velko::name_with_default_extension(name, ".cmd"));
+        path = velko::absolute_path(velko::layer_host_path(velko::name_with_default_extension(name, ".cmd")));
     }
     if (path.empty()) {
         report_error_code("", 0, kFileNoAccess, 3);
@@ -80,7 +81,9 @@ void journal_start(const char *command_file, const int *command_length, const ch
     g_journal.command_unit = unit;
     g_journal.data_unit = 0;
     g_journal.command_path = path;
-    g_journal.data_name = data.empty() ? with_extension(name, ".dat") : velko::name_with_default_extension(data, ".dat");
+    std::string data_name =
+        data.empty() ? with_extension(name, ".dat") : velko::name_with_default_extension(data, ".dat");
+    g_journal.data_path = velko::absolute_path(velko::layer_host_path(data_name));
     set_last_status(kFileDone);
 }
 
@@ -96,7 +99,7 @@ int journal_data_unit(void) {
     if (!g_journal.recording) return 0;
     if (g_journal.data_unit == 0) {
         int unit = 0;
-        if (open_unit_for_journal(velko::layer_host_path(g_journal.data_name), g_journal.append, &unit) == kFileDone)
+        if (open_unit_for_journal(g_journal.data_path, g_journal.append, &unit) == kFileDone)
             g_journal.data_unit = unit;
     }
     return g_journal.data_unit;

@@ -28,7 +28,7 @@ int journal_data_unit(void);
 void journal_close(int *status);
 // 1 while a journal records.
 int journal_is_recording(void);
-// The host path of the journal's command file (empty before the first
+// The absolute host path of the journal's command file (empty before the first
 // start); it stays known after the journal ends.
 const char *journal_file_name(void);
 }

@@ -48,8 +48,14 @@ void append(char *buf, size_t size, size_t *used, const char *text) {
     buf[*used] = 0;
 }
 
+// Ends the process by the signal with its default action (the signal is
+// blocked while its handler runs, so it is let through first).
 void end_by_signal(int sig) {
     signal(sig, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
     raise(sig);
     _exit(128 + sig);
 }
