@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "kernel/constants.h"
+#include "kernel/file_units.h"
 #include "kernel/hooks.h"
 #include "kernel/messages.h"
+#include "kernel/model_cache.h"
 #include "kernel/output.h"
 #include "kernel/settings.h"
 
@@ -83,6 +85,8 @@ double patch1515_factor(void) { return g_switches.patch1515 ? 0.0001 : 1.0; }
 extern "C" void kernel_shutdown(void) {
     if (kernel_hooks().trace_flush) kernel_hooks().trace_flush();
     settings_write_back();
+    units_close_all();
+    model_cache_close_all();
     message_flush();
     message_file_close();
     settings_clear_user_variables();

@@ -56,7 +56,8 @@ double patch1515_factor(void);
 
 extern "C" {
 // The kernel's part of the program's end: the trace is flushed, the settings
-// store is written back, the message file is closed and the section "user
-// variables" is cleared. The caller then ends the process.
+// store is written back, the file units and cached model files are closed,
+// the message file is closed and the section "user variables" is cleared.
+// The caller then ends the process.
 void kernel_shutdown(void);
 }
