@@ -34,6 +34,8 @@ protected:
     }
     void TearDown() override {
         model_alloc_fail_after(0);
+        model_store_hooks() = ModelStoreHooks();
+        pending_attrs_clear();
         MUSTK_resetStacks();
         int all = -1;
         mafree(&all);
