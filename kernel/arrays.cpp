@@ -194,4 +194,9 @@ int macount(const int *handle) {
     return n ? int(n->count) : 0;
 }
 
+int maelsize(const int *handle) {
+    ArrayNode *n = node_of(handle);
+    return n ? int(n->element) : 0;
+}
+
 }  // extern "C"

@@ -44,4 +44,6 @@ void magrow(const int *handle, const int *n, int *status);
 
 // The number of elements of the array, 0 for an unknown handle.
 int macount(const int *handle);
+// The size in bytes of one element of the array, 0 for an unknown handle.
+int maelsize(const int *handle);
 }

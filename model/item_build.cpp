@@ -62,7 +62,8 @@ int item_commit(ItemRecord *item, const int *display, int *id_out) {
 }
 
 bool read_kernel_array(int handle, int element_bytes, int count, std::vector<unsigned char> *bytes) {
-    if (count < 0 || handle <= 0 || macount(&handle) < count) return false;
+    // An array of another element size would not fit the buffer.
+    if (count < 0 || handle <= 0 || macount(&handle) < count || maelsize(&handle) != element_bytes) return false;
     try {
         bytes->assign(size_t(count) * size_t(element_bytes), 0);
     } catch (...) {

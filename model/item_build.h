@@ -27,7 +27,8 @@ int item_commit(ItemRecord *item, const int *display, int *id_out);
 int new_item_membership();
 
 // Reads count elements of element_bytes each from element 1 of a kernel
-// array into bytes. False (nothing read) when the array does not hold them.
+// array into bytes. False (nothing read) when the array does not hold them
+// or its elements have another size.
 bool read_kernel_array(int handle, int element_bytes, int count, std::vector<unsigned char> *bytes);
 
 // 4 * ceil(n / 4): the bytes a text of n characters takes in a block.

@@ -49,9 +49,13 @@ TEST_F(ItemBuildersTest, DegenerateSurfacesUseNoId) {
     EXPECT_EQ(build_surface_item(1, 4, same, normal, 0, 0, nullptr, &id), 2);
     int far = vertex_array({{0, 0, 0}, {2e20, 0, 0}, {0, 1, 0}}, {1, 1, 1});
     EXPECT_EQ(build_surface_item(1, 3, far, normal, 0, 0, nullptr, &id), 2);
-    // The array holds fewer vertices than the count: invalid, no item.
+    // An array with fewer vertices than the count is invalid: no item.
     int short_array = vertex_array({{0, 0, 0}, {1, 0, 0}}, {1, 1});
     EXPECT_EQ(build_surface_item(1, 3, short_array, normal, 0, 0, nullptr, &id), 0);
+    // So does an array of other elements than vertex records.
+    int wide = 0, size = 32, three = 3, status = 0;
+    maallc(&size, &three, &wide, &status);
+    EXPECT_EQ(build_surface_item(1, 3, wide, normal, 0, 0, nullptr, &id), 0);
     EXPECT_EQ(id, -1);
     EXPECT_EQ(next_item_id(), 101);
     EXPECT_EQ(active_stack()->head, nullptr);
