@@ -3,7 +3,6 @@
 #include "model/model_stack.h"
 
 #include "kernel/output.h"
-#include "model/model_memory.h"
 
 namespace {
 

@@ -5,28 +5,23 @@
 #include <cstdlib>
 #include <string>
 
-#include "kernel/hooks.h"
+#include "cmdlang/input_levels.h"
+#include "cmdlang/interp_attach.h"
 #include "kernel/output.h"
 #include "kernel/settings.h"
 #include "kernel/startup.h"
 #include "shell/bridge.h"
 #include "shell/command_line.h"
 
-namespace {
-
-// The start-up file runs through the same road as a typed line.
-void run_startup_file(const char *name) {
-    if (name && *name) bridge_enter_line(("do " + std::string(name)).c_str());
-}
-
-}  // namespace
-
 int main(int argc, char **argv) {
     CommandLineOptions options = parse_command_line(argc, argv);
     apply_settings_source(options);
     set_command_line_values(options);
 
-    kernel_hooks().run_startup_file = run_startup_file;
+    // Typed lines go to the interpreter's line entry; the start-up file runs
+    // as its single line "do FILE".
+    cmdlang_attach();
+    bridge_set_line_entry(cmd_line_entry);
     std::string startup = options.startup_file;
     if (startup.empty()) {
         if (char *login = vel_getenv("LOGIN")) {

@@ -2,6 +2,7 @@
 // file layout written field by field, membership word and all.
 #include "model/item_layout.h"
 
+#include "model/item_access.h"
 #include "model/tests/model_fixture.h"
 
 namespace {
@@ -207,6 +208,10 @@ TEST_F(ItemLayoutTest, SubmodelTakesTheFileBox) {
     EXPECT_EQ(second, id);
     EXPECT_EQ(box[0], -1.0);
     EXPECT_EQ(box[5], 6.0);
+    int length = 0;
+    const char *name = item_file_name(get_last_item(), &length);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(std::string(name, size_t(length)), "PART.MOD");
     Image e(204);
     e.p(0, 1, 2, 3).p(24, 2, 2, 2);
     for (int k = 0; k < 9; ++k) e.d(48 + 8 * size_t(k), axes[k]);
@@ -255,6 +260,28 @@ TEST_F(ItemLayoutTest, GenericDimension) {
     e.i(116, 1).i(120, 2).i(124, 32769).i(128, 512).i(132, 4).i(136, 32769).i(156, 176).i(160, 2);
     e.text(176, "AB").i(184, kMemberForeground);
     expect_item(19, 2, e, 184);
+    ItemRecord *gdim = get_last_item();
+    EXPECT_EQ(gdim_reference(gdim, 0), first);
+    EXPECT_EQ(gdim_reference(gdim, 1), second);
+    EXPECT_EQ(gdim_reference(gdim, 2), nullptr);
+    int chars = 0;
+    const char *text = item_text(gdim, &chars);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text, size_t(chars)), "AB");
+}
+
+TEST_F(ItemLayoutTest, HandlesAreNeverGivenOutAgain) {
+    ItemRecord *a = item_record_new(0);
+    ASSERT_NE(a, nullptr);
+    uint32_t handle = a->handle;
+    EXPECT_EQ(item_from_handle(handle), a);
+    item_record_release(a, 0);
+    EXPECT_EQ(item_from_handle(handle), nullptr);
+    ItemRecord *b = item_record_new(0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_GT(b->handle, handle);
+    EXPECT_EQ(item_from_handle(0), nullptr);
+    item_record_release(b, 0);
 }
 
 TEST_F(ItemLayoutTest, ProfileAndShapeItems) {
@@ -306,6 +333,8 @@ TEST_F(ItemLayoutTest, CustomKeepsItsUserWords) {
     e.p(24, 1, 1, 1).d(48, 1).d(80, 1).d(112, 1).p(120, 1, 1, 1).p(144, 2, 2, 2);
     e.i(172, pen_word).i(176, 12).i(192, 2).i(196, -7).i(200, 70000).i(204, kMemberForeground);
     expect_item(27, 2, e, 204);
+    EXPECT_EQ(custom_word_count(get_last_item()), 2);
+    EXPECT_EQ(custom_word(get_last_item(), 1), 70000);
 
     // No user words still leaves the fixed part of 200 bytes.
     ASSERT_EQ(add_custom(3, 12, 0, nullptr, a, b, &status), 1);

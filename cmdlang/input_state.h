@@ -1,0 +1,85 @@
+// The interpreter's input state: the 51 frames of the input levels (frame 0
+// is the keyboard root, levels 1..50 are usable) and the single flags of
+// reading, prompting and interruption. One instance, InputState, owned by
+// the input-level routines (input_levels.h); other files of the command
+// language read it through input_state() where an exported routine would be
+// clumsier (closing command-file levels, stepping).
+#pragma once
+
+#include <vector>
+
+// MacroLevelKind: what a level holds.
+enum MacroLevelKind {
+    kLevelKeyboard = 0,
+    kLevelCommandFile = 1,
+    kLevelGenerated = 2,   // menu, option and choice files, event hooks
+    kLevelSingleLine = 3,  // prs_eparser_batline, the start-up file
+    kLevelReserved = 4,    // opened by no caller; the permission check knows it
+    kLevelAnswer = 5,      // answers to prompted input
+};
+
+constexpr int kMaxLevels = 50;
+// Push-back slots of a level; index 0 is never used.
+constexpr int kPushBackSlots = 32720;
+constexpr int kPromptMax = 119;
+
+// One input level.
+struct MacroFrame {
+    int kind = kLevelKeyboard;
+    int state = 0;          // 1 text pending; 2 end-of-text hook offered; 0 used up
+    int protected_text = 0; // text of a protected command file: no messages, no echo
+    int push_count = 0;     // characters on the push-back stack (top at index push_count)
+    int push_back[kPushBackSlots] = {};
+    std::vector<char> text;    // the level's own copy of its text
+    char *read = nullptr;      // next character to read in text
+    char *origin = nullptr;    // start of text: lines and offsets count from here
+    char command_word[32] = {};  // last command word recognised on this level
+    char typed_word[32] = {};    // the word typed for it
+};
+
+struct InputState {
+    MacroFrame frames[kMaxLevels + 1];
+    int level = 1;
+    MacroFrame *frame = &frames[0];
+    int last_char = ' ';
+    int loop_running = 0;
+    int base_level = 0;         // a nested batline run does not pop below this (0 none)
+    int batch_depth = 0;        // nesting of base-level owners (PATCH5587)
+    int blank_skip = 0;         // > 0: blanks and tabs are dropped; the sign flips at "'"
+    int caret = 0;              // "^" seen: the next blank is kept
+    int alias_flag = 0;         // reading text pushed back by an alias expansion
+    int request_pending = 0;    // waiting for an answer, a PAUSE or a STEP reply
+    int waiting_reply = 0;      // a PAUSE or STEP prompt is shown (the shell clears it)
+    int pause_pending = 0;
+    int step_prompt = 0;        // a STEP prompt is shown
+    int check_flag = 0;         // statements are checked before they run (stepping, PAUSE)
+    int interrupt_mode = 0;
+    int interrupted_level = 0;
+    int dialogue_at_pause = 1;
+    int dialogue_at_step = 1;
+    int dialogue_at_break = 1;
+    int text_request = 0;
+    int value_request = 0;
+    char request_prompt[kPromptMax + 1] = {};
+    char *resume_point = nullptr;
+    char *statement_start = nullptr;
+    int queued_token = 0;
+    int prompt_token = 0;
+    int pending_prompt_token = 0;
+    char stored_prompt[kPromptMax + 1] = {};
+    int prompt_shown = 0;
+    int prompt_token_seen = 0;
+    int statement_mark = 0;
+    int interrupt_text_set = 0;  // an ONINTR text is set
+    int deferred_action = 0;
+    int saved_loop_flag = 0;
+    char prompt[133] = {};        // prompt last shown, without its suffix
+    short one_shot_silence = 0;   // the next message line is swallowed
+    char previous_line[133] = {}; // for AGAIN and "="
+    int started = 0;              // cmd_input_start has run
+};
+
+InputState &input_state();
+
+// The frame of a level number (0..50).
+inline MacroFrame &frame_of(int level) { return input_state().frames[level]; }

@@ -1,0 +1,13 @@
+// The command language's entries in the kernel's hook table.
+#include "cmdlang/interp_attach.h"
+
+#include "cmdlang/input_levels.h"
+#include "cmdlang/lexer_state.h"
+#include "kernel/hooks.h"
+
+extern "C" void cmdlang_attach(void) {
+    KernelHooks &k = kernel_hooks();
+    k.enter_interrupt = cmd_enter_interrupt;
+    k.skip_line = lex_skip_line;
+    k.run_startup_file = cmd_run_startup_file;
+}

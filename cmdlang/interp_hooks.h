@@ -1,0 +1,155 @@
+// The interpreter's hook table: services that the input levels, the message
+// lines and the scanner call but that other parts of the command language
+// (the main grammar, the variable store, the alias and trace tables, the
+// string services, echo and stepping, prompted input, plug-ins) or higher
+// layers (display, graphics windows, GUI commands, the shell) provide. Each
+// of them fills its entries at start-up. An entry still empty falls back to
+// the default named beside it: the behaviour of the text-only mode where no
+// window exists, the answer of an empty table, or an "(E) " line saying
+// that the service is not available.
+#pragma once
+
+// One entry of the trace table as the event hooks see it.
+struct TraceRecord {
+    char before[133];      // text run before the command
+    char after[133];       // text run after the command
+    char saved_source[36]; // trace source current when the entry's text began to run
+    int words[3];          // words[1]: input level at which the entry's text runs, 0 none
+};
+
+struct InterpHooks {
+    // --- other parts of the command language ---
+    // One run of the main grammar over the current level (result as the
+    // execution loop expects it). Empty: the interim statement runner
+    // (statement_fallback.h), which reports what it cannot run.
+    int (*parse_main_statement)() = nullptr;
+    // The statement check of stepping: 1 when the loop must stop and wait.
+    // Empty: 0 (stepping is not available, nothing to check).
+    int (*statement_check)() = nullptr;
+    // Asked after every statement whether the run must end. Empty: 0.
+    int (*statement_end)() = nullptr;
+    // 1 while echo or step mode is on. Empty: 0.
+    int (*echo_or_step)() = nullptr;
+    // Takes the typed answer to a STEP prompt. Empty: an "(E) " line.
+    void (*step_answer)(const char *line) = nullptr;
+    // Finds the labels of a command-file text before it runs. Empty: no
+    // labels are known.
+    void (*label_prescan)(char *text) = nullptr;
+    // Jumps to a label of the innermost command file (GOTO). Empty: "(E) ".
+    void (*goto_label)(const char *label, int number, int quiet) = nullptr;
+    // The text of ONINTR into out (at least 133 bytes); 1 when one is set.
+    // Empty: 0.
+    int (*onintr_text)(char *out) = nullptr;
+    // Answer parsers of prompted input: 1 when the answer was taken, 0 when
+    // it was refused. Empty: an "(E) " line and the question is dropped.
+    int (*answer_text)(const char *line) = nullptr;
+    int (*answer_value)(const char *line) = nullptr;
+    // Tells the value-answer parser that its question was abandoned with
+    // "!". Empty: nothing to tell.
+    void (*answer_value_abandon)() = nullptr;
+    // The kind of the variable of an upper-case name: 1 numeric, 2 string,
+    // 3 point, 4 numeric array, 5 string array, 6 point array; 0 none.
+    // Empty: 0 (no variables).
+    int (*var_kind)(const char *name) = nullptr;
+    // The text of an alias into text (size bytes); its length, or -1 when
+    // the name is no alias. Empty: -1 (no aliases).
+    int (*alias_text)(const char *name, char *text, int size) = nullptr;
+    // The trace table entry of a name: 1 when found. Empty: 0 (no entries).
+    int (*trace_get)(const char *name, TraceRecord *record) = nullptr;
+    // Stores a trace table entry. Empty: nothing stored.
+    void (*trace_set)(const char *name, const TraceRecord *record) = nullptr;
+    // The token of a built-in function word (upper case); 0 when none.
+    // Empty: 0.
+    int (*function_token)(const char *word) = nullptr;
+    // A plug-in command of that upper-case name runs with the rest of the
+    // statement: 1 when it ran. Empty: 0 (no plug-in loaded).
+    int (*plugin_command)(const char *word) = nullptr;
+    // A plug-in function of that upper-case name: the kind of its result
+    // (1 number, 2 point, 3 text), 0 when there is none. Empty: 0.
+    int (*plugin_function)(const char *word) = nullptr;
+    // 1 when the text is a number or a name the variable store accepts as a
+    // value name. Empty: the number test alone.
+    int (*value_name_check)(const char *text) = nullptr;
+    // One statement of the auxiliary grammar. Empty: "(E) " and 1.
+    int (*aux_grammar)() = nullptr;
+    // Caret substitution of the scanner: dst (at least 256 bytes) receives
+    // src with its caret references replaced; an unresolvable reference
+    // loses its caret. Empty: every reference is unresolvable.
+    void (*lex_expand_carets)(char *dst, const char *src) = nullptr;
+    // Caret expansion of a source line shown in a message: an unresolvable
+    // reference stays as written. Empty: the text unchanged.
+    void (*text_expand_carets)(char *dst, const char *src) = nullptr;
+
+    // --- higher layers ---
+    // Popup menu of the graphics windows: mode 0 withdraws a pending menu,
+    // 2 shows it again, 5 asks whether one is pending. Empty: 0 (none).
+    int (*popup_menu)(int mode, int x, int y) = nullptr;
+    // Replaces the text of the command edit. Empty: nothing (no edit).
+    void (*set_command_edit_text)(const char *text) = nullptr;
+    // Puts a recalled line into the command edit (AGAIN). Empty: "(E) ".
+    void (*shell_set_command_text)(const char *text) = nullptr;
+    // Shows a prompt text. Empty: nothing (the text-only mode shows none).
+    void (*shell_show_prompt)(const char *text) = nullptr;
+    // Graphics-window layer: the command window is shown; the busy flag;
+    // give the focus back to the command input; reset a pending input.
+    // Empty: 0, 0, nothing, nothing.
+    int (*command_window_shown)() = nullptr;
+    int (*gwin_busy)() = nullptr;
+    void (*restore_input_focus)() = nullptr;
+    void (*reset_input_state)() = nullptr;
+    // Clears the point-input flag of the display pipeline. Empty: nothing.
+    void (*clear_point_input)() = nullptr;
+    // The GUI action run after a level when asked for. Empty: "(E) ".
+    void (*deferred_action)() = nullptr;
+    // Kernel per-command tick (viewport, memory check, automatic saving).
+    // Empty: nothing to do.
+    void (*command_tick)() = nullptr;
+    // The kernel's trace switch consulted by the trace hooks. Empty: not
+    // stored.
+    void (*set_trace_switch)(int on) = nullptr;
+    // The kernel's GUI event flag. Empty: 0.
+    int (*event_flag)() = nullptr;
+};
+
+InterpHooks &interp_hooks();
+
+// Callers go through these; each applies the default of its entry.
+int hook_parse_main_statement();
+int hook_statement_check();
+int hook_statement_end();
+int hook_echo_or_step();
+void hook_step_answer(const char *line);
+void hook_label_prescan(char *text);
+void hook_goto_label(const char *label, int number, int quiet);
+int hook_onintr_text(char *out);
+int hook_answer_text(const char *line);
+int hook_answer_value(const char *line);
+void hook_answer_value_abandon();
+int hook_var_kind(const char *name);
+int hook_alias_text(const char *name, char *text, int size);
+int hook_trace_get(const char *name, TraceRecord *record);
+void hook_trace_set(const char *name, const TraceRecord *record);
+int hook_function_token(const char *word);
+int hook_plugin_command(const char *word);
+int hook_plugin_function(const char *word);
+int hook_value_name_check(const char *text);
+int hook_aux_grammar();
+void hook_lex_expand_carets(char *dst, const char *src);
+void hook_text_expand_carets(char *dst, const char *src);
+int hook_popup_menu(int mode, int x, int y);
+void hook_set_command_edit_text(const char *text);
+void hook_shell_set_command_text(const char *text);
+void hook_shell_show_prompt(const char *text);
+int hook_command_window_shown();
+int hook_gwin_busy();
+void hook_restore_input_focus();
+void hook_reset_input_state();
+void hook_clear_point_input();
+void hook_deferred_action();
+void hook_command_tick();
+void hook_set_trace_switch(int on);
+int hook_event_flag();
+
+// The number test of value_name_check: digits and points, optionally ending
+// in I or F (either case), with at least one digit.
+int text_is_unit_number(const char *text);

@@ -1,0 +1,176 @@
+// The lexer state and the statement-level operations on it: the word state,
+// the flags the grammars switch, the statement reset, and skipping or
+// discarding the rest of a statement or line.
+#include "cmdlang/lexer_state.h"
+
+#include <cstring>
+
+#include "cmdlang/input_levels.h"
+#include "cmdlang/input_state.h"
+#include "cmdlang/interp_hooks.h"
+#include "cmdlang/option_words.h"
+#include "cmdlang/scanner.h"
+#include "kernel/output.h"
+
+LexState &lex_state() {
+    static LexState state;
+    return state;
+}
+
+SemanticValue &lex_value() {
+    static SemanticValue value;
+    return value;
+}
+
+namespace {
+
+bool prompt_in_progress() { return cmd_prompt_token_seen() != 0; }
+
+// Back to statement start: option words, per-statement flags and blank
+// skipping are cleared; the blank-token flag, hook mode and trace source
+// survive.
+void full_statement_reset() {
+    LexState &ls = lex_state();
+    ls.word_state = 0;
+    primer_clear();
+    ls.no_function = 0;
+    ls.no_qualifier = 0;
+    ls.qualifier_first = 0;
+    ls.plain_words = 0;
+    ls.no_option = 0;
+    ls.paren_mode = 0;
+    cmd_set_blank_skipping(0);
+}
+
+void start_skipping() {
+    lex_state().word_state = -1;
+    if (!prompt_in_progress()) primer_clear();
+}
+
+void copy_source(char *dst, const char *src) {
+    std::strncpy(dst, src ? src : "", sizeof LexState::trace_source - 1);
+    dst[sizeof LexState::trace_source - 1] = 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+void set_lex_mode(int mode) {
+    LexState &ls = lex_state();
+    switch (mode) {
+        case -1:
+            start_skipping();
+            break;
+        case 0:
+            ls.word_state = 1;
+            if (!prompt_in_progress()) full_statement_reset();
+            break;
+        case 1:
+            ls.word_state = 1;
+            primer_clear();
+            break;
+        default:
+            vel_printf("(set_lex_mode) Bad mode=%d\n", mode);
+            ls.word_state = 0;
+            primer_clear();
+            break;
+    }
+}
+
+int lex_reset_statement(void) {
+    if (!prompt_in_progress()) full_statement_reset();
+    return 0;
+}
+
+void lex_restart_statement(void) {
+    LexState &ls = lex_state();
+    if (!ls.hook_mode) return;
+    cmd_clear_prompt_state();
+    ls.word_state = 1;
+    if (!prompt_in_progress()) full_statement_reset();
+}
+
+void lex_skip_line(void) {
+    start_skipping();
+    for (;;) {
+        const int token = lex_main_scanner();
+        if (token == '\n' || token == 0) break;
+    }
+    cmd_unget_char('\n');
+    full_statement_reset();
+}
+
+void lex_skip_statement(void) {
+    start_skipping();
+    int token = lex_main_scanner();
+    if (token == ';') {
+        cmd_unget_char(';');
+        full_statement_reset();
+        return;
+    }
+    while (token != '\n' && token != 0) token = lex_main_scanner();
+    cmd_unget_char('\n');
+    full_statement_reset();
+}
+
+void lex_discard_rest(void) {
+    const bool keyboard = cmd_get_exec_mode() == kLevelKeyboard;
+    int c = cmd_last_char();
+    while (c != 0 && c != '\n' && (keyboard || c != ';')) c = cmd_raw_char();
+    cmd_unget_char(c ? c : '\n');
+}
+
+void lex_skip_comment_lines(void) {
+    MacroFrame &f = *input_state().frame;
+    char *p = f.read;
+    if (!p) return;
+    for (;;) {
+        char *q = p;
+        while (*q == ' ' || *q == '\t') ++q;
+        if (*q == '\n') {
+            p = q + 1;
+        } else if (*q == '#') {
+            while (*q && *q != '\n') ++q;
+            p = *q ? q + 1 : q;
+        } else {
+            break;
+        }
+    }
+    f.read = p;
+}
+
+void lex_set_no_function(int on) { lex_state().no_function = on; }
+void lex_set_no_qualifier(int) { lex_state().no_qualifier = 1; }
+void lex_set_qualifier_first(int on) { lex_state().qualifier_first = on; }
+void lex_set_plain_words(int on) { lex_state().plain_words = on; }
+void lex_set_flag_e(int on) { lex_state().no_option = on; }
+void lex_set_flag_g(int on) { lex_state().blank_token = on ? 1 : 0; }
+void lex_set_paren_mode(int mode) { lex_state().paren_mode = mode; }
+
+void lex_set_hook_mode(int mode) {
+    LexState &ls = lex_state();
+    ls.hook_mode = mode;
+    ls.trace_source[0] = 0;
+    hook_set_trace_switch(mode);
+}
+
+int lex_get_hook_mode(void) { return lex_state().hook_mode; }
+int lex_get_word_state(void) { return lex_state().word_state; }
+int msg_prefix_suppressed(void) { return lex_state().error_suppression; }
+void msg_set_prefix_suppressed(int on) { lex_state().error_suppression = on; }
+
+void lex_set_trace_source(const char *name) { copy_source(lex_state().trace_source, name); }
+void lex_get_trace_source(char *out) { std::strcpy(out, lex_state().trace_source); }
+
+int lex_copy_trace_source(char *out) {
+    LexState &ls = lex_state();
+    if (ls.hook_mode || hook_event_flag()) {
+        std::strcpy(out, ls.trace_source);
+        return 1;
+    }
+    out[0] = 0;
+    return 0;
+}
+
+}  // extern "C"
