@@ -30,6 +30,9 @@ struct FileLocations {
 FileLocations &file_locations();
 // The rules the resolver applies to names of this layer.
 PathRules kernel_path_rules();
+// Forgets the locations, the search paths and the start folder; the next use
+// starts the layer again in the working folder of that moment (tests).
+void file_locations_reset();
 
 }  // namespace velko
 

@@ -32,6 +32,7 @@ protected:
         ASSERT_EQ(chdir(dir_.c_str()), 0);
         setenv("VELKO_HOME", (dir_ + "/home").c_str(), 1);
         settings_reset();
+        velko::file_locations_reset();
         file_units_init(nullptr);
         modcache_switch(0, 0);
         int status = -1;

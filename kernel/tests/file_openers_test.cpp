@@ -84,6 +84,7 @@ TEST_F(FileOpenersTest, AnExistingFileIsReplacedOnlyAfterYes) {
     EXPECT_EQ(g_question, message(9, 86));
     EXPECT_EQ(read_file("keep.txt"), "keep\n");
     g_answer = 1;
+    OutputCapture out;
     EXPECT_EQ(open_out("keep.txt", 0, 1), 1);
     close_unit();
     EXPECT_EQ(read_file("keep.txt"), "");

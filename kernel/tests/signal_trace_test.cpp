@@ -65,17 +65,18 @@ TEST_F(SignalHandlerDeathTest, AStackOverflowIsReportedToo) {
     EXPECT_EXIT(overflow(), ::testing::KilledBySignal(SIGSEGV), "Routine in progress: deep \\(SIGSEGV\\)");
 }
 
-TEST_F(SignalHandlerDeathTest, DebugFlagOffLeavesTheDefaultHandler) {
+TEST_F(SignalHandlerDeathTest, DebugFlagOffLeavesTheHandlerAsItWas) {
+    struct sigaction before = {}, now = {};
+    sigaction(SIGSEGV, nullptr, &before);
     use_settings("[debug]\ndebugflag=off\n");
     EXPECT_EQ(install_signal_handler(), 0);
-    struct sigaction sa = {};
-    sigaction(SIGSEGV, nullptr, &sa);
-    EXPECT_EQ(sa.sa_handler, SIG_DFL);
+    sigaction(SIGSEGV, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, before.sa_handler);
     use_settings("[debug]\ndebugflag=on\n");
     EXPECT_EQ(install_signal_handler(), 1);
-    sigaction(SIGSEGV, nullptr, &sa);
-    EXPECT_NE(sa.sa_handler, SIG_DFL);
-    signal(SIGSEGV, SIG_DFL);
+    sigaction(SIGSEGV, nullptr, &now);
+    EXPECT_NE(now.sa_handler, before.sa_handler);
+    sigaction(SIGSEGV, &before, nullptr);
 }
 
 TEST(CurrentRoutineName, KeptShortAndCleared) {
