@@ -8,8 +8,9 @@
 // the unit by reference; a unit word that is 0 (or names no open scratch
 // unit) makes sfwrit open a new scratch file on a free unit and store its
 // number there. A record written after sfbsp replaces the record in place
-// (the records after it stay), so a block read back, changed and written
-// again keeps the blocks behind it.
+// and the records after it stay, so a block read back, changed and written
+// again with the same length keeps the blocks behind it (a record of
+// another length would overlap them: rewrite records with their length).
 #pragma once
 
 extern "C" {
