@@ -87,6 +87,7 @@ int item_attribute_mask(const ItemRecord *item) {
 }
 
 int item_set_attribute(ItemRecord *item, int slot, int kind, int count, const void *values, int in_model) {
+    if (!item) item = get_last_item();
     if (count == 0 && item) return item_remove_attribute(item, slot, in_model);
     if (!item || slot < 1 || slot > kSlotCount || kind < 1 || kind > 3 || count < 1 || count > 255 || !values) {
         model_message(16, 21);
@@ -119,6 +120,7 @@ int item_set_attribute(ItemRecord *item, int slot, int kind, int count, const vo
 }
 
 int item_remove_attribute(ItemRecord *item, int slot, int in_model) {
+    if (!item) item = get_last_item();
     if (!item || slot < 1 || slot > kSlotCount) {
         model_message(16, 20);
         return 0;

@@ -18,11 +18,13 @@ extern "C" {
 // of count bytes, 2 integers, 3 reals), creating the area at the end of the
 // block when the item has none and growing or shrinking the block through
 // item_data_resize with in_model passed on. A count of 0 removes the slot
-// (as item_remove_attribute). Marks the active model modified. Bad
+// (as item_remove_attribute). A null item means the item last built in the
+// active workspace. Marks the active model modified. Bad
 // arguments: message (16, 21) and 0; a failed resize: 0 with the item as it
 // was. Returns 1 when done.
 int item_set_attribute(ItemRecord *item, int slot, int kind, int count, const void *values, int in_model);
-// Removes slot 1..15 of the item; the area goes with its last slot. A slot
+// Removes slot 1..15 of the item (null: the item last built); the area goes
+// with its last slot. A slot
 // outside 1..15 gives message (16, 20) and 0; an absent slot leaves the item
 // as it is (result 1).
 int item_remove_attribute(ItemRecord *item, int slot, int in_model);

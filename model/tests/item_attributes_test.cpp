@@ -29,6 +29,10 @@ TEST_F(ItemAttributesTest, TwoDoublesAndOneIntegerGiveMaskAndTags) {
     EXPECT_EQ(item->size, 60u + area.bytes.size());
     EXPECT_TRUE(std::equal(area.bytes.begin(), area.bytes.end(), item->data + 60));
     EXPECT_EQ(item_attribute_mask(item), 3);
+    // A null item is the item last built.
+    int other = 8;
+    ASSERT_EQ(item_set_attribute(nullptr, 4, 2, 1, &other, 1), 1);
+    EXPECT_EQ(item_attribute_mask(item), 3 | 8);
 }
 
 TEST_F(ItemAttributesTest, ReplacingAndRemovingSlotsResizesTheBlock) {
