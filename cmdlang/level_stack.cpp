@@ -64,8 +64,12 @@ extern "C" {
 int cmd_execute_text(const char *text, int kind) {
     InputState &s = input_state();
     if (s.level + 1 > kMaxLevels) {
-        // Every open level is abandoned; the current frame stays as it is.
+        // Every open level is abandoned; the current frame stays as it is
+        // and its rest still runs. The abandoned command files are closed
+        // here, since the loop will never close their levels.
         cmd_report_line("Macro recursion limit reached", kSeverityError, 1, 1, 1, 1);
+        for (int l = s.level; l >= 2; --l)
+            if (&s.frames[l] != s.frame && s.frames[l].kind == kLevelCommandFile) cmd_file_level_close();
         s.level = 1;
         return 0;
     }

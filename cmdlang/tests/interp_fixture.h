@@ -1,0 +1,90 @@
+// Shared set-up of the command-language tests: a clean interpreter (levels,
+// lexer state, option words, hooks, permissions, flags), the program's
+// message file, a scratch folder for command files, and helpers that open a
+// level without running it and collect the tokens the scanner gives.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cmdlang/command_files.h"
+#include "cmdlang/command_table.h"
+#include "cmdlang/input_levels.h"
+#include "cmdlang/input_state.h"
+#include "cmdlang/interp_hooks.h"
+#include "cmdlang/lexer_state.h"
+#include "cmdlang/option_words.h"
+#include "kernel/flags.h"
+#include "kernel/messages.h"
+#include "kernel/output.h"
+#include "kernel/startup.h"
+
+struct ScannedToken {
+    int token;
+    std::string text;
+    bool operator==(const ScannedToken &o) const { return token == o.token && text == o.text; }
+};
+
+inline std::ostream &operator<<(std::ostream &os, const ScannedToken &t) {
+    return os << "{" << t.token << ", \"" << t.text << "\"}";
+}
+
+class InterpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        int status = 0;
+        message_file_reopen(VELKO_MSG_FILE, &status);
+        ASSERT_EQ(status, 0);
+        reset_interpreter();
+        char pattern[] = "/tmp/velko-cmdlang-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    // Back to a freshly started interpreter.
+    void reset_interpreter() {
+        cmd_input_reset();
+        lex_state() = LexState{};
+        primer_clear();
+        interp_hooks() = InterpHooks{};
+        cmd_reset_permissions();
+        set_iferr_state(0);
+        set_command_file_running(0);
+        set_messages_suppressed(0);
+        kernel_switches() = KernelSwitches{};
+        while (cmd_file_depth() > 0) cmd_file_level_close();
+    }
+
+    // Opens a level holding text without running the execution loop, so
+    // that the scanner can be driven by hand.
+    void open_level(const std::string &text, int kind = kLevelKeyboard) {
+        input_state().loop_running = 1;
+        cmd_execute_text(text.c_str(), kind);
+    }
+
+    // Tokens up to and including the first newline (or the end of input).
+    std::vector<ScannedToken> scan_line() {
+        std::vector<ScannedToken> out;
+        for (int i = 0; i < 200; ++i) {
+            const int t = cmd_yylex();
+            out.push_back({t, lex_value().text});
+            if (t == '\n' || t == 0) break;
+        }
+        return out;
+    }
+
+    // Writes a command file into the scratch folder; returns its path.
+    std::string write_file(const std::string &name, const std::string &text) {
+        const std::string path = dir_ + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::string dir_;
+};
