@@ -1,0 +1,4 @@
+zoom
+break
+do
+pan

@@ -1,0 +1,5 @@
+draw line
+v1 = 5; move x
+# a comment line
+
+none; none
