@@ -6,8 +6,9 @@
 #include "cmdlang/command_table.h"
 
 #include <cassert>
-#include <cctype>
 #include <cstring>
+
+#include "cmdlang/word_case.h"
 
 namespace {
 
@@ -482,12 +483,8 @@ int cmd_table_lookup(const char *word, char *full_name, int *token, int *blank_m
 }
 
 int cmd_set_permissions(const char *word, const int values[4]) {
-    char upper[64];
-    size_t n = 0;
-    for (; word && word[n] && n + 1 < sizeof upper; ++n) upper[n] = char(std::toupper(static_cast<unsigned char>(word[n])));
-    upper[n] = 0;
     int index = -1;
-    if (!cmd_table_lookup(upper, nullptr, nullptr, nullptr, nullptr, &index)) return 0;
+    if (!cmd_table_lookup(upper_copy(word).c_str(), nullptr, nullptr, nullptr, nullptr, &index)) return 0;
     static const int kBits[4] = {kRefuseKind4, kRefuseInterrupt, kRefuseFiles, kRefuseKeyboard};
     int bits = (g_table[index].flags >> 8) & 0xff;
     for (int k = 0; k < 4; ++k) {

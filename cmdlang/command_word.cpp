@@ -4,7 +4,6 @@
 // command's blank-skipping mode holds for the rest of the statement.
 #include "cmdlang/command_word.h"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -13,16 +12,11 @@
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/tokens.h"
+#include "cmdlang/word_case.h"
 
 namespace {
 
 constexpr int kAliasNameMax = 64;
-
-std::string to_upper(const char *s) {
-    std::string out(s ? s : "");
-    for (char &c : out) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 }  // namespace
 
@@ -43,7 +37,7 @@ int alias_expand(const char *word, char *text) {
 }
 
 int lex_command_word(const char *word) {
-    const std::string upper = to_upper(word);
+    const std::string upper = upper_copy(word);
     char alias[133];
     if (alias_expand(upper.c_str(), alias)) {
         // The present statement ends empty at this ";"; the alias text is

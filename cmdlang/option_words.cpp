@@ -10,6 +10,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/lexer_state.h"
+#include "cmdlang/word_case.h"
 #include "kernel/output.h"
 
 namespace {
@@ -27,22 +28,12 @@ PrimerTable &table() {
     return t;
 }
 
-std::string lower(const char *s) {
-    std::string out(s ? s : "");
-    for (char &c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string upper(const std::string &s) {
-    std::string out(s);
-    for (char &c : out) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string upper(const std::string &s) { return upper_copy(s.c_str()); }
 
 // The stored form of a registered text and its kind.
 PrimerEntry make_entry(int token, const char *text, int minimum) {
     PrimerEntry e{};
-    std::string t = lower(text);
+    std::string t = lower_copy(text);
     e.kind = kPrimerPlain;
     if (!t.empty()) {
         const char last = t.back();
@@ -134,7 +125,7 @@ int primer_count(void) { return table().count; }
 int primer_match(int before_equals, const char *word) {
     if (lex_state().no_option) return 0;
     PrimerTable &t = table();
-    const std::string w = lower(word);
+    const std::string w = lower_copy(word);
     for (int i = 0; i < t.count; ++i) {
         PrimerEntry &e = t.entries[i];
         if (e.text[0] && e.kind == before_equals && primer_match_pattern(e.minimum, w.c_str(), e.text)) {
@@ -164,7 +155,7 @@ int primer_match(int before_equals, const char *word) {
 
 int primer_find(const char *word) {
     PrimerTable &t = table();
-    const std::string w = lower(word);
+    const std::string w = lower_copy(word);
     for (int i = 0; i < t.count; ++i)
         if (t.entries[i].text[0] && primer_match_pattern(t.entries[i].minimum, w.c_str(), t.entries[i].text))
             return t.entries[i].token;
@@ -214,14 +205,14 @@ int primer_match_letters(const char *word, char *letters) {
 }
 
 void text_letter_mask(char *dst, const char *letters) {
-    const std::string have = lower(dst);
+    const std::string have = lower_copy(dst);
     size_t n = 0;
     for (; letters[n]; ++n) dst[n] = have.find(letters[n]) != std::string::npos ? '1' : '0';
     dst[n] = 0;
 }
 
 int text_list_index(const char *word, const char *list) {
-    const std::string framed = "|" + lower(word) + "|";
+    const std::string framed = "|" + lower_copy(word) + "|";
     const char *hit = std::strstr(list, framed.c_str());
     if (!hit) return 0;
     int bars = 0;

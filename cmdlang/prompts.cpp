@@ -15,8 +15,9 @@
 namespace {
 
 void copy_prompt(char *dst, const char *src) {
-    std::strncpy(dst, src ? src : "", kPromptMax);
-    dst[kPromptMax] = 0;
+    const size_t n = src ? strnlen(src, kPromptMax) : 0;
+    std::memmove(dst, src, n);
+    dst[n] = 0;
 }
 
 const char *skip_blanks(const char *p) {
@@ -33,6 +34,16 @@ void rearm_on_keyboard() {
         s.pending_prompt_token = s.prompt_token;
         cmd_show_prompt(s.stored_prompt);
     }
+}
+
+// Shows a question and waits for the next typed line, which answers the
+// kind of request flagged.
+void ask(const char *question, int &request_kind) {
+    InputState &s = input_state();
+    copy_prompt(s.request_prompt, question);
+    hook_shell_show_prompt(s.request_prompt);
+    s.request_pending = 1;
+    request_kind = 1;
 }
 
 }  // namespace
@@ -124,21 +135,9 @@ int cmd_prompt_token_seen(void) {
     return s.pending_prompt_token ? 1 : s.prompt_token_seen;
 }
 
-void cmd_request_text_answer(const char *question) {
-    InputState &s = input_state();
-    copy_prompt(s.request_prompt, question);
-    hook_shell_show_prompt(s.request_prompt);
-    s.request_pending = 1;
-    s.text_request = 1;
-}
+void cmd_request_text_answer(const char *question) { ask(question, input_state().text_request); }
 
-void cmd_request_value_answer(const char *question) {
-    InputState &s = input_state();
-    copy_prompt(s.request_prompt, question);
-    hook_shell_show_prompt(s.request_prompt);
-    s.request_pending = 1;
-    s.value_request = 1;
-}
+void cmd_request_value_answer(const char *question) { ask(question, input_state().value_request); }
 
 void cmd_answer_text_request(const char *line) {
     InputState &s = input_state();
@@ -161,9 +160,7 @@ void cmd_answer_text_request(const char *line) {
         s.request_pending = 0;
         cmd_execute_text("\n", kLevelKeyboard);  // the loop goes on in the suspended level
     } else {
-        hook_shell_show_prompt(s.request_prompt);
-        s.request_pending = 1;
-        s.text_request = 1;
+        ask(s.request_prompt, s.text_request);  // asked again
     }
 }
 
@@ -185,9 +182,7 @@ void cmd_answer_value_request(const char *line) {
         cmd_apply_prompt();
         cmd_execute_text("\n", kLevelKeyboard);
     } else {
-        hook_shell_show_prompt(s.request_prompt);
-        s.request_pending = 1;
-        s.value_request = 1;
+        ask(s.request_prompt, s.value_request);
     }
 }
 

@@ -4,7 +4,6 @@
 // direction-shaped words.
 #include "cmdlang/word_classifier.h"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/option_words.h"
 #include "cmdlang/tokens.h"
+#include "cmdlang/word_case.h"
 
 namespace {
 
@@ -29,18 +29,6 @@ const ReservedWord kReservedWords[] = {
     {"RN", TK_RW_RN}, {"SB", TK_RW_SB}, {"SE", TK_RW_SE}, {"SL", TK_RW_SL}, {"ST", TK_RW_ST}, {"T", TK_RW_T},
     {"V", TK_RW_V},   {"VB", TK_RW_VB}, {"WT", TK_RW_WT},
 };
-
-std::string to_upper(const char *s) {
-    std::string out(s ? s : "");
-    for (char &c : out) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string to_lower(const char *s) {
-    std::string out(s ? s : "");
-    for (char &c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 int var_token(int kind) {
     switch (kind) {
@@ -121,7 +109,7 @@ int direction_word_token(const char *upper_word) {
     return (*rest == 0 || hook_value_name_check(rest)) ? token : 0;
 }
 
-int lex_qualifier_token(const char *name) { return qualifier_then_direction(to_upper(name).c_str()); }
+int lex_qualifier_token(const char *name) { return qualifier_then_direction(upper_copy(name).c_str()); }
 
 int lex_classify_word(int before_equals, const char *word) {
     LexState &ls = lex_state();
@@ -140,7 +128,7 @@ int lex_classify_word(int before_equals, const char *word) {
 int lex_classify_call_word(const char *word, int after_equals) {
     LexState &ls = lex_state();
     if (ls.word_state == -1) return TK_SKIPPED_WORD;
-    const std::string upper = to_upper(word);
+    const std::string upper = upper_copy(word);
     if (!ls.no_function) {
         const int kind = hook_plugin_function(upper.c_str());
         if (kind >= 1 && kind <= 3) return TK_PLUGIN_FN_1 + kind - 1;
@@ -155,7 +143,7 @@ int lex_classify_call_word(const char *word, int after_equals) {
             return token;
         }
     }
-    return lex_classify_word(0, to_lower(word).c_str());
+    return lex_classify_word(0, lower_copy(word).c_str());
 }
 
 int lex_classify_operand(int bracket, const char *word) {
@@ -163,7 +151,7 @@ int lex_classify_operand(int bracket, const char *word) {
     if (ls.word_state == 0) cmd_set_blank_skipping(1);
     ls.word_state = 1;
     if (ls.plain_words) return TK_WORD;
-    const std::string upper = to_upper(word);
+    const std::string upper = upper_copy(word);
     if (ls.qualifier_first) {
         const int token = qualifier_then_direction(upper.c_str());
         if (token) return token;
@@ -182,7 +170,7 @@ int lex_classify_operand(int bracket, const char *word) {
 }
 
 int lex_name_form(int bracket, const char *word) {
-    const std::string w = to_upper(word);
+    const std::string w = upper_copy(word);
     auto kind_of = [](const std::string &name) { return hook_var_kind(name.c_str()); };
     auto prefixed = [&](size_t letters, int token) {
         cmd_push_back_string(word + letters);  // the variable follows as its own token
@@ -207,7 +195,7 @@ int lex_name_form(int bracket, const char *word) {
 int lex_label_alias(char *dst, const char *word, int push) {
     std::string name(word ? word : "");
     if (lex_state().word_state == 0) {
-        const std::string key = to_upper(name.substr(0, 64).c_str());
+        const std::string key = upper_copy(name.substr(0, 64).c_str());
         char text[133];
         const int length = hook_alias_text(key.c_str(), text, sizeof text);
         if (length >= 1 && length <= 131) {

@@ -24,14 +24,7 @@ int recording_grammar() {
             continue;
         }
         const std::string word = lex_value().text;
-        if (t == CMD_DO) {  // runs the file named by the rest of the statement
-            char name[133];
-            cmd_read_word(name, ";\n");
-            cmd_set_run_name(name + 1);
-            set_lex_mode(0);
-            cmd_run_command_file();
-            return 0;
-        }
+        if (t == CMD_DO) return run_do_statement();
         g_seen.push_back(word + "@" + std::to_string(cmd_get_exec_mode()));
         if (word == "nest") prs_eparser_batline("inner");
         while (t != '\n' && t != ';' && t != 0) t = cmd_yylex();

@@ -24,6 +24,17 @@
 #include "kernel/output.h"
 #include "kernel/startup.h"
 
+// For test grammars: DO with the rest of the statement as the file name.
+// The file runs as the next input; the grammar's run then ends with 0.
+inline int run_do_statement() {
+    char name[133];
+    cmd_read_word(name, ";\n");
+    cmd_set_run_name(name[0] == ' ' ? name + 1 : name);
+    set_lex_mode(0);
+    cmd_run_command_file();
+    return 0;
+}
+
 struct ScannedToken {
     int token;
     std::string text;

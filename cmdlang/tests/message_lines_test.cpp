@@ -24,14 +24,7 @@ int erring_grammar() {
             set_lex_mode(0);
             continue;
         }
-        if (t == CMD_DO) {
-            char name[133];
-            cmd_read_word(name, ";\n");
-            cmd_set_run_name(name + 1);
-            set_lex_mode(0);
-            cmd_run_command_file();
-            return 0;
-        }
+        if (t == CMD_DO) return run_do_statement();
         if (std::string(lex_value().text) == "bad") {
             cmd_error("Syntax error");
             return 1;
