@@ -107,6 +107,8 @@ void cmd_set_file_position(char *p);
 // On a non-keyboard level a non-empty statement start becomes the point a
 // "!" answer goes back to.
 void cmd_note_resume_point(void);
+// The next statement starts at the current level's read position.
+void cmd_mark_statement_start(void);
 // The command word and typed word recorded in the current level (31
 // characters each at most).
 void cmd_get_level_words(char *word, char *typed);

@@ -120,6 +120,11 @@ void cmd_note_resume_point(void) {
     if (s.frame->kind != kLevelKeyboard && s.statement_start && *s.statement_start) s.resume_point = s.statement_start;
 }
 
+void cmd_mark_statement_start(void) {
+    InputState &s = input_state();
+    s.statement_start = s.frame->read;
+}
+
 void cmd_get_level_words(char *word, char *typed) {
     MacroFrame &f = *input_state().frame;
     if (word) copy_word(word, f.command_word);

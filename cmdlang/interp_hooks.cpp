@@ -44,7 +44,11 @@ int text_is_unit_number(const char *text) {
 
 int hook_parse_main_statement() { return h().parse_main_statement ? h().parse_main_statement() : statement_fallback_run(); }
 int hook_statement_check() { return h().statement_check ? h().statement_check() : 0; }
-int hook_statement_end() { return h().statement_end ? h().statement_end() : 0; }
+int hook_statement_end() {
+    if (h().statement_end) return h().statement_end();
+    cmd_mark_statement_start();
+    return 0;
+}
 int hook_echo_or_step() { return h().echo_or_step ? h().echo_or_step() : 0; }
 
 void hook_step_answer(const char *line) {

@@ -26,7 +26,8 @@ struct InterpHooks {
     // The statement check of stepping: 1 when the loop must stop and wait.
     // Empty: 0 (stepping is not available, nothing to check).
     int (*statement_check)() = nullptr;
-    // Asked after every statement whether the run must end. Empty: 0.
+    // Asked after every statement whether the run must end. Empty: the
+    // next statement starts at the read position, and 0 (no stepping).
     int (*statement_end)() = nullptr;
     // 1 while echo or step mode is on. Empty: 0.
     int (*echo_or_step)() = nullptr;

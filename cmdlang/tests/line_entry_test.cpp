@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/command_tokens.h"
 #include "interp_fixture.h"
 
 namespace {
@@ -108,6 +109,59 @@ TEST_F(LineEntryTest, PauseAnsweredWithIOpensTheInterruptLevel) {
     EXPECT_EQ(type({"zoom"}), "(E) Command not permitted in interrupt mode ZOOM\n");
     const std::string text = type({"do"});
     EXPECT_NE(text.find("Line 2.3 Statement not available: two\n"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> g_words;
+
+int accept_yes(const char *line) { return std::string(line) == "yes\n"; }
+
+// A grammar with one question statement, "ask"; it records the first word
+// of every statement.
+int asking_grammar() {
+    for (;;) {
+        int t = cmd_yylex();
+        if (t == 0) return 0;
+        if (t == CMD_DO) return run_do_statement();
+        if (t != '\n' && t != ';') {
+            g_words.push_back(lex_value().text);
+            if (g_words.back() == "ask") {
+                cmd_note_resume_point();
+                cmd_request_text_answer("Name?");
+                return 999;
+            }
+            while (t != '\n' && t != ';' && t != 0) t = cmd_yylex();
+        }
+        set_lex_mode(0);
+        hook_statement_end();
+        if (t != ';') return 0;
+    }
+}
+
+TEST_F(LineEntryTest, QuestionInACommandFileIsAskedAgainUntilAnswered) {
+    interp_hooks().parse_main_statement = asking_grammar;
+    interp_hooks().answer_text = accept_yes;
+    g_words.clear();
+    const std::string file = write_file("q.cmd", "first\nask\nlast\n");
+    type({"do " + file});
+    EXPECT_EQ(g_words, (std::vector<std::string>{"first", "ask"}));
+    EXPECT_EQ(g_prompts.back(), "Name?");
+    EXPECT_EQ(cmd_request_is_pending(), 1);
+    type({"no"});
+    EXPECT_EQ(g_prompts.back(), "Name?");
+    EXPECT_EQ(g_words.size(), 2u);
+    // "!" leaves the question: the rest of the line runs, then the question
+    // statement is read again.
+    type({" ! zoom"});
+    EXPECT_EQ(g_words, (std::vector<std::string>{"first", "ask", "zoom", "ask"}));
+    type({"yes"});
+    EXPECT_EQ(g_words, (std::vector<std::string>{"first", "ask", "zoom", "ask", "last"}));
+    EXPECT_EQ(cmd_request_is_pending(), 0);
+    EXPECT_EQ(cmd_get_level(), 0);
+    EXPECT_EQ(g_prompts.back(), "Command >");
 }
 
 }  // namespace
