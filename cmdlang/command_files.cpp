@@ -11,6 +11,7 @@
 #include "cmdlang/input_state.h"
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/message_lines.h"
+#include "cmdlang/text_copy.h"
 #include "kernel/file_names.h"
 #include "kernel/file_openers.h"
 #include "kernel/messages.h"
@@ -34,12 +35,6 @@ CommandFileContext &context() {
     return c;
 }
 
-void copy_text(char *dst, const char *src, size_t size) {
-    const size_t n = src ? strnlen(src, size - 1) : 0;
-    std::memmove(dst, src, n);
-    dst[n] = 0;
-}
-
 // The whole file as text; line ends are taken in text mode, so a carriage
 // return before a newline is dropped.
 std::string read_all(FILE *file) {
@@ -61,7 +56,7 @@ extern "C" {
 const char *cmd_set_run_name(const char *name) {
     CommandFileContext &c = context();
     const char *n = name ? name : "";
-    copy_text(c.run_name, n, sizeof c.run_name);
+    text_copy_cut(c.run_name, n, sizeof c.run_name);
     c.start_label[0] = 0;
     c.request_by_call = 0;
     return n + std::strlen(c.run_name);
@@ -69,7 +64,7 @@ const char *cmd_set_run_name(const char *name) {
 
 const char *cmd_set_start_label(const char *label, int number) {
     CommandFileContext &c = context();
-    if (label && *label) copy_text(c.start_label, label, sizeof c.start_label);
+    if (label && *label) text_copy_cut(c.start_label, label, sizeof c.start_label);
     else std::snprintf(c.start_label, sizeof c.start_label, "%d", number);
     return c.start_label;
 }
@@ -103,7 +98,7 @@ void cmd_run_command_file(void) {
     text += '\n';
     char full[kFileNameMax + 1];
     efname(full, name.c_str(), ".cmd");
-    copy_text(c.running_full_name, full, sizeof c.running_full_name);
+    text_copy_cut(c.running_full_name, full, sizeof c.running_full_name);
     cmd_leave_interrupt();
     cmd_execute_text(text.c_str(), kLevelCommandFile);
 }
@@ -112,7 +107,7 @@ void cmd_file_level_open(void) {
     CommandFileContext &c = context();
     c.depth += 1;
     if (c.depth <= kMaxFileDepth) {
-        copy_text(c.names[c.depth], c.running_full_name, kFileNameStackEntry);
+        text_copy_cut(c.names[c.depth], c.running_full_name, kFileNameStackEntry);
         c.called_by_call[c.depth] = c.request_by_call;
     }
 }
@@ -126,7 +121,7 @@ void cmd_jump_to_start_label(void) {
     CommandFileContext &c = context();
     if (!c.start_label[0]) return;
     char label[135];
-    copy_text(label, c.start_label, sizeof label);
+    text_copy_cut(label, c.start_label, sizeof label);
     c.start_label[0] = 0;
     hook_goto_label(label, -1, 0);
 }

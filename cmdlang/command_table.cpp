@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "cmdlang/text_copy.h"
 #include "cmdlang/word_case.h"
 
 namespace {
@@ -470,8 +471,7 @@ int cmd_table_lookup(const char *word, char *full_name, int *token, int *blank_m
     for (; g_table[i].name[0] && static_cast<unsigned char>(g_table[i].name[0]) == first; ++i) {
         if (std::strncmp(g_table[i].name, word, length) != 0) continue;
         if (full_name) {
-            std::strncpy(full_name, g_table[i].name, 31);
-            full_name[31] = 0;
+            text_copy_cut(full_name, g_table[i].name, 32);
         }
         if (token) *token = g_table[i].token;
         if (blank_mode) *blank_mode = g_table[i].flags & 0xff;

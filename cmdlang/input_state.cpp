@@ -6,6 +6,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/lexer_state.h"
+#include "cmdlang/text_copy.h"
 #include "kernel/file_locations.h"
 #include "kernel/output.h"
 
@@ -25,8 +26,7 @@ MacroFrame &position_frame() {
 }
 
 void copy_word(char *dst, const char *src) {
-    std::strncpy(dst, src ? src : "", 31);
-    dst[31] = 0;
+    text_copy_cut(dst, src, 32);
 }
 
 void forget_frame(MacroFrame &f) {

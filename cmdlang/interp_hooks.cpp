@@ -10,6 +10,7 @@
 #include "cmdlang/message_lines.h"
 #include "cmdlang/print_text.h"
 #include "cmdlang/statement_fallback.h"
+#include "cmdlang/text_copy.h"
 
 InterpHooks &interp_hooks() {
     static InterpHooks hooks;
@@ -24,11 +25,6 @@ InterpHooks &h() { return interp_hooks(); }
 void not_available(const std::string &text) {
     cmd_print_text(("(E) " + text).c_str());
     cmd_set_iferr_failed();
-}
-
-void copy_cut(char *dst, const char *src, size_t size) {
-    std::strncpy(dst, src ? src : "", size - 1);
-    dst[size - 1] = 0;
 }
 
 }  // namespace
@@ -122,12 +118,12 @@ void hook_lex_expand_carets(char *dst, const char *src) {
     std::string out;
     for (const char *p = src; *p; ++p)
         if (*p != '^') out += *p;
-    copy_cut(dst, out.c_str(), 256);
+    text_copy_cut(dst, out.c_str(), 256);
 }
 
 void hook_text_expand_carets(char *dst, const char *src) {
     if (h().text_expand_carets) return h().text_expand_carets(dst, src);
-    copy_cut(dst, src, 268);
+    text_copy_cut(dst, src, 268);
 }
 
 int hook_popup_menu(int mode, int x, int y) { return h().popup_menu ? h().popup_menu(mode, x, y) : 0; }

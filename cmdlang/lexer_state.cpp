@@ -10,6 +10,7 @@
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/option_words.h"
 #include "cmdlang/scanner.h"
+#include "cmdlang/text_copy.h"
 #include "kernel/output.h"
 
 LexState &lex_state() {
@@ -48,8 +49,7 @@ void start_skipping() {
 }
 
 void copy_source(char *dst, const char *src) {
-    std::strncpy(dst, src ? src : "", sizeof LexState::trace_source - 1);
-    dst[sizeof LexState::trace_source - 1] = 0;
+    text_copy_cut(dst, src, sizeof LexState::trace_source);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/interp_hooks.h"
+#include "cmdlang/text_copy.h"
 #include "kernel/flags.h"
 
 namespace {
@@ -37,8 +38,7 @@ void cmd_line_entry(const char *line) {
         return;
     }
     char copy[kLineMax + 1];
-    std::strncpy(copy, line ? line : "", kLineMax);
-    copy[kLineMax] = 0;
+    text_copy_cut(copy, line, sizeof copy);
     if (std::strcmp(copy, "do") != 0 && std::strcmp(copy, "DO") != 0) {
         if (!s.dialogue_at_pause) show_graphics_window();
         if (!s.dialogue_at_step) show_graphics_window();

@@ -10,6 +10,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/lexer_state.h"
+#include "cmdlang/text_copy.h"
 #include "cmdlang/word_case.h"
 #include "kernel/output.h"
 
@@ -42,7 +43,7 @@ PrimerEntry make_entry(int token, const char *text, int minimum) {
         else if (last == '|') e.kind = kPrimerAlternatives;
         if (e.kind != kPrimerPlain) t.pop_back();
     }
-    std::strncpy(e.text, t.c_str(), sizeof e.text - 1);
+    text_copy_cut(e.text, t.c_str(), sizeof e.text);
     e.minimum = minimum;
     e.token = token;
     return e;

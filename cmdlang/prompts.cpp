@@ -9,16 +9,13 @@
 #include "cmdlang/input_state.h"
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/scanner.h"
+#include "cmdlang/text_copy.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 
 namespace {
 
-void copy_prompt(char *dst, const char *src) {
-    const size_t n = src ? strnlen(src, kPromptMax) : 0;
-    std::memmove(dst, src, n);
-    dst[n] = 0;
-}
+void copy_prompt(char *dst, const char *src) { text_copy_cut(dst, src, kPromptMax + 1); }
 
 const char *skip_blanks(const char *p) {
     while (*p == ' ' || *p == '\t') ++p;
@@ -53,8 +50,7 @@ extern "C" {
 void cmd_show_prompt(const char *text) {
     InputState &s = input_state();
     char buffer[133];
-    std::strncpy(buffer, text ? text : "", 120);
-    buffer[kPromptMax] = 0;
+    text_copy_cut(buffer, text, kPromptMax + 1);  // at most 119 characters
     size_t n = std::strlen(buffer);
     if (n > 0 && (buffer[n - 1] == '>' || buffer[n - 1] == ' ')) buffer[--n] = 0;
     if (n > 0 && buffer[n - 1] == ' ') buffer[--n] = 0;
