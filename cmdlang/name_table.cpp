@@ -1,0 +1,33 @@
+// The hash and the name normalisation shared by every name table of the
+// command language.
+#include "cmdlang/name_table.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
+extern "C" {
+
+int var_hash(const char *name) {
+    uint32_t h = 0;
+    for (const char *p = name; *p; ++p) h = h * 31u + uint32_t(int32_t(static_cast<signed char>(*p)));
+    return int(h % uint32_t(kNameBuckets));
+}
+
+int var_normalize_name(char *out, const char *text, int length) {
+    std::string name;
+    const bool valid = var_normalized(text, length, name);
+    std::memcpy(out, name.c_str(), name.size() + 1);
+    return valid ? int(name.size()) : 0;
+}
+
+}  // extern "C"
+
+bool var_normalized(const char *text, int length, std::string &out) {
+    out.clear();
+    for (int i = 0; text && i < length && text[i]; ++i) {
+        if (text[i] == ' ') continue;
+        out += char(std::toupper(static_cast<unsigned char>(text[i])));
+    }
+    return !out.empty() && std::isalpha(static_cast<unsigned char>(out[0]));
+}
