@@ -86,6 +86,15 @@ void *model_realloc_item(void *block, size_t old_size, size_t new_size) {
 }
 void model_free_item(void *block, size_t size) { counted_free(&g_memory.item_bytes, block, size); }
 
+int model_memory_rebook(size_t bytes, int to_model) {
+    size_t *from = to_model ? &g_memory.item_bytes : &g_memory.model_bytes;
+    size_t *to = to_model ? &g_memory.model_bytes : &g_memory.item_bytes;
+    if (!within_limit(*to, bytes)) return 0;
+    *from -= bytes <= *from ? bytes : *from;
+    *to += bytes;
+    return 1;
+}
+
 void model_message(int group, int number) {
     if (messages_are_suppressed()) return;
     print_message_by_value(group, number);

@@ -30,6 +30,12 @@ void *model_malloc_item(size_t size);
 void *model_realloc_item(void *block, size_t old_size, size_t new_size);
 void model_free_item(void *block, size_t size);
 
+// Moves bytes booked on one counter to the other (to_model non-zero: from
+// the detached-item counter to the model's), as when detached items join a
+// workspace or leave it. 0 with message (16, 26) when the receiving counter
+// would pass the limit; nothing is moved then.
+int model_memory_rebook(size_t bytes, int to_model);
+
 // Prints numbered message (group, number) unless messages are suppressed.
 void model_message(int group, int number);
 

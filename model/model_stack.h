@@ -44,6 +44,13 @@ struct ModelStack {
     int modified = 0;                   // the model changed since it was last saved
 };
 
+struct ItemList;
+
+// The index layer of the model database (model/name_index.h): the entries
+// that the hook table below starts with.
+int index_enter_committed_item(ModelStack *stack, ItemRecord *item);
+void index_table_release(void *table);
+
 // Services of the layers above the item store that it calls. An entry left
 // empty means the service is not there: the caller then does without it where
 // that is harmless (no index table, no shape layer) and fails otherwise.
@@ -51,9 +58,9 @@ struct ModelStoreHooks {
     // A builder has linked a new item at the tail of the active workspace;
     // the index layer enters it into its reserved index. 0 refuses: the
     // builder unlinks and frees the item.
-    int (*item_committed)(ModelStack *stack, ItemRecord *item) = nullptr;
+    int (*item_committed)(ModelStack *stack, ItemRecord *item) = index_enter_committed_item;
     // Frees the index table of a workspace that is being reset.
-    void (*index_table_free)(void *table) = nullptr;
+    void (*index_table_free)(void *table) = index_table_release;
     // Selects the shape layer's registry slot of workspace n (1..16).
     void (*shape_registry_select_slot)(int n) = nullptr;
     // The bounding box of a model file (minimum then maximum corner) from its
@@ -70,6 +77,25 @@ struct ModelStoreHooks {
     int (*submodel_merge)(const double origin[3], const double scale[3], const double axes[9], int layer,
                           int scale_flag, int axes_flag, int pen_word, int name_length, const char *name,
                           double box[6], int expand, int option, int *id_out, int *second_out) = nullptr;
+    // An item is about to be deleted from the workspace: its display lists
+    // are dropped and the modeller solid it holds is released.
+    void (*item_deleting)(ItemRecord *item) = nullptr;
+    // The whole model was deleted: every solid of the modeller is released.
+    void (*all_solids_release)() = nullptr;
+    // The partitions changed: the display shows them again.
+    void (*partitions_refresh)() = nullptr;
+    // Transforms a shape-layer item (types 20, 23-26) by a 4 x 4 point
+    // matrix (rows); 1 done, 0 failed.
+    int (*shape_item_transform)(ItemRecord *item, const double matrix[16]) = nullptr;
+    // Writes the items of the list, in order, as a model file at path (the
+    // file exists, empty, made by the undo layer); references of generic
+    // dimensions go to the file as ordinals. 1 done, 0 failed.
+    int (*bookmark_write)(const char *path, ItemList *items) = nullptr;
+    // Reads the items of the model file at path as a chain of detached
+    // records (model_malloc_item) linked by their next links, the references
+    // of generic dimensions left as the file's ordinals. 1 done (*first may
+    // be null for a model without items), 0 failed.
+    int (*bookmark_read)(const char *path, ItemRecord **first) = nullptr;
 };
 
 ModelStoreHooks &model_store_hooks();
