@@ -3,6 +3,7 @@
 
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
+#include "cmdlang/variables_attach.h"
 #include "kernel/hooks.h"
 
 extern "C" void cmdlang_attach(void) {
@@ -10,4 +11,5 @@ extern "C" void cmdlang_attach(void) {
     k.enter_interrupt = cmd_enter_interrupt;
     k.skip_line = lex_skip_line;
     k.run_startup_file = cmd_run_startup_file;
+    cmdlang_variables_attach();
 }
