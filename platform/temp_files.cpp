@@ -30,4 +30,11 @@ int make_temp_file(const std::string &prefix, std::string *path) {
     return fd;
 }
 
+std::string make_private_folder(const std::string &parent, const std::string &prefix) {
+    std::string templ = parent + "/" + prefix + "XXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
+
 }  // namespace velko

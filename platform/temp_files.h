@@ -15,4 +15,9 @@ std::string temp_folder();
 // cannot be made (errno tells why).
 int make_temp_file(const std::string &prefix, std::string *path);
 
+// Creates a new folder "<prefix>XXXXXX" (the X's replaced by mkdtemp) in
+// the folder parent, readable and writable by the user alone (mode 0700).
+// Returns its path; empty when it cannot be made (errno tells why).
+std::string make_private_folder(const std::string &parent, const std::string &prefix);
+
 }  // namespace velko
