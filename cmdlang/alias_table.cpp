@@ -27,11 +27,6 @@ bool alias_name(const char *text, int length, std::string &out) {
     return var_normalized(text, length, out) && out.size() <= kAliasNameMax;
 }
 
-void copy_out(const std::string &from, char *to, int *length) {
-    std::memcpy(to, from.c_str(), from.size() + 1);
-    *length = int(from.size());
-}
-
 }  // namespace
 
 extern "C" {
@@ -43,12 +38,7 @@ void alias_set(const char *name, int name_length, const char *text, int text_len
     try {
         std::string value;
         for (int i = 0; text && i < text_length && text[i] && value.size() < kAliasTextMax; ++i) value += text[i];
-        AliasEntry *e = aliases().find(key);
-        if (!e) {
-            auto fresh = std::make_unique<AliasEntry>();
-            fresh->name = key;
-            e = aliases().add(std::move(fresh));
-        }
+        AliasEntry *e = aliases().find_or_add(key);
         e->text = std::move(value);
         *status = 0;
     } catch (const std::bad_alloc &) {
@@ -59,7 +49,7 @@ void alias_get(const char *name, int name_length, char *text, int *text_length, 
     std::string key;
     const AliasEntry *e = alias_name(name, name_length, key) ? aliases().find(key) : nullptr;
     *status = e ? 0 : 1;
-    if (e) copy_out(e->text, text, text_length);
+    if (e) table_text_out(e->text, text, text_length);
 }
 
 void alias_delete(const char *name, int name_length, int *status) {
@@ -73,8 +63,8 @@ void alias_next(char *name, int *name_length, char *text, int *text_length, int 
     const AliasEntry *e = aliases().next();
     *status = e ? 0 : 1;
     if (!e) return;
-    copy_out(e->name, name, name_length);
-    copy_out(e->text, text, text_length);
+    table_text_out(e->name, name, name_length);
+    table_text_out(e->text, text, text_length);
 }
 
 void alias_table_reset(void) { aliases().clear(); }

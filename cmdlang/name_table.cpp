@@ -31,3 +31,8 @@ bool var_normalized(const char *text, int length, std::string &out) {
     }
     return !out.empty() && std::isalpha(static_cast<unsigned char>(out[0]));
 }
+
+void table_text_out(const std::string &from, char *to, int *length) {
+    std::memcpy(to, from.c_str(), from.size() + 1);
+    *length = int(from.size());
+}

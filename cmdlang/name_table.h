@@ -24,6 +24,10 @@ int var_normalize_name(char *out, const char *text, int length);
 // The same normalisation into a string; false when the name is invalid.
 bool var_normalized(const char *text, int length, std::string &out);
 
+// Copies a name or text of a table out to a caller's buffer (which holds
+// it and its zero byte) and gives its length.
+void table_text_out(const std::string &from, char *to, int *length);
+
 constexpr int kNameBuckets = 101;
 
 // A table of nodes of type Node, which must have the members
@@ -50,6 +54,14 @@ public:
         node->next = std::move(head);
         head = std::move(node);
         return head.get();
+    }
+
+    // The node of that key, made (value-initialised) when there is none.
+    Node *find_or_add(const std::string &key) {
+        if (Node *n = find(key)) return n;
+        auto fresh = std::make_unique<Node>();
+        fresh->name = key;
+        return add(std::move(fresh));
     }
 
     // Unlinks and frees the node of that key; false when there is none.

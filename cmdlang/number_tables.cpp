@@ -25,12 +25,7 @@ struct NumberTable {
         const std::string text = std::to_string(key);
         if (key > highest_key) highest_key = key;
         try {
-            NumberEntry *e = entries.find(text);
-            if (!e) {
-                auto fresh = std::make_unique<NumberEntry>();
-                fresh->name = text;
-                e = entries.add(std::move(fresh));
-            }
+            NumberEntry *e = entries.find_or_add(text);
             e->sequence = ++last_sequence;
             *sequence = e->sequence;
             *status = 0;

@@ -44,11 +44,6 @@ std::string key_of(const char *name, int length, bool leading) {
     return key.substr(0, kParamNameMax);
 }
 
-void copy_out(const std::string &from, char *to, int *length) {
-    std::memcpy(to, from.c_str(), from.size() + 1);
-    *length = int(from.size());
-}
-
 }  // namespace
 
 extern "C" {
@@ -58,12 +53,7 @@ void param_set(const char *name, int name_length, const char *text, int text_len
     if (!name || name_length < 1 || !std::isalpha(static_cast<unsigned char>(name[0]))) return;
     try {
         const std::string key = key_of(name, name_length, false);
-        ParameterEntry *e = parameters().find(key);
-        if (!e) {
-            auto fresh = std::make_unique<ParameterEntry>();
-            fresh->name = key;
-            e = parameters().add(std::move(fresh));
-        }
+        ParameterEntry *e = parameters().find_or_add(key);
         e->text = cut(text, text_length, kParamTextMax);
         *status = 0;
     } catch (const std::bad_alloc &) {
@@ -73,7 +63,7 @@ void param_set(const char *name, int name_length, const char *text, int text_len
 void param_get(const char *name, int name_length, char *text, int *text_length, int *status) {
     const ParameterEntry *e = parameters().find(key_of(name, name_length, true));
     *status = e ? 0 : 1;
-    if (e) copy_out(e->text, text, text_length);
+    if (e) table_text_out(e->text, text, text_length);
 }
 
 void param_delete(const char *name, int name_length, int *status) {
@@ -88,8 +78,8 @@ void param_next(char *name, int *name_length, char *text, int *text_length, int 
     const ParameterEntry *e = parameters().next();
     *status = e ? 0 : 1;
     if (!e) return;
-    copy_out(e->name, name, name_length);
-    copy_out(e->text, text, text_length);
+    table_text_out(e->name, name, name_length);
+    table_text_out(e->text, text, text_length);
 }
 
 }  // extern "C"

@@ -62,12 +62,7 @@ extern "C" {
 void trace_set(const char *name, const TraceRecord *record, int *status) {
     const std::string key = key_of(name);
     try {
-        TraceEntry *e = traces().table.find(key);
-        if (!e) {
-            auto fresh = std::make_unique<TraceEntry>();
-            fresh->name = key;
-            e = traces().table.add(std::move(fresh));
-        }
+        TraceEntry *e = traces().table.find_or_add(key);
         e->before = bounded(record->before, kTextMax);
         e->after = bounded(record->after, kTextMax);
         e->saved_source = bounded(record->saved_source, kKeyMax);

@@ -74,11 +74,6 @@ int text_length_for_store(char *text, int *text_length) {
     return n;
 }
 
-void copy_text_out(const std::string &from, char *text, int *text_length) {
-    std::memcpy(text, from.c_str(), from.size() + 1);
-    *text_length = int(from.size());
-}
-
 }  // namespace
 
 extern "C" {
@@ -160,7 +155,7 @@ void kepstr(const char *text, const int *length, char *out, int *out_length, int
         return;
     }
     if (!node->value.query) {
-        copy_text_out(node->value.text, out, out_length);
+        table_text_out(node->value.text, out, out_length);
         *level = node->level;
         *status = 0;
         return;
@@ -176,7 +171,7 @@ void kepstr(const char *text, const int *length, char *out, int *out_length, int
     char result[kVarTextMax + 1];
     query_eval(result, statement.c_str(), 0);
     trace_hook(1, name.c_str(), 0);
-    copy_text_out(result, out, out_length);
+    table_text_out(result, out, out_length);
     *level = node_level;
     *status = 0;
 }
@@ -195,7 +190,7 @@ void kepsar(const char *text, const int *length, const int *index, char *out, in
         return;
     }
     if (!node->value.query) {
-        copy_text_out(node->value.elements[size_t(i - 1)], out, out_length);
+        table_text_out(node->value.elements[size_t(i - 1)], out, out_length);
         *level = node->level;
         *count = var_count(node->value);
         *status = 0;
@@ -212,7 +207,7 @@ void kepsar(const char *text, const int *length, const int *index, char *out, in
     char result[kVarTextMax + 1];
     query_eval(result, statement.c_str(), i);
     trace_hook(1, name.c_str(), i);
-    copy_text_out(result, out, out_length);
+    table_text_out(result, out, out_length);
     *level = node_level;
     *count = node_count;
     *status = 0;

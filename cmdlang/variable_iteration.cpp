@@ -6,11 +6,6 @@
 
 namespace {
 
-void copy_name(const std::string &from, char *name, int *name_length) {
-    std::memcpy(name, from.c_str(), from.size() + 1);
-    *name_length = int(from.size());
-}
-
 // The next node of the kind's walk, or null (status 1) at the end.
 template <class V>
 VarNode<V> *step(int *status) {
@@ -24,7 +19,7 @@ VarNode<V> *step(int *status) {
 template <class V>
 void next_array(char *name, int *name_length, int *count, int *level, int *status) {
     if (VarNode<V> *node = step<V>(status)) {
-        copy_name(node->name, name, name_length);
+        table_text_out(node->name, name, name_length);
         *count = var_count(node->value);
         *level = node->level;
     }
@@ -46,7 +41,7 @@ void var_rewind_all(void) {
 
 void var_next_num(char *name, int *name_length, double *value, int *level, int *status) {
     if (NumVarNode *node = step<double>(status)) {
-        copy_name(node->name, name, name_length);
+        table_text_out(node->name, name, name_length);
         *value = node->value;
         *level = node->level;
     }
@@ -54,15 +49,15 @@ void var_next_num(char *name, int *name_length, double *value, int *level, int *
 
 void var_next_str(char *name, int *name_length, char *text, int *text_length, int *level, int *status) {
     if (StrVarNode *node = step<StrValue>(status)) {
-        copy_name(node->name, name, name_length);
-        copy_name(node->value.text, text, text_length);
+        table_text_out(node->name, name, name_length);
+        table_text_out(node->value.text, text, text_length);
         *level = node->level;
     }
 }
 
 void var_next_pnt(char *name, int *name_length, double point[3], int *level, int *status) {
     if (PntVarNode *node = step<PntValue>(status)) {
-        copy_name(node->name, name, name_length);
+        table_text_out(node->name, name, name_length);
         std::memcpy(point, node->value.point.data(), sizeof(double) * 3);
         *level = node->level;
     }
