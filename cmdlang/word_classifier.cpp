@@ -194,11 +194,14 @@ int lex_name_form(int bracket, const char *word) {
 
 int lex_label_alias(char *dst, const char *word, int push) {
     std::string name(word ? word : "");
-    if (lex_state().word_state == 0) {
+    // As for command words, a label read from an alias text is not expanded
+    // again, so that an alias naming itself cannot loop.
+    if (lex_state().word_state == 0 && !cmd_get_alias_flag()) {
         const std::string key = upper_copy(name.substr(0, 64).c_str());
         char text[133];
         const int length = hook_alias_text(key.c_str(), text, sizeof text);
         if (length >= 1 && length <= 131) {
+            cmd_set_alias_flag(1);
             cmd_push_back_string(text);
             return -1;
         }

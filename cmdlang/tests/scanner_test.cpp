@@ -244,6 +244,9 @@ TEST_F(ScannerTest, AliasesExpandOnceBeforeTheCommandTable) {
     EXPECT_EQ(scan("go:\n"), (T{{CMD_DRAW, "draw"}, {TK_WORD, "y"}, {'\n', "\n"}}));
     reset();
     EXPECT_EQ(scan("lbl: none\n"), (T{{TK_WORD, "lbl"}, {':', ":"}, {TK_WORD, "none"}, {'\n', "\n"}}));
+    reset();
+    g_aliases["AGAIN:"] = "again:";
+    EXPECT_EQ(scan("again:\n"), (T{{TK_WORD, "again"}, {':', ":"}, {'\n', "\n"}}));
 }
 
 TEST_F(ScannerTest, SkippingReadsWordsAsPlainTokensToTheEndOfTheLine) {
