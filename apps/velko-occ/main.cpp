@@ -7,8 +7,10 @@
 
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_attach.h"
+#include "kernel/file_units.h"
 #include "kernel/output.h"
 #include "kernel/settings.h"
+#include "kernel/signal_handler.h"
 #include "kernel/startup.h"
 #include "shell/bridge.h"
 #include "shell/command_line.h"
@@ -21,6 +23,9 @@ int main(int argc, char **argv) {
     // Typed lines go to the interpreter's line entry; the start-up file runs
     // as its single line "do FILE".
     cmdlang_attach();
+    char envchar = 0;
+    file_units_init(&envchar);
+    install_signal_handler();
     bridge_set_line_entry(cmd_line_entry);
     std::string startup = options.startup_file;
     if (startup.empty()) {
