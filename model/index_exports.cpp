@@ -80,8 +80,12 @@ extern "C" {
 
 int named_index_remove(const char *name, int length, int flag) {
     ModelStack *stack = active_stack();
-    if (!workspace_index_table(stack, false)) return flag ? 1 : 0;
     if (!name || length <= 0) return 0;
+    if (!workspace_index_table(stack, false)) {
+        if (flag) return 1;
+        model_message(16, 204);
+        return 0;
+    }
     if (is_reserved_name(name, length)) {
         model_message(16, 205);
         return 0;

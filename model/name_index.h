@@ -165,8 +165,8 @@ int GenericIndexAddItem(int mode, const char *name, ItemRecord *item, int *statu
 // named index gives message (16, 204)).
 int GenericIndexDeleteItem(int mode, const char *name, ItemRecord *item, int *status);
 // Removes the named index of that name (length characters). Without an
-// index table: 1 when flag is set, else 0. A missing index or a reserved
-// name: 0 with the messages of IndexDestroy.
+// index table: 1 when flag is set. A missing index or a reserved name: 0
+// with the messages of IndexDestroy.
 int named_index_remove(const char *name, int length, int flag);
 // The names of the named indexes one by one, %VISIBLE% skipped: first 1
 // starts over. Writes the 16-byte stored name (not terminated) and its
