@@ -14,6 +14,7 @@
 #include "cmdlang/string_services.h"
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_store.h"
+#include "cmdlang/word_case.h"
 #include "kernel/messages.h"
 #include "kernel/settings.h"
 
@@ -29,11 +30,6 @@ bool patch1740_on() {
         std::free(value);
     }
     return patch1740 == 1;
-}
-
-std::string upper(std::string s) {
-    for (char &c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -62,7 +58,7 @@ bool resolve(const char *p, std::string &text, const char *&resume) {
         while (std::isdigit(static_cast<unsigned char>(*q))) name += *q++;
     } else {
         while (is_name_char(*q)) name += *q++;
-        name = upper(name);
+        name = upper_copy(name.c_str());
     }
     const char *bracket = nullptr, *after_bracket = q;
     std::string index_text;
@@ -75,7 +71,7 @@ bool resolve(const char *p, std::string &text, const char *&resume) {
     int index = std::atoi(index_text.c_str());
     if (index == 0 && !index_text.empty()) {
         double value = 0;
-        if (hst_get_num(upper(index_text).c_str(), 0, &value) == 0) index = int(value);
+        if (hst_get_num(upper_copy(index_text.c_str()).c_str(), 0, &value) == 0) index = int(value);
     }
 
     // The index serves the name itself (S[4] is S4), selects the element

@@ -14,6 +14,7 @@
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_nodes.h"
 #include "cmdlang/word_classifier.h"
+#include "cmdlang/word_case.h"
 #include "kernel/variable_state.h"
 
 namespace {
@@ -45,12 +46,6 @@ void clear_item() {
     p.array_size = 0;
     p.delete_mode = p.range_mode = false;
     p.range_end = 0;
-}
-
-std::string upper(const char *text) {
-    std::string out(text ? text : "");
-    for (char &c : out) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 bool digits_only(const std::string &s, size_t from) {
@@ -235,7 +230,7 @@ int hst_decl_name(const char *text) {
         p.name.clear();
         return 0;
     }
-    const std::string name = upper(raw.c_str());
+    const std::string name = upper_copy(raw.c_str());
     if (reserved_word(name) || foreign_form(p.kind, name)) {
         decl_report_error(6, name.c_str());
         p.name.clear();

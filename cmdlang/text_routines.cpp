@@ -9,6 +9,7 @@
 
 #include "cmdlang/string_services.h"
 #include "cmdlang/variable_store.h"
+#include "cmdlang/word_case.h"
 #include "kernel/file_names.h"
 #include "kernel/text_case.h"
 
@@ -44,9 +45,7 @@ char *token_position = nullptr;
 extern "C" {
 
 void string_upper(char *dst, const char *src) {
-    std::string out(src);
-    for (char &c : out) c = char(std::toupper(static_cast<unsigned char>(c)));
-    put(dst, out);
+    put(dst, upper_copy(src));
 }
 
 void text_trim(int mode, char *dst, const char *src) {
@@ -222,8 +221,7 @@ int text_read_unsigned(double *value, const char *text) {
 
 int text_is_value(const char *text) {
     if (digits_and_points(text)) return 1;
-    std::string name(text);
-    for (char &c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string name = upper_copy(text);
     return var_is_num(name.c_str()) || var_is_num_array(name.c_str());
 }
 

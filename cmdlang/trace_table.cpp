@@ -1,7 +1,6 @@
 // The trace table and the variable trace hook.
 #include "cmdlang/trace_table.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -10,6 +9,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/name_table.h"
+#include "cmdlang/word_case.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int trace_hook(int mode, const char *name, int index) {
     char key[64];
     if (index != 0) std::snprintf(key, sizeof key, "$%.40s[%d]", name, index);
     else std::snprintf(key, sizeof key, "$%.40s", name);
-    for (char *p = key; *p; ++p) *p = char(std::toupper(static_cast<unsigned char>(*p)));
+    std::strcpy(key, upper_copy(key).c_str());
 
     TraceRecord record{};
     int status = 0;

@@ -5,7 +5,6 @@
 // looked up again after the before-trace.
 #include "cmdlang/variable_exports.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +13,7 @@
 #include "cmdlang/trace_table.h"
 #include "cmdlang/variable_hooks.h"
 #include "cmdlang/variable_nodes.h"
+#include "cmdlang/word_case.h"
 #include "kernel/variable_state.h"
 
 namespace {
@@ -323,8 +323,7 @@ int hst_set_str(const char *name, int index, const char *text) {
 int var_kind(const char *name) { return var_type_of(name); }
 
 int var_is_pnt_name(const char *name) {
-    std::string upper = std::string(name ? name : "").substr(0, 16);
-    for (char &c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = upper_copy(std::string(name ? name : "").substr(0, 16).c_str());
     return var_is_pnt(upper.c_str()) || var_is_pnt_array(upper.c_str());
 }
 
