@@ -101,8 +101,9 @@ void set_layer_order(const int list[kLayerTableSize]) {
     store_minus_one(list, listed);
     int *order = layer_state().order;
     int n = 0;
+    // A layer named twice is drawn once, in its first place.
     for (int k = 0; k < kLayerTableSize; ++k)
-        if (listed[k] != kEmptyLayerEntry) order[n++] = listed[k];
+        if (listed[k] != kEmptyLayerEntry && !std::count(order, order + n, listed[k])) order[n++] = listed[k];
     for (int layer = -1; layer <= 255 && n < kLayerTableSize; ++layer)
         if (!table_holds(listed, layer)) order[n++] = layer;
     while (n < kLayerTableSize) order[n++] = kEmptyLayerEntry;

@@ -63,9 +63,9 @@ void set_submodel_visibility_switch(int on);
 int get_submodel_visibility_switch(void);
 
 // Takes 257 layer numbers (1-based, -999 empty): the layers listed come
-// first, each stored as its number minus 1, then every layer from -1 to 255
-// that the list does not name, in ascending order; positions left over
-// (when the list names a layer twice) hold -999.
+// first, each stored as its number minus 1 (a layer named twice keeps its
+// first place), then every layer from -1 to 255 that the list does not name,
+// in ascending order; positions left over hold -999.
 void set_layer_order(const int list[kLayerTableSize]);
 // The 257 entries of the layer order table.
 const int *layer_order_table(void);
