@@ -162,8 +162,24 @@ TEST_F(ItemEditTest, FillAndRenderValues) {
 }
 
 TEST_F(ItemEditTest, InstanceModeAndCodes) {
+    model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
+        for (int k = 0; k < 6; ++k) box[k] = k < 3 ? 0.0 : 1.0;
+        return 1;
+    };
+    const double o[3] = {0, 0, 0}, s[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double box[6];
+    int id = 0;
+    ASSERT_EQ(build_instance_item(o, 1, 0, s, 1, axes, 32769, 0, 0, 1, "U", box, nullptr, 205, &id), 1);
+    ItemRecord *instance = item_find_by_id(id);
+    ASSERT_EQ(instance_mode_set(-id, 3), 1);
+    EXPECT_EQ(item_int(instance, placement_layout::flags2), 3 * 2 + 1);  // bit 0 kept
     EXPECT_EQ(instance_mode_set(-line(), 3), 0);
     EXPECT_EQ(instance_mode_set(-999, 3), 0);
+    ItemRecord *sub = submodel();
+    items_set_submodel_flag(9, 0, nullptr, 1);
+    EXPECT_EQ(item_int(sub, placement_layout::flags2), 2);
+    items_set_submodel_flag(9, 0, nullptr, 0);
+    EXPECT_EQ(item_int(sub, placement_layout::flags2), 0);
 
     int low = 0, high = 0;
     code_split(0x30005, &low, &high);
