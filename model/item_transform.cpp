@@ -42,7 +42,8 @@ struct Mapping {
         double w = m[12] * p[0] + m[13] * p[1] + m[14] * p[2] + m[15];
         if (w == 0.0) return false;
         double q[3];
-        for (int i = 0; i < 3; ++i) q[i] = (m[4 * i] * p[0] + m[4 * i + 1] * p[1] + m[4 * i + 2] * p[2] + m[4 * i + 3]) / w;
+        for (int i = 0; i < 3; ++i)
+            q[i] = (m[4 * i] * p[0] + m[4 * i + 1] * p[1] + m[4 * i + 2] * p[2] + m[4 * i + 3]) / w;
         std::memcpy(out, q, sizeof q);
         return true;
     }

@@ -121,7 +121,8 @@ void items_set_series_flag(int mode, int n, const char *name, int flag) {
     if (!plain_mode(mode)) return;
     for_each_chosen(mode, n, name, false, [flag](ItemRecord *item) {
         if (std::abs(item->type) == kVectorSeries)
-            item_set_int(item, series_layout::header, int32_t(uint32_t(item_vertex_count(item)) + 4096u * uint32_t(flag)));
+            item_set_int(item, series_layout::header,
+                         int32_t(uint32_t(item_vertex_count(item)) + 4096u * uint32_t(flag)));
         return 1;
     });
 }

@@ -107,7 +107,8 @@ void drop_bookmarks(StackUndo *u, size_t from) {
 // A new, empty bookmark file under the Part's name in the private folder.
 bool make_bookmark_file(int stack_number, int bookmark_id, std::string *path) {
     UndoState &state = undo_state();
-    if (state.private_folder.empty()) state.private_folder = velko::make_private_folder(state.settings.folder, "velko-undo-");
+    if (state.private_folder.empty())
+        state.private_folder = velko::make_private_folder(state.settings.folder, "velko-undo-");
     if (state.private_folder.empty()) return false;
     char name[96];
     std::snprintf(name, sizeof name, "u-bkmrk-%d-%d-%ld.mod", stack_number - 1, bookmark_id, long(getpid()));

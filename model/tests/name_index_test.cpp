@@ -199,7 +199,8 @@ TEST_F(NameIndexTest, ItemsByIdAndCursorWalks) {
     // A cursor walk of the last two members of PARTITION.
     IndexHeader *partition = reserved_index(active_stack(), kPartitionIndex, false);
     std::vector<int> seen;
-    for (ItemRecord *item = index_first_item(partition, 3, 2); item; item = index_next_item(3)) seen.push_back(item->id);
+    for (ItemRecord *item = index_first_item(partition, 3, 2); item; item = index_next_item(3))
+        seen.push_back(item->id);
     EXPECT_EQ(seen, (std::vector<int>{after[1], after[2]}));
     EXPECT_EQ(index_first_item(partition, 8, 0), nullptr);
     EXPECT_EQ(index_first_item(nullptr, 3, 0), nullptr);
