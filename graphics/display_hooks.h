@@ -1,0 +1,65 @@
+// Services that the primitives, the window mapping and the view projection
+// call but that belong to parts of the display pipeline built on top of them
+// (line styles, the plot file, viewports, frames and titles, grid, vane,
+// rubber bands, the OpenGL renderer) or to higher layers (raster images
+// placed in windows, the scripting layer). Each owner fills its entries when
+// it starts. An entry still empty makes its caller do without where the
+// picture stays right (no cloths, no viewports: there are none), and
+// otherwise report with display_service_missing and fail the way the caller
+// promises.
+#pragma once
+
+struct DisplayHooks {
+    // The segment from the last pixel position of the window mapping to
+    // (px, py) in a pen word, with its dash pattern and thickness. Empty:
+    // a plain solid segment (draw_plain_segment).
+    void (*draw_styled_segment)(int px, int py, int pen_word) = nullptr;
+    // One vector record of the plot file (pen word, window coordinates).
+    void (*plot_put_vector)(int pen_word, double x, double y) = nullptr;
+
+    // Decorations of a refreshed page.
+    void (*draw_window_frame)() = nullptr;
+    void (*draw_window_title)() = nullptr;
+    void (*draw_grid)() = nullptr;
+    void (*draw_vane)() = nullptr;
+    // Paints a pixel rectangle (x0, x1, y0, y1) of the window and of its back
+    // buffer with the window's background pattern.
+    void (*draw_xor_box)(const int rect[4]) = nullptr;
+
+    // Raster images placed in graphics windows: how many there are, drawing
+    // those of a window (1-based), and the zoom ratio and window origin after
+    // each new mapping. No entry: there are none.
+    int (*cloth_count)() = nullptr;
+    void (*cloth_draw_window)(int window) = nullptr;
+    void (*cloth_zoom_update)(double ratio, double xmin, double ymin) = nullptr;
+
+    // The OpenGL renderer: its clear of a device rectangle while primitives
+    // go to an OpenGL window, and its package start.
+    void (*opengl_clear)(int left, int top, int right, int bottom) = nullptr;
+    void (*opengl_start)() = nullptr;
+
+    // Viewports: the viewport that holds a pixel (searched from the top of the
+    // display priority; 0 none), the current one, and making one current
+    // (which sets the page rectangle to its own).
+    int (*viewport_at_pixel)(int px, int py) = nullptr;
+    int (*current_viewport)() = nullptr;
+    void (*make_viewport_current)(int n) = nullptr;
+
+    // Interactive input of the second point of a rectangle (mode 1: rubber
+    // rectangle) or of a pair of points (rubber line) from (x1, y1), pixels
+    // with y upward; status 0 when given, 1 when cancelled.
+    int (*rubber_second_point)(int mode, int x1, int y1, int *x2, int *y2) = nullptr;
+    // Makes graphics window n the output window of interactive input and
+    // returns the number it replaces.
+    int (*select_output_window)(int n) = nullptr;
+
+    // Runs one line of Python text; 0 done.
+    int (*python_run_line)(const char *text) = nullptr;
+};
+
+DisplayHooks &display_hooks();
+
+extern "C" {
+// Prints the error line that a display service is not available, naming it.
+void display_service_missing(const char *service);
+}

@@ -1,0 +1,89 @@
+// Window and page mapping: window coordinates of the current view (model
+// units in the view plane) to the integer pixels of the page rectangle and
+// back; lines in window coordinates clipped against the window limits and
+// handed to the plot file and the screen; the page clear and refresh; the
+// box of what was drawn; and the interactive rectangle. Pixels are those of
+// the primitives: origin at the bottom left, y upward. Every exported
+// argument passes by pointer.
+#pragma once
+
+// PageRectangle: the pixel rectangle the window limits map onto, its saved
+// copy, and the full drawing area with the frame margin of the viewports.
+struct PageRectangle {
+    int x0 = 0, x1 = 1023, y0 = 0, y1 = 1023;
+    int saved_x0 = 0, saved_x1 = 1023, saved_y0 = 0, saved_y1 = 1023;
+    int full_x0 = 0, full_x1 = 1023, full_y0 = 0, full_y1 = 1023;
+    int frame_margin = 0;
+};
+
+// LineClipState and the end of the last handled segment.
+struct LineClipState {
+    double x = 0.0, y = 0.0;   // last window point
+    int code_x = 0, code_y = 0;  // last region codes (-1, 0, +1)
+    int pixel_x = 0, pixel_y = 0;  // last pixel position
+    double window_x = 0.0, window_y = 0.0;  // last window position
+};
+
+struct MappingSwitches {
+    int keep_scale = 0;     // refitting a viewport keeps the present pixels per unit
+    int closed_range = 0;   // region codes count the edges as inside; 1 after a mapping
+    int drawn_box_on = 0;   // DrawnBox accumulates
+    int drawn_xmin = 999999, drawn_ymin = 999999, drawn_xmax = 0, drawn_ymax = 0;
+    int dash_continuation = 0;  // the next dashed line goes on with the pattern
+    int last_dash = 0;          // dash number of the last dashed segment
+};
+
+PageRectangle &page_rectangle();
+LineClipState &line_clip_state();
+MappingSwitches &mapping_switches();
+void window_mapping_reset();
+// The viewport layer keeps the full drawing area; start-up sets it first.
+void set_full_drawing_area(int x0, int x1, int y0, int y1);
+// The plain solid segment from the last pixel position to (px, py) in the
+// pen of a pen word (0 or below: nothing): what the line styles draw for a
+// solid pen, used while no line-style drawing is attached.
+void draw_plain_segment(int px, int py, int pen_word);
+
+extern "C" {
+// px = nearest integer to (x - xmin) x pixels per unit, plus page x0; py
+// likewise from y, ymin and page y0. Returns py.
+int window_to_pixel(const double *x, const double *y, int *px, int *py);
+// x = (px - page x0) x units per pixel + xmin, y likewise (pixel
+// differences in single precision).
+void pixel_to_window(const int *px, const int *py, double *x, double *y);
+// Maps (x, y), widens the drawn box by the pixel, and hands the segment from
+// the last pixel position to it to the plot file (while one is written) and
+// the screen (unless the plot file is written and the screen output is off).
+// Returns py.
+int window_to_pixel_clipped(const double *x, const double *y, const int *pen_word);
+// Move (pen word below 1) or draw from the last window point to (x, y),
+// clipped against the window limits (Liang-Barsky); *drawn := 1 when a
+// segment was drawn.
+void move_draw_world(const double *x, const double *y, const int *pen_word, int *drawn);
+// New window limits fitted to the pixel aspect (the window only grows, in x
+// or in y, until its height / width equals the aspect) and the scale derived
+// from them; all four 0 does nothing.
+void compute_window_mapping(const double *xmin, const double *xmax, const double *ymin, const double *ymax);
+// Makes the rectangle the page and refits the limits to its aspect (in a 3D
+// view the view is rebuilt from the eye).
+void fit_window_to_viewport(const int *x0, const int *x1, const int *y0, const int *y1);
+// Stores the page rectangle and its copy and recomputes the pixel aspect;
+// limits and scale stay.
+void set_page_rectangle(const int *x0, const int *x1, const int *y0, const int *y1);
+// Clears the page rectangle (which 0) or the current viewport's area.
+void clear_window_area(const int *which);
+// Clears and decorates a page (frame, title, grid, vane, raster images);
+// nothing while graphics output is off, while a plot file is written with
+// the screen output off, or without force while the automatic clear is off.
+void refresh_window_page(const int *force, const int *which);
+// Interactive rectangle (mode 1) or pair of points (other modes) in pixels;
+// *status 0 when given, 1 when cancelled, refused or not available.
+void input_window_rectangle(const int *mode, int *x0, int *x1, int *y0, int *y1, const int *minimum_size,
+                            const int *viewport_flag, int *status);
+// Drawn box: start (min 999999, max 0), stop, widen by a point (points
+// with a negative coordinate are ignored), read.
+void begin_drawn_box(void);
+void end_drawn_box(void);
+void add_drawn_point(const int *px, const int *py);
+void get_drawn_box(int *xmin, int *ymin, int *xmax, int *ymax);
+}

@@ -1,0 +1,114 @@
+// Clears, the back buffer with its flush, and the raster target of the
+// graphics windows.
+#include "graphics/cursor_cross.h"
+#include "graphics/window_layer.h"
+#include "gwin/gdi_drawing.h"
+#include "gwin/palette.h"
+#include "gwin/pixel_ops.h"
+#include "gwin/target_surfaces.h"
+
+namespace {
+
+// The flip constant: ymax of the drawing area.
+int drawing_ymax() {
+    int xmin, ymin, ymax, xmax, planes, colours;
+    GIF2_drawing_area(&xmin, &ymin, &ymax, &xmax, &planes, &colours);
+    return ymax;
+}
+
+}  // namespace
+
+extern "C" {
+
+void GIF2_clear_area(int x1, int x2, int y1, int y2) {
+    const int ymax = drawing_ymax();
+    surface_fill(target_surface(kTargetBackBuffer), x1, ymax - y2, x2, ymax - y1, palette_pixel(0));
+}
+
+void GIF_partialClear(int left, int top, int right, int bottom) {
+    if (window_layer_words().printing) return;
+    surface_fill(target_surface(kTargetWindow), left, top, right, bottom, palette_pixel(0));
+}
+
+void GIF2_clear_window(void) {
+    GraphicsTarget *t = current_target();
+    if (!t || window_layer_words().printing) return;
+    surface_fill(t->window.get(), 0, 0, t->width, t->height, palette_pixel(0));
+}
+
+void GIF2_clear_offscreen(void) {
+    GraphicsTarget *t = current_target();
+    if (!t) return;
+    surface_fill(t->back_buffer.get(), 0, 0, t->width, t->height, palette_pixel(0));
+}
+
+void GIF2_offscreen_buffer(int mode) {
+    GraphicsTarget *t = current_target();
+    switch (mode) {
+        case 0:
+            window_layer_words().composition = 0;
+            break;
+        case 1:
+            window_layer_words().composition = 1;
+            GIF2_reapply_pen();
+            break;
+        case 2:
+            if (!t) break;
+            t->back_buffer = make_surface(t->width, t->height, palette_pixel(0));
+            t->save_under = make_surface(t->width, t->height, palette_pixel(0));
+            surface_blit(t->save_under.get(), 0, 0, t->window.get(), 0, 0, t->width, t->height, 0);
+            break;
+        case 3:
+            if (!t) break;
+            t->back_buffer.reset();
+            t->save_under.reset();
+            break;
+        default:
+            break;
+    }
+}
+
+void GIF2_flush_area(int x1, int x2, int y1, int y2) {
+    const int ymax = drawing_ymax();
+    surface_blit(target_surface(kTargetWindow), x1, ymax - y2, target_surface(kTargetBackBuffer), x1, ymax - y2,
+                 x2 - x1, y2 - y1, 0);
+}
+
+void GIF_saveUnder(void) {
+    GraphicsTarget *t = current_target();
+    if (!t || !t->back_buffer) return;
+    surface_blit(t->window.get(), 0, 0, t->back_buffer.get(), 0, 0, t->width, t->height, 0);
+    toggle_cursor_if_shown();
+}
+
+void GIF_restoreImage(int x, int y, int width, int height) {
+    const int top = drawing_ymax() - y - height;
+    surface_blit(target_surface(kTargetWindow), x, top, target_surface(kTargetBackBuffer), x, top, width, height,
+                 0);
+}
+
+void GIF2_restore_full_image(void) {
+    int xmin, ymin, ymax, xmax, planes, colours;
+    GIF2_drawing_area(&xmin, &ymin, &ymax, &xmax, &planes, &colours);
+    GIF_restoreImage(0, 0, xmax, ymax);
+}
+
+void GIF2_create_sprite(int width, int height) {
+    GraphicsTarget *t = current_target();
+    if (t) t->sprite = make_surface(width, height, 0);
+}
+
+void GIF2_clear_sprite(int width, int height) {
+    surface_fill(target_surface(kTargetRaster), 0, 0, width, height, 0);
+}
+
+void GIF2_show_sprite(int sx, int sy, int width, int height, int x, int y) {
+    surface_blit(target_surface(kTargetWindow), x, y, target_surface(kTargetRaster), sx, sy, width, height, 1);
+}
+
+void GIF2_delete_sprite(void) {
+    GraphicsTarget *t = current_target();
+    if (t) t->sprite.reset();
+}
+
+}  // extern "C"

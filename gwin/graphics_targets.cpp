@@ -1,0 +1,112 @@
+// The table of off-screen graphics windows and the current window.
+#include "gwin/graphics_targets.h"
+
+#include "graphics/window_layer.h"
+#include "gwin/gdi_drawing.h"
+#include "gwin/gwin_attach.h"
+#include "gwin/palette.h"
+#include "gwin/pixel_ops.h"
+#include "gwin/target_surfaces.h"
+
+namespace {
+
+GraphicsTarget g_windows[kGraphicsWindows + 1];  // 1..16; entry 0 unused
+int g_current = 0;
+
+void graphics_off() {
+    WindowLayerWords &w = window_layer_words();
+    w.graphics_available = 0;
+    w.current_window = 0;
+}
+
+}  // namespace
+
+Surface make_surface(int width, int height, uint32_t colour) {
+    if (width <= 0 || height <= 0) return Surface();
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return Surface();
+    surface_fill(s.get(), 0, 0, width, height, colour);
+    return s;
+}
+
+GraphicsTarget *current_target() { return g_current ? &g_windows[g_current] : nullptr; }
+
+cairo_surface_t *target_surface(int selector) {
+    GraphicsTarget *t = current_target();
+    if (!t) return nullptr;
+    switch (selector) {
+        case kTargetWindow:
+            return t->window.get();
+        case kTargetRaster:
+            return t->sprite.get();
+        case kTargetBackBuffer:
+            return t->back_buffer.get();
+        default:
+            return nullptr;
+    }
+}
+
+extern "C" {
+
+int gwin_open_offscreen(int n, int width, int height) {
+    if (n < 1 || n > kGraphicsWindows || width <= 0 || height <= 0) return 0;
+    gwin_attach();
+    GraphicsTarget t;
+    t.window = make_surface(width, height, palette_pixel(0));
+    if (!t.window) return 0;
+    t.open = 1;
+    t.width = width;
+    t.height = height;
+    g_windows[n] = std::move(t);
+    g_current = n;
+    WindowLayerWords &w = window_layer_words();
+    w.graphics_available = 1;
+    w.current_window = n;
+    w.partial_clear = 1;
+    return 1;
+}
+
+void gwin_close(int n) {
+    if (n < 1 || n > kGraphicsWindows) return;
+    g_windows[n] = GraphicsTarget();
+    if (n == g_current) {
+        g_current = 0;
+        graphics_off();
+    }
+}
+
+void gwin_close_all(void) {
+    for (int n = 1; n <= kGraphicsWindows; ++n) g_windows[n] = GraphicsTarget();
+    g_current = 0;
+    graphics_off();
+    GIF2_make_palette();
+    gdi_pens_reset();
+}
+
+int gwin_select(int n) {
+    if (n < 1 || n > kGraphicsWindows || !g_windows[n].open) return 0;
+    g_current = n;
+    WindowLayerWords &w = window_layer_words();
+    w.graphics_available = 1;
+    w.current_window = n;
+    return 1;
+}
+
+int gwin_current(void) { return g_current; }
+
+uint32_t gwin_pixel(int target, int x, int y) { return surface_pixel(target_surface(target), x, y); }
+
+int gwin_target_size(int target, int *width, int *height) {
+    cairo_surface_t *s = target_surface(target);
+    if (!s) return 0;
+    *width = cairo_image_surface_get_width(s);
+    *height = cairo_image_surface_get_height(s);
+    return 1;
+}
+
+int gwin_write_png(int target, const char *path) {
+    cairo_surface_t *s = target_surface(target);
+    return s && cairo_surface_write_to_png(s, path) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // extern "C"

@@ -1,0 +1,40 @@
+// The graphics-window table in its off-screen form: up to 16 graphics
+// windows, each a client area held in an image surface, with the back
+// buffer that the display pipeline draws into, a save-under copy, and the
+// raster target. Nothing here needs a screen; when the program shows its
+// windows, the shell copies the window surfaces onto them. One window is
+// current: every drawing service works on it.
+//
+// Pixels are 0x00RRGGBB words, addressed in window-layer coordinates (x to
+// the right, y downward from the top of the client area).
+#pragma once
+
+#include <cstdint>
+
+constexpr int kGraphicsWindows = 16;
+
+extern "C" {
+// Opens graphics window n (1..16) as an off-screen client area of width x
+// height pixels cleared to the background colour, makes it current, and
+// switches the graphics on (attaching the window layer to the display
+// pipeline when it is not yet attached). 1 done; 0 for a bad number or size
+// or when the surfaces cannot be made.
+int gwin_open_offscreen(int n, int width, int height);
+// Closes window n and frees its surfaces; closing the current window
+// leaves no window current and the graphics off.
+void gwin_close(int n);
+// Closes every window and resets the palette and the pens (tests, exit).
+void gwin_close_all(void);
+// Makes open window n current; 0 when it is not open.
+int gwin_select(int n);
+// The current window's number, 0 when none.
+int gwin_current(void);
+// The pixel at (x, y) of a target of the current window (0 the window, -2
+// the back buffer, -1 the raster target); 0xFFFFFFFF outside it or when the
+// target does not exist.
+uint32_t gwin_pixel(int target, int x, int y);
+// The size of a target of the current window; 0 when it does not exist.
+int gwin_target_size(int target, int *width, int *height);
+// Writes a target of the current window as a PNG file; 1 done, 0 failed.
+int gwin_write_png(int target, const char *path);
+}

@@ -1,0 +1,108 @@
+// Raster operations on the pixels of image surfaces.
+#include "gwin/pixel_ops.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr uint32_t kColourBits = 0x00FFFFFF;
+
+// Direct access to a surface's pixels between flush and mark_dirty, so that
+// Cairo's own drawing and ours never see stale pixels.
+class PixelAccess {
+public:
+    explicit PixelAccess(cairo_surface_t *s) : s_(s) {
+        cairo_surface_flush(s_);
+        data_ = cairo_image_surface_get_data(s_);
+        stride_ = cairo_image_surface_get_stride(s_);
+        width_ = cairo_image_surface_get_width(s_);
+        height_ = cairo_image_surface_get_height(s_);
+    }
+    ~PixelAccess() { cairo_surface_mark_dirty(s_); }
+    PixelAccess(const PixelAccess &) = delete;
+    PixelAccess &operator=(const PixelAccess &) = delete;
+
+    bool inside(int x, int y) const { return data_ && x >= 0 && y >= 0 && x < width_ && y < height_; }
+    uint32_t *at(int x, int y) { return reinterpret_cast<uint32_t *>(data_ + y * stride_) + x; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    cairo_surface_t *s_;
+    unsigned char *data_ = nullptr;
+    int stride_ = 0, width_ = 0, height_ = 0;
+};
+
+void plot(PixelAccess &px, int x, int y, uint32_t colour, MixMode mode) {
+    if (!px.inside(x, y)) return;
+    uint32_t *p = px.at(x, y);
+    *p = mode == kMixXor ? ((*p ^ colour) & kColourBits) : (colour & kColourBits);
+}
+
+// The rectangle clipped to the surface; false when nothing remains.
+bool clip_rect(const PixelAccess &px, int *left, int *top, int *right, int *bottom) {
+    *left = std::max(*left, 0);
+    *top = std::max(*top, 0);
+    *right = std::min(*right, px.width());
+    *bottom = std::min(*bottom, px.height());
+    return *left < *right && *top < *bottom;
+}
+
+}  // namespace
+
+void surface_line(cairo_surface_t *s, int x1, int y1, int x2, int y2, uint32_t colour, MixMode mode) {
+    if (!s) return;
+    PixelAccess px(s);
+    // Bresenham, stopping before the end pixel as window-system lines do.
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy, x = x1, y = y1;
+    while (x != x2 || y != y2) {
+        plot(px, x, y, colour, mode);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void surface_fill(cairo_surface_t *s, int left, int top, int right, int bottom, uint32_t colour) {
+    if (!s) return;
+    PixelAccess px(s);
+    if (!clip_rect(px, &left, &top, &right, &bottom)) return;
+    for (int y = top; y < bottom; ++y) std::fill(px.at(left, y), px.at(right, y), colour & kColourBits);
+}
+
+void surface_invert(cairo_surface_t *s, int left, int top, int right, int bottom) {
+    if (!s) return;
+    PixelAccess px(s);
+    if (!clip_rect(px, &left, &top, &right, &bottom)) return;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) *px.at(x, y) = ~*px.at(x, y) & kColourBits;
+}
+
+void surface_blit(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, int sx, int sy, int width,
+                  int height, int xor_pixels) {
+    if (!dst || !src) return;
+    PixelAccess from(src);
+    PixelAccess to(dst);
+    for (int j = 0; j < height; ++j) {
+        for (int i = 0; i < width; ++i) {
+            if (!from.inside(sx + i, sy + j) || !to.inside(dx + i, dy + j)) continue;
+            const uint32_t v = *from.at(sx + i, sy + j);
+            plot(to, dx + i, dy + j, v, xor_pixels ? kMixXor : kMixCopy);
+        }
+    }
+}
+
+uint32_t surface_pixel(cairo_surface_t *s, int x, int y) {
+    if (!s) return 0xFFFFFFFF;
+    PixelAccess px(s);
+    return px.inside(x, y) ? *px.at(x, y) & kColourBits : 0xFFFFFFFF;
+}

@@ -1,0 +1,29 @@
+// Raster operations on image surfaces, written on the pixels themselves
+// because the window layer's mix modes (bitwise XOR and inversion of the
+// colour bits, lines that leave out their end pixel) are not compositing
+// operators. Coordinates are pixels with y downward; everything is clipped
+// to the surface.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+enum MixMode {
+    kMixCopy,  // the pen colour replaces the pixel
+    kMixXor,   // the pixel's bits XOR the pen colour
+};
+
+// A line from (x1, y1) to (x2, y2) that leaves out its end pixel (a line of
+// zero length draws nothing).
+void surface_line(cairo_surface_t *s, int x1, int y1, int x2, int y2, uint32_t colour, MixMode mode);
+// Fills the rectangle [left, right) x [top, bottom) with the colour.
+void surface_fill(cairo_surface_t *s, int left, int top, int right, int bottom, uint32_t colour);
+// Inverts the colour bits of every pixel of [left, right) x [top, bottom).
+void surface_invert(cairo_surface_t *s, int left, int top, int right, int bottom);
+// Copies a width x height block from (sx, sy) of src to (dx, dy) of dst,
+// replacing (xor 0) or XOR-ing (xor 1) the destination pixels.
+void surface_blit(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, int sx, int sy, int width,
+                  int height, int xor_pixels);
+// The pixel at (x, y), 0xFFFFFFFF outside the surface.
+uint32_t surface_pixel(cairo_surface_t *s, int x, int y);

@@ -1,0 +1,33 @@
+// The surfaces behind the off-screen graphics windows (an internal header
+// of the window layer): one record per window with its client area, back
+// buffer, save-under copy and raster target, each an image surface of
+// 0x00RRGGBB pixels. Only the window layer's own files include it.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t *s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+struct GraphicsTarget {
+    int open = 0;
+    int width = 0, height = 0;   // client area in pixels
+    Surface window;              // what the screen shows
+    Surface back_buffer;         // made by GIF2_offscreen_buffer(2)
+    Surface save_under;          // copy of the window made with the back buffer
+    Surface sprite;              // the raster target, while it exists
+};
+
+// A new surface of the size filled with the colour; null when it cannot be
+// made.
+Surface make_surface(int width, int height, uint32_t colour);
+// The current window's record, null when no window is current.
+GraphicsTarget *current_target();
+// The surface a target selector names in the current window (0 window, -1
+// raster target, -2 back buffer); null for the printer page, which this
+// build does not have, and for a target that does not exist.
+cairo_surface_t *target_surface(int selector);

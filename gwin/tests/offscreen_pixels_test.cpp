@@ -1,0 +1,246 @@
+// Pixel tests on the off-screen graphics window: lines, arcs, markers and
+// texts land where the mapping puts them, clipping at the window edges, the
+// XOR cursor cross, fills, erasing and the raster target.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "graphics/cursor_cross.h"
+#include "graphics/primitives.h"
+#include "graphics/raster_target.h"
+#include "graphics/view_projection.h"
+#include "gwin/gdi_drawing.h"
+#include "gwin/palette.h"
+#include "kernel/arrays.h"
+#include "offscreen_fixture.h"
+
+namespace {
+
+void move_draw(double x, double y, int pen) {
+    int drawn = 0;
+    move_draw_world(&x, &y, &pen, &drawn);
+}
+
+// The horizontal run of pixels x0..x1 - 1 at row y (window-layer pixels).
+PixelSet run(int x0, int x1, int y) {
+    PixelSet s;
+    for (int x = x0; x < x1; ++x) s.insert({x, y});
+    return s;
+}
+
+// The cursor cross at (cx, cy) worked out independently: six lines that
+// each leave out their end pixel, XOR-ed, so that a pixel hit twice (the
+// centre, where the bars meet the square) stays dark.
+PixelSet expected_cross(int cx, int cy) {
+    std::map<std::pair<int, int>, int> hits;
+    auto line = [&](int x1, int y1, int x2, int y2) {
+        const int dx = (x2 > x1) - (x2 < x1), dy = (y2 > y1) - (y2 < y1);
+        for (int x = x1, y = y1; x != x2 || y != y2; x += dx, y += dy) ++hits[{x, y}];
+    };
+    line(cx - 4, cy - 4, cx + 4, cy - 4);
+    line(cx + 4, cy - 4, cx + 4, cy + 4);
+    line(cx + 4, cy + 4, cx - 4, cy + 4);
+    line(cx - 4, cy + 4, cx - 4, cy - 4);
+    line(cx - 8, cy, cx + 8, cy);
+    line(cx, cy - 8, cx, cy + 8);
+    PixelSet s;
+    for (const auto &h : hits)
+        if (h.second % 2) s.insert(h.first);
+    return s;
+}
+
+class OffscreenPixels : public OffscreenTest {};
+
+TEST_F(OffscreenPixels, PaletteBaseColoursAndCube) {
+    EXPECT_EQ(palette_pixel(0), kBlack);
+    EXPECT_EQ(palette_pixel(1), kWhite);
+    EXPECT_EQ(palette_pixel(8), 0x729FFFu);
+    EXPECT_EQ(palette_pixel(16 + (1 * 6 + 2) * 6 + 3), 0x336699u);  // (51, 102, 153)
+    EXPECT_EQ(palette_pixel(231), kWhite);
+    GIF2_set_palette_entry(240, 1, 2, 3);
+    int r, g, b;
+    GIF2_nearest_rgb(240, &r, &g, &b);
+    EXPECT_EQ(r * 65536 + g * 256 + b, 0x010203);
+}
+
+TEST_F(OffscreenPixels, LineLandsWhereTheMappingPutsIt) {
+    map_ten_pixels_per_unit();
+    move_draw(1, 2, 0);
+    move_draw(6, 2, 2);
+    // Pixels (10, 20) to (60, 20), the end pixel left out, on the back buffer.
+    const PixelSet want = run(10, 60, kYmax - 20);
+    EXPECT_EQ(positions(kTargetBackBuffer), want);
+    for (const auto &p : coloured(kTargetBackBuffer)) EXPECT_EQ(p.second, kRed);
+    curoff();
+    GIF_saveUnder();
+    EXPECT_EQ(positions(kTargetWindow), want);
+}
+
+TEST_F(OffscreenPixels, LinesAreClippedAtTheWindowEdges) {
+    map_ten_pixels_per_unit();
+    move_draw(-5, 5, 0);
+    move_draw(5, 5, 3);     // enters at the left edge
+    move_draw(5, 15, 3);    // leaves at the top edge
+    move_draw(20, 20, 3);   // beyond the top right corner: nothing
+    PixelSet want = run(0, 50, kYmax - 50);
+    for (int y = 50; y < 100; ++y) want.insert({50, kYmax - y});
+    EXPECT_EQ(positions(kTargetBackBuffer), want);
+}
+
+TEST_F(OffscreenPixels, ModelPointsOfThePlanView) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 10, 0};
+    set_view_model_box(lo, hi);
+    const int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
+    set_page_rectangle(&x0, &x1, &y0, &y1);
+    const int plan = 6, iso = 1;
+    set_requested_view(&plan, &iso);
+    setup_view_projection();
+    const double a[3] = {3, 4, 0}, b[3] = {3, 8, 0};
+    const int move = 0, pen = 4;
+    int drawn = 0;
+    world_move_draw(a, &move, &drawn);
+    world_move_draw(b, &pen, &drawn);
+    PixelSet want;
+    for (int y = 40; y < 80; ++y) want.insert({30, kYmax - y});
+    EXPECT_EQ(positions(kTargetBackBuffer), want);
+}
+
+TEST_F(OffscreenPixels, ArcLandsOnItsCircleCounterClockwise) {
+    const int c[2] = {50, 50}, s[2] = {70, 50}, m[2] = {50, 70}, e[2] = {30, 50}, pen = 3;
+    drarc(c, s, m, e, &pen);
+    const PixelSet arc = positions(kTargetBackBuffer);
+    ASSERT_GT(arc.size(), 40u);
+    bool top = false;
+    for (const auto &p : arc) {
+        const double r = std::hypot(p.first - 50.0, p.second - (kYmax - 50.0));
+        EXPECT_NEAR(r, 20.0, 1.5);
+        EXPECT_LE(p.second, kYmax - 50 + 1);  // only the upper half
+        if (p.second < kYmax - 65) top = true;
+    }
+    EXPECT_TRUE(top);
+    for (const auto &p : coloured(kTargetBackBuffer)) EXPECT_EQ(p.second, kGreen);
+}
+
+TEST_F(OffscreenPixels, CircleAndMarkers) {
+    const int cx = 60, cy = 60, r = 10, pen = 2;
+    drcirc(&cx, &cy, &r, &pen);
+    for (const auto &p : positions(kTargetBackBuffer))
+        EXPECT_NEAR(std::hypot(p.first - 60.0, p.second - (kYmax - 60.0)), 10.0, 1.0);
+    EXPECT_GT(positions(kTargetBackBuffer).size(), 40u);
+
+    spage();
+    const int x = 40, y = 30, half = 5, blue = 4;
+    draw_plus_marker(&x, &y, &half, &blue);
+    PixelSet want = run(35, 45, kYmax - 30);
+    for (int v = 25; v < 35; ++v) want.insert({40, kYmax - v});
+    EXPECT_EQ(positions(kTargetBackBuffer), want);
+}
+
+TEST_F(OffscreenPixels, TextFillsItsCellAtTheCurrentPosition) {
+    const int x = 20, y = 30, move = 0, length = 2, white = 1;
+    eline(&x, &y, &move);
+    galtex("AB", &length, &white);
+    const PixelSet text = positions(kTargetBackBuffer);
+    ASSERT_GT(text.size(), 10u);
+    for (const auto &p : text) {
+        EXPECT_GE(p.first, 20);
+        EXPECT_LT(p.first, 20 + 2 * 6);
+        EXPECT_GE(p.second, kYmax - 13 - 30);
+        EXPECT_LT(p.second, kYmax - 30);
+    }
+}
+
+TEST_F(OffscreenPixels, ExactlyOneCrossAfterTheFlush) {
+    const int x = 60, y = 50;
+    cursho(&x, &y);
+    // Lines drawn since toggle the cross on the window each time.
+    const int a = 10, b = 20, pen = 2, move = 0;
+    eline(&a, &a, &move);
+    eline(&b, &a, &pen);
+    eline(&b, &b, &pen);
+    eline(&a, &b, &pen);
+    GIF_saveUnder();
+    const PixelSet cross = expected_cross(60, kYmax - 50);
+    EXPECT_EQ(window_over_back_buffer(), cross);
+    for (const auto &p : cross) EXPECT_EQ(gwin_pixel(kTargetWindow, p.first, p.second), kWhite);
+    // Hidden, the window is the back buffer again; shown, the cross is back.
+    curoff();
+    EXPECT_TRUE(window_over_back_buffer().empty());
+    cursho(&x, &y);
+    EXPECT_EQ(window_over_back_buffer(), cross);
+}
+
+TEST_F(OffscreenPixels, CrossTakesANewColour) {
+    const int x = 60, y = 50, red = 2;
+    GIF_saveUnder();
+    cursho(&x, &y);
+    newcur(&red);
+    const PixelSet cross = expected_cross(60, kYmax - 50);
+    EXPECT_EQ(window_over_back_buffer(), cross);
+    for (const auto &p : cross) EXPECT_EQ(gwin_pixel(kTargetWindow, p.first, p.second), kRed);
+}
+
+TEST_F(OffscreenPixels, FilledPolygonAndInversion) {
+    const int size = 8, count = 4, first = 1;
+    int handle = 0, status = 1;
+    maallc(&size, &count, &handle, &status);
+    const int square[8] = {10, 10, 40, 10, 40, 40, 10, 40};
+    mastor(&handle, &first, &count, square);
+    const int blue = 4, none = 0;
+    polmft(&handle, &count, &blue, &none);
+    mafree(&handle);
+    EXPECT_EQ(gwin_pixel(kTargetBackBuffer, 25, kYmax - 25), kBlue);
+    EXPECT_EQ(gwin_pixel(kTargetBackBuffer, 50, kYmax - 25), kBlack);
+    EXPECT_EQ(gwin_pixel(kTargetBackBuffer, 25, kYmax - 45), kBlack);
+    const int x1 = 20, y1 = 20, x2 = 29, y2 = 29;
+    invert_box(&x1, &y1, &x2, &y2);
+    EXPECT_EQ(gwin_pixel(kTargetBackBuffer, 25, kYmax - 25), 0xFFFF00u);
+    EXPECT_EQ(gwin_pixel(kTargetBackBuffer, 29, kYmax - 29), 0xFFFF00u);
+    EXPECT_EQ(gwin_pixel(kTargetBackBuffer, 30, kYmax - 25), kBlue);
+}
+
+TEST_F(OffscreenPixels, ErasingABoxAndTheWholePage) {
+    map_ten_pixels_per_unit();
+    move_draw(1, 1, 0);
+    move_draw(9, 1, 2);
+    move_draw(9, 9, 2);
+    const int x1 = 0, y1 = 0, x2 = 50, y2 = 50;
+    bleras(&x1, &y1, &x2, &y2);
+    for (const auto &p : positions(kTargetBackBuffer)) EXPECT_GE(p.first, 50);
+    EXPECT_FALSE(positions(kTargetBackBuffer).empty());
+    spage();
+    EXPECT_TRUE(positions(kTargetBackBuffer).empty());
+    curoff();
+    EXPECT_TRUE(positions(kTargetWindow).empty());
+}
+
+TEST_F(OffscreenPixels, RasterTargetTakesTheDrawingAtItsOrigin) {
+    const int xo = 20, top = 80, w = 40, h = 30, on = 1, off = 0;
+    int status = -1;
+    begin_raster_target(&xo, &top, &w, &h, &status);
+    ASSERT_EQ(status, 0);
+    set_raster_routing(&on);
+    const int a = 25, b = 75, c = 35, move = 0, pen = 1;
+    eline(&a, &b, &move);
+    eline(&c, &b, &pen);
+    set_raster_routing(&off);
+    EXPECT_EQ(positions(kTargetRaster), run(5, 15, 5));
+    EXPECT_TRUE(positions(kTargetBackBuffer).empty());
+    end_raster_target();
+    int tw, th;
+    EXPECT_EQ(gwin_target_size(kTargetRaster, &tw, &th), 0);
+}
+
+TEST_F(OffscreenPixels, ClosingTheWindowTurnsTheGraphicsOff) {
+    gwin_close(1);
+    EXPECT_EQ(window_layer_words().graphics_available, 0);
+    EXPECT_EQ(gwin_select(1), 0);
+    int xmin, xmax, ymin, ymax;
+    query_window_extent(&xmin, &xmax, &ymin, &ymax);
+    EXPECT_EQ(xmax, 1023);
+    EXPECT_EQ(ymax, 1023);
+}
+
+}  // namespace
