@@ -143,6 +143,14 @@ void mfcre(const char *name, const int * /*size*/, const int *text_flag, int *un
     velko::open_name(name, "w+b", text_flag ? *text_flag : 0, unit, status);
 }
 
+void mf_open_host_path(const char *path, int write, int *unit, int *status) {
+    int number = 0;
+    int st = path && *path ? velko::open_path_on_unit(path, write ? "w+b" : "rb", velko::kUnitWord, &number)
+                           : kFileNoAccess;
+    if (unit) *unit = number;
+    if (status) *status = st;
+}
+
 void mfclo(const int *unit, int *status) {
     int st = unit ? velko::close_unit(*unit) : kFileDone;
     if (status) *status = st;

@@ -36,6 +36,12 @@ void mf_open_rw(const char *name, const int *text_flag, int *unit, int *status);
 // Creates a file (an existing one is emptied) for reading and writing on the
 // lowest free unit; *size is not used.
 void mfcre(const char *name, const int *size, const int *text_flag, int *unit, int *status);
+// Opens a host path as it stands (none of the name rules: no terminator,
+// case kept, no locations) on the lowest free word unit: write non-zero
+// creates or empties the file for reading and writing, 0 opens an existing
+// file for reading. For files the program names itself, such as files in
+// its private folders. *unit (0 on failure) and *status as mfopen.
+void mf_open_host_path(const char *path, int write, int *unit, int *status);
 // Closes a unit; closed units and cached-file units are left alone. *status
 // 0 unless the close fails.
 void mfclo(const int *unit, int *status);

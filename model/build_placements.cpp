@@ -114,6 +114,7 @@ int build_submodel_item(const double origin[3], int layer, int scale_flag, const
     if (!item_commit(item, nullptr, &new_id)) return 0;
     if (id) *id = new_id;
     if (second_id) *second_id = new_id;
+    if (hooks.submodel_referenced) hooks.submodel_referenced(name, name_length);
     return 1;
 }
 

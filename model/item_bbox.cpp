@@ -238,8 +238,13 @@ int item_bbox(const ItemRecord *item, double max[3], double min[3]) {
 }
 
 int items_bbox(int mode, int n, const char *name, double min[3], double max[3]) {
+    return items_box(selection_items(mode, n, name, true), min, max);
+}
+}
+
+int items_box(const std::vector<ItemRecord *> &items, double min[3], double max[3]) {
     Box total;
-    for (const ItemRecord *item : selection_items(mode, n, name, true)) {
+    for (const ItemRecord *item : items) {
         if (std::abs(item->type) == kLine) continue;
         Box one;
         if (item_bbox(item, one.hi, one.lo)) {
@@ -252,5 +257,4 @@ int items_bbox(int mode, int n, const char *name, double min[3], double max[3]) 
         max[k] = total.hi[k];
     }
     return 1;
-}
 }

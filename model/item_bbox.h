@@ -6,8 +6,13 @@
 // selection (mode, n, name) and gives the minimum corner first, returning 1,
 // with a zero box when the selection holds no boxed item.
 #pragma once
+#include <vector>
 
 struct ItemRecord;
+
+// The union of the boxes of the items, lines left out; both corners zero
+// when none has a box. Returns 1.
+int items_box(const std::vector<ItemRecord *> &items, double min[3], double max[3]);
 
 extern "C" {
 // Sets the two corners of the item's box: the vertices of surfaces, vector

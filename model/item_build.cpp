@@ -61,6 +61,20 @@ int item_commit(ItemRecord *item, const int *display, int *id_out) {
     return 1;
 }
 
+int item_enter_new(ItemRecord *item) {
+    ModelStack *stack = active_stack();
+    item_set_membership(item, (item_membership(item) & ~0xF) | new_item_membership());
+    chain_append(stack, item);
+    ModelStoreHooks &hooks = model_store_hooks();
+    if (hooks.item_committed && !hooks.item_committed(stack, item)) {
+        chain_unlink(stack, item);
+        return 0;
+    }
+    item->id = stack->next_id++;
+    stack->modified = 1;
+    return 1;
+}
+
 bool read_kernel_array(int handle, int element_bytes, int count, std::vector<unsigned char> *bytes) {
     // An array of another element size would not fit the buffer.
     if (count < 0 || handle <= 0 || macount(&handle) < count || maelsize(&handle) != element_bytes) return false;

@@ -26,6 +26,14 @@ int item_commit(ItemRecord *item, const int *display, int *id_out);
 // The membership word a new item of the active workspace gets.
 int new_item_membership();
 
+// Links a complete model record (its names and attributes its own, made by
+// a copy or a read) at the tail of the active workspace as a new item: the
+// reserved-index bits of its membership word become those of a new item,
+// the index layer enters it (and its named indexes), it gets the next id and
+// the model is marked modified. 0 when the index layer refuses it: the item
+// is unlinked again, not freed, and the id not used.
+int item_enter_new(ItemRecord *item);
+
 // Reads count elements of element_bytes each from element 1 of a kernel
 // array into bytes. False (nothing read) when the array does not hold them
 // or its elements have another size.

@@ -9,6 +9,7 @@
 #include "model/item_access.h"
 #include "model/item_attributes.h"
 #include "model/item_build.h"
+#include "model/item_copy.h"
 #include "model/item_edit.h"
 #include "model/model_memory.h"
 #include "model/model_stack.h"
@@ -68,22 +69,17 @@ bool incidence_numbering_defined() {
     return config_get_value("dummy", "IncidenceNumber", 0, value, &length, 0) > 0;
 }
 
-// A copy of the item as a new model record (not linked).
+// A copy of the item as a new model record (not linked), with the
+// occurrences of its source.
 ItemRecord *copy_item(const ItemRecord *source) {
     ItemRecord *copy = item_record_new(1);
     if (!copy) return nullptr;
-    copy->data = static_cast<unsigned char *>(model_malloc(source->size));
-    if (!copy->data) {
+    unsigned char *block = nullptr;
+    if (!item_copy(nullptr, source, copy, 0, 1, 0, 0, &block)) {
         item_record_release(copy, 1);
         return nullptr;
     }
-    std::memcpy(copy->data, source->data, source->size);
-    copy->size = source->size;
-    copy->type = source->type;
-    copy->layer = source->layer;
     copy->occurrence = source->occurrence;
-    copy->member_off = source->member_off;
-    copy->attr_off = source->attr_off;
     return copy;
 }
 
@@ -185,22 +181,15 @@ int items_set_attribute(int mode, int n, const char *name, int slot, int kind, i
 int item_duplic(int mode, int n, const char *name, int *first_id, int *last_id) {
     *first_id = *last_id = 0;
     if (!accepts_single_id(mode)) return 1;
-    ModelStack *stack = active_stack();
-    const int membership = new_item_membership();
     for (ItemRecord *source : selection_items(mode, n, name, false)) {
         ItemRecord *copy = copy_item(source);
         if (!copy) return 0;
-        item_set_membership(copy, (item_membership(copy) & ~0xF) | membership);
-        chain_append(stack, copy);
-        if (!index_enter_item(stack, copy)) {
-            chain_unlink(stack, copy);
+        if (!item_enter_new(copy)) {
             item_record_release(copy, 1);
             return 0;
         }
-        copy->id = stack->next_id++;
         if (!*first_id) *first_id = copy->id;
         *last_id = copy->id;
-        stack->modified = 1;
     }
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "model/model_stack.h"
 
 #include "kernel/output.h"
+#include "model/model_file_hooks.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void MUSTK_resetStacks(void) {
     }
     state().stacks[0].number = 1;
     state().active = 1;
+    kept_brep_texts_clear();
 }
 
 int stack_exists(int n) {

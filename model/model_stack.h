@@ -77,6 +77,9 @@ struct ModelStoreHooks {
     int (*submodel_merge)(const double origin[3], const double scale[3], const double axes[9], int layer,
                           int scale_flag, int axes_flag, int pen_word, int name_length, const char *name,
                           double box[6], int expand, int option, int *id_out, int *second_out) = nullptr;
+    // A submodel item naming the model file (length bytes) was built: the
+    // file layer ties the shapes the file carries to the readings of it.
+    void (*submodel_referenced)(const char *name, int length) = nullptr;
     // An item is about to be deleted from the workspace: its display lists
     // are dropped and the modeller solid it holds is released.
     void (*item_deleting)(ItemRecord *item) = nullptr;

@@ -12,6 +12,7 @@
 #include "kernel/settings.h"
 #include "kernel/signal_handler.h"
 #include "kernel/startup.h"
+#include "model/model_files_attach.h"
 #include "shell/bridge.h"
 #include "shell/command_line.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char **argv) {
     // Typed lines go to the interpreter's line entry; the start-up file runs
     // as its single line "do FILE".
     cmdlang_attach();
+    model_files_attach();
     char envchar = 0;
     file_units_init(&envchar);
     install_signal_handler();

@@ -1,0 +1,79 @@
+// The bytes of a model file: the format marks and layout codes, the header
+// of the newest layout, the head of an item record, the BREP definitions
+// record, and the decoding of an item's data block as a reader finds it:
+// the fields of a file of the other byte order reversed, every offset and
+// count checked against the block, older pen words normalised.
+//
+// A file is written in the machine's byte order. Layout 11 (mark 22102, or
+// 150791 in older files) is the one written; 24692 marks layout 10 and 12346
+// layout 9, which are read only. A first word that is none of them as
+// stored, but one of them with its four bytes reversed, marks a file of the
+// other byte order.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct ItemRecord;
+
+const int32_t kMarkLayout11 = 22102;
+const int32_t kMarkLayout11Old = 150791;
+const int32_t kMarkLayout10 = 24692;
+const int32_t kMarkLayout9 = 12346;
+
+// Header of layout 11: mark, version text "11.01" and three zero bytes, the
+// word 32, the minimum and the maximum corner, the point-record count N at
+// 64, then N 28-byte point records (the first the description record).
+const size_t kHeaderCountAt = 64;
+const size_t kHeaderBytes = 68;
+const size_t kPointRecordBytes = 28;
+const size_t kDescriptionBytes = 16;
+const int32_t kDescriptionNumber = -1;
+
+// An item record: type, layer word, block size S, membership offset and
+// attribute offset, then the S bytes of the data block.
+const size_t kRecordHeadBytes = 20;
+// The type word of the BREP definitions record, whose head is 36, the line
+// count K and 0, and whose K zero-terminated lines are followed by zero
+// bytes up to the next multiple of the write block.
+const int32_t kBrepRecordType = 36;
+const size_t kBrepHeadBytes = 12;
+// Files are written (and read whole) in blocks of this many bytes.
+const int kModelBlockBytes = 4096;
+
+extern "C" {
+// Layout and byte order from the first word of a file: 1 when the word is a
+// model-file mark as stored or reversed, with *layout 12 (22102), 11
+// (150791), 10 or 9 and *swap 1 for the other byte order; 0 otherwise
+// (*layout 0, *swap 0).
+int model_mark_layout(int32_t word, int *layout, int *swap);
+}
+
+// Reverses the bytes of one 32-bit word.
+int32_t swap_word(int32_t word);
+
+// Why a block could not be decoded.
+enum BlockDecode {
+    kBlockDecoded = 0,
+    kBlockDamaged = 1,  // an offset, count or area runs outside the block
+};
+
+// Decodes the data block of an item just read from a layout-11 file: the
+// record's type, layer word, size and the two offsets are already in the
+// node (reversed when swap is set) and its S bytes in item->data. Under
+// swap every integer and real of the type is reversed field by field (text
+// bytes and the fields kept as stored are not), counts before the arrays
+// they size, then the membership word and the attribute area. Every offset
+// and count must keep its array inside the block between the fixed part and
+// the membership word, the names behind the membership word and the
+// attribute area inside the block. Then older pen words are normalised (a
+// positive word without the packed-form mark is repacked with
+// pen_word_normalise; words of 0 and below stay, so that the moves of
+// vector series survive), a point item's packed pen word becomes its pen
+// number (a plain pen number stays), annotation line lengths above 132
+// become 132 and the in-memory links of a generic dimension are cleared.
+// Returns kBlockDamaged, with the block partly decoded, when a check fails.
+BlockDecode model_block_decode(ItemRecord *item, bool swap);
+
+// 1 when the (absolute) type code may appear in a layout-11 file: 1-11,
+// 13-20 and 23-27.
+bool model_type_in_layout11(int type);

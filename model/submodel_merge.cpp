@@ -1,0 +1,106 @@
+// submodel_merge: load, place, enter and re-tie the items of a model file.
+#include "model/submodel_merge.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "model/item_access.h"
+#include "model/item_build.h"
+#include "model/item_edit.h"
+#include "model/model_file_hooks.h"
+#include "model/model_file_read.h"
+#include "model/model_memory.h"
+#include "model/model_stack.h"
+#include "model/placement_transform.h"
+#include "model/submodel_shapes.h"
+
+namespace {
+
+const size_t kGdimRefs[4] = {gdim_layout::ref1, gdim_layout::ref2, gdim_layout::ref3, gdim_layout::ref4};
+
+// Frees the items from position from on (booked on the counter in_model).
+void free_from(const std::vector<ItemRecord *> &items, size_t from, int in_model) {
+    for (size_t k = from; k < items.size(); ++k) {
+        items[k]->next = items[k]->prev = nullptr;
+        item_record_release(items[k], in_model);
+    }
+}
+
+// The shapes the file carried, once its items are in the model.
+void shapes_tie() {
+    ModelLoaderState &state = model_loader_state();
+    if (!state.brep_seen) return;
+    if (shape_layer_present())
+        merged_shapes_assign();
+    else
+        brep_temp_keep();
+    brep_temp_delete();
+    state.brep_seen = 0;
+}
+
+}  // namespace
+
+extern "C" int submodel_merge(const double origin[3], const double scale[3], const double axes[9], int layer,
+                              int scale_flag, int axes_flag, int pen_word, int name_length, const char *name,
+                              double box[6], int /*expand*/, int /*option*/, int *id_out, int *second_out) {
+    if (id_out) *id_out = 0;
+    if (second_out) *second_out = 0;
+    ModelLoaderState &state = model_loader_state();
+    state.shape_ids_from_variables = 0;
+    state.brep_seen = 0;
+    merge_first_id_remember();
+    ItemRecord *first = nullptr;
+    int total = 0, count = 0;
+    if (!model_file_load_items(name, name_length, 0, 0, 0, &first, &total, &count)) {
+        brep_temp_delete();
+        state.brep_seen = 0;
+        return 0;
+    }
+    std::vector<ItemRecord *> items;
+    size_t bytes = 0;
+    for (ItemRecord *item = first; item; item = item->next) {
+        items.push_back(item);
+        bytes += sizeof(ItemRecord) + item->size;
+    }
+
+    const double *use_scale = scale_flag ? scale : nullptr;
+    const double *use_axes = axes_flag ? axes : nullptr;
+    ItemTransform t;
+    bool ok = placement_transform(origin, use_scale, use_axes, &t);
+    const bool identity = placement_is_identity(origin, use_scale, use_axes);
+    for (size_t k = 0; ok && k < items.size(); ++k) {
+        ItemRecord *item = items[k];
+        if (!identity && !placement_apply(item, t)) ok = false;
+        if (submodel_layer_switch() && layer >= 1) item->layer = layer - 1;
+        if (pen_word) item_set_pens(item, pen_word, 1);
+        if (std::abs(item->type) == kGdim) {
+            for (size_t at : kGdimRefs) {
+                const int32_t ordinal = item_int(item, at);
+                const ItemRecord *target = ordinal >= 1 && size_t(ordinal) <= items.size() ? items[size_t(ordinal - 1)]
+                                                                                           : nullptr;
+                item_set_int(item, at, target ? int32_t(target->handle) : 0);
+            }
+        }
+    }
+    if (!ok || !model_memory_rebook(bytes, 1)) {
+        free_from(items, 0, 0);
+        brep_temp_delete();
+        state.brep_seen = 0;
+        return 0;
+    }
+    for (size_t k = 0; k < items.size(); ++k) {
+        ItemRecord *item = items[k];
+        item->next = item->prev = nullptr;
+        if (!item_enter_new(item)) {
+            free_from(items, k, 1);
+            brep_temp_delete();
+            state.brep_seen = 0;
+            return 0;
+        }
+        if (id_out && !*id_out) *id_out = item->id;
+        if (second_out) *second_out = item->id;
+    }
+    shapes_tie();
+    if (!items.empty() && box) model_file_bbox(name, name_length, box, box + 3);
+    return 1;
+}
