@@ -2,6 +2,7 @@
 #include "graphics/pattern_slots.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "graphics/pen_state.h"
@@ -24,7 +25,9 @@ extern "C" {
 void define_pattern_slot(const int *n, const int *reuse, const char *name, const int *name_length,
                          const int *foreground, const int *background, const int *stretch, const int *placement,
                          int *status) {
-    const std::string file(name, size_t(std::clamp(*name_length, 0, kPatternNameMax)));
+    // The name ends at its length, at its first zero byte, or after 95
+    // characters, whichever comes first.
+    const std::string file(name, strnlen(name, size_t(std::clamp(*name_length, 0, kPatternNameMax))));
     if (*n >= -kPatternSlots && *n <= -1) {
         PatternSlot &slot = pattern_slot(-*n);
         drop_bitmap(slot);

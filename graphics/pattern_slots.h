@@ -5,7 +5,8 @@
 extern "C" {
 // Slot n 1..16: a defined slot first loses its bitmap and becomes undefined;
 // unless reuse is set the bitmap file (name, at most 95 characters used) is
-// loaded (status 1 and the slot stays undefined when it cannot be); with
+// loaded (status 1 and the slot stays undefined when it cannot be; the name
+// ends at its length or its first zero byte); with
 // reuse the slot keeps the bitmap it had. Then the colours are stored (a
 // foreground or background not below the palette size becomes 1; a
 // background equal to the foreground becomes 0, or 1 for foreground 0; -1 is

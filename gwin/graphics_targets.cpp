@@ -1,6 +1,8 @@
 // The table of off-screen graphics windows and the current window.
 #include "gwin/graphics_targets.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/gwin_attach.h"
@@ -81,6 +83,12 @@ void gwin_close_all(void) {
     graphics_off();
     GIF2_make_palette();
     gdi_pens_reset();
+}
+
+void gwin_release_static_data(void) {
+    gwin_close_all();
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 int gwin_select(int n) {

@@ -25,6 +25,9 @@ int gwin_open_offscreen(int n, int width, int height);
 void gwin_close(int n);
 // Closes every window and resets the palette and the pens (tests, exit).
 void gwin_close_all(void);
+// Closes every window and gives back what the drawing library keeps for
+// the whole run (font caches): the last call before the program ends.
+void gwin_release_static_data(void);
 // Makes open window n current; 0 when it is not open.
 int gwin_select(int n);
 // The current window's number, 0 when none.

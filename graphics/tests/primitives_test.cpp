@@ -173,6 +173,8 @@ TEST_F(Primitives, PolygonIsFilledFromAKernelArray) {
     curoff();
     polmft(&handle, &count, &colour, &slot);
     mafree(&handle);
+    const int every = -1;
+    mafree(&every);  // the kernel keeps freed buffers for reuse until told
     EXPECT_EQ(calls_of("fill"), Lines({{kTargetBackBuffer, 4, 6, -1, 10, 90, 30, 90, 20, 70, 10, 90}}));
     EXPECT_EQ(pen_state().x, -1);
 }
@@ -266,7 +268,7 @@ TEST_F(DisplayTest, RasterTargetNeedsGraphics) {
 
 TEST_F(Primitives, PatternSlots) {
     int status = 7;
-    const int reuse = 1, none = 0, stretch = 2, placement = 3;
+    const int reuse = 1, none = 0, stretch = 2, placement = 3, name_length = 5;
     struct Case {
         int slot, fg, bg, want_fg, want_bg;
     } cases[] = {
@@ -279,7 +281,7 @@ TEST_F(Primitives, PatternSlots) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.slot);
-        define_pattern_slot(&c.slot, &reuse, "x.bmp", &placement, &c.fg, &c.bg, &stretch, &placement, &status);
+        define_pattern_slot(&c.slot, &reuse, "x.bmp", &name_length, &c.fg, &c.bg, &stretch, &placement, &status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(pattern_slot(c.slot).defined, 1);
         EXPECT_EQ(pattern_slot(c.slot).foreground, c.want_fg);
@@ -288,7 +290,7 @@ TEST_F(Primitives, PatternSlots) {
     // Slots outside 1..16 and -16..-1 do nothing.
     for (int n : {17, -17, 0}) {
         status = 7;
-        define_pattern_slot(&n, &reuse, "x", &placement, &cases[0].fg, &cases[0].bg, &stretch, &placement, &status);
+        define_pattern_slot(&n, &reuse, "x.bmp", &name_length, &cases[0].fg, &cases[0].bg, &stretch, &placement, &status);
         EXPECT_EQ(status, 7);
     }
     const int del = -1;

@@ -23,6 +23,13 @@ using PixelSet = std::set<std::pair<int, int>>;  // (x, y) window-layer pixels
 
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
 
+// Gives back the drawing library's font caches when the test program ends,
+// so that leak checks see only what the program itself keeps.
+class ReleaseStaticData : public ::testing::Environment {
+public:
+    void TearDown() override { gwin_release_static_data(); }
+};
+
 class OffscreenTest : public ::testing::Test {
 protected:
     // A client area of 120 x 104 pixels: extent x 0..119, y 2..101, so a

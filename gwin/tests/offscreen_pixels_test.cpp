@@ -18,6 +18,9 @@
 
 namespace {
 
+const ::testing::Environment *const kReleaseStaticData =
+    ::testing::AddGlobalTestEnvironment(new ReleaseStaticData);
+
 void move_draw(double x, double y, int pen) {
     int drawn = 0;
     move_draw_world(&x, &y, &pen, &drawn);
@@ -191,6 +194,8 @@ TEST_F(OffscreenPixels, FilledPolygonAndInversion) {
     const int blue = 4, none = 0;
     polmft(&handle, &count, &blue, &none);
     mafree(&handle);
+    const int every = -1;
+    mafree(&every);  // the kernel keeps freed buffers for reuse until told
     EXPECT_EQ(gwin_pixel(kTargetBackBuffer, 25, kYmax - 25), kBlue);
     EXPECT_EQ(gwin_pixel(kTargetBackBuffer, 50, kYmax - 25), kBlack);
     EXPECT_EQ(gwin_pixel(kTargetBackBuffer, 25, kYmax - 45), kBlack);
