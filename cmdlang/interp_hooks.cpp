@@ -6,10 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/function_tokens.h"
+#include "cmdlang/grammar_support.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/message_lines.h"
 #include "cmdlang/print_text.h"
-#include "cmdlang/statement_fallback.h"
 #include "cmdlang/text_copy.h"
 
 InterpHooks &interp_hooks() {
@@ -38,7 +39,7 @@ int text_is_unit_number(const char *text) {
     return digit && *p == 0;
 }
 
-int hook_parse_main_statement() { return h().parse_main_statement ? h().parse_main_statement() : statement_fallback_run(); }
+int hook_parse_main_statement() { return h().parse_main_statement ? h().parse_main_statement() : parse_main_statement(); }
 int hook_statement_check() { return h().statement_check ? h().statement_check() : 0; }
 int hook_statement_end() {
     if (h().statement_end) return h().statement_end();
@@ -98,7 +99,7 @@ void hook_trace_set(const char *name, const TraceRecord *record) {
     if (h().trace_set) h().trace_set(name, record);
 }
 
-int hook_function_token(const char *word) { return h().function_token ? h().function_token(word) : 0; }
+int hook_function_token(const char *word) { return h().function_token ? h().function_token(word) : fn_word_token(word); }
 int hook_plugin_command(const char *word) { return h().plugin_command ? h().plugin_command(word) : 0; }
 int hook_plugin_function(const char *word) { return h().plugin_function ? h().plugin_function(word) : 0; }
 

@@ -20,8 +20,8 @@ struct TraceRecord {
 struct InterpHooks {
     // --- other parts of the command language ---
     // One run of the main grammar over the current level (result as the
-    // execution loop expects it). Empty: the interim statement runner
-    // (statement_fallback.h), which reports what it cannot run.
+    // execution loop expects it). Empty: the main grammar
+    // (parse_main_statement, grammar_support.h).
     int (*parse_main_statement)() = nullptr;
     // The statement check of stepping: 1 when the loop must stop and wait.
     // Empty: 0 (stepping is not available, nothing to check).
@@ -60,7 +60,7 @@ struct InterpHooks {
     // Stores a trace table entry. Empty: nothing stored.
     void (*trace_set)(const char *name, const TraceRecord *record) = nullptr;
     // The token of a built-in function word (upper case); 0 when none.
-    // Empty: 0.
+    // Empty: the table of built-in functions (fn_word_token).
     int (*function_token)(const char *word) = nullptr;
     // A plug-in command of that upper-case name runs with the rest of the
     // statement: 1 when it ran. Empty: 0 (no plug-in loaded).

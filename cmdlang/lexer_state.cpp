@@ -116,7 +116,10 @@ void lex_skip_statement(void) {
 
 void lex_discard_rest(void) {
     const bool keyboard = cmd_get_exec_mode() == kLevelKeyboard;
-    int c = cmd_last_char();
+    // Characters the scanner looked at beyond its last match went back to
+    // the input; the last character it kept is then the last one of that
+    // match, and the discarding must read the given-back ones again.
+    int c = input_state().frame->push_count > 0 ? lex_state().last_match_char : cmd_last_char();
     while (c != 0 && c != '\n' && (keyboard || c != ';')) c = cmd_raw_char();
     cmd_unget_char(c ? c : '\n');
 }

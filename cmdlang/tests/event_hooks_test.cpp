@@ -42,7 +42,7 @@ TEST_F(EventHooksTest, BeforeTextRunsOnceAheadOfTheCommand) {
     add_hook("DRAW", "zoom", "");
     OutputCapture out;
     cmd_line_entry("dr x");
-    EXPECT_EQ(out.text(), "(E) Statement not available: zoom\n(E) Statement not available: dr\n");
+    EXPECT_EQ(out.text(), "(E) Display commands are not available: zoom\n(E) File commands are not available: dr\n");
     EXPECT_EQ(g_traces["DRAW"].words[1], 0);
 }
 
@@ -52,16 +52,16 @@ TEST_F(EventHooksTest, AfterTextsRunAtTheNextCommandAndAtTheEndOfTheLevel) {
     OutputCapture out;
     cmd_line_entry("draw; zoom");
     EXPECT_EQ(out.text(),
-              "(E) Statement not available: draw\n"
-              "(E) Statement not available: pan\n"
-              "(E) Statement not available: zoom\n"
-              "(E) Statement not available: wipe\n");
+              "(E) File commands are not available: draw\n"
+              "(E) Display commands are not available: pan\n"
+              "(E) Display commands are not available: zoom\n"
+              "(E) GUI commands are not available: wipe\n");
     EXPECT_EQ(cmd_get_level(), 0);
     for (const auto &t : g_traces) EXPECT_EQ(t.second.words[1], 0) << t.first;
     // Hooks keep working for the next line.
     out.clear();
     cmd_line_entry("zoom");
-    EXPECT_EQ(out.text(), "(E) Statement not available: zoom\n(E) Statement not available: wipe\n");
+    EXPECT_EQ(out.text(), "(E) Display commands are not available: zoom\n(E) GUI commands are not available: wipe\n");
 }
 
 }  // namespace

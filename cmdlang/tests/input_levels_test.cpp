@@ -138,7 +138,7 @@ TEST_F(InputLevelsTest, RecursionLimitAbandonsTheLevelsWithOneErrorLine) {
     // The interpreter goes on as before.
     capture.clear();
     cmd_line_entry("zoom");
-    EXPECT_EQ(capture.text(), "(E) Statement not available: zoom\n");
+    EXPECT_EQ(capture.text(), "(E) Display commands are not available: zoom\n");
 }
 
 TEST_F(InputLevelsTest, BaseLevelOfNestedRunsFollowsPatch5587) {

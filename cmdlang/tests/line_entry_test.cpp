@@ -34,12 +34,12 @@ protected:
 
 TEST_F(LineEntryTest, RepeatSignAndRecallWord) {
     EXPECT_EQ(type({"zoom x", " = ", "   ", "=", "AG ain", " aga\t", "agai", "ag", "again x", "="}),
-              "(E) Statement not available: zoom\n"
-              "(E) Statement not available: zoom\n"
-              "(E) Statement not available: zoom\n"
-              "(E) Statement not available: ag\n"
-              "(E) Statement not available: again\n"
-              "(E) Statement not available: again\n");
+              "(E) Display commands are not available: zoom\n"
+              "(E) Display commands are not available: zoom\n"
+              "(E) Display commands are not available: zoom\n"
+              "(E) Syntax error: ag\n"
+              "(E) Syntax error: again x\n"
+              "(E) Syntax error: again x\n");
     EXPECT_EQ(g_recalled, (std::vector<std::string>{"zoom x", "zoom x", "zoom x"}));
 }
 
@@ -51,13 +51,13 @@ TEST_F(LineEntryTest, PermissionBitsRefuseByTheKindOfLevel) {
     EXPECT_EQ(get_iferr(), 3);
     const std::string file = write_file("z.cmd", "zoom\n");
     std::string text = type({"do " + file});
-    EXPECT_NE(text.find("/z.cmd] Line 1.4 Statement not available: zoom\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("/z.cmd] Line 1.4 Display commands are not available: zoom\n"), std::string::npos) << text;
 
     const int refuse_files[4] = {0, 0, -1, 1};
     cmd_set_permissions("zoom", refuse_files);
     text = type({"do " + file, "zoom"});
     EXPECT_NE(text.find("] Line 1.4 Command not permitted from command files ZOOM\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n(E) Statement not available: zoom\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n(E) Display commands are not available: zoom\n"), std::string::npos) << text;
     // A single line is refused like a command file, without a position.
     OutputCapture out;
     EXPECT_EQ(prs_eparser_batline("zoom"), 1);
@@ -65,15 +65,15 @@ TEST_F(LineEntryTest, PermissionBitsRefuseByTheKindOfLevel) {
 }
 
 TEST_F(LineEntryTest, PauseInACommandFileWaitsForTheNextLine) {
-    const std::string file = write_file("p.cmd", "one\npause 'Waiting'\ntwo\n");
+    const std::string file = write_file("p.cmd", "tell 'one'\npause 'Waiting'\ntell 'two'\n");
     std::string text = type({"do " + file});
-    EXPECT_NE(text.find("Statement not available: one\nWaiting\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("one\nWaiting\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("two"), std::string::npos);
     ASSERT_FALSE(g_prompts.empty());
     EXPECT_EQ(g_prompts.back(), "Paused - press Enter to go on, or I for the interrupt level");
     EXPECT_EQ(cmd_take_waiting_reply(), 1);
     text = type({""});
-    EXPECT_NE(text.find("] Line 3.3 Statement not available: two\n"), std::string::npos) << text;
+    EXPECT_EQ(text, "two\n");
     EXPECT_EQ(cmd_get_level(), 0);
     EXPECT_EQ(g_prompts.back(), "Command >");
 
@@ -82,33 +82,32 @@ TEST_F(LineEntryTest, PauseInACommandFileWaitsForTheNextLine) {
 }
 
 TEST_F(LineEntryTest, BreakOpensTheInterruptLevelAndDoContinuesTheFile) {
-    const std::string file = write_file("b.cmd", "one\nbreak\ntwo\n");
+    const std::string file = write_file("b.cmd", "tell 'one'\nbreak\ntell 'two'\n");
     std::string text = type({"do " + file});
-    EXPECT_NE(text.find("not available: one\n<break> - Use DO to return to command file\n"), std::string::npos)
+    EXPECT_NE(text.find("one\n<break> - Use DO to return to command file\n"), std::string::npos)
         << text;
     EXPECT_EQ(cmd_in_interrupt(), 1);
     EXPECT_EQ(g_prompts.back(), "Command (I) >");
     const int interrupted = cmd_get_level();
     // Lines typed now run one level above the interrupted command file.
     EXPECT_EQ(type({"zoom", "break"}),
-              "(E) Statement not available: zoom\n(E) Command not permitted from keyboard: break\n");
+              "(E) Display commands are not available: zoom\n(E) Command not permitted from keyboard: break\n");
     EXPECT_EQ(cmd_get_level(), interrupted);
     text = type({"do"});
-    EXPECT_NE(text.find("] Line 3.3 Statement not available: two\n"), std::string::npos) << text;
+    EXPECT_EQ(text, "two\n");
     EXPECT_EQ(cmd_in_interrupt(), 0);
     EXPECT_EQ(g_prompts.back(), "Command >");
     EXPECT_EQ(cmd_get_level(), 0);
 }
 
 TEST_F(LineEntryTest, PauseAnsweredWithIOpensTheInterruptLevel) {
-    const std::string file = write_file("p.cmd", "pause\ntwo\n");
+    const std::string file = write_file("p.cmd", "pause\ntell 'two'\n");
     type({"do " + file, "i"});
     EXPECT_EQ(cmd_in_interrupt(), 1);
     const int refuse_interrupt[4] = {0, -1, 0, 0};
     cmd_set_permissions("zoom", refuse_interrupt);
     EXPECT_EQ(type({"zoom"}), "(E) Command not permitted in interrupt mode ZOOM\n");
-    const std::string text = type({"do"});
-    EXPECT_NE(text.find("Line 2.3 Statement not available: two\n"), std::string::npos) << text;
+    EXPECT_EQ(type({"do"}), "two\n");
 }
 
 }  // namespace

@@ -1,0 +1,315 @@
+// The main grammar's token reader, run result and statement step, and the
+// helpers its actions use to build and read semantic values and to keep
+// the point accumulators of point expressions.
+#include "cmdlang/grammar_support.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "cmdlang/assignment_echo.h"
+#include "cmdlang/command_tokens.h"
+#include "cmdlang/coordinate_input.h"
+#include "cmdlang/expression_services.h"
+#include "cmdlang/input_levels.h"
+#include "cmdlang/interp_hooks.h"
+#include "cmdlang/lexer_state.h"
+#include "cmdlang/message_lines.h"
+#include "cmdlang/numbered_variables.h"
+#include "cmdlang/option_words.h"
+#include "cmdlang/statement_hooks.h"
+#include "cmdlang/string_services.h"
+#include "cmdlang/text_copy.h"
+#include "cmdlang/tokens.h"
+#include "cmdlang/variable_exports.h"
+#include "cmdlang/word_case.h"
+
+namespace {
+
+// The command words whose statements the main grammar parses itself.
+const int kMainGrammarWords[] = {
+    '{',           '}',          CMD_LET,      CMD_IF,        CMD_ELSE,      CMD_WHILE,    CMD_FOR,
+    CMD_NEXT,      CMD_GOTO,     CMD_JUMP,     CMD_LABEL,     CMD_IFERROR,   CMD_IFYES,    CMD_IFNO,
+    CMD_IFOK,      CMD_SLEEP,    CMD_ECHO,     CMD_STEP,      CMD_ONINTR,    CMD_PAUSE,    CMD_BREAK,
+    CMD_EXIT,      CMD_DO,       CMD_CALL,     CMD_ARGUMENTS, CMD_NUMERICS,  CMD_STRINGS,  CMD_POINTS,
+    CMD_DATABASE,  CMD_ZEROISE,  CMD_END,      CMD_NONE,      CMD_TELL,      CMD_DEGREES,  CMD_RADIANS,
+    CMD_GRADIANS,  CMD_SIGNIFICANCE, CMD_MOVE,
+};
+
+// Words that follow "@" in the answer and definition lines the program
+// builds; after "@" they are read as the line's keyword, not handed on.
+const int kAnswerWords[] = {CMD_BSPLINE, CMD_POPUP, CMD_CHOICE, CMD_OPTIONS};
+
+struct GrammarState {
+    int result = 0;
+    int word_token = 0;
+    char word_text[256] = {};
+    int previous_token = 0;
+    bool previous_at_start = false;
+    std::vector<std::array<double, 3>> accumulators;
+    std::vector<std::pair<int, int>> prompt_tokens;  // token, family
+};
+
+GrammarState &gs() {
+    static GrammarState s;
+    return s;
+}
+
+bool is_command_token(int token) {
+    return (token >= 1000 && token < 2000) || token == '!' || token == ':' || token == '?' || token == '{' ||
+           token == '}';
+}
+
+bool in_list(int token, const int *list, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (list[i] == token) return true;
+    return false;
+}
+
+int family_of_token(int token) {
+    for (const auto &p : gs().prompt_tokens)
+        if (p.first == token) return p.second;
+    return command_family_of(token);
+}
+
+}  // namespace
+
+int main_grammar_knows_command(int token) {
+    return in_list(token, kMainGrammarWords, sizeof kMainGrammarWords / sizeof kMainGrammarWords[0]);
+}
+
+void main_grammar_register_prompt_token(int token, int family) { gs().prompt_tokens.emplace_back(token, family); }
+
+int main_grammar_word_token() { return gs().word_token; }
+const char *main_grammar_word_text() { return gs().word_text; }
+
+int main_grammar_token(SemanticValue *value) {
+    GrammarState &g = gs();
+    const bool command_position = lex_get_word_state() == 0;
+    int token = cmd_yylex();
+    *value = lex_value();
+    const bool after_answer_mark = g.previous_token == '@' && g.previous_at_start;
+    g.previous_token = token;
+    g.previous_at_start = command_position;
+    const int family = family_of_token(token);
+    const bool prompt_token = family >= 0 && !is_command_token(token);
+    if (!prompt_token && !(command_position && is_command_token(token))) return token;
+    if (after_answer_mark && in_list(token, kAnswerWords, sizeof kAnswerWords / sizeof kAnswerWords[0]))
+        return token;
+    if (family < 0 && main_grammar_knows_command(token)) return token;
+    g.word_token = token;
+    text_copy_cut(g.word_text, value->text, sizeof g.word_text);
+    return family >= 0 ? kTokenFamilyWord : kTokenUnbuiltStatement;
+}
+
+void grammar_set_result(int result) { gs().result = result; }
+int grammar_result() { return gs().result; }
+
+int grammar_statement_done() {
+    cmd_set_statement_mark(0);
+    lex_restart_statement();
+    set_lex_mode(0);
+    return hook_statement_end();
+}
+
+void grammar_report_error(const char *message) {
+    const bool overflow = message && std::strstr(message, "exhausted");
+    cmd_error(overflow ? "Parser stack overflow" : "Syntax error");
+    set_lex_mode(0);
+}
+
+void grammar_push_back_end(int terminator) { cmd_unget_char(terminator); }
+
+void grammar_unbuilt_statement(const char *word) {
+    const std::string typed = word;
+    int token = 0;
+    do token = cmd_yylex();
+    while (token != ';' && token != '\n' && token != 0);
+    cmd_report_line(("Statement not available: " + typed).c_str(), kSeverityError, 1, 0, 1, 0);
+    if (token) grammar_push_back_end(token);
+}
+
+int grammar_family_statement(int token, const char *word) {
+    const int family = family_of_token(token);
+    const std::string typed = word;
+    if (family == kFamilyCreation) lex_set_qualifier_first(1);
+    cmd_set_pending_token(token);
+    return shook_family_grammar(family, typed.c_str());
+}
+
+void gv_number(SemanticValue &v, double x) { v.number = x; }
+
+void gv_point(SemanticValue &v, const double p[3]) { std::memmove(v.point, p, sizeof v.point); }
+
+void gv_point3(SemanticValue &v, double x, double y, double z) {
+    v.point[0] = x;
+    v.point[1] = y;
+    v.point[2] = z;
+}
+
+void gv_text(SemanticValue &v, const std::string &text) { text_copy_cut(v.text, text.c_str(), sizeof v.text); }
+
+void gv_append(SemanticValue &v, const std::string &text) { gv_text(v, std::string(v.text) + text); }
+
+void gv_ref(SemanticValue &v, const char *name, int index, int last) {
+    SemanticValue r{};
+    text_copy_cut(r.ref.name, upper_copy(name).c_str(), sizeof r.ref.name);
+    r.ref.index = index;
+    r.ref.last = last;
+    v = r;
+}
+
+void gv_numbered_ref(SemanticValue &v, char letter, double number) {
+    char name[40];
+    const int n = gv_int(number);
+    if (letter == 'V') numbered_v_name(name, n);
+    else if (letter == 'S') numbered_s_name(name, n);
+    else numbered_p_name(name, n);
+    gv_ref(v, name, 0);
+}
+
+int gv_int(double x) {
+    if (!(x > -2147483649.0 && x < 2147483648.0)) return -2147483647 - 1;
+    return int(x);
+}
+
+std::string gv_number_text(double x) {
+    char text[64];
+    format_number(text, x);
+    return text;
+}
+
+std::string gv_point_text(const double p[3]) {
+    char text[200];
+    format_point(text, p);
+    return text;
+}
+
+double gv_read_num(const SemanticValue &ref) {
+    double value = 0;
+    prs_check_num_var(ref.ref.name, ref.ref.index, &value);
+    return value;
+}
+
+void gv_read_pnt(const SemanticValue &ref, double out[3]) {
+    out[0] = out[1] = out[2] = 0;
+    prs_check_pnt_var(ref.ref.name, ref.ref.index, out);
+}
+
+std::string gv_read_str(const SemanticValue &ref) {
+    char text[140] = "";
+    prs_check_str_var(ref.ref.name, ref.ref.index, text);
+    return text;
+}
+
+void gv_whole_array(SemanticValue &v, const char *name, int kind) {
+    const std::string upper = upper_copy(name);
+    int index = 1, count = 0, level = 0;
+    if (kind == 1) prs_get_num_array_element(upper.c_str(), &index, &count, &level);
+    else if (kind == 2) prs_get_str_array_element(upper.c_str(), &index, &count, &level);
+    else prs_get_pnt_array_element(upper.c_str(), &index, &count, &level);
+    gv_ref(v, upper.c_str(), 1, count);
+}
+
+void gv_named_range(SemanticValue &v, char letter, const char *first, const char *last_name, int last_number) {
+    char first_text[133], first_name[133];
+    text_copy_cut(first_text, upper_copy(first).c_str(), sizeof first_text);
+    const bool numbered_first = first_text[0] == letter && var_name_number(first_text) >= 1;
+    const std::string last = upper_copy(last_name);
+    std::string last_text;
+    if (!last.empty()) {
+        if (last[0] == letter && var_name_number(last.c_str()) >= 1) {
+            last_text = last;
+        } else {
+            double value = 0;
+            hst_get_num(last.c_str(), 0, &value);
+            last_number = gv_int(value);
+        }
+    }
+    int status = 0, end = 0;
+    int ok = 0;
+    const int flag = numbered_first ? 0 : 1;
+    if (letter == 'V') ok = prs_num_var_range(first_name, &status, &end, first_text, flag, last_text.c_str(), last_number);
+    else if (letter == 'S') ok = prs_str_var_range(first_name, &status, &end, first_text, flag, last_text.c_str(), last_number);
+    else ok = prs_pnt_var_range(first_name, &status, &end, first_text, flag, last_text.c_str(), last_number);
+    if (!ok) {
+        gv_ref(v, "", 0, 0);
+        return;
+    }
+    gv_ref(v, first_name, 0, end);
+}
+
+void acc_push(const double p[3]) { gs().accumulators.push_back({p[0], p[1], p[2]}); }
+
+double *acc_top() {
+    if (gs().accumulators.empty()) gs().accumulators.push_back({0, 0, 0});
+    return gs().accumulators.back().data();
+}
+
+void acc_pop(double out[3]) {
+    const double *top = acc_top();
+    std::memmove(out, top, 3 * sizeof(double));
+    gs().accumulators.pop_back();
+}
+
+void acc_begin_relative() {
+    double c[3];
+    smt_vec_get_cc(c);
+    acc_push(c);
+    coord_set_mode(1);
+    coord_set_first_flag(1);
+}
+
+void acc_direction(int token, const char *text, bool first_term) {
+    int code = 0;
+    switch (token) {
+        case TK_DIR_E: code = 1; break;
+        case TK_DIR_W: code = 2; break;
+        case TK_DIR_N: code = 3; break;
+        case TK_DIR_S:
+        case TK_S_WORD:
+        case TK_S_PREFIX:
+        case TK_STRVAR: code = 4; break;
+        case TK_DIR_U: code = 5; break;
+        default: code = 6; break;  // DIR_D and the reserved word D
+    }
+    if (first_term) acc_begin_relative();
+    else coord_set_first_flag(0);
+    coord_select_axis(code);
+    // S glued to a numeric variable: the scanner gave the variable back.
+    if (token != TK_S_PREFIX) coord_push_back_option(text);
+}
+
+void grammar_option(int token, const char *word, int minimum) { primer_add(token, word, minimum); }
+
+void grammar_file_name_begin() {
+    lex_set_flag_e(1);
+    lex_set_flag_g(1);
+}
+
+std::string grammar_file_name_end(const std::string &joined) {
+    lex_set_flag_e(0);
+    lex_set_flag_g(0);
+    std::vector<char> normal(joined.size() + 4);
+    text_normalize_path(normal.data(), joined.c_str());
+    return normal.data();
+}
+
+std::string grammar_rest_of_line() {
+    const int saved = cmd_get_blank_skipping();
+    cmd_set_blank_skipping(0);
+    char text[140];
+    if (cmd_read_line(text)) cmd_unget_char('\n');
+    cmd_set_blank_skipping(saved);
+    return text;
+}
+
+void grammar_reset() {
+    GrammarState &g = gs();
+    g.accumulators.clear();
+    g.result = 0;
+    g.word_token = 0;
+    g.word_text[0] = 0;
+    g.previous_token = 0;
+    g.previous_at_start = false;
+}

@@ -1,0 +1,137 @@
+// The main grammar's hook table for statement routines that other parts of
+// the command language provide: the command-family grammars, the
+// command-file control of blocks, loops and procedures, echo and stepping,
+// the answers to questions and the end of the program. Each part fills its
+// entries when it is installed. An entry still empty falls back to the
+// default named beside it: an "(E) " line saying what is not available and
+// the failure its caller expects, never a silent success.
+#pragma once
+
+// CommandFamily: the command families whose statements the main grammar
+// hands to a grammar of their own.
+enum CommandFamily {
+    kFamilyFile = 0,
+    kFamilyDisplay,
+    kFamilyModel,
+    kFamilySettings,
+    kFamilyCreation,
+    kFamilyPanel,
+    kFamilyGui,
+    kFamilySolids,
+    kFamilyCount
+};
+
+struct StatementHooks {
+    // --- command-family grammars ---
+    // One statement of the family, whose command-word token has been
+    // queued again: the grammar reads it first, then the rest of the
+    // statement. Its result is the main grammar's result. Empty: an "(E) "
+    // line naming the command, the rest of the statement is read and
+    // dropped, IF-error 3, result 0.
+    int (*family_grammar[kFamilyCount])() = {};
+
+    // --- blocks, conditions and loops of command files ---
+    // Empty entries: "(E) " and the results noted.
+    void (*block_open)() = nullptr;   // "{"
+    void (*block_close)() = nullptr;  // "}"
+    int (*if_block)() = nullptr;      // 1: a balanced block follows. Empty: 0
+    int (*skip_block)() = nullptr;    // 1: a block was skipped. Empty: the line is skipped, 0
+    int (*while_check)() = nullptr;   // 1: the loop may run. Empty: 0
+    int (*while_false)() = nullptr;   // 1: the block was skipped. Empty: the line is skipped, 0
+    // Stores the else flag of the block level (1 when the condition is 0)
+    // and returns the condition. Empty: only ELSE itself reports.
+    int (*set_else_flag)(int condition) = nullptr;
+    int (*else_flag)() = nullptr;  // Empty: "(E) ", 0 (ELSE then skips)
+    // IFERROR: 1 when no error was flagged. IFYES, IFNO: 1 when the rest of
+    // the line runs. IFOK: 1 when the rest of the line is skipped. Empty:
+    // "(E) " and the rest of the line is skipped.
+    int (*iferror_test)() = nullptr;
+    int (*ifyes_test)() = nullptr;
+    int (*ifno_test)() = nullptr;
+    int (*ifok_test)() = nullptr;
+    // FOR (the start value is stored already) and NEXT (*value receives the
+    // value the variable takes; 0 when no loop ran). Empty: "(E) ".
+    void (*for_loop)(const char *name, int index, double start, double limit, double step) = nullptr;
+    int (*next_loop)(const char *name, int index, double *value) = nullptr;
+    void (*sleep)(double seconds) = nullptr;
+    // ONINTR: mode 1 with the text, mode 0 off.
+    int (*onintr)(int mode, const char *text) = nullptr;
+    // EXIT n: aborts the n innermost command files (0: the current one).
+    // Empty: the input levels down to the keyboard are left as they are.
+    void (*abort_files)(int n) = nullptr;
+
+    // --- procedures ---
+    // DO and CALL free the arguments of the next depth first; each argument
+    // is added by kind (1 number, 2 text, 3 point by value; 4..12 by name).
+    // The adders return 1 when the argument was taken. Empty: "(E) ", 0.
+    int (*free_arguments)() = nullptr;
+    int (*add_value_argument)(int kind, const void *value) = nullptr;
+    int (*add_argument)(int kind, const char *name, int first, int last) = nullptr;
+    // ARGUMENTS: begin, one parameter (the pending declaration) and end.
+    void (*arguments_begin)() = nullptr;
+    int (*arguments_parameter)(int by_reference) = nullptr;
+    int (*arguments_end)() = nullptr;
+
+    // --- echo and stepping: 1 on, 0 off, 2 toggle ---
+    void (*set_echo_mode)(int mode) = nullptr;
+    void (*set_step_mode)(int mode) = nullptr;
+
+    // --- answer lines of questions ("@NUMERICS;" and the others) ---
+    // given is 0 when the answer line holds no value. Empty: "(E) ".
+    void (*answer_number)(int given, double value) = nullptr;
+    void (*answer_point)(int given, const double point[3]) = nullptr;
+    void (*answer_text)(int given, const char *text) = nullptr;
+    // "@BSPLINE;" with a point variable (name, index) or a count (name empty).
+    void (*answer_bspline)(int given, const char *name, int index, int count) = nullptr;
+
+    // --- end of option panels and of the program ---
+    void (*options_finish)() = nullptr;
+    // END: the end-of-program sequence; it does not return. Empty: the
+    // kernel's shutdown, then the program ends with status 0.
+    void (*end_program)() = nullptr;
+    // TELL output: 1 when a redirection took the text. Empty: 0 (the text
+    // becomes a message line).
+    int (*tell_redirect)(const char *text) = nullptr;
+};
+
+StatementHooks &statement_hooks();
+
+// Callers go through these; each applies the default of its entry.
+int shook_family_grammar(int family, const char *word);
+void shook_block_open();
+void shook_block_close();
+int shook_if_block();
+int shook_skip_block();
+int shook_while_check();
+int shook_while_false();
+int shook_set_else_flag(int condition);
+int shook_else_flag();
+int shook_iferror_test();
+int shook_ifyes_test();
+int shook_ifno_test();
+int shook_ifok_test();
+void shook_for_loop(const char *name, int index, double start, double limit, double step);
+int shook_next_loop(const char *name, int index, double *value);
+void shook_sleep(double seconds);
+int shook_onintr(int mode, const char *text);
+void shook_abort_files(int n);
+int shook_free_arguments();
+int shook_add_value_argument(int kind, const void *value);
+int shook_add_argument(int kind, const char *name, int first, int last);
+void shook_arguments_begin();
+int shook_arguments_parameter(int by_reference);
+int shook_arguments_end();
+void shook_set_echo_mode(int mode);
+void shook_set_step_mode(int mode);
+void shook_answer_number(int given, double value);
+void shook_answer_point(int given, const double point[3]);
+void shook_answer_text(int given, const char *text);
+void shook_answer_bspline(int given, const char *name, int index, int count);
+void shook_options_finish();
+void shook_end_program();
+int shook_tell_redirect(const char *text);
+
+// The family of a command-word token, or -1 when it belongs to none.
+int command_family_of(int token);
+// The family's name as the "(E) " lines show it ("display", ...).
+const char *command_family_name(int family);

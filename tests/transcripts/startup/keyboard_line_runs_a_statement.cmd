@@ -1,0 +1,2 @@
+NUMERICS V1
+V1 = 1
