@@ -1,7 +1,7 @@
-// Undo by bookmark files, with a stand-in for the model-file layer that
-// writes the items' record heads and blocks as they are: no bookmark while
-// paused, the oldest dropped past the limit, states restored on steps back
-// and forward, the excluded layers left alone, and safe files.
+// Undo by bookmark files, written and read as model files by the
+// model-file layer: no bookmark while paused, the oldest dropped past the
+// limit, states restored on steps back and forward, the excluded layers left
+// alone, and safe files.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,65 +11,14 @@
 #include "model/item_access.h"
 #include "model/item_layout.h"
 #include "model/item_list.h"
+#include "model/model_file_format.h"
+#include "model/model_file_hooks.h"
+#include "model/model_file_read.h"
+#include "model/model_files_attach.h"
 #include "model/model_memory.h"
 #include "model/tests/model2_fixture.h"
 
 namespace {
-
-// The stand-in writer: per item its type, layer, size, membership and
-// attribute offsets and its block, with the references of generic
-// dimensions as 1-based ordinals of the list.
-int write_items(const char *path, ItemList *items) {
-    std::FILE *f = std::fopen(path, "wb");
-    if (!f) return 0;
-    int count = list_length(items);
-    std::fwrite(&count, 4, 1, f);
-    for (int k = 0; k < count; ++k) {
-        const ItemRecord *item = list_item_at(items, k);
-        int32_t head[5] = {item->type, item->layer, int32_t(item->size), int32_t(item->member_off),
-                           int32_t(item->attr_off)};
-        std::vector<unsigned char> block(item->data, item->data + item->size);
-        if (std::abs(item->type) == kGdim) {
-            for (size_t at : {gdim_layout::ref1, gdim_layout::ref2, gdim_layout::ref3, gdim_layout::ref4}) {
-                const ItemRecord *target = item_from_handle(uint32_t(block_get_int(block.data(), at)));
-                block_set_int(block.data(), at, target ? list_position(items, target) + 1 : 0);
-            }
-        }
-        std::fwrite(head, 4, 5, f);
-        std::fwrite(block.data(), 1, block.size(), f);
-    }
-    return std::fclose(f) == 0 ? 1 : 0;
-}
-
-int read_items(const char *path, ItemRecord **first) {
-    *first = nullptr;
-    std::FILE *f = std::fopen(path, "rb");
-    if (!f) return 0;
-    int count = 0;
-    bool ok = std::fread(&count, 4, 1, f) == 1;
-    ItemRecord *last = nullptr;
-    for (int k = 0; ok && k < count; ++k) {
-        int32_t head[5];
-        ok = std::fread(head, 4, 5, f) == 5;
-        if (!ok) break;
-        ItemRecord *item = item_record_new(0);
-        item->data = static_cast<unsigned char *>(model_malloc_item(size_t(head[2])));
-        item->type = head[0];
-        item->layer = head[1];
-        item->size = uint32_t(head[2]);
-        item->member_off = uint32_t(head[3]);
-        item->attr_off = uint32_t(head[4]);
-        ok = std::fread(item->data, 1, item->size, f) == item->size;
-        if (last)
-            last->next = item;
-        else
-            *first = item;
-        item->prev = last;
-        last = item;
-    }
-    std::fclose(f);
-    return ok ? 1 : 0;
-}
 
 int g_writes = 0;
 
@@ -79,13 +28,15 @@ protected:
         Model2Test::SetUp();
         saved_levels_ = getenv_text("MAX_UNDO_LEVELS");
         g_writes = 0;
+        model_files_reset();
+        model_files_attach();
         model_store_hooks().bookmark_write = [](const char *path, ItemList *items) {
             ++g_writes;
-            return write_items(path, items);
+            return bookmark_write(path, items);
         };
-        model_store_hooks().bookmark_read = read_items;
     }
     void TearDown() override {
+        model_files_reset();
         setenv("MAX_UNDO_LEVELS", saved_levels_.c_str(), 1);
         if (saved_levels_.empty()) unsetenv("MAX_UNDO_LEVELS");
         Model2Test::TearDown();
@@ -289,6 +240,35 @@ TEST_F(UndoTest, BookmarkFilesArePrivate) {
     EXPECT_NE(access(path.c_str(), F_OK), 0);
     undo_reset_all();
     EXPECT_NE(access(dir.c_str(), F_OK), 0);
+}
+
+TEST_F(UndoTest, BookmarksAreModelFiles) {
+    std::vector<int> ids = lines(3);
+    ASSERT_EQ(undo_activate(1), 1);
+    const std::string path = undo_bookmark_path(0);
+    ItemRecord *first = nullptr;
+    int total = 0, count = 0;
+    ASSERT_EQ(model_file_load_items(path.c_str(), int(path.size()), 0, 0, 0, &first, &total, &count), 1);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(total, 3 * (20 + 60));
+    double p[3];
+    item_point(first->next->next, line_layout::point, p);
+    EXPECT_EQ(p[0], 2.0);
+    item_free(first, 0);
+    char version[3];
+    ASSERT_EQ(model_file_version(path.c_str(), version), 1);
+    EXPECT_STREQ(version, "12");
+
+    // A bookmark that is no longer a model file restores nothing and leaves
+    // the model as it is.
+    line(1, 9);
+    undo_note_change(1);
+    ASSERT_EQ(undo_bookmark_write(1), 1);
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(undo_step(), 0);
+    EXPECT_EQ(chain_ids().size(), 4u);
 }
 
 TEST_F(UndoTest, EachWorkspaceHasItsOwnUndo) {
