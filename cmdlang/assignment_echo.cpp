@@ -58,7 +58,7 @@ extern "C" {
 
 void warn_variable_access(void) {
     char text[200];
-    if (get_message_text_by_value(2, 59, text) != 0 || !text[0]) std::strcpy(text, "(W) variable not readable");
+    if (get_message_text_by_value(2, 59, text) == 0) std::strcpy(text, "(W) variable not readable");
     cmd_report_line(text, kSeverityWarning, 1, 1, 1, 0);
 }
 

@@ -85,12 +85,19 @@ const char *main_grammar_word_text() { return gs().word_text; }
 
 int main_grammar_token(SemanticValue *value) {
     GrammarState &g = gs();
-    const bool command_position = lex_get_word_state() == 0;
+    // A statement's command word is read at statement start: the first
+    // token of the run or the one after ";" or a newline (the scanner keeps
+    // its statement-start state after a one-character command such as
+    // "{", whose next word is no command word), or the word after a "@"
+    // that stood there.
+    const bool after_answer_mark = g.previous_token == '@' && g.previous_at_start;
+    const bool statement_start =
+        g.previous_token == 0 || g.previous_token == ';' || g.previous_token == '\n' || after_answer_mark;
+    const bool command_position = statement_start && lex_get_word_state() == 0;
     int token = cmd_yylex();
     *value = lex_value();
-    const bool after_answer_mark = g.previous_token == '@' && g.previous_at_start;
     g.previous_token = token;
-    g.previous_at_start = command_position;
+    g.previous_at_start = statement_start;
     const int family = family_of_token(token);
     const bool prompt_token = family >= 0 && !is_command_token(token);
     if (!prompt_token && !(command_position && is_command_token(token))) return token;
@@ -100,6 +107,12 @@ int main_grammar_token(SemanticValue *value) {
     g.word_token = token;
     text_copy_cut(g.word_text, value->text, sizeof g.word_text);
     return family >= 0 ? kTokenFamilyWord : kTokenUnbuiltStatement;
+}
+
+void grammar_begin_run() {
+    gs().result = 0;
+    gs().previous_token = 0;
+    gs().previous_at_start = false;
 }
 
 void grammar_set_result(int result) { gs().result = result; }
@@ -233,6 +246,9 @@ void gv_named_range(SemanticValue &v, char letter, const char *first, const char
     else if (letter == 'S') ok = prs_str_var_range(first_name, &status, &end, first_text, flag, last_text.c_str(), last_number);
     else ok = prs_pnt_var_range(first_name, &status, &end, first_text, flag, last_text.c_str(), last_number);
     if (!ok) {
+        // The reader has reported; what the statement would print or store
+        // from the range is dropped.
+        cmd_set_statement_mark(letter == 'V' ? 1 : letter == 'S' ? 2 : 3);
         gv_ref(v, "", 0, 0);
         return;
     }

@@ -39,6 +39,9 @@ int main_grammar_knows_command(int token);
 // that family like a command word.
 void main_grammar_register_prompt_token(int token, int family);
 
+// A run starts: no result yet, and the next token stands at statement
+// start.
+void grammar_begin_run();
 // The result of the current run, set by statements that end it.
 void grammar_set_result(int result);
 int grammar_result();

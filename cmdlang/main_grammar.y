@@ -1193,10 +1193,16 @@ component_tail
     | num_expr '@' num_expr { coord_polar_to_point($1.number, $3.number, 0.0, acc_top()); }
     | num_expr '@' num_expr '@' num_expr
         { coord_polar_to_point($1.number, $3.number, $5.number, acc_top()); }
-    | num_expr '@' point_ref '-' point_ref
+    | num_expr '@' simple_point '-' simple_point
         { coord_move_along($1.number, $3.point, $5.point, acc_top()); }
     | num_expr '(' point_ref ')'    { coord_set_component_from($3.point, acc_top()); }
     | num_expr '(' num_expr ')'     { coord_set_component($3.number, acc_top()); }
+    ;
+
+/* A point written whole: a reference or three coordinates. */
+simple_point
+    : point_ref
+    | '(' num_expr ',' num_expr ',' num_expr ')'    { gv_point3($$, $2.number, $4.number, $6.number); }
     ;
 
 qualified_point
@@ -1702,7 +1708,7 @@ int main_yylex(SemanticValue *value) { return main_grammar_token(value); }
 void main_yyerror(const char *message) { grammar_report_error(message); }
 
 int parse_main_statement(void) {
-    grammar_set_result(0);
+    grammar_begin_run();
     const int parsed = main_yyparse();
     return parsed == 0 ? grammar_result() : 1;
 }

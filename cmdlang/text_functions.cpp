@@ -139,7 +139,7 @@ void fn_fmt(double x, int n, char *out) {
 
 void fn_message(int g, int n, char *out) {
     char buffer[kTextOut];
-    if (get_message_text_by_value(g, n, buffer) != 0) buffer[0] = 0;
+    get_message_text_by_value(g, n, buffer);
     put(out, buffer);
 }
 

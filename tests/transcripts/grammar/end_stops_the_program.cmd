@@ -1,0 +1,2 @@
+TELL 'before'; END; TELL 'after'
+TELL 'next line'
