@@ -1,5 +1,3 @@
-NUMERICS V1
 zoom 2; V1 = 1
 circle P0, 10
 @dimension 3
-do data/family.mac
