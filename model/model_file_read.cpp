@@ -109,7 +109,8 @@ void tie_item(ItemRecord *item) {
         if (!hooks.solid_bbox) return;  // no modeller: the stored solid and box stay
         int length = 0;
         const char *name = item_file_name(item, &length);
-        std::string text(name ? name : "", size_t(length));
+        if (!name || length <= 0) return;
+        std::string text(name, size_t(length));
         char path[kFullPathBuffer];
         int path_length = 0;
         mfnam(text.c_str(), path, &path_length);
