@@ -29,7 +29,7 @@ protected:
         model_file_hooks() = ModelFileHooks();
         model_files_reset();
         model_files_attach();
-        folder_ = velko::make_private_folder(velko::temp_folder(), "velko-files-");
+        folder_ = velko::make_private_folder(velko::temp_folder(), "velko-modelfiles-");
         ASSERT_FALSE(folder_.empty());
     }
     void TearDown() override {
