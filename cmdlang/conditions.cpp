@@ -25,7 +25,10 @@ ConditionState &cst() {
     return s;
 }
 
-constexpr double kEqualWithin = 1e-6;
+// The tolerance is the single-precision 1e-6 (a little below it), so that
+// 1 and 1.000001, whose difference in double precision is also a little
+// below 1e-6, still count as unequal.
+constexpr double kEqualWithin = double(1e-6f);
 
 std::string upper_az(const char *t) {
     std::string s(t ? t : "");
