@@ -1,1 +1,19 @@
-V1 = 1
+# First steps with the command language: declarations, assignments and
+# their echo, expressions, built-in functions, points and conditional lines.
+NUMERICS V1\V3, RADIUS, AREA
+STRINGS NAME
+POINTS CENTRE, CORNER
+RADIUS = 2.5
+AREA = PI * RADIUS ** 2
+NAME = 'circle'
+TELL 'The area of the', NAME, 'is', AREA
+V1 = (1, 2, 3)
+TELL 'V1 to V3:', V1\V3, 'and their largest', MAX(V1\V3)
+MOVE (0, 0, 7)
+CENTRE = (10, 20)
+CORNER = CENTRE & E5 & N5
+TELL 'From', CENTRE, 'to', CORNER, ':', DIST(CENTRE, CORNER), 'at', ANG(CENTRE, CORNER), 'degrees'
+TELL 'Rounded:', NINT(AREA), FMT(AREA, 2), UPP(NAME)
+IF AREA > 10 & < 50 : TELL 'The area lies between 10 and 50'
+IF DIST(CENTRE, CORNER) < 1 : TELL 'never shown'
+V2 = 1/0
