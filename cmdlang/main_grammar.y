@@ -1349,11 +1349,14 @@ bare_name
 text_primary
     : TK_STRING             { char t[256]; text_expand(t, $1.text, 0); gv_text($$, t); }
     | text_var_read
-    | TK_STRVAR format_open format_list ']'
+    | TK_STRVAR format_open
         {
             SemanticValue ref;
             gv_ref(ref, $1.text, 0);
             strbuf_set(gv_read_str(ref).c_str());
+        }
+      format_list ']'
+        {
             char t[256];
             strbuf_take(t);
             gv_text($$, t);

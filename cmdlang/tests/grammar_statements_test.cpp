@@ -92,6 +92,10 @@ TEST_F(GrammarStatementsTest, RunResults) {
     OutputCapture out;
     EXPECT_EQ(run("numerics v1; v1 = ; v1 = 2\n"), 1);
     EXPECT_NE(out.text().find("(E) Syntax error"), std::string::npos) << out.text();
+    // Deeper than the parser's 150 states.
+    out.clear();
+    EXPECT_EQ(run("v1 = " + std::string(160, '(') + "1" + std::string(160, ')') + "\n"), 1);
+    EXPECT_EQ(out.text().rfind("(E) Parser stack overflow", 0), 0u) << out.text();
     // The input layer asks to stop after the first statement.
     interp_hooks().statement_end = [] { return 1; };
     EXPECT_EQ(run("numerics v2; v2 = 3\n"), 1);
