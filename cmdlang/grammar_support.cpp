@@ -109,14 +109,36 @@ int main_grammar_token(SemanticValue *value) {
     return family >= 0 ? kTokenFamilyWord : kTokenUnbuiltStatement;
 }
 
-void grammar_begin_run() {
-    gs().result = 0;
-    gs().previous_token = 0;
-    gs().previous_at_start = false;
+GrammarRunState grammar_begin_run() {
+    GrammarState &g = gs();
+    GrammarRunState saved;
+    saved.result = g.result;
+    saved.word_token = g.word_token;
+    std::memcpy(saved.word_text, g.word_text, sizeof saved.word_text);
+    saved.previous_token = g.previous_token;
+    saved.previous_at_start = g.previous_at_start;
+    saved.accumulators = g.accumulators.size();
+    g.result = 0;
+    g.previous_token = 0;
+    g.previous_at_start = false;
+    return saved;
+}
+
+int grammar_end_run(const GrammarRunState &saved) {
+    GrammarState &g = gs();
+    const int result = g.result;
+    g.result = saved.result;
+    g.word_token = saved.word_token;
+    std::memcpy(g.word_text, saved.word_text, sizeof g.word_text);
+    g.previous_token = saved.previous_token;
+    g.previous_at_start = saved.previous_at_start;
+    // A run ended by an error leaves the accumulators of its unfinished
+    // point expressions behind.
+    if (g.accumulators.size() > saved.accumulators) g.accumulators.resize(saved.accumulators);
+    return result;
 }
 
 void grammar_set_result(int result) { gs().result = result; }
-int grammar_result() { return gs().result; }
 
 int grammar_statement_done() {
     cmd_set_statement_mark(0);

@@ -5,6 +5,7 @@
 // keep the point accumulators of point expressions.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "cmdlang/semantic_value.h"
@@ -39,12 +40,25 @@ int main_grammar_knows_command(int token);
 // that family like a command word.
 void main_grammar_register_prompt_token(int token, int family);
 
+// What a run of the grammar keeps for itself. A run can start inside
+// another (a command line run at once by a statement of the outer one), so
+// a run begins by putting the outer run's state aside and ends by bringing
+// it back.
+struct GrammarRunState {
+    int result = 0;
+    int word_token = 0;
+    char word_text[256] = {};
+    int previous_token = 0;
+    bool previous_at_start = false;
+    size_t accumulators = 0;
+};
 // A run starts: no result yet, and the next token stands at statement
-// start.
-void grammar_begin_run();
+// start. Returns the state of the run it interrupts.
+GrammarRunState grammar_begin_run();
+// The run ends: its result is returned and the state put aside is back.
+int grammar_end_run(const GrammarRunState &saved);
 // The result of the current run, set by statements that end it.
 void grammar_set_result(int result);
-int grammar_result();
 // The step after every statement: statement mark cleared, statement reset,
 // and the input layer asked whether to stop; its answer (0: go on).
 int grammar_statement_done();

@@ -294,6 +294,7 @@ void argument_result(int taken) {
 %token FN_UPP 382
 %token FN_UVPOS 383
 %token FN_ZIRM 384
+/* What the reader puts in place of a statement's command word (grammar_support.h). */
 %token FAMILY_WORD 760
 %token UNBUILT_STATEMENT 761
 
@@ -1711,9 +1712,10 @@ int main_yylex(SemanticValue *value) { return main_grammar_token(value); }
 void main_yyerror(const char *message) { grammar_report_error(message); }
 
 int parse_main_statement(void) {
-    grammar_begin_run();
+    const GrammarRunState outer = grammar_begin_run();
     const int parsed = main_yyparse();
-    return parsed == 0 ? grammar_result() : 1;
+    const int result = grammar_end_run(outer);
+    return parsed == 0 ? result : 1;
 }
 
 // The grammar's token numbers are those of the scanner and the tables.
