@@ -8,6 +8,7 @@
 #include <string>
 
 #include "graphics/display_hooks.h"
+#include "graphics/model_api_attach.h"
 #include "graphics/display_state.h"
 #include "graphics/pen_state.h"
 #include "graphics/window_layer.h"
@@ -102,6 +103,7 @@ extern "C" {
 
 void graphics_startup(const char *title, const int *length, const int *lines, int record[kDeviceDescriptionSize],
                       int *status) {
+    attach_model_api_hooks();
     PenState &p = pen_state();
     p.opengl_drawing = 0;
     display_state().dialogue_lines = *lines;

@@ -1,0 +1,38 @@
+// Fills the model library's hook table of the by-reference item interface
+// with the display pipeline's services: the current view for the plug-in
+// view getters and highlight drawing. Item drawing joins once the redraw
+// loop exists.
+#include "graphics/model_api_attach.h"
+
+#include <cstring>
+
+#include "graphics/pen_state.h"
+#include "graphics/view_parameters.h"
+#include "model/api_hooks.h"
+
+namespace {
+
+// The view's rotation is stored by columns; plug-ins get it row by row.
+int view_values(ApiViewValues *out) {
+    const ViewParameters &v = view_parameters();
+    std::memcpy(out->eye, v.eye, sizeof out->eye);
+    std::memcpy(out->focus, v.focus, sizeof out->focus);
+    std::memcpy(out->origin, v.origin, sizeof out->origin);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) out->rotation[3 * row + column] = v.rotation[3 * column + row];
+    out->view_angle = v.view_angle;
+    return 1;
+}
+
+void highlight(int on) {
+    int word = on;
+    set_highlight(&word);
+}
+
+}  // namespace
+
+void attach_model_api_hooks() {
+    ApiDisplayHooks &hooks = api_display_hooks();
+    hooks.view_values = view_values;
+    hooks.set_highlight = highlight;
+}

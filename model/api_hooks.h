@@ -1,0 +1,39 @@
+// The services that the by-reference item interface takes from the display
+// layer above the model: the current view for the view getters, drawing an
+// item, highlight drawing, and polygon operations between items. The
+// display layer fills its entries when it starts; an empty entry means the
+// service is not there, and the export that needs it fails with a message.
+#pragma once
+
+struct ItemRecord;
+struct ItemList;
+
+// The view values the plug-in getters copy out.
+struct ApiViewValues {
+    double eye[3];
+    double focus[3];
+    double origin[3];
+    double rotation[9];  // row by row
+    double view_angle;   // radians
+};
+
+struct ApiDisplayHooks {
+    // Fills the current view; 1 done.
+    int (*view_values)(ApiViewValues *out) = nullptr;
+    // The code of the current coordinate unit.
+    int (*unit_code)() = nullptr;
+    // Draws one item with the item drawing; returns what it returns (null
+    // when the item was not drawn).
+    void *(*draw_item)(ItemRecord *item) = nullptr;
+    // Switches highlight drawing on (1) or off (0).
+    void (*set_highlight)(int on) = nullptr;
+    // Polygon operation between two items; 1 done, the result lists filled.
+    int (*polygon_operation)(ItemRecord *first, ItemRecord *second, int operation, ItemList **result1,
+                             ItemList **result2) = nullptr;
+};
+
+ApiDisplayHooks &api_display_hooks();
+
+// The second layer mask that give_ivisf copies (8 words of 32 bits), kept
+// beside the mask of the layer test; every layer is shown at start.
+void set_second_layer_mask(const int mask[8]);

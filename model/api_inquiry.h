@@ -1,0 +1,15 @@
+// Steps shared by the inquiry exports of the by-reference interface.
+#pragma once
+
+struct ItemRecord;
+
+// The item a selector names when its absolute type lies in low..high; null
+// otherwise.
+ItemRecord *inquiry_item(int selector, int type_low, int type_high);
+// The display values of attribute slot 3 (0, 0 when absent).
+void inquiry_display_values(const ItemRecord *item, int display[2]);
+// A new kernel array of the count 28-byte vertex records of polygon 0 (or 1,
+// the second polygon of an irregular solid): x, y, z and the pen word of
+// the edge that starts there. clear_marks clears bit 15 of every pen after
+// the first; first_pen_zero gives the first pen as 0. 0 when memory runs out.
+int inquiry_vertex_array(const ItemRecord *item, int polygon, int count, bool clear_marks, bool first_pen_zero);

@@ -1,0 +1,250 @@
+// The item summary (inqsc) and the item values by code (inqvv) of the
+// by-reference interface: a uniform record of 28 integers and 16 reals for
+// any item, and the values a code picks out of it.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "kernel/constants.h"
+#include "model/api_inquiry.h"
+#include "model/item_access.h"
+#include "model/item_layout.h"
+#include "model/name_index.h"
+#include "model/pen_word_forms.h"
+#include "model/public/velko_api.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+// The words of the summary that every type shares.
+void fill_common(const ItemRecord *item, int integers[28]) {
+    integers[0] = std::abs(item->type);
+    integers[1] = item->layer + 1;
+    integers[18] = item_named_index_count(item);
+    integers[19] = item->id;
+    int display[2];
+    inquiry_display_values(item, display);
+    integers[13] = display[0] & 255;
+    integers[17] = display[0] >> 8;
+    integers[15] = display[1];
+}
+
+void fill_text_words(int font_word, int anchor, int integers[28], bool one_based_font) {
+    integers[10] = (font_word >> 8) + (one_based_font ? 1 : 0);
+    integers[11] = font_word & 1;
+    integers[12] = (font_word >> 1) & 1;
+    integers[14] = anchor;
+}
+
+// The words of each type, after the common ones.
+void fill_type(const ItemRecord *item, int integers[28], double reals[16]) {
+    int32_t word = 0;
+    switch (integers[0]) {
+    case kSurface: {
+        int style = item_int(item, surface_layout::style);
+        integers[2] = item_int(item, surface_layout::count);
+        if (item_vertex_word(item, kFirstWords, 0, &word)) integers[3] = word;
+        integers[6] = style >> 3;
+        integers[10] = style & 7;
+        break;
+    }
+    case kSolid: {
+        int flags = item_int(item, solid_layout::flags);
+        integers[2] = item_int(item, solid_layout::count);
+        if (item_vertex_word(item, kFirstWords, 0, &word)) integers[3] = word;
+        integers[6] = flags >> 3;
+        integers[7] = (flags >> 1) & 1;
+        integers[10] = (flags >> 2) & 1;
+        reals[5] = item_real(item, solid_layout::depth);
+        break;
+    }
+    case kVectorSeries: {
+        int header = item_int(item, series_layout::header);
+        integers[2] = header & 4095;
+        if (item_vertex_word(item, kFirstWords, 0, &word)) integers[3] = word;
+        integers[10] = header / 4096;
+        break;
+    }
+    case 4: case 5: case 6: case 7:
+        integers[2] = 2;
+        integers[3] = item_int(item, pipe_layout::pen);
+        integers[8] = item_int(item, pipe_layout::word1);
+        integers[9] = item_int(item, pipe_layout::word2);
+        reals[3] = item_real(item, pipe_layout::size1);
+        reals[4] = item_real(item, pipe_layout::size2);
+        break;
+    case kTee:
+        integers[2] = 2;
+        integers[3] = item_int(item, tee_layout::pen);
+        reals[3] = item_real(item, tee_layout::size1);
+        reals[4] = item_real(item, tee_layout::size2);
+        break;
+    case kBend: {
+        integers[2] = 4;
+        integers[3] = item_int(item, bend_layout::pen);
+        reals[3] = item_real(item, bend_layout::size1);
+        reals[4] = item_real(item, bend_layout::size2);
+        // Angle between the legs: from the fourth point to the first and the third.
+        double p[4][3];
+        for (int k = 0; k < 4; ++k) item_point(item, bend_layout::points + 24 * k, p[k]);
+        double a[3], b[3], la = 0, lb = 0, dot = 0;
+        for (int i = 0; i < 3; ++i) {
+            a[i] = p[0][i] - p[3][i];
+            b[i] = p[2][i] - p[3][i];
+            la += a[i] * a[i];
+            lb += b[i] * b[i];
+            dot += a[i] * b[i];
+        }
+        if (la > 0 && lb > 0) reals[1] = std::acos(std::fmax(-1.0, std::fmin(1.0, dot / std::sqrt(la * lb))));
+        break;
+    }
+    case kArc: {
+        double sweep = item_real(item, arc_layout::sweep);
+        bool full = std::fabs(sweep - 2 * kPi) < 0.0001;
+        integers[2] = 4;
+        integers[3] = item_int(item, arc_layout::pen);
+        integers[10] = full ? 0 : 1;
+        reals[1] = full ? 2 * kPi : sweep;
+        reals[3] = item_real(item, arc_layout::radius);
+        break;
+    }
+    case kAnnotation:
+        integers[2] = 1;
+        integers[3] = integers[4] = item_int(item, annotation_layout::pen);
+        integers[7] = item_int(item, annotation_layout::lines);
+        fill_text_words(item_int(item, annotation_layout::font), item_int(item, annotation_layout::anchor), integers,
+                        true);
+        reals[0] = item_real(item, annotation_layout::angle);
+        reals[2] = item_real(item, annotation_layout::height);
+        reals[7] = item_real(item, annotation_layout::width);
+        break;
+    case kDimension: {
+        int flags = item_int(item, dimension_layout::flags);
+        integers[2] = 2 + ((flags >> 2) & 1) * 2 + (flags & 1);
+        integers[3] = item_int(item, dimension_layout::pen);
+        if (flags & 1) integers[4] = item_int(item, dimension_layout::text_pen);
+        if (flags & 8) integers[5] = item_int(item, dimension_layout::pen2);
+        integers[7] = (flags & 1) ? item_int(item, dimension_layout::lines) : 0;
+        integers[8] = item_int(item, dimension_layout::arrow_type1) & 0xffff;
+        integers[9] = item_int(item, dimension_layout::arrow_type2) & 0xffff;
+        fill_text_words(item_int(item, dimension_layout::font), item_int(item, dimension_layout::anchor), integers,
+                        true);
+        if (flags & 1) {
+            reals[0] = item_real(item, dimension_layout::text_angle);
+            reals[2] = item_real(item, dimension_layout::text_height);
+            reals[7] = item_real(item, dimension_layout::text_width);
+        }
+        reals[8] = item_real(item, dimension_layout::arrow1);
+        reals[9] = item_real(item, dimension_layout::arrow2);
+        if (flags & 2) {
+            reals[11] = item_real(item, dimension_layout::value1);
+            reals[12] = item_real(item, dimension_layout::value2);
+        }
+        break;
+    }
+    case kPoint:
+        integers[2] = 1;
+        integers[3] = item_int(item, point_layout::pen);
+        break;
+    case kLine:
+        integers[2] = 1;
+        integers[3] = item_int(item, line_layout::pen);
+        break;
+    case kSubmodel:
+    case kInstance: {
+        integers[2] = 5;
+        integers[3] = item_int(item, placement_layout::pen);
+        if (integers[0] == kSubmodel) integers[10] = item_int(item, placement_layout::flags2) / 2 != 0 ? 1 : 0;
+        if (integers[0] == kInstance) {
+            integers[10] = item_int(item, placement_layout::flags3) & 1;
+            integers[14] = item_int(item, placement_layout::flags2) / 2;
+        }
+        double scale[3], axes[9];
+        item_point(item, placement_layout::scale, scale);
+        for (int k = 0; k < 3; ++k) item_point(item, placement_layout::axes + 24 * k, axes + 3 * k);
+        double smallest = std::fmin(std::fabs(scale[0]), std::fmin(std::fabs(scale[1]), std::fabs(scale[2])));
+        bool equal = scale[0] == scale[1] && scale[1] == scale[2];
+        for (int k = 0; k < 3; ++k) reals[7 + k] = equal || smallest == 0 ? scale[k] : scale[k] / smallest;
+        reals[10] = equal ? scale[0] : smallest;
+        // The rotation about z of the x axis (first row), when it is not vertical.
+        if (axes[0] * axes[0] + axes[1] * axes[1] > 0.0001) {
+            double angle = std::atan2(axes[1], axes[0]);
+            if (angle < 0) angle += 2 * kPi;
+            reals[0] = angle;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+int inqsc(const int *selector, int integers[28], double reals[16], int *error) {
+    std::memset(integers, 0, 24 * sizeof(int));
+    for (int k = 0; k < 16; ++k) reals[k] = 0.0;
+    ItemRecord *item = inquiry_item(*selector, -1000000, 1000000);
+    if (!item) {
+        *error = 1;
+        return 0;
+    }
+    *error = 0;
+    fill_common(item, integers);
+    fill_type(item, integers, reals);
+    return 1;
+}
+
+int inqvv(const int *selector, const int *code, double values[14], int *count, int *error) {
+    int in[28];
+    double re[16];
+    if (!inqsc(selector, in, re, error)) return 0;
+    const double degree = kernel_constants().rad_per_degree;
+    *count = 1;
+    switch (*code) {
+    case 1: values[0] = in[0]; break;
+    case 2: values[0] = in[1]; break;
+    case 3: values[0] = in[2]; break;
+    case 4: {
+        int word = in[3];
+        pen_word_to_bytes(&word);
+        values[0] = in[0] == kSubmodel ? -1 - word : word;
+        break;
+    }
+    case 5: case 6: case 7: {
+        int pen = 0, dash = 0, thickness = 0;
+        int word = in[3];
+        pen_word_to_bytes(&word);
+        pen_bytes_split(word, &pen, &dash, &thickness);
+        values[0] = *code == 5 ? pen : *code == 6 ? dash : thickness + (in[0] == kSubmodel ? 0 : 1);
+        break;
+    }
+    case 8: values[0] = in[10]; break;
+    case 9: values[0] = in[6]; break;
+    case 10: values[0] = re[2]; break;
+    case 11: values[0] = re[7]; break;
+    case 12: values[0] = in[8]; values[1] = in[9]; *count = 2; break;
+    case 13: values[0] = re[8]; values[1] = re[9]; *count = 2; break;
+    case 14: values[0] = in[11]; break;
+    case 15: values[0] = in[12]; break;
+    case 16: values[0] = re[0] == 12345.0 ? re[0] : re[0] / degree; break;
+    case 17: values[0] = re[3]; break;
+    case 18: values[0] = re[4]; break;
+    case 19: values[0] = re[1] == 12345.0 ? re[1] : re[1] / degree; break;
+    case 20: values[0] = in[7]; break;
+    case 21: for (int k = 0; k < 3; ++k) values[k] = re[7 + k] * re[10]; *count = 3; break;
+    case 22: values[0] = in[13]; values[1] = 0; *count = 2; break;
+    case 23: values[0] = in[15]; break;
+    case 24: values[0] = in[10]; break;
+    case 25: case 26: case 27: case 28: values[0] = in[16 + *code - 25]; break;
+    case 29: for (int k = 0; k < 8; ++k) values[k] = in[20 + k]; *count = 8; break;
+    case 30: values[0] = in[2]; break;
+    default: break;  // codes of the shape layer and of custom items: nothing
+    }
+    return 1;
+}
+
+}  // extern "C"

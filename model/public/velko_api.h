@@ -1,0 +1,121 @@
+/* The by-reference item interface that plug-ins build against: creating
+ * items, walking the model, item lists, deletion, inquiry, and the view
+ * getters. Every argument is a pointer (except where a comment says "by
+ * value"); the last argument of most functions is an error flag that the
+ * function sets to 0 and then to 1 when the operation failed. Variable-length
+ * results are kernel arrays that the caller frees with mafree. The functions
+ * are resolved from the running program when the plug-in is loaded.
+ * Plain C, so that C and C++ plug-ins can include it. */
+#ifndef VELKO_API_H
+#define VELKO_API_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct ItemRecord; /* an item of the model (opaque) */
+struct ItemList;   /* an item list (opaque) */
+
+/* Kernel arrays. */
+void mafree(const int *handle);
+void maretr(const int *handle, const int *first, const int *count, void *data);
+
+/* Item creation: the id of the new item in *id; layers are 1-based. */
+int addlin(const int *layer, const int *pen, int colour, const double start[3], const double end[3], int *id,
+           int *error);
+int addarc(const int *layer, const double centre[3], const double start_dir[3], const double normal[3],
+           const double *radius, const double *sweep, const int *pen, int *id, int *error);
+int addpoi(const int *layer, const int *pen, const int *marker, const double position[3], int *id, int *error);
+int addann(const double position[3], const int *layer, const int *occurrence, const double *angle,
+           const double *height, const double *width, const int *pen, const int *font, const int *text_flags,
+           const int *anchor, const int *lines, const int *lengths, const char *text, int *id, int *error);
+int adddim(const int *layer, const double arrows[2], const double values[2], const double points3[9],
+           const double points4[12], const double text_pos[3], const double text_values[3], const int *word,
+           const int *flags, const int pens[3], const int arrow_words[2], const int *font, const int *text_flags,
+           const int *anchor, const int *lines, const int *lengths, const char *text, int *id, int *error);
+int addsur(const int *layer, const int *count, const int *vertices, const double normal[3], const int *flags,
+           const int *style, const int display[2], int *id, int *error);
+int addsol(const int *layer, const int *count, const double normal[3], const int *vertices, const int *edge_flag,
+           const int *pen_mode, const int *style, const double direction[3], const double *depth, const int *flag,
+           const int *pens, const int display[2], int *id, int *error);
+int addirr(const int *layer, const int *count, const double normal[3], const double second[3],
+           const int *first_polygon, const int *second_polygon, const int *edge_flag, const int *pen_mode,
+           const int *style, const int *flag, const int *pens, const int display[2], int *id, int *error);
+int addpip(const int *kind, const int *layer, const double start[3], const double end[3], const double vector[3],
+           const double *size1, const double *size2, const int *word1, const int *word2, const int *pen,
+           const int display[2], const int *continuation, int *id, int *error);
+int addben(const int *layer, const double points[21], const double *size1, const double *size2, const int *pen,
+           const int display[2], int *id, int *error);
+int addtju(const int *layer, const double points[9], const double *size1, const double *size2, const int *pen,
+           const int display[2], int *id, int *error);
+int addvec(const int *layer, const int *count, const int *points, const int *pen, const int *flag,
+           const double start[3], const double end[3], int *id, int *error);
+int addufo(const double origin[3], const int *layer, const int *scale_flag, const double scale[3],
+           const int *axes_flag, const double axes[9], const int *pen, const int *flag, const int *integer,
+           const int *name_length, const char *name, double box[6], const int display[2], const int *solid_id,
+           int *id, int *error);
+int addmod(const double origin[3], const int *layer, const int *scale_flag, const double scale[3],
+           const int *axes_flag, const double axes[9], const int *pen, const int *name_length, const char *name,
+           double box[6], const int *integer, const int *flag, const int *expand, const int *option, int *id,
+           int *second_id, int *error);
+
+/* Item lists. */
+struct ItemList *liscre(struct ItemList **list);
+int lisadd(struct ItemList **list, struct ItemRecord **item, int *position);
+int lislen(struct ItemList **list, int *count);
+int lisdel(struct ItemList **list);
+
+/* Traversal of slots 1..6. */
+int travin(const int *slot, const int *kind, const int *last_n, const int *count, const char *name,
+           const int *filter, int *more, int *error);
+int travnx(const int *slot, int *id, struct ItemRecord **item, int *type, int *layer, int *joined, int *continues,
+           int *named_count, int *more, int *error);
+
+/* Deletion, partitions, files, utilities. */
+int dlitem(const int *mode, const int *ignored, const int *count, const char *name, int *error);
+int paron(int *error);
+int parlst(struct ItemList **list, int *error);
+int polyop(const int *operand1, const int *operand2, const int *operation, struct ItemList **result1,
+           struct ItemList **result2, int *error);
+int modval(const int *word, int *layout, int *swapped, int *error);
+void swbyte(void *buffer, const int *size, const int *count);
+int getdat(char *text, int *length);
+
+/* Inquiry by item selector (-id, or 1..6 for the current item of a slot). */
+int inqlin(const int *selector, int *layer, int *pen, double start[3], double end[3], int *has_attributes,
+           int *error);
+int inqarc(const int *selector, int *layer, double centre[3], double start_dir[3], double normal[3], double *radius,
+           double *sweep, int *pen, int *has_attributes, int *error);
+int inqpoi(const int *selector, int *layer, int *pen, int *marker, double position[3], int *has_attributes,
+           int *error);
+int inqsur(const int *selector, int *layer, double normal[3], int *count, int *vertices, int *hatch, int *flags,
+           int display[2], int *has_attributes, int *error);
+int inqser(const int *selector, int *layer, int *count, int *points, int *flag, int *has_attributes, int *error);
+int inqpip(const int *selector, int *layer, double start[3], double end[3], double vector[3], double *size1,
+           double *size2, int *word1, int *word2, int *pen, int display[2], int *has_attributes, int *error);
+int inqsc(const int *selector, int integers[28], double reals[16], int *error);
+int inqvv(const int *selector, const int *code, double values[14], int *count, int *error);
+
+/* View getters. */
+double *get_eye_pos(double point[3]);
+double *get_focus_pos(double point[3]);
+double *give_origin(double point[3]);
+double *give_rot(double matrix[9]);
+double *get_view_angle(double *angle);
+int give_unit(int *unit);
+int *give_ivitr(int mask[8]);
+int *give_ivisf(int mask[8]);
+int give_nwfrgs(int *words);
+int give_prfra0(int *value);
+int give_sbfrag(int *value);
+int get_supmes(int *value);
+
+/* Drawing and erasing by id (by value). */
+void *draw_item_by_id(int id);
+void erase_item_by_id(int id);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

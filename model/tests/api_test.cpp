@@ -1,0 +1,206 @@
+// Tests of the by-reference item interface: a plug-in built against the
+// public header, creation error flags, traversal through the exports,
+// inquiry and values by code, the date text, and the view and drawing hooks.
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "kernel/output.h"
+#include "model/api_hooks.h"
+#include "model/item_chain.h"
+#include "model/public/velko_api.h"
+#include "model_fixture.h"
+
+namespace {
+
+struct PluginReport {
+    int ids[2];
+    int errors[2];
+    int layer, pen, has_attributes, inquiry_error;
+    double start[3], end[3];
+    double type_value, layer_value, id_value;
+    int surface_error, surface_id;
+};
+
+class ApiTest : public ModelTest {
+protected:
+    void TearDown() override {
+        api_display_hooks() = ApiDisplayHooks();
+        ModelTest::TearDown();
+    }
+    static int line(const double a[3], const double b[3]) {
+        int layer = 1, pen = 1, id = 0, error = 0;
+        EXPECT_EQ(addlin(&layer, &pen, 0, a, b, &id, &error), 1);
+        EXPECT_EQ(error, 0);
+        return id;
+    }
+    // The ids a traversal of slot 1 visits.
+    static std::vector<int> walk(int kind, int last_n, int count, int *start_error) {
+        int slot = 1, filter = 0, more = 0;
+        std::vector<int> ids;
+        travin(&slot, &kind, &last_n, &count, nullptr, &filter, &more, start_error);
+        while (more) {
+            int id, type, layer, joined, continues, named, error;
+            ItemRecord *item;
+            travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error);
+            if (error) break;
+            ids.push_back(id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(ApiTest, PluginCreatesReadsAndFailsADegenerateSurface) {
+    void *plugin = dlopen(VELKO_API_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(plugin, nullptr) << dlerror();
+    auto run = reinterpret_cast<int (*)(PluginReport *, int)>(dlsym(plugin, "plugin_run"));
+    ASSERT_NE(run, nullptr);
+    int vertices = vertex_array({{1, 1, 0}, {1, 1, 0}, {1, 1, 0}}, {1, 1, 1});
+    PluginReport r{};
+    ASSERT_EQ(run(&r, vertices), 1);
+    EXPECT_EQ(r.ids[0], 101);
+    EXPECT_EQ(r.ids[1], 102);
+    EXPECT_EQ(r.errors[0] + r.errors[1], 0);
+    EXPECT_EQ(r.inquiry_error, 0);
+    EXPECT_EQ(r.layer, 0);
+    EXPECT_EQ(r.pen, 1);  // bit 15 of the stored 32769 cleared
+    EXPECT_EQ(r.start[0], 0.0);
+    EXPECT_EQ(r.end[0], 10.0);
+    EXPECT_EQ(r.has_attributes, 0);
+    EXPECT_EQ(r.type_value, 18.0);
+    EXPECT_EQ(r.layer_value, 1.0);
+    EXPECT_EQ(r.id_value, 101.0);
+    EXPECT_EQ(r.surface_error, 2);
+    EXPECT_EQ(r.surface_id, 0);
+    dlclose(plugin);
+    double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    EXPECT_EQ(line(a, b), 103);  // the degenerate surface used no id
+}
+
+TEST_F(ApiTest, TraversalKindsOneToSix) {
+    double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    line(a, b);
+    chain_mark();
+    line(a, b);
+    line(a, b);
+    int error = 0;
+    ASSERT_EQ(paron(&error), 1);
+    ASSERT_EQ(error, 0);
+    line(a, b);  // 104 joins PARTITION
+    struct Case {
+        int kind, last_n, count;
+        std::vector<int> ids;
+    } cases[] = {
+        {1, 0, 2, {103, 104}},           {1, 0, 9, {101, 102, 103, 104}}, {2, 0, 0, {102, 103, 104}},
+        {3, 0, 0, {104}},                {4, 0, 0, {}},                   {5, 0, 0, {101, 102, 103}},
+        {6, 0, 0, {101, 102, 103}},      {6, 2, 0, {102, 103}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(walk(c.kind, c.last_n, c.count, &error), c.ids) << "kind " << c.kind;
+        EXPECT_EQ(error, 0);
+    }
+    int slot = 7, kind = 1, zero = 0, more = 0;
+    travin(&slot, &kind, &zero, &zero, nullptr, &zero, &more, &error);
+    EXPECT_EQ(error, 1);
+}
+
+TEST_F(ApiTest, ErrorFlagsOfFailingWrappers) {
+    OutputCapture capture;
+    int kind = 3, layer = 1, zero = 0, pen = 1, id = 0, error = 0;
+    double p[3] = {0, 0, 0}, size = 1.0;
+    EXPECT_EQ(addpip(&kind, &layer, p, p, p, &size, &size, &zero, &zero, &pen, nullptr, &zero, &id, &error), 0);
+    EXPECT_EQ(error, 1);
+    int mode = 99;
+    error = 0;
+    EXPECT_EQ(dlitem(&mode, &zero, &zero, nullptr, &error), 0);
+    EXPECT_EQ(error, 1);
+    int selector = -555, layer_out, start_dir, has;
+    double q[3], r[3];
+    error = 0;
+    EXPECT_EQ(inqlin(&selector, &layer_out, &start_dir, q, r, &has, &error), 0);
+    EXPECT_EQ(error, 1);
+    int word = 0x12345678, layout = 0, swapped = 0;
+    EXPECT_EQ(modval(&word, &layout, &swapped, &error), 0);
+    EXPECT_EQ(error, 1);
+    std::vector<std::string> lines = capture.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "(E) invalid item type");
+}
+
+TEST_F(ApiTest, ValuesByCodeOfAnArc) {
+    int layer = 3, pen = 1, id = 0, error = 0;
+    double c[3] = {0, 0, 0}, d[3] = {1, 0, 0}, n[3] = {0, 0, 1}, radius = 2.5, sweep = 2 * M_PI;
+    ASSERT_EQ(addarc(&layer, c, d, n, &radius, &sweep, &pen, &id, &error), 1);
+    int selector = -id, count = 0;
+    double values[14];
+    struct Case {
+        int code;
+        double value;
+    } cases[] = {{1, 11}, {2, 3}, {3, 4}, {7, 1}, {17, 2.5}, {19, 360.0}, {24, 0}, {28, double(id)}};
+    for (const Case &k : cases) {
+        ASSERT_EQ(inqvv(&selector, &k.code, values, &count, &error), 1);
+        EXPECT_NEAR(values[0], k.value, 1e-3) << "code " << k.code;
+        EXPECT_EQ(count, 1);
+    }
+    values[0] = -7.0;
+    int code = 34;
+    inqvv(&selector, &code, values, &count, &error);
+    EXPECT_EQ(values[0], -7.0);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(ApiTest, DateTextLengths) {
+    char text[32];
+    int length = 0;
+    EXPECT_EQ(getdat(text, &length), 10);
+    EXPECT_EQ(text[2], '-');
+    length = 2;
+    EXPECT_EQ(getdat(text, &length), 16);
+    EXPECT_EQ(text[10], ',');
+}
+
+ItemRecord *drawn = nullptr;
+int highlight_now = 0, highlight_calls = 0;
+
+TEST_F(ApiTest, ViewRotationRowByRowAndDrawingThroughHooks) {
+    api_display_hooks().view_values = [](ApiViewValues *v) {
+        for (int k = 0; k < 9; ++k) v->rotation[k] = k;
+        v->view_angle = 0.5;
+        return 1;
+    };
+    double m[9], angle = 0;
+    give_rot(m);
+    EXPECT_EQ(m[1], 1.0);
+    EXPECT_EQ(*get_view_angle(&angle), 0.5);
+    int mask[8];
+    EXPECT_EQ(give_ivitr(mask), mask);
+
+    double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    int id = line(a, b);
+    {
+        OutputCapture capture;
+        EXPECT_EQ(draw_item_by_id(id), nullptr);  // no item drawing yet: fails visibly
+        EXPECT_EQ(capture.lines(), std::vector<std::string>{"(E) item drawing is not available"});
+    }
+
+    api_display_hooks().draw_item = [](ItemRecord *item) -> void * {
+        drawn = item;
+        return item;
+    };
+    api_display_hooks().set_highlight = [](int on) {
+        highlight_now = on;
+        ++highlight_calls;
+    };
+    EXPECT_EQ(draw_item_by_id(id), item_find_by_id(id));
+    drawn = nullptr;
+    erase_item_by_id(999);
+    EXPECT_EQ(drawn, nullptr);
+    EXPECT_EQ(highlight_now, 0);
+    EXPECT_EQ(highlight_calls, 2);
+    erase_item_by_id(id);
+    EXPECT_EQ(drawn, item_find_by_id(id));
+    EXPECT_EQ(highlight_now, 0);
+}
+
+}  // namespace
