@@ -8,7 +8,10 @@
 
 #include "kernel/output.h"
 #include "model/api_hooks.h"
+#include "model/api_selection.h"
 #include "model/item_chain.h"
+#include "model/layer_state.h"
+#include "model/name_index.h"
 #include "model/public/velko_api.h"
 #include "model_fixture.h"
 
@@ -27,6 +30,7 @@ class ApiTest : public ModelTest {
 protected:
     void TearDown() override {
         api_display_hooks() = ApiDisplayHooks();
+        layer_state_reset();
         ModelTest::TearDown();
     }
     static int line(const double a[3], const double b[3]) {
@@ -158,6 +162,53 @@ TEST_F(ApiTest, DateTextLengths) {
     length = 2;
     EXPECT_EQ(getdat(text, &length), 16);
     EXPECT_EQ(text[10], ',');
+}
+
+TEST_F(ApiTest, EachSelectionModePicksItsItems) {
+    double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    line(a, b);  // 101 FOREGROUND
+    chain_mark();
+    line(a, b);  // 102 FOREGROUND, in index GRP
+    line(a, b);  // 103 FOREGROUND
+    int error = 0;
+    paron(&error);
+    line(a, b);  // 104 PARTITION
+    int layer = 50, pen = 1, id = 0;
+    addlin(&layer, &pen, 0, a, b, &id, &error);  // 105 PARTITION, on a hidden layer
+    set_layer_shown(49, 0);
+    int status = 1;
+    ASSERT_EQ(GenericIndexAddItem(10, "GRP", item_find_by_id(102), &status), 1);
+    // Slot 3's current item (and the model's) becomes 102.
+    int slot = 3, kind = 14, zero = 0, id102 = 102, more = 0;
+    travin(&slot, &kind, &zero, &id102, nullptr, &zero, &more, &error);
+    int got, type, lay, joined, continues, named;
+    ItemRecord *item;
+    travnx(&slot, &got, &item, &type, &lay, &joined, &continues, &named, &more, &error);
+    ASSERT_EQ(got, 102);
+    EXPECT_EQ(named, 1);
+
+    struct Case {
+        int mode, n;
+        const char *name;
+        std::vector<int> ids;
+    } cases[] = {
+        {1, 2, nullptr, {104}},           {2, 0, nullptr, {102, 103, 104}},   {3, 0, nullptr, {104}},
+        {4, 0, nullptr, {}},              {5, 0, nullptr, {101, 102, 103}},   {6, 0, nullptr, {101, 102, 103}},
+        {7, 3, "GRP", {102}},             {8, 3, nullptr, {102}},             {9, 0, nullptr, {101, 102, 103, 104}},
+        {10, 0, nullptr, {102, 103, 104}}, {14, 105, nullptr, {105}},         {11, 0, nullptr, {}},
+    };
+    for (const Case &c : cases) {
+        for (int k = 101; k <= 105; ++k) {
+            int mode = 14, base = k == 105 ? 50 : 1;
+            set_items_layer_ref(&mode, &k, nullptr, &base);
+        }
+        int target = 7;
+        set_items_layer_ref(&c.mode, &c.n, c.name, &target);
+        std::vector<int> changed;
+        for (int k = 101; k <= 105; ++k)
+            if (item_find_by_id(k)->layer == 6) changed.push_back(k);
+        EXPECT_EQ(changed, c.ids) << "mode " << c.mode;
+    }
 }
 
 ItemRecord *drawn = nullptr;
