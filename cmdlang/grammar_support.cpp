@@ -33,7 +33,7 @@ const int kMainGrammarWords[] = {
     CMD_IFOK,      CMD_SLEEP,    CMD_ECHO,     CMD_STEP,      CMD_ONINTR,    CMD_PAUSE,    CMD_BREAK,
     CMD_EXIT,      CMD_DO,       CMD_CALL,     CMD_ARGUMENTS, CMD_NUMERICS,  CMD_STRINGS,  CMD_POINTS,
     CMD_DATABASE,  CMD_ZEROISE,  CMD_END,      CMD_NONE,      CMD_TELL,      CMD_DEGREES,  CMD_RADIANS,
-    CMD_GRADIANS,  CMD_SIGNIFICANCE, CMD_MOVE,
+    CMD_GRADIANS,  CMD_SIGNIFICANCE, CMD_MOVE,   CMD_RETRIEVE,  CMD_VARIABLES, CMD_DATA,
 };
 
 // Words that follow "@" in the answer and definition lines the program

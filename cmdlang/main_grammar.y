@@ -177,6 +177,9 @@ void argument_result(int taken) {
 %token TK_FORMAT_OPEN 846
 /* Command words (command_tokens.h). */
 %token CMD_LET 1203
+%token CMD_DATA 1073
+%token CMD_RETRIEVE 1311
+%token CMD_VARIABLES 1409
 %token CMD_IF 1174
 %token CMD_ELSE 1109
 %token CMD_WHILE 1419
@@ -378,6 +381,7 @@ simple_statement
     | pause_statement
     | arguments_statement
     | zeroise_statement
+    | variable_file_statement
     | tell_statement
     | move_statement
     | answer_line
@@ -471,6 +475,12 @@ assignment
         { stmt_uvpos(name_of($1), $1.ref.index, $5.number, $7.number); }
     | point_var '=' FN_DERIVATIVES '(' point_expr ')'
         { stmt_derivatives(name_of($1), $1.ref.index, $5.point); }
+    | num_var '=' CMD_DATA '(' var_name data_index data_file ')'
+        { shook_var_fetch(1, name_of($1), $1.ref.index, $5.text, $6.ref.index, $7.text, $6.ref.last); }
+    | text_var '=' CMD_DATA '(' var_name data_index data_file ')'
+        { shook_var_fetch(2, name_of($1), $1.ref.index, $5.text, $6.ref.index, $7.text, $6.ref.last); }
+    | point_var '=' CMD_DATA '(' var_name data_index data_file ')'
+        { shook_var_fetch(3, name_of($1), $1.ref.index, $5.text, $6.ref.index, $7.text, $6.ref.last); }
     ;
 
 inquiry_word
@@ -563,6 +573,53 @@ zeroise_item
     | num_range             { if ($1.ref.name[0]) stmt_zeroise(1, name_of($1), $1.ref.index, $1.ref.last); }
     | text_range            { if ($1.ref.name[0]) stmt_zeroise(2, name_of($1), $1.ref.index, $1.ref.last); }
     | point_range           { if ($1.ref.name[0]) stmt_zeroise(3, name_of($1), $1.ref.index, $1.ref.last); }
+    ;
+
+/* Variable files: RETRIEVE and VARIABLES with or without a list of
+ * variables, DATA choosing the current file, and values stored into it. */
+variable_file_statement
+    : variable_file_head end                        { shook_var_run(1); }
+    | variable_file_head ',' variable_file_items end    { shook_var_run(0); }
+    | CMD_DATA end                                  { shook_var_choose_file(""); }
+    | CMD_DATA file_name end                        { shook_var_choose_file($2.text); }
+    | CMD_DATA '(' var_name data_index data_file ')' '=' num_expr end
+        { shook_var_store(1, $3.text, $4.ref.index, $5.text, &$8.number, $4.ref.last); }
+    | CMD_DATA '(' var_name data_index data_file ')' '=' point_expr_nt end
+        { shook_var_store(3, $3.text, $4.ref.index, $5.text, $8.point, $4.ref.last); }
+    | CMD_DATA '(' var_name data_index data_file ')' '=' text end
+        { shook_var_store(2, $3.text, $4.ref.index, $5.text, $8.text, $4.ref.last); }
+    ;
+
+variable_file_head
+    : CMD_RETRIEVE file_name        { shook_var_load_file($2.text); }
+    | CMD_VARIABLES file_name       { shook_var_save_file($2.text); }
+    ;
+
+variable_file_items
+    : variable_file_item
+    | variable_file_items ',' variable_file_item
+    ;
+
+variable_file_item
+    : num_var               { shook_var_add_item(1, name_of($1), $1.ref.index, 0); }
+    | text_var              { shook_var_add_item(2, name_of($1), $1.ref.index, 0); }
+    | point_var             { shook_var_add_item(3, name_of($1), $1.ref.index, 0); }
+    | num_range             { if ($1.ref.name[0]) shook_var_add_item(1, name_of($1), $1.ref.index, $1.ref.last); }
+    | text_range            { if ($1.ref.name[0]) shook_var_add_item(2, name_of($1), $1.ref.index, $1.ref.last); }
+    | point_range           { if ($1.ref.name[0]) shook_var_add_item(3, name_of($1), $1.ref.index, $1.ref.last); }
+    ;
+
+/* The index of a DATA reference: in brackets (offset flag 0, kept in
+ * ref.last), written after the name, or none (both offset flag 1). */
+data_index
+    : %empty                { $$.ref.index = 0; $$.ref.last = 1; }
+    | '[' int_expr ']'      { const int n = $2.integer; $$.ref.index = n; $$.ref.last = 0; }
+    | int_expr              { const int n = $1.integer; $$.ref.index = n; $$.ref.last = 1; }
+    ;
+
+data_file
+    : %empty                { gv_text($$, ""); }
+    | ',' file_name         { $$ = $2; }
     ;
 
 /* ------------------------------------------------- blocks and flow control */
@@ -1600,6 +1657,12 @@ plain_output_item
     | num_range             { char t[256]; t[0] = 0; if ($1.ref.name[0]) prs_format_num_range(t, name_of($1), $1.ref.index, $1.ref.last); gv_text($$, t); }
     | text_range            { char t[256]; t[0] = 0; if ($1.ref.name[0]) prs_format_str_range(t, name_of($1), $1.ref.index, $1.ref.last, 0); gv_text($$, t); }
     | point_range           { char t[256]; t[0] = 0; if ($1.ref.name[0]) prs_format_pnt_range(t, name_of($1), $1.ref.index, $1.ref.last); gv_text($$, t); }
+    | CMD_DATA '(' var_name data_index data_file ')'
+        {
+            char t[256];
+            shook_eval_number_text(t, $3.text, $4.ref.index, $5.text, $4.ref.last);
+            gv_text($$, t);
+        }
     | quote_word text_range
         { char t[256]; t[0] = 0; if ($2.ref.name[0]) prs_format_str_range(t, name_of($2), $2.ref.index, $2.ref.last, 1); gv_text($$, t); }
     | quote_word text_var
@@ -1798,6 +1861,9 @@ static_assert(int(G_TK_INFI_IN_EXPR) == int(TK_INFI_IN_EXPR), "TK_INFI_IN_EXPR")
 static_assert(int(G_TK_STAR_SPECIAL) == int(TK_STAR_SPECIAL), "TK_STAR_SPECIAL");
 static_assert(int(G_TK_FORMAT_OPEN) == int(TK_FORMAT_OPEN), "TK_FORMAT_OPEN");
 static_assert(int(G_CMD_LET) == int(CMD_LET), "CMD_LET");
+static_assert(int(G_CMD_DATA) == int(CMD_DATA), "CMD_DATA");
+static_assert(int(G_CMD_RETRIEVE) == int(CMD_RETRIEVE), "CMD_RETRIEVE");
+static_assert(int(G_CMD_VARIABLES) == int(CMD_VARIABLES), "CMD_VARIABLES");
 static_assert(int(G_CMD_IF) == int(CMD_IF), "CMD_IF");
 static_assert(int(G_CMD_ELSE) == int(CMD_ELSE), "CMD_ELSE");
 static_assert(int(G_CMD_WHILE) == int(CMD_WHILE), "CMD_WHILE");

@@ -329,6 +329,46 @@ void shook_answer_bspline(int given, const char *name, int index, int count) {
     not_available("Answers to questions are");
 }
 
+void shook_var_save_file(const char *file) {
+    if (h().var_save_file) return h().var_save_file(file);
+    not_available("Variable files are");
+}
+
+void shook_var_load_file(const char *file) {
+    if (h().var_load_file) return h().var_load_file(file);
+    not_available("Variable files are");
+}
+
+void shook_var_add_item(int kind, const char *name, int lower, int upper) {
+    if (h().var_add_item) h().var_add_item(kind, name, lower, upper);
+}
+
+void shook_var_run(int all) {
+    if (h().var_run) h().var_run(all);
+}
+
+void shook_var_choose_file(const char *file) {
+    if (h().var_choose_file) return h().var_choose_file(file);
+    not_available("Variable files are");
+}
+
+void shook_var_fetch(int kind, const char *target, int target_index, const char *source, int source_index,
+                     const char *file, int offset_flag) {
+    if (h().var_fetch) return h().var_fetch(kind, target, target_index, source, source_index, file, offset_flag);
+    not_available("Variable files are");
+}
+
+void shook_var_store(int kind, const char *name, int index, const char *file, const void *value, int offset_flag) {
+    if (h().var_store) return h().var_store(kind, name, index, file, value, offset_flag);
+    not_available("Variable files are");
+}
+
+void shook_eval_number_text(char *text, const char *source, int source_index, const char *file, int offset_flag) {
+    if (h().eval_number_text) return h().eval_number_text(text, source, source_index, file, offset_flag);
+    text[0] = 0;
+    not_available("Variable files are");
+}
+
 void shook_options_finish() {
     if (h().options_finish) return h().options_finish();
     not_available("Option panels are");

@@ -84,6 +84,30 @@ struct StatementHooks {
     // "@BSPLINE;" with a point variable (name, index) or a count (name empty).
     void (*answer_bspline)(int given, const char *name, int index, int count) = nullptr;
 
+    // --- variable files (RETRIEVE, VARIABLES, DATA) ---
+    // A statement is set up with its file, gets its items (kind 1 numeric,
+    // 2 string, 3 point; lower 0 a plain name, above 0 the first element,
+    // upper the last element or number of a range) and then runs with all
+    // variables (all 1) or with the items only. Empty: "(E) ".
+    void (*var_save_file)(const char *file) = nullptr;
+    void (*var_load_file)(const char *file) = nullptr;
+    void (*var_add_item)(int kind, const char *name, int lower, int upper) = nullptr;
+    void (*var_run)(int all) = nullptr;
+    // DATA with a file (empty: the current file is forgotten).
+    void (*var_choose_file)(const char *file) = nullptr;
+    // DATA references: a value of the file (source, its index, the file,
+    // empty for the current one, and the offset flag: 1 unless the index
+    // was written in brackets) read into a variable, or a value stored
+    // into the file (a double, three doubles or a text).
+    void (*var_fetch)(int kind, const char *target, int target_index, const char *source, int source_index,
+                      const char *file, int offset_flag) = nullptr;
+    void (*var_store)(int kind, const char *name, int index, const char *file, const void *value,
+                      int offset_flag) = nullptr;
+    // The value of a numeric variable of the file as text (256 bytes);
+    // empty when it is not found. Empty entry: "(E) " and an empty text.
+    void (*eval_number_text)(char *text, const char *source, int source_index, const char *file,
+                             int offset_flag) = nullptr;
+
     // --- end of option panels and of the program ---
     void (*options_finish)() = nullptr;
     // END: the end-of-program sequence; it does not return. Empty: the
@@ -127,6 +151,15 @@ void shook_answer_number(int given, double value);
 void shook_answer_point(int given, const double point[3]);
 void shook_answer_text(int given, const char *text);
 void shook_answer_bspline(int given, const char *name, int index, int count);
+void shook_var_save_file(const char *file);
+void shook_var_load_file(const char *file);
+void shook_var_add_item(int kind, const char *name, int lower, int upper);
+void shook_var_run(int all);
+void shook_var_choose_file(const char *file);
+void shook_var_fetch(int kind, const char *target, int target_index, const char *source, int source_index,
+                     const char *file, int offset_flag);
+void shook_var_store(int kind, const char *name, int index, const char *file, const void *value, int offset_flag);
+void shook_eval_number_text(char *text, const char *source, int source_index, const char *file, int offset_flag);
 void shook_options_finish();
 void shook_end_program();
 int shook_tell_redirect(const char *text);

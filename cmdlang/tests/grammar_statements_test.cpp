@@ -181,6 +181,36 @@ TEST_F(GrammarStatementsTest, ProcedureArgumentsArePassedByKind) {
     EXPECT_NE(text.find("nosuchfile"), std::string::npos) << text;
 }
 
+TEST_F(GrammarStatementsTest, VariableFileStatementsHandOverFilesItemsAndReferences) {
+    StatementHooks &h = statement_hooks();
+    h.var_load_file = [](const char *file) { g_calls.push_back("load " + std::string(file)); };
+    h.var_save_file = [](const char *file) { g_calls.push_back("save " + std::string(file)); };
+    h.var_add_item = [](int kind, const char *name, int lower, int upper) {
+        g_calls.push_back("item " + std::to_string(kind) + " " + name + " " + std::to_string(lower) + " " +
+                          std::to_string(upper));
+    };
+    h.var_run = [](int all) { g_calls.push_back("run " + std::to_string(all)); };
+    h.var_choose_file = [](const char *file) { g_calls.push_back("choose [" + std::string(file) + "]"); };
+    h.var_fetch = [](int kind, const char *target, int target_index, const char *source, int source_index,
+                     const char *file, int flag) {
+        g_calls.push_back("fetch " + std::to_string(kind) + " " + target + " " + std::to_string(target_index) + " " +
+                          source + " " + std::to_string(source_index) + " [" + file + "] " + std::to_string(flag));
+    };
+    h.var_store = [](int kind, const char *name, int index, const char *file, const void *value, int flag) {
+        const std::string v = kind == 1 ? num(*static_cast<const double *>(value)) : "?";
+        g_calls.push_back("store " + std::to_string(kind) + " " + name + " " + std::to_string(index) + " [" + file +
+                          "] " + v + " " + std::to_string(flag));
+    };
+    type({"numerics v1\\v3, arr[4]", "strings s1", "points p1"});
+    type({"retrieve lib/values.var, v1\\v3, arr[2\\3], arr[2], s1, p1", "variables all.var", "data", "data cur"});
+    type({"v1 = data(x[2], other)", "p1 = data(q)", "data(y) = 2*4"});
+    EXPECT_EQ(g_calls, (std::vector<std::string>{
+                           "load lib/values.var", "item 1 V1 0 3", "item 1 ARR 2 3", "item 1 ARR 2 0",
+                           "item 2 S1 0 0", "item 3 P1 0 0", "run 0", "save all.var", "run 1", "choose []",
+                           "choose [cur]", "fetch 1 V1 0 x 2 [other] 0", "fetch 3 P1 0 q 0 [] 1",
+                           "store 1 y 0 [] 8 1"}));
+}
+
 TEST_F(GrammarStatementsTest, AnswerLinesGoToTheirRoutines) {
     type({"@numerics; 2*3", "@numerics;"});
     EXPECT_EQ(g_calls, (std::vector<std::string>{"answer 1 6", "answer 0 0"}));
