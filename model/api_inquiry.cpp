@@ -56,6 +56,17 @@ int inquiry_vertex_array(const ItemRecord *item, int polygon, int count, bool cl
     return handle;
 }
 
+int inquiry_new_array(int element_size, int count, const void *data) {
+    int status = 0, handle = 0;
+    maallc(&element_size, &count, &handle, &status);
+    if (status != 0) return 0;
+    int first = 1;
+    if (count > 0) mastor(&handle, &first, &count, data);
+    return handle;
+}
+
+int inquiry_has_attributes(const ItemRecord *item) { return item->attr_off != 0 ? 1 : 0; }
+
 namespace {
 
 // The start of every inquiry: error flag 1 until the item is found.
@@ -64,8 +75,6 @@ ItemRecord *begin(const int *selector, int low, int high, int *error) {
     *error = item ? 0 : 1;
     return item;
 }
-
-int has_attributes(const ItemRecord *item) { return item->attr_off != 0 ? 1 : 0; }
 
 }  // namespace
 
@@ -79,7 +88,7 @@ int inqlin(const int *selector, int *layer, int *pen, double start[3], double en
     pen_word_clear_mark(pen);
     item_point(item, line_layout::point, start);
     item_point(item, line_layout::direction, end);
-    *has_attr = has_attributes(item);
+    *has_attr = inquiry_has_attributes(item);
     return 1;
 }
 
@@ -94,7 +103,7 @@ int inqarc(const int *selector, int *layer, double centre[3], double start_dir[3
     *radius = item_real(item, arc_layout::radius);
     *sweep = item_real(item, arc_layout::sweep);
     *pen = item_int(item, arc_layout::pen);  // as stored
-    *has_attr = has_attributes(item);
+    *has_attr = inquiry_has_attributes(item);
     return 1;
 }
 
@@ -105,7 +114,7 @@ int inqpoi(const int *selector, int *layer, int *pen, int *marker, double positi
     *pen = item_int(item, point_layout::pen);
     *marker = item_int(item, point_layout::marker);
     item_point(item, point_layout::position, position);
-    *has_attr = has_attributes(item);
+    *has_attr = inquiry_has_attributes(item);
     return 1;
 }
 
@@ -127,7 +136,7 @@ int inqsur(const int *selector, int *layer, double normal[3], int *count, int *v
     *hatch = style >> 3;
     *flags = style & 7;
     inquiry_display_values(item, display);
-    *has_attr = has_attributes(item);
+    *has_attr = inquiry_has_attributes(item);
     return 1;
 }
 
@@ -145,7 +154,7 @@ int inqser(const int *selector, int *layer, int *count, int *points, int *flag, 
     *count = n;
     *points = handle;
     *flag = header / 4096;
-    *has_attr = has_attributes(item);
+    *has_attr = inquiry_has_attributes(item);
     return 1;
 }
 
@@ -163,7 +172,7 @@ int inqpip(const int *selector, int *layer, double start[3], double end[3], doub
     *word2 = item_int(item, pipe_layout::word2);
     *pen = item_int(item, pipe_layout::pen);
     inquiry_display_values(item, display);
-    *has_attr = has_attributes(item);
+    *has_attr = inquiry_has_attributes(item);
     return 1;
 }
 

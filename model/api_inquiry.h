@@ -13,3 +13,8 @@ void inquiry_display_values(const ItemRecord *item, int display[2]);
 // the edge that starts there. clear_marks clears bit 15 of every pen after
 // the first; first_pen_zero gives the first pen as 0. 0 when memory runs out.
 int inquiry_vertex_array(const ItemRecord *item, int polygon, int count, bool clear_marks, bool first_pen_zero);
+// A new kernel array of count elements of element_size bytes copied from
+// data (count may be 0); 0 when memory runs out.
+int inquiry_new_array(int element_size, int count, const void *data);
+// 1 when the item carries an attribute area.
+int inquiry_has_attributes(const ItemRecord *item);

@@ -93,6 +93,31 @@ int inqsur(const int *selector, int *layer, double normal[3], int *count, int *v
 int inqser(const int *selector, int *layer, int *count, int *points, int *flag, int *has_attributes, int *error);
 int inqpip(const int *selector, int *layer, double start[3], double end[3], double vector[3], double *size1,
            double *size2, int *word1, int *word2, int *pen, int display[2], int *has_attributes, int *error);
+int inqext(const int *selector, int *layer, double normal[3], double direction[3], double *depth, int *count,
+           int *vertices, int *pens, int *style, int *edge_bit, int *flag_bit, int display[2], int *has_attributes,
+           int *error);
+int inqirr(const int *selector, int *layer, double normal[3], double second[3], int *count, int *first_polygon,
+           int *second_polygon, int *pens, int *style, int *edge_bit, int *flag_bit, int display[2],
+           int *has_attributes, int *error);
+int inqpbe(const int *selector, int *layer, double points[21], double *size1, double *size2, int *pen,
+           int display[2], int *has_attributes, int *error);
+int inqptj(const int *selector, int *layer, double points[9], double *size1, double *size2, int *pen,
+           int display[2], int *has_attributes, int *error);
+/* name must hold the file name's length + 1 bytes (a zero follows the name). */
+int inqmuf(const int *selector, int *layer, double origin[3], int *scale_flag, double scale[3], int *axes_flag,
+           double axes[9], double box[6], int *solid_id, int *pen, int *integer, int *flag, char *name,
+           int *name_length, int display[2], int *has_attributes, int *error);
+int inqann(const int *selector, int *layer, double position[3], double *angle, double *height, double *width,
+           int *occurrence, int *font, int *text_flags, int *anchor, int *pen, int *lines, int *lengths, int *text,
+           int *has_attributes, int *error);
+int inqdim(const int *selector, int *layer, double arrows[2], double values[2], double points3[9],
+           double points4[12], double text_pos[3], double text_values[3], int *word, int *flags, int pens[3],
+           int arrow_words[2], int *font, int *text_flags, int *anchor, int *lines, int *lengths, int *text,
+           int *has_attributes, int *error);
+int item_type_name_ref(const int *selector, const int *trim, char *text, int *length, int *error);
+int item_text_ref(const int *selector, const int *code, char *text, int *length, int *error);
+int inq_attrib_ref(const int *selector, const int *slot, const int *capacity, void *buffer, int *count, int *kind,
+                   int *error);
 int inqsc(const int *selector, int integers[28], double reals[16], int *error);
 int inqvv(const int *selector, const int *code, double values[14], int *count, int *error);
 

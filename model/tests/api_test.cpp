@@ -211,6 +211,130 @@ TEST_F(ApiTest, EachSelectionModePicksItsItems) {
     }
 }
 
+TEST_F(ApiTest, SolidAndAnnotationReadBack) {
+    int layer = 2, count = 3, edge = 0, pen_mode = 1, style = 5, flag = 1, id = 0, error = 0;
+    int vertices = vertex_array({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {32769, 32770, 3});
+    int32_t pen_words[3] = {32772, 5, 6};
+    int pens = 0, size = 4, status = 0, first = 1;
+    maallc(&size, &count, &pens, &status);
+    mastor(&pens, &first, &count, pen_words);
+    double normal[3] = {0, 0, -1}, direction[3] = {0, 0, 1}, depth = 4.0;
+    int display[2] = {300, 7};
+    ASSERT_EQ(addsol(&layer, &count, normal, &vertices, &edge, &pen_mode, &style, direction, &depth, &flag, &pens,
+                     display, &id, &error),
+              1);
+    int selector = -id, out_layer, n, points, out_pens, out_style, edge_bit, flag_bit, out_display[2], has;
+    double out_normal[3], out_direction[3], out_depth;
+    ASSERT_EQ(inqext(&selector, &out_layer, out_normal, out_direction, &out_depth, &n, &points, &out_pens,
+                     &out_style, &edge_bit, &flag_bit, out_display, &has, &error),
+              1);
+    EXPECT_EQ(out_layer, 1);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(out_style, 5);
+    EXPECT_EQ(edge_bit, 1);  // edge flag 0 sets bit 2
+    EXPECT_EQ(flag_bit, 1);
+    EXPECT_EQ(out_display[0], 300);
+    EXPECT_EQ(out_display[1], 7);
+    EXPECT_EQ(has, 1);
+    EXPECT_EQ(out_depth, 4.0);
+    unsigned char records[3 * 28];
+    maretr(&points, &first, &count, records);
+    int32_t pen0, pen1;
+    std::memcpy(&pen0, records + 24, 4);
+    std::memcpy(&pen1, records + 28 + 24, 4);
+    EXPECT_EQ(pen0, 32769);  // the first vertex pen as stored
+    EXPECT_EQ(pen1, 2);      // the others without bit 15
+    int32_t further[3];
+    maretr(&out_pens, &first, &count, further);
+    EXPECT_EQ(further[0], 4);
+    mafree(&points);
+    mafree(&out_pens);
+    int code = 9, values_count = 0;
+    double values[14];
+    ASSERT_EQ(inqvv(&selector, &code, values, &values_count, &error), 1);
+    EXPECT_EQ(values[0], 5.0);
+    code = 23;
+    inqvv(&selector, &code, values, &values_count, &error);
+    EXPECT_EQ(values[0], 7.0);
+
+    double position[3] = {1, 2, 3}, angle = 0.5, height = 2.5, width = 0.8;
+    int occurrence = 1023, font = 2, text_flags = 1, anchor = 9, lines = 2, lengths[2] = {3, -2};
+    ASSERT_EQ(addann(position, &layer, &occurrence, &angle, &height, &width, &pen_words[1], &font, &text_flags,
+                     &anchor, &lines, lengths, "ABCDE", &id, &error),
+              1);
+    selector = -id;
+    int out_font, out_flags, out_anchor, out_pen, out_lines, lengths_handle, text_handle, out_occurrence;
+    double out_position[3], out_angle, out_height, out_width;
+    ASSERT_EQ(inqann(&selector, &out_layer, out_position, &out_angle, &out_height, &out_width, &out_occurrence,
+                     &out_font, &out_flags, &out_anchor, &out_pen, &out_lines, &lengths_handle, &text_handle, &has,
+                     &error),
+              1);
+    EXPECT_EQ(out_font, 3);  // 1-based
+    EXPECT_EQ(out_flags, 1);
+    EXPECT_EQ(out_anchor, 9);
+    EXPECT_EQ(out_lines, 2);
+    EXPECT_EQ(macount(&text_handle), 5);
+    int out_lengths[2];
+    int two = 2;
+    maretr(&lengths_handle, &first, &two, out_lengths);
+    EXPECT_EQ(out_lengths[1], -2);
+    mafree(&lengths_handle);
+    mafree(&text_handle);
+
+    char text[64];
+    int length = 0;
+    struct TextCase {
+        int code;
+        std::string text;
+    } texts[] = {{-1, "ABC"}, {-2, "DE"}, {-3, ""}, {2, "BL"}, {1, "Annotation"}};
+    for (const TextCase &t : texts) {
+        ASSERT_EQ(item_text_ref(&selector, &t.code, text, &length, &error), 1);
+        EXPECT_EQ(std::string(text, length), t.text) << "code " << t.code;
+    }
+    {
+        OutputCapture capture;
+        code = 5;
+        EXPECT_EQ(item_text_ref(&selector, &code, text, &length, &error), 0);
+        EXPECT_EQ(error, 1);
+    }
+}
+
+TEST_F(ApiTest, TypeNamesAndSubmodelNames) {
+    double a[3] = {0, 0, 0}, b[3] = {1, 0, 0}, n[3] = {0, 0, 1}, radius = 1.0, full = 2 * M_PI, part = 1.0;
+    int layer = 1, pen = 1, id = 0, error = 0, marker = 42;
+    int line_id = line(a, b);
+    addarc(&layer, a, b, n, &radius, &full, &pen, &id, &error);
+    int circle_id = id;
+    addarc(&layer, a, b, n, &radius, &part, &pen, &id, &error);
+    int arc_id = id;
+    addpoi(&layer, &pen, &marker, a, &id, &error);
+    int point_id = id;
+    double scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, box[6] = {0, 0, 0, 1, 1, 1};
+    int zero = 0, upper_length = 9, lower_length = 8, second = 0;
+    addmod(a, &layer, &zero, scale, &zero, axes, &pen, &upper_length, "PART.MOD ", box, &zero, &zero, &zero, &zero,
+           &id, &second, &error);
+    ASSERT_EQ(error, 0);
+    int upper_id = id;
+    addmod(a, &layer, &zero, scale, &zero, axes, &pen, &lower_length, "part.mod", box, &zero, &zero, &zero, &zero,
+           &id, &second, &error);
+    int lower_id = id;
+    struct Case {
+        int id, trim;
+        std::string name;
+    } cases[] = {{line_id, 0, "Line"},   {circle_id, 0, "Circle"}, {arc_id, 0, "Arc"},      {point_id, 0, "Point"},
+                 {upper_id, 1, "PART"},  {upper_id, 0, "PART.MOD"}, {lower_id, 1, "part.mod"}};
+    for (const Case &c : cases) {
+        char text[64];
+        int length = 0, selector = -c.id;
+        ASSERT_EQ(item_type_name_ref(&selector, &c.trim, text, &length, &error), 1);
+        EXPECT_EQ(std::string(text, length), c.name);
+    }
+    double values[14];
+    int count = 0, selector = -upper_id, code = 7;
+    ASSERT_EQ(inqvv(&selector, &code, values, &count, &error), 1);
+    EXPECT_EQ(values[0], 0.0);  // a submodel's thickness is not raised by one
+}
+
 ItemRecord *drawn = nullptr;
 int highlight_now = 0, highlight_calls = 0;
 
