@@ -22,9 +22,15 @@ struct ApiDisplayHooks {
     int (*view_values)(ApiViewValues *out) = nullptr;
     // The code of the current coordinate unit.
     int (*unit_code)() = nullptr;
-    // Draws one item with the item drawing; returns what it returns (null
-    // when the item was not drawn).
-    void *(*draw_item)(ItemRecord *item) = nullptr;
+    // Draws one item with the item drawing and its three further words;
+    // returns what it returns (null when the item was not drawn).
+    void *(*draw_item)(ItemRecord *item, int *first, int *second, int *third) = nullptr;
+    // Drops the display lists of an object id and of its sub-objects (id *
+    // 100000 + k), and marks the object's cached text lists invalid.
+    void (*display_object_drop)(int id) = nullptr;
+    void (*text_object_forget)(int id) = nullptr;
+    // 1 while the window layer's pending-switch flag is set.
+    int (*window_switch_pending)() = nullptr;
     // Switches highlight drawing on (1) or off (0).
     void (*set_highlight)(int on) = nullptr;
     // Polygon operation between two items; 1 done, the result lists filled.

@@ -103,7 +103,8 @@ void *draw_item_by_id(int id) {
         print_message_by_value(16, 241);
         return nullptr;
     }
-    return api_display_hooks().draw_item(item);
+    int words[3] = {0, 0, 0};
+    return api_display_hooks().draw_item(item, &words[0], &words[1], &words[2]);
 }
 
 void erase_item_by_id(int id) {
@@ -111,8 +112,9 @@ void erase_item_by_id(int id) {
     if (hooks.set_highlight) hooks.set_highlight(1);
     ItemRecord *item = item_find_by_id(id);
     if (item) {
+        int words[3] = {0, 0, 0};
         if (hooks.draw_item)
-            hooks.draw_item(item);
+            hooks.draw_item(item, &words[0], &words[1], &words[2]);
         else
             print_message_by_value(16, 241);
     }

@@ -7,9 +7,11 @@
 #include <cstring>
 
 #include "kernel/output.h"
+#include "model/api_draw.h"
 #include "model/api_hooks.h"
 #include "model/api_selection.h"
 #include "model/item_chain.h"
+#include "model/item_list.h"
 #include "model/layer_state.h"
 #include "model/name_index.h"
 #include "model/public/velko_api.h"
@@ -359,7 +361,7 @@ TEST_F(ApiTest, ViewRotationRowByRowAndDrawingThroughHooks) {
         EXPECT_EQ(capture.lines(), std::vector<std::string>{"(E) item drawing is not available"});
     }
 
-    api_display_hooks().draw_item = [](ItemRecord *item) -> void * {
+    api_display_hooks().draw_item = [](ItemRecord *item, int *, int *, int *) -> void * {
         drawn = item;
         return item;
     };
@@ -376,6 +378,65 @@ TEST_F(ApiTest, ViewRotationRowByRowAndDrawingThroughHooks) {
     erase_item_by_id(id);
     EXPECT_EQ(drawn, item_find_by_id(id));
     EXPECT_EQ(highlight_now, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> drawn_ids;
+
+TEST_F(ApiTest, DrawingListsSlotsAndPartitionObjects) {
+    double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    line(a, b);  // 101 FOREGROUND
+    int error = 0;
+    paron(&error);
+    line(a, b);  // 102 PARTITION
+    EXPECT_EQ(display_object_in_partition(102), 1);
+    EXPECT_EQ(display_object_in_partition(10200003), 1);
+    EXPECT_EQ(display_object_in_partition(10200000), 1);
+    EXPECT_EQ(display_object_in_partition(101), 0);
+    EXPECT_EQ(display_object_in_partition(10100003), 0);
+    ItemRecord *first = partition_first_item();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->id, 102);
+
+    int index = 0, occurrence = 1, only = 0, w1 = 0, w2 = 0;
+    ItemRecord *none = nullptr;
+    EXPECT_EQ(item_draw_ref(&index, &none, &occurrence, &only, &w1, &w2, &error), 0);
+    EXPECT_EQ(error, 1);  // auxiliary chain B is empty
+
+    drawn_ids.clear();
+    api_display_hooks().draw_item = [](ItemRecord *item, int *, int *, int *) -> void * {
+        drawn_ids.push_back(item->id);
+        return item->id == 101 ? nullptr : item;  // 101 is not drawn
+    };
+    ItemList *list = nullptr;
+    liscre(&list);
+    ItemRecord *i102 = item_find_by_id(102), *i101 = item_find_by_id(101);
+    int position = 0;
+    lisadd(&list, &i102, &position);
+    lisadd(&list, &i101, &position);
+    lisadd(&list, &i102, &position);
+    EXPECT_EQ(position, 1);
+    int count = 0;
+    EXPECT_EQ(lislen(&list, &count), 2);
+    EXPECT_EQ(list_draw(list), 0);
+    EXPECT_EQ(drawn_ids, (std::vector<int>{102, 101}));
+    lisdel(&list);
+
+    // Drawing by pointer marks the occurrence bit by the outcome.
+    index = -1;
+    occurrence = 3;
+    EXPECT_EQ(item_draw_ref(&index, &i101, &occurrence, &only, &w1, &w2, &error), 0);
+    EXPECT_EQ(item_in_occurrence(i101, 3), 0);
+    EXPECT_EQ(item_draw_ref(&index, &i102, &occurrence, &only, &w1, &w2, &error), 1);
+    EXPECT_EQ(item_in_occurrence(i102, 3), 1);
+    // Only if shown: an item not shown in the occurrence is skipped, successfully.
+    only = 1;
+    drawn_ids.clear();
+    EXPECT_EQ(item_draw_ref(&index, &i101, &occurrence, &only, &w1, &w2, &error), 1);
+    EXPECT_TRUE(drawn_ids.empty());
 }
 
 }  // namespace
