@@ -1,6 +1,7 @@
 // The item-creation exports of the by-reference interface (addlin ...
 // addmod, profile_add): each dereferences its arguments, calls the builder
 // of its type and turns the builder's result into the error flag.
+#include "model/api_create.h"
 #include "model/item_builders.h"
 #include "model/public/velko_api.h"
 

@@ -118,6 +118,23 @@ int item_type_name_ref(const int *selector, const int *trim, char *text, int *le
 int item_text_ref(const int *selector, const int *code, char *text, int *length, int *error);
 int inq_attrib_ref(const int *selector, const int *slot, const int *capacity, void *buffer, int *count, int *kind,
                    int *error);
+/* Records of placement items: the error flag is 1 on entry, 0 on success. */
+int inq_profile(const int *selector, int *layer, double origin[3], double first[3], double second[3],
+                int *scale_flag, double scale[3], int *axes_flag, double axes[9], int *shape_id, int *pen,
+                int *count_word, int *has_attributes, int *error);
+int inq_body(const int *selector, int *layer, double origin[3], double first[3], double second[3], int *scale_flag,
+             double scale[3], int *axes_flag, double axes[9], int words[2], int *shape_id, int *pen, int *style,
+             int *spare, int *has_attributes, int *error);
+int inq_shell(const int *selector, int *layer, double origin[3], double first[3], double second[3],
+              int *scale_flag, double scale[3], int *axes_flag, double axes[9], int words[2], int *shape_id,
+              int *pen, int *style, int *spare, int *has_attributes, int *error);
+int inq_surface(const int *selector, int *layer, double origin[3], double first[3], double second[3],
+                int *scale_flag, double scale[3], int *axes_flag, double axes[9], int words[2], int *shape_id,
+                int *pen, int *style, int *spare, int *has_attributes, int *error);
+int inq_curve(const int *selector, int *layer, double origin[3], double first[3], double second[3],
+              int *scale_flag, double scale[3], int *axes_flag, double axes[9], int *shape_id, int *pen,
+              int *has_attributes, int *error);
+int inqmem(int *used, int *free_bytes, int *limit);
 int inqsc(const int *selector, int integers[28], double reals[16], int *error);
 int inqvv(const int *selector, const int *code, double values[14], int *count, int *error);
 

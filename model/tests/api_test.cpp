@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "kernel/output.h"
+#include "model/api_create.h"
 #include "model/api_draw.h"
 #include "model/api_hooks.h"
 #include "model/api_selection.h"
@@ -440,3 +441,36 @@ TEST_F(ApiTest, DrawingListsSlotsAndPartitionObjects) {
 }
 
 }  // namespace
+
+TEST_F(ApiTest, ProfileRecordAndItsFlagOnFailure) {
+    int layer = 4, count_word = 6, pen = 3, shape = 77, id = 0, error = 0;
+    double box[6] = {-1, -2, -3, 4, 5, 6};
+    ASSERT_EQ(profile_add(&layer, &count_word, &pen, box, &shape, &id, &error), 1);
+    int selector = -id, out_layer = -9, scale_flag, axes_flag, out_shape, out_pen, out_count, has;
+    double origin[3], first[3], second[3], scale[3], axes[9];
+    ASSERT_EQ(inq_profile(&selector, &out_layer, origin, first, second, &scale_flag, scale, &axes_flag, axes,
+                          &out_shape, &out_pen, &out_count, &has, &error),
+              1);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(out_layer, 3);
+    EXPECT_EQ(first[0], 4.0);  // the maximum corner first
+    EXPECT_EQ(second[2], -3.0);
+    EXPECT_EQ(out_shape, 77);
+    EXPECT_EQ(out_count, 6);
+    EXPECT_EQ(scale_flag, 0);
+    EXPECT_EQ(axes_flag, 0);
+
+    double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    selector = -line(a, b);
+    out_layer = -9;
+    error = 0;
+    EXPECT_EQ(inq_profile(&selector, &out_layer, origin, first, second, &scale_flag, scale, &axes_flag, axes,
+                          &out_shape, &out_pen, &out_count, &has, &error),
+              0);
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(out_layer, -9);  // nothing else written
+    int used = 0, free_bytes = 0, limit = 0;
+    EXPECT_EQ(inqmem(&used, &free_bytes, &limit), limit);
+    EXPECT_GT(used, 0);
+    EXPECT_EQ(used + free_bytes, limit);
+}
