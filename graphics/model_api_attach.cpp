@@ -1,14 +1,17 @@
 // Fills the model library's hook table of the by-reference item interface
 // with the display pipeline's services: the current view for the plug-in
-// view getters and highlight drawing. Item drawing joins once the redraw
+// view getters, highlight drawing and the window frame of the border
+// switch. Item drawing joins once the redraw
 // loop exists.
 #include "graphics/model_api_attach.h"
 
 #include <cstring>
 
+#include "graphics/display_hooks.h"
 #include "graphics/pen_state.h"
 #include "graphics/view_parameters.h"
 #include "model/api_hooks.h"
+#include "model/api_settings.h"
 
 namespace {
 
@@ -29,9 +32,14 @@ void highlight(int on) {
     set_highlight(&word);
 }
 
+void window_frame() {
+    if (display_hooks().draw_window_frame) display_hooks().draw_window_frame();
+}
+
 }  // namespace
 
 void attach_model_api_hooks() {
+    settings_display_hooks().draw_window_frame = window_frame;
     ApiDisplayHooks &hooks = api_display_hooks();
     hooks.view_values = view_values;
     hooks.set_highlight = highlight;

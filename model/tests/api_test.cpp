@@ -10,6 +10,7 @@
 #include "model/api_create.h"
 #include "model/api_draw.h"
 #include "model/api_hooks.h"
+#include "model/api_settings.h"
 #include "model/api_selection.h"
 #include "model/item_chain.h"
 #include "model/item_list.h"
@@ -34,6 +35,9 @@ protected:
     void TearDown() override {
         api_display_hooks() = ApiDisplayHooks();
         layer_state_reset();
+        program_switches_reset();
+        settings_display_hooks() = SettingsDisplayHooks();
+        set_messages_suppressed(0);
         ModelTest::TearDown();
     }
     static int line(const double a[3], const double b[3]) {
@@ -473,4 +477,51 @@ TEST_F(ApiTest, ProfileRecordAndItsFlagOnFailure) {
     EXPECT_EQ(inqmem(&used, &free_bytes, &limit), limit);
     EXPECT_GT(used, 0);
     EXPECT_EQ(used + free_bytes, limit);
+}
+
+int frames_drawn = 0;
+
+TEST_F(ApiTest, OptionSwitchesSuppressionVaneAndPairs) {
+    struct Step {
+        int code, value, stored;
+    } steps[] = {
+        {1, 1, 0}, {1, 2, 1}, {1, 0, 0}, {1, 0, 1},  // inverted
+        {99, 1, 0},                                  // unknown codes mean 1
+        {2, 1, 1}, {2, 5, 0}, {2, 0, 1},             // other non-zero values clear
+        {3, 7, 0}, {3, 1, 1}, {3, 0, 0},
+        {5, 1, 0}, {5, 2, 1},
+        {8, 0, 0}, {8, 1, 1}, {9, 2, 0}, {12, 1, 1},
+    };
+    for (const Step &s : steps) {
+        set_option_flag(&s.code, &s.value);
+        int code = s.code >= 2 && s.code <= 12 ? s.code : 1;
+        EXPECT_EQ(program_switches().option[code], s.stored) << s.code << "," << s.value;
+    }
+    settings_display_hooks().draw_window_frame = [] { ++frames_drawn; };
+    int code = 4, on = 1, off = 2;
+    set_option_flag(&code, &on);
+    set_option_flag(&code, &off);
+    EXPECT_EQ(frames_drawn, 1);  // drawn only when the border ends up set
+
+    code = 2;
+    suppress_on(&code);
+    EXPECT_EQ(messages_are_suppressed(), 1);
+    suppress_off(&code);
+    EXPECT_EQ(messages_are_suppressed(), 0);
+
+    double fixed[3] = {1, 2, 3}, freeing[3] = {-1, -2, -3};
+    vane_set_position(fixed);
+    EXPECT_EQ(program_switches().vane_fixed, 1);
+    vane_set_position(freeing);
+    EXPECT_EQ(program_switches().vane_fixed, 0);
+    vane_set_kind(3);
+    EXPECT_EQ(program_switches().vane_kind, 2);
+
+    int first = 0, second = 0;
+    pair_from_text("12,7", &first, &second);
+    EXPECT_EQ(first, 12);
+    EXPECT_EQ(second, 7);
+    pair_from_text("12", &first, &second);
+    EXPECT_EQ(first, 12);
+    EXPECT_EQ(second, 0);
 }

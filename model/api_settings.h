@@ -1,0 +1,60 @@
+// The small by-reference setters of the program state that sit beside the
+// item interface: the option switches (pipe centrelines, border, beep,
+// backup, wrap-around ...), the four drawing switches (the program draws
+// dashes, hatches, fills and texts itself, or the device does), the
+// suppression switches, the vane (the axis tripod of the view) and the
+// splitting of "a,b" setting values. ProgramSwitches holds what they set;
+// the display code and the statements read it from there.
+#pragma once
+
+struct ProgramSwitches {
+    int option[13] = {};                // set_option_flag codes 1..12 (0 unused)
+    int drawing[5] = {0, 0, 0, 0, 0};  // set_display_switch codes 1..4 (0 unused)
+    int display_suppressed = 0;        // code 0 of suppress_on
+    int view_suppressed = 0;           // code 1
+    int messages_suppressed = 0;       // code 2
+    int third_suppressed = 0;          // code 3
+    int vane_pen = -1;                 // -1: the pen given at drawing time
+    int vane_fixed = 0;                // the vane stands at vane_position
+    double vane_position[3] = {0, 0, 0};
+    int vane_kind = 1;
+};
+
+ProgramSwitches &program_switches();
+void program_switches_reset();
+
+// Services of the display layer the setters use (empty: left out, as when
+// the program runs without a display).
+struct SettingsDisplayHooks {
+    void (*display_suppress)(int on) = nullptr;  // the display flag, cursor and pending redraw
+    void (*redraw_pending)() = nullptr;
+    void (*draw_window_frame)() = nullptr;
+    void (*text_lists_drop)() = nullptr;  // font and cached text display lists
+    void (*occurrences_recompute)() = nullptr;  // the occurrence bits of every item
+};
+
+SettingsDisplayHooks &settings_display_hooks();
+
+extern "C" {
+// Option switch *code (every code not in 2..12 means 1, the pipe centreline
+// display) from *value: 1 sets, 2 clears, 0 toggles, with the per-switch
+// rules of codes 1 (stored inverted), 2, 3 (redraw pending once set), 4
+// (border drawn once set), 5 (inverted), 6, 7 and 8..12 (set to value == 1).
+void set_option_flag(const int *code, const int *value);
+// Drawing switch *code (1..4) := *value != 0; code 4 also drops the text
+// display lists and recomputes the occurrence bits of every item.
+void set_display_switch(const int *code, const int *value);
+// Suppression on or off: code 0 or less the display, 1 view updates, 2
+// messages, 3 the third switch. For codes 1 and up the kernel's message
+// suppression flag follows the messages switch.
+void suppress_on(const int *code);
+void suppress_off(const int *code);
+// The integers before and after the first comma of text (atoi; 0 when there
+// is no comma); each part holds at most 31 characters.
+void pair_from_text(const char *text, int *first, int *second);
+// The vane's pen (-1: the drawing pen), position (null or (-1, -2, -3)
+// frees it), and kind (1 below 3, else 2). Arguments by value.
+void vane_set_pen(int pen);
+void vane_set_position(const double *point);
+void vane_set_kind(int kind);
+}
