@@ -1,8 +1,7 @@
 // Fills the model library's hook table of the by-reference item interface
 // with the display pipeline's services: the current view for the plug-in
 // view getters, highlight drawing and the window frame of the border
-// switch. Item drawing joins once the redraw
-// loop exists.
+// switch. Item drawing joins once the redraw loop exists.
 #include "graphics/model_api_attach.h"
 
 #include <cstring>

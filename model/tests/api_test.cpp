@@ -525,3 +525,43 @@ TEST_F(ApiTest, OptionSwitchesSuppressionVaneAndPairs) {
     EXPECT_EQ(first, 12);
     EXPECT_EQ(second, 0);
 }
+
+TEST_F(ApiTest, PlanarityAndTheDimensionCode) {
+    int layer = 1, count = 4, flags = 0, style = 2, id = 0, error = 0;
+    double normal[3] = {0, 0, 1};
+    int flat = vertex_array({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {1, 1, 1, 1});
+    int bent = vertex_array({{0, 0, 0}, {1, 0, 0}, {1, 1, 0.5}, {0, 1, 0}}, {1, 1, 1, 1});
+    ASSERT_EQ(addsur(&layer, &count, &flat, normal, &flags, &style, nullptr, &id, &error), 1);
+    int flat_id = id;
+    ASSERT_EQ(addsur(&layer, &count, &bent, normal, &flags, &style, nullptr, &id, &error), 1);
+    int bent_id = id;
+    double values[14];
+    int n = 0, code = 32, selector = -flat_id;
+    ASSERT_EQ(inqvv(&selector, &code, values, &n, &error), 1);
+    EXPECT_EQ(values[0], 1.0);
+    selector = -bent_id;
+    ASSERT_EQ(inqvv(&selector, &code, values, &n, &error), 1);
+    EXPECT_EQ(values[0], 0.0);
+
+    struct Case {
+        double code;
+        double k, m;
+    } cases[] = {{2 + 256 * 1, 2, 1}, {0, 0, 0}, {3, 0, 0}, {256 * 3, 0, 0}};
+    for (const Case &c : cases) {
+        double arrows[2] = {1, 2}, vals[2] = {0, c.code}, p3[9] = {}, p4[12] = {}, tp[3] = {}, tv[3] = {};
+        int word = 0, dim_flags = 0, pens[3] = {1, 1, 1}, arrow_words[2] = {1, 2}, font = 0, tf = 0, anchor = 0,
+            lines = 0;
+        ASSERT_EQ(adddim(&layer, arrows, vals, p3, p4, tp, tv, &word, &dim_flags, pens, arrow_words, &font, &tf,
+                         &anchor, &lines, nullptr, nullptr, &id, &error),
+                  1);
+        selector = -id;
+        code = 37;
+        ASSERT_EQ(inqvv(&selector, &code, values, &n, &error), 1);
+        EXPECT_EQ(n, 2);
+        EXPECT_EQ(values[0], c.k) << c.code;
+        EXPECT_EQ(values[1], c.m) << c.code;
+        code = 13;
+        inqvv(&selector, &code, values, &n, &error);
+        EXPECT_EQ(values[1], 2.0);  // the arrow sizes
+    }
+}
