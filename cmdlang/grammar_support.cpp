@@ -33,7 +33,7 @@ const int kMainGrammarWords[] = {
     CMD_IFOK,      CMD_SLEEP,    CMD_ECHO,     CMD_STEP,      CMD_ONINTR,    CMD_PAUSE,    CMD_BREAK,
     CMD_EXIT,      CMD_DO,       CMD_CALL,     CMD_ARGUMENTS, CMD_NUMERICS,  CMD_STRINGS,  CMD_POINTS,
     CMD_DATABASE,  CMD_ZEROISE,  CMD_END,      CMD_NONE,      CMD_TELL,      CMD_DEGREES,  CMD_RADIANS,
-    CMD_GRADIANS,  CMD_SIGNIFICANCE, CMD_MOVE,   CMD_RETRIEVE,  CMD_VARIABLES, CMD_DATA,
+    CMD_GRADIANS,  CMD_SIGNIFICANCE, CMD_MOVE,   CMD_RETRIEVE,  CMD_VARIABLES, CMD_DATA,     CMD_LOAD,
 };
 
 // Words that follow "@" in the answer and definition lines the program
@@ -331,6 +331,16 @@ std::string grammar_file_name_end(const std::string &joined) {
     std::vector<char> normal(joined.size() + 4);
     text_normalize_path(normal.data(), joined.c_str());
     return normal.data();
+}
+
+std::string grammar_plain_name_end(const std::string &joined) {
+    lex_set_flag_e(0);
+    lex_set_flag_g(0);
+    // Blanks stay significant while the name is read; those around it are
+    // no part of it.
+    const size_t first = joined.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return joined.substr(first, joined.find_last_not_of(" \t") - first + 1);
 }
 
 std::string grammar_rest_of_line() {

@@ -130,6 +130,9 @@ void grammar_option(int token, const char *word, int minimum);
 // off at its end.
 void grammar_file_name_begin();
 std::string grammar_file_name_end(const std::string &joined);
+// Ends a name read like a file name but kept as written (a plug-in library
+// name): the blanks around it are dropped, the path is not normalised.
+std::string grammar_plain_name_end(const std::string &joined);
 // The rest of the line read raw (blanks kept) for the command of a menu
 // row; the newline stays in the input.
 std::string grammar_rest_of_line();

@@ -39,6 +39,7 @@
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/list_functions.h"
 #include "cmdlang/message_lines.h"
+#include "cmdlang/plugin_table.h"
 #include "cmdlang/print_text.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/string_services.h"
@@ -178,6 +179,7 @@ void argument_result(int taken) {
 /* Command words (command_tokens.h). */
 %token CMD_LET 1203
 %token CMD_DATA 1073
+%token CMD_LOAD 1209
 %token CMD_RETRIEVE 1311
 %token CMD_VARIABLES 1409
 %token CMD_IF 1174
@@ -382,6 +384,7 @@ simple_statement
     | arguments_statement
     | zeroise_statement
     | variable_file_statement
+    | load_statement
     | tell_statement
     | move_statement
     | answer_line
@@ -1594,6 +1597,15 @@ point_range
     | TK_PNTVAR '\\' TK_INTEGER         { gv_named_range($$, 'P', $1.text, "", gv_int(std::strtod($3.text, nullptr))); }
     ;
 
+/* LOAD names a plug-in library: loaded, or unloaded when already loaded. */
+load_statement
+    : CMD_LOAD plugin_name end      { cus_load_library($2.text); }
+    ;
+
+plugin_name
+    : file_name_first file_name_rest    { gv_text($$, grammar_plain_name_end(std::string($1.text) + $2.text)); }
+    ;
+
 /* ------------------------------------------------------------- file names */
 
 /* The longest run of tokens that can belong to a name, blanks included
@@ -1894,6 +1906,7 @@ static_assert(int(G_CMD_ZEROISE) == int(CMD_ZEROISE), "CMD_ZEROISE");
 static_assert(int(G_CMD_END) == int(CMD_END), "CMD_END");
 static_assert(int(G_CMD_NONE) == int(CMD_NONE), "CMD_NONE");
 static_assert(int(G_CMD_TELL) == int(CMD_TELL), "CMD_TELL");
+static_assert(int(G_CMD_LOAD) == int(CMD_LOAD), "CMD_LOAD");
 static_assert(int(G_CMD_DEGREES) == int(CMD_DEGREES), "CMD_DEGREES");
 static_assert(int(G_CMD_RADIANS) == int(CMD_RADIANS), "CMD_RADIANS");
 static_assert(int(G_CMD_GRADIANS) == int(CMD_GRADIANS), "CMD_GRADIANS");

@@ -16,6 +16,8 @@ struct KernelHooks {
     void (*skip_line)() = nullptr;
     // Writes the macro trace to the trace file before the program ends.
     void (*trace_flush)() = nullptr;
+    // Releases the plug-in libraries the command language loaded.
+    void (*release_plugins)() = nullptr;
     // Runs the start-up command file (empty name: none).
     void (*run_startup_file)(const char *name) = nullptr;
     // Brings the graphics or the dialogue window to the front.
