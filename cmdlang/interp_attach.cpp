@@ -1,7 +1,6 @@
 // The command language's entries in the kernel's hook table.
 #include "cmdlang/interp_attach.h"
 
-#include "cmdlang/file_control.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/plugin_table.h"
@@ -14,6 +13,5 @@ extern "C" void cmdlang_attach(void) {
     k.skip_line = lex_skip_line;
     k.run_startup_file = cmd_run_startup_file;
     cmdlang_variables_attach();
-    cmd_file_control_attach();
     cus_attach();
 }
