@@ -2,7 +2,13 @@
 # what it prints must equal EXPECTED line for line. ARGS_FILE, when it
 # exists, holds further command-line words (one a line; @DIR@ stands for the
 # folder of the test). The exit status must be 0 unless RC_FILE says another.
+# The test's data folder is copied into HOME, the working folder, so that
+# command files can run one another as "data/NAME".
 file(MAKE_DIRECTORY ${HOME})
+get_filename_component(_test_dir ${INPUT} DIRECTORY)
+if(IS_DIRECTORY ${_test_dir}/data)
+  file(COPY ${_test_dir}/data DESTINATION ${HOME})
+endif()
 set(_args -alpha)
 if(EXISTS ${ARGS_FILE})
   file(STRINGS ${ARGS_FILE} _extra)

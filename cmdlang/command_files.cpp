@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/file_control.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/interp_hooks.h"
@@ -105,16 +106,21 @@ void cmd_run_command_file(void) {
 
 void cmd_file_level_open(void) {
     CommandFileContext &c = context();
+    cmd_control_before_open();
     c.depth += 1;
     if (c.depth <= kMaxFileDepth) {
         text_copy_cut(c.names[c.depth], c.running_full_name, kFileNameStackEntry);
         c.called_by_call[c.depth] = c.request_by_call;
     }
+    cmd_control_after_open(c.depth);
 }
 
 void cmd_file_level_close(void) {
     CommandFileContext &c = context();
-    if (c.depth > 0) c.depth -= 1;
+    if (c.depth <= 0) return;
+    cmd_control_before_close(c.depth);
+    c.depth -= 1;
+    cmd_control_after_close(c.depth + 1);
 }
 
 void cmd_jump_to_start_label(void) {

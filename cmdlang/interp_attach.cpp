@@ -1,6 +1,7 @@
 // The command language's entries in the kernel's hook table.
 #include "cmdlang/interp_attach.h"
 
+#include "cmdlang/file_control.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/plugin_table.h"
@@ -13,5 +14,6 @@ extern "C" void cmdlang_attach(void) {
     k.skip_line = lex_skip_line;
     k.run_startup_file = cmd_run_startup_file;
     cmdlang_variables_attach();
+    cmd_file_control_attach();
     cus_attach();
 }

@@ -1,0 +1,702 @@
+// The control statements of command files: labels and GOTO, FOR and NEXT,
+// brace blocks with IF, ELSE and WHILE, the IF-flag tests, procedure
+// arguments, ONINTR, EXIT and SLEEP. Everything here works on the text of
+// the innermost command-file level and on the context kept per file depth.
+#include "cmdlang/file_control.h"
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "cmdlang/assignment_echo.h"
+#include "cmdlang/command_files.h"
+#include "cmdlang/declarations.h"
+#include "cmdlang/input_levels.h"
+#include "cmdlang/input_state.h"
+#include "cmdlang/interp_hooks.h"
+#include "cmdlang/lexer_state.h"
+#include "cmdlang/message_lines.h"
+#include "cmdlang/numbered_variables.h"
+#include "cmdlang/print_text.h"
+#include "cmdlang/statement_hooks.h"
+#include "cmdlang/variable_exports.h"
+#include "cmdlang/variable_store.h"
+#include "kernel/flags.h"
+
+namespace {
+
+struct LabelTable {
+    int position[kLabelSlots] = {};
+    int nesting[kLabelSlots] = {};
+    int extra[kLabelSlots] = {};
+    char name[kLabelSlots][17] = {};
+};
+
+struct ForRecord {
+    char *resume = nullptr;
+    std::string variable;  // lower case
+    int index = 0;
+    double value = 0, limit = 0, step = 0;
+    int file_depth = 0;
+    int quiet = 0;
+};
+
+struct ProcedureArgs {
+    int state = 0;  // 0 empty, 1 arguments given, 2 ARGUMENTS started
+    int count = 0;
+    int kind[kMaxArguments] = {};
+    VarValue value[kMaxArguments];
+    std::string name[kMaxArguments];
+    int first[kMaxArguments] = {}, last[kMaxArguments] = {};
+    int parameter_count = 0;
+    int parameter_kind[kMaxArguments] = {};
+    std::string parameter_name[kMaxArguments];
+    int parameter_size[kMaxArguments] = {}, parameter_end[kMaxArguments] = {};
+    int kinds_match[kMaxArguments] = {};
+    VarValueList saved[kMaxArguments];
+    int bound = 0;  // pairs bound by ARGUMENTS
+};
+
+struct FileControl {
+    int block_level = 0;
+    int else_flag[kMaxBlockLevel + 1] = {};
+    char *loop_back[kMaxBlockLevel + 1] = {};
+    int saved_block[kMaxFileDepth + 1] = {};
+    LabelTable labels[kMaxFileDepth + 1];
+    std::unique_ptr<ProcedureArgs> args[kMaxFileDepth + 1];
+    int for_depth = 0;
+    ForRecord fors[kMaxForDepth + 1];
+    std::string onintr;
+};
+
+FileControl &fc() {
+    static FileControl c;
+    return c;
+}
+
+int clamp_block(int level) { return level < 0 ? 0 : level > kMaxBlockLevel ? kMaxBlockLevel : level; }
+int clamp_depth(int depth) { return depth < 0 ? 0 : depth > kMaxFileDepth ? kMaxFileDepth : depth; }
+int depth_now() { return clamp_depth(cmd_file_depth()); }
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string upper(const char *s) {
+    std::string out = s ? s : "";
+    for (char &c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string lower(const char *s) {
+    std::string out = s ? s : "";
+    for (char &c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+void error_line(const char *text) {
+    cmd_report_line(text, kSeverityError, 1, 0, 1, cmd_get_exec_mode() == kLevelKeyboard);
+}
+
+// --- blocks ---
+
+void open_block_level() {
+    FileControl &c = fc();
+    c.block_level += 1;
+    const int b = clamp_block(c.block_level);
+    c.else_flag[b] = 0;
+    c.loop_back[b] = nullptr;
+    var_push_level();
+}
+
+// Closes one block level; when the level below has a loop-back position,
+// reading goes back to its WHILE statement.
+void close_block_level_and_loop() {
+    FileControl &c = fc();
+    c.block_level -= 1;
+    var_pop_level();
+    char *back = c.loop_back[clamp_block(c.block_level)];
+    if (back) {
+        cmd_set_position(back);
+        cmd_unget_char('\n');
+    }
+}
+
+// Value of a brace line: +1 for "{" alone, -1 for "}" alone (blanks aside)
+// ending in a newline, else 0.
+int brace_value(const char *p) {
+    while (is_blank(*p)) ++p;
+    if (*p != '{' && *p != '}') return 0;
+    const int value = *p == '{' ? 1 : -1;
+    ++p;
+    while (is_blank(*p)) ++p;
+    return *p == '\n' ? value : 0;
+}
+
+const char *past_newline(const char *p) {
+    while (*p && *p != '\n') ++p;
+    return *p ? p + 1 : p;
+}
+
+// Skips lines that are empty or comments, starting at p.
+const char *skip_empty_lines(const char *p) {
+    for (;;) {
+        const char *q = p;
+        while (is_blank(*q)) ++q;
+        if (*q == '\n') p = q + 1;
+        else if (*q == '#') p = past_newline(q);
+        else return p;
+    }
+}
+
+// The next significant line after the one holding p.
+const char *next_significant(const char *p) { return skip_empty_lines(past_newline(p)); }
+
+// When the line at p opens a balanced block: the line of its closing brace.
+const char *balanced_block_end(const char *p) {
+    if (brace_value(p) != 1) return nullptr;
+    int sum = 1;
+    const char *q = p;
+    while (sum > 0) {
+        q = next_significant(q);
+        if (!*q) return nullptr;
+        sum += brace_value(q);
+    }
+    return q;
+}
+
+// --- labels ---
+
+void take_label_slot(int slot, const char *label, int quiet) {
+    FileControl &c = fc();
+    char text[96];
+    if (slot > kLabelSlots - 1) {
+        std::snprintf(text, sizeof text, "(E) Goto out of range %d", slot);
+        cmd_print_text(text);
+        return;
+    }
+    const int depth = depth_now();
+    LabelTable &t = c.labels[depth];
+    if (depth == 0 || (slot != 0 && t.position[slot] == 0)) {
+        std::snprintf(text, sizeof text, "(E) Undefined label %d", slot);
+        cmd_print_text(text);
+        return;
+    }
+    const int now = c.block_level - c.saved_block[depth];
+    const int target = t.nesting[slot];
+    if (target > now) {
+        std::snprintf(text, sizeof text, "(W) Goto %s on internal block ...", label);
+        cmd_print_text(text);
+        for (int i = now; i < target; ++i) open_block_level();
+    } else {
+        for (int i = target; i < now; ++i) {
+            c.block_level -= 1;
+            var_pop_level();
+            c.loop_back[clamp_block(c.block_level)] = nullptr;
+        }
+    }
+    char *origin = cmd_file_text_origin();
+    if (origin) {
+        cmd_set_file_position(origin + t.position[slot]);
+        cmd_clear_push_back();
+        cmd_unget_char('\n');
+    }
+    if (quiet) c.fors[c.for_depth].quiet = 1;
+}
+
+void define_label(const std::string &name, int position, int nesting, int extra) {
+    LabelTable &t = fc().labels[depth_now()];
+    const std::string cut = upper(name.substr(0, 16).c_str());
+    char text[96];
+    for (int i = 0; i < kLabelSlots; ++i) {
+        if (t.name[i][0] && cut != t.name[i]) continue;
+        if (t.name[i][0]) {
+            std::snprintf(text, sizeof text, "(W) Label already defined: [%s]", cut.c_str());
+            cmd_print_text(text);
+        }
+        std::snprintf(t.name[i], sizeof t.name[i], "%s", cut.c_str());
+        t.position[i] = position;
+        t.nesting[i] = nesting;
+        t.extra[i] = extra;
+        return;
+    }
+    std::snprintf(text, sizeof text, "(W) Label table is full: [%s]", cut.c_str());
+    cmd_print_text(text);
+}
+
+// --- FOR records ---
+
+int for_find(const std::string &name, int index) {
+    FileControl &c = fc();
+    c.fors[0] = ForRecord();
+    for (int i = 0; i <= c.for_depth; ++i) {
+        const ForRecord &r = c.fors[i];
+        if (r.variable == name && r.index == index && r.file_depth == cmd_file_depth()) return i;
+    }
+    if (c.for_depth >= kMaxForDepth) {
+        cmd_error("(for) reached max nesting level\n");
+        return 0;
+    }
+    return c.for_depth + 1;
+}
+
+void skip_loop_body() {
+    char *p = cmd_get_position();
+    if (!p) return;
+    const int length = skip_to_loop_end(p, 1);
+    if (length > 0) cmd_set_position(p + length);
+}
+
+// --- procedures ---
+
+ProcedureArgs &record_at(int depth) {
+    std::unique_ptr<ProcedureArgs> &r = fc().args[clamp_depth(depth)];
+    if (!r) r = std::make_unique<ProcedureArgs>();
+    return *r;
+}
+
+bool is_array_kind(int kind) { return (kind - 1) % 6 >= 3; }
+
+// The parameter side of a value transfer: element 1 of an array parameter,
+// the plain variable otherwise.
+VarSlot parameter_slot(const ProcedureArgs &r, int i) {
+    VarSlot slot;
+    slot.name = r.parameter_name[i];
+    slot.index = is_array_kind(r.parameter_kind[i]) ? 1 : 0;
+    slot.last = is_array_kind(r.parameter_kind[i]) ? r.parameter_size[i] : 0;
+    return slot;
+}
+
+// Procedure return: values of by-reference parameters go back to the
+// caller's variables after the procedure's variable level is closed.
+void procedure_return(int depth) {
+    FileControl &c = fc();
+    std::unique_ptr<ProcedureArgs> &slot = c.args[clamp_depth(depth)];
+    if (!slot) return;
+    ProcedureArgs &r = *slot;
+    if (r.state != 0 && r.count > 0) {
+        VarValueList lists[kMaxArguments];
+        for (int i = 0; i < r.bound; ++i) {
+            if (r.kind[i] < 7) continue;
+            const VarSlot p = parameter_slot(r, i);
+            lists[i].kind = r.kind[i];
+            lists[i].name = p.name;
+            lists[i].index = p.index;
+            lists[i].last = is_array_kind(r.kind[i]) ? p.index + (r.last[i] - r.first[i]) : p.last;
+            var_save_values(lists[i]);
+        }
+        if (c.block_level > c.saved_block[clamp_depth(cmd_file_depth())]) close_block_level_and_loop();
+        for (int i = 0; i < r.bound; ++i) {
+            if (r.kind[i] < 7) continue;
+            lists[i].name = r.name[i];
+            lists[i].index = r.first[i];
+            lists[i].last = r.last[i];
+            var_restore_values(lists[i]);
+        }
+    }
+    slot.reset();
+}
+
+// --- hook adapters ---
+
+int onintr_statement(int mode, const char *text) {
+    char copy[134];
+    std::snprintf(copy, sizeof copy, "%s", text ? text : "");
+    return cmd_onintr(mode, copy);
+}
+
+int onintr_fetch(char *out) { return cmd_onintr(-1, out); }
+
+void label_prescan_hook(char *text) { label_prescan(text); }
+
+}  // namespace
+
+extern "C" {
+
+void cmd_label_define(const char *name, int position, int nesting, int extra) {
+    define_label(name ? name : "", position, nesting, extra);
+}
+
+void cmd_label_define_number(int position, int number, int nesting, int extra) {
+    define_label(std::to_string(number), position, nesting, extra);
+}
+
+void cmd_goto(const char *label, int number, int quiet) {
+    std::string name = upper(label);
+    if (!name.empty()) {
+        double value = 0;
+        if (hst_get_num(lower(label).c_str(), 0, &value) == 0) name = std::to_string(static_cast<int>(value));
+    } else {
+        name = std::to_string(number);
+    }
+    char text[160];
+    if (cmd_file_depth() == 0) {
+        std::snprintf(text, sizeof text, "(E) Undefined label %s", name.c_str());
+        cmd_print_text(text);
+        return;
+    }
+    name = name.substr(0, 16);
+    const LabelTable &t = fc().labels[depth_now()];
+    for (int i = 0; i < kLabelSlots && t.name[i][0]; ++i) {
+        if (name == t.name[i]) {
+            take_label_slot(i, name.c_str(), quiet);
+            return;
+        }
+    }
+    std::snprintf(text, sizeof text, "(E) Undefined label: %s", name.c_str());
+    cmd_print_text(text);
+}
+
+void cmd_for(const char *name, int index, double start, double limit, double step) {
+    FileControl &c = fc();
+    const std::string variable = lower(name);
+    const int old = c.for_depth;
+    c.for_depth = for_find(variable, index);
+    if (c.for_depth == 0) return;
+    ForRecord &r = c.fors[c.for_depth];
+    char *p = cmd_get_position();
+    r.resume = p ? p - 1 : nullptr;
+    r.variable = variable;
+    r.index = index;
+    r.value = start;
+    r.limit = limit;
+    r.step = step;
+    r.file_depth = cmd_file_depth();
+    r.quiet = 0;
+    if (step == 0) {
+        skip_loop_body();
+        return;
+    }
+    if ((step > 0 && start > limit) || (step < 0 && limit > start)) {
+        if (c.for_depth > old) c.for_depth -= 1;
+        skip_loop_body();
+    }
+}
+
+int cmd_next(const char *name, int index, double *value) {
+    FileControl &c = fc();
+    const std::string variable = lower(name);
+    const int old = c.for_depth;
+    const int found = for_find(variable, index);
+    c.for_depth = found;
+    if (found == 0) return 0;
+    if (found > old) {
+        c.for_depth = old;
+        if (!c.fors[old].quiet) error_line("Next nesting problems");
+        return 0;
+    }
+    if (found < old && !c.fors[old].quiet) error_line("Next nesting problems");
+    ForRecord &r = c.fors[found];
+    double now = 0;
+    if (prs_check_num_var(name, index, &now) && now != r.value) {
+        char text[200];
+        std::snprintf(text, sizeof text, "Restoring variable %s. The value was modified inside the FOR body",
+                      variable.c_str());
+        cmd_report_line(text, kSeverityWarning, 1, 0, 0, 0);
+    }
+    r.value += r.step;
+    *value = r.value;
+    if ((r.step > 0 && r.value <= r.limit) || (r.step < 0 && r.value >= r.limit)) {
+        if (r.resume) cmd_set_position(r.resume);
+        return 1;
+    }
+    r.value -= r.step;
+    *value = r.value;
+    if (c.for_depth > 0) c.for_depth -= 1;
+    return 1;
+}
+
+void cmd_block_open(void) { open_block_level(); }
+
+void cmd_block_close(void) {
+    FileControl &c = fc();
+    if (c.block_level > c.saved_block[depth_now()]) close_block_level_and_loop();
+}
+
+int cmd_while_check(void) {
+    FileControl &c = fc();
+    if (cmd_get_exec_mode() == kLevelKeyboard) {
+        error_line("Command not permitted from keyboard");
+        return 1;
+    }
+    const int b = clamp_block(c.block_level);
+    if (c.loop_back[b]) return 1;
+    char *origin = cmd_get_origin();
+    char *p = cmd_get_position();
+    if (!origin || !p) return 0;
+    char *start = p;
+    while (start > origin && start[-1] != ';' && start[-1] != '\n') --start;
+    if (!balanced_block_end(next_significant(start))) return 0;
+    c.loop_back[b] = start;
+    return 1;
+}
+
+int cmd_while_false(void) {
+    FileControl &c = fc();
+    c.loop_back[clamp_block(c.block_level)] = nullptr;
+    return cmd_skip_block();
+}
+
+int cmd_skip_block(void) {
+    char *p = cmd_get_position();
+    if (!p) return 0;
+    const char *line = skip_empty_lines(p);
+    if (brace_value(line) == 1) {
+        const char *end = balanced_block_end(line);
+        if (!end) return 0;
+        cmd_set_position(const_cast<char *>(next_significant(end)));
+        return 1;
+    }
+    lex_skip_line();
+    return 0;
+}
+
+int cmd_if_block(void) {
+    char *p = cmd_get_position();
+    if (!p) return 0;
+    return balanced_block_end(skip_empty_lines(p)) ? 1 : 0;
+}
+
+int cmd_set_else_flag(int condition) {
+    FileControl &c = fc();
+    c.else_flag[clamp_block(c.block_level)] = condition == 0 ? 1 : 0;
+    return condition;
+}
+
+int cmd_else_flag(void) { return fc().else_flag[clamp_block(fc().block_level)]; }
+
+void cmd_condition_statement(int condition) {
+    cmd_unget_char(';');
+    cmd_set_else_flag(condition);
+    if (!condition) lex_skip_line();
+}
+
+int cmd_iferror_test(void) {
+    const int error = iferr_test_and_mark();
+    fc().else_flag[clamp_block(fc().block_level)] = error ? 0 : 1;
+    set_iferr_state(0);
+    return error ? 0 : 1;
+}
+
+int cmd_ifyes_test(void) {
+    if (cmd_called_by_call()) return 0;
+    const int yes = ifyes_is_true() ? 1 : 0;
+    fc().else_flag[clamp_block(fc().block_level)] = !yes;
+    return yes;
+}
+
+int cmd_ifno_test(void) {
+    if (cmd_called_by_call()) return 0;
+    const int yes = ifyes_is_true() ? 1 : 0;
+    fc().else_flag[clamp_block(fc().block_level)] = yes;
+    return !yes;
+}
+
+// The switch it tests is never changed from 1 in this program.
+int cmd_ifok_test(void) { return 0; }
+
+int cmd_free_arguments(void) {
+    fc().args[clamp_depth(cmd_file_depth() + 1)].reset();
+    return 1;
+}
+
+int cmd_add_argument(int kind, const char *name, int first, int last) {
+    ProcedureArgs &r = record_at(cmd_file_depth() + 1);
+    if (r.count >= kMaxArguments) return 0;
+    const int i = r.count++;
+    r.kind[i] = kind;
+    r.name[i] = lower(name).substr(0, 15);
+    r.first[i] = first;
+    r.last[i] = last;
+    r.state = 1;
+    return 1;
+}
+
+int cmd_add_value_argument(int kind, const void *value) {
+    ProcedureArgs &r = record_at(cmd_file_depth() + 1);
+    if (r.count >= kMaxArguments || !value) return 0;
+    const int i = r.count++;
+    r.kind[i] = kind;
+    if (kind == 1) std::memcpy(&r.value[i].number, value, sizeof(double));
+    else if (kind == 2) r.value[i].text = std::string(static_cast<const char *>(value)).substr(0, 132);
+    else if (kind == 3) std::memcpy(r.value[i].point, value, 3 * sizeof(double));
+    r.state = 1;
+    return 1;
+}
+
+void cmd_arguments_begin(void) {
+    ProcedureArgs &r = record_at(cmd_file_depth());
+    r.state = 2;
+    r.parameter_count = 0;
+}
+
+int cmd_arguments_parameter(int by_reference) {
+    ProcedureArgs &r = record_at(cmd_file_depth());
+    if (r.parameter_count >= kMaxArguments) return 0;
+    const int i = r.parameter_count++;
+    int type = 0, array_flag = 0, end = 0;
+    char name[16] = {};
+    decl_pending_get(&type, name, &array_flag, &end);
+    if (array_flag == 1 && end == 1 && i < r.count) {
+        const int size = decl_range_count(r.name[i].c_str(), r.first[i], r.last[i]);
+        if (size > 0) hst_decl_size(size);
+        end = size;
+    }
+    r.parameter_name[i] = name;
+    r.parameter_size[i] = array_flag == 1 ? end : array_flag;
+    r.parameter_end[i] = end;
+    r.parameter_kind[i] = type + (array_flag ? 3 : 0) + (by_reference ? 6 : 0);
+    r.kinds_match[i] = i < r.count && r.parameter_kind[i] == r.kind[i];
+    return hst_decl_exe();
+}
+
+int cmd_arguments_end(void) {
+    ProcedureArgs &r = record_at(cmd_file_depth());
+    if (r.parameter_count != r.count) cmd_error("Number of arguments differs");
+    r.bound = r.parameter_count < r.count ? r.parameter_count : r.count;
+    for (int i = 0; i < r.bound; ++i) {
+        if (!r.kinds_match[i]) cmd_error("paramter type differs");
+        const VarSlot into = parameter_slot(r, i);
+        if (r.kind[i] >= 7) {
+            VarValueList list = r.saved[i];
+            list.name = into.name;
+            list.index = into.index;
+            if (is_array_kind(r.kind[i])) list.last = into.index + (r.last[i] - r.first[i]);
+            var_restore_values(list);
+        } else if (r.kind[i] >= 4) {
+            VarSlot from{r.name[i], r.first[i], r.last[i]};
+            var_copy_values(r.kind[i], from, into, VarValue());
+        } else {
+            var_copy_values(r.kind[i], VarSlot(), into, r.value[i]);
+        }
+    }
+    return 1;
+}
+
+int cmd_onintr(int mode, char *text) {
+    FileControl &c = fc();
+    if (mode == 1) {
+        c.onintr = std::string(";;;") + (text ? text : "") + ";;;";
+        cmd_set_interrupt_text(1);
+        return 1;
+    }
+    if (mode == 0) {
+        c.onintr.clear();
+        cmd_set_interrupt_text(0);
+        return 1;
+    }
+    if (text) std::snprintf(text, 134, "%s", c.onintr.c_str());
+    return c.onintr.empty() ? 0 : 1;
+}
+
+void cmd_abort_files(int n) {
+    InputState &s = input_state();
+    if (s.interrupt_mode && n == 0) n = cmd_file_depth();
+    if (n < 1) n = 1;
+    if (n > cmd_file_depth()) n = cmd_file_depth();
+    for (int i = 0; i < n; ++i) cmd_file_level_close();
+    int level = s.level;
+    for (int found = 0; n > 0 && level >= 1; --level) {
+        if (s.frames[level].kind == kLevelCommandFile && ++found == n) break;
+    }
+    if (n > 0) {
+        level -= 1;
+        if (level < 1) level = 1;
+        s.level = level;
+        s.frame = &s.frames[level];
+    }
+    cmd_leave_interrupt();
+}
+
+void cmd_reset_command_files(void) {
+    FileControl &c = fc();
+    for (auto &r : c.args) r.reset();
+    cmd_abort_files(1000);
+}
+
+void cmd_sleep(double seconds) {
+    if (seconds < 0) seconds = 0;
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void cmd_control_before_open(void) {
+    FileControl &c = fc();
+    std::unique_ptr<ProcedureArgs> &next = c.args[clamp_depth(cmd_file_depth() + 1)];
+    if (!next || next->state == 0) return;
+    open_block_level();
+    for (int i = 0; i < next->count; ++i) {
+        if (next->kind[i] < 7) continue;
+        VarValueList &list = next->saved[i];
+        list.kind = next->kind[i];
+        list.name = next->name[i];
+        list.index = next->first[i];
+        list.last = next->last[i];
+        var_save_values(list);
+    }
+}
+
+void cmd_control_after_open(int depth) {
+    FileControl &c = fc();
+    const int d = clamp_depth(depth);
+    c.saved_block[d] = c.block_level;
+    c.labels[d] = LabelTable();
+    define_label("0", 0, 0, 0);
+}
+
+void cmd_control_before_close(int depth) {
+    FileControl &c = fc();
+    const int saved = c.saved_block[clamp_depth(depth)];
+    c.else_flag[clamp_block(c.block_level)] = 0;
+    for (int b = c.block_level; b >= saved; --b) c.loop_back[clamp_block(b)] = nullptr;
+    if (c.block_level > saved) c.block_level = saved;
+    var_pop_to_level(saved);
+}
+
+void cmd_control_after_close(int closed_depth) { procedure_return(closed_depth); }
+
+void cmd_file_control_attach(void) {
+    StatementHooks &h = statement_hooks();
+    h.block_open = cmd_block_open;
+    h.block_close = cmd_block_close;
+    h.if_block = cmd_if_block;
+    h.skip_block = cmd_skip_block;
+    h.while_check = cmd_while_check;
+    h.while_false = cmd_while_false;
+    h.set_else_flag = cmd_set_else_flag;
+    h.else_flag = cmd_else_flag;
+    h.iferror_test = cmd_iferror_test;
+    h.ifyes_test = cmd_ifyes_test;
+    h.ifno_test = cmd_ifno_test;
+    h.ifok_test = cmd_ifok_test;
+    h.for_loop = cmd_for;
+    h.next_loop = cmd_next;
+    h.sleep = cmd_sleep;
+    h.onintr = onintr_statement;
+    h.abort_files = cmd_abort_files;
+    h.free_arguments = cmd_free_arguments;
+    h.add_value_argument = cmd_add_value_argument;
+    h.add_argument = cmd_add_argument;
+    h.arguments_begin = cmd_arguments_begin;
+    h.arguments_parameter = cmd_arguments_parameter;
+    h.arguments_end = cmd_arguments_end;
+    InterpHooks &i = interp_hooks();
+    i.label_prescan = label_prescan_hook;
+    i.goto_label = cmd_goto;
+    i.onintr_text = onintr_fetch;
+}
+
+void cmd_file_control_reset(void) {
+    FileControl &c = fc();
+    c.block_level = 0;
+    std::memset(c.else_flag, 0, sizeof c.else_flag);
+    for (auto &p : c.loop_back) p = nullptr;
+    std::memset(c.saved_block, 0, sizeof c.saved_block);
+    for (auto &r : c.args) r.reset();
+    c.for_depth = 0;
+    for (auto &r : c.fors) r = ForRecord();
+    c.onintr.clear();
+}
+
+}  // extern "C"

@@ -1,0 +1,2 @@
+DO data/blocks.mac
+TELL 'end'

@@ -1,0 +1,3 @@
+DO data/loops.mac
+GOTO 1
+TELL 'keyboard again'

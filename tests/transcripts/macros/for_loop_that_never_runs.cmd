@@ -1,0 +1,2 @@
+NUMERICS K
+DO data/empty_loop.mac

@@ -1,0 +1,3 @@
+DO data/outer.mac
+DO data/mismatch.mac(5)
+TELL 'done'
