@@ -11,6 +11,7 @@
 #include "model/api_draw.h"
 #include "model/api_hooks.h"
 #include "model/api_settings.h"
+#include "model/api_wrappers.h"
 #include "model/api_selection.h"
 #include "model/item_chain.h"
 #include "model/item_list.h"
@@ -564,4 +565,43 @@ TEST_F(ApiTest, PlanarityAndTheDimensionCode) {
         inqvv(&selector, &code, values, &n, &error);
         EXPECT_EQ(values[1], 2.0);  // the arrow sizes
     }
+}
+
+TEST_F(ApiTest, ModelDatabaseWrappersSetTheirFlags) {
+    double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    for (int k = 0; k < 4; ++k) line(a, b);  // 101..104 FOREGROUND
+    int error = 0, result = 0, empty = 1;
+    EXPECT_EQ(reserved_indexes_empty_ref(&empty), 0);
+    ASSERT_EQ(foreground_to_partition_ref(&error), 1);
+    EXPECT_EQ(error, 0);
+    int two = 2;
+    ASSERT_EQ(partition_step_ref(&two, &result, &error), 1);  // 101, 102 to FOREGROUND
+    EXPECT_EQ(result, 1);
+    std::vector<int> foreground;
+    int slot = 2, kind = 6, zero = 0, more = 0;
+    travin(&slot, &kind, &zero, &zero, nullptr, &zero, &more, &error);
+    while (more) {
+        int id, type, layer, joined, continues, named;
+        ItemRecord *item;
+        travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error);
+        foreground.push_back(id);
+    }
+    EXPECT_EQ(foreground, (std::vector<int>{101, 102}));
+    int five = 5;
+    {
+        OutputCapture capture;
+        // FOREGROUND holds two: nothing moves, which the result tells, not the flag.
+        EXPECT_EQ(partition_step_back_ref(&five, &result, &error), 1);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(result, -1);
+    }
+    int id = 103, lower = 0, tail = 0;
+    ASSERT_EQ(chain_truncate_ref(&id, &lower, &tail, &error), 1);
+    EXPECT_EQ(tail, 102);
+    EXPECT_EQ(line(a, b), 103);  // the id counter went back
+    int missing = 999;
+    OutputCapture capture;
+    EXPECT_EQ(item_delete_ref(&missing, &error), 0);
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"(E) no item with that id"});
 }
