@@ -135,6 +135,19 @@ int inq_curve(const int *selector, int *layer, double origin[3], double first[3]
               int *scale_flag, double scale[3], int *axes_flag, double axes[9], int *shape_id, int *pen,
               int *has_attributes, int *error);
 int inqmem(int *used, int *free_bytes, int *limit);
+/* The eight placed corners of a submodel's or solid instance's box. */
+int inq_instance_box_ref(const int *selector, double corners[24], int *error);
+/* Item headers: by pointer (null: the first item of auxiliary chain B) or by
+ * id (0: likewise). The point is a vector series' first point or a placement
+ * item's origin; the file name of submodels and instances gets a blank
+ * after it, so name must hold its length + 1 bytes. */
+int inq_item_header_ref(struct ItemRecord **item, int *id, int *type, int *layer, int *joined, double point[3],
+                        char *name, int *length, int *error);
+int inq_item_by_id_ref(const int *id, int *type, int *layer, double point[3], char *name, int *length, int *error);
+int inq_last_item_ref(int *id, int *type, int *count, int *error);
+int inq_item_index_name_ref(const int *selector, const int *n, char name[16], int *length, int *error);
+int item_in_named_index_ref(const int *selector, const char *name, const int *length, int *error);
+int inq_piping_sizes_ref(const int *id, double *first, double *second, int *error);
 int inqsc(const int *selector, int integers[28], double reals[16], int *error);
 int inqvv(const int *selector, const int *code, double values[14], int *count, int *error);
 

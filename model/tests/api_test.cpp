@@ -605,3 +605,56 @@ TEST_F(ApiTest, ModelDatabaseWrappersSetTheirFlags) {
     EXPECT_EQ(error, 1);
     EXPECT_EQ(capture.lines(), std::vector<std::string>{"(E) no item with that id"});
 }
+
+TEST_F(ApiTest, HeadersNamesAndSizes) {
+    double a[3] = {0, 0, 0}, b[3] = {1, 0, 0}, size1 = 2.0, size2 = 3.0;
+    int line_id = line(a, b);
+    int status = 1;
+    ASSERT_EQ(GenericIndexAddItem(10, "%VISIBLE%", item_find_by_id(line_id), &status), 1);
+    ASSERT_EQ(GenericIndexAddItem(10, "PUMPS", item_find_by_id(line_id), &status), 1);
+    int selector = -line_id, n = 1, length = 0, error = 0;
+    char name[16];
+    ASSERT_EQ(inq_item_index_name_ref(&selector, &n, name, &length, &error), 1);
+    EXPECT_EQ(std::string(name, length), "PUMPS");
+    n = 2;
+    EXPECT_EQ(inq_item_index_name_ref(&selector, &n, name, &length, &error), 0);
+    EXPECT_EQ(error, 1);
+    int five = 5;
+    EXPECT_EQ(item_in_named_index_ref(&selector, "PUMPS", &five, &error), 1);
+    EXPECT_EQ(item_in_named_index_ref(&selector, "VALVE", &five, &error), 0);
+
+    int kind = 5, layer = 1, zero = 0, pen = 1, id = 0;
+    ASSERT_EQ(addpip(&kind, &layer, a, b, b, &size1, &size2, &zero, &zero, &pen, nullptr, &zero, &id, &error), 1);
+    double first = 0, second = 0;
+    ASSERT_EQ(inq_piping_sizes_ref(&id, &first, &second, &error), 1);
+    EXPECT_EQ(first, 2.0);
+    EXPECT_EQ(second, 3.0);
+    ASSERT_EQ(inq_piping_sizes_ref(&line_id, &first, &second, &error), 1);
+    EXPECT_EQ(first, 0.0);
+    int missing = 999;
+    EXPECT_EQ(inq_piping_sizes_ref(&missing, &first, &second, &error), 0);
+    EXPECT_EQ(error, 1);
+
+    int count = 0, type = 0, last = 0;
+    ASSERT_EQ(inq_last_item_ref(&last, &type, &count, &error), 1);
+    EXPECT_EQ(last, id);
+    EXPECT_EQ(type, 5);
+
+    double origin[3] = {5, 6, 7}, scale[3] = {2, 2, 2}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double box[6] = {0, 0, 0, 1, 1, 1};
+    int one = 1, name_length = 8, second_id = 0;
+    ASSERT_EQ(addmod(origin, &layer, &one, scale, &zero, axes, &pen, &name_length, "PART.MOD", box, &zero, &zero,
+                     &zero, &zero, &id, &second_id, &error),
+              1);
+    char file[16];
+    double point[3];
+    ASSERT_EQ(inq_item_by_id_ref(&id, &type, &layer, point, file, &length, &error), 1);
+    EXPECT_EQ(std::string(file, length + 1), "PART.MOD ");
+    EXPECT_EQ(point[2], 7.0);
+    double corners[24];
+    selector = -id;
+    ASSERT_EQ(inq_instance_box_ref(&selector, corners, &error), 1);
+    // The corner stored second (the maximum, 1, 1, 1) comes first: scaled by 2, moved by the origin.
+    EXPECT_EQ(corners[0], 7.0);
+    EXPECT_EQ(corners[18], 5.0);  // the seventh corner is the first stored (0, 0, 0)
+}
