@@ -148,6 +148,11 @@ int inq_last_item_ref(int *id, int *type, int *count, int *error);
 int inq_item_index_name_ref(const int *selector, const int *n, char name[16], int *length, int *error);
 int item_in_named_index_ref(const int *selector, const char *name, const int *length, int *error);
 int inq_piping_sizes_ref(const int *id, double *first, double *second, int *error);
+/* Points of an item by kind (1 own points, 2 far polygon or further points,
+ * 3 text position, 4 directions); points must hold as many as the item
+ * gives (a polygon's vertex count with the all flag). */
+int inqvp(const int *selector, const int *kind, const int *all, double *points, int *count, int *second,
+          int *error);
 int inqsc(const int *selector, int integers[28], double reals[16], int *error);
 int inqvv(const int *selector, const int *code, double values[14], int *count, int *error);
 

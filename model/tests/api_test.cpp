@@ -658,3 +658,35 @@ TEST_F(ApiTest, HeadersNamesAndSizes) {
     EXPECT_EQ(corners[0], 7.0);
     EXPECT_EQ(corners[18], 5.0);  // the seventh corner is the first stored (0, 0, 0)
 }
+
+TEST_F(ApiTest, PointsByKind) {
+    int layer = 1, pen = 1, id = 0, error = 0;
+    double c[3] = {1, 1, 0}, d[3] = {1, 0, 0}, n[3] = {0, 0, 1}, radius = 2.0, quarter = M_PI / 2;
+    ASSERT_EQ(addarc(&layer, c, d, n, &radius, &quarter, &pen, &id, &error), 1);
+    int selector = -id, kind = 1, all = 0, count = 0, second = 7;
+    double points[3 * 8];
+    ASSERT_EQ(inqvp(&selector, &kind, &all, points, &count, &second, &error), 1);
+    ASSERT_EQ(count, 4);
+    EXPECT_EQ(second, 0);
+    EXPECT_NEAR(points[3], 3.0, 1e-12);   // start
+    EXPECT_NEAR(points[6], 1.0 + std::sqrt(2.0), 1e-12);  // middle at 45 degrees
+    EXPECT_NEAR(points[10], 3.0, 1e-12);  // end at (1, 3)
+
+    double arrows[2] = {1, 1}, vals[2] = {0, 0}, p3[9] = {0, 0, 0, 2, 0, 0, 1, 1, 0}, p4[12] = {}, tp[3] = {5, 5, 5},
+           tv[3] = {};
+    int word = 0, flags = 4 | 1, pens[3] = {1, 1, 1}, arrow_words[2] = {1, 1}, font = 0, tf = 0, anchor = 0,
+        lines = 1, lengths[1] = {1};
+    ASSERT_EQ(adddim(&layer, arrows, vals, p3, p4, tp, tv, &word, &flags, pens, arrow_words, &font, &tf, &anchor,
+                     &lines, lengths, "X", &id, &error),
+              1);
+    selector = -id;
+    ASSERT_EQ(inqvp(&selector, &kind, &all, points, &count, &second, &error), 1);
+    ASSERT_EQ(count, 5);  // the centre, the three points and the text position
+    EXPECT_NEAR(points[0], 1.0, 1e-12);
+    EXPECT_NEAR(points[1], 0.0, 1e-12);
+    EXPECT_EQ(points[12], 5.0);
+    kind = 2;  // no further points without bit 3
+    ASSERT_EQ(inqvp(&selector, &kind, &all, points, &count, &second, &error), 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(points[0], 0.0);
+}
