@@ -38,6 +38,7 @@ struct LabelTable {
 
 struct ForRecord {
     char *resume = nullptr;
+    char *origin = nullptr;  // start of the text that resume points into
     std::string variable;  // lower case
     int index = 0;
     double value = 0, limit = 0, step = 0;
@@ -358,6 +359,7 @@ void cmd_for(const char *name, int index, double start, double limit, double ste
     ForRecord &r = c.fors[c.for_depth];
     char *p = cmd_get_position();
     r.resume = p ? p - 1 : nullptr;
+    r.origin = cmd_get_origin();
     r.variable = variable;
     r.index = index;
     r.value = start;
@@ -398,8 +400,18 @@ int cmd_next(const char *name, int index, double *value) {
     }
     r.value += r.step;
     *value = r.value;
+    // A loop whose text is no longer the one being read (a FOR typed on an
+    // earlier keyboard line) cannot go back: it ends here.
+    char *origin = cmd_get_origin();
+    char *p = cmd_get_position();
+    const bool same_text = r.resume && origin == r.origin && r.resume >= origin && p && r.resume < p;
+    if (!same_text) {
+        error_line("Next nesting problems");
+        c.for_depth = found - 1;
+        return 0;
+    }
     if ((r.step > 0 && r.value <= r.limit) || (r.step < 0 && r.value >= r.limit)) {
-        if (r.resume) cmd_set_position(r.resume);
+        cmd_set_position(r.resume);
         return 1;
     }
     r.value -= r.step;
@@ -647,6 +659,8 @@ void cmd_control_after_open(int depth) {
 
 void cmd_control_before_close(int depth) {
     FileControl &c = fc();
+    // Loops of the closing file cannot go on once its text is gone.
+    while (c.for_depth > 0 && c.fors[c.for_depth].file_depth >= depth) c.for_depth -= 1;
     const int saved = c.saved_block[clamp_depth(depth)];
     c.else_flag[clamp_block(c.block_level)] = 0;
     for (int b = c.block_level; b >= saved; --b) c.loop_back[clamp_block(b)] = nullptr;

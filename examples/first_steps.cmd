@@ -17,3 +17,4 @@ TELL 'Rounded:', NINT(AREA), FMT(AREA, 2), UPP(NAME)
 IF AREA > 10 & < 50 : TELL 'The area lies between 10 and 50'
 IF DIST(CENTRE, CORNER) < 1 : TELL 'never shown'
 V2 = 1/0
+FOR V1 = 1, 3; TELL 'Loop turn', V1, 'of 3'; NEXT V1
