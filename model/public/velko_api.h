@@ -16,8 +16,13 @@ extern "C" {
 struct ItemRecord; /* an item of the model (opaque) */
 struct ItemList;   /* an item list (opaque) */
 
+/* Output: printf-style, one message line per newline. */
+int vel_printf(const char *format, ...);
+
 /* Kernel arrays. */
+void maallc(const int *element_size, const int *count, int *handle, int *status);
 void mafree(const int *handle);
+void mastor(const int *handle, const int *first, const int *count, const void *data);
 void maretr(const int *handle, const int *first, const int *count, void *data);
 
 /* Item creation: the id of the new item in *id; layers are 1-based. */
