@@ -40,6 +40,21 @@ struct ApiDisplayHooks {
 
 ApiDisplayHooks &api_display_hooks();
 
+// The solid commands' calculations over an item source (five integers: a
+// traversal kind or a named index, or point variables by first number and
+// count) and the projection of items onto the working plane. Each returns
+// 1 when done.
+struct AdvancedOperationHooks {
+    int (*area_calc)(const int source[5], const char *name, double unit_factor, double accuracy, double values[2],
+                     int *found) = nullptr;
+    int (*length_calc)(const int source[5], const char *name, double *length, int *found) = nullptr;
+    int (*volu_calc)(int kind, int count, const char *name, double unit_factor, double accuracy, double values[2],
+                     int *found) = nullptr;
+    int (*items_project)(int kind, int length, const char *name) = nullptr;
+};
+
+AdvancedOperationHooks &advanced_operation_hooks();
+
 // The second layer mask that give_ivisf copies (8 words of 32 bits), kept
 // beside the mask of the layer test; every layer is shown at start.
 void set_second_layer_mask(const int mask[8]);

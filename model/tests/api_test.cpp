@@ -11,6 +11,7 @@
 #include "model/api_draw.h"
 #include "model/api_hooks.h"
 #include "model/api_settings.h"
+#include "model/api_utilities.h"
 #include "model/api_wrappers.h"
 #include "model/api_selection.h"
 #include "model/item_chain.h"
@@ -39,6 +40,8 @@ protected:
         program_switches_reset();
         settings_display_hooks() = SettingsDisplayHooks();
         set_messages_suppressed(0);
+        set_time_hundredths(0);
+        advanced_operation_hooks() = AdvancedOperationHooks();
         ModelTest::TearDown();
     }
     static int line(const double a[3], const double b[3]) {
@@ -689,4 +692,34 @@ TEST_F(ApiTest, PointsByKind) {
     ASSERT_EQ(inqvp(&selector, &kind, &all, points, &count, &second, &error), 1);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(points[0], 0.0);
+}
+
+TEST_F(ApiTest, TimeTextAndAbsentCalculations) {
+    char text[32];
+    int length = 0;
+    time_text_of(12, 5, 9, 7, text, &length);
+    EXPECT_EQ(std::string(text, length), "12:05:09");
+    set_time_hundredths(1);
+    time_text_of(12, 5, 9, 7, text, &length);
+    EXPECT_EQ(std::string(text, length), "12:05:09:07");
+    time_text_of(12, 5, 9, 42, text, &length);
+    EXPECT_EQ(std::string(text, length), "12:05:09:42");
+    time_text(text, &length);
+    EXPECT_EQ(length, 11);
+
+    int kind = 3, zero = 0, error = 0, found = 0;
+    double factor = 1.0, accuracy = 0.01, values[2];
+    OutputCapture capture;
+    EXPECT_EQ(volu_calc_ref(&kind, &zero, nullptr, &factor, &accuracy, values, &found, &error), 0);
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(capture.lines(),
+              std::vector<std::string>{"(E) this operation needs the solid commands, which are not available"});
+    advanced_operation_hooks().volu_calc = [](int, int, const char *, double, double, double v[2], int *f) {
+        v[1] = 8.0;
+        *f = 1;
+        return 1;
+    };
+    EXPECT_EQ(volu_calc_ref(&kind, &zero, nullptr, &factor, &accuracy, values, &found, &error), 1);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(values[1], 8.0);
 }

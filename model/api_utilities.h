@@ -1,0 +1,26 @@
+// The utilities of the by-reference interface beside getdat: the time text
+// and sleeping; and the wrappers of the solid commands' calculations, which
+// reach subsystem 12 through advanced_operation_hooks().
+#pragma once
+
+extern "C" {
+// "hh:mm:ss" (8 characters), with the hundredths switch on ":hh" more (11).
+void time_text(char *text, int *length);
+// The hundredths switch of time_text (0 at start).
+void set_time_hundredths(int on);
+// time_text for a given time of day.
+void time_text_of(int hours, int minutes, int seconds, int hundredths, char *text, int *length);
+// Blocks the calling thread for seconds * 1000 + 0.5 milliseconds.
+void sleep_seconds(const float *seconds);
+
+// The calculations and the projection; without the solid commands message
+// (16, 245) and the error flag 1.
+int area_calc_ref(const int *source1, const int *source2, const int *source3, const int *source4,
+                  const int *source5, const char *name, const double *unit_factor, const double *accuracy,
+                  double values[2], int *found, int *error);
+int length_calc_ref(const int *source1, const int *source2, const int *source3, const int *source4,
+                    const int *source5, const char *name, double *length, int *found, int *error);
+int volu_calc_ref(const int *kind, const int *count, const char *name, const double *unit_factor,
+                  const double *accuracy, double values[2], int *found, int *error);
+int items_project_ref(const int *kind, const int *length, const char *name, int *error);
+}
