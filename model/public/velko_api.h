@@ -158,6 +158,19 @@ int inq_piping_sizes_ref(const int *id, double *first, double *second, int *erro
  * gives (a polygon's vertex count with the all flag). */
 int inqvp(const int *selector, const int *kind, const int *all, double *points, int *count, int *second,
           int *error);
+/* A generic dimension: points holds the two points its kind's evaluator
+ * computes (kinds 1, 2, 3, 14; zero otherwise) and its own point; the text
+ * comes as a kernel array of bytes (0 when empty). */
+int inq_gdim(const int *selector, int *layer, double *arrow, double *gap1, double *gap2, double points[9],
+             double *value1, double *value2, double *value3, double *value4, double *value5, int *ref1, int *elem1,
+             int *ref2, int *elem2, int *ref3, int *elem3, int *ref4, int *elem4, int *occurrence, int *kind,
+             int *pen, int *mode1, int *mode2, int *pen2, int *text_pen, int *font, int *anchor, int *zero1,
+             int *zero2, int *zero3, int *zero4, int *text, int *text_length);
+int inq_gdim_ref(const int *selector, int *layer, double *arrow, double *gap1, double *gap2, double points[9],
+                 double *value1, double *value2, double *value3, double *value4, double *value5, int *ref1,
+                 int *elem1, int *ref2, int *elem2, int *ref3, int *elem3, int *ref4, int *elem4, int *occurrence,
+                 int *kind, int *pen, int *mode1, int *mode2, int *pen2, int *text_pen, int *font, int *anchor,
+                 int *zero1, int *zero2, int *zero3, int *zero4, int *text, int *text_length, int *error);
 int inqsc(const int *selector, int integers[28], double reals[16], int *error);
 int inqvv(const int *selector, const int *code, double values[14], int *count, int *error);
 

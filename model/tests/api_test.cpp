@@ -723,3 +723,59 @@ TEST_F(ApiTest, TimeTextAndAbsentCalculations) {
     EXPECT_EQ(error, 0);
     EXPECT_EQ(values[1], 8.0);
 }
+
+struct GdimOut {
+    int layer, refs[8], occurrence, kind, pen, mode1 = -1, mode2, pen2, text_pen, font, anchor, zeros[4], text,
+        length, error;
+    double arrow, gap1, gap2, points[9], values[5] = {-1, -1, -1, -1, -1};
+};
+
+int ask_gdim(int id, GdimOut *o) {
+    int selector = -id;
+    return inq_gdim_ref(&selector, &o->layer, &o->arrow, &o->gap1, &o->gap2, o->points, &o->values[0],
+                        &o->values[1], &o->values[2], &o->values[3], &o->values[4], &o->refs[0], &o->refs[1],
+                        &o->refs[2], &o->refs[3], &o->refs[4], &o->refs[5], &o->refs[6], &o->refs[7],
+                        &o->occurrence, &o->kind, &o->pen, &o->mode1, &o->mode2, &o->pen2, &o->text_pen, &o->font,
+                        &o->anchor, &o->zeros[0], &o->zeros[1], &o->zeros[2], &o->zeros[3], &o->text, &o->length,
+                        &o->error);
+}
+
+TEST_F(ApiTest, GenericDimensionInquiry) {
+    double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    int first = line(a, b), second = line(a, b);
+    ItemRecord *refs[4] = {item_find_by_id(first), item_find_by_id(second), nullptr, nullptr};
+    int elements[4] = {1, 2, 0, 0}, modes[2] = {3, 4}, id = 0;
+    double text_pos[3] = {4, 5, 6}, values[7] = {2.5, 2.0, 0.8, 0.3, 10, 0.1, 0.2};
+    ASSERT_EQ(add_gdim(5, refs, elements, text_pos, values, 2, 1.5, 3, 1023, 7, modes, 2 * 256, 3, "abc", &id), 1);
+    GdimOut o{};
+    ASSERT_EQ(ask_gdim(id, &o), 1);
+    EXPECT_EQ(o.error, 0);
+    EXPECT_EQ(o.kind, 5);
+    EXPECT_EQ(o.refs[0], first);
+    EXPECT_EQ(o.refs[2], second);
+    EXPECT_EQ(o.refs[3], 2);
+    EXPECT_EQ(o.points[6], 4.0);
+    EXPECT_EQ(o.values[0], -1.0);  // the values and the text words only for the measuring kinds
+    EXPECT_EQ(o.mode1, -1);
+    EXPECT_EQ(o.length, 3);
+    EXPECT_EQ(macount(&o.text), 3);
+    mafree(&o.text);
+
+    ASSERT_EQ(add_gdim(2, refs, elements, text_pos, values, 2, 1.5, 3, 1023, 7, modes, 2 * 256, 0, "", &id), 1);
+    {
+        OutputCapture capture;
+        EXPECT_EQ(ask_gdim(id, &o), 0);  // no evaluator yet
+        EXPECT_EQ(o.error, 1);
+        EXPECT_EQ(capture.lines(), std::vector<std::string>{"(E) generic dimensions cannot be evaluated yet"});
+    }
+    api_display_hooks().gdim_evaluate = [](ItemRecord *, int, double points[6]) {
+        for (int k = 0; k < 6; ++k) points[k] = k + 1;
+        return 1;
+    };
+    ASSERT_EQ(ask_gdim(id, &o), 1);
+    EXPECT_EQ(o.points[5], 6.0);
+    EXPECT_EQ(o.values[4], 10.0);
+    EXPECT_EQ(o.mode1, 3);
+    EXPECT_EQ(o.font, 2);
+    EXPECT_EQ(o.text, 0);  // an empty text gives no array
+}
