@@ -5,12 +5,10 @@
 #include "cmdlang/file_control.h"
 
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "cmdlang/assignment_echo.h"
 #include "cmdlang/command_files.h"
@@ -26,6 +24,7 @@
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_store.h"
 #include "kernel/flags.h"
+#include "platform/event_loop.h"
 
 namespace {
 
@@ -628,10 +627,8 @@ void cmd_reset_command_files(void) {
     cmd_abort_files(1000);
 }
 
-void cmd_sleep(double seconds) {
-    if (seconds < 0) seconds = 0;
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
+// The wait runs the event loop, so timers (macro threads) tick meanwhile.
+void cmd_sleep(double seconds) { event_loop_run_for(seconds); }
 
 void cmd_control_before_open(void) {
     FileControl &c = fc();

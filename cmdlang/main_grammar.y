@@ -38,6 +38,7 @@
 #include "cmdlang/intrinsic_functions.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/list_functions.h"
+#include "cmdlang/macro_threads.h"
 #include "cmdlang/message_lines.h"
 #include "cmdlang/plugin_table.h"
 #include "cmdlang/print_text.h"
@@ -178,6 +179,7 @@ void argument_result(int taken) {
 %token TK_FORMAT_OPEN 846
 /* Command words (command_tokens.h). */
 %token CMD_LET 1203
+%token CMD_MTHREAD 1234
 %token CMD_DATA 1073
 %token CMD_LOAD 1209
 %token CMD_RETRIEVE 1311
@@ -316,6 +318,13 @@ void argument_result(int taken) {
 %token OPT_T 709
 %token OPT_TDOT 710
 %token OPT_TQ 711
+%token OPT_THREAD 712
+%token OPT_CREATE 713
+%token OPT_CMD 714
+%token OPT_PERIOD 715
+%token OPT_KILL 716
+%token OPT_PAUSE 717
+%token OPT_AWAKE 718
 
 %start input
 
@@ -387,6 +396,7 @@ simple_statement
     | load_statement
     | tell_statement
     | move_statement
+    | mthread_statement
     | answer_line
     ;
 
@@ -862,6 +872,40 @@ move_tdot
 
 move_tq
     : OPT_TQ                { grammar_option(G_OPT_TQ, "t?", 1); }
+    ;
+
+/* ----------------------------------------------------------- macro threads */
+
+mthread_statement
+    : mthread_word '?' end          { thread_list(); }
+    | mthread_word mthread_thread ',' OPT_KILL end      { thread_request_set_action(2); thread_request_run(); }
+    | mthread_word mthread_thread ',' OPT_PAUSE end     { thread_request_set_action(3); thread_request_run(); }
+    | mthread_word mthread_thread ',' OPT_AWAKE end     { thread_request_set_action(4); thread_request_run(); }
+    | mthread_word mthread_thread ',' OPT_CREATE ',' OPT_CMD '=' text_expr ',' OPT_PERIOD '=' int_expr end
+        {
+            thread_request_set_action(1);
+            thread_request_set_command($8.text);
+            thread_request_set_period($12.integer);
+            thread_request_run();
+        }
+    ;
+
+mthread_word
+    : CMD_MTHREAD
+        {
+            thread_request_clear();
+            grammar_option(G_OPT_THREAD, "thread=", 1);
+            grammar_option(G_OPT_CREATE, "create", 6);
+            grammar_option(G_OPT_CMD, "cmd=", 3);
+            grammar_option(G_OPT_PERIOD, "period=", 1);
+            grammar_option(G_OPT_KILL, "kill", 4);
+            grammar_option(G_OPT_PAUSE, "pause", 5);
+            grammar_option(G_OPT_AWAKE, "awake", 5);
+        }
+    ;
+
+mthread_thread
+    : OPT_THREAD '=' int_expr       { thread_request_set_thread($3.integer); }
     ;
 
 /* -------------------------------------------------- procedures (DO, CALL) */
@@ -1889,6 +1933,7 @@ static_assert(int(G_CMD_IFYES) == int(CMD_IFYES), "CMD_IFYES");
 static_assert(int(G_CMD_IFNO) == int(CMD_IFNO), "CMD_IFNO");
 static_assert(int(G_CMD_IFOK) == int(CMD_IFOK), "CMD_IFOK");
 static_assert(int(G_CMD_SLEEP) == int(CMD_SLEEP), "CMD_SLEEP");
+static_assert(int(G_CMD_MTHREAD) == int(CMD_MTHREAD), "CMD_MTHREAD");
 static_assert(int(G_CMD_ECHO) == int(CMD_ECHO), "CMD_ECHO");
 static_assert(int(G_CMD_STEP) == int(CMD_STEP), "CMD_STEP");
 static_assert(int(G_CMD_ONINTR) == int(CMD_ONINTR), "CMD_ONINTR");

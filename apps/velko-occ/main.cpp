@@ -1,20 +1,38 @@
 // velko-occ: the interactive modelling and drawing program. This build runs
 // in the text-only mode: typed lines come from standard input, message lines
 // go to standard output.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_attach.h"
+#include "cmdlang/macro_threads.h"
+#include "cmdlang/statement_hooks.h"
 #include "kernel/file_units.h"
 #include "kernel/output.h"
 #include "kernel/settings.h"
 #include "kernel/signal_handler.h"
 #include "kernel/startup.h"
 #include "model/model_files_attach.h"
+#include "model/undo.h"
+#include "platform/event_loop.h"
 #include "shell/bridge.h"
 #include "shell/command_line.h"
+
+namespace {
+
+// The end of the program, by END or the end of input: threads stopped,
+// command files closed, the undo bookmarks reset.
+void end_program() {
+    cmd_end_sequence();
+    undo_reset_all();
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
     CommandLineOptions options = parse_command_line(argc, argv);
@@ -29,6 +47,7 @@ int main(int argc, char **argv) {
     file_units_init(&envchar);
     install_signal_handler();
     bridge_set_line_entry(cmd_line_entry);
+    statement_hooks().end_program = end_program;
     std::string startup = options.startup_file;
     if (startup.empty()) {
         if (char *login = vel_getenv("LOGIN")) {
@@ -38,20 +57,27 @@ int main(int argc, char **argv) {
     }
     kernel_startup_init(startup.c_str());
 
-    std::string line;
-    int c;
-    while ((c = std::getchar()) != EOF) {
-        if (c == '\n') {
+    // Typed lines are read as they come; while the program waits for them
+    // the event loop runs the timers of the macro threads.
+    std::string pending;
+    char block[4096];
+    while (event_loop_wait_readable(0)) {
+        const ssize_t n = read(0, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        pending.append(block, static_cast<size_t>(n));
+        size_t end;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
             if (!line.empty() && line.back() == '\r') line.pop_back();
             bridge_enter_line(line.c_str());
-            line.clear();
-        } else {
-            line += char(c);
         }
     }
-    if (!line.empty()) bridge_enter_line(line.c_str());
+    if (!pending.empty()) bridge_enter_line(pending.c_str());
 
     // The end of input ends the program as END does.
+    end_program();
     kernel_shutdown();
     return 0;
 }

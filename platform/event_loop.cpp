@@ -1,0 +1,99 @@
+// The text-only mode's event loop: timers kept in a small table and
+// dispatched from poll() waits, so that repeating timers tick while the
+// program waits for input or sleeps.
+#include "platform/event_loop.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <map>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Timer {
+    int interval_ms = 1;
+    Clock::time_point due;
+    EventTimerCallback callback = nullptr;
+};
+
+std::map<int, Timer> &timers() {
+    static std::map<int, Timer> t;
+    return t;
+}
+
+// Runs every timer that is due once; a timer killed or restarted by a
+// callback is taken as it then stands.
+void dispatch_due() {
+    const Clock::time_point now = Clock::now();
+    std::map<int, Timer> &t = timers();
+    std::vector<int> due;
+    for (auto &entry : t)
+        if (entry.second.due <= now) due.push_back(entry.first);
+    for (int id : due) {
+        auto it = t.find(id);
+        if (it == t.end() || it->second.due > now) continue;
+        it->second.due = now + std::chrono::milliseconds(it->second.interval_ms);
+        if (EventTimerCallback cb = it->second.callback) cb(id);
+    }
+}
+
+// Milliseconds until the next timer is due (0 when one is due), or -1.
+int next_wait_ms() {
+    std::map<int, Timer> &t = timers();
+    if (t.empty()) return -1;
+    Clock::time_point first = Clock::time_point::max();
+    for (auto &entry : t) first = std::min(first, entry.second.due);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(first - Clock::now()).count();
+    return left <= 0 ? 0 : static_cast<int>(left);
+}
+
+}  // namespace
+
+extern "C" {
+
+void event_loop_set_timer(int id, int interval_ms, EventTimerCallback callback) {
+    Timer timer;
+    timer.interval_ms = std::max(1, interval_ms);
+    timer.due = Clock::now() + std::chrono::milliseconds(timer.interval_ms);
+    timer.callback = callback;
+    timers()[id] = timer;
+}
+
+void event_loop_kill_timer(int id) { timers().erase(id); }
+
+int event_loop_timer_active(int id) { return timers().count(id) ? 1 : 0; }
+
+void event_loop_run_for(double seconds) {
+    if (seconds < 0) seconds = 0;
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    for (;;) {
+        dispatch_due();
+        const Clock::time_point now = Clock::now();
+        if (now >= end) return;
+        const int wait = next_wait_ms();
+        Clock::duration left = end - now;
+        if (wait >= 0) left = std::min<Clock::duration>(left, std::chrono::milliseconds(wait));
+        std::this_thread::sleep_for(left);
+    }
+}
+
+int event_loop_wait_readable(int fd) {
+    for (;;) {
+        dispatch_due();
+        pollfd p{fd, POLLIN, 0};
+        const int n = poll(&p, 1, next_wait_ms());
+        if (n > 0) return 1;
+        if (n < 0 && errno != EINTR) return 0;
+    }
+}
+
+void event_loop_reset(void) { timers().clear(); }
+
+}  // extern "C"

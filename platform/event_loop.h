@@ -1,0 +1,25 @@
+// The small event loop of the text-only mode: repeating timers, identified
+// by number like the timers of a window, and waiting for input on a file
+// descriptor while the timers that fall due are dispatched.
+#pragma once
+
+extern "C" {
+// Called with the timer's id each time it falls due.
+typedef void (*EventTimerCallback)(int id);
+
+// Starts (or restarts) the repeating timer id with the interval in
+// milliseconds (at least 1); the callback runs on each tick.
+void event_loop_set_timer(int id, int interval_ms, EventTimerCallback callback);
+// Stops the timer id; nothing when it does not run.
+void event_loop_kill_timer(int id);
+// 1 while the timer id runs.
+int event_loop_timer_active(int id);
+// Dispatches the timers that fall due for the given time (seconds, a
+// negative time counts as 0), then returns.
+void event_loop_run_for(double seconds);
+// Waits until fd is readable, dispatching timers meanwhile; 1 when it is
+// readable, 0 on an error of the wait.
+int event_loop_wait_readable(int fd);
+// Stops every timer (program end and tests).
+void event_loop_reset(void);
+}
