@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kernel/flags.h"
+#include "kernel/output.h"
 
 ProgramSwitches &program_switches() {
     static ProgramSwitches switches;
@@ -117,5 +118,11 @@ void vane_set_position(const double *point) {
 }
 
 void vane_set_kind(int kind) { program_switches().vane_kind = kind < 3 ? 1 : 2; }
+
+void listing_blank_line(void) {
+    listing_control(3);
+    output_blank_line();
+    listing_control(2);
+}
 
 }  // extern "C"

@@ -57,4 +57,7 @@ void pair_from_text(const char *text, int *first, int *second);
 void vane_set_pen(int pen);
 void vane_set_position(const double *point);
 void vane_set_kind(int kind);
+// An empty line in the listing: the listing started unless one is active,
+// the empty line, then the listing suspended.
+void listing_blank_line(void);
 }

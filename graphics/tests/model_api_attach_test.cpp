@@ -1,0 +1,48 @@
+// The view getters of the plug-in interface read the display's view once
+// graphics start-up has attached them: the rotation comes row by row, so
+// that a plug-in computing R (p - origin) gets what the projection does.
+#include <gtest/gtest.h>
+
+#include "display_fixture.h"
+#include "graphics/model_api_attach.h"
+#include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
+#include "model/api_hooks.h"
+#include "model/public/velko_api.h"
+
+namespace {
+
+class ModelApiAttach : public DisplayTest {
+protected:
+    void TearDown() override {
+        api_display_hooks() = ApiDisplayHooks();
+        DisplayTest::TearDown();
+    }
+};
+
+TEST_F(ModelApiAttach, RotationRowByRowMatchesTheProjection) {
+    int x0 = 0, x1 = 200, y0 = 0, y1 = 100;
+    set_page_rectangle(&x0, &x1, &y0, &y1);
+    const double lo[3] = {-1, -2, -3}, hi[3] = {4, 5, 6};
+    set_view_model_box(lo, hi);
+    int view = 7, iso = 2;  // an isometric view: a general rotation
+    set_requested_view(&view, &iso);
+    setup_view_projection();
+    attach_model_api_hooks();
+
+    double r[9], origin[3];
+    give_rot(r);
+    give_origin(origin);
+    const double p[3] = {1.5, -0.5, 2.0};
+    double expected[3];
+    world_to_view(p, expected);
+    for (int row = 0; row < 3; ++row) {
+        double v = 0;
+        for (int c = 0; c < 3; ++c) v += r[3 * row + c] * (p[c] - origin[c]);
+        EXPECT_NEAR(v, expected[row], 1e-12) << "row " << row;
+    }
+    double angle = 0;
+    EXPECT_EQ(*get_view_angle(&angle), view_parameters().view_angle);
+}
+
+}  // namespace
