@@ -5,10 +5,8 @@
 // pen word) that the caller frees with mafree.
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "kernel/arrays.h"
-#include "kernel/point_records.h"
 #include "model/api_inquiry.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"

@@ -2,6 +2,7 @@
 // solids, bends, tees and placement items (submodels and solid instances).
 // Vertex and pen arrays go out as new kernel arrays the caller frees with
 // mafree; arrays made before a later allocation fails are freed again.
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -137,12 +138,9 @@ int inqptj(const int *selector, int *layer, double points[9], double *size1, dou
 int inqmuf(const int *selector, int *layer, double origin[3], int *scale_flag, double scale[3], int *axes_flag,
            double axes[9], double box[6], int *solid_id, int *pen, int *integer, int *flag, char *name,
            int *name_length, int display[2], int *has_attr, int *error) {
+    // Submodels (10) and solid instances (14) only, not the types between.
     ItemRecord *item = begin(selector, kSubmodel, kInstance, error);
-    if (item && item->type != kSubmodel && item->type != -kSubmodel && item->type != kInstance &&
-        item->type != -kInstance) {
-        *error = 1;
-        return 0;
-    }
+    if (item && std::abs(item->type) != kSubmodel && std::abs(item->type) != kInstance) item = nullptr, *error = 1;
     if (!item) return 0;
     int flags1 = item_int(item, placement_layout::flags1);
     int flags2 = item_int(item, placement_layout::flags2);

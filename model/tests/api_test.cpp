@@ -660,6 +660,22 @@ TEST_F(ApiTest, HeadersNamesAndSizes) {
     // The corner stored second (the maximum, 1, 1, 1) comes first: scaled by 2, moved by the origin.
     EXPECT_EQ(corners[0], 7.0);
     EXPECT_EQ(corners[18], 5.0);  // the seventh corner is the first stored (0, 0, 0)
+
+    int out_layer, out_scale_flag, out_axes_flag, solid, out_pen, integer, flag, display[2], has;
+    double out_origin[3], out_scale[3], out_axes[9], out_box[6];
+    ASSERT_EQ(inqmuf(&selector, &out_layer, out_origin, &out_scale_flag, out_scale, &out_axes_flag, out_axes,
+                     out_box, &solid, &out_pen, &integer, &flag, file, &length, display, &has, &error),
+              1);
+    EXPECT_EQ(std::string(file), "PART.MOD");
+    EXPECT_EQ(out_scale_flag, 1);
+    EXPECT_EQ(out_scale[1], 2.0);
+    EXPECT_EQ(out_axes_flag, 0);
+    EXPECT_EQ(out_axes[4], 1.0);  // the identity without axes
+    selector = -line_id;
+    EXPECT_EQ(inqmuf(&selector, &out_layer, out_origin, &out_scale_flag, out_scale, &out_axes_flag, out_axes,
+                     out_box, &solid, &out_pen, &integer, &flag, file, &length, display, &has, &error),
+              0);
+    EXPECT_EQ(error, 1);
 }
 
 TEST_F(ApiTest, PointsByKind) {
