@@ -20,17 +20,9 @@
 #include "model/name_index.h"
 #include "model/public/velko_api.h"
 #include "model_fixture.h"
+#include "plugin/api_plugin_report.h"
 
 namespace {
-
-struct PluginReport {
-    int ids[2];
-    int errors[2];
-    int layer, pen, has_attributes, inquiry_error;
-    double start[3], end[3];
-    double type_value, layer_value, id_value;
-    int surface_error, surface_id;
-};
 
 class ApiTest : public ModelTest {
 protected:

@@ -3,15 +3,8 @@
  * surface. The model tests load it and check what plugin_run reports; the
  * program loads it with LOAD and its command APILINES prints the same. */
 #include "velko_api.h"
+#include "api_plugin_report.h"
 
-struct PluginReport {
-    int ids[2];
-    int errors[2];
-    int layer, pen, has_attributes, inquiry_error;
-    double start[3], end[3];
-    double type_value, layer_value, id_value;
-    int surface_error, surface_id;
-};
 
 int plugin_run(struct PluginReport *report, int vertices) {
     int layer = 1, pen = 32769;
