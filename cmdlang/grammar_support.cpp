@@ -41,6 +41,7 @@ const int kMainGrammarWords[] = {
 const int kAnswerWords[] = {CMD_BSPLINE, CMD_POPUP, CMD_CHOICE, CMD_OPTIONS};
 
 struct GrammarState {
+    int aux_mode = 0;
     int result = 0;
     int word_token = 0;
     char word_text[256] = {};
@@ -98,6 +99,11 @@ int main_grammar_token(SemanticValue *value) {
     *value = lex_value();
     g.previous_token = token;
     g.previous_at_start = statement_start;
+    if (g.aux_mode) {
+        // The auxiliary statements name their command word themselves.
+        if (command_position && is_command_token(token)) cmd_set_blank_skipping(1);
+        return token;
+    }
     const int family = family_of_token(token);
     const bool prompt_token = family >= 0 && !is_command_token(token);
     if (!prompt_token && !(command_position && is_command_token(token))) return token;
@@ -139,6 +145,16 @@ int grammar_end_run(const GrammarRunState &saved) {
 }
 
 void grammar_set_result(int result) { gs().result = result; }
+
+int grammar_aux_mode() { return gs().aux_mode; }
+void grammar_set_aux_mode(int on) { gs().aux_mode = on; }
+
+void grammar_aux_recover() {
+    int token = gs().previous_token;
+    while (token != ';' && token != '\n' && token != 0) token = cmd_yylex();
+    if (token) grammar_push_back_end(token);
+    set_lex_mode(0);
+}
 
 int grammar_statement_done() {
     cmd_set_statement_mark(0);

@@ -25,6 +25,18 @@ extern "C" {
 int parse_main_statement(void);
 }
 
+// One run of the grammar's auxiliary start symbol (aux_grammar.h): 0 when
+// its statement was accepted, 1 otherwise, without a message.
+int main_grammar_parse_aux();
+// 1 while the auxiliary start symbol is being parsed: command words keep
+// their own tokens and blanks are skipped after them, and a syntax error
+// prints nothing.
+int grammar_aux_mode();
+void grammar_set_aux_mode(int on);
+// After a syntax error of an auxiliary run: the rest of its statement is
+// dropped and its ";" or line end left in the input.
+void grammar_aux_recover();
+
 // The reader of the generated parser: the input layer's next token with
 // its value. A command word read at statement start becomes
 // kTokenFamilyWord or kTokenUnbuiltStatement when the main grammar does not

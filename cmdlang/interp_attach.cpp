@@ -1,6 +1,7 @@
 // The command language's entries in the kernel's hook table.
 #include "cmdlang/interp_attach.h"
 
+#include "cmdlang/aux_grammar.h"
 #include "cmdlang/file_control.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
@@ -16,4 +17,5 @@ extern "C" void cmdlang_attach(void) {
     cmdlang_variables_attach();
     cmd_file_control_attach();
     cus_attach();
+    aux_attach();
 }

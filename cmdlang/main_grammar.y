@@ -25,6 +25,7 @@
 #include <string>
 
 #include "cmdlang/assignment_echo.h"
+#include "cmdlang/aux_grammar.h"
 #include "cmdlang/command_files.h"
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/conditions.h"
@@ -182,6 +183,8 @@ void argument_result(int taken) {
 %token CMD_MTHREAD 1234
 %token CMD_DATA 1073
 %token CMD_LOAD 1209
+%token CMD_SAVE 1327
+%token CMD_SEARCH 1333
 %token CMD_RETRIEVE 1311
 %token CMD_VARIABLES 1409
 %token CMD_IF 1174
@@ -326,7 +329,7 @@ void argument_result(int taken) {
 %token OPT_PAUSE 717
 %token OPT_AWAKE 718
 
-%start input
+%start input aux_statement
 
 %%
 
@@ -1641,6 +1644,22 @@ point_range
     | TK_PNTVAR '\\' TK_INTEGER         { gv_named_range($$, 'P', $1.text, "", gv_int(std::strtod($3.text, nullptr))); }
     ;
 
+/* ---------------------------------------------------- auxiliary statements */
+
+/* The second start symbol: one statement text that a family parser has
+ * built and pushed back (SAVE's stack number and file name, SEARCH's
+ * numbers, a starred point of an item-creation statement). A run ends
+ * with its statement: what follows in the input is no part of it. */
+aux_statement
+    : CMD_SAVE '#' ',' int_expr end                 { aux_save_number($4.integer); YYACCEPT; }
+    | CMD_SAVE '#' ',' int_expr ',' text end        { aux_save_number($4.integer); aux_save_file($6.text); YYACCEPT; }
+    | CMD_SAVE '$' ',' text end                     { aux_save_file($4.text); YYACCEPT; }
+    | CMD_SAVE '$' ',' text ',' int_expr end        { aux_save_file($4.text); aux_save_number($6.integer); YYACCEPT; }
+    | TK_STAR_SPECIAL point_expr end                { aux_construction_point($2.point); YYACCEPT; }
+    | CMD_SEARCH '#' int_expr end                   { aux_search_setting($3.integer); YYACCEPT; }
+    | CMD_SEARCH '&' int_expr '\\' int_expr end     { aux_search_pair($3.integer, $5.integer); YYACCEPT; }
+    ;
+
 /* LOAD names a plug-in library: loaded, or unloaded when already loaded. */
 load_statement
     : CMD_LOAD plugin_name end      { cus_load_library($2.text); }
@@ -1828,7 +1847,20 @@ text_compare
 
 int main_yylex(SemanticValue *value) { return main_grammar_token(value); }
 
-void main_yyerror(const char *message) { grammar_report_error(message); }
+void main_yyerror(const char *message) {
+    if (!grammar_aux_mode()) grammar_report_error(message);
+}
+
+int main_grammar_parse_aux() {
+    const GrammarRunState outer = grammar_begin_run();
+    const int saved_mode = grammar_aux_mode();
+    grammar_set_aux_mode(1);
+    const int parsed = main_yyparse_aux_statement().yystatus;
+    if (parsed != 0) grammar_aux_recover();
+    grammar_set_aux_mode(saved_mode);
+    grammar_end_run(outer);
+    return parsed == 0 ? 0 : 1;
+}
 
 int parse_main_statement(void) {
     const GrammarRunState outer = grammar_begin_run();
@@ -1952,6 +1984,8 @@ static_assert(int(G_CMD_END) == int(CMD_END), "CMD_END");
 static_assert(int(G_CMD_NONE) == int(CMD_NONE), "CMD_NONE");
 static_assert(int(G_CMD_TELL) == int(CMD_TELL), "CMD_TELL");
 static_assert(int(G_CMD_LOAD) == int(CMD_LOAD), "CMD_LOAD");
+static_assert(int(G_CMD_SAVE) == int(CMD_SAVE), "CMD_SAVE");
+static_assert(int(G_CMD_SEARCH) == int(CMD_SEARCH), "CMD_SEARCH");
 static_assert(int(G_CMD_DEGREES) == int(CMD_DEGREES), "CMD_DEGREES");
 static_assert(int(G_CMD_RADIANS) == int(CMD_RADIANS), "CMD_RADIANS");
 static_assert(int(G_CMD_GRADIANS) == int(CMD_GRADIANS), "CMD_GRADIANS");
