@@ -20,6 +20,7 @@
 #include "cmdlang/message_lines.h"
 #include "cmdlang/numbered_variables.h"
 #include "cmdlang/print_text.h"
+#include "cmdlang/prompt_statement.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_store.h"
@@ -692,6 +693,7 @@ void cmd_file_control_attach(void) {
     h.arguments_begin = cmd_arguments_begin;
     h.arguments_parameter = cmd_arguments_parameter;
     h.arguments_end = cmd_arguments_end;
+    prompt_statement_attach();
     InterpHooks &i = interp_hooks();
     i.label_prescan = label_prescan_hook;
     i.goto_label = cmd_goto;

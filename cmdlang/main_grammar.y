@@ -43,6 +43,7 @@
 #include "cmdlang/message_lines.h"
 #include "cmdlang/plugin_table.h"
 #include "cmdlang/print_text.h"
+#include "cmdlang/prompt_statement.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/string_services.h"
 #include "cmdlang/tokens.h"
@@ -366,6 +367,7 @@ statement
             YYACCEPT;
         }
     | do_statement          { YYACCEPT; }
+    | prompt_statement      { YYACCEPT; }
     | break_statement       { YYACCEPT; }
     | exit_statement        { YYACCEPT; }
     ;
@@ -875,6 +877,37 @@ move_tdot
 
 move_tq
     : OPT_TQ                { grammar_option(G_OPT_TQ, "t?", 1); }
+    ;
+
+/* ------------------------------------------------------- prompted input */
+
+prompt_statement
+    : prompt_head end                           { prompt_set_yes_no(); prompt_finish($1.text); }
+    | prompt_head ':' prompt_target_list end    { prompt_finish($1.text); }
+    ;
+
+prompt_head
+    : '?'
+        {
+            prompt_begin();
+            char text[133];
+            cmd_read_word(text, ":;\n");
+            std::string question = text;
+            const size_t first = question.find_first_not_of(" \t");
+            const size_t last = question.find_last_not_of(" \t");
+            gv_text($$, first == std::string::npos ? "" : question.substr(first, last - first + 1).c_str());
+        }
+    ;
+
+prompt_target_list
+    : prompt_target
+    | prompt_target_list ',' prompt_target
+    ;
+
+prompt_target
+    : num_var               { prompt_add_target(name_of($1), $1.ref.index, 1); }
+    | point_var             { prompt_add_target(name_of($1), $1.ref.index, 2); }
+    | text_var              { prompt_add_target(name_of($1), $1.ref.index, 3); }
     ;
 
 /* ----------------------------------------------------------- macro threads */

@@ -1,0 +1,36 @@
+// Prompted input: the "?" statement that asks the user for values of
+// named variables, the answer slot that the answer statements ("@NUMERICS;"
+// and its kin) fill, and the splitting of a typed answer into items.
+#pragma once
+
+extern "C" {
+// The "?" statement: begin (notes the resume point, empties the list), the
+// targets (kind 1 number, 2 point, 3 text item, 4 the rest of the line, 5
+// one character; at most 16), the yes/no form, and the question. 1 when
+// the statement must wait for the answer, 0 when nothing was asked (a file
+// entered by CALL).
+void prompt_begin(void);
+int prompt_add_target(const char *name, int index, int kind);
+void prompt_set_yes_no(void);
+int prompt_ask(const char *text);
+// The end of the statement: asks, and ends the grammar's run with 999 when
+// the level must wait for the answer (0 otherwise).
+void prompt_finish(const char *text);
+// Fills the targets from a typed answer; 1 accepted, 0 after "Syntax error
+// - Come again" (the question stands).
+int prompt_answer(const char *line);
+
+// The answer slot: status 1 while an answer statement runs or after it
+// failed, 0 with a value, -1 when the statement held none.
+void answer_clear(void);
+void answer_set_number(double value, int flag);
+void answer_set_point(const double point[3], int flag);
+void answer_set_text(const char *text, int flag);
+// -1 when the status is -1, 0 when it is not 0, 1 after copying the value.
+int answer_get_number(double *value);
+int answer_get_point(double point[3]);
+
+// Fills the answer entries of the statement hooks and the text-answer
+// entry of the interpreter hooks.
+void prompt_statement_attach(void);
+}
