@@ -161,6 +161,11 @@ int classify_numbered(char letter) {
 
 const LastValue &tok_last_value(void) { return last(); }
 
+TokenValueHooks &token_value_hooks() {
+    static TokenValueHooks h;
+    return h;
+}
+
 extern "C" {
 
 void tok_set_text(const char *text) { fill(first(), text); }
@@ -293,6 +298,93 @@ int tok_read_name_value(void) {
         if (kind) return kind;
     }
     t.position = start;
+    return 0;
+}
+
+int tok_read_value(double *value) {
+    TokenArray &t = first();
+    const int start = t.position;
+    if (token_value_hooks().value_expression_read) {
+        double v = 0.0;
+        int position = t.position;
+        if (token_value_hooks().value_expression_read(t.codes.data(), &position, &v) && position >= start &&
+            position <= t.codes[0] + 1) {
+            t.position = position;
+            *value = v;
+            return 1;
+        }
+        t.position = start;
+    }
+    const int kind = tok_read_name_value();
+    if (kind == 2 || kind == 3) {
+        *value = last().number;
+        return 1;
+    }
+    t.position = start;
+    double v = 0.0;
+    if (tok_read_number_expr(&v)) {
+        *value = v;
+        return 1;
+    }
+    t.position = start;
+    return 0;
+}
+
+int tok_read_int(int *value) {
+    const int start = tok_position();
+    double v = 0.0;
+    if (!tok_read_value(&v)) return 0;
+    const double largest = 2147483647.0;
+    if (v > largest) {
+        tok_set_position(start);
+        return 0;
+    }
+    *value = v < -largest ? -2147483647 : int(v >= 0 ? std::floor(v + 0.5) : std::ceil(v - 0.5));
+    return 1;
+}
+
+int tok_read_axis_letter(double vector[3]) {
+    static const char kLetters[] = "ENUWSD";
+    const char *hit = tok_at_end() ? nullptr : std::strchr(kLetters, upper(here()));
+    if (!hit || !*hit) return 0;
+    const int n = int(hit - kLetters);
+    vector[0] = vector[1] = vector[2] = 0.0;
+    vector[n % 3] = n < 3 ? 1.0 : -1.0;
+    ++first().position;
+    return n % 3 + 1;
+}
+
+int tok_read_component_index(void) {
+    const int c = upper(here());
+    if (tok_at_end() || c < 'X' || c > 'Z') return 0;
+    ++first().position;
+    return c - 'X' + 1;
+}
+
+int tok_skip_expression_text(void) {
+    int n = 0;
+    while (!tok_at_end()) {
+        const int c = here();
+        if (!(is_letter(c) || is_digit(c) || c == '_' || c == '.' || std::strchr("()+-*/", c))) break;
+        ++first().position;
+        ++n;
+    }
+    return n;
+}
+
+int tok_skip_name(void) {
+    int n = 0;
+    while (!tok_at_end() && n < 14) {
+        const int c = here();
+        if (!(is_letter(c) || is_digit(c) || c == '_' || c == ' ')) break;
+        ++first().position;
+        ++n;
+    }
+    return n;
+}
+
+int not_supported_yet(void) {
+    show_message_box("This command is not supported yet !");
     return 0;
 }
 

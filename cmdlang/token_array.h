@@ -19,6 +19,14 @@ struct LastValue {
     double point[3];
 };
 
+// The command families' expression reader (value_expression_read): 1 with
+// the value and the position moved past the expression. Empty: the
+// decoder's own readings alone.
+struct TokenValueHooks {
+    int (*value_expression_read)(const int *tokens, int *position, double *value) = nullptr;
+};
+TokenValueHooks &token_value_hooks();
+
 extern "C" {
 // Fills the token array with the characters of text (at most 1024) and puts
 // the read position on the first; tok2_set_text the same for the second.
@@ -64,6 +72,28 @@ int tok_read_number_expr(double *value);
 // value goes into the last value; 0 (position kept) when nothing matched.
 int tok_read_name_value(void);
 const LastValue &tok_last_value(void);
+
+// The value decoder: the expression reader of the command families when
+// one is installed (token_value_hooks), else a numeric variable or element
+// name(index), else a sum of terms. 1 with the value; 0 with the position
+// and the value unchanged.
+int tok_read_value(double *value);
+// tok_read_value rounded to the nearest integer (halves away from zero);
+// fails above the largest integer, and gives minus the largest integer for
+// values below it.
+int tok_read_int(int *value);
+// One of the direction letters E N U (the x, y, z axis) or W S D (the same
+// negated), either case: 1..3 with the vector, else 0.
+int tok_read_axis_letter(double vector[3]);
+// A component letter X, Y or Z (either case): 1..3, else 0.
+int tok_read_component_index(void);
+// Step over a run of expression characters (parentheses, operators,
+// digits, letters, "_", ".") or of name characters (blank, digits, letters,
+// "_"; at most 14); the number of characters passed.
+int tok_skip_expression_text(void);
+int tok_skip_name(void);
+// Shows the message box "This command is not supported yet !"; 0.
+int not_supported_yet(void);
 
 // Reads a quoted text from the position up to its closing apostrophe,
 // with the tilde escapes (~" ~^ ~~ and ~c for the control code of c); with

@@ -65,6 +65,44 @@ TEST_F(TokenArrayTest, OperandsFromVariablesAndReservedWords) {
     EXPECT_EQ(tok_position(), 1);
 }
 
+TEST_F(TokenArrayTest, ValueDecoderAndLetters) {
+    type({"numerics w, a[3]"});
+    ASSERT_EQ(hst_set_num("W", 0, 2.5) + hst_set_num("A", 2, -3.5), 0);
+    struct Case {
+        const char *text;
+        int ok, value, stop;
+    };
+    const Case cases[] = {{"w,", 1, 3, 2}, {"a(2)", 1, -4, 5}, {"1.5*3", 1, 5, 6}, {"3e10", 0, 0, 1}, {"?", 0, 0, 1}};
+    for (const Case &c : cases) {
+        tok_set_text(c.text);
+        int v = 0;
+        EXPECT_EQ(tok_read_int(&v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+        EXPECT_EQ(tok_position(), c.stop) << c.text;
+    }
+    // An installed expression reader comes first.
+    token_value_hooks().value_expression_read = [](const int *, int *position, double *value) {
+        *value = 99;
+        *position += 1;
+        return 1;
+    };
+    double v = 0;
+    tok_set_text("w");
+    EXPECT_TRUE(tok_read_value(&v));
+    EXPECT_EQ(v, 99);
+    token_value_hooks() = TokenValueHooks{};
+    double axis[3];
+    tok_set_text("sX");
+    EXPECT_EQ(tok_read_axis_letter(axis), 2);
+    EXPECT_EQ(axis[1], -1.0);
+    EXPECT_EQ(tok_read_component_index(), 1);
+    EXPECT_TRUE(tok_at_end());
+    tok_set_text("ab_c(1)+2, rest");
+    EXPECT_EQ(tok_skip_expression_text(), 9);
+}
+
 TEST_F(TokenArrayTest, NameClassification) {
     type({"strings s1, ts[2]", "points p1"});
     const double p1[3] = {4, 5, 6};
