@@ -13,6 +13,7 @@
 #include "cmdlang/assignment_echo.h"
 #include "cmdlang/command_files.h"
 #include "cmdlang/declarations.h"
+#include "cmdlang/echo_step.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/interp_hooks.h"
@@ -694,6 +695,7 @@ void cmd_file_control_attach(void) {
     h.arguments_parameter = cmd_arguments_parameter;
     h.arguments_end = cmd_arguments_end;
     prompt_statement_attach();
+    cmd_echo_step_attach();
     InterpHooks &i = interp_hooks();
     i.label_prescan = label_prescan_hook;
     i.goto_label = cmd_goto;

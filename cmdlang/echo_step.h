@@ -1,0 +1,30 @@
+// ECHO and STEP: watching a command file run. ECHO shows each statement of
+// a command file before it runs; STEP stops before each statement, shows it
+// as the prompt and waits for a one-letter answer (A abort, I interrupt, O
+// off, S skip the line, anything else run it).
+#pragma once
+
+extern "C" {
+// 0 off, 1 on, 2 toggle.
+void cmd_set_echo_mode(int mode);
+void cmd_set_step_mode(int mode);
+// 1 while echo or step is on.
+int cmd_echo_or_step(void);
+// Before each statement of a non-keyboard level while the check flag is
+// on: 1 when the loop must stop and wait (STEP).
+int cmd_statement_check(void);
+// At the end of each statement: 1 makes the grammar end its run (STEP).
+int cmd_statement_end(void);
+// The typed answer to a STEP prompt.
+void cmd_answer_step(const char *line);
+// The statement at the read position: mode 1 the one statement (empty when
+// it was stepped already), mode 0 the rest of the line. out holds 256 bytes.
+void cmd_statement_text(char *out, int mode);
+// Shows the statement (mode 1 as the STEP prompt, mode 0 as an echo line);
+// 0 when there was nothing to show.
+int cmd_show_statement(int mode);
+// Fills the interpreter hooks and the ECHO and STEP statement hooks.
+void cmd_echo_step_attach(void);
+// Echo and step off, nothing stepped (tests).
+void cmd_echo_step_reset(void);
+}
