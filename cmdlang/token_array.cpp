@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/intrinsic_functions.h"
 #include "cmdlang/text_copy.h"
+#include "cmdlang/tokens.h"
 #include "cmdlang/value_hooks.h"
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_store.h"
@@ -226,6 +228,20 @@ int tok_read_operand(double *value) {
         if (!found) t.position = start;
     }
     if (!found) found = read_number(t, value);
+    if (!found && upper(here()) == 'V') {
+        // V alone is the view value the main grammar's V has; VB the
+        // polling value VB.
+        const int next = at(t, t.position + 1);
+        if (upper(next) == 'B' && is_name_delimiter(at(t, t.position + 2))) {
+            *value = rw_number(TK_RW_VB);
+            t.position += 2;
+            found = true;
+        } else if (is_name_delimiter(next) && next != '[' && next != ']' && next != '(' && next != ')') {
+            *value = rw_number(TK_RW_V);
+            t.position += 1;
+            found = true;
+        }
+    }
     if (!found) return 0;
     if (tok_accept_letter('I')) *value *= ratio_of_units("IN", "MM");
     else if (tok_accept_letter('F')) *value *= ratio_of_units("FT", "MM");

@@ -55,7 +55,8 @@ int is_name_delimiter(int code);
 // event) followed by a character that cannot continue a name.
 int tok_read_reserved_number(double *value);
 // One operand: a reserved number word, a numeric variable or element
-// name(index), a number, or a point variable or element followed by
+// name(index), a number, the word V (the view value, as the main grammar
+// reads it) or VB, or a point variable or element followed by
 // "[" X|Y|Z "]"; a following I or F multiplies by the inch or foot length
 // in model units.
 int tok_read_operand(double *value);

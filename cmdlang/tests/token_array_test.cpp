@@ -55,9 +55,17 @@ TEST_F(TokenArrayTest, OperandsFromVariablesAndReservedWords) {
         *value = which == kPollLN ? 9 : 0;
         return 1;
     };
+    double v_unused = 0;
     EXPECT_EQ(read_with(tok_read_number_expr, "a(3)*w"), 14);
     EXPECT_EQ(read_with(tok_read_number_expr, "p1[y]+LN"), 11);
     EXPECT_EQ(read_with(tok_read_number_expr, "V(2)+V2+vw"), 15);
+    value_hooks().view_code = [](int *code) {
+        *code = 3;
+        return 1;
+    };
+    EXPECT_EQ(read_with(tok_read_number_expr, "2*V+LN"), 15);
+    tok_set_text("V(");
+    EXPECT_FALSE(tok_read_operand(&v_unused));
     // LNX is a name, not the reserved word: no such variable.
     tok_set_text("LNX");
     double v = 0;
