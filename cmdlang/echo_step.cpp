@@ -17,13 +17,23 @@
 #include "cmdlang/print_text.h"
 #include "cmdlang/statement_hooks.h"
 #include "kernel/flags.h"
+#include "kernel/file_units.h"
+#include "kernel/hooks.h"
 #include "kernel/messages.h"
+#include "kernel/startup.h"
+#include "kernel/text_units.h"
+#include "kernel/trace_file.h"
 
 namespace {
+
+constexpr int kTraceRing = 500;
 
 struct EchoStep {
     int echo = 0;
     int step = 0;
+    int trace = 0;  // set at start-up only
+    std::string ring[kTraceRing];
+    int fill = -1;  // last used index of the ring
     int dialogue_at_step = 1;
     const char *last_stepped = nullptr;
     std::string kept_prompt;
@@ -35,13 +45,21 @@ int apply_mode(int current, int mode) { return mode == 2 ? !current : mode != 0;
 
 void update_check_flag() { cmd_set_check_flag(g_state.echo || g_state.step); }
 
+// The start-up file runs after the settings are read: a macro trace asked
+// for by TRACE_MACROS is switched on first.
+void run_startup_file(const char *name) {
+    if (trace_macros_on()) cmd_set_echo_mode(3);
+    cmd_run_startup_file(name);
+}
+
 }  // namespace
 
 extern "C" {
 
 void cmd_set_echo_mode(int mode) {
-    g_state.echo = apply_mode(g_state.echo, mode);
-    update_check_flag();
+    if (mode == 3) g_state.trace = 1;
+    else g_state.echo = apply_mode(g_state.echo, mode);
+    cmd_set_check_flag(g_state.echo || g_state.step || g_state.trace);
 }
 
 void cmd_set_step_mode(int mode) {
@@ -103,7 +121,8 @@ int cmd_show_statement(int mode) {
     cmd_source_line(0, source, &line, &column);
     char echo[512];
     std::snprintf(echo, sizeof echo, "<%s...%d>   %s", label, line, shown.c_str());
-    cmd_print_text(echo);
+    if (g_state.trace) cmd_trace_line(echo);
+    else cmd_print_text(echo);
     return 1;
 }
 
@@ -120,7 +139,7 @@ int cmd_statement_check(void) {
     while (*p == ' ' || *p == '\t') ++p;
     if (*p == '#') return 0;
     if (f.kind == kLevelKeyboard || f.kind == kLevelGenerated) return 0;
-    if (g_state.echo && !g_state.step) cmd_show_statement(0);
+    if ((g_state.echo && !g_state.step) || g_state.trace) cmd_show_statement(0);
     if (g_state.step) {
         if (!s.step_prompt) {
             if (!cmd_show_statement(1)) return 0;
@@ -177,7 +196,40 @@ void cmd_answer_step(const char *line) {
     cmd_execute_text("\n", kLevelKeyboard);  // the loop goes on in the stepped level
 }
 
+void cmd_trace_line(const char *text) {
+    if (!g_state.trace) return;
+    int figures[4] = {0, 0, 0, 0};
+    trace_resource_sample(figures);
+    char line[512];
+    std::snprintf(line, sizeof line, "%d %d %d %d #%s", figures[0], figures[1], figures[2], figures[3],
+                  text ? text : "");
+    const std::string cut = std::string(line).substr(0, 255);
+    if (g_state.echo && !cmd_level_protected()) cmd_print_text(cut.c_str());
+    if (g_state.fill == kTraceRing - 1) cmd_trace_flush();
+    g_state.fill += 1;
+    g_state.ring[g_state.fill] = cut;
+    if (!trace_buffered()) cmd_trace_flush();
+}
+
+// Every flush empties the ring, so that a later flush (the exit after a
+// signal, say) does not write the same lines again.
+void cmd_trace_flush(void) {
+    if (!g_state.trace || g_state.fill < 0) return;
+    const int unit = open_trace_file();
+    if (!unit) return;
+    for (int i = 0; i <= g_state.fill; ++i) {
+        const int length = static_cast<int>(g_state.ring[i].size());
+        const int packed = 0;
+        int status = 0;
+        mfwtex(&unit, g_state.ring[i].c_str(), &length, &packed, &status);
+    }
+    if (!trace_buffered()) flush_unit(unit);
+    g_state.fill = -1;
+}
+
 void cmd_echo_step_attach(void) {
+    kernel_hooks().trace_flush = cmd_trace_flush;
+    kernel_hooks().run_startup_file = run_startup_file;
     StatementHooks &h = statement_hooks();
     h.set_echo_mode = cmd_set_echo_mode;
     h.set_step_mode = cmd_set_step_mode;

@@ -5,7 +5,7 @@
 #pragma once
 
 extern "C" {
-// 0 off, 1 on, 2 toggle.
+// 0 off, 1 on, 2 toggle; 3 switches the macro trace on (start-up).
 void cmd_set_echo_mode(int mode);
 void cmd_set_step_mode(int mode);
 // 1 while echo or step is on.
@@ -23,6 +23,12 @@ void cmd_statement_text(char *out, int mode);
 // Shows the statement (mode 1 as the STEP prompt, mode 0 as an echo line);
 // 0 when there was nothing to show.
 int cmd_show_statement(int mode);
+// The macro trace (TRACE_MACROS): a line with four resource figures kept in
+// a ring of 500 and written into the trace file when the ring is full, at
+// once with TRACE_MACROS_BUFFERED=N, and by the flush at the program's end
+// or a fatal signal.
+void cmd_trace_line(const char *text);
+void cmd_trace_flush(void);
 // Fills the interpreter hooks and the ECHO and STEP statement hooks.
 void cmd_echo_step_attach(void);
 // Echo and step off, nothing stepped (tests).
