@@ -11,6 +11,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_attach.h"
 #include "cmdlang/macro_threads.h"
+#include "cmdlang/startup_tables.h"
 #include "cmdlang/statement_hooks.h"
 #include "kernel/file_units.h"
 #include "kernel/output.h"
@@ -55,7 +56,7 @@ int main(int argc, char **argv) {
             std::free(login);
         }
     }
-    kernel_startup_init(startup.c_str());
+    interp_start(startup.c_str());
 
     // Typed lines are read as they come; while the program waits for them
     // the event loop runs the timers of the macro threads.
