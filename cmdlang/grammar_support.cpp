@@ -30,7 +30,7 @@ namespace {
 const int kMainGrammarWords[] = {
     '{',           '}',          CMD_LET,      CMD_IF,        CMD_ELSE,      CMD_WHILE,    CMD_FOR,
     CMD_NEXT,      CMD_GOTO,     CMD_JUMP,     CMD_LABEL,     CMD_IFERROR,   CMD_IFYES,    CMD_IFNO,
-    '?',           CMD_MTHREAD,   CMD_IFOK,      CMD_SLEEP,    CMD_ECHO,     CMD_STEP,      CMD_ONINTR,    CMD_PAUSE,    CMD_BREAK,
+    '?', CMD_ASK,  CMD_MTHREAD,   CMD_IFOK,      CMD_SLEEP,    CMD_ECHO,     CMD_STEP,      CMD_ONINTR,    CMD_PAUSE,    CMD_BREAK,
     CMD_EXIT,      CMD_DO,       CMD_CALL,     CMD_ARGUMENTS, CMD_NUMERICS,  CMD_STRINGS,  CMD_POINTS,
     CMD_DATABASE,  CMD_ZEROISE,  CMD_END,      CMD_NONE,      CMD_TELL,      CMD_DEGREES,  CMD_RADIANS,
     CMD_GRADIANS,  CMD_SIGNIFICANCE, CMD_MOVE,   CMD_RETRIEVE,  CMD_VARIABLES, CMD_DATA,     CMD_LOAD,

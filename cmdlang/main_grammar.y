@@ -182,6 +182,7 @@ void argument_result(int taken) {
 /* Command words (command_tokens.h). */
 %token CMD_LET 1203
 %token CMD_MTHREAD 1234
+%token CMD_ASK 1016
 %token CMD_DATA 1073
 %token CMD_LOAD 1209
 %token CMD_SAVE 1327
@@ -884,6 +885,11 @@ move_tq
 prompt_statement
     : prompt_head end                           { prompt_set_yes_no(); prompt_finish($1.text); }
     | prompt_head ':' prompt_target_list end    { prompt_finish($1.text); }
+    | ask_word output_list ':' prompt_target_list end   { prompt_finish($2.text); }
+    ;
+
+ask_word
+    : CMD_ASK               { prompt_begin(); }
     ;
 
 prompt_head
@@ -1999,6 +2005,7 @@ static_assert(int(G_CMD_IFNO) == int(CMD_IFNO), "CMD_IFNO");
 static_assert(int(G_CMD_IFOK) == int(CMD_IFOK), "CMD_IFOK");
 static_assert(int(G_CMD_SLEEP) == int(CMD_SLEEP), "CMD_SLEEP");
 static_assert(int(G_CMD_MTHREAD) == int(CMD_MTHREAD), "CMD_MTHREAD");
+static_assert(int(G_CMD_ASK) == int(CMD_ASK), "CMD_ASK");
 static_assert(int(G_CMD_ECHO) == int(CMD_ECHO), "CMD_ECHO");
 static_assert(int(G_CMD_STEP) == int(CMD_STEP), "CMD_STEP");
 static_assert(int(G_CMD_ONINTR) == int(CMD_ONINTR), "CMD_ONINTR");

@@ -4,4 +4,5 @@ DO data/ask.mac
 3 * 4, (1,2,3), first
 maybe
 n
+7*3
 TELL 'keyboard again'
