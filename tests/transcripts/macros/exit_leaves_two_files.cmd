@@ -1,0 +1,3 @@
+DO data/exit_outer.mac
+GOTO 1
+TELL 'keyboard'
