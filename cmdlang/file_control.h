@@ -69,6 +69,16 @@ void cmd_control_after_open(int depth);
 void cmd_control_before_close(int depth);
 void cmd_control_after_close(int closed_depth);
 
+// Between the block levels and the argument records: 1 when the record of
+// the depth holds arguments; the caller's by-reference values captured as
+// the file opens; the return when it closes (close_level closes the
+// procedure's variable level between reading the parameters and writing
+// the caller's variables); every record freed.
+int procedure_arguments_given(int depth);
+void procedure_capture_arguments(int depth);
+void procedure_return(int depth, void (*close_level)());
+void procedure_records_reset(void);
+
 // Fills the statement hooks and interpreter hooks of this module.
 void cmd_file_control_attach(void);
 // Forgets every record and level (tests).
