@@ -1,7 +1,8 @@
 // The control statements of command files: labels and GOTO, FOR and NEXT,
 // brace blocks with IF, ELSE and WHILE, the IF-flag tests, ONINTR, EXIT
-// and SLEEP (the procedure arguments are in procedure_args.cpp). Everything here works on the text of
-// the innermost command-file level and on the context kept per file depth.
+// and SLEEP (the procedure arguments are in procedure_args.cpp).
+// Everything here works on the text of the innermost command-file level
+// and on the context kept per file depth.
 #include "cmdlang/file_control.h"
 
 #include <cctype>
