@@ -79,6 +79,13 @@ void procedure_capture_arguments(int depth);
 void procedure_return(int depth, void (*close_level)());
 void procedure_records_reset(void);
 
+// For the creation commands: from the read position, the bracket list
+// "[...]" of the statement (the one the read position is in, or the next
+// after a short "(...)") is given again n times, each time as "," and the
+// list, read next after the closing "]". 1 when done; 0 and nothing changed
+// when no such list is found or it is longer than 1022 characters.
+int cmd_repeat_bracket_list(int n);
+
 // Fills the statement hooks and interpreter hooks of this module.
 void cmd_file_control_attach(void);
 // Forgets every record and level (tests).

@@ -98,3 +98,53 @@ TEST_F(MacroThreadTest, TicksArrivingWhileTheLineRunsAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+class BracketRepeatTest : public InterpTest {
+protected:
+    // The rest of the level as the reader gives it, push-backs first.
+    std::string rest() {
+        std::string out;
+        for (int c = cmd_raw_char(); c; c = cmd_raw_char()) out += static_cast<char>(c);
+        return out;
+    }
+};
+
+TEST_F(BracketRepeatTest, ListGivenAgainBehindItsBracket) {
+    open_level("line [1,2,[3]] ; next\n");
+    char word[133];
+    cmd_read_until(word, "2", "");  // reading inside the list
+    ASSERT_EQ(cmd_repeat_bracket_list(2), 1);
+    EXPECT_EQ(rest(), ",1,2,[3],1,2,[3] ; next\n");
+}
+
+TEST_F(BracketRepeatTest, ShortParenthesisLeadsToTheNextList) {
+    open_level("arc (b) x [5,6] y\n");
+    char word[133];
+    cmd_read_until(word, "b", "");
+    ASSERT_EQ(cmd_repeat_bracket_list(1), 1);
+    EXPECT_EQ(rest(), ",5,6 y\n");
+}
+
+TEST_F(BracketRepeatTest, NothingChangesWithoutAList) {
+    // Each text is read up to its first "b" or "1" (the stop character).
+    const struct {
+        const char *text;
+        const char *stop;
+    } cases[] = {{"line 1, 2\n", "1"},
+                 {"arc (b) x 5\n", "b"},
+                 {"line [1,2\n", "1"},
+                 {"arc (bcdefghijklmnopqr) [1]\n", "b"}};
+    for (const auto &c : cases) {
+        const char *text = c.text;
+        open_level(text);
+        char word[133];
+        cmd_read_until(word, c.stop, "");
+        char *before = cmd_get_position();
+        EXPECT_EQ(cmd_repeat_bracket_list(1), 0) << text;
+        EXPECT_EQ(cmd_get_position(), before) << text;
+    }
+}
+
+}  // namespace
