@@ -4,6 +4,7 @@
 // GOTO can jump forward as well as back. Comment lines and quoted texts
 // cannot start a label or a block.
 #include "cmdlang/file_control.h"
+#include "cmdlang/text_lines.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -12,14 +13,12 @@
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_name_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+using text_lines::is_blank;
+using text_lines::is_name_char;
+using text_lines::is_name_start;
+using text_lines::past_comment_line;
+using text_lines::past_line;
 
-size_t past_line(const char *text, size_t i) {
-    while (text[i] && text[i] != '\n') ++i;
-    return text[i] ? i + 1 : i;
-}
 
 // A brace line "{" or "}" alone (blanks aside) ending in a newline: the
 // offset after the newline, else 0.
@@ -75,10 +74,8 @@ int label_prescan(char *text) {
     while (text[i]) {
         const bool line_start = i == 0 || text[i - 1] == '\n';
         if (line_start) {
-            size_t j = i;
-            while (is_blank(text[j])) ++j;
-            if (text[j] == '#') {
-                i = past_line(text, j);
+            if (size_t next = past_comment_line(text, i)) {
+                i = next;
                 continue;
             }
             std::string label;

@@ -4,15 +4,18 @@
 // them do not count. FOR and NEXT count only as statement words (at a line
 // start or after a blank, tab or ";") followed by blanks and a name.
 #include "cmdlang/file_control.h"
+#include "cmdlang/text_lines.h"
 
 #include <cctype>
 #include <cstring>
 
 namespace {
 
-bool is_name_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+using text_lines::is_blank;
+using text_lines::is_name_char;
+using text_lines::is_name_start;
+using text_lines::past_comment_line;
+using text_lines::past_line;
 
 // When the word (upper case) stands at i followed by blanks and a name,
 // the offset just behind the name; else 0.
@@ -29,10 +32,6 @@ size_t loop_word_at(const char *text, size_t i, const char *word) {
     return j;
 }
 
-size_t past_line(const char *text, size_t i) {
-    while (text[i] && text[i] != '\n') ++i;
-    return text[i] ? i + 1 : i;
-}
 
 }  // namespace
 
@@ -43,10 +42,8 @@ int skip_to_loop_end(const char *text, int level) {
     while (text[i]) {
         const bool line_start = i == 0 || text[i - 1] == '\n';
         if (line_start) {
-            size_t j = i;
-            while (is_blank(text[j])) ++j;
-            if (text[j] == '#') {
-                i = past_line(text, j);
+            if (size_t next = past_comment_line(text, i)) {
+                i = next;
                 continue;
             }
         }

@@ -152,6 +152,26 @@ int hook_text(char *text) {
 
 void release_at_exit() { cus_unload_all(); }
 
+// What a call of a plug-in word needs, copied out of its row before the rest
+// of the statement is read.
+struct PluginCall {
+    char routine[sizeof(CustomCommandRow::routine_name)];
+    int kind = 0;
+    void *module = nullptr;
+};
+
+// The row of a plug-in word; false when the table is not in use yet or the
+// word is none of its words.
+bool find_call(const char *word, PluginCall *call) {
+    if (table().first_use_pending || !word) return false;
+    const CustomCommandRow *row = find_row(word);
+    if (!row) return false;
+    std::memcpy(call->routine, row->routine_name, sizeof call->routine);
+    call->kind = row_kind(*row);
+    call->module = row->module;
+    return true;
+}
+
 }  // namespace
 
 const CustomCommandTable &cus_table() { return table(); }
@@ -180,13 +200,11 @@ int cus_load_library(const char *given) {
 
 int cus_call_command(const char *word) {
     CustomCommandTable &t = table();
-    if (t.first_use_pending || !word) return 0;
-    const CustomCommandRow *row = find_row(word);
-    if (!row) return 0;
-    char routine[sizeof row->routine_name];
-    std::memcpy(routine, row->routine_name, sizeof routine);
-    const int kind = row_kind(*row);
-    void *module = row->module;
+    PluginCall call;
+    if (!find_call(word, &call)) return 0;
+    const char *routine = call.routine;
+    const int kind = call.kind;
+    void *module = call.module;
     cmd_set_blank_skipping(0);
     char text[kCustomTextBytes];
     read_statement_text(text);
@@ -208,13 +226,11 @@ int cus_call_command(const char *word) {
 
 int cus_call_function(const char *word) {
     CustomCommandTable &t = table();
-    if (t.first_use_pending || !word) return 0;
-    const CustomCommandRow *row = find_row(word);
-    if (!row) return 0;
-    char routine[sizeof row->routine_name];
-    std::memcpy(routine, row->routine_name, sizeof routine);
-    const int kind = row_kind(*row);
-    void *module = row->module;
+    PluginCall call;
+    if (!find_call(word, &call)) return 0;
+    const char *routine = call.routine;
+    const int kind = call.kind;
+    void *module = call.module;
     char text[kCustomTextBytes];
     read_statement_text(text);
     if (kind < 1 || kind > 3) return 0;

@@ -39,11 +39,7 @@ int read_points(const char *name, int length, const Placement &placement, bool a
         report_error_code(name, length, status, 2);
         return 0;
     }
-    std::vector<unsigned char> buffer(kModelBlockBytes);
-    ModelFileReader reader;
-    reader.unit = unit;
-    reader.buffer = buffer.data();
-    reader.block_size = kModelBlockBytes;
+    BufferedModelFileReader reader(unit);
     int32_t mark = 0, records = 0;
     int layout = 0, swap = 0;
     bool ok = reader.refill() && reader.read(&mark, 4) && model_mark_layout(mark, &layout, &swap);

@@ -368,11 +368,7 @@ int model_file_load_items(const char *name, int length, int size_flag, int alloc
         }
     }
     loader_set_source(name && length > 0 ? std::string(name, size_t(length)) : std::string());
-    std::vector<unsigned char> buffer(kModelBlockBytes);
-    ModelFileReader reader;
-    reader.unit = unit;
-    reader.buffer = buffer.data();
-    reader.block_size = kModelBlockBytes;
+    BufferedModelFileReader reader(unit);
     ItemRecord *last = nullptr;
     bool ok = true;
     if (model_reader_start(&reader)) {

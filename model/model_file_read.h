@@ -13,6 +13,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "model/model_file_format.h"
 
 struct ItemRecord;
 
@@ -38,6 +41,18 @@ struct ModelFileReader {
     bool read_word(int32_t *word);
     // True while the buffer holds an unread byte.
     bool more() const { return position < filled; }
+};
+
+// A reader over a unit with a block buffer of its own.
+struct BufferedModelFileReader : ModelFileReader {
+    explicit BufferedModelFileReader(int unit_number) : storage(kModelBlockBytes) {
+        unit = unit_number;
+        buffer = storage.data();
+        block_size = kModelBlockBytes;
+    }
+    BufferedModelFileReader(const BufferedModelFileReader &) = delete;
+    BufferedModelFileReader &operator=(const BufferedModelFileReader &) = delete;
+    std::vector<unsigned char> storage;
 };
 
 // How one record ended.

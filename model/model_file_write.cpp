@@ -475,11 +475,7 @@ int model_file_rewrite(const char *name, int length, int unit, const ItemRecord 
             return 0;
         }
     }
-    std::vector<unsigned char> buffer(kModelBlockBytes);
-    ModelFileReader reader;
-    reader.unit = unit;
-    reader.buffer = buffer.data();
-    reader.block_size = kModelBlockBytes;
+    BufferedModelFileReader reader(unit);
     int32_t mark = 0, count = 0;
     int layout = 0, swap = 0;
     std::vector<unsigned char> points;
