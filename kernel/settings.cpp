@@ -67,6 +67,16 @@ void put_entry(const std::string &name, const std::string &value, const std::str
     st().buckets[bucket_of(name)].push_back(EnvEntry{name, value, section});
 }
 
+// A value set while running: an existing key keeps the section it came
+// from, a new one belongs to none (it is written into "user variables").
+void set_value(const std::string &name, const std::string &value) {
+    if (EnvEntry *e = find_entry(name))
+        e->value = value;
+    else
+        put_entry(name, value, std::string(), true);
+    st().config.dirty = true;
+}
+
 void clear_store() {
     for (auto &b : st().buckets) b.clear();
 }
@@ -167,12 +177,7 @@ int vel_putenv(const char *text) {
     std::string name, value;
     if (!split_assignment(text, &name, &value)) return -1;
     ensure_source();
-    if (EnvEntry *e = find_entry(name)) {
-        e->value = value;
-    } else {
-        put_entry(name, value, std::string(), true);
-    }
-    st().config.dirty = true;
+    set_value(name, value);
     return 0;
 }
 
@@ -206,12 +211,7 @@ void envstore_set(const char *name, const int *name_length, const char *value, c
         return;
     }
     ensure_source();
-    std::string v(value, size_t(*value_length));
-    if (EnvEntry *e = find_entry(n))
-        e->value = v;
-    else
-        put_entry(n, v, std::string(), true);
-    st().config.dirty = true;
+    set_value(n, std::string(value, size_t(*value_length)));
     if (status) *status = 0;
 }
 
