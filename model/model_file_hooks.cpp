@@ -4,11 +4,17 @@
 
 #include <unistd.h>
 
+#include "model/model_file_older.h"
 #include "model/model_stack.h"
 
 namespace {
 
 struct ModelFilesState {
+    ModelFilesState() {
+        // The older layouts are read by this layer itself.
+        hooks.older_item_read = older_item_read;
+        hooks.older_contour_convert = older_contour_convert;
+    }
     ModelFileHooks hooks;
     ModelLoaderState loader;
     int submodel_layer = 1;

@@ -11,7 +11,8 @@
 // - no shape layer: the BREP text read with a model is kept with the
 //   workspace it was merged into and written back unchanged with the
 //   workspace's shape items;
-// - no older-layout reader: such a file opens, but its items are refused
+// - no older-layout reader (this layer fills it itself; a test may empty
+//   it): such a file opens, but its items are refused
 //   with a message.
 //
 // ModelLoaderState: the flags and names of the reading that others see
