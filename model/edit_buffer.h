@@ -1,0 +1,63 @@
+// The line-numbered text buffer of the built-in line editor: up to 500
+// lines, each with a line number of two decimals held as the number times
+// 100 (10 is 1000, 12.5 is 1250; below 100000), in increasing order. The
+// texts lie in one run of bytes in a growable byte store (a kernel array of
+// 1-byte elements, grown in steps of 1024), reached through two kernel
+// arrays of int: the 1-based start of each line's text and its length, per
+// line index. Indexes are 1-based; the current line is 0 only when the
+// buffer is empty.
+#pragma once
+
+const int kEditMaxLines = 500;
+
+// The line table, its count and current line, and the bytes in use of the
+// store.
+struct EditBuffer {
+    int numbers[kEditMaxLines + 1] = {};  // 1-based
+    int count = 0;
+    int current = 0;
+    int used = 0;
+};
+
+// The editor's one buffer.
+EditBuffer &edit_buffer();
+// Empties the buffer (table, current line and bytes in use).
+void edit_buffer_clear();
+
+extern "C" {
+// Finds the line number in the table. *relation: 0 when a line has it; -1
+// when the buffer is empty or the number lies below the first line (*index
+// 1) or above the last (*index the count); 1 when it falls between two
+// lines: *index the first line with a larger number, or in mode 2 the last
+// line with a smaller one. Lookups bisect from the current line.
+void edit_line_find(const int *number, int *index, int *relation, const int *mode);
+
+// Writes the line number at the index and appends the text (length bytes)
+// behind the bytes in use. A store too small grows by the smallest multiple
+// of 1024 bytes that fits; when that fails, message (13, 2) and nothing is
+// added. *capacity is the store's size in bytes, kept up to date.
+void edit_line_add(const int *index, const int *number, const char *text, const int *length, const int *starts,
+                   const int *lengths, const int *store, int *capacity);
+// Replaces the text of line index, moving the texts behind it and their
+// starts so that the used bytes stay one run; a store that cannot grow:
+// message (13, 2), nothing changes.
+void edit_line_replace(const int *index, const char *text, const int *length, const int *starts,
+                       const int *lengths, const int *store, int *capacity);
+// Removes the text of line index from the store (the texts behind it move
+// down); its start and length become 0. The line-number entry stays: the
+// caller closes the gap and lowers the count.
+void edit_line_delete(const int *index, const int *starts, const int *lengths, const int *store);
+// Copies the text of line index into text (room for its length) and its
+// length into *length.
+void edit_line_get(const int *index, char *text, int *length, const int *starts, const int *lengths,
+                   const int *store);
+// Move count entries of the line table and of both arrays from index from
+// to index to: close copies from the first entry on (to below from), open
+// from the last (to above from).
+void edit_table_close_gap(const int *from, const int *to, const int *count, const int *starts, const int *lengths);
+void edit_table_open_gap(const int *from, const int *to, const int *count, const int *starts, const int *lengths);
+// The 8-character line-number text: the integer part right-aligned in
+// three places, then a dot and one or two decimals when there is a
+// fraction, blanks to the end (1250 gives " 12.5   "). Not terminated.
+void edit_line_number_text(const int *number, char text[8]);
+}
