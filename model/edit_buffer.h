@@ -61,3 +61,22 @@ void edit_table_open_gap(const int *from, const int *to, const int *count, const
 // fraction, blanks to the end (1250 gives " 12.5   "). Not terminated.
 void edit_line_number_text(const int *number, char text[8]);
 }
+
+extern "C" {
+// Prints the line-number text of line index as a new message line and
+// appends the line's text; only the number when index is beyond the count.
+void edit_line_print(const int *index, const int *starts, const int *lengths, const int *store);
+// Reads the text lines of the unit into the buffer, each a new last line
+// numbered *next_number, which then grows by 100. At 500 lines: message
+// (13, 1), the error-pending flag set and the unit closed. At the end of the
+// file the unit stays open for the caller. A store that cannot grow ends the
+// load after its message. Lines are read up to kTextRecordMax characters.
+void edit_buffer_load(const int *unit, int *next_number, const int *starts, const int *lengths, const int *store,
+                      int *capacity);
+// Changes the letters of lines first..last to upper (*upper non-zero) or
+// lower case; text between apostrophes (each apostrophe toggles) only when
+// *quoted is non-zero. Each changed line is replaced, printed, and *changed
+// set to 1 (it is left as it was otherwise).
+void edit_lines_case(const int *first, const int *last, const int *quoted, const int *upper, int *changed,
+                     const int *starts, const int *lengths, const int *store, int *capacity);
+}

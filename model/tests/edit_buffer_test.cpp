@@ -6,16 +6,29 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "kernel/arrays.h"
+#include "kernel/file_units.h"
+#include "kernel/flags.h"
+#include "kernel/messages.h"
+#include "kernel/output.h"
 #include "model/edit_buffer.h"
+#include "platform/temp_files.h"
 
 namespace {
 
 class EditBufferTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        int status = 1;
+        message_file_reopen(VELKO_MSG_FILE, &status);
+        ASSERT_EQ(status, 0);
+        set_messages_suppressed(0);
         edit_buffer_clear();
-        int four = 4, one = 1, lines = kEditMaxLines, none = 0, status = 0;
+        int four = 4, one = 1, lines = kEditMaxLines, none = 0;
         maallc(&four, &lines, &starts_, &status);
         ASSERT_EQ(status, 0);
         maallc(&four, &lines, &lengths_, &status);
@@ -182,6 +195,65 @@ TEST_F(EditBufferTest, LineNumberTexts) {
         edit_line_number_text(&c.first, text);
         EXPECT_EQ(std::string(text, 8), c.second) << c.first;
     }
+}
+
+TEST_F(EditBufferTest, LoadStopsAtFiveHundredLines) {
+    std::string path;
+    int fd = velko::make_temp_file("velko-edit-", &path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    {
+        std::ofstream out(path);
+        for (int k = 1; k <= 501; ++k) out << "line " << k << "\n";
+    }
+    int unit = 0, read = 0, text = 1, status = 0;
+    mfopen((path + ",").c_str(), &read, &text, &unit, &status);
+    ASSERT_EQ(status, 0);
+    int next = 100;
+    set_error_pending(0);
+    OutputCapture out;
+    edit_buffer_load(&unit, &next, &starts_, &lengths_, &store_, &capacity_);
+    EXPECT_EQ(out.lines(), std::vector<std::string>{"(E) the text buffer holds 500 lines; no more can be added"});
+    EXPECT_EQ(iferr_test_and_mark(), 1);
+    EXPECT_EQ(edit_buffer().count, 500);
+    EXPECT_EQ(edit_buffer().numbers[1], 100);
+    EXPECT_EQ(edit_buffer().numbers[500], 50000);
+    EXPECT_EQ(line(500), "line 500");
+    expect_one_run();
+    set_iferr_state(0);
+    unlink(path.c_str());
+}
+
+TEST_F(EditBufferTest, CaseChangeAndQuotes) {
+    struct Case {
+        int quoted, upper;
+        const char *from, *to;
+    };
+    const Case cases[] = {
+        {0, 1, "a 'b' c", "A 'b' C"},
+        {1, 1, "a 'b' c", "A 'B' C"},
+        {0, 1, "don't stop 'x", "DON't stop 'X"},
+        {0, 0, "AB 'CD' EF", "ab 'CD' ef"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from);
+        edit_buffer_clear();
+        append(1000, c.from);
+        append(2000, "ZZ");
+        int first = 1, last = 1, changed = 0;
+        OutputCapture out;
+        edit_lines_case(&first, &last, &c.quoted, &c.upper, &changed, &starts_, &lengths_, &store_, &capacity_);
+        EXPECT_EQ(changed, 1);
+        EXPECT_EQ(line(1), c.to);
+        EXPECT_EQ(line(2), "ZZ");
+        EXPECT_EQ(out.lines(), std::vector<std::string>{" 10     " + std::string(c.to)});
+    }
+    // Nothing to change: no print, the flag left alone.
+    int first = 2, last = 2, changed = 0, quoted = 0, upper = 1;
+    OutputCapture out;
+    edit_lines_case(&first, &last, &quoted, &upper, &changed, &starts_, &lengths_, &store_, &capacity_);
+    EXPECT_EQ(changed, 0);
+    EXPECT_TRUE(out.lines().empty());
 }
 
 }  // namespace
