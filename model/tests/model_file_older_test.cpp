@@ -297,13 +297,11 @@ TEST_F(OlderLayouts, EveryTypeReadsAsItsLayout11Equivalent) {
     build_every_type(path("PART.MOD"));
     model_store_hooks().solid_bbox = nullptr;  // instances keep their stored box in both readings
     const double unit[3] = {1, 2, 3};
-    double zero[3] = {0, 0, 0};
     int id = 0;
     ASSERT_EQ(build_pipe_item(4, 1, unit, unit, unit, 0.5, 0.5, 7, 8, 32769, nullptr, 0, &id), 1);
     ItemRecord *pipe = get_last_item();
     double v[3] = {0, 0, 1};
     item_set_point(pipe, pipe_layout::vector, v);
-    (void)zero;
     // Fields the older readers normalise or derive are set to their
     // derived values, so that the items compare byte for byte.
     std::vector<ItemRecord *> mine = chain();
