@@ -202,19 +202,16 @@ int cus_call_command(const char *word) {
     CustomCommandTable &t = table();
     PluginCall call;
     if (!find_call(word, &call)) return 0;
-    const char *routine = call.routine;
-    const int kind = call.kind;
-    void *module = call.module;
     cmd_set_blank_skipping(0);
     char text[kCustomTextBytes];
     read_statement_text(text);
-    void *address = shell_library_symbol(module, routine);
+    void *address = shell_library_symbol(call.module, call.routine);
     if (!address) {
-        vel_printf("(E) Error in calling dll routine %s.\n", routine);
+        vel_printf("(E) Error in calling dll routine %s.\n", call.routine);
         print_symbol_error();
         return 0;
     }
-    switch (kind) {
+    switch (call.kind) {
     case 1: reinterpret_cast<NumberRoutine>(address)(text, &t.number_slot); break;
     case 2: reinterpret_cast<TextRoutine>(address)(text, t.text_slot); break;
     case 3: reinterpret_cast<PointRoutine>(address)(text, t.point_slot); break;
@@ -228,19 +225,16 @@ int cus_call_function(const char *word) {
     CustomCommandTable &t = table();
     PluginCall call;
     if (!find_call(word, &call)) return 0;
-    const char *routine = call.routine;
-    const int kind = call.kind;
-    void *module = call.module;
     char text[kCustomTextBytes];
     read_statement_text(text);
-    if (kind < 1 || kind > 3) return 0;
-    void *address = shell_library_symbol(module, routine);
+    if (call.kind < 1 || call.kind > 3) return 0;
+    void *address = shell_library_symbol(call.module, call.routine);
     if (!address) {
-        vel_printf("(E) Error in calling dll routine %s !\n", routine);
+        vel_printf("(E) Error in calling dll routine %s !\n", call.routine);
         print_symbol_error();
         return 0;
     }
-    switch (kind) {
+    switch (call.kind) {
     case 1: reinterpret_cast<NumberRoutine>(address)(text, &t.number_slot); return 1;
     case 2:
         reinterpret_cast<TextRoutine>(address)(text, t.text_slot);

@@ -95,6 +95,18 @@ int32_t solid_flags(int32_t a, int32_t b) {
 
 // n vertex records (point then word, or word then point) into the points at
 // points_at and the words at words_at.
+// The n extra words that follow a solid's fields when its flag word asks
+// for them, appended to the block; *at gets their offset.
+bool read_extra_words(FieldReader &in, Block &blk, int n, size_t *at) {
+    *at = blk.grow(size_t(4 * n));
+    for (int k = 0; k < n; ++k) {
+        int32_t w = 0;
+        if (!in.integer(&w)) return false;
+        blk.set_int(*at + size_t(4 * k), w);
+    }
+    return true;
+}
+
 bool vertices(FieldReader &in, Block &blk, int n, size_t points_at, size_t words_at, bool word_first) {
     for (int k = 0; k < n; ++k) {
         double p[3];
@@ -159,14 +171,7 @@ bool read_solid(FieldReader &in, Block &blk, int64_t rb) {
     normalised(direction);
     const int32_t flags = solid_flags(a, b);
     size_t extra = 0;
-    if (flags & 2) {
-        extra = blk.grow(size_t(4 * n));
-        for (int k = 0; k < n; ++k) {
-            int32_t w = 0;
-            if (!in.integer(&w)) return false;
-            blk.set_int(extra + size_t(4 * k), w);
-        }
-    }
+    if ((flags & 2) && !read_extra_words(in, blk, n, &extra)) return false;
     if (dot(normal, direction) > 0)
         for (double &c : normal) c = -c;
     blk.set_point(solid_layout::normal, normal);
@@ -301,14 +306,7 @@ bool read_irregular(FieldReader &in, Block &blk, int64_t rb) {
     if (!in.integer(&a) || !in.integer(&b)) return false;
     const int32_t flags = solid_flags(a, b);
     size_t extra = 0;
-    if (flags & 2) {
-        extra = blk.grow(size_t(4 * n));
-        for (int k = 0; k < n; ++k) {
-            int32_t w = 0;
-            if (!in.integer(&w)) return false;
-            blk.set_int(extra + size_t(4 * k), w);
-        }
-    }
+    if ((flags & 2) && !read_extra_words(in, blk, n, &extra)) return false;
     // The normals face away from the solid along the first connecting
     // vector that is not zero.
     for (int k = 0; k < n; ++k) {
@@ -569,14 +567,7 @@ namespace {
 
 int read_over_buffer(int layout, unsigned char *buffer, int block_size, int *position, int *bytes, int unit,
                      int allocator, int swap, ItemRecord **item) {
-    ModelFileReader reader;
-    reader.unit = unit;
-    reader.buffer = buffer;
-    reader.block_size = block_size;
-    reader.filled = *bytes;
-    reader.position = *position;
-    reader.layout = layout;
-    reader.swap = swap;
+    ModelFileReader reader = reader_over_caller_buffer(unit, buffer, block_size, *position, *bytes, layout, swap);
     int record_bytes = 0;
     const int result = older_item_read(&reader, layout, 0, allocator, item, &record_bytes);
     *position = reader.position;

@@ -313,14 +313,7 @@ int model_openfile(const char *name, int length, unsigned char *buffer, int bloc
 int model_nextitem(unsigned char *buffer, int block_size, int *position, int *bytes, int unit, int /*size_flag*/,
                    int allocator, int layout, int swap, ItemRecord **item) {
     *item = nullptr;
-    ModelFileReader reader;
-    reader.unit = unit;
-    reader.buffer = buffer;
-    reader.block_size = block_size;
-    reader.filled = *bytes;
-    reader.position = *position;
-    reader.layout = layout;
-    reader.swap = swap;
+    ModelFileReader reader = reader_over_caller_buffer(unit, buffer, block_size, *position, *bytes, layout, swap);
     int record_bytes = 0;
     bool ok = read_next(&reader, 0, allocator, item, &record_bytes) != kRecordFailed;
     *position = reader.position;

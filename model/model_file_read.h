@@ -43,6 +43,21 @@ struct ModelFileReader {
     bool more() const { return position < filled; }
 };
 
+// A reader over a block buffer the caller keeps between calls, resumed at
+// the caller's position and fill count.
+inline ModelFileReader reader_over_caller_buffer(int unit, unsigned char *buffer, int block_size, int position,
+                                                 int filled, int layout, int swap) {
+    ModelFileReader reader;
+    reader.unit = unit;
+    reader.buffer = buffer;
+    reader.block_size = block_size;
+    reader.filled = filled;
+    reader.position = position;
+    reader.layout = layout;
+    reader.swap = swap;
+    return reader;
+}
+
 // A reader over a unit with a block buffer of its own.
 struct BufferedModelFileReader : ModelFileReader {
     explicit BufferedModelFileReader(int unit_number) : storage(kModelBlockBytes) {
