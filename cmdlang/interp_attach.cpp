@@ -6,6 +6,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/plugin_table.h"
+#include "cmdlang/value_reader.h"
 #include "cmdlang/variables_attach.h"
 #include "kernel/hooks.h"
 
@@ -18,4 +19,5 @@ extern "C" void cmdlang_attach(void) {
     cmd_file_control_attach();
     cus_attach();
     aux_attach();
+    value_reader_attach();
 }

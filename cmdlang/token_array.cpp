@@ -176,6 +176,8 @@ int tok_position(void) { return first().position; }
 void tok_set_position(int position) { first().position = position; }
 
 int tok_at_end(void) { return first().position > first().codes[0]; }
+int tok_char_at(int position) { return at(first(), position); }
+int tok_count(void) { return first().codes[0]; }
 int tok_accept(int code) { return accept(first(), code); }
 int tok_accept_letter(int code) {
     if (!tok_at_end() && upper(here()) == upper(code)) {
@@ -343,6 +345,17 @@ int tok_read_value(double *value) {
         return 1;
     }
     t.position = start;
+    if (token_value_hooks().named_value_read) {
+        int position = start;
+        v = 0.0;
+        if (token_value_hooks().named_value_read(t.codes.data(), &position, &v) && position >= start &&
+            position <= t.codes[0] + 1) {
+            t.position = position;
+            *value = v;
+            return 1;
+        }
+        t.position = start;
+    }
     return 0;
 }
 

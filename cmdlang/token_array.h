@@ -22,8 +22,11 @@ struct LastValue {
 // The command families' expression reader (value_expression_read): 1 with
 // the value and the position moved past the expression. Empty: the
 // decoder's own readings alone.
+// named_value_read: one reserved name as the whole value, tried last; 1
+// with the value and the position moved past the name.
 struct TokenValueHooks {
     int (*value_expression_read)(const int *tokens, int *position, double *value) = nullptr;
+    int (*named_value_read)(const int *tokens, int *position, double *value) = nullptr;
 };
 TokenValueHooks &token_value_hooks();
 
@@ -38,6 +41,10 @@ void tok_set_position(int position);
 
 // True when the position is past the last character.
 int tok_at_end(void);
+// The character code at a 1-based position; 0 outside 1..count.
+int tok_char_at(int position);
+// The count of characters held.
+int tok_count(void);
 // Steps over the character at the position when it equals code; true then.
 int tok_accept(int code);
 // As tok_accept, a letter matching in either case.
@@ -76,8 +83,9 @@ const LastValue &tok_last_value(void);
 
 // The value decoder: the expression reader of the command families when
 // one is installed (token_value_hooks), else a numeric variable or element
-// name(index), else a sum of terms. 1 with the value; 0 with the position
-// and the value unchanged.
+// name(index), else a sum of terms, and last a reserved name as the whole
+// value when that reader is installed. 1 with the value; 0 with the
+// position and the value unchanged.
 int tok_read_value(double *value);
 // tok_read_value rounded to the nearest integer (halves away from zero);
 // fails above the largest integer, and gives minus the largest integer for
