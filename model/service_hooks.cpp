@@ -1,0 +1,20 @@
+// The hook table of the model services (model/service_hooks.h).
+#include "model/service_hooks.h"
+
+#include <cstring>
+
+#include "kernel/messages.h"
+#include "kernel/output.h"
+
+ModelServiceHooks &model_service_hooks() {
+    static ModelServiceHooks hooks;
+    return hooks;
+}
+
+void service_missing(const char *what) {
+    // An error line even while messages are suppressed would be noise in a
+    // command file that tests for the failure; print_message is silent then.
+    print_message_by_value(16, 270);
+    message_text_out_separated(what, int(std::strlen(what)));
+    message_flush();
+}

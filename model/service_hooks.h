@@ -1,0 +1,108 @@
+// The services that the model's geometry, polygon, selection and
+// measurement routines take from layers above the model database: the
+// command language's variables, the mass-property and sweep calculations of
+// the solid commands, the solid modeller, the shape layer, the item drawing
+// and text measuring, the face triangulation and the by-reference routines
+// that split vector series and load submodels into auxiliary chain A. Each
+// layer fills its entries when it starts. An entry still empty means the
+// service is not there: the routine that needs it fails as its caller
+// expects (a status, a 0 result, an "(E) " line), never with a success.
+#pragma once
+#include <vector>
+
+struct ItemRecord;
+struct ItemList;
+
+struct ModelServiceHooks {
+    // --- command-language variables
+    // Stores a number in the numeric variable of the name (length bytes):
+    // index 1 or more an element of a numeric array, else the variable. 0
+    // done, otherwise the variable store's status.
+    int (*store_number)(const char *name, int length, int index, double value) = nullptr;
+    // Stores a point likewise in a point variable or point-array element.
+    int (*store_point)(const char *name, int length, int index, const double point[3]) = nullptr;
+    // The numbered point P<number> (other_kind: the other kind of point
+    // variable); 1 when defined, with the point.
+    int (*numbered_point)(int number, int other_kind, double point[3]) = nullptr;
+    // Element index of the point array of the name; 1 when defined.
+    int (*point_element)(const char *name, int length, int index, double point[3]) = nullptr;
+    // The name of numbered numeric variable n (X, Y, Z, V1 ...), zero-ended;
+    // its length.
+    int (*numbered_number_name)(int n, char name[16]) = nullptr;
+
+    // --- units: the model's unit and the current unit as four-byte unit
+    // words ("MM  "); 1 when known.
+    int (*unit_words)(int *model_unit, int *current_unit) = nullptr;
+
+    // --- mass properties over traversal kind `kind` (3 or 5): values =
+    // mass, centre of gravity (3), moments (3), products of inertia (3); 1
+    // done with *found set when something was measured.
+    int (*mass_props_calc)(int kind, double unit_factor, double density, double accuracy, double values[10],
+                           int *found) = nullptr;
+
+    // --- solid modeller
+    // Starts the face and edge exploration of a solid under a placement
+    // (scale factors, axis matrix row by row, origin); 1 done.
+    int (*explore_start)(int solid_id, const double scale[3], const double axes[9], const double origin[3]) = nullptr;
+
+    // --- shape layer (shape ids of items 20, 23-26)
+    int (*shape_exists)(int shape_id) = nullptr;
+    // The control net of a surface shape: u * v points, row by row; 1 done.
+    int (*surface_control_net)(int shape_id, int *u, int *v, std::vector<double> *points) = nullptr;
+    // The points of a curve shape; 1 done.
+    int (*curve_points)(int shape_id, std::vector<double> *points) = nullptr;
+    // The points the shape's edges give, edge after edge (sampled along
+    // curves, the vertices of straight edges); 1 done.
+    int (*edge_points)(int shape_id, std::vector<double> *points) = nullptr;
+
+    // --- item drawing and texts
+    // The item being drawn now, null when none.
+    ItemRecord *(*item_being_drawn)() = nullptr;
+    // The view scale (0 while there is none), the unit factor of text
+    // heights and the vertical extent of the window in model units.
+    double (*view_scale)() = nullptr;
+    double (*text_unit_factor)() = nullptr;
+    double (*window_height)() = nullptr;
+    // A text line with its command-language variables expanded.
+    int (*expand_text_variables)(const char *text, int length, char *out, int capacity) = nullptr;
+    // Width and height of a text of lines in a font at a height and width
+    // height; 1 done.
+    int (*text_box_size)(const std::vector<const char *> &lines, const std::vector<int> &lengths, int font,
+                         double height, double width_height, double *width, double *box_height,
+                         double *line_spacing) = nullptr;
+
+    // --- item construction: the polygon punch between two items (operation
+    // 1 joins them into a new surface); 1 done.
+    int (*polygon_punch)(int first_id, int second_id, int operation) = nullptr;
+
+    // --- face triangulation: the passes over a segment table filled by
+    // contour_edges_build (n segments): random order, trapezoidation,
+    // monotone polygons, triangulation into triangles (3 ints each). The
+    // result of the last pass.
+    int (*triangulate_segments)(int n, int (*triangles)[3]) = nullptr;
+
+    // --- swept solids of the control-point sweep (see polygon_sweep.h)
+    int (*sweep_build)(int count, const double *points, const int *flags, const double profile[6], double twist,
+                       int segments, int *solid_id) = nullptr;
+    // Self-intersection test of a solid; 1 when it is free of clashes.
+    int (*solid_self_check)(int solid_id) = nullptr;
+    // Releases a solid; takes a solid's box (minimum then maximum corner).
+    void (*solid_kill)(int solid_id) = nullptr;
+    int (*solid_box)(int solid_id, double box[6]) = nullptr;
+    // Shows a new item (the model's display).
+    void (*show_item)(int id) = nullptr;
+
+    // --- the by-reference routines that split vector series (handles of
+    // the partial-match records) and load submodels into chain A.
+    int (*vector_series_split)(const std::vector<int> &words, ItemList **list) = nullptr;
+    int (*submodel_load_aux)(ItemRecord *submodel) = nullptr;
+    // True while primitives go to the OpenGL renderer and display lists must
+    // be dropped after a change (automatic display off or no OpenGL window).
+    int (*display_lists_stale)() = nullptr;
+};
+
+ModelServiceHooks &model_service_hooks();
+
+// Prints "(E) " and the name of the missing service (message (16, 245)
+// style); used by the routines above when an entry is empty.
+void service_missing(const char *what);
