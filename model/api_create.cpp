@@ -24,10 +24,10 @@ int name_length_without_blank(const char *name, int length) {
 
 extern "C" {
 
-int addlin(const int *layer, const int *pen, int colour, const double start[3], const double end[3], int *id,
+int addlin(const int *layer, const int *pen, int colour, const double point[3], const double direction[3], int *id,
            int *error) {
     *error = 0;
-    return flag_result(build_line_item(*layer, *pen, colour, start, end, id), error);
+    return flag_result(build_line_item(*layer, *pen, colour, point, direction, id), error);
 }
 
 int addarc(const int *layer, const double centre[3], const double start_dir[3], const double normal[3],

@@ -78,14 +78,15 @@ ItemRecord *begin(const int *selector, int low, int high, int *error) {
 
 extern "C" {
 
-int inqlin(const int *selector, int *layer, int *pen, double start[3], double end[3], int *has_attr, int *error) {
+int inqlin(const int *selector, int *layer, int *pen, double point[3], double direction[3], int *has_attr,
+           int *error) {
     ItemRecord *item = begin(selector, kLine, kLine, error);
     if (!item) return 0;
     *layer = item->layer;
     *pen = item_int(item, line_layout::pen);
     pen_word_clear_mark(pen);
-    item_point(item, line_layout::point, start);
-    item_point(item, line_layout::direction, end);
+    item_point(item, line_layout::point, point);
+    item_point(item, line_layout::direction, direction);
     *has_attr = inquiry_has_attributes(item);
     return 1;
 }

@@ -20,8 +20,9 @@
 struct ItemRecord;
 
 extern "C" {
-// 18 line: a point and the direction of the line, its pen word and the
-// colour word (1..255 replaces the pen when drawing).
+// 18 line: a point and the direction of the line (stored as given; callers
+// pass a unit vector), its pen word and the colour word (1..255 replaces the
+// pen when drawing).
 int build_line_item(int layer, int pen_word, int colour, const double point[3], const double direction[3], int *id);
 
 // 11 arc: centre, unit start direction, unit normal, radius, sweep in radians.

@@ -124,6 +124,7 @@ const size_t position = 0, pen = 24, marker = 28, fixed = 32;
 }
 
 // 18 line: a point, the unit direction, pen word, colour word.
+// The line is unbounded: block 24 holds its direction, never a second end point.
 namespace line_layout {
 const size_t point = 0, direction = 24, pen = 48, colour = 52, fixed = 56;
 }

@@ -26,7 +26,8 @@ void mastor(const int *handle, const int *first, const int *count, const void *d
 void maretr(const int *handle, const int *first, const int *count, void *data);
 
 /* Item creation: the id of the new item in *id; layers are 1-based. */
-int addlin(const int *layer, const int *pen, int colour, const double start[3], const double end[3], int *id,
+/* A line is unbounded: a point on it and its direction (a unit vector). */
+int addlin(const int *layer, const int *pen, int colour, const double point[3], const double direction[3], int *id,
            int *error);
 int addarc(const int *layer, const double centre[3], const double start_dir[3], const double normal[3],
            const double *radius, const double *sweep, const int *pen, int *id, int *error);
@@ -87,7 +88,7 @@ void swbyte(void *buffer, const int *size, const int *count);
 int getdat(char *text, int *length);
 
 /* Inquiry by item selector (-id, or 1..6 for the current item of a slot). */
-int inqlin(const int *selector, int *layer, int *pen, double start[3], double end[3], int *has_attributes,
+int inqlin(const int *selector, int *layer, int *pen, double point[3], double direction[3], int *has_attributes,
            int *error);
 int inqarc(const int *selector, int *layer, double centre[3], double start_dir[3], double normal[3], double *radius,
            double *sweep, int *pen, int *has_attributes, int *error);

@@ -72,8 +72,10 @@ TEST_F(ApiTest, PluginCreatesReadsAndFailsADegenerateSurface) {
     EXPECT_EQ(r.inquiry_error, 0);
     EXPECT_EQ(r.layer, 0);
     EXPECT_EQ(r.pen, 1);  // bit 15 of the stored 32769 cleared
-    EXPECT_EQ(r.start[0], 0.0);
-    EXPECT_EQ(r.end[0], 10.0);
+    EXPECT_EQ(r.point[0], 2.0);  // a point and the direction, stored as given
+    EXPECT_EQ(r.point[1], 3.0);
+    EXPECT_EQ(r.direction[0], 1.0);
+    EXPECT_EQ(r.direction[1], 0.0);
     EXPECT_EQ(r.has_attributes, 0);
     EXPECT_EQ(r.type_value, 18.0);
     EXPECT_EQ(r.layer_value, 1.0);

@@ -8,12 +8,12 @@
 
 int plugin_run(struct PluginReport *report, int vertices) {
     int layer = 1, pen = 32769;
-    double a[3] = {0, 0, 0}, b[3] = {10, 0, 0}, c[3] = {0, 5, 0};
+    double a[3] = {2, 3, 0}, b[3] = {1, 0, 0}, c[3] = {0, 1, 0};
     addlin(&layer, &pen, 0, a, b, &report->ids[0], &report->errors[0]);
     addlin(&layer, &pen, 0, a, c, &report->ids[1], &report->errors[1]);
 
     int selector = -report->ids[0];
-    inqlin(&selector, &report->layer, &report->pen, report->start, report->end, &report->has_attributes,
+    inqlin(&selector, &report->layer, &report->pen, report->point, report->direction, &report->has_attributes,
            &report->inquiry_error);
 
     double values[14];
@@ -65,8 +65,8 @@ void api_lines(char *text) {
     plugin_run(&r, handle);
     mafree(&handle);
     vel_printf("lines %d %d, flags %d %d\n", r.ids[0], r.ids[1], r.errors[0], r.errors[1]);
-    vel_printf("inqlin layer %d pen %d from %g to %g %g %g\n", r.layer, r.pen, r.start[0], r.end[0], r.end[1],
-               r.end[2]);
+    vel_printf("inqlin layer %d pen %d through %g %g along %g %g %g\n", r.layer, r.pen, r.point[0], r.point[1],
+               r.direction[0], r.direction[1], r.direction[2]);
     vel_printf("inqvv type %g layer %g id %g\n", r.type_value, r.layer_value, r.id_value);
     vel_printf("addsur flag %d id %d\n", r.surface_error, r.surface_id);
 }

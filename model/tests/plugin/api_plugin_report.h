@@ -7,7 +7,7 @@ struct PluginReport {
     int ids[2];
     int errors[2];
     int layer, pen, has_attributes, inquiry_error;
-    double start[3], end[3];
+    double point[3], direction[3];
     double type_value, layer_value, id_value;
     int surface_error, surface_id;
 };
