@@ -1,0 +1,56 @@
+// Child programs started with an argument vector (posix_spawnp) and waited
+// for; the one shell road for command lines; the choice of the editor.
+#include "platform/child_process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+extern char **environ;
+
+namespace velko {
+
+int run_child(const std::vector<std::string> &argv) {
+    if (argv.empty() || argv[0].empty()) {
+        errno = EINVAL;
+        return -1;
+    }
+    std::vector<char *> args;
+    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+int run_shell_line(const std::string &line) { return run_child({"/bin/sh", "-c", line}); }
+
+std::vector<std::string> editor_command(const std::string &file) {
+    std::vector<std::string> argv;
+    for (const char *name : {"VISUAL", "EDITOR"}) {
+        const char *value = std::getenv(name);
+        if (!value || !*value) continue;
+        std::istringstream words(value);
+        std::string word;
+        while (words >> word) argv.push_back(word);
+        if (!argv.empty()) break;
+    }
+    if (argv.empty()) argv.push_back("xdg-open");
+    argv.push_back(file);
+    return argv;
+}
+
+}  // namespace velko
