@@ -18,3 +18,13 @@ int inquiry_vertex_array(const ItemRecord *item, int polygon, int count, bool cl
 int inquiry_new_array(int element_size, int count, const void *data);
 // 1 when the item carries an attribute area.
 int inquiry_has_attributes(const ItemRecord *item);
+
+extern "C" {
+// The description of a model file: name ends at a comma (or its zero); text
+// receives 16 bytes, the part of the description record's 8-character
+// field before its first blank, blanks after it; *length its length.
+// Returns 1; 0 with the text "**" (length 2) when the file cannot be
+// opened, is no model file, has no description record, or its field starts
+// with a blank.
+int model_file_description(const char *name, char text[16], int *length);
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "kernel/arrays.h"
@@ -175,10 +176,11 @@ int item_type_name_ref(const int *selector, const int *trim, char *text, int *le
 // Texts by code: 1 the type name (file name of placement items, ".MOD" cut
 // off for submodels), 2 the anchor letters (a dimension with bit 4 of its
 // flag word gets "I" in front), 3 the name text of a submodel (attribute
-// slot 1, at most 20 bytes), -k text line k. Other types without that text
-// give the empty text and success. Codes 4, 5, 7, 8 and 9 (file
-// descriptions, occurrence letters, dimension texts, shape descriptions,
-// hatch descriptions) are not answered yet: message (16, 243) and failure.
+// slot 1, at most 20 bytes), 4 the description of a submodel's model file
+// (model_file_description: "**" without one), -k text line k. Other types
+// without that text give the empty text and success. Codes 5, 7, 8 and 9
+// (occurrence letters, dimension texts, shape descriptions, hatch
+// descriptions) are not answered yet: message (16, 243) and failure.
 // The text is not terminated.
 int item_text_ref(const int *selector, const int *code, char *text, int *length, int *error) {
     *length = 0;
@@ -212,6 +214,14 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
             text_out(buffer, count < 20 ? count : 20, text, length);
         return 1;
     }
+    if (*code == 4 && type == kSubmodel) {
+        int n = 0;
+        const char *file = item_file_name(item, &n);
+        std::string name(file ? file : "", size_t(file ? n : 0));
+        name += ',';
+        model_file_description(name.c_str(), text, length);
+        return 1;
+    }
     if (*code < 0 && texts) {
         int k = -*code - 1, lines = item_text_line_count(item);
         if (k >= lines) return 1;
@@ -221,7 +231,7 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
         if (all) text_out(all + at, std::abs(item_text_line_length(item, k)), text, length);
         return 1;
     }
-    if (*code == 4 || *code == 5 || *code == 7 || *code == 8 || *code == 9) {
+    if (*code == 5 || *code == 7 || *code == 8 || *code == 9) {
         print_message_by_value(16, 243);
         *error = 1;
         return 0;
