@@ -96,6 +96,9 @@ struct ModelServiceHooks {
     // the partial-match records) and load submodels into chain A.
     int (*vector_series_split)(const std::vector<int> &words, ItemList **list) = nullptr;
     int (*submodel_load_aux)(ItemRecord *submodel) = nullptr;
+    // The description of a model file's header (the first length bytes of
+    // name); 1 with its text (at most 16 bytes) and length.
+    int (*model_file_description)(const char *name, int length, char text[16], int *text_length) = nullptr;
     // True while primitives go to the OpenGL renderer and display lists must
     // be dropped after a change (automatic display off or no OpenGL window).
     int (*display_lists_stale)() = nullptr;

@@ -1,0 +1,284 @@
+// The selection walk of the partition statements (model/selection_walk.h).
+#include "model/selection_walk.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kernel/bits.h"
+#include "kernel/flags.h"
+#include "kernel/messages.h"
+#include "kernel/output.h"
+#include "kernel/wildcards.h"
+#include "model/api_draw.h"
+#include "model/item_access.h"
+#include "model/item_attributes.h"
+#include "model/item_layout.h"
+#include "model/item_list.h"
+#include "model/model_stack.h"
+#include "model/name_index.h"
+#include "model/partitions.h"
+#include "model/service_hooks.h"
+#include "model/traversal.h"
+#include "model/undo.h"
+
+namespace {
+
+const int kWalkSlot = 6;
+const int kLayerSetBits = 257;
+
+struct Walked {
+    int id = 0;
+    ItemRecord *item = nullptr;
+    int type = 0;
+    int layer = 0;
+    int joined = 0;
+};
+
+// The traversal of slot 6 over the request's sources, with one item of
+// read-ahead.
+class SourceWalk {
+public:
+    SourceWalk(int kind, const char *name, int length, int action, bool alone)
+        : kind_(kind == 5 ? 6 : kind), name_(name), length_(length), action_(action), alone_(alone) {
+        start();
+    }
+    bool next(Walked *out) {
+        if (pending_) {
+            *out = held_;
+            pending_ = false;
+            return true;
+        }
+        while (!failed_) {
+            if (more_) {
+                int continues = 0, named = 0, error = 0, slot = kWalkSlot;
+                if (!travnx(&slot, &out->id, &out->item, &out->type, &out->layer, &out->joined, &continues, &named,
+                            &more_, &error)) {
+                    failed_ = true;
+                    return false;
+                }
+                return true;
+            }
+            // Exhausted: BACKGROUND goes on with FOREGROUND, FOREGROUND with
+            // PARTITION; other sources end here.
+            if (alone_ || (kind_ != 4 && kind_ != 6)) return false;
+            kind_ = kind_ == 4 ? 6 : 3;
+            start();
+        }
+        return false;
+    }
+    // Reads the next item ahead; it is what next() gives again.
+    bool peek(Walked *out) {
+        if (!pending_ && !next(&held_)) return false;
+        pending_ = true;
+        *out = held_;
+        return true;
+    }
+    bool has_more() const { return pending_ || more_; }
+
+private:
+    void start() {
+        more_ = 0;
+        if (kind_ == 3 && action_ == 5) return;  // action 5 never takes PARTITION
+        int slot = kWalkSlot, last_n = 0, count = kind_ == 7 ? length_ : 0, filter = 0, error = 0;
+        if (!travin(&slot, &kind_, &last_n, &count, name_, &filter, &more_, &error)) failed_ = true;
+    }
+    int kind_;
+    const char *name_;
+    int length_;
+    int action_;
+    bool alone_;
+    int more_ = 0;
+    bool failed_ = false;
+    bool pending_ = false;
+    Walked held_;
+};
+
+// Membership of an index given as a traversal kind (and name for kind 7).
+bool in_index(const ItemRecord *item, int kind, const char *name, int length) {
+    const int32_t word = item_membership(item);
+    switch (kind) {
+    case 3: return word & kMemberPartition;
+    case 4: return word & kMemberBackground;
+    case 5: case 6: return word & kMemberForeground;
+    case 7: {
+        char stored[kIndexNameBytes];
+        index_name_store(name, length, stored);
+        return item_name_position(item, stored) >= 0;
+    }
+    default: return false;
+    }
+}
+
+// An attribute text of the item (empty when absent or not a text); the
+// buffer keeps one byte behind the text for the wildcard match's blank.
+int attribute_text(const ItemRecord *item, int slot, char text[257]) {
+    int count = 0, kind = 0;
+    if (!item_get_attribute(item, slot, 64, text, &count, &kind) || kind != 1) return 0;
+    return std::min(count, 256);
+}
+
+bool text_matches(const TextCriterion &c, char *text, int length) {
+    return text_criterion_match(c.text, &c.length, text, &length, &c.wildcard) == 1;
+}
+
+// The submodel tests: file-name patterns, description and name text.
+bool submodel_matches(const SelectionRequest &r, const ItemRecord *item) {
+    int name_length = 0;
+    const char *file = item_file_name(item, &name_length);
+    std::string file_name(file ? file : "", file ? size_t(name_length) : 0);
+    file_name += ' ';
+    if (r.pattern_flag) {
+        const std::string list(r.patterns ? r.patterns : "", r.patterns ? size_t(r.patterns_length) : 0);
+        bool any = false;
+        for (size_t at = 0; at < list.size() && !any;) {
+            const size_t end = std::min(list.find(' ', at), list.size());
+            if (end > at) {
+                const std::string pattern = list.substr(at, end - at) + " ";
+                const int longer = int(std::max(pattern.size(), file_name.size())) - 1;
+                any = name_matches_pattern(pattern.c_str(), file_name.c_str(), &longer) == 1;
+            }
+            at = end + 1;
+        }
+        if (!any) return false;
+    }
+    if (r.description.present) {
+        char text[17] = {};
+        int length = 0;
+        ModelServiceHooks &h = model_service_hooks();
+        if (!h.model_file_description ||
+            !h.model_file_description(file_name.data(), int(file_name.size()) - 1, text, &length))
+            length = 0;
+        if (!text_matches(r.description, text, std::min(length, 16))) return false;
+    }
+    if (r.name.present) {
+        char text[257];
+        if (!text_matches(r.name, text, attribute_text(item, 1, text))) return false;
+    }
+    return true;
+}
+
+bool store_count(const SelectionRequest &r, int count) {
+    if (!r.count_name || r.count_name_length <= 0) return true;
+    ModelServiceHooks &h = model_service_hooks();
+    if (!h.store_number) {
+        service_missing("variables");
+        return false;
+    }
+    return h.store_number(r.count_name, r.count_name_length, r.count_index, double(count)) == 0;
+}
+
+bool messages_on() { return !kernel_flags().interp_quiet && !messages_are_suppressed(); }
+
+}  // namespace
+
+extern "C" {
+
+void selection_walk(SelectionRequest *request) {
+    SelectionRequest &r = *request;
+    set_model_error_code(0);
+    *r.result = nullptr;
+    if (r.description.present) r.description.length = std::min(r.description.length, 8);
+    if (r.name.present) r.name.length = std::min(r.name.length, 16);
+    if (r.criteria_flag)
+        for (int k = 0; k < 3; ++k) selection_tables().pen_switches[k] = r.criteria.words[k];
+    if ((r.action == 6 || r.action == 7) && !r.keep_buffer && !index3_purge()) return;
+
+    const bool counting = r.action == 2 || r.action == 3;
+    const bool second_is_source = r.second_flag && !counting;
+    const bool member_filter = r.second_flag && counting;
+    SourceWalk walk(second_is_source ? r.second_kind : r.source_kind,
+                    second_is_source ? r.second_name : r.source_name,
+                    second_is_source ? r.second_length : r.source_length, r.action, second_is_source);
+
+    int count = 0;
+    bool found = false, head_rejected = false;
+    std::vector<int> partial;  // per series: its handle, 1, its point bits
+    Walked w;
+    while (walk.next(&w)) {
+        if (w.joined) {
+            if (head_rejected || r.action == 2) continue;
+            if (list_add_item(*r.result ? *r.result : (*r.result = list_create()), w.item) < 0) {
+                set_model_error_code(1);
+                break;
+            }
+            continue;
+        }
+        head_rejected = true;
+        const int layer_number = w.layer < 0 ? 0 : w.layer + 1;
+        if (!r.layer_set || layer_number >= kLayerSetBits || !ibtest(r.layer_set, &layer_number)) continue;
+        if (w.type < 1 || w.type > 27 || !r.type_flags[w.type - 1]) continue;
+        if (w.type != kSubmodel && (r.description.present || r.name.present)) continue;
+        if (member_filter && !in_index(w.item, r.second_kind, r.second_name, r.second_length)) continue;
+        if (r.action == 10 && in_index(w.item, r.source_kind, r.source_name, r.source_length)) continue;
+        if (w.type == kSubmodel && !submodel_matches(r, w.item)) continue;
+        if (r.extra_text_flag) {
+            bool ok = true;
+            for (int k = 0; k < 10 && ok; ++k) {
+                if (!r.extra_texts[k].present) continue;
+                char text[257];
+                ok = text_matches(r.extra_texts[k], text, attribute_text(w.item, 6 + k, text));
+            }
+            if (!ok) continue;
+        }
+        bool partial_match = false;
+        if (r.criteria_flag) {
+            int slot = kWalkSlot;
+            if (!item_matches_criteria(&slot, &w.type, &r.criteria)) continue;
+            if (w.type == kVectorSeries && selection_point_matches().all_points != 1) {
+                Walked ahead;
+                if (r.action != 2 && walk.peek(&ahead) && ahead.joined) continue;
+                partial_match = true;
+            }
+        }
+        found = true;
+        head_rejected = false;
+        if (r.action == 2) {
+            ++count;
+        } else if (partial_match) {
+            const PointMatches &m = selection_point_matches();
+            partial.push_back(int(w.item->handle));
+            partial.push_back(1);
+            for (uint32_t bits : m.bits) partial.push_back(int(bits));
+        } else {
+            if (!*r.result) *r.result = list_create();
+            if (!*r.result || list_add_item(*r.result, w.item) < 0) {
+                set_model_error_code(1);
+                break;
+            }
+        }
+    }
+
+    if (r.action == 2) {
+        store_count(r, count);
+        if (messages_on()) {
+            message_flush();
+            print_integer(count);
+            print_message_cont_by_value(3, 43);
+            message_flush();
+        }
+    }
+    if (!found) {
+        set_ifyes(0);
+        if (messages_on()) {
+            print_message_by_value(1, 47);
+            message_flush();
+        }
+        return;
+    }
+    set_ifyes(1);
+    if (r.action == 1 || r.action == 7) {
+        model_mark_modified();
+        undo_note_change(1);
+        ModelServiceHooks &h = model_service_hooks();
+        if (*r.result && h.display_lists_stale && h.display_lists_stale()) list_invalidate_display(*r.result);
+    }
+    if (!partial.empty()) {
+        ModelServiceHooks &h = model_service_hooks();
+        if (!h.vector_series_split) service_missing("vector-series split");
+        if (!h.vector_series_split || !h.vector_series_split(partial, r.result)) set_ifyes(0);
+    }
+}
+}

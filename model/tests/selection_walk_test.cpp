@@ -1,0 +1,341 @@
+// The selection walk: its sources and their continuation, the layer, type,
+// submodel and text tests, the attribute criteria with the partial matches
+// of vector series, joined items, counting into a variable and the
+// messages; and the text criterion itself.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kernel/bits.h"
+#include "kernel/pen_word.h"
+#include "model/item_access.h"
+#include "model/item_attributes.h"
+#include "model/item_list.h"
+#include "model/selection_walk.h"
+#include "model/service_hooks.h"
+#include "model/tests/model2_fixture.h"
+
+namespace {
+
+int pen(int p, int d = 0, int t = 0) {
+    int word = 0;
+    forpen(&word, &p, &d, &t);
+    return word;
+}
+
+struct Stored {
+    std::string name;
+    int index = -1;
+    double value = -1;
+    std::vector<int> split_words;
+};
+Stored stored;
+
+class SelectionWalkTest : public Model2Test {
+protected:
+    void SetUp() override {
+        Model2Test::SetUp();
+        model_service_hooks() = ModelServiceHooks();
+        selection_tables() = SelectionTables();
+        kernel_flags().interp_quiet = 0;
+        stored = Stored();
+        std::memset(layers_, 0xff, sizeof layers_);
+        request_.layer_set = layers_;
+        for (int &flag : request_.type_flags) flag = 1;
+        request_.result = &list_;
+        request_.action = 1;
+    }
+    void TearDown() override {
+        if (list_) list_delete(list_);
+        model_service_hooks() = ModelServiceHooks();
+        selection_tables() = SelectionTables();
+        Model2Test::TearDown();
+    }
+
+    // Runs the walk; the ids of the list (empty without one).
+    std::vector<int> run() {
+        if (list_) list_delete(list_);
+        list_ = nullptr;
+        selection_walk(&request_);
+        std::vector<int> out;
+        for (int k = 0; k < list_length(list_); ++k) out.push_back(list_item_at(list_, k)->id);
+        return out;
+    }
+    static int line_with_pen(int layer, int pen_word) {
+        const double p[3] = {0, 0, 0}, d[3] = {1, 0, 0};
+        int id = 0;
+        EXPECT_EQ(build_line_item(layer, pen_word, 0, p, d, &id), 1);
+        return id;
+    }
+    static int series(const std::vector<int32_t> &pens) {
+        std::vector<std::vector<double>> points;
+        for (size_t k = 0; k < pens.size(); ++k) points.push_back({double(k), 0, 0});
+        const int handle = vertex_array(points, pens);
+        int id = 0;
+        const double none[3] = {0, 0, 0};
+        EXPECT_EQ(build_vector_series_item(1, int(pens.size()), handle, 0, 0, none, none, &id), 1);
+        mafree(&handle);
+        return id;
+    }
+    static int submodel_item(const char *file) {
+        const double o[3] = {0, 0, 0}, s[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        double box[6] = {0, 0, 0, 1, 1, 1};
+        int id = 0, second = 0;
+        EXPECT_EQ(build_submodel_item(o, 1, 1, s, 0, axes, 0, int(std::strlen(file)), file, box, 0, 0, 0, 0, &id,
+                                      &second),
+                  1);
+        return id;
+    }
+
+    unsigned char layers_[33];
+    SelectionRequest request_;
+    ItemList *list_ = nullptr;
+};
+
+TEST_F(SelectionWalkTest, SourcesContinueFromBackgroundThroughForegroundToPartition) {
+    line(1, 1);
+    line(1, 2);
+    ASSERT_EQ(background_append(0), 1);  // 101, 102 in BACKGROUND
+    line(1, 3);                          // 103 in FOREGROUND
+    ASSERT_EQ(partition_on(), 1);
+    line(1, 4);                          // 104 in PARTITION
+    struct Case {
+        int kind, action;
+        std::vector<int> ids;
+        int if_yes;
+    } cases[] = {
+        {4, 1, {101, 102, 103, 104}, 1},
+        {4, 5, {101, 102, 103}, 1},
+        {6, 1, {103, 104}, 1},
+        {5, 1, {103, 104}, 1},
+        {3, 1, {104}, 1},
+        {3, 5, {}, -1},
+        {2, 1, {101, 102, 103, 104}, 1},  // another kind: walked alone
+    };
+    for (const Case &c : cases) {
+        request_.source_kind = c.kind;
+        request_.action = c.action;
+        OutputCapture capture;
+        EXPECT_EQ(run(), c.ids) << c.kind << " " << c.action;
+        EXPECT_EQ(get_ifyes(), c.if_yes);
+        EXPECT_EQ(capture.lines().size(), c.if_yes < 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(SelectionWalkTest, LayerTypeAndIndexTests) {
+    line(2);
+    const int b = line(3);
+    const double c0[3] = {0, 0, 0}, x[3] = {1, 0, 0}, z[3] = {0, 0, 1};
+    int arc = 0;
+    ASSERT_EQ(build_arc_item(3, c0, x, z, 1.0, 1.0, pen(1), &arc), 1);
+    int status = 0;
+    ASSERT_EQ(IndexCreate("GROUP", &status), 1);
+    ASSERT_EQ(GenericIndexAddItem(10, "GROUP", item_find_by_id(b), &status), 1);
+    request_.source_kind = 6;
+
+    std::memset(layers_, 0, sizeof layers_);
+    int bit = 3;  // layer number 3 (stored 2)
+    mapset(layers_, &bit);
+    EXPECT_EQ(run(), (std::vector<int>{b, arc}));
+    request_.type_flags[kLine - 1] = 0;
+    EXPECT_EQ(run(), (std::vector<int>{arc}));
+    request_.type_flags[kLine - 1] = 1;
+    std::memset(layers_, 0xff, sizeof layers_);
+
+    // The second index as the source, walked alone; as a filter of action 3.
+    request_.second_flag = 1;
+    request_.second_kind = 7;
+    request_.second_name = "GROUP";
+    request_.second_length = 5;
+    EXPECT_EQ(run(), (std::vector<int>{b}));
+    request_.action = 3;
+    EXPECT_EQ(run(), (std::vector<int>{b}));
+    // Action 10 passes over members of the first index.
+    request_.second_flag = 0;
+    request_.action = 10;
+    request_.source_kind = 7;
+    request_.source_name = "GROUP";
+    request_.source_length = 5;
+    OutputCapture capture;
+    EXPECT_EQ(run(), (std::vector<int>{}));
+    EXPECT_EQ(get_ifyes(), -1);
+}
+
+TEST_F(SelectionWalkTest, CountingStoresTheCountAndSkipsJoinedItems) {
+    pipe7(1, 0);
+    pipe7(2, 1);  // joined to the first
+    line();
+    model_service_hooks().store_number = [](const char *name, int length, int index, double value) {
+        stored.name.assign(name, size_t(length));
+        stored.index = index;
+        stored.value = value;
+        return 0;
+    };
+    request_.source_kind = 6;
+    request_.action = 2;
+    request_.count_name = "N";
+    request_.count_name_length = 1;
+    struct Case {
+        int index;
+    } cases[] = {{0}, {3}};
+    for (const Case &c : cases) {
+        request_.count_index = c.index;
+        OutputCapture capture;
+        EXPECT_EQ(run(), (std::vector<int>{}));
+        EXPECT_EQ(stored.name, "N");
+        EXPECT_EQ(stored.index, c.index);
+        EXPECT_EQ(stored.value, 2.0);
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_NE(capture.lines()[0].find("2"), std::string::npos);
+    }
+    // Listing takes the joined pipe with its head; quiet prints nothing.
+    request_.action = 1;
+    kernel_flags().interp_quiet = 1;
+    OutputCapture capture;
+    EXPECT_EQ(run(), (std::vector<int>{101, 102, 103}));
+    request_.type_flags[kPipeLast - 1] = 0;  // the head rejected: its joined pipe too
+    EXPECT_EQ(run(), (std::vector<int>{103}));
+    EXPECT_TRUE(capture.lines().empty());
+}
+
+TEST_F(SelectionWalkTest, PenCriteriaAndTheirPartialMatches) {
+    const int red = line_with_pen(1, pen(2));
+    line_with_pen(1, pen(3));
+    const int mixed = series({0, pen(2), pen(3), pen(2)});
+    const int all_red = series({0, pen(2), pen(2)});
+    model_service_hooks().vector_series_split = [](const std::vector<int> &words, ItemList **) {
+        stored.split_words = words;
+        return 1;
+    };
+    selection_tables().colour[2] = 1;
+    request_.source_kind = 6;
+    request_.criteria_flag = 1;
+    request_.criteria.words[0] = 1;
+    EXPECT_EQ(run(), (std::vector<int>{red, all_red}));
+    ASSERT_EQ(stored.split_words.size(), 3u);
+    EXPECT_EQ(uint32_t(stored.split_words[0]), item_find_by_id(mixed)->handle);
+    EXPECT_EQ(stored.split_words[1], 1);
+    const uint32_t bits = uint32_t(stored.split_words[2]);
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(ibtest(&bits, &n), n == 1 || n == 3) << n;
+
+    // A series whose last point goes on in a joined series is rejected, and
+    // its continuation with it.
+    series({0, pen(3), pen(2)});
+    const int continuation = series({0, pen(2)});
+    item_find_by_id(continuation)->type = -kVectorSeries;
+    EXPECT_EQ(run(), (std::vector<int>{red, all_red}));
+    EXPECT_EQ(stored.split_words.size(), 3u);  // the first mixed series alone
+
+    // Without the split service the walk's answer is no.
+    item_find_by_id(continuation)->type = kVectorSeries;
+    model_service_hooks().vector_series_split = nullptr;
+    OutputCapture capture;
+    run();
+    EXPECT_EQ(get_ifyes(), -1);
+}
+
+TEST_F(SelectionWalkTest, NonPenCriteriaNeverTakeArcsPointsLinesAndGenericDimensions) {
+    const double c0[3] = {0, 0, 0}, x[3] = {1, 0, 0}, z[3] = {0, 0, 1};
+    int arc = 0, point = 0;
+    ASSERT_EQ(build_arc_item(1, c0, x, z, 1.0, 1.0, pen(1), &arc), 1);
+    ASSERT_EQ(build_point_item(1, 1, 43, c0, &point), 1);
+    line();
+    const int square = vertex_array({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {pen(1), pen(1), pen(1), pen(1)});
+    int hatched = 0, plain = 0;
+    ASSERT_EQ(build_surface_item(1, 4, square, z, 0, 5, nullptr, &hatched), 1);
+    ASSERT_EQ(build_surface_item(1, 4, square, z, 0, 6, nullptr, &plain), 1);
+    mafree(&square);
+    selection_tables().hatch[5] = 1;
+    request_.source_kind = 6;
+    request_.criteria_flag = 1;
+    request_.criteria.words[4] = 1;
+    EXPECT_EQ(run(), (std::vector<int>{hatched}));
+    // A pen criterion: the point by its pen number, the surfaces by a vertex.
+    request_.criteria.words[4] = 0;
+    request_.criteria.words[0] = 1;
+    selection_tables().colour[1] = 1;
+    EXPECT_EQ(run(), (std::vector<int>{arc, point, 103, hatched, plain}));
+    // Hatch and pen together.
+    request_.criteria.words[4] = 1;
+    EXPECT_EQ(run(), (std::vector<int>{arc, point, 103, hatched}));
+}
+
+TEST_F(SelectionWalkTest, DescriptionAndNameCriteriaAdmitSubmodelsOnly) {
+    line();
+    const int first = submodel_item("PUMP.MOD"), second = submodel_item("VALVE.MOD");
+    ASSERT_EQ(item_set_attribute(item_find_by_id(second), 1, 1, 5, "valve", 1), 1);
+    request_.source_kind = 6;
+    request_.name.present = 1;
+    std::strcpy(request_.name.text, "VALVE");
+    request_.name.length = 5;
+    EXPECT_EQ(run(), (std::vector<int>{second}));
+    request_.name.wildcard = 1;
+    std::strcpy(request_.name.text, "V*");
+    request_.name.length = 2;
+    EXPECT_EQ(run(), (std::vector<int>{second}));
+
+    // File-name patterns alone admit every type, submodels by their name.
+    request_.name.present = 0;
+    request_.pattern_flag = 1;
+    request_.patterns = "X*.MOD PU*";
+    request_.patterns_length = 10;
+    EXPECT_EQ(run(), (std::vector<int>{101, first}));
+
+    // The description comes from the model file's header.
+    request_.pattern_flag = 0;
+    model_service_hooks().model_file_description = [](const char *name, int length, char text[16], int *n) {
+        const std::string file(name, size_t(length));
+        std::strcpy(text, file == "PUMP.MOD" ? "main pump" : "valve");
+        *n = int(std::strlen(text));
+        return 1;
+    };
+    request_.description.present = 1;
+    request_.description.wildcard = 1;
+    std::strcpy(request_.description.text, "MAIN*");
+    request_.description.length = 5;
+    EXPECT_EQ(run(), (std::vector<int>{first}));
+}
+
+TEST(TextCriterionTest, EmptyExactAndWildcardTexts) {
+    struct Case {
+        const char *criterion, *text;
+        int wildcard, result;
+    } cases[] = {
+        {"", "", 0, 1},        {"", "ABC", 0, 0},        {"ABC", "", 0, 0},
+        {"ABC", "abc", 0, 1},  {"ABC", "ABCD", 0, 0},    {"AB*", "abcd", 1, 1},
+        {"A?C", "abc", 1, 1},  {"A?C", "abcd", 1, 0},    {"X*", "abc", 1, 0},
+        {"Ab*", "abc", 1, 0},  // the criterion is not upper-cased
+    };
+    for (const Case &c : cases) {
+        char text[64];
+        std::strcpy(text, c.text);
+        const int cl = int(std::strlen(c.criterion)), tl = int(std::strlen(c.text));
+        EXPECT_EQ(text_criterion_match(c.criterion, &cl, text, &tl, &c.wildcard), c.result)
+            << c.criterion << " " << c.text;
+    }
+}
+
+TEST(PenCriteriaTest, ZeroPenNeverMatchesAndEachSwitchTestsItsComponent) {
+    SelectionTables &t = selection_tables();
+    t = SelectionTables();
+    t.colour[4] = 1;
+    t.dash[2] = 1;
+    t.thickness[1] = 1;
+    struct Case {
+        int switches[3];
+        int word, result;
+    } cases[] = {
+        {{1, 0, 0}, 0, 0},           {{0, 0, 0}, pen(9), 1},        {{1, 0, 0}, pen(4), 1},
+        {{1, 0, 0}, pen(5), 0},      {{1, 1, 0}, pen(4, 2), 1},     {{1, 1, 0}, pen(4, 3), 0},
+        {{0, 0, 1}, pen(7, 0, 1), 1}, {{0, 0, 1}, pen(7, 0, 0), 0},
+    };
+    for (const Case &c : cases) {
+        std::memcpy(t.pen_switches, c.switches, sizeof t.pen_switches);
+        EXPECT_EQ(pen_matches_criteria(&c.word), c.result) << c.word;
+    }
+    t = SelectionTables();
+}
+
+}  // namespace
