@@ -176,6 +176,7 @@ int tok_position(void) { return first().position; }
 void tok_set_position(int position) { first().position = position; }
 
 int tok_at_end(void) { return first().position > first().codes[0]; }
+int tok_peek(void) { return tok_at_end() ? -1 : here(); }
 int tok_char_at(int position) { return at(first(), position); }
 int tok_count(void) { return first().codes[0]; }
 int tok_accept(int code) { return accept(first(), code); }

@@ -41,6 +41,8 @@ void tok_set_position(int position);
 
 // True when the position is past the last character.
 int tok_at_end(void);
+// The character at the position without moving it; -1 at the end.
+int tok_peek(void);
 // The character code at a 1-based position; 0 outside 1..count.
 int tok_char_at(int position);
 // The count of characters held.

@@ -2,6 +2,7 @@
 // reset of everything they keep.
 #include "cmdlang/variables_attach.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "cmdlang/alias_table.h"
@@ -13,7 +14,10 @@
 #include "cmdlang/string_services.h"
 #include "cmdlang/trace_table.h"
 #include "cmdlang/variable_exports.h"
+#include "cmdlang/token_array.h"
 #include "cmdlang/variable_store.h"
+#include "model/model_file_hooks.h"
+#include "model/token_reader_hooks.h"
 
 namespace {
 
@@ -48,6 +52,90 @@ int value_name(const char *text) {
 
 void lex_carets(char *dst, const char *src) { lex_expand_carets(dst, src); }
 
+// The model library's readers of typed answers and variable lists reach the
+// token array and the variable store through these.
+int tokens_rest_text(int position, char *text, int capacity) {
+    int saved = tok_position(), n = 0;
+    tok_set_position(position);
+    while (n < capacity - 1 && !tok_at_end()) {
+        int c = tok_peek();
+        tok_accept(c);
+        text[n++] = char(c);
+    }
+    text[n] = 0;
+    tok_set_position(saved);
+    return n;
+}
+
+int variable_next_name(int kind, char *name) {
+    char field[68], text[133];
+    int length = 0, text_length = 0, level = 0, count = 0, status = 1;
+    double value = 0, point[3];
+    switch (kind) {
+    case -1: var_next_str(field, &length, text, &text_length, &level, &status); break;
+    case 1: var_next_pnt(field, &length, point, &level, &status); break;
+    case 2: var_next_num(field, &length, &value, &level, &status); break;
+    case 3: var_next_num_array(field, &length, &count, &level, &status); break;
+    case 4: var_next_str_array(field, &length, &count, &level, &status); break;
+    case 5: var_next_pnt_array(field, &length, &count, &level, &status); break;
+    case 6: alias_next(field, &length, text, &text_length, &status); break;
+    default: return -1;
+    }
+    if (status != 0) return -1;
+    if (length > 68) length = 68;
+    std::memcpy(name, field, size_t(length > 0 ? length : 0));
+    return length;
+}
+
+int point_variable_get(const char *name, int length, double point[3]) {
+    int level = 0, status = 1;
+    keppts(name, &length, point, &level, &status);
+    return status;
+}
+
+int point_element_get(const char *name, int length, int index, double point[3], int *count) {
+    int level = 0, status = 1;
+    *count = 0;
+    keppar(name, &length, &index, point, &level, count, &status);
+    return status;
+}
+
+int point_variable_store(const char *name, int length, int index, const double point[3]) {
+    int status = 1;
+    if (index >= 1)
+        modpaa(name, &length, &index, point, &status);
+    else
+        modpva(name, &length, point, &status);
+    return status;
+}
+
+int numbered_point(int number, double point[3]) {
+    char name[16];
+    int length = std::snprintf(name, sizeof name, "P%d", number);
+    return point_variable_get(name, length, point) == 0 ? 1 : 0;
+}
+
+void attach_model_readers() {
+    TokenReaderHooks &t = token_reader_hooks();
+    t.at_end = tok_at_end;
+    t.accept = tok_accept;
+    t.accept_letter = tok_accept_letter;
+    t.peek = tok_peek;
+    t.position = tok_position;
+    t.set_position = tok_set_position;
+    t.read_int = tok_read_int;
+    t.read_number_expr = tok_read_number_expr;
+    t.set_text = tok_set_text;
+    t.rest_text = tokens_rest_text;
+    VariableStoreHooks &v = variable_store_hooks();
+    v.rewind_all = var_rewind_all;
+    v.next_name = variable_next_name;
+    v.point_get = point_variable_get;
+    v.point_element_get = point_element_get;
+    model_service_hooks().store_point = point_variable_store;
+    model_file_hooks().point_variable = numbered_point;
+}
+
 void text_carets(char *dst, const char *src) { text_expand_carets(dst, src); }
 
 }  // namespace
@@ -64,6 +152,7 @@ void cmdlang_variables_attach(void) {
     h.value_name_check = value_name;
     h.lex_expand_carets = lex_carets;
     h.text_expand_carets = text_carets;
+    attach_model_readers();
 }
 
 void cmdlang_variables_reset(void) {

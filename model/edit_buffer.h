@@ -80,3 +80,43 @@ void edit_buffer_load(const int *unit, int *next_number, const int *starts, cons
 void edit_lines_case(const int *first, const int *last, const int *quoted, const int *upper, int *changed,
                      const int *starts, const int *lengths, const int *store, int *capacity);
 }
+
+// The editor's column limit: the longest line it edits.
+const int kEditColumnLimit = 132;
+
+// Readers of the editor's typed answers. They read the token array through
+// token_reader_hooks() (model/token_reader_hooks.h) and fail with message
+// (16, 30) while it is not attached.
+extern "C" {
+// The text of a new line numbered *number into text (133 bytes; at most 132
+// characters, zero-terminated). first_line 0: the rest of the typed answer.
+// Otherwise the line-number text is shown as a (recorded) message line and
+// one line is read from the user; length 0 (an empty line) ends the input.
+// 0 when no line can be read.
+int edit_line_text_read(const int *number, char *text, int *length, const int *first_line);
+// Where new lines go: after line *index (0: before the first line), from
+// *first_number on in steps of *step, with *free_count numbers free. With
+// no more tokens after the current line; else after the line reference
+// typed. 0 when the reference cannot be read.
+int edit_insert_point(int *index, int *first_number, int *free_count, int *step);
+// A line number typed as digits with up to two decimals (times 100); below
+// 100000. 1 done, 0 otherwise (the position stays where it stopped).
+int edit_line_number_parse(int *number);
+// A line reference: B the last line, T the first, "*" the current line
+// (relation 0), or a line number looked up with edit_line_find in the mode.
+int edit_line_ref_parse(int *index, int *relation, const int *mode, int *number);
+// A line range: ALL, one reference on a line, or two references joined by
+// "/" or ":" (the first looked up in mode 1, the second in mode 2) with the
+// last not below the first, refused when both fall beside lines the same
+// way.
+int edit_range_parse(int *first, int *last, int *first_relation, int *last_relation);
+// A column range: the letter, an optional "(", a column 1..limit or ALL,
+// then optionally "\" with the letter again and a last column (1 when
+// missing; not below the first; cut to the limit), and ")" when "(" was
+// given. A single column is accepted only while the kernel's status word is
+// set. On failure 0 and the token position goes back.
+int edit_column_range_parse(const int *letter, const int *limit, int *first, int *last);
+// As edit_column_range_parse with the letter S and the editor's column
+// limit.
+int edit_column_range_parse_s(int *first, int *last);
+}
