@@ -5,3 +5,8 @@
 // Fills api_display_hooks() with the view and highlight services; called
 // when the graphics start.
 void attach_model_api_hooks();
+
+// Fills the window entries of settings_display_hooks() (model/api_settings.h):
+// whether windows are present, raising the graphics or dialogue window, and
+// the alternate locator area. Called when the graphics start.
+void attach_model_api_window_hooks();

@@ -31,6 +31,7 @@ struct WindowLayerWords {
     int input_flag = 0;          // set_window_input_flag stores the negated flag here
     int save_under = 0;          // the save-under option read at graphics start-up
     int alternate_locator = 0;   // alternate locator mode
+    int locator_area[4] = {};    // its area: x minimum, x maximum, y minimum, y maximum
     int current_window = 0;      // number of the current graphics window (1..16), 0 none
     int key_table[256] = {};     // key translation table, -1 everywhere after start-up
 };

@@ -54,6 +54,12 @@ struct AdvancedOperationHooks {
     int (*volu_calc)(int kind, int count, const char *name, double unit_factor, double accuracy, double values[2],
                      int *found) = nullptr;
     int (*items_project)(int kind, int length, const char *name) = nullptr;
+    // Mass properties: selector says which of the six quantities; the mass,
+    // two further values, the centre of gravity, the moments and the
+    // products of inertia.
+    int (*mass_props_calc)(int kind, int count, const char *name, const int selector[6], double unit_factor,
+                           double density, double accuracy, double *mass, double further[2], double centre[3],
+                           double moments[3], double products[3], int *found) = nullptr;
 };
 
 AdvancedOperationHooks &advanced_operation_hooks();
@@ -61,3 +67,23 @@ AdvancedOperationHooks &advanced_operation_hooks();
 // The second layer mask that give_ivisf copies (8 words of 32 bits), kept
 // beside the mask of the layer test; every layer is shown at start.
 void set_second_layer_mask(const int mask[8]);
+
+// The services of the hidden-line and polygon layer and of the selection
+// walk that the by-reference wrappers reach: punching the items of an index,
+// the two hidden-line computations, the partition action on a list, and
+// clipping a line against the view window. Each returns 1 when done; an
+// empty entry makes its wrapper print which service is missing and fail.
+struct ApiServiceHooks {
+    int (*punch_index_items)(int mode, int count, int name_length, const char *name, const int values[4],
+                             ItemList **list1, ItemList **list2, ItemList **list3) = nullptr;
+    int (*hidden_line_items)(int first, int second, ItemList *list, void *record1, void *record2, void *data,
+                             int length, int third, int fourth, double value, int *out1, int *out2) = nullptr;
+    int (*hidden_line_list)(int first, int second, ItemList *list, void *record, int flag, void *data, int integer,
+                            double value, int *out1, int *out2) = nullptr;
+    int (*item_paerbu)(int action, ItemList *list, const char *name, int length) = nullptr;
+    // The infinite line through p along d (view axes) clipped against the
+    // window: 1 and its two visible ends, 0 when nothing is visible.
+    int (*line_clip)(const double p[3], const double d[3], double end1[3], double end2[3]) = nullptr;
+};
+
+ApiServiceHooks &api_service_hooks();

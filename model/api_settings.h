@@ -31,6 +31,31 @@ struct SettingsDisplayHooks {
     void (*draw_window_frame)() = nullptr;
     void (*text_lists_drop)() = nullptr;  // font and cached text display lists
     void (*occurrences_recompute)() = nullptr;  // the occurrence bits of every item
+
+    // The window layer, for window_switch, locator_area_set and
+    // cursor_position_set. windows_present empty or 0: the program runs
+    // without windows.
+    int (*windows_present)() = nullptr;
+    // 1 while the window-layer setting switch (restored with the saved
+    // settings) is on; window_switch then does nothing.
+    int (*window_setting_switch)() = nullptr;
+    // Hands a window value (-1, 1, 0) to the raising of the graphics or the
+    // dialogue window; clears the window layer's pending-switch flag.
+    void (*raise_window)(int value) = nullptr;
+    void (*pending_switch_clear)() = nullptr;
+    // Sets the number of lines of the dialogue area; 1 done.
+    int (*dialogue_lines_set)(int lines) = nullptr;
+    // Sets the four bounds of the alternate locator area; 0 while the
+    // alternate locator mode is off.
+    int (*locator_area_set)(int xmin, int xmax, int ymin, int ymax) = nullptr;
+    // Gives the graphics window the focus and moves the mouse cursor to the
+    // client position.
+    void (*set_cursor_position)(int x, int y) = nullptr;
+
+    // The dash table and the font table listings (one numbered line each;
+    // they stop early when paged output is ended).
+    void (*list_dash_table)() = nullptr;
+    void (*list_font_table)() = nullptr;
 };
 
 SettingsDisplayHooks &settings_display_hooks();
@@ -60,4 +85,21 @@ void vane_set_kind(int kind);
 // An empty line in the listing: the listing started unless one is active,
 // the empty line, then the listing suspended.
 void listing_blank_line(void);
+
+// Window switch *code: nothing while the window-layer setting switch is on,
+// nor for codes 1..4 without windows. Codes 1, 2, 3 set *value to -1, 1, 0
+// and raise the dialogue window (1 also repaints, 2 does not) or the
+// graphics window (3), then clear the pending-switch flag. Code 4 with a
+// value above 1 sets the lines of the dialogue area, otherwise message
+// (1, 2).
+void window_switch(const int *code, int *value);
+// The four bounds of the alternate locator area; error flag 1 while the
+// alternate locator mode is off (or no window layer keeps the area).
+void locator_area_set(const int *xmin, const int *xmax, const int *ymin, const int *ymax, int *error);
+// Focus to the graphics window and the mouse cursor to the client position
+// (x, y), by value. Nothing without windows.
+void cursor_position_set(int x, int y);
+// The dash table or the font table listed as paged output.
+void list_dash_table_paged(void);
+void list_font_table_paged(void);
 }

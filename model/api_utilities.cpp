@@ -96,4 +96,15 @@ int items_project_ref(const int *kind, const int *length, const char *name, int 
     return flag_result(h.items_project(*kind, *length, name), error);
 }
 
+int mass_props_calc_ref(const int *kind, const int *count, const char *name, const int selector[6],
+                        const double *unit_factor, const double *density, const double *accuracy, double *mass,
+                        double further[2], double centre[3], double moments[3], double products[3], int *found,
+                        int *error) {
+    AdvancedOperationHooks &h = advanced_operation_hooks();
+    if (!h.mass_props_calc) return not_available(error);
+    return flag_result(h.mass_props_calc(*kind, *count, name, selector, *unit_factor, *density, *accuracy, mass,
+                                         further, centre, moments, products, found),
+                       error);
+}
+
 }  // extern "C"

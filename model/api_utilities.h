@@ -23,4 +23,10 @@ int length_calc_ref(const int *source1, const int *source2, const int *source3, 
 int volu_calc_ref(const int *kind, const int *count, const char *name, const double *unit_factor,
                   const double *accuracy, double values[2], int *found, int *error);
 int items_project_ref(const int *kind, const int *length, const char *name, int *error);
+// Mass properties of an item source (kind, count, name) for the six-word
+// selector; without the solid commands message (16, 245) and error flag 1.
+int mass_props_calc_ref(const int *kind, const int *count, const char *name, const int selector[6],
+                        const double *unit_factor, const double *density, const double *accuracy, double *mass,
+                        double further[2], double centre[3], double moments[3], double products[3], int *found,
+                        int *error);
 }

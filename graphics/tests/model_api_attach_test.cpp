@@ -7,7 +7,9 @@
 #include "graphics/model_api_attach.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
+#include "graphics/window_layer.h"
 #include "model/api_hooks.h"
+#include "model/api_settings.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -16,6 +18,8 @@ class ModelApiAttach : public DisplayTest {
 protected:
     void TearDown() override {
         api_display_hooks() = ApiDisplayHooks();
+        api_service_hooks() = ApiServiceHooks();
+        settings_display_hooks() = SettingsDisplayHooks();
         DisplayTest::TearDown();
     }
 };
@@ -43,6 +47,23 @@ TEST_F(ModelApiAttach, RotationRowByRowMatchesTheProjection) {
     }
     double angle = 0;
     EXPECT_EQ(*get_view_angle(&angle), view_parameters().view_angle);
+}
+
+TEST_F(ModelApiAttach, LocatorAreaOnlyInTheAlternateMode) {
+    attach_model_api_window_hooks();
+    WindowLayerWords &w = window_layer_words();
+    int xmin = 10, xmax = 20, ymin = 30, ymax = 40, error = 0;
+    w.alternate_locator = 0;
+    locator_area_set(&xmin, &xmax, &ymin, &ymax, &error);
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(w.locator_area[1], 0);
+    w.alternate_locator = 1;
+    locator_area_set(&xmin, &xmax, &ymin, &ymax, &error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(w.locator_area[0], 10);
+    EXPECT_EQ(w.locator_area[3], 40);
+    w.alternate_locator = 0;
+    EXPECT_EQ(settings_display_hooks().windows_present(), graphics_on());
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+// The by-reference wrappers whose routines live in layers that the model
+// library reaches only through api_service_hooks(): punching, the
+// hidden-line computations, the partition action on a list, clipping a
+// segment against the window, and the empty export inqpro.
+#pragma once
+
+struct ItemList;
+
+extern "C" {
+// Punching of the items of an index (mode 3..7, 7 by name): three result
+// lists.
+int punch_lists_ref(const int *mode, const int *count, const int *name_length, const char *name, const int *value1,
+                    const int *value2, const int *value3, const int *value4, ItemList **list1, ItemList **list2,
+                    ItemList **list3, int *error);
+// Hidden-line computation of a set of items, and over a list.
+int hidden_line_items_ref(const int *first, const int *second, ItemList **list, void *record1, void *record2,
+                          void *data, const int *length, const int *third, const int *fourth, const double *value,
+                          int *out1, int *out2, int *error);
+int hidden_line_list_ref(const int *first, const int *second, ItemList **list, void *record, const int *flag,
+                         void *data, const int *integer, const double *value, int *out1, int *out2, int *error);
+// A partition statement's action code applied to the items of a list.
+int item_paerbu_ref(const int *action, ItemList **list, const char *name, const int *length, int *error);
+// The segment start..end (view axes) clipped against the view window: 1
+// with the visible part in out1, out2; 0 and error flag 1 when no part is
+// visible or the window is not there.
+int segment_clip_ref(const double start[3], const double end[3], double out1[3], double out2[3], int *error);
+// The empty export: whatever it is handed, it does nothing.
+void inqpro(...);
+// Hands the value to inqpro; error flag 0.
+int inqpro_ref(const int *value, int *error);
+}
