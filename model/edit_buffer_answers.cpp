@@ -134,7 +134,7 @@ int edit_range_parse(int *first, int *last, int *first_relation, int *last_relat
         return 1;
     }
     const int mode1 = 1, mode2 = 2;
-    int number = 0;
+    int number = 0, last_number = 0;
     if (!edit_line_ref_parse(first, first_relation, &mode1, &number)) return 0;
     if (!t.accept('/') && !t.accept(':')) {
         if (*first_relation != 0) return 0;
@@ -142,8 +142,10 @@ int edit_range_parse(int *first, int *last, int *first_relation, int *last_relat
         *last_relation = 0;
         return 1;
     }
-    if (!edit_line_ref_parse(last, last_relation, &mode2, &number)) return 0;
-    if (*last < *first) return 0;
+    if (!edit_line_ref_parse(last, last_relation, &mode2, &last_number)) return 0;
+    // A second number below the first is refused even where both fall on
+    // the same line of the table (10/5 with 10 the first line).
+    if (*last < *first || last_number < number) return 0;
     if (*first_relation == *last_relation && *first_relation != 0) return 0;
     return 1;
 }
