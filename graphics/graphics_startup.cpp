@@ -10,6 +10,7 @@
 #include "graphics/display_hooks.h"
 #include "graphics/model_api_attach.h"
 #include "graphics/display_state.h"
+#include "graphics/item_draw.h"
 #include "graphics/pen_state.h"
 #include "graphics/window_layer.h"
 #include "graphics/window_mapping.h"
@@ -104,6 +105,7 @@ extern "C" {
 void graphics_startup(const char *title, const int *length, const int *lines, int record[kDeviceDescriptionSize],
                       int *status) {
     attach_model_api_hooks();
+    attach_item_drawing();
     PenState &p = pen_state();
     p.opengl_drawing = 0;
     display_state().dialogue_lines = *lines;

@@ -1,10 +1,10 @@
 // Drawing one model item of any type: the continuation gate, the override
 // pen of its named-index memberships, the annotation filter and view masks,
 // the dispatch on the type code to the inline drawers (vector series, arcs,
-// points, guide lines, pipe wires) and to the per-type drawers, and the
-// screen extent stored in the item's attribute area. Items go through the
-// view projection, the window mapping and the primitives of the GDI path;
-// the display-list path is a hook that the OpenGL renderer fills.
+// points, guide lines, pipe centre lines) and to the per-type drawers, and
+// the screen extent stored in the item's attribute area. Items go through
+// the view projection, the window mapping and the primitives of the GDI
+// path; the display-list path is a hook that the OpenGL renderer fills.
 #pragma once
 
 struct ItemRecord;
@@ -26,24 +26,47 @@ int get_annotation_filter(void);
 
 // The override pen of the item drawn last (0 = none).
 int get_override_pen(void);
+// A pen word with its positive pen number replaced by the override pen
+// (dash and thickness kept); words of pen 0 or below stay.
+int apply_override_pen(int pen_word);
 
 // The fragment number that plot records carry (0 at start).
 void set_plot_fragment(int fragment);
 int get_plot_fragment(void);
 
-// The GUIDE_TEXT_ATTRIBUTE value taken at start-up: 1..10, -1 = none.
+// The GUIDE_TEXT_ATTRIBUTE value: 1..10, -1 = none. read_guide_text_attribute
+// takes it from the setting (unset: -1).
 void set_guide_text_attribute(int number);
+void read_guide_text_attribute(void);
+
+// Tee junctions are drawn only while the tee display switch is on (on at
+// start).
+void set_tee_display(int on);
+
+// Start-up of item drawing: the plot writer's vector entry in the display
+// hooks and the GUIDE_TEXT_ATTRIBUTE setting.
+void attach_item_drawing(void);
 
 // The display-object id factor of sub-objects: 100000.
 int object_id_factor(void);
+
+// The infinite line through view point p along view direction d clipped
+// against the window limits: 1 and the two ends (view points) when a part
+// is visible, else 0. A zero direction gives the point itself twice when it
+// lies inside.
+int clip_segment_to_window(const double p[3], const double d[3], double end1[3], double end2[3]);
 }
 
-// The display-list path of the OpenGL renderer. While opengl_drawing
-// reports 1, draw_item hands each item to draw_item_object, which draws it
-// into its own display list and returns what draw_item returns (drawn set
-// when something was produced). Empty entries: the GDI path is used.
+// Services of parts built later. draw_item_object is the display-list path
+// of the OpenGL renderer: while primitives go to OpenGL, draw_item hands the
+// item (after its filters) to it; it returns what draw_item returns and sets
+// drawn when something was produced. draw_guide_text writes a text along the
+// visible segment a-b (view points) of a guide line. Empty entries: the
+// caller reports the missing service (and draw_item returns 0 without a
+// display-list path).
 struct ItemObjectHooks {
-    int (*opengl_drawing)() = nullptr;
     int (*draw_item_object)(ItemRecord *item, int override_pen, int *drawn) = nullptr;
+    void (*draw_guide_text)(const char *text, int length, const double a[3], const double b[3],
+                            int pen_word) = nullptr;
 };
 ItemObjectHooks &item_object_hooks();

@@ -1,12 +1,13 @@
 // Fills the model library's hook table of the by-reference item interface
 // with the display pipeline's services: the current view for the plug-in
 // view getters, highlight drawing and the window frame of the border
-// switch. Item drawing joins once the redraw loop exists.
+// switch, and drawing an item.
 #include "graphics/model_api_attach.h"
 
 #include <cstring>
 
 #include "graphics/display_hooks.h"
+#include "graphics/item_draw.h"
 #include "graphics/pen_state.h"
 #include "graphics/view_parameters.h"
 #include "model/api_hooks.h"
@@ -31,6 +32,12 @@ void highlight(int on) {
     set_highlight(&word);
 }
 
+// Drawing by reference: the item itself when draw_item is done with it
+// (drawn, hidden or of a type without a drawing), null when it failed.
+void *draw_by_reference(ItemRecord *item, int *skip, int *carry, int *drawn) {
+    return draw_item(item, skip, carry, drawn) ? item : nullptr;
+}
+
 void window_frame() {
     if (display_hooks().draw_window_frame) display_hooks().draw_window_frame();
 }
@@ -42,4 +49,5 @@ void attach_model_api_hooks() {
     ApiDisplayHooks &hooks = api_display_hooks();
     hooks.view_values = view_values;
     hooks.set_highlight = highlight;
+    hooks.draw_item = draw_by_reference;
 }

@@ -1,0 +1,25 @@
+// The drawers of item_draw's dispatch, one per item type family, on the GDI
+// path. Each draws one item through the view projection and the window
+// mapping with the override pen applied, sets *drawn when it produced
+// something and returns false when the drawing failed.
+#pragma once
+
+struct ItemRecord;
+
+bool draw_series_item(const ItemRecord *item, int *drawn);
+bool draw_arc_item(const ItemRecord *item, int *drawn);
+bool draw_point_item(const ItemRecord *item, int *drawn);
+bool draw_line_item(const ItemRecord *item, int *drawn);
+// Pipes, bends and tees by their centre lines.
+bool draw_pipe_centre_lines(const ItemRecord *item, int *drawn);
+// Surfaces, solids and irregular solids by their outlines.
+bool draw_area_outline(const ItemRecord *item, int *drawn);
+// Annotations, dimensions and generic dimensions by device text at their
+// text positions and the outline of their definition points.
+bool draw_annotation_outline(const ItemRecord *item, int *drawn);
+// Submodels, solid instances, profiles and shape-layer items by the twelve
+// edges of their placed box.
+bool draw_placed_box(const ItemRecord *item, int *drawn);
+
+// The GUIDE_TEXT_ATTRIBUTE number in use (-1 none).
+extern "C" int guide_text_attribute(void);

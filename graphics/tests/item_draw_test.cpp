@@ -1,0 +1,438 @@
+// Item drawing on a recording window layer: each item type lands on the
+// pixels the view and the mapping put it on, in its pens; the continuation
+// gate, the annotation filter and the view masks; the override pen of
+// named indexes; the screen extent kept in slot 5; drawing by reference.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "display_fixture.h"
+#include "graphics/item_draw.h"
+#include "graphics/view_projection.h"
+#include "kernel/arrays.h"
+#include "kernel/pen_word.h"
+#include "model/item_attributes.h"
+#include "model/item_builders.h"
+#include "model/item_chain.h"
+#include "model/model_stack.h"
+#include "model/name_index.h"
+#include "model/public/velko_api.h"
+
+namespace {
+
+struct Segment {
+    int x1, y1, x2, y2, pen_word;
+    bool operator==(const Segment &o) const {
+        return x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && pen_word == o.pen_word;
+    }
+    bool operator<(const Segment &o) const {
+        return std::vector<int>{x1, y1, x2, y2, pen_word} < std::vector<int>{o.x1, o.y1, o.x2, o.y2, o.pen_word};
+    }
+};
+
+std::ostream &operator<<(std::ostream &os, const Segment &s) {
+    return os << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ") pen " << s.pen_word;
+}
+
+std::vector<Segment> &segments() {
+    static std::vector<Segment> s;
+    return s;
+}
+
+using Segments = std::vector<Segment>;
+
+std::set<Segment> undirected(const Segments &list) {
+    std::set<Segment> out;
+    for (Segment s : list) {
+        if (std::make_pair(s.x2, s.y2) < std::make_pair(s.x1, s.y1)) {
+            std::swap(s.x1, s.x2);
+            std::swap(s.y1, s.y2);
+        }
+        out.insert(s);
+    }
+    return out;
+}
+
+int pen(int number, int dash = 0, int thickness = 0) {
+    int word = 0;
+    forpen(&word, &number, &dash, &thickness);
+    return word;
+}
+
+// A kernel array of 28-byte vertex records.
+int vertex_array(const std::vector<std::vector<double>> &points, const std::vector<int32_t> &words) {
+    int size = 28, count = int(points.size()), handle = 0, status = 0;
+    maallc(&size, &count, &handle, &status);
+    std::vector<unsigned char> bytes(points.size() * 28);
+    for (size_t k = 0; k < points.size(); ++k) {
+        std::memcpy(&bytes[28 * k], points[k].data(), 24);
+        std::memcpy(&bytes[28 * k + 24], &words[k], 4);
+    }
+    int first = 1;
+    mastor(&handle, &first, &count, bytes.data());
+    return handle;
+}
+
+// The page 0..100 x 0..100 shows the window 0..10 x 0..10 of the view whose
+// rotation is the identity: window x is world x, window y is world z, 10
+// pixels to the unit.
+class ItemDraw : public DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        start_graphics(200, 200);
+        MUSTK_resetStacks();
+        set_annotation_filter(0);
+        set_tee_display(1);
+        segments().clear();
+        display_hooks().draw_styled_segment = [](int px, int py, int pen_word) {
+            const LineClipState &c = line_clip_state();
+            segments().push_back({c.pixel_x, c.pixel_y, px, py, pen_word});
+        };
+        const int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
+        set_page_rectangle(&x0, &x1, &y0, &y1);
+        const double lo = 0, hi = 10;
+        compute_window_mapping(&lo, &hi, &lo, &hi);
+        view_state().view_kind = 6;
+    }
+    void TearDown() override {
+        set_annotation_filter(0);
+        item_object_hooks() = ItemObjectHooks();
+        MUSTK_resetStacks();
+        int all = -1;
+        mafree(&all);
+        DisplayTest::TearDown();
+    }
+    // Draws the item as the head of a chain; the drawn word.
+    static int draw(ItemRecord *item, int expected_result = 1) {
+        int skip = 0, carry = 0, drawn = 0;
+        EXPECT_EQ(draw_item(item, &skip, &carry, &drawn), expected_result);
+        return drawn;
+    }
+    static Segments drawn_segments() {
+        Segments out;
+        for (const Segment &s : segments())
+            if (s.pen_word > 0 && !(s.x1 == s.x2 && s.y1 == s.y2)) out.push_back(s);
+        return out;
+    }
+    static ItemRecord *series(const std::vector<std::vector<double>> &points, const std::vector<int32_t> &words) {
+        const int handle = vertex_array(points, words);
+        int id = 0;
+        EXPECT_EQ(build_vector_series_item(1, int(points.size()), handle, 0, 0, nullptr, nullptr, &id), 1);
+        mafree(&handle);
+        return item_find_by_id(id);
+    }
+    static ItemRecord *annotation(int occurrence, const char *text, int pen_word = pen(5)) {
+        const double at[3] = {2, 0, 3};
+        const int length = int(std::strlen(text));
+        int id = 0;
+        EXPECT_EQ(build_annotation_item(at, 1, occurrence, 0, 1, 1, pen_word, 0, 0, 0, 1, &length, text, &id), 1);
+        return item_find_by_id(id);
+    }
+    static std::pair<int, int> screen_extent(const ItemRecord *item) {
+        int32_t words[2] = {0, 0};
+        int count = 0, kind = 0;
+        EXPECT_EQ(item_get_attribute(item, 5, 2, words, &count, &kind), 1);
+        return {words[0], words[1]};
+    }
+    static int corner(int x, int y) { return (x << 16) + y; }
+};
+
+TEST_F(ItemDraw, SimpleTypesLandWhereTheMappingPutsThem) {
+    struct Case {
+        const char *name;
+        ItemRecord *(*make)();
+        Segments expected;
+    };
+    const Case cases[] = {
+        {"vector series: a zero pen word moves",
+         [] {
+             return series({{1, 0, 1}, {3, 0, 1}, {3, 0, 4}, {5, 0, 4}, {6, 0, 6}},
+                           {0, pen(1), pen(2, 1), 0, pen(3)});
+         },
+         {{10, 10, 30, 10, pen(1)}, {30, 10, 30, 40, pen(2, 1)}, {50, 40, 60, 60, pen(3)}}},
+        {"guide line: clipped to the window",
+         [] {
+             const double p[3] = {5, 0, 5}, d[3] = {1, 0, 1};
+             int id = 0;
+             build_line_item(1, pen(4), 0, p, d, &id);
+             return item_find_by_id(id);
+         },
+         {{0, 0, 100, 100, pen(4)}}},
+        {"guide line: its colour word replaces the pen",
+         [] {
+             const double p[3] = {5, 0, 2}, d[3] = {-3, 0, 0};
+             int id = 0;
+             build_line_item(1, pen(4, 2), 7, p, d, &id);
+             return item_find_by_id(id);
+         },
+         {{100, 20, 0, 20, pen(7)}}},
+        {"pipe: its centre line, dashed",
+         [] {
+             const double s[3] = {1, 0, 1}, e[3] = {4, 0, 1}, v[3] = {1, 0, 0};
+             int id = 0;
+             build_pipe_item(4, 1, s, e, v, 0.5, 0.5, 0, 0, pen(3, 0, 1), nullptr, 0, &id);
+             return item_find_by_id(id);
+         },
+         {{10, 10, 40, 10, pen(3, 2, 1)}}},
+        {"bend: start, corner, end",
+         [] {
+             double points[21] = {1, 0, 1, 3, 0, 1, 3, 0, 3};
+             int id = 0;
+             build_bend_item(1, points, 0.2, 2, pen(6), nullptr, &id);
+             return item_find_by_id(id);
+         },
+         {{10, 10, 30, 10, pen(6, 2)}, {30, 10, 30, 30, pen(6, 2)}}},
+        {"tee: the branch's centre line",
+         [] {
+             // Branch up, main along x: the branch ends at (a * 0 + 1) / 1 = 1 above.
+             const double points[9] = {5, 0, 5, 0, 0, 2, 1, 0, 0};
+             int id = 0;
+             build_tee_item(1, points, 0.5, 1, pen(2), nullptr, &id);
+             return item_find_by_id(id);
+         },
+         {{50, 60, 50, 50, pen(2, 2)}}},
+        {"surface: each edge in the pen of the point it starts at",
+         [] {
+             const int handle = vertex_array({{1, 0, 1}, {2, 0, 1}, {2, 0, 2}, {1, 0, 2}},
+                                             {pen(1), pen(2), pen(3), pen(4)});
+             const double normal[3] = {0, -1, 0};
+             int id = 0;
+             build_surface_item(1, 4, handle, normal, 0, 0, nullptr, &id);
+             mafree(&handle);
+             return item_find_by_id(id);
+         },
+         {{10, 10, 20, 10, pen(1)}, {20, 10, 20, 20, pen(2)}, {20, 20, 10, 20, pen(3)}, {10, 20, 10, 10, pen(4)}}},
+        {"profile: its placed box",
+         [] {
+             const double box[6] = {1, 0, 1, 3, 1, 2};
+             int id = 0;
+             build_profile_item(box, 1, 9, 0, pen(8), &id);
+             return item_find_by_id(id);
+         },
+         {{10, 10, 30, 10, pen(8)}, {10, 10, 10, 20, pen(8)}, {30, 10, 30, 20, pen(8)}, {10, 20, 30, 20, pen(8)}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MUSTK_resetStacks();
+        segments().clear();
+        ItemRecord *item = c.make();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(draw(item), 1);
+        // Box edges along the depth are seen end-on; each edge counts once,
+        // whichever end it is drawn from.
+        EXPECT_EQ(undirected(drawn_segments()), undirected(c.expected));
+    }
+}
+
+TEST_F(ItemDraw, ArcsFollowTheirCircleAndKeepTheirScreenExtent) {
+    const double centre[3] = {5, 0, 5}, start[3] = {1, 0, 0}, normal[3] = {0, -1, 0};
+    int id = 0;
+    ASSERT_EQ(build_arc_item(1, centre, start, normal, 2, M_PI / 2, pen(3), &id), 1);
+    ItemRecord *item = item_find_by_id(id);
+    EXPECT_EQ(draw(item), 1);
+    const Segments got = drawn_segments();
+    ASSERT_GE(got.size(), 8u);
+    EXPECT_EQ(got.front().x1, 70);
+    EXPECT_EQ(got.front().y1, 50);
+    EXPECT_EQ(got.back().x2, 50);
+    EXPECT_EQ(got.back().y2, 70);
+    for (const Segment &s : got) {
+        EXPECT_EQ(s.pen_word, pen(3));
+        EXPECT_NEAR(std::hypot(s.x2 - 50, s.y2 - 50), 20.0, 0.8);
+        EXPECT_GE(s.x2, 50);
+        EXPECT_GE(s.y2, 50);
+    }
+    EXPECT_EQ(screen_extent(item), std::make_pair(corner(50, 50), corner(70, 70)));
+}
+
+TEST_F(ItemDraw, SeriesAndSurfacesKeepTheirScreenExtent) {
+    ItemRecord *item = series({{1, 0, 2}, {3, 0, 1}, {12, 0, 4}}, {0, pen(1), pen(1)});
+    draw(item);
+    // The part beyond the window is clipped at x = 100, where z = 1 + 3 x 7 / 9.
+    EXPECT_EQ(screen_extent(item), std::make_pair(corner(10, 10), corner(100, 33)));
+    // Drawn again unchanged, the extent stays as it is.
+    draw(item);
+    EXPECT_EQ(screen_extent(item), std::make_pair(corner(10, 10), corner(100, 33)));
+}
+
+TEST_F(ItemDraw, PointsAnnotationsAndDimensionsShowAtTheirPlaces) {
+    graphics_options().node_representation = 3;  // a box of 5 pixels around the point
+    const double at[3] = {4, 0, 6};
+    int id = 0;
+    ASSERT_EQ(build_point_item(1, 2, 'X', at, &id), 1);
+    EXPECT_EQ(draw(item_find_by_id(id)), 1);
+    std::set<std::pair<int, int>> ends;
+    for (const auto &l : calls_of("line")) ends.insert({l[3], l[4]});
+    // Window-layer pixels: y runs down from ymax 197.
+    EXPECT_EQ(ends, (std::set<std::pair<int, int>>{{45, 197 - 65}, {35, 197 - 65}, {35, 197 - 55}, {45, 197 - 55}}));
+    EXPECT_EQ(calls_of("pen").back(), std::vector<int>({2}));
+
+    window_calls().clear();
+    EXPECT_EQ(draw(annotation(1023, "HELLO")), 1);
+    const auto texts = calls_of("text:HELLO");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0][1], 20);
+    EXPECT_EQ(texts[0][3], 5);
+
+    window_calls().clear();
+    segments().clear();
+    const double arrows[2] = {1, 1}, values[2] = {0, 0}, p3[9] = {1, 0, 1, 4, 0, 1, 0, 0, 0}, p4[12] = {},
+                 text_at[3] = {2, 0, 2}, text_values[3] = {0, 1, 1};
+    const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {0, 0}, length = 3;
+    ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, 1023, 1, pens, arrow_words, 0,
+                                   0, 0, 1, &length, "3.0", &id),
+              1);
+    EXPECT_EQ(draw(item_find_by_id(id)), 1);
+    EXPECT_EQ(drawn_segments(), Segments({{10, 10, 40, 10, pen(1)}, {40, 10, 10, 10, pen(1)}}));
+    ASSERT_EQ(calls_of("text:3.0").size(), 1u);
+    EXPECT_EQ(calls_of("text:3.0")[0][3], 3);
+}
+
+TEST_F(ItemDraw, ViewMasksHideAnnotationsAndTheirContinuations) {
+    // Only bits 0-7 of the mask (the first byte) are set: kinds 0..7 show.
+    struct Case {
+        int view_kind, is_3d;
+        bool shown;
+    };
+    for (const Case &c : {Case{6, 0, true}, Case{6, 1, false}, Case{9, 0, false}}) {
+        SCOPED_TRACE(c.view_kind * 10 + c.is_3d);
+        MUSTK_resetStacks();
+        window_calls().clear();
+        segments().clear();
+        view_state().view_kind = c.view_kind;
+        view_state().is_3d = c.is_3d;
+        ItemRecord *text = annotation(0xFF, "AB");
+        ItemRecord *joined = series({{1, 0, 1}, {2, 0, 1}}, {0, pen(1)});
+        joined->type = -joined->type;
+        int skip = 0, carry = 0, drawn = 0;
+        EXPECT_EQ(draw_item(text, &skip, &carry, &drawn), 1);
+        EXPECT_EQ(skip, c.shown ? 0 : 1);
+        EXPECT_EQ(draw_item(joined, &skip, &carry, &drawn), 1);
+        EXPECT_EQ(drawn, c.shown ? 1 : 0);
+        if (!c.is_3d) {
+            EXPECT_EQ(drawn_segments().size(), c.shown ? 1u : 0u);
+        }
+        EXPECT_EQ(calls_of("text:AB").size(), c.shown ? 1u : 0u);
+    }
+}
+
+TEST_F(ItemDraw, GenericDimensionsShowOnlyUpToViewKind10) {
+    ItemRecord *const refs[4] = {nullptr, nullptr, nullptr, nullptr};
+    const int elements[4] = {0, 0, 0, 0}, modes[2] = {0, 0};
+    const double at[3] = {5, 0, 5}, values[7] = {1, 1, 1, 0, 0, 0, 0};
+    int id = 0;
+    ASSERT_EQ(add_gdim(2, refs, elements, at, values, 1, 1, 0, -1, pen(4), modes, 0, 2, "12", &id), 1);
+    ItemRecord *item = item_find_by_id(id);
+    for (int kind : {6, 10, 11}) {
+        SCOPED_TRACE(kind);
+        window_calls().clear();
+        view_state().view_kind = kind;
+        EXPECT_EQ(draw(item), kind <= 10 ? 1 : 0);
+        EXPECT_EQ(calls_of("text:12").size(), kind <= 10 ? 1u : 0u);
+    }
+}
+
+TEST_F(ItemDraw, TheAnnotationFilter) {
+    // filter, item kind (0 annotation head, 1 series head, 2 continuation
+    // with carry 0, 3 continuation with carry 1, 4 submodel head): drawn?
+    struct Case {
+        int filter, kind;
+        bool goes_on;
+        int skip_after;
+    };
+    const Case cases[] = {
+        {0, 0, true, 0},  {1, 0, false, 1}, {-1, 0, true, 0}, {0, 1, true, 0},  {-1, 1, false, 7},
+        {-1, 2, false, 0}, {-1, 3, true, 0}, {1, 2, true, 0},  {-1, 4, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.filter * 10 + c.kind);
+        MUSTK_resetStacks();
+        window_calls().clear();
+        segments().clear();
+        set_annotation_filter(c.filter);
+        ItemRecord *item = nullptr;
+        if (c.kind == 0) {
+            item = annotation(1023, "AB");
+        } else if (c.kind == 4) {
+            const double origin[3] = {0, 0, 0}, scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+            double box[6] = {1, 0, 1, 2, 1, 2};
+            int id = 0, second = 0;
+            ASSERT_EQ(build_submodel_item(origin, 1, 0, scale, 0, axes, pen(1), 3, "SUB", box, 0, 0, 0, 0, &id,
+                                          &second),
+                      1);
+            item = item_find_by_id(id);
+        } else {
+            item = series({{1, 0, 1}, {2, 0, 1}}, {0, pen(1)});
+            if (c.kind >= 2) item->type = -item->type;
+        }
+        int skip = 7, carry = c.kind == 3 ? 1 : 0, drawn = 0;
+        if (c.kind >= 2 && c.kind <= 3) skip = 0;
+        EXPECT_EQ(draw_item(item, &skip, &carry, &drawn), 1);
+        EXPECT_EQ(drawn, c.goes_on ? 1 : 0);
+        EXPECT_EQ(skip, c.skip_after);
+        if (c.kind == 1 && c.goes_on) {
+            EXPECT_EQ(carry, 0);
+        }
+    }
+}
+
+TEST_F(ItemDraw, NamedIndexesGiveTheOverridePen) {
+    // The override pen is the value the named index keeps: here its member
+    // count. Names behind %VISIBLE% do not count.
+    ItemRecord *a = series({{1, 0, 1}, {2, 0, 1}}, {0, pen(1, 3, 2)});
+    ItemRecord *b = series({{1, 0, 2}, {2, 0, 2}}, {0, pen(1)});
+    ItemRecord *c = series({{1, 0, 3}, {2, 0, 3}}, {0, pen(1)});
+    int status = 0;
+    GenericIndexAddItem(10, "PIPES", a, &status);
+    GenericIndexAddItem(10, "PIPES", b, &status);
+    GenericIndexAddItem(10, "%VISIBLE%", c, &status);
+    GenericIndexAddItem(10, "PIPES", c, &status);
+    ASSERT_EQ(status, 0);
+    draw(a);
+    EXPECT_EQ(get_override_pen(), 3);
+    draw(c);
+    EXPECT_EQ(get_override_pen(), 0);
+    EXPECT_EQ(drawn_segments(), Segments({{10, 10, 20, 10, pen(3, 3, 2)}, {10, 30, 20, 30, pen(1)}}));
+}
+
+TEST_F(ItemDraw, TypesWithoutDrawingDoNothing) {
+    for (int type : {12, 21, 22, 27, 40}) {
+        SCOPED_TRACE(type);
+        ItemRecord *item = item_record_new(0);
+        item->type = type;
+        segments().clear();
+        EXPECT_EQ(draw(item), 0);
+        EXPECT_TRUE(segments().empty());
+        item_record_release(item, 0);
+    }
+}
+
+TEST_F(ItemDraw, TheDisplayListPathFailsVisiblyWithoutTheRenderer) {
+    ItemRecord *item = series({{1, 0, 1}, {2, 0, 1}}, {0, pen(1)});
+    const int on = 1, off = 0;
+    set_opengl_drawing(&on);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(draw(item, 0), 0);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("(E) "), std::string::npos);
+    item_object_hooks().draw_item_object = [](ItemRecord *, int, int *drawn) {
+        *drawn = 1;
+        return 1;
+    };
+    EXPECT_EQ(draw(item), 1);
+    set_opengl_drawing(&off);
+    EXPECT_TRUE(segments().empty());
+}
+
+TEST_F(ItemDraw, DrawingByReferenceGoesThroughDrawItem) {
+    ItemRecord *item = series({{1, 0, 1}, {2, 0, 1}}, {0, pen(1)});
+    EXPECT_EQ(draw_item_by_id(item->id), item);
+    EXPECT_EQ(drawn_segments(), Segments({{10, 10, 20, 10, pen(1)}}));
+}
+
+}  // namespace
