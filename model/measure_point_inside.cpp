@@ -19,12 +19,6 @@
 
 namespace {
 
-bool undefined_point(const double p[3]) {
-    uint64_t bits;
-    std::memcpy(&bits, &p[0], 8);
-    return bits == kUndefinedPointBits;
-}
-
 // The outline of point variables as a kernel array of 28-byte records (mark
 // 1) and its plane normal; 0 when there is no array or no variables.
 int outline_from_variables(int count, int first_point, const char *array_name, int array_name_length,
@@ -43,7 +37,7 @@ int outline_from_variables(int count, int first_point, const char *array_name, i
         record.word = 1;
         const int defined = elements ? h.point_element(array_name, array_name_length, number, record.point)
                                      : h.numbered_point(number, 0, record.point);
-        if (!defined || undefined_point(record.point)) continue;
+        if (!defined || is_undefined_point(record.point)) continue;
         points.push_back(record);
         const size_t m = points.size();
         if (!have_normal && m >= 3) {
