@@ -171,3 +171,5 @@ void hook_set_trace_switch(int on) {
 }
 
 int hook_event_flag() { return h().event_flag ? h().event_flag() : 0; }
+
+int hook_question_box(const char *text) { return h().question_box ? h().question_box(text ? text : "") : 0; }

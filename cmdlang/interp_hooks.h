@@ -110,6 +110,12 @@ struct InterpHooks {
     void (*set_trace_switch)(int on) = nullptr;
     // The kernel's GUI event flag. Empty: 0.
     int (*event_flag)() = nullptr;
+    // A yes/no question of the "?" statement in a message box of the
+    // question kind, when the dialog-question switch is on: 1 when the box
+    // was shown (its answer has set the IF-yes result), 0 when the switch is
+    // off or no window can show it. Empty: 0 (the question is asked on the
+    // command line, as in the text-only mode).
+    int (*question_box)(const char *text) = nullptr;
 };
 
 InterpHooks &interp_hooks();
@@ -150,6 +156,7 @@ void hook_deferred_action();
 void hook_command_tick();
 void hook_set_trace_switch(int on);
 int hook_event_flag();
+int hook_question_box(const char *text);
 
 // The number test of value_name_check: digits and points, optionally ending
 // in I or F (either case), with at least one digit.

@@ -86,6 +86,16 @@ void tell(const char *text) {
     if (!shook_tell_redirect(cut)) cmd_print_text(cut);
 }
 
+// The option words of a question's targets.
+void prompt_options() {
+    grammar_option(G_OPT_Q, "q", 1);
+    grammar_option(G_OPT_S, "s", 1);
+    grammar_option(G_OPT_L, "l$", 1);
+    grammar_option(G_OPT_C, "c$", 1);
+    grammar_option(G_OPT_L, "l", 1);
+    grammar_option(G_OPT_C, "c", 1);
+}
+
 void argument_result(int taken) {
     if (!taken) g_arguments_ok = false;
 }
@@ -330,6 +340,9 @@ void argument_result(int taken) {
 %token OPT_KILL 716
 %token OPT_PAUSE 717
 %token OPT_AWAKE 718
+%token OPT_S 740
+%token OPT_L 741
+%token OPT_C 742
 
 %start input aux_statement
 
@@ -884,12 +897,16 @@ move_tq
 
 prompt_statement
     : prompt_head end                           { prompt_set_yes_no(); prompt_finish($1.text); }
+    | prompt_head ':' OPT_Q end                 { prompt_set_yes_no(); prompt_finish($1.text); }
     | prompt_head ':' prompt_target_list end    { prompt_finish($1.text); }
-    | ask_word output_list ':' prompt_target_list end   { prompt_finish($2.text); }
+    | CMD_ASK output_list ask_colon OPT_Q end   { prompt_set_yes_no(); prompt_finish($2.text); }
+    | CMD_ASK output_list ask_colon prompt_target_list end   { prompt_finish($2.text); }
     ;
 
-ask_word
-    : CMD_ASK               { prompt_begin(); }
+/* ASK's question is an output list: the question begins, and its option
+ * words count, once the colon is read. */
+ask_colon
+    : ':'                   { prompt_begin(); set_lex_mode(1); prompt_options(); }
     ;
 
 prompt_head
@@ -902,6 +919,8 @@ prompt_head
             const size_t first = question.find_first_not_of(" \t");
             const size_t last = question.find_last_not_of(" \t");
             gv_text($$, first == std::string::npos ? "" : question.substr(first, last - first + 1).c_str());
+            set_lex_mode(1);
+            prompt_options();
         }
     ;
 
@@ -910,10 +929,33 @@ prompt_target_list
     | prompt_target_list ',' prompt_target
     ;
 
+/* A target's kind: 1 number, 2 point, 3 text item, 4 the rest of the
+ * line ("l"), 5 one character ("c"); "l" or "c" with a number n name the
+ * string variable S<n>. */
 prompt_target
     : num_var               { prompt_add_target(name_of($1), $1.ref.index, 1); }
     | point_var             { prompt_add_target(name_of($1), $1.ref.index, 2); }
     | text_var              { prompt_add_target(name_of($1), $1.ref.index, 3); }
+    | OPT_S text_var        { prompt_add_target(name_of($2), $2.ref.index, 3); }
+    | prompt_paren_s text_var   { prompt_add_target(name_of($2), $2.ref.index, 3); }
+    | prompt_line text_var  { prompt_add_target(name_of($2), $2.ref.index, 4); }
+    | prompt_char text_var  { prompt_add_target(name_of($2), $2.ref.index, 5); }
+    | OPT_L int_expr        { prompt_add_target(("S" + std::to_string($2.integer)).c_str(), 0, 4); }
+    | OPT_C int_expr        { prompt_add_target(("S" + std::to_string($2.integer)).c_str(), 0, 5); }
+    ;
+
+prompt_paren_s
+    : '(' OPT_S ')'         { grammar_option(G_OPT_S, "s", 1); }
+    ;
+
+prompt_line
+    : OPT_L
+    | '(' OPT_L ')'
+    ;
+
+prompt_char
+    : OPT_C
+    | '(' OPT_C ')'
     ;
 
 /* ----------------------------------------------------------- macro threads */

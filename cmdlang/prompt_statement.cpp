@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/ask_list.h"
 #include "cmdlang/command_files.h"
 #include "cmdlang/grammar_support.h"
 #include "cmdlang/input_levels.h"
@@ -46,10 +47,23 @@ struct AnswerSlot {
 PromptState g_prompt;
 AnswerSlot g_answer;
 
+void answer_number_hook(int given, double value) { answer_set_number(value, given); }
+void answer_point_hook(int given, const double point[3]) { answer_set_point(point, given); }
+void answer_text_hook(int given, const char *text) { answer_set_text(text, given); }
+// "@BSPLINE;" names a point variable (name, index) or gives a number
+// (empty name, the number in count).
+void answer_bspline_hook(int given, const char *name, int index, int count) {
+    if (!given) answer_set_bspline("", -1);
+    else if (name && *name) answer_set_bspline(name, index);
+    else answer_set_bspline("", count);
+}
+
+}  // namespace
+
 // Takes the next item off the front of the line: blanks and tabs dropped,
 // up to the first comma outside brackets and quotes, which goes with it (a
 // point answer "(1,2,3)" stays one item).
-std::string take_item(std::string &line) {
+std::string prompt_take_item(std::string &line) {
     std::string item;
     size_t i = 0;
     int depth = 0;
@@ -72,7 +86,7 @@ std::string take_item(std::string &line) {
 // slot. The run is nested and stops at the level that asked; the
 // question's request is put aside meanwhile, so that the nested run closes
 // its own levels.
-void run_answer_statement(const char *word, const std::string &item) {
+void prompt_run_answer(const char *word, const std::string &item) {
     InputState &s = input_state();
     answer_clear();
     const int pending = s.request_pending;
@@ -87,13 +101,7 @@ void run_answer_statement(const char *word, const std::string &item) {
     s.request_pending = pending;
 }
 
-void come_again() { cmd_print_text("Syntax error - Come again"); }
-
-void answer_number_hook(int given, double value) { answer_set_number(value, given); }
-void answer_point_hook(int given, const double point[3]) { answer_set_point(point, given); }
-void answer_text_hook(int given, const char *text) { answer_set_text(text, given); }
-
-}  // namespace
+void prompt_come_again() { cmd_print_text("Syntax error - Come again"); }
 
 extern "C" {
 
@@ -117,9 +125,11 @@ int prompt_ask(const char *text) {
         char message[96] = {};
         get_message_text_by_value(5, 15, message);
         question += message;
+        if (hook_question_box(question.c_str())) return 0;  // answered in the box
     } else {
         question += " ?";
     }
+    show_dialogue_window();
     if (g_prompt.targets.size() == 1 && g_prompt.targets[0].kind == 5) cmd_set_waiting_reply(1);
     cmd_request_text_answer(question.c_str());
     return 1;
@@ -135,11 +145,11 @@ int prompt_answer(const char *line) {
     if (!rest.empty() && rest.back() == '\n') rest.pop_back();
     if (rest.find_first_not_of(" \t") == std::string::npos) return 1;
     if (g_prompt.yes_no) {
-        const std::string item = take_item(rest);
+        const std::string item = prompt_take_item(rest);
         if (rest.empty() && (item == "y" || item == "Y")) set_ifyes(1);
         else if (rest.empty() && (item == "n" || item == "N")) set_ifyes(0);
         else {
-            come_again();
+            prompt_come_again();
             return 0;
         }
         return 1;
@@ -150,20 +160,20 @@ int prompt_answer(const char *line) {
             rest.clear();
             continue;
         }
-        const std::string item = take_item(rest);
+        const std::string item = prompt_take_item(rest);
         if (t.kind == 1) {
-            run_answer_statement("NUMERICS", item);
+            prompt_run_answer("NUMERICS", item);
             double value = 0;
             if (answer_get_number(&value) != 1) {
-                come_again();
+                prompt_come_again();
                 return 0;
             }
             hst_set_num(t.name.c_str(), t.index, value);
         } else if (t.kind == 2) {
-            run_answer_statement("POINTS", item);
+            prompt_run_answer("POINTS", item);
             double point[3];
             if (answer_get_point(point) != 1) {
-                come_again();
+                prompt_come_again();
                 return 0;
             }
             hst_set_pnt(t.name.c_str(), t.index, point);
@@ -212,6 +222,25 @@ int answer_get_number(double *value) {
     return 1;
 }
 
+void answer_set_bspline(const char *name, int index) {
+    if (index == -1) {
+        g_answer.status = -1;
+        return;
+    }
+    char text[160];
+    if (!name || !*name) std::snprintf(text, sizeof text, "%d", index);
+    else if (index != 0) std::snprintf(text, sizeof text, "%.132s[%d]", name, index);
+    else std::snprintf(text, sizeof text, "%.132s", name);
+    answer_set_text(text, 1);
+}
+
+int answer_get_text(char *text) {
+    if (g_answer.status == -1) return -1;
+    if (g_answer.status != 0) return 0;
+    std::memcpy(text, g_answer.text.c_str(), g_answer.text.size() + 1);
+    return 1;
+}
+
 int answer_get_point(double point[3]) {
     if (g_answer.status == -1) return -1;
     if (g_answer.status != 0) return 0;
@@ -224,7 +253,9 @@ void prompt_statement_attach(void) {
     h.answer_number = answer_number_hook;
     h.answer_point = answer_point_hook;
     h.answer_text = answer_text_hook;
+    h.answer_bspline = answer_bspline_hook;
     interp_hooks().answer_text = prompt_answer;
+    ask_list_attach();
 }
 
 }  // extern "C"

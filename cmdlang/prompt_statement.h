@@ -3,6 +3,8 @@
 // and its kin) fill, and the splitting of a typed answer into items.
 #pragma once
 
+#include <string>
+
 extern "C" {
 // The "?" statement: begin (notes the resume point, empties the list), the
 // targets (kind 1 number, 2 point, 3 text item, 4 the rest of the line, 5
@@ -29,8 +31,24 @@ void answer_set_text(const char *text, int flag);
 // -1 when the status is -1, 0 when it is not 0, 1 after copying the value.
 int answer_get_number(double *value);
 int answer_get_point(double point[3]);
+// The text into text (at least 133 bytes).
+int answer_get_text(char *text);
+// The answer of "@BSPLINE;": index -1 gives status -1; an empty name the
+// index as "%d"; an index other than 0 "name[index]"; else the name.
+void answer_set_bspline(const char *name, int index);
 
 // Fills the answer entries of the statement hooks and the text-answer
 // entry of the interpreter hooks.
 void prompt_statement_attach(void);
 }
+
+// Shared with the prompt list of the command families (ask_list.h).
+// Takes the next item off the front of the line: blanks and tabs dropped,
+// up to the first comma outside brackets and quotes, which goes with it (a
+// point answer "(1,2,3)" stays one item).
+std::string prompt_take_item(std::string &line);
+// Runs "@<word>;<text>" as an answer statement on an answer level of its
+// own and leaves its result in the answer slot.
+void prompt_run_answer(const char *word, const std::string &text);
+// The message line of a refused answer: "Syntax error - Come again".
+void prompt_come_again();
