@@ -12,6 +12,7 @@
 
 #include "cmdlang/expression_services.h"
 #include "cmdlang/input_levels.h"
+#include "cmdlang/last_pick.h"
 #include "cmdlang/message_lines.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/value_hooks.h"
@@ -183,6 +184,7 @@ void coord_point_at_distance(double point[3], double d) {
 
 void coord_pick_point_name(double point[3], char *name) {
     smt_vec_get_cc(point);
+    coord_set_last_pick(point);
     name[0] = 0;
     const double here[3] = {point[0], point[1], point[2]};
     double best = -1;

@@ -22,6 +22,10 @@ struct ValueHooks {
     int (*focus_point)(double point[3]) = nullptr;  // F
     int (*eye_point)(double point[3]) = nullptr;    // I
     int (*view_code)(int *code) = nullptr;          // V
+    // The view-plane coordinates (x, y) of a model point when the current
+    // view measures distances in its plane: 1; 0 when distances are taken
+    // in space. Empty: 0 (in space; the text-only mode has no view).
+    int (*view_plane_point)(const double point[3], double out[2]) = nullptr;
     // The current point was moved: the cursor mark follows it. Empty:
     // nothing (there is no cursor to redraw).
     void (*cursor_moved)(const double point[3]) = nullptr;
