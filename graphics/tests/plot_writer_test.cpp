@@ -91,6 +91,8 @@ protected:
         set_extended_plot(0);
         set_current_plot_item(nullptr);
         set_plot_fragment(0);
+        int all = -1;
+        mafree(&all);
         std::remove(path.c_str());
         DisplayTest::TearDown();
     }
