@@ -2,6 +2,9 @@
 // the hooks the command language fills: file names from typed answers, the
 // line editor's line numbers, references, ranges, column ranges and
 // insertion points, and sorted variable names with the point listing.
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -10,6 +13,8 @@
 #include "cmdlang/variable_store.h"
 #include "kernel/arrays.h"
 #include "model/edit_buffer.h"
+#include "model/item_list_file.h"
+#include "model/token_reader_hooks.h"
 #include "model/name_services.h"
 #include "variables_fixture.h"
 
@@ -276,6 +281,35 @@ TEST_F(AnswerReadersTest, EmptyPointListingIsOneEmptyLine) {
     EXPECT_EQ(bytes, 0);
     point_vars_list();
     EXPECT_EQ(lines(), std::vector<std::string>{""});
+}
+
+// The question for the part files' base name: an empty answer and a bad
+// name ask again, "!" cancels, and without dialogue no question is put.
+TEST_F(AnswerReadersTest, PartFileNameQuestion) {
+    static std::vector<std::string> answers;
+    static int asked;
+    answers = {"", "a//b", "plant", "!"};
+    asked = 0;
+    answer_hooks().ask_line = [](const char *, int, char *answer, int capacity) {
+        if (asked >= int(answers.size())) return -1;
+        std::string a = answers[size_t(asked++)];
+        std::snprintf(answer, size_t(capacity), "%s", a.c_str());
+        return int(a.size());
+    };
+    char name[133];
+    int length = 0;
+    EXPECT_EQ(part_file_name_ask("Name:", 5, name, &length, "MOD "), 1);
+    EXPECT_EQ(std::string(name, size_t(length)), "PLANT.MOD");
+    EXPECT_EQ(asked, 3);
+    EXPECT_NE(out_.text().find("two separators"), std::string::npos) << out_.text();
+    EXPECT_EQ(part_file_name_ask("Name:", 5, name, &length, "MOD "), 0);  // "!"
+    EXPECT_EQ(part_file_name_ask("Name:", 5, name, &length, "MOD "), 0);  // no more lines
+    answer_hooks() = AnswerHooks();
+
+    kernel_flags().prompts_off = 1;
+    EXPECT_EQ(part_file_name_ask("Name:", 5, name, &length, "MOD "), 1);
+    kernel_flags().prompts_off = 0;
+    EXPECT_EQ(std::string(name, size_t(length)), std::to_string(getpid()) + "OV.MOD");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Name patterns for copying between folder trees: one part substituted
 // through a source and a target pattern, names split into their parts,
-// paths walked component by component and mapped whole.
+// paths walked component by component and mapped whole; and the settings
+// handed to a directory listing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,6 +117,40 @@ TEST_F(NamePatternsTest, PathsMapped) {
     OutputCapture out;
     EXPECT_EQ(map("s/" + std::string(20, 'f') + ".txt", deep, "s/"), "!");
     EXPECT_NE(out.text().find("longer than 132"), std::string::npos) << out.text();
+}
+
+TEST_F(NamePatternsTest, ListingSettingsHandedToTheListing) {
+    static std::vector<DirListingRequest> seen;
+    seen.clear();
+    dir_listing_hooks().run = [](const DirListingRequest &r) {
+        seen.push_back(r);
+        return 1;
+    };
+    int failure = 0;
+    dir_listing_settings("Dir/*.MOD", 9, 2, 1, 0, -5, "17-12-2026", 10, "PLANT", 5, &failure);
+    EXPECT_EQ(failure, 0);
+    dir_listing_settings("", 0, 7, 0, 1, 0, nullptr, 0, nullptr, 0, &failure);
+    EXPECT_EQ(failure, 0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_STREQ(seen[0].pattern, "dir/*.mod");
+    EXPECT_EQ(seen[0].sort, 2);
+    EXPECT_EQ(seen[0].long_form, 1);
+    EXPECT_EQ(seen[0].date_compare, -1);
+    EXPECT_STREQ(seen[0].date, "17/12/2026");
+    EXPECT_STREQ(seen[0].filter, "plant");
+    EXPECT_STREQ(seen[1].pattern, "*");
+    EXPECT_EQ(seen[1].sort, 0);
+    EXPECT_EQ(seen[1].reverse, 1);
+    EXPECT_STREQ(seen[1].date, "");
+
+    // Without the listing service: a failure with an "(E) " line.
+    dir_listing_hooks() = DirListingHooks();
+    OutputCapture out;
+    dir_listing_settings("x", 1, 1, 0, 0, 0, nullptr, 0, nullptr, 0, &failure);
+    EXPECT_EQ(failure, 1);
+    dir_list_named("x.mod", 5, &failure);
+    EXPECT_EQ(failure, 1);
+    EXPECT_NE(out.text().find("x.mod (E) cannot be listed"), std::string::npos) << out.text();
 }
 
 }  // namespace
