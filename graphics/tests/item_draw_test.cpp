@@ -230,6 +230,45 @@ TEST_F(ItemDraw, SimpleTypesLandWhereTheMappingPutsThem) {
     }
 }
 
+TEST_F(ItemDraw, GuideTextsAndTheTeeSwitch) {
+    struct Guide {
+        std::string text;
+        int pen_word;
+        double a[3], b[3];
+    };
+    static Guide seen;
+    seen = Guide();
+    item_object_hooks().draw_guide_text = [](const char *text, int length, const double a[3], const double b[3],
+                                             int pen_word) {
+        seen.text.assign(text, size_t(length));
+        seen.pen_word = pen_word;
+        std::memcpy(seen.a, a, sizeof seen.a);
+        std::memcpy(seen.b, b, sizeof seen.b);
+    };
+    const double p[3] = {5, 0, 2}, d[3] = {1, 0, 0};
+    int id = 0;
+    ASSERT_EQ(build_line_item(1, pen(4), 0, p, d, &id), 1);
+    ItemRecord *line = item_find_by_id(id);
+    const std::string long_text(140, 'G');
+    ASSERT_EQ(item_set_attribute(line, 7, 1, int(long_text.size()), long_text.c_str(), 1), 1);
+    draw(line);
+    EXPECT_TRUE(seen.text.empty());  // GUIDE_TEXT_ATTRIBUTE unset
+    set_guide_text_attribute(2);
+    draw(line);
+    EXPECT_EQ(seen.text, std::string(131, 'G'));
+    EXPECT_EQ(seen.pen_word, pen(4));
+    EXPECT_EQ(seen.a[0], 0.0);
+    EXPECT_EQ(seen.b[0], 10.0);
+    set_guide_text_attribute(-1);
+
+    const double points[9] = {5, 0, 5, 0, 0, 1, 1, 0, 0};
+    ASSERT_EQ(build_tee_item(1, points, 0.5, 1, pen(2), nullptr, &id), 1);
+    set_tee_display(0);
+    segments().clear();
+    EXPECT_EQ(draw(item_find_by_id(id)), 0);
+    EXPECT_TRUE(drawn_segments().empty());
+}
+
 TEST_F(ItemDraw, ArcsFollowTheirCircleAndKeepTheirScreenExtent) {
     const double centre[3] = {5, 0, 5}, start[3] = {1, 0, 0}, normal[3] = {0, -1, 0};
     int id = 0;

@@ -16,6 +16,7 @@
 
 #include "display_fixture.h"
 #include "graphics/item_draw.h"
+#include "model/item_chain.h"
 #include "graphics/plot_attributes.h"
 #include "graphics/plot_writer.h"
 #include "graphics/view_projection.h"
@@ -377,6 +378,37 @@ TEST_F(PlotAttributes, HatchNameAndDescriptionGoTogetherOrNotAtAll) {
         std::memcpy(&written[0], &words[20], size_t(n));
         EXPECT_EQ(written, text + '\0');
     }
+}
+
+TEST_F(PlotAttributes, DrawnItemsWriteTheirVectorsAndAttributes) {
+    // The identity view: window coordinates are world x and z.
+    attach_item_drawing();
+    int size = 28, count = 3, handle = 0, status = 0;
+    maallc(&size, &count, &handle, &status);
+    const double points[3][3] = {{11, 0, 21}, {13, 0, 21}, {13, 0, 24}};
+    const int32_t words[3] = {0, pen(2), pen(3)};
+    for (int k = 0; k < 3; ++k) {
+        unsigned char record[28];
+        std::memcpy(record, points[k], 24);
+        std::memcpy(record + 24, &words[k], 4);
+        int at = k + 1, one = 1;
+        mastor(&handle, &at, &one, record);
+    }
+    int id = 0;
+    ASSERT_EQ(build_vector_series_item(1, 3, handle, 0, 0, nullptr, nullptr, &id), 1);
+    ItemRecord *item = item_find_by_id(id);
+    text_slot(item, 6, "AB");
+    set_extended_plot(1);
+    open();
+    int skip = 0, carry = 0, drawn = 0;
+    EXPECT_EQ(draw_item(item, &skip, &carry, &drawn), 1);
+    const Words attribute = {-13, 3, 1, real(20), real(20), real(0), chars("AB\0 ")};
+    Words expected = {0, real(1), real(1), pen(2), real(3), real(1)};
+    expected.insert(expected.end(), attribute.begin(), attribute.end());
+    expected.insert(expected.end(), {pen(3), real(3), real(4)});
+    expected.insert(expected.end(), attribute.begin(), attribute.end());
+    EXPECT_EQ(body(), expected);
+    EXPECT_EQ(get_current_plot_item(), item);
 }
 
 TEST_F(PlotAttributes, WithoutTheExtendedSwitchNoAttributesAreWritten) {
