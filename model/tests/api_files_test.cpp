@@ -5,12 +5,47 @@
 #include <string>
 
 #include "model/api_inquiry.h"
+#include "model/api_submodels.h"
+#include "model/item_chain.h"
+#include "model/item_layout.h"
+#include "model/item_attributes.h"
 #include "model/public/velko_api.h"
 #include "model/tests/model_file_fixture.h"
 
 namespace {
 
-class ApiFilesTest : public ModelFileTest {};
+class ApiFilesTest : public ModelFileTest {
+protected:
+    // A submodel of the file at the origin, scaled when scale is given.
+    static int submodel(const std::string &file, const double origin[3], const double *scale = nullptr) {
+        double one[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, box[6];
+        int layer = 1, scale_flag = scale ? 1 : 0, zero = 0, pen = 1, length = int(file.size()), id = 0, second = 0,
+            error = 0;
+        OutputCapture capture;  // a file that is not there is reported when its box is read
+        addmod(origin, &layer, &scale_flag, scale ? scale : one, &zero, axes, &pen, &length, file.c_str(), box, &zero,
+               &zero, &zero, &zero, &id, &second, &error);
+        EXPECT_EQ(error, 0);
+        return second;
+    }
+    // A file holding two lines through (1, 0, 0) and (2, 0, 0); the model is
+    // emptied again.
+    void two_line_file(const std::string &file) {
+        double d[3] = {1, 0, 0};
+        int layer = 1, pen = 1, id = 0, error = 0;
+        for (double x : {1.0, 2.0}) {
+            double p[3] = {x, 0, 0};
+            addlin(&layer, &pen, 0, p, d, &id, &error);
+        }
+        ASSERT_EQ(save(file), 1);
+        int mode = 9, zero = 0;
+        dlitem(&mode, &zero, &zero, nullptr, &error);
+    }
+    static std::string file_of(int id) {
+        int length = 0;
+        const char *name = item_file_name(item_find_by_id(id), &length);
+        return std::string(name, size_t(length));
+    }
+};
 
 TEST_F(ApiFilesTest, DescriptionOfAModelFile) {
     std::ofstream(path("plain.txt")) << "no model file here, only a few words of text to fill the header\n";
@@ -52,6 +87,99 @@ TEST_F(ApiFilesTest, SubmodelTextGivesItsFileDescription) {
     selector = -id;  // other types have no file description
     ASSERT_EQ(item_text_ref(&selector, &code, text, &text_length, &error), 1);
     EXPECT_EQ(text_length, 0);
+}
+
+TEST_F(ApiFilesTest, RenameTheFileOfChosenSubmodels) {
+    const double o[3] = {0, 0, 0};
+    int a = submodel("a.mod", o), b = submodel("b.mod", o), c = submodel("a.mod", o);
+    const int numbers[2] = {5, 6};
+    ASSERT_EQ(item_set_attribute(item_find_by_id(c), 6, 2, 2, numbers, 1), 1);
+    struct Step {
+        std::string from, to;
+        std::string a, b, c;
+    } steps[] = {
+        {"a.mod ", "a_much_longer_name.mod ", "a_much_longer_name.mod", "b.mod", "a_much_longer_name.mod"},
+        {"a_much_longer_name.mod", "x", "x", "b.mod", "x"},
+        {"nothing.mod", "y", "x", "b.mod", "x"},
+    };
+    for (const Step &s : steps) {
+        int mode = 2, zero = 0, from = int(s.from.size()), to = int(s.to.size()), error = -1;
+        EXPECT_EQ(submodels_rename_file_ref(&mode, &zero, "", s.from.c_str(), &from, s.to.c_str(), &to, &zero, &zero,
+                                            &zero, &error),
+                  0);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(file_of(a), s.a);
+        EXPECT_EQ(file_of(b), s.b);
+        EXPECT_EQ(file_of(c), s.c);
+    }
+    int values[2] = {}, count = 0, kind = 0;  // what follows the name moved with it
+    ASSERT_EQ(item_get_attribute(item_find_by_id(c), 6, 2, values, &count, &kind), 1);
+    EXPECT_EQ(values[1], 6);
+}
+
+TEST_F(ApiFilesTest, ExpandAndLoadIntoChainA) {
+    const std::string file = path("lines.mod");
+    two_line_file(file);
+    const double origin[3] = {10, 0, 0};
+    int sub = submodel(file, origin);
+    int first = 0, last = 0, error = -1, size_flag = 0;
+    ASSERT_EQ(submodel_expand_ref(&sub, &size_flag, &first, &last, &error), 1);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(item_find_by_id(sub), nullptr);
+    ASSERT_NE(item_find_by_id(last), nullptr);
+    EXPECT_EQ(last, first + 1);
+    double p[3];
+    item_point(item_find_by_id(last), line_layout::point, p);
+    EXPECT_EQ(p[0], 12.0);
+    {
+        OutputCapture capture;
+        EXPECT_EQ(submodel_expand_ref(&sub, &size_flag, &first, &last, &error), 0);  // gone now
+        EXPECT_EQ(error, 1);
+        EXPECT_EQ(capture.lines().size(), 1u);
+    }
+
+    const double scale[3] = {2, 2, 2}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    int layer = 5, on = 1, zero = 0, length = int(file.size()), count = 0;
+    for (int round = 0; round < 2; ++round) {  // the second load replaces the first
+        ASSERT_EQ(submodel_load_aux_ref(origin, scale, axes, &layer, &on, &zero, &zero, &length, file.c_str(), &count,
+                                        &error),
+                  1);
+        EXPECT_EQ(count, 2);
+    }
+    std::vector<ItemRecord *> aux;
+    for (ItemRecord *item = aux_chain_first(1); item; item = item->next) aux.push_back(item);
+    ASSERT_EQ(aux.size(), 2u);
+    item_point(aux[1], line_layout::point, p);
+    EXPECT_EQ(p[0], 14.0);
+    EXPECT_EQ(aux[1]->layer, 4);
+    const std::string missing = path("none.mod");
+    length = int(missing.size());
+    OutputCapture capture;
+    EXPECT_EQ(submodel_load_aux_ref(origin, scale, axes, &layer, &on, &zero, &zero, &length, missing.c_str(), &count,
+                                    &error),
+              1);  // a file that cannot be opened is reported and loads nothing
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(aux_chain_first(1), nullptr);
+    EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+TEST_F(ApiFilesTest, SubmodelPlacementForPicking) {
+    const double origin[3] = {1, 2, 3}, scale[3] = {2, -4, 8};
+    int id = submodel("part.mod", origin, scale);
+    char name[32];
+    int length = 0, flag = -1, scale_flag = 0, axes_flag = -1;
+    double o[3], s[3], axes[9];
+    EXPECT_EQ(inq_submodel_placement(id, name, &length, o, &flag, s, &scale_flag, &axes_flag, axes), 2.0);
+    EXPECT_EQ(std::string(name, size_t(length + 1)), "part.mod ");
+    EXPECT_EQ(o[2], 3.0);
+    EXPECT_EQ(scale_flag, 1);
+    EXPECT_EQ(s[1], -2.0);
+    EXPECT_EQ(s[2], 4.0);
+    EXPECT_EQ(axes_flag, 0);
+    EXPECT_EQ(axes[4], 1.0);
+    OutputCapture capture;
+    EXPECT_EQ(inq_submodel_placement(id + 1, name, &length, o, &flag, s, &scale_flag, &axes_flag, axes), 0.0);
+    EXPECT_EQ(capture.lines().size(), 1u);
 }
 
 }  // namespace
