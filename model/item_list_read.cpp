@@ -68,24 +68,27 @@ enum Outcome { kCreated, kNotCreated, kDamaged, kFailed };
 bool count_ok(int32_t n) { return n >= 1 && n <= kListMaxCount; }
 
 // n vertex records: "3R point, I word" (or word first).
+// The records grow as lines are read, so that a damaged count in a short
+// file takes no memory beyond the file's own size.
 bool read_vertices(R &r, int n, bool word_first, std::vector<unsigned char> *records) {
-    records->assign(size_t(n) * kPointPenRecordSize, 0);
+    records->clear();
     for (int k = 0; k < n; ++k) {
         PointPen v;
         if (word_first && !r.expect_int(&v.word)) return false;
         if (!r.expect_point(v.point)) return false;
         if (!word_first && !r.expect_int(&v.word)) return false;
+        records->resize(records->size() + kPointPenRecordSize);
         point_pen_write(records->data(), k, v);
     }
     return true;
 }
 
 bool read_words(R &r, int n, std::vector<unsigned char> *words) {
-    words->assign(size_t(n) * 4, 0);
+    words->clear();
     for (int k = 0; k < n; ++k) {
         int32_t w;
         if (!r.expect_int(&w)) return false;
-        std::memcpy(words->data() + 4 * k, &w, 4);
+        words->insert(words->end(), reinterpret_cast<unsigned char *>(&w), reinterpret_cast<unsigned char *>(&w) + 4);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // Taking a file name apart from the typed answer in the token array: the
 // kernel's file-name syntax, the <n> number form, wildcards, the default
 // extension and the numbered errors.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -25,18 +26,17 @@ bool is_component_char(int c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || (envchar && c == envchar);
 }
 
-// The reading of one name: the characters taken so far (for the error
+// The reading of one name: where it began in the tokens (for the error
 // line) and the name built.
 struct NameScan {
     TokenReaderHooks &tokens;
-    std::string typed;
+    int start;
     std::string name;
     // The next character, upper-cased, taken from the tokens; -1 at the end.
     int take() {
         if (tokens.at_end()) return -1;
         int c = tokens.peek();
         tokens.accept(c);
-        typed.push_back(char(c));
         return upper(c);
     }
     int look() { return tokens.at_end() ? -1 : upper(tokens.peek()); }
@@ -46,8 +46,12 @@ int fail(NameScan &scan, int error, int *terminator_index) {
     *terminator_index = -1;
     set_iferr(3);
     if (!messages_are_suppressed()) {
+        // The typed text from the start of the name to where reading stopped.
+        char typed[1025];
+        int n = scan.tokens.rest_text(scan.start, typed, sizeof typed);
+        n = std::max(0, std::min(n, scan.tokens.position() - scan.start));
         print_message_by_value(14, 20 + error);
-        message_text_out_separated(scan.typed.c_str(), int(scan.typed.size()));
+        message_text_out_separated(typed, n);
         message_line_out("", 0);
     }
     return 0;
@@ -66,7 +70,8 @@ extern "C" int file_name_from_tokens(char name[132], char extension[4], int *len
     TokenReaderHooks &tokens = token_reader_hooks();
     *length = 0;
     std::memset(name, ' ', kNameBuffer);
-    if (!tokens.at_end || !tokens.peek || !tokens.accept) {
+    if (!tokens.at_end || !tokens.peek || !tokens.accept || !tokens.position || !tokens.read_int ||
+        !tokens.rest_text) {
         *terminator_index = -1;
         service_missing("typed answers");
         return 0;
@@ -74,7 +79,7 @@ extern "C" int file_name_from_tokens(char name[132], char extension[4], int *len
     const bool allowed = *wildcard != 0;
     *wildcard = 0;
     *terminator_index = 0;
-    NameScan scan{tokens, "", ""};
+    NameScan scan{tokens, tokens.position(), ""};
     if (tokens.at_end()) return fail(scan, 5, terminator_index);
 
     // The prefix: the location character, or a run of one separator.
@@ -93,10 +98,10 @@ extern "C" int file_name_from_tokens(char name[132], char extension[4], int *len
     bool component_start = true, has_dot = false;
     for (c = scan.take(); c != -1; c = scan.take()) {
         if (c == '<') {
-            std::string digits;
-            while (scan.look() >= '0' && scan.look() <= '9') digits.push_back(char(scan.take()));
-            if (digits.empty() || scan.take() != '>') return fail(scan, 4, terminator_index);
-            scan.name += digits;
+            // A number or a numeric variable: its value's decimal digits.
+            int value = 0;
+            if (!tokens.read_int(&value) || scan.take() != '>') return fail(scan, 4, terminator_index);
+            scan.name += std::to_string(value);
             last_was_separator = component_start = false;
         } else if (int t = terminator_of(c, terminators, terminator_count)) {
             *terminator_index = t;

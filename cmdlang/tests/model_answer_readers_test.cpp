@@ -63,6 +63,7 @@ TEST_F(AnswerReadersTest, FileNamesFromTypedAnswers) {
         {"plant.x", 0, "PLANT.X  ", 0, 0},
         {"a.", 0, "A.MOD", 0, 0},
         {"@lib/part<12>", 0, "@LIB/PART12.MOD", 0, 0},
+        {"part<k>.x", 0, "PART7.X  ", 0, 0},  // the value of a numeric variable
         {"//server/a-b_c", 0, "//SERVER/A-B_C.MOD", 0, 0},
         {"*.bak", 1, "*.BAK", 0, 1},
         {"pl*", 1, "PL*", 0, 1},
@@ -81,6 +82,9 @@ TEST_F(AnswerReadersTest, FileNamesFromTypedAnswers) {
         {"a b", 0, nullptr, 0, 0},
         {"pl*", 0, nullptr, 0, 0},
     };
+    int status = 0;
+    var_set_num_at_level("K", 1, 0, 7, &status);
+    ASSERT_EQ(status, 0);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         tok_set_text(c.typed);
@@ -103,6 +107,10 @@ TEST_F(AnswerReadersTest, FileNamesFromTypedAnswers) {
             EXPECT_EQ(get_iferr(), 3);
             ASSERT_EQ(lines().size(), 1u);
             EXPECT_EQ(lines()[0].rfind(text, 0), 0u) << lines()[0];
+            // The typed text read so far follows the message.
+            if (c.typed[0]) {
+                EXPECT_EQ(lines()[0].find(std::string(text) + " " + c.typed[0]), 0u) << lines()[0];
+            }
         }
     }
 
