@@ -93,30 +93,41 @@ void ListLineWriter::attribute(int slot, int kind, int count, const unsigned cha
     std::fputc('\n', file_);
 }
 
+int ListLineReader::peek_char() {
+    int c = std::getc(file_);
+    if (c != EOF) std::ungetc(c, file_);
+    return c;
+}
+
 void ListLineReader::skip_space() {
-    while (pos_ < text_.size() && std::strchr(" \t\r\n\f\v", text_[pos_]) && text_[pos_]) ++pos_;
+    for (int c = peek_char(); c != EOF && std::strchr(" \t\r\n\f\v", c) && c; c = peek_char()) std::getc(file_);
 }
 
 int ListLineReader::next_tag() {
     skip_space();
-    if (pos_ >= text_.size()) return -1;
-    return (unsigned char)text_[pos_++];
+    int c = std::getc(file_);
+    return c == EOF ? -1 : c;
 }
 
 int ListLineReader::peek_tag() {
     skip_space();
-    return pos_ < text_.size() ? (unsigned char)text_[pos_] : -1;
+    int c = peek_char();
+    return c == EOF ? -1 : c;
+}
+
+bool ListLineReader::characters(size_t count, std::string *out) {
+    out->resize(count);
+    return count == 0 || std::fread(&(*out)[0], 1, count, file_) == count;
 }
 
 // The characters of a number at the position: an optional sign and digits,
-// for a real also a point and an exponent.
+// for a real also a point and an exponent. At most 64 characters.
 bool ListLineReader::number_text(std::string *out, bool real) {
-    size_t p = pos_;
     out->clear();
-    if (p < text_.size() && (text_[p] == '-' || text_[p] == '+')) out->push_back(text_[p++]);
+    int c = peek_char();
+    if (c == '-' || c == '+') out->push_back(char(std::getc(file_)));
     bool digits = false;
-    while (p < text_.size()) {
-        char c = text_[p];
+    for (c = peek_char(); c != EOF && out->size() < 64; c = peek_char()) {
         if (c >= '0' && c <= '9') {
             digits = true;
         } else if (!(real && (c == '.' || ((c == 'e' || c == 'E') && digits) ||
@@ -124,12 +135,9 @@ bool ListLineReader::number_text(std::string *out, bool real) {
                                (out->back() == 'e' || out->back() == 'E'))))) {
             break;
         }
-        out->push_back(c);
-        ++p;
+        out->push_back(char(std::getc(file_)));
     }
-    if (!digits) return false;
-    pos_ = p;
-    return true;
+    return digits;
 }
 
 bool ListLineReader::int_value(int32_t *value) {
@@ -159,24 +167,22 @@ bool ListLineReader::expect_point(double p[3]) {
 }
 
 bool ListLineReader::expect_flag_word(int32_t *word) {
-    if (next_tag() != 'J' || pos_ + 32 > text_.size()) return false;
+    std::string bits;
+    if (next_tag() != 'J' || !characters(32, &bits)) return false;
     uint32_t bytes[4] = {0, 0, 0, 0};
     for (int k = 0; k < 32; ++k) {
-        char c = text_[pos_ + size_t(k)];
+        char c = bits[size_t(k)];
         if (c != '0' && c != '1') return false;
         if (c == '1') bytes[k / 8] |= 1u << (7 - k % 8);
     }
-    pos_ += 32;
     *word = int32_t(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24);
     return true;
 }
 
 bool ListLineReader::comma() {
-    if (pos_ < text_.size() && text_[pos_] == ',') {
-        ++pos_;
-        return true;
-    }
-    return false;
+    if (peek_char() != ',') return false;
+    std::getc(file_);
+    return true;
 }
 
 bool ListLineReader::expect_file_name(std::string *name) {
@@ -184,10 +190,7 @@ bool ListLineReader::expect_file_name(std::string *name) {
     std::string s;
     if (!number_text(&s, false) || !comma()) return false;
     long long n = std::strtoll(s.c_str(), nullptr, 10);
-    if (n < 0 || n > kListMaxCount || pos_ + size_t(n) > text_.size()) return false;
-    name->assign(text_, pos_, size_t(n));
-    pos_ += size_t(n);
-    return true;
+    return n >= 0 && n <= kListMaxCount && characters(size_t(n), name);
 }
 
 bool ListLineReader::expect_text(int lines, std::vector<int32_t> *lengths, std::string *chars) {
@@ -202,12 +205,11 @@ bool ListLineReader::expect_text(int lines, std::vector<int32_t> *lengths, std::
         lengths->push_back(length);
     }
     while (int64_t(chars->size()) < total) {
-        std::string s;
+        std::string s, piece;
         if (next_tag() != 'T' || !number_text(&s, false) || !comma()) return false;
         long long n = std::strtoll(s.c_str(), nullptr, 10);
-        if (n < 1 || n > total - int64_t(chars->size()) || pos_ + size_t(n) > text_.size()) return false;
-        chars->append(text_, pos_, size_t(n));
-        pos_ += size_t(n);
+        if (n < 1 || n > total - int64_t(chars->size()) || !characters(size_t(n), &piece)) return false;
+        *chars += piece;
     }
     return true;
 }
@@ -227,9 +229,8 @@ bool ListLineReader::attribute(int *slot, int *kind, int *count, std::vector<uns
     if (*count < 0 || *count > kListMaxCount) return false;
     if (*kind < 1 || *kind > 3) return true;
     if (*kind == 1) {
-        if (pos_ + size_t(*count) > text_.size()) return false;
-        values->assign(text_.begin() + long(pos_), text_.begin() + long(pos_ + size_t(*count)));
-        pos_ += size_t(*count);
+        if (!characters(size_t(*count), &s)) return false;
+        values->assign(s.begin(), s.end());
         return true;
     }
     for (int k = 0; k < *count; ++k) {
@@ -241,8 +242,7 @@ bool ListLineReader::attribute(int *slot, int *kind, int *count, std::vector<uns
             int32_t w = int32_t(v);
             values->insert(values->end(), (unsigned char *)&w, (unsigned char *)&w + 4);
         } else {
-            char *end = nullptr;
-            double v = std::strtod(s.c_str(), &end);
+            double v = std::strtod(s.c_str(), nullptr);
             if (!std::isfinite(v)) return false;
             values->insert(values->end(), (unsigned char *)&v, (unsigned char *)&v + 8);
         }
@@ -251,5 +251,6 @@ bool ListLineReader::attribute(int *slot, int *kind, int *count, std::vector<uns
 }
 
 void ListLineReader::skip_line() {
-    while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+    for (int c = std::getc(file_); c != EOF && c != '\n'; c = std::getc(file_)) {
+    }
 }

@@ -1,7 +1,8 @@
 // The line forms of ASCII item-list files: ListLineWriter puts integers,
 // reals, points, flag words, texts, file names and attribute slots as the
-// tagged lines of a list; ListLineReader takes them back from the file's
-// text, a tag character and its value at a time. Both are shared by the
+// tagged lines of a list; ListLineReader takes them back from the file, a
+// tag character and its value at a time, without holding more of the file
+// than one value. Both are shared by the
 // list's writer and reader and know nothing of item types.
 #pragma once
 #include <cstdint>
@@ -35,7 +36,7 @@ private:
 
 class ListLineReader {
 public:
-    explicit ListLineReader(std::string text) : text_(std::move(text)) {}
+    explicit ListLineReader(FILE *file) : file_(file) {}
     // The next tag character, passing over blanks and line ends; -1 at the
     // end of the text. The position moves behind the tag.
     int next_tag();
@@ -64,14 +65,15 @@ public:
     bool attribute(int *slot, int *kind, int *count, std::vector<unsigned char> *values);
     // Passes over the rest of the current line.
     void skip_line();
-    bool at_end() const { return pos_ >= text_.size(); }
 
 private:
+    int peek_char();
     bool comma();
+    // count characters as they stand into out; false when the file ends.
+    bool characters(size_t count, std::string *out);
     bool number_text(std::string *out, bool real);
     void skip_space();
-    std::string text_;
-    size_t pos_ = 0;
+    FILE *file_;
 };
 
 // The largest vertex count, text length and line count a list may give

@@ -434,6 +434,9 @@ int damaged_list() {
     return 0;
 }
 
+// The header and the items of an open list; 1 done, 0 as item_list_read.
+int read_items(R &r, SpillState &st);
+
 }  // namespace
 
 extern "C" int item_list_read(const char *name, int name_length) {
@@ -441,14 +444,25 @@ extern "C" int item_list_read(const char *name, int name_length) {
     pending_attrs_clear();
     FILE *file = item_list_open(name, name_length, "r");
     if (!file) return 0;
-    std::string text;
-    char buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-    std::fclose(file);
     // The items of this read are the items after the chain mark: the spill
     // writes and deletes exactly those.
     chain_mark();
-    R r(std::move(text));
+    R r(file);
+    int result = read_items(r, st);
+    std::fclose(file);
+    if (st.first) return result;
+    // Parts written before a failure come back too: their items are no
+    // longer in the model.
+    int layer = 1;
+    get_current_fragment(&layer);
+    int finished =
+        item_list_spill_finish(st.since_spill, &st.parts, &st.dot, &st.extension_length, st.extension, layer);
+    return result == 1 && finished ? 1 : 0;
+}
+
+namespace {
+
+int read_items(R &r, SpillState &st) {
     read_header(r);
     int tag = r.next_tag();
     if (tag == -1 || tag == 'S') {
@@ -484,8 +498,7 @@ extern "C" int item_list_read(const char *name, int name_length) {
         if (tag == 'S') break;
         if (tag != 'I' || !r.int_value(&code)) return damaged_list();
     }
-    if (st.first) return 1;
-    int layer = 1;
-    get_current_fragment(&layer);
-    return item_list_spill_finish(st.since_spill, &st.parts, &st.dot, &st.extension_length, st.extension, layer);
+    return 1;
 }
+
+}  // namespace

@@ -70,6 +70,7 @@ int count_lines(const std::vector<std::string> &lines, const std::string &text) 
 }
 
 TEST_F(ItemListFileTest, EveryTypeComesBackWithLayerJoinedFlagAndAttributes) {
+    OutputCapture quiet;  // the submodel's file is absent: its box stays as given
     build_every_type(path("absent.mod"));
     double p[3] = {7, 8, 9};
     int id = 0;
@@ -213,6 +214,7 @@ TEST_F(ItemListFileTest, SubmodelScaleAndAxesWordsChooseWhatIsUsed) {
         "S\nI10\nH\nI1\nR1\nR2\nR3\nI4\nR5\nR6\nR7\nI1\n"
         "R0\nR-1\nR0\nR1\nR0\nR0\nR0\nR0\nR1\nI0\nI0\nU5,A.MOD\nR0\nR0\nR0\nR1\nR1\nR1\nH\nS\n";
     put_text(path("sub.lis"), list);
+    OutputCapture quiet;  // A.MOD does not exist
     ASSERT_EQ(read_list(path("sub.lis")), 1);
     ASSERT_EQ(chain().size(), 1u);
     const ItemRecord *sub = chain()[0];
@@ -309,6 +311,32 @@ TEST_F(ItemListFileTest, SpillIntoPartFiles) {
     EXPECT_EQ(lines_in_parts + lines_left, 6);
     EXPECT_TRUE(has_line(out.lines(), "part files written")) << out.text();
     EXPECT_EQ(std::string(current_model_file_name()), path("base" + std::to_string(parts) + ".mod"));
+}
+
+// A damaged line after a spill: the read fails, but the parts written so
+// far still come back as submodels (their items are no longer in the model).
+TEST_F(ItemListFileTest, PartsWrittenBeforeADamagedLineComeBack) {
+    for (int k = 0; k < 6; ++k) line(1, k);
+    ASSERT_EQ(write_list(path("big.lis")), 1);
+    std::ifstream in(path("big.lis"));
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string damaged = text.str();
+    damaged.replace(damaged.rfind("S\n"), 2, "I18\nH\nQ\n");
+    put_text(path("big.lis"), damaged);
+    clear_model();
+    set_current_model_file_name(path("base.mod").c_str());
+    model_alloc_fail_after(5);
+    OutputCapture out;
+    int result = read_list(path("big.lis"));
+    model_alloc_fail_after(0);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(has_line(out.lines(), "(E) the item list file is damaged")) << out.text();
+    int submodels = 0;
+    for (ItemRecord *item : chain()) submodels += std::abs(item->type) == kSubmodel;
+    EXPECT_GE(submodels, 1);
+    struct stat st;
+    EXPECT_EQ(stat(path("base1.mod").c_str(), &st), 0);
 }
 
 TEST_F(ItemListFileTest, SpillNeverOverwritesAnExistingPartFile) {
