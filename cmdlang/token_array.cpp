@@ -13,6 +13,7 @@
 #include "cmdlang/text_copy.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/value_hooks.h"
+#include "cmdlang/vb_journal.h"
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_store.h"
 #include "kernel/flags.h"
@@ -233,10 +234,10 @@ int tok_read_operand(double *value) {
     if (!found) found = read_number(t, value);
     if (!found && upper(here()) == 'V') {
         // V alone is the view value the main grammar's V has; VB the
-        // polling value VB.
+        // polling value VB, through the input journal.
         const int next = at(t, t.position + 1);
         if (upper(next) == 'B' && is_name_delimiter(at(t, t.position + 2))) {
-            *value = rw_number(TK_RW_VB);
+            *value = vb_value_journaled();
             t.position += 2;
             found = true;
         } else if (is_name_delimiter(next) && next != '[' && next != ']' && next != '(' && next != ')') {
