@@ -242,6 +242,19 @@ TEST_F(AnswerReadersTest, NewLineTextIsTheRestOfTheAnswer) {
     EXPECT_EQ(length, 132);
 }
 
+TEST_F(AnswerReadersTest, FirstNewLineIsAskedForUnderItsNumber) {
+    answer_hooks().ask_line = [](const char *, int, char *answer, int capacity) {
+        std::snprintf(answer, size_t(capacity), "%s", "TYPED TEXT");
+        return 10;
+    };
+    char text[133];
+    int length = 0, number = 1250, first_line = 1;
+    ASSERT_EQ(edit_line_text_read(&number, text, &length, &first_line), 1);
+    answer_hooks() = AnswerHooks();
+    EXPECT_EQ(std::string(text, size_t(length)), "TYPED TEXT");
+    EXPECT_EQ(lines(), std::vector<std::string>{" 12.5   "});
+}
+
 TEST_F(AnswerReadersTest, SortedNamesAndThePointListing) {
     point("b", 1);
     point("A", 2);
