@@ -35,6 +35,7 @@ struct Target {
 struct PromptState {
     std::vector<Target> targets;
     bool yes_no = false;
+    bool too_many = false;  // a target beyond the list's room was named
 };
 
 struct AnswerSlot {
@@ -111,7 +112,10 @@ void prompt_begin(void) {
 }
 
 int prompt_add_target(const char *name, int index, int kind) {
-    if (static_cast<int>(g_prompt.targets.size()) >= kMaxTargets) return 0;
+    if (static_cast<int>(g_prompt.targets.size()) >= kMaxTargets) {
+        g_prompt.too_many = true;
+        return 0;
+    }
     g_prompt.targets.push_back({name ? name : "", kind, index});
     return 1;
 }
@@ -120,6 +124,13 @@ void prompt_set_yes_no(void) { g_prompt.yes_no = true; }
 
 int prompt_ask(const char *text) {
     if (cmd_called_by_call()) return 0;
+    if (g_prompt.too_many) {
+        // An answer for the targets beyond the room would go nowhere: the
+        // question is not asked at all.
+        print_message_by_value(5, 17);
+        cmd_set_iferr_failed();
+        return 0;
+    }
     std::string question = text ? text : "";
     if (g_prompt.yes_no) {
         char message[96] = {};

@@ -8,9 +8,10 @@
 extern "C" {
 // The "?" statement: begin (notes the resume point, empties the list), the
 // targets (kind 1 number, 2 point, 3 text item, 4 the rest of the line, 5
-// one character; at most 16), the yes/no form, and the question. 1 when
-// the statement must wait for the answer, 0 when nothing was asked (a file
-// entered by CALL).
+// one character; at most 16: a 17th is refused with 0, and the question is
+// then not asked but reported as an error), the yes/no form, and the
+// question. 1 when the statement must wait for the answer, 0 when nothing
+// was asked (a file entered by CALL, or too many targets).
 void prompt_begin(void);
 int prompt_add_target(const char *name, int index, int kind);
 void prompt_set_yes_no(void);

@@ -90,4 +90,18 @@ TEST_F(PromptStatementTest, AMessageBoxAnswersTheYesNoQuestionWhenShown) {
     EXPECT_EQ(get_ifyes(), 1);
 }
 
+TEST_F(PromptStatementTest, SixteenTargetsAtMost) {
+    type({"numerics arr[17]"});
+    std::string targets = "arr[1]";
+    for (int i = 2; i <= 16; ++i) targets += ",arr[" + std::to_string(i) + "]";  // within a typed line
+    EXPECT_EQ(type({"? Sixteen : " + targets}), "");
+    EXPECT_EQ(input_state().request_pending, 1);
+    EXPECT_EQ(type({"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", "tell arr[16]"}), "16\n");
+    // One more is refused before anything is asked.
+    char refused[96] = {};
+    ASSERT_EQ(get_message_text_by_value(5, 17, refused) != 0, true);
+    EXPECT_EQ(type({"?N:" + targets + ",arr[17]"}), std::string(refused) + "\n");
+    EXPECT_EQ(input_state().request_pending, 0);
+}
+
 }  // namespace
