@@ -45,6 +45,12 @@ protected:
         out << text;
     }
     static void clear_model() { MUSTK_resetStacks(); }
+    // big.lis: a list of six lines; the model is left empty.
+    void six_lines_listed() {
+        for (int k = 0; k < 6; ++k) line(1, k);
+        ASSERT_EQ(write_list(path("big.lis")), 1);
+        clear_model();
+    }
 
     // The part of the block the list carries: the fixed part and arrays
     // (the named-index names behind the membership word are not carried),
@@ -273,9 +279,7 @@ TEST_F(ItemListFileTest, UnknownAttributeKindIsReportedAndSkipped) {
 // A list larger than the model: the items go into part files named from the
 // current model file name and come back as one submodel each.
 TEST_F(ItemListFileTest, SpillIntoPartFiles) {
-    for (int k = 0; k < 6; ++k) line(1, k);
-    ASSERT_EQ(write_list(path("big.lis")), 1);
-    clear_model();
+    six_lines_listed();
     int id = 0;
     const double q[3] = {9, 9, 9};
     ASSERT_EQ(build_point_item(1, 1, 1, q, &id), 1);  // an item of the user's, before the read
@@ -316,15 +320,13 @@ TEST_F(ItemListFileTest, SpillIntoPartFiles) {
 // A damaged line after a spill: the read fails, but the parts written so
 // far still come back as submodels (their items are no longer in the model).
 TEST_F(ItemListFileTest, PartsWrittenBeforeADamagedLineComeBack) {
-    for (int k = 0; k < 6; ++k) line(1, k);
-    ASSERT_EQ(write_list(path("big.lis")), 1);
+    six_lines_listed();
     std::ifstream in(path("big.lis"));
     std::stringstream text;
     text << in.rdbuf();
     std::string damaged = text.str();
     damaged.replace(damaged.rfind("S\n"), 2, "I18\nH\nQ\n");
     put_text(path("big.lis"), damaged);
-    clear_model();
     set_current_model_file_name(path("base.mod").c_str());
     model_alloc_fail_after(5);
     OutputCapture out;
@@ -340,9 +342,7 @@ TEST_F(ItemListFileTest, PartsWrittenBeforeADamagedLineComeBack) {
 }
 
 TEST_F(ItemListFileTest, SpillNeverOverwritesAnExistingPartFile) {
-    for (int k = 0; k < 6; ++k) line(1, k);
-    ASSERT_EQ(write_list(path("big.lis")), 1);
-    clear_model();
+    six_lines_listed();
     put_text(path("base1.mod"), "keep me");
     set_current_model_file_name(path("base.mod").c_str());
     model_alloc_fail_after(5);
