@@ -12,6 +12,7 @@
 #include "graphics/display_state.h"
 #include "graphics/item_draw.h"
 #include "graphics/pen_state.h"
+#include "graphics/redraw.h"
 #include "graphics/window_layer.h"
 #include "graphics/window_mapping.h"
 #include "kernel/flags.h"
@@ -106,6 +107,7 @@ void graphics_startup(const char *title, const int *length, const int *lines, in
                       int *status) {
     attach_model_api_hooks();
     attach_item_drawing();
+    attach_redraw();
     PenState &p = pen_state();
     p.opengl_drawing = 0;
     display_state().dialogue_lines = *lines;

@@ -1,6 +1,6 @@
 // Lines in window coordinates: region codes against the window limits, the
-// Liang-Barsky clip, the hand-over of each segment to the plot file and the
-// screen, and the box of what was drawn.
+// Liang-Barsky clip of a segment to a box, the hand-over of each segment to
+// the plot file and the screen, and the box of what was drawn.
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/primitives.h"
@@ -34,33 +34,16 @@ int region_code(double *c, double lo, double hi) {
     return 0;
 }
 
-// Liang-Barsky: clips the segment a-b against the window limits; false when
-// nothing of it is inside.
+// Clips the segment a-b against the window limits; false when nothing of
+// it is inside.
 bool clip_segment(double ax, double ay, double bx, double by, double out[4]) {
     const ViewParameters &v = view_parameters();
-    const double dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - v.xmin, v.xmax - ax, ay - v.ymin, v.ymax - ay};
-    double t0 = 0.0, t1 = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            if (t > t1) return false;
-            if (t > t0) t0 = t;
-        } else {
-            if (t < t0) return false;
-            if (t < t1) t1 = t;
-        }
-    }
-    out[0] = ax + t0 * dx;
-    out[1] = ay + t0 * dy;
-    out[2] = ax + t1 * dx;
-    out[3] = ay + t1 * dy;
-    return true;
+    const double box[4] = {v.xmin, v.xmax, v.ymin, v.ymax};
+    out[0] = ax;
+    out[1] = ay;
+    out[2] = bx;
+    out[3] = by;
+    return clip_segment_to_box(&out[0], &out[1], &out[2], &out[3], box) != 0;
 }
 
 void screen_segment(int px, int py, int pen_word) {
@@ -86,6 +69,41 @@ void draw_plain_segment(int px, int py, int pen_word) {
 }
 
 extern "C" {
+
+int clip_segment_to_box(double *x1, double *y1, double *x2, double *y2, const double box[4]) {
+    const double ax = *x1, ay = *y1, dx = *x2 - ax, dy = *y2 - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - box[0], box[1] - ax, ay - box[2], box[3] - ay};
+    double t0 = 0.0, t1 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return 0;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (t > t1) return 0;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return 0;
+            if (t < t1) t1 = t;
+        }
+    }
+    if (t1 < 1.0) {
+        *x2 = ax + t1 * dx;
+        *y2 = ay + t1 * dy;
+    }
+    if (t0 > 0.0) {
+        *x1 = ax + t0 * dx;
+        *y1 = ay + t0 * dy;
+    }
+    return 1;
+}
+
+int clip_to_window_range(double *c, const int *axis) {
+    const ViewParameters &v = view_parameters();
+    return *axis == 2 ? region_code(c, v.ymin, v.ymax) : region_code(c, v.xmin, v.xmax);
+}
 
 int window_to_pixel_clipped(const double *x, const double *y, const int *pen_word) {
     int px, py;

@@ -132,6 +132,8 @@ void world_move_draw(const double p[3], const int *pen_word, int *drawn) {
     view_move_draw(v, pen_word, drawn);
 }
 
+int view_depth_range(double *near, double *far) { return depth_range(near, far) ? 1 : 0; }
+
 void get_focus_point(double out[3]) { std::memcpy(out, view_parameters().focus, 3 * sizeof(double)); }
 void view_box_corner_1(double out[3]) { std::memcpy(out, view_state().box_max, 3 * sizeof(double)); }
 void view_box_corner_2(double out[3]) { std::memcpy(out, view_state().box_min, 3 * sizeof(double)); }

@@ -56,6 +56,9 @@ void world_move_draw(const double p[3], const int *pen_word, int *drawn);
 void view_move_draw(const double v[3], const int *pen_word, int *drawn);
 // Without depth clipping (perspective division in a 3D view).
 void view_move_draw_unclipped(const double v[3], const int *pen_word, int *drawn);
+// The depth range that view_move_draw keeps (near and far depth along the
+// view's y axis); 0 when the view clips no depth.
+int view_depth_range(double *near, double *far);
 // The focus point and the two corners of the view's model box.
 void get_focus_point(double out[3]);
 void view_box_corner_1(double out[3]);

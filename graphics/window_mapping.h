@@ -56,6 +56,17 @@ void pixel_to_window(const int *px, const int *py, double *x, double *y);
 // the screen (unless the plot file is written and the screen output is off).
 // Returns py.
 int window_to_pixel_clipped(const double *x, const double *y, const int *pen_word);
+// Liang-Barsky: clips the segment (x1, y1)-(x2, y2) to the box (xmin,
+// xmax, ymin, ymax); 1 with the end points moved onto the box where they lay
+// outside it, 0 (points unchanged) when nothing of it is inside. A segment
+// parallel to an edge and outside it is rejected.
+int clip_segment_to_box(double *x1, double *y1, double *x2, double *y2, const double box[4]);
+// The region code of a window coordinate (axis 1 x, 2 y) against the window
+// limits: -1 below, 1 above, 0 inside. While the limits are those of the
+// whole mapping (the closed-range switch) the edges count as inside; while
+// they are narrowed to a viewport piece, a coordinate beyond an edge by less
+// than the edge tolerance is moved onto the edge and gives 0.
+int clip_to_window_range(double *c, const int *axis);
 // Move (pen word below 1) or draw from the last window point to (x, y),
 // clipped against the window limits (Liang-Barsky); *drawn := 1 when a
 // segment was drawn.

@@ -1,0 +1,200 @@
+// The redraw loop on the off-screen window: whole and partial redraws with
+// the layer filter, a break that still runs the end steps, the flush rules
+// of flashc, and blinks that leave the picture as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graphics/primitives.h"
+#include "graphics/redraw.h"
+#include "kernel/settings.h"
+#include "model/name_index.h"
+#include "redraw_fixture.h"
+
+namespace {
+
+const ::testing::Environment *const kReleaseStaticData =
+    ::testing::AddGlobalTestEnvironment(new ReleaseStaticData);
+
+// Three segments: A (red, z 1), C (blue, z 8, on a hidden layer) and B
+// (green, z 5), committed in that order; A is also in the index SEL.
+class RedrawModel : public RedrawTest {
+protected:
+    void SetUp() override {
+        RedrawTest::SetUp();
+        a = segment(1, 1, 9, 1, 2);
+        ItemRecord *c = segment(1, 8, 9, 8, 4);
+        b = segment(1, 5, 9, 5, 3);
+        ASSERT_TRUE(a && b && c);
+        c->layer = 7;
+        set_layer_shown(7, 0);
+        int status = 1;
+        GenericIndexAddItem(10, "SEL", a, &status);
+        ASSERT_EQ(status, 0);
+    }
+    ItemRecord *a = nullptr, *b = nullptr;
+};
+
+TEST_F(RedrawModel, KindsDrawTheirItemsOnTheBackBufferAndFlushIt) {
+    struct Case {
+        int kind, last_n, count;
+        const char *name;
+        bool a_shown, b_shown;
+    };
+    const Case cases[] = {
+        {9, 0, 0, "", true, true},      // the whole model
+        {1, 0, 1, "", false, true},     // the last item
+        {1, 0, 3, "", true, true},      // the last three: the hidden one stays off
+        {7, 0, 3, "SEL", true, false},  // a named index
+        {3, 0, 0, "", false, false},    // PARTITION is empty
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        spage();
+        redraw(c.kind, c.last_n, c.count, c.name);
+        // A is in a named index, whose value may give it another pen.
+        EXPECT_EQ(back(50, 10) != kBlack, c.a_shown);
+        EXPECT_EQ(back(50, 50), c.b_shown ? kGreen : kBlack);
+        EXPECT_EQ(back(50, 80), kBlack);
+        EXPECT_TRUE(window_over_back_buffer().empty());
+    }
+}
+
+TEST_F(RedrawModel, WholeRedrawLeavesBackgroundOutWhenItsWordIsClear) {
+    // B moves to BACKGROUND; the whole redraw draws it only while the view's
+    // background word is set.
+    ASSERT_EQ(reserved_move(active_stack(), kForegroundIndex, 2, 1, kBackgroundIndex, -1), true);
+    for (int word : {1, 0}) {
+        spage();
+        view_block().background_pass = word;
+        redraw(9);
+        EXPECT_EQ(back(50, 50), word ? kGreen : kBlack) << word;
+        EXPECT_NE(back(50, 10), kBlack);
+    }
+}
+
+TEST_F(RedrawModel, BreakStopsTheLoopButTheEndStepsStillRun) {
+    // The break key is down from the second poll on: A is drawn, B is not;
+    // the selection index is still drawn over the model in its pen, the
+    // layer mask and occurrence are as before, and the window is flushed.
+    vel_putenv("COLOR_ACTIVE_INDEX=SEL");
+    vel_putenv("COLOR_SELECTION=4");
+    read_redraw_settings();
+    static int polls;
+    polls = 0;
+    kernel_hooks().poll_break_key = [] { return ++polls > 1 ? 1 : 0; };
+    set_break_polling(1);
+    unsigned char before[32];
+    get_layer_mask(before);
+    set_current_occurrence(3);
+    redraw(9);
+    EXPECT_EQ(back(50, 50), kBlack);
+    EXPECT_EQ(back(50, 10), kBlue);  // A drawn, then drawn again in the selection pen
+    unsigned char after[32];
+    get_layer_mask(after);
+    EXPECT_EQ(std::string(before, before + 32), std::string(after, after + 32));
+    EXPECT_EQ(get_current_occurrence(), 3);
+    EXPECT_EQ(window(50, 10), kBlue);
+}
+
+TEST_F(RedrawTest, AnnotationModeFiltersAnnotationsAndTheirJoinedItems) {
+    // A plain segment P, then an annotation shown in every view with a
+    // segment J joined to it.
+    segment(1, 1, 9, 1, 2);
+    const double at[3] = {1, 0, 8};
+    const int length = 1;
+    int id = 0;
+    ASSERT_EQ(build_annotation_item(at, 1, -1, 0, 1, 1, pen(5), 0, 0, 0, 1, &length, "X", &id), 1);
+    ItemRecord *joined = segment(1, 5, 9, 5, 3);
+    joined->type = -joined->type;
+    struct Case {
+        int mode;
+        bool plain_shown, joined_shown;
+    };
+    const Case cases[] = {
+        {0, true, true},
+        {1, true, false},    // annotations hidden, and what is joined to them
+        {-1, false, false},  // only annotations: no plain item, no follower
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        spage();
+        view_block().annotation_mode = c.mode;
+        redraw(9);
+        EXPECT_EQ(back(50, 10), c.plain_shown ? kRed : kBlack);
+        EXPECT_EQ(back(50, 50), c.joined_shown ? kGreen : kBlack);
+    }
+}
+
+TEST_F(RedrawTest, FlashcCopiesTheBackBufferUnlessTheRefreshIsHeld) {
+    struct Case {
+        int hold, pending, kind;
+        bool copied;
+    };
+    const Case cases[] = {
+        {0, 0, 1, true},   // a plain flush
+        {1, 0, 1, false},  // held
+        {1, 1, 1, true},   // held, but a refresh is pending
+        {1, 0, 2, true},   // kind 2 flushes while held
+        {0, 0, 4, false},  // kind 4 only places the cursor
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.hold);
+        spage();
+        const int x0 = 10, y = 40, x1 = 60, move = 0, colour = 2;
+        eline(&x0, &y, &move);
+        eline(&x1, &y, &colour);
+        redraw_state().refresh_hold = c.hold;
+        redraw_state().refresh_pending = c.pending;
+        flashc(&c.kind);
+        EXPECT_EQ(window(30, 40), c.copied ? kRed : kBlack);
+        EXPECT_EQ(redraw_state().refresh_pending, 0);
+    }
+}
+
+// The colour of one pixel of the back buffer at every flush.
+std::vector<uint32_t> &flush_colours() {
+    static std::vector<uint32_t> colours;
+    return colours;
+}
+int g_watch_x = 0, g_watch_y = 0;
+
+TEST_F(RedrawModel, BlinkErasesShowsInTheHighlightPenAndRestores) {
+    view_block().highlight_options[0] = 6;  // yellow
+    view_block().flash_delay = 0.0;
+    redraw(9);
+    WindowLayerHooks &h = window_layer_hooks();
+    static void (*copy)() = nullptr;
+    copy = h.save_under;
+    h.save_under = [] {
+        flush_colours().push_back(back(g_watch_x, g_watch_y));
+        copy();
+    };
+    struct Case {
+        int mode;
+        std::vector<uint32_t> flushes;
+    };
+    const double p1[3] = {1, 0, 3}, p2[3] = {9, 0, 3};
+    ItemRecord *const items[1] = {b};
+    const Case cases[] = {
+        // The segment p1-p2: erased, shown, erased, drawn normally.
+        {0, {kBlack, kYellow, kBlack, kGreen}},
+        // Item B: shown in the highlight pen, then drawn normally.
+        {-1, {kYellow, kGreen}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        g_watch_x = 50;
+        g_watch_y = c.mode == 0 ? 30 : 50;
+        flush_colours().clear();
+        const int count = 1, segment_pen = pen(3);
+        flash_items(&c.mode, &count, items, p1, p2, &segment_pen);
+        EXPECT_EQ(flush_colours(), c.flushes);
+        EXPECT_EQ(is_flashing(), 0);
+        EXPECT_EQ(pen_state().override_colour, 0);
+    }
+    h.save_under = copy;
+}
+
+}  // namespace

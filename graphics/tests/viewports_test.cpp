@@ -1,0 +1,152 @@
+// Viewports on the off-screen window: the walk visits a covered viewport
+// piece by piece and the master last; a redraw of the screen draws every
+// viewport with its own view without painting over a higher one; the
+// priority, flags, titles and the refusals of undefined viewports.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "graphics/display_state.h"
+#include "graphics/viewports.h"
+#include "kernel/output.h"
+#include "redraw_fixture.h"
+
+namespace {
+
+using Pass = std::array<int, 5>;  // viewport, page x0, x1, y0, y1
+
+// Viewports on: viewport 1 over the window (0..119 x 2..101), viewport 2
+// defined over its lower right corner (60..119 x 2..50) and the master.
+class Viewports : public RedrawTest {
+protected:
+    void SetUp() override {
+        RedrawTest::SetUp();
+        display_state().viewports_on = 1;
+        reset_viewports();
+        define(2, {60, 119, 2, 50});
+    }
+    static int define(int n, std::array<int, 4> rect, const char *title = "") {
+        const int length = int(std::string(title).size()), pen = 1, background = 0, given = 0;
+        const int flags[2] = {1, 1};
+        int status = -1;
+        define_viewport(&n, rect.data(), title, &length, &pen, &background, &given, flags, &status);
+        return status;
+    }
+    static std::vector<Pass> walk() {
+        std::vector<Pass> passes;
+        int more = 1, n = 0;
+        for (int guard = 0; guard < 20; ++guard) {
+            next_viewport(&more, &n);
+            if (!more) break;
+            const PageRectangle &p = page_rectangle();
+            passes.push_back({n, p.x0, p.x1, p.y0, p.y1});
+        }
+        return passes;
+    }
+    static std::vector<int> priority() {
+        const DisplayPriority &p = viewport_state().priority;
+        return std::vector<int>(p.list, p.list + p.count);
+    }
+};
+
+TEST_F(Viewports, WalkGivesTheCoveredViewportPieceByPieceAndTheMasterLast) {
+    const std::vector<Pass> expected = {{1, 0, 59, 2, 101}, {1, 60, 119, 51, 101}, {2, 60, 119, 2, 50}};
+    EXPECT_EQ(walk(), expected);
+    // A second walk gives the same passes; afterwards the master is loaded.
+    EXPECT_EQ(walk(), expected);
+    EXPECT_EQ(viewport_state().current, 2);
+    // Raised to the top, viewport 1 goes below the master and stays covered.
+    const int one = 1, top = 1, redraw = 0;
+    int status = -1;
+    raise_or_lower_viewport(&one, &top, &redraw, &status);
+    EXPECT_EQ(priority(), (std::vector<int>{1, 2}));
+    // Selected, it becomes the master and is drawn last, whole.
+    select_viewport(&one, &redraw, &redraw, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(priority(), (std::vector<int>{2, 1}));
+    EXPECT_EQ(walk(), (std::vector<Pass>{{1, 0, 119, 2, 101}}));
+}
+
+TEST_F(Viewports, RedrawOfTheScreenDrawsEachViewportInItsOwnViewMasterLast) {
+    // One segment at z 2 across the window. Viewport 1 maps 9.9 pixels to
+    // the unit from y 2, viewport 2 (the same window at 4.8 pixels to the
+    // unit) from its own corner (60, 2).
+    segment(0, 2, 12, 2, 2);
+    const int clear = 1;
+    redraw_screen(&clear);
+    EXPECT_EQ(back(30, 22), kRed);    // viewport 1, uncovered
+    EXPECT_EQ(back(90, 22), kBlack);  // viewport 1's line under viewport 2
+    EXPECT_EQ(back(90, 12), kRed);    // viewport 2's own line
+    EXPECT_EQ(back(30, 12), kBlack);
+    EXPECT_TRUE(window_over_back_buffer().empty());
+}
+
+TEST_F(Viewports, FlagsPriorityAndRefusals) {
+    // Output off: the walk leaves viewport 1 out, the master still comes.
+    const int one = 1, all = -1;
+    int status = -1;
+    const int off[2] = {-1, 0};
+    set_viewport_flags(&one, off, &status);
+    EXPECT_EQ(viewport_state().viewports[1].input, 1);  // -1 kept it
+    EXPECT_EQ(walk(), (std::vector<Pass>{{2, 60, 119, 2, 50}}));
+    const int on[2] = {1, 1};
+    set_viewport_flags(&all, on, &status);
+    EXPECT_EQ(viewport_state().viewports[1].output, 1);
+
+    // Undefined viewports and the last viewport are refused with messages.
+    std::vector<std::string> lines;
+    set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
+    const int five = 5;
+    select_viewport(&five, &one, &one, &status);
+    EXPECT_EQ(status, 1);
+    const int two = 2;
+    delete_viewport(&two, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(priority(), (std::vector<int>{1}));
+    EXPECT_EQ(viewport_state().master, 1);
+    delete_viewport(&one, &status);
+    EXPECT_EQ(status, 1);
+    reset_output_sink();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(" 5"), std::string::npos);
+    EXPECT_EQ(first_free_viewport(), 2);
+
+    // Viewports hold pixels: the topmost one that contains the pixel.
+    define(2, {60, 119, 2, 50});
+    int x = 90, y = 20;
+    EXPECT_EQ(viewport_at_pixel(&x, &y), 2);
+    y = 80;
+    EXPECT_EQ(viewport_at_pixel(&x, &y), 1);
+}
+
+TEST_F(Viewports, TitleTakesItsBandOffTheRectangleAndRedefiningKeepsIt) {
+    // Viewport 2 gets a title: its drawing rectangle ends 23 pixels lower,
+    // its band stays inside the rectangle it was given.
+    EXPECT_EQ(define(2, {60, 119, 2, 50}, "Side"), 0);
+    const ViewportRecord &r = viewport_state().viewports[2];
+    EXPECT_EQ(std::vector<int>(r.rect, r.rect + 4), (std::vector<int>{60, 119, 2, 27}));
+    EXPECT_EQ(r.title, "Side");
+    // The title is written in the band (frame pen 1: white).
+    bool written = false;
+    for (int yy = 28; yy <= 50; ++yy)
+        for (int xx = 60; xx < 119; ++xx) written = written || back(xx, yy) == kWhite;
+    EXPECT_TRUE(written);
+    // The same rectangle again only changes the title.
+    EXPECT_EQ(define(2, {60, 119, 2, 50}, "Top"), 0);
+    EXPECT_EQ(std::vector<int>(r.rect, r.rect + 4), (std::vector<int>{60, 119, 2, 27}));
+    EXPECT_EQ(r.title, "Top");
+}
+
+TEST_F(Viewports, PageGridSnapsTheRectangleExceptAtThePageEdge) {
+    viewport_state().page.grid = 8;
+    define(3, {13, 100, 13, 100});
+    const ViewportRecord &r = viewport_state().viewports[3];
+    EXPECT_EQ(std::vector<int>(r.rect, r.rect + 4), (std::vector<int>{8, 96, 8, 96}));
+    define(4, {13, 119, 13, 101});
+    const ViewportRecord &s = viewport_state().viewports[4];
+    EXPECT_EQ(std::vector<int>(s.rect, s.rect + 4), (std::vector<int>{8, 119, 8, 101}));
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Viewports and display priority: defining, selecting, removing, raising
+// and lowering the viewports of the current graphics window, their titles
+// and frames, the redraw of what a change uncovers, and the loops through
+// which every drawing visits them (next_viewport: covered viewports piece
+// by piece, the master last). Rectangles are pixels (xmin, xmax, ymin,
+// ymax) with y upward; every exported argument passes by pointer. Statuses:
+// 0 done, 1 refused (an undefined viewport gives message (6, 14) with its
+// number, removing the only viewport message (6, 16)).
+#pragma once
+
+#include "graphics/view_parameters.h"
+
+extern "C" {
+// Viewports on (non-zero) or off. Refused with IF-error 3 while graphics
+// are off. Switching on resets the viewports (one over the window).
+void set_viewports_on(const int *on, int *status);
+int viewports_are_on(void);
+
+// Defines viewport n (1..10) over a rectangle (snapped to the page grid),
+// with a title (length < 0: keep the present one), frame pen (0 or less:
+// 1), background and, when flags_given is set, the (input, output) flags
+// (else both on); n becomes the master. Redefining n with the rectangle it
+// has only sets its title.
+void define_viewport(const int *n, const int rect[4], const char *title, const int *title_length,
+                     const int *frame_pen, const int *background, const int *flags_given, const int flags[2],
+                     int *status);
+// Makes n the master, raised to the top, with its title and highlight frame
+// drawn when either switch is on.
+void select_viewport(const int *n, const int *redraw_title, const int *redraw_frame, int *status);
+void delete_viewport(const int *n, int *status);
+// To the top (to_top set; below the master when n is not the master) or to
+// the bottom; with redraw what the move uncovers is drawn again.
+void raise_or_lower_viewport(const int *n, const int *to_top, const int *redraw, int *status);
+// Input and output flags of n (-1: all): above 0 sets 1, 0 sets 0, below 0
+// leaves the flag.
+void set_viewport_flags(const int *n, const int flags[2], int *status);
+// The master's title (length cut to the title capacity); a negative length,
+// or 0 while the title is empty, changes nothing.
+void set_viewport_title(const char *title, const int *length, const int *redraw);
+// Redraws the contents of n (negative: all) area by area.
+void redraw_viewports(const int *n, int *status);
+// Sets the frame pen of n (negative: all) and redraws its border and title.
+void redraw_viewport_borders(const int *n, const int *frame_pen, int *status);
+// Copies the view of viewport from to viewport to.
+void copy_viewport_view(const int *from, const int *to, int *status);
+// Back to one viewport (1) over the window: page cleared, every other
+// viewport undefined.
+void reset_viewports(void);
+
+// One step of the drawing loop: *more 1 and the viewport whose state (and
+// piece) is loaded for this pass, or *more 0 at the end (the walk is then
+// reset). next_viewport gives the master last; next_viewport_all does not
+// give it.
+void next_viewport(int *more, int *n);
+void next_viewport_all(int *more, int *n);
+// The master first, then the other viewports with the input flag from the
+// top of the priority down; *more 0 at the end with the master loaded.
+void next_input_viewport(int *more, int *n);
+void reset_viewport_iteration(void);
+
+// The master (1 with viewports off), its state loaded.
+void get_current_viewport(int *n);
+// n's saved view (the live one for the master) and its drawing rectangle.
+void get_viewport_view(const int *n, ViewParameters *view, int rect[4], int *status);
+// The topmost viewport whose drawing rectangle holds the pixel, 0 none;
+// viewports off: 1 inside the page, else 0.
+int viewport_at_pixel(const int *x, const int *y);
+// The first undefined viewport, 0 when none or viewports are off.
+int first_free_viewport(void);
+// Prints each defined viewport, the master and the display priority.
+void list_viewports(void);
+// Copies box (four integers) to out with n's band height x factor added to
+// its last value.
+void offset_box_by_viewport(const int box[4], const int *n, const int *factor, int out[4]);
+// The live pixel rectangle (the loaded viewport's page).
+void get_live_pixel_rectangle(int rect[4]);
+// 0.01745329.
+double get_degree_factor(void);
+}
+
+// The border (and, for a viewport with a title, the title) of viewport n,
+// and the master's highlight frame around its title band (erase: drawn in
+// colour 0).
+void draw_viewport_border(int n);
+void draw_viewport_title(int n);
+void draw_viewport_frame(int n, int erase);
+
+// Fills the viewport entries of the display hooks.
+void attach_viewport_hooks();
