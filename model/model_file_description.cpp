@@ -21,10 +21,12 @@ int32_t word_at(const unsigned char *bytes, size_t at, int swap) {
     return swap ? swap_word(word) : word;
 }
 
+}  // namespace
+
 // The eight-character field of the description record, or null when the
 // header has none: records start behind the record count, each a number
 // and three reals (singles in layout 9).
-const unsigned char *description_field(const unsigned char *header, int got) {
+const unsigned char *model_description_field(const unsigned char *header, int got) {
     int32_t mark = 0;
     int layout = 0, swap = 0;
     if (got < 4) return nullptr;
@@ -37,8 +39,6 @@ const unsigned char *description_field(const unsigned char *header, int got) {
     if (word_at(header, count_at, swap) < 1 || word_at(header, record_at, swap) != -1) return nullptr;
     return header + field_at;
 }
-
-}  // namespace
 
 extern "C" {
 
@@ -53,7 +53,7 @@ int model_file_description(const char *name, char text[16], int *length) {
         got = mf_read_bytes(&unit, header, &want);
         model_closfile(unit);
     }
-    const unsigned char *field = got > 0 ? description_field(header, got) : nullptr;
+    const unsigned char *field = got > 0 ? model_description_field(header, got) : nullptr;
     int n = 0;
     if (field) {
         while (n < 8 && field[n] != ' ') ++n;

@@ -51,6 +51,12 @@ int model_mark_layout(int32_t word, int *layout, int *swap);
 // Reverses the bytes of one 32-bit word.
 int32_t swap_word(int32_t word);
 
+// The eight-character field of the description record in the first got
+// bytes of a model file's header (any layout, either byte order), or null
+// when the header has no description record there (no records, a first
+// record other than -1, or a header cut short).
+const unsigned char *model_description_field(const unsigned char *header, int got);
+
 // Why a block could not be decoded.
 enum BlockDecode {
     kBlockDecoded = 0,

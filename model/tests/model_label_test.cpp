@@ -1,12 +1,14 @@
-// The label of a model file: written into the description record of the
-// newest layout in either byte order, every other byte kept; files whose
-// label place is unknown or missing are left untouched.
+// The label of a model file: written into the description record of every
+// layout in either byte order, every other byte kept, and read back as the
+// file's description; files without the record are left untouched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "model/api_inquiry.h"
 #include "model/model_file_format.h"
 #include "model/model_label.h"
 #include "model/tests/model_file_fixture.h"
@@ -22,7 +24,66 @@ protected:
         return copy;
     }
     static int label(const std::string &file, const char *text) { return write_model_label((file + ",").c_str(), text); }
+
+    // The header of an older layout (9 with singles, 10 with doubles) as
+    // its table gives it, in either byte order: box, one description
+    // record with its value 5 and text, the word readers skip.
+    static std::vector<unsigned char> older_header(int layout, bool big, const char *text) {
+        std::vector<unsigned char> bytes;
+        auto put = [&](const void *p, size_t n) {
+            const unsigned char *b = static_cast<const unsigned char *>(p);
+            std::vector<unsigned char> v(b, b + n);
+            if (big) std::reverse(v.begin(), v.end());
+            bytes.insert(bytes.end(), v.begin(), v.end());
+        };
+        auto word = [&](int32_t w) { put(&w, 4); };
+        auto real = [&](double d) {
+            if (layout == 9) {
+                const float f = float(d);
+                put(&f, 4);
+            } else {
+                put(&d, 8);
+            }
+        };
+        word(layout == 9 ? kMarkLayout9 : kMarkLayout10);
+        for (double d : {0.0, 0.0, 0.0, 1.0, 2.0, 3.0}) real(d);
+        word(1);
+        word(-1);
+        word(5);
+        if (layout == 10) word(0);
+        bytes.insert(bytes.end(), text, text + 8);
+        if (layout == 10) {
+            word(0);
+            word(0);
+        }
+        word(0);
+        return bytes;
+    }
 };
+
+TEST_F(ModelLabel, OlderLayoutsTakeItWhereTheirDescriptionIsRead) {
+    const struct {
+        int layout;
+        bool big;
+        size_t at, size;
+    } cases[] = {{10, false, 68, 88}, {10, true, 68, 88}, {9, false, 40, 52}, {9, true, 40, 52}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.layout) + (c.big ? " big-endian" : " little-endian"));
+        const std::string file = path("older.mod");
+        std::vector<unsigned char> bytes = older_header(c.layout, c.big, "OLDDESC ");
+        ASSERT_EQ(bytes.size(), c.size);
+        put_file(file, bytes);
+        char text[16];
+        int length = 0;
+        ASSERT_EQ(model_file_description((file + ",").c_str(), text, &length), 1);
+        EXPECT_EQ(std::string(text, size_t(length)), "OLDDESC");
+        EXPECT_EQ(label(file, "PART-9  "), 0);
+        std::memcpy(bytes.data() + c.at, "PART-9  ", 8);
+        EXPECT_EQ(file_bytes(file), bytes);
+        ASSERT_EQ(model_file_description((file + ",").c_str(), text, &length), 1);
+        EXPECT_EQ(std::string(text, size_t(length)), "PART-9");
+    }
+}
 
 TEST_F(ModelLabel, WrittenIntoTheDescriptionRecordInBothByteOrders) {
     for (const char *fixture : {"header96_le.mod", "header96_be.mod"}) {
@@ -33,6 +94,10 @@ TEST_F(ModelLabel, WrittenIntoTheDescriptionRecordInBothByteOrders) {
         std::memcpy(expected.data() + 80, "PART-7  ", 8);
         EXPECT_EQ(label(file, "PART-7  "), 0);
         EXPECT_EQ(file_bytes(file), expected);
+        char text[16];
+        int length = 0;
+        ASSERT_EQ(model_file_description((file + ",").c_str(), text, &length), 1);
+        EXPECT_EQ(std::string(text, size_t(length)), "PART-7");
     }
 }
 
@@ -69,8 +134,6 @@ TEST_F(ModelLabel, FilesWithoutAKnownLabelPlaceAreLeftAlone) {
         int result;
     };
     const Case cases[] = {
-        {"layout 10", with_word(0, kMarkLayout10), -11},
-        {"layout 9", with_word(0, kMarkLayout9), -11},
         {"no point records", with_word(kHeaderCountAt, 0), -11},
         {"first record not the description", with_word(kHeaderCountAt + 4, 3), -11},
         {"header cut short", std::vector<unsigned char>(header.begin(), header.begin() + 84), -11},
