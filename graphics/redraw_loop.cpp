@@ -84,8 +84,11 @@ int viewport_background_pass(int n) {
     return s.viewports[n].view.block.background_pass;
 }
 
-// One traversal pass; false when it was broken off.
-bool traverse(int kind, int arg1, int arg2, const char *context, ItemFilter *filter) {
+const int kAnyLayer = -1000;
+
+// One traversal pass (only the items of one stored layer unless any, a
+// negative layer counting as -1); false when it was broken off.
+bool traverse(int kind, int arg1, int arg2, const char *context, ItemFilter *filter, int only_layer = kAnyLayer) {
     const int slot = kRedrawSlot, no_filter = 0;
     int more = 0, error = 0;
     if (!travin(&slot, &kind, &arg1, &arg2, context ? context : "", &no_filter, &more, &error)) return true;
@@ -94,10 +97,29 @@ bool traverse(int kind, int arg1, int arg2, const char *context, ItemFilter *fil
         int id, type, layer, joined, continues, named;
         ItemRecord *item = nullptr;
         if (!travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error)) break;
+        if (only_layer != kAnyLayer && (layer < 0 ? -1 : layer) != only_layer) continue;
         if (!layer_is_visible(layer) || !item_passes_filter(item, 1)) continue;
         if (filter->admit(type, joined != 0)) filter->draw(item);
     }
     return true;
+}
+
+// The passes of a redraw kind: kind 9 is BACKGROUND (while the background
+// word is set) and then FOREGROUND or PARTITION. With the layer drawing
+// order on, the passes run once per layer of the order table, in its order.
+void draw_kind(int kind, int arg1, int arg2, const char *context, int background, ItemFilter *filter) {
+    auto passes = [&](int only_layer) {
+        if (kind != 9) return traverse(kind, arg1, arg2, context, filter, only_layer);
+        if (background && !traverse(4, arg1, arg2, context, filter, only_layer)) return false;
+        return traverse(5, arg1, arg2, context, filter, only_layer);
+    };
+    if (!get_memory_traversal()) {
+        passes(kAnyLayer);
+        return;
+    }
+    const int *order = layer_order_table();
+    for (int i = 0; i < kLayerTableSize; ++i)
+        if (order[i] != kEmptyLayerEntry && !passes(order[i])) return;
 }
 
 // The members of a named index drawn over the model in a pen (0: their own
@@ -215,11 +237,7 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     filter.annotation_mode = vp == viewport_state().current || !d.viewports_on
                                  ? view_block().annotation_mode
                                  : viewport_state().viewports[vp].view.block.annotation_mode;
-    if (*kind == 9) {
-        if (!background || traverse(4, *arg1, *arg2, context, &filter)) traverse(5, *arg1, *arg2, context, &filter);
-    } else {
-        traverse(*kind, *arg1, *arg2, context, &filter);
-    }
+    draw_kind(*kind, *arg1, *arg2, context, background, &filter);
     set_polyline_buffering(&off);
 
     end_steps();

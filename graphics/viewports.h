@@ -46,6 +46,18 @@ void copy_viewport_view(const int *from, const int *to, int *status);
 // Back to one viewport (1) over the window: page cleared, every other
 // viewport undefined.
 void reset_viewports(void);
+// After the window's size changed (old page: its former pixel extent):
+// with viewports, edges that lay on the old page's edges follow the new
+// ones, other edges are clipped to the new page, viewports left outside it
+// are removed (none left: the viewports are reset), the rest keep their
+// scale and are redrawn, the last one the master; without viewports the
+// live rectangle (or the new page when it was the page, or when the clipped
+// rectangle keeps less than 1/20 of the page's width or height) is fitted
+// and the screen redrawn.
+void resize_page(const int old_page[4]);
+// Restarts the walk, fits the window limits to the master's rectangle with
+// its band, and makes the master's title (when it has one) the page title.
+void copy_master_title_to_page(void);
 
 // One step of the drawing loop: *more 1 and the viewport whose state (and
 // piece) is loaded for this pass, or *more 0 at the end (the walk is then

@@ -127,6 +127,33 @@ TEST_F(RedrawTest, AnnotationModeFiltersAnnotationsAndTheirJoinedItems) {
     }
 }
 
+TEST_F(RedrawTest, LayerDrawingOrderDecidesWhichItemEndsOnTop) {
+    // Two segments over each other: red on stored layer 2, then green on
+    // stored layer 5.
+    segment(1, 3, 9, 3, 2)->layer = 2;
+    segment(1, 3, 9, 3, 3)->layer = 5;
+    struct Case {
+        int by_layers;
+        std::vector<int> order;  // layer numbers (stored + 1)
+        uint32_t on_top;
+    };
+    const Case cases[] = {
+        {0, {}, kGreen},      // chain order
+        {1, {6, 3}, kRed},    // layer 6 first, layer 3 over it
+        {1, {3, 6}, kGreen},
+    };
+    for (const Case &c : cases) {
+        std::vector<int> list(kLayerTableSize, kEmptyLayerEntry);
+        std::copy(c.order.begin(), c.order.end(), list.begin());
+        set_layer_order(list.data());
+        set_memory_traversal(c.by_layers);
+        spage();
+        redraw(9);
+        EXPECT_EQ(back(50, 30), c.on_top) << c.by_layers << " " << c.order.size();
+    }
+    set_memory_traversal(0);
+}
+
 TEST_F(RedrawTest, FlashcCopiesTheBackBufferUnlessTheRefreshIsHeld) {
     struct Case {
         int hold, pending, kind;

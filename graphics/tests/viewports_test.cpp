@@ -139,6 +139,31 @@ TEST_F(Viewports, TitleTakesItsBandOffTheRectangleAndRedefiningKeepsIt) {
     EXPECT_EQ(r.title, "Top");
 }
 
+TEST_F(Viewports, AfterAResizeViewportsFollowThePageEdgesOrDisappear) {
+    // Viewport 3 in the top right corner, then the window shrinks to 90 x 70
+    // (page 0..89 x 2..67): viewport 1 follows the page, viewport 2 is cut
+    // to the new right edge, viewport 3 lies outside and is removed.
+    define(3, {100, 119, 80, 101});
+    const int old_page[4] = {0, 119, 2, 101};
+    gwin_close(1);
+    ASSERT_EQ(gwin_open_offscreen(1, 90, 70), 1);
+    window_layer_hooks().offscreen_buffer(2);
+    resize_page(old_page);
+    const ViewportState &s = viewport_state();
+    EXPECT_EQ(std::vector<int>(s.viewports[1].rect, s.viewports[1].rect + 4), (std::vector<int>{0, 89, 2, 67}));
+    EXPECT_EQ(std::vector<int>(s.viewports[2].rect, s.viewports[2].rect + 4), (std::vector<int>{60, 89, 2, 50}));
+    EXPECT_EQ(s.viewports[3].defined, 0);
+    EXPECT_EQ(priority(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.master, 2);
+    // Viewport 2 kept its scale of 4.8 pixels to the unit.
+    int n = 2, rect[4];
+    ViewParameters view;
+    int status = -1;
+    get_viewport_view(&n, &view, rect, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(view.pixels_per_unit, 4.8, 1e-6);
+}
+
 TEST_F(Viewports, PageGridSnapsTheRectangleExceptAtThePageEdge) {
     viewport_state().page.grid = 8;
     define(3, {13, 100, 13, 100});
