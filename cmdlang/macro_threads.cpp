@@ -200,9 +200,4 @@ void thread_request_run(void) {
 
 void thread_list(void) { macro_thread_list(); }
 
-void cmd_end_sequence(void) {
-    macro_thread_kill_all();
-    cmd_reset_command_files();
-}
-
 }  // extern "C"

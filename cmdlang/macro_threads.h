@@ -39,7 +39,4 @@ void thread_request_set_period(int period);
 void thread_request_run(void);
 void thread_list(void);
 
-// The command language's part of the program's end: every macro thread
-// killed, every command file closed.
-void cmd_end_sequence(void);
 }

@@ -78,14 +78,6 @@ const char *name_of(const SemanticValue &ref) { return ref.ref.name; }
 // Texts of error lines that the parse goes on after.
 void block_error(const char *text) { cmd_report_line(text, kSeverityError, 1, 1, 1, 0); }
 
-void tell(const char *text) {
-    if (cmd_get_statement_mark()) return;
-    char cut[133];
-    int length = int(std::strlen(text));
-    text_cut(cut, text, &length, 133);
-    if (!shook_tell_redirect(cut)) cmd_print_text(cut);
-}
-
 // The option words of a question's targets.
 void prompt_options() {
     grammar_option(G_OPT_Q, "q", 1);
@@ -98,6 +90,94 @@ void prompt_options() {
 
 void argument_result(int taken) {
     if (!taken) g_arguments_ok = false;
+}
+
+}  // namespace
+}
+
+%code {
+#include "cmdlang/file_statements.h"
+#include "cmdlang/hook_statements.h"
+#include "cmdlang/message_statements.h"
+#include "cmdlang/option_words.h"
+#include "cmdlang/settings_statements.h"
+#include "kernel/messages.h"
+
+namespace {
+
+// Option words that several statements of the message, file, hook and
+// settings groups register when their command word is read.
+void suppress_options() {
+    grammar_option(G_OPT_MESSAGE, "message", 1);
+    grammar_option(G_OPT_ERROR, "error", 1);
+    grammar_option(G_OPT_VIEWPORT, "viewport", 1);
+    grammar_option(G_OPT_DOCUMENT, "document", 1);
+}
+
+void dde_options() {
+    grammar_option(G_OPT_ON, "on", 2);
+    grammar_option(G_OPT_OFF, "off", 3);
+    grammar_option(G_OPT_SYNC, "sync", 3);
+    grammar_option(G_OPT_ASYNC, "async", 3);
+    grammar_option(G_OPT_INITIATE, "initiate", 3);
+    grammar_option(G_OPT_TERMINATE, "terminate", 3);
+    grammar_option(G_OPT_CONNECT, "connect", 3);
+    grammar_option(G_OPT_REQUEST, "request", 3);
+    grammar_option(G_OPT_RETRIEVE, "retrieve", 3);
+    grammar_option(G_OPT_EXECUTE, "execute", 3);
+    grammar_option(G_OPT_POKE, "poke", 4);
+    grammar_option(G_OPT_FILTER_EQ, "filter=", 3);
+    grammar_option(G_OPT_TOPIC_EQ, "topic=", 3);
+    grammar_option(G_OPT_ITEM_EQ, "item=", 3);
+    grammar_option(G_OPT_COMMAND_EQ, "command=", 3);
+    grammar_option(G_OPT_VALUE_EQ, "value=", 3);
+    grammar_option(G_OPT_DATA_EQ, "data=", 3);
+    grammar_option(G_OPT_SERVER_EQ, "server=", 3);
+}
+
+void catalog_options() {
+    grammar_option(G_OPT_F_EQ, "f=", 1);
+    grammar_option(G_OPT_D_EQ, "d=", 1);
+    grammar_option(G_OPT_C_EQ, "c=", 1);
+    grammar_option(G_OPT_O_EQ, "o=", 1);
+    grammar_option(G_OPT_W_EQ, "w=", 1);
+    grammar_option(G_OPT_N_EQ, "n=", 1);
+    grammar_option(G_OPT_LETTER_D, "d", 1);
+    grammar_option(G_OPT_FQ_EQ, "fq=", 2);
+    grammar_option(G_OPT_LETTER_L, "l", 1);
+    grammar_option(G_OPT_CLASS_EQ, "class=", 3);
+    grammar_option(G_OPT_LETTER_P, "p", 1);
+    grammar_option(G_OPT_DIR_EQ, "dir=", 3);
+    grammar_option(G_OPT_Q, "q", 1);
+    grammar_option(G_OPT_ALL, "all", 3);
+}
+
+void parameter_options() {
+    grammar_option(G_OPT_NAM_EQ, "nam=", 1);
+    grammar_option(G_OPT_SET_EQ, "set=", 1);
+    grammar_option(G_OPT_GET_EQ, "get=", 1);
+    grammar_option(G_OPT_EVAL, "eval", 1);
+    grammar_option(G_OPT_OUT_EQ, "out=", 1);
+    grammar_option(G_OPT_VER_EQ, "ver=", 1);
+    grammar_option(G_OPT_FREE, "free", 1);
+    grammar_option(G_OPT_ON, "on", 2);
+    grammar_option(G_OPT_OFF, "off", 2);
+}
+
+// PROTECTION: the class words, and the letters that replace every other
+// option word after a class word.
+void protection_class_options() {
+    grammar_option(G_OPT_O, "o", 1);
+    grammar_option(G_OPT_LETTER_G, "g", 1);
+    grammar_option(G_OPT_LETTER_W, "w", 1);
+}
+
+void protection_letter_options() {
+    primer_clear();
+    grammar_option(G_OPT_R_ANY, "r*", 1);
+    grammar_option(G_OPT_W_ANY, "w*", 1);
+    grammar_option(G_OPT_E_ANY, "e*", 1);
+    grammar_option(G_OPT_X_ANY, "x*", 1);
 }
 
 }  // namespace
@@ -340,6 +420,117 @@ void argument_result(int taken) {
 %token OPT_KILL 716
 %token OPT_PAUSE 717
 %token OPT_AWAKE 718
+/* Option words of the message, file, hook, settings and device statements. */
+%token OPT_MESSAGE 900
+%token OPT_ERROR 901
+%token OPT_VIEWPORT 902
+%token OPT_DOCUMENT 903
+%token OPT_F_EQ 904
+%token OPT_LETTER_A 905
+%token OPT_LETTER_C 906
+%token OPT_LETTER_D 907
+%token OPT_LETTER_G 908
+%token OPT_LETTER_I 909
+%token OPT_LETTER_L 910
+%token OPT_LETTER_P 911
+%token OPT_LETTER_S 912
+%token OPT_LETTER_W 913
+%token OPT_NUMBERS 914
+%token OPT_FIL_EQ 915
+%token OPT_D_EQ 916
+%token OPT_C_EQ 917
+%token OPT_O_EQ 918
+%token OPT_W_EQ 919
+%token OPT_N_EQ 920
+%token OPT_FQ_EQ 921
+%token OPT_CLASS_EQ 922
+%token OPT_DIR_EQ 923
+%token OPT_FILE_EQ 924
+%token OPT_R_ANY 925
+%token OPT_W_ANY 926
+%token OPT_E_ANY 927
+%token OPT_X_ANY 928
+%token OPT_AFTER_EQ 929
+%token OPT_BEFORE_EQ 930
+%token OPT_MICK 931
+%token OPT_SYNC 932
+%token OPT_ASYNC 933
+%token OPT_INITIATE 934
+%token OPT_TERMINATE 935
+%token OPT_CONNECT 936
+%token OPT_REQUEST 937
+%token OPT_RETRIEVE 938
+%token OPT_EXECUTE 939
+%token OPT_POKE 940
+%token OPT_FILTER_EQ 941
+%token OPT_TOPIC_EQ 942
+%token OPT_ITEM_EQ 943
+%token OPT_COMMAND_EQ 944
+%token OPT_VALUE_EQ 945
+%token OPT_DATA_EQ 946
+%token OPT_SERVER_EQ 947
+%token OPT_SETUP_EQ 948
+%token OPT_TYP_EQ 949
+%token OPT_NAMES_EQ 950
+%token OPT_SHARES_EQ 951
+%token OPT_NAME_EQ 952
+%token OPT_SIZE_EQ 953
+%token OPT_ORIENTATION_EQ 954
+%token OPT_SCALE_EQ 955
+%token OPT_SETUP 956
+%token OPT_CURRENT_EQ 957
+%token OPT_SIZES_EQ 958
+%token OPT_NAM_EQ 959
+%token OPT_SET_EQ 960
+%token OPT_GET_EQ 961
+%token OPT_EVAL 962
+%token OPT_OUT_EQ 963
+%token OPT_VER_EQ 964
+%token OPT_FREE 965
+/* Command words of those statements (command_tokens.h). */
+%token CMD_SEND 1337
+%token CMD_BEEP 1023
+%token CMD_SUPPRESS 1376
+%token CMD_UNSUPPRESS 1404
+%token CMD_FUNKEY 1146
+%token CMD_KEYS 1196
+%token CMD_VERSION 1410
+%token CMD_FAULTS 1129
+%token CMD_LPRINT 1215
+%token CMD_DDE 1078
+%token CMD_BAKUP 1021
+%token CMD_EDIT 1104
+%token CMD_MERGE 1223
+%token CMD_TYPE 1393
+%token CMD_RENAME 1308
+%token CMD_COPY 1063
+%token CMD_LOWER 1214
+%token CMD_UPPER 1407
+%token CMD_LIBRARY 1204
+%token CMD_DELETE 1083
+%token CMD_HELP 1165
+%token CMD_CATALOG 1047
+%token CMD_DIRECTORY 1089
+%token CMD_SORT 1361
+%token CMD_IFFILE 1176
+%token CMD_RESET 1310
+%token CMD_PROTECTION 1287
+%token CMD_SKIP 1354
+%token CMD_SIMULATE 1352
+%token CMD_RECORD 1301
+%token CMD_CLOSE 1056
+%token CMD_KOLVAR 1199
+%token CMD_KELDRO 1198
+%token CMD_ALIAS 1007
+%token CMD_UNALIAS 1395
+%token CMD_EVENT 1120
+%token CMD_CAPABILITY 1046
+%token CMD_PRINT 1283
+%token CMD_CACHE 1041
+%token CMD_LISTDEVICE 1208
+%token CMD_SETUPDEVICE 1341
+%token CMD_GETDEVICEINFO 1150
+%token CMD_PARAMETER 1260
 %token OPT_S 740
 %token OPT_L 741
 %token OPT_C 742
@@ -384,6 +575,8 @@ statement
     | prompt_statement      { YYACCEPT; }
     | break_statement       { YYACCEPT; }
     | exit_statement        { YYACCEPT; }
+    | obsolete_statement    { set_lex_mode(0); grammar_set_result(0); YYACCEPT; }
+    | reset_statement       { set_lex_mode(0); grammar_set_result(0); YYACCEPT; }
     ;
 
 end
@@ -417,6 +610,10 @@ simple_statement
     | move_statement
     | mthread_statement
     | answer_line
+    | message_statement
+    | file_statement
+    | hook_statement
+    | builtin_settings_statement
     ;
 
 /* ---------------------------------------------------------- assignments */
@@ -830,8 +1027,8 @@ exit_statement
     ;
 
 tell_statement
-    : tell_word end                 { tell(""); }
-    | tell_word output_list end     { tell($2.text); }
+    : tell_word end                 { stmt_tell(""); }
+    | tell_word output_list end     { stmt_tell($2.text); }
     ;
 
 tell_word
@@ -891,6 +1088,570 @@ move_tdot
 
 move_tq
     : OPT_TQ                { grammar_option(G_OPT_TQ, "t?", 1); }
+    ;
+
+/* ------------------------------------------ messages and dialogue settings */
+
+message_statement
+    : send_word end                         { stmt_send(""); }
+    | send_word output_list end             { stmt_send($2.text); }
+    | '!' statement_rest end                      { stmt_tell_raw($2.text); }
+    | beep_word end                         { stmt_beep(0); }
+    | beep_word OPT_ON end                  { stmt_beep(2); }
+    | beep_word OPT_OFF end                 { stmt_beep(1); }
+    | suppress_word suppress_target end     { stmt_suppress($2.integer, $1.integer); }
+    | CMD_TIME end                          { text_print_time(); }
+    | CMD_DATE end                          { text_print_date(); }
+    | CMD_VERSION end                       { stmt_version(); }
+    | CMD_FAULTS '?' end                    { stmt_faults_list(); }
+    | funkey_word int_expr ',' text end     { stmt_set_funkey($2.integer, $4.text); }
+    | funkey_word OPT_F_EQ '=' file_name end    { stmt_funkey_from_file($4.text); }
+    | keys_word end                         { stmt_funkey_to_file(0, ""); }
+    | keys_word OPT_F_EQ '=' file_name end  { stmt_funkey_to_file(0, $4.text); }
+    | keys_word OPT_LETTER_L end            { stmt_funkey_to_file(1, ""); }
+    | keys_word OPT_LETTER_P end            { stmt_funkey_to_file(1, ""); }
+    | bakup_word OPT_ON end                 { stmt_bakup(1); }
+    | bakup_word OPT_OFF end                { stmt_bakup(0); }
+    | dde_word dde_items end                { stmt_dde_run(); }
+    ;
+
+/* The rest of the statement read as it stands, before the scanner reads
+ * on: the rule is reduced without a look-ahead token. */
+statement_rest
+    : %empty                { char text[133]; stmt_raw_rest(text); gv_text($$, text); }
+    ;
+
+/* One item read as it stands, up to "," as well. */
+statement_item
+    : %empty                { char text[133]; stmt_raw_item(text); gv_text($$, text); }
+    ;
+
+send_word
+    : CMD_SEND              { grammar_option(G_OPT_Q, "q", 1); grammar_option(G_OPT_QD, "q$", 1); }
+    ;
+
+beep_word
+    : CMD_BEEP              { grammar_option(G_OPT_ON, "on", 2); grammar_option(G_OPT_OFF, "off", 2); }
+    ;
+
+bakup_word
+    : CMD_BAKUP             { grammar_option(G_OPT_ON, "on", 2); grammar_option(G_OPT_OFF, "off", 2); }
+    ;
+
+suppress_word
+    : CMD_SUPPRESS          { suppress_options(); $$.integer = 1; }
+    | CMD_UNSUPPRESS        { suppress_options(); $$.integer = 0; }
+    ;
+
+suppress_target
+    : %empty                { $$.integer = kSuppressGeneral; }
+    | OPT_MESSAGE           { $$.integer = kSuppressMessage; }
+    | OPT_ERROR             { $$.integer = kSuppressError; }
+    | OPT_VIEWPORT          { $$.integer = kSuppressViewport; }
+    | OPT_DOCUMENT          { $$.integer = kSuppressDocument; }
+    ;
+
+funkey_word
+    : CMD_FUNKEY            { grammar_option(G_OPT_F_EQ, "f=", 1); }
+    ;
+
+keys_word
+    : CMD_KEYS
+        {
+            grammar_option(G_OPT_F_EQ, "f=", 1);
+            grammar_option(G_OPT_LETTER_L, "l", 1);
+            grammar_option(G_OPT_LETTER_P, "p", 1);
+        }
+    ;
+
+dde_word
+    : CMD_DDE               { stmt_dde_begin(); dde_options(); }
+    ;
+
+dde_items
+    : dde_item
+    | dde_items ',' dde_item
+    ;
+
+dde_item
+    : OPT_ON                { stmt_dde_action(0); }
+    | OPT_OFF               { stmt_dde_action(1); }
+    | OPT_SYNC              { stmt_dde_action(2); }
+    | OPT_ASYNC             { stmt_dde_action(3); }
+    | OPT_INITIATE          { stmt_dde_action(4); }
+    | OPT_TERMINATE         { stmt_dde_action(5); }
+    | OPT_CONNECT           { stmt_dde_action(6); }
+    | OPT_REQUEST           { stmt_dde_action(7); }
+    | OPT_RETRIEVE          { stmt_dde_action(8); }
+    | OPT_EXECUTE           { stmt_dde_action(9); }
+    | OPT_POKE              { stmt_dde_action(16); }
+    | OPT_FILTER_EQ '=' text    { stmt_dde_field(10, $3.text); }
+    | OPT_SERVER_EQ '=' text    { stmt_dde_field(11, $3.text); }
+    | OPT_TOPIC_EQ '=' text     { stmt_dde_field(12, $3.text); }
+    | OPT_ITEM_EQ '=' text      { stmt_dde_field(13, $3.text); }
+    | OPT_DATA_EQ '=' text_var  { stmt_dde_field(14, name_of($3)); }
+    | OPT_COMMAND_EQ '=' text   { stmt_dde_field(15, $3.text); }
+    | OPT_VALUE_EQ '=' text     { stmt_dde_field(16, $3.text); }
+    ;
+
+/* Statements of earlier versions: a box names them and the run ends. */
+obsolete_statement
+    : CMD_FAULTS end        { report_obsolete_command("FAULTS", ""); }
+    | CMD_LPRINT            { report_obsolete_command("LPRINT", "PRINT"); }
+    | simulate_word         { report_obsolete_command("SIMULATE", ""); }
+    ;
+
+simulate_word
+    : CMD_SIMULATE          { grammar_option(G_OPT_Q, "q", 1); }
+    ;
+
+/* ------------------------------------------------ file system and journal */
+
+file_statement
+    : edit_word end                                 { stmt_edit("", 0); }
+    | edit_word file_name end                       { stmt_edit($2.text, 0); }
+    | edit_word file_name ',' OPT_LETTER_I end      { stmt_edit($2.text, 1); }
+    | edit_word ',' OPT_LETTER_I end                { stmt_edit("", 1); }
+    | merge_word file_name '=' merge_sources end    { stmt_merge_run($2.text); }
+    | CMD_PATH end                                  { stmt_path(""); }
+    | CMD_PATH file_name end                        { stmt_path($2.text); }
+    | CMD_PATH '?' ',' text_var end                 { /* an inquiry that answers nothing */ }
+    | type_word type_files end                      { stmt_type_run(0); }
+    | type_word type_files ',' OPT_NUMBERS end      { stmt_type_run(1); }
+    | CMD_RENAME file_name ',' file_name end        { stmt_rename($2.text, $4.text); }
+    | CMD_RENAME file_name '=' file_name end        { stmt_rename($4.text, $2.text); }
+    | CMD_COPY file_name ',' file_name end          { stmt_copy($2.text, $4.text); }
+    | CMD_COPY file_name '=' file_name end          { stmt_copy($4.text, $2.text); }
+    | CMD_LOWER file_name end                       { stmt_case(1, $2.text, ""); }
+    | CMD_LOWER file_name ',' file_name end         { stmt_case(1, $2.text, $4.text); }
+    | CMD_UPPER file_name end                       { stmt_case(2, $2.text, ""); }
+    | CMD_UPPER file_name ',' file_name end         { stmt_case(2, $2.text, $4.text); }
+    | CMD_LIBRARY file_name end                     { stmt_library($2.text); }
+    | CMD_DELETE delete_names end
+    | help_statement
+    | catalog_word end                              { stmt_catalog_run(); }
+    | catalog_word catalog_items end                { stmt_catalog_run(); }
+    | directory_word end                            { stmt_directory_run(); }
+    | directory_word directory_items end            { stmt_directory_run(); }
+    | sort_word file_name sort_keys end             { stmt_sort_run($2.text); }
+    | iffile_word file_name ';'
+        {
+            const int exists = stmt_iffile_test($2.text);
+            grammar_push_back_end(';');
+            shook_set_else_flag(exists);
+            if (!exists) lex_skip_line();
+        }
+    | protection_word file_name end                 { stmt_protection_inquire($2.text, "", 0); }
+    | protection_word file_name ',' text_var end    { stmt_protection_inquire($2.text, name_of($4), $4.ref.index); }
+    | protection_word file_name ',' protection_classes end  { stmt_protection_settings(); }
+    | protection_word file_name ',' OPT_ALL end     { stmt_protection_settings(); }
+    | record_word end                               { stmt_record("", "", 0); }
+    | record_word file_name record_append end       { stmt_record($2.text, "", $3.integer); }
+    | record_word file_name ',' file_name record_append end { stmt_record($2.text, $4.text, $5.integer); }
+    | CMD_SKIP end                                  { stmt_skip(); }
+    | CMD_CLOSE end                                 { stmt_close_journal(); }
+    | ':' statement_rest end                              { stmt_shell_line($2.text); }
+    | CMD_KOLVAR statement_rest end                       { stmt_script_file($2.text); }
+    | CMD_KELDRO statement_rest end                       { stmt_keldro($2.text); }
+    ;
+
+edit_word
+    : CMD_EDIT              { grammar_option(G_OPT_LETTER_I, "i", 1); }
+    ;
+
+merge_word
+    : CMD_MERGE             { stmt_merge_begin(); }
+    ;
+
+merge_sources
+    : file_name                         { stmt_merge_add($1.text); }
+    | merge_sources ',' file_name       { stmt_merge_add($3.text); }
+    ;
+
+type_word
+    : CMD_TYPE              { stmt_type_begin(); }
+    ;
+
+/* "numbers" counts once the first file has been read. */
+type_files
+    : file_name             { stmt_type_add($1.text); grammar_option(G_OPT_NUMBERS, "numbers", 1); }
+    | type_files ',' file_name          { stmt_type_add($3.text); }
+    ;
+
+delete_names
+    : file_name                         { smt_flb_fdelete($1.text); }
+    | delete_names ',' file_name        { smt_flb_fdelete($3.text); }
+    ;
+
+help_statement
+    : help_word end                                         { stmt_help("", ""); }
+    | help_word file_name end                               { stmt_help($2.text, ""); }
+    | help_word file_name ',' OPT_FIL_EQ '=' file_name end  { stmt_help($2.text, $6.text); }
+    | help_word OPT_FIL_EQ '=' file_name end                { stmt_help("", $4.text); }
+    | help_word OPT_FIL_EQ '=' file_name ',' file_name end  { stmt_help($6.text, $4.text); }
+    | help_word file_name ',' file_name end                 { stmt_help_word($2.text, $4.text); }
+    ;
+
+help_word
+    : CMD_HELP              { grammar_option(G_OPT_FIL_EQ, "fil=", 1); }
+    ;
+
+catalog_word
+    : CMD_CATALOG           { stmt_catalog_begin(); catalog_options(); }
+    ;
+
+catalog_items
+    : catalog_item
+    | catalog_items ',' catalog_item
+    ;
+
+catalog_item
+    : OPT_D_EQ '=' statement_item             { stmt_catalog_date(0, $3.text); }
+    | OPT_LETTER_D '<' statement_item         { stmt_catalog_date(1, $3.text); }
+    | OPT_LETTER_D '>' statement_item         { stmt_catalog_date(2, $3.text); }
+    | OPT_C_EQ '=' statement_item             { stmt_catalog_text(0, $3.text); }
+    | OPT_CLASS_EQ '=' statement_item         { stmt_catalog_text(1, $3.text); }
+    | OPT_DIR_EQ '=' OPT_ALL            { stmt_catalog_flag('D'); }
+    | OPT_Q                             { stmt_catalog_flag('q'); }
+    | OPT_LETTER_P                      { stmt_catalog_flag('p'); }
+    | OPT_LETTER_L                      { stmt_catalog_flag('l'); }
+    | OPT_N_EQ '=' num_var              { stmt_catalog_count(name_of($3), $3.ref.index); }
+    | OPT_W_EQ '=' int_expr             { stmt_catalog_width($3.integer); }
+    | OPT_O_EQ '=' int_expr             { stmt_catalog_order($3.integer); }
+    | OPT_FQ_EQ '=' file_name           { stmt_catalog_output(1, $3.text); }
+    | OPT_F_EQ '=' file_name            { stmt_catalog_output(0, $3.text); }
+    | file_name                         { stmt_catalog_pattern($1.text); }
+    ;
+
+directory_word
+    : CMD_DIRECTORY
+        {
+            stmt_directory_begin();
+            grammar_option(G_OPT_N_EQ, "n=", 1);
+            grammar_option(G_OPT_FILE_EQ, "file=", 1);
+        }
+    ;
+
+directory_items
+    : directory_item
+    | directory_items ',' directory_item
+    ;
+
+directory_item
+    : OPT_N_EQ '=' num_var              { stmt_directory_count(name_of($3), $3.ref.index); }
+    | OPT_FILE_EQ '=' file_name         { stmt_directory_output($3.text); }
+    | file_name                         { stmt_directory_word($1.text); }
+    ;
+
+sort_word
+    : CMD_SORT
+        {
+            stmt_sort_begin();
+            grammar_option(G_OPT_LETTER_A, "a", 1);
+            grammar_option(G_OPT_LETTER_D, "d", 1);
+            grammar_option(G_OPT_LETTER_C, "c", 1);
+            grammar_option(G_OPT_LETTER_S, "s", 1);
+        }
+    ;
+
+sort_keys
+    : %empty
+    | sort_keys ',' sort_key
+    ;
+
+sort_key
+    : int_expr '\\' int_expr            { stmt_sort_range($1.integer, $3.integer); }
+    | OPT_LETTER_A
+    | OPT_LETTER_C                      { stmt_sort_flag('c'); }
+    | OPT_LETTER_D                      { stmt_sort_flag('d'); }
+    | OPT_LETTER_S                      { stmt_sort_flag('s'); }
+    ;
+
+iffile_word
+    : CMD_IFFILE            { stmt_iffile_prepare(); }
+    ;
+
+protection_word
+    : CMD_PROTECTION        { grammar_option(G_OPT_ALL, "all", 3); protection_class_options(); }
+    ;
+
+protection_classes
+    : protection_class
+    | protection_classes protection_comma protection_class
+    ;
+
+/* After the letters of a class, the class words count again. */
+protection_comma
+    : ','                   { primer_clear(); protection_class_options(); }
+    ;
+
+protection_class
+    : protection_class_word ':' protection_letters
+    ;
+
+/* A class word puts the letters in place of every other option word. */
+protection_class_word
+    : OPT_O                 { protection_letter_options(); }
+    | OPT_LETTER_G          { protection_letter_options(); }
+    | OPT_LETTER_W          { protection_letter_options(); }
+    ;
+
+protection_letters
+    : protection_letter
+    | protection_letters protection_letter
+    ;
+
+protection_letter
+    : OPT_R_ANY | OPT_W_ANY | OPT_E_ANY | OPT_X_ANY | '-'
+    ;
+
+record_word
+    : CMD_RECORD            { grammar_option(G_OPT_LETTER_A, "a", 1); }
+    ;
+
+record_append
+    : %empty                { $$.integer = 0; }
+    | ',' OPT_LETTER_A      { $$.integer = 1; }
+    ;
+
+/* ------------------------------------------ aliases, event hooks, permissions */
+
+hook_statement
+    : alias_word var_name alias_equals text end         { stmt_alias_set($2.text, 0, $4.text); }
+    | alias_word var_name ':' alias_equals text end     { stmt_alias_set($2.text, 1, $5.text); }
+    | alias_word var_name end                           { stmt_alias_show($2.text, 0); }
+    | alias_word var_name ':' end                       { stmt_alias_show($2.text, 1); }
+    | alias_word '?' end                                { stmt_alias_show("", 0); }
+    | unalias_word unalias_names end
+    | unalias_word OPT_ALL end                          { stmt_alias_delete_all(); }
+    | event_word OPT_ON end                             { stmt_event_mode(1); }
+    | event_word OPT_OFF end                            { stmt_event_mode(0); }
+    | event_word '?' end                                { stmt_event_list(); }
+    | event_word event_targets ',' event_texts end
+    | capability_word end
+    | capability_word capability_letters ',' capability_commands end
+    ;
+
+alias_word
+    : CMD_ALIAS             { lex_set_plain_words(1); }
+    ;
+
+alias_equals
+    : '='                   { lex_set_plain_words(0); }
+    ;
+
+unalias_word
+    : CMD_UNALIAS           { grammar_option(G_OPT_ALL, "all", 3); lex_set_plain_words(1); }
+    ;
+
+unalias_names
+    : unalias_name
+    | unalias_names ',' unalias_name
+    ;
+
+unalias_name
+    : var_name              { stmt_alias_delete($1.text, 0); }
+    | var_name ':'          { stmt_alias_delete($1.text, 1); }
+    ;
+
+event_word
+    : CMD_EVENT
+        {
+            stmt_event_begin();
+            grammar_option(G_OPT_ON, "on", 2);
+            grammar_option(G_OPT_OFF, "off", 3);
+            grammar_option(G_OPT_AFTER_EQ, "after=", 1);
+            grammar_option(G_OPT_BEFORE_EQ, "before=", 1);
+            lex_set_plain_words(1);
+        }
+    ;
+
+event_targets
+    : event_target
+    | event_targets ',' event_target
+    ;
+
+event_target
+    : command_name          { stmt_event_target($1.text); }
+    ;
+
+/* A command named by a statement: a word, or one of the sign commands. */
+command_name
+    : var_name
+    | '{'                   { gv_text($$, "{"); }
+    | '}'                   { gv_text($$, "}"); }
+    | '?'                   { gv_text($$, "?"); }
+    | '!'                   { gv_text($$, "!"); }
+    | ':'                   { gv_text($$, ":"); }
+    ;
+
+/* Targets are read as plain words (a command may look like a direction or
+ * a qualifier); the texts are expressions again. */
+event_texts
+    : OPT_BEFORE_EQ event_equals text                           { stmt_event_text(0, $3.text); }
+    | OPT_AFTER_EQ event_equals text                            { stmt_event_text(1, $3.text); }
+    | OPT_BEFORE_EQ event_equals text ',' OPT_AFTER_EQ '=' text { stmt_event_text(0, $3.text); stmt_event_text(1, $7.text); }
+    | OPT_AFTER_EQ event_equals text ',' OPT_BEFORE_EQ '=' text { stmt_event_text(1, $3.text); stmt_event_text(0, $7.text); }
+    ;
+
+event_equals
+    : '='                   { lex_set_plain_words(0); }
+    ;
+
+capability_word
+    : CMD_CAPABILITY        { stmt_capability_begin(); grammar_option(G_OPT_MICK, "mick!", 4); lex_set_plain_words(1); }
+    ;
+
+capability_letters
+    : OPT_MICK              { stmt_capability_letters($1.text); }
+    | '+' OPT_MICK          { stmt_capability_sign(1); stmt_capability_letters($2.text); }
+    | '-' OPT_MICK          { stmt_capability_sign(-1); stmt_capability_letters($2.text); }
+    ;
+
+capability_commands
+    : command_name                              { stmt_capability_command($1.text); }
+    | capability_commands ',' command_name      { stmt_capability_command($3.text); }
+    ;
+
+/* ------------------------------------------ settings, printing and devices */
+
+builtin_settings_statement
+    : CMD_ENVIRONMENT       { stmt_environment_read(0); } end
+    | CMD_SYSENV            { stmt_environment_read(1); } end
+    | cache_word cache_items end                    { stmt_cache(); }
+    | cache_word end                                { stmt_cache(); }
+    | parameter_word end                            { stmt_param_flag('?'); stmt_param_run(); }
+    | parameter_word parameter_items end            { stmt_param_run(); }
+    | print_word end                                { stmt_print_run(); }
+    | print_word print_items end                    { stmt_print_run(); }
+    | listdevice_word device_items end              { stmt_listdevice_run(); }
+    | setupdevice_word device_items end             { stmt_setupdevice_run(); }
+    | getdeviceinfo_word device_items end           { stmt_getdeviceinfo_run(); }
+    ;
+
+cache_word
+    : CMD_CACHE
+        {
+            grammar_option(G_OPT_TYP_EQ, "typ=", 3);
+            grammar_option(G_OPT_F_EQ, "f=", 1);
+            grammar_option(G_OPT_OFF, "off", 3);
+        }
+    ;
+
+cache_items
+    : cache_item
+    | cache_items ',' cache_item
+    ;
+
+cache_item
+    : OPT_TYP_EQ '=' int_expr
+    | OPT_F_EQ '=' text
+    | OPT_OFF
+    ;
+
+parameter_word
+    : CMD_PARAMETER         { stmt_param_begin(); parameter_options(); }
+    ;
+
+parameter_items
+    : parameter_item
+    | parameter_items ',' parameter_item
+    ;
+
+parameter_item
+    : OPT_NAM_EQ '=' text               { stmt_param_name($3.text); }
+    | OPT_SET_EQ '=' text               { stmt_param_value($3.text); }
+    | OPT_GET_EQ '=' text_var           { stmt_param_target(name_of($3), $3.ref.index); }
+    | OPT_OUT_EQ '=' file_name          { stmt_param_output($3.text); }
+    | OPT_EVAL                          { stmt_param_flag('e'); }
+    | OPT_FREE                          { stmt_param_flag('f'); }
+    | '?'                               { stmt_param_flag('?'); }
+    | OPT_VER_EQ '=' OPT_ON             { stmt_param_flag('v'); }
+    | OPT_VER_EQ '=' OPT_OFF
+    ;
+
+print_word
+    : CMD_PRINT
+        {
+            stmt_print_begin();
+            grammar_option(G_OPT_C_EQ, "c=", 1);
+            grammar_option(G_OPT_CMD, "cmd=", 3);
+            grammar_option(G_OPT_SETUP_EQ, "setup=", 5);
+            grammar_option(G_OPT_ON, "on", 2);
+        }
+    ;
+
+print_items
+    : print_item
+    | print_items ',' print_item
+    ;
+
+print_item
+    : OPT_SETUP_EQ '=' OPT_ON           { stmt_print_setup(); }
+    | OPT_CMD '=' text                  { stmt_print_command($3.text); }
+    | OPT_C_EQ '=' int_expr             { stmt_print_copies($3.integer); }
+    | file_name                         { stmt_print_file($1.text); }
+    ;
+
+listdevice_word
+    : CMD_LISTDEVICE
+        {
+            stmt_device_begin();
+            grammar_option(G_OPT_NAMES_EQ, "names=", 4);
+            grammar_option(G_OPT_SHARES_EQ, "shares=", 4);
+        }
+    ;
+
+setupdevice_word
+    : CMD_SETUPDEVICE
+        {
+            stmt_device_begin();
+            grammar_option(G_OPT_NAME_EQ, "name=", 4);
+            grammar_option(G_OPT_SIZE_EQ, "size=", 4);
+            grammar_option(G_OPT_ORIENTATION_EQ, "orientation=", 3);
+            grammar_option(G_OPT_SCALE_EQ, "scale=", 3);
+            grammar_option(G_OPT_SETUP, "setup", 5);
+        }
+    ;
+
+getdeviceinfo_word
+    : CMD_GETDEVICEINFO
+        {
+            stmt_device_begin();
+            grammar_option(G_OPT_CURRENT_EQ, "current=", 3);
+            grammar_option(G_OPT_SIZES_EQ, "sizes=", 4);
+            grammar_option(G_OPT_NAME_EQ, "name=", 4);
+        }
+    ;
+
+device_items
+    : device_item
+    | device_items ',' device_item
+    ;
+
+device_item
+    : OPT_NAMES_EQ '=' text_var         { stmt_device_array(0, name_of($3)); }
+    | OPT_SHARES_EQ '=' text_var        { stmt_device_array(1, name_of($3)); }
+    | OPT_NAME_EQ '=' text              { stmt_device_text(0, $3.text); }
+    | OPT_SIZE_EQ '=' text              { stmt_device_text(1, $3.text); }
+    | OPT_ORIENTATION_EQ '=' text       { stmt_device_text(2, $3.text); }
+    | OPT_SCALE_EQ '=' num_expr         { stmt_device_scale(gv_int($3.number)); }
+    | OPT_SETUP                         { stmt_device_setup_flag(); }
+    | OPT_CURRENT_EQ '=' text_var       { stmt_device_variable(1, name_of($3)); }
+    | OPT_SIZES_EQ '=' text_var         { stmt_device_variable(0, name_of($3)); }
+    ;
+
+/* -------------------------------------------------------- RESET of settings */
+
+/* A remembered reset file runs after the statement, as DO's file does. */
+reset_statement
+    : reset_word end                { stmt_reset(""); }
+    | reset_word file_name end      { stmt_reset($2.text); }
+    | reset_word OPT_OFF end        { stmt_reset_forget(); }
+    ;
+
+reset_word
+    : CMD_RESET             { grammar_option(G_OPT_OFF, "off", 3); }
     ;
 
 /* ------------------------------------------------------- prompted input */

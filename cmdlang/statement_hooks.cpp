@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cmdlang/command_tokens.h"
+#include "cmdlang/end_sequence.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/lexer_state.h"
@@ -377,9 +378,7 @@ void shook_options_finish() {
 void shook_end_program() {
     if (h().end_program) h().end_program();
     // Whatever else has ended, the program ends here.
-    message_flush();
-    kernel_shutdown();
-    std::exit(0);
+    cmd_program_exit();
 }
 
 int shook_tell_redirect(const char *text) { return h().tell_redirect ? h().tell_redirect(text) : 0; }

@@ -126,4 +126,8 @@ int journal_is_recording(void) { return g_journal.recording ? 1 : 0; }
 
 const char *journal_file_name(void) { return g_journal.command_path.c_str(); }
 
+int journal_data_open(void) { return g_journal.recording && g_journal.data_unit != 0 ? 1 : 0; }
+
+const char *journal_data_name(void) { return g_journal.data_path.c_str(); }
+
 }  // extern "C"

@@ -31,4 +31,8 @@ int journal_is_recording(void);
 // The absolute host path of the journal's command file (empty before the first
 // start); it stays known after the journal ends.
 const char *journal_file_name(void);
+// 1 while the running journal has its data file open.
+int journal_data_open(void);
+// The host path of the journal's data file (empty before the first start).
+const char *journal_data_name(void);
 }

@@ -8,17 +8,24 @@
 #include <cstdlib>
 #include <string>
 
+#include "cmdlang/end_sequence.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_attach.h"
 #include "cmdlang/macro_threads.h"
 #include "cmdlang/startup_tables.h"
 #include "cmdlang/statement_hooks.h"
+#include "cmdlang/statement_services.h"
+#include "cmdlang/value_hooks.h"
 #include "kernel/file_units.h"
 #include "kernel/output.h"
 #include "kernel/settings.h"
 #include "kernel/signal_handler.h"
 #include "kernel/startup.h"
+#include "model/api_settings.h"
+#include "model/api_utilities.h"
 #include "model/model_files_attach.h"
+#include "model/model_stack.h"
+#include "model/public/velko_api.h"
 #include "model/undo.h"
 #include "platform/event_loop.h"
 #include "shell/bridge.h"
@@ -26,11 +33,35 @@
 
 namespace {
 
-// The end of the program, by END or the end of input: threads stopped,
-// command files closed, the undo bookmarks reset.
-void end_program() {
-    cmd_end_sequence();
-    undo_reset_all();
+// The end of the program, by END or the end of input.
+void end_program() { cmd_program_end(); }
+
+// The model layer's part of the end: the whole model deleted (mode 9).
+void delete_whole_model() {
+    const int mode = 9, ignored = 0, count = 0;
+    int error = 0;
+    dlitem(&mode, &ignored, &count, "", &error);
+}
+
+// Services of the model layer that the statements of the command language
+// reach through their hook tables.
+int set_program_option(int code, int value) {
+    set_option_flag(&code, &value);
+    return 0;
+}
+
+int date_text(char *text) {
+    int length = 0;
+    getdat(text, &length);
+    text[length > 0 && length < 133 ? length : 0] = 0;
+    return 1;
+}
+
+int time_of_day_text(char *text) {
+    int length = 0;
+    time_text(text, &length);
+    text[length > 0 && length < 133 ? length : 0] = 0;
+    return 1;
 }
 
 }  // namespace
@@ -49,6 +80,12 @@ int main(int argc, char **argv) {
     install_signal_handler();
     bridge_set_line_entry(cmd_line_entry);
     statement_hooks().end_program = end_program;
+    end_hooks().delete_model = delete_whole_model;
+    end_hooks().reset_model_stacks = MUSTK_resetStacks;
+    end_hooks().reset_undo_bookmarks = undo_reset_all;
+    statement_services().set_option_flag = set_program_option;
+    value_hooks().date_text = date_text;
+    value_hooks().time_text = time_of_day_text;
     std::string startup = options.startup_file;
     if (startup.empty()) {
         if (char *login = vel_getenv("LOGIN")) {
@@ -79,6 +116,5 @@ int main(int argc, char **argv) {
 
     // The end of input ends the program as END does.
     end_program();
-    kernel_shutdown();
     return 0;
 }
