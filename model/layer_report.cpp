@@ -56,11 +56,11 @@ void display_runs(const std::vector<std::string> &runs) {
     for (const std::string &run : runs) {
         line += run + " ";
         if (line.size() > 50) {
-            message_line_out(line.data(), int(line.size()));
+            print_text_line(line.c_str());
             line.clear();
         }
     }
-    if (!line.empty()) message_line_out(line.data(), int(line.size()));
+    if (!line.empty()) print_text_line(line.c_str());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "kernel/messages.h"
 #include "kernel/output.h"
 #include "model/measure.h"
+#include "model/api_utilities.h"
 #include "model/measure_steps.h"
 #include "model/public/velko_api.h"
 #include "model/service_hooks.h"
@@ -79,20 +80,19 @@ void measure_mass_properties(void) {
         fail();
         return;
     }
-    ModelServiceHooks &h = model_service_hooks();
-    if (!h.mass_props_calc) service_missing("mass properties");
-    double values[10] = {};
+    // Every quantity: mass, centre of gravity, moments and products.
+    const int selector[6] = {1, 1, 1, 1, 1, 1}, none = 0;
+    const double accuracy = measure_accuracy();
+    MassProperties m;
+    double further[2] = {0.0, 0.0};
     int found = 0;
-    if (!h.mass_props_calc || !h.mass_props_calc(kind, factor, density, measure_accuracy(), values, &found) ||
-        !found) {
+    mass_props_calc_ref(&kind, &none, "", selector, &factor, &density, &accuracy, &m.mass, further, m.centre,
+                        m.moments, m.products, &found, &error);
+    if (error || !found) {
         fail();
         return;
     }
-    MassProperties m;
-    m.mass = values[0];
-    std::memcpy(m.centre, values + 1, sizeof m.centre);
-    std::memcpy(m.moments, values + 4, sizeof m.moments);
-    std::memcpy(m.products, values + 7, sizeof m.products);
+    ModelServiceHooks &h = model_service_hooks();
     if (!r.result_name.empty() && !store_results(r, m)) {
         fail();
         return;

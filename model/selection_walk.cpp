@@ -13,6 +13,7 @@
 #include "kernel/output.h"
 #include "kernel/wildcards.h"
 #include "model/api_draw.h"
+#include "model/api_inquiry.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
 #include "model/item_layout.h"
@@ -145,12 +146,11 @@ bool submodel_matches(const SelectionRequest &r, const ItemRecord *item) {
         if (!any) return false;
     }
     if (r.description.present) {
+        // A file without a description reads as "**".
         char text[17] = {};
         int length = 0;
-        ModelServiceHooks &h = model_service_hooks();
-        if (!h.model_file_description ||
-            !h.model_file_description(file_name.data(), int(file_name.size()) - 1, text, &length))
-            length = 0;
+        const std::string name = file_name.substr(0, file_name.size() - 1) + ",";
+        model_file_description(name.c_str(), text, &length);
         if (!text_matches(r.description, text, std::min(length, 16))) return false;
     }
     if (r.name.present) {

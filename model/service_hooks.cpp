@@ -12,8 +12,6 @@ ModelServiceHooks &model_service_hooks() {
 }
 
 void service_missing(const char *what) {
-    // An error line even while messages are suppressed would be noise in a
-    // command file that tests for the failure; print_message is silent then.
     print_message_by_value(16, 270);
     message_text_out_separated(what, int(std::strlen(what)));
     message_flush();

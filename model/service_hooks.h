@@ -1,9 +1,9 @@
 // The services that the model's geometry, polygon, selection and
 // measurement routines take from layers above the model database: the
-// command language's variables, the mass-property and sweep calculations of
-// the solid commands, the solid modeller, the shape layer, the item drawing
-// and text measuring, the face triangulation and the by-reference routines
-// that split vector series and load submodels into auxiliary chain A. Each
+// command language's variables, the sweep of the solid commands, the solid
+// modeller, the shape layer, the item drawing and text measuring, the face
+// triangulation and the by-reference routines that split vector series and
+// load submodels into auxiliary chain A. Each
 // layer fills its entries when it starts. An entry still empty means the
 // service is not there: the routine that needs it fails as its caller
 // expects (a status, a 0 result, an "(E) " line), never with a success.
@@ -33,12 +33,6 @@ struct ModelServiceHooks {
     // --- units: the model's unit and the current unit as four-byte unit
     // words ("MM  "); 1 when known.
     int (*unit_words)(int *model_unit, int *current_unit) = nullptr;
-
-    // --- mass properties over traversal kind `kind` (3 or 5): values =
-    // mass, centre of gravity (3), moments (3), products of inertia (3); 1
-    // done with *found set when something was measured.
-    int (*mass_props_calc)(int kind, double unit_factor, double density, double accuracy, double values[10],
-                           int *found) = nullptr;
 
     // --- solid modeller
     // Starts the face and edge exploration of a solid under a placement
@@ -96,9 +90,6 @@ struct ModelServiceHooks {
     // the partial-match records) and load submodels into chain A.
     int (*vector_series_split)(const std::vector<int> &words, ItemList **list) = nullptr;
     int (*submodel_load_aux)(ItemRecord *submodel) = nullptr;
-    // The description of a model file's header (the first length bytes of
-    // name); 1 with its text (at most 16 bytes) and length.
-    int (*model_file_description)(const char *name, int length, char text[16], int *text_length) = nullptr;
     // True while primitives go to the OpenGL renderer and display lists must
     // be dropped after a change (automatic display off or no OpenGL window).
     int (*display_lists_stale)() = nullptr;
@@ -106,6 +97,7 @@ struct ModelServiceHooks {
 
 ModelServiceHooks &model_service_hooks();
 
-// Prints "(E) " and the name of the missing service (message (16, 245)
-// style); used by the routines above when an entry is empty.
+// Prints message (16, 270) with the name of the missing service (nothing
+// while messages are suppressed); for the routines above when an entry is
+// empty.
 void service_missing(const char *what);

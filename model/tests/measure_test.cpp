@@ -272,8 +272,18 @@ TEST_F(MeasureTest, PointInsideTheFirstItemOfThePartitionWhenItIsASurface) {
 
 TEST_F(MeasureTest, MassPropertiesStoredByIndex) {
     square(0, 1);
-    model_service_hooks().mass_props_calc = [](int, double factor, double density, double, double v[10], int *found) {
-        for (int k = 0; k < 10; ++k) v[k] = (k + 1) * factor * density;
+    static int source_kind = 0;
+    advanced_operation_hooks().mass_props_calc = [](int kind, int, const char *, const int selector[6], double factor,
+                                                    double density, double, double *mass, double *, double centre[3],
+                                                    double moments[3], double products[3], int *found) {
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(selector[k], 1);
+        source_kind = kind;
+        *mass = factor * density;
+        for (int k = 0; k < 3; ++k) {
+            centre[k] = (k + 2) * factor * density;
+            moments[k] = (k + 5) * factor * density;
+            products[k] = (k + 8) * factor * density;
+        }
         *found = 1;
         return 1;
     };
@@ -303,6 +313,7 @@ TEST_F(MeasureTest, MassPropertiesStoredByIndex) {
         EXPECT_EQ(capture.lines().size(), 4u);
     }
     EXPECT_EQ(last_mass_properties().mass, 2.0);
+    EXPECT_EQ(source_kind, 5);  // partitions off: FOREGROUND, then PARTITION
     // Quiet with a variable named: silent. The current unit (CM) and density 1.
     kernel_flags().interp_quiet = 1;
     r.unit_number = 0;

@@ -4,15 +4,20 @@
 // messages; and the text criterion itself.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "kernel/bits.h"
+#include "kernel/file_units.h"
 #include "kernel/pen_word.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
 #include "model/item_list.h"
+#include "model/model_file_write.h"
 #include "model/selection_walk.h"
 #include "model/service_hooks.h"
 #include "model/tests/model2_fixture.h"
@@ -263,8 +268,22 @@ TEST_F(SelectionWalkTest, NonPenCriteriaNeverTakeArcsPointsLinesAndGenericDimens
 }
 
 TEST_F(SelectionWalkTest, DescriptionAndNameCriteriaAdmitSubmodelsOnly) {
+    // Two model files with descriptions in their headers.
+    char folder[] = "/tmp/velko-selection-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string pump = std::string(folder) + "/pump.mod", valve = std::string(folder) + "/valve.mod";
+    for (const auto &[file, description] : {std::pair<std::string, const char *>{pump, "MAINPUMP        "},
+                                            {valve, "VALVE           "}}) {
+        int unit = 0, status = 0, write = 1, text = 0;
+        mfopen((file + ",").c_str(), &write, &text, &unit, &status);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(model_file_write_items(2, 0, nullptr, int(file.size()), file.c_str(), unit, 1, 0, 5, description,
+                                         1, 0),
+                  1);
+        mfclo(&unit, &status);
+    }
     line();
-    const int first = submodel_item("PUMP.MOD"), second = submodel_item("VALVE.MOD");
+    const int first = submodel_item(pump.c_str()), second = submodel_item(valve.c_str());
     ASSERT_EQ(item_set_attribute(item_find_by_id(second), 1, 1, 5, "valve", 1), 1);
     request_.source_kind = 6;
     request_.name.present = 1;
@@ -279,23 +298,23 @@ TEST_F(SelectionWalkTest, DescriptionAndNameCriteriaAdmitSubmodelsOnly) {
     // File-name patterns alone admit every type, submodels by their name.
     request_.name.present = 0;
     request_.pattern_flag = 1;
-    request_.patterns = "X*.MOD PU*";
-    request_.patterns_length = 10;
+    request_.patterns = "X*.MOD */pu*";
+    request_.patterns_length = 12;
     EXPECT_EQ(run(), (std::vector<int>{101, first}));
 
-    // The description comes from the model file's header.
+    // The description of the submodel's model file.
     request_.pattern_flag = 0;
-    model_service_hooks().model_file_description = [](const char *name, int length, char text[16], int *n) {
-        const std::string file(name, size_t(length));
-        std::strcpy(text, file == "PUMP.MOD" ? "main pump" : "valve");
-        *n = int(std::strlen(text));
-        return 1;
-    };
     request_.description.present = 1;
     request_.description.wildcard = 1;
     std::strcpy(request_.description.text, "MAIN*");
     request_.description.length = 5;
     EXPECT_EQ(run(), (std::vector<int>{first}));
+    request_.description.wildcard = 0;
+    std::strcpy(request_.description.text, "VALVE");
+    EXPECT_EQ(run(), (std::vector<int>{second}));
+    std::remove(pump.c_str());
+    std::remove(valve.c_str());
+    rmdir(folder);
 }
 
 TEST(TextCriterionTest, EmptyExactAndWildcardTexts) {
