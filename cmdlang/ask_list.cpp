@@ -130,6 +130,10 @@ bool fill_target(AskTarget &t, std::string &rest) {
     }
 }
 
+bool known_kind(int kind) {
+    return (kind >= kAskNumber && kind <= kAskBspline) || kind == kAskSignedNumber || kind == kAskDimension;
+}
+
 bool blank(const std::string &text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 void abandon() { g_ask.answers = -1; }
@@ -141,7 +145,7 @@ extern "C" {
 void ask_reset(void) { g_ask = AskList(); }
 
 int ask_add_target(int kind, void *place) {
-    if (static_cast<int>(g_ask.targets.size()) >= kMaxTargets) return 0;
+    if (static_cast<int>(g_ask.targets.size()) >= kMaxTargets || !known_kind(kind)) return 0;
     g_ask.targets.push_back({kind, place, 0});
     g_ask.entries = static_cast<int>(g_ask.targets.size());
     return 1;

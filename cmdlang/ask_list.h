@@ -22,7 +22,8 @@ enum AskKind {
 extern "C" {
 // Empties the list, its count of entries and the count of answers.
 void ask_reset(void);
-// Appends a target (at most 17; the 18th and later are refused with 0).
+// Appends a target (at most 17; the 18th and later, and kinds not listed
+// above, are refused with 0).
 // place points to the caller's storage of the kind (null for kind 21); it
 // must stay valid until the answer has been collected.
 int ask_add_target(int kind, void *place);

@@ -171,8 +171,9 @@ TEST_F(AskListTest, YesNoQuestionThroughTheTypedLine) {
     EXPECT_EQ(input_state().request_pending, 0);
 }
 
-TEST_F(AskListTest, TheListHoldsSeventeenTargets) {
+TEST_F(AskListTest, TheListHoldsSeventeenTargetsOfKnownKinds) {
     double v[18] = {};
+    for (int kind : {0, 9, 10, 12, 20, 22}) EXPECT_EQ(ask_add_target(kind, &v[0]), 0) << kind;
     for (int i = 0; i < 17; ++i) EXPECT_EQ(ask_add_target(kAskNumber, &v[i]), 1);
     EXPECT_EQ(ask_add_target(kAskNumber, &v[17]), 0);
 }

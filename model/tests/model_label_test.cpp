@@ -23,7 +23,9 @@ protected:
         put_file(copy, file_bytes(std::string(VELKO_TEST_DATA) + "/" + fixture));
         return copy;
     }
-    static int label(const std::string &file, const char *text) { return write_model_label((file + ",").c_str(), text); }
+    static int label(const std::string &file, const char *text) {
+        return write_model_label((file + ",").c_str(), text);
+    }
 
     // The header of an older layout (9 with singles, 10 with doubles) as
     // its table gives it, in either byte order: box, one description
