@@ -84,6 +84,10 @@ struct ApiServiceHooks {
     // The infinite line through p along d (view axes) clipped against the
     // window: 1 and its two visible ends, 0 when nothing is visible.
     int (*line_clip)(const double p[3], const double d[3], double end1[3], double end2[3]) = nullptr;
+    // The description values of a shape for value code 38 (a curve's 7 or a
+    // surface's 14 values) and 39..41 (a curve's arrays), at most 14 values;
+    // *count receives their number.
+    int (*shape_description_values)(int shape_id, int code, double values[14], int *count) = nullptr;
 };
 
 ApiServiceHooks &api_service_hooks();

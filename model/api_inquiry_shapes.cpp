@@ -111,6 +111,25 @@ int inq_curve(const int *selector, int *layer, double origin[3], double first[3]
     return 1;
 }
 
+// The custom item: as inq_curve, with the custom type in place of the
+// shape id and the three integer words behind the pen word.
+int inq_custom(const int *selector, int *layer, double origin[3], double first[3], double second[3],
+               int *scale_flag, double scale[3], int *axes_flag, double axes[9], int *custom_type, int *pen,
+               int words[3], int *has_attr, int *error) {
+    ItemRecord *item = begin(selector, kCustom, error);
+    if (!item) return 0;
+    *layer = item->layer;
+    header(item, origin, first, second, scale_flag, scale, axes_flag, axes);
+    *custom_type = item_int(item, custom_layout::custom_type);
+    *pen = item_int(item, custom_layout::pen);
+    words[0] = item_int(item, custom_layout::word1);
+    words[1] = item_int(item, custom_layout::word2);
+    words[2] = item_int(item, custom_layout::word3);
+    *has_attr = inquiry_has_attributes(item);
+    *error = 0;
+    return 1;
+}
+
 // The model memory: bytes in use, bytes free below the limit, and the
 // limit (also the result). No error flag.
 int inqmem(int *used, int *free_bytes, int *limit) {

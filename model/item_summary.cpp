@@ -9,6 +9,7 @@
 
 #include "kernel/constants.h"
 #include "kernel/messages.h"
+#include "model/api_hooks.h"
 #include "model/api_inquiry.h"
 #include "model/item_access.h"
 #include "model/item_chain.h"
@@ -16,6 +17,7 @@
 #include "model/name_index.h"
 #include "model/pen_word_forms.h"
 #include "model/public/velko_api.h"
+#include "model/service_hooks.h"
 
 namespace {
 
@@ -346,18 +348,42 @@ int inqvv(const int *selector, const int *code, double values[14], int *count, i
     case 25: case 26: case 27: case 28: values[0] = in[16 + *code - 25]; break;
     case 29: for (int k = 0; k < 8; ++k) values[k] = in[20 + k]; *count = 8; break;
     case 30: values[0] = in[2]; break;
-    case 31:
-    case 38: case 39: case 40: case 41:
-        // The shapes behind profiles and shape-layer curves and surfaces are
-        // the shape layer's, which this build does not have yet.
-        if ((*code == 31 && in[0] == kProfile) ||
-            (*code >= 38 && (in[0] == kShapeCurve || (*code == 38 && in[0] == kShapeSurface)))) {
+    case 31: {
+        // A profile is closed when the first and the last point of its shape
+        // coincide; the shape's points come from the shape layer.
+        values[0] = 0.0;
+        if (in[0] != kProfile) break;
+        ModelServiceHooks &shapes = model_service_hooks();
+        std::vector<double> points;
+        const int shape = item_int(item_by_selector(*selector), shape_layout::shape_id);
+        if (!shapes.curve_points || !shapes.curve_points(shape, &points)) {
             print_message_by_value(16, 244);
             *error = 1;
             return 0;
         }
-        if (*code == 31) values[0] = 0.0;
+        if (points.size() >= 6) {
+            const double *a = &points[0], *b = &points[points.size() - 3];
+            const double d = std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                                       (a[2] - b[2]) * (a[2] - b[2]));
+            values[0] = d < 1e-7 ? 1.0 : 0.0;
+        }
         break;
+    }
+    case 38: case 39: case 40: case 41: {
+        // The descriptions of the shapes behind shape-layer curves and
+        // surfaces are the shape layer's.
+        const bool curve = in[0] == kShapeCurve, surface = *code == 38 && in[0] == kShapeSurface;
+        if (!curve && !surface) break;
+        ApiServiceHooks &h = api_service_hooks();
+        ItemRecord *item = item_by_selector(*selector);
+        const int shape = item_int(item, curve ? shape_layout::shape_id : shape_layout::body_shape_id);
+        if (!h.shape_description_values || !h.shape_description_values(shape, *code, values, count)) {
+            print_message_by_value(16, 244);
+            *error = 1;
+            return 0;
+        }
+        break;
+    }
     case 32: values[0] = planar_value(item_by_selector(*selector)); break;
     case 37: {
         values[0] = values[1] = 0.0;

@@ -10,6 +10,7 @@
 #include "model/api_create.h"
 #include "model/api_draw.h"
 #include "model/api_hooks.h"
+#include "model/api_inquiry.h"
 #include "model/api_settings.h"
 #include "model/api_utilities.h"
 #include "model/api_wrappers.h"
@@ -19,6 +20,7 @@
 #include "model/layer_state.h"
 #include "model/name_index.h"
 #include "model/public/velko_api.h"
+#include "model/service_hooks.h"
 #include "model_fixture.h"
 #include "plugin/api_plugin_report.h"
 
@@ -34,6 +36,8 @@ protected:
         set_messages_suppressed(0);
         set_time_hundredths(0);
         advanced_operation_hooks() = AdvancedOperationHooks();
+        api_service_hooks() = ApiServiceHooks();
+        model_service_hooks() = ModelServiceHooks();
         ModelTest::TearDown();
     }
     static int line(const double a[3], const double b[3]) {
@@ -789,3 +793,126 @@ TEST_F(ApiTest, GenericDimensionInquiry) {
     EXPECT_EQ(o.font, 2);
     EXPECT_EQ(o.text, 0);  // an empty text gives no array
 }
+
+namespace {
+
+// Value codes 31 and 38 reach the shape layer: a profile is closed when its
+// shape's first and last points meet; without the shape layer they fail.
+TEST_F(ApiTest, ShapeValuesThroughTheShapeLayer) {
+    int layer = 1, word = 0, pen = 1, shape = 7, id = 0, error = 0;
+    double box[6] = {0, 0, 0, 1, 1, 1};
+    ASSERT_EQ(profile_add(&layer, &word, &pen, box, &shape, &id, &error), 1);
+    int selector = -id, code = 31, count = 0;
+    double values[14] = {};
+    {
+        OutputCapture capture;
+        EXPECT_EQ(inqvv(&selector, &code, values, &count, &error), 0);
+        EXPECT_EQ(error, 1);
+        EXPECT_EQ(capture.lines().size(), 1u);
+    }
+    static std::vector<double> shape_points;
+    model_service_hooks().curve_points = [](int shape_id, std::vector<double> *points) {
+        *points = shape_points;
+        return shape_id == 7 ? 1 : 0;
+    };
+    struct Case {
+        std::vector<double> points;
+        double closed;
+    } cases[] = {{{0, 0, 0, 1, 0, 0, 0, 0, 0}, 1.0}, {{0, 0, 0, 1, 0, 0, 0, 1e-3, 0}, 0.0}, {{0, 0, 0}, 0.0}};
+    for (const Case &c : cases) {
+        shape_points = c.points;
+        values[0] = -1;
+        EXPECT_EQ(inqvv(&selector, &code, values, &count, &error), 1);
+        EXPECT_EQ(values[0], c.closed);
+    }
+
+    code = 38;  // a profile has no description values: nothing, success
+    EXPECT_EQ(inqvv(&selector, &code, values, &count, &error), 1);
+    int curve = 0;
+    ASSERT_EQ(build_shape_curve_item(9, &curve, box, box + 3), 1);
+    selector = -curve;
+    {
+        OutputCapture capture;
+        EXPECT_EQ(inqvv(&selector, &code, values, &count, &error), 0);
+        EXPECT_EQ(capture.lines().size(), 1u);
+    }
+    api_service_hooks().shape_description_values = [](int shape_id, int, double v[14], int *n) {
+        for (int k = 0; k < 7; ++k) v[k] = shape_id + k;
+        *n = 7;
+        return 1;
+    };
+    EXPECT_EQ(inqvv(&selector, &code, values, &count, &error), 1);
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(values[6], 15.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ApiTest, PensOfItemsAndTheCustomRecord) {
+    int layer = 2, count = 3, edge = 0, pen_mode = 1, style = 5, flag = 1, id = 0, error = 0;
+    int vertices = vertex_array({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {32769, 32770, 3});
+    int32_t pen_words[3] = {32772, 5, 6};
+    int pens = 0, size = 4, status = 0, first = 1;
+    maallc(&size, &count, &pens, &status);
+    mastor(&pens, &first, &count, pen_words);
+    double normal[3] = {0, 0, -1}, direction[3] = {0, 0, 1}, depth = 4.0;
+    int display[2] = {300, 7};
+    ASSERT_EQ(addsol(&layer, &count, normal, &vertices, &edge, &pen_mode, &style, direction, &depth, &flag, &pens,
+                     display, &id, &error),
+              1);
+    const int solid = id;
+    double a[3] = {0, 0, 0}, d[3] = {1, 0, 0};
+    int pen = 9;
+    addlin(&layer, &pen, 0, a, d, &id, &error);
+    const int line_id = id;
+
+    struct Case {
+        int id, error, pen, hatch, display0;
+        std::vector<std::vector<int32_t>> arrays;
+    } cases[] = {
+        {solid, 0, 32769, 5, 300, {{32769, 32770, 3}, {32772, 5, 6}}},
+        {line_id, 0, 9, 0, 0, {}},
+        {999, 1, 0, 0, 0, {}},
+    };
+    for (const Case &c : cases) {
+        int selector = -c.id, out_pens[3], font = -1, arrays[3], hatch = -1, out_display[2];
+        EXPECT_EQ(inq_item_pens_ref(&selector, out_pens, &font, arrays, &hatch, out_display, &error), 1 - c.error);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(out_pens[0], c.pen) << c.id;
+        EXPECT_EQ(hatch, c.hatch) << c.id;
+        EXPECT_EQ(out_display[0], c.display0) << c.id;
+        EXPECT_EQ(font, 0);
+        for (size_t k = 0; k < 3; ++k) {
+            if (k >= c.arrays.size()) {
+                EXPECT_EQ(arrays[k], 0) << c.id << " array " << k;
+                continue;
+            }
+            std::vector<int32_t> got(c.arrays[k].size());
+            int n = int(got.size());
+            ASSERT_EQ(macount(&arrays[k]), n);
+            maretr(&arrays[k], &first, &n, got.data());
+            EXPECT_EQ(got, c.arrays[k]) << c.id << " array " << k;
+            mafree(&arrays[k]);
+        }
+    }
+
+    const int user[2] = {11, 12};
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 1, 1};
+    ASSERT_EQ(add_custom(1, 44, 2, user, lo, hi, &status), 1);
+    int selector = -(line_id + 1), custom_type = 0, custom_pen = 0, words[3], scale_flag, axes_flag, has;
+    double origin[3], corner1[3], corner2[3], scale[3], axes[9];
+    ASSERT_EQ(inq_custom(&selector, &layer, origin, corner1, corner2, &scale_flag, scale, &axes_flag, axes,
+                         &custom_type, &custom_pen, words, &has, &error),
+              1);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(custom_type, 44);
+    selector = -line_id;  // a line is no custom item: the flag stays set
+    EXPECT_EQ(inq_custom(&selector, &layer, origin, corner1, corner2, &scale_flag, scale, &axes_flag, axes,
+                         &custom_type, &custom_pen, words, &has, &error),
+              0);
+    EXPECT_EQ(error, 1);
+}
+
+}  // namespace
