@@ -16,11 +16,6 @@ struct DisplayHooks {
     void (*draw_styled_segment)(int px, int py, int pen_word) = nullptr;
     // One vector record of the plot file (pen word, window coordinates).
     void (*plot_put_vector)(int pen_word, double x, double y) = nullptr;
-    // Circle and arc records of the plot file (window coordinates; the arc's
-    // angle in radians, its sign the sense of turning from the start point).
-    void (*plot_put_circle)(double cx, double cy, double radius, int pen_word) = nullptr;
-    void (*plot_put_arc)(double cx, double cy, double sx, double sy, double radius, double angle,
-                         int pen_word) = nullptr;
 
     // Stroke text in window coordinates: the text's start point, character
     // height, width factor, angle (radians) and pen word. Empty: labels and

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
+#include "graphics/plot_writer.h"
 #include "graphics/projected_drawing.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
@@ -93,17 +93,14 @@ void draw_face_on(const double c[2], const double s[2], double r, double angle, 
         full = false;
     }
     const DisplayState &ds = display_state();
-    const DisplayHooks &h = display_hooks();
     for (const Interval &iv : intervals) {
         const double sweep = iv.hi - iv.lo;
         double start[2] = {c[0] + r * std::cos(iv.lo), c[1] + r * std::sin(iv.lo)};
         if (ds.plot_active) {
-            if (full && h.plot_put_circle)
-                h.plot_put_circle(c[0], c[1], r, pen_word);
-            else if (!full && h.plot_put_arc)
-                h.plot_put_arc(c[0], c[1], start[0], start[1], r, sweep, pen_word);
+            if (full)
+                plot_put_circle(c[0], c[1], r, pen_word);
             else
-                display_service_missing("plot file circles and arcs");
+                plot_put_arc(c[0], c[1], start[0], start[1], r, sweep, pen_word);
         }
         const double a = full ? kTwoPi : sweep;
         const int arc = full ? 0 : 1;

@@ -3,9 +3,9 @@
 // through a box of its own.
 #include <cmath>
 
-#include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/graphics_startup.h"
+#include "graphics/plot_writer.h"
 #include "graphics/primitives.h"
 #include "graphics/projected_drawing.h"
 #include "graphics/view_parameters.h"
@@ -139,17 +139,12 @@ void draw_window_cross(const double *x, const double *y, const int *kind, const 
     const double h = *half_size;
     if (display_state().plot_active) {
         if (*kind != 1 && *kind != 2) return;
-        const DisplayHooks &hooks = display_hooks();
-        if (!hooks.plot_put_vector) {
-            display_service_missing("plot file output");
-            return;
-        }
         const int frame = g_projected.frame_drawing;
         g_projected.frame_drawing = 1;
-        hooks.plot_put_vector(0, *x - h, *y);
-        hooks.plot_put_vector(*pen_word, *x + h, *y);
-        hooks.plot_put_vector(0, *x, *y - h);
-        hooks.plot_put_vector(*pen_word, *x, *y + h);
+        plot_put_vector(0, *x - h, *y);
+        plot_put_vector(*pen_word, *x + h, *y);
+        plot_put_vector(0, *x, *y - h);
+        plot_put_vector(*pen_word, *x, *y + h);
         g_projected.frame_drawing = frame;
         return;
     }

@@ -3,6 +3,7 @@
 // hooks that the window input calls.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
@@ -223,9 +224,10 @@ void list_viewports(void) {
         print_integer(r.pieces);
         for (int k = r.pieces; k > 0; k = s.pieces[size_t(k - 1)].next) {
             const ViewportPiece &p = s.pieces[size_t(k - 1)];
-            message_line_out("", 0);
-            for (int i = 0; i < 4; ++i) print_integer(p.rect[i]);
-            print_integer(p.next);
+            // Integers framed by blanks, as print_integer writes them.
+            std::string line;
+            for (int v : {p.rect[0], p.rect[1], p.rect[2], p.rect[3], p.next}) line += " " + std::to_string(v) + " ";
+            message_line_out(line.c_str(), -1);
         }
     }
     message_line_out("Current master viewport is", -1);

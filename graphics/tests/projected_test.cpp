@@ -3,15 +3,22 @@
 // number labels at their places; segments clipped to a window box and
 // coordinates against the window range.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "graphics/display_hooks.h"
+#include "graphics/display_state.h"
 #include "graphics/labels.h"
+#include "graphics/plot_writer.h"
 #include "graphics/projected_drawing.h"
 #include "graphics/window_mapping.h"
+#include "kernel/file_units.h"
 #include "redraw_fixture.h"
 
 namespace {
@@ -123,6 +130,96 @@ TEST_F(RedrawTest, LabelsCarryACrossAndTheirTextToTheRight) {
     const double behind[3] = {5, 5, 4};
     draw_point_label(behind, "ab", &length);
     EXPECT_TRUE(positions(kTargetBackBuffer).empty());
+}
+
+TEST_F(RedrawTest, WindowFrameAndTitleFollowTheWindowLimits) {
+    // Viewports off: the frame is the rectangle of the limits in pen 1.
+    draw_window_frame();
+    for (Pixel p : std::vector<Pixel>{{50, 0}, {100, 50}, {50, 100}, {0, 50}, {0, 0}})
+        EXPECT_EQ(back(p.first, p.second), kWhite) << p.first << "," << p.second;
+    EXPECT_EQ(back(50, 50), kBlack);
+    // The title starts 0.075 of the width in and 0.1 of the height down,
+    // its characters min(0.85 x width / length, 0.03 x width) high.
+    struct Title {
+        std::string text;
+        double x, y, height;
+    };
+    static std::vector<Title> titles;
+    titles.clear();
+    display_hooks().draw_stroke_text = [](const char *t, int n, double x, double y, double h, double, double, int) {
+        titles.push_back({std::string(t, size_t(n)), x, y, h});
+    };
+    const int long_title = 5, short_title = 1;
+    draw_window_title("Plans", &long_title);
+    view_parameters().xmax = 100;  // a wide window: the 0.85 x width / length rule wins for a long title
+    const int many = 100;
+    const std::string hundred(100, 'x');
+    draw_window_title(hundred.c_str(), &many);
+    draw_window_title("Z", &short_title);
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_EQ(titles[0].text, "Plans");
+    EXPECT_DOUBLE_EQ(titles[0].x, 0.75);
+    EXPECT_DOUBLE_EQ(titles[0].y, 9.0);
+    EXPECT_DOUBLE_EQ(titles[0].height, 0.3);
+    EXPECT_DOUBLE_EQ(titles[1].height, 0.85);
+    EXPECT_DOUBLE_EQ(titles[2].height, 3.0);
+}
+
+// The words of a plot file written while f runs (a plan-view plot that is
+// not extended), without its header and end word.
+std::vector<int32_t> plot_body(void (*f)()) {
+    char name[] = "/tmp/velko_arcs_XXXXXX";
+    const int fd = mkstemp(name);
+    EXPECT_GE(fd, 0);
+    close(fd);
+    int unit = 0, status = 0;
+    mf_open_host_path(name, 1, &unit, &status);
+    EXPECT_EQ(status, 0);
+    set_plot_unit(&unit);
+    plot_begin();
+    display_state().plot_active = 1;
+    f();
+    plot_end();
+    mfclo(&unit, &status);
+    display_state().plot_active = 0;
+    std::ifstream in(name, std::ios::binary);
+    std::vector<int32_t> words;
+    int32_t w;
+    while (in.read(reinterpret_cast<char *>(&w), 4)) words.push_back(w);
+    std::remove(name);
+    // Header: the header record, units, viewport and the 255 dash patterns.
+    const size_t header = 5 + 2 + 5 + 8 * 255;
+    EXPECT_GT(words.size(), header);
+    if (words.size() <= header) return {};
+    return std::vector<int32_t>(words.begin() + header, words.end() - 1);
+}
+
+float real(int32_t word) {
+    float f;
+    std::memcpy(&f, &word, 4);
+    return f;
+}
+
+TEST_F(RedrawTest, PlottedArcsBecomeCircleAndArcRecordsCutAtTheWindow) {
+    // A circle inside the window is one circle record; one across the right
+    // edge is one arc record over the part inside.
+    static int pen_word;
+    pen_word = pen(2);
+    const std::vector<int32_t> inside = plot_body([] {
+        arc({5, 0, 5}, {1, 0, 0}, {0, -1, 0}, 3, 2 * 3.141592653589793, pen_word);
+    });
+    ASSERT_EQ(inside.size(), 5u);
+    EXPECT_EQ(inside[0], kPlotCircle);
+    EXPECT_EQ(inside[1], pen_word);
+    EXPECT_EQ(std::vector<float>({real(inside[2]), real(inside[3]), real(inside[4])}), std::vector<float>({5, 5, 3}));
+    const std::vector<int32_t> cut = plot_body([] {
+        arc({9, 0, 5}, {1, 0, 0}, {0, -1, 0}, 3, 2 * 3.141592653589793, pen_word);
+    });
+    ASSERT_EQ(cut.size(), 8u);
+    EXPECT_EQ(cut[0], kPlotArc);
+    const double w = std::acos(1.0 / 3.0);
+    const double expected[6] = {9, 5, 3, 10, 5 + 3 * std::sin(w), 2 * 3.141592653589793 - 2 * w};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(real(cut[2 + i]), expected[i], 1e-5) << i;
 }
 
 TEST(ClipSegmentToBox, CutsAtEntryAndExitAndRejectsWhatLiesOutside) {

@@ -121,6 +121,22 @@ TEST_F(Viewports, FlagsPriorityAndRefusals) {
     EXPECT_EQ(viewport_at_pixel(&x, &y), 1);
 }
 
+TEST_F(Viewports, ListingShowsFlagsRectanglesPiecesAndPriority) {
+    std::vector<std::string> lines;
+    set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
+    list_viewports();
+    reset_output_sink();
+    const std::vector<std::string> expected = {
+        "Viewport 1 :+I+O: 0  119  2  101 : 1 ",
+        " 0  59  2  101  2 ",
+        " 60  119  51  101  0 ",
+        "Viewport 2 :+I+O: 60  119  2  50 : -1 ",
+        "Current master viewport is 2 ",
+        "Display priority is: 1  2 ",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(Viewports, TitleTakesItsBandOffTheRectangleAndRedefiningKeepsIt) {
     // Viewport 2 gets a title: its drawing rectangle ends 23 pixels lower,
     // its band stays inside the rectangle it was given.
