@@ -232,13 +232,19 @@ void stmt_param_run(void) {
         }
         std::string result(text, size_t(length));
         if (p.eval) {
+            // The formula may name other parameters: the table of formulas
+            // is built for the evaluation and freed after it.
+            formula_evaluate_all();
             double value = 0;
-            if (!formula_compute(result, &value)) {
+            const bool computed = formula_compute(formula_normalize(result), &value);
+            formula_free();
+            if (!computed) {
                 message_with_input(1, 4);
                 return;
             }
-            char number[64];
-            format_real(value, number, 0, nullptr);
+            char number[80] = {};
+            const int n = format_real(value, number, 1, nullptr);
+            number[n > 0 && n < int(sizeof number) ? n : 0] = 0;
             result = trimmed(number);
         }
         hst_set_str(p.target.c_str(), p.target_index, result.substr(0, 132).c_str());
