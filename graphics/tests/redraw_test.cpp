@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "graphics/primitives.h"
+#include "graphics/cursor_cross.h"
 #include "graphics/redraw.h"
+#include "kernel/output.h"
 #include "kernel/settings.h"
 #include "model/name_index.h"
 #include "redraw_fixture.h"
@@ -178,6 +180,79 @@ TEST_F(RedrawTest, FlashcCopiesTheBackBufferUnlessTheRefreshIsHeld) {
         EXPECT_EQ(window(30, 40), c.copied ? kRed : kBlack);
         EXPECT_EQ(redraw_state().refresh_pending, 0);
     }
+}
+
+TEST_F(RedrawTest, FlashcPlacesTheCursorAtItsPointOrHidesIt) {
+    redraw_state().cursor_held = 0;
+    redraw_state().cursor_readout = 1;
+    std::vector<std::string> lines;
+    set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
+    struct Case {
+        double point[3];
+        int shown;
+        int request[2];  // window-layer pixel of the last cursor request
+    };
+    const Case cases[] = {
+        {{5, 0, 3}, 1, {50, kYmax - 30}},    // inside: the cross at its pixel
+        {{11, 0, 3}, 0, {110, kYmax - 30}},  // outside the limits: hidden, the request kept
+        {{5, 0, 3}, 1, {50, kYmax - 30}},
+    };
+    const int kind = 1;
+    for (const Case &c : cases) {
+        set_cursor_point(c.point);
+        flashc(&kind);
+        EXPECT_EQ(pen_state().cursor_shown, c.shown) << c.point[0];
+        int x = 0, y = 0;
+        get_cursor_request(&x, &y);
+        EXPECT_EQ(x, c.request[0]);
+        EXPECT_EQ(y, c.request[1]);
+    }
+    // A repeated point is reported once.
+    flashc(&kind);
+    reset_output_sink();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("Cursor at", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("5"), std::string::npos);
+}
+
+TEST_F(RedrawModel, ADisplayModeReplacesTheRedrawUnlessHighlighted) {
+    // The shaded and hidden-line displays are not built: the redraw says so
+    // and draws nothing; kind 3 and highlighted redraws draw as usual.
+    std::vector<std::string> lines;
+    set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
+    const int shaded = 2, normal = 0;
+    set_redraw_suppressed(&shaded);
+    EXPECT_EQ(is_display_mode_set(), 1);
+    redraw(9);
+    EXPECT_EQ(back(50, 50), kBlack);
+    const int one = 1, zero = 0;
+    set_highlight(&one);
+    redraw(9);  // the items get the loop's own highlight word, 0
+    set_highlight(&zero);
+    EXPECT_EQ(back(50, 50), kGreen);
+    spage();
+    set_redraw_suppressed(&normal);
+    redraw(9);
+    EXPECT_EQ(back(50, 50), kGreen);
+    reset_output_sink();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("shaded display"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].rfind("(E) ", 0), 0u);
+}
+
+TEST_F(RedrawModel, HighlightedRedrawErasesTheItemsAndLeavesTheHighlightOff) {
+    redraw(9);
+    const int full = 1, kind = 1, viewport = 0, last = 0, count = 1;
+    int word = 0;
+    redraw_highlighted(&full, &kind, &viewport, &last, &count, "", &word);
+    EXPECT_EQ(back(50, 50), kBlack);  // B, the last item, erased
+    EXPECT_NE(back(50, 10), kBlack);
+    EXPECT_EQ(get_highlight_flag(), 0);
+    // Switched off, nothing happens.
+    redraw(9);
+    redraw_state().highlight_redraw = 0;
+    redraw_highlighted(&full, &kind, &viewport, &last, &count, "", &word);
+    EXPECT_EQ(back(50, 50), kGreen);
 }
 
 // The colour of one pixel of the back buffer at every flush.
