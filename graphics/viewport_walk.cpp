@@ -11,6 +11,8 @@
 #include "graphics/viewport_redraw.h"
 #include "graphics/viewport_state.h"
 #include "graphics/viewports.h"
+#include "graphics/window_layer.h"
+#include "kernel/flags.h"
 #include "kernel/output.h"
 
 namespace {
@@ -197,6 +199,34 @@ int viewport_at_pixel(const int *x, const int *y) {
         if (s.viewports[m].defined && *x >= r[0] && *x <= r[1] && *y >= r[2] && *y <= r[3]) return m;
     }
     return 0;
+}
+
+void pick_viewport(int *n, int *in_title, int *cancelled) {
+    const ViewportState &s = viewport_state();
+    *n = 0;
+    *in_title = 0;
+    *cancelled = 0;
+    int key = 0, px = 0, py = 0;
+    const WindowLayerHooks &h = window_layer_hooks();
+    if (!h.input_point || !h.input_point(&key, &px, &py)) {
+        *cancelled = 1;
+        return;
+    }
+    const int x = px, y = window_extent().ymax - py;
+    for (int i = s.priority.count - 1; i >= 0 && *n == 0; --i) {
+        const int m = s.priority.list[i];
+        if (!s.viewports[m].defined) continue;
+        int band[4];
+        viewport_rect_with_band(m, band);
+        const int *r = s.viewports[m].rect;
+        if (x >= r[0] && x <= r[1] && y >= r[2] && y <= r[3]) {
+            *n = m;
+        } else if (x >= band[0] && x <= band[1] && y >= band[2] && y <= band[3]) {
+            *n = m;
+            *in_title = 1;
+        }
+    }
+    set_ifyes(*n != 0 ? 1 : 0);
 }
 
 int first_free_viewport(void) {

@@ -77,6 +77,11 @@ void get_viewport_view(const int *n, ViewParameters *view, int rect[4], int *sta
 // The topmost viewport whose drawing rectangle holds the pixel, 0 none;
 // viewports off: 1 inside the page, else 0.
 int viewport_at_pixel(const int *x, const int *y);
+// The viewport under a locator event of the current window: searched from
+// the top, one whose drawing rectangle holds the pixel, or whose rectangle
+// with its title band holds it (*in_title 1); IF-yes 1 when one is found,
+// -1 when none. *cancelled 1 (and *n 0) when no event can be had.
+void pick_viewport(int *n, int *in_title, int *cancelled);
 // The first undefined viewport, 0 when none or viewports are off.
 int first_free_viewport(void);
 // Prints each defined viewport, the master and the display priority.

@@ -10,6 +10,7 @@
 
 #include "graphics/display_state.h"
 #include "graphics/viewports.h"
+#include "kernel/flags.h"
 #include "kernel/output.h"
 #include "redraw_fixture.h"
 
@@ -119,6 +120,43 @@ TEST_F(Viewports, FlagsPriorityAndRefusals) {
     EXPECT_EQ(viewport_at_pixel(&x, &y), 2);
     y = 80;
     EXPECT_EQ(viewport_at_pixel(&x, &y), 1);
+}
+
+TEST_F(Viewports, PickFindsTheTopmostViewportOrItsTitleBand) {
+    define(2, {60, 119, 2, 50}, "Side");  // drawing rectangle 2..27, band 28..50
+    static int event[3];
+    window_layer_hooks().input_point = [](int *key, int *x, int *y) {
+        *key = event[0];
+        *x = event[1];
+        *y = event[2];
+        return 1;
+    };
+    struct Case {
+        int x, y;  // pipeline pixel
+        int n, in_title, if_yes;
+    };
+    const Case cases[] = {
+        {90, 10, 2, 0, 1},  // inside viewport 2
+        {90, 40, 2, 1, 1},  // in its title band
+        {30, 40, 1, 0, 1},  // viewport 1 beside it
+        {30, 0, 0, 0, -1},  // below every viewport
+    };
+    for (const Case &c : cases) {
+        event[0] = 1;
+        event[1] = c.x;
+        event[2] = kYmax - c.y;
+        int n = -1, in_title = -1, cancelled = -1;
+        pick_viewport(&n, &in_title, &cancelled);
+        EXPECT_EQ(n, c.n) << c.x << "," << c.y;
+        EXPECT_EQ(in_title, c.in_title);
+        EXPECT_EQ(cancelled, 0);
+        EXPECT_EQ(get_ifyes(), c.if_yes);
+    }
+    window_layer_hooks().input_point = [](int *, int *, int *) { return 0; };
+    int n = -1, in_title = -1, cancelled = 0;
+    pick_viewport(&n, &in_title, &cancelled);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(n, 0);
 }
 
 TEST_F(Viewports, ListingShowsFlagsRectanglesPiecesAndPriority) {
