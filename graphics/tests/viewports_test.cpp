@@ -58,6 +58,10 @@ TEST_F(Viewports, WalkGivesTheCoveredViewportPieceByPieceAndTheMasterLast) {
     // A second walk gives the same passes; afterwards the master is loaded.
     EXPECT_EQ(walk(), expected);
     EXPECT_EQ(viewport_state().current, 2);
+    // While a plot file is written only the master is drawn.
+    display_state().plot_active = 1;
+    EXPECT_EQ(walk(), (std::vector<Pass>{{2, 60, 119, 2, 50}}));
+    display_state().plot_active = 0;
     // Raised to the top, viewport 1 goes below the master and stays covered.
     const int one = 1, top = 1, redraw = 0;
     int status = -1;
