@@ -13,7 +13,6 @@
 #include "cmdlang/interp_attach.h"
 #include "cmdlang/macro_threads.h"
 #include "cmdlang/startup_tables.h"
-#include "cmdlang/statement_hooks.h"
 #include "cmdlang/statement_services.h"
 #include "cmdlang/value_hooks.h"
 #include "kernel/file_units.h"
@@ -32,9 +31,6 @@
 #include "shell/command_line.h"
 
 namespace {
-
-// The end of the program, by END or the end of input.
-void end_program() { cmd_program_end(); }
 
 // The model layer's part of the end: the whole model deleted (mode 9).
 void delete_whole_model() {
@@ -79,7 +75,6 @@ int main(int argc, char **argv) {
     file_units_init(&envchar);
     install_signal_handler();
     bridge_set_line_entry(cmd_line_entry);
-    statement_hooks().end_program = end_program;
     end_hooks().delete_model = delete_whole_model;
     end_hooks().reset_model_stacks = MUSTK_resetStacks;
     end_hooks().reset_undo_bookmarks = undo_reset_all;
@@ -115,6 +110,6 @@ int main(int argc, char **argv) {
     if (!pending.empty()) bridge_enter_line(pending.c_str());
 
     // The end of input ends the program as END does.
-    end_program();
+    cmd_program_end();
     return 0;
 }
