@@ -1,0 +1,110 @@
+// Parking the members of a reserved index in index 3 and bringing them back
+// (see model/index_parking.h).
+#include "model/index_parking.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "kernel/messages.h"
+#include "model/item_attributes.h"
+#include "model/item_build.h"
+#include "model/item_copy.h"
+#include "model/item_record.h"
+#include "model/model_stack.h"
+#include "model/name_index.h"
+
+namespace {
+
+int flag_result(int result, int *error) {
+    *error = result == 0 ? 1 : 0;
+    return result;
+}
+
+int no_room() {
+    print_message_by_value(16, 26);
+    return 0;
+}
+
+// The parked items in their order.
+std::vector<ItemRecord *> parked_items(ModelStack *stack) {
+    std::vector<ItemRecord *> items;
+    IndexHeader *parked = reserved_index(stack, kBufferIndex, false);
+    for (int k = 0; parked && k < parked->count; ++k)
+        if (ItemRecord *item = index_member_at(parked, k)) items.push_back(item);
+    return items;
+}
+
+ItemRecord *copy_of(const ItemRecord *source, int keep_names) {
+    ItemRecord *copy = item_record_new(1);
+    if (!copy) return nullptr;
+    unsigned char *block = nullptr;
+    if (!item_copy(keep_names ? source : nullptr, source, copy, keep_names ? 1 : 0, 1, 0, 0, &block)) {
+        item_record_release(copy, 1);
+        return nullptr;
+    }
+    copy->layer = source->layer;
+    copy->occurrence = source->occurrence;
+    return copy;
+}
+
+}  // namespace
+
+extern "C" {
+
+int reserved_index_park(int kind, int) {
+    if (kind < 3 || kind > 6) return 0;
+    const int number = kind == 3 ? kPartitionIndex : kind == 4 ? kBackgroundIndex : kForegroundIndex;
+    ModelStack *stack = active_stack();
+    ModelStoreHooks &hooks = model_store_hooks();
+    if (kind == 5 && hooks.partitions_refresh) hooks.partitions_refresh();
+    IndexHeader *chosen = reserved_index(stack, number, true);
+    IndexHeader *parked = reserved_index(stack, kBufferIndex, true);
+    if (!chosen || !parked) return no_room();
+    const int before = parked->count, leaving = chosen->count;
+    std::vector<ItemRecord *> going;
+    for (int k = 0; k < leaving; ++k)
+        if (ItemRecord *item = index_member_at(chosen, k)) going.push_back(item);
+    if (!reserved_move(stack, number, 0, leaving, kBufferIndex, -1)) return no_room();
+    if (!reserved_move(stack, kBufferIndex, 0, before, number, -1)) return no_room();
+    index_detach_cursors(stack, chosen);
+    index_detach_cursors(stack, parked);
+    for (ItemRecord *item : going) {
+        if (hooks.item_deleting) hooks.item_deleting(item);
+        item->id = 0;
+    }
+    for (int k = 0; k < chosen->count; ++k)
+        if (ItemRecord *item = index_member_at(chosen, k)) item->id = stack->next_id++;
+    model_mark_modified();
+    return 1;
+}
+
+int reserved_index_park_ref(const int *kind, const int *flag, int *error) {
+    return flag_result(reserved_index_park(*kind, *flag), error);
+}
+
+int parked_items_restore(int move, int keep_names) {
+    ModelStack *stack = active_stack();
+    for (ItemRecord *item : parked_items(stack)) {
+        ItemRecord *back = item;
+        if (move) {
+            index_forget_items(stack, {item->handle});
+            chain_unlink(stack, item);
+            if (!keep_names)
+                while (item_index_name_count(item) > 0) item_index_name_remove(item, 0, 1);
+        } else {
+            back = copy_of(item, keep_names);
+            if (!back) return no_room();
+        }
+        if (!item_enter_new(back)) {
+            item_record_release(back, 1);
+            return no_room();
+        }
+    }
+    return 1;
+}
+
+int parked_items_restore_ref(const int *move, const int *keep_names, int *error) {
+    return flag_result(parked_items_restore(*move, *keep_names), error);
+}
+
+}  // extern "C"

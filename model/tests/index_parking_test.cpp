@@ -1,0 +1,74 @@
+// Tests of parking the members of a reserved index in index 3 and bringing
+// parked items back.
+#include <vector>
+
+#include "model/index_parking.h"
+#include "model/item_chain.h"
+#include "model/name_index.h"
+#include "model/public/velko_api.h"
+#include "model_fixture.h"
+
+namespace {
+
+class IndexParkingTest : public ModelTest {
+protected:
+    static ItemRecord *line() {
+        int layer = 1, pen = 1, id = 0, error = 0;
+        double p[3] = {0, 0, 0}, d[3] = {1, 0, 0};
+        addlin(&layer, &pen, 0, p, d, &id, &error);
+        return item_find_by_id(id);
+    }
+    // The ids of the members of reserved index number.
+    static std::vector<int> members(int number) {
+        std::vector<int> ids;
+        IndexHeader *index = reserved_index(active_stack(), number, false);
+        for (int k = 0; index && k < index->count; ++k) ids.push_back(index_member_at(index, k)->id);
+        return ids;
+    }
+};
+
+TEST_F(IndexParkingTest, ParkExchangesAnIndexWithIndexThree) {
+    ItemRecord *a = line(), *b = line();  // 101, 102 FOREGROUND
+    int error = 0;
+    paron(&error);
+    ItemRecord *d = line();  // 103 PARTITION
+    int status = 1;
+    ASSERT_EQ(GenericIndexAddItem(10, "GRP", d, &status), 1);
+
+    int kind = 6, flag = 0;
+    ASSERT_EQ(reserved_index_park_ref(&kind, &flag, &error), 1);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(members(kForegroundIndex), std::vector<int>{});
+    EXPECT_EQ(members(kBufferIndex), (std::vector<int>{0, 0}));
+    EXPECT_EQ(item_find_by_id(101), nullptr);
+
+    kind = 3;  // PARTITION parked, the parked FOREGROUND items come back there with new ids
+    ASSERT_EQ(reserved_index_park_ref(&kind, &flag, &error), 1);
+    EXPECT_EQ(members(kPartitionIndex), (std::vector<int>{104, 105}));
+    EXPECT_EQ(item_find_by_id(104), a);
+    EXPECT_EQ(item_find_by_id(105), b);
+    EXPECT_EQ(members(kBufferIndex), std::vector<int>{0});
+
+    int move = 0, keep = 1;  // a copy with its names; the parked item stays
+    ASSERT_EQ(parked_items_restore_ref(&move, &keep, &error), 1);
+    ItemRecord *copy = item_find_by_id(106);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, d);
+    EXPECT_EQ(item_named_index_count(copy), 1);
+    EXPECT_EQ(members(kBufferIndex), std::vector<int>{0});
+
+    move = 1, keep = 0;  // the item itself, without its names
+    ASSERT_EQ(parked_items_restore_ref(&move, &keep, &error), 1);
+    EXPECT_EQ(item_find_by_id(107), d);
+    EXPECT_EQ(item_named_index_count(d), 0);
+    EXPECT_EQ(members(kBufferIndex), std::vector<int>{});
+    EXPECT_EQ(members(kPartitionIndex), (std::vector<int>{104, 105, 106, 107}));
+    EXPECT_EQ(index_position_of(index_lookup("GRP", 3, 0), copy), 0);
+
+    for (int bad : {2, 7}) {
+        EXPECT_EQ(reserved_index_park_ref(&bad, &flag, &error), 0);
+        EXPECT_EQ(error, 1);
+    }
+}
+
+}  // namespace
