@@ -50,6 +50,19 @@ int for_each_chosen(int mode, int n, const char *name, bool any_layer, Edit edit
     return 1;
 }
 
+// The flag word that holds the hatch number (bits 3 and up), 0 when the
+// type has none.
+size_t hatch_word(int type) {
+    switch (type) {
+    case kSurface: return surface_layout::style;
+    case kSolid: return solid_layout::flags;
+    case kIrregular: return irregular_layout::flags;
+    case kInstance: return placement_layout::flags3;
+    case kShapeBody: case kShapeShell: case kShapeSurface: return shape_layout::body_style;
+    default: return 0;
+    }
+}
+
 bool incidence_numbering_defined() {
     char value[kSettingValueMax + 1];
     int length = 0;
@@ -71,19 +84,6 @@ ItemRecord *copy_item(const ItemRecord *source) {
 }
 
 }  // namespace
-
-// The flag word that holds the hatch number (bits 3 and up), 0 when the
-// type has none.
-size_t hatch_word(int type) {
-    switch (type) {
-    case kSurface: return surface_layout::style;
-    case kSolid: return solid_layout::flags;
-    case kIrregular: return irregular_layout::flags;
-    case kInstance: return placement_layout::flags3;
-    case kShapeBody: case kShapeShell: case kShapeSurface: return shape_layout::body_style;
-    default: return 0;
-    }
-}
 
 extern "C" {
 

@@ -12,11 +12,6 @@
 // changed at least one item, so that callers know to redraw. An empty
 // selection (an empty model, a missing index) is a success.
 #pragma once
-#include <cstddef>
-
-// The offset of the flag word that holds the hatch number (bits 3 and up)
-// in a type's block (absolute code), 0 when the type has none.
-size_t hatch_word(int type);
 
 extern "C" {
 // 1 when the last setter changed an item.

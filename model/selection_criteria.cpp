@@ -9,7 +9,9 @@
 #include "kernel/bits.h"
 #include "kernel/pen_word.h"
 #include "kernel/wildcards.h"
-#include "model/item_display_pens.h"
+#include "kernel/arrays.h"
+#include "model/api_inquiry.h"
+#include "model/item_slot3_values.h"
 #include "model/item_layout.h"
 #include "model/model_stack.h"
 #include "model/pen_word_forms.h"
@@ -26,6 +28,37 @@ PointMatches &selection_point_matches() {
 
 namespace {
 
+// What the criteria read of an item: its pen words, font number (1-based),
+// hatch number, slot-3 values and per-vertex pen arrays.
+struct ItemPens {
+    int pens[3] = {0, 0, 0};
+    int font = 0;
+    int hatch = 0;
+    int slot3[3] = {0, 0, 0};
+    std::vector<int32_t> arrays[3];
+    int array_count = 0;
+    int count = 0;
+};
+
+// The pens of the current item of the slot through the inquiry export; the
+// kernel arrays it makes are read and freed here.
+bool inquire_pens(int slot, ItemPens *d) {
+    int arrays[3] = {0, 0, 0}, display[2], error = 0;
+    if (!inq_item_pens_ref(&slot, d->pens, &d->font, arrays, &d->hatch, display, &error)) return false;
+    const ItemRecord *item = active_stack()->slots[slot].current;
+    item_slot3_values(item, &d->slot3[0], &d->slot3[1], &d->slot3[2]);
+    for (int k = 0; k < 3; ++k) {
+        if (!arrays[k]) continue;
+        int n = macount(&arrays[k]), first = 1;
+        std::vector<int32_t> &words = d->arrays[d->array_count++];
+        words.resize(size_t(n));
+        if (n > 0) maretr(&arrays[k], &first, &n, words.data());
+        d->count = n;
+        mafree(&arrays[k]);
+    }
+    return true;
+}
+
 bool entry_set(const unsigned char *table, int value) { return value >= 0 && value < 256 && table[value] == 1; }
 
 // Bit value of a 32-bit set in BitArray order; values outside 0..31 are not
@@ -34,7 +67,7 @@ bool in_word_set(int set, int value) { return value >= 0 && value < 32 && ibtest
 
 // The non-pen criteria: false when an active one rejects; *active tells
 // whether any was active.
-bool non_pen_criteria(const ItemDisplayPens &d, const SelectionCriteria &c, bool *active) {
+bool non_pen_criteria(const ItemPens &d, const SelectionCriteria &c, bool *active) {
     const SelectionTables &t = selection_tables();
     const int *w = c.words;
     *active = false;
@@ -82,9 +115,13 @@ bool submodel_pen_matches(int word) {
 
 }  // namespace
 
-int item_meets_criteria(const ItemRecord *item, int type, const SelectionCriteria &criteria) {
-    ItemDisplayPens d;
-    if (!item || !item_display_pens(item, &d)) return 0;
+extern "C" {
+
+int item_matches_criteria(const int *slot, const int *type_in, const SelectionCriteria *criteria_in) {
+    const int type = *type_in;
+    const SelectionCriteria &criteria = *criteria_in;
+    ItemPens d;
+    if (*slot < 1 || *slot > 6 || !inquire_pens(*slot, &d)) return 0;
     const SelectionTables &t = selection_tables();
     const bool pen_test = t.pen_switches[0] || t.pen_switches[1] || t.pen_switches[2];
     bool active = false;
@@ -139,14 +176,6 @@ int item_meets_criteria(const ItemRecord *item, int type, const SelectionCriteri
     if (!pen_test) return active ? 1 : 0;
     if (type == kSubmodel) return submodel_pen_matches(d.pens[0]) ? 1 : 0;
     return pen_matches_criteria(&d.pens[0]);
-}
-
-extern "C" {
-
-int item_matches_criteria(const int *slot, const int *type, const SelectionCriteria *criteria) {
-    ModelStack *stack = active_stack();
-    if (*slot < 1 || *slot > kTraversalSlotCount) return 0;
-    return item_meets_criteria(stack->slots[*slot].current, *type, *criteria);
 }
 
 int pen_matches_criteria(const int *pen_word) {

@@ -13,7 +13,7 @@ struct ItemRecord;
 struct SelectionCriteria {
     int words[15] = {};
     // 0, 1, 2 pen colour, dash and thickness criteria active; 3 font set (a
-    // 32-bit set in BitArray order); 4 hatch criterion active; 5 slot-3
+    // 32-bit set in BitArray order, bit n for font number n); 4 hatch criterion active; 5 slot-3
     // second-value set (32-bit, BitArray order); 6..13 slot-3 first-value
     // criterion active when any is non-zero; 14 value-range criterion active.
 };
@@ -40,9 +40,9 @@ struct PointMatches {
 PointMatches &selection_point_matches();
 
 extern "C" {
-// 1 when the current item of traversal slot (1..7), of absolute type, meets
-// the criteria; for a vector series the point bits are left in
-// selection_point_matches().
+// 1 when the current item of traversal slot 1..6, of absolute type, meets
+// the criteria (its pens as inq_item_pens_ref gives them); for a vector
+// series the point bits are left in selection_point_matches().
 int item_matches_criteria(const int *slot, const int *type, const SelectionCriteria *criteria);
 // 1 when the pen word is not 0 and every pen criterion that is on accepts
 // its component.
@@ -55,7 +55,3 @@ int pen_matches_criteria(const int *pen_word);
 int text_criterion_match(const char *criterion, const int *criterion_length, char *text, const int *text_length,
                          const int *wildcard);
 }
-
-// The criteria test of one item (what item_matches_criteria does for the
-// slot's current item).
-int item_meets_criteria(const ItemRecord *item, int type, const SelectionCriteria &criteria);
