@@ -79,7 +79,9 @@ void stmt_event_target(const char *word) {
     if (int(hs().targets.size()) >= kHookTargets) return;
     const std::string typed = upper(word);
     char full[32] = {};
-    if (!cmd_table_lookup(typed.c_str(), full, nullptr, nullptr, nullptr, nullptr)) copy_text(full, typed.c_str(), sizeof full);
+    // A word that is no command is kept as typed.
+    if (!cmd_table_lookup(typed.c_str(), full, nullptr, nullptr, nullptr, nullptr))
+        copy_text(full, typed.c_str(), sizeof full);
     hs().targets.push_back(full);
 }
 

@@ -57,10 +57,9 @@ TEST_F(EndSequenceTest, SettingsWrittenBackThenUserVariablesClearedAndLayersRele
     h.delete_model = [] {
         // The settings are on the disk before the model goes.
         velko::IniDocument doc;
-        g_steps.push_back(doc.load(std::getenv("VELKO_HOME") + std::string("/velko.ini")) && doc.get("config", "UNITS") &&
-                                  *doc.get("config", "UNITS") == "IN"
-                              ? "model (settings written)"
-                              : "model (settings not written)");
+        const bool written = doc.load(std::getenv("VELKO_HOME") + std::string("/velko.ini")) &&
+                             doc.get("config", "UNITS") && *doc.get("config", "UNITS") == "IN";
+        g_steps.push_back(written ? "model (settings written)" : "model (settings not written)");
     };
     h.dwg_kit_uninitialise = [] { g_steps.push_back("dwg kit"); };
     h.reset_model_stacks = [] { g_steps.push_back("stacks"); };
