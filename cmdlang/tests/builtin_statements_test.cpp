@@ -10,6 +10,7 @@
 #include "cmdlang/file_statements.h"
 #include "cmdlang/statement_services.h"
 #include "grammar_fixture.h"
+#include "cmdlang/trace_table.h"
 #include "kernel/journal.h"
 
 namespace {
@@ -127,6 +128,21 @@ TEST_F(BuiltinStatementsTest, LinkAndDeviceRequestsAndUnbuiltWorkers) {
                          "print s0 [] h0 c1 g1 []", "print s1 [one.cmd,] h1 c2 g0 [lp -d x]",
                          "setup lp 1 A4 land 2"}));
     EXPECT_EQ(get_iferr(), 3);
+}
+
+TEST_F(BuiltinStatementsTest, EventListingLeavesVariableTracesOut) {
+    trace_table_reset();
+    TraceRecord variable{};
+    std::snprintf(variable.before, sizeof variable.before, "tell 1");
+    int status = 0;
+    trace_set("$V1", &variable, &status);
+    EXPECT_EQ(type({"event lin, after='tell 2'", "event ?"}), "EVENT  LINES 0 0 0 []\nBEFORE \nAFTER  tell 2\n\n");
+    // Emptying both texts deletes the command's entry; the variable's stays.
+    EXPECT_EQ(type({"event lin, after=''", "event ?"}), "");
+    TraceRecord kept{};
+    trace_get("$V1", &kept, &status);
+    EXPECT_EQ(status, 0);
+    trace_table_reset();
 }
 
 TEST_F(BuiltinStatementsTest, CloseReportsTheJournalFiles) {
