@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -264,25 +265,42 @@ void stmt_param_run(void) {
         else param_delete(p.name.c_str(), int(p.name.size()), &status);
         return;
     }
-    // The listing: every parameter, or the one named.
+    // The listing: every parameter, or the one named, on the screen or into
+    // the output file.
     char name[16];
     char text[133];
     int name_length = 0, text_length = 0;
+    std::vector<std::string> lines;
     if (!p.name.empty()) {
         param_get(p.name.c_str(), int(p.name.size()), text, &text_length, &status);
         if (status != 0) {
             parameter_not_found();
             return;
         }
-        vel_printf("%s = %.*s\n", p.name.c_str(), text_length, text);
+        std::vector<char> upper(p.name.size() + 1);
+        string_upper(upper.data(), p.name.c_str());
+        lines.push_back(std::string(upper.data()) + " = " + std::string(text, size_t(text_length)));
+    } else {
+        param_rewind();
+        for (;;) {
+            param_next(name, &name_length, text, &text_length, &status);
+            if (status != 0) break;
+            lines.push_back(std::string(name, size_t(name_length)) + " = " + std::string(text, size_t(text_length)));
+        }
+    }
+    if (p.output.empty()) {
+        for (const std::string &line : lines) vel_printf("%s\n", line.c_str());
         return;
     }
-    param_rewind();
-    for (;;) {
-        param_next(name, &name_length, text, &text_length, &status);
-        if (status != 0) break;
-        vel_printf("%.*s = %.*s\n", name_length, name, text_length, text);
+    std::ofstream out(velko::layer_host_path(p.output));
+    for (const std::string &line : lines) out << line << "\n";
+    out.flush();
+    if (!out) {
+        report_error_code(p.output.c_str(), int(p.output.size()), 8, 0);
+        return;
     }
+    print_message_by_value(2, 14);
+    message_text_out((" " + p.output).c_str(), int(p.output.size() + 1));
 }
 
 void stmt_print_begin(void) {

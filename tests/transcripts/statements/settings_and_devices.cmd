@@ -16,6 +16,10 @@ parameter nam='width', set='12*2'
 parameter nam='width', get=s1; tell s1
 parameter nam='width', get=s1, eval; tell s1
 parameter ?
+parameter nam='depth', set='width+1'
+parameter ?, out=plist
+: cat plist.dat
+parameter nam='depth', free
 parameter nam='width', free
 parameter nam='width', get=s1
 parameter nam='fifteen_letters', set='x'
