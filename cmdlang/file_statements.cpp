@@ -6,6 +6,7 @@
 // on the file layer of the kernel while no file worker is installed.
 #include "cmdlang/file_statements.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "kernel/journal.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
+#include "kernel/wildcards.h"
 #include "platform/child_process.h"
 
 namespace {
@@ -73,6 +75,11 @@ void copy_cut(char *dst, const std::string &src, size_t size) {
     std::snprintf(dst, size, "%s", src.c_str());
 }
 
+std::string lower(std::string text) {
+    for (char &c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 // The kernel's part of the model-file operations while no file worker is
 // installed: single names only.
 int manage_with_kernel(int operation, const std::string &source, const std::string &target) {
@@ -102,6 +109,27 @@ int manage_with_kernel(int operation, const std::string &source, const std::stri
     return status;
 }
 
+// DELETE of a pattern while no file worker is installed: every file of the
+// pattern's folder whose name matches it (letters compared in either case).
+void delete_matching(const std::string &pattern) {
+    const std::filesystem::path host = velko::layer_rewritten_path(pattern);
+    const std::filesystem::path folder = host.has_parent_path() ? host.parent_path() : std::filesystem::path(".");
+    const std::string wanted = lower(host.filename().string());
+    std::vector<std::string> matches;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const std::string name = lower(entry.path().filename().string());
+        const int length = int(name.size());
+        if (wildcard_match(name.c_str(), &length, wanted.c_str())) matches.push_back(entry.path().string());
+    }
+    if (matches.empty()) {
+        cmd_report_line(("File not found: " + pattern).c_str(), kSeverityError, 1, 0, 1, 0);
+        return;
+    }
+    for (const std::string &m : matches) manage_with_kernel(1, m, "");
+}
+
 void manage(int operation, const std::string &source, const std::string &target) {
     const int wildcard = has_wildcard(source) ? 1 : 0;
     if (svc().model_file_manage) {
@@ -110,8 +138,12 @@ void manage(int operation, const std::string &source, const std::string &target)
         svc().model_file_manage(operation, s.c_str(), int(s.size()), t.c_str(), int(t.size()), wildcard);
         return;
     }
+    if (wildcard && operation == 1) {
+        delete_matching(source);
+        return;
+    }
     if (wildcard) {
-        service_not_available("Wildcard file operations are");
+        service_not_available("Wildcard copies and renames are");
         return;
     }
     manage_with_kernel(operation, source, target);

@@ -10,6 +10,10 @@ iffile copy: tell 'copy is there'
 delete other, nothing
 iffile other; tell 'other is still there'
 copy part*, more
+: touch old1.mod old2.MOD
+delete old*
+iffile old1; tell 'old1 is still there'
+delete old*
 type part.mod, missing.mod, part.mod
 upper part
 sort part, 1\5, d, a
