@@ -3,19 +3,21 @@
 // and auxiliary chain A; it lives from tee_list_build to tee_list_free.
 #include "model/geometry_tees.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "kernel/vectors.h"
+#include "model/api_submodels.h"
 #include "model/item_access.h"
 #include "model/item_chain.h"
 #include "model/item_layout.h"
 #include "model/item_list.h"
 #include "model/model_stack.h"
-#include "model/service_hooks.h"
 
 namespace {
 
@@ -57,27 +59,49 @@ bool list_tees(ItemRecord *first) {
     return true;
 }
 
+// Loads the model file of a submodel into auxiliary chain A, placed by the
+// submodel, on its layer.
+bool load_submodel(const ItemRecord *submodel) {
+    double origin[3], scale[3], axes[9];
+    item_point(submodel, placement_layout::origin, origin);
+    item_point(submodel, placement_layout::scale, scale);
+    for (int row = 0; row < 3; ++row) item_point(submodel, placement_layout::axes + 24 * size_t(row), &axes[3 * row]);
+    int length = 0, loaded = 0;
+    const char *file = item_file_name(submodel, &length);
+    if (!file) return false;
+    const std::string name = std::string(file, size_t(length)) + ",";
+    return submodel_load_aux(origin, scale, axes, submodel->layer + 1, item_int(submodel, placement_layout::flags1) & 1,
+                             item_int(submodel, placement_layout::flags2) & 1, 0, length, name.c_str(), &loaded) == 1;
+}
+
 // Loads every submodel of the chain from first, and those found among the
-// loaded items, each once.
+// loaded items, each once. A submodel that names a file it was itself
+// loaded from (a file that contains itself, directly or further down) is
+// not loaded again, or the loading would never end.
 bool load_submodels(ItemRecord *first) {
-    ModelServiceHooks &h = model_service_hooks();
+    struct Pending {
+        ItemRecord *submodel;
+        std::vector<std::string> ancestors;  // the files it was loaded from
+    };
     std::unordered_set<uint32_t> loaded;
-    std::vector<ItemRecord *> pending;
+    std::vector<Pending> pending;
     for (ItemRecord *item = first; item; item = item->next)
-        if (std::abs(item->type) == kSubmodel) pending.push_back(item);
+        if (std::abs(item->type) == kSubmodel) pending.push_back({item, {}});
     while (!pending.empty()) {
-        ItemRecord *submodel = pending.back();
+        Pending next = pending.back();
         pending.pop_back();
-        if (!loaded.insert(submodel->handle).second) continue;
-        if (!h.submodel_load_aux) {
-            service_missing("submodel loading");
-            return false;
-        }
+        if (!loaded.insert(next.submodel->handle).second) continue;
+        int length = 0;
+        const char *file = item_file_name(next.submodel, &length);
+        const std::string name(file ? file : "", file ? size_t(length) : 0);
+        if (std::find(next.ancestors.begin(), next.ancestors.end(), name) != next.ancestors.end()) continue;
         ItemRecord *before = nullptr;
         for (ItemRecord *item = aux_chain_first(1); item; item = item->next) before = item;
-        if (!h.submodel_load_aux(submodel)) return false;
+        if (!load_submodel(next.submodel)) return false;
+        std::vector<std::string> ancestors = next.ancestors;
+        ancestors.push_back(name);
         for (ItemRecord *item = before ? before->next : aux_chain_first(1); item; item = item->next)
-            if (std::abs(item->type) == kSubmodel) pending.push_back(item);
+            if (std::abs(item->type) == kSubmodel) pending.push_back({item, ancestors});
     }
     return true;
 }

@@ -29,9 +29,11 @@ int tee_pass_stamp(void);
 void set_tee_pass_stamp(int stamp);
 // Creates the tee list: the tees of the model chain get the pass stamp;
 // every submodel of the chain, and every submodel among the items loaded,
-// is loaded into auxiliary chain A once; then the tees of chain A get the
-// stamp and join the list. 1 done; 0 when memory runs out or a submodel
-// cannot be loaded (no loader: an "(E) " line).
+// is loaded into auxiliary chain A once, placed by the submodel and on its
+// layer (a submodel whose file it was itself loaded from is passed over);
+// then the tees of chain A get the stamp and join the list. 1 done; 0 when
+// memory runs out or a submodel's model file cannot be read (a file that
+// cannot be opened is reported by the loader and adds nothing).
 int tee_list_build(void);
 // Frees the list and deletes the items of auxiliary chain A.
 void tee_list_free(void);

@@ -163,7 +163,7 @@ int item_matches_criteria(const int *slot, const int *type_in, const SelectionCr
             int pen = d.arrays[0][size_t(i)];
             if (colour_of(pen) <= 0) continue;
             if (pen_matches_criteria(&pen)) {
-                mapset(m.bits.data(), &i);
+                m.bits[size_t(i / 32)] |= 1u << (i % 32);
                 any = true;
             } else {
                 m.all_points = 0;

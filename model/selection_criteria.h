@@ -30,8 +30,9 @@ struct SelectionTables {
 
 SelectionTables &selection_tables();
 
-// The per-point result of the last test of a vector series: bit i (BitArray
-// order over 32-bit words) set when point i matched, and whether all did.
+// The per-point result of the last test of a vector series: bit i % 32
+// (lowest bit first) of word i / 32 set when point i matched, as the
+// vector-series split reads it, and whether all points did.
 struct PointMatches {
     std::vector<uint32_t> bits;
     int all_points = 1;

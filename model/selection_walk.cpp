@@ -24,6 +24,7 @@
 #include "model/service_hooks.h"
 #include "model/traversal.h"
 #include "model/undo.h"
+#include "model/vector_series_split.h"
 
 namespace {
 
@@ -275,10 +276,6 @@ void selection_walk(SelectionRequest *request) {
         ModelServiceHooks &h = model_service_hooks();
         if (*r.result && h.display_lists_stale && h.display_lists_stale()) list_invalidate_display(*r.result);
     }
-    if (!partial.empty()) {
-        ModelServiceHooks &h = model_service_hooks();
-        if (!h.vector_series_split) service_missing("vector-series split");
-        if (!h.vector_series_split || !h.vector_series_split(partial, r.result)) set_ifyes(0);
-    }
+    if (!partial.empty() && !vector_series_split(partial.data(), int(partial.size()), r.result)) set_ifyes(0);
 }
 }

@@ -2,8 +2,7 @@
 // measurement routines take from layers above the model database: the
 // command language's variables, the sweep of the solid commands, the solid
 // modeller, the shape layer, the item drawing and text measuring, the face
-// triangulation and the by-reference routines that split vector series and
-// load submodels into auxiliary chain A. Each
+// triangulation and the display. Each
 // layer fills its entries when it starts. An entry still empty means the
 // service is not there: the routine that needs it fails as its caller
 // expects (a status, a 0 result, an "(E) " line), never with a success.
@@ -11,7 +10,6 @@
 #include <vector>
 
 struct ItemRecord;
-struct ItemList;
 
 struct ModelServiceHooks {
     // --- command-language variables
@@ -86,10 +84,7 @@ struct ModelServiceHooks {
     // Shows a new item (the model's display).
     void (*show_item)(int id) = nullptr;
 
-    // --- the by-reference routines that split vector series (handles of
-    // the partial-match records) and load submodels into chain A.
-    int (*vector_series_split)(const std::vector<int> &words, ItemList **list) = nullptr;
-    int (*submodel_load_aux)(ItemRecord *submodel) = nullptr;
+    // --- the display
     // True while primitives go to the OpenGL renderer and display lists must
     // be dropped after a change (automatic display off or no OpenGL window).
     int (*display_lists_stale)() = nullptr;

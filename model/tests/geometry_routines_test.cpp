@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "kernel/constants.h"
+#include "kernel/file_units.h"
 #include "kernel/pen_word.h"
 #include "model/geometry_arcs.h"
 #include "model/geometry_placements.h"
@@ -18,8 +21,8 @@
 #include "model/geometry_texts.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
-#include "model/item_copy.h"
 #include "model/item_list.h"
+#include "model/model_file_write.h"
 #include "model/service_hooks.h"
 #include "model/tests/model2_fixture.h"
 
@@ -36,14 +39,11 @@ ItemRecord *tee(std::vector<double> a, std::vector<double> u, std::vector<double
     return item_find_by_id(id);
 }
 
-int submodel_loads = 0;
-
 class GeometryTest : public Model2Test {
 protected:
     void SetUp() override {
         Model2Test::SetUp();
         model_service_hooks() = ModelServiceHooks();
-        submodel_loads = 0;
     }
     void TearDown() override {
         tee_list_free();
@@ -115,41 +115,70 @@ TEST_F(GeometryTest, TeeBranchesReplaceSegmentsThatEndAtATee) {
 }
 
 TEST_F(GeometryTest, TeeListLoadsEachSubmodelOnceIntoChainA) {
-    const double o[3] = {0, 0, 0}, s[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    double box[6] = {0, 0, 0, 1, 1, 1};
-    int id = 0, second = 0;
-    ASSERT_EQ(build_submodel_item(o, 1, 0, s, 0, axes, 0, 5, "A.MOD", box, 0, 0, 0, 0, &id, &second), 1);
-    tee({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1, 1);
-    // The loader puts a tee into chain A, and for the first file a nested
-    // submodel that names the file again.
-    model_service_hooks().submodel_load_aux = [](ItemRecord *submodel) {
-        ++submodel_loads;
-        ItemRecord *source = tee({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, 1, 1);
-        ItemRecord *copy = item_record_new(0);
-        unsigned char *block = nullptr;
-        EXPECT_EQ(item_copy(nullptr, source, copy, 0, 0, 0, 0, &block), 1);
-        aux_chain_append(1, copy);
-        if (submodel_loads == 1) {
-            ItemRecord *nested = item_record_new(0);
-            EXPECT_EQ(item_copy(nullptr, submodel, nested, 0, 0, 0, 0, &block), 1);
-            aux_chain_append(1, nested);
-        }
-        item_delete(source, 0);
-        return 1;
+    // a.mod: a tee and a submodel of b.mod; b.mod: a tee and a submodel of
+    // a.mod again, which must not be followed round and round.
+    char folder[] = "/tmp/velko-tees-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string a = std::string(folder) + "/a.mod", b = std::string(folder) + "/b.mod";
+    const double s[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, zero[3] = {0, 0, 0};
+    auto submodel_of = [&](const std::string &file, const double origin[3]) {
+        double box[6] = {0, 0, 0, 1, 1, 1};
+        int id = 0, second = 0;
+        EXPECT_EQ(build_submodel_item(origin, 2, 0, s, 0, axes, 0, int(file.size()), file.c_str(), box, 0, 0, 0, 0,
+                                      &id, &second),
+                  1);
     };
+    auto write = [](const std::string &file) {
+        int unit = 0, status = 0, w = 1, text = 0;
+        mfopen((file + ",").c_str(), &w, &text, &unit, &status);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(model_file_write_items(2, 0, nullptr, int(file.size()), file.c_str(), unit, 1, 0, 0,
+                                         "                ", 1, 0),
+                  1);
+        mfclo(&unit, &status);
+        MUSTK_resetStacks();
+    };
+    tee({5, 5, 5}, {1, 0, 0}, {0, 1, 0}, 1, 1);
+    submodel_of(b, zero);
+    write(a);
+    tee({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, 1, 1);
+    submodel_of(a, zero);
+    write(b);
+
+    tee({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1, 1);
+    const double moved[3] = {10, 0, 0};
+    submodel_of(a, moved);
     set_tee_pass_stamp(3);
     ASSERT_EQ(tee_list_build(), 1);
-    EXPECT_EQ(submodel_loads, 2);  // the file, and the nested submodel item once
     ASSERT_EQ(list_length(tee_list()), 3);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(item_int(list_item_at(tee_list(), k), kTeeMarkOffset), 3);
+    std::vector<std::vector<double>> points;
+    for (int k = 0; k < 3; ++k) {
+        const ItemRecord *t = list_item_at(tee_list(), k);
+        EXPECT_EQ(item_int(t, kTeeMarkOffset), 3);
+        double p[3];
+        item_point(t, tee_layout::point, p);
+        points.push_back({p[0], p[1], p[2]});
+    }
+    // The model's tee, then a.mod's placed by its submodel, then b.mod's
+    // placed by the submodel inside a.mod, which came in moved with a.mod.
+    EXPECT_EQ(points, (std::vector<std::vector<double>>{{0, 0, 0}, {15, 5, 5}, {11, 2, 3}}));
+    EXPECT_EQ(list_item_at(tee_list(), 1)->layer, 1);  // the submodel's layer
     tee_list_free();
     EXPECT_EQ(aux_chain_first(1), nullptr);
     EXPECT_EQ(tee_list(), nullptr);
-    // Without a loader the list fails with a message.
-    model_service_hooks().submodel_load_aux = nullptr;
+
+    // A submodel whose file does not exist: the loader reports it and the
+    // list holds the model's tees alone.
+    MUSTK_resetStacks();
+    tee({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1, 1);
+    submodel_of(std::string(folder) + "/missing.mod", zero);
     OutputCapture capture;
-    EXPECT_EQ(tee_list_build(), 0);
-    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(tee_list_build(), 1);
+    EXPECT_EQ(list_length(tee_list()), 1);
+    EXPECT_FALSE(capture.lines().empty());
+    std::remove(b.c_str());
+    std::remove(a.c_str());
+    rmdir(folder);
 }
 
 TEST_F(GeometryTest, TextListsSubmodelsAndViewRelativeHeights) {

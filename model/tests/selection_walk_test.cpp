@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 #include <utility>
@@ -34,7 +35,6 @@ struct Stored {
     std::string name;
     int index = -1;
     double value = -1;
-    std::vector<int> split_words;
 };
 Stored stored;
 
@@ -210,35 +210,54 @@ TEST_F(SelectionWalkTest, PenCriteriaAndTheirPartialMatches) {
     line_with_pen(1, pen(3));
     const int mixed = series({0, pen(2), pen(3), pen(2)});
     const int all_red = series({0, pen(2), pen(2)});
-    model_service_hooks().vector_series_split = [](const std::vector<int> &words, ItemList **) {
-        stored.split_words = words;
-        return 1;
-    };
     selection_tables().colour[2] = 1;
     request_.source_kind = 6;
     request_.criteria_flag = 1;
     request_.criteria.words[0] = 1;
-    EXPECT_EQ(run(), (std::vector<int>{red, all_red}));
-    ASSERT_EQ(stored.split_words.size(), 3u);
-    EXPECT_EQ(uint32_t(stored.split_words[0]), item_find_by_id(mixed)->handle);
-    EXPECT_EQ(stored.split_words[1], 1);
-    const uint32_t bits = uint32_t(stored.split_words[2]);
-    for (int n = 0; n < 4; ++n) EXPECT_EQ(ibtest(&bits, &n), n == 1 || n == 3) << n;
+    // The mixed series is not listed itself: its two red segments are cut
+    // out into a new series, which is.
+    const std::vector<int> listed = run();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0], red);
+    EXPECT_EQ(listed[1], all_red);
+    const ItemRecord *cut = item_find_by_id(listed[2]);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_GT(cut->id, all_red);
+    EXPECT_EQ(std::abs(cut->type), kVectorSeries);
+    EXPECT_EQ(item_vertex_count(cut), 4);
+    EXPECT_EQ(item_vertex_count(item_find_by_id(mixed)), 2);
+    EXPECT_EQ(get_ifyes(), 1);
+    const PointMatches &bits = selection_point_matches();
+    EXPECT_EQ(bits.all_points, 1);  // the last series tested matched in full
 
     // A series whose last point goes on in a joined series is rejected, and
-    // its continuation with it.
-    series({0, pen(3), pen(2)});
+    // its continuation with it: nothing is found, nothing split.
+    MUSTK_resetStacks();
+    const int partly = series({0, pen(3), pen(2)});
     const int continuation = series({0, pen(2)});
     item_find_by_id(continuation)->type = -kVectorSeries;
-    EXPECT_EQ(run(), (std::vector<int>{red, all_red}));
-    EXPECT_EQ(stored.split_words.size(), 3u);  // the first mixed series alone
-
-    // Without the split service the walk's answer is no.
-    item_find_by_id(continuation)->type = kVectorSeries;
-    model_service_hooks().vector_series_split = nullptr;
     OutputCapture capture;
-    run();
+    EXPECT_EQ(run(), (std::vector<int>{}));
     EXPECT_EQ(get_ifyes(), -1);
+    EXPECT_EQ(chain_ids(), (std::vector<int>{partly, continuation}));
+}
+
+TEST_F(SelectionWalkTest, PointBitsOfAVectorSeries) {
+    series({0, pen(2), pen(3), pen(2), 0, pen(2)});
+    selection_tables().colour[2] = 1;
+    selection_tables().pen_switches[0] = 1;
+    int slot = 1, kind = 6, last_n = 0, count = 0, filter = 0, more = 0, error = 0;
+    ASSERT_EQ(travin(&slot, &kind, &last_n, &count, nullptr, &filter, &more, &error), 1);
+    int id, type, layer, joined, continues, named;
+    ItemRecord *item;
+    ASSERT_EQ(travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error), 1);
+    SelectionCriteria criteria;
+    criteria.words[0] = 1;
+    EXPECT_EQ(item_matches_criteria(&slot, &type, &criteria), 1);
+    const PointMatches &m = selection_point_matches();
+    EXPECT_EQ(m.all_points, 0);
+    ASSERT_EQ(m.bits.size(), 1u);
+    EXPECT_EQ(m.bits[0], (1u << 1) | (1u << 3) | (1u << 5));  // moves (pen 0) never match
 }
 
 TEST_F(SelectionWalkTest, NonPenCriteriaNeverTakeArcsPointsLinesAndGenericDimensions) {
