@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/messages.h"
+#include "model/geometry_arcs.h"
 #include "model/item_access.h"
 #include "model/item_build.h"
 #include "model/item_chain.h"
@@ -46,11 +47,12 @@ bool replace_file_name(ItemRecord *item, const char *name, int length) {
     return true;
 }
 
-ItemRecord *submodel_anywhere(int id) {
+// The item of the id in the model chain, else in auxiliary chain A.
+ItemRecord *item_anywhere(int id) {
     ItemRecord *item = item_find_by_id(id);
     for (ItemRecord *aux = aux_chain_first(1); !item && aux; aux = aux->next)
         if (aux->id == id) item = aux;
-    return is_submodel(item) ? item : nullptr;
+    return item;
 }
 
 }  // namespace
@@ -150,8 +152,8 @@ int submodel_load_aux_ref(const double origin[3], const double scale[3], const d
 
 double inq_submodel_placement(int id, char *name, int *length, double origin[3], int *flag, double scale[3],
                               int *scale_flag, int *axes_flag, double axes[9]) {
-    ItemRecord *item = submodel_anywhere(id);
-    if (!item) {
+    ItemRecord *item = item_anywhere(id);
+    if (!is_submodel(item)) {
         print_message_by_value(16, 18);
         return 0;
     }
@@ -174,6 +176,17 @@ double inq_submodel_placement(int id, char *name, int *length, double origin[3],
     if (*axes_flag)
         for (int k = 0; k < 3; ++k) item_point(item, placement_layout::axes + 24 * size_t(k), axes + 3 * k);
     return smallest;
+}
+
+int pick_arc_bend_record(int id, PickRecord *record) {
+    ItemRecord *item = item_anywhere(id);
+    if (!item) {
+        print_message_by_value(16, 18);
+        return 0;
+    }
+    int status = 1;
+    pick_record_of_item(item, record, &status);
+    return status == 0 ? 1 : 0;
 }
 
 }  // extern "C"

@@ -1,8 +1,11 @@
 // Submodel routines of the by-reference interface: renaming the file that
 // chosen submodels refer to, expanding a submodel into its items, loading a
-// model file's items into auxiliary chain A, and the placement of a
-// submodel for picking.
+// model file's items into auxiliary chain A, and what picking reads of the
+// items in the model chain or in chain A (a submodel's placement, the pick
+// record of an arc or a bend).
 #pragma once
+
+struct PickRecord;
 
 extern "C" {
 // Every submodel among the items of the selection (mode, n, name) that
@@ -48,4 +51,9 @@ int submodel_load_aux_ref(const double origin[3], const double scale[3], const d
 // (16, 18) when the id is absent or no submodel.
 double inq_submodel_placement(int id, char *name, int *length, double origin[3], int *flag, double scale[3],
                               int *scale_flag, int *axes_flag, double axes[9]);
+
+// The pick record of the arc or bend of the plain id (model chain, then
+// auxiliary chain A), as pick_record_of_item gives it. 1 done; 0 with
+// message (16, 18) when no item has the id, 0 for another type.
+int pick_arc_bend_record(int id, PickRecord *record);
 }

@@ -1,11 +1,13 @@
 // Tests of the by-reference routines that read model files: the description
 // of a model file and the texts of submodel items that come from it.
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "model/api_inquiry.h"
 #include "model/api_submodels.h"
+#include "model/geometry_arcs.h"
 #include "model/item_chain.h"
 #include "model/item_layout.h"
 #include "model/item_attributes.h"
@@ -177,9 +179,20 @@ TEST_F(ApiFilesTest, SubmodelPlacementForPicking) {
     EXPECT_EQ(s[2], 4.0);
     EXPECT_EQ(axes_flag, 0);
     EXPECT_EQ(axes[4], 1.0);
+
+    double centre[3] = {1, 1, 0}, start[3] = {1, 0, 0}, normal[3] = {0, 0, 1}, radius = 2, sweep = M_PI;
+    int layer = 1, pen = 1, arc = 0, error = 0;
+    addarc(&layer, centre, start, normal, &radius, &sweep, &pen, &arc, &error);
+    PickRecord record;
+    ASSERT_EQ(pick_arc_bend_record(arc, &record), 1);
+    EXPECT_EQ(record.radius, 2.0);
+    EXPECT_NEAR(record.end[0], -1.0, 1e-12);
+    EXPECT_EQ(pick_arc_bend_record(id, &record), 0);  // a submodel has no pick record
+
     OutputCapture capture;
-    EXPECT_EQ(inq_submodel_placement(id + 1, name, &length, o, &flag, s, &scale_flag, &axes_flag, axes), 0.0);
-    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(inq_submodel_placement(arc + 1, name, &length, o, &flag, s, &scale_flag, &axes_flag, axes), 0.0);
+    EXPECT_EQ(pick_arc_bend_record(arc + 1, &record), 0);
+    EXPECT_EQ(capture.lines().size(), 2u);
 }
 
 }  // namespace
