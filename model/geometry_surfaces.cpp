@@ -62,23 +62,26 @@ int adjacent_triangles_merge(void) {
     std::set<std::pair<int, int>> joined;
     int joins = 0;
     for (;;) {
-        bool punched = false;
-        // From the newest item back, the first triangle with a partner.
-        for (ItemRecord *t1 = active_stack()->tail; t1 && !punched; t1 = t1->prev) {
+        // From the newest item back, the first triangle with a partner. The
+        // punch may free both, so neither is touched after it.
+        ItemRecord *first = nullptr, *second = nullptr;
+        for (ItemRecord *t1 = active_stack()->tail; t1 && !first; t1 = t1->prev) {
             if (!triangle(t1)) continue;
             for (ItemRecord *t2 = active_stack()->tail; t2; t2 = t2->prev) {
-                if (t2 == t1 || !triangle(t2) || joined.count({t1->id, t2->id}) || !surfaces_share_edge(t1, t2))
-                    continue;
-                joined.insert({t1->id, t2->id});
-                joined.insert({t2->id, t1->id});
-                set_model_error_code(0);
-                if (!h.polygon_punch(t1->id, t2->id, 1) || model_error_code() != 0) return joins;
-                ++joins;
-                punched = true;
-                break;
+                if (t2 != t1 && triangle(t2) && !joined.count({t1->id, t2->id}) && surfaces_share_edge(t1, t2)) {
+                    first = t1;
+                    second = t2;
+                    break;
+                }
             }
         }
-        if (!punched) return joins;
+        if (!first) return joins;
+        const int id1 = first->id, id2 = second->id;
+        joined.insert({id1, id2});
+        joined.insert({id2, id1});
+        set_model_error_code(0);
+        if (!h.polygon_punch(id1, id2, 1) || model_error_code() != 0) return joins;
+        ++joins;
     }
 }
 
