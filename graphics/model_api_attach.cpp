@@ -1,7 +1,8 @@
 // Fills the model library's hook table of the by-reference item interface
 // with the display pipeline's services: the current view for the plug-in
 // view getters, highlight drawing and the window frame of the border
-// switch, and drawing an item.
+// switch, drawing an item, clipping a line against the window, and the
+// window entries of the setters.
 #include "graphics/model_api_attach.h"
 
 #include <cstring>
@@ -50,4 +51,6 @@ void attach_model_api_hooks() {
     hooks.view_values = view_values;
     hooks.set_highlight = highlight;
     hooks.draw_item = draw_by_reference;
+    api_service_hooks().line_clip = clip_segment_to_window;
+    attach_model_api_window_hooks();
 }

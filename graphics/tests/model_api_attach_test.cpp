@@ -50,7 +50,7 @@ TEST_F(ModelApiAttach, RotationRowByRowMatchesTheProjection) {
 }
 
 TEST_F(ModelApiAttach, LocatorAreaOnlyInTheAlternateMode) {
-    attach_model_api_window_hooks();
+    attach_model_api_hooks();
     WindowLayerWords &w = window_layer_words();
     int xmin = 10, xmax = 20, ymin = 30, ymax = 40, error = 0;
     w.alternate_locator = 0;
@@ -64,6 +64,7 @@ TEST_F(ModelApiAttach, LocatorAreaOnlyInTheAlternateMode) {
     EXPECT_EQ(w.locator_area[3], 40);
     w.alternate_locator = 0;
     EXPECT_EQ(settings_display_hooks().windows_present(), graphics_on());
+    EXPECT_NE(api_service_hooks().line_clip, nullptr);
 }
 
 }  // namespace
