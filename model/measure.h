@@ -75,6 +75,7 @@ extern "C" {
 // variable (index >= 1: elements index .. index + 6; index < 0: the
 // numbered variables |index| .. |index| + 6, X, Y, Z, V1 ...; 0: the mass
 // alone), the centre of gravity to the point variable; messages (1, 67),
-// (1, 68), (1, 69) and (1, 71) unless quiet with a variable named.
+// (1, 68), (1, 69) and (1, 71) unless messages are suppressed or the
+// interpreter is quiet with a variable named.
 void measure_mass_properties(void);
 }

@@ -72,8 +72,10 @@ void measure_mass_properties(void) {
     else
         get_scafac(&factor);
     const double density = r.density > 0.0 ? r.density : 1.0;
-    const bool print = (!kernel_flags().interp_quiet && !messages_are_suppressed()) ||
-                       (r.result_name.empty() && r.point_name.empty());
+    // Without a variable to take them the values are shown even while the
+    // interpreter is quiet; suppressed messages stay suppressed, numbers too.
+    const bool print = !messages_are_suppressed() &&
+                       (!kernel_flags().interp_quiet || (r.result_name.empty() && r.point_name.empty()));
 
     int slot = 6, kind = measure_source_kind(), last_n = 0, count = 0, filter = 0, more = 0, error = 0;
     if (!travin(&slot, &kind, &last_n, &count, nullptr, &filter, &more, &error) || !more) {

@@ -322,6 +322,16 @@ TEST_F(MeasureTest, MassPropertiesStoredByIndex) {
     measure_mass_properties();
     EXPECT_TRUE(capture.lines().empty());
     EXPECT_EQ(numbers["M"], 100.0);
+    // Quiet without variables: shown all the same; suppressed: nothing.
+    r = MassPropertiesRequest();
+    capture.clear();
+    measure_mass_properties();
+    EXPECT_EQ(capture.lines().size(), 4u);
+    set_messages_suppressed(1);
+    capture.clear();
+    measure_mass_properties();
+    EXPECT_TRUE(capture.lines().empty());
+    set_messages_suppressed(0);
     // No items: failure.
     MUSTK_resetStacks();
     measure_mass_properties();
