@@ -2,17 +2,11 @@
 // addmod, profile_add): each dereferences its arguments, calls the builder
 // of its type and turns the builder's result into the error flag.
 #include "model/api_create.h"
+#include "model/api_error_flag.h"
 #include "model/item_builders.h"
 #include "model/public/velko_api.h"
 
 namespace {
-
-// The error-flag step shared by every creation export: 1 when the builder
-// failed (result 0), else 0. Returns the result unchanged.
-int flag_result(int result, int *error) {
-    *error = result == 0 ? 1 : 0;
-    return result;
-}
 
 // A file name crosses with its length; a single trailing blank is dropped.
 int name_length_without_blank(const char *name, int length) {

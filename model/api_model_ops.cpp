@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/messages.h"
+#include "model/api_error_flag.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
 #include "model/item_chain.h"
@@ -17,11 +18,6 @@
 #include "model/traversal.h"
 
 namespace {
-
-int flag_result(int result, int *error) {
-    *error = result == 0 ? 1 : 0;
-    return result;
-}
 
 const int kFirstExtraSlot = 6, kLastSlot = 15;
 

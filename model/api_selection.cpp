@@ -5,19 +5,11 @@
 // and turns a failing routine into its error flag.
 #include "model/api_selection.h"
 
+#include "model/api_error_flag.h"
 #include "model/item_bbox.h"
 #include "model/item_edit.h"
 #include "model/item_transform.h"
 #include "model/items_set.h"
-
-namespace {
-
-int flag_result(int result, int *error) {
-    *error = result == 0 ? 1 : 0;
-    return result;
-}
-
-}  // namespace
 
 extern "C" {
 

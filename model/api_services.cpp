@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "model/api_error_flag.h"
 #include "model/api_hooks.h"
 #include "model/service_hooks.h"
 
@@ -14,11 +15,6 @@ ApiServiceHooks &api_service_hooks() {
 }
 
 namespace {
-
-int flag_result(int result, int *error) {
-    *error = result == 0 ? 1 : 0;
-    return result;
-}
 
 int missing(const char *what, int *error) {
     service_missing(what);

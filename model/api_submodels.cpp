@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/messages.h"
+#include "model/api_error_flag.h"
 #include "model/geometry_arcs.h"
 #include "model/item_access.h"
 #include "model/item_build.h"
@@ -21,11 +22,6 @@
 #include "model/traversal.h"
 
 namespace {
-
-int flag_result(int result, int *error) {
-    *error = result == 0 ? 1 : 0;
-    return result;
-}
 
 const size_t kGdimRefs[4] = {gdim_layout::ref1, gdim_layout::ref2, gdim_layout::ref3, gdim_layout::ref4};
 

@@ -10,16 +10,12 @@
 #include <thread>
 
 #include "kernel/messages.h"
+#include "model/api_error_flag.h"
 #include "model/api_hooks.h"
 
 namespace {
 
 int hundredths_switch = 0;
-
-int flag_result(int result, int *error) {
-    *error = result == 0 ? 1 : 0;
-    return result;
-}
 
 // The message and the flag of a calculation whose service is absent.
 int not_available(int *error) {

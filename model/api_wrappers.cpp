@@ -2,21 +2,13 @@
 // model/api_wrappers.h): each a dereference, one call and the error flag.
 #include "model/api_wrappers.h"
 
+#include "model/api_error_flag.h"
 #include "model/item_chain.h"
 #include "model/list_commit.h"
 #include "model/model_file_points.h"
 #include "model/model_file_write.h"
 #include "model/name_index.h"
 #include "model/partitions.h"
-
-namespace {
-
-int flag_result(int result, int *error) {
-    *error = result == 0 ? 1 : 0;
-    return result;
-}
-
-}  // namespace
 
 extern "C" {
 

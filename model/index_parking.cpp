@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/messages.h"
+#include "model/api_error_flag.h"
 #include "model/item_attributes.h"
 #include "model/item_build.h"
 #include "model/item_copy.h"
@@ -14,11 +15,6 @@
 #include "model/name_index.h"
 
 namespace {
-
-int flag_result(int result, int *error) {
-    *error = result == 0 ? 1 : 0;
-    return result;
-}
 
 int no_room() {
     print_message_by_value(16, 26);
