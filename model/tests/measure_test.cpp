@@ -137,6 +137,7 @@ protected:
         };
     }
     void TearDown() override {
+        kernel_flags().interp_quiet = 0;
         model_service_hooks() = ModelServiceHooks();
         advanced_operation_hooks() = AdvancedOperationHooks();
         Model2Test::TearDown();

@@ -49,6 +49,7 @@ protected:
         kernel_flags().interp_quiet = 0;
     }
     void TearDown() override {
+        kernel_flags().quiet_switch = 0;
         model_service_hooks() = ModelServiceHooks();
         Model2Test::TearDown();
     }

@@ -53,6 +53,7 @@ protected:
         request_.action = 1;
     }
     void TearDown() override {
+        kernel_flags().interp_quiet = 0;
         if (list_) list_delete(list_);
         model_service_hooks() = ModelServiceHooks();
         selection_tables() = SelectionTables();
