@@ -32,6 +32,7 @@
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/declarations.h"
 #include "cmdlang/expression_services.h"
+#include "cmdlang/family_operands.h"
 #include "cmdlang/function_tokens.h"
 #include "cmdlang/grammar_support.h"
 #include "cmdlang/input_levels.h"
@@ -535,7 +536,7 @@ void protection_letter_options() {
 %token OPT_L 741
 %token OPT_C 742
 
-%start input aux_statement
+%start input aux_statement family_point family_number
 
 %%
 
@@ -2502,6 +2503,17 @@ aux_statement
     | CMD_SEARCH '&' int_expr '\\' int_expr end     { aux_search_pair($3.integer, $5.integer); YYACCEPT; }
     ;
 
+/* The operands of the command-family grammars (family_operands.h): one
+ * point or number expression; the token read after it goes back to the
+ * family with the value. */
+family_point
+    : point_expr                { family_operand_point($1.point, yychar, yylval); YYACCEPT; }
+    ;
+
+family_number
+    : num_expr                  { family_operand_number($1.number, yychar, yylval); YYACCEPT; }
+    ;
+
 /* LOAD names a plug-in library: loaded, or unloaded when already loaded. */
 load_statement
     : CMD_LOAD plugin_name end      { cus_load_library($2.text); }
@@ -2699,6 +2711,17 @@ int main_grammar_parse_aux() {
     grammar_set_aux_mode(1);
     const int parsed = main_yyparse_aux_statement().yystatus;
     if (parsed != 0) grammar_aux_recover();
+    grammar_set_aux_mode(saved_mode);
+    grammar_end_run(outer);
+    return parsed == 0 ? 0 : 1;
+}
+
+int main_grammar_parse_family_operand(int kind) {
+    const GrammarRunState outer = grammar_begin_run();
+    const int saved_mode = grammar_aux_mode();
+    grammar_set_aux_mode(1);
+    const int parsed = kind == kFamilyOperandPoint ? main_yyparse_family_point().yystatus
+                                                   : main_yyparse_family_number().yystatus;
     grammar_set_aux_mode(saved_mode);
     grammar_end_run(outer);
     return parsed == 0 ? 0 : 1;
