@@ -126,6 +126,26 @@ TEST_F(Viewports, FlagsPriorityAndRefusals) {
     EXPECT_EQ(viewport_at_pixel(&x, &y), 1);
 }
 
+TEST_F(Viewports, SwitchingOffGivesTheWholeWindowBackAndOnStartsWithOneViewport) {
+    const int off = 0, on = 1;
+    int status = -1;
+    set_viewports_on(&off, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(viewports_are_on(), 0);
+    const PageRectangle &p = page_rectangle();
+    EXPECT_EQ(std::vector<int>({p.x0, p.x1, p.y0, p.y1}), (std::vector<int>{0, 119, 2, 101}));
+    set_viewports_on(&on, &status);
+    EXPECT_EQ(priority(), (std::vector<int>{1}));
+    EXPECT_EQ(viewport_state().master, 1);
+    // Without graphics they are refused as a failed command.
+    gwin_close_all();
+    set_iferr(0);
+    set_viewports_on(&on, &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(get_iferr(), 3);
+    set_iferr(0);
+}
+
 TEST_F(Viewports, PickFindsTheTopmostViewportOrItsTitleBand) {
     define(2, {60, 119, 2, 50}, "Side");  // drawing rectangle 2..27, band 28..50
     static int event[3];
