@@ -255,16 +255,16 @@ TEST_F(PolygonTest, ControlPointSweepFromPointVariables) {
     ASSERT_EQ(sweep_log.points.size(), 12u);
     // The lifted corner was reported, and every point after the first was
     // moved into the mean plane of the polygon's normal.
-    const int original = point_array({{0, 0, 0}, {1, 0, 0}, {1, 1, 0.5}, {0, 1, 0}}), n = 4, first = 1;
+    const int unmoved = point_array({{0, 0, 0}, {1, 0, 0}, {1, 1, 0.5}, {0, 1, 0}}), n = 4, first = 1;
     double normal[3];
     int status = 1;
-    facnor(&original, &n, &first, normal, &status);
+    facnor(&unmoved, &n, &first, normal, &status);
     ASSERT_EQ(status, 0);
     double d = 0;
-    for (int k = 0; k < 4; ++k) d += vec_dot(normal, element(original, k + 1).data()) / 4;
+    for (int k = 0; k < 4; ++k) d += vec_dot(normal, element(unmoved, k + 1).data()) / 4;
     for (int k = 1; k < 4; ++k) EXPECT_NEAR(vec_dot(normal, &sweep_log.points[size_t(3 * k)]), d, 1e-12);
     EXPECT_EQ(sweep_log.points[0], 0.0);
-    mafree(&original);
+    mafree(&unmoved);
     EXPECT_NEAR(sweep_log.twist, 1.5707963, 1e-6);
     EXPECT_EQ(sweep_log.segments, 100);
     EXPECT_EQ(sweep_log.killed, 1);  // not kept
