@@ -88,6 +88,31 @@ TEST_F(Viewports, RedrawOfTheScreenDrawsEachViewportInItsOwnViewMasterLast) {
     EXPECT_TRUE(window_over_back_buffer().empty());
 }
 
+TEST_F(Viewports, InputLoopGivesTheMasterFirstThenTheInputViewportsFromTheTop) {
+    define(3, {0, 30, 2, 30});
+    struct Case {
+        int input_of_1;
+        std::vector<int> order;
+    };
+    const Case cases[] = {{1, {3, 2, 1}}, {0, {3, 2}}};
+    for (const Case &c : cases) {
+        const int one = 1;
+        const int flags[2] = {c.input_of_1, -1};
+        int status = -1;
+        set_viewport_flags(&one, flags, &status);
+        std::vector<int> got;
+        int more = 1, n = 0;
+        for (int guard = 0; guard < 20; ++guard) {
+            next_input_viewport(&more, &n);
+            if (!more) break;
+            got.push_back(n);
+            EXPECT_EQ(viewport_state().current, n);
+        }
+        EXPECT_EQ(got, c.order);
+        EXPECT_EQ(viewport_state().current, 3);  // the master loaded at the end
+    }
+}
+
 TEST_F(Viewports, FlagsPriorityAndRefusals) {
     // Output off: the walk leaves viewport 1 out, the master still comes.
     const int one = 1, all = -1;
