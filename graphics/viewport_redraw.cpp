@@ -89,6 +89,7 @@ void redraw_areas(const std::vector<ViewportArea> &areas) {
         if (!r.defined) continue;
         // Loaded afresh for every area: the one before narrowed the view.
         load_view_of(a.viewport);
+        std::copy(a.rect, a.rect + 4, s.title_clip);
         int clip[4];
         if (!d.screen_output || !intersect(a.rect, r.rect, clip)) {
             draw_viewport_border(a.viewport);
@@ -104,6 +105,8 @@ void redraw_areas(const std::vector<ViewportArea> &areas) {
             redraw_model(&kind, &a.viewport, &zero, &zero, "", &highlight);
         }
     }
+    const ViewportState fresh;
+    std::copy(fresh.title_clip, fresh.title_clip + 4, s.title_clip);
     if (restore >= 1 && s.viewports[restore].defined) load_view_of(restore);
 }
 
@@ -138,17 +141,23 @@ void draw_viewport_title(int n) {
     const ViewportRecord &r = s.viewports[n];
     if (r.title.empty() || r.band <= 0) return;
     const ViewportPage &p = s.page;
-    const int band_x0 = r.rect[0] + p.grid, band_x1 = r.rect[1] - p.grid;
-    const int band_y0 = r.rect[3] + 3 * p.grid, band_y1 = r.rect[3] + r.band - p.grid;
+    const int *c = s.title_clip;
+    const int band_x0 = std::max(r.rect[0] + p.grid, c[0]), band_x1 = std::min(r.rect[1] - p.grid, c[1]);
+    const int band_y0 = std::max(r.rect[3] + 3 * p.grid, c[2]), band_y1 = std::min(r.rect[3] + r.band - p.grid, c[3]);
     if (band_x0 < band_x1 && band_y0 < band_y1) bleras(&band_x0, &band_y0, &band_x1, &band_y1);
-    // Only the characters that fit one character width inside both edges.
+    // Only the characters that fit one character width inside both edges,
+    // and of those only the ones whose cells lie inside the area drawn.
     const int fit = (r.rect[1] - r.rect[0] - 2 * p.char_width) / p.char_width;
     const int count = std::min(int(r.title.size()), std::max(fit, 0));
-    if (count <= 0) return;
-    const int x = r.rect[0] + p.char_width, y = r.rect[3] + p.grid + p.band_base + p.text_offset;
-    const int move = 0;
-    eline(&x, &y, &move);
-    galtex(r.title.c_str(), &count, &r.frame_pen);
+    const int y = r.rect[3] + p.grid + p.band_base + p.text_offset;
+    if (y < c[2] || y + p.char_height - 1 > c[3]) return;
+    const int move = 0, one = 1;
+    for (int k = 0; k < count; ++k) {
+        const int x = r.rect[0] + (k + 1) * p.char_width;
+        if (x < c[0] || x + p.char_width - 1 > c[1]) continue;
+        eline(&x, &y, &move);
+        galtex(&r.title[size_t(k)], &one, &r.frame_pen);
+    }
 }
 
 void draw_viewport_frame(int n, int erase) {

@@ -78,6 +78,10 @@ struct ViewportState {
     int input_position = 0;  // next_input_viewport: 0 start, else list position
     int clip[4] = {0, 1023, 0, 1023};  // the clip rectangle of the pass
     int clip_is_piece = 0;   // the pass draws a piece narrower than its viewport
+    // The area being redrawn: titles and their bands are drawn only inside
+    // it (the whole page outside area redraws), so that a covered viewport's
+    // title never paints over a viewport above it.
+    int title_clip[4] = {-99999, 99999, -99999, 99999};
 };
 
 ViewportState &viewport_state();
