@@ -17,6 +17,7 @@
 #include "graphics/node_marker.h"
 #include "graphics/pen_state.h"
 #include "graphics/primitives.h"
+#include "graphics/projected_drawing.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
 #include "kernel/pen_word.h"
@@ -29,8 +30,6 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 const int kMove = 0;
-// Segments of a full turn of an arc's polyline.
-const int kFullCircleSegments = 72;
 // Half length of a guide line in a perspective view, in direction vectors.
 const double kGuideReach = 100000.0;
 const int kGuideTextChars = 131;
@@ -109,18 +108,11 @@ bool draw_arc_item(const ItemRecord *item, int *drawn) {
     item_point(item, arc_layout::normal, normal);
     const double radius = item_real(item, arc_layout::radius), sweep = item_real(item, arc_layout::sweep);
     const int pen_word = apply_override_pen(item_int(item, arc_layout::pen));
-    double side[3];
-    vecpro(normal, start, side);
-    const int steps = std::max(2, int(std::ceil(std::fabs(sweep) / (2 * kPi) * kFullCircleSegments)));
-    for (int i = 0; i <= steps; ++i) {
-        const double t = sweep * i / steps, c = std::cos(t) * radius, s = std::sin(t) * radius;
-        const double p[3] = {centre[0] + c * start[0] + s * side[0], centre[1] + c * start[1] + s * side[1],
-                             centre[2] + c * start[2] + s * side[2]};
-        if (i == 0)
-            move_to(p, drawn);
-        else
-            draw_to(p, pen_word, drawn);
-    }
+    const int depth_clipped = 1;
+    int status = 0;
+    drarc_projected(centre, start, normal, &radius, &sweep, &pen_word, &depth_clipped, &status);
+    if (status != 0) return false;
+    if (pen_number(pen_word) > 0) *drawn = 1;
     return true;
 }
 

@@ -269,25 +269,21 @@ TEST_F(ItemDraw, GuideTextsAndTheTeeSwitch) {
     EXPECT_TRUE(drawn_segments().empty());
 }
 
-TEST_F(ItemDraw, ArcsFollowTheirCircleAndKeepTheirScreenExtent) {
+TEST_F(ItemDraw, ArcsAreDrawnAboutTheirCentreAndKeepTheirScreenExtent) {
+    // Seen face-on, the quarter arc of radius 2 about (5, 5) is one arc of
+    // the window from +x counter-clockwise to +y (window-layer pixels, y
+    // down from 197), in the pen of the item with the override put in.
     const double centre[3] = {5, 0, 5}, start[3] = {1, 0, 0}, normal[3] = {0, -1, 0};
     int id = 0;
     ASSERT_EQ(build_arc_item(1, centre, start, normal, 2, M_PI / 2, pen(3), &id), 1);
     ItemRecord *item = item_find_by_id(id);
     EXPECT_EQ(draw(item), 1);
-    const Segments got = drawn_segments();
-    ASSERT_GE(got.size(), 8u);
-    EXPECT_EQ(got.front().x1, 70);
-    EXPECT_EQ(got.front().y1, 50);
-    EXPECT_EQ(got.back().x2, 50);
-    EXPECT_EQ(got.back().y2, 70);
-    for (const Segment &s : got) {
-        EXPECT_EQ(s.pen_word, pen(3));
-        EXPECT_NEAR(std::hypot(s.x2 - 50, s.y2 - 50), 20.0, 0.8);
-        EXPECT_GE(s.x2, 50);
-        EXPECT_GE(s.y2, 50);
-    }
-    EXPECT_EQ(screen_extent(item), std::make_pair(corner(50, 50), corner(70, 70)));
+    const auto arcs = calls_of("arc");
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(std::vector<int>(arcs[0].begin() + 1, arcs[0].end()), std::vector<int>({50, 147, 20, 70, 147, 50, 127}));
+    EXPECT_EQ(calls_of("pen").back(), std::vector<int>({3}));
+    // The extent is the box of the whole circle.
+    EXPECT_EQ(screen_extent(item), std::make_pair(corner(30, 30), corner(70, 70)));
 }
 
 TEST_F(ItemDraw, SeriesAndSurfacesKeepTheirScreenExtent) {
