@@ -1,6 +1,8 @@
 // Steps shared by the inquiry exports of the by-reference interface.
 #pragma once
 
+#include "model/public/velko_api.h"  // the exported inquiries (inq_item_pens_ref ...)
+
 struct ItemRecord;
 
 // The item a selector names when its absolute type lies in low..high; null
@@ -34,17 +36,4 @@ int model_file_description(const char *name, char text[16], int *length);
 int inq_custom(const int *selector, int *layer, double origin[3], double first[3], double second[3],
                int *scale_flag, double scale[3], int *axes_flag, double axes[9], int *custom_type, int *pen,
                int words[3], int *has_attr, int *error);
-
-// The pens of an item: pens[0] its pen word (the first vertex's for
-// surfaces, solids, irregulars and vector series), for dimensions and
-// generic dimensions also the second and the text pen; *font the font
-// number (1-based) of annotations, dimensions with texts and generic
-// dimensions, else 0; the per-edge pens as new kernel arrays of words
-// (surfaces and vector series one, solids a second with further pens,
-// irregulars the pens of both polygons and the further pens), 0 where the
-// type has none; the hatch number and the display values where the type
-// has them, else 0. Pen words as stored. The caller frees the arrays with
-// mafree. Error flag 1 for a missing item or when an array cannot be made.
-int inq_item_pens_ref(const int *selector, int pens[3], int *font, int arrays[3], int *hatch, int display[2],
-                      int *error);
 }

@@ -1,5 +1,5 @@
 // The pens of any item by reference: its pen words, its per-edge pens as
-// kernel arrays, its hatch number and display values (see model/api_inquiry.h).
+// kernel arrays, its hatch number and display values (see model/public/velko_api.h).
 #include <cstdlib>
 #include <vector>
 

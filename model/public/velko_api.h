@@ -154,6 +154,16 @@ int inq_last_item_ref(int *id, int *type, int *count, int *error);
 int inq_item_index_name_ref(const int *selector, const int *n, char name[16], int *length, int *error);
 int item_in_named_index_ref(const int *selector, const char *name, const int *length, int *error);
 int inq_piping_sizes_ref(const int *id, double *first, double *second, int *error);
+/* The pens of an item: pens[0] its pen word (the first vertex's for
+ * surfaces, solids, irregulars and vector series), for dimensions and
+ * generic dimensions also the second and the text pen; *font the font number
+ * (1-based) of texts, else 0; the per-edge pens as new kernel arrays of words
+ * (surfaces and vector series one, solids a second with further pens,
+ * irregulars both polygons' and the further pens), 0 where there are none;
+ * the hatch number and the display values where the type has them. Free the
+ * arrays with mafree. */
+int inq_item_pens_ref(const int *selector, int pens[3], int *font, int arrays[3], int *hatch, int display[2],
+                      int *error);
 /* Points of an item by kind (1 own points, 2 far polygon or further points,
  * 3 text position, 4 directions); points must hold as many as the item
  * gives (a polygon's vertex count with the all flag). */
