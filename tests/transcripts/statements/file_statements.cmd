@@ -7,6 +7,7 @@ copy copy = part
 rename copy, other
 iffile other; tell 'other is there'
 iffile copy: tell 'copy is there'
+iffile d:/part : tell 'a drive colon is passed over'
 delete other, nothing
 iffile other; tell 'other is still there'
 copy part*, more
