@@ -30,6 +30,8 @@ protected:
     void TearDown() override {
         edit_buffer_clear();
         set_last_status(0);
+        int all = -1;  // the kernel arrays keep freed buffers until this
+        mafree(&all);
         VariablesTest::TearDown();
     }
     // The buffer's table: lines numbered 10, 20, 30, the first current.
