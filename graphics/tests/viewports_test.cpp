@@ -113,6 +113,27 @@ TEST_F(Viewports, InputLoopGivesTheMasterFirstThenTheInputViewportsFromTheTop) {
     }
 }
 
+TEST_F(Viewports, CopiedViewIsFittedToTheTargetRectangle) {
+    // Viewport 1's window panned 3 units to the right, then copied to 2.
+    const int one = 1, two = 2;
+    load_viewport_state(&one);
+    view_parameters().xmin += 3;
+    view_parameters().xmax += 3;
+    save_viewport_state(&one);
+    int status = -1;
+    copy_viewport_view(&one, &two, &status);
+    EXPECT_EQ(status, 0);
+    ViewParameters view;
+    int rect[4];
+    get_viewport_view(&two, &view, rect, &status);
+    EXPECT_DOUBLE_EQ(view.xmin, 3.0);
+    EXPECT_NEAR(view.pixels_per_unit, 4.8, 1e-6);  // 48 pixels over its 10 units of height
+    EXPECT_EQ(std::vector<int>(rect, rect + 4), (std::vector<int>{60, 119, 2, 50}));
+    const int five = 5;
+    copy_viewport_view(&one, &five, &status);
+    EXPECT_EQ(status, 1);
+}
+
 TEST_F(Viewports, FlagsPriorityAndRefusals) {
     // Output off: the walk leaves viewport 1 out, the master still comes.
     const int one = 1, all = -1;
