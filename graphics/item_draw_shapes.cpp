@@ -66,7 +66,8 @@ int with_dash(int pen_word, int dash) {
 
 void placed(const double origin[3], const double scale[3], const double axes[9], const double p[3], double out[3]) {
     const double s[3] = {scale[0] * p[0], scale[1] * p[1], scale[2] * p[2]};
-    for (int i = 0; i < 3; ++i) out[i] = axes[3 * i] * s[0] + axes[3 * i + 1] * s[1] + axes[3 * i + 2] * s[2] + origin[i];
+    for (int i = 0; i < 3; ++i)
+        out[i] = axes[3 * i] * s[0] + axes[3 * i + 1] * s[1] + axes[3 * i + 2] * s[2] + origin[i];
 }
 
 // One closed loop of points in its pens: the edge that starts at a point is
@@ -174,7 +175,8 @@ bool draw_pipe_centre_lines(const ItemRecord *item, int *drawn) {
         vec_normalize(main_axis, v);
         const double c = vec_dot(u, v), s = std::sqrt(std::fabs(1.0 - c * c));
         if (s < 1e-9) return true;
-        const double length = (std::fabs(c) * item_real(item, tee_layout::size1) + item_real(item, tee_layout::size2)) / s;
+        const double length =
+            (std::fabs(c) * item_real(item, tee_layout::size1) + item_real(item, tee_layout::size2)) / s;
         movdc(p, end, u, &length);
         const int word = with_dash(apply_override_pen(item_int(item, tee_layout::pen)), kCentreLineDash);
         move_to(end, drawn);
@@ -265,7 +267,8 @@ bool draw_annotation_outline(const ItemRecord *item, int *drawn) {
         const int flags = item_int(item, dimension_layout::flags);
         const int corners = (flags & 8) ? 3 : 2;
         std::vector<std::array<double, 3>> points(static_cast<size_t>(corners));
-        for (int i = 0; i < corners; ++i) item_point(item, dimension_layout::points3 + 24 * size_t(i), points[size_t(i)].data());
+        for (int i = 0; i < corners; ++i)
+            item_point(item, dimension_layout::points3 + 24 * size_t(i), points[size_t(i)].data());
         draw_loop(points, std::vector<int>(size_t(corners), item_int(item, dimension_layout::pen)), drawn);
         item_point(item, dimension_layout::text_pos, at);
         text_pen = item_int(item, dimension_layout::text_pen);
@@ -325,8 +328,8 @@ bool draw_placed_box(const ItemRecord *item, int *drawn) {
     item_point(item, placement_layout::box_first, lo);
     item_point(item, placement_layout::box_second, hi);
     int pen_word = item_int(item, code == kProfile || code == kShapeCurve ? shape_layout::pen
-                                  : code >= kShapeBody                   ? shape_layout::body_pen
-                                                                         : placement_layout::pen);
+                                  : code >= kShapeBody                    ? shape_layout::body_pen
+                                                                          : placement_layout::pen);
     pen_word = apply_override_pen(pen_word);
     if (pen_number(pen_word) <= 0) {
         int one = 1, zero = 0;
