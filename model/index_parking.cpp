@@ -1,5 +1,5 @@
-// Parking the members of a reserved index in index 3 and bringing them back
-// (see model/index_parking.h).
+// Parking the members of a reserved index in index 3 and bringing them
+// back, and the page check of an index (see model/index_parking.h).
 #include "model/index_parking.h"
 
 #include <unordered_set>
@@ -41,6 +41,21 @@ ItemRecord *copy_of(const ItemRecord *source, int keep_names) {
     copy->layer = source->layer;
     copy->occurrence = source->occurrence;
     return copy;
+}
+
+// Takes the entries out of the index whose item is gone or no longer in it.
+void check_pages(ModelStack *stack, IndexHeader *index) {
+    if (!index) return;
+    std::unordered_set<uint32_t> stale;
+    for (uint32_t handle : index_handles(index)) {
+        const ItemRecord *item = item_from_handle(handle);
+        const bool member = item && (index->reserved != kNotReserved ? item_reserved_index(item) == index->reserved
+                                                                     : item_name_position(item, index->name) >= 0);
+        if (!member) stale.insert(handle);
+    }
+    if (stale.empty()) return;
+    index_remove_handles(index, stale);
+    index_detach_cursors(stack, index);
 }
 
 }  // namespace
@@ -101,6 +116,22 @@ int parked_items_restore(int move, int keep_names) {
 
 int parked_items_restore_ref(const int *move, const int *keep_names, int *error) {
     return flag_result(parked_items_restore(*move, *keep_names), error);
+}
+
+int index_pages_check(int kind, int length, const char *name) {
+    ModelStack *stack = active_stack();
+    switch (kind) {
+    case 3: check_pages(stack, reserved_index(stack, kPartitionIndex, false)); return 1;
+    case 4: check_pages(stack, reserved_index(stack, kBackgroundIndex, false)); return 1;
+    case 5: check_pages(stack, reserved_index(stack, kPartitionIndex, false)); [[fallthrough]];
+    case 6: check_pages(stack, reserved_index(stack, kForegroundIndex, false)); return 1;
+    case 7: check_pages(stack, index_lookup(name, length, 0)); return 1;
+    default: return 0;
+    }
+}
+
+int index_pages_check_ref(const int *kind, const int *length, const char *name, int *error) {
+    return flag_result(index_pages_check(*kind, *length, name), error);
 }
 
 }  // extern "C"

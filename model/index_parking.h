@@ -1,6 +1,7 @@
-// Parking items in index 3: the members of a reserved index can be set
-// aside (kept in the chain, skipped by every walk, without ids) and brought
-// back later, either into a reserved index again or at the chain tail.
+// Upkeep of the reserved indexes: parking items in index 3 (the members of
+// a reserved index set aside, kept in the chain, skipped by every walk,
+// without ids, and brought back later, into a reserved index again or at the
+// chain tail), and the page check of an index.
 #pragma once
 
 extern "C" {
@@ -20,4 +21,15 @@ int reserved_index_park_ref(const int *kind, const int *flag, int *error);
 // message (16, 26) when an item cannot be entered or copied.
 int parked_items_restore(int move, int keep_names);
 int parked_items_restore_ref(const int *move, const int *keep_names, int *error);
+}
+
+extern "C" {
+// The page check of an index: entries whose item has gone, or no longer
+// belongs to the index, are taken out and the pages closed up; traversals
+// walking it are detached when anything went. kind 3 PARTITION, 4
+// BACKGROUND, 5 FOREGROUND and PARTITION, 6 FOREGROUND, 7 the named index
+// of the name (length bytes). 1 done, also for an index that does not
+// exist; 0 for another kind.
+int index_pages_check(int kind, int length, const char *name);
+int index_pages_check_ref(const int *kind, const int *length, const char *name, int *error);
 }

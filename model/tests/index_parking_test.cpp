@@ -1,8 +1,10 @@
 // Tests of parking the members of a reserved index in index 3 and bringing
 // parked items back.
+#include <string>
 #include <vector>
 
 #include "model/index_parking.h"
+#include "model/item_attributes.h"
 #include "model/item_chain.h"
 #include "model/name_index.h"
 #include "model/public/velko_api.h"
@@ -69,6 +71,39 @@ TEST_F(IndexParkingTest, ParkExchangesAnIndexWithIndexThree) {
         EXPECT_EQ(reserved_index_park_ref(&bad, &flag, &error), 0);
         EXPECT_EQ(error, 1);
     }
+}
+
+TEST_F(IndexParkingTest, PageCheckTakesOutEntriesThatNoLongerBelong) {
+    ItemRecord *a = line(), *b = line();  // FOREGROUND, with a third
+    line();
+    int status = 1;
+    ASSERT_EQ(GenericIndexAddItem(10, "GRP", a, &status), 1);
+    ASSERT_EQ(GenericIndexAddItem(10, "GRP", b, &status), 1);
+    item_set_reserved_index(b, kBackgroundIndex);  // its bits say BACKGROUND; the pages still hold it
+    item_index_name_remove(a, 0, 1);               // its name is gone; the pages of GRP still hold it
+    IndexHeader *grp = index_lookup("GRP", 3, 0);
+    struct Step {
+        int kind;
+        std::string name;
+        std::vector<int> foreground;
+        int grp;
+    } steps[] = {
+        {4, "", {101, 102, 103}, 2},   // BACKGROUND alone: nothing of FOREGROUND changes
+        {6, "", {101, 103}, 2},        // b leaves FOREGROUND's pages
+        {7, "GRP", {101, 103}, 1},     // a leaves the pages of GRP
+        {7, "NONE", {101, 103}, 1},    // no such index: nothing, success
+    };
+    for (const Step &s : steps) {
+        int error = -1, length = int(s.name.size());
+        EXPECT_EQ(index_pages_check_ref(&s.kind, &length, s.name.c_str(), &error), 1);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(members(kForegroundIndex), s.foreground) << s.kind;
+        EXPECT_EQ(grp->count, s.grp) << s.kind;
+    }
+    EXPECT_EQ(index_position_of(grp, b), 0);
+    int bad = 8, zero = 0, error = 0;
+    EXPECT_EQ(index_pages_check_ref(&bad, &zero, "", &error), 0);
+    EXPECT_EQ(error, 1);
 }
 
 }  // namespace
