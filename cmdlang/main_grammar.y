@@ -32,6 +32,7 @@
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/declarations.h"
 #include "cmdlang/expression_services.h"
+#include "cmdlang/file_control.h"
 #include "cmdlang/family_operands.h"
 #include "cmdlang/function_tokens.h"
 #include "cmdlang/grammar_support.h"
@@ -40,6 +41,8 @@
 #include "cmdlang/intrinsic_functions.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/list_functions.h"
+#include "cmdlang/io_statements.h"
+#include "cmdlang/io_units.h"
 #include "cmdlang/macro_threads.h"
 #include "cmdlang/message_lines.h"
 #include "cmdlang/plugin_table.h"
@@ -87,6 +90,23 @@ void prompt_options() {
     grammar_option(G_OPT_C, "c$", 1);
     grammar_option(G_OPT_L, "l", 1);
     grammar_option(G_OPT_C, "c", 1);
+}
+
+// The option words of READ's and DECODE's targets.
+void read_options() {
+    grammar_option(G_OPT_IO_S, "s", 1);
+    grammar_option(G_OPT_IO_L, "l$", 1);
+    grammar_option(G_OPT_IO_L, "l", 1);
+    grammar_option(G_OPT_IO_H, "h$", 1);
+    grammar_option(G_OPT_IO_H, "h", 1);
+}
+
+// TABULATE's alignments, registered again after each use.
+void tab_alignment_options() {
+    grammar_option(G_OPT_TAB_L, "l", 1);
+    grammar_option(G_OPT_R, "r", 1);
+    grammar_option(G_OPT_TAB_P, "p", 1);
+    grammar_option(G_OPT_TAB_M, "m", 1);
 }
 
 void argument_result(int taken) {
@@ -331,6 +351,18 @@ void protection_letter_options() {
 %token CMD_SYSENV 1380
 %token CMD_TEXT 1383
 %token CMD_TRIM 1392
+/* Command words of the formatted I/O statements. */
+%token CMD_INPUT 1185
+%token CMD_OUTPUT 1252
+%token CMD_READ 1300
+%token CMD_WRITE 1424
+%token CMD_ENCODE 1111
+%token CMD_DECODE 1080
+%token CMD_REWIND 1314
+%token CMD_EOF 1116
+%token CMD_TABULATE 1381
+%token CMD_ZIRMEL 1430
+%token CMD_DB 1076
 /* Function words (function_tokens.h). */
 %token FN_ABS 317
 %token FN_ACOS 318
@@ -421,6 +453,17 @@ void protection_letter_options() {
 %token OPT_KILL 716
 %token OPT_PAUSE 717
 %token OPT_AWAKE 718
+/* Option words of the formatted I/O statements. */
+%token OPT_DB 770
+%token OPT_IO_S 771
+%token OPT_IO_L 772
+%token OPT_IO_H 773
+%token OPT_A 774
+%token OPT_W 775
+%token OPT_RW 776
+%token OPT_TAB_L 777
+%token OPT_TAB_P 778
+%token OPT_TAB_M 779
 /* Option words of the message, file, hook, settings and device statements. */
 %token OPT_MESSAGE 900
 %token OPT_ERROR 901
@@ -611,6 +654,7 @@ simple_statement
     | move_statement
     | mthread_statement
     | answer_line
+    | io_statement
     | message_statement
     | file_statement
     | hook_statement
@@ -2487,6 +2531,316 @@ point_range
     | TK_PNTVAR '\\' TK_INTEGER         { gv_named_range($$, 'P', $1.text, "", gv_int(std::strtod($3.text, nullptr))); }
     ;
 
+/* ------------------------------------------ formatted I/O statements */
+
+/* INPUT, OUTPUT, READ, WRITE, ENCODE, DECODE, REWIND, EOF, TABULATE,
+ * ZIRMEL, DB and SEARCH: units, items and targets go to the
+ * I/O statement layer (io_statements.h, io_units.h). */
+io_statement
+    : input_statement
+    | output_statement
+    | read_statement
+    | write_statement
+    | encode_statement
+    | decode_statement
+    | rewind_statement
+    | eof_statement
+    | tabulate_statement
+    | zirmel_statement
+    | CMD_DB io_rest end                { stmt_db_statement($2.text); }
+    | CMD_SEARCH io_raw_rest end        { stmt_search($2.text); }
+    ;
+
+/* The rest of the statement read raw, before the scanner reads on; caret
+ * references expanded (SEARCH expands its own). */
+io_raw_rest
+    : %empty
+        {
+            char text[256] = {};
+            cmd_read_word(text, ";\n");
+            const char *p = text;
+            while (*p == ' ' || *p == '\t') ++p;
+            gv_text($$, p);
+        }
+    ;
+
+io_rest
+    : io_raw_rest           { char text[256] = {}; text_expand_or_report(text, $1.text); gv_text($$, text); }
+    ;
+
+/* "#" with a unit number, or "#all" (the "#" registers "all"). */
+unit_mark
+    : '#'                   { grammar_option(G_OPT_ALL, "all", 3); }
+    ;
+
+unit_hash
+    : unit_mark int_expr    { $$ = $2; }
+    ;
+
+unit_all
+    : unit_mark OPT_ALL
+    ;
+
+/* The comma after a unit number takes "all" away again. */
+unit_comma
+    : ','                   { primer_disable_token(G_OPT_ALL, 0); }
+    ;
+
+input_statement
+    : CMD_INPUT file_name end                       { stmt_input_file(1, $2.text); }
+    | CMD_INPUT unit_hash unit_comma file_name end  { stmt_input_file($2.integer, $4.text); }
+    | CMD_INPUT unit_all end                        { stmt_input_switch(1, 0); }
+    | CMD_INPUT unit_hash end                       { stmt_input_switch(0, $2.integer); }
+    | CMD_INPUT end                                 { stmt_input_switch(0, 1); }
+    ;
+
+output_statement
+    : CMD_OUTPUT file_name output_append end        { stmt_output_file(1, $2.text, $3.integer); }
+    | CMD_OUTPUT unit_hash unit_comma file_name output_append end
+        { stmt_output_file($2.integer, $4.text, $5.integer); }
+    | CMD_OUTPUT unit_all end                       { stmt_output_switch(1, 0); }
+    | CMD_OUTPUT unit_hash end                      { stmt_output_switch(0, $2.integer); }
+    | CMD_OUTPUT end                                { stmt_output_switch(0, 1); }
+    ;
+
+output_append
+    : %empty                { $$.integer = 0; }
+    | append_comma OPT_A    { $$.integer = 1; }
+    ;
+
+append_comma
+    : ','                   { grammar_option(G_OPT_A, "a", 1); }
+    ;
+
+/* The unit of READ and WRITE: "db", "%" channel or "#" unit, and a comma
+ * (which a unit number needs: an item could go on its expression); the
+ * option words wait while the number is read. */
+io_source
+    : %empty
+    | ','
+    | OPT_DB io_comma               { stmt_io_source(2, 0); }
+    | io_percent int_expr ','       { primer_resume(); stmt_io_source(1, $2.integer); }
+    | io_hash int_expr ','          { primer_resume(); stmt_io_source(0, $2.integer); }
+    ;
+
+io_percent
+    : '%'                   { primer_suspend(); }
+    ;
+
+io_hash
+    : '#'                   { primer_suspend(); }
+    ;
+
+io_comma
+    : %empty
+    | ','
+    ;
+
+read_statement
+    : read_word io_source read_items end   { stmt_read_end(); }
+    ;
+
+read_word
+    : CMD_READ              { stmt_io_begin(); grammar_option(G_OPT_DB, "db", 2); read_options(); }
+    ;
+
+read_items
+    : read_item
+    | read_items ',' read_item
+    ;
+
+/* A target: a variable or range by its kind; "(s)" and a string; "l" or
+ * "l$" (the rest of a line) and "h" or "h$" (the same, comment lines
+ * kept), bare or in parentheses, with a string or the number n of S<n>.
+ * The option words are registered again once a target is read, for the
+ * next target. */
+read_item
+    : num_var               { stmt_read_item(0, name_of($1), $1.ref.index, 0, 1); }
+    | point_var             { stmt_read_item(0, name_of($1), $1.ref.index, 0, 2); }
+    | text_var              { stmt_read_item(0, name_of($1), $1.ref.index, 0, 3); }
+    | num_range             { if ($1.ref.name[0]) stmt_read_item(0, name_of($1), $1.ref.index, $1.ref.last, 1); }
+    | point_range           { if ($1.ref.name[0]) stmt_read_item(0, name_of($1), $1.ref.index, $1.ref.last, 2); }
+    | text_range            { if ($1.ref.name[0]) stmt_read_item(0, name_of($1), $1.ref.index, $1.ref.last, 3); }
+    | '(' OPT_IO_S ')' text_var
+        { grammar_option(G_OPT_IO_S, "s", 1); stmt_read_item(0, name_of($4), $4.ref.index, 0, 3); }
+    | read_line_mode text_var
+        { read_options(); stmt_read_item($1.integer, name_of($2), $2.ref.index, 0, 3); }
+    | read_line_mode int_expr
+        {
+            read_options();
+            SemanticValue target;
+            gv_numbered_ref(target, 'S', $2.integer);
+            stmt_read_item($1.integer, name_of(target), 0, 0, 3);
+        }
+    ;
+
+read_line_mode
+    : OPT_IO_L              { $$.integer = 1; }
+    | '(' OPT_IO_L ')'      { $$.integer = 1; }
+    | OPT_IO_H              { $$.integer = 2; }
+    | '(' OPT_IO_H ')'      { $$.integer = 2; }
+    ;
+
+write_statement
+    : write_word io_source write_items end { stmt_write_end(); }
+    ;
+
+write_word
+    : CMD_WRITE
+        {
+            stmt_io_begin();
+            grammar_option(G_OPT_DB, "db", 2);
+            grammar_option(G_OPT_Q, "q", 1);
+            grammar_option(G_OPT_QD, "q$", 1);
+        }
+    ;
+
+write_items
+    : write_item
+    | write_items ',' write_item
+    ;
+
+write_item
+    : output_item           { stmt_write_item(0, $1.text, 0, 0, 3); }
+    | '$' file_name         { stmt_write_file($2.text); }
+    ;
+
+encode_statement
+    : encode_word text_var '=' encode_items end     { stmt_encode(name_of($2), $2.ref.index); }
+    ;
+
+encode_word
+    : CMD_ENCODE            { stmt_io_begin(); grammar_option(G_OPT_Q, "q", 1); grammar_option(G_OPT_QD, "q$", 1); }
+    ;
+
+encode_items
+    : output_item                       { stmt_write_item(0, $1.text, 0, 0, 3); }
+    | encode_items ',' output_item      { stmt_write_item(0, $3.text, 0, 0, 3); }
+    ;
+
+decode_statement
+    : decode_word text ':' read_items end   { stmt_decode($2.text); }
+    ;
+
+decode_word
+    : CMD_DECODE            { stmt_io_begin(); read_options(); }
+    ;
+
+rewind_statement
+    : CMD_REWIND unit_all end       { stmt_rewind(1, 0); }
+    | CMD_REWIND unit_hash end      { stmt_rewind(0, $2.integer); }
+    | CMD_REWIND end                { stmt_rewind(0, 1); }
+    ;
+
+/* EOF with a unit form makes the rest of the line run only at the end of
+ * the unit; EOF without one tests data unit 1 at once and leaves the rest
+ * of the line to the next run. */
+eof_statement
+    : eof_word OPT_DB ':'               { cmd_condition_statement(stmt_eof_test(2, 0)); }
+    | eof_word io_percent int_expr ':'  { primer_resume(); cmd_condition_statement(stmt_eof_test(1, $3.integer)); }
+    | eof_word io_hash int_expr ':'     { primer_resume(); cmd_condition_statement(stmt_eof_test(0, $3.integer)); }
+    ;
+
+eof_word
+    : CMD_EOF
+        {
+            if (cmd_eof_operand_probe()) {
+                cmd_condition_statement(stmt_eof_test(0, 1));
+                set_lex_mode(0);
+                grammar_set_result(0);
+                YYACCEPT;
+            }
+            grammar_option(G_OPT_DB, "db", 2);
+        }
+    ;
+
+tabulate_statement
+    : tab_word end                          { tab_end(); }
+    | tab_word OPT_ON end                   { tab_switch(1); tab_end(); }
+    | tab_word OPT_OFF end                  { tab_switch(-1); tab_end(); }
+    | tab_word tab_columns end              { tab_end(); }
+    | tab_word tab_unit ',' tab_columns end { tab_end(); }
+    ;
+
+tab_word
+    : CMD_TABULATE
+        {
+            tab_begin();
+            grammar_option(G_OPT_ON, "on", 2);
+            grammar_option(G_OPT_OFF, "off", 3);
+            tab_alignment_options();
+        }
+    ;
+
+tab_unit
+    : '%' int_expr          { tab_unit(1, $2.integer); }
+    | '#' int_expr          { tab_unit(0, $2.integer); }
+    ;
+
+tab_columns
+    : tab_column
+    | tab_columns ',' tab_column
+    ;
+
+tab_column
+    : tab_value tab_alignment           { tab_column_value($1.number, $2.integer); }
+    | num_range                         { if ($1.ref.name[0]) tab_column_range(name_of($1), $1.ref.index, $1.ref.last); }
+    | tab_open tab_columns ')'          { tab_group(0); }
+    ;
+
+tab_open
+    : '('                   { tab_group(1); }
+    ;
+
+/* A column: a number, a numeric variable or a plug-in number, with one
+ * more operation and a numeric expression after it. */
+tab_value
+    : tab_atom
+    | tab_atom '+' num_expr     { $$.number = $1.number + $3.number; }
+    | tab_atom '-' num_expr     { $$.number = $1.number - $3.number; }
+    | tab_atom '*' num_expr     { $$.number = $1.number * $3.number; }
+    | tab_atom '/' num_expr     { $$.number = expr_divide($1.number, $3.number); }
+    ;
+
+tab_atom
+    : number
+    | num_var               { $$.number = gv_read_num($1); }
+    | TK_PLUGIN_FN_1        { vh_plugin_number(&$$.number); }
+    ;
+
+tab_alignment
+    : %empty                { $$.integer = 0; }
+    | OPT_TAB_L             { tab_alignment_options(); $$.integer = 0; }
+    | OPT_R                 { tab_alignment_options(); $$.integer = 1; }
+    | OPT_TAB_P             { tab_alignment_options(); $$.integer = 2; }
+    | OPT_TAB_M             { tab_alignment_options(); $$.integer = 3; }
+    ;
+
+/* ZIRMEL alone or with a channel closes it; with "r", "w" or "rw" the
+ * rest of the statement is the command started on the channel. */
+zirmel_statement
+    : zirmel_word end                               { stmt_channel_close(1); }
+    | zirmel_word '%' int_expr end                  { stmt_channel_close($3.integer); }
+    | zirmel_word zirmel_mode ',' io_rest end       { stmt_channel_open(1, $2.integer, $4.text); }
+    | zirmel_word '%' int_expr ',' zirmel_mode ',' io_rest end
+        { stmt_channel_open($3.integer, $5.integer, $7.text); }
+    ;
+
+zirmel_word
+    : CMD_ZIRMEL
+        {
+            grammar_option(G_OPT_R, "r", 1);
+            grammar_option(G_OPT_W, "w", 1);
+            grammar_option(G_OPT_RW, "rw", 2);
+        }
+    ;
+
+zirmel_mode
+    : OPT_R                 { $$.integer = 1; }
+    | OPT_W                 { $$.integer = 2; }
+    | OPT_RW                { $$.integer = 3; }
+    ;
+
 /* ---------------------------------------------------- auxiliary statements */
 
 /* The second start symbol: one statement text that a family parser has
@@ -2873,6 +3227,17 @@ static_assert(int(G_CMD_SFB) == int(CMD_SFB), "CMD_SFB");
 static_assert(int(G_CMD_SYSENV) == int(CMD_SYSENV), "CMD_SYSENV");
 static_assert(int(G_CMD_TEXT) == int(CMD_TEXT), "CMD_TEXT");
 static_assert(int(G_CMD_TRIM) == int(CMD_TRIM), "CMD_TRIM");
+static_assert(int(G_CMD_INPUT) == int(CMD_INPUT), "CMD_INPUT");
+static_assert(int(G_CMD_OUTPUT) == int(CMD_OUTPUT), "CMD_OUTPUT");
+static_assert(int(G_CMD_READ) == int(CMD_READ), "CMD_READ");
+static_assert(int(G_CMD_WRITE) == int(CMD_WRITE), "CMD_WRITE");
+static_assert(int(G_CMD_ENCODE) == int(CMD_ENCODE), "CMD_ENCODE");
+static_assert(int(G_CMD_DECODE) == int(CMD_DECODE), "CMD_DECODE");
+static_assert(int(G_CMD_REWIND) == int(CMD_REWIND), "CMD_REWIND");
+static_assert(int(G_CMD_EOF) == int(CMD_EOF), "CMD_EOF");
+static_assert(int(G_CMD_TABULATE) == int(CMD_TABULATE), "CMD_TABULATE");
+static_assert(int(G_CMD_ZIRMEL) == int(CMD_ZIRMEL), "CMD_ZIRMEL");
+static_assert(int(G_CMD_DB) == int(CMD_DB), "CMD_DB");
 static_assert(int(G_FN_ABS) == int(FN_ABS), "FN_ABS");
 static_assert(int(G_FN_ACOS) == int(FN_ACOS), "FN_ACOS");
 static_assert(int(G_FN_ANG) == int(FN_ANG), "FN_ANG");

@@ -123,8 +123,8 @@ TEST_F(GrammarStatementsTest, FamilyStatementGoesToItsGrammarWithTheWordQueued) 
 
 TEST_F(GrammarStatementsTest, StatementsNotParsedHereAreReadToTheirEnd) {
     OutputCapture out;
-    EXPECT_EQ(run("zirmel 'x' : y; numerics v1; v1 = 4\n"), 0);
-    EXPECT_EQ(out.text(), "(E) Statement not available: zirmel\nValue is 4\n");
+    EXPECT_EQ(run("wraparound 'x' : y; numerics v1; v1 = 4\n"), 0);
+    EXPECT_EQ(out.text(), "(E) Statement not available: wraparound\nValue is 4\n");
     EXPECT_EQ(get_iferr(), 3);
 }
 

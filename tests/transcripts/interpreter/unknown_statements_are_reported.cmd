@@ -1,7 +1,7 @@
 draw line
 frobnicate 3
 v1 = 5; move x
-zirmel 'Name?' : s1
+wraparound 'Name?' : s1
 # a comment line
 
 none; none

@@ -1,0 +1,19 @@
+STRINGS TXT
+INPUT #1, data/lines
+SEARCH gamma
+IFYES TELL 'found'
+READ #1, l TXT
+TELL TXT
+SEARCH 'no such text'
+IFNO TELL 'not found'
+READ #1, l TXT
+TELL TXT
+SEARCH w, ep*
+READ #1, l TXT
+TELL TXT
+REWIND
+SEARCH c, ALPHA
+IFNO TELL 'case counts'
+SEARCH #1, alpha
+READ #1, l TXT
+TELL TXT
