@@ -200,6 +200,7 @@ int item_copy_extra_attributes(int id1, int id2) {
         print_message_by_value(16, 18);
         return 0;
     }
+    if (from == to) return 1;  // already its own
     return copy_extra_slots(from, to) && move_named_indexes(from, to) ? 1 : 0;
 }
 

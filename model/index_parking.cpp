@@ -30,6 +30,23 @@ std::vector<ItemRecord *> parked_items(ModelStack *stack) {
     return items;
 }
 
+// A parked item keeps its index names but stands in no named index: its
+// entries leave the pages of the indexes it names, and come back with it.
+bool named_pages(ModelStack *stack, ItemRecord *item, bool enter) {
+    char name[kIndexNameBytes];
+    for (int k = 0; item_index_name_at(item, k, name); ++k) {
+        IndexHeader *index = named_index_find(stack, name);
+        if (!enter) {
+            if (index) index_remove_handles(index, {item->handle});
+            continue;
+        }
+        if (!index) index = index_lookup(name, kIndexNameBytes, 1);
+        if (!index) return false;
+        if (index_position_of(index, item) < 0 && !index_insert(index, -1, {item->handle})) return false;
+    }
+    return true;
+}
+
 ItemRecord *copy_of(const ItemRecord *source, int keep_names) {
     ItemRecord *copy = item_record_new(1);
     if (!copy) return nullptr;
@@ -82,9 +99,14 @@ int reserved_index_park(int kind, int) {
     for (ItemRecord *item : going) {
         if (hooks.item_deleting) hooks.item_deleting(item);
         item->id = 0;
+        named_pages(stack, item, false);
     }
-    for (int k = 0; k < chosen->count; ++k)
-        if (ItemRecord *item = index_member_at(chosen, k)) item->id = stack->next_id++;
+    for (int k = 0; k < chosen->count; ++k) {
+        ItemRecord *item = index_member_at(chosen, k);
+        if (!item) continue;
+        item->id = stack->next_id++;
+        if (!named_pages(stack, item, true)) return no_room();
+    }
     model_mark_modified();
     return 1;
 }

@@ -8,8 +8,9 @@ extern "C" {
 // Exchanges a reserved index with index 3: kind 3 PARTITION, 4 BACKGROUND,
 // 5 FOREGROUND after the partitions are shown again, 6 FOREGROUND. Its
 // members become parked items (members of index 3 only, id 0, the modeller
-// solids they hold released); the items parked before come back as its
-// members, in their order, with new ids. flag is not used. 0 for another
+// solids they hold released; they keep their index names but leave the
+// named indexes); the items parked before come back as its members, in
+// their order, with new ids and into the named indexes they name. flag is not used. 0 for another
 // kind; 0 with message (16, 26) when the indexes cannot grow.
 int reserved_index_park(int kind, int flag);
 int reserved_index_park_ref(const int *kind, const int *flag, int *error);

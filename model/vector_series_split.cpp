@@ -125,6 +125,8 @@ int vector_series_split(const int *words, int count, ItemList **list) {
 }
 
 int vector_series_split_ref(const int *array, const int *count, ItemList **list, int *error) {
+    *error = 1;
+    if (*count > 0 && macount(array) < *count) return 0;  // the array holds fewer words
     std::vector<int> words(size_t(*count > 0 ? *count : 0));
     int first = 1, n = *count;
     if (n > 0) maretr(array, &first, &n, words.data());

@@ -164,6 +164,10 @@ TEST_F(ApiModelOpsTest, CopyExtraAttributesAndNamedIndexes) {
     EXPECT_LT(item_name_position(to, stored), 0);
     EXPECT_LT(index_position_of(index_lookup("B", 1, 0), to), 0);
 
+    ASSERT_EQ(item_copy_extra_attributes_ref(&b, &b, &error), 1);  // onto itself: nothing lost
+    index_name_store("A", 1, stored);
+    EXPECT_GE(item_name_position(item_find_by_id(b), stored), 0);
+
     OutputCapture capture;
     int missing = 999;
     EXPECT_EQ(item_copy_extra_attributes_ref(&a, &missing, &error), 0);

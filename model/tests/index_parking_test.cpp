@@ -50,6 +50,9 @@ TEST_F(IndexParkingTest, ParkExchangesAnIndexWithIndexThree) {
     EXPECT_EQ(item_find_by_id(104), a);
     EXPECT_EQ(item_find_by_id(105), b);
     EXPECT_EQ(members(kBufferIndex), std::vector<int>{0});
+    IndexHeader *grp = index_lookup("GRP", 3, 0);
+    EXPECT_LT(index_position_of(grp, d), 0);  // parked: out of the named index, its name kept
+    EXPECT_EQ(item_named_index_count(d), 1);
 
     int move = 0, keep = 1;  // a copy with its names; the parked item stays
     ASSERT_EQ(parked_items_restore_ref(&move, &keep, &error), 1);
@@ -66,6 +69,15 @@ TEST_F(IndexParkingTest, ParkExchangesAnIndexWithIndexThree) {
     EXPECT_EQ(members(kBufferIndex), std::vector<int>{});
     EXPECT_EQ(members(kPartitionIndex), (std::vector<int>{104, 105, 106, 107}));
     EXPECT_EQ(index_position_of(index_lookup("GRP", 3, 0), copy), 0);
+
+    // A parked item that comes back into a reserved index is in its named
+    // index again.
+    ASSERT_EQ(GenericIndexAddItem(10, "GRP", a, &status), 1);
+    ASSERT_EQ(reserved_index_park_ref(&kind, &flag, &error), 1);  // PARTITION out, a among them
+    EXPECT_LT(index_position_of(grp, a), 0);
+    ASSERT_EQ(reserved_index_park_ref(&kind, &flag, &error), 1);  // and back
+    EXPECT_GE(index_position_of(grp, a), 0);
+    EXPECT_EQ(item_find_by_id(a->id), a);
 
     for (int bad : {2, 7}) {
         EXPECT_EQ(reserved_index_park_ref(&bad, &flag, &error), 0);

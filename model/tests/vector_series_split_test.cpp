@@ -108,6 +108,10 @@ TEST_F(VectorSeriesSplitTest, BadEntriesAreRefused) {
     EXPECT_EQ(error, 0);
     EXPECT_EQ(list_length(list), 1);
     list_delete(list);
+    list = nullptr;
+    count = 4;  // more words than the array holds
+    EXPECT_EQ(vector_series_split_ref(&handle, &count, &list, &error), 0);
+    EXPECT_EQ(error, 1);
     mafree(&handle);
 }
 
