@@ -4,6 +4,7 @@
 
 #include "model/api_error_flag.h"
 #include "model/item_chain.h"
+#include "model/item_list_file.h"
 #include "model/list_commit.h"
 #include "model/model_file_points.h"
 #include "model/model_file_write.h"
@@ -84,6 +85,18 @@ int submodel_self_load_ref(const int *mode, const int *n, const char *index_name
     return flag_result(
         submodel_self_load(*mode, *n, index_name, *file_length, file_name, *size_flag, self_count, byte_count),
         error);
+}
+
+int ascii_list_read_ref(const char *name, const int *length, int *error) {
+    return flag_result(item_list_read(name, *length), error);
+}
+
+int ascii_list_write_ref(const int *selection, const int *n, const char *list, const char *name,
+                         const int *name_length, const int *first, const int *last, const int *header_integer,
+                         const char header_text[8], int *error) {
+    return flag_result(item_list_write(*selection, *n, list, name, *name_length, *first, *last, *header_integer,
+                                       header_text),
+                       error);
 }
 
 int model_points_read_ref(const char *name, const int *length, const int *first, const int *last,

@@ -1,8 +1,9 @@
 // The by-reference wrappers of model-database operations that plug-ins do
 // not see: pending attributes, taking back the chain's tail, partitions and
 // the reserved indexes, named indexes, list exchange, deleting by id and
-// the file routines. Each dereferences its arguments and, where it has an
-// error flag, sets it to 1 when the routine returned 0.
+// the file routines (model files, item-list text files). Each dereferences
+// its arguments and, where it has an error flag, sets it to 1 when the
+// routine returned 0.
 #pragma once
 
 #include "model/pending_attrs.h"
@@ -48,6 +49,12 @@ int item_delete_ref(const int *id, int *error);
 int submodel_self_load_ref(const int *mode, const int *n, const char *index_name, const int *file_length,
                            const char *file_name, const int *size_flag, int *self_count, int *byte_count,
                            int *error);
+// The item-list text files (model/item_list_file.h): reading one into the
+// model, and writing the items of a selection mode as one.
+int ascii_list_read_ref(const char *name, const int *length, int *error);
+int ascii_list_write_ref(const int *selection, const int *n, const char *list, const char *name,
+                         const int *name_length, const int *first, const int *last, const int *header_integer,
+                         const char header_text[8], int *error);
 int model_points_read_ref(const char *name, const int *length, const int *first, const int *last,
                           const int *origin_flag, const double origin[3], const int *scale_flag, const double scale[3],
                           const int *axes_flag, const double axes[9], int *array, int *count, int *error);

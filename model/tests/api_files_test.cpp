@@ -7,6 +7,7 @@
 
 #include "model/api_inquiry.h"
 #include "model/api_submodels.h"
+#include "model/api_wrappers.h"
 #include "model/geometry_arcs.h"
 #include "model/item_chain.h"
 #include "model/item_layout.h"
@@ -163,6 +164,29 @@ TEST_F(ApiFilesTest, ExpandAndLoadIntoChainA) {
     EXPECT_EQ(count, 0);
     EXPECT_EQ(aux_chain_first(1), nullptr);
     EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+TEST_F(ApiFilesTest, ItemListTextFilesByReference) {
+    double p[3] = {3, 0, 0}, d[3] = {0, 1, 0};
+    int layer = 4, pen = 1, id = 0, error = 0;
+    addlin(&layer, &pen, 0, p, d, &id, &error);
+    addlin(&layer, &pen, 0, p, d, &id, &error);
+    const std::string name = path("lines.txt") + " ";  // the routines take one character more than the name
+    int mode = 2, zero = 0, length = int(name.size()), first = 1, header = 0;
+    ASSERT_EQ(ascii_list_write_ref(&mode, &zero, nullptr, name.c_str(), &length, &first, &zero, &header, "        ",
+                                   &error),
+              1);
+    EXPECT_EQ(error, 0);
+    ASSERT_EQ(ascii_list_read_ref(name.c_str(), &length, &error), 1);
+    EXPECT_EQ(error, 0);
+    ItemRecord *read = item_find_by_id(id + 2);  // the two lines again, behind the first two
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->layer, 3);
+    mode = 11;  // no selection mode of the writer
+    EXPECT_EQ(ascii_list_write_ref(&mode, &zero, nullptr, name.c_str(), &length, &first, &zero, &header, "        ",
+                                   &error),
+              0);
+    EXPECT_EQ(error, 1);
 }
 
 TEST_F(ApiFilesTest, SubmodelPlacementForPicking) {
