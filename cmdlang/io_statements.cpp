@@ -281,6 +281,18 @@ void tab_column_range(const char *name, int first, int last) {
     }
 }
 
+void tab_column_vs(int first, int last) {
+    for (int k = first; k <= last; ++k) {
+        double value = 0;
+        char text[256] = {};
+        if (hst_get_num(("V" + std::to_string(k)).c_str(), 0, &value) != 0) continue;
+        hst_get_str(("S" + std::to_string(k)).c_str(), 0, text);
+        const char letter = char(std::toupper((unsigned char)text[0]));
+        const int alignment = letter == 'M' ? 3 : letter == 'P' ? 1 : letter == 'R' ? 2 : 0;
+        if (value >= 1 && value <= kColumnMax) st().tab_entries.push_back({int(value), alignment, st().tab_mark});
+    }
+}
+
 void tab_group(int open) { st().tab_mark = open ? 1 : 0; }
 
 void tab_end(void) {

@@ -46,6 +46,10 @@ void tab_switch(int on);
 void tab_unit(int kind, int number);
 void tab_column_value(double value, int alignment);
 void tab_column_range(const char *name, int first, int last);
+// One column for each k of first..last: V<k> gives the column, the first
+// letter of S<k> the alignment (M centred, P number point, R right, any
+// other left).
+void tab_column_vs(int first, int last);
 void tab_group(int open);
 void tab_end(void);
 // EOF's probe: reads the next word up to ":", ";" or a newline and pushes

@@ -107,6 +107,7 @@ void tab_alignment_options() {
     grammar_option(G_OPT_R, "r", 1);
     grammar_option(G_OPT_TAB_P, "p", 1);
     grammar_option(G_OPT_TAB_M, "m", 1);
+    grammar_option(G_OPT_TAB_VS, "vs?", 2);
 }
 
 void argument_result(int taken) {
@@ -464,6 +465,7 @@ void protection_letter_options() {
 %token OPT_TAB_L 777
 %token OPT_TAB_P 778
 %token OPT_TAB_M 779
+%token OPT_TAB_VS 780
 /* Option words of the message, file, hook, settings and device statements. */
 %token OPT_MESSAGE 900
 %token OPT_ERROR 901
@@ -2785,6 +2787,8 @@ tab_columns
 tab_column
     : tab_value tab_alignment           { tab_column_value($1.number, $2.integer); }
     | num_range                         { if ($1.ref.name[0]) tab_column_range(name_of($1), $1.ref.index, $1.ref.last); }
+    | OPT_TAB_VS int_expr '\\' int_expr
+        { grammar_option(G_OPT_TAB_VS, "vs?", 2); tab_column_vs($2.integer, $4.integer); }
     | tab_open tab_columns ')'          { tab_group(0); }
     ;
 
