@@ -1,9 +1,12 @@
 // Inquiry exports about items in general: the placed box corners of
 // placement items, item headers by pointer or id, the last item of the
-// chain, named-index names of an item and membership, and piping sizes.
+// chain, named-index names of an item and membership, and piping sizes;
+// and the small single-item tests beside them (shape types, the series of
+// walk slot 6, the type of the first member of PARTITION).
 #include <cstdlib>
 #include <cstring>
 
+#include "model/api_draw.h"
 #include "model/api_inquiry.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
@@ -142,6 +145,27 @@ int inq_piping_sizes_ref(const int *id, double *first, double *second, int *erro
         *second = item_real(item, bend_layout::size2);
     }
     return 1;
+}
+
+int item_is_shape_type(int type) {
+    const int t = std::abs(type);
+    return t == kProfile || (t >= kShapeBody && t <= kShapeCurve) ? 1 : 0;
+}
+
+int item_is_shape_by_id(int id) {
+    ItemRecord *item = item_find_by_id(id);
+    return item && item_is_shape_type(item->type) ? 1 : 0;
+}
+
+int walk_six_current_series(ItemRecord **item) {
+    ItemRecord *current = active_stack()->slots[6].current;
+    *item = current && std::abs(current->type) == kVectorSeries ? current : nullptr;
+    return *item ? (*item)->id : 0;
+}
+
+int partition_first_type(void) {
+    ItemRecord *item = partition_first_item();
+    return item ? item->type : 0;
 }
 
 }  // extern "C"

@@ -239,16 +239,22 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
     return 1;
 }
 
-// Copies the values of attribute slot *slot (1..15) into buffer when they
-// fit *capacity 4-byte words; *count and *kind are set when the slot is
-// present. 0 (error flag 1) without the area, the slot or the room.
+// inq_attrib by reference (the same contract).
 int inq_attrib_ref(const int *selector, const int *slot, const int *capacity, void *buffer, int *count, int *kind,
                    int *error) {
-    ItemRecord *item = begin(selector, -1000000, 1000000, error);
-    if (!item) return 0;
-    int result = item_get_attribute(item, *slot, *capacity, buffer, count, kind);
-    if (!result) *error = 1;
-    return result;
+    return inq_attrib(selector, slot, capacity, buffer, count, kind, error);
+}
+
+// Copies the values of attribute slot *slot (1..15) into buffer when they
+// fit *capacity 4-byte words; *count and *kind are set when the slot is
+// present. 0 (error flag 1) without the item, the area, the slot or the room.
+int inq_attrib(const int *selector, const int *slot, const int *capacity, void *buffer, int *count, int *kind,
+               int *error) {
+    *error = 1;
+    ItemRecord *item = inquiry_item(*selector, -1000000, 1000000);
+    if (!item || !item_get_attribute(item, *slot, *capacity, buffer, count, kind)) return 0;
+    *error = 0;
+    return 1;
 }
 
 }  // extern "C"

@@ -124,6 +124,10 @@ int item_type_name_ref(const int *selector, const int *trim, char *text, int *le
 int item_text_ref(const int *selector, const int *code, char *text, int *length, int *error);
 int inq_attrib_ref(const int *selector, const int *slot, const int *capacity, void *buffer, int *count, int *kind,
                    int *error);
+/* As inq_attrib_ref, with the error flag of the record-filling exports: set
+ * to 1 on entry, cleared on success. */
+int inq_attrib(const int *selector, const int *slot, const int *capacity, void *buffer, int *count, int *kind,
+               int *error);
 /* Records of placement items: the error flag is 1 on entry, 0 on success. */
 int inq_profile(const int *selector, int *layer, double origin[3], double first[3], double second[3],
                 int *scale_flag, double scale[3], int *axes_flag, double axes[9], int *shape_id, int *pen,

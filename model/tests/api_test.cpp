@@ -16,6 +16,7 @@
 #include "model/api_wrappers.h"
 #include "model/api_selection.h"
 #include "model/item_chain.h"
+#include "model/item_layout.h"
 #include "model/item_list.h"
 #include "model/layer_state.h"
 #include "model/name_index.h"
@@ -913,6 +914,51 @@ TEST_F(ApiTest, PensOfItemsAndTheCustomRecord) {
                          &custom_type, &custom_pen, words, &has, &error),
               0);
     EXPECT_EQ(error, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ApiTest, ShapeTypesWalkSlotSixAndPartitionFirstType) {
+    struct Type {
+        int type, shape;
+    } types[] = {{20, 1}, {-23, 1}, {26, 1}, {27, 0}, {21, 0}, {3, 0}};
+    for (const Type &t : types) EXPECT_EQ(item_is_shape_type(t.type), t.shape) << t.type;
+
+    int layer = 1, word = 0, pen = 1, shape = 7, profile = 0, error = 0;
+    double box[6] = {0, 0, 0, 1, 1, 1}, a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    ASSERT_EQ(profile_add(&layer, &word, &pen, box, &shape, &profile, &error), 1);
+    int lone = line(a, b), count = 0, flag = 0, series = 0;
+    addvec(&layer, &count, &count, &pen, &flag, a, b, &series, &error);
+    EXPECT_EQ(item_is_shape_by_id(profile), 1);
+    EXPECT_EQ(item_is_shape_by_id(lone), 0);
+    EXPECT_EQ(item_is_shape_by_id(999), 0);
+
+    int slot = 6, kind = 1, last = 3, zero = 0, more = 0;  // the last three items
+    travin(&slot, &kind, &zero, &last, nullptr, &zero, &more, &error);
+    ItemRecord *item = nullptr;
+    std::vector<int> seen;
+    while (more) {
+        int id, type, out_layer, joined, continues, named;
+        ItemRecord *walked;
+        travnx(&slot, &id, &walked, &type, &out_layer, &joined, &continues, &named, &more, &error);
+        seen.push_back(walk_six_current_series(&item));
+        EXPECT_EQ(item ? item->id : 0, seen.back());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 0, series}));
+
+    EXPECT_EQ(partition_first_type(), 0);  // partitions off
+    paron(&error);
+    int later = line(a, b);
+    item_find_by_id(later)->type = -kLine;
+    EXPECT_EQ(partition_first_type(), -kLine);
+
+    int slot_number = 2, capacity = 4, values[4], kind_out = 0;
+    int selector = -lone;
+    error = 0;
+    EXPECT_EQ(inq_attrib(&selector, &slot_number, &capacity, values, &count, &kind_out, &error), 0);
+    EXPECT_EQ(error, 1);  // no such slot
 }
 
 }  // namespace
