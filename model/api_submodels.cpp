@@ -185,4 +185,15 @@ int pick_arc_bend_record(int id, PickRecord *record) {
     return status == 0 ? 1 : 0;
 }
 
+double pick_face_data_ref(const int *id, char *name, int *length, double origin[3], int *flag, double scale[3],
+                          int *scale_flag, int *axes_flag, double axes[9], int *error) {
+    const double smallest = inq_submodel_placement(*id, name, length, origin, flag, scale, scale_flag, axes_flag, axes);
+    *error = smallest == 0 ? 1 : 0;
+    return smallest;
+}
+
+int pick_edge_data_ref(const int *id, PickRecord *record, int *error) {
+    return flag_result(pick_arc_bend_record(*id, record), error);
+}
+
 }  // extern "C"

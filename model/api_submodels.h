@@ -56,4 +56,11 @@ double inq_submodel_placement(int id, char *name, int *length, double origin[3],
 // auxiliary chain A), as pick_record_of_item gives it. 1 done; 0 with
 // message (16, 18) when no item has the id, 0 for another type.
 int pick_arc_bend_record(int id, PickRecord *record);
+
+// The two by-reference forms picking calls: the face data of a picked
+// submodel (inq_submodel_placement; its result, error flag 1 when it is 0)
+// and the edge data of a picked arc or bend (pick_arc_bend_record).
+double pick_face_data_ref(const int *id, char *name, int *length, double origin[3], int *flag, double scale[3],
+                          int *scale_flag, int *axes_flag, double axes[9], int *error);
+int pick_edge_data_ref(const int *id, PickRecord *record, int *error);
 }

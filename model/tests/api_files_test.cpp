@@ -195,7 +195,9 @@ TEST_F(ApiFilesTest, SubmodelPlacementForPicking) {
     char name[32];
     int length = 0, flag = -1, scale_flag = 0, axes_flag = -1;
     double o[3], s[3], axes[9];
-    EXPECT_EQ(inq_submodel_placement(id, name, &length, o, &flag, s, &scale_flag, &axes_flag, axes), 2.0);
+    int error = -1;
+    EXPECT_EQ(pick_face_data_ref(&id, name, &length, o, &flag, s, &scale_flag, &axes_flag, axes, &error), 2.0);
+    EXPECT_EQ(error, 0);
     EXPECT_EQ(std::string(name, size_t(length + 1)), "part.mod ");
     EXPECT_EQ(o[2], 3.0);
     EXPECT_EQ(scale_flag, 1);
@@ -205,10 +207,11 @@ TEST_F(ApiFilesTest, SubmodelPlacementForPicking) {
     EXPECT_EQ(axes[4], 1.0);
 
     double centre[3] = {1, 1, 0}, start[3] = {1, 0, 0}, normal[3] = {0, 0, 1}, radius = 2, sweep = M_PI;
-    int layer = 1, pen = 1, arc = 0, error = 0;
+    int layer = 1, pen = 1, arc = 0;
     addarc(&layer, centre, start, normal, &radius, &sweep, &pen, &arc, &error);
     PickRecord record;
-    ASSERT_EQ(pick_arc_bend_record(arc, &record), 1);
+    ASSERT_EQ(pick_edge_data_ref(&arc, &record, &error), 1);
+    EXPECT_EQ(error, 0);
     EXPECT_EQ(record.radius, 2.0);
     EXPECT_NEAR(record.end[0], -1.0, 1e-12);
     EXPECT_EQ(pick_arc_bend_record(id, &record), 0);  // a submodel has no pick record
@@ -216,7 +219,12 @@ TEST_F(ApiFilesTest, SubmodelPlacementForPicking) {
     OutputCapture capture;
     EXPECT_EQ(inq_submodel_placement(arc + 1, name, &length, o, &flag, s, &scale_flag, &axes_flag, axes), 0.0);
     EXPECT_EQ(pick_arc_bend_record(arc + 1, &record), 0);
-    EXPECT_EQ(capture.lines().size(), 2u);
+    const int gone = arc + 1;
+    EXPECT_EQ(pick_face_data_ref(&gone, name, &length, o, &flag, s, &scale_flag, &axes_flag, axes, &error), 0.0);
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(pick_edge_data_ref(&gone, &record, &error), 0);
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(capture.lines().size(), 4u);
 }
 
 }  // namespace
