@@ -158,4 +158,12 @@ int placement_item_corners(const ItemRecord *item, double corners[24]) {
     std::memcpy(corners, table, sizeof table);
     return 1;
 }
+
+int placement_shape_id(const ItemRecord *item) {
+    return std::abs(item->type) == kCustom ? 0 : shape_id_of(item);
+}
+
+void placement_place_point(const ItemRecord *item, const double in[3], double out[3]) {
+    place(read_placement(item), in, out);
+}
 }

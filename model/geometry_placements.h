@@ -36,4 +36,10 @@ int placement_item_box(const ItemRecord *item, double min[3], double max[3]);
 // P.z), (P.x, Q.y, Q.z), (P.x, P.y, Q.z), (Q.x, P.y, P.z), (Q.x, Q.y, P.z),
 // Q, (Q.x, P.y, Q.z).
 int placement_item_corners(const ItemRecord *item, double corners[24]);
+// For types 20 and 23..27: the shape id the item names (0 for a custom
+// item, which names none).
+int placement_shape_id(const ItemRecord *item);
+// For types 20 and 23..27: a point of the shape placed by the item's
+// placement (A (s p) + O).
+void placement_place_point(const ItemRecord *item, const double in[3], double out[3]);
 }

@@ -21,6 +21,7 @@
 #include "model/model_stack.h"
 #include "model/name_index.h"
 #include "model/partitions.h"
+#include "model/region_tests.h"
 #include "model/service_hooks.h"
 #include "model/traversal.h"
 #include "model/undo.h"
@@ -232,6 +233,26 @@ void selection_walk(SelectionRequest *request) {
                 Walked ahead;
                 if (r.action != 2 && walk.peek(&ahead) && ahead.joined) continue;
                 partial_match = true;
+            }
+        }
+        if (r.region_flag) {
+            const PointMatches criteria_points = selection_point_matches();
+            int picked = 0, whole = 1, selector = -w.id;
+            item_region_test(&selector, &w.type, &w.id, &r.region_crossing, r.region_corners, r.region_centre,
+                             &picked, &whole);
+            if (!picked) continue;
+            if (!whole) {
+                // Both tests may pick points of a series: it keeps those
+                // that both picked.
+                PointMatches &m = selection_point_matches();
+                if (partial_match)
+                    for (size_t k = 0; k < m.bits.size() && k < criteria_points.bits.size(); ++k)
+                        m.bits[k] &= criteria_points.bits[k];
+                Walked ahead;
+                if (!partial_match && r.action != 2 && walk.peek(&ahead) && ahead.joined) continue;
+                partial_match = true;
+            } else if (partial_match) {
+                selection_point_matches() = criteria_points;
             }
         }
         found = true;

@@ -43,6 +43,13 @@ struct SelectionRequest {
     int count_name_length = 0;
     int count_index = 0;
     ItemList **result = nullptr;     // set to null, made on the first accepted item
+    // A region statement: items are also tested against selection_region()
+    // (item_region_test), inside or crossing, with the region's corners and
+    // centre as that test takes them.
+    int region_flag = 0;
+    int region_crossing = 0;
+    const double *region_corners = nullptr;
+    const double *region_centre = nullptr;
 };
 
 extern "C" {

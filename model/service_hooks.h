@@ -46,6 +46,9 @@ struct ModelServiceHooks {
     // The points the shape's edges give, edge after edge (sampled along
     // curves, the vertices of straight edges); 1 done.
     int (*edge_points)(int shape_id, std::vector<double> *points) = nullptr;
+    // The same points kept apart per edge: one list of points (three
+    // doubles each) for every edge curve; 1 done.
+    int (*edge_curves)(int shape_id, std::vector<std::vector<double>> *edges) = nullptr;
 
     // --- item drawing and texts
     // The item being drawn now, null when none.
@@ -88,6 +91,18 @@ struct ModelServiceHooks {
     // True while primitives go to the OpenGL renderer and display lists must
     // be dropped after a change (automatic display off or no OpenGL window).
     int (*display_lists_stale)() = nullptr;
+    // The current view: a model point into view axes (x across, y the depth
+    // along the line of sight, z up), and the window coordinates of a
+    // view-axes point (divided for perspective).
+    void (*world_to_view)(const double p[3], double out[3]) = nullptr;
+    void (*view_xy)(const double v[3], double *x, double *vertical) = nullptr;
+
+    // --- the polygon region of the partition statements: 1 when a model
+    // point lies inside it; 1 when the segment ab (with line set: the whole
+    // line through a along the unit direction b) has an end inside it or
+    // crosses its outline.
+    int (*polygon_region_point)(const double p[3]) = nullptr;
+    int (*polygon_region_segment)(const double a[3], const double b[3], int line) = nullptr;
 };
 
 ModelServiceHooks &model_service_hooks();
