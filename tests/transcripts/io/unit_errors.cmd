@@ -11,4 +11,7 @@ OUTPUT #3, sink
 OUTPUT #3
 OUTPUT values
 OUTPUT
+ZIRMEL r, ls -l
+DB select 1
+EOF db: TELL 'no database: at its end'
 TELL 'done'

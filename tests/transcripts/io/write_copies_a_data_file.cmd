@@ -1,0 +1,12 @@
+STRINGS FIRST, LAST
+OUTPUT #2, copy
+WRITE #2, $ data/short
+WRITE #2, 'after'
+OUTPUT #2
+INPUT #1, copy
+READ #1, h FIRST
+READ #1, l LAST
+READ #1, l LAST
+READ #1, l LAST
+TELL FIRST
+TELL LAST
