@@ -273,7 +273,7 @@ void tab_column_value(double value, int alignment) {
 void tab_column_range(const char *name, int first, int last) {
     const std::string n = upper(name);
     const int v = numbered(n, 'V');
-    for (int k = 0; k <= last - (v ? v : first); ++k) {
+    for (int k = 0; k <= last - (v ? v : first) && k < kColumnMax; ++k) {
         double value = 0;
         const int status = v ? hst_get_num(("V" + std::to_string(v + k)).c_str(), 0, &value)
                              : hst_get_num(n.c_str(), first + k, &value);
@@ -282,7 +282,7 @@ void tab_column_range(const char *name, int first, int last) {
 }
 
 void tab_column_vs(int first, int last) {
-    for (int k = first; k <= last; ++k) {
+    for (int k = first; k <= last && k - first < kColumnMax; ++k) {
         double value = 0;
         char text[256] = {};
         if (hst_get_num(("V" + std::to_string(k)).c_str(), 0, &value) != 0) continue;
