@@ -544,6 +544,7 @@ void protection_letter_options() {
 %token CMD_FAULTS 1129
 %token CMD_LPRINT 1215
 %token CMD_DDE 1078
+%token CMD_WRAPAROUND 1423
 %token CMD_BAKUP 1021
 %token CMD_EDIT 1104
 %token CMD_MERGE 1223
@@ -1157,6 +1158,8 @@ message_statement
     | keys_word OPT_F_EQ '=' file_name end  { stmt_funkey_to_file(0, $4.text); }
     | keys_word OPT_LETTER_L end            { stmt_funkey_to_file(1, ""); }
     | keys_word OPT_LETTER_P end            { stmt_funkey_to_file(1, ""); }
+    | wraparound_word OPT_ON end            { stmt_wraparound(1); }
+    | wraparound_word OPT_OFF end           { stmt_wraparound(0); }
     | bakup_word OPT_ON end                 { stmt_bakup(1); }
     | bakup_word OPT_OFF end                { stmt_bakup(0); }
     | dde_word dde_items end                { stmt_dde_run(); }
@@ -1179,6 +1182,10 @@ send_word
 
 beep_word
     : CMD_BEEP              { grammar_option(G_OPT_ON, "on", 2); grammar_option(G_OPT_OFF, "off", 2); }
+    ;
+
+wraparound_word
+    : CMD_WRAPAROUND        { grammar_option(G_OPT_ON, "on", 2); grammar_option(G_OPT_OFF, "off", 2); }
     ;
 
 bakup_word

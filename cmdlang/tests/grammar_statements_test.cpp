@@ -122,9 +122,14 @@ TEST_F(GrammarStatementsTest, FamilyStatementGoesToItsGrammarWithTheWordQueued) 
 }
 
 TEST_F(GrammarStatementsTest, StatementsNotParsedHereAreReadToTheirEnd) {
+    // Every command word of the table has its statement now; a command token
+    // that none parses (one a plug-in could bring) is reported and its
+    // statement read to its end, and the next statement runs.
     OutputCapture out;
-    EXPECT_EQ(run("wraparound 'x' : y; numerics v1; v1 = 4\n"), 0);
-    EXPECT_EQ(out.text(), "(E) Statement not available: wraparound\nValue is 4\n");
+    open_level("'x' : y; numerics v1; v1 = 4\n");
+    cmd_set_pending_token(1999);
+    EXPECT_EQ(parse_main_statement(), 0);
+    EXPECT_EQ(out.text(), "(E) Statement not available: \nValue is 4\n");
     EXPECT_EQ(get_iferr(), 3);
 }
 

@@ -7,6 +7,7 @@ numerics v1, v2
 suppress message; v1 = 3; unsuppress message; v2 = 4; tell v1
 beep; beep on; beep of
 event of
+wraparound of; tell 'wraparound off'; wraparound on
 version
 faults ?
 funkey 3, 'tell 1'
