@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   bison
   libcairo2-dev
+  unixodbc-dev odbcinst libsqliteodbc
 )
 
 missing=()
