@@ -28,6 +28,9 @@ int item_in_gdim_ref(const int *id, int *result);
 // items not shown in the current occurrence. 0 when an entry cannot be
 // added.
 int list_add_gdim_refs(ItemList *list, int referring, int references, int skip_hidden);
+// The by-reference form. Contract chosen where callers were written apart:
+// the word some callers call the submodel flag is the referring switch
+// above, as the routine itself defines it.
 int list_add_tied_items_ref(ItemList **list, const int *referring, const int *references, const int *skip_hidden,
                             int *error);
 

@@ -22,7 +22,10 @@ int hidden_line_list_ref(const int *first, const int *second, ItemList **list, v
 int item_paerbu_ref(const int *action, ItemList **list, const char *name, const int *length, int *error);
 // The segment start..end (view axes) clipped against the view window: 1
 // with the visible part in out1, out2; 0 and error flag 1 when no part is
-// visible or the window is not there.
+// visible or the window is not there. Contract chosen where callers were
+// written apart: the window's routine clips the infinite line through a
+// point along a direction; this wrapper takes two ends and keeps the part
+// of that line between them.
 int segment_clip_ref(const double start[3], const double end[3], double out1[3], double out2[3], int *error);
 // The empty export: whatever it is handed, it does nothing.
 void inqpro(...);
