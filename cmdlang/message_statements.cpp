@@ -66,7 +66,8 @@ void stmt_suppress(int target, int on) {
     on = on ? 1 : 0;
     switch (target) {
     case kSuppressMessage:
-        set_messages_suppressed(on);
+        if (svc().set_suppress_message) svc().set_suppress_message(on);
+        else set_messages_suppressed(on);
         set_assignment_echo(!on);
         return;
     case kSuppressError:

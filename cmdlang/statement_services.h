@@ -37,6 +37,9 @@ struct StatementServices {
     int (*set_suppress)(int flag) = nullptr;
     int (*set_suppress_view)(int flag) = nullptr;
     int (*set_suppress_document)(int flag) = nullptr;
+    // Message suppression of the program's switches. Empty: the kernel's
+    // message flag alone.
+    int (*set_suppress_message)(int flag) = nullptr;
     // Patterns and output with their comma end marks; *count files listed.
     int (*directory_list)(const char *patterns, int patterns_length, const char *output, int output_length,
                           int long_flag, int quiet_flag, int *count) = nullptr;

@@ -46,6 +46,15 @@ int set_program_option(int code, int value) {
     return 0;
 }
 
+// SUPPRESS and UNSUPPRESS of the display, the view updates and the messages.
+template <int kCode>
+int suppress_switch(int on) {
+    const int code = kCode;
+    if (on) suppress_on(&code);
+    else suppress_off(&code);
+    return 0;
+}
+
 int date_text(char *text) {
     int length = 0;
     getdat(text, &length);
@@ -79,6 +88,9 @@ int main(int argc, char **argv) {
     end_hooks().reset_model_stacks = MUSTK_resetStacks;
     end_hooks().reset_undo_bookmarks = undo_reset_all;
     statement_services().set_option_flag = set_program_option;
+    statement_services().set_suppress = suppress_switch<0>;
+    statement_services().set_suppress_view = suppress_switch<1>;
+    statement_services().set_suppress_message = suppress_switch<2>;
     value_hooks().date_text = date_text;
     value_hooks().time_text = time_of_day_text;
     std::string startup = options.startup_file;

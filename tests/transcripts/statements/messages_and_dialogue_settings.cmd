@@ -6,6 +6,8 @@ unsuppress error; nosuch 2
 numerics v1, v2
 suppress message; v1 = 3; unsuppress message; v2 = 4; tell v1
 beep; beep on; beep of
+suppress; unsuppress; suppress viewport; unsuppress v
+suppress document
 event of
 wraparound of; tell 'wraparound off'; wraparound on
 version
