@@ -128,6 +128,7 @@ void write_to_channel(const char *line, int length) {
     IoListState &l = state().list;
     const int cursor = l.channel == state().database_channel ? l.cursor : 0;
     if (io_channel_write(l.channel, cursor, line, length) == 0) return;
+    io_channel_drop(l.channel);
     if (!messages_are_suppressed()) io_unit_message(8, 4, l.channel, 1);
     set_iferr(3);
 }

@@ -208,6 +208,7 @@ private:
                 if (on_database()) {
                     io_unit_message(11, 39, 0, 0);
                 } else {
+                    io_channel_drop(l_.channel);
                     io_unit_message(8, 1, l_.channel, 1);
                 }
                 set_iferr(3);

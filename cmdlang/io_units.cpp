@@ -232,6 +232,10 @@ int io_channel_write(int channel, int cursor, const char *text, int length) {
     return io_channel_hooks().write_line(channel, cursor, text, length);
 }
 
+void io_channel_drop(int channel) {
+    if (channel >= 1 && channel <= kProcessChannels && io_channel_hooks().close) io_channel_hooks().close(channel);
+}
+
 const char *io_db_separator(void) {
     if (!io_channel_hooks().db_separator) return "";
     const char *s = io_channel_hooks().db_separator();

@@ -90,6 +90,9 @@ int io_channel_is_open(int channel);
 int io_channel_read(int channel, int cursor, char *line, int max);
 int io_channel_write(int channel, int cursor, const char *text, int length);
 const char *io_db_separator(void);
+// A channel that failed on reading or writing is closed (the database
+// channel stays); nothing when the link layer is not there.
+void io_channel_drop(int channel);
 // Message (group, number) as one line, followed by a blank and the value
 // when show_value is set; nothing while messages are suppressed.
 void io_unit_message(int group, int number, int value, int show_value);
