@@ -15,10 +15,14 @@ void galtex(const char *text, const int *length, const int *colour) {
     select_pen_colour(colour);
     const PenState &p = pen_state();
     toggle_cursor_if_shown();
+    // The text goes to the same target as the lines and arcs around it, so
+    // a drawing routed to the raster target or the printer page keeps its
+    // texts; its top-left corner is one cell above the current position.
     const WindowLayerHooks &h = window_layer_hooks();
-    if (h.text_out && *length > 0)
-        h.text_out(kTargetBackBuffer, p.x, window_extent().ymax - p.cell_height - p.y, text, *length,
-                   p.current_colour, 1);
+    const int target = current_draw_target();
+    int tx, ty;
+    to_target_pixel(target, p.x, p.y + p.cell_height, &tx, &ty);
+    if (h.text_out && *length > 0) h.text_out(target, tx, ty, text, *length, p.current_colour, 1);
     toggle_cursor_if_shown();
 }
 

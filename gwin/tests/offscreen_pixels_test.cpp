@@ -238,6 +238,30 @@ TEST_F(OffscreenPixels, RasterTargetTakesTheDrawingAtItsOrigin) {
     EXPECT_EQ(gwin_target_size(kTargetRaster, &tw, &th), 0);
 }
 
+TEST_F(OffscreenPixels, RasterTargetTakesTheTextsToo) {
+    const int xo = 20, top = 80, w = 40, h = 30, on = 1, off = 0;
+    int status = -1;
+    begin_raster_target(&xo, &top, &w, &h, &status);
+    ASSERT_EQ(status, 0);
+    set_raster_routing(&on);
+    const int x = 25, y = 60, move = 0, length = 2, white = 1;
+    eline(&x, &y, &move);
+    galtex("AB", &length, &white);
+    set_raster_routing(&off);
+    // The cell's top-left corner is window-layer (25, 101 - 73), which is
+    // (5, 8) of the raster target.
+    const PixelSet text = positions(kTargetRaster);
+    ASSERT_GT(text.size(), 10u);
+    for (const auto &p : text) {
+        EXPECT_GE(p.first, 5);
+        EXPECT_LT(p.first, 5 + 2 * 6);
+        EXPECT_GE(p.second, 8);
+        EXPECT_LT(p.second, 8 + 13);
+    }
+    EXPECT_TRUE(positions(kTargetBackBuffer).empty());
+    end_raster_target();
+}
+
 TEST_F(OffscreenPixels, ClosingTheWindowTurnsTheGraphicsOff) {
     gwin_close(1);
     EXPECT_EQ(window_layer_words().graphics_available, 0);
