@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "graphics/display_hooks.h"
+#include "graphics/display_state.h"
 #include "graphics/item_draw.h"
 #include "graphics/item_draw_parts.h"
 #include "graphics/node_marker.h"
+#include "graphics/plot_writer.h"
 #include "graphics/pen_state.h"
 #include "graphics/primitives.h"
 #include "graphics/projected_drawing.h"
@@ -292,14 +294,32 @@ bool draw_annotation_outline(const ItemRecord *item, int *drawn) {
         return true;
     }
     if (colour <= 0) return true;
+    // While a plot file is written the lines go into it as text records at
+    // the same places, one text cell high, and reach the screen only with
+    // the screen-output switch.
+    const DisplayState &d = display_state();
+    const bool plotting = d.plot_active != 0, on_screen = !plotting || d.screen_output;
+    double wx = 0.0, wy = 0.0;
+    if (plotting) {
+        double v[3];
+        world_to_view(at, v);
+        view_xy(v, &wx, &wy);
+    }
+    const double cell = pen_state().cell_height * view_parameters().units_per_pixel;
     const int lines = std::max(1, item_text_line_count(item));
     int offset = 0;
     for (int k = 0; k < lines && offset < chars; ++k) {
         int length = item_text_line_count(item) > 0 ? std::abs(item_text_line_length(item, k)) : chars;
         length = std::min(length, chars - offset);
-        int y = py - k * pen_state().cell_height;
-        eline(&px, &y, &kMove);
-        galtex(text + offset, &length, &colour);
+        if (plotting && length > 0) {
+            plot_put_vector(0, wx, wy - k * cell);
+            plot_put_text(text, offset + 1, offset + length, text_pen, cell, 1.0, 0.0, 0);
+        }
+        if (on_screen) {
+            int y = py - k * pen_state().cell_height;
+            eline(&px, &y, &kMove);
+            galtex(text + offset, &length, &colour);
+        }
         offset += length;
         if (length > 0) *drawn = 1;
     }

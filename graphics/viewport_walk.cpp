@@ -2,6 +2,7 @@
 // next_input_viewport), the viewport queries, the listing, and the display
 // hooks that the window input calls.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -13,9 +14,41 @@
 #include "graphics/viewports.h"
 #include "graphics/window_layer.h"
 #include "kernel/flags.h"
+#include "kernel/journal_values.h"
 #include "kernel/output.h"
 
 namespace {
+
+// The cancel key of locator input (the letter F): a replayed or recorded
+// cancel uses it too.
+constexpr int kCancelKey = 'F';
+
+// A locator event as a key and a pipeline pixel (y upward): read back from
+// the input journal while one is replayed, else waited for in the current
+// window (no event possible: the cancel key); written to the journal while
+// one records, so that a replay gives the same answer.
+void take_key_and_pixel(int *key, int *x, int *y) {
+    double v[3] = {0, 0, 0};
+    if (journal_read_value(kJournalKeyPixel, v, 3)) {
+        *key = int(v[0]);
+        *x = int(v[1]);
+        *y = int(v[2]);
+    } else {
+        int px = 0, py = 0;
+        const WindowLayerHooks &h = window_layer_hooks();
+        if (h.input_point && h.input_point(key, &px, &py)) {
+            *x = px;
+            *y = window_extent().ymax - py;
+        } else {
+            *key = kCancelKey;
+            *x = *y = 0;
+        }
+    }
+    v[0] = *key;
+    v[1] = *x;
+    v[2] = *y;
+    journal_write_value(kJournalKeyPixel, v, 3);
+}
 
 void end_walk(int *more) {
     ViewportState &s = viewport_state();
@@ -206,13 +239,12 @@ void pick_viewport(int *n, int *in_title, int *cancelled) {
     *n = 0;
     *in_title = 0;
     *cancelled = 0;
-    int key = 0, px = 0, py = 0;
-    const WindowLayerHooks &h = window_layer_hooks();
-    if (!h.input_point || !h.input_point(&key, &px, &py)) {
+    int key = 0, x = 0, y = 0;
+    take_key_and_pixel(&key, &x, &y);
+    if (std::toupper(key) == kCancelKey) {
         *cancelled = 1;
         return;
     }
-    const int x = px, y = window_extent().ymax - py;
     for (int i = s.priority.count - 1; i >= 0 && *n == 0; --i) {
         const int m = s.priority.list[i];
         if (!s.viewports[m].defined) continue;

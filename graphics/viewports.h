@@ -80,7 +80,9 @@ int viewport_at_pixel(const int *x, const int *y);
 // The viewport under a locator event of the current window: searched from
 // the top, one whose drawing rectangle holds the pixel, or whose rectangle
 // with its title band holds it (*in_title 1); IF-yes 1 when one is found,
-// -1 when none. *cancelled 1 (and *n 0) when no event can be had.
+// -1 when none. The event (a key and a pixel) is read back from the input
+// journal while one is replayed and written to it while one records.
+// *cancelled 1 (and *n 0) for the cancel key F, or when no event can be had.
 void pick_viewport(int *n, int *in_title, int *cancelled);
 // The first undefined viewport, 0 when none or viewports are off.
 int first_free_viewport(void);

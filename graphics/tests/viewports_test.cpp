@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "graphics/display_state.h"
 #include "graphics/viewports.h"
 #include "kernel/flags.h"
+#include "kernel/journal.h"
+#include "kernel/journal_values.h"
 #include "kernel/output.h"
 #include "redraw_fixture.h"
 
@@ -227,6 +231,50 @@ TEST_F(Viewports, PickFindsTheTopmostViewportOrItsTitleBand) {
     pick_viewport(&n, &in_title, &cancelled);
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(n, 0);
+}
+
+// A pick made while a journal records is written to its data file; a
+// replay gives the same viewport (and the same cancel) without any event.
+TEST_F(Viewports, PickIsRecordedAndReplayedFromTheJournal) {
+    char dir[] = "/tmp/velko_pick_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string home = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir);
+    static int key;
+    window_layer_hooks().input_point = [](int *k, int *x, int *y) {
+        *k = key;
+        *x = 90;
+        *y = kYmax - 10;  // inside viewport 2
+        return 1;
+    };
+    const int length = 4, zero = 0;
+    journal_start("pick", &length, nullptr, &zero, &zero);
+    int n = -1, in_title = -1, cancelled = -1, status = -1;
+    key = 'A';
+    pick_viewport(&n, &in_title, &cancelled);
+    EXPECT_EQ(n, 2);
+    key = 'f';
+    pick_viewport(&n, &in_title, &cancelled);
+    EXPECT_EQ(cancelled, 1);
+    journal_close(&status);
+    EXPECT_EQ(status, 0);
+
+    window_layer_hooks().input_point = [](int *, int *, int *) -> int {
+        ADD_FAILURE() << "the replay asked for an event";
+        return 0;
+    };
+    journal_replay_start("pick", &status);
+    ASSERT_EQ(status, 0);
+    pick_viewport(&n, &in_title, &cancelled);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(get_ifyes(), 1);
+    pick_viewport(&n, &in_title, &cancelled);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(n, 0);
+    journal_replay_stop();
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Viewports, ListingShowsFlagsRectanglesPiecesAndPriority) {
