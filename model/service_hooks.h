@@ -27,6 +27,21 @@ struct ModelServiceHooks {
     // The name of numbered numeric variable n (X, Y, Z, V1 ...), zero-ended;
     // its length.
     int (*numbered_number_name)(int n, char name[16]) = nullptr;
+    // Stores a text in the string variable of the name (index 1 or more: an
+    // element of a string array); 0 done.
+    int (*store_text)(const char *name, int length, int index, const char *text, int text_length) = nullptr;
+    // Refreshes the markers of the point variables on the screen (mode 1:
+    // all of them).
+    void (*display_point_variables)(int mode) = nullptr;
+    // The cursor point: 1 with the point when one is set; setting it.
+    int (*cursor_point)(double point[3]) = nullptr;
+    void (*set_cursor_point)(const double point[3]) = nullptr;
+    // The edit of an item that a next-hit search met: the item, the index
+    // of the hit segment of a vector series, the two ordered points (the
+    // second the continuation), the pen and layer, the edit mode (-1, 0, 1,
+    // 10) and the two edit flags. Its status, 0 done.
+    int (*vecser_edit)(int id, int segment, const double first[3], const double second[3], int pen, int layer,
+                       int edit_mode, int flag1, int flag2) = nullptr;
 
     // --- units: the model's unit and the current unit as four-byte unit
     // words ("MM  "); 1 when known.
