@@ -41,6 +41,22 @@ struct DisplayHooks {
     int (*cloth_count)() = nullptr;
     void (*cloth_draw_window)(int window) = nullptr;
     void (*cloth_zoom_update)(double ratio, double xmin, double ymin) = nullptr;
+    // Empties the table of raster images placed in windows (reset_viewports).
+    // No entry: there is no table, so nothing is left to show.
+    void (*cloth_reset)() = nullptr;
+
+    // Sets the work-plane points of all viewports back to the default point
+    // (reset_viewports). No entry: no viewport keeps a work-plane point.
+    void (*reset_work_plane_points)() = nullptr;
+
+    // A text page shown in the viewports instead of the model: whether one
+    // is shown, and its own redraw of viewport n. No entry: none is shown.
+    int (*text_page_shown)() = nullptr;
+    void (*redraw_text_page)(int n) = nullptr;
+
+    // Recomputes the view's depth range from the model after the depth
+    // scan of the redraw loop (scan_model_depth).
+    void (*recompute_depth_range)() = nullptr;
 
     // The OpenGL renderer: its clear of a device rectangle while primitives
     // go to an OpenGL window, and its package start.

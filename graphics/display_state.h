@@ -20,6 +20,7 @@ struct DisplayState {
     int vane_switch = 0;           // draw the vane at a refresh
     char window_title[133] = "";   // the title of the graphics window
     int dialogue_lines = 0;        // lines of the dialogue area, given at graphics start-up
+    int no_clear = 0;              // area redraws neither clear nor redraw the model
 };
 
 DisplayState &display_state();

@@ -38,6 +38,7 @@ struct ItemFilter {
     int skip = 0;
     int follower = 0;
     int annotation_mode = 0;
+    bool act = true;  // false: the items are filtered but not drawn
 
     // Whether a visible item is drawn, updating the two words.
     bool admit(int type, bool joined) {
@@ -62,6 +63,7 @@ struct ItemFilter {
     }
 
     void draw(ItemRecord *item) {
+        if (!act) return;
         int drawn = 0;
         draw_item(item, &skip, &follower, &drawn);
     }
@@ -246,6 +248,36 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     set_layer_mask(saved_mask);
     const int flush = 1;
     flashc(&flush);
+}
+
+void scan_model_depth(const int *viewport) {
+    const DisplayState &d = display_state();
+    unsigned char saved_mask[32];
+    get_layer_mask(saved_mask);
+    const int saved_occurrence = get_current_occurrence();
+    int vp = *viewport;
+    if (vp <= 0) vp = d.viewports_on ? viewport_state().current : 1;
+    if (vp <= 0) vp = 1;
+    const int kind = viewport_background_pass(vp) ? 4 : 5;
+    curoff();
+    mark_output_started();
+    unsigned char mask[32];
+    viewport_layer_mask(vp, mask);
+    set_layer_mask(mask);
+    set_current_occurrence(vp);
+    ItemFilter filter;
+    filter.act = false;
+    filter.annotation_mode = vp == viewport_state().current || !d.viewports_on
+                                 ? view_block().annotation_mode
+                                 : viewport_state().viewports[vp].view.block.annotation_mode;
+    traverse(kind, 0, 0, "", &filter);
+    set_current_occurrence(saved_occurrence);
+    set_layer_mask(saved_mask);
+    const DisplayHooks &h = display_hooks();
+    if (h.recompute_depth_range)
+        h.recompute_depth_range();
+    else
+        display_service_missing("depth range");
 }
 
 void draw_item_list(const void *list, const int *count, const int *highlight_flag) {

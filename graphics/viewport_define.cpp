@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/pen_state.h"
 #include "graphics/primitives.h"
@@ -340,6 +341,9 @@ void reset_viewports(void) {
     s.page.rect[3] = ymax;
     derive_page_values();
     s.master = 0;
+    const DisplayHooks &h = display_hooks();
+    if (h.cloth_reset) h.cloth_reset();
+    if (h.reset_work_plane_points) h.reset_work_plane_points();
     const int one = 1, zero = 0, pen = 1, background = 0;
     const int flags[2] = {1, 1};
     const char *title = display_state().window_title;

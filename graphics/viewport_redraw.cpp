@@ -97,12 +97,23 @@ void redraw_areas(const std::vector<ViewportArea> &areas) {
         }
         narrow_to_pixels(clip);
         std::copy(clip, clip + 4, d.viewport_area);
+        // The no-clear word keeps what the area shows: no clear, no border
+        // and no model redraw; a text page shown in the viewports redraws
+        // itself either way.
         const int force = 1, which = 1;
-        refresh_window_page(&force, &which);
+        if (!d.no_clear) refresh_window_page(&force, &which);
         if (r.output) {
-            const int kind = 9, zero = 0;
-            int highlight = 0;
-            redraw_model(&kind, &a.viewport, &zero, &zero, "", &highlight);
+            const DisplayHooks &h = display_hooks();
+            if (h.text_page_shown && h.text_page_shown()) {
+                if (h.redraw_text_page)
+                    h.redraw_text_page(a.viewport);
+                else
+                    display_service_missing("text page redraw");
+            } else if (!d.no_clear) {
+                const int kind = 9, zero = 0;
+                int highlight = 0;
+                redraw_model(&kind, &a.viewport, &zero, &zero, "", &highlight);
+            }
         }
     }
     const ViewportState fresh;

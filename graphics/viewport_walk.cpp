@@ -312,6 +312,11 @@ void get_live_pixel_rectangle(int rect[4]) {
     rect[3] = p.y1;
 }
 
+void get_view_point(double point[3]) {
+    const ViewParameters &v = view_parameters();
+    std::memcpy(point, v.eye, sizeof v.eye);
+}
+
 double get_degree_factor(void) { return 0.01745329; }
 
 }  // extern "C"

@@ -37,14 +37,17 @@ void set_viewport_flags(const int *n, const int flags[2], int *status);
 // The master's title (length cut to the title capacity); a negative length,
 // or 0 while the title is empty, changes nothing.
 void set_viewport_title(const char *title, const int *length, const int *redraw);
-// Redraws the contents of n (negative: all) area by area.
+// Redraws the contents of n (negative: all) area by area; a text page
+// shown in the viewports is redrawn instead of the model, and with the
+// no-clear word set the areas are neither cleared nor redrawn.
 void redraw_viewports(const int *n, int *status);
 // Sets the frame pen of n (negative: all) and redraws its border and title.
 void redraw_viewport_borders(const int *n, const int *frame_pen, int *status);
 // Copies the view of viewport from to viewport to.
 void copy_viewport_view(const int *from, const int *to, int *status);
 // Back to one viewport (1) over the window: page cleared, every other
-// viewport undefined.
+// viewport undefined, the raster images placed in windows dropped and the
+// work-plane points of the viewports back at the default point.
 void reset_viewports(void);
 // After the window's size changed (old page: its former pixel extent):
 // with viewports, edges that lay on the old page's edges follow the new
@@ -93,6 +96,9 @@ void list_viewports(void);
 void offset_box_by_viewport(const int box[4], const int *n, const int *factor, int out[4]);
 // The live pixel rectangle (the loaded viewport's page).
 void get_live_pixel_rectangle(int rect[4]);
+// The view point of the live view: the eye point, the last point that the
+// view parameters hold (a 3D view's eye; zeros in a view without one).
+void get_view_point(double point[3]);
 // 0.01745329.
 double get_degree_factor(void);
 }

@@ -92,6 +92,57 @@ TEST_F(Viewports, RedrawOfTheScreenDrawsEachViewportInItsOwnViewMasterLast) {
     EXPECT_TRUE(window_over_back_buffer().empty());
 }
 
+// What a viewport redraw puts in its area: the model, a text page's own
+// redraw while one is shown, or, with the no-clear word, what was there.
+TEST_F(Viewports, AreaRedrawShowsTheModelATextPageOrKeepsThePixels) {
+    segment(0, 2, 12, 2, 2);  // red through both viewports at y 22 and 12
+    static std::vector<int> text_pages;
+    static int shown;
+    display_hooks().text_page_shown = [] { return shown; };
+    display_hooks().redraw_text_page = [](int n) { text_pages.push_back(n); };
+    struct Case {
+        int text_page, no_clear;
+        uint32_t at_line;                // viewport 2's own line (90, 12)
+        std::vector<int> pages;
+    };
+    const Case cases[] = {
+        {0, 0, kRed, {}},
+        {1, 0, kBlack, {2}},   // the page is cleared and the text page redraws itself
+        {0, 1, kBlue, {}},     // the blue mark drawn before stays
+        {1, 1, kBlue, {2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text_page * 2 + c.no_clear);
+        text_pages.clear();
+        shown = c.text_page;
+        display_state().no_clear = c.no_clear;
+        spage();
+        const int a = 85, b = 95, y = 12, blue = 4, move = 0;
+        eline(&a, &y, &move);
+        eline(&b, &y, &blue);
+        const int two = 2;
+        int status = -1;
+        redraw_viewports(&two, &status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(back(90, 12), c.at_line);
+        EXPECT_EQ(text_pages, c.pages);
+    }
+    display_state().no_clear = 0;
+}
+
+// Resetting the viewports drops the raster images placed in the window and
+// puts the viewports' work-plane points back.
+TEST_F(Viewports, ResetEmptiesTheImageTableAndTheWorkPlanePoints) {
+    static int cloths, planes;
+    cloths = planes = 0;
+    display_hooks().cloth_reset = [] { ++cloths; };
+    display_hooks().reset_work_plane_points = [] { ++planes; };
+    reset_viewports();
+    EXPECT_EQ(cloths, 1);
+    EXPECT_EQ(planes, 1);
+    EXPECT_EQ(priority(), (std::vector<int>{1}));
+}
+
 TEST_F(Viewports, InputLoopGivesTheMasterFirstThenTheInputViewportsFromTheTop) {
     define(3, {0, 30, 2, 30});
     struct Case {
