@@ -18,3 +18,13 @@ IF AREA > 10 & < 50 : TELL 'The area lies between 10 and 50'
 IF DIST(CENTRE, CORNER) < 1 : TELL 'never shown'
 V2 = 1/0
 FOR V1 = 1, 3; TELL 'Loop turn', V1, 'of 3'; NEXT V1
+# Geometry: a line of three points from a move, a square face and a solid
+# extruded 5 up from the same square; each definition starts at the
+# current point, which follows the last point given.
+MOVE (0, 0, 0)
+LINES;A (0,0,0),(10,0,0),(10,10,0);;
+TELL 'The line ends at', C
+MOVE (0, 0, 0)
+FACES;(10,0,0),(10,10,0),(0,10,0),(0,0,0),no;
+SOLID;(10,0,0),(10,10,0),(0,10,0),(0,0,0),u5;
+TELL 'The solid was extruded to', C

@@ -237,6 +237,4 @@ void attach_item_drawing(void) {
     read_guide_text_attribute();
 }
 
-int object_id_factor(void) { return 100000; }
-
 }  // extern "C"

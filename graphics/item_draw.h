@@ -47,7 +47,8 @@ void set_tee_display(int on);
 // hooks and the GUIDE_TEXT_ATTRIBUTE setting.
 void attach_item_drawing(void);
 
-// The display-object id factor of sub-objects: 100000.
+// The display-object id factor of sub-objects: 100000 (defined once, by
+// the model's drawing interface, model/api_draw.h).
 int object_id_factor(void);
 
 // The infinite line through view point p along view direction d clipped

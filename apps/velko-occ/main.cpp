@@ -1,6 +1,6 @@
 // velko-occ: the interactive modelling and drawing program. This build runs
 // in the text-only mode: typed lines come from standard input, message lines
-// go to standard output.
+// go to standard output, and the graphics go to an off-screen window.
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +15,9 @@
 #include "cmdlang/startup_tables.h"
 #include "cmdlang/statement_services.h"
 #include "cmdlang/value_hooks.h"
+#include "commands/creation/creation_attach.h"
+#include "graphics/graphics_startup.h"
+#include "gwin/graphics_targets.h"
 #include "kernel/file_units.h"
 #include "kernel/output.h"
 #include "kernel/settings.h"
@@ -69,6 +72,18 @@ int time_of_day_text(char *text) {
     return 1;
 }
 
+// The text-only mode draws into one off-screen graphics window of this
+// size, so that redraws, plots and drawing by id work without a screen.
+constexpr int kOffscreenWidth = 1024, kOffscreenHeight = 768;
+
+void open_offscreen_graphics() {
+    if (!gwin_open_offscreen(1, kOffscreenWidth, kOffscreenHeight)) return;
+    int record[kDeviceDescriptionSize];
+    int status = 0;
+    const int length = 0, lines = 0;
+    graphics_startup("", &length, &lines, record, &status);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -80,6 +95,7 @@ int main(int argc, char **argv) {
     // as its single line "do FILE".
     cmdlang_attach();
     model_files_attach();
+    creation_attach();
     char envchar = 0;
     file_units_init(&envchar);
     install_signal_handler();
@@ -93,6 +109,7 @@ int main(int argc, char **argv) {
     statement_services().set_suppress_message = suppress_switch<2>;
     value_hooks().date_text = date_text;
     value_hooks().time_text = time_of_day_text;
+    open_offscreen_graphics();
     std::string startup = options.startup_file;
     if (startup.empty()) {
         if (char *login = vel_getenv("LOGIN")) {

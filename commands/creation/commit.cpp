@@ -1,0 +1,86 @@
+// updstk and record_last_item_info: the commit after a creating worker and
+// the attribute words of the next item.
+#include "commands/creation/commit.h"
+
+#include <cstring>
+#include <vector>
+
+#include "graphics/display_state.h"
+#include "graphics/redraw.h"
+#include "graphics/viewports.h"
+#include "model/api_wrappers.h"
+#include "model/model_stack.h"
+#include "model/traversal.h"
+#include "model/undo.h"
+
+namespace {
+
+int g_change_count = 0;
+
+}  // namespace
+
+ItemNamingState &item_naming_state() {
+    static ItemNamingState state;
+    return state;
+}
+
+extern "C" {
+
+void updstk(const int *redraw, const int *active_only) {
+    std::vector<ItemRecord *> created;
+    // Traversal kind 2: the items after the chain mark.
+    if (!traversal_items(active_stack(), 2, 0, 0, nullptr, &created) || created.empty()) return;
+    ++g_change_count;
+    undo_note_change(1);
+    model_mark_modified();
+    if (*redraw && *active_only) {
+        redraw_new_items();
+    } else if (*redraw && !display_state().graphics_output_off) {
+        int more = 1, viewport = 0;
+        for (;;) {
+            next_viewport_all(&more, &viewport);
+            if (!more) break;
+            int kind = 2, none = 0, highlight = 0;
+            redraw_model(&kind, &viewport, &none, &none, "", &highlight);
+        }
+    }
+    const int pending = 1;
+    set_refresh_pending(&pending);
+}
+
+void record_last_item_info(void) {
+    ItemNamingState &s = item_naming_state();
+    int name_switch = s.naming && s.naming_enabled ? 1 : 0;
+    if (name_switch && s.auto_numbering) ++s.name_number;
+    int name_length = int(std::strlen(s.name));
+    int numbering = s.auto_numbering, number = -s.name_number;
+    int sequencing = s.sequencing;
+    if (sequencing) ++s.sequence_number;
+    int sequence = -s.sequence_number;
+    int text_switch = s.attribute_texts;
+    int lengths[10];
+    char texts[10][kPendingTextBytes] = {};
+    for (int k = 0; k < 10; ++k) {
+        const int length = int(std::strlen(s.texts[k]));
+        lengths[k] = length > 0 ? length : -1;
+        std::memcpy(texts[k], s.texts[k], size_t(length > kPendingTextBytes ? kPendingTextBytes : length));
+    }
+    int error = 0;
+    pending_attrs_set_ref(&name_switch, &name_length, s.name, &numbering, &number, &sequencing, &sequence,
+                          &text_switch, lengths, texts, &error);
+}
+
+int creation_change_count(void) { return g_change_count; }
+
+void redraw_new_items(void) {
+    if (display_state().graphics_output_off) return;
+    int more = 1, viewport = 0;
+    for (;;) {
+        next_viewport(&more, &viewport);
+        if (!more) break;
+        int kind = 2, none = 0, highlight = 0;
+        redraw_model(&kind, &viewport, &none, &none, "", &highlight);
+    }
+}
+
+}  // extern "C"

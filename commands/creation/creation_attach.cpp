@@ -1,0 +1,16 @@
+// The creation family's start-up: the family grammar entry and the
+// continuation tokens of its prompts.
+#include "commands/creation/creation_attach.h"
+
+#include "cmdlang/grammar_support.h"
+#include "cmdlang/statement_hooks.h"
+#include "commands/creation/creation_tokens.h"
+
+extern "C" void creation_attach(void) {
+    static bool attached = false;
+    statement_hooks().family_grammar[kFamilyCreation] = parse_creation_statement;
+    if (attached) return;
+    attached = true;
+    for (int token = kCtLines; token <= kCtSolidExtrude; ++token)
+        main_grammar_register_prompt_token(token, kFamilyCreation);
+}

@@ -1,0 +1,316 @@
+/* The grammar of the item-creation family: LINES, FACES, SOLID and HOLLOW
+ * with their attribute lists, the data lines of their outlines, and the
+ * answers to the questions FACES and SOLID ask once an outline is closed.
+ * A statement reaches it with its command word (or a continuation token)
+ * queued first. Point and number operands are read by the main grammar's
+ * expression rules through the token reader (creation_tokens.h), which
+ * returns each as one token.
+ *
+ * A statement ends with YYACCEPT: after its data ended (two terminators in
+ * a row; the second is pushed back for the main grammar), at a line end at
+ * the keyboard (the definition stays open and the next line arrives as a
+ * continuation statement), or when a question was asked in the middle of a
+ * line (the rest of the line arrives as the answer).
+ */
+%code requires {
+#include "cmdlang/semantic_value.h"
+}
+
+%code {
+#include "commands/creation/creation_params.h"
+#include "commands/creation/creation_track.h"
+#include "commands/creation/kind_hooks.h"
+#include "commands/creation/creation_tokens.h"
+#include "cmdlang/coordinate_input.h"
+#include "cmdlang/grammar_support.h"
+
+#define YYINITDEPTH 150
+#define YYMAXDEPTH 150
+
+namespace {
+int n_of(const SemanticValue &v) { return gv_int(v.number); }
+}
+}
+
+%define api.prefix {crt_yy}
+%define api.token.prefix {C_}
+%define api.value.type {SemanticValue}
+%define api.pure full
+%define parse.error simple
+%expect 0
+
+%token CMD_FACES 1128
+%token CMD_HOLLOW 1169
+%token CMD_LINES 1206
+%token CMD_SOLID 1360
+
+%token OW_FRAGMENT 3001
+%token OW_INTERACTIVE 3002
+%token OW_KS 3003
+%token OW_K 3004
+%token OW_M 3005
+%token OW_R 3006
+%token OW_AR 3007
+%token OW_A_DOT 3008
+%token OW_H_DOT 3009
+%token OW_B_DOT 3010
+%token OW_HATCH 3011
+%token OW_COLOUR 3012
+%token OW_TILE 3013
+%token OW_RENDER 3014
+%token OW_DIRECTION 3015
+%token OW_NO 3016
+%token OW_YES 3017
+%token OW_I 3018
+
+%token CT_LINES 3101
+%token CT_FACES 3102
+%token CT_FACES_EXTRUDE 3103
+%token CT_FACES_TOP 3104
+%token CT_SOLID 3105
+%token CT_SOLID_EXTRUDE 3106
+
+%token TK_POINT 3201
+%token TK_NUMBER 3202
+%token TK_QUALIFIER 3203
+%token TK_DASHED 3204
+%token TK_SEMICOLON 3205
+%token TK_LINE_END 3206
+%token TK_PROMPT_END 3207
+%token TK_END_OF_INPUT 3208
+
+%%
+
+statement
+    : lines_word attributes lines_after_attributes
+    | CT_LINES line_data
+    | faces_word attributes faces_after_attributes
+    | CT_FACES outline_data
+    | CT_FACES_EXTRUDE faces_extrude_answer
+    | CT_FACES_TOP faces_top_answer
+    | solid_word attributes solid_after_attributes
+    | CT_SOLID outline_data
+    | CT_SOLID_EXTRUDE solid_extrude_answer
+    | continuation_word '!'    { crt_cancel(); YYACCEPT; }
+    ;
+
+continuation_word
+    : CT_LINES | CT_FACES | CT_SOLID | CT_FACES_EXTRUDE | CT_FACES_TOP | CT_SOLID_EXTRUDE
+    ;
+
+lines_word
+    : CMD_LINES             { smt_ite_init(kKindLine); crt_set_words(kWordsLinesStatement); }
+    ;
+
+faces_word
+    : CMD_FACES             { smt_ite_init(kKindFace); crt_set_words(kWordsFacesStatement); }
+    ;
+
+solid_word
+    : CMD_SOLID             { smt_ite_init(kKindSolid); crt_set_words(kWordsSolidStatement); }
+    | CMD_HOLLOW
+        {
+            smt_ite_init(kKindSolid);
+            smt_ite_set_integer(1, 0, 1);
+            crt_set_words(kWordsSolidStatement);
+        }
+    ;
+
+/* ------------------------------------------------------------- attributes */
+
+attributes
+    : %empty
+    | attribute_list
+    ;
+
+attribute_list
+    : attribute
+    | attribute_list ',' attribute
+    ;
+
+attribute
+    : OW_FRAGMENT TK_NUMBER         { set_creation_attribute_a(n_of($2), 0); }
+    | OW_FRAGMENT '=' TK_NUMBER     { set_creation_attribute_a(n_of($3), 0); }
+    | TK_NUMBER                     { set_creation_attribute_a(n_of($1), 0); }
+    | OW_INTERACTIVE                { smt_ite_note_interactive(); }
+    | OW_HATCH equals TK_NUMBER     { set_creation_hatch(n_of($3), 0); }
+    | OW_COLOUR equals TK_NUMBER    { set_creation_colour(n_of($3), 0); }
+    | OW_TILE equals TK_NUMBER      { set_creation_tile(n_of($3), 0); }
+    | OW_RENDER equals TK_NUMBER    { set_creation_attribute_e(n_of($3), 0); }
+    | direction_word equals TK_POINT
+        {
+            /* The orientation is the vector from the cursor point. */
+            double cursor[3], d[3];
+            smt_vec_get_cc(cursor);
+            for (int k = 0; k < 3; ++k) d[k] = $3.point[k] - cursor[k];
+            smt_ite_set_point(d, 0, 1);
+            coord_set_first_flag(0);
+        }
+    ;
+
+direction_word
+    : OW_DIRECTION                  { coord_set_first_flag(1); }
+    ;
+
+equals
+    : %empty
+    | '='
+    ;
+
+/* ------------------------------------------------------------- LINES data */
+
+lines_after_attributes
+    : TK_PROMPT_END                 { crt_attributes_end(kWordsLinesStatement); crt_data_open(); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_attributes_end(kWordsLinesStatement); crt_set_result(1); YYACCEPT; }
+    | attributes_terminator         { crt_attributes_end(kWordsLinesStatement); } line_data
+    ;
+
+attributes_terminator
+    : TK_SEMICOLON
+    | TK_LINE_END
+    ;
+
+line_data
+    : data_lines data_tail
+    ;
+
+data_lines
+    : %empty
+    | data_lines item_list TK_SEMICOLON
+    | data_lines item_list TK_LINE_END
+    ;
+
+data_tail
+    : TK_SEMICOLON                  { crt_data_end(';'); YYACCEPT; }
+    | TK_LINE_END                   { crt_data_end('\n'); YYACCEPT; }
+    | TK_PROMPT_END                 { crt_data_open(); YYACCEPT; }
+    | item_list TK_PROMPT_END       { crt_data_open(); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_set_result(1); YYACCEPT; }
+    | item_list TK_END_OF_INPUT     { crt_set_result(1); YYACCEPT; }
+    ;
+
+/* ------------------------------------------------- FACES and SOLID data */
+
+faces_after_attributes
+    : TK_PROMPT_END                 { crt_attributes_end(kWordsPointData); crt_data_open(); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_attributes_end(kWordsPointData); crt_set_result(1); YYACCEPT; }
+    | attributes_terminator         { crt_attributes_end(kWordsPointData); } outline_data
+    ;
+
+solid_after_attributes
+    : TK_PROMPT_END                 { crt_attributes_end(kWordsPointData); crt_data_open(); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_attributes_end(kWordsPointData); crt_set_result(1); YYACCEPT; }
+    | attributes_terminator         { crt_attributes_end(kWordsPointData); } outline_data
+    ;
+
+/* An outline ends when it closes (the point action asks its question and
+ * accepts); its data lines otherwise run like those of LINES. */
+outline_data
+    : line_data
+    ;
+
+/* ---------------------------------------------------------- data items */
+
+item_list
+    : item
+    | item_list ',' item
+    | item_list ','
+    ;
+
+item
+    : point_item
+    | OW_K                          { smt_ite_back(1, 0); }
+    | OW_K TK_NUMBER                { smt_ite_back(n_of($2), 0); }
+    | OW_KS                         { smt_ite_back(1, 1); }
+    | OW_M TK_NUMBER                { set_creation_pen(n_of($2), 1); }
+    | TK_DASHED TK_NUMBER           { set_creation_attribute_c(n_of($2), 1); }
+    | OW_R                          { if (crt_close_outline(0)) YYACCEPT; }
+    | OW_AR                         { if (crt_close_outline(1)) YYACCEPT; }
+    | OW_FRAGMENT TK_NUMBER         { set_creation_attribute_a(n_of($2), 0); }
+    | OW_FRAGMENT '=' TK_NUMBER     { set_creation_attribute_a(n_of($3), 0); }
+    | OW_INTERACTIVE                { smt_ite_note_interactive(); }
+    ;
+
+/* The qualifiers set their flags as they are read; the point takes them. */
+point_item
+    : TK_POINT                      { if (crt_point($1.point)) YYACCEPT; }
+    | qualifier point_item
+    ;
+
+qualifier
+    : TK_QUALIFIER
+    | TK_DASHED
+    | OW_A_DOT
+    | OW_H_DOT
+    | OW_B_DOT
+    ;
+
+/* ------------------------------------------------------------- answers */
+
+/* Extruded? Nothing after the token: asked again. A terminator alone or
+ * "no": flat faces. Otherwise the extrusion point, then the question
+ * whether the extrusion is topped. */
+faces_extrude_answer
+    : TK_END_OF_INPUT               { crt_question_again(); YYACCEPT; }
+    | TK_PROMPT_END                 { crt_question_again(); YYACCEPT; }
+    | answer_separator answer_terminator            { crt_faces_build($2.integer, 0); YYACCEPT; }
+    | answer_separator OW_NO answer_terminator      { crt_faces_build($3.integer, 0); YYACCEPT; }
+    | answer_separator extrusion_point              { YYACCEPT; }
+    | answer_separator OW_R answer_separator extrusion_point    { YYACCEPT; }
+    ;
+
+extrusion_point
+    : TK_POINT                      { crt_faces_extrusion_point($1.point); }
+    | qualifier extrusion_point
+    ;
+
+faces_top_answer
+    : TK_END_OF_INPUT               { crt_question_again(); YYACCEPT; }
+    | TK_PROMPT_END                 { crt_question_again(); YYACCEPT; }
+    | answer_separator answer_terminator            { crt_faces_build($2.integer, 1); YYACCEPT; }
+    | answer_separator OW_NO answer_terminator      { crt_faces_build($3.integer, 1); YYACCEPT; }
+    | answer_separator OW_YES answer_terminator
+        {
+            smt_ite_face_topped();
+            crt_faces_build($3.integer, 1);
+            YYACCEPT;
+        }
+    ;
+
+solid_extrude_answer
+    : TK_END_OF_INPUT               { crt_question_again(); YYACCEPT; }
+    | TK_PROMPT_END                 { crt_question_again(); YYACCEPT; }
+    | answer_separator answer_terminator            { crt_solid_missing($2.integer); YYACCEPT; }
+    | answer_separator solid_irregular solid_extrusion answer_terminator
+        {
+            crt_solid_build($4.integer);
+            YYACCEPT;
+        }
+    ;
+
+solid_irregular
+    : %empty
+    | OW_I                          { smt_ite_set_integer(1, 1, 1); }
+    ;
+
+solid_extrusion
+    : TK_POINT                      { smt_ite_add_point($1.point); }
+    | qualifier solid_extrusion
+    ;
+
+answer_separator
+    : %empty
+    | ','
+    ;
+
+/* The terminator's character, to be pushed back. */
+answer_terminator
+    : TK_SEMICOLON                  { $$.integer = ';'; }
+    | TK_LINE_END                   { $$.integer = '\n'; }
+    ;
+
+%%
+
+
+
+int crt_yyparse_statement() { return crt_yyparse(); }

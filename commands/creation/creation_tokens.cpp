@@ -1,0 +1,377 @@
+// The creation grammar's token reader and its shared actions: operands read
+// by the main grammar, qualifiers, option-word sets, data prompts,
+// questions and the end of a definition.
+#include "commands/creation/creation_tokens.h"
+
+#include <cctype>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "cmdlang/coordinate_input.h"
+#include "cmdlang/family_operands.h"
+#include "cmdlang/grammar_support.h"
+#include "cmdlang/input_levels.h"
+#include "cmdlang/input_state.h"
+#include "cmdlang/lexer_state.h"
+#include "cmdlang/option_words.h"
+#include "cmdlang/statement_hooks.h"
+#include "cmdlang/tokens.h"
+#include "commands/creation/creation_params.h"
+#include "commands/creation/creation_track.h"
+#include "commands/creation/kind_hooks.h"
+#include "commands/creation/point_buffer.h"
+#include "kernel/messages.h"
+
+int crt_yyparse_statement();
+
+namespace {
+
+// What the reader keeps for the statement being parsed.
+struct ReaderState {
+    // Tokens read ahead: the one after an operand, the one after "$", and
+    // the rest of a line whose statement ended with a question.
+    std::deque<std::pair<int, SemanticValue>> held;
+    int words = kWordsNone;
+    bool data = false;             // a line end may arm the data prompt
+    bool lines = false;            // the data of LINES (an empty line builds)
+    bool after_terminator = false; // the last token ended a line or began the statement
+    bool continuation = false;     // the statement is a line typed at a data prompt
+    bool asked = false;            // the statement ended with a question
+    int result = 0;
+};
+
+ReaderState &rs() {
+    static ReaderState state;
+    return state;
+}
+
+const int kUndefinedToken = 3999;  // makes the grammar report a syntax error
+
+void words_point_data() {
+    primer_add(kOwFragment, "fragment=", 1);
+    primer_add(kOwInteractive, "interactive", 1);
+    primer_add(kOwKs, "ks", 2);
+    primer_add(kOwK, "k?", 1);
+    primer_add(kOwK, "k", 1);
+    primer_add(kOwM, "m?", 1);
+    primer_add(kOwM, "m", 1);
+    primer_add(kOwR, "r", 1);
+    primer_add(kOwAr, "ar", 2);
+    primer_add(kOwADot, "a.", 1);
+    primer_add(kOwHDot, "h.", 1);
+    primer_add(kOwBDot, "b.", 1);
+}
+
+void words_fill_attributes() {
+    primer_add(kOwHatch, "hatch=", 1);
+    primer_add(kOwTile, "tile=", 1);
+    primer_add(kOwRender, "render=", 1);
+    primer_add(kOwColour, "colour=", 1);
+}
+
+void words_qualifiers() {
+    primer_add(kOwADot, "a.", 1);
+    primer_add(kOwHDot, "h.", 1);
+    primer_add(kOwBDot, "b.", 1);
+}
+
+// The option table holds the words of the current context; it is filled
+// again before every token, so that a word may be given more than once.
+void register_words() {
+    primer_clear();
+    switch (rs().words) {
+        case kWordsLinesStatement: words_point_data(); break;
+        case kWordsFacesStatement:
+            primer_add(kOwFragment, "fragment=", 1);
+            primer_add(kOwInteractive, "interactive", 1);
+            words_fill_attributes();
+            primer_add(kOwDirection, "direction=", 1);
+            break;
+        case kWordsSolidStatement:
+            words_fill_attributes();
+            words_point_data();
+            break;
+        case kWordsPointData: words_point_data(); break;
+        case kWordsFacesExtrude:
+            primer_add(kOwNo, "no", 1);
+            primer_add(kOwR, "r", 1);
+            words_qualifiers();
+            break;
+        case kWordsFacesTop:
+            primer_add(kOwNo, "no", 1);
+            primer_add(kOwYes, "yes", 1);
+            break;
+        case kWordsSolidExtrude:
+            primer_add(kOwI, "i*", 1);
+            words_qualifiers();
+            break;
+        default: break;
+    }
+}
+
+int raw_token(SemanticValue *value) {
+    ReaderState &s = rs();
+    if (!s.held.empty()) {
+        const int token = s.held.front().first;
+        *value = s.held.front().second;
+        s.held.pop_front();
+        return token;
+    }
+    register_words();
+    lex_set_qualifier_first(1);
+    const int token = cmd_yylex();
+    *value = lex_value();
+    return token;
+}
+
+void hold_front(int token, const SemanticValue &value) { rs().held.emplace_front(token, value); }
+
+bool at_keyboard() { return cmd_get_exec_mode() == kLevelKeyboard; }
+
+bool qualifier_word(const char *text) {
+    std::string w = text;
+    for (char &c : w) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return w == "A" || w == "H" || w == "B" || w == "AB";
+}
+
+// A point or number operand read by the main grammar; the token after it
+// is held for the next read.
+int operand(int kind, int first, const SemanticValue &value, SemanticValue *out) {
+    FamilyOperand result;
+    if (family_read_operand(kind, first, value, &result) != 0) return kUndefinedToken;
+    if (result.next_token >= 0) rs().held.emplace_front(result.next_token, result.next_value);
+    *out = result.value;
+    return kind == kFamilyOperandPoint ? kTkPoint : kTkNumber;
+}
+
+// The prompt and continuation token of the data of a statement, or of a
+// question (shown with " ?").
+void store_prompt(int token, int group, int number, bool question) {
+    char text[96] = "";
+    get_message_text_by_value(group, number, text);
+    std::string prompt = text;
+    if (question) prompt += " ?";
+    cmd_store_prompt(prompt.c_str());
+    cmd_set_prompt_token(token);
+}
+
+// Asks a question in the middle of a statement: the prompt armed at every
+// level, the answer words registered, and the rest of the line kept as the
+// answer (a line end there leaves the answer to the next line).
+void ask(int token, int group, int number, bool question, int words) {
+    store_prompt(token, group, number, question);
+    cmd_rearm_prompt();
+    rs().asked = true;
+    rs().words = words;
+    SemanticValue value;
+    const int next = raw_token(&value);
+    if (next != '\n' && next != 0) hold_front(next, value);
+}
+
+// After every point of an outline: a closed face outline asks whether it
+// is extruded, a closed solid outline for its extrusion. 1 when asked.
+int after_point() {
+    const int kind = creation_params().kind;
+    if (kind == kKindFace && smt_ite_face_closed_test()) {
+        ask(kCtFacesExtrude, 9, 2, false, kWordsFacesExtrude);
+        return 1;
+    }
+    if (kind == kKindSolid && smt_ite_solid_closed_test()) {
+        ask(kCtSolidExtrude, 9, 4, false, kWordsSolidExtrude);
+        return 1;
+    }
+    return 0;
+}
+
+// The context that the first token of a statement opens.
+void open_statement(int token) {
+    ReaderState &s = rs();
+    s.data = s.lines = false;
+    s.after_terminator = false;
+    s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid;
+    switch (token) {
+        case kCtLines: s.lines = true; [[fallthrough]];
+        case kCtFaces:
+        case kCtSolid:
+            s.data = true;
+            s.after_terminator = true;
+            s.words = kWordsPointData;
+            break;
+        case kCtFacesExtrude: s.words = kWordsFacesExtrude; break;
+        case kCtFacesTop: s.words = kWordsFacesTop; break;
+        case kCtSolidExtrude: s.words = kWordsSolidExtrude; break;
+        default:
+            // A statement line: its data prompt is ready before its first
+            // line end is read.
+            s.data = true;
+            s.lines = token == 1206;  // LINES
+            store_prompt(s.lines ? kCtLines : token == 1128 ? kCtFaces : kCtSolid, 7, 48, false);
+            break;
+    }
+}
+
+bool creation_first_token(int token) {
+    return token == 1206 || token == 1128 || token == 1360 || token == 1169 ||
+           (token >= kCtLines && token <= kCtSolidExtrude);
+}
+
+}  // namespace
+
+int crt_yylex(SemanticValue *value) {
+    ReaderState &s = rs();
+    SemanticValue raw;
+    int token = raw_token(&raw);
+    *value = raw;
+    const bool after_terminator = s.after_terminator;
+    s.after_terminator = false;
+    switch (token) {
+        case 0: return kTkEndOfInput;
+        case kCtLines:
+        case kCtFaces:
+        case kCtSolid:
+            // A line end right after the token is an empty data line.
+            s.after_terminator = true;
+            return token;
+        case ';':
+            s.after_terminator = true;
+            return kTkSemicolon;
+        case '\n':
+            s.after_terminator = true;
+            if (!s.data || (after_terminator && s.lines)) return kTkLineEnd;
+            return cmd_apply_prompt() ? kTkPromptEnd : kTkLineEnd;
+        case '$': {
+            SemanticValue next_value;
+            const int next = raw_token(&next_value);
+            hold_front(next, next_value);
+            if (!family_token_begins_number(next)) creation_set_dashed_qualifier();
+            return kTkDashed;
+        }
+        case kOwADot: coord_set_changed(); return token;
+        case kOwHDot: coord_set_flag_h(); return token;
+        case kOwBDot: coord_set_flag_b(); return token;
+        default: break;
+    }
+    if ((token == TK_WORD && qualifier_word(raw.text)) || token == TK_QUAL_A || token == TK_QUAL_B ||
+        token == TK_QUAL_H) {
+        coord_parse_qualifier(raw.text);
+        return kTkQualifier;
+    }
+    if (family_token_begins_point(token)) {
+        if (token >= TK_DIR_E && token <= TK_DIR_D) coord_parse_qualifier(raw.text);
+        return operand(kFamilyOperandPoint, token, raw, value);
+    }
+    if (family_token_begins_number(token)) return operand(kFamilyOperandNumber, token, raw, value);
+    return token;
+}
+
+void crt_set_words(int word_set) { rs().words = word_set; }
+
+void crt_attributes_end(int word_set) {
+    smt_ite_start();
+    rs().words = word_set;
+}
+
+int crt_point(const double point[3]) {
+    smt_ite_add_point(point);
+    return after_point();
+}
+
+int crt_close_outline(int moved) {
+    if (moved) coord_set_changed();
+    smt_ite_close_outline();
+    return after_point();
+}
+
+void crt_data_end(int terminator) {
+    cmd_clear_prompt_state();
+    cmd_unget_char(terminator);
+    smt_ite_execute();
+}
+
+void crt_data_open(void) {}
+
+void crt_cancel(void) {
+    smt_ite_cancel();
+    cmd_clear_prompt_state();
+}
+
+int crt_faces_extrusion_point(const double point[3]) {
+    smt_ite_add_point(point);
+    smt_ite_face_sides();
+    if (point_buffer().records.empty()) {
+        // The outline was refused: no question follows.
+        cmd_clear_prompt_state();
+        return 0;
+    }
+    ask(kCtFacesTop, 9, 3, true, kWordsFacesTop);
+    return 1;
+}
+
+void crt_faces_build(int terminator, int) {
+    cmd_clear_prompt_state();
+    cmd_unget_char(terminator);
+    smt_ite_execute();
+}
+
+void crt_solid_build(int terminator) {
+    cmd_clear_prompt_state();
+    cmd_unget_char(terminator);
+    smt_ite_execute();
+}
+
+void crt_solid_missing(int terminator) {
+    if (at_keyboard()) crt_question_again();
+    else crt_solid_build(terminator);
+}
+
+void crt_question_again(void) { cmd_apply_prompt(); }
+
+void crt_set_result(int result) { rs().result = result; }
+
+void crt_yyerror(const char *message) { grammar_report_error(message); }
+
+int parse_creation_statement(void) {
+    ReaderState &s = rs();
+    s.result = 0;
+    s.asked = false;
+    SemanticValue value = lex_value();
+    const int first = cmd_yylex();
+    value = lex_value();
+    if (!creation_first_token(first)) {
+        // A creation statement this family does not build yet gets the
+        // main grammar's answer for a family that is not available.
+        s.held.clear();
+        StatementHooks &hooks = statement_hooks();
+        int (*const self)() = hooks.family_grammar[kFamilyCreation];
+        hooks.family_grammar[kFamilyCreation] = nullptr;
+        const int result = shook_family_grammar(kFamilyCreation, main_grammar_word_text());
+        hooks.family_grammar[kFamilyCreation] = self;
+        return result;
+    }
+    open_statement(first);
+    // The rest of the statement is no command word.
+    lex_state().word_state = 1;
+    hold_front(first, value);
+    const int parsed = crt_yyparse_statement();
+    if (parsed != 0) {
+        s.held.clear();
+        // The definition stays open: at the keyboard its data prompt comes
+        // back for the next line.
+        if (s.continuation) cmd_apply_prompt();
+        return 1;
+    }
+    // Tokens read ahead belong to the next statement only after a
+    // question; otherwise a terminator among them goes back to the input.
+    if (!s.asked) {
+        for (const auto &held : s.held)
+            if (held.first == ';' || held.first == '\n') {
+                cmd_unget_char(held.first);
+                break;
+            }
+        s.held.clear();
+    }
+    lex_restart_statement();
+    return s.result;
+}

@@ -1,0 +1,98 @@
+// The token reader of the creation grammar and the actions its statements
+// share: option-word sets registered per context, point and number
+// operands read by the main grammar's expression rules, qualifiers, the
+// framing of data lines (a line end at the keyboard arms the data prompt
+// and ends the statement with the definition open), the questions asked in
+// the middle of a statement, and the end of a definition.
+#pragma once
+
+#include "cmdlang/semantic_value.h"
+
+// Tokens of the creation grammar beyond the scanner's own. The option
+// words are local to the family's statements; the continuation tokens
+// stand first in a line typed at one of the family's prompts.
+enum CreationToken {
+    kOwFragment = 3001,
+    kOwInteractive,
+    kOwKs,
+    kOwK,
+    kOwM,
+    kOwR,
+    kOwAr,
+    kOwADot,
+    kOwHDot,
+    kOwBDot,
+    kOwHatch,
+    kOwColour,
+    kOwTile,
+    kOwRender,
+    kOwDirection,
+    kOwNo,
+    kOwYes,
+    kOwI,
+
+    kCtLines = 3101,      // a data line of LINES
+    kCtFaces,             // a data line of a FACES outline
+    kCtFacesExtrude,      // the answer: extruded?
+    kCtFacesTop,          // the answer: topped?
+    kCtSolid,             // a data line of a SOLID or HOLLOW outline
+    kCtSolidExtrude,      // the answer: the extrusion vector
+
+    kTkPoint = 3201,      // a point expression (value.point)
+    kTkNumber,            // a number expression (value.number)
+    kTkQualifier,         // A, H or B written as a word (flags set already)
+    kTkDashed,            // "$" before a point (flag set already)
+    kTkSemicolon,
+    kTkLineEnd,
+    kTkPromptEnd,         // a line end at a data prompt of the keyboard
+    kTkEndOfInput,
+};
+
+// CreationWordSet: the option words a context registers.
+enum CreationWordSet {
+    kWordsNone = 0,
+    kWordsLinesStatement,  // LINES: its attributes and the point-data words
+    kWordsFacesStatement,  // FACES attributes
+    kWordsSolidStatement,  // SOLID, HOLLOW attributes and the point-data words
+    kWordsPointData,       // the point-data words
+    kWordsFacesExtrude,    // "no", "r" and the qualifiers
+    kWordsFacesTop,        // "no", "yes"
+    kWordsSolidExtrude,    // "i*" and the qualifiers
+};
+
+// The reader of the generated parser.
+int crt_yylex(SemanticValue *value);
+void crt_yyerror(const char *message);
+
+// Context changes made by the actions.
+void crt_set_words(int word_set);
+
+// The attribute list ended: the kind's start hook runs, and the words of
+// the data are registered.
+void crt_attributes_end(int word_set);
+// A point of the data: added, then the closed test of faces and solids;
+// 1 when the outline closed and its question was asked (the statement
+// ends), else 0.
+int crt_point(const double point[3]);
+int crt_close_outline(int moved);
+// The data ended with a terminator (pushed back for the main grammar): the
+// kind's execute, the default prompt back.
+void crt_data_end(int terminator);
+// A line end at the keyboard: the definition stays open for the data
+// prompt's next line.
+void crt_data_open(void);
+// "!" on a continuation line: the definition is cancelled.
+void crt_cancel(void);
+// Answers of FACES and SOLID.
+int crt_faces_extrusion_point(const double point[3]);
+void crt_faces_build(int terminator, int topped);
+void crt_solid_build(int terminator);
+void crt_question_again(void);
+// A line end alone after the solid's question: asked again at the
+// keyboard; elsewhere the solid is built from what it has.
+void crt_solid_missing(int terminator);
+// The statement's result (0, or 1 at the end of the input inside it).
+void crt_set_result(int result);
+
+// Runs the family grammar on the statement whose first token is queued.
+int parse_creation_statement(void);
