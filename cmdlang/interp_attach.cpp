@@ -2,11 +2,13 @@
 #include "cmdlang/interp_attach.h"
 
 #include "cmdlang/aux_grammar.h"
+#include "cmdlang/db_statement.h"
 #include "cmdlang/file_control.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/plugin_table.h"
 #include "cmdlang/value_reader.h"
+#include "cmdlang/var_statements.h"
 #include "cmdlang/variables_attach.h"
 #include "kernel/hooks.h"
 
@@ -20,4 +22,6 @@ extern "C" void cmdlang_attach(void) {
     cus_attach();
     aux_attach();
     value_reader_attach();
+    var_statements_attach();
+    db_statement_attach();
 }
