@@ -78,6 +78,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token TK_LINE_END 3206
 %token TK_PROMPT_END 3207
 %token TK_END_OF_INPUT 3208
+%token TK_POINT_RANGE 3209
 
 %%
 
@@ -229,11 +230,25 @@ item
     | OW_FRAGMENT TK_NUMBER         { set_creation_attribute_a(n_of($2), 0); }
     | OW_FRAGMENT '=' TK_NUMBER     { set_creation_attribute_a(n_of($3), 0); }
     | OW_INTERACTIVE                { smt_ite_note_interactive(); }
+    | repeat_open
+    ;
+
+/* n "[": the bracketed items follow n times, each time after a ",", as if
+ * they had been typed; the parser reads them as further items. */
+repeat_open
+    : TK_NUMBER '['
+        {
+            if (!crt_repeat(n_of($1))) {
+                grammar_report_error("syntax error");
+                YYABORT;
+            }
+        }
     ;
 
 /* The qualifiers set their flags as they are read; the point takes them. */
 point_item
     : TK_POINT                      { if (crt_point($1.point)) YYACCEPT; }
+    | TK_POINT_RANGE                { if (crt_point_range($1)) YYACCEPT; }
     | qualifier point_item
     ;
 
@@ -314,3 +329,10 @@ answer_terminator
 
 
 int crt_yyparse_statement() { return crt_yyparse(); }
+
+// The reader's token numbers are the grammar's.
+static_assert(int(C_TK_POINT) == int(kTkPoint), "TK_POINT");
+static_assert(int(C_TK_END_OF_INPUT) == int(kTkEndOfInput), "TK_END_OF_INPUT");
+static_assert(int(C_TK_POINT_RANGE) == int(kTkPointRange), "TK_POINT_RANGE");
+static_assert(int(C_OW_I) == int(kOwI), "OW_I");
+static_assert(int(C_CT_SOLID_EXTRUDE) == int(kCtSolidExtrude), "CT_SOLID_EXTRUDE");

@@ -4,6 +4,7 @@
 #include "commands/creation/creation_tokens.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/family_operands.h"
+#include "cmdlang/file_control.h"
 #include "cmdlang/grammar_support.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/input_state.h"
@@ -260,6 +262,20 @@ int crt_yylex(SemanticValue *value) {
     }
     if (family_token_begins_point(token)) {
         if (token >= TK_DIR_E && token <= TK_DIR_D) coord_parse_qualifier(raw.text);
+        // A point variable right before "\\": a range of numbered or named
+        // point variables up to a variable or a number.
+        if (token == TK_PNTVAR && s.held.empty()) {
+            const int c = cmd_raw_char();
+            if (c == '\\') {
+                SemanticValue last;
+                const int end = raw_token(&last);
+                if (end == TK_PNTVAR) gv_named_range(*value, 'P', raw.text, last.text, 0);
+                else if (end == TK_INTEGER) gv_named_range(*value, 'P', raw.text, "", gv_int(std::atof(last.text)));
+                else return kUndefinedToken;
+                return kTkPointRange;
+            }
+            if (c) cmd_unget_char(c);
+        }
         return operand(kFamilyOperandPoint, token, raw, value);
     }
     if (family_token_begins_number(token)) return operand(kFamilyOperandNumber, token, raw, value);
@@ -329,6 +345,13 @@ void crt_solid_missing(int terminator) {
 void crt_question_again(void) { cmd_apply_prompt(); }
 
 void crt_set_result(int result) { rs().result = result; }
+
+int crt_point_range(const SemanticValue &range) {
+    if (range.ref.name[0]) smt_ite_add_point_range(range.ref.name, range.ref.index, range.ref.last);
+    return after_point();
+}
+
+int crt_repeat(int n) { return cmd_repeat_bracket_list(n); }
 
 void crt_yyerror(const char *message) { grammar_report_error(message); }
 

@@ -46,6 +46,7 @@ enum CreationToken {
     kTkLineEnd,
     kTkPromptEnd,         // a line end at a data prompt of the keyboard
     kTkEndOfInput,
+    kTkPointRange,        // a range of point variables (value.ref: name, first index, last)
 };
 
 // CreationWordSet: the option words a context registers.
@@ -91,6 +92,11 @@ void crt_question_again(void);
 // A line end alone after the solid's question: asked again at the
 // keyboard; elsewhere the solid is built from what it has.
 void crt_solid_missing(int terminator);
+// A range of point variables: each element that can be read is added.
+int crt_point_range(const SemanticValue &range);
+// n "[" items "]": the bracketed items are read n times; 0 when the list
+// cannot be repeated (no closing bracket, or too long).
+int crt_repeat(int n);
 // The statement's result (0, or 1 at the end of the input inside it).
 void crt_set_result(int result);
 

@@ -56,6 +56,9 @@ TEST_F(CreationTest, LinePointRules) {
          {0, p1, pen_word(1, 3), -1, p1}},
         // "k" removes the last point, "k0" nothing.
         {"LINES;(1,0,0),(2,0,0),k,k0,(2,2,0);;", {{0, 0, 0}, {1, 0, 0}, {2, 2, 0}}, {0, p1, p1}},
+        // A repeat group: the bracketed items twice.
+        {"LINES;2[(1,0,0),(2,0,0)],(3,3,0);;", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 3, 0}},
+         {0, p1, p1, p1, p1, p1}},
         // A direction word is relative to the current point.
         {"LINES;(1,1,0),e4,n2;;", {{0, 0, 0}, {1, 1, 0}, {5, 1, 0}, {5, 3, 0}}, {0, p1, p1, p1}},
     };
@@ -71,6 +74,18 @@ TEST_F(CreationTest, LinePointRules) {
         EXPECT_EQ(built[0].points, c.points) << c.line;
         EXPECT_EQ(built[0].words, c.words) << c.line;
     }
+}
+
+TEST_F(CreationTest, RangesOfPointVariables) {
+    type({"POINTS P1\\P3", "P1 = (1,1,0)", "P2 = (2,1,0)", "P3 = (3,1,0)"});
+    EXPECT_EQ(type({"LINES;A P1\\P3,P1\\2;;"}), "");
+    const std::vector<BuiltItem> built = items();
+    ASSERT_EQ(built.size(), 1u);
+    // The move qualifier holds for the whole first range: its moves share
+    // one record, and the second range draws.
+    EXPECT_EQ(built[0].points, (Points{{3, 1, 0}, {1, 1, 0}, {2, 1, 0}}));
+    EXPECT_EQ(built[0].words[0], 0);
+    EXPECT_GT(built[0].words[2], 0);
 }
 
 TEST_F(CreationTest, ContinuationLinesAtTheKeyboardAndCancel) {
