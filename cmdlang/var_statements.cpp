@@ -361,6 +361,7 @@ void stmt_var_choose_file(const char *name) {
     // One reading with nothing selected checks the mark and changes nothing.
     const int outer = var_get_creation_level();
     const int level = var_push_level();
+    set_iferr_state(0);
     var_file_read(&unit, r.file.c_str(), int(r.file.size()), 0, 1, 0);
     var_delete_level(level);
     var_set_creation_level(outer);

@@ -1,0 +1,30 @@
+NUMERICS V1\V12, X, Q
+STRINGS S1, TX
+POINTS P1, PT
+V5 = 1
+V7 = 7.5
+P1 = (4,5,6)
+S1 = 'text of the file'
+VARIABLES refs
+X = DATA(V7)
+TELL X
+DATA refs
+X = DATA(V7)
+TELL X
+X = DATA(V5 2)
+TELL X
+X = DATA(P1)
+TELL X
+V10 = DATA(P1)
+TELL V10, V11, V12
+PT = DATA(P1)
+TX = DATA(S1)
+DATA(Q) = 3.5
+X = DATA(Q)
+TELL X
+X = DATA(MISSING)
+TELL X
+DATA
+X = DATA(V7)
+DATA data/damaged
+IFERROR TELL 'refused'
