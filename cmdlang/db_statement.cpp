@@ -121,8 +121,13 @@ int db_connect_statement(const char *rest) {
         name = completed;
     }
     // The path is kept as written: on this system "/" separates folders
-    // and a dot belongs to the name.
-    std::string database = name;
+    // and a dot belongs to the name. The driver gets the host path that the
+    // file layer would open, so that an existing file is found whatever the
+    // case of its name.
+    char path[kFullPathBuffer] = {};
+    int path_length = 0;
+    mf_full_path(name.c_str(), path, &path_length);
+    std::string database = path_length > 0 ? std::string(path, size_t(path_length)) : name;
     const std::string extra = setting("SQL_CONNECT", &set);
     if (set && !extra.empty()) database += ";" + extra;
     odbc_connect(database.c_str(), dsn.c_str());

@@ -1,0 +1,154 @@
+// The DB statement on unixODBC with the SQLite driver: a data source of a
+// private odbc.ini (ODBCSYSINI and ODBCINI point into the test's folder),
+// the control words and their result lines, continued lines joined into
+// one SQL statement, syntax errors of the database word, and the setting
+// SQL_CONNECT kept out of every line shown.
+#include <sql.h>
+#include <sqlext.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cmdlang/db_statement.h"
+#include "kernel/flags.h"
+#include "kernel/output.h"
+#include "kernel/settings.h"
+#include "variables_fixture.h"
+
+namespace {
+
+class DbStatementTest : public VariablesTest {
+protected:
+    void SetUp() override {
+        VariablesTest::SetUp();
+        char pattern[] = "/tmp/velko-db-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        db_ = dir_ + "/parts.db";
+        std::ofstream(dir_ + "/odbcinst.ini") << "[SQLite3]\nDriver=libsqlite3odbc.so\n";
+        std::ofstream(dir_ + "/odbc.ini") << "[velkotest]\nDriver=SQLite3\nDatabase=" << db_ << "\n";
+        setenv("ODBCSYSINI", dir_.c_str(), 1);
+        setenv("ODBCINI", (dir_ + "/odbc.ini").c_str(), 1);
+        vel_putenv("PATCH3240=");
+        db_statement_reset();
+    }
+    void TearDown() override {
+        if (odbc_is_connected()) db_statement_line("terminate");
+        vel_putenv("SQL_CONNECT=");
+        std::string cmd = "rm -rf '" + dir_ + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        VariablesTest::TearDown();
+    }
+    void clear_output() {
+        message_flush();
+        out_.clear();
+    }
+    void run(const std::vector<std::string> &texts) {
+        for (const std::string &t : texts) db_statement_line(t.c_str());
+    }
+    // The rows of a query, fields joined by "|", read through a connection
+    // of the test's own.
+    std::vector<std::string> rows(const std::string &sql) {
+        std::vector<std::string> out;
+        SQLHENV env;
+        SQLHDBC dbc;
+        SQLHSTMT stmt;
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+        std::string conn = "DSN=velkotest;";
+        EXPECT_TRUE(SQL_SUCCEEDED(SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR *>(&conn[0]), SQL_NTS,
+                                                   nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
+        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
+        std::string q = sql;
+        if (SQL_SUCCEEDED(SQLExecDirect(stmt, reinterpret_cast<SQLCHAR *>(&q[0]), SQL_NTS))) {
+            SQLSMALLINT columns = 0;
+            SQLNumResultCols(stmt, &columns);
+            while (SQL_SUCCEEDED(SQLFetch(stmt))) {
+                std::string row;
+                for (SQLUSMALLINT c = 1; c <= columns; ++c) {
+                    char field[256] = {};
+                    SQLLEN got = 0;
+                    SQLGetData(stmt, c, SQL_C_CHAR, field, sizeof field, &got);
+                    row += (c > 1 ? "|" : "") + std::string(field);
+                }
+                out.push_back(row);
+            }
+        }
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        SQLDisconnect(dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        SQLFreeHandle(SQL_HANDLE_ENV, env);
+        return out;
+    }
+
+    std::string dir_, db_;
+};
+
+TEST_F(DbStatementTest, CreateAndInsertOverAContinuedLine) {
+    run({"INITIATE", "database " + db_ + " \"velkotest\"", "create table parts (id integer, name text)",
+         "insert into parts values \\   ", "(1, 'bolt')", "terminate"});
+    EXPECT_EQ(get_iferr(), 0);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Driver Manager now loaded", "Data Source now open",
+                                                 "Data Source now closed", "Disconnected from the Driver Manager"}));
+    EXPECT_EQ(rows("select id, name from parts"), std::vector<std::string>{"1|bolt"});
+}
+
+TEST_F(DbStatementTest, LinesThatAreNotStatements) {
+    run({"initiate", "database " + db_ + " \"velkotest\"", "create table t (a text)"});
+    clear_output();
+    struct Case {
+        std::vector<std::string> lines;
+        int iferr;
+    } cases[] = {
+        {{"   \t "}, 0},                                       // blanks only: nothing runs
+        {{"\\", "insert into t values ('joined')"}, 0},        // a lone backslash continues with nothing
+        {{"init"}, 3},                                         // not a control word: SQL, which fails
+        {{"insert into t values (\\", "'a', 'b')"}, 3},        // two values for one column
+    };
+    for (const Case &c : cases) {
+        set_iferr_state(0);
+        run(c.lines);
+        EXPECT_EQ(get_iferr(), c.iferr) << c.lines[0];
+    }
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(rows("select a from t"), std::vector<std::string>{"joined"});
+}
+
+TEST_F(DbStatementTest, QuotedNameNeedsExactlyOneBlankBefore) {
+    run({"initiate"});
+    clear_output();
+    for (const std::string &bad : {"database " + db_ + "  \"velkotest\"", "database " + db_ + " velkotest",
+                                   "database " + db_ + " \""}) {
+        set_iferr_state(0);
+        run({bad});
+        EXPECT_EQ(get_iferr(), 2) << bad;
+        EXPECT_FALSE(odbc_is_connected());
+    }
+    const std::vector<std::string> got = lines();
+    ASSERT_EQ(got.size(), 3u) << testing::PrintToString(got);
+    for (const std::string &l : got) EXPECT_EQ(l.rfind("(E) ", 0), 0u) << l;
+}
+
+TEST_F(DbStatementTest, FailuresAreReportedAndTheConnectionTextIsNotShown) {
+    vel_putenv("SQL_CONNECT=PWD=secret-word");
+    run({"database " + db_ + " \"velkotest\""});  // no driver manager yet
+    EXPECT_EQ(get_iferr(), 3);
+    run({"initiate", "database " + db_ + " \"nosuchsource\""});
+    EXPECT_EQ(get_iferr(), 3);
+    EXPECT_FALSE(odbc_is_connected());
+    set_iferr_state(0);
+    run({"select 1"});  // no data source open
+    EXPECT_EQ(get_iferr(), 3);
+    run({"terminate", "terminate"});
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Error connecting to the data source", "Driver Manager now loaded",
+                                                 "Error connecting to the data source",
+                                                 "Disconnected from the Driver Manager",
+                                                 "Error disconnecting from the Driver Manager"}));
+    for (const std::string &l : lines()) EXPECT_EQ(l.find("secret"), std::string::npos) << l;
+}
+
+}  // namespace
