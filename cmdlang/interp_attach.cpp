@@ -10,6 +10,7 @@
 #include "cmdlang/value_reader.h"
 #include "cmdlang/var_statements.h"
 #include "cmdlang/variables_attach.h"
+#include "cmdlang/working_plane.h"
 #include "kernel/hooks.h"
 
 extern "C" void cmdlang_attach(void) {
@@ -24,4 +25,5 @@ extern "C" void cmdlang_attach(void) {
     value_reader_attach();
     var_statements_attach();
     db_statement_attach();
+    working_plane_attach();
 }

@@ -1,5 +1,6 @@
 DB initiate
 DB database parts.db "velkotest"
+DB drop table if exists parts
 DB create table parts (id integer, name text)
 IFERROR TELL 'create failed'
 DB insert into parts values \
