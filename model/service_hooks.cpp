@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
 
@@ -12,6 +13,7 @@ ModelServiceHooks &model_service_hooks() {
 }
 
 void service_missing(const char *what) {
+    if (messages_are_suppressed()) return;
     print_message_by_value(16, 270);
     message_text_out_separated(what, int(std::strlen(what)));
     message_flush();

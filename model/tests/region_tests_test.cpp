@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kernel/arrays.h"
+#include "kernel/output.h"
 #include "model/api_hooks.h"
 #include "model/item_access.h"
 #include "model/item_list.h"
@@ -473,7 +474,18 @@ TEST_F(RegionItemsTest, MissingServicesPickNothing) {
     const double centre[3] = {5, 5, 5};
     const int id = make(kPoint, centre, 1), shape_item = make(kShapeBody, centre, 1);
     model_service_hooks() = ModelServiceHooks();
-    set_messages_suppressed(1);
+    {
+        // The missing view is reported, but not while messages are suppressed.
+        OutputCapture capture;
+        use(kViewRect);
+        EXPECT_EQ(test(id, 1).first, 0);
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_NE(capture.lines()[0].find("view projection"), std::string::npos) << capture.lines()[0];
+        set_messages_suppressed(1);
+        capture.clear();
+        EXPECT_EQ(test(id, 1).first, 0);
+        EXPECT_TRUE(capture.lines().empty());
+    }
     for (int kind : {kViewRect, kPolygon}) {
         use(Region(kind));
         EXPECT_EQ(test(id, 1).first, 0) << kRegionNames[kind];
