@@ -11,6 +11,7 @@
 #include "commands/creation/creation_attach.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/point_buffer.h"
+#include "kernel/arrays.h"
 #include "kernel/current_attributes.h"
 #include "model/item_layout.h"
 #include "model/model_stack.h"
@@ -41,6 +42,10 @@ protected:
     void TearDown() override {
         buffer_release();
         MUSTK_resetStacks();
+        // The kernel keeps the buffers of freed arrays for reuse: release
+        // them all.
+        int all = -1;
+        mafree(&all);
         current_attributes() = CurrentAttributes{};
         GrammarTest::TearDown();
     }

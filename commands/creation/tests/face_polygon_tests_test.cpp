@@ -65,7 +65,9 @@ TEST(FacePolygonTests, FccondDropsRepeatedVerticesAndGivesTheNormal) {
     fccond(&array, &count, normal, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(count, 4);
-    mafree(&array);
+    // The kernel keeps freed buffers for reuse: release them all.
+    int all = -1;
+    mafree(&all);
 }
 
 TEST(FacePolygonTests, ReflexTellsConvexPolygons) {
@@ -87,4 +89,6 @@ TEST(FacePolygonTests, ReflexTellsConvexPolygons) {
         EXPECT_EQ(result, c.result) << c.points.size();
         mafree(&array);
     }
+    int all = -1;
+    mafree(&all);
 }
