@@ -163,13 +163,15 @@ void store_prompt(int token, int group, int number, bool question) {
 // level, the answer words registered, and the rest of the line kept as the
 // answer (a line end there leaves the answer to the next line).
 void ask(int token, int group, int number, bool question, int words) {
-    store_prompt(token, group, number, question);
-    cmd_rearm_prompt();
-    rs().asked = true;
+    // The token after the question is read before the prompt is armed (the
+    // token entry would hand out the armed continuation token first).
     rs().words = words;
     SemanticValue value;
     const int next = raw_token(&value);
     if (next != '\n' && next != 0) hold_front(next, value);
+    store_prompt(token, group, number, question);
+    cmd_rearm_prompt();
+    rs().asked = true;
 }
 
 // After every point of an outline: a closed face outline asks whether it

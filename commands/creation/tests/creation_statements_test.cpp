@@ -132,6 +132,11 @@ TEST_F(CreationTest, FacesFlatExtrudedAndTopped) {
     ASSERT_EQ(built.size(), 5u);
     EXPECT_EQ(built[1].points, (Points{{0, 0, 0}, {10, 0, 0}, {5, 5, 8}}));
 
+    // "r" closes the outline; "r" before the extrusion point is a separator.
+    MUSTK_resetStacks();
+    EXPECT_EQ(type({"MOVE (0,0,0)", "FACES;(10,0,0),(10,10,0),(0,10,0),r,r,u5", "yes"}), "");
+    EXPECT_EQ(items().size(), 6u);
+
     // Without the top face: five surfaces.
     MUSTK_resetStacks();
     EXPECT_EQ(type({"MOVE (0,0,0)", "FACES;(10,0,0),(10,10,0),(0,10,0),(0,0,0),u5,no;"}), "");
