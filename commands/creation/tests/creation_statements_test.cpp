@@ -115,6 +115,14 @@ TEST_F(CreationTest, FacesFlatExtrudedAndTopped) {
     EXPECT_EQ(built[0].points, (Points{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}));
     EXPECT_EQ(point_at(built[0].record, surface_layout::normal), (std::vector<double>{0, 0, 1}));
 
+    // "direction=" turns the normal its way and marks the face kind 1.
+    MUSTK_resetStacks();
+    EXPECT_EQ(type({"MOVE (0,0,0)", "FACES direction=(0,0,-3);(10,0,0),(10,10,0),(0,10,0),(0,0,0),no;"}), "");
+    built = items();
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(point_at(built[0].record, surface_layout::normal), (std::vector<double>{0, 0, -1}));
+    EXPECT_EQ(int_at(built[0].record, surface_layout::style) & 7, 1);
+
     // Extruded by a relative point, with a top face: bottom, four sides and
     // the top, asked at the keyboard line by line.
     MUSTK_resetStacks();
