@@ -7,6 +7,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/plugin_table.h"
+#include "cmdlang/process_channels.h"
 #include "cmdlang/value_reader.h"
 #include "cmdlang/var_statements.h"
 #include "cmdlang/variables_attach.h"
@@ -25,5 +26,6 @@ extern "C" void cmdlang_attach(void) {
     value_reader_attach();
     var_statements_attach();
     db_statement_attach();
+    process_channels_attach();
     working_plane_attach();
 }

@@ -8,6 +8,7 @@
 
 #include "cmdlang/io_lists.h"
 #include "cmdlang/io_units.h"
+#include "cmdlang/pending_commands.h"
 #include "cmdlang/string_services.h"
 #include "cmdlang/variable_exports.h"
 #include "kernel/flags.h"
@@ -221,9 +222,12 @@ private:
                 return false;
             }
             if (line_ == "|") continue;
-            // A line of commands from the child process is no data; the
-            // interpreter has no place for it yet, so the statement ends.
-            if (!line_.empty() && line_[0] == '|') return false;
+            // A line of commands from the child process is no data: its
+            // text waits for the interpreter and the statement ends.
+            if (!line_.empty() && line_[0] == '|') {
+                cmd_text_append(line_.c_str() + 1);
+                return false;
+            }
             return true;
         }
     }

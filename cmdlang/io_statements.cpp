@@ -14,6 +14,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/io_lists.h"
 #include "cmdlang/io_units.h"
+#include "cmdlang/pending_commands.h"
 #include "cmdlang/scanner.h"
 #include "cmdlang/string_services.h"
 #include "cmdlang/variable_exports.h"
@@ -170,7 +171,11 @@ void stmt_write_file(const char *file) {
     io_list_state().data_file = name;
 }
 
-void stmt_read_end(void) { execute(kIoRead); }
+void stmt_read_end(void) {
+    execute(kIoRead);
+    // Commands a channel sent in place of data run once the READ is over.
+    cmd_run_pending_text();
+}
 void stmt_write_end(void) { execute(kIoWrite); }
 
 void stmt_encode(const char *name, int index) {

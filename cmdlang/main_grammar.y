@@ -2560,13 +2560,17 @@ io_statement
     | CMD_SEARCH io_raw_rest end        { stmt_search($2.text); }
     ;
 
-/* The rest of the statement read raw, before the scanner reads on; caret
+/* The rest of the statement read raw, before the scanner reads on, its
+ * blanks kept (a command's arguments are separated by them); caret
  * references expanded (SEARCH expands its own). */
 io_raw_rest
     : %empty
         {
             char text[256] = {};
+            const int skipping = cmd_get_blank_skipping();
+            cmd_set_blank_skipping(0);
             cmd_read_word(text, ";\n");
+            cmd_set_blank_skipping(skipping);
             const char *p = text;
             while (*p == ' ' || *p == '\t') ++p;
             gv_text($$, p);

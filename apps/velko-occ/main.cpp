@@ -16,6 +16,7 @@
 #include "cmdlang/statement_services.h"
 #include "cmdlang/value_hooks.h"
 #include "commands/creation/creation_attach.h"
+#include "commands/files/files_attach.h"
 #include "graphics/graphics_startup.h"
 #include "gwin/graphics_targets.h"
 #include "kernel/file_units.h"
@@ -96,6 +97,7 @@ int main(int argc, char **argv) {
     cmdlang_attach();
     model_files_attach();
     creation_attach();
+    files_attach();
     char envchar = 0;
     file_units_init(&envchar);
     install_signal_handler();

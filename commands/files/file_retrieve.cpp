@@ -1,0 +1,284 @@
+// File retrieval into the active stack: the header of a model file read for
+// its box and reference points, the placement computed from the decoded
+// parameters, and the file merged or referred to through the submodel
+// builder; UPDATE's model in update.
+#include "commands/files/file_retrieve.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "cmdlang/coordinate_input.h"
+#include "commands/creation/commit.h"
+#include "commands/files/action_names.h"
+#include "commands/files/model_description.h"
+#include "commands/files/placement_decode.h"
+#include "commands/files/plot_etch.h"
+#include "kernel/constants.h"
+#include "kernel/file_openers.h"
+#include "kernel/file_units.h"
+#include "kernel/flags.h"
+#include "kernel/hooks.h"
+#include "kernel/messages.h"
+#include "kernel/output.h"
+#include "kernel/word_files.h"
+#include "model/api_wrappers.h"
+#include "model/item_chain.h"
+#include "model/model_file_format.h"
+#include "model/model_stack.h"
+#include "model/partitions.h"
+#include "model/public/velko_api.h"
+
+namespace {
+
+// The header is read up to this many bytes (about 2300 numbered points).
+constexpr int kHeaderReadMax = 65536;
+
+int32_t word_at(const unsigned char *bytes, size_t at, bool swap) {
+    int32_t w;
+    std::memcpy(&w, bytes + at, 4);
+    return swap ? swap_word(w) : w;
+}
+
+double double_at(const unsigned char *bytes, size_t at, bool swap) {
+    unsigned char b[8];
+    std::memcpy(b, bytes + at, 8);
+    if (swap)
+        for (int k = 0; k < 4; ++k) std::swap(b[k], b[7 - k]);
+    double d;
+    std::memcpy(&d, b, 8);
+    return d;
+}
+
+double float_at(const unsigned char *bytes, size_t at, bool swap) {
+    const int32_t w = word_at(bytes, at, swap);
+    float f;
+    std::memcpy(&f, &w, 4);
+    return f;
+}
+
+bool ask(int group, int number) {
+    if (kernel_flags().prompts_off) return true;
+    char text[96] = "";
+    get_message_text_by_value(group, number, text);
+    FileOpenerHooks &hooks = file_opener_hooks();
+    return hooks.ask_yes_no ? hooks.ask_yes_no(text) != 0 : true;
+}
+
+bool messages_shown() { return !kernel_flags().messages_suppressed; }
+
+bool is_origin(const double p[3]) { return p[0] == 0.0 && p[1] == 0.0 && p[2] == 0.0; }
+
+// A point placed by the scale (when given) and the frame (rows X, Y, Z,
+// when given).
+void transform_point(const PlacementDecoded &d, double p[3]) {
+    if (d.scale_flag)
+        for (int k = 0; k < 3; ++k) p[k] *= d.scale[k];
+    if (d.frame_flag) {
+        double r[3];
+        for (int k = 0; k < 3; ++k) r[k] = p[0] * d.x_axis[k] + p[1] * d.y_axis[k] + p[2] * d.normal[k];
+        std::memcpy(p, r, sizeof r);
+    }
+}
+
+PlacementContext placement_context() {
+    PlacementContext c;
+    smt_vec_get_cc(c.current_point);
+    double axes[9];
+    if (kernel_hooks().working_plane_axes && kernel_hooks().working_plane_axes(axes)) {
+        std::memcpy(c.plane_u, axes, 3 * sizeof(double));
+        std::memcpy(c.plane_v, axes + 3, 3 * sizeof(double));
+    }
+    c.angle_factor = angle_unit_factor();
+    return c;
+}
+
+// Reads the start of a model file; the file-layer status of the open.
+int read_header_bytes(const std::string &name, std::vector<unsigned char> *bytes) {
+    int unit = 0, status = 0;
+    const int zero = 0;
+    mfopen(unit_name(name).c_str(), &zero, &zero, &unit, &status);
+    if (status) return status;
+    bytes->assign(kHeaderReadMax, 0);
+    int got = 0;
+    while (got < kHeaderReadMax) {
+        int want = kHeaderReadMax - got;
+        const int n = mf_read_bytes(&unit, bytes->data() + got, &want);
+        if (n <= 0) break;
+        got += n;
+    }
+    bytes->resize(size_t(got));
+    int close_status = 0;
+    mfclo(&unit, &close_status);
+    return 0;
+}
+
+// Brings the model file in: 1 when something was placed.
+int retrieve_model(int mode) {
+    RetrieveState &state = retrieve_state();
+    FileCommandParams &params = file_params();
+    PlacementContext context = placement_context();
+    PlacementDecoded d;
+    insert_placement_decode(params, context, &d);
+    if (d.status) {
+        set_iferr(3);
+        return 0;
+    }
+    const std::string name = d.name;
+    if (mode == kRetrieveUpdate && state.in_update && messages_shown()) {
+        print_text_line((std::string(message_text(11, 6)) + " " + state.update_name).c_str());
+        if (!ask(11, 7)) {
+            set_iferr(3);
+            return 0;
+        }
+    }
+    if (mode == kRetrieveUpdate) {
+        // An update brings the file in where it was saved from.
+        context.current_point[0] = context.current_point[1] = context.current_point[2] = 0;
+        smt_vec_set_cc(context.current_point);
+    }
+
+    std::vector<unsigned char> bytes;
+    const int status = read_header_bytes(name, &bytes);
+    if (status == -1) {
+        if (mode == kRetrieveUpdate) {
+            if (messages_shown()) print_error_text(name.c_str(), int(name.size()));
+            if (!ask(11, 9)) return 0;
+            // A new, empty model in update: what is shown goes to the background.
+            int flag = 0, error = 0;
+            background_append_ref(&flag, &error);
+            workspace_model_info_reset();
+            state.in_update = 1;
+            state.update_name = name;
+            return 0;
+        }
+        set_iferr(1);
+        if (messages_shown()) print_error_text(name.c_str(), int(name.size()));
+        return 0;
+    }
+    if (status) {
+        report_error_code(name.c_str(), int(name.size()), status, 0);
+        return 0;
+    }
+    ModelHeaderInfo header;
+    if (!model_header_info(bytes.data(), int(bytes.size()), d.count_i, d.count_o, &header)) {
+        if (messages_shown()) {
+            print_text_line((std::string(message_text(1, 29)) + " " + name).c_str());
+        }
+        set_iferr(3);
+        return 0;
+    }
+
+    const bool refer = mode != kRetrieveUpdate && d.plain_insert;
+    const bool workspace_empty = active_stack()->head == nullptr;
+    if (!refer && (workspace_empty || mode == kRetrieveUpdate)) {
+        // The file's description and sequence mark become the workspace's.
+        if (const unsigned char *text = model_description_field(bytes.data(), int(bytes.size())))
+            std::memcpy(workspace_model_info().description, text, 8);
+    }
+
+    // The placement: A and B transformed, the offset moves A to the
+    // current point, and the current point ends at B.
+    double a[3], b[3];
+    std::memcpy(a, header.a, sizeof a);
+    std::memcpy(b, header.b, sizeof b);
+    const bool translate = !(is_origin(context.current_point) && is_origin(a));
+    transform_point(d, a);
+    transform_point(d, b);
+    double offset[3];
+    for (int k = 0; k < 3; ++k) offset[k] = context.current_point[k] - a[k];
+    if (translate)
+        for (int k = 0; k < 3; ++k) a[k] += offset[k], b[k] += offset[k];
+    else
+        offset[0] = offset[1] = offset[2] = 0;
+    smt_vec_set_cc(b);
+
+    if (mode == kRetrieveUpdate) {
+        int flag = 0, error = 0;
+        background_append_ref(&flag, &error);
+    }
+    double axes[9];
+    for (int k = 0; k < 3; ++k) axes[k] = d.x_axis[k], axes[3 + k] = d.y_axis[k], axes[6 + k] = d.normal[k];
+    std::string file = unit_name(name);
+    int name_length = int(file.size()) - 1, expand = refer ? 0 : 1, option = refer ? 0 : d.ind;
+    int id = 0, second = 0, error = 0;
+    record_last_item_info();
+    addmod(offset, &d.layer, &d.scale_flag, d.scale, &d.frame_flag, axes, &d.pen_word, &name_length, file.c_str(),
+           header.box, &d.colour, &d.tr, &expand, &option, &id, &second, &error);
+    if (error) {
+        set_iferr(3);
+        return 0;
+    }
+    state.first_new_item = id;
+    if (mode == kRetrieveUpdate) {
+        state.in_update = 1;
+        state.update_name = name;
+        int paron_error = 0;
+        paron(&paron_error);
+    }
+    return 1;
+}
+
+}  // namespace
+
+RetrieveState &retrieve_state() {
+    static RetrieveState state;
+    return state;
+}
+
+int model_header_info(const unsigned char *bytes, int got, int in_number, int out_number, ModelHeaderInfo *info) {
+    *info = ModelHeaderInfo();
+    if (got < 4) return 0;
+    int32_t mark;
+    std::memcpy(&mark, bytes, 4);
+    if (!model_mark_layout(mark, &info->layout, &info->swapped)) return 0;
+    const bool swap = info->swapped != 0;
+    size_t box_at, count_at, record_bytes;
+    if (info->layout == 9) box_at = 4, count_at = 28, record_bytes = 16;
+    else if (info->layout == 10) box_at = 4, count_at = 52, record_bytes = 28;
+    else box_at = 16, count_at = 64, record_bytes = 28;
+    if (size_t(got) < count_at + 4) return 0;
+    for (int k = 0; k < 6; ++k)
+        info->box[k] = info->layout == 9 ? float_at(bytes, box_at + 4 * size_t(k), swap)
+                                         : double_at(bytes, box_at + 8 * size_t(k), swap);
+    const int32_t count = word_at(bytes, count_at, swap);
+    if (count < 0) return 0;
+    info->point_count = count;
+    for (int32_t r = 0; r < count; ++r) {
+        const size_t at = count_at + 4 + size_t(r) * record_bytes;
+        if (at + record_bytes > size_t(got)) break;  // records past the block are not looked at
+        const int32_t number = word_at(bytes, at, swap);
+        if (number <= 0) continue;
+        double p[3];
+        for (int k = 0; k < 3; ++k)
+            p[k] = info->layout == 9 ? float_at(bytes, at + 4 + 4 * size_t(k), swap)
+                                     : double_at(bytes, at + 4 + 8 * size_t(k), swap);
+        if (number == in_number && !info->found_a) std::memcpy(info->a, p, sizeof p), info->found_a = 1;
+        if (number == out_number && !info->found_b) std::memcpy(info->b, p, sizeof p), info->found_b = 1;
+    }
+    return 1;
+}
+
+extern "C" {
+
+void file_retrieve(int mode) {
+    if (mode != kRetrieveGet && mode != kRetrieveUpdate) return;
+    chain_mark();
+    retrieve_state().first_new_item = 0;
+    if (retrieve_model(mode)) {
+        const int redraw = 1, active_only = 0;
+        updstk(&redraw, &active_only);
+    }
+}
+
+void plot_file_etch(int mode) { plot_etch_run(mode); }
+
+void retrieve_state_clear_update(void) {
+    RetrieveState &state = retrieve_state();
+    state.in_update = 0;
+    state.update_name.clear();
+    state.first_new_item = 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,374 @@
+// The file grammar's token reader: per-statement option words, file names
+// read whole, operands read by the main grammar, raw rests of lines.
+#include "commands/files/file_tokens.h"
+
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "cmdlang/command_tokens.h"
+#include "cmdlang/family_operands.h"
+#include "cmdlang/grammar_support.h"
+#include "cmdlang/input_levels.h"
+#include "cmdlang/lexer_state.h"
+#include "cmdlang/option_words.h"
+#include "cmdlang/statement_hooks.h"
+#include "cmdlang/tokens.h"
+
+int fil_yyparse_statement();
+
+namespace {
+
+struct ReaderState {
+    std::deque<std::pair<int, SemanticValue>> held;
+    int command = 0;            // the statement's command token
+    int words = kFileWordsNone; // the words registered before the next token
+    int option_words = kFileWordsNone;  // the statement's words once its name is read
+    bool command_pending = false;  // the command token is still to be returned
+    bool name_next = false;     // the next token that is no option word begins a name
+    bool dollar_allowed = false;
+    bool split_pending = false; // "split" seen: its "=" is followed by a name
+    bool save_p = false;        // SAVE p: a "," may come before the name
+    bool description = false;   // SAVE: the texts after the name
+    bool angle = false;         // inside an "a=" value
+    int bracket_depth = 0;      // "[" ... "]" of two direction points
+    int result = 0;
+};
+
+ReaderState &rs() {
+    static ReaderState state;
+    return state;
+}
+
+const int kUndefinedToken = 4999;  // makes the grammar report a syntax error
+
+void placement_words(bool reference_words) {
+    primer_add(kFwI, "i=", 1);
+    primer_add(kFwO, "o=", 1);
+    primer_add(kFwF, "f=", 1);
+    primer_add(kFwA, "a=", 1);
+    primer_add(kFwX, "x=", 1);
+    primer_add(kFwY, "y=", 1);
+    primer_add(kFwZ, "z=", 1);
+    primer_add(kFwE, "e=", 1);
+    primer_add(kFwM, "m=", 1);
+    primer_add(kFwT, "t=", 1);
+    primer_add(kFwCol, "col=", 3);
+    primer_add(kFwRol, "rol=", 1);
+    primer_add(kFwP, "p", 1);
+    if (reference_words) {
+        primer_add(kFwR, "r", 1);
+        primer_add(kFwTr, "tr", 2);
+    }
+}
+
+// The option table holds the words of the current context; it is filled
+// again before every token, so that a word may be given more than once.
+void register_words() {
+    primer_clear();
+    switch (rs().words) {
+        case kFileWordsGet: placement_words(true); break;
+        case kFileWordsUpdateFirst: primer_add(kFwOff, "off", 3); break;
+        case kFileWordsUpdate: placement_words(false); break;
+        case kFileWordsEtch:
+            placement_words(false);
+            primer_add(kFwHatch, "hatch", 1);
+            primer_add(kFwSplit, "split=", 1);
+            break;
+        case kFileWordsAngle: primer_add(kFwRotate, "r?", 1); break;
+        case kFileWordsSave:
+            primer_add(kFwP, "p", 1);
+            primer_add(kFwOn, "on", 2);
+            primer_add(kFwOff, "off", 3);
+            break;
+        case kFileWordsUndo:
+            primer_add(kFwOn, "on", 2);
+            primer_add(kFwOff, "off", 3);
+            primer_add(kFwSkip, "skip=", 1);
+            primer_add(kFwIndex, "index=", 3);
+            primer_add(kFwPause, "pause", 1);
+            primer_add(kFwAwake, "awake", 1);
+            break;
+        case kFileWordsDraw: primer_add(kFwM, "m=", 1); break;
+        case kFileWordsImport: primer_add(kFwImportA, "a", 1); break;
+        case kFileWordsM2ascii:
+            primer_add(kFwBackground, "background", 1);
+            primer_add(kFwPartition, "partition", 1);
+            break;
+        case kFileWordsA2model:
+            primer_add(kFwAppend, "append", 1);
+            primer_add(kFwSplit, "split=", 1);
+            break;
+        default: break;
+    }
+}
+
+int raw_token(SemanticValue *value) {
+    ReaderState &s = rs();
+    if (!s.held.empty()) {
+        const int token = s.held.front().first;
+        *value = s.held.front().second;
+        s.held.pop_front();
+        return token;
+    }
+    register_words();
+    const int token = cmd_yylex();
+    *value = lex_value();
+    return token;
+}
+
+void hold_front(int token, const SemanticValue &value) { rs().held.emplace_front(token, value); }
+
+bool is_option(int token) { return token >= kFwX && token <= kFwImportA; }
+
+bool ends_statement(int token) { return token == 0 || token == ';' || token == '\n'; }
+
+// The text a token of a name stands for.
+std::string piece(int token, const SemanticValue &value) {
+    if (token > 0 && token < 256) return std::string(1, char(token));
+    return value.text;
+}
+
+// Reads a file name whose first token is read already; the token that ends
+// it (",", a terminator) is held for the next read.
+void read_name(int first, const SemanticValue &first_value, SemanticValue *out) {
+    grammar_file_name_begin();
+    std::string joined = piece(first, first_value);
+    for (;;) {
+        primer_clear();
+        const int token = cmd_yylex();
+        const SemanticValue value = lex_value();
+        if (token == ',' || ends_statement(token)) {
+            hold_front(token, value);
+            break;
+        }
+        joined += piece(token, value);
+    }
+    gv_text(*out, grammar_file_name_end(joined));
+}
+
+// The rest of the statement up to ";" or the line end, read raw.
+void hold_rest() {
+    char text[512] = "";
+    cmd_read_word(text, ";\n");
+    SemanticValue value{};
+    gv_text(value, text);
+    rs().held.emplace_back(kFtRest, value);
+}
+
+int operand(int kind, int first, const SemanticValue &value, SemanticValue *out) {
+    FamilyOperand result;
+    if (family_read_operand(kind, first, value, &result) != 0) return kUndefinedToken;
+    if (result.next_token >= 0) hold_front(result.next_token, result.next_value);
+    *out = result.value;
+    return kind == kFamilyOperandPoint ? kFtPoint : kFtNumber;
+}
+
+int terminator_token(int token) {
+    if (token == 0) return kFtEndOfInput;
+    return token == ';' ? kFtSemicolon : kFtLineEnd;
+}
+
+// The token after the command word, which may begin a name.
+int name_position(int token, SemanticValue *value, const SemanticValue &raw) {
+    ReaderState &s = rs();
+    if (ends_statement(token)) {
+        s.name_next = false;
+        return terminator_token(token);
+    }
+    if (token == ',') return ',';  // SAVE p, name and DRAW lists keep the name position
+    if (is_option(token)) {
+        switch (token) {
+            case kFwP:
+                s.save_p = true;
+                s.words = kFileWordsNone;
+                break;
+            case kFwOn:
+            case kFwOff:
+                s.name_next = false;
+                if (s.command == CMD_SAVE) hold_rest();
+                break;
+            default: s.name_next = false; break;
+        }
+        return token;
+    }
+    if (token == '$' && s.dollar_allowed) {
+        s.dollar_allowed = false;
+        s.words = kFileWordsNone;
+        return '$';
+    }
+    read_name(token, raw, value);
+    s.name_next = false;
+    s.dollar_allowed = false;
+    s.words = s.option_words;
+    s.description = s.command == CMD_SAVE;
+    return kFtName;
+}
+
+// The context that the command word opens.
+void open_statement(int command) {
+    ReaderState &s = rs();
+    s = ReaderState{std::move(s.held), command};
+    s.command_pending = true;
+    s.name_next = true;
+    switch (command) {
+        case CMD_GET:
+            s.dollar_allowed = true;
+            s.option_words = kFileWordsGet;
+            break;
+        case CMD_UPDATE:
+            s.words = kFileWordsUpdateFirst;
+            s.option_words = kFileWordsUpdate;
+            break;
+        case CMD_ETCH: s.option_words = kFileWordsEtch; break;
+        case CMD_SAVE: s.words = kFileWordsSave; break;
+        case CMD_DRAW:
+            s.words = kFileWordsDraw;
+            s.option_words = kFileWordsDraw;
+            break;
+        case CMD_IMPORT: s.option_words = kFileWordsImport; break;
+        case CMD_M2ASCII: s.option_words = kFileWordsM2ascii; break;
+        case CMD_A2MODEL: s.option_words = kFileWordsA2model; break;
+        case CMD_EXPORT: break;
+        case CMD_UNDO:
+            s.name_next = false;
+            s.words = kFileWordsUndo;
+            break;
+        case CMD_CVS:
+            s.name_next = false;
+            hold_rest();
+            break;
+        default: s.name_next = false; break;
+    }
+}
+
+bool file_command(int token) {
+    switch (token) {
+        case CMD_GET: case CMD_UPDATE: case CMD_ETCH: case CMD_SAVE: case CMD_DRAW: case CMD_IMPORT:
+        case CMD_EXPORT: case CMD_M2ASCII: case CMD_A2MODEL: case CMD_UNDO: case CMD_REDO: case CMD_STACK:
+        case CMD_BOOKMARK: case CMD_CVS:
+            return true;
+        default: return false;
+    }
+}
+
+bool text_token(int token) {
+    return token == TK_STRING || token == TK_WORD || token == TK_INTEGER || token == TK_REAL;
+}
+
+bool position_ref_token(int token) { return token == TK_PNTVAR || token == TK_P_WORD || token == TK_PN_WORD; }
+
+}  // namespace
+
+int fil_yylex(SemanticValue *value) {
+    ReaderState &s = rs();
+    SemanticValue raw;
+    const int token = raw_token(&raw);
+    *value = raw;
+    if (s.command_pending) {
+        s.command_pending = false;
+        return token;
+    }
+    if (s.name_next) return name_position(token, value, raw);
+    if (s.angle) {
+        // An "a=" value ends at a comma outside its brackets.
+        if (token == '[') ++s.bracket_depth;
+        if (token == ']') --s.bracket_depth;
+        if (ends_statement(token) || (token == ',' && s.bracket_depth <= 0)) fil_angle_end();
+    }
+    if (ends_statement(token)) return terminator_token(token);
+    if (token == kFtRest || token == kFtName || token == kFtText) return token;
+    if (token == kFwA) {
+        fil_angle_begin();
+        return token;
+    }
+    if (token == ',') {
+        if (s.command == CMD_DRAW) s.name_next = true;
+        return ',';
+    }
+    if (token == kFwSplit) {
+        s.split_pending = true;
+        return token;
+    }
+    if (token == '=' && s.split_pending) {
+        s.split_pending = false;
+        // The second name is read with the option words suspended.
+        primer_suspend();
+        SemanticValue first_value;
+        primer_clear();
+        const int first = cmd_yylex();
+        first_value = lex_value();
+        primer_resume();
+        if (first == ',' || ends_statement(first)) {
+            hold_front(first, first_value);
+            return '=';
+        }
+        SemanticValue name;
+        read_name(first, first_value, &name);
+        hold_front(kFtName, name);
+        return '=';
+    }
+    if (s.description) {
+        if (text_token(token)) return kFtText;
+        return token;
+    }
+    if (position_ref_token(token) && !s.angle &&
+        (s.option_words == kFileWordsGet || s.option_words == kFileWordsUpdate || s.option_words == kFileWordsEtch))
+        return kFtPointRef;
+    if (family_token_begins_number(token)) return operand(kFamilyOperandNumber, token, raw, value);
+    if (family_token_begins_point(token)) return operand(kFamilyOperandPoint, token, raw, value);
+    return token;
+}
+
+void fil_angle_begin(void) {
+    rs().angle = true;
+    rs().bracket_depth = 0;
+    rs().words = kFileWordsAngle;
+}
+
+void fil_angle_end(void) {
+    rs().angle = false;
+    rs().words = rs().option_words;
+}
+
+void fil_push_back_end(int terminator) {
+    if (terminator) cmd_unget_char(terminator);
+}
+
+void fil_set_result(int result) { rs().result = result; }
+
+void fil_yyerror(const char *message) { grammar_report_error(message); }
+
+int prs_file_grammar(void) {
+    ReaderState &s = rs();
+    s.held.clear();
+    const int first = cmd_yylex();
+    const SemanticValue value = lex_value();
+    if (!file_command(first)) {
+        // A file statement this family does not take yet gets the main
+        // grammar's answer for a family that is not available.
+        StatementHooks &hooks = statement_hooks();
+        int (*const self)() = hooks.family_grammar[kFamilyFile];
+        hooks.family_grammar[kFamilyFile] = nullptr;
+        const int result = shook_family_grammar(kFamilyFile, main_grammar_word_text());
+        hooks.family_grammar[kFamilyFile] = self;
+        return result;
+    }
+    open_statement(first);
+    s.result = 0;
+    // The rest of the statement is no command word.
+    lex_state().word_state = 1;
+    hold_front(first, value);
+    const int parsed = fil_yyparse_statement();
+    if (parsed != 0) s.result = 1;
+    // A terminator read ahead goes back to the input.
+    for (const auto &held : s.held)
+        if (held.first == ';' || held.first == '\n') {
+            cmd_unget_char(held.first);
+            break;
+        }
+    s.held.clear();
+    primer_clear();
+    lex_restart_statement();
+    return s.result;
+}

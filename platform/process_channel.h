@@ -1,0 +1,61 @@
+// A child program reached through pipes: its standard output read line by
+// line, its standard input written to, or both. Started from an argument
+// vector (posix_spawnp), never through a shell.
+#pragma once
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace velko {
+
+// Splits a command text into an argument vector at blanks and tabs; a part
+// in double quotes stays one argument (the quotes are dropped, a quoted
+// empty text is an empty argument).
+std::vector<std::string> split_command_words(const std::string &text);
+
+class ProcessChannel {
+public:
+    static constexpr int kRead = 1;   // the program's output comes to us
+    static constexpr int kWrite = 2;  // our lines go to the program's input
+
+    ProcessChannel() = default;
+    ProcessChannel(const ProcessChannel &) = delete;
+    ProcessChannel &operator=(const ProcessChannel &) = delete;
+    ~ProcessChannel();
+
+    // Starts argv[0] (looked up on PATH) with mode kRead, kWrite or both.
+    // A side that is not piped reads from /dev/null (input) or shares this
+    // program's standard output. 0 when it runs; -2 when the program was
+    // not found; else the system's error number.
+    int start(const std::vector<std::string> &argv, int mode);
+    bool started() const { return pid_ > 0; }
+
+    // The next line of the program's output without its line end, at most
+    // max characters (the rest of a longer line comes as the next line).
+    // Waits for it. Its length, or -1 at the end of the output or when the
+    // channel does not read.
+    int read_line(std::string &line, int max);
+    // Writes text followed by a line end. false when the channel does not
+    // write or the program no longer reads.
+    bool write_line(const std::string &text);
+    // 1 output waiting to be read, 0 none yet, 255 the program has ended
+    // and nothing of its output is left, -1 not started.
+    int peek();
+    // Closes the pipes and waits for the program. Its exit status (128 + n
+    // for signal n), -1 when nothing was started.
+    int close();
+
+private:
+    void fill(bool wait);
+    bool ended();
+
+    pid_t pid_ = -1;
+    int in_fd_ = -1;   // our end of the program's standard output
+    int out_fd_ = -1;  // our end of the program's standard input
+    bool eof_ = false;
+    bool reaped_ = false;
+    int status_ = -1;
+    std::string buffer_;
+};
+
+}  // namespace velko

@@ -1,0 +1,11 @@
+# Exchange layers that are not there fail visibly and flag the error; DWG
+# has no library on this platform at all.
+EXPORT model.iges
+IFERROR TELL 'iges refused'
+IMPORT model.igs, a
+IFERROR TELL 'igs refused'
+EXPORT model
+IFERROR TELL 'dwg refused'
+IMPORT model.sat
+IFERROR TELL 'sat is export only'
+EXPORT model.txt
