@@ -70,30 +70,6 @@ bool messages_shown() { return !kernel_flags().messages_suppressed; }
 
 bool is_origin(const double p[3]) { return p[0] == 0.0 && p[1] == 0.0 && p[2] == 0.0; }
 
-// A point placed by the scale (when given) and the frame (rows X, Y, Z,
-// when given).
-void transform_point(const PlacementDecoded &d, double p[3]) {
-    if (d.scale_flag)
-        for (int k = 0; k < 3; ++k) p[k] *= d.scale[k];
-    if (d.frame_flag) {
-        double r[3];
-        for (int k = 0; k < 3; ++k) r[k] = p[0] * d.x_axis[k] + p[1] * d.y_axis[k] + p[2] * d.normal[k];
-        std::memcpy(p, r, sizeof r);
-    }
-}
-
-PlacementContext placement_context() {
-    PlacementContext c;
-    smt_vec_get_cc(c.current_point);
-    double axes[9];
-    if (kernel_hooks().working_plane_axes && kernel_hooks().working_plane_axes(axes)) {
-        std::memcpy(c.plane_u, axes, 3 * sizeof(double));
-        std::memcpy(c.plane_v, axes + 3, 3 * sizeof(double));
-    }
-    c.angle_factor = angle_unit_factor();
-    return c;
-}
-
 // Reads the start of a model file; the file-layer status of the open.
 int read_header_bytes(const std::string &name, std::vector<unsigned char> *bytes) {
     int unit = 0, status = 0;
@@ -118,7 +94,7 @@ int read_header_bytes(const std::string &name, std::vector<unsigned char> *bytes
 int retrieve_model(int mode) {
     RetrieveState &state = retrieve_state();
     FileCommandParams &params = file_params();
-    PlacementContext context = placement_context();
+    PlacementContext context = retrieve_placement_context();
     PlacementDecoded d;
     insert_placement_decode(params, context, &d);
     if (d.status) {
@@ -184,8 +160,8 @@ int retrieve_model(int mode) {
     std::memcpy(a, header.a, sizeof a);
     std::memcpy(b, header.b, sizeof b);
     const bool translate = !(is_origin(context.current_point) && is_origin(a));
-    transform_point(d, a);
-    transform_point(d, b);
+    placement_transform_point(d, a);
+    placement_transform_point(d, b);
     double offset[3];
     for (int k = 0; k < 3; ++k) offset[k] = context.current_point[k] - a[k];
     if (translate)
@@ -221,6 +197,30 @@ int retrieve_model(int mode) {
 }
 
 }  // namespace
+
+// A point placed by the scale (when given) and the frame (rows X, Y, Z,
+// when given).
+void placement_transform_point(const PlacementDecoded &d, double p[3]) {
+    if (d.scale_flag)
+        for (int k = 0; k < 3; ++k) p[k] *= d.scale[k];
+    if (d.frame_flag) {
+        double r[3];
+        for (int k = 0; k < 3; ++k) r[k] = p[0] * d.x_axis[k] + p[1] * d.y_axis[k] + p[2] * d.normal[k];
+        std::memcpy(p, r, sizeof r);
+    }
+}
+
+PlacementContext retrieve_placement_context() {
+    PlacementContext c;
+    smt_vec_get_cc(c.current_point);
+    double axes[9];
+    if (kernel_hooks().working_plane_axes && kernel_hooks().working_plane_axes(axes)) {
+        std::memcpy(c.plane_u, axes, 3 * sizeof(double));
+        std::memcpy(c.plane_v, axes + 3, 3 * sizeof(double));
+    }
+    c.angle_factor = angle_unit_factor();
+    return c;
+}
 
 RetrieveState &retrieve_state() {
     static RetrieveState state;

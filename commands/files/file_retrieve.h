@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "commands/files/placement_decode.h"
+
 // Retrieve modes.
 enum RetrieveMode { kRetrieveGet = 1, kRetrieveEtch = 2, kRetrieveUpdate = 3 };
 
@@ -43,3 +45,10 @@ struct ModelHeaderInfo {
 // when the bytes are no model file or the header is cut short.
 int model_header_info(const unsigned char *bytes, int got, int in_number, int out_number,
                       ModelHeaderInfo *info);
+
+// The placement inputs of the program's state: the current point, the
+// working plane's axes and the angle unit.
+PlacementContext retrieve_placement_context();
+// A point scaled (when the scale is given) and turned by the frame (rows X,
+// Y, Z, when it is given).
+void placement_transform_point(const PlacementDecoded &d, double p[3]);
