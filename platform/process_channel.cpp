@@ -152,6 +152,9 @@ int ProcessChannel::read_line(std::string &line, int max) {
 
 bool ProcessChannel::write_line(const std::string &text) {
     if (pid_ <= 0 || out_fd_ < 0) return false;
+    // A program whose output goes where ours does prints after what this
+    // program printed before.
+    if (in_fd_ < 0) std::fflush(stdout);
     const std::string data = text + "\n";
     // A program that stopped reading must not end this one through SIGPIPE:
     // the signal is held back for this thread and taken away afterwards.
@@ -207,6 +210,7 @@ int ProcessChannel::peek() {
 
 int ProcessChannel::close() {
     if (pid_ <= 0) return -1;
+    if (in_fd_ < 0) std::fflush(stdout);
     close_fd(out_fd_);
     close_fd(in_fd_);
     // A program that does not end when its pipes close is asked to after a

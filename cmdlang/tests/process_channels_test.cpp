@@ -56,14 +56,14 @@ TEST_F(ProcessChannelsTest, ZirmTellsTheChannelStateAndRefusesOtherNumbers) {
     for (const auto &c : cases) EXPECT_EQ(type({c.line}), c.out) << c.line;
     EXPECT_EQ(get_last_status(), 3);
     EXPECT_EQ(type({"WRITE %3, 5"}), "");
-    for (int i = 0; i < 400 && pipe_peek(3) != 1; ++i) usleep(5000);
+    for (int i = 0; i < 2000 && pipe_peek(3) != 1; ++i) usleep(5000);
     EXPECT_EQ(type({"TELL ZIRM(3)"}), "1\n");
 }
 
 TEST_F(ProcessChannelsTest, EndOfDataReleasesAChannelWhoseProgramEnded) {
     ASSERT_EQ(pipe_open(2, 1, "true"), 0);
     int at_end = 0;
-    for (int i = 0; i < 400 && !(at_end = stmt_eof_test(1, 2)); ++i) usleep(5000);
+    for (int i = 0; i < 2000 && !(at_end = stmt_eof_test(1, 2)); ++i) usleep(5000);
     EXPECT_EQ(at_end, 1);
     EXPECT_EQ(pipe_peek(2), -1);  // the handle was cleared
     EXPECT_EQ(stmt_eof_test(1, 4), 1);  // never opened

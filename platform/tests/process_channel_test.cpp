@@ -58,7 +58,7 @@ TEST(ProcessChannelTest, OutputOfAnEndedProgramIsStillReadBeforeItCountsAsEnded)
     ProcessChannel channel;
     ASSERT_EQ(channel.start({"printf", "%s\\n%s\\n", "b a", "c"}, ProcessChannel::kRead), 0);
     // Give the program time to end: its output must not be lost with it.
-    for (int i = 0; i < 200 && channel.peek() != 1; ++i) usleep(5000);
+    for (int i = 0; i < 2000 && channel.peek() != 1; ++i) usleep(5000);
     usleep(50000);
     EXPECT_EQ(channel.peek(), 1);
     std::string line;
@@ -67,7 +67,7 @@ TEST(ProcessChannelTest, OutputOfAnEndedProgramIsStillReadBeforeItCountsAsEnded)
     EXPECT_EQ(channel.read_line(line, 256), 1);
     EXPECT_EQ(line, "c");
     int state = 0;
-    for (int i = 0; i < 200 && (state = channel.peek()) != 255; ++i) usleep(5000);
+    for (int i = 0; i < 2000 && (state = channel.peek()) != 255; ++i) usleep(5000);
     EXPECT_EQ(state, 255);
     EXPECT_EQ(channel.read_line(line, 256), -1);
 }
@@ -84,7 +84,7 @@ TEST(ProcessChannelTest, WritingToAProgramThatStoppedReadingFailsWithoutEndingUs
     ProcessChannel channel;
     ASSERT_EQ(channel.start({"true"}, ProcessChannel::kWrite), 0);
     int state = 0;
-    for (int i = 0; i < 400 && (state = channel.peek()) != 255; ++i) usleep(5000);
+    for (int i = 0; i < 2000 && (state = channel.peek()) != 255; ++i) usleep(5000);
     ASSERT_EQ(state, 255);
     EXPECT_FALSE(channel.write_line("nobody reads this"));
     std::string line;

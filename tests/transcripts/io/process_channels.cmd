@@ -30,4 +30,16 @@ READ %5, A
 TELL A
 Z = ZIRM(6)
 ZIRMEL %4
+ZIRMEL %1, w, sort
+WRITE %1, 'pear'
+WRITE %1, 'apple'
+TELL 'before the close'
+ZIRMEL %1
+TELL 'after the close'
+ZIRMEL %2, w, true
+SLEEP 0.2
+IF ZIRM(2) < 255 : SLEEP 3
+WRITE %2, 'nobody reads this'
+IFERROR TELL 'write failed'
+EOF %2: TELL 'channel 2 is released'
 TELL 'done'
