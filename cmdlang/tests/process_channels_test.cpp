@@ -60,13 +60,21 @@ TEST_F(ProcessChannelsTest, ZirmTellsTheChannelStateAndRefusesOtherNumbers) {
     EXPECT_EQ(type({"TELL ZIRM(3)"}), "1\n");
 }
 
-TEST_F(ProcessChannelsTest, EndOfDataReleasesAChannelWhoseProgramEnded) {
+TEST_F(ProcessChannelsTest, EndOfDataReleasesAChannelOnceItsProgramEndedAndItsOutputIsRead) {
     ASSERT_EQ(pipe_open(2, 1, "true"), 0);
     int at_end = 0;
     for (int i = 0; i < 2000 && !(at_end = stmt_eof_test(1, 2)); ++i) usleep(5000);
     EXPECT_EQ(at_end, 1);
     EXPECT_EQ(pipe_peek(2), -1);  // the handle was cleared
     EXPECT_EQ(stmt_eof_test(1, 4), 1);  // never opened
+
+    // A program that ended with output still unread is not at its end.
+    ASSERT_EQ(pipe_open(3, 1, "echo last words"), 0);
+    usleep(300000);
+    EXPECT_EQ(stmt_eof_test(1, 3), 0);
+    EXPECT_EQ(type({"STRINGS TX", "READ %3, l TX", "TELL TX"}), "last words\n");
+    for (int i = 0; i < 2000 && !(at_end = stmt_eof_test(1, 3)); ++i) usleep(5000);
+    EXPECT_EQ(at_end, 1);
 }
 
 TEST_F(ProcessChannelsTest, TheEndSequenceClosesOpenChannelsAndTheStepBefore) {
