@@ -17,6 +17,7 @@
 #include "cmdlang/value_hooks.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/files/files_attach.h"
+#include "commands/model/modelcmds_attach.h"
 #include "graphics/graphics_startup.h"
 #include "gwin/graphics_targets.h"
 #include "kernel/file_units.h"
@@ -98,6 +99,7 @@ int main(int argc, char **argv) {
     model_files_attach();
     creation_attach();
     files_attach();
+    modelcmds_attach();
     char envchar = 0;
     file_units_init(&envchar);
     install_signal_handler();

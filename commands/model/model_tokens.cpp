@@ -1,0 +1,457 @@
+// The model family's token reader and statement actions: each command
+// registers its option words, the type letters of i= are option words only
+// up to the end of its value, free texts are read with the option table
+// suspended, and the statement end hands the filter to the treatment
+// worker. Commands whose workers are not built answer with an "(E) " line.
+#include "commands/model/model_tokens.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "cmdlang/command_tokens.h"
+#include "cmdlang/family_operands.h"
+#include "cmdlang/grammar_support.h"
+#include "cmdlang/input_levels.h"
+#include "cmdlang/lexer_state.h"
+#include "cmdlang/message_lines.h"
+#include "cmdlang/option_words.h"
+#include "cmdlang/tokens.h"
+#include "commands/model/item_filter.h"
+#include "commands/model/kill_items.h"
+#include "kernel/messages.h"
+#include "model/partitions.h"
+#include "commands/model/transforms.h"
+#include "commands/model/treat4.h"
+#include "cmdlang/coordinate_input.h"
+
+int mdl_yyparse(void);
+
+namespace {
+
+const int kUndefinedToken = 4999;  // makes the grammar report a syntax error
+
+struct ReaderState {
+    std::deque<std::pair<int, SemanticValue>> held;
+    int command = 0;
+    int count = 1;           // KILL, LAST, ADVANCE
+    int position = 0;        // tokens returned in this statement
+    int type_depth = -1;     // -1: no i= value open; else parenthesis depth inside it
+    bool type_started = false;
+    bool read_name = false;  // the next token is a name read with the table suspended
+    bool end_of_input = false;
+};
+
+ReaderState &rs() {
+    static ReaderState state;
+    return state;
+}
+
+const char *const kTypeLetters = "|f|s|l|p|m|c|a|d|u|n|cl|xg|xb|xp|xf|xc|xs|xbe||";
+const char *const kShapeLetters = "|xbf|xbv|xcv|xfe|xfv|xse|xsf|xbl|xsl|xfl||";
+
+struct FilterWord {
+    int token;
+    const char *text;
+    int minimum;
+};
+
+const FilterWord kFilterWords[] = {
+    {kMwI, "i=", 1},      {kMwF, "f=", 1},    {kMwM, "m=", 1},       {kMwTh, "th=", 1},
+    {kMwCol, "col=", 2},  {kMwHatch, "hatch=", 1}, {kMwTil, "til=", 2}, {kMwFont, "font=", 2},
+    {kMwRen, "ren=", 2},  {kMwX, "x=", 1},    {kMwL, "l=", 1},       {kMwClass, "class=", 2},
+};
+
+// A filter option may be given again later in the statement (i=f, i=s):
+// its word goes back into the option table once used.
+void reregister_filter_word(int token, int attribute) {
+    if (token == kMwAttribute) {
+        primer_add(kMwAttribute, ("a" + std::to_string(attribute) + "=").c_str(), attribute == 10 ? 3 : 2);
+        return;
+    }
+    for (const FilterWord &w : kFilterWords)
+        if (w.token == token) primer_add(w.token, w.text, w.minimum);
+}
+
+void register_filter_words() {
+    primer_add(kMwI, "i=", 1);
+    primer_add(kMwF, "f=", 1);
+    primer_add(kMwM, "m=", 1);
+    primer_add(kMwTh, "th=", 1);
+    primer_add(kMwCol, "col=", 2);
+    primer_add(kMwHatch, "hatch=", 1);
+    primer_add(kMwTil, "til=", 2);
+    primer_add(kMwFont, "font=", 2);
+    primer_add(kMwRen, "ren=", 2);
+    primer_add(kMwX, "x=", 1);
+    primer_add(kMwL, "l=", 1);
+    primer_add(kMwClass, "class=", 2);
+    for (int n = 1; n <= 9; ++n) primer_add(kMwAttribute, ("a" + std::to_string(n) + "=").c_str(), 2);
+    primer_add(kMwAttribute, "a10=", 3);
+}
+
+void register_command_words(int command) {
+    primer_clear();
+    switch (command) {
+        case CMD_PARTITION:
+            primer_add(kMwOn, "on", 2);
+            primer_add(kMwOff, "off", 2);
+            primer_add(kMwReverse, "reverse", 1);
+            register_filter_words();
+            primer_add(kMwShm, "shm=", 2);
+            primer_add(kMwUid, "uid=", 1);
+            break;
+        case CMD_INDEX:
+            primer_add(kMwKill, "kill", 4);
+            primer_add(kMwPen, "pen=", 3);
+            register_filter_words();
+            break;
+        case CMD_ERASE:
+            primer_add(kMwPartition, "partition", 1);
+            primer_add(kMwBackground, "background", 1);
+            primer_add(kMwSubmodel, "submodel", 3);
+            register_filter_words();
+            break;
+        case CMD_COUNT:
+            primer_add(kMwPartition, "partition", 1);
+            register_filter_words();
+            break;
+        case CMD_BUFFER:
+            primer_add(kMwPartition, "partition", 1);
+            primer_add(kMwAppend, "append", 1);
+            primer_add(kMwErase, "erase", 1);
+            primer_add(kMwReset, "reset", 1);
+            register_filter_words();
+            break;
+        case CMD_UNBUFFER:
+            primer_add(kMwErase, "erase", 1);
+            primer_add(kMwRestore, "restore", 1);
+            break;
+        case CMD_SWAP:
+            primer_add(kMwPartition, "partition", 1);
+            primer_add(kMwRestore, "restore", 1);
+            break;
+        case CMD_FLIP:
+            primer_add(kMwAxisX, "x", 1);
+            primer_add(kMwAxisY, "y", 1);
+            primer_add(kMwAxisZ, "z", 1);
+            break;
+        case CMD_KILL:
+            primer_add(kMwPartition, "partition", 1);
+            primer_add(kMwBackground, "background", 1);
+            primer_add(kMwSubmodel, "submodel", 3);
+            primer_add(kMwAll, "all", 3);
+            break;
+        default: break;
+    }
+}
+
+bool transform_command(int command) {
+    return command == CMD_SHIFT || command == CMD_ENLARGE || command == CMD_XROTATE || command == CMD_YROTATE ||
+           command == CMD_ZROTATE || command == CMD_FLIP;
+}
+
+int raw_token(SemanticValue *value) {
+    ReaderState &s = rs();
+    if (!s.held.empty()) {
+        const int token = s.held.front().first;
+        *value = s.held.front().second;
+        s.held.pop_front();
+        return token;
+    }
+    const int token = cmd_yylex();
+    *value = lex_value();
+    return token;
+}
+
+// A text read straight from the input up to a comma or the statement end.
+int read_text(SemanticValue *value) {
+    primer_suspend();
+    char word[512] = "";
+    cmd_read_word(word, ",;\n");
+    primer_resume();
+    std::strncpy(value->text, word, sizeof value->text - 1);
+    value->text[sizeof value->text - 1] = '\0';
+    return kMtText;
+}
+
+// The type letters leave the option table once the value of i= is complete.
+void type_value_token(int token) {
+    ReaderState &s = rs();
+    if (s.type_depth < 0) return;
+    if (token == '=' && !s.type_started) return;
+    s.type_started = true;
+    if (token == '(') ++s.type_depth;
+    else if (token == ')') --s.type_depth;
+    if (s.type_depth == 0) {
+        primer_disable_token(kMwTypeLetter, 0);
+        s.type_depth = -1;
+    }
+}
+
+int next_token(SemanticValue *value) {
+    ReaderState &s = rs();
+    if (s.read_name) {
+        s.read_name = false;
+        primer_suspend();
+        const int token = raw_token(value);
+        primer_resume();
+        if (token == '=') {
+            s.read_name = true;
+            return token;
+        }
+        if (token == TK_WORD || token == TK_P_WORD || token == TK_PN_WORD) return kMtName;
+        return token;
+    }
+    SemanticValue raw;
+    const int token = raw_token(&raw);
+    *value = raw;
+    switch (token) {
+        case 0: s.end_of_input = true; return kMtEndOfInput;
+        case ';': return kMtSemicolon;
+        case '\n': return kMtLineEnd;
+        case ')': case ',': case '\\': case '=': case '$': return token;
+        case '(':
+            if (!transform_command(s.command)) return token;
+            break;
+        case '+':
+        case '-':
+            // A sign of PARTITION and INDEX; elsewhere it begins a number.
+            if (s.command == CMD_PARTITION || s.command == CMD_INDEX) return token;
+            break;
+        case kMwI:
+            reregister_filter_word(token, 0);
+            primer_add(kMwTypeLetter, kTypeLetters, 1);
+            primer_add(kMwTypeLetter, kShapeLetters, 1);
+            s.type_depth = 0;
+            s.type_started = false;
+            return token;
+        case kMwX: s.read_name = true; reregister_filter_word(token, 0); return token;
+        case kMwL: case kMwClass: reregister_filter_word(token, 0); return token;
+        case kMwAttribute: {
+            int n = 0;
+            for (const char *p = raw.text; *p; ++p)
+                if (std::isdigit(static_cast<unsigned char>(*p))) n = n * 10 + (*p - '0');
+            value->integer = n;
+            reregister_filter_word(token, n);
+            return token;
+        }
+        default: break;
+    }
+    if (token >= kMwF && token <= kMwRen) reregister_filter_word(token, 0);
+    if (token >= kMwI && token <= kMwTypeLetter) return token;
+    if (token == CMD_INDEX) s.read_name = true;
+    if (s.command == CMD_COUNT && token == TK_NUMVAR && s.type_depth < 0) return kMtTarget;
+    if (transform_command(s.command) && family_token_begins_point(token)) {
+        if (s.command == CMD_FLIP && (token == kMwAxisX || token == kMwAxisY || token == kMwAxisZ)) return token;
+        FamilyOperand result;
+        if (family_read_operand(kFamilyOperandPoint, token, raw, &result) != 0) return kUndefinedToken;
+        if (result.next_token >= 0) s.held.emplace_front(result.next_token, result.next_value);
+        *value = result.value;
+        return kMtPoint;
+    }
+    if (family_token_begins_number(token)) {
+        FamilyOperand result;
+        if (family_read_operand(kFamilyOperandNumber, token, raw, &result) != 0) return kUndefinedToken;
+        if (result.next_token >= 0) s.held.emplace_front(result.next_token, result.next_value);
+        *value = result.value;
+        return kMtNumber;
+    }
+    return token;
+}
+
+// A text option's value is read right after its word and an optional "=".
+int text_after(int option, SemanticValue *value) {
+    (void)option;
+    const int c = cmd_raw_char();
+    if (c != '=' && c) cmd_unget_char(c);
+    return read_text(value);
+}
+
+int last_token = 0;
+
+}  // namespace
+
+int mdl_yylex(SemanticValue *value) {
+    ReaderState &s = rs();
+    int token;
+    if (last_token == kMwL || last_token == kMwClass || last_token == kMwAttribute) {
+        token = text_after(last_token, value);
+    } else {
+        token = next_token(value);
+        if (token != kMwI) type_value_token(token == kMtNumber ? 0 : token);
+    }
+    last_token = token;
+    ++s.position;
+    return token;
+}
+
+void mdl_yyerror(const char *message) {
+    if (rs().end_of_input) return;
+    grammar_report_error(message);
+}
+
+void mdl_command(int command) {
+    smt_sel_partition_clean();
+    rs().command = command;
+    rs().count = 1;
+    transform_params() = TransformParams();
+    smt_vec_get_cc(transform_params().saved_current);
+    register_command_words(command);
+    // PARTITION and ERASE take bare values as fragments.
+    if (command == CMD_PARTITION || command == CMD_ERASE) item_filter().current_kind = kFilterFragment;
+}
+
+void mdl_point(const SemanticValue &point) {
+    TransformParams &t = transform_params();
+    for (int k = 0; k < 3; ++k) t.point[k] = point.point[k];
+    t.point_given = 1;
+}
+
+void mdl_set_count(int count) { rs().count = count; }
+
+void mdl_value_option(int kind) { item_filter().current_kind = kind; }
+
+void mdl_values(const SemanticValue &first, const SemanticValue &last) {
+    const int a = static_cast<int>(first.number), b = static_cast<int>(last.number);
+    filter_bare_values(a, b);
+}
+
+void mdl_flag(int token) {
+    ItemFilter &f = item_filter();
+    const int command = rs().command;
+    switch (token) {
+        case kMwOn: f.partition_mode = 1; break;
+        case kMwOff: f.partition_mode = 2; break;
+        case kMwReverse: f.reverse = 1; break;
+        case kMwKill: f.kill = 1; break;
+        case kMwPartition:
+            if (command == CMD_ERASE) f.erase_partition = 1;
+            else if (command == CMD_COUNT) f.count_partition = 1;
+            else f.buffer_partition = 1;
+            break;
+        case kMwBackground: f.erase_background = 1; break;
+        case kMwSubmodel: f.erase_submodel = 1; break;
+        case kMwAppend: f.buffer_append = 1; break;
+        case kMwErase: f.buffer_erase = 1; break;
+        case kMwRestore: f.buffer_restore = 1; break;
+        case kMwReset: f.buffer_reset = 1; break;
+        default: break;
+    }
+}
+
+namespace {
+
+// A negative count of KILL or LAST: message (1,1) as an error line, nothing
+// is done.
+void negative_count() {
+    const int group = 1, number = 1;
+    print_error_with_input(&group, &number);
+    cmd_set_iferr_failed();
+}
+
+}  // namespace
+
+void mdl_run(void) {
+    ItemFilter &f = item_filter();
+    switch (rs().command) {
+        case CMD_PARTITION:
+            if (f.error && f.filter_given) return;
+            treat4(11);
+            break;
+        case CMD_INDEX:
+            if (f.error) return;
+            treat4(19);
+            break;
+        case CMD_ERASE:
+            if (f.error) return;
+            treat4(9);
+            break;
+        case CMD_COUNT: treat4(5); break;
+        case CMD_BUFFER: treat4(16); break;
+        case CMD_UNBUFFER: treat4(17); break;
+        case CMD_SWAP: treat4(18); break;
+        case CMD_KILL: {
+            const int n = rs().count;
+            if (n <= -1001) kill_items(-1000 - n, 0);
+            else if (n < 0) negative_count();
+            else kill_items(5, n);
+            break;
+        }
+        case CMD_LAST:
+            if (rs().count < 0) negative_count();
+            else last_items(rs().count);
+            break;
+        case CMD_ALL: partition_reset_all(); break;
+        case CMD_ADVANCE: advance_partition(rs().count); break;
+        case CMD_SHIFT:
+            // The point was read relative to the current point as it stood
+            // when the statement began.
+            smt_vec_set_cc(transform_params().saved_current);
+            transform_items(2);
+            break;
+        case CMD_ENLARGE: transform_items(8); break;
+        case CMD_XROTATE: transform_items(5); break;
+        case CMD_YROTATE: transform_items(6); break;
+        case CMD_ZROTATE: transform_items(4); break;
+        case CMD_FLIP: transform_items(7); break;
+        default: break;
+    }
+}
+
+namespace {
+
+bool built_command(int token) {
+    return token == CMD_PARTITION || token == CMD_INDEX || token == CMD_ERASE || token == CMD_COUNT ||
+           token == CMD_BUFFER || token == CMD_UNBUFFER || token == CMD_SWAP || token == CMD_KILL ||
+           token == CMD_LAST || token == CMD_ALL || token == CMD_ADVANCE || transform_command(token);
+}
+
+// A model command whose worker is not built: the statement is read to its
+// end and refused with a line naming the command.
+int refuse_statement(int token) {
+    for (int t = token; t != ';' && t != '\n' && t != 0;) t = cmd_yylex();
+    std::string word = main_grammar_word_text();
+    for (char &c : word) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string text = "Model command " + word + " is not available";
+    cmd_report_line(text.c_str(), kSeverityError, 1, 0, 1, 0);
+    lex_restart_statement();
+    return 0;
+}
+
+}  // namespace
+
+int prs_model_grammar(void) {
+    ReaderState &s = rs();
+    s.held.clear();
+    s.position = 0;
+    s.type_depth = -1;
+    s.read_name = false;
+    s.end_of_input = false;
+    last_token = 0;
+    const int first = cmd_yylex();
+    SemanticValue value = lex_value();
+    if (!built_command(first)) return refuse_statement(first);
+    // The rest of the statement is no command word.
+    lex_state().word_state = 1;
+    s.held.emplace_front(first, value);
+    if (first == CMD_INDEX) s.read_name = false;
+    const int parsed = mdl_yyparse();
+    if (parsed != 0) {
+        s.held.clear();
+        primer_clear();
+        return 1;
+    }
+    for (const auto &held : s.held)
+        if (held.first == ';' || held.first == '\n') {
+            cmd_unget_char(held.first);
+            break;
+        }
+    s.held.clear();
+    primer_clear();
+    lex_restart_statement();
+    return 0;
+}

@@ -1,0 +1,47 @@
+// The token reader of the model grammar and the actions its statements
+// share: the option words each command registers, number operands read by
+// the main grammar's expression rules, the type letters that live only
+// inside the value of i=, and the run of a statement's worker.
+#pragma once
+
+#include "cmdlang/semantic_value.h"
+
+// Tokens of the model grammar beyond the scanner's own. Option-word tokens
+// are local to the statement that registers them.
+enum ModelToken {
+    kMwI = 4001, kMwF, kMwM, kMwTh, kMwCol, kMwHatch, kMwTil, kMwFont, kMwRen, kMwX, kMwL, kMwClass,
+    kMwAttribute, kMwShm, kMwUid, kMwPen, kMwOn, kMwOff, kMwReverse, kMwKill, kMwPartition,
+    kMwBackground, kMwSubmodel, kMwAppend, kMwErase, kMwRestore, kMwReset, kMwTypeLetter, kMwAll, kMwAxisX, kMwAxisY, kMwAxisZ,
+    kMtNumber = 4101,  // a number expression (value.number)
+    kMtTarget,         // a number variable that receives a result (value.text)
+    kMtName,           // a name read with the option table suspended (value.text)
+    kMtText,           // a free text read up to a comma or the statement end (value.text)
+    kMtSemicolon,
+    kMtLineEnd,
+    kMtEndOfInput,
+    kMtPoint,          // a point expression (value.point)
+};
+
+int mdl_yylex(SemanticValue *value);
+void mdl_yyerror(const char *message);
+
+// The statement's command word was reduced: its block is reset and its
+// option words registered.
+void mdl_command(int command);
+// A filter option word with its kind (FilterValueKind) was read.
+void mdl_value_option(int kind);
+// A value or range of the current option.
+void mdl_values(const SemanticValue &first, const SemanticValue &last);
+// A flag word of the statement (kMwPartition, kMwErase ...).
+void mdl_flag(int token);
+// The count of KILL, LAST and ADVANCE (KILL's words as -1001 partition,
+// -1002 background, -1003 submodels, -1004 all).
+void mdl_set_count(int count);
+// The point of a transform (SHIFT's target, the others' centre).
+void mdl_point(const SemanticValue &point);
+// The statement end: the worker runs.
+void mdl_run(void);
+
+// Runs the family grammar on the statement whose command word is queued.
+// 0 done, 1 not parsed (syntax error or end of input).
+int prs_model_grammar(void);

@@ -1,0 +1,110 @@
+// The transform worker over the partition: each operation becomes one
+// affine transformation (point matrix, normal matrix, mirror signs, scale)
+// applied to every item of the partition.
+#include "commands/model/transforms.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "cmdlang/message_lines.h"
+#include "kernel/messages.h"
+#include "model/item_transform.h"
+#include "model/model_stack.h"
+#include "model/traversal.h"
+
+namespace {
+
+// The 4 x 4 point matrix (rows) of p -> m (p - c) + c + t.
+void affine_about(const double m[9], const double c[3], const double t[3], double out[16]) {
+    for (int r = 0; r < 3; ++r) {
+        double moved = c[r] + t[r];
+        for (int k = 0; k < 3; ++k) {
+            out[4 * r + k] = m[3 * r + k];
+            moved -= m[3 * r + k] * c[k];
+        }
+        out[4 * r + 3] = moved;
+    }
+    out[12] = out[13] = out[14] = 0;
+    out[15] = 1;
+}
+
+// The rotation by angle degrees about the coordinate axis (0 x, 1 y, 2 z).
+void axis_rotation(int axis, double degrees, double m[9]) {
+    const double a = degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+    const int i = (axis + 1) % 3, j = (axis + 2) % 3;
+    for (int k = 0; k < 9; ++k) m[k] = k % 4 == 0 ? 1 : 0;
+    m[3 * i + i] = c;
+    m[3 * i + j] = -s;
+    m[3 * j + i] = s;
+    m[3 * j + j] = c;
+}
+
+bool partition_has_items() {
+    std::vector<ItemRecord *> items;
+    return traversal_items(active_stack(), 3, 0, 0, nullptr, &items) && !items.empty();
+}
+
+int failed(const char *text) {
+    cmd_report_line(text, kSeverityError, 0, 0, 1, 0);
+    return 0;
+}
+
+}  // namespace
+
+TransformParams &transform_params() {
+    static TransformParams params;
+    return params;
+}
+
+extern "C" int transform_items(int code) {
+    const TransformParams &p = transform_params();
+    if (code != 2 && (code < 4 || code > 8)) return failed("This transform is not available");
+    if (!partition_has_items()) {
+        print_message_by_value(13, 13);
+        cmd_set_iferr_failed();
+        return 0;
+    }
+    ItemTransform t = identity_transform();
+    const double zero[3] = {0, 0, 0};
+    const double *centre = p.point_given ? p.point : zero;
+    double m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    switch (code) {
+        case 2: {
+            const double shift[3] = {p.point[0] - p.saved_current[0], p.point[1] - p.saved_current[1],
+                                     p.point[2] - p.saved_current[2]};
+            affine_about(m, zero, shift, t.point_matrix);
+            t.offset_flag = 1;
+            std::memcpy(t.offset, shift, sizeof shift);
+            break;
+        }
+        case 4:
+        case 5:
+        case 6:
+            axis_rotation(code == 5 ? 0 : code == 6 ? 1 : 2, p.factor, m);
+            affine_about(m, centre, zero, t.point_matrix);
+            std::memcpy(t.normal_matrix, m, sizeof m);
+            t.rotation_flag = 1;
+            std::memcpy(t.rotation, m, sizeof m);
+            break;
+        case 7: {
+            const double signs[3] = {p.axis_x ? -1.0 : 1.0, p.axis_y ? -1.0 : 1.0, p.axis_z ? -1.0 : 1.0};
+            for (int k = 0; k < 3; ++k) m[4 * k] = signs[k];
+            affine_about(m, centre, zero, t.point_matrix);
+            std::memcpy(t.normal_matrix, m, sizeof m);
+            t.axis_scale_flag = 1;
+            std::memcpy(t.axis_factors, signs, sizeof signs);
+            break;
+        }
+        case 8:
+            if (p.factor == 0) return failed("parameter out of range");
+            for (int k = 0; k < 3; ++k) m[4 * k] = p.factor;
+            affine_about(m, centre, zero, t.point_matrix);
+            t.scale_flag = 1;
+            t.scale = p.factor;
+            break;
+        default: break;
+    }
+    if (!items_transform(3, 0, nullptr, &t, 1, 0)) return failed("The partition items cannot be transformed");
+    return 1;
+}

@@ -1,0 +1,163 @@
+// The partition treatment worker over the item filter: the chain walk that
+// chooses the items, and the count, erase, partition and index treatments.
+#include "commands/model/treat4.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cmdlang/message_lines.h"
+#include "cmdlang/variable_exports.h"
+#include "commands/model/item_filter.h"
+#include "commands/model/kill_items.h"
+#include "model/item_chain.h"
+#include "model/model_stack.h"
+#include "model/name_index.h"
+#include "model/partitions.h"
+#include "model/traversal.h"
+
+namespace {
+
+int fail(const char *text) {
+    cmd_report_line(text, kSeverityError, 0, 0, 1, 0);
+    return 0;
+}
+
+// Criteria the walk cannot test yet are refused rather than ignored, so a
+// filter never chooses more items than it names.
+bool filter_supported(int code) {
+    const ItemFilter &f = item_filter();
+    // INDEX names the index it builds in the same field.
+    const bool by_index = !f.index_name.empty() && code != 19;
+    bool texts = f.l_text.given || f.class_text.given || by_index || f.uid_given;
+    for (int i = 1; i <= 10; ++i) texts = texts || f.attribute_texts[i].given;
+    return !f.attributes_given && !texts;
+}
+
+// The group heads of a walk kind (joined items follow their head) that meet
+// the filter, each with the items joined to it.
+std::vector<std::vector<ItemRecord *>> chosen_groups(int kind, bool everything) {
+    std::vector<ItemRecord *> items;
+    std::vector<std::vector<ItemRecord *>> groups;
+    if (!traversal_items(active_stack(), kind, 0, 0, nullptr, &items)) return groups;
+    bool taking = false;
+    for (ItemRecord *item : items) {
+        if (item->type < 0) {
+            if (taking) groups.back().push_back(item);
+            continue;
+        }
+        taking = everything || filter_matches_item(item);
+        if (taking) groups.push_back({item});
+    }
+    return groups;
+}
+
+int count_items() {
+    const ItemFilter &f = item_filter();
+    const auto groups = chosen_groups(f.count_partition ? 3 : 9, false);
+    if (f.count_target.empty()) return 1;
+    const double value = static_cast<double>(groups.size());
+    const int length = static_cast<int>(f.count_target.size());
+    int status = 0;
+    modnva(f.count_target.c_str(), &length, &value, &status);
+    if (status != 0) return fail("The count cannot be stored in its variable");
+    return 1;
+}
+
+void delete_groups(const std::vector<std::vector<ItemRecord *>> &groups) {
+    std::vector<ItemRecord *> items;
+    for (const auto &g : groups) items.insert(items.end(), g.begin(), g.end());
+    if (!items.empty()) delete_items(active_stack(), items, true);
+}
+
+int erase_items() {
+    const ItemFilter &f = item_filter();
+    if (f.erase_partition) delete_groups(chosen_groups(3, true));
+    if (f.erase_background) delete_groups(chosen_groups(4, true));
+    if (f.erase_submodel) {
+        ItemFilter &m = item_filter();
+        m.types_given = 1;
+        for (int t = 0; t < 28; ++t) m.types[t] = t == 10;
+        delete_groups(chosen_groups(9, false));
+    }
+    if (f.filter_given) delete_groups(chosen_groups(9, false));
+    return 1;
+}
+
+int partition_items() {
+    const ItemFilter &f = item_filter();
+    if (f.partition_mode == 1 || (!f.filter_given && !f.reverse && f.partition_mode == 0)) {
+        if (!partition_on()) return fail("The partition cannot be switched on");
+        set_partition_active(1);
+        return 1;
+    }
+    if (f.partition_mode == 2) return fail("PARTITION off is not available");
+    if (f.reverse) {
+        if (!partition_foreground_swap()) return fail("The partition cannot be reversed");
+        return 1;
+    }
+    if (!partition_on()) return fail("The partition cannot be switched on");
+    int status = 0;
+    if (f.sign == 0) {
+        // The partition becomes exactly the chosen items.
+        for (const auto &g : chosen_groups(3, true)) GenericIndexDeleteItem(3, "PARTITION", g.front(), &status);
+    }
+    for (const auto &g : chosen_groups(9, false)) {
+        if (f.sign < 0) GenericIndexDeleteItem(3, "PARTITION", g.front(), &status);
+        else GenericIndexAddItem(5, "PARTITION", g.front(), &status);
+        if (status != 0) return fail("The partition cannot be changed");
+    }
+    set_partition_active(1);
+    return 1;
+}
+
+int index_items() {
+    const ItemFilter &f = item_filter();
+    const char *name = f.index_name.c_str();
+    int status = 0;
+    if (f.kill) {
+        std::vector<ItemRecord *> items;
+        const int length = static_cast<int>(f.index_name.size());
+        if (!traversal_items(active_stack(), 7, 0, length, name, &items))
+            return fail(("No index of the name " + f.index_name).c_str());
+        if (!items.empty()) delete_items(active_stack(), items, true);
+        return 1;
+    }
+    if (!f.filter_given) return 1;
+    IndexCreate(name, &status);
+    if (status != 0) return fail(("The index " + f.index_name + " cannot be made").c_str());
+    for (const auto &g : chosen_groups(9, false)) {
+        if (f.sign < 0) GenericIndexDeleteItem(8, name, g.front(), &status);
+        else GenericIndexAddItem(10, name, g.front(), &status);
+        if (status != 0) return fail(("The index " + f.index_name + " cannot be changed").c_str());
+    }
+    return 1;
+}
+
+}  // namespace
+
+bool filter_matches_item(const ItemRecord *item) {
+    const ItemFilter &f = item_filter();
+    // A filter whose every value was refused chooses nothing, never all.
+    if (f.filter_given && !f.types_given && !f.fragments_given) return false;
+    const int type = std::abs(item->type);
+    if (f.types_given && (type > 27 || !f.types[type])) return false;
+    const int fragment = item->layer + 1;
+    if (f.fragments_given && (fragment < 0 || fragment > 256 || !f.fragments[fragment])) return false;
+    return true;
+}
+
+extern "C" int treat4(int code) {
+    if (!filter_supported(code) && code != 16 && code != 17 && code != 18)
+        return fail("Item filters on pens, fills, fonts, render, texts, index names and ids are not available");
+    switch (code) {
+        case 5: return count_items();
+        case 9: return erase_items();
+        case 11: return partition_items();
+        case 19: return index_items();
+        case 16: return fail("BUFFER is not available");
+        case 17: return fail("UNBUFFER is not available");
+        case 18: return fail("SWAP is not available");
+        default: return fail("Unknown partition treatment");
+    }
+}
