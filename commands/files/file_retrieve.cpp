@@ -188,10 +188,11 @@ int retrieve_model(int mode) {
     }
     state.first_new_item = id;
     if (mode == kRetrieveUpdate) {
+        // Partitions stay as they are: items made while the model is in
+        // update must join the foreground that SAVE writes back, or the
+        // save would leave them out of the file.
         state.in_update = 1;
         state.update_name = name;
-        int paron_error = 0;
-        paron(&paron_error);
     }
     return 1;
 }

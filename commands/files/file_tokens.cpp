@@ -312,9 +312,22 @@ int fil_yylex(SemanticValue *value) {
         if (text_token(token)) return kFtText;
         return token;
     }
-    if (position_ref_token(token) && !s.angle &&
-        (s.option_words == kFileWordsGet || s.option_words == kFileWordsUpdate || s.option_words == kFileWordsEtch))
+    const bool placement = !s.angle && (s.option_words == kFileWordsGet || s.option_words == kFileWordsUpdate ||
+                                        s.option_words == kFileWordsEtch);
+    if (placement && position_ref_token(token)) return kFtPointRef;
+    // A word that begins with P names a numbered point (P12) or a point (PX).
+    if (placement && token == TK_WORD && (raw.text[0] == 'P' || raw.text[0] == 'p')) return kFtPointRef;
+    if (placement && token == TK_P_PREFIX) {
+        // A numbered point: "P" and its number.
+        SemanticValue number;
+        const int next = raw_token(&number);
+        if (next != TK_INTEGER) {
+            hold_front(next, number);
+            return kUndefinedToken;
+        }
+        gv_text(*value, std::string("P") + number.text);
         return kFtPointRef;
+    }
     if (family_token_begins_number(token)) return operand(kFamilyOperandNumber, token, raw, value);
     if (family_token_begins_point(token)) return operand(kFamilyOperandPoint, token, raw, value);
     return token;

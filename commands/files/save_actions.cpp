@@ -105,7 +105,9 @@ void model_file_create(const char *name, int *length, int partition_flag) {
     RetrieveState &retrieve = retrieve_state();
     if (file.empty()) {
         if (!retrieve.in_update || retrieve.update_name.empty()) {
+            // Nothing is written: the statement failed, and IFERROR sees it.
             print_message_by_value(1, 73);
+            set_iferr(3);
             return;
         }
         file = unit_name(retrieve.update_name);
