@@ -371,7 +371,13 @@ void mdl_run(void) {
             treat4(9);
             break;
         case CMD_COUNT: treat4(5); break;
-        case CMD_BUFFER: treat4(16); break;
+        case CMD_BUFFER:
+            if (!f.buffer_reset) {
+                treat4(16);
+            } else if (!index3_purge()) {
+                cmd_set_iferr_failed();
+            }
+            break;
         case CMD_UNBUFFER: treat4(17); break;
         case CMD_SWAP: treat4(18); break;
         case CMD_KILL: {

@@ -134,6 +134,62 @@ int index_items() {
     return 1;
 }
 
+// Moves one item from the reserved index it is in to the end of another.
+bool move_item_to(ItemRecord *item, int to) {
+    ModelStack *stack = active_stack();
+    const int from = item_reserved_index(item);
+    if (from == kNotReserved || from == to) return true;
+    const IndexHeader *index = reserved_index(stack, from, false);
+    if (!index) return false;
+    for (int p = 0; p < index->count; ++p)
+        if (index_member_at(index, p) == item) return reserved_move(stack, from, p, 1, to, -1);
+    return false;
+}
+
+bool move_all(int from, int to) {
+    ModelStack *stack = active_stack();
+    const IndexHeader *index = reserved_index(stack, from, false);
+    if (!index || index->count == 0) return true;
+    return reserved_move(stack, from, 0, index->count, to, -1);
+}
+
+// BUFFER: the chosen items (the partition with "partition", the filter's
+// items, else every item of the workspace) are parked in the buffer; an
+// earlier buffer goes back to the foreground first unless "append" is
+// given, so nothing parked is lost.
+int buffer_items() {
+    const ItemFilter &f = item_filter();
+    if (!reserved_index(active_stack(), kBufferIndex, true)) return fail("The buffer cannot be made");
+    std::vector<std::vector<ItemRecord *>> groups;
+    if (f.buffer_partition) groups = chosen_groups(3, true);
+    else groups = chosen_groups(9, !f.filter_given);
+    if (!f.buffer_append && !move_all(kBufferIndex, kForegroundIndex)) return fail("The buffer cannot be emptied");
+    for (const auto &g : groups)
+        for (ItemRecord *item : g)
+            if (!move_item_to(item, kBufferIndex)) return fail("The items cannot be buffered");
+    return 1;
+}
+
+// UNBUFFER: every parked item comes back to the end of the foreground.
+int unbuffer_items() {
+    if (!move_all(kBufferIndex, kForegroundIndex)) return fail("The buffer cannot be emptied");
+    return 1;
+}
+
+// SWAP: the buffer changes places with the foreground (with "partition",
+// with the partition).
+int swap_items() {
+    ModelStack *stack = active_stack();
+    const int other = item_filter().buffer_partition ? kPartitionIndex : kForegroundIndex;
+    const IndexHeader *buffer = reserved_index(stack, kBufferIndex, true);
+    const IndexHeader *workspace = reserved_index(stack, other, true);
+    if (!buffer || !workspace) return fail("The buffer cannot be made");
+    const int parked = buffer->count, active = workspace->count;
+    if (active > 0 && !reserved_move(stack, other, 0, active, kBufferIndex, -1)) return fail("SWAP failed");
+    if (parked > 0 && !reserved_move(stack, kBufferIndex, 0, parked, other, -1)) return fail("SWAP failed");
+    return 1;
+}
+
 }  // namespace
 
 bool filter_matches_item(const ItemRecord *item) {
@@ -148,16 +204,16 @@ bool filter_matches_item(const ItemRecord *item) {
 }
 
 extern "C" int treat4(int code) {
-    if (!filter_supported(code) && code != 16 && code != 17 && code != 18)
+    if (!filter_supported(code) && code != 17 && code != 18)
         return fail("Item filters on pens, fills, fonts, render, texts, index names and ids are not available");
     switch (code) {
         case 5: return count_items();
         case 9: return erase_items();
         case 11: return partition_items();
         case 19: return index_items();
-        case 16: return fail("BUFFER is not available");
-        case 17: return fail("UNBUFFER is not available");
-        case 18: return fail("SWAP is not available");
+        case 16: return buffer_items();
+        case 17: return unbuffer_items();
+        case 18: return swap_items();
         default: return fail("Unknown partition treatment");
     }
 }
