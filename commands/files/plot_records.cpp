@@ -56,6 +56,7 @@ public:
     void next_block() { position_ = (position_ + kBlockWords - 1) / kBlockWords * kBlockWords; }
     bool inside_block() const { return position_ % kBlockWords != 0; }
     size_t position() const { return position_; }
+    size_t remaining() const { return words_.size() - position_; }
     void back() { --position_; }
 
 private:
@@ -226,7 +227,11 @@ PlotReading plot_records_read(const std::vector<int32_t> &words, bool swapped, i
                     if (!in.word(&n) || !in.word(&h) || !in.word(&tile) || !in.word(&pen)) return bad();
                     if (h != 0 && !in.skip(12)) return bad();
                 }
-                if (n < 0 || h < 0 || h > kTableEntries || pen < 0 || pen > largest) return bad();
+                // The point count is checked against the words left before
+                // anything is sized by it.
+                if (n < 0 || size_t(n) * 2 > in.remaining() || h < 0 || h > kTableEntries || pen < 0 ||
+                    pen > largest)
+                    return bad();
                 PlotPrimitive g;
                 g.kind = PlotPrimitive::kPolygon;
                 g.points.resize(2 * size_t(n));

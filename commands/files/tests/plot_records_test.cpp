@@ -71,6 +71,7 @@ TEST(PlotRecords, BadRecordsAndTheEndOfTheWords) {
     } cases[] = {
         {{-10, 300, 0, 0, 0, 0, 0, 0}, "dash number outside the table"},
         {{-12, 3, 999, 0, 0}, "fill index outside the table"},
+        {{-12, 0x7fffffff, 0, 0, 0}, "point count beyond the words left"},
         {{-1, 5000, 0, 0, 0, 0}, "text count beyond the text buffer"},
         {{-1, 8, 0, real_word(1), real_word(1), 0, 1}, "text cut short"},
         {{-99}, "unknown record"},
