@@ -35,6 +35,7 @@
 %token CMD_ALL 1008
 %token CMD_KILL 1197
 %token CMD_LAST 1201
+%token CMD_WHAT 1417
 %token CMD_ENLARGE 1114
 %token CMD_FLIP 1136
 %token CMD_SHIFT 1345
@@ -49,7 +50,7 @@
 %token MW_RESET 4027 MW_TYPE_LETTER 4028 MW_ALL 4029 MW_AXIS_X 4030 MW_AXIS_Y 4031 MW_AXIS_Z 4032
 
 %token MT_NUMBER 4101 MT_TARGET 4102 MT_NAME 4103 MT_TEXT 4104
-%token MT_SEMICOLON 4105 MT_LINE_END 4106 MT_END_OF_INPUT 4107 MT_POINT 4108
+%token MT_SEMICOLON 4105 MT_LINE_END 4106 MT_END_OF_INPUT 4107 MT_POINT 4108 MT_TEXT_TARGET 4109
 
 %%
 
@@ -69,6 +70,18 @@ statement
     | shift_word MT_POINT end                   { mdl_point($2); mdl_run(); }
     | factor_word value optional_centre end     { transform_params().factor = $2.number; mdl_run(); }
     | flip_word axes optional_centre end        { mdl_run(); }
+    | what_word what_targets end                { mdl_run(); }
+    ;
+
+what_targets
+    : %empty
+    | what_target
+    | what_target ',' what_target
+    ;
+
+what_target
+    : MT_TARGET             { mdl_target(0, $1.text); }
+    | MT_TEXT_TARGET        { mdl_target(1, $1.text); }
     ;
 
 optional_centre
@@ -111,6 +124,7 @@ kill_word      : CMD_KILL       { mdl_command(1197); } ;
 last_word      : CMD_LAST       { mdl_command(1201); } ;
 all_word       : CMD_ALL        { mdl_command(1008); } ;
 advance_word   : CMD_ADVANCE    { mdl_command(1006); } ;
+what_word      : CMD_WHAT       { mdl_command(1417); } ;
 shift_word     : CMD_SHIFT      { mdl_command(1345); } ;
 flip_word      : CMD_FLIP       { mdl_command(1136); } ;
 factor_word

@@ -21,6 +21,7 @@
 #include "cmdlang/option_words.h"
 #include "cmdlang/tokens.h"
 #include "commands/model/item_filter.h"
+#include "commands/model/item_report.h"
 #include "commands/model/kill_items.h"
 #include "kernel/messages.h"
 #include "model/partitions.h"
@@ -38,6 +39,7 @@ struct ReaderState {
     std::deque<std::pair<int, SemanticValue>> held;
     int command = 0;
     int count = 1;           // KILL, LAST, ADVANCE
+    std::string number_target, text_target;  // WHAT
     int position = 0;        // tokens returned in this statement
     int type_depth = -1;     // -1: no i= value open; else parenthesis depth inside it
     bool type_started = false;
@@ -245,6 +247,8 @@ int next_token(SemanticValue *value) {
     if (token >= kMwI && token <= kMwTypeLetter) return token;
     if (token == CMD_INDEX) s.read_name = true;
     if (s.command == CMD_COUNT && token == TK_NUMVAR && s.type_depth < 0) return kMtTarget;
+    if (s.command == CMD_WHAT && token == TK_NUMVAR) return kMtTarget;
+    if (s.command == CMD_WHAT && token == TK_STRVAR) return kMtTextTarget;
     if (transform_command(s.command) && family_token_begins_point(token)) {
         if (s.command == CMD_FLIP && (token == kMwAxisX || token == kMwAxisY || token == kMwAxisZ)) return token;
         FamilyOperand result;
@@ -298,6 +302,8 @@ void mdl_command(int command) {
     smt_sel_partition_clean();
     rs().command = command;
     rs().count = 1;
+    rs().number_target.clear();
+    rs().text_target.clear();
     transform_params() = TransformParams();
     smt_vec_get_cc(transform_params().saved_current);
     register_command_words(command);
@@ -309,6 +315,11 @@ void mdl_point(const SemanticValue &point) {
     TransformParams &t = transform_params();
     for (int k = 0; k < 3; ++k) t.point[k] = point.point[k];
     t.point_given = 1;
+}
+
+void mdl_target(int kind, const char *name) {
+    if (kind == 0) rs().number_target = name;
+    else rs().text_target = name;
 }
 
 void mdl_set_count(int count) { rs().count = count; }
@@ -399,6 +410,7 @@ void mdl_run(void) {
             smt_vec_set_cc(transform_params().saved_current);
             transform_items(2);
             break;
+        case CMD_WHAT: what_item(rs().text_target.c_str(), rs().number_target.c_str()); break;
         case CMD_ENLARGE: transform_items(8); break;
         case CMD_XROTATE: transform_items(5); break;
         case CMD_YROTATE: transform_items(6); break;
@@ -413,7 +425,8 @@ namespace {
 bool built_command(int token) {
     return token == CMD_PARTITION || token == CMD_INDEX || token == CMD_ERASE || token == CMD_COUNT ||
            token == CMD_BUFFER || token == CMD_UNBUFFER || token == CMD_SWAP || token == CMD_KILL ||
-           token == CMD_LAST || token == CMD_ALL || token == CMD_ADVANCE || transform_command(token);
+           token == CMD_LAST || token == CMD_ALL || token == CMD_ADVANCE || token == CMD_WHAT ||
+           transform_command(token);
 }
 
 // A model command whose worker is not built: the statement is read to its

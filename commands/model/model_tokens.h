@@ -20,6 +20,7 @@ enum ModelToken {
     kMtLineEnd,
     kMtEndOfInput,
     kMtPoint,          // a point expression (value.point)
+    kMtTextTarget,     // a text variable that receives a result (value.text)
 };
 
 int mdl_yylex(SemanticValue *value);
@@ -39,6 +40,8 @@ void mdl_flag(int token);
 void mdl_set_count(int count);
 // The point of a transform (SHIFT's target, the others' centre).
 void mdl_point(const SemanticValue &point);
+// A result variable of WHAT: kind 0 a number variable, 1 a text variable.
+void mdl_target(int kind, const char *name);
 // The statement end: the worker runs.
 void mdl_run(void);
 
