@@ -446,6 +446,7 @@ int refuse_statement(int token) {
 int prs_model_grammar(void) {
     ReaderState &s = rs();
     s.held.clear();
+    s.command = 0;
     s.position = 0;
     s.type_depth = -1;
     s.read_name = false;

@@ -41,6 +41,7 @@ void axis_rotation(int axis, double degrees, double m[9]) {
 }
 
 bool partition_has_items() {
+    if (!active_stack()->partitions_on) return false;
     std::vector<ItemRecord *> items;
     return traversal_items(active_stack(), 3, 0, 0, nullptr, &items) && !items.empty();
 }

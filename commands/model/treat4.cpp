@@ -91,7 +91,12 @@ int partition_items() {
         set_partition_active(1);
         return 1;
     }
-    if (f.partition_mode == 2) return fail("PARTITION off is not available");
+    if (f.partition_mode == 2) {
+        // The members stay where they are, so PARTITION on brings them back.
+        active_stack()->partitions_on = 0;
+        set_partition_active(0);
+        return 1;
+    }
     if (f.reverse) {
         if (!partition_foreground_swap()) return fail("The partition cannot be reversed");
         return 1;

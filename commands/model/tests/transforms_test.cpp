@@ -82,6 +82,12 @@ TEST_F(TransformsTest, AnEmptyPartitionOrAZeroFactorMovesNothing) {
     type({"LAST 1"});
     EXPECT_NE(type({"ENLARGE 0"}).find("parameter out of range"), std::string::npos);
     EXPECT_NEAR(vertices().back()[0], 2, 1e-12);
+    // With partitions switched off nothing is selected; on again, the
+    // partition is as it was.
+    type({"PARTITION off"});
+    EXPECT_EQ(type({"ZROTATE 90"}), "(E) no item selected\n");
+    type({"PARTITION on", "SHIFT (3,0,0)"});
+    EXPECT_NEAR(vertices().back()[0], 3, 1e-12);
     // FLIP needs an axis.
     EXPECT_NE(type({"FLIP"}).find("Syntax error"), std::string::npos);
     EXPECT_NE(type({"SHIFT (1,0,0), h"}).find("Syntax error"), std::string::npos);
