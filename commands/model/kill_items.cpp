@@ -14,6 +14,7 @@
 namespace {
 
 int active_flag = 0;
+int pack_flag = 0;
 
 // The items a traversal kind visits, grouped by head (type > 0).
 std::vector<std::vector<ItemRecord *>> groups_of(int kind) {
@@ -48,6 +49,16 @@ int failed(const char *text) {
 }
 
 }  // namespace
+
+extern "C" int pack_partitions(void) {
+    ModelStack *stack = active_stack();
+    if (!stack->partitions_on && !partition_on()) return failed("The partitions cannot be switched on");
+    if (model_store_hooks().partitions_refresh) model_store_hooks().partitions_refresh();
+    return 1;
+}
+
+extern "C" void set_pack_mode(int on) { pack_flag = on ? 1 : 0; }
+extern "C" int pack_mode(void) { return pack_flag; }
 
 extern "C" int partition_active(void) { return active_flag; }
 extern "C" void set_partition_active(int active) { active_flag = active ? 1 : 0; }

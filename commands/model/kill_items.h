@@ -14,6 +14,12 @@ int last_items(int n);
 // ALL: the partition is emptied (its items go back to the foreground) and
 // marked inactive. Returns 1 done, 0 failed (IF-error 3).
 int partition_reset_all(void);
+// PACK: the redraw request of the partitions; with partitions off they
+// are switched on first. Returns 1 done, 0 failed (IF-error 3).
+int pack_partitions(void);
+// PACK on and off: the pack mode of the model (1 on, 0 off).
+void set_pack_mode(int on);
+int pack_mode(void);
 // Whether the partition is active (SELECT all, LAST and the partition
 // treatments set it; ALL and KILL clear it).
 int partition_active(void);

@@ -36,6 +36,7 @@
 %token CMD_KILL 1197
 %token CMD_LAST 1201
 %token CMD_WHAT 1417
+%token CMD_PACK 1253
 %token CMD_ENLARGE 1114
 %token CMD_FLIP 1136
 %token CMD_SHIFT 1345
@@ -71,6 +72,14 @@ statement
     | factor_word value optional_centre end     { transform_params().factor = $2.number; mdl_run(); }
     | flip_word axes optional_centre end        { mdl_run(); }
     | what_word what_targets end                { mdl_run(); }
+    | pack_word pack_body end                   { mdl_run(); }
+    ;
+
+pack_body
+    : %empty
+    | MW_PARTITION
+    | MW_ON                 { mdl_flag(M_MW_ON); }
+    | MW_OFF                { mdl_flag(M_MW_OFF); }
     ;
 
 what_targets
@@ -124,6 +133,7 @@ kill_word      : CMD_KILL       { mdl_command(1197); } ;
 last_word      : CMD_LAST       { mdl_command(1201); } ;
 all_word       : CMD_ALL        { mdl_command(1008); } ;
 advance_word   : CMD_ADVANCE    { mdl_command(1006); } ;
+pack_word      : CMD_PACK       { mdl_command(1253); } ;
 what_word      : CMD_WHAT       { mdl_command(1417); } ;
 shift_word     : CMD_SHIFT      { mdl_command(1345); } ;
 flip_word      : CMD_FLIP       { mdl_command(1136); } ;

@@ -136,6 +136,11 @@ void register_command_words(int command) {
             primer_add(kMwPartition, "partition", 1);
             primer_add(kMwRestore, "restore", 1);
             break;
+        case CMD_PACK:
+            primer_add(kMwPartition, "partition", 1);
+            primer_add(kMwOn, "on", 2);
+            primer_add(kMwOff, "off", 3);
+            break;
         case CMD_FLIP:
             primer_add(kMwAxisX, "x", 1);
             primer_add(kMwAxisY, "y", 1);
@@ -410,6 +415,11 @@ void mdl_run(void) {
             smt_vec_set_cc(transform_params().saved_current);
             transform_items(2);
             break;
+        case CMD_PACK:
+            if (f.partition_mode == 1) set_pack_mode(1);
+            else if (f.partition_mode == 2) set_pack_mode(0);
+            else pack_partitions();
+            break;
         case CMD_WHAT: what_item(rs().text_target.c_str(), rs().number_target.c_str()); break;
         case CMD_ENLARGE: transform_items(8); break;
         case CMD_XROTATE: transform_items(5); break;
@@ -425,7 +435,7 @@ namespace {
 bool built_command(int token) {
     return token == CMD_PARTITION || token == CMD_INDEX || token == CMD_ERASE || token == CMD_COUNT ||
            token == CMD_BUFFER || token == CMD_UNBUFFER || token == CMD_SWAP || token == CMD_KILL ||
-           token == CMD_LAST || token == CMD_ALL || token == CMD_ADVANCE || token == CMD_WHAT ||
+           token == CMD_LAST || token == CMD_ALL || token == CMD_ADVANCE || token == CMD_WHAT || token == CMD_PACK ||
            transform_command(token);
 }
 

@@ -1,6 +1,6 @@
 # LAST takes the last items into the partition, KILL kills the last items,
 # the partition or all, a negative count kills nothing, ALL empties the
-# partition.
+# partition; PACK switches partitions back on.
 LINES 1;(0,0,0),(1,0,0);;
 LINES 2;(0,1,0),(1,1,0);;
 LINES 3;(0,2,0),(1,2,0);;
@@ -34,3 +34,14 @@ KILL all
 COUNT N
 TELL 'after KILL all', N
 KILL fast
+LINES 6;(0,5,0),(1,5,0);;
+PARTITION off
+WHAT N
+PACK
+LAST 1
+WHAT N
+TELL 'after PACK, LAST 1', N
+PACK on
+PACK off
+PACK partition
+PACK x
