@@ -37,7 +37,7 @@ ExchangeKind kind_of(const std::string &name) {
 }
 
 void fail(const std::string &text) {
-    cmd_report_line(text.c_str(), kSeverityError, 0, 0, 0, 0);
+    cmd_report_line(text.c_str(), kSeverityError, 1, 0, 0, 0);
     set_iferr(3);
 }
 

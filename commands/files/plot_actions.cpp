@@ -52,7 +52,7 @@ void draw_flush(void) {
     b = DrawBlock();
     if (!plot_draw_hooks().plot_file_load) {
         cmd_report_line(("Plot files cannot be drawn: the plot drawing layer is not available: " + name).c_str(),
-                        kSeverityError, 0, 0, 0, 0);
+                        kSeverityError, 1, 0, 0, 0);
         set_iferr(3);
         return;
     }
