@@ -37,6 +37,7 @@
 %token CMD_LAST 1201
 %token CMD_WHAT 1417
 %token CMD_PACK 1253
+%token CMD_FRAGMENT 1144
 %token CMD_ENLARGE 1114
 %token CMD_FLIP 1136
 %token CMD_SHIFT 1345
@@ -73,6 +74,16 @@ statement
     | flip_word axes optional_centre end        { mdl_run(); }
     | what_word what_targets end                { mdl_run(); }
     | pack_word pack_body end                   { mdl_run(); }
+    | fragment_word value end                   { mdl_set_count(static_cast<int>($2.number)); mdl_run(); }
+    | fragment_word fragment_list end           { mdl_fragment_list(); }
+    ;
+
+/* The forms that ask for the list of fragments in use. */
+fragment_list
+    : %empty
+    | '?'
+    | '?' ',' MT_TEXT_TARGET
+    | MT_TEXT_TARGET
     ;
 
 pack_body
@@ -133,6 +144,7 @@ kill_word      : CMD_KILL       { mdl_command(1197); } ;
 last_word      : CMD_LAST       { mdl_command(1201); } ;
 all_word       : CMD_ALL        { mdl_command(1008); } ;
 advance_word   : CMD_ADVANCE    { mdl_command(1006); } ;
+fragment_word  : CMD_FRAGMENT   { mdl_command(1144); } ;
 pack_word      : CMD_PACK       { mdl_command(1253); } ;
 what_word      : CMD_WHAT       { mdl_command(1417); } ;
 shift_word     : CMD_SHIFT      { mdl_command(1345); } ;

@@ -23,6 +23,7 @@
 #include "commands/model/item_filter.h"
 #include "commands/model/item_report.h"
 #include "commands/model/kill_items.h"
+#include "kernel/current_attributes.h"
 #include "kernel/messages.h"
 #include "model/partitions.h"
 #include "commands/model/transforms.h"
@@ -253,7 +254,8 @@ int next_token(SemanticValue *value) {
     if (token == CMD_INDEX) s.read_name = true;
     if (s.command == CMD_COUNT && token == TK_NUMVAR && s.type_depth < 0) return kMtTarget;
     if (s.command == CMD_WHAT && token == TK_NUMVAR) return kMtTarget;
-    if (s.command == CMD_WHAT && token == TK_STRVAR) return kMtTextTarget;
+    if ((s.command == CMD_WHAT || s.command == CMD_FRAGMENT) && token == TK_STRVAR) return kMtTextTarget;
+    if (s.command == CMD_FRAGMENT && token == '?') return token;
     if (transform_command(s.command) && family_token_begins_point(token)) {
         if (s.command == CMD_FLIP && (token == kMwAxisX || token == kMwAxisY || token == kMwAxisZ)) return token;
         FamilyOperand result;
@@ -325,6 +327,10 @@ void mdl_point(const SemanticValue &point) {
 void mdl_target(int kind, const char *name) {
     if (kind == 0) rs().number_target = name;
     else rs().text_target = name;
+}
+
+void mdl_fragment_list(void) {
+    cmd_report_line("The list of fragments in use is not available", kSeverityError, 0, 0, 1, 0);
 }
 
 void mdl_set_count(int count) { rs().count = count; }
@@ -415,6 +421,12 @@ void mdl_run(void) {
             smt_vec_set_cc(transform_params().saved_current);
             transform_items(2);
             break;
+        case CMD_FRAGMENT: {
+            // An out-of-range fragment prints its range and changes nothing.
+            int fragment = rs().count;
+            if (check_range_message(fragment, 0, 256)) set_current_fragment(&fragment);
+            break;
+        }
         case CMD_PACK:
             if (f.partition_mode == 1) set_pack_mode(1);
             else if (f.partition_mode == 2) set_pack_mode(0);
@@ -436,6 +448,7 @@ bool built_command(int token) {
     return token == CMD_PARTITION || token == CMD_INDEX || token == CMD_ERASE || token == CMD_COUNT ||
            token == CMD_BUFFER || token == CMD_UNBUFFER || token == CMD_SWAP || token == CMD_KILL ||
            token == CMD_LAST || token == CMD_ALL || token == CMD_ADVANCE || token == CMD_WHAT || token == CMD_PACK ||
+           token == CMD_FRAGMENT ||
            transform_command(token);
 }
 

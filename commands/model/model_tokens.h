@@ -42,6 +42,9 @@ void mdl_set_count(int count);
 void mdl_point(const SemanticValue &point);
 // A result variable of WHAT: kind 0 a number variable, 1 a text variable.
 void mdl_target(int kind, const char *name);
+// FRAGMENT alone, with "?" or a text variable: the list of fragments in
+// use, which is not available yet ("(E) " line, IF-error 3).
+void mdl_fragment_list(void);
 // The statement end: the worker runs.
 void mdl_run(void);
 
