@@ -40,8 +40,9 @@ struct ArrayCopy {
     std::vector<std::vector<double>> points;  // empty: undefined
 };
 
-// Reads the array of the record's kind; 0 when there is none.
-int read_array(const VarFileRecord &r, ArrayCopy &a) {
+// Reads the array of the record's kind; 0 when there is none, or (unless
+// create) when element 1 of a point array is undefined.
+int read_array(const VarFileRecord &r, ArrayCopy &a, int create) {
     const int n = len(r.name);
     int one = 1, status = 0;
     double v[3] = {0, 0, 0};
@@ -51,6 +52,7 @@ int read_array(const VarFileRecord &r, ArrayCopy &a) {
     if (r.kind == 5) kepsar(r.name.c_str(), &n, &one, text, &tl, &a.level, &a.count, &status);
     if (r.kind == 6) keppar(r.name.c_str(), &n, &one, v, &a.level, &a.count, &status);
     if ((status != 0 && status != 2) || a.count < 1) return 0;
+    if (status == 2 && !create) return 0;
     for (int i = 1; i <= a.count; ++i) {
         int lv = 0, cnt = 0, st = 0;
         if (r.kind == 4) {
@@ -110,7 +112,7 @@ void level_copy(const VarFileRecord &r, int create) {
     default: break;
     }
     ArrayCopy a;
-    if (!read_array(r, a)) {
+    if (!read_array(r, a, create)) {
         if (!create) return;
         VarHandle h = nullptr;
         if (r.kind == 4) h = var_create_num_array(r.name.c_str(), n, level, r.index, &status);

@@ -3,10 +3,12 @@
 // the control words and their result lines, continued lines joined into
 // one SQL statement, syntax errors of the database word, and the setting
 // SQL_CONNECT kept out of every line shown.
+#include <dlfcn.h>
 #include <sql.h>
 #include <sqlext.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -22,8 +24,9 @@ namespace {
 
 class DbStatementTest : public VariablesTest {
 protected:
-    void SetUp() override {
-        VariablesTest::SetUp();
+    // One folder and one odbc.ini for all tests of a process: the driver
+    // manager caches what it read of its ini files.
+    static void SetUpTestSuite() {
         char pattern[] = "/tmp/velko-db-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
@@ -32,14 +35,25 @@ protected:
         std::ofstream(dir_ + "/odbc.ini") << "[velkotest]\nDriver=SQLite3\nDatabase=" << db_ << "\n";
         setenv("ODBCSYSINI", dir_.c_str(), 1);
         setenv("ODBCINI", (dir_ + "/odbc.ini").c_str(), 1);
+        // The driver manager loads its installer library for every
+        // connection and unloads it again with the data it caches; kept
+        // resident, that data stays reachable and leak checkers see no loss.
+        static void *keep = dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);
+        (void)keep;
+    }
+    static void TearDownTestSuite() {
+        std::string cmd = "rm -rf '" + dir_ + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    void SetUp() override {
+        VariablesTest::SetUp();
+        std::remove(db_.c_str());
         vel_putenv("PATCH3240=");
         db_statement_reset();
     }
     void TearDown() override {
-        if (odbc_is_connected()) db_statement_line("terminate");
+        db_statement_line("terminate");  // every test starts without a driver manager
         vel_putenv("SQL_CONNECT=");
-        std::string cmd = "rm -rf '" + dir_ + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
         VariablesTest::TearDown();
     }
     void clear_output() {
@@ -85,8 +99,10 @@ protected:
         return out;
     }
 
-    std::string dir_, db_;
+    static std::string dir_, db_;
 };
+
+std::string DbStatementTest::dir_, DbStatementTest::db_;
 
 TEST_F(DbStatementTest, CreateAndInsertOverAContinuedLine) {
     run({"INITIATE", "database " + db_ + " \"velkotest\"", "create table parts (id integer, name text)",
