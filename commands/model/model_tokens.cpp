@@ -200,6 +200,12 @@ void type_value_token(int token) {
     }
 }
 
+int last_token = 0;  // the token last handed to the grammar
+
+// A number variable that starts an element of COUNT or WHAT is a result
+// target; after "=", "(" or "\\" it is a value.
+bool element_start() { return last_token == ',' || last_token == CMD_COUNT || last_token == CMD_WHAT; }
+
 int next_token(SemanticValue *value) {
     ReaderState &s = rs();
     if (s.read_name) {
@@ -252,8 +258,7 @@ int next_token(SemanticValue *value) {
     if (token >= kMwF && token <= kMwRen) reregister_filter_word(token, 0);
     if (token >= kMwI && token <= kMwTypeLetter) return token;
     if (token == CMD_INDEX) s.read_name = true;
-    if (s.command == CMD_COUNT && token == TK_NUMVAR && s.type_depth < 0) return kMtTarget;
-    if (s.command == CMD_WHAT && token == TK_NUMVAR) return kMtTarget;
+    if ((s.command == CMD_COUNT || s.command == CMD_WHAT) && token == TK_NUMVAR && element_start()) return kMtTarget;
     if ((s.command == CMD_WHAT || s.command == CMD_FRAGMENT) && token == TK_STRVAR) return kMtTextTarget;
     if (s.command == CMD_FRAGMENT && token == '?') return token;
     if (transform_command(s.command) && family_token_begins_point(token)) {
@@ -281,8 +286,6 @@ int text_after(int option, SemanticValue *value) {
     if (c != '=' && c) cmd_unget_char(c);
     return read_text(value);
 }
-
-int last_token = 0;
 
 }  // namespace
 

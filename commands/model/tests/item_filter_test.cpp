@@ -123,7 +123,10 @@ TEST_F(ItemFilterTest, StatementsCountErasePartitionAndIndexItems) {
     EXPECT_NE(counted.find("3 3 1"), std::string::npos) << counted;
 
     type({"PARTITION f=3", "COUNT partition, V4", "INDEX ones, f=1"});
-    EXPECT_NE(type({"TELL V4"}).find("1"), std::string::npos);
+    EXPECT_EQ(type({"TELL V4"}), "1\n");
+    // A number variable after "=" is a value (fragment 1), after a comma
+    // the target.
+    EXPECT_EQ(type({"COUNT f=V4, V2", "TELL V2"}), "2\n");
 
     type({"ERASE 1"});
     EXPECT_EQ(chain_groups(), 2);
