@@ -280,8 +280,7 @@ int next_token(SemanticValue *value) {
 }
 
 // A text option's value is read right after its word and an optional "=".
-int text_after(int option, SemanticValue *value) {
-    (void)option;
+int text_after(SemanticValue *value) {
     const int c = cmd_raw_char();
     if (c != '=' && c) cmd_unget_char(c);
     return read_text(value);
@@ -293,7 +292,7 @@ int mdl_yylex(SemanticValue *value) {
     ReaderState &s = rs();
     int token;
     if (last_token == kMwL || last_token == kMwClass || last_token == kMwAttribute) {
-        token = text_after(last_token, value);
+        token = text_after(value);
     } else {
         token = next_token(value);
         if (token != kMwI) type_value_token(token == kMtNumber ? 0 : token);

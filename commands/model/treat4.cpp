@@ -75,10 +75,10 @@ int erase_items() {
     if (f.erase_partition) delete_groups(chosen_groups(3, true));
     if (f.erase_background) delete_groups(chosen_groups(4, true));
     if (f.erase_submodel) {
-        ItemFilter &m = item_filter();
-        m.types_given = 1;
-        for (int t = 0; t < 28; ++t) m.types[t] = t == 10;
-        delete_groups(chosen_groups(9, false));
+        std::vector<std::vector<ItemRecord *>> submodels;
+        for (auto &g : chosen_groups(9, true))
+            if (g.front()->type == 10) submodels.push_back(g);
+        delete_groups(submodels);
     }
     if (f.filter_given) delete_groups(chosen_groups(9, false));
     return 1;

@@ -1,5 +1,6 @@
 # PARTITION by fragments with + and -, COUNT within the partition, INDEX
-# by a filter and INDEX kill, and ERASE of the partition.
+# by a filter and INDEX kill, ERASE of the partition and of submodels, and
+# a refused fragment that erases nothing.
 LINES 1;(0,0,0),(1,0,0);;
 LINES 2;(0,1,0),(1,1,0);;
 LINES 3;(0,2,0),(1,2,0);;
@@ -20,3 +21,10 @@ TELL 'after INDEX kill', N
 ERASE partition
 COUNT N
 TELL 'after ERASE partition', N
+LINES 5;(0,4,0),(1,4,0);;
+ERASE submodel
+COUNT N
+TELL 'ERASE submodel leaves the lines', N
+ERASE f=300
+COUNT N
+TELL 'ERASE f=300 erases nothing', N
