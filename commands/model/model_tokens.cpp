@@ -5,6 +5,7 @@
 // worker. Commands whose workers are not built answer with an "(E) " line.
 #include "commands/model/model_tokens.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -181,8 +182,9 @@ int read_text(SemanticValue *value) {
     char word[512] = "";
     cmd_read_word(word, ",;\n");
     primer_resume();
-    std::strncpy(value->text, word, sizeof value->text - 1);
-    value->text[sizeof value->text - 1] = '\0';
+    const size_t length = std::min(std::strlen(word), sizeof value->text - 1);
+    std::memcpy(value->text, word, length);
+    value->text[length] = '\0';
     return kMtText;
 }
 
