@@ -8,6 +8,7 @@
 #include "cmdlang/file_control.h"
 #include "cmdlang/macro_threads.h"
 #include "cmdlang/plugin_table.h"
+#include "kernel/arrays.h"
 #include "kernel/file_units.h"
 #include "kernel/messages.h"
 #include "kernel/model_cache.h"
@@ -49,6 +50,10 @@ void cmd_program_end(void) {
     run(h.dwg_kit_uninitialise);
     run(h.reset_model_stacks);
     run(h.reset_undo_bookmarks);
+    // Freed kernel arrays keep their buffers for reuse; nothing uses them
+    // after the model is gone, so every buffer is released last.
+    const int all = -1;
+    mafree(&all);
 }
 
 void cmd_program_exit(void) {

@@ -29,7 +29,8 @@ extern "C" {
 // cached model files closed, window colours restored, the message file
 // closed, macro-thread timers killed, display items freed, the whole model
 // deleted, the section "user variables" cleared, plug-ins unloaded, the
-// DWG/DXF kit uninitialised, the model stacks and undo bookmarks reset. A
+// DWG/DXF kit uninitialised, the model stacks and undo bookmarks reset, and
+// last every kernel array and its kept buffer released. A
 // second call finds everything released already and does no harm.
 void cmd_program_end(void);
 // cmd_program_end, then the process ends with exit status 0.

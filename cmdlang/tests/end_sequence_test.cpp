@@ -11,6 +11,7 @@
 
 #include "cmdlang/end_sequence.h"
 #include "cmdlang/settings_statements.h"
+#include "kernel/arrays.h"
 #include "kernel/settings.h"
 #include "platform/ini_file.h"
 
@@ -64,7 +65,13 @@ TEST_F(EndSequenceTest, SettingsWrittenBackThenUserVariablesClearedAndLayersRele
     h.dwg_kit_uninitialise = [] { g_steps.push_back("dwg kit"); };
     h.reset_model_stacks = [] { g_steps.push_back("stacks"); };
     h.reset_undo_bookmarks = [] { g_steps.push_back("undo"); };
+    // Kernel arrays still held at the end are released with the rest.
+    const int size = 8, count = 4;
+    int handle = 0, status = -1;
+    maallc(&size, &count, &handle, &status);
+    ASSERT_EQ(status, 0);
     cmd_program_end();
+    EXPECT_EQ(macount(&handle), 0);
 
     EXPECT_EQ(g_steps, (std::vector<std::string>{"dwg buffer", "links", "colours", "display items",
                                                  "model (settings written)", "dwg kit", "stacks", "undo"}));

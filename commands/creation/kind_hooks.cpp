@@ -1,10 +1,12 @@
 // The kind hooks of the point-driven kinds this family builds from the
-// point buffer (face 1, solid 2, line 3), with the pen rule their point
-// hooks share; the grammar entries start, cancel and execute.
+// point buffer (face 1, solid 2, line 3) and of the node point and guide
+// line (17, 18), with the pen rule their point hooks share; the grammar
+// entries start, cancel and execute.
 #include "commands/creation/kind_hooks.h"
 
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
+#include "commands/creation/marker_items.h"
 #include "commands/creation/outline_items.h"
 #include "commands/creation/point_buffer.h"
 
@@ -73,9 +75,14 @@ void outline_back(int n, int all) {
 extern "C" {
 
 int smt_ite_kind_init(void) {
-    if (creation_params().kind == kKindFace) {
-        set_topped(0);
-        g_outline_closed = 0;
+    switch (creation_params().kind) {
+        case kKindFace:
+            set_topped(0);
+            g_outline_closed = 0;
+            break;
+        case kKindNode: node_init(); break;
+        case kKindGuide: guide_init(); break;
+        default: break;
     }
     return 0;
 }
@@ -126,6 +133,8 @@ void smt_ite_kind_execute(void) {
             break;
         case kKindSolid: solid_execute(creation_side_state().hollow_word ? 3 : 2); break;
         case kKindLine: line_execute(); break;
+        case kKindNode: node_create(); break;
+        case kKindGuide: guide_create(); break;
         default: break;
     }
 }
