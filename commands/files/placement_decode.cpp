@@ -3,6 +3,7 @@
 #include "commands/files/placement_decode.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "kernel/file_names.h"
@@ -54,8 +55,7 @@ void insert_placement_decode(const FileCommandParams &p, const PlacementContext 
     out->scale[0] = out->scale[1] = out->scale[2] = 1.0;
     out->status = 0;
 
-    std::strncpy(out->name, p.name, sizeof out->name - 1);
-    out->name[sizeof out->name - 1] = 0;
+    std::snprintf(out->name, sizeof out->name, "%s", p.name);
     out->name_length = int(std::strlen(out->name));
     get_extension_word(out->name, &out->extension);
 
