@@ -14,6 +14,7 @@
 #include "cmdlang/family_operands.h"
 #include "cmdlang/file_control.h"
 #include "cmdlang/grammar_support.h"
+#include "cmdlang/held_tokens.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/lexer_state.h"
@@ -34,7 +35,7 @@ namespace {
 struct ReaderState {
     // Tokens read ahead: the one after an operand, the one after "$", and
     // the rest of a line whose statement ended with a question.
-    std::deque<std::pair<int, SemanticValue>> held;
+    HeldTokens held;
     int words = kWordsNone;
     bool data = false;             // a line end may arm the data prompt
     bool lines = false;            // the data of LINES (an empty line builds)
@@ -115,12 +116,8 @@ void register_words() {
 
 int raw_token(SemanticValue *value) {
     ReaderState &s = rs();
-    if (!s.held.empty()) {
-        const int token = s.held.front().first;
-        *value = s.held.front().second;
-        s.held.pop_front();
-        return token;
-    }
+    int held_token = 0;
+    if (held_tokens_pop(s.held, &held_token, value)) return held_token;
     register_words();
     lex_set_qualifier_first(1);
     const int token = cmd_yylex();
@@ -390,12 +387,7 @@ int parse_creation_statement(void) {
     // Tokens read ahead belong to the next statement only after a
     // question; otherwise a terminator among them goes back to the input.
     if (!s.asked) {
-        for (const auto &held : s.held)
-            if (held.first == ';' || held.first == '\n') {
-                cmd_unget_char(held.first);
-                break;
-            }
-        s.held.clear();
+        held_tokens_release(s.held);
     }
     lex_restart_statement();
     return s.result;

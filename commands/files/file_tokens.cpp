@@ -9,6 +9,7 @@
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/family_operands.h"
 #include "cmdlang/grammar_support.h"
+#include "cmdlang/held_tokens.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/option_words.h"
@@ -20,7 +21,7 @@ int fil_yyparse_statement();
 namespace {
 
 struct ReaderState {
-    std::deque<std::pair<int, SemanticValue>> held;
+    HeldTokens held;
     int command = 0;            // the statement's command token
     int words = kFileWordsNone; // the words registered before the next token
     int option_words = kFileWordsNone;  // the statement's words once its name is read
@@ -105,12 +106,8 @@ void register_words() {
 
 int raw_token(SemanticValue *value) {
     ReaderState &s = rs();
-    if (!s.held.empty()) {
-        const int token = s.held.front().first;
-        *value = s.held.front().second;
-        s.held.pop_front();
-        return token;
-    }
+    int held_token = 0;
+    if (held_tokens_pop(s.held, &held_token, value)) return held_token;
     register_words();
     const int token = cmd_yylex();
     *value = lex_value();
@@ -375,12 +372,7 @@ int prs_file_grammar(void) {
     const int parsed = fil_yyparse_statement();
     if (parsed != 0) s.result = 1;
     // A terminator read ahead goes back to the input.
-    for (const auto &held : s.held)
-        if (held.first == ';' || held.first == '\n') {
-            cmd_unget_char(held.first);
-            break;
-        }
-    s.held.clear();
+    held_tokens_release(s.held);
     primer_clear();
     lex_restart_statement();
     return s.result;

@@ -16,6 +16,7 @@
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/family_operands.h"
 #include "cmdlang/grammar_support.h"
+#include "cmdlang/held_tokens.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/message_lines.h"
@@ -38,7 +39,7 @@ namespace {
 const int kUndefinedToken = 4999;  // makes the grammar report a syntax error
 
 struct ReaderState {
-    std::deque<std::pair<int, SemanticValue>> held;
+    HeldTokens held;
     int command = 0;
     int count = 1;           // KILL, LAST, ADVANCE
     std::string number_target, text_target;  // WHAT
@@ -165,12 +166,8 @@ bool transform_command(int command) {
 
 int raw_token(SemanticValue *value) {
     ReaderState &s = rs();
-    if (!s.held.empty()) {
-        const int token = s.held.front().first;
-        *value = s.held.front().second;
-        s.held.pop_front();
-        return token;
-    }
+    int held_token = 0;
+    if (held_tokens_pop(s.held, &held_token, value)) return held_token;
     const int token = cmd_yylex();
     *value = lex_value();
     return token;
@@ -492,12 +489,7 @@ int prs_model_grammar(void) {
         primer_clear();
         return 1;
     }
-    for (const auto &held : s.held)
-        if (held.first == ';' || held.first == '\n') {
-            cmd_unget_char(held.first);
-            break;
-        }
-    s.held.clear();
+    held_tokens_release(s.held);
     primer_clear();
     lex_restart_statement();
     return 0;
