@@ -25,6 +25,7 @@
 #include "commands/model/item_filter.h"
 #include "commands/model/item_report.h"
 #include "commands/model/kill_items.h"
+#include "commands/model/model_groups.h"
 #include "kernel/current_attributes.h"
 #include "kernel/messages.h"
 #include "model/partitions.h"
@@ -155,13 +156,22 @@ void register_command_words(int command) {
             primer_add(kMwSubmodel, "submodel", 3);
             primer_add(kMwAll, "all", 3);
             break;
-        default: break;
+        default:
+            if (const ModelCommandGroup *group = model_command_group(command)) group->register_words(command);
+            break;
     }
 }
 
 bool transform_command(int command) {
     return command == CMD_SHIFT || command == CMD_ENLARGE || command == CMD_XROTATE || command == CMD_YROTATE ||
            command == CMD_ZROTATE || command == CMD_FLIP;
+}
+
+// Commands whose operands that begin a point are read as one point.
+bool reads_points(int command) {
+    if (transform_command(command)) return true;
+    const ModelCommandGroup *group = model_command_group(command);
+    return group && group->reads_points(command);
 }
 
 int raw_token(SemanticValue *value) {
@@ -228,7 +238,7 @@ int next_token(SemanticValue *value) {
         case '\n': return kMtLineEnd;
         case ')': case ',': case '\\': case '=': case '$': return token;
         case '(':
-            if (!transform_command(s.command)) return token;
+            if (!reads_points(s.command)) return token;
             break;
         case '+':
         case '-':
@@ -260,7 +270,7 @@ int next_token(SemanticValue *value) {
     if ((s.command == CMD_COUNT || s.command == CMD_WHAT) && token == TK_NUMVAR && element_start()) return kMtTarget;
     if ((s.command == CMD_WHAT || s.command == CMD_FRAGMENT) && token == TK_STRVAR) return kMtTextTarget;
     if (s.command == CMD_FRAGMENT && token == '?') return token;
-    if (transform_command(s.command) && family_token_begins_point(token)) {
+    if (reads_points(s.command) && family_token_begins_point(token)) {
         if (s.command == CMD_FLIP && (token == kMwAxisX || token == kMwAxisY || token == kMwAxisZ)) return token;
         FamilyOperand result;
         if (family_read_operand(kFamilyOperandPoint, token, raw, &result) != 0) return kUndefinedToken;
@@ -478,12 +488,13 @@ int prs_model_grammar(void) {
     last_token = 0;
     const int first = cmd_yylex();
     SemanticValue value = lex_value();
-    if (!built_command(first)) return refuse_statement(first);
+    const ModelCommandGroup *group = built_command(first) ? nullptr : model_command_group(first);
+    if (!group && !built_command(first)) return refuse_statement(first);
     // The rest of the statement is no command word.
     lex_state().word_state = 1;
     s.held.emplace_front(first, value);
     if (first == CMD_INDEX) s.read_name = false;
-    const int parsed = mdl_yyparse();
+    const int parsed = group ? group->parse() : mdl_yyparse();
     if (parsed != 0) {
         s.held.clear();
         primer_clear();

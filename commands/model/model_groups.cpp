@@ -1,0 +1,14 @@
+// The table of the model family's command groups.
+#include "commands/model/model_groups.h"
+
+const ModelCommandGroup *model_command_group(int command) {
+    const ModelCommandGroup *const groups[] = {
+        &selection_command_group(),
+        &meet_command_group(),
+        &measure_command_group(),
+        &housekeeping_command_group(),
+    };
+    for (const ModelCommandGroup *group : groups)
+        if (group->owns(command)) return group;
+    return nullptr;
+}
