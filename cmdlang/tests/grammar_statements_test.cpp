@@ -2,6 +2,7 @@
 // other parts: the results of a run, the hand-off of family statements,
 // statements not parsed here, and what blocks, conditions, loops, GOTO,
 // procedures and answer lines hand over.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -126,10 +127,12 @@ TEST_F(GrammarStatementsTest, StatementsNotParsedHereAreReadToTheirEnd) {
     // that none parses (one a plug-in could bring) is reported and its
     // statement read to its end, and the next statement runs.
     OutputCapture out;
+    // Whoever queues a token leaves its word as the scanner's current text.
     open_level("'x' : y; numerics v1; v1 = 4\n");
+    std::snprintf(lex_value().text, sizeof lex_value().text, "%s", "frob");
     cmd_set_pending_token(1999);
     EXPECT_EQ(parse_main_statement(), 0);
-    EXPECT_EQ(out.text(), "(E) Statement not available: \nValue is 4\n");
+    EXPECT_EQ(out.text(), "(E) Statement not available: frob\nValue is 4\n");
     EXPECT_EQ(get_iferr(), 3);
 }
 
