@@ -17,6 +17,7 @@
 #include "cmdlang/token_array.h"
 #include "cmdlang/variable_store.h"
 #include "model/model_file_hooks.h"
+#include "model/service_hooks.h"
 #include "model/token_reader_hooks.h"
 
 namespace {
@@ -109,11 +110,46 @@ int point_variable_store(const char *name, int length, int index, const double p
     return status;
 }
 
+int number_variable_store(const char *name, int length, int index, double value) {
+    int status = 1;
+    if (index >= 1)
+        modnar(name, &length, &index, &value, &status);
+    else
+        modnva(name, &length, &value, &status);
+    return status;
+}
+
+int text_variable_store(const char *name, int length, int index, const char *text, int text_length) {
+    // The store may write its end mark at the cut length: it gets a copy.
+    char copy[133];
+    if (text_length < 0) text_length = 0;
+    if (text_length > 131) text_length = 131;
+    std::memcpy(copy, text, size_t(text_length));
+    copy[text_length] = 0;
+    int status = 1;
+    if (index >= 1)
+        modsar(name, &length, &index, copy, &text_length, &status);
+    else
+        modsva(name, &length, copy, &text_length, &status);
+    return status;
+}
+
+int point_element_defined(const char *name, int length, int index, double point[3]) {
+    int count = 0;
+    return point_element_get(name, length, index, point, &count) == 0 ? 1 : 0;
+}
+
+int numbered_number_name(int n, char name[16]) { return make_numbered_var_name(n, 2, name); }
+
 int numbered_point(int number, double point[3]) {
     char name[16];
     int length = std::snprintf(name, sizeof name, "P%d", number);
     return point_variable_get(name, length, point) == 0 ? 1 : 0;
 }
+
+// P<number>. The other kind of point variable that a negative number
+// selects has no store of its own here, so both read P<number>.
+int numbered_point_of_kind(int number, int, double point[3]) { return numbered_point(number, point); }
 
 void attach_model_readers() {
     TokenReaderHooks &t = token_reader_hooks();
@@ -132,7 +168,13 @@ void attach_model_readers() {
     v.next_name = variable_next_name;
     v.point_get = point_variable_get;
     v.point_element_get = point_element_get;
-    model_service_hooks().store_point = point_variable_store;
+    ModelServiceHooks &m = model_service_hooks();
+    m.store_point = point_variable_store;
+    m.store_number = number_variable_store;
+    m.store_text = text_variable_store;
+    m.numbered_point = numbered_point_of_kind;
+    m.point_element = point_element_defined;
+    m.numbered_number_name = numbered_number_name;
     model_file_hooks().point_variable = numbered_point;
 }
 

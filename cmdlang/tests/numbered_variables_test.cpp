@@ -8,6 +8,7 @@
 #include "cmdlang/numbered_variables.h"
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_store.h"
+#include "model/service_hooks.h"
 #include "variables_fixture.h"
 
 namespace {
@@ -233,3 +234,43 @@ TEST_F(NumberedVariablesTest, RangeCopiesWalkBothSides) {
 }
 
 }  // namespace
+
+// The model layer stores its results and reads points through its service
+// hooks, which the variable services fill when they attach.
+TEST_F(NumberedVariablesTest, ModelLayerReachesTheVariablesThroughItsHooks) {
+    int st = 0;
+    numeric("LEN", 0);
+    var_create_num_array("MASS", 4, 1, 3, &st);
+    var_set_str_at_level("NAME", 4, 1, "", 0, &st);
+    const double p7[3] = {1, 2, 3};
+    var_set_pnt_at_level("P7", 2, 1, p7, &st);  // declared, not yet defined
+    var_create_pnt_array("PTS", 3, 1, 2, &st);
+    ASSERT_EQ(st, 0);
+    ModelServiceHooks &h = model_service_hooks();
+    EXPECT_EQ(h.store_number("LEN", 3, 0, 12.5), 0);
+    EXPECT_EQ(value_of("LEN"), 12.5);
+    EXPECT_EQ(h.store_number("MASS", 4, 2, 7), 0);
+    EXPECT_EQ(value_of("MASS", 2), 7);
+    EXPECT_NE(h.store_number("MASS", 4, 4, 7), 0);      // past the array's end
+    EXPECT_NE(h.store_number("NOSUCH", 6, 0, 1), 0);    // no variable of the name
+    const std::string long_text(200, 'a');
+    EXPECT_EQ(h.store_text("NAME", 4, 0, long_text.c_str(), int(long_text.size())), 0);
+    char text[133] = "";
+    hst_get_str("NAME", 0, text);
+    EXPECT_EQ(std::string(text), std::string(131, 'a'));
+    double q[3] = {0, 0, 0};
+    EXPECT_EQ(h.numbered_point(7, 0, q), 0);
+    EXPECT_EQ(h.store_point("P7", 2, 0, p7), 0);
+    EXPECT_EQ(h.numbered_point(7, 0, q), 1);
+    EXPECT_EQ(q[2], 3);
+    EXPECT_EQ(h.numbered_point(8, 0, q), 0);             // P8 is not defined
+    EXPECT_EQ(h.point_element("PTS", 3, 1, q), 0);       // element not defined yet
+    EXPECT_EQ(h.store_point("PTS", 3, 1, p7), 0);
+    EXPECT_EQ(h.point_element("PTS", 3, 1, q), 1);
+    char name[16];
+    const struct { int n; const char *name; } names[] = {{1, "X"}, {3, "Z"}, {4, "V1"}, {12, "V9"}};
+    for (const auto &c : names) {
+        const int length = h.numbered_number_name(c.n, name);
+        EXPECT_EQ(std::string(name, size_t(length)), c.name);
+    }
+}
