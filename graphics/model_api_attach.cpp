@@ -1,8 +1,9 @@
 // Fills the model library's hook table of the by-reference item interface
 // with the display pipeline's services: the current view for the plug-in
 // view getters, highlight drawing and the window frame of the border
-// switch, drawing an item, clipping a line against the window, and the
-// window entries of the setters.
+// switch, drawing an item, clipping a line against the window, the
+// window entries of the setters, and the view transform for the model's
+// selection and region tests.
 #include "graphics/model_api_attach.h"
 
 #include <cstring>
@@ -11,8 +12,10 @@
 #include "graphics/item_draw.h"
 #include "graphics/pen_state.h"
 #include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
 #include "model/api_hooks.h"
 #include "model/api_settings.h"
+#include "model/service_hooks.h"
 
 namespace {
 
@@ -52,5 +55,8 @@ void attach_model_api_hooks() {
     hooks.set_highlight = highlight;
     hooks.draw_item = draw_by_reference;
     api_service_hooks().line_clip = clip_segment_to_window;
+    // The model's selection and region tests measure in the current view.
+    model_service_hooks().world_to_view = world_to_view;
+    model_service_hooks().view_xy = view_xy;
     attach_model_api_window_hooks();
 }

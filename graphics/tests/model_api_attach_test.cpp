@@ -11,6 +11,7 @@
 #include "model/api_hooks.h"
 #include "model/api_settings.h"
 #include "model/public/velko_api.h"
+#include "model/service_hooks.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ protected:
         api_display_hooks() = ApiDisplayHooks();
         api_service_hooks() = ApiServiceHooks();
         settings_display_hooks() = SettingsDisplayHooks();
+        model_service_hooks().world_to_view = nullptr;
+        model_service_hooks().view_xy = nullptr;
         DisplayTest::TearDown();
     }
 };
@@ -47,6 +50,13 @@ TEST_F(ModelApiAttach, RotationRowByRowMatchesTheProjection) {
     }
     double angle = 0;
     EXPECT_EQ(*get_view_angle(&angle), view_parameters().view_angle);
+    // The model layer's selection tests get the same view.
+    double through_hook[3], x = 0, z = 0;
+    model_service_hooks().world_to_view(p, through_hook);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(through_hook[k], expected[k]);
+    model_service_hooks().view_xy(expected, &x, &z);
+    EXPECT_EQ(x, expected[0]);
+    EXPECT_EQ(z, expected[2]);
 }
 
 TEST_F(ModelApiAttach, LocatorAreaOnlyInTheAlternateMode) {
