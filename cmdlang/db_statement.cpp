@@ -136,5 +136,8 @@ int db_connect_statement(const char *rest) {
 
 void db_statement_reset(void) { buffer() = DbStatementBuffer{}; }
 
-void db_statement_attach(void) { io_channel_hooks().db_statement = db_hook; }
+void db_statement_attach(void) {
+    io_channel_hooks().db_statement = db_hook;
+    odbc_channel_attach();
+}
 }

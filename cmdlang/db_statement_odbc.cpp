@@ -1,22 +1,44 @@
 // The ODBC layer of the DB statement over unixODBC: the driver-manager
-// environment, one connection (the database channel) and the direct
-// execution of statement texts. Result lines are plain message lines; the
+// environment, one connection (the database channel 6) and the direct
+// execution of statement texts. A statement that gives rows keeps them as
+// one of 16 cursors (DbCursor), read a row at a time through the channel
+// hooks with one row fetched ahead, so that the end of the rows is known
+// before a READ runs into it. Result lines are plain message lines; the
 // connection text is built here and never shown or kept.
 #include <sql.h>
 #include <sqlext.h>
 
+#include <array>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "cmdlang/db_statement.h"
+#include "cmdlang/io_lists.h"
+#include "cmdlang/io_units.h"
 #include "kernel/flags.h"
 #include "kernel/output.h"
 
 namespace {
 
+// The separator between the fields of a row as the channel hands it out.
+constexpr char kRowSeparator[] = "|";
+
+// The rows of one statement: the statement handle while rows are left and
+// the next row, already fetched.
+struct DbCursor {
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+    SQLSMALLINT columns = 0;
+    bool has_row = false;
+    std::string row;
+};
+
 struct OdbcLink {
     SQLHENV env = SQL_NULL_HENV;
     SQLHDBC dbc = SQL_NULL_HDBC;
     int connected = 0;
+    std::array<DbCursor, kDbCursors + 1> cursors{};  // 1..16 used
+    int current = 1;
 };
 
 OdbcLink &link() {
@@ -32,8 +54,76 @@ void fail(const char *text) {
     set_iferr(3);
 }
 
+void release_cursor(DbCursor &c) {
+    if (c.stmt != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, c.stmt);
+    c = DbCursor{};
+}
+
+// One column of the current row as text ("" for NULL), read in pieces so
+// that a long value is not cut by the buffer.
+std::string column_text(SQLHSTMT stmt, SQLUSMALLINT column) {
+    std::string text;
+    for (;;) {
+        char piece[256];
+        SQLLEN got = 0;
+        const SQLRETURN rc = SQLGetData(stmt, column, SQL_C_CHAR, piece, sizeof piece, &got);
+        if (!SQL_SUCCEEDED(rc) || got == SQL_NULL_DATA) break;
+        const size_t room = sizeof piece - 1;
+        const bool cut = rc == SQL_SUCCESS_WITH_INFO && (got == SQL_NO_TOTAL || size_t(got) > room);
+        text.append(piece, cut ? room : size_t(got));
+        if (!cut) break;
+    }
+    return text;
+}
+
+// Fetches the row after the one handed out; at the end the statement is
+// released and the cursor holds no row.
+void fetch_ahead(DbCursor &c) {
+    c.row.clear();
+    c.has_row = c.stmt != SQL_NULL_HSTMT && SQL_SUCCEEDED(SQLFetch(c.stmt));
+    if (!c.has_row) {
+        release_cursor(c);
+        return;
+    }
+    for (SQLUSMALLINT k = 1; k <= SQLUSMALLINT(c.columns); ++k) {
+        if (k > 1) c.row += kRowSeparator;
+        c.row += column_text(c.stmt, k);
+    }
+}
+
+bool cursor_in_range(int n) { return n >= 1 && n <= kDbCursors; }
+
+// The channel entries of the database channel.
+int channel_is_open(int channel) { return channel == kDatabaseChannel && link().connected ? 1 : 0; }
+
+int channel_read_line(int channel, int cursor, char *line, int max) {
+    if (max >= 0) line[0] = 0;
+    if (!channel_is_open(channel) || !odbc_select_cursor(cursor)) return -1;
+    DbCursor &c = link().cursors[size_t(cursor)];
+    if (!c.has_row) return -1;
+    const int n = int(c.row.size()) < max ? int(c.row.size()) : max;
+    std::memcpy(line, c.row.data(), size_t(n));
+    line[n] = 0;
+    fetch_ahead(c);
+    return n;
+}
+
+int channel_write_line(int channel, int cursor, const char *text, int length) {
+    if (!channel_is_open(channel) || !odbc_select_cursor(cursor)) return -1;
+    return odbc_execute(text, length) == 0 ? 0 : -1;
+}
+
+int channel_at_end(int channel, int cursor) {
+    if (!channel_is_open(channel) || !cursor_in_range(cursor)) return 1;
+    return link().cursors[size_t(cursor)].has_row ? 0 : 1;
+}
+
+const char *channel_separator() { return kRowSeparator; }
+
 void close_source() {
     OdbcLink &l = link();
+    for (DbCursor &c : l.cursors) release_cursor(c);
+    l.current = 1;
     if (l.dbc == SQL_NULL_HDBC) return;
     if (l.connected) {
         SQLDisconnect(l.dbc);
@@ -88,6 +178,7 @@ void odbc_connect(const char *database, const char *name) {
         return;
     }
     l.connected = 1;
+    io_set_process_slot(kDatabaseChannel);
     line("Data Source now open");
 }
 
@@ -100,12 +191,46 @@ int odbc_execute(const char *text, int length) {
     }
     std::string sql(text, size_t(length > 0 ? length : 0));
     const SQLRETURN rc = SQLExecDirect(stmt, reinterpret_cast<SQLCHAR *>(&sql[0]), SQLINTEGER(sql.size()));
-    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
         set_iferr(3);
         return 1;
     }
+    SQLSMALLINT columns = 0;
+    if (rc == SQL_NO_DATA || !SQL_SUCCEEDED(SQLNumResultCols(stmt, &columns)) || columns <= 0) {
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        return 0;
+    }
+    DbCursor &c = l.cursors[size_t(l.current)];
+    release_cursor(c);
+    c.stmt = stmt;
+    c.columns = columns;
+    fetch_ahead(c);
     return 0;
+}
+
+int odbc_select_cursor(int n) {
+    if (!cursor_in_range(n)) {
+        vel_printf("** Invalid cursor index. Max is [%d] **\n", kDbCursors);
+        return 0;
+    }
+    link().current = n;
+    return 1;
+}
+
+void odbc_cursor_state(int *cursor, int *at_end) {
+    const OdbcLink &l = link();
+    *cursor = l.current;
+    *at_end = l.connected && l.cursors[size_t(l.current)].has_row ? 0 : 1;
+}
+
+void odbc_channel_attach(void) {
+    IoChannelHooks &h = io_channel_hooks();
+    h.is_open = channel_is_open;
+    h.read_line = channel_read_line;
+    h.write_line = channel_write_line;
+    h.at_end = channel_at_end;
+    h.db_separator = channel_separator;
 }
 
 void odbc_terminate(void) {

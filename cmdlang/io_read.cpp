@@ -146,7 +146,11 @@ public:
         else if (!next_line()) return;
         for (size_t i = 0; i < slots_.size(); ++i) {
             skip_blanks();
-            while (pos_ >= line_.size()) {
+            // A row's last field that is empty (NULL) still belongs to the
+            // row: it is not looked for on the next one.
+            const bool empty_last_field = pending_field_ && pos_ >= line_.size();
+            pending_field_ = false;
+            while (pos_ >= line_.size() && !empty_last_field) {
                 if (decode_) return;
                 if (slots_[i].kind != kSlotLine && !io_continuation_on()) return;
                 if (!next_line()) return;
@@ -155,12 +159,22 @@ public:
             }
             if (!read_field(slots_[i])) return;
             skip_blanks();
-            if (pos_ < line_.size() && line_[pos_] == io_separators().separator) ++pos_;
+            if (pos_ < line_.size() && line_[pos_] == field_separator()) {
+                ++pos_;
+                pending_field_ = on_database();
+            }
         }
     }
 
 private:
     bool on_database() const { return l_.channel != 0 && l_.channel == io_database_channel(); }
+
+    // The character between fields: the database link's own between the
+    // fields of a row, else the statement's separator.
+    char field_separator() const {
+        const char *db = on_database() ? io_db_separator() : "";
+        return *db ? *db : io_separators().separator;
+    }
 
     bool unit_ready() {
         if (decode_) return true;
@@ -215,12 +229,9 @@ private:
                 set_iferr(3);
                 return false;
             }
+            // The link tells the end of the rows by a negative length, so a
+            // row whose first field begins with EOF is data like any other.
             line_.assign(buffer, size_t(n));
-            if (on_database() && line_.compare(0, 3, "EOF") == 0) {
-                io_unit_message(11, 39, 0, 0);
-                set_iferr(3);
-                return false;
-            }
             if (line_ == "|") continue;
             // A line of commands from the child process is no data: its
             // text waits for the interpreter and the statement ends.
@@ -256,7 +267,7 @@ private:
         switch (s.kind) {
         case kSlotNumber: {
             double v = 0;
-            if (s.number && pos_ < line_.size() && line_[pos_] == io_separators().separator) {
+            if (s.number && pos_ < line_.size() && line_[pos_] == field_separator()) {
                 v = 0;
             } else if (!read_number(line_, pos_, v)) {
                 if (s.number) field_error();
@@ -356,6 +367,7 @@ private:
     IoListState &l_;
     std::vector<Slot> slots_;
     bool keep_comments_ = false;
+    bool pending_field_ = false;  // a database separator was passed: a field follows
     std::string line_;
     size_t pos_ = 0;
     double point_[3] = {0, 0, 0};

@@ -1,8 +1,9 @@
 // The DB statement on unixODBC with the SQLite driver: a data source of a
 // private odbc.ini (ODBCSYSINI and ODBCINI point into the test's folder),
 // the control words and their result lines, continued lines joined into
-// one SQL statement, syntax errors of the database word, and the setting
-// SQL_CONNECT kept out of every line shown.
+// one SQL statement, syntax errors of the database word, the setting
+// SQL_CONNECT kept out of every line shown, and the rows of a SELECT kept
+// in cursors that the database channel reads.
 #include <dlfcn.h>
 #include <sql.h>
 #include <sqlext.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "cmdlang/db_statement.h"
+#include "cmdlang/io_units.h"
 #include "kernel/flags.h"
 #include "kernel/output.h"
 #include "kernel/settings.h"
@@ -53,6 +55,7 @@ protected:
     }
     void TearDown() override {
         db_statement_line("terminate");  // every test starts without a driver manager
+        io_channel_hooks() = IoChannelHooks{};
         vel_putenv("SQL_CONNECT=");
         VariablesTest::TearDown();
     }
@@ -97,6 +100,13 @@ protected:
         SQLFreeHandle(SQL_HANDLE_DBC, dbc);
         SQLFreeHandle(SQL_HANDLE_ENV, env);
         return out;
+    }
+
+    // The next row of a cursor through the database channel, or "<end>".
+    static std::string next_row(int cursor) {
+        char line[300] = {};
+        const int n = io_channel_hooks().read_line(kDatabaseChannel, cursor, line, 256);
+        return n < 0 ? "<end>" : std::string(line, size_t(n));
     }
 
     static std::string dir_, db_;
@@ -165,6 +175,67 @@ TEST_F(DbStatementTest, FailuresAreReportedAndTheConnectionTextIsNotShown) {
                                                  "Disconnected from the Driver Manager",
                                                  "Error disconnecting from the Driver Manager"}));
     for (const std::string &l : lines()) EXPECT_EQ(l.find("secret"), std::string::npos) << l;
+}
+
+TEST_F(DbStatementTest, SelectRowsAreReadThroughTheDatabaseChannel) {
+    odbc_channel_attach();
+    IoChannelHooks &h = io_channel_hooks();
+    EXPECT_EQ(h.is_open(kDatabaseChannel), 0);
+    run({"initiate", "database " + db_ + " \"velkotest\"", "create table parts (id integer, name text)",
+         "create table log (a text)", "insert into parts values (1, 'bolt'), (2, NULL), (3, 'EOF sign')",
+         "select id, name from parts order by id"});
+    EXPECT_EQ(h.is_open(kDatabaseChannel), 1);
+    EXPECT_STREQ(h.db_separator(), "|");
+    EXPECT_EQ(h.at_end(kDatabaseChannel, 1), 0);
+    EXPECT_EQ(next_row(1), "1|bolt");
+    // A second cursor gets rows of its own; a statement without rows
+    // leaves both as they are.
+    const std::string count = "select count(*) from parts";
+    EXPECT_EQ(h.write_line(kDatabaseChannel, 2, count.c_str(), int(count.size())), 0);
+    run({"insert into log values ('x')"});
+    int cursor = 0, at_end = 0;
+    odbc_cursor_state(&cursor, &at_end);
+    EXPECT_EQ(cursor, 2);
+    EXPECT_EQ(at_end, 0);
+    EXPECT_EQ(next_row(2), "3");
+    EXPECT_EQ(h.at_end(kDatabaseChannel, 2), 1);
+    EXPECT_EQ(next_row(2), "<end>");
+    EXPECT_EQ(next_row(1), "2|");
+    EXPECT_EQ(h.at_end(kDatabaseChannel, 1), 0);
+    EXPECT_EQ(next_row(1), "3|EOF sign");
+    EXPECT_EQ(h.at_end(kDatabaseChannel, 1), 1);
+    EXPECT_EQ(next_row(1), "<end>");
+    EXPECT_EQ(get_iferr(), 0);
+    // A cursor out of range is refused and the current one kept.
+    clear_output();
+    EXPECT_EQ(odbc_select_cursor(17), 0);
+    char line[8] = {};
+    EXPECT_EQ(h.read_line(kDatabaseChannel, 0, line, 4), -1);
+    odbc_cursor_state(&cursor, &at_end);
+    EXPECT_EQ(cursor, 1);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"** Invalid cursor index. Max is [16] **",
+                                                 "** Invalid cursor index. Max is [16] **"}));
+    // Closing the data source releases the rows.
+    run({"select id from parts", "terminate"});
+    EXPECT_EQ(h.is_open(kDatabaseChannel), 0);
+    EXPECT_EQ(h.at_end(kDatabaseChannel, 1), 1);
+    EXPECT_EQ(next_row(1), "<end>");
+}
+
+TEST_F(DbStatementTest, AFailedSelectKeepsTheRowsBefore) {
+    odbc_channel_attach();
+    run({"initiate", "database " + db_ + " \"velkotest\"", "create table t (a integer)", "insert into t values (7)",
+         "select a from t"});
+    run({"select a from nosuchtable"});
+    EXPECT_EQ(get_iferr(), 3);
+    EXPECT_EQ(next_row(1), "7");
+    // Long values come whole, past the driver's piece size.
+    const std::string word(600, 'w');
+    set_iferr_state(0);
+    run({"insert into t values ('" + word + "')", "select a from t where a <> 7"});
+    char line[1024] = {};
+    EXPECT_EQ(io_channel_hooks().read_line(kDatabaseChannel, 1, line, 1000), 600);
+    EXPECT_EQ(std::string(line), word);
 }
 
 }  // namespace
