@@ -6,6 +6,7 @@
 #include "cmdlang/file_control.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -491,7 +492,14 @@ void cmd_reset_command_files(void) {
 }
 
 // The wait runs the event loop, so timers (macro threads) tick meanwhile.
-void cmd_sleep(double seconds) { event_loop_run_for(seconds); }
+void cmd_sleep(double seconds) { event_loop_run_for(sleep_milliseconds(seconds) / 1000.0); }
+
+int sleep_milliseconds(double seconds) {
+    if (!(seconds > 0)) return 0;
+    const float ms = float(seconds) * 1000.0f + 0.5f;
+    if (!(ms < float(INT_MAX))) return INT_MAX;
+    return int(ms);
+}
 
 void cmd_control_before_open(void) {
     if (!procedure_arguments_given(cmd_file_depth() + 1)) return;

@@ -59,8 +59,12 @@ int cmd_onintr(int mode, char *text);
 void cmd_abort_files(int n);
 // Frees every argument record and aborts every command file.
 void cmd_reset_command_files(void);
-// A negative time counts as 0.
+// SLEEP: waits sleep_milliseconds(seconds), running the event loop.
 void cmd_sleep(double seconds);
+// The wait of SLEEP in whole milliseconds: the time in single precision
+// times 1000, plus 0.5, truncated; a negative time gives 0 and a time too
+// long for a 32-bit count gives the longest one (INT_MAX).
+int sleep_milliseconds(double seconds);
 
 // Called by the command-file context when a level of kind 1 opens (before
 // and after the depth rises) and closes (before and after it falls).
