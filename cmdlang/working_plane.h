@@ -25,10 +25,14 @@ constexpr int kDashMax = 255;
 constexpr int kFontSlots = 15;
 constexpr int kLocationMax = 16;
 
+// At start every one of the 255 thicknesses is defined with width 1.
 struct ThicknessTable {
     double value[kThicknessMax + 1] = {};  // 1..255 used
-    int entries = 0;  // defined entries
+    int entries = kThicknessMax;  // defined entries
     int current = 1;
+    ThicknessTable() {
+        for (int n = 1; n <= kThicknessMax; ++n) value[n] = 1;
+    }
 };
 
 struct DashTable {
@@ -80,8 +84,10 @@ void set_working_plane(int reset);
 // Mode 1 shows the vane (at point, placement 3, when point is given), 2
 // hides it, 0 only draws it again; size is stored as given.
 void vane_settings(int mode, const double *point, double size);
-// THICKNESS n = m (value m), THICKNESS n (value -1: n becomes current).
-// "parameter out of range" for n or m outside 1..255.
+// THICKNESS n = m (value m), THICKNESS n (value -1: n becomes current, in
+// the table and as the current thickness of new items). "parameter out of
+// range" for n or m outside 1..255; n beyond the defined entries changes
+// nothing.
 void thickness_set(int n, int value);
 // THICKNESS ?: the table, one entry a line, with paged output.
 void thickness_list(void);

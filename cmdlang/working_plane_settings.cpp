@@ -12,6 +12,7 @@
 #include "cmdlang/message_lines.h"
 #include "cmdlang/var_file.h"
 #include "cmdlang/working_plane.h"
+#include "kernel/current_attributes.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -60,8 +61,12 @@ void thickness_set(int n, int value) {
         return;
     }
     if (n > t.entries) return;  // beyond the defined entries nothing changes
-    if (value == -1) t.current = n;
-    else t.value[n] = value;
+    if (value != -1) {
+        t.value[n] = value;
+        return;
+    }
+    t.current = n;
+    set_current_thickness(&n);
 }
 
 void thickness_list(void) {

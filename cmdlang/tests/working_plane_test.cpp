@@ -8,6 +8,7 @@
 
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/working_plane.h"
+#include "kernel/current_attributes.h"
 #include "kernel/flags.h"
 #include "kernel/hooks.h"
 #include "kernel/output.h"
@@ -129,16 +130,26 @@ TEST_F(WorkingPlaneTest, VaneShownHiddenAndRedrawnWithThePlane) {
 
 TEST_F(WorkingPlaneTest, ThicknessTable) {
     ThicknessTable &t = thickness_table();
+    // At start all 255 thicknesses are defined, each of width 1.
+    EXPECT_EQ(t.entries, kThicknessMax);
+    EXPECT_EQ(t.value[1], 1);
+    EXPECT_EQ(t.value[kThicknessMax], 1);
+    thickness_set(kThicknessMax, 4);
+    EXPECT_EQ(t.value[kThicknessMax], 4);
     t.entries = 3;
-    t.value[2] = 1;
     thickness_set(2, 7);
     EXPECT_EQ(t.value[2], 7);
     thickness_set(3, -1);
     EXPECT_EQ(t.current, 3);
+    int stored = -1;
+    get_current_thickness(&stored);
+    EXPECT_EQ(stored, 2);  // new items take thickness 3, held one lower
     thickness_set(5, 9);  // beyond the entries: nothing
     thickness_set(5, -1);
-    EXPECT_EQ(t.value[5], 0);
+    EXPECT_EQ(t.value[5], 1);
     EXPECT_EQ(t.current, 3);
+    get_current_thickness(&stored);
+    EXPECT_EQ(stored, 2);
     EXPECT_TRUE(flushed_lines().empty());
     for (auto nm : {std::pair<int, int>{300, 1}, {2, 256}, {0, -1}}) {
         set_iferr_state(0);
@@ -146,6 +157,7 @@ TEST_F(WorkingPlaneTest, ThicknessTable) {
         EXPECT_EQ(get_iferr(), 3) << nm.first << " " << nm.second;
     }
     EXPECT_EQ(t.value[2], 7);
+    current_attributes() = CurrentAttributes{};
 }
 
 TEST_F(WorkingPlaneTest, TolerancesLocationDashAndFonts) {
