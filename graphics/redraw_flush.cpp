@@ -3,6 +3,7 @@
 // redraw, the highlight pens and the words of the redraw loop.
 #include <cstring>
 
+#include "cmdlang/var_statements.h"
 #include "graphics/cursor_cross.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
@@ -88,6 +89,12 @@ void attach_redraw(void) {
     DisplayHooks &h = display_hooks();
     h.draw_window_frame = window_frame;
     h.draw_window_title = window_title;
+    // RETRIEVE of a whole variable file marks the point variables the way
+    // the end of a redraw does; while the display has no marker routine
+    // nothing is drawn.
+    var_file_hooks().mark_point_variables = [] {
+        if (display_hooks().mark_point_variables) display_hooks().mark_point_variables();
+    };
 }
 
 extern "C" {

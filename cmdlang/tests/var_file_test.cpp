@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "cmdlang/var_file.h"
+#include "cmdlang/var_statements.h"
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_store.h"
 #include "kernel/file_units.h"
 #include "kernel/flags.h"
+#include "kernel/variable_state.h"
 #include "variables_fixture.h"
 
 namespace {
@@ -425,6 +427,32 @@ TEST_F(VarFileTest, WritingNothingSelectedGivesAnEmptyFileThatIsRefused) {
     EXPECT_TRUE(read_bytes("none.var").empty());
     load("none.var");
     EXPECT_EQ(get_iferr(), 3);
+}
+
+TEST_F(VarFileTest, WholeRetrieveShowsAndMarksThePointVariables) {
+    static int marks;
+    marks = 0;
+    declare_every_kind();
+    write_file("in.var", every_kind(false).bytes());
+    var_file_hooks().mark_point_variables = [] { ++marks; };
+    stmt_var_load_file(path("in.var").c_str());
+    stmt_var_add_num("V1", 0, 0);
+    stmt_var_run_list();  // a list: no marks
+    EXPECT_EQ(num("V1"), 1.5);
+    EXPECT_EQ(marks, 0);
+    EXPECT_EQ(point_variables_shown(), 0);
+    stmt_var_load_file(path("in.var").c_str());
+    stmt_var_run_all();
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(point_variables_shown(), 1);
+    // With no display the load still works and the display is switched on.
+    var_file_hooks() = VarFileHooks{};
+    set_point_variables_shown(0);
+    stmt_var_load_file(path("in.var").c_str());
+    stmt_var_run_all();
+    EXPECT_EQ(point_variables_shown(), 1);
+    EXPECT_EQ(get_iferr(), 0);
+    expect_every_kind();
 }
 
 }  // namespace

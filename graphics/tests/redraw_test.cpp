@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/var_statements.h"
 #include "graphics/primitives.h"
 #include "graphics/cursor_cross.h"
 #include "graphics/redraw.h"
@@ -326,6 +327,20 @@ TEST_F(RedrawModel, BlinkErasesShowsInTheHighlightPenAndRestores) {
         EXPECT_EQ(pen_state().override_colour, 0);
     }
     h.save_under = copy;
+}
+
+TEST_F(RedrawTest, RetrieveMarksPointVariablesThroughTheDisplayHook) {
+    // The display's marker routine, when there is one, is what a whole
+    // RETRIEVE reaches; without one nothing is drawn.
+    static int marks;
+    marks = 0;
+    ASSERT_NE(var_file_hooks().mark_point_variables, nullptr);
+    var_file_hooks().mark_point_variables();
+    EXPECT_EQ(marks, 0);
+    display_hooks().mark_point_variables = [] { ++marks; };
+    var_file_hooks().mark_point_variables();
+    display_hooks().mark_point_variables = nullptr;
+    EXPECT_EQ(marks, 1);
 }
 
 }  // namespace
