@@ -1,7 +1,9 @@
 // File retrieval into the active stack: the header of a model file read for
-// its box and reference points, the placement computed from the decoded
-// parameters, and the file merged or referred to through the submodel
-// builder; UPDATE's model in update.
+// its box, reference points, numbered points and sequence mark, the
+// placement computed from the decoded parameters, and the file merged or
+// referred to through the submodel builder; UPDATE's model in update; the
+// instance names and sequence numbers that partitioned models give the new
+// items; the numbered points shown.
 #include "commands/files/file_retrieve.h"
 
 #include <cmath>
@@ -10,11 +12,13 @@
 #include <vector>
 
 #include "cmdlang/coordinate_input.h"
+#include "cmdlang/variable_exports.h"
 #include "commands/creation/commit.h"
 #include "commands/files/action_names.h"
 #include "commands/files/model_description.h"
 #include "commands/files/placement_decode.h"
 #include "commands/files/plot_etch.h"
+#include "graphics/display_hooks.h"
 #include "kernel/constants.h"
 #include "kernel/file_openers.h"
 #include "kernel/file_units.h"
@@ -22,13 +26,16 @@
 #include "kernel/hooks.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
+#include "kernel/variable_state.h"
 #include "kernel/word_files.h"
+#include "model/api_selection.h"
 #include "model/api_wrappers.h"
 #include "model/item_chain.h"
 #include "model/model_file_format.h"
 #include "model/model_stack.h"
 #include "model/partitions.h"
 #include "model/public/velko_api.h"
+#include "model/service_hooks.h"
 
 namespace {
 
@@ -67,6 +74,39 @@ bool ask(int group, int number) {
 }
 
 bool messages_shown() { return !kernel_flags().messages_suppressed; }
+
+// The instance name new items of a partitioned model take: the default
+// instance name while a model is in update with instance naming on.
+std::string instance_name() {
+    const RetrieveState &state = retrieve_state();
+    if (!state.in_update || !state.instance_naming) return std::string();
+    return state.default_instance_name.substr(0, 16);
+}
+
+// Sets the instance name (length -1 leaves it, 0 clears it) and, with a
+// number flag of 1, the next sequence number of the workspace's counter on
+// the submodels of selection mode.
+void set_instance_texts(int mode, int length, const std::string &name, int number_flag) {
+    const int n = 0;
+    int error = 0, counter = workspace_model_info().sequence;
+    set_items_text_ref(&mode, &n, "", &length, name.c_str(), &number_flag, &counter, &error);
+    workspace_model_info().sequence = counter;
+}
+
+// The numbered points of the file within first..last, placed like the file.
+void show_points(const ModelHeaderInfo &header, const PlacementDecoded &d, const double offset[3], bool translate,
+                 int first, int last) {
+    std::vector<ModelHeaderInfo::NumberedPoint> shown;
+    for (const ModelHeaderInfo::NumberedPoint &point : header.points) {
+        if (point.number < first || point.number > last) continue;
+        ModelHeaderInfo::NumberedPoint placed = point;
+        placement_transform_point(d, placed.p);
+        if (translate)
+            for (int k = 0; k < 3; ++k) placed.p[k] += offset[k];
+        shown.push_back(placed);
+    }
+    retrieve_show_points(shown);
+}
 
 bool is_origin(const double p[3]) { return p[0] == 0.0 && p[1] == 0.0 && p[2] == 0.0; }
 
@@ -121,10 +161,18 @@ int retrieve_model(int mode) {
         if (mode == kRetrieveUpdate) {
             if (messages_shown()) print_error_text(name.c_str(), int(name.size()));
             if (!ask(11, 9)) return 0;
-            // A new, empty model in update: what is shown goes to the background.
-            int flag = 0, error = 0;
-            background_append_ref(&flag, &error);
-            workspace_model_info_reset();
+            // A new, empty model in update.
+            if (active_stack()->partitions_on) {
+                // The items kept in the background and the foreground are
+                // no instances of the new model.
+                set_instance_texts(4, 0, "", -1);
+                set_instance_texts(5, 0, "", -1);
+            } else {
+                // What is shown goes to the background.
+                int flag = 0, error = 0;
+                background_append_ref(&flag, &error);
+                workspace_model_info_reset();
+            }
             state.in_update = 1;
             state.update_name = name;
             return 0;
@@ -148,11 +196,38 @@ int retrieve_model(int mode) {
 
     const bool refer = mode != kRetrieveUpdate && d.plain_insert;
     const bool workspace_empty = active_stack()->head == nullptr;
+    int sequence_mark = 0;
     if (!refer && (workspace_empty || mode == kRetrieveUpdate)) {
         // The file's description and sequence mark become the workspace's.
         if (const unsigned char *text = model_description_field(bytes.data(), int(bytes.size())))
             std::memcpy(workspace_model_info().description, text, 8);
+        sequence_mark = header.sequence_mark;
     }
+    const bool partitioned = active_stack()->partitions_on != 0;
+    if (!refer && partitioned) {
+        if (mode == kRetrieveUpdate) {
+            // The model in update names its own instances afresh.
+            set_instance_texts(9, 0, "", -1);
+        } else if (state.in_update) {
+            // Merging into a model in update: asked first (questions off or
+            // no way to ask in the text-only mode: it goes on).
+            if (messages_shown()) {
+                print_message_by_value(11, 33);
+                message_flush();
+            }
+            if (!ask(11, 7)) {
+                set_iferr(3);
+                return 0;
+            }
+        }
+    }
+    // The numbered points shown: always for an update, else with "p" (all)
+    // or a numbered point (that one).
+    int highest_p = 0;
+    get_highest_numbered_vars(nullptr, nullptr, &highest_p);
+    int first_shown = 1, last_shown = highest_p;
+    if (file_params().position_kind == 2) first_shown = last_shown = d.point_number;
+    const bool show = (mode == kRetrieveUpdate || d.position_flag) && !header.points.empty();
 
     // The placement: A and B transformed, the offset moves A to the
     // current point, and the current point ends at B.
@@ -187,6 +262,21 @@ int retrieve_model(int mode) {
         return 0;
     }
     state.first_new_item = id;
+    if (partitioned) {
+        // The new items carry the instance name and the workspace's
+        // sequence number: a referring instance takes the next number, the
+        // items of a merge the counter (an update's from the file's mark,
+        // which it keeps on the items when the file has one).
+        const std::string instance = instance_name();
+        const int length = instance.empty() ? -1 : int(instance.size());
+        if (refer) {
+            set_instance_texts(2, length, instance, 1);
+        } else {
+            if (mode == kRetrieveUpdate) workspace_model_info().sequence = sequence_mark;
+            set_instance_texts(2, length, instance, mode == kRetrieveUpdate && sequence_mark ? -1 : 1);
+        }
+    }
+    if (show) show_points(header, d, offset, translate, first_shown, last_shown);
     if (mode == kRetrieveUpdate) {
         // Partitions stay as they are: items made while the model is in
         // update must join the foreground that SAVE writes back, or the
@@ -223,6 +313,29 @@ PlacementContext retrieve_placement_context() {
     return c;
 }
 
+void retrieve_show_points(const std::vector<ModelHeaderInfo::NumberedPoint> &points) {
+    int highest_p = 0;
+    get_highest_numbered_vars(nullptr, nullptr, &highest_p);
+    bool stored = false;
+    for (const ModelHeaderInfo::NumberedPoint &point : points) {
+        if (point.number < 1 || point.number > highest_p) {
+            if (messages_shown()) {
+                print_message_by_value(3, 53);
+                const std::string text = std::to_string(point.number);
+                message_text_out_separated(text.c_str(), int(text.size()));
+                message_flush();
+            }
+            continue;
+        }
+        const std::string name = "P" + std::to_string(point.number);
+        const int length = int(name.size());
+        int status = 0;
+        modpva(name.c_str(), &length, point.p, &status);
+        stored = stored || status == 0;
+    }
+    if (stored && display_hooks().mark_point_variables) display_hooks().mark_point_variables();
+}
+
 RetrieveState &retrieve_state() {
     static RetrieveState state;
     return state;
@@ -250,11 +363,17 @@ int model_header_info(const unsigned char *bytes, int got, int in_number, int ou
         const size_t at = count_at + 4 + size_t(r) * record_bytes;
         if (at + record_bytes > size_t(got)) break;  // records past the block are not looked at
         const int32_t number = word_at(bytes, at, swap);
+        if (number == -1 && !info->has_model_record) {
+            info->has_model_record = 1;
+            info->sequence_mark = word_at(bytes, at + 4, swap);
+            continue;
+        }
         if (number <= 0) continue;
         double p[3];
         for (int k = 0; k < 3; ++k)
             p[k] = info->layout == 9 ? float_at(bytes, at + 4 + 4 * size_t(k), swap)
                                      : double_at(bytes, at + 4 + 8 * size_t(k), swap);
+        info->points.push_back({number, {p[0], p[1], p[2]}});
         if (number == in_number && !info->found_a) std::memcpy(info->a, p, sizeof p), info->found_a = 1;
         if (number == out_number && !info->found_b) std::memcpy(info->b, p, sizeof p), info->found_b = 1;
     }
@@ -264,6 +383,13 @@ int model_header_info(const unsigned char *bytes, int got, int in_number, int ou
 extern "C" {
 
 void file_retrieve(int mode) {
+    if (mode == kRetrieveStrip || mode == kRetrievePipe) {
+        // The face-strip and pipe-route builders that place fittings do
+        // not exist yet.
+        service_missing(mode == kRetrieveStrip ? "fittings along a face strip" : "fittings along a pipe route");
+        set_iferr(3);
+        return;
+    }
     if (mode != kRetrieveGet && mode != kRetrieveUpdate) return;
     chain_mark();
     retrieve_state().first_new_item = 0;

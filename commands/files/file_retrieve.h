@@ -1,28 +1,45 @@
 // File retrieval into the active stack: a model file merged item by item or
 // referred to by one submodel item, placed by the file-command parameters;
-// UPDATE's model in update; the entry of ETCH for plot files.
+// UPDATE's model in update; the instance names and sequence numbers of
+// partitioned models; the numbered points of a placed file shown; the entry
+// of ETCH for plot files.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "commands/files/placement_decode.h"
 
 // Retrieve modes.
-enum RetrieveMode { kRetrieveGet = 1, kRetrieveEtch = 2, kRetrieveUpdate = 3 };
+enum RetrieveMode {
+    kRetrieveGet = 1,
+    kRetrieveEtch = 2,
+    kRetrieveUpdate = 3,
+    kRetrieveStrip = 10,  // a fitting placed by the face-strip builder
+    kRetrievePipe = 11,   // a fitting placed by the pipe-route builder
+};
 
 // The retrieval state kept between statements.
 struct RetrieveState {
     int in_update = 0;           // a model is in update
     std::string update_name;     // its file name (with ".mod")
     int first_new_item = 0;      // the first item of the last retrieval
+    // Instance naming of a partitioned model in update: when on, new
+    // instances and merged items take the default instance name (at most
+    // 16 characters).
+    int instance_naming = 0;
+    std::string default_instance_name;
 };
 RetrieveState &retrieve_state();
 
 extern "C" {
 // Brings the file named by the file-command parameters (completed by the
 // load action) into the active stack with that mode: 1 GET, 3 UPDATE.
-// Places it, refreshes the display and registers the new items for undo.
-// Failures set the IF-error flag (1 for a missing or unreadable file, 3 for
-// a refused placement) and place nothing.
+// Places it, shows its numbered points when asked (always for UPDATE),
+// refreshes the display and registers the new items for undo. Failures set
+// the IF-error flag (1 for a missing or unreadable file, 3 for a refused
+// placement or a merge declined while a model is in update) and place
+// nothing. Modes 10 and 11 (fittings of the face-strip and pipe-route
+// builders) report that those builders are not available, IF-error 3.
 void file_retrieve(int mode);
 // ETCH: retrieval of a plot file (mode 2).
 void plot_file_etch(int mode);
@@ -40,9 +57,19 @@ struct ModelHeaderInfo {
     int point_count = 0;         // numbered points, the model record included
     double a[3] = {}, b[3] = {};
     int found_a = 0, found_b = 0;
+    int has_model_record = 0;
+    int sequence_mark = 0;       // the first word of the model record
+    // The numbered points other than the model record, in file order.
+    struct NumberedPoint {
+        int number;
+        double p[3];
+    };
+    std::vector<NumberedPoint> points;
 };
-// Reads the header block (up to 1024 bytes) of a model file: 1 done, 0
-// when the bytes are no model file or the header is cut short.
+// Reads the header of a model file (got bytes): 1 done, 0 when the bytes
+// are no model file or the header is cut short. Records beyond got bytes
+// are not looked at. The sequence mark is read in the file's byte order
+// like every other word.
 int model_header_info(const unsigned char *bytes, int got, int in_number, int out_number,
                       ModelHeaderInfo *info);
 
@@ -52,3 +79,10 @@ PlacementContext retrieve_placement_context();
 // A point scaled (when the scale is given) and turned by the frame (rows X,
 // Y, Z, when it is given).
 void placement_transform_point(const PlacementDecoded &d, double p[3]);
+
+// Shows the numbered points of a placed file: the point variable P<number>
+// of each takes its point, then the display marks the point variables (when
+// it has a marker routine). A number outside 1..the highest declared P
+// number prints message (3,53) with the number (unless messages are
+// suppressed) and stores nothing.
+void retrieve_show_points(const std::vector<ModelHeaderInfo::NumberedPoint> &points);

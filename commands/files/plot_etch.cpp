@@ -1,6 +1,10 @@
-// ETCH: the plot file read into primitives, placed like a merged model file
-// (reference points A and B of the i and o numbers, scale, frame, offset to
-// the current point) and made into items of the active stack.
+// ETCH: the plot file (record form in either byte order, or the older
+// word-coded form) read into primitives, placed like a merged model file
+// (reference points A and B of the i and o numbers, scale with the plot's
+// unit factor, frame, offset to the current point) and made into items of
+// the active stack; the definitions it carries kept with "hatch"; items that
+// no longer fit the workspace written to numbered part files and brought
+// back as submodels.
 #include "commands/files/plot_etch.h"
 
 #include <cmath>
@@ -9,21 +13,34 @@
 
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/message_lines.h"
+#include "cmdlang/working_plane.h"
 #include "commands/creation/commit.h"
 #include "commands/files/action_names.h"
 #include "commands/files/file_params.h"
 #include "commands/files/file_retrieve.h"
 #include "commands/files/placement_decode.h"
 #include "commands/files/plot_records.h"
+#include "graphics/plot_attributes.h"
+#include "graphics/view_parameters.h"
 #include "kernel/arrays.h"
 #include "kernel/file_units.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
+#include "kernel/pen_word.h"
 #include "kernel/point_records.h"
+#include "kernel/settings.h"
+#include "kernel/startup.h"
+#include "kernel/units.h"
 #include "kernel/word_files.h"
+#include "model/api_selection.h"
 #include "model/item_builders.h"
 #include "model/item_chain.h"
+#include "model/item_list_file.h"
+#include "model/model_memory.h"
+#include "model/model_stack.h"
+#include "model/partitions.h"
 #include "model/public/velko_api.h"
+#include "model/service_hooks.h"
 
 namespace {
 
@@ -49,6 +66,17 @@ struct Placement {
     PlacementDecoded d;
     double offset[3] = {};
     bool translate = true;
+    int pen_parts[3] = {-1, -1, -1};  // pen, dash, thickness given by the statement (-1: not given)
+    // A pen word of the plot with the parts the statement gives replaced.
+    int pen(int word) const {
+        if (pen_parts[0] < 0 && pen_parts[1] < 0 && pen_parts[2] < 0) return word;
+        int parts[3];
+        splpen(&word, &parts[0], &parts[1], &parts[2]);
+        for (int k = 0; k < 3; ++k)
+            if (pen_parts[k] >= 0) parts[k] = pen_parts[k];
+        forpen(&word, &parts[0], &parts[1], &parts[2]);
+        return word;
+    }
     void apply(double x, double y, double out[3]) const {
         out[0] = x, out[1] = y, out[2] = 0;
         placement_transform_point(d, out);
@@ -65,9 +93,10 @@ struct Placement {
     }
 };
 
-// Makes one primitive into an item: 0 done, else the builder's error.
+// Makes one primitive into an item: 0 done (or nothing to make), else the
+// builder's error.
 int make_item(const PlotPrimitive &p, const Placement &at) {
-    int layer = p.layer, pen = p.pen, id = 0, error = 0;
+    int layer = p.layer, pen = at.pen(p.pen), id = 0, error = 0;
     record_last_item_info();
     switch (p.kind) {
         case PlotPrimitive::kVector: {
@@ -113,7 +142,7 @@ int make_item(const PlotPrimitive &p, const Placement &at) {
             for (int k = 0; k < count; ++k) {
                 PointPen v;
                 at.apply(p.points[2 * size_t(k)], p.points[2 * size_t(k) + 1], v.point);
-                v.word = p.pen > 0 ? p.pen : 1;
+                v.word = pen > 0 ? pen : 1;
                 point_pen_write(bytes.data(), k, v);
             }
             int size = kPointPenRecordSize, array = 0, status = 0, n = count, first = 1;
@@ -123,16 +152,80 @@ int make_item(const PlotPrimitive &p, const Placement &at) {
             const double up[3] = {0, 0, 1};
             double normal[3];
             at.turn(up, normal);
-            int kind = 2, style = p.fill, pair[2] = {p.tile, p.pen};
+            int kind = 2, style = p.fill, pair[2] = {p.tile, pen};
             addsur(&layer, &n, &array, normal, &kind, &style, pair, &id, &error);
             mafree(&array);
-            return error;
+            // Status 2 (a polygon the builder cannot use) skips it.
+            return error == 2 ? 0 : error;
         }
+        default: return 0;
     }
-    return 0;
+}
+
+// The part files of one reading: the spill state of the model file layer.
+struct PartFiles {
+    int parts = 0, first = 1, dot = 0, extension_length = 0;
+    char extension[16] = {};
+    int made = 0;  // items made since the last part was written
+};
+
+// Makes one primitive; when the workspace refuses it after items were made
+// in the current part, those items go to the next part file and the
+// primitive is tried once more. 1 done, 0 failed for good.
+bool make_with_parts(const PlotPrimitive &p, const Placement &at, PartFiles *parts) {
+    if (!make_item(p, at)) {
+        ++parts->made;
+        return true;
+    }
+    if (parts->made == 0) return false;
+    if (!item_list_spill_part(&parts->parts, &parts->first, &parts->dot, &parts->extension_length,
+                              parts->extension))
+        return false;
+    parts->made = 0;
+    set_vector_join_flag(0);
+    model_clear_out_of_memory();
+    PlotPrimitive again = p;
+    again.joined = false;
+    if (make_item(again, at)) return false;
+    parts->made = 1;
+    return true;
+}
+
+// The factor from the plot's unit to the model's (1 without a units record
+// or for an unknown code).
+double plot_unit_scale(int units_word) {
+    if (!units_word) return 1.0;
+    const std::string code = plot_unit_code(units_word);
+    if (code.empty()) return 1.0;
+    return ratio_of_units(code.c_str(), view_state().units);
+}
+
+// The refresh after an etch is on unless PATCH4235 is "NO" or "no"; read
+// once.
+bool refresh_after_etch() {
+    static const int on = read_switch("PATCH4235", kOnUnlessNo);
+    return on != 0;
+}
+
+// The partitions' redraw request: partitions are switched on first.
+void partitions_refresh_on() {
+    if (!active_stack()->partitions_on && !partition_on()) {
+        set_iferr(3);
+        return;
+    }
+    if (model_store_hooks().partitions_refresh) model_store_hooks().partitions_refresh();
 }
 
 }  // namespace
+
+int plot_definitions_keep(const PlotPrimitive &p) {
+    if (p.kind == PlotPrimitive::kDash) {
+        if (p.index < 1 || p.index > kDashMax || p.values.size() != 6) return 0;
+        for (int k = 0; k < 6; ++k) dash_table().pattern[p.index][k] = float(p.values[size_t(k)]);
+        return 1;
+    }
+    return 0;
+}
 
 void plot_etch_run(int mode) {
     chain_mark();
@@ -143,6 +236,9 @@ void plot_etch_run(int mode) {
         set_iferr(3);
         return;
     }
+    const bool keep = file_params().hatch_flag != 0;
+    for (int k = 0; k < 3; ++k)
+        if (file_params().pen_group[k] > 0) at.pen_parts[k] = file_params().pen_group[k] - 1;
     const std::string name = at.d.name;
     std::vector<int32_t> words;
     const int status = read_words(name, &words);
@@ -156,13 +252,18 @@ void plot_etch_run(int mode) {
         return;
     }
     const int order = words.empty() ? 0 : plot_byte_order(words[0]);
-    PlotReading reading;
-    if (order) reading = plot_records_read(words, order == 2, at.d.layer);
-    if (!order || reading.status) {
-        // The older word-coded form is not read: it is refused like a bad record.
+    const PlotReading reading =
+        order ? plot_records_read(words, order == 2, at.d.layer) : plot_coded_read(words, at.d.layer);
+    if (reading.status) {
         report_error_code(name.c_str(), int(name.size()), 6, 0);
         set_iferr(3);
         return;
+    }
+    // A plot drawn in other units is scaled to the model's.
+    const double factor = plot_unit_scale(reading.units);
+    if (factor != 1.0) {
+        for (double &s : at.d.scale) s *= factor;
+        at.d.scale_flag = 1;
     }
     const int in = at.d.count_i >= 0 && at.d.count_i <= 5 ? at.d.count_i : 0;
     const int out = at.d.count_o >= 0 && at.d.count_o <= 5 ? at.d.count_o : 0;
@@ -177,17 +278,70 @@ void plot_etch_run(int mode) {
     if (at.translate)
         for (int k = 0; k < 3; ++k) b[k] += at.offset[k];
     smt_vec_set_cc(b);
+
+    PartFiles parts;
+    bool made_any = false, failed = false, no_hatch_table = false;
     for (const PlotPrimitive &p : reading.primitives) {
-        if (make_item(p, at)) {
-            // The workspace refused an item: what was made stays, the rest
-            // of the plot is not made.
-            set_iferr(3);
+        if (end_of_command_reset()) {
+            // The user asked for a break: what was made stays.
+            failed = true;
             break;
         }
+        switch (p.kind) {
+            case PlotPrimitive::kDash:
+                if (keep) plot_definitions_keep(p);
+                continue;
+            case PlotPrimitive::kHatch:
+                // The display has no hatch-definition table to keep them in.
+                if (keep) no_hatch_table = true;
+                continue;
+            case PlotPrimitive::kAttribute:
+                // Only an item of this plot takes its attribute texts.
+                if (made_any) item_set_attribute_text(p.sub_code, p.text.c_str());
+                continue;
+            default: break;
+        }
+        if (p.hatch_lookup) {
+            // A coded hatched polygon needs the hatch-definition table.
+            no_hatch_table = true;
+            continue;
+        }
+        if (!make_with_parts(p, at, &parts)) {
+            // The workspace refused an item for good: what was made stays,
+            // the rest of the plot is not made.
+            failed = true;
+            break;
+        }
+        made_any = true;
     }
     set_vector_join_flag(0);
+    if (parts.parts > 0 &&
+        !item_list_spill_finish(parts.made, &parts.parts, &parts.dot, &parts.extension_length, parts.extension,
+                                at.d.layer))
+        failed = true;
+    if (made_any && file_params().pen_group[3] > 0) {
+        // The colour the statement gives becomes the fill of the new items.
+        const int mode = 2, n = 0, fill[2] = {at.d.colour, -1};
+        int error = 0;
+        set_items_fill_ref(&mode, &n, "", fill, &error);
+    }
+    if (no_hatch_table) {
+        service_missing("hatch definition table");
+        failed = true;
+    }
+    if (failed) set_iferr(3);
+    if (at.d.position_flag) {
+        // The reference points 1..5, placed like the plot.
+        std::vector<ModelHeaderInfo::NumberedPoint> points(5);
+        for (int k = 1; k <= 5; ++k) {
+            points[size_t(k - 1)].number = k;
+            at.apply(reading.reference[k][0], reading.reference[k][1], points[size_t(k - 1)].p);
+        }
+        retrieve_show_points(points);
+    }
     if (mode == kRetrieveEtch) {
         const int redraw = 1, active_only = 0;
         updstk(&redraw, &active_only);
+        if (refresh_after_etch()) partitions_refresh_on();
     }
 }

@@ -1,17 +1,20 @@
-// The record loop of a plot file read into primitives.
+// The record loop of a plot file read into primitives, with the definitions
+// and attribute texts in the order the records give them.
 #include "commands/files/plot_records.h"
 
 #include <cmath>
 #include <cstring>
 
+#include "cmdlang/working_plane.h"
 #include "kernel/pen_word.h"
 #include "model/model_file_format.h"
 
 namespace {
 
 constexpr int kBlockWords = 256;
-constexpr int kTableEntries = 256;  // dash and fill tables hold entries 1..256
+constexpr int kTableEntries = 256;  // the hatch-definition table holds entries 1..256
 constexpr int kMaxTextChars = 1024;
+constexpr int kMaxAttributeChars = 255;
 
 class WordReader {
 public:
@@ -151,9 +154,15 @@ PlotReading plot_records_read(const std::vector<int32_t> &words, bool swapped, i
                 break;
             }
             case -2:
-            case -10: {  // dash definitions: checked, not kept
+            case -10: {  // dash definitions: the older form has four reals
                 int32_t d;
-                if (!in.word(&d) || d < 1 || d > kTableEntries || !in.skip(record == -2 ? 4 : 6)) return bad();
+                PlotPrimitive def;
+                def.kind = PlotPrimitive::kDash;
+                def.values.assign(6, 0.0);
+                if (!in.word(&d) || d < 1 || d > kDashMax || !in.reals(def.values.data(), record == -2 ? 4 : 6))
+                    return bad();
+                def.index = d;
+                out.primitives.push_back(def);
                 break;
             }
             case -3:
@@ -216,22 +225,33 @@ PlotReading plot_records_read(const std::vector<int32_t> &words, bool swapped, i
             case -9:
             case -12: {
                 int32_t n, h, tile = 0, pen = 0;
+                bool block = true;
                 if (record == -9) {
                     int32_t c;
                     if (!in.word(&c)) return bad();
                     h = c / 256, n = c % 256;
-                    int32_t block_pens[2];
-                    if (!in.word(&block_pens[0]) || !in.word(&block_pens[1]) || !in.skip(10)) return bad();
-                    if (h == 0) tile = block_pens[0];
                 } else {
                     if (!in.word(&n) || !in.word(&h) || !in.word(&tile) || !in.word(&pen)) return bad();
-                    if (h != 0 && !in.skip(12)) return bad();
+                    block = h != 0;
+                }
+                if (h < 0 || h > kTableEntries) return bad();
+                if (block) {
+                    // The definition block: two pen words and ten reals.
+                    PlotPrimitive def;
+                    def.kind = PlotPrimitive::kHatch;
+                    def.index = h;
+                    def.values.assign(10, 0.0);
+                    int32_t pens[2];
+                    if (!in.word(&pens[0]) || !in.word(&pens[1]) || !in.reals(def.values.data(), 10)) return bad();
+                    def.pens[0] = pens[0], def.pens[1] = pens[1];
+                    // A fill index of 0 names no table entry: the first pen
+                    // word of the block is the polygon's tile/shade word.
+                    if (h == 0) tile = pens[0];
+                    else out.primitives.push_back(def);
                 }
                 // The point count is checked against the words left before
                 // anything is sized by it.
-                if (n < 0 || size_t(n) * 2 > in.remaining() || h < 0 || h > kTableEntries || pen < 0 ||
-                    pen > largest)
-                    return bad();
+                if (n < 0 || size_t(n) * 2 > in.remaining() || pen < 0 || pen > largest) return bad();
                 PlotPrimitive g;
                 g.kind = PlotPrimitive::kPolygon;
                 g.points.resize(2 * size_t(n));
@@ -248,11 +268,17 @@ PlotReading plot_records_read(const std::vector<int32_t> &words, bool swapped, i
                 if (layer == 0 && fragment >= 0 && fragment <= 256) layer = fragment;
                 break;
             }
-            case -13: {  // attribute text of the item before: checked and passed over
+            case -13: {  // attribute text of the item made last
                 int32_t n, k;
-                if (!in.word(&n) || !in.word(&k) || n < 0 || n > 255 || !in.skip(3)) return bad();
-                std::string text;
-                if (!in.chars(n, &text)) return bad();
+                if (!in.word(&n) || !in.word(&k) || n < 0 || n > kMaxAttributeChars || !in.skip(3)) return bad();
+                PlotPrimitive a;
+                a.kind = PlotPrimitive::kAttribute;
+                if (!in.chars(n, &a.text)) return bad();
+                // The count may include the text's terminating zero.
+                const size_t zero = a.text.find('\0');
+                if (zero != std::string::npos) a.text.resize(zero);
+                a.sub_code = k;
+                out.primitives.push_back(a);
                 break;
             }
             default: return bad();

@@ -1,5 +1,6 @@
-// The header of a model file read for the placement: box and reference
-// points in every layout and both byte orders.
+// The header of a model file read for the placement: box, reference
+// points, numbered points and sequence mark in every layout and both byte
+// orders.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,7 +36,7 @@ struct HeaderBuilder {
 };
 
 // A file of the layout with the box (1..6) and points 5 (10, 20, 30) and
-// 7 (-1, -2, -3) behind the model record.
+// 7 (-1, -2, -3) behind the model record, whose sequence mark is 42.
 std::vector<unsigned char> header(int layout, bool swap) {
     HeaderBuilder h;
     h.swap = swap;
@@ -50,6 +51,10 @@ std::vector<unsigned char> header(int layout, bool swap) {
     for (int r = 0; r < 3; ++r) {
         const size_t at = count + 4 + r * record;
         h.word(at, numbers[r]);
+        if (numbers[r] == -1) {
+            h.word(at + 4, 42);
+            continue;
+        }
         for (int k = 0; k < 3; ++k)
             floats ? h.single(at + 4 + 4 * k, float(points[r][k])) : h.real(at + 4 + 8 * k, points[r][k]);
     }
@@ -69,6 +74,11 @@ TEST(ModelHeaderInfo, EveryLayoutAndByteOrderGivesBoxAndPoints) {
             EXPECT_EQ(info.found_b, 1);
             EXPECT_DOUBLE_EQ(info.a[1], 20);
             EXPECT_DOUBLE_EQ(info.b[2], -3);
+            EXPECT_EQ(info.has_model_record, 1);
+            EXPECT_EQ(info.sequence_mark, 42) << layout << swap;
+            ASSERT_EQ(info.points.size(), 2u);
+            EXPECT_EQ(info.points[1].number, 7);
+            EXPECT_DOUBLE_EQ(info.points[1].p[0], -1);
         }
 }
 
