@@ -6,7 +6,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "cmdlang/command_tokens.h"
 #include "cmdlang/function_tokens.h"
+#include "cmdlang/grammar_support.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/tokens.h"
@@ -42,6 +44,13 @@ int family_token_begins_number(int token) {
     return token >= FN_ABS && token <= FN_ZIRM && !family_token_begins_point(token) ? 1 : 0;
 }
 
+int family_token_begins_text(int token) {
+    if (one_of(token, {TK_STRING, TK_STRVAR, TK_STRARRAY, TK_S_INDEX_WORD, TK_S_PREFIX, TK_TEXT_MARK, TK_DATE_MARK,
+                       '<', TK_RW_ST, TK_RW_SE, TK_RW_SB, TK_RW_SL, CMD_ENVIRONMENT, CMD_SYSENV, TK_PLUGIN_FN_3}))
+        return 1;
+    return token >= FN_ABS && token <= FN_ZIRM ? 1 : 0;
+}
+
 int family_read_operand(int kind, int first_token, const SemanticValue &first_value, FamilyOperand *out) {
     // The first token comes back through the token entry with its value.
     lex_value() = first_value;
@@ -62,6 +71,12 @@ void family_operand_point(const double point[3], int next_token, const SemanticV
 
 void family_operand_number(double number, int next_token, const SemanticValue &next_value) {
     g_operand.value.number = number;
+    g_operand.next_token = next_token;
+    g_operand.next_value = next_value;
+}
+
+void family_operand_text(const char *text, int next_token, const SemanticValue &next_value) {
+    gv_text(g_operand.value, text);
     g_operand.next_token = next_token;
     g_operand.next_value = next_value;
 }

@@ -10,10 +10,11 @@
 #include "cmdlang/semantic_value.h"
 
 // FamilyOperandKind
-enum FamilyOperandKind { kFamilyOperandPoint = 1, kFamilyOperandNumber = 2 };
+enum FamilyOperandKind { kFamilyOperandPoint = 1, kFamilyOperandNumber = 2, kFamilyOperandText = 3 };
 
-// What one operand read gave: the value (a point, or a number in
-// value.number) and the token after the expression with its value.
+// What one operand read gave: the value (a point, a number in
+// value.number, or a text in value.text) and the token after the
+// expression with its value.
 struct FamilyOperand {
     SemanticValue value{};
     int next_token = 0;
@@ -30,6 +31,10 @@ int family_read_operand(int kind, int first_token, const SemanticValue &first_va
 int family_token_begins_point(int token);
 // 1 for a token that can begin a number expression other than "(".
 int family_token_begins_number(int token);
+// 1 for a token that begins a text expression: a quoted string, a string
+// variable, "<" (a number written as text), the text reserved words of two
+// letters and the function words.
+int family_token_begins_text(int token);
 
 // --- used by the main grammar ---
 // One run of the grammar's operand start symbols (kind as above): 0 when
@@ -39,3 +44,4 @@ int main_grammar_parse_family_operand(int kind);
 // parser read after the expression (its look-ahead; 0 at the end of input).
 void family_operand_point(const double point[3], int next_token, const SemanticValue &next_value);
 void family_operand_number(double number, int next_token, const SemanticValue &next_value);
+void family_operand_text(const char *text, int next_token, const SemanticValue &next_value);

@@ -77,6 +77,19 @@ int g_decl_kind = 0;
 
 void copy_point(double out[3], const SemanticValue &v) { std::memcpy(out, v.point, 3 * sizeof(double)); }
 
+// Coordinates in parentheses with empty positions: bit k of the mask says
+// that coordinate k was given; the others keep those of the point.
+void set_given(SemanticValue &out, int mask, double x, double y, double z) {
+    out.point[0] = x;
+    out.point[1] = y;
+    out.point[2] = z;
+    out.ref.index = mask;
+}
+void fill_given(double point[3], const SemanticValue &given) {
+    for (int k = 0; k < 3; ++k)
+        if (given.ref.index & (1 << k)) point[k] = given.point[k];
+}
+
 const char *name_of(const SemanticValue &ref) { return ref.ref.name; }
 
 // Texts of error lines that the parse goes on after.
@@ -582,7 +595,7 @@ void protection_letter_options() {
 %token OPT_L 741
 %token OPT_C 742
 
-%start input aux_statement family_point family_number
+%start input aux_statement family_point family_number family_text
 
 %%
 
@@ -2141,6 +2154,14 @@ point_first_nt
             coord_set_mode(0);
             gv_point3($$, $2.number, $4.number, c[2]);
         }
+    | coordinate_gaps
+        {
+            double c[3];
+            smt_vec_get_cc(c);
+            fill_given(c, $1);
+            coord_set_mode(0);
+            gv_point($$, c);
+        }
     | point_ref             { coord_set_mode(0); $$ = $1; }
     | TK_KW_F               { coord_set_mode(0); rw_point(TK_KW_F, $$.point); }
     | TK_KW_I               { coord_set_mode(0); rw_point(TK_KW_I, $$.point); }
@@ -2154,8 +2175,24 @@ point_term
         { double *a = acc_top(); a[0] = $2.number; a[1] = $4.number; a[2] = $6.number; }
     | '(' num_expr ',' num_expr ')'
         { double *a = acc_top(); a[0] = $2.number; a[1] = $4.number; }
+    | coordinate_gaps       { fill_given(acc_top(), $1); }
     | point_ref             { double *a = acc_top(); copy_point(a, $1); }
     | qualified_point       { double *a = acc_top(); copy_point(a, $1); }
+    ;
+
+/* Coordinates with empty positions: an empty position keeps the coordinate
+ * of the point built so far (the current point in the first term). */
+coordinate_gaps
+    : '(' ',' ')'                           { set_given($$, 0, 0, 0, 0); }
+    | '(' num_expr ',' ')'                  { set_given($$, 1, $2.number, 0, 0); }
+    | '(' ',' num_expr ')'                  { set_given($$, 2, 0, $3.number, 0); }
+    | '(' ',' ',' ')'                       { set_given($$, 0, 0, 0, 0); }
+    | '(' num_expr ',' ',' ')'              { set_given($$, 1, $2.number, 0, 0); }
+    | '(' ',' num_expr ',' ')'              { set_given($$, 2, 0, $3.number, 0); }
+    | '(' ',' ',' num_expr ')'              { set_given($$, 4, 0, 0, $4.number); }
+    | '(' num_expr ',' num_expr ',' ')'     { set_given($$, 3, $2.number, $4.number, 0); }
+    | '(' num_expr ',' ',' num_expr ')'     { set_given($$, 5, $2.number, 0, $5.number); }
+    | '(' ',' num_expr ',' num_expr ')'     { set_given($$, 6, 0, $3.number, $5.number); }
     ;
 
 /* The value of a direction word: pushed back as its own text by the
@@ -2883,6 +2920,10 @@ family_number
     : num_expr                  { family_operand_number($1.number, yychar, yylval); YYACCEPT; }
     ;
 
+family_text
+    : text_expr                 { family_operand_text($1.text, yychar, yylval); YYACCEPT; }
+    ;
+
 /* LOAD names a plug-in library: loaded, or unloaded when already loaded. */
 load_statement
     : CMD_LOAD plugin_name end      { cus_load_library($2.text); }
@@ -3089,8 +3130,9 @@ int main_grammar_parse_family_operand(int kind) {
     const GrammarRunState outer = grammar_begin_run();
     const int saved_mode = grammar_aux_mode();
     grammar_set_aux_mode(1);
-    const int parsed = kind == kFamilyOperandPoint ? main_yyparse_family_point().yystatus
-                                                   : main_yyparse_family_number().yystatus;
+    const int parsed = kind == kFamilyOperandPoint   ? main_yyparse_family_point().yystatus
+                       : kind == kFamilyOperandText ? main_yyparse_family_text().yystatus
+                                                    : main_yyparse_family_number().yystatus;
     grammar_set_aux_mode(saved_mode);
     grammar_end_run(outer);
     return parsed == 0 ? 0 : 1;

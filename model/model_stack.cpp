@@ -10,6 +10,7 @@ namespace {
 struct StackState {
     ModelStack stacks[kStackCount];
     int active = 1;
+    unsigned changes = 0;  // changes recorded since start
     StackState() { stacks[0].number = 1; }
 };
 
@@ -114,5 +115,10 @@ int next_item_id(void) { return active_stack()->next_id; }
 
 ItemRecord *get_last_item(void) { return item_from_handle(active_stack()->last_built); }
 
-void model_mark_modified(void) { active_stack()->modified = 1; }
+void model_mark_modified(void) {
+    active_stack()->modified = 1;
+    ++state().changes;
+}
+
+unsigned model_change_count(void) { return state().changes; }
 }

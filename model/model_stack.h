@@ -135,4 +135,7 @@ int next_item_id(void);
 ItemRecord *get_last_item(void);
 // Records that the active model changed.
 void model_mark_modified(void);
+// How many changes have been recorded since the program started (any
+// workspace): the recovery save compares it with its interval.
+unsigned model_change_count(void);
 }

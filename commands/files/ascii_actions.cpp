@@ -9,6 +9,10 @@
 
 #include "commands/files/action_names.h"
 #include "commands/files/model_description.h"
+#include "graphics/display_hooks.h"
+#include "graphics/display_state.h"
+#include "graphics/redraw.h"
+#include "graphics/viewports.h"
 #include "kernel/file_names.h"
 #include "kernel/file_openers.h"
 #include "kernel/flags.h"
@@ -39,6 +43,27 @@ bool exists(const std::string &name) {
     struct stat st;
     const std::string host = velko::layer_host_path(name);
     return !host.empty() && ::stat(host.c_str(), &st) == 0;
+}
+
+// Every viewport drawn again with the whole model, its depth range first.
+void redraw_viewports() {
+    if (display_state().graphics_output_off) return;
+    int more = 1, viewport = 0;
+    for (;;) {
+        next_viewport_all(&more, &viewport);
+        if (!more) break;
+        if (display_hooks().recompute_depth_range) display_hooks().recompute_depth_range();
+        int whole = 9, none = 0, highlight = 0;
+        redraw_model(&whole, &viewport, &none, &none, "", &highlight);
+    }
+    const int flush = 0;
+    flashc(&flush);
+}
+
+// The items taken off the graphics window before they are deleted.
+void erase_all_items() {
+    int full = 1, whole = 9, viewport = 0, none = 0, highlight = 0;
+    redraw_highlighted(&full, &whole, &viewport, &none, &none, "", &highlight);
 }
 
 }  // namespace
@@ -99,12 +124,17 @@ void ascii_list_transfer(int direction, const char *name, int name_length, int s
         }
     } else {
         if (split_length > 0) set_current_model_file_name(std::string(split, size_t(split_length)).c_str());
-        if (selection == 0) {
+        const bool replace = selection == 0;
+        if (replace) {
             workspace_model_info_reset();
+            erase_all_items();
             items_delete_by_mode(11, 0, 0, "");
         }
         chain_mark();
         if (!item_list_read(file.c_str(), name_length)) set_iferr(1);
+        // The viewports show the replacing items (or, after a failed load,
+        // what was read of them) in place of the old model.
+        if (replace) redraw_viewports();
     }
     set_real_decimals(decimals);
 }

@@ -16,7 +16,10 @@ void ascii_out_run(void);
 // "," counted); selection (save: 0 foreground, 1 partition, 2 background;
 // load: 0 replace the workspace, else append); the split model name. A
 // failure sets IF-error 1; declining to overwrite an existing list is no
-// error.
+// error. A replacing load takes the old items off the graphics window and
+// redraws every viewport with the whole model once the list is read (the
+// redraw is done after the read rather than between the delete and the
+// read, so that the loaded items are what the viewports show).
 void ascii_list_transfer(int direction, const char *name, int name_length, int selection, const char *split,
                          int split_length);
 }

@@ -1,5 +1,6 @@
-/* The grammar of the file family: GET, UPDATE, ETCH, SAVE, M2ASCII,
- * A2MODEL, IMPORT, EXPORT, DRAW, CVS, STACK, UNDO, REDO and BOOKMARK. A
+/* The grammar of the file family: GET, UPDATE, ETCH, SAVE (with its
+ * description), M2ASCII, A2MODEL, IMPORT, EXPORT, DRAW, DUMP, CVS, STACK,
+ * UNDO, REDO and BOOKMARK. A
  * statement reaches it with its command word queued first. File names,
  * number and point operands and raw rests of lines arrive as single tokens
  * from the token reader (file_tokens.h). Every statement ends at its
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "cmdlang/grammar_support.h"
+#include "cmdlang/lexer_state.h"
 #include "commands/files/ascii_actions.h"
 #include "commands/files/exchange_actions.h"
 #include "commands/files/file_params.h"
@@ -41,6 +43,7 @@ std::string g_description;
 %token CMD_BOOKMARK 1031
 %token CMD_CVS 1071
 %token CMD_DRAW 1096
+%token CMD_DUMP 1098
 %token CMD_ETCH 1118
 %token CMD_EXPORT 1125
 %token CMD_GET 1149
@@ -90,6 +93,13 @@ std::string g_description;
 %token TK_SEMICOLON 4207
 %token TK_LINE_END 4208
 %token TK_END_OF_INPUT 4209
+%token TK_PROMPT_END 4210
+%token TK_DESCRIPTION_START 4211
+%token TK_LINE_SEPARATOR 4212
+%token TK_INNER_STATEMENT 4213
+%token TK_AWAIT_LINE 4214
+
+%token DESCRIPTION_ANSWER 4301
 
 %%
 
@@ -110,12 +120,15 @@ statement
     | import_head import_options end        { import_run(); }
     | CMD_EXPORT TK_NAME end                { export_run($2.text); }
     | draw_word draw_items end              { draw_flush(); }
+    | dump_statement
     | CMD_CVS TK_REST end                   { cvs_statement($2.text); }
     | CMD_STACK TK_NUMBER end               { stack_select(n_of($2)); }
     | undo_word undo_rest
     | CMD_REDO end                          { redo_once(); }
     | CMD_REDO TK_NUMBER end                { redo_steps(n_of($2)); }
     | CMD_BOOKMARK end                      { bookmark_set(); }
+    | DESCRIPTION_ANSWER description_body
+    | DESCRIPTION_ANSWER TK_AWAIT_LINE      { fil_set_result(1); }
     | TK_END_OF_INPUT                       { fil_set_result(1); }
     ;
 
@@ -211,33 +224,81 @@ save_statement
     : CMD_SAVE end                          { save_model_default(); }
     | CMD_SAVE OW_ON TK_REST end            { save_recovery_switch(1, $3.text); }
     | CMD_SAVE OW_OFF TK_REST end           { save_recovery_switch(0, $3.text); }
-    | CMD_SAVE OW_P end                     { save_model_named(2, ""); }
-    | CMD_SAVE OW_P TK_NAME end             { save_model_named(2, $3.text); }
+    | CMD_SAVE OW_P
+        {
+            if (save_model_named(2, "")) { fil_description_abandon(); fil_set_result(0); YYACCEPT; }
+        }
+      description_on_lines
+    | CMD_SAVE OW_P TK_NAME
+        {
+            if (save_model_named(2, $3.text)) { fil_description_abandon(); fil_set_result(0); YYACCEPT; }
+        }
+      description
     | CMD_SAVE OW_P ',' TK_NAME
         {
-            if (save_model_named(1, $4.text)) { fil_set_result(0); YYACCEPT; }
+            if (save_model_named(1, $4.text)) { fil_description_abandon(); fil_set_result(0); YYACCEPT; }
         }
-      description end                       { save_description_close(); }
+      description
     | CMD_SAVE TK_NAME
         {
-            if (save_model_named(0, $2.text)) { fil_set_result(0); YYACCEPT; }
+            if (save_model_named(0, $2.text)) { fil_description_abandon(); fil_set_result(0); YYACCEPT; }
         }
-      description end                       { save_description_close(); }
+      description
     ;
 
-/* Texts after the name make one description line; "(" text ")" is the
- * code kept in the model file; a line that is only "!" discards. */
+/* The description after a saved name: none (";", or a line end followed by
+ * an empty line), one line after a comma on the same line, or the lines
+ * that follow the line end up to an empty line. At the keyboard each
+ * following line arrives as its own statement behind the description-answer
+ * token. A line that is only "!" discards the description file. */
 description
+    : description_on_lines
+    | ',' end                               { save_description_close(); }
+    | ',' description_line end              { save_description_close(); }
+    | ',' '!' end                           { save_description_discard(); }
+    ;
+
+/* After SAVE p alone a comma begins the partition form, so only the
+ * forms that begin with the terminator follow it. */
+description_on_lines
+    : TK_SEMICOLON                          { fil_push_back_end(';'); save_description_close(); }
+    | TK_END_OF_INPUT                       { save_description_close(); fil_set_result(1); }
+    | TK_PROMPT_END
+    | TK_DESCRIPTION_START description_body
+    ;
+
+description_body
+    : description_lines description_tail
+    ;
+
+description_lines
     : %empty
-    | ','
-    | ',' description_texts                 { save_description_line(g_description.c_str()); }
-    | ',' '(' TK_TEXT ')'                   { save_model_code($3.text); }
-    | ',' '!'                               { save_description_discard(); }
+    | description_lines description_line TK_LINE_SEPARATOR
+    ;
+
+description_tail
+    : end                                   { save_description_close(); }
+    | '!' end                               { save_description_discard(); }
+    | description_line TK_PROMPT_END
+    | description_line TK_END_OF_INPUT      { save_description_close(); fil_set_result(1); }
+    ;
+
+/* Texts make one description line; "(" texts ")" is the code kept in the
+ * model file. */
+description_line
+    : description_texts                     { save_description_line(g_description.c_str()); }
+    | '(' description_texts ')'             { save_model_code(g_description.c_str()); }
     ;
 
 description_texts
-    : TK_TEXT                               { g_description = $1.text; }
-    | description_texts ',' TK_TEXT         { g_description += " "; g_description += $3.text; }
+    : description_text                      { g_description = $1.text; }
+    | description_texts ',' description_text { g_description += " "; g_description += $3.text; }
+    ;
+
+/* Words written one after the other are one text, a blank between them. */
+description_text
+    : TK_TEXT
+    | description_text TK_TEXT              { gv_append($$, " "); gv_append($$, $2.text); }
     ;
 
 /* ---------------------------------------------------- A2MODEL, M2ASCII */
@@ -285,6 +346,45 @@ draw_items
 draw_item
     : TK_NAME                               { draw_name($1.text); }
     | OW_M equals TK_NUMBER                 { draw_pen(n_of($3)); }
+    ;
+
+/* --------------------------------------------------------------- DUMP */
+
+/* The view statements after the comma run while the plot output is open
+ * (the token reader hands each to its own family and gives back its
+ * result); ";" separates them, so the statement ends at the line end. */
+dump_statement
+    : CMD_DUMP TK_NAME ','
+        {
+            if (dump_open($2.text)) {
+                lex_skip_statement();
+                fil_set_result(999);
+                YYACCEPT;
+            }
+        }
+      dump_inner_list dump_end
+    ;
+
+dump_inner_list
+    : dump_inner
+    | dump_inner_list TK_SEMICOLON
+    | dump_inner_list TK_SEMICOLON dump_inner
+    ;
+
+dump_inner
+    : TK_INNER_STATEMENT
+        {
+            if (n_of($1) != 0) {
+                dump_close();
+                fil_set_result(n_of($1));
+                YYACCEPT;
+            }
+        }
+    ;
+
+dump_end
+    : TK_LINE_END                           { dump_close(); fil_push_back_end('\n'); }
+    | TK_END_OF_INPUT                       { dump_close(); fil_set_result(1); }
     ;
 
 /* --------------------------------------------------------------- UNDO */

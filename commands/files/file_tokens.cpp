@@ -15,10 +15,22 @@
 #include "cmdlang/option_words.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
+#include "commands/files/plot_actions.h"
+#include "commands/files/save_actions.h"
 
 int fil_yyparse_statement();
 
 namespace {
+
+// Where the reader is in SAVE's description.
+enum DescriptionPhase {
+    kDescriptionNone = 0,
+    kDescriptionAfterName,  // right after the saved name
+    kDescriptionSameLine,   // the line after "," (or after a "!"): terminators end it
+    kDescriptionLines,      // the lines that follow, up to an empty line
+};
+
+const char *const kDescriptionPrompt = "Description >";
 
 struct ReaderState {
     HeldTokens held;
@@ -30,7 +42,13 @@ struct ReaderState {
     bool dollar_allowed = false;
     bool split_pending = false; // "split" seen: its "=" is followed by a name
     bool save_p = false;        // SAVE p: a "," may come before the name
-    bool description = false;   // SAVE: the texts after the name
+    int description = kDescriptionNone;  // SAVE: where in the description the reader is
+    bool line_empty = true;     // nothing of the current description line read yet
+    bool lines_read = false;    // a description line of this statement has ended
+    bool code_line = false;     // the description line began with "("
+    bool p_comma = false;       // SAVE p, name: the partition form
+    bool prompt_kept = false;   // the description goes on at the next typed line
+    bool inner_next = false;    // DUMP: a view statement may begin here
     bool angle = false;         // inside an "a=" value
     int bracket_depth = 0;      // "[" ... "]" of two direction points
     int result = 0;
@@ -166,14 +184,33 @@ int terminator_token(int token) {
     return token == ';' ? kFtSemicolon : kFtLineEnd;
 }
 
+int description_terminator(int token);
+
+// The saved name has been read: the description prompt and its answer token
+// are made ready.
+void description_begin() {
+    rs().description = kDescriptionAfterName;
+    cmd_store_prompt(kDescriptionPrompt);
+    cmd_set_prompt_token(kFtDescriptionAnswer);
+}
+
 // The token after the command word, which may begin a name.
 int name_position(int token, SemanticValue *value, const SemanticValue &raw) {
     ReaderState &s = rs();
     if (ends_statement(token)) {
         s.name_next = false;
+        // SAVE p alone saves under the name "p": its description follows.
+        if (s.command == CMD_SAVE && s.save_p && !s.p_comma) {
+            description_begin();
+            return description_terminator(token);
+        }
         return terminator_token(token);
     }
-    if (token == ',') return ',';  // SAVE p, name and DRAW lists keep the name position
+    if (token == ',') {
+        // SAVE p, name and DRAW lists keep the name position.
+        if (s.save_p) s.p_comma = true;
+        return ',';
+    }
     if (is_option(token)) {
         switch (token) {
             case kFwP:
@@ -198,7 +235,7 @@ int name_position(int token, SemanticValue *value, const SemanticValue &raw) {
     s.name_next = false;
     s.dollar_allowed = false;
     s.words = s.option_words;
-    s.description = s.command == CMD_SAVE;
+    if (s.command == CMD_SAVE) description_begin();
     return kFtName;
 }
 
@@ -235,6 +272,12 @@ void open_statement(int command) {
             s.name_next = false;
             hold_rest();
             break;
+        case CMD_DUMP: break;
+        case kFtDescriptionAnswer:
+            s.name_next = false;
+            s.description = kDescriptionLines;
+            s.line_empty = true;
+            break;
         default: s.name_next = false; break;
     }
 }
@@ -243,22 +286,140 @@ bool file_command(int token) {
     switch (token) {
         case CMD_GET: case CMD_UPDATE: case CMD_ETCH: case CMD_SAVE: case CMD_DRAW: case CMD_IMPORT:
         case CMD_EXPORT: case CMD_M2ASCII: case CMD_A2MODEL: case CMD_UNDO: case CMD_REDO: case CMD_STACK:
-        case CMD_BOOKMARK: case CMD_CVS:
+        case CMD_BOOKMARK: case CMD_CVS: case CMD_DUMP: case kFtDescriptionAnswer:
             return true;
         default: return false;
     }
 }
 
-bool text_token(int token) {
-    return token == TK_STRING || token == TK_WORD || token == TK_INTEGER || token == TK_REAL;
+bool position_ref_token(int token) { return token == TK_PNTVAR || token == TK_P_WORD || token == TK_PN_WORD; }
+
+// The family of a view statement that DUMP may carry; -1 for any other.
+int inner_family(int token) {
+    switch (token) {
+        case CMD_HIDE: case CMD_SHADE: case CMD_PERSPECTIVE: case CMD_ORTHOGONAL: case CMD_ISOMETRIC:
+        case CMD_UNDERNEATH: case CMD_PLANIMETRIC: case CMD_WEST: case CMD_EAST: case CMD_NORTH: case CMD_SHOW:
+            return kFamilyDisplay;
+        case CMD_WHERE: case CMD_GRID: return kFamilyGui;
+        case CMD_VANE: case CMD_TEXT: return kFamilySettings;
+        default: return -1;
+    }
 }
 
-bool position_ref_token(int token) { return token == TK_PNTVAR || token == TK_P_WORD || token == TK_PN_WORD; }
+// Runs one view statement of DUMP in its own family, exactly as the main
+// grammar would; its terminator is read next.
+int inner_statement(SemanticValue *value) {
+    ReaderState &s = rs();
+    s.inner_next = false;
+    set_lex_mode(0);  // the statement begins with its command word
+    const int token = cmd_yylex();
+    const SemanticValue word = lex_value();
+    if (ends_statement(token)) {
+        if (token == ';') s.inner_next = true;
+        return terminator_token(token);
+    }
+    const int family = inner_family(token);
+    if (family < 0) return kUndefinedToken;
+    int terminator = -1;
+    if (!statement_hooks().family_grammar[family]) {
+        // The answer for a family that is not available reads its statement
+        // through the terminator and drops it; the statement is read here
+        // first, so that its terminator is known, and the answer is given
+        // just the terminator to read.
+        do terminator = cmd_yylex();
+        while (!ends_statement(terminator));
+        if (terminator) cmd_unget_char(terminator);
+    }
+    cmd_set_pending_token(token);
+    const int result = shook_family_grammar(family, word.text);
+    if (terminator >= 0) hold_front(terminator, SemanticValue{});
+    *value = SemanticValue{};
+    value->number = result;
+    lex_state().word_state = 1;
+    return kFtInnerStatement;
+}
+
+int prompt_end(int token = kFtPromptEnd) {
+    rs().prompt_kept = true;
+    return token;
+}
+
+// A terminator inside SAVE's description.
+int description_terminator(int token) {
+    ReaderState &s = rs();
+    if (token == 0) {
+        // The answer token comes back at the end of the typed input, before
+        // the next line is typed: the description waits for that line.
+        if (s.command == kFtDescriptionAnswer && s.line_empty && !s.lines_read) return prompt_end(kFtAwaitLine);
+        return kFtEndOfInput;
+    }
+    switch (s.description) {
+        case kDescriptionAfterName:
+            if (token == ';') {
+                s.description = kDescriptionNone;
+                return kFtSemicolon;
+            }
+            // A line end: at the keyboard the next typed line is the first
+            // description line; in a command file the lines follow here.
+            if (cmd_apply_prompt()) return prompt_end();
+            s.description = kDescriptionLines;
+            s.line_empty = true;
+            lex_state().word_state = 1;  // a description line begins with no command word
+            return kFtDescriptionStart;
+        case kDescriptionLines:
+            if (s.line_empty) return terminator_token(token);  // an empty line ends
+            if (token == '\n' && cmd_apply_prompt()) return prompt_end();
+            s.line_empty = true;
+            s.lines_read = true;
+            lex_state().word_state = 1;
+            return kFtLineSeparator;
+        default: return terminator_token(token);
+    }
+}
+
+// A token inside SAVE's description: text expressions are evaluated by
+// the main grammar's rules; any other word, number or sign is taken as it
+// was typed, so that a line of plain words is one text. "(" at the start of
+// a line opens the code line, ")" closes it.
+int description_token(int token, const SemanticValue &raw, SemanticValue *value) {
+    ReaderState &s = rs();
+    if (ends_statement(token)) return description_terminator(token);
+    if (token == ',' && s.description == kDescriptionAfterName) {
+        s.description = kDescriptionSameLine;
+        return ',';
+    }
+    const bool line_start = s.line_empty;
+    s.line_empty = false;
+    if (line_start) s.code_line = false;
+    if (token == '!' && line_start) {
+        s.description = kDescriptionSameLine;  // "!" ends the statement at its terminator
+        return '!';
+    }
+    if (token == '(' && line_start) {
+        s.code_line = true;
+        return '(';
+    }
+    if (token == ',' || (token == ')' && s.code_line)) return token;
+    if (family_token_begins_text(token)) {
+        FamilyOperand text;
+        if (family_read_operand(kFamilyOperandText, token, raw, &text) != 0) return kUndefinedToken;
+        if (text.next_token >= 0) hold_front(text.next_token, text.next_value);
+        *value = text.value;
+        return kFtText;
+    }
+    std::string text = raw.text;
+    if (text.empty() && token > ' ' && token < 127) text = std::string(1, char(token));
+    if (text.empty()) return kUndefinedToken;
+    *value = SemanticValue{};
+    gv_text(*value, text);
+    return kFtText;
+}
 
 }  // namespace
 
 int fil_yylex(SemanticValue *value) {
     ReaderState &s = rs();
+    if (s.inner_next && s.held.empty()) return inner_statement(value);
     SemanticValue raw;
     const int token = raw_token(&raw);
     *value = raw;
@@ -273,7 +434,11 @@ int fil_yylex(SemanticValue *value) {
         if (token == ']') --s.bracket_depth;
         if (ends_statement(token) || (token == ',' && s.bracket_depth <= 0)) fil_angle_end();
     }
-    if (ends_statement(token)) return terminator_token(token);
+    if (s.description && (ends_statement(token) || token == ',')) return description_token(token, raw, value);
+    if (ends_statement(token)) {
+        if (s.command == CMD_DUMP && token == ';') s.inner_next = true;
+        return terminator_token(token);
+    }
     if (token == kFtRest || token == kFtName || token == kFtText) return token;
     if (token == kFwA) {
         fil_angle_begin();
@@ -281,6 +446,7 @@ int fil_yylex(SemanticValue *value) {
     }
     if (token == ',') {
         if (s.command == CMD_DRAW) s.name_next = true;
+        if (s.command == CMD_DUMP) s.inner_next = true;
         return ',';
     }
     if (token == kFwSplit) {
@@ -305,10 +471,7 @@ int fil_yylex(SemanticValue *value) {
         hold_front(kFtName, name);
         return '=';
     }
-    if (s.description) {
-        if (text_token(token)) return kFtText;
-        return token;
-    }
+    if (s.description) return description_token(token, raw, value);
     const bool placement = !s.angle && (s.option_words == kFileWordsGet || s.option_words == kFileWordsUpdate ||
                                         s.option_words == kFileWordsEtch);
     if (placement && position_ref_token(token)) return kFtPointRef;
@@ -347,6 +510,12 @@ void fil_push_back_end(int terminator) {
 
 void fil_set_result(int result) { rs().result = result; }
 
+void fil_description_abandon(void) {
+    rs().description = kDescriptionNone;
+    cmd_restore_prompt();
+    cmd_set_prompt_token(0);
+}
+
 void fil_yyerror(const char *message) { grammar_report_error(message); }
 
 int prs_file_grammar(void) {
@@ -371,6 +540,14 @@ int prs_file_grammar(void) {
     hold_front(first, value);
     const int parsed = fil_yyparse_statement();
     if (parsed != 0) s.result = 1;
+    // An error inside DUMP ends its plot output.
+    if (parsed != 0 && s.command == CMD_DUMP) dump_close();
+    if (s.description != kDescriptionNone && !s.prompt_kept) {
+        // The description has ended (or was abandoned by an error): its
+        // file is closed and the default prompt is back.
+        if (parsed != 0) save_description_close();
+        fil_description_abandon();
+    }
     // A terminator read ahead goes back to the input.
     held_tokens_release(s.held);
     primer_clear();

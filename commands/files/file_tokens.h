@@ -1,7 +1,10 @@
 // The token reader of the file grammar: option words registered per
 // statement once its file name is read, file names read as one token,
-// number and point operands read by the main grammar's expression rules,
-// and the rest of a line read raw where a statement takes it whole.
+// number, point and text operands read by the main grammar's expression
+// rules, and the rest of a line read raw where a statement takes it whole.
+// It also follows SAVE's description over its lines (at the keyboard each
+// typed line comes back behind the description-answer token) and runs the
+// view statements of DUMP in their own families.
 #pragma once
 
 #include "cmdlang/semantic_value.h"
@@ -21,6 +24,14 @@ enum FileToken {
     kFtSemicolon,
     kFtLineEnd,
     kFtEndOfInput,
+    kFtPromptEnd,        // a line end at the keyboard: the description goes on at the next typed line
+    kFtDescriptionStart, // a line end in a command file: description lines follow
+    kFtLineSeparator,    // the end of a description line that is not the last
+    kFtInnerStatement,   // a view statement of DUMP, run (value.number: its result)
+    kFtAwaitLine,        // the description-answer token at the end of the typed input
+
+    // The description-answer token: a typed line of SAVE's description.
+    kFtDescriptionAnswer = 4301,
 };
 
 // The option-word sets of the statements.
@@ -50,6 +61,8 @@ void fil_angle_end(void);
 void fil_push_back_end(int terminator);
 // The statement's result: 0, or 1 at the end of the input inside it.
 void fil_set_result(int result);
+// A save that failed at the keyboard: no description is asked for.
+void fil_description_abandon(void);
 
 // Runs the file grammar on the statement whose command token is queued:
 // 0 handled, 1 after a syntax error or the end of input inside it.

@@ -1,10 +1,13 @@
-// DRAW's block: the pending plot file name and its pen.
+// DRAW's block (the pending plot file name and its pen) and DUMP's start
+// and end of plot output.
 #include "commands/files/plot_actions.h"
 
 #include <string>
 
 #include "cmdlang/message_lines.h"
 #include "commands/files/action_names.h"
+#include "commands/files/plot_output.h"
+#include "graphics/plot_writer.h"
 #include "kernel/flags.h"
 
 namespace {
@@ -20,11 +23,6 @@ DrawBlock &draw_block() {
 }
 
 }  // namespace
-
-PlotDrawHooks &plot_draw_hooks() {
-    static PlotDrawHooks hooks;
-    return hooks;
-}
 
 extern "C" {
 
@@ -47,16 +45,25 @@ void draw_pen(int value) {
 void draw_flush(void) {
     DrawBlock &b = draw_block();
     if (b.name.empty()) return;
-    const std::string name = file_name_with_extension(b.name, ".plo");
+    const std::string name = unit_name(file_name_with_extension(b.name, ".plo"));
     const int pen = b.pen;
     b = DrawBlock();
-    if (!plot_draw_hooks().plot_file_load) {
-        cmd_report_line(("Plot files cannot be drawn: the plot drawing layer is not available: " + name).c_str(),
-                        kSeverityError, 1, 0, 0, 0);
-        set_iferr(3);
-        return;
-    }
-    if (plot_draw_hooks().plot_file_load(unit_name(name).c_str(), pen) != 0) set_iferr(3);
+    plot_file_load(name.c_str(), int(name.size()), pen);
+}
+
+int dump_open(const char *name) {
+    const std::string file = unit_name(file_name_with_extension(name ? name : "", ".plo"));
+    const int start = 1;
+    int status = 0;
+    plot_file_open_close(&start, file.c_str(), &status);
+    return status ? 1 : 0;
+}
+
+void dump_close(void) {
+    const int end = 2;
+    int status = 0;
+    plot_file_open_close(&end, "", &status);
+    if (status) cmd_report_line("", kSeverityError, 1, 0, 0, 0);
 }
 
 }  // extern "C"

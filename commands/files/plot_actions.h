@@ -1,5 +1,6 @@
 // DRAW: plot files named in the statement, each drawn with the file's own
-// pens or one pen given after it.
+// pens or one pen given after it. DUMP: plot output started on a file and
+// ended after the view statements the statement carries.
 #pragma once
 
 extern "C" {
@@ -10,12 +11,9 @@ void draw_name(const char *name);
 void draw_pen(int value);
 // Draws the pending name (".plo" added) and clears the block.
 void draw_flush(void);
+// Starts plot output on the name (".plo" added): 0 started, 1 when the file
+// could not be made (already reported).
+int dump_open(const char *name);
+// Ends the plot output; a failure adds an empty error line.
+void dump_close(void);
 }
-
-// The drawing of a plot file into the graphics window: filled by the layer
-// that can draw plot records. Returns 0 done. Empty: an "(E) " line and
-// IF-error 3.
-struct PlotDrawHooks {
-    int (*plot_file_load)(const char *name, int pen) = nullptr;
-};
-PlotDrawHooks &plot_draw_hooks();

@@ -22,6 +22,7 @@
 #include "kernel/output.h"
 #include "model/model_file_write.h"
 #include "model/model_label.h"
+#include "model/model_stack.h"
 
 namespace {
 
@@ -265,12 +266,9 @@ void recovery_save_setup(const char *name, int length, int interval, int flag) {
     if (!kernel_flags().messages_suppressed)
         print_text_line((std::string(message_text(11, 27)) + " " + r.name).c_str());
     r.on = 1;
+    // Changes made before the switch are not counted towards the first copy.
+    r.seen = model_change_count();
+    r.changes = 0;
 }
 
 }  // extern "C"
-
-int recovery_save_write(void) {
-    RecoverySave &r = recovery_save();
-    if (!r.on || !r.name[0]) return 0;
-    return write_model(unit_name(r.name), 5);
-}

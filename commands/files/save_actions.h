@@ -42,7 +42,7 @@ struct RecoverySave {
     int on = 0;
     int interval = 0;
     char name[133] = {};
+    unsigned seen = 0;     // the model's change count at the last check
+    int changes = 0;       // commands that changed the model since the last copy
 };
 RecoverySave &recovery_save();
-// Writes the recovery file when the recovery save is on: 1 written.
-int recovery_save_write(void);

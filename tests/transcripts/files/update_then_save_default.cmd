@@ -1,8 +1,10 @@
 # UPDATE brings a model in for updating; SAVE alone writes it back and ends
-# the update state, so a second SAVE alone has no name. Placement options
-# of every form are taken.
+# the update state, so a second SAVE alone has no name. The empty line after
+# SAVE part answers its description prompt with no description. Placement
+# options of every form are taken.
 LINES;A (0,0,0),(10,0,0),(0,0,0);;
 SAVE part
+
 STACK 3
 UPDATE part
 LINES;A (0,0,0),(0,7,0),(0,0,0);;

@@ -1,4 +1,4 @@
-dump line
+shade line
 frobnicate 3
 v1 = 5; move x
 wraparound 'Name?' : s1

@@ -1,0 +1,20 @@
+# DUMP opens a plot file, hands its view statements (separated by ";") to
+# their own families and closes the file at the line end; DRAW draws it
+# back. An inner statement that is no view statement is a syntax error and
+# still closes the plot output. DRAW of a missing file or of a file that is
+# no plot reports it.
+DUMP views, HIDE; SHOW
+IFERROR TELL 'the view statements are not available here'
+DRAW views
+IFERROR TELL 'never shown: an empty plot draws'
+DUMP broken, LINES
+IFERROR TELL 'syntax error'
+DRAW broken
+IFERROR TELL 'never shown: the broken dump was closed'
+DRAW data/square, m=3, data/swapped
+IFERROR TELL 'never shown: both byte orders draw'
+DRAW missing
+IFERROR TELL 'missing plot reported'
+DRAW data/notplot
+IFERROR TELL 'not a plot: reported'
+DRAW data/square, m=0
