@@ -160,18 +160,26 @@ TEST(PlotRecords, DefinitionsComeOutInRecordOrder) {
     EXPECT_EQ(r.primitives[7].points[2], 4.0);
 }
 
-TEST(PlotRecords, AttributeTextFollowsItsItemWithoutTheZero) {
-    int32_t chars[2];
-    std::memcpy(chars, "Red\0\0\0\0\0", 8);
+TEST(PlotRecords, AttributeTextFollowsItsItemWithoutTheZeroInEitherByteOrder) {
+    int32_t chars;
+    std::memcpy(&chars, "Red", 4);
     std::vector<int32_t> w = {-50, 0, 0, 0, 0, 0, real_word(0), real_word(0), pen_word(1), real_word(1), real_word(0)};
-    w.insert(w.end(), {-13, 4, 3, 0, 0, 0, chars[0]});
-    w.push_back(-4);
-    const PlotReading r = plot_records_read(w, false, 0);
-    ASSERT_EQ(r.status, 0);
-    ASSERT_EQ(r.primitives.size(), 2u);
-    EXPECT_EQ(r.primitives[1].kind, PlotPrimitive::kAttribute);
-    EXPECT_EQ(r.primitives[1].text, "Red");
-    EXPECT_EQ(r.primitives[1].sub_code, 3);
+    w.insert(w.end(), {-13, 4, 3, 0, 0, 0});
+    const size_t text_at = w.size();
+    w.insert(w.end(), {chars, -4});
+    for (bool swapped : {false, true}) {
+        std::vector<int32_t> file = w;
+        // The characters are stored as they are in either byte order.
+        if (swapped)
+            for (size_t k = 0; k < file.size(); ++k)
+                if (k != text_at) file[k] = swap_word(file[k]);
+        const PlotReading r = plot_records_read(file, swapped, 0);
+        ASSERT_EQ(r.status, 0) << swapped;
+        ASSERT_EQ(r.primitives.size(), 2u) << swapped;
+        EXPECT_EQ(r.primitives[1].kind, PlotPrimitive::kAttribute);
+        EXPECT_EQ(r.primitives[1].text, "Red") << swapped;
+        EXPECT_EQ(r.primitives[1].sub_code, 3);
+    }
 }
 
 TEST(PlotRecords, UnitCodeOfTheUnitsWord) {
