@@ -78,6 +78,17 @@ struct DisplayHooks {
     // returns the number it replaces.
     int (*select_output_window)(int n) = nullptr;
 
+    // Interactive point input (mode 1 starts, 0 goes on, 2 ends): the pen
+    // word offered and the one the user chose (0: reach the point without
+    // drawing), whether a graphics window gives the point, the input mode,
+    // the end status (non-zero when the user ended the input) and the point
+    // (world).
+    void (*input_point_or_item)(int mode, int *pen_word, int window_flag, int input_mode, int *end_status,
+                                double point[3]) = nullptr;
+    // The item point nearest the point under the pick-mode word, written
+    // back into point; status 0 when an item was found.
+    void (*pick_by_raytrace)(double point[3], int pick_mode, int interactive, int *status) = nullptr;
+
     // Runs one line of Python text; 0 done.
     int (*python_run_line)(const char *text) = nullptr;
 };

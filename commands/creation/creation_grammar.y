@@ -1,6 +1,7 @@
 /* The grammar of the item-creation family: LINES, FACES, SOLID and HOLLOW
  * with their attribute lists, the data lines of their outlines, and the
- * answers to the questions FACES and SOLID ask once an outline is closed.
+ * answers to the questions FACES and SOLID ask once an outline is closed;
+ * GNODE and GUIDE with their options.
  * A statement reaches it with its command word (or a continuation token)
  * queued first. Point and number operands are read by the main grammar's
  * expression rules through the token reader (creation_tokens.h), which
@@ -21,6 +22,7 @@
 #include "commands/creation/creation_track.h"
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/creation_tokens.h"
+#include "commands/creation/outline_words.h"
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/grammar_support.h"
 
@@ -40,6 +42,8 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %expect 0
 
 %token CMD_FACES 1128
+%token CMD_GNODE 1155
+%token CMD_GUIDE 1162
 %token CMD_HOLLOW 1169
 %token CMD_LINES 1206
 %token CMD_SOLID 1360
@@ -62,6 +66,22 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token OW_NO 3016
 %token OW_YES 3017
 %token OW_I 3018
+%token OW_C 3019
+%token OW_AC 3020
+%token OW_QJ 3021
+%token OW_AQJ 3022
+%token OW_QG 3023
+%token OW_AQG 3024
+%token OW_QL 3025
+%token OW_AQL 3026
+%token OW_P_EQUALS 3027
+%token OW_T 3028
+%token OW_LIST_A 3029
+%token OW_VECTOR 3030
+%token OW_CH 3031
+%token OW_M_EQUALS 3032
+%token OW_COLORTEXT 3033
+%token OW_THICKNESS 3034
 
 %token CT_LINES 3101
 %token CT_FACES 3102
@@ -79,6 +99,11 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token TK_PROMPT_END 3207
 %token TK_END_OF_INPUT 3208
 %token TK_POINT_RANGE 3209
+%token TK_POINT_PENS 3210
+%token TK_PEN_LIST_OPEN 3211
+%token TK_COUNT_SEPARATOR 3212
+%token TK_NAME 3213
+%token TK_TEXT 3214
 
 %%
 
@@ -93,6 +118,8 @@ statement
     | CT_SOLID outline_data
     | CT_SOLID_EXTRUDE solid_extrude_answer
     | continuation_word '!'    { crt_cancel(); YYACCEPT; }
+    | gnode_word node_options marker_end
+    | guide_word guide_options marker_end
     ;
 
 continuation_word
@@ -115,6 +142,53 @@ solid_word
             smt_ite_set_integer(1, 0, 1);
             crt_set_words(kWordsSolidStatement);
         }
+    ;
+
+/* ------------------------------------------------- GNODE and GUIDE */
+
+gnode_word
+    : CMD_GNODE             { smt_ite_init(kKindNode); crt_set_words(kWordsNode); }
+    ;
+
+guide_word
+    : CMD_GUIDE             { smt_ite_init(kKindGuide); crt_set_words(kWordsGuide); }
+    ;
+
+node_options
+    : %empty
+    | node_option
+    | node_options ',' node_option
+    ;
+
+node_option
+    : marker_option
+    | OW_CH equals TK_TEXT          { smt_ite_add_text($3.text); }
+    ;
+
+guide_options
+    : %empty
+    | guide_option
+    | guide_options ',' guide_option
+    ;
+
+guide_option
+    : marker_option
+    | OW_DIRECTION equals TK_POINT  { smt_ite_set_point($3.point, 1, 1); }
+    | TK_DASHED '=' TK_NUMBER       { set_creation_attribute_c(n_of($3), 0); }
+    | OW_COLORTEXT equals TK_NUMBER { set_creation_colour(n_of($3), 0); }
+    | OW_THICKNESS equals TK_NUMBER { set_creation_attribute_b(n_of($3), 0); }
+    ;
+
+marker_option
+    : OW_VECTOR equals TK_POINT     { smt_ite_set_point($3.point, 0, 1); }
+    | OW_FRAGMENT equals TK_NUMBER  { set_creation_attribute_a(n_of($3), 0); }
+    | OW_M_EQUALS equals TK_NUMBER  { set_creation_pen(n_of($3), 0); }
+    ;
+
+/* The terminator goes back to the main grammar; the item is built. */
+marker_end
+    : answer_terminator             { crt_marker_end($1.integer); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_marker_end(0); YYACCEPT; }
     ;
 
 /* ------------------------------------------------------------- attributes */
@@ -231,6 +305,16 @@ item
     | OW_FRAGMENT '=' TK_NUMBER     { set_creation_attribute_a(n_of($3), 0); }
     | OW_INTERACTIVE                { smt_ite_note_interactive(); }
     | repeat_open
+    | OW_C TK_NUMBER                { crt_arc_in_outline(n_of($2), 0); }
+    | OW_AC TK_NUMBER               { crt_arc_in_outline(n_of($2), 1); }
+    | OW_QJ                         { smt_ite_interactive_vectors(0); }
+    | OW_AQJ                        { coord_set_changed(); smt_ite_interactive_vectors(0); }
+    | OW_QG                         { smt_ite_interactive_vectors(1); }
+    | OW_AQG                        { coord_set_changed(); smt_ite_interactive_vectors(1); }
+    | OW_QL                         { smt_ite_interactive_vectors(2); }
+    | OW_AQL                        { coord_set_changed(); smt_ite_interactive_vectors(2); }
+    | OW_P_EQUALS equals TK_TEXT    { pfile_trace($3.text); }
+    | OW_T TK_NAME                  { smt_ite_store_cursor($2.text); }
     ;
 
 /* n "[": the bracketed items follow n times, each time after a ",", as if
@@ -248,6 +332,8 @@ repeat_open
 /* The qualifiers set their flags as they are read; the point takes them. */
 point_item
     : TK_POINT                      { if (crt_point($1.point)) YYACCEPT; }
+    | TK_POINT_PENS                 { smt_ite_add_point($1.point); }
+      side_pen_list                 { if (crt_after_point()) YYACCEPT; }
     | TK_POINT_RANGE                { if (crt_point_range($1)) YYACCEPT; }
     | qualifier point_item
     ;
@@ -258,6 +344,34 @@ qualifier
     | OW_A_DOT
     | OW_H_DOT
     | OW_B_DOT
+    ;
+
+/* A side-pen list after a point of a face or solid outline: each entry
+ * gives its pen to the side edges of the next count points (1 without a
+ * count). -1 stands for the current pen or dash. */
+side_pen_list
+    : TK_PEN_LIST_OPEN side_pen_entries ')'
+    ;
+
+side_pen_entries
+    : side_pen_entry
+    | side_pen_entries ',' side_pen_entry
+    ;
+
+side_pen_entry
+    : side_pen_spec                                 { smt_ite_apply_side_pens(1); }
+    | TK_NUMBER TK_COUNT_SEPARATOR side_pen_spec    { smt_ite_apply_side_pens(n_of($1)); }
+    ;
+
+side_pen_spec
+    : OW_M                                          { smt_ite_side_pen(-1, 0); }
+    | OW_M TK_NUMBER                                { smt_ite_side_pen(n_of($2), 0); }
+    | OW_M TK_NUMBER TK_DASHED                      { smt_ite_side_pen(n_of($2), -1); }
+    | OW_M TK_NUMBER TK_DASHED TK_NUMBER            { smt_ite_side_pen(n_of($2), n_of($4)); }
+    | TK_DASHED                                     { smt_ite_side_pen(-1, -1); }
+    | TK_DASHED TK_NUMBER                           { smt_ite_side_pen(-1, n_of($2)); }
+    | TK_DASHED TK_NUMBER OW_M TK_NUMBER            { smt_ite_side_pen(n_of($4), n_of($2)); }
+    | OW_LIST_A                                     { smt_ite_side_pen(0, 0); }
     ;
 
 /* ------------------------------------------------------------- answers */
@@ -275,7 +389,9 @@ faces_extrude_answer
     ;
 
 extrusion_point
-    : TK_POINT                      { crt_faces_extrusion_point($1.point); }
+    : TK_POINT                      { smt_ite_add_point($1.point); crt_faces_after_extrusion(); }
+    | TK_POINT_PENS                 { smt_ite_add_point($1.point); }
+      side_pen_list                 { crt_faces_after_extrusion(); }
     | qualifier extrusion_point
     ;
 
@@ -310,6 +426,7 @@ solid_irregular
 
 solid_extrusion
     : TK_POINT                      { smt_ite_add_point($1.point); }
+    | TK_POINT_PENS                 { smt_ite_add_point($1.point); } side_pen_list
     | qualifier solid_extrusion
     ;
 
@@ -336,3 +453,5 @@ static_assert(int(C_TK_END_OF_INPUT) == int(kTkEndOfInput), "TK_END_OF_INPUT");
 static_assert(int(C_TK_POINT_RANGE) == int(kTkPointRange), "TK_POINT_RANGE");
 static_assert(int(C_OW_I) == int(kOwI), "OW_I");
 static_assert(int(C_CT_SOLID_EXTRUDE) == int(kCtSolidExtrude), "CT_SOLID_EXTRUDE");
+static_assert(int(C_OW_THICKNESS) == int(kOwThickness), "OW_THICKNESS");
+static_assert(int(C_TK_TEXT) == int(kTkText), "TK_TEXT");

@@ -4,12 +4,15 @@
 #include "commands/creation/creation_tokens.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "cmdlang/command_tokens.h"
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/family_operands.h"
 #include "cmdlang/file_control.h"
@@ -21,9 +24,11 @@
 #include "cmdlang/option_words.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
+#include "cmdlang/variable_exports.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
 #include "commands/creation/kind_hooks.h"
+#include "commands/creation/outline_words.h"
 #include "commands/creation/point_buffer.h"
 #include "kernel/messages.h"
 
@@ -42,6 +47,9 @@ struct ReaderState {
     bool after_terminator = false; // the last token ended a line or began the statement
     bool continuation = false;     // the statement is a line typed at a data prompt
     bool asked = false;            // the statement ended with a question
+    bool pen_list = false;         // inside a side-pen list
+    bool text_next = false;        // "p=": a text expression follows
+    bool name_next = false;        // "t": a point-variable name or number follows
     int result = 0;
 };
 
@@ -60,11 +68,24 @@ void words_point_data() {
     primer_add(kOwK, "k", 1);
     primer_add(kOwM, "m?", 1);
     primer_add(kOwM, "m", 1);
+    primer_add(kOwC, "c?", 1);
+    primer_add(kOwAc, "ac?", 2);
+    primer_add(kOwAc, "ac", 2);
     primer_add(kOwR, "r", 1);
     primer_add(kOwAr, "ar", 2);
+    primer_add(kOwQj, "qj", 1);
+    primer_add(kOwAqj, "aqj", 2);
+    primer_add(kOwQg, "qg", 2);
+    primer_add(kOwAqg, "aqg", 3);
+    primer_add(kOwQl, "ql", 2);
+    primer_add(kOwAql, "aql", 3);
+    primer_add(kOwPEquals, "p=", 1);
     primer_add(kOwADot, "a.", 1);
     primer_add(kOwHDot, "h.", 1);
     primer_add(kOwBDot, "b.", 1);
+    primer_add(kOwT, "t?", 1);
+    primer_add(kOwT, "t.", 1);
+    primer_add(kOwT, "t", 1);
 }
 
 void words_fill_attributes() {
@@ -84,6 +105,12 @@ void words_qualifiers() {
 // again before every token, so that a word may be given more than once.
 void register_words() {
     primer_clear();
+    if (rs().pen_list) {
+        primer_add(kOwM, "m?", 1);
+        primer_add(kOwM, "m", 1);
+        primer_add(kOwListA, "a", 1);
+        return;
+    }
     switch (rs().words) {
         case kWordsLinesStatement: words_point_data(); break;
         case kWordsFacesStatement:
@@ -109,6 +136,20 @@ void register_words() {
         case kWordsSolidExtrude:
             primer_add(kOwI, "i*", 1);
             words_qualifiers();
+            break;
+        case kWordsNode:
+            primer_add(kOwVector, "vector=", 1);
+            primer_add(kOwCh, "ch=", 1);
+            primer_add(kOwFragment, "fragment=", 1);
+            primer_add(kOwMEquals, "m=", 1);
+            break;
+        case kWordsGuide:
+            primer_add(kOwVector, "vector=", 1);
+            primer_add(kOwDirection, "direction=", 1);
+            primer_add(kOwColortext, "colortext=", 1);
+            primer_add(kOwFragment, "fragment=", 1);
+            primer_add(kOwThickness, "thickness=", 1);
+            primer_add(kOwMEquals, "m=", 1);
             break;
         default: break;
     }
@@ -186,11 +227,90 @@ int after_point() {
     return 0;
 }
 
+// Whether a point read now may carry a side-pen list: the outline and the
+// extrusion point of faces and solids.
+bool side_pens_allowed() {
+    const int kind = creation_params().kind;
+    const int words = rs().words;
+    return (kind == kKindFace || kind == kKindSolid) &&
+           (words == kWordsPointData || words == kWordsFacesExtrude || words == kWordsSolidExtrude);
+}
+
+// A word of a side-pen list that the scanner read in one piece ("m4$",
+// "$2m3": "$" may end a word): its letters, "$" and numbers as tokens; the
+// first is returned, the rest held. 0 when the word is not of that form.
+int split_pen_word(const char *text, SemanticValue *value) {
+    std::vector<std::pair<int, SemanticValue>> parts;
+    for (const char *c = text; *c;) {
+        SemanticValue v{};
+        if (std::isdigit(static_cast<unsigned char>(*c))) {
+            char *end = nullptr;
+            v.number = std::strtod(c, &end);
+            parts.emplace_back(kTkNumber, v);
+            c = end;
+            continue;
+        }
+        const char letter = char(std::tolower(static_cast<unsigned char>(*c)));
+        if (letter == 'm') parts.emplace_back(kOwM, v);
+        else if (letter == 'a') parts.emplace_back(kOwListA, v);
+        else if (letter == '$') parts.emplace_back(kTkDashed, v);
+        else return 0;
+        ++c;
+    }
+    if (parts.empty()) return 0;
+    for (size_t k = parts.size(); k-- > 1;) rs().held.push_front(parts[k]);
+    *value = parts[0].second;
+    return parts[0].first;
+}
+
+// Inside a side-pen list counts and pens are plain numbers, so that "*"
+// separates a count from its pen instead of multiplying.
+int pen_list_token(int token, const SemanticValue &raw, SemanticValue *value) {
+    ReaderState &s = rs();
+    if (token > 255 && token < kOwFragment) {
+        const int part = split_pen_word(raw.text, value);
+        if (part) return part;
+    }
+    switch (token) {
+        case '*': return kTkCountSeparator;
+        case ')': s.pen_list = false; return ')';
+        case '$': return kTkDashed;
+        case 0: s.pen_list = false; return kTkEndOfInput;
+        default: return token;
+    }
+}
+
+// The target of "t": a point variable named or numbered ("t 5" is P5).
+int store_target(int token, const SemanticValue &raw, SemanticValue *value) {
+    std::string name;
+    if (token == TK_INTEGER) name = "P" + std::to_string(gv_int(std::atof(raw.text)));
+    else if (token == TK_PNTVAR || token == TK_WORD || token == TK_PNTARRAY) name = raw.text;
+    else return kUndefinedToken;
+    std::snprintf(value->text, sizeof value->text, "%s", name.c_str());
+    return kTkName;
+}
+
+// A text operand: a quoted string, a word, or a text variable's value.
+int text_operand(int token, const SemanticValue &raw, SemanticValue *value) {
+    if (token == TK_STRING || token == TK_WORD) {
+        std::snprintf(value->text, sizeof value->text, "%s", raw.text);
+        return kTkText;
+    }
+    if (token == TK_STRVAR) {
+        char text[256] = "";
+        hst_get_str(raw.text, 0, text);
+        std::snprintf(value->text, sizeof value->text, "%s", text);
+        return kTkText;
+    }
+    return kUndefinedToken;
+}
+
 // The context that the first token of a statement opens.
 void open_statement(int token) {
     ReaderState &s = rs();
     s.data = s.lines = false;
     s.after_terminator = false;
+    s.pen_list = s.text_next = s.name_next = false;
     s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid;
     switch (token) {
         case kCtLines: s.lines = true; [[fallthrough]];
@@ -203,6 +323,8 @@ void open_statement(int token) {
         case kCtFacesExtrude: s.words = kWordsFacesExtrude; break;
         case kCtFacesTop: s.words = kWordsFacesTop; break;
         case kCtSolidExtrude: s.words = kWordsSolidExtrude; break;
+        case CMD_GNODE:
+        case CMD_GUIDE: break;
         default:
             // A statement line: its data prompt is ready before its first
             // line end is read.
@@ -214,7 +336,7 @@ void open_statement(int token) {
 }
 
 bool creation_first_token(int token) {
-    return token == 1206 || token == 1128 || token == 1360 || token == 1169 ||
+    return token == 1206 || token == 1128 || token == 1360 || token == 1169 || token == CMD_GNODE || token == CMD_GUIDE ||
            (token >= kCtLines && token <= kCtSolidExtrude);
 }
 
@@ -227,6 +349,15 @@ int crt_yylex(SemanticValue *value) {
     *value = raw;
     const bool after_terminator = s.after_terminator;
     s.after_terminator = false;
+    if (s.pen_list) return pen_list_token(token, raw, value);
+    if (s.name_next) {
+        s.name_next = false;
+        return store_target(token, raw, value);
+    }
+    if (s.text_next && token != '=') {
+        s.text_next = false;
+        return text_operand(token, raw, value);
+    }
     switch (token) {
         case 0: return kTkEndOfInput;
         case kCtLines:
@@ -246,9 +377,12 @@ int crt_yylex(SemanticValue *value) {
             SemanticValue next_value;
             const int next = raw_token(&next_value);
             hold_front(next, next_value);
-            if (!family_token_begins_number(next)) creation_set_dashed_qualifier();
+            if (!family_token_begins_number(next) && next != '=') creation_set_dashed_qualifier();
             return kTkDashed;
         }
+        case kOwPEquals:
+        case kOwCh: s.text_next = true; return token;
+        case kOwT: s.name_next = true; return token;
         case kOwADot: coord_set_changed(); return token;
         case kOwHDot: coord_set_flag_h(); return token;
         case kOwBDot: coord_set_flag_b(); return token;
@@ -275,7 +409,28 @@ int crt_yylex(SemanticValue *value) {
             }
             if (c) cmd_unget_char(c);
         }
-        return operand(kFamilyOperandPoint, token, raw, value);
+        // A "(" right after a point word (a direction step, a variable)
+        // would be read as part of its expression: the expression is made
+        // to end there, with a "," that stands for the list's "(".
+        bool list_follows = false;
+        if (token != '(' && side_pens_allowed() && s.held.empty()) {
+            const int c = cmd_raw_char();
+            if (c == '(') {
+                cmd_unget_char(',');
+                list_follows = true;
+            } else if (c) {
+                cmd_unget_char(c);
+            }
+        }
+        const int point = operand(kFamilyOperandPoint, token, raw, value);
+        if (list_follows && point == kTkPoint && !s.held.empty() && s.held.front().first == ',')
+            s.held.front().first = '(';
+        if (point == kTkPoint && side_pens_allowed() && !s.held.empty() && s.held.front().first == '(') {
+            s.held.front().first = kTkPenListOpen;
+            s.pen_list = true;
+            return kTkPointPens;
+        }
+        return point;
     }
     if (family_token_begins_number(token)) return operand(kFamilyOperandNumber, token, raw, value);
     return token;
@@ -292,6 +447,8 @@ int crt_point(const double point[3]) {
     smt_ite_add_point(point);
     return after_point();
 }
+
+int crt_after_point(void) { return after_point(); }
 
 int crt_close_outline(int moved) {
     if (moved) coord_set_changed();
@@ -312,8 +469,7 @@ void crt_cancel(void) {
     cmd_clear_prompt_state();
 }
 
-int crt_faces_extrusion_point(const double point[3]) {
-    smt_ite_add_point(point);
+int crt_faces_after_extrusion(void) {
     smt_ite_face_sides();
     if (point_buffer().records.empty()) {
         // The outline was refused: no question follows.
@@ -342,6 +498,19 @@ void crt_solid_missing(int terminator) {
 }
 
 void crt_question_again(void) { cmd_apply_prompt(); }
+
+void crt_marker_end(int terminator) {
+    if (terminator) cmd_unget_char(terminator);
+    smt_ite_execute();
+}
+
+void crt_arc_in_outline(int segments, int moved) {
+    if (moved) coord_set_changed();
+    double cursor[3];
+    smt_vec_get_cc(cursor);
+    smt_ite_set_point(cursor, 8, 1);
+    smt_ite_arc_in_outline(segments);
+}
 
 void crt_set_result(int result) { rs().result = result; }
 

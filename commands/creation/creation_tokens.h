@@ -30,6 +30,22 @@ enum CreationToken {
     kOwNo,
     kOwYes,
     kOwI,
+    kOwC,          // "c" n: an arc inside the outline
+    kOwAc,         // "ac" [n]: the same, coordinates changed
+    kOwQj,         // interactive digitising, modes 0, 1, 2 ("a" in front:
+    kOwAqj,        // coordinates changed)
+    kOwQg,
+    kOwAqg,
+    kOwQl,
+    kOwAql,
+    kOwPEquals,    // "p=": the point-file trace
+    kOwT,          // "t": the cursor point into a point variable
+    kOwListA,      // "a" in a side-pen list
+    kOwVector,     // GNODE and GUIDE options
+    kOwCh,
+    kOwMEquals,
+    kOwColortext,
+    kOwThickness,
 
     kCtLines = 3101,      // a data line of LINES
     kCtFaces,             // a data line of a FACES outline
@@ -37,6 +53,7 @@ enum CreationToken {
     kCtFacesTop,          // the answer: topped?
     kCtSolid,             // a data line of a SOLID or HOLLOW outline
     kCtSolidExtrude,      // the answer: the extrusion vector
+    kCtLast = kCtSolidExtrude,
 
     kTkPoint = 3201,      // a point expression (value.point)
     kTkNumber,            // a number expression (value.number)
@@ -47,6 +64,11 @@ enum CreationToken {
     kTkPromptEnd,         // a line end at a data prompt of the keyboard
     kTkEndOfInput,
     kTkPointRange,        // a range of point variables (value.ref: name, first index, last)
+    kTkPointPens,         // a point followed by a side-pen list (value.point)
+    kTkPenListOpen,       // the "(" that opens a side-pen list
+    kTkCountSeparator,    // "*" after a count in a side-pen list
+    kTkName,              // a variable name (value.text)
+    kTkText,              // a text expression (value.text)
 };
 
 // CreationWordSet: the option words a context registers.
@@ -59,6 +81,8 @@ enum CreationWordSet {
     kWordsFacesExtrude,    // "no", "r" and the qualifiers
     kWordsFacesTop,        // "no", "yes"
     kWordsSolidExtrude,    // "i*" and the qualifiers
+    kWordsNode,            // GNODE options
+    kWordsGuide,           // GUIDE options
 };
 
 // The reader of the generated parser.
@@ -75,6 +99,8 @@ void crt_attributes_end(int word_set);
 // 1 when the outline closed and its question was asked (the statement
 // ends), else 0.
 int crt_point(const double point[3]);
+// The closed test after a point whose side-pen list was read.
+int crt_after_point(void);
 int crt_close_outline(int moved);
 // The data ended with a terminator (pushed back for the main grammar): the
 // kind's execute, the default prompt back.
@@ -84,14 +110,21 @@ void crt_data_end(int terminator);
 void crt_data_open(void);
 // "!" on a continuation line: the definition is cancelled.
 void crt_cancel(void);
-// Answers of FACES and SOLID.
-int crt_faces_extrusion_point(const double point[3]);
+// Answers of FACES and SOLID. After the extrusion point of faces: the side
+// faces, then the top-face question (1), or 0 when the outline was refused.
+int crt_faces_after_extrusion(void);
 void crt_faces_build(int terminator, int topped);
 void crt_solid_build(int terminator);
 void crt_question_again(void);
 // A line end alone after the solid's question: asked again at the
 // keyboard; elsewhere the solid is built from what it has.
 void crt_solid_missing(int terminator);
+// The end of GNODE and GUIDE: the terminator (0 none) goes back to the
+// input and the item is built.
+void crt_marker_end(int terminator);
+// "c" n and "ac" n: the cursor point into point slot 8, then the arc's
+// points (moved: the coordinate-changed flag first).
+void crt_arc_in_outline(int segments, int moved);
 // A range of point variables: each element that can be read is added.
 int crt_point_range(const SemanticValue &range);
 // n "[" items "]": the bracketed items are read n times; 0 when the list

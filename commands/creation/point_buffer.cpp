@@ -23,12 +23,16 @@ double distance(const double a[3], const double b[3]) {
 
 PointBufferRecord &last_record() { return point_buffer().records[size_t(point_buffer().last)]; }
 
-// A new record, or the last one overwritten.
+// A new record, or the last one overwritten. A side pen already given to
+// the new record by a side-pen list stays.
 PointBufferRecord &next_record(bool overwrite) {
     PointBuffer &b = point_buffer();
     if (!overwrite) {
         ++b.last;
-        b.records[size_t(b.last)] = PointBufferRecord{};
+        PointBufferRecord &r = b.records[size_t(b.last)];
+        const int side = b.last < b.side_pen_count ? r.side_pen : 0;
+        r = PointBufferRecord{};
+        r.side_pen = side;
     }
     return last_record();
 }
