@@ -386,7 +386,10 @@ void outline_cancel(int erase_items) {
     if (erase_items) delete_since_mark();
     PointBuffer &b = point_buffer();
     double first[3] = {0, 0, 0};
-    if (!b.records.empty()) std::memcpy(first, b.records[0].point, sizeof first);
+    if (!b.records.empty()) {
+        std::memcpy(first, b.records[0].point, sizeof first);
+        buffer_draw_segments(0, b.last, 1);
+    }
     g_faces = Outlines{};
     buffer_release();
     smt_vec_set_cc(first);

@@ -9,6 +9,12 @@
 #include "cmdlang/coordinate_input.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
+#include "graphics/cursor_cross.h"
+#include "graphics/display_state.h"
+#include "graphics/pen_state.h"
+#include "graphics/redraw.h"
+#include "graphics/view_projection.h"
+#include "graphics/viewports.h"
 #include "kernel/arrays.h"
 #include "kernel/pen_word.h"
 #include "kernel/point_records.h"
@@ -114,6 +120,7 @@ void buffer_add_point(int pen, int dash, int thickness, const double previous[3]
         line_execute();
         buffer_start(fragment);
     }
+    const int first_new = b.last;
     if (distance(previous, last_record().point) >= kMoveDistance) {
         PointBufferRecord &move = next_record(last_record().edge_pen == 0);
         move.edge_pen = 0;
@@ -132,6 +139,7 @@ void buffer_add_point(int pen, int dash, int thickness, const double previous[3]
             std::memcpy(r.point, current, sizeof r.point);
         }
     }
+    if (!split_pending && b.last != first_new) buffer_draw_segments(first_new, b.last, 0);
     b.no_side_edges = 0;
     if (split_pending) {
         int &side = b.records[0].side_pen;
@@ -155,7 +163,9 @@ void buffer_add_point_entry(int pen, int dash, int thickness, const double previ
 void buffer_back(int n) {
     PointBuffer &b = point_buffer();
     if (b.records.empty() || n <= 0) return;
+    const int old_last = b.last;
     b.last = std::max(0, b.last - n);
+    buffer_draw_segments(b.last, old_last, 1);
     if (b.split > b.last) b.split = 0;
     smt_vec_set_cc(last_record().point);
 }
@@ -184,6 +194,36 @@ void apply_side_pens(int n) {
     const int to = std::min(std::max(b.side_pen_count, b.last + 1), kPointBufferRecords);
     for (int k = from; k < to; ++k) b.records[size_t(k)].side_pen = word;
     b.side_pens_given = 1;
+}
+
+void buffer_draw_segments(int a, int b, int erase) {
+    const PointBuffer &buffer = point_buffer();
+    if (buffer.records.empty() || a >= b || display_state().graphics_output_off) return;
+    b = std::min(b, kPointBufferRecords - 1);
+    curoff();
+    const int saved = get_highlight_word();
+    const int highlight = erase ? 1 : 0;
+    if (erase) set_highlight(&highlight);
+    int more = 1, viewport = 0;
+    for (;;) {
+        next_viewport(&more, &viewport);
+        if (!more) break;
+        const int move = 0;
+        int drawn = 0;
+        world_move_draw(buffer.records[size_t(a)].point, &move, &drawn);
+        for (int k = a + 1; k <= b; ++k) {
+            const PointBufferRecord &r = buffer.records[size_t(k)];
+            world_move_draw(r.point, &r.edge_pen, &drawn);
+        }
+    }
+    if (erase) {
+        const int off = 0;
+        set_highlight(&off);
+        set_highlight_word(&saved);
+    }
+    const int pending = 1, plain = 0;
+    set_refresh_pending(&pending);
+    flashc(&plain);
 }
 
 void set_topped(int flag) { face_setup().topped = flag; }
@@ -229,6 +269,7 @@ void line_cancel(void) {
     if (b.records.empty()) return;
     double first[3];
     std::memcpy(first, b.records[0].point, sizeof first);
+    buffer_draw_segments(0, b.last, 1);
     buffer_release();
     smt_vec_set_cc(first);
 }

@@ -51,12 +51,14 @@ void face_start(int fragment, int hatch, int colour, int tile, int render, int o
                 const double direction[3]);
 // The point rules (always_new 1 for faces and solids, 0 for lines): short
 // segments ignored, the commit of a full buffer, a move to the previous
-// point, the new record with the pen word forpen(pen, dash, thickness).
+// point, the new record with the pen word forpen(pen, dash, thickness);
+// while no split is pending the new segments are drawn.
 void buffer_add_point(int pen, int dash, int thickness, const double previous[3], const double current[3],
                       int always_new);
 void buffer_add_point_entry(int pen, int dash, int thickness, const double previous[3], const double current[3],
                             int always_new);
-// Removes the last n records; the new last point becomes the cursor point.
+// Removes the last n records (their segments are erased); the new last
+// point becomes the cursor point.
 void buffer_back(int n);
 // 0 when the buffer holds only record 0; else the split index becomes the
 // last index and 1.
@@ -67,9 +69,15 @@ void set_topped(int flag);
 void force_irregular(void);
 // Frees the records.
 void buffer_release(void);
+// The rubber outline: the segments from record a to record b drawn into
+// every viewport with their edge pen words (moves and hidden edges are not
+// drawn); with erase set they are drawn highlighted, which erases them.
+// Nothing while graphics output is off; then the refresh and the flush.
+void buffer_draw_segments(int a, int b, int erase);
 // The vector series of the buffer; then the buffer is released.
 void line_execute(void);
-// Empties and releases the buffer; its first point becomes the cursor.
+// Erases the outline drawn so far, releases the buffer; its first point
+// becomes the cursor.
 void line_cancel(void);
 }
 
