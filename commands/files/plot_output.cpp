@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/working_plane.h"
 #include "commands/files/action_names.h"
 #include "commands/files/plot_records.h"
 #include "graphics/cursor_cross.h"
@@ -116,9 +117,18 @@ void draw_primitive(const PlotPrimitive &p, int colour) {
             for (size_t k = 1; k <= n; ++k) draw_to(p.points[2 * (k % n)], p.points[2 * (k % n) + 1], pen_word);
             break;
         }
-        default: break;  // what belongs to items only (attribute texts) draws nothing
+        case PlotPrimitive::kDash:
+            // The drawing uses the file's dash patterns; those the program
+            // keeps for itself (1..15) are put back afterwards.
+            if (p.index >= 1 && p.index <= kDashMax && p.values.size() == 6)
+                for (int k = 0; k < 6; ++k) dash_table().pattern[p.index][k] = float(p.values[size_t(k)]);
+            break;
+        default: break;  // hatch definitions (no table here) and attribute texts draw nothing
     }
 }
+
+// The dash patterns that a drawn file may not change.
+constexpr int kKeptDashPatterns = 15;
 
 // The window of the file's first header, x 0..r1 and y 0..r2: false when
 // the plot does not begin with one.
@@ -182,20 +192,31 @@ void plot_file_load(const char *name, int name_length, int colour) {
     } else {
         ViewParameters &v = view_parameters();
         const double saved[4] = {v.xmin, v.xmax, v.ymin, v.ymax};
+        float kept_dashes[kKeptDashPatterns + 1][6];
+        std::memcpy(kept_dashes, dash_table().pattern, sizeof kept_dashes);
         const int order = words.empty() ? 0 : plot_byte_order(words[0]);
-        int outcome = 1;
+        PlotReading reading;
+        double window[4];
+        bool windowed = false;
         if (order) {
             const bool swapped = order == 2;
-            double window[4];
-            if (first_header_window(words, swapped, window)) {
-                compute_window_mapping(&window[0], &window[1], &window[2], &window[3]);
-                move_to(0, 0);
-            }
-            const PlotReading reading = plot_records_read(words, swapped, 0);
-            // What was read before a bad record is drawn all the same.
-            for (const PlotPrimitive &p : reading.primitives) draw_primitive(p, colour);
-            outcome = reading.status;
+            windowed = first_header_window(words, swapped, window);
+            reading = plot_records_read(words, swapped, 0);
+        } else {
+            // The older word-coded form (its first word is checked there).
+            reading = plot_coded_read(words, 0);
+            const double(*r)[2] = reading.reference;
+            windowed = reading.header_seen && r[3][0] > 0 && r[3][1] > 0;
+            if (windowed) window[0] = r[0][0], window[1] = r[0][0] + r[3][0], window[2] = r[0][1], window[3] = r[0][1] + r[3][1];
         }
+        if (windowed) {
+            compute_window_mapping(&window[0], &window[1], &window[2], &window[3]);
+            move_to(window[0], window[2]);
+        }
+        // What was read before a bad record is drawn all the same.
+        for (const PlotPrimitive &p : reading.primitives) draw_primitive(p, colour);
+        const int outcome = reading.status;
+        std::memcpy(dash_table().pattern, kept_dashes, sizeof kept_dashes);
         compute_window_mapping(&saved[0], &saved[1], &saved[2], &saved[3]);
         if (outcome == 0) {
             set_last_status(0);

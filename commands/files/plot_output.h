@@ -6,10 +6,13 @@
 
 extern "C" {
 // Draws the plot file (name of name_length characters, a trailing ","
-// counted) into the current graphics window, either byte order. colour, when
-// not 0, replaces the colour of every pen drawn. The window limits are those
-// of the file's first header while it is drawn and are restored afterwards;
-// the model is not touched. Outcome: the kernel status (get_last_status) 0
+// counted) into the current graphics window: a record plot of either byte
+// order or the older word-coded form. colour, when not 0, replaces the
+// colour of every pen drawn. The window limits are those of the file's
+// first header (or coded window) while it is drawn and are restored
+// afterwards, as are dash patterns 1..15 (the file's patterns above 15
+// stay); the model is not touched. Polygons are drawn as outlines in their
+// pen: there is no hatch or tile filling of plot polygons here. Outcome: the kernel status (get_last_status) 0
 // when drawn; a file that cannot be read reports its file-layer code with the
 // name; a bad record stops the drawing (what was drawn stays) with message
 // (2,37), the name and IF-error 1.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/working_plane.h"
 #include "commands/files/plot_output.h"
 #include "graphics/plot_writer.h"
 #include "gwin/tests/offscreen_fixture.h"
@@ -160,6 +161,40 @@ TEST_F(PlotOutputTest, BadRecordStopsAfterWhatCameBeforeIt) {
     draw(folder_ + "/absent.plo", 0);
     EXPECT_EQ(get_last_status(), 1);
     EXPECT_NE(get_iferr(), 0);
+}
+
+TEST_F(PlotOutputTest, TheWordCodedFormDrawsLikeTheRecordForm) {
+    // Window 0..100 x 0..50, a move and two draws in the first pen.
+    const std::vector<int32_t> coded = {1060,          real_word(0),  real_word(100), real_word(0), real_word(50), 0,
+                                        5 * 1024 + 8,  real_word(10), real_word(5),   6 * 1024 + 8, real_word(50),
+                                        real_word(5),  6 * 1024 + 8,  real_word(50),  real_word(45), 0};
+    const int32_t pen = pen_word(1);
+    const std::vector<int32_t> records = {-50, real_word(100), real_word(50), real_word(0), real_word(0),
+                                          0,   real_word(10),  real_word(5),  pen,          real_word(50),
+                                          real_word(5), pen,   real_word(50), real_word(45), -4};
+    draw(write_plot("records.plo", records), 0);
+    const auto expected = picture();
+    ASSERT_FALSE(expected.empty());
+    clear();
+    draw(write_plot("coded.plo", coded), 0);
+    EXPECT_EQ(get_last_status(), 0);
+    EXPECT_EQ(picture(), expected);
+}
+
+TEST_F(PlotOutputTest, DashPatternsOfTheProgramSurviveTheDrawing) {
+    const float kept[6] = {1, 2, 3, 4, 5, 6};
+    std::memcpy(dash_table().pattern[3], kept, sizeof kept);
+    std::memset(dash_table().pattern[20], 0, sizeof kept);
+    std::vector<int32_t> words = {-50, real_word(100), real_word(50), real_word(0), real_word(0)};
+    for (int32_t d : {3, 20}) {
+        words.insert(words.end(), {-10, d});
+        for (int k = 0; k < 6; ++k) words.push_back(real_word(9.0f));
+    }
+    words.push_back(-4);
+    draw(write_plot("dashes.plo", words), 0);
+    EXPECT_EQ(get_last_status(), 0);
+    EXPECT_EQ(std::memcmp(dash_table().pattern[3], kept, sizeof kept), 0);
+    EXPECT_EQ(dash_table().pattern[20][5], 9.0f);  // numbers above 15 keep the file's pattern
 }
 
 TEST_F(PlotOutputTest, PlotOutputHoldsWhatThePipelineDrawsBetweenStartAndEnd) {

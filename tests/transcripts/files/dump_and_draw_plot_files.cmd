@@ -1,6 +1,7 @@
 # DUMP opens a plot file, hands its view statements (separated by ";") to
 # their own families and closes the file at the line end; DRAW draws it
-# back. An inner statement that is no view statement is a syntax error and
+# back, as it draws plots of either byte order and of the word-coded form.
+# An inner statement that is no view statement is a syntax error and
 # still closes the plot output. DRAW of a missing file or of a file that is
 # no plot reports it.
 DUMP views, HIDE; SHOW
@@ -11,8 +12,8 @@ DUMP broken, LINES
 IFERROR TELL 'syntax error'
 DRAW broken
 IFERROR TELL 'never shown: the broken dump was closed'
-DRAW data/square, m=3, data/swapped
-IFERROR TELL 'never shown: both byte orders draw'
+DRAW data/square, m=3, data/swapped, data/coded
+IFERROR TELL 'never shown: both byte orders and the coded form draw'
 DRAW missing
 IFERROR TELL 'missing plot reported'
 DRAW data/notplot
