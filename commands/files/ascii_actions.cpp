@@ -45,12 +45,13 @@ bool exists(const std::string &name) {
     return !host.empty() && ::stat(host.c_str(), &st) == 0;
 }
 
-// Every viewport drawn again with the whole model, its depth range first.
+// Every viewport (the page itself while there are none) drawn again with
+// the whole model, its depth range first.
 void redraw_viewports() {
     if (display_state().graphics_output_off) return;
     int more = 1, viewport = 0;
     for (;;) {
-        next_viewport_all(&more, &viewport);
+        next_viewport(&more, &viewport);
         if (!more) break;
         if (display_hooks().recompute_depth_range) display_hooks().recompute_depth_range();
         int whole = 9, none = 0, highlight = 0;
