@@ -18,6 +18,7 @@
 }
 
 %code {
+#include "commands/creation/arc_options.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
 #include "commands/creation/kind_hooks.h"
@@ -82,6 +83,19 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token OW_M_EQUALS 3032
 %token OW_COLORTEXT 3033
 %token OW_THICKNESS 3034
+%token OW_START 3035
+%token OW_MIDDLE 3036
+%token OW_END 3037
+%token OW_CENTER 3038
+%token OW_RADIUS 3039
+%token OW_ANGLE 3040
+%token OW_ORIENTATION 3041
+%token OW_HEIGHT 3042
+%token OW_LINES 3043
+%token OW_TANGENT 3044
+%token OW_HEIGHT_LETTER 3045
+%token OW_ORIENT_C 3046
+%token OW_ORIENT_A 3047
 
 %token CT_LINES 3101
 %token CT_FACES 3102
@@ -104,6 +118,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token TK_COUNT_SEPARATOR 3212
 %token TK_NAME 3213
 %token TK_TEXT 3214
+%token TK_ARC_OPEN 3215
 
 %%
 
@@ -307,6 +322,9 @@ item
     | repeat_open
     | OW_C TK_NUMBER                { crt_arc_in_outline(n_of($2), 0); }
     | OW_AC TK_NUMBER               { crt_arc_in_outline(n_of($2), 1); }
+    | OW_AC arc_segments TK_ARC_OPEN
+                                    { crt_arc_begin(); }
+      arc_options ')'               { smt_ite_arc_in_outline($2.integer); }
     | OW_QJ                         { smt_ite_interactive_vectors(0); }
     | OW_AQJ                        { coord_set_changed(); smt_ite_interactive_vectors(0); }
     | OW_QG                         { smt_ite_interactive_vectors(1); }
@@ -344,6 +362,54 @@ qualifier
     | OW_A_DOT
     | OW_H_DOT
     | OW_B_DOT
+    ;
+
+/* The arc options of an arc inside an outline: they fill the arc slots
+ * of the definition ("$" in front: the arc is dashed). */
+arc_segments
+    : %empty                        { $$.integer = 0; }
+    | TK_NUMBER                     { $$.integer = n_of($1); }
+    ;
+
+arc_options
+    : arc_option
+    | arc_options ',' arc_option
+    ;
+
+arc_option
+    : arc_option_body
+    | TK_DASHED arc_option_body     { smt_ite_set_integer(1, 1, 1); }
+    ;
+
+arc_option_body
+    : OW_START equals TK_POINT      { arc_option_point(0, $3.point); }
+    | OW_MIDDLE equals TK_POINT     { arc_option_point(1, $3.point); }
+    | OW_END equals TK_POINT        { arc_option_point(2, $3.point); }
+    | OW_CENTER equals TK_POINT     { arc_option_point(3, $3.point); }
+    | direction_word equals TK_POINT
+        {
+            /* The direction is the vector from the cursor point. */
+            double cursor[3], d[3];
+            smt_vec_get_cc(cursor);
+            for (int k = 0; k < 3; ++k) d[k] = $3.point[k] - cursor[k];
+            smt_ite_set_point(d, 4, 1);
+            coord_set_first_flag(0);
+            arc_option_other();
+        }
+    | TK_POINT                      { arc_option_bare_point($1.point); }
+    | OW_TANGENT equals TK_POINT    { arc_option_tangent($3.point); }
+    | OW_RADIUS equals TK_NUMBER    { arc_option_other(); smt_ite_set_value($3.number, 0, 1); }
+    | OW_ANGLE equals TK_NUMBER     { arc_option_other(); smt_ite_set_value($3.number, 1, 1); }
+    | OW_HEIGHT equals OW_HEIGHT_LETTER TK_NUMBER
+        {
+            arc_option_other();
+            smt_ite_set_integer($3.integer, 4, 1);
+            smt_ite_set_value($4.number, 2, 1);
+        }
+    | OW_ORIENTATION equals OW_ORIENT_C { arc_option_other(); smt_ite_set_integer(1, 2, 1); }
+    | OW_ORIENTATION equals OW_ORIENT_A { arc_option_other(); smt_ite_set_integer(2, 2, 1); }
+    | OW_LINES equals TK_NUMBER     { arc_option_other(); smt_ite_set_integer(n_of($3), 3, 1); }
+    | OW_FRAGMENT equals TK_NUMBER  { arc_option_other(); set_creation_attribute_a(n_of($3), 0); }
     ;
 
 /* A side-pen list after a point of a face or solid outline: each entry
@@ -455,3 +521,5 @@ static_assert(int(C_OW_I) == int(kOwI), "OW_I");
 static_assert(int(C_CT_SOLID_EXTRUDE) == int(kCtSolidExtrude), "CT_SOLID_EXTRUDE");
 static_assert(int(C_OW_THICKNESS) == int(kOwThickness), "OW_THICKNESS");
 static_assert(int(C_TK_TEXT) == int(kTkText), "TK_TEXT");
+static_assert(int(C_OW_ORIENT_A) == int(kOwOrientA), "OW_ORIENT_A");
+static_assert(int(C_TK_ARC_OPEN) == int(kTkArcOpen), "TK_ARC_OPEN");

@@ -25,6 +25,7 @@
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/variable_exports.h"
+#include "commands/creation/arc_options.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
 #include "commands/creation/kind_hooks.h"
@@ -50,6 +51,10 @@ struct ReaderState {
     bool pen_list = false;         // inside a side-pen list
     bool text_next = false;        // "p=": a text expression follows
     bool name_next = false;        // "t": a point-variable name or number follows
+    bool arc_open_next = false;    // "ac": a count or the "(" of arc options may follow
+    bool arc_list = false;         // inside the arc options of "ac(...)"
+    int arc_letters = 0;           // 1 after "height=", 2 after "orientation="
+    int words_before_arc = kWordsNone;
     int result = 0;
 };
 
@@ -103,8 +108,26 @@ void words_qualifiers() {
 
 // The option table holds the words of the current context; it is filled
 // again before every token, so that a word may be given more than once.
+void words_arc_options() {
+    static const char *const options[] = {"fragment=", "start=",     "middle=", "end=",   "center=", "radius=",
+                                          "direction=", "angle=", "orientation=", "height=", "lines=", "tangent="};
+    static const int tokens[] = {kOwFragment, kOwStart,       kOwMiddle, kOwEnd,   kOwCenter, kOwRadius,
+                                 kOwDirection, kOwAngle, kOwOrientation, kOwHeight, kOwLines, kOwTangent};
+    for (size_t k = 0; k < sizeof tokens / sizeof tokens[0]; ++k) primer_add(tokens[k], options[k], 1);
+    if (rs().arc_letters == 1) {
+        for (const char *letter : {"e?", "n?", "u?", "w?", "s?", "d?"}) primer_add(kOwHeightLetter, letter, 1);
+    } else if (rs().arc_letters == 2) {
+        primer_add(kOwOrientC, "c", 1);
+        primer_add(kOwOrientA, "a", 1);
+    }
+}
+
 void register_words() {
     primer_clear();
+    if (rs().arc_list) {
+        words_arc_options();
+        return;
+    }
     if (rs().pen_list) {
         primer_add(kOwM, "m?", 1);
         primer_add(kOwM, "m", 1);
@@ -311,6 +334,8 @@ void open_statement(int token) {
     s.data = s.lines = false;
     s.after_terminator = false;
     s.pen_list = s.text_next = s.name_next = false;
+    s.arc_open_next = s.arc_list = false;
+    s.arc_letters = 0;
     s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid;
     switch (token) {
         case kCtLines: s.lines = true; [[fallthrough]];
@@ -354,6 +379,40 @@ int crt_yylex(SemanticValue *value) {
         s.name_next = false;
         return store_target(token, raw, value);
     }
+    if (s.arc_open_next) {
+        if (token == TK_INTEGER || token == TK_REAL) {
+            value->number = std::atof(raw.text);
+            return kTkNumber;
+        }
+        s.arc_open_next = false;
+        if (token == '(') {
+            s.arc_list = true;
+            s.words_before_arc = s.words;
+            s.words = kWordsArcOptions;
+            return kTkArcOpen;
+        }
+    }
+    if (s.arc_list) {
+        switch (token) {
+            case ')':
+                s.arc_list = false;
+                s.words = s.words_before_arc;
+                return ')';
+            case kOwHeight: s.arc_letters = 1; return token;
+            case kOwOrientation: s.arc_letters = 2; return token;
+            case kOwHeightLetter: {
+                static const char letters[] = "enuwsd";
+                const char *at = std::strchr(letters, std::tolower(static_cast<unsigned char>(raw.text[0])));
+                s.arc_letters = 0;
+                value->integer = at && raw.text[0] ? int(at - letters) + 1 : 0;
+                return token;
+            }
+            case kOwOrientC:
+            case kOwOrientA: s.arc_letters = 0; return token;
+            case 0: s.arc_list = false; break;
+            default: break;
+        }
+    }
     if (s.text_next && token != '=') {
         s.text_next = false;
         return text_operand(token, raw, value);
@@ -377,12 +436,13 @@ int crt_yylex(SemanticValue *value) {
             SemanticValue next_value;
             const int next = raw_token(&next_value);
             hold_front(next, next_value);
-            if (!family_token_begins_number(next) && next != '=') creation_set_dashed_qualifier();
+            if (!family_token_begins_number(next) && next != '=' && !s.arc_list) creation_set_dashed_qualifier();
             return kTkDashed;
         }
         case kOwPEquals:
         case kOwCh: s.text_next = true; return token;
         case kOwT: s.name_next = true; return token;
+        case kOwAc: s.arc_open_next = true; return token;
         case kOwADot: coord_set_changed(); return token;
         case kOwHDot: coord_set_flag_h(); return token;
         case kOwBDot: coord_set_flag_b(); return token;
@@ -510,6 +570,14 @@ void crt_arc_in_outline(int segments, int moved) {
     smt_vec_get_cc(cursor);
     smt_ite_set_point(cursor, 8, 1);
     smt_ite_arc_in_outline(segments);
+}
+
+void crt_arc_begin(void) {
+    coord_set_changed();
+    double cursor[3];
+    smt_vec_get_cc(cursor);
+    smt_ite_set_point(cursor, 8, 1);
+    arc_option_other();
 }
 
 void crt_set_result(int result) { rs().result = result; }

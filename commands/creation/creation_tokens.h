@@ -46,6 +46,19 @@ enum CreationToken {
     kOwMEquals,
     kOwColortext,
     kOwThickness,
+    kOwStart,      // arc options of "ac(...)"
+    kOwMiddle,
+    kOwEnd,
+    kOwCenter,
+    kOwRadius,
+    kOwAngle,
+    kOwOrientation,
+    kOwHeight,
+    kOwLines,
+    kOwTangent,
+    kOwHeightLetter,  // e, n, u, w, s, d joined to the height (value.integer 1..6)
+    kOwOrientC,
+    kOwOrientA,
 
     kCtLines = 3101,      // a data line of LINES
     kCtFaces,             // a data line of a FACES outline
@@ -69,6 +82,7 @@ enum CreationToken {
     kTkCountSeparator,    // "*" after a count in a side-pen list
     kTkName,              // a variable name (value.text)
     kTkText,              // a text expression (value.text)
+    kTkArcOpen,           // the "(" of the arc options after "ac"
 };
 
 // CreationWordSet: the option words a context registers.
@@ -83,6 +97,7 @@ enum CreationWordSet {
     kWordsSolidExtrude,    // "i*" and the qualifiers
     kWordsNode,            // GNODE options
     kWordsGuide,           // GUIDE options
+    kWordsArcOptions,      // the arc options inside "ac(...)"
 };
 
 // The reader of the generated parser.
@@ -125,6 +140,9 @@ void crt_marker_end(int terminator);
 // "c" n and "ac" n: the cursor point into point slot 8, then the arc's
 // points (moved: the coordinate-changed flag first).
 void crt_arc_in_outline(int segments, int moved);
+// The start of "ac" [n] "(" options ")": the coordinate-changed flag and
+// the cursor point into point slot 8 before the options are read.
+void crt_arc_begin(void);
 // A range of point variables: each element that can be read is added.
 int crt_point_range(const SemanticValue &range);
 // n "[" items "]": the bracketed items are read n times; 0 when the list

@@ -123,6 +123,45 @@ TEST_F(CreationTest, CursorStoresTracesArcsAndDigitising) {
     EXPECT_EQ(ScriptedInput::modes, (std::vector<int>{11, 1, 1, 21}));
 }
 
+TEST_F(CreationTest, ArcOptionsFillTheArcSlots) {
+    const ItemCreationParams &p = creation_params();
+    auto point = [&](int slot) {
+        EXPECT_EQ(p.point_given[slot], 1) << slot;
+        return std::vector<double>(p.point[slot], p.point[slot] + 3);
+    };
+    EXPECT_EQ(type({"MOVE (0,0,0)", "LINES;(1,0,0),ac 12(center=(1,1,0),$angle=90,height=n2.5,orientation=a,lines=4),(2,0,0),(3,0,0);;"}),
+              "(E) The arc construction is not available\n");
+    EXPECT_EQ(point(8), (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(point(3), (std::vector<double>{1, 1, 0}));
+    EXPECT_EQ(p.value[1], 90);
+    EXPECT_EQ(p.integer_value[1], 1);  // "$": dashed
+    EXPECT_EQ(p.integer_value[4], 2);  // n
+    EXPECT_EQ(p.value[2], 2.5);
+    EXPECT_EQ(p.integer_value[2], 2);  // a
+    EXPECT_EQ(p.integer_value[3], 4);
+    // The line goes on from its own last point, not from the arc's; as
+    // after "ar", the "a" of "ac" reaches the next point without drawing.
+    ASSERT_EQ(items().size(), 1u);
+    EXPECT_EQ(items()[0].points, (Points{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
+    EXPECT_EQ(items()[0].words, (std::vector<int>{0, pen_word(1), 0, pen_word(1)}));
+
+    // Four bare points keep the last three; a direction is taken from the
+    // cursor, which the points moved.
+    type({"LINES;(1,0,0),ac(start=(5,5,0),(6,6,0),(7,7,0),(8,8,0),(9,9,0),direction=(10,9,5),radius=2);;"});
+    EXPECT_EQ(point(0), (std::vector<double>{5, 5, 0}));
+    EXPECT_EQ(point(5), (std::vector<double>{7, 7, 0}));
+    EXPECT_EQ(point(6), (std::vector<double>{8, 8, 0}));
+    EXPECT_EQ(point(7), (std::vector<double>{9, 9, 0}));
+    EXPECT_EQ(point(4), (std::vector<double>{1, 0, 5}));
+    EXPECT_EQ(p.value[0], 2);
+
+    // "tangent=" p, q: the cursor, p and q.
+    type({"MOVE (0,0,0)", "LINES;(1,0,0),ac(tangent=(2,2,0),(3,3,0));;"});
+    EXPECT_EQ(point(5), (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(point(6), (std::vector<double>{2, 2, 0}));
+    EXPECT_EQ(point(7), (std::vector<double>{3, 3, 0}));
+}
+
 TEST_F(CreationTest, NodeAndGuideStatements) {
     EXPECT_EQ(type({"MOVE (1,2,3)", "GNODE vector=(5,6,7), ch='x', m=9, f=4;"}), "");
     std::vector<BuiltItem> built = items();

@@ -8,6 +8,7 @@ LINES;(1,0,0),t Q1,(2,0,0),t5,p='pts.dat',(3,0,0);;
 TELL 'stored', Q1, P5
 LINES;(4,0,0),t9;;
 LINES;(5,0,0),c8,qj,(6,0,0);;
+LINES;ac 12(center=(6,6,0), $angle=90, orientation=a),(7,0,0);;
 TELL 'the line went on to', C
 NUMERICS N
 MOVE (0,0,0)
