@@ -236,6 +236,11 @@ void plot_etch_run(int mode) {
         set_iferr(3);
         return;
     }
+    // The part files of this plot are named after its split name; without
+    // one the first overflow asks for a base name.
+    std::string split = file_params().second_name;
+    if (!split.empty() && split.back() == ',') split.pop_back();
+    set_current_model_file_name(split.c_str());
     const bool keep = file_params().hatch_flag != 0;
     for (int k = 0; k < 3; ++k)
         if (file_params().pen_group[k] > 0) at.pen_parts[k] = file_params().pen_group[k] - 1;

@@ -11,8 +11,11 @@ struct PlotPrimitive;
 // with nothing made; a failure while making items (the workspace full with
 // nothing to write to a part file, a part file that cannot be written, a
 // hatched polygon with no hatch-definition table, a break asked for by the
-// user) keeps what was made and sets the IF-error flag to 3. With "p" the
-// reference points 1..5 of the plot, placed, become P1..P5.
+// user) keeps what was made and sets the IF-error flag to 3. Items that no
+// longer fit the workspace go to part files named after the statement's
+// split name (without one the first overflow asks for a base name) and come
+// back as submodels. With "p" the reference points 1..5 of the plot,
+// placed, become P1..P5.
 void plot_etch_run(int mode);
 
 // Keeps a dash definition of a plot (ETCH with "hatch"): its six reals

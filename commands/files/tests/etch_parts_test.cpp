@@ -1,8 +1,9 @@
-// ETCH when the workspace fills: the items made so far go to numbered part
-// files and come back as submodels, and a plot whose first item is already
-// refused makes nothing and fails.
+// ETCH when the workspace fills: the items made so far go to part files
+// numbered after the split name and come back as submodels, and a plot
+// whose first item is already refused makes nothing and fails.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -26,11 +27,15 @@ int32_t real_word(float f) {
     return w;
 }
 
+std::string lower(std::string s) {
+    for (char &c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 class EtchPartsTest : public ModelFileTest {
 protected:
     void SetUp() override {
         ModelFileTest::SetUp();
-        set_current_model_file_name(path("base.mod").c_str());
         set_iferr(0);
     }
     void TearDown() override {
@@ -54,9 +59,12 @@ protected:
         return file;
     }
 
-    static void etch(const std::string &file) {
+    // ETCH file, split=base: the part files are base1.mod, base2.mod ...
+    void etch(const std::string &file) {
+        set_current_model_file_name(path("earlier.mod").c_str());  // not the base of this plot's parts
         file_params_reset();
         file_params_set_name(file.c_str(), 1);
+        file_params_set_second_name(path("base").c_str());
         plot_etch_run(0);
     }
 
@@ -80,7 +88,8 @@ TEST_F(EtchPartsTest, ItemsThatNoLongerFitGoToPartFilesAndComeBackAsSubmodels) {
         ++parts;
         int length = 0;
         const char *name = item_file_name(item, &length);
-        EXPECT_EQ(std::string(name, size_t(length)), path("base" + std::to_string(parts) + ".mod"));
+        // The split name is lower-cased like every statement file name.
+        EXPECT_EQ(lower(std::string(name, size_t(length))), lower(path("base" + std::to_string(parts) + ".mod")));
         const std::vector<ItemRecord *> loaded = load(std::string(name, size_t(length)));
         in_parts += vectors_in(loaded);
         free_loaded(loaded);
