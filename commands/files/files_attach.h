@@ -1,5 +1,7 @@
 // Start-up of the file family: its grammar becomes the main grammar's entry
-// for file statements.
+// for file statements and for the typed lines of SAVE's description; the
+// recovery copy is checked after every command; DUMP's plot output opens
+// and closes behind the display pipeline's plot file entry.
 #pragma once
 
 extern "C" {

@@ -33,7 +33,8 @@ void save_model_code(const char *text);
 void save_recovery_switch(int on, const char *rest);
 // Switches the recovery save off (flag 0) or sets it up with the name (with
 // ".mod"; empty: the name kept, else P<pid>MOD.MOD) and interval (0 keeps
-// it; above 256 refused with message (1,2) and IF-error 1).
+// it; above 256 refused with message (11,26) and IF-error 1). Switching on
+// starts the count of changing commands afresh (recovery_copy.h).
 void recovery_save_setup(const char *name, int length, int interval, int flag);
 }
 
