@@ -93,9 +93,11 @@ struct Placement {
     }
 };
 
-// Makes one primitive into an item: 0 done (or nothing to make), else the
-// builder's error.
-int make_item(const PlotPrimitive &p, const Placement &at) {
+// What making a primitive gave.
+enum MakeResult { kMade, kRefused, kNothingMade };
+
+// Makes one primitive into an item.
+MakeResult make_item(const PlotPrimitive &p, const Placement &at) {
     int layer = p.layer, pen = at.pen(p.pen), id = 0, error = 0;
     record_last_item_info();
     switch (p.kind) {
@@ -107,7 +109,7 @@ int make_item(const PlotPrimitive &p, const Placement &at) {
             int count = 2, points = 0, flag = 0;
             addvec(&layer, &count, &points, &pen, &flag, start, end, &id, &error);
             set_vector_join_flag(error ? 0 : 1);
-            return error;
+            return error ? kRefused : kMade;
         }
         case PlotPrimitive::kText: {
             double position[3];
@@ -118,7 +120,7 @@ int make_item(const PlotPrimitive &p, const Placement &at) {
                    angle = p.angle;
             addann(position, &layer, &occurrence, &angle, &height, &ratio, &pen, &font, &flags, &anchor, &lines,
                    &length, p.text.c_str(), &id, &error);
-            return error;
+            return error ? kRefused : kMade;
         }
         case PlotPrimitive::kArc: {
             double centre[3], start[3];
@@ -127,14 +129,14 @@ int make_item(const PlotPrimitive &p, const Placement &at) {
             double direction[3] = {start[0] - centre[0], start[1] - centre[1], start[2] - centre[2]};
             const double radius = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1] +
                                             direction[2] * direction[2]);
-            if (radius <= 0) return 0;
+            if (radius <= 0) return kNothingMade;
             for (double &c : direction) c /= radius;
             const double up[3] = {0, 0, 1};
             double normal[3];
             at.turn(up, normal);
             double sweep = p.sweep;
             addarc(&layer, centre, direction, normal, &radius, &sweep, &pen, &id, &error);
-            return error;
+            return error ? kRefused : kMade;
         }
         case PlotPrimitive::kPolygon: {
             const int count = int(p.points.size() / 2);
@@ -147,7 +149,7 @@ int make_item(const PlotPrimitive &p, const Placement &at) {
             }
             int size = kPointPenRecordSize, array = 0, status = 0, n = count, first = 1;
             maallc(&size, &n, &array, &status);
-            if (status) return 1;
+            if (status) return kRefused;
             mastor(&array, &first, &n, bytes.data());
             const double up[3] = {0, 0, 1};
             double normal[3];
@@ -156,9 +158,9 @@ int make_item(const PlotPrimitive &p, const Placement &at) {
             addsur(&layer, &n, &array, normal, &kind, &style, pair, &id, &error);
             mafree(&array);
             // Status 2 (a polygon the builder cannot use) skips it.
-            return error == 2 ? 0 : error;
+            return error == 2 ? kNothingMade : error ? kRefused : kMade;
         }
-        default: return 0;
+        default: return kNothingMade;
     }
 }
 
@@ -171,24 +173,23 @@ struct PartFiles {
 
 // Makes one primitive; when the workspace refuses it after items were made
 // in the current part, those items go to the next part file and the
-// primitive is tried once more. 1 done, 0 failed for good.
-bool make_with_parts(const PlotPrimitive &p, const Placement &at, PartFiles *parts) {
-    if (!make_item(p, at)) {
-        ++parts->made;
-        return true;
+// primitive is tried once more. kRefused when it failed for good.
+MakeResult make_with_parts(const PlotPrimitive &p, const Placement &at, PartFiles *parts) {
+    MakeResult result = make_item(p, at);
+    if (result == kRefused) {
+        if (parts->made == 0) return kRefused;
+        if (!item_list_spill_part(&parts->parts, &parts->first, &parts->dot, &parts->extension_length,
+                                  parts->extension))
+            return kRefused;
+        parts->made = 0;
+        set_vector_join_flag(0);
+        model_clear_out_of_memory();
+        PlotPrimitive again = p;
+        again.joined = false;
+        result = make_item(again, at);
     }
-    if (parts->made == 0) return false;
-    if (!item_list_spill_part(&parts->parts, &parts->first, &parts->dot, &parts->extension_length,
-                              parts->extension))
-        return false;
-    parts->made = 0;
-    set_vector_join_flag(0);
-    model_clear_out_of_memory();
-    PlotPrimitive again = p;
-    again.joined = false;
-    if (make_item(again, at)) return false;
-    parts->made = 1;
-    return true;
+    if (result == kMade) ++parts->made;
+    return result;
 }
 
 // The factor from the plot's unit to the model's (1 without a units record
@@ -311,13 +312,14 @@ void plot_etch_run(int mode) {
             no_hatch_table = true;
             continue;
         }
-        if (!make_with_parts(p, at, &parts)) {
+        const MakeResult result = make_with_parts(p, at, &parts);
+        if (result == kRefused) {
             // The workspace refused an item for good: what was made stays,
             // the rest of the plot is not made.
             failed = true;
             break;
         }
-        made_any = true;
+        made_any = made_any || result == kMade;
     }
     set_vector_join_flag(0);
     if (parts.parts > 0 &&
