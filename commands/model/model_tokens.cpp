@@ -25,6 +25,7 @@
 #include "commands/model/item_filter.h"
 #include "commands/model/item_report.h"
 #include "commands/model/kill_items.h"
+#include "commands/model/measure_commands.h"
 #include "commands/model/model_groups.h"
 #include "kernel/current_attributes.h"
 #include "kernel/messages.h"
@@ -270,6 +271,8 @@ int next_token(SemanticValue *value) {
     if ((s.command == CMD_COUNT || s.command == CMD_WHAT) && token == TK_NUMVAR && element_start()) return kMtTarget;
     if ((s.command == CMD_WHAT || s.command == CMD_FRAGMENT) && token == TK_STRVAR) return kMtTextTarget;
     if (s.command == CMD_FRAGMENT && token == '?') return token;
+    // A result variable or point range of a measurement statement is a name.
+    if (measure_keeps_variable(s.command, token)) return token;
     if (reads_points(s.command) && family_token_begins_point(token)) {
         if (s.command == CMD_FLIP && (token == kMwAxisX || token == kMwAxisY || token == kMwAxisZ)) return token;
         FamilyOperand result;
