@@ -75,15 +75,16 @@ statement
     | what_word what_targets end                { mdl_run(); }
     | pack_word pack_body end                   { mdl_run(); }
     | fragment_word value end                   { mdl_set_count(static_cast<int>($2.number)); mdl_run(); }
-    | fragment_word fragment_list end           { mdl_fragment_list(); }
+    | fragment_word fragment_list end           { mdl_fragment_list($2.integer); }
     ;
 
-/* The forms that ask for the list of fragments in use. */
+/* The forms that ask for the list of fragments in use; the value says
+ * whether the list is printed. */
 fragment_list
-    : %empty
-    | '?'
-    | '?' ',' MT_TEXT_TARGET
-    | MT_TEXT_TARGET
+    : %empty                    { $$.integer = 1; }
+    | '?'                       { $$.integer = 1; }
+    | '?' ',' MT_TEXT_TARGET    { mdl_target(1, $3.text); $$.integer = 1; }
+    | MT_TEXT_TARGET            { mdl_target(1, $1.text); $$.integer = 0; }
     ;
 
 pack_body
@@ -232,7 +233,13 @@ filter_option
     | MW_CLASS equals MT_TEXT       { filter_set_text(2, $3.text); }
     | MW_ATTRIBUTE equals MT_TEXT   { filter_set_text(10 + $1.integer, $3.text); }
     | MW_SHM equals value
-    | MW_UID equals value           { item_filter().uid_given = 1; item_filter().uid = static_cast<int>($3.number); }
+    | MW_UID equals value
+        {
+            ItemFilter &f = item_filter();
+            f.uid_given = 1;
+            f.uid = static_cast<int>($3.number);
+            f.filter_given = 1;
+        }
     ;
 
 value_list

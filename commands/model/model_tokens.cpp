@@ -22,6 +22,7 @@
 #include "cmdlang/message_lines.h"
 #include "cmdlang/option_words.h"
 #include "cmdlang/tokens.h"
+#include "commands/model/fragment_list.h"
 #include "commands/model/item_filter.h"
 #include "commands/model/item_report.h"
 #include "commands/model/kill_items.h"
@@ -343,9 +344,7 @@ void mdl_target(int kind, const char *name) {
     else rs().text_target = name;
 }
 
-void mdl_fragment_list(void) {
-    cmd_report_line("The list of fragments in use is not available", kSeverityError, 0, 0, 1, 0);
-}
+void mdl_fragment_list(int print) { fragment_list_statement(print, rs().text_target.c_str()); }
 
 void mdl_set_count(int count) { rs().count = count; }
 

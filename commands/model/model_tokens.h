@@ -40,11 +40,13 @@ void mdl_flag(int token);
 void mdl_set_count(int count);
 // The point of a transform (SHIFT's target, the others' centre).
 void mdl_point(const SemanticValue &point);
-// A result variable of WHAT: kind 0 a number variable, 1 a text variable.
+// A result variable of WHAT or FRAGMENT: kind 0 a number variable, 1 a text
+// variable.
 void mdl_target(int kind, const char *name);
 // FRAGMENT alone, with "?" or a text variable: the list of fragments in
-// use, which is not available yet ("(E) " line, IF-error 3).
-void mdl_fragment_list(void);
+// use, printed when print is 1, stored into the text target when one was
+// named.
+void mdl_fragment_list(int print);
 // The statement end: the worker runs.
 void mdl_run(void);
 

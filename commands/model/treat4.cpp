@@ -10,10 +10,13 @@
 #include "cmdlang/variable_exports.h"
 #include "commands/model/item_filter.h"
 #include "commands/model/kill_items.h"
+#include "model/item_attributes.h"
 #include "model/item_chain.h"
+#include "model/item_record.h"
 #include "model/model_stack.h"
 #include "model/name_index.h"
 #include "model/partitions.h"
+#include "model/public/velko_api.h"
 #include "model/traversal.h"
 
 namespace {
@@ -23,15 +26,33 @@ int fail(const char *text) {
     return 0;
 }
 
+int g_treatment = 0;  // the code of the treatment running
+
+// INDEX names the index it builds in the field of x=, which is then no
+// criterion.
+bool by_index_name() { return !item_filter().index_name.empty() && g_treatment != 19; }
+
 // Criteria the walk cannot test yet are refused rather than ignored, so a
 // filter never chooses more items than it names.
-bool filter_supported(int code) {
+bool filter_supported() {
     const ItemFilter &f = item_filter();
-    // INDEX names the index it builds in the same field.
-    const bool by_index = !f.index_name.empty() && code != 19;
-    bool texts = f.l_text.given || f.class_text.given || by_index || f.uid_given;
+    bool texts = f.l_text.given || f.class_text.given;
     for (int i = 1; i <= 10; ++i) texts = texts || f.attribute_texts[i].given;
     return !f.attributes_given && !texts;
+}
+
+// Whether the item is a member of the named index of x=.
+bool in_named_index(const ItemRecord *item, const std::string &index_name) {
+    const int n = item_index_name_count(item);
+    for (int k = 0; k < n; ++k) {
+        char stored[16];
+        if (!item_index_name_at(item, k, stored)) continue;
+        int length = 16;
+        while (length > 0 && (stored[length - 1] == ' ' || stored[length - 1] == '\0')) --length;
+        if (index_name.size() == size_t(length) && index_name.compare(0, std::string::npos, stored, length) == 0)
+            return true;
+    }
+    return false;
 }
 
 // The group heads of a walk kind (joined items follow their head) that meet
@@ -172,6 +193,10 @@ int buffer_items() {
     for (const auto &g : groups)
         for (ItemRecord *item : g)
             if (!move_item_to(item, kBufferIndex)) return fail("The items cannot be buffered");
+    // With "erase" the parked items also leave the screen at once.
+    if (f.buffer_erase)
+        for (const auto &g : groups)
+            for (const ItemRecord *item : g) erase_item_by_id(item->id);
     return 1;
 }
 
@@ -199,8 +224,11 @@ int swap_items() {
 
 bool filter_matches_item(const ItemRecord *item) {
     const ItemFilter &f = item_filter();
+    const bool by_index = by_index_name();
     // A filter whose every value was refused chooses nothing, never all.
-    if (f.filter_given && !f.types_given && !f.fragments_given) return false;
+    if (f.filter_given && !f.types_given && !f.fragments_given && !f.uid_given && !by_index) return false;
+    if (f.uid_given && item->id != f.uid) return false;
+    if (by_index && !in_named_index(item, f.index_name)) return false;
     const int type = std::abs(item->type);
     if (f.types_given && (type > 27 || !f.types[type])) return false;
     const int fragment = item->layer + 1;
@@ -209,8 +237,9 @@ bool filter_matches_item(const ItemRecord *item) {
 }
 
 extern "C" int treat4(int code) {
-    if (!filter_supported(code) && code != 17 && code != 18)
-        return fail("Item filters on pens, fills, fonts, render, texts, index names and ids are not available");
+    if (!filter_supported() && code != 17 && code != 18)
+        return fail("Item filters on pens, fills, fonts, render and texts are not available");
+    g_treatment = code;
     switch (code) {
         case 5: return count_items();
         case 9: return erase_items();
