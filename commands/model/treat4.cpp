@@ -8,6 +8,7 @@
 
 #include "cmdlang/message_lines.h"
 #include "cmdlang/variable_exports.h"
+#include "commands/model/filter_attributes.h"
 #include "commands/model/item_filter.h"
 #include "commands/model/kill_items.h"
 #include "model/item_attributes.h"
@@ -38,7 +39,7 @@ bool filter_supported() {
     const ItemFilter &f = item_filter();
     bool texts = f.l_text.given || f.class_text.given;
     for (int i = 1; i <= 10; ++i) texts = texts || f.attribute_texts[i].given;
-    return !f.attributes_given && !texts;
+    return !texts;
 }
 
 // Whether the item is a member of the named index of x=.
@@ -226,20 +227,23 @@ bool filter_matches_item(const ItemRecord *item) {
     const ItemFilter &f = item_filter();
     const bool by_index = by_index_name();
     // A filter whose every value was refused chooses nothing, never all.
-    if (f.filter_given && !f.types_given && !f.fragments_given && !f.uid_given && !by_index) return false;
+    if (f.filter_given && !f.types_given && !f.fragments_given && !f.uid_given && !by_index && !f.attributes_given)
+        return false;
     if (f.uid_given && item->id != f.uid) return false;
     if (by_index && !in_named_index(item, f.index_name)) return false;
     const int type = std::abs(item->type);
     if (f.types_given && (type > 27 || !f.types[type])) return false;
     const int fragment = item->layer + 1;
     if (f.fragments_given && (fragment < 0 || fragment > 256 || !f.fragments[fragment])) return false;
+    if (f.attributes_given && !filter_attributes_match(item)) return false;
     return true;
 }
 
 extern "C" int treat4(int code) {
     if (!filter_supported() && code != 17 && code != 18)
-        return fail("Item filters on pens, fills, fonts, render and texts are not available");
+        return fail("Item filters on l=, class= and attribute texts are not available");
     g_treatment = code;
+    if (item_filter().attributes_given) filter_attributes_prepare();
     switch (code) {
         case 5: return count_items();
         case 9: return erase_items();

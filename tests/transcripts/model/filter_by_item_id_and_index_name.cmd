@@ -1,7 +1,6 @@
 # uid= chooses the one item of that id, x= the members of a named index
 # (INDEX's own name is the index it builds, not a criterion); they combine
-# with the other criteria; uid= belongs to PARTITION alone. Criteria on pens
-# are still refused.
+# with the other criteria; uid= belongs to PARTITION alone.
 NUMERICS N
 LINES;(0,0,0),(1,0,0);;
 FRAGMENT 3
@@ -23,5 +22,3 @@ TELL 'partition from PAIR', N
 COUNT x=NOSUCH, N
 TELL 'members of NOSUCH', N
 COUNT uid=999, N
-COUNT m=3, N
-IFERROR TELL 'pens refused'

@@ -1,0 +1,78 @@
+// The item filter's attribute criteria over the criteria tests of the
+// selection walk (commands/model/filter_attributes.h).
+#include "commands/model/filter_attributes.h"
+
+#include <cstdlib>
+
+#include "commands/model/item_filter.h"
+#include "kernel/bits.h"
+#include "model/item_record.h"
+#include "model/model_stack.h"
+#include "model/selection_criteria.h"
+
+namespace {
+
+// The traversal slot whose current item the criteria test reads; it is
+// restored after each test.
+const int kTestSlot = 6;
+
+SelectionCriteria g_criteria;
+
+bool any_set(const unsigned char *flags, int count) {
+    for (int v = 0; v < count; ++v)
+        if (flags[v]) return true;
+    return false;
+}
+
+// A 32-bit set in bit-array order from the flags 0..count-1.
+int word_set(const unsigned char *flags, int count) {
+    int set = 0;
+    for (int v = 0; v < count && v < 32; ++v)
+        if (flags[v]) mapset(&set, &v);
+    return set;
+}
+
+}  // namespace
+
+void filter_attributes_prepare() {
+    const ItemFilter &f = item_filter();
+    SelectionTables &t = selection_tables();
+    t = SelectionTables();
+    g_criteria = SelectionCriteria();
+    int *w = g_criteria.words;
+    const unsigned char *pens[3] = {f.pens, f.dashes, f.thicknesses};
+    unsigned char *tables[3] = {t.colour, t.dash, t.thickness};
+    for (int k = 0; k < 3; ++k) {
+        for (int v = 0; v < 256; ++v) tables[k][v] = pens[k][v];
+        t.pen_switches[k] = any_set(pens[k], 256) ? 1 : 0;
+        w[k] = t.pen_switches[k];
+    }
+    w[3] = word_set(f.fonts, 16);
+    if (any_set(f.hatches, 256)) {
+        for (int v = 0; v < 256; ++v) t.hatch[v] = f.hatches[v];
+        w[4] = 1;
+    }
+    w[5] = word_set(f.tiles, 17);
+    // The fill colours: the first display value, a 256-bit set over the
+    // eight words that also switch the criterion on.
+    for (int v = 0; v < 256; ++v) {
+        t.slot3_first[v] = f.colours[v];
+        if (f.colours[v]) mapset(&w[6], &v);
+    }
+    if (f.render_given) {
+        for (int v = 0; v < 65536; ++v)
+            if (f.render[v / 8] & (1u << (v % 8))) mapset(t.value_range, &v);
+        w[14] = 1;
+    }
+}
+
+bool filter_attributes_match(const ItemRecord *item) {
+    TraversalSlot &slot = active_stack()->slots[kTestSlot];
+    ItemRecord *const saved = slot.current;
+    // The test reads the item through the slot; it changes nothing.
+    slot.current = const_cast<ItemRecord *>(item);
+    const int number = kTestSlot, type = std::abs(item->type);
+    const int matched = item_matches_criteria(&number, &type, &g_criteria);
+    slot.current = saved;
+    return matched != 0;
+}
