@@ -1,6 +1,7 @@
-// The attribute criteria of the item filter (pens, dashes, thicknesses,
-// fill colours, hatches, tiles, fonts, render values) tested through the
-// model database's criteria tests of the selection walk.
+// The attribute and text criteria of the item filter (pens, dashes,
+// thicknesses, fill colours, hatches, tiles, fonts, render values; the l,
+// class and attribute texts) tested through the model database's criteria
+// tests of the selection walk.
 #pragma once
 
 struct ItemRecord;
@@ -13,3 +14,12 @@ void filter_attributes_prepare();
 // the items that have them. Items without the attribute asked for do not
 // match.
 bool filter_attributes_match(const ItemRecord *item);
+
+// Whether the item meets the text criteria of the filter. An attribute text
+// an= is compared with the item's attribute slot 5 + n; l= with a
+// submodel's name text (slot 1, the first 16 characters of the criterion)
+// and class= with the description of a submodel's model file (the first 8);
+// other items have neither and do not match them. The comparison ignores
+// case; "*", "?", "#" and "~" are wildcards unless the text was typed in
+// single quotes.
+bool filter_texts_match(const ItemRecord *item);

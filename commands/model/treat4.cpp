@@ -33,13 +33,12 @@ int g_treatment = 0;  // the code of the treatment running
 // criterion.
 bool by_index_name() { return !item_filter().index_name.empty() && g_treatment != 19; }
 
-// Criteria the walk cannot test yet are refused rather than ignored, so a
-// filter never chooses more items than it names.
-bool filter_supported() {
+// Whether any of the text criteria (l=, class=, a1= ... a10=) was given.
+bool texts_given() {
     const ItemFilter &f = item_filter();
     bool texts = f.l_text.given || f.class_text.given;
     for (int i = 1; i <= 10; ++i) texts = texts || f.attribute_texts[i].given;
-    return !texts;
+    return texts;
 }
 
 // Whether the item is a member of the named index of x=.
@@ -227,7 +226,9 @@ bool filter_matches_item(const ItemRecord *item) {
     const ItemFilter &f = item_filter();
     const bool by_index = by_index_name();
     // A filter whose every value was refused chooses nothing, never all.
-    if (f.filter_given && !f.types_given && !f.fragments_given && !f.uid_given && !by_index && !f.attributes_given)
+    const bool texts = texts_given();
+    if (f.filter_given && !f.types_given && !f.fragments_given && !f.uid_given && !by_index && !f.attributes_given &&
+        !texts)
         return false;
     if (f.uid_given && item->id != f.uid) return false;
     if (by_index && !in_named_index(item, f.index_name)) return false;
@@ -236,12 +237,11 @@ bool filter_matches_item(const ItemRecord *item) {
     const int fragment = item->layer + 1;
     if (f.fragments_given && (fragment < 0 || fragment > 256 || !f.fragments[fragment])) return false;
     if (f.attributes_given && !filter_attributes_match(item)) return false;
+    if (texts && !filter_texts_match(item)) return false;
     return true;
 }
 
 extern "C" int treat4(int code) {
-    if (!filter_supported() && code != 17 && code != 18)
-        return fail("Item filters on l=, class= and attribute texts are not available");
     g_treatment = code;
     if (item_filter().attributes_given) filter_attributes_prepare();
     switch (code) {

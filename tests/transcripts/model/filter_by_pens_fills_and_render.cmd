@@ -1,8 +1,7 @@
 # Pens (m=), fill colours (col=), hatches and render values choose the items
 # that carry them: a pen criterion any pen of an item meets (a line's pen
 # stays the current pen of the faces after it), the fill values only items
-# that have fills. A refused value chooses nothing; the text criteria are
-# still refused.
+# that have fills. A refused value chooses nothing.
 NUMERICS N
 LINES;m3,(1,0,0);;
 LINES;m5,(1,1,0);;
@@ -30,3 +29,4 @@ TELL 'partition of fill 9', N
 COUNT col=300, N
 TELL 'after a refused value', N
 COUNT l=abc, N
+TELL 'no submodel named abc', N
