@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/last_pick.h"
 #include "cmdlang/message_lines.h"
+#include "cmdlang/nearest_point.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/value_hooks.h"
 #include "cmdlang/variable_exports.h"
@@ -185,36 +187,20 @@ void coord_point_at_distance(double point[3], double d) {
 void coord_pick_point_name(double point[3], char *name) {
     smt_vec_get_cc(point);
     coord_set_last_pick(point);
-    name[0] = 0;
     const double here[3] = {point[0], point[1], point[2]};
-    double best = -1;
-    auto consider = [&](const double p[3], const std::string &label) {
-        const double d = point_distance(here, p);
-        if (best < 0 || d < best) {
-            best = d;
-            std::snprintf(name, 33, "%s", label.c_str());
-            std::memmove(point, p, 3 * sizeof(double));
-        }
-    };
-    var_rewind_all();
-    char var[20];
-    int length = 0, level = 0, status = 0, count = 0;
-    double p[3];
-    for (;;) {
-        var_next_pnt(var, &length, p, &level, &status);
-        if (status != 0) break;
-        consider(p, var);
+    int length = 0, status = 0;
+    double distance = 0, found[3];
+    nearest_point_variable(name, 33, &length, HUGE_VAL, 0, &distance, here, &status);
+    if (status != 0) return;
+    // The name found is "NAME" or "NAME[i]".
+    std::string variable = name;
+    int index = 0;
+    const size_t bracket = variable.find('[');
+    if (bracket != std::string::npos) {
+        index = std::atoi(variable.c_str() + bracket + 1);
+        variable.resize(bracket);
     }
-    for (;;) {
-        var_next_pnt_array(var, &length, &count, &level, &status);
-        if (status != 0) break;
-        const std::string array = var;
-        for (int i = 1; i <= count; ++i) {
-            if (hst_get_pnt(array.c_str(), i, p) != 0) continue;
-            consider(p, array + "[" + std::to_string(i) + "]");
-        }
-    }
-    var_rewind_all();
+    if (hst_get_pnt(variable.c_str(), index, found) == 0) std::memmove(point, found, sizeof found);
 }
 
 int coord_parse_qualifier(const char *word) {
