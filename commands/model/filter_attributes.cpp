@@ -10,6 +10,7 @@
 
 #include "commands/model/item_filter.h"
 #include "kernel/bits.h"
+#include "kernel/wildcards.h"
 #include "model/api_inquiry.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
@@ -124,4 +125,25 @@ bool filter_texts_match(const ItemRecord *item) {
         if (!text_meets(f.class_text, 8, text, std::min(length, 16))) return false;
     }
     return true;
+}
+
+bool filter_patterns_match(const ItemRecord *item) {
+    int length = 0;
+    const char *file = item_file_name(item, &length);
+    std::string full(file ? file : "", file ? size_t(length) : 0);
+    for (char &c : full) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const size_t slash = full.find_last_of("/\\:");
+    const std::string names[2] = {full, slash == std::string::npos ? full : full.substr(slash + 1)};
+    const std::string &list = item_filter().model_patterns;
+    for (size_t at = 0; at < list.size();) {
+        const size_t end = std::min(list.find(' ', at), list.size());
+        const std::string pattern = list.substr(at, end - at) + " ";
+        for (const std::string &name : names) {
+            const std::string text = name + " ";
+            const int longer = static_cast<int>(std::max(pattern.size(), text.size())) - 1;
+            if (end > at && name_matches_pattern(pattern.c_str(), text.c_str(), &longer) == 1) return true;
+        }
+        at = end + 1;
+    }
+    return false;
 }

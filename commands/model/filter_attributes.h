@@ -23,3 +23,8 @@ bool filter_attributes_match(const ItemRecord *item);
 // case; "*", "?", "#" and "~" are wildcards unless the text was typed in
 // single quotes.
 bool filter_texts_match(const ItemRecord *item);
+
+// Whether the model file a submodel refers to matches one of the patterns
+// of i=$names: the whole file name or its last part, upper-cased, with the
+// wildcards of file-name patterns.
+bool filter_patterns_match(const ItemRecord *item);

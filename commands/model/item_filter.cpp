@@ -166,6 +166,30 @@ void filter_set_text(int which, const char *text) {
     t->quoted = which > 10 ? quoted : 1;
 }
 
+void filter_set_model_patterns(const char *names) {
+    ItemFilter &f = item_filter();
+    f.filter_given = 1;
+    f.types_given = 1;
+    f.patterns_given = 1;
+    f.current_kind = kFilterNone;
+    std::string word;
+    // Blanks between names reach here only inside single quotes.
+    for (const char *p = names ? names : "";; ++p) {
+        if (*p == '\'') continue;
+        if (*p && *p != ' ') {
+            word += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+            continue;
+        }
+        if (!word.empty()) {
+            if (word.back() != '*') word += ".MOD";
+            if (!f.model_patterns.empty()) f.model_patterns += ' ';
+            f.model_patterns += word;
+            word.clear();
+        }
+        if (!*p) break;
+    }
+}
+
 extern "C" int smt_sel_partition_clean(void) {
     item_filter() = ItemFilter();
     return 0;

@@ -44,6 +44,8 @@ struct ItemFilter {
     std::string index_name;    // x=, upper-cased, at most 17 characters
     FilterText l_text, class_text;
     FilterText attribute_texts[11];  // 1..10
+    int patterns_given = 0;
+    std::string model_patterns;  // i=$name: blank-separated file-name patterns
     int uid_given = 0, uid = 0;
     int index_pen = -1;
     int kill = 0;
@@ -75,6 +77,10 @@ void filter_type_letter(const char *letter);
 void filter_set_index_name(const char *name);
 // l=, class= (which 1, 2) and a1= ... a10= (which 10 + n).
 void filter_set_text(int which, const char *text);
+// i=$names: the blank-separated model file names, upper-cased, each
+// completed with ".MOD" unless it ends in an asterisk. Sets types-given and
+// makes no value kind current.
+void filter_set_model_patterns(const char *names);
 
 extern "C" {
 // Clears the whole filter (the INDEX pen becomes -1). Returns 0.

@@ -260,6 +260,7 @@ range_item
 type_values
     : type_item
     | '(' type_items ')'
+    | '$' MT_TEXT           { filter_set_model_patterns($2.text); }
     ;
 
 type_items

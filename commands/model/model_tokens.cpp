@@ -51,6 +51,7 @@ struct ReaderState {
     bool type_started = false;
     bool read_name = false;  // the next token is a name read with the table suspended
     bool end_of_input = false;
+    bool read_patterns = false;  // the next token is the model file names of i=$
 };
 
 ReaderState &rs() {
@@ -238,7 +239,11 @@ int next_token(SemanticValue *value) {
         case 0: s.end_of_input = true; return kMtEndOfInput;
         case ';': return kMtSemicolon;
         case '\n': return kMtLineEnd;
-        case ')': case ',': case '\\': case '=': case '$': return token;
+        case ')': case ',': case '\\': case '=': return token;
+        case '$':
+            // Right after i= the dollar sign begins model file names.
+            s.read_patterns = s.type_depth >= 0 && !s.type_started;
+            return token;
         case '(':
             if (!reads_points(s.command)) return token;
             break;
@@ -304,7 +309,10 @@ int text_after(SemanticValue *value) {
 int mdl_yylex(SemanticValue *value) {
     ReaderState &s = rs();
     int token;
-    if (last_token == kMwL || last_token == kMwClass || last_token == kMwAttribute) {
+    if (s.read_patterns) {
+        s.read_patterns = false;
+        token = read_text(value);
+    } else if (last_token == kMwL || last_token == kMwClass || last_token == kMwAttribute) {
         token = text_after(value);
     } else {
         token = next_token(value);
@@ -486,6 +494,7 @@ int prs_model_grammar(void) {
     s.position = 0;
     s.type_depth = -1;
     s.read_name = false;
+    s.read_patterns = false;
     s.end_of_input = false;
     last_token = 0;
     const int first = cmd_yylex();

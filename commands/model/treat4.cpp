@@ -13,6 +13,7 @@
 #include "commands/model/kill_items.h"
 #include "model/item_attributes.h"
 #include "model/item_chain.h"
+#include "model/item_layout.h"
 #include "model/item_record.h"
 #include "model/model_stack.h"
 #include "model/name_index.h"
@@ -233,7 +234,9 @@ bool filter_matches_item(const ItemRecord *item) {
     if (f.uid_given && item->id != f.uid) return false;
     if (by_index && !in_named_index(item, f.index_name)) return false;
     const int type = std::abs(item->type);
-    if (f.types_given && (type > 27 || !f.types[type])) return false;
+    // i=$names chooses the submodels of those model files beside the types.
+    const bool by_pattern = f.patterns_given && type == kSubmodel && filter_patterns_match(item);
+    if (f.types_given && (type > 27 || !f.types[type]) && !by_pattern) return false;
     const int fragment = item->layer + 1;
     if (f.fragments_given && (fragment < 0 || fragment > 256 || !f.fragments[fragment])) return false;
     if (f.attributes_given && !filter_attributes_match(item)) return false;

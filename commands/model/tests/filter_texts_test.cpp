@@ -1,6 +1,7 @@
 // The text criteria of the item filter: attribute texts a1= ... a10= against
 // the items' attribute slots 6..15, l= against a submodel's name text, with
-// and without wildcards, through COUNT.
+// and without wildcards, and i=$ model file names against the submodels,
+// through COUNT.
 #include <cstring>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "kernel/arrays.h"
 #include "model/item_attributes.h"
 #include "model/item_build.h"
+#include "model/item_builders.h"
 #include "model/item_chain.h"
 #include "model/item_layout.h"
 #include "model/model_stack.h"
@@ -58,6 +60,37 @@ TEST_F(FilterTextsTest, TextsChooseTheItemsThatCarryThem) {
         {"COUNT l=valve, N", 1},      // a submodel's name text
         {"COUNT l=v*, a1=p*, N", 0},  // every criterion must hold
         {"COUNT class=zz, N", 0},     // lines have no model-file description
+    };
+    for (const Case &c : cases) {
+        type({"N = -1"});
+        const std::string out = type({c.statement});
+        double n = -1;
+        hst_get_num("N", 0, &n);
+        EXPECT_EQ(n, c.count) << c.statement << ": " << out;
+    }
+}
+
+TEST_F(FilterTextsTest, ModelFileNamesChooseTheSubmodelsOfThoseFiles) {
+    type({"NUMERICS N", "LINES;(0,0,0),(1,0,0);;"});
+    const double origin[3] = {0, 0, 0}, scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (const char *name : {"parts/pump.mod", "valve.mod", "valve2.mod"}) {
+        double box[6] = {0, 0, 0, 1, 1, 1};
+        int id = 0, second = 0;
+        ASSERT_EQ(build_submodel_item(origin, 1, 0, scale, 0, axes, 0, int(std::strlen(name)), name, box, 0, 0, 0,
+                                      0, &id, &second),
+                  1);
+    }
+    struct Case {
+        const char *statement;
+        int count;
+    };
+    const Case cases[] = {
+        {"COUNT i=$pump, N", 1},              // ".MOD" completed; the folder is not needed
+        {"COUNT i=$'valve pump', N", 2},      // a list of names (quoted for its blank)
+        {"COUNT i=$valve*, N", 2},            // an asterisk: nothing completed
+        {"COUNT i=$nothing, N", 0},
+        {"COUNT i=$valve, i=3, N", 2},        // beside other types
+        {"COUNT i=$valve, f=2, N", 0},        // and with the other criteria
     };
     for (const Case &c : cases) {
         type({"N = -1"});
