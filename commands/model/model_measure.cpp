@@ -105,7 +105,9 @@ int mass() {
     r = MassPropertiesRequest();
     r.unit_number = unit_code(m.unit);
     r.result_name = m.number_target.name;
-    r.result_index = m.number_target.index;
+    // The mass step numbers its registers X, Y, Z, V1 ...: register V<n>
+    // (index -n) is its number n + 3.
+    r.result_index = m.number_target.index < 0 ? m.number_target.index - 3 : m.number_target.index;
     r.point_name = m.point_target.name;
     r.point_index = m.point_target.index;
     r.density = m.density;

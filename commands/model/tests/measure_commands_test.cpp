@@ -99,7 +99,7 @@ protected:
         point_test_hooks() = PointTestHooks();
         seen = Seen();
         install_calculations();
-        type({"NUMERICS V1\\V3, A[9]", "POINTS P1\\P6"});
+        type({"NUMERICS V1\\V8, A[9]", "POINTS P1\\P6"});
     }
     void TearDown() override {
         advanced_operation_hooks() = AdvancedOperationHooks();
@@ -192,6 +192,13 @@ TEST_F(MeasureCommandsTest, MassHandsOverDensityUnitAndTargets) {
     double centre[3] = {0, 0, 0};
     hst_get_pnt("P6", 0, centre);
     EXPECT_DOUBLE_EQ(centre[2], 3.0);
+    // A register takes the mass, the registers after it the moments and
+    // products.
+    type({"V1 = -1", "MASS V2"});
+    EXPECT_DOUBLE_EQ(number("V2"), 2.0);
+    EXPECT_DOUBLE_EQ(number("V3"), 10.0);
+    EXPECT_DOUBLE_EQ(number("V8"), 22.0);
+    EXPECT_DOUBLE_EQ(number("V1"), -1.0);
     // Syntax: a unit word outside the list, or an option of another
     // statement, is not accepted.
     for (const char *statement : {"MASS units=xx", "AREA density=2", "VOLUME units=m, units=cm", "ZONE V1"})
