@@ -115,17 +115,31 @@ int measure_index(double value) {
     return static_cast<int>(value);
 }
 
+namespace {
+
+// A range that runs backwards or below 1 is refused; the worker then does
+// not run.
+bool range_refused(int first, int last) {
+    if (first >= 1 && last >= first) return false;
+    cmd_report_line("A point range runs from a first point to a later one: P<a>\\P<b>, P<a>\\<b> or A[a\\b]",
+                    kSeverityError, 0, 0, 1, 0);
+    gs().range_error = true;
+    return true;
+}
+
+}  // namespace
+
 void measure_register_range(const char *first, const char *last_name, int last_number) {
     const int a = (first[0] == 'P' || first[0] == 'p') ? var_name_number(first) : 0;
     int b = last_number;
     if (*last_name) b = (last_name[0] == 'P' || last_name[0] == 'p') ? var_name_number(last_name) : 0;
-    if (a < 1 || b < 1) {
-        cmd_report_line("A point range runs between numbered points: P<a>\\P<b> or P<a>\\<b>", kSeverityError, 0, 0,
-                        1, 0);
-        gs().range_error = true;
-        return;
-    }
+    if (range_refused(a, b)) return;
     measure_ref_set(measure_params().point_target, first, -a, b);
+}
+
+void measure_array_range(const char *name, int first, int last) {
+    if (range_refused(first, last)) return;
+    measure_ref_set(measure_params().point_target, name, first, last);
 }
 
 void measure_run(void) {

@@ -37,7 +37,11 @@ void measure_variable(SemanticValue &v, const char *name, int index, int last);
 // An index value as an integer (out-of-range values become 0).
 int measure_index(double value);
 // P<a>\P<b> or P<a>\<b> (last_name empty): the point range of the block;
-// other names are refused with an "(E) " line.
+// other names, and a range that runs backwards, are refused with an "(E) "
+// line.
 void measure_register_range(const char *first, const char *last_name, int last_number);
+// A[first\last] of a point array: the point range of the block; refused
+// like a register range when it runs backwards or below element 1.
+void measure_array_range(const char *name, int first, int last);
 // The statement end: the worker of the command runs.
 void measure_run(void);

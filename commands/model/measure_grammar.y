@@ -162,7 +162,6 @@ range
     | TK_PNTVAR '\\' MT_NUMBER          { measure_register_range($1.text, "", measure_index($3.number)); }
     | TK_PNTARRAY '[' MT_NUMBER '\\' MT_NUMBER ']'
         {
-            measure_ref_set(measure_params().point_target, $1.text, measure_index($3.number),
-                            measure_index($5.number));
+            measure_array_range($1.text, measure_index($3.number), measure_index($5.number));
         }
     ;

@@ -158,14 +158,20 @@ TEST_F(MeasureCommandsTest, PointRangesNameTheirFirstPointAndCount) {
         EXPECT_EQ(seen.source[1], c.first) << c.statement;
         EXPECT_EQ(seen.source[2], c.count) << c.statement;
     }
-    // A range of a point array cannot reach these steps: refused, not
-    // measured as something else.
-    type({"POINTS Q[4]"});
-    seen = Seen();
-    set_iferr(0);
-    EXPECT_NE(type({"AREA Q[1\\4], V1"}).find("(E) "), std::string::npos);
-    EXPECT_EQ(seen.calls, 0);
-    EXPECT_EQ(get_iferr(), 3);
+    // A range of a point array cannot reach these steps, and a range that
+    // runs backwards reaches no step: refused, not measured as something
+    // else.
+    type({"POINTS Q[4]", "V1 = 0"});
+    for (const char *statement : {"AREA Q[1\\4], V1", "AREA P5\\P3, V1", "LENGTH P2\\0", "ZONE (0,0,0), Q[3\\1], V1"}) {
+        seen = Seen();
+        set_iferr(0);
+        const std::string out = type({statement});
+        EXPECT_NE(out.find("(E) "), std::string::npos) << statement;
+        EXPECT_EQ(out.find("Syntax error"), std::string::npos) << statement;
+        EXPECT_EQ(seen.calls, 0) << statement;
+        EXPECT_EQ(get_iferr(), 3) << statement;
+        EXPECT_EQ(number("V1"), 0) << statement;
+    }
 }
 
 TEST_F(MeasureCommandsTest, AnOffOrEmptyPartitionIsRefusedBeforeMeasuring) {
