@@ -107,6 +107,9 @@ int main(int argc, char **argv) {
     end_hooks().delete_model = delete_whole_model;
     end_hooks().reset_model_stacks = MUSTK_resetStacks;
     end_hooks().reset_undo_bookmarks = undo_reset_all;
+    // The off-screen window and the drawing library's font caches (a device
+    // font loaded for a node marker) are given back at the end.
+    end_hooks().restore_window_colours = gwin_release_static_data;
     statement_services().set_option_flag = set_program_option;
     statement_services().set_suppress = suppress_switch<0>;
     statement_services().set_suppress_view = suppress_switch<1>;

@@ -286,6 +286,27 @@ int split_pen_word(const char *text, SemanticValue *value) {
     return parts[0].first;
 }
 
+// Whether a point word is complete in itself, so that a "(" right after it
+// can only open a side-pen list: a variable, C, P0, the box corners, the
+// focus and eye points, and a direction word that carries its step ("u5";
+// "u(5)" is a step in parentheses). Functions take their "(" themselves.
+bool ends_before_parenthesis(int token, const char *text) {
+    switch (token) {
+        case TK_PNTVAR:
+        case TK_RW_P0:
+        case TK_RW_C:
+        case TK_RW_B1:
+        case TK_RW_B2:
+        case TK_KW_F:
+        case TK_KW_I: return true;
+        default: break;
+    }
+    if (token < TK_DIR_E || token > TK_DIR_D) return false;
+    for (const char *c = text; *c; ++c)
+        if (std::isdigit(static_cast<unsigned char>(*c))) return true;
+    return false;
+}
+
 // Inside a side-pen list counts and pens are plain numbers, so that "*"
 // separates a count from its pen instead of multiplying.
 int pen_list_token(int token, const SemanticValue &raw, SemanticValue *value) {
@@ -473,7 +494,7 @@ int crt_yylex(SemanticValue *value) {
         // would be read as part of its expression: the expression is made
         // to end there, with a "," that stands for the list's "(".
         bool list_follows = false;
-        if (token != '(' && side_pens_allowed() && s.held.empty()) {
+        if (ends_before_parenthesis(token, raw.text) && side_pens_allowed() && s.held.empty()) {
             const int c = cmd_raw_char();
             if (c == '(') {
                 cmd_unget_char(',');

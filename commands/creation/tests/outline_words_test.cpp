@@ -63,6 +63,11 @@ TEST_F(CreationTest, SidePenListsGiveTheSideEdgesTheirPens) {
     EXPECT_EQ(type({"u5(a)", "no"}), "");
     EXPECT_EQ(items().size(), 5u);
 
+    // A direction step in parentheses is no list; one after the step is.
+    MUSTK_resetStacks();
+    EXPECT_EQ(type({"MOVE (0,0,0)", "FACES;e(10),n(2*5)(m3),w10,(0,0,0),u5,no;"}), "");
+    EXPECT_EQ(items().size(), 5u);
+
     // The extrusion vector of a solid with its list; a "(" that does not
     // follow a point is an ordinary parenthesis.
     MUSTK_resetStacks();
