@@ -139,5 +139,6 @@ void db_statement_reset(void) { buffer() = DbStatementBuffer{}; }
 void db_statement_attach(void) {
     io_channel_hooks().db_statement = db_hook;
     odbc_channel_attach();
+    db_query_link_attach();
 }
 }

@@ -29,7 +29,8 @@ int db_connect_statement(const char *rest);
 // The joined text and continuation flag are forgotten (tests, restart).
 void db_statement_reset(void);
 // Fills the database entries of the I/O channel hooks: the DB statement
-// and, through odbc_channel_attach, the database channel 6.
+// and, through odbc_channel_attach, the database channel 6; and, through
+// db_query_link_attach, the database link of the query strings.
 void db_statement_attach(void);
 
 // --- the ODBC layer ---
@@ -67,4 +68,42 @@ void odbc_terminate(void);
 void odbc_channel_attach(void);
 // 1 while a data source is open.
 int odbc_is_connected(void);
+// Runs a statement text for the query strings on their own cursor, apart
+// from cursors 1..16: the rows of the query before are forgotten first, and
+// a statement that gives rows keeps them as the new answer. 0 when done;
+// IF-error 3 and 1 when it fails or no data source is open.
+int odbc_query_execute(const char *text, int length);
+// The next row of the query strings' answer, fields joined by "|" (NULL as
+// an empty field), at most max characters (NUL-terminated; the rest of a
+// longer row is dropped); its length, or -1 when no row is left.
+int odbc_query_row(char *line, int max);
+
+// --- the database link of the query strings ---
+// The query strings speak to the database link as to a child process: the
+// statement goes to odbc_execute_text, then each "read" written to the
+// database channel makes one answer line, read back by process_read_line.
+// Here the link runs in-process on the query strings' cursor.
+
+// Hands a statement to the link: its earlier answer is dropped and the text
+// runs through odbc_query_execute. Sets the IF-error flag to 3 when the
+// link reports an error and returns the flag.
+int odbc_execute_text(const char *text, int *length);
+// Writes a text to channel *channel. The database channel (6): "read" (any
+// case, blanks around it ignored) makes the next answer line, a row or,
+// once none is left, "EOF"; any other text runs as a statement through
+// odbc_execute_text. Channels 1..5: the line goes to the child program's
+// input. *error and *status are 1 when the write fails (the channel is not
+// open, the program no longer reads, no data source is open), else 0.
+void process_write(int *channel, const char *text, int *length, int *error, int *status);
+// Reads one line from channel *channel into buffer (maximum bytes, so at
+// most maximum - 1 characters and never more than 4095), the newline
+// replaced by one blank: on the database channel the next answer line that
+// a "read" made, on channels 1..5 the child program's next output line.
+// Its length, or -1 when nothing can be read (no answer line waiting, the
+// program has ended, another channel). mode is not used by these channels.
+int process_read_line(int *channel, char *buffer, int maximum, int mode);
+// Fills the database-link entries of the variable services' hooks with the
+// routines above, and the process channel with the I/O statements' database
+// channel.
+void db_query_link_attach(void);
 }

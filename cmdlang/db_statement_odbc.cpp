@@ -3,7 +3,9 @@
 // execution of statement texts. A statement that gives rows keeps them as
 // one of 16 cursors (DbCursor), read a row at a time through the channel
 // hooks with one row fetched ahead, so that the end of the rows is known
-// before a READ runs into it. Result lines are plain message lines; the
+// before a READ runs into it. The query strings have a cursor of their own
+// beside those 16, so that evaluating one never disturbs the rows a READ
+// loop is working through. Result lines are plain message lines; the
 // connection text is built here and never shown or kept.
 #include <sql.h>
 #include <sqlext.h>
@@ -33,11 +35,14 @@ struct DbCursor {
     std::string row;
 };
 
+// The slot of the query strings' cursor; the I/O statements use 1..16.
+constexpr size_t kQueryCursor = 0;
+
 struct OdbcLink {
     SQLHENV env = SQL_NULL_HENV;
     SQLHDBC dbc = SQL_NULL_HDBC;
     int connected = 0;
-    std::array<DbCursor, kDbCursors + 1> cursors{};  // 1..16 used
+    std::array<DbCursor, kDbCursors + 1> cursors{};  // 0 query strings, 1..16 I/O
     int current = 1;
 };
 
@@ -93,19 +98,64 @@ void fetch_ahead(DbCursor &c) {
 
 bool cursor_in_range(int n) { return n >= 1 && n <= kDbCursors; }
 
+// Hands out the cursor's next row (at most max characters, NUL-terminated,
+// the rest of a longer row dropped) and fetches the one after; -1 when no
+// row is left.
+int hand_out_row(DbCursor &c, char *line, int max) {
+    if (max >= 0) line[0] = 0;
+    if (!c.has_row || max < 0) return -1;
+    const int n = int(c.row.size()) < max ? int(c.row.size()) : max;
+    std::memcpy(line, c.row.data(), size_t(n));
+    line[n] = 0;
+    fetch_ahead(c);
+    return n;
+}
+
+// Runs a statement text on the open data source: IF-error 3 and false when
+// it fails or no source is open. A statement that gives rows is handed back
+// in *rows with its column count (the caller owns it); otherwise *rows is
+// SQL_NULL_HSTMT.
+bool run_statement(const char *text, int length, SQLHSTMT *rows, SQLSMALLINT *columns) {
+    OdbcLink &l = link();
+    *rows = SQL_NULL_HSTMT;
+    *columns = 0;
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+    if (!l.connected || !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, l.dbc, &stmt))) {
+        set_iferr(3);
+        return false;
+    }
+    std::string sql(text, size_t(length > 0 ? length : 0));
+    const SQLRETURN rc = SQLExecDirect(stmt, reinterpret_cast<SQLCHAR *>(&sql[0]), SQLINTEGER(sql.size()));
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        set_iferr(3);
+        return false;
+    }
+    SQLSMALLINT n = 0;
+    if (rc == SQL_NO_DATA || !SQL_SUCCEEDED(SQLNumResultCols(stmt, &n)) || n <= 0) {
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        return true;
+    }
+    *rows = stmt;
+    *columns = n;
+    return true;
+}
+
+// Gives the cursor the rows of a statement and fetches the first.
+void take_rows(DbCursor &c, SQLHSTMT stmt, SQLSMALLINT columns) {
+    release_cursor(c);
+    c.stmt = stmt;
+    c.columns = columns;
+    fetch_ahead(c);
+}
+
 // The channel entries of the database channel.
 int channel_is_open(int channel) { return channel == kDatabaseChannel && link().connected ? 1 : 0; }
 
 int channel_read_line(int channel, int cursor, char *line, int max) {
     if (max >= 0) line[0] = 0;
     if (!channel_is_open(channel) || !odbc_select_cursor(cursor)) return -1;
-    DbCursor &c = link().cursors[size_t(cursor)];
-    if (!c.has_row) return -1;
-    const int n = int(c.row.size()) < max ? int(c.row.size()) : max;
-    std::memcpy(line, c.row.data(), size_t(n));
-    line[n] = 0;
-    fetch_ahead(c);
-    return n;
+    return hand_out_row(link().cursors[size_t(cursor)], line, max);
 }
 
 int channel_write_line(int channel, int cursor, const char *text, int length) {
@@ -183,31 +233,24 @@ void odbc_connect(const char *database, const char *name) {
 }
 
 int odbc_execute(const char *text, int length) {
-    OdbcLink &l = link();
-    SQLHSTMT stmt = SQL_NULL_HSTMT;
-    if (!l.connected || !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, l.dbc, &stmt))) {
-        set_iferr(3);
-        return 1;
-    }
-    std::string sql(text, size_t(length > 0 ? length : 0));
-    const SQLRETURN rc = SQLExecDirect(stmt, reinterpret_cast<SQLCHAR *>(&sql[0]), SQLINTEGER(sql.size()));
-    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
-        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-        set_iferr(3);
-        return 1;
-    }
+    SQLHSTMT rows = SQL_NULL_HSTMT;
     SQLSMALLINT columns = 0;
-    if (rc == SQL_NO_DATA || !SQL_SUCCEEDED(SQLNumResultCols(stmt, &columns)) || columns <= 0) {
-        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-        return 0;
-    }
-    DbCursor &c = l.cursors[size_t(l.current)];
-    release_cursor(c);
-    c.stmt = stmt;
-    c.columns = columns;
-    fetch_ahead(c);
+    if (!run_statement(text, length, &rows, &columns)) return 1;
+    if (rows != SQL_NULL_HSTMT) take_rows(link().cursors[size_t(link().current)], rows, columns);
     return 0;
 }
+
+int odbc_query_execute(const char *text, int length) {
+    DbCursor &c = link().cursors[kQueryCursor];
+    release_cursor(c);
+    SQLHSTMT rows = SQL_NULL_HSTMT;
+    SQLSMALLINT columns = 0;
+    if (!run_statement(text, length, &rows, &columns)) return 1;
+    if (rows != SQL_NULL_HSTMT) take_rows(c, rows, columns);
+    return 0;
+}
+
+int odbc_query_row(char *line, int max) { return hand_out_row(link().cursors[kQueryCursor], line, max); }
 
 int odbc_select_cursor(int n) {
     if (!cursor_in_range(n)) {

@@ -40,6 +40,8 @@ void query_switch_set(int value) { query_switch = value; }
 
 int query_switch_get(void) { return query_switch; }
 
+void set_database_mode(int flag) { query_switch = flag ? 1 : 0; }
+
 int query_eval(char *result, const char *statement, int mode) {
     const char *text = statement ? statement : "";
     if (!query_switch) {

@@ -7,6 +7,9 @@ extern "C" {
 // The query switch (the start: off).
 void query_switch_set(int value);
 int query_switch_get(void);
+// The database flag of the variable store, as the settings family's
+// database= option sets it: the query switch on (flag not 0) or off.
+void set_database_mode(int flag);
 // Evaluates a statement into result (132 bytes; at most 131 characters,
 // apostrophes dropped). Mode 0: the first field of the first row; mode 1:
 // the number of rows; mode n >= 2: field n - 2, counting the fields of all

@@ -4,14 +4,11 @@
 // one SQL statement, syntax errors of the database word, the setting
 // SQL_CONNECT kept out of every line shown, and the rows of a SELECT kept
 // in cursors that the database channel reads.
-#include <dlfcn.h>
 #include <sql.h>
 #include <sqlext.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,33 +17,18 @@
 #include "kernel/flags.h"
 #include "kernel/output.h"
 #include "kernel/settings.h"
+#include "db_fixture.h"
 #include "variables_fixture.h"
 
 namespace {
 
 class DbStatementTest : public VariablesTest {
 protected:
-    // One folder and one odbc.ini for all tests of a process: the driver
-    // manager caches what it read of its ini files.
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/velko-db-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        db_ = dir_ + "/parts.db";
-        std::ofstream(dir_ + "/odbcinst.ini") << "[SQLite3]\nDriver=libsqlite3odbc.so\n";
-        std::ofstream(dir_ + "/odbc.ini") << "[velkotest]\nDriver=SQLite3\nDatabase=" << db_ << "\n";
-        setenv("ODBCSYSINI", dir_.c_str(), 1);
-        setenv("ODBCINI", (dir_ + "/odbc.ini").c_str(), 1);
-        // The driver manager loads its installer library for every
-        // connection and unloads it again with the data it caches; kept
-        // resident, that data stays reachable and leak checkers see no loss.
-        static void *keep = dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);
-        (void)keep;
+        source_ = make_private_data_source();
+        db_ = source_.db;
     }
-    static void TearDownTestSuite() {
-        std::string cmd = "rm -rf '" + dir_ + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
+    static void TearDownTestSuite() { remove_private_data_source(source_); }
     void SetUp() override {
         VariablesTest::SetUp();
         std::remove(db_.c_str());
@@ -109,10 +91,12 @@ protected:
         return n < 0 ? "<end>" : std::string(line, size_t(n));
     }
 
-    static std::string dir_, db_;
+    static PrivateDataSource source_;
+    static std::string db_;
 };
 
-std::string DbStatementTest::dir_, DbStatementTest::db_;
+PrivateDataSource DbStatementTest::source_;
+std::string DbStatementTest::db_;
 
 TEST_F(DbStatementTest, CreateAndInsertOverAContinuedLine) {
     run({"INITIATE", "database " + db_ + " \"velkotest\"", "create table parts (id integer, name text)",
