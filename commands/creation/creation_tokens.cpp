@@ -24,7 +24,6 @@
 #include "cmdlang/option_words.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
-#include "cmdlang/variable_exports.h"
 #include "commands/creation/arc_options.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
@@ -183,7 +182,9 @@ int raw_token(SemanticValue *value) {
     int held_token = 0;
     if (held_tokens_pop(s.held, &held_token, value)) return held_token;
     register_words();
-    lex_set_qualifier_first(1);
+    // Direction words come before variables, except where a text or a
+    // variable name is read.
+    lex_set_qualifier_first(s.text_next || s.name_next ? 0 : 1);
     const int token = cmd_yylex();
     *value = lex_value();
     return token;
@@ -334,19 +335,18 @@ int store_target(int token, const SemanticValue &raw, SemanticValue *value) {
     return kTkName;
 }
 
-// A text operand: a quoted string, a word, or a text variable's value.
+// A text operand: a text expression read by the main grammar, or a plain
+// word taken as it stands.
 int text_operand(int token, const SemanticValue &raw, SemanticValue *value) {
-    if (token == TK_STRING || token == TK_WORD) {
+    if (token == TK_WORD) {
         std::snprintf(value->text, sizeof value->text, "%s", raw.text);
         return kTkText;
     }
-    if (token == TK_STRVAR) {
-        char text[256] = "";
-        hst_get_str(raw.text, 0, text);
-        std::snprintf(value->text, sizeof value->text, "%s", text);
-        return kTkText;
-    }
-    return kUndefinedToken;
+    FamilyOperand text;
+    if (family_read_operand(kFamilyOperandText, token, raw, &text) != 0) return kUndefinedToken;
+    if (text.next_token >= 0) rs().held.emplace_front(text.next_token, text.next_value);
+    *value = text.value;
+    return kTkText;
 }
 
 // The context that the first token of a statement opens.

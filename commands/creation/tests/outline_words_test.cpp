@@ -90,6 +90,9 @@ TEST_F(CreationTest, CursorStoresTracesArcsAndDigitising) {
     std::vector<BuiltItem> built = items();
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0].points.size(), 4u);
+    // "p=" takes a text expression; a plain word stands as it is.
+    type({"STRINGS S", "S = 'abc'"});
+    EXPECT_EQ(type({"LINES;(1,0,0),p=S,p=plain;;"}), "Read point from pfile abc\nRead point from pfile plain\n");
     // A name that is no point variable is refused with its message.
     EXPECT_EQ(type({"LINES;(1,0,0),t9;;"}), "(E) not a point variable: P9\n");
 
@@ -168,7 +171,8 @@ TEST_F(CreationTest, ArcOptionsFillTheArcSlots) {
 }
 
 TEST_F(CreationTest, NodeAndGuideStatements) {
-    EXPECT_EQ(type({"MOVE (1,2,3)", "GNODE vector=(5,6,7), ch='x', m=9, f=4;"}), "");
+    type({"STRINGS S", "S = 'x'"});
+    EXPECT_EQ(type({"MOVE (1,2,3)", "GNODE vector=(5,6,7), ch=S, m=9, f=4;"}), "");
     std::vector<BuiltItem> built = items();
     ASSERT_EQ(built.size(), 1u);
     const ItemRecord *r = built[0].record;
