@@ -382,8 +382,8 @@ void open_statement(int token) {
 }
 
 bool creation_first_token(int token) {
-    return token == 1206 || token == 1128 || token == 1360 || token == 1169 || token == CMD_GNODE || token == CMD_GUIDE ||
-           (token >= kCtLines && token <= kCtSolidExtrude);
+    return token == 1206 || token == 1128 || token == 1360 || token == 1169 || token == CMD_GNODE ||
+           token == CMD_GUIDE || (token >= kCtLines && token <= kCtSolidExtrude);
 }
 
 }  // namespace

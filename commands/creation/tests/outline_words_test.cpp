@@ -137,8 +137,8 @@ TEST_F(CreationTest, ArcOptionsFillTheArcSlots) {
         EXPECT_EQ(p.point_given[slot], 1) << slot;
         return std::vector<double>(p.point[slot], p.point[slot] + 3);
     };
-    EXPECT_EQ(type({"MOVE (0,0,0)", "LINES;(1,0,0),ac 12(center=(1,1,0),$angle=90,height=n2.5,orientation=a,lines=4),(2,0,0),(3,0,0);;"}),
-              "(E) The arc construction is not available\n");
+    const char *arc = "LINES;(1,0,0),ac 12(center=(1,1,0),$angle=90,height=n2.5,orientation=a,lines=4),(2,0,0),(3,0,0);;";
+    EXPECT_EQ(type({"MOVE (0,0,0)", arc}), "(E) The arc construction is not available\n");
     EXPECT_EQ(point(8), (std::vector<double>{1, 0, 0}));
     EXPECT_EQ(point(3), (std::vector<double>{1, 1, 0}));
     EXPECT_EQ(p.value[1], 90);
