@@ -11,6 +11,7 @@
 %code {
 #include "commands/model/item_filter.h"
 #include "commands/model/model_tokens.h"
+#include "commands/model/transform_tail.h"
 #include "commands/model/transforms.h"
 
 #define YYINITDEPTH 150
@@ -51,6 +52,9 @@
 %token MW_BACKGROUND 4022 MW_SUBMODEL 4023 MW_APPEND 4024 MW_ERASE 4025 MW_RESTORE 4026
 %token MW_RESET 4027 MW_TYPE_LETTER 4028 MW_ALL 4029 MW_AXIS_X 4030 MW_AXIS_Y 4031 MW_AXIS_Z 4032
 
+%token MW_POINTS 4507 MW_REGION_R 4508 MW_REGION_B 4509 MW_REGION_C 4510 MW_REGION_S 4511
+%token MW_H 4512 MW_J 4513
+
 %token MT_NUMBER 4101 MT_TARGET 4102 MT_NAME 4103 MT_TEXT 4104
 %token MT_SEMICOLON 4105 MT_LINE_END 4106 MT_END_OF_INPUT 4107 MT_POINT 4108 MT_TEXT_TARGET 4109
 
@@ -69,9 +73,9 @@ statement
     | last_word optional_count end              { mdl_run(); }
     | all_word end                              { mdl_run(); }
     | advance_word optional_count end           { mdl_run(); }
-    | shift_word MT_POINT end                   { mdl_point($2); mdl_run(); }
-    | factor_word value optional_centre end     { transform_params().factor = $2.number; mdl_run(); }
-    | flip_word axes optional_centre end        { mdl_run(); }
+    | shift_word MT_POINT { mdl_point($2); } tail end  { mdl_run(); }
+    | factor_word value centre_tail end         { transform_params().factor = $2.number; mdl_run(); }
+    | flip_word axes centre_tail end            { mdl_run(); }
     | what_word what_targets end                { mdl_run(); }
     | pack_word pack_body end                   { mdl_run(); }
     | fragment_word value end                   { mdl_set_count(static_cast<int>($2.number)); mdl_run(); }
@@ -105,10 +109,46 @@ what_target
     | MT_TEXT_TARGET        { mdl_target(1, $1.text); }
     ;
 
-optional_centre
+/* A transform's optional centre, then its tail: "points", h (rotations),
+ * a region of items. */
+centre_tail
     : %empty
-    | ',' MT_POINT          { mdl_point($2); }
+    | ',' MT_POINT { mdl_point($2); } tail
+    | ',' tail_body
     ;
+
+tail
+    : %empty
+    | ',' tail_body
+    ;
+
+tail_body
+    : MW_POINTS                     { tail_points(); }
+    | MW_POINTS ',' region          { tail_points(); }
+    | MW_H                          { tail_h(); }
+    | region
+    ;
+
+region
+    : region_word equals region_operands
+    ;
+
+region_word
+    : MW_REGION_R                   { tail_region_word(M_MW_REGION_R); }
+    | MW_REGION_B                   { tail_region_word(M_MW_REGION_B); }
+    | MW_REGION_C                   { tail_region_word(M_MW_REGION_C); }
+    | MW_REGION_S                   { tail_region_word(M_MW_REGION_S); }
+    ;
+
+region_operands
+    : MT_POINT ',' MT_POINT         { tail_region_points($1, $3); }
+    | MT_POINT ',' value            { tail_region_point_number($1, $3.number); }
+    | j_word ',' value              { tail_region_j_number($3.number); }
+    | j_word                        { tail_region_interactive(); }
+    | j_word ',' MW_J               { tail_region_interactive(); }
+    ;
+
+j_word : MW_J                       { tail_region_j(); } ;
 
 axes
     : axis

@@ -31,6 +31,7 @@
 #include "kernel/current_attributes.h"
 #include "kernel/messages.h"
 #include "model/partitions.h"
+#include "commands/model/transform_tail.h"
 #include "commands/model/transforms.h"
 #include "commands/model/treat4.h"
 #include "cmdlang/coordinate_input.h"
@@ -102,6 +103,8 @@ void register_filter_words() {
     primer_add(kMwAttribute, "a10=", 3);
 }
 
+bool transform_command(int command);
+
 void register_command_words(int command) {
     primer_clear();
     switch (command) {
@@ -163,6 +166,7 @@ void register_command_words(int command) {
             if (const ModelCommandGroup *group = model_command_group(command)) group->register_words(command);
             break;
     }
+    if (transform_command(command)) register_transform_tail_words(command);
 }
 
 bool transform_command(int command) {
@@ -335,6 +339,7 @@ void mdl_command(int command) {
     rs().number_target.clear();
     rs().text_target.clear();
     transform_params() = TransformParams();
+    region_params() = RegionParams();
     smt_vec_get_cc(transform_params().saved_current);
     register_command_words(command);
     // PARTITION and ERASE take bare values as fragments.

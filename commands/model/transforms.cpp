@@ -10,6 +10,7 @@
 #include "cmdlang/message_lines.h"
 #include "kernel/messages.h"
 #include "model/item_transform.h"
+#include "model/items_set.h"
 #include "model/model_stack.h"
 #include "model/traversal.h"
 
@@ -46,6 +47,14 @@ bool partition_has_items() {
     return traversal_items(active_stack(), 3, 0, 0, nullptr, &items) && !items.empty();
 }
 
+// The rotation by angle degrees about the unit axis u (Rodrigues).
+void general_rotation(const double u[3], double degrees, double m[9]) {
+    const double a = degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a), t = 1 - c;
+    m[0] = t * u[0] * u[0] + c;        m[1] = t * u[0] * u[1] - s * u[2]; m[2] = t * u[0] * u[2] + s * u[1];
+    m[3] = t * u[0] * u[1] + s * u[2]; m[4] = t * u[1] * u[1] + c;        m[5] = t * u[1] * u[2] - s * u[0];
+    m[6] = t * u[0] * u[2] - s * u[1]; m[7] = t * u[1] * u[2] + s * u[0]; m[8] = t * u[2] * u[2] + c;
+}
+
 int failed(const char *text) {
     cmd_report_line(text, kSeverityError, 0, 0, 1, 0);
     return 0;
@@ -58,9 +67,28 @@ TransformParams &transform_params() {
     return params;
 }
 
+RegionParams &region_params() {
+    static RegionParams params;
+    return params;
+}
+
 extern "C" int transform_items(int code) {
     const TransformParams &p = transform_params();
-    if (code != 2 && (code < 4 || code > 8)) return failed("This transform is not available");
+    if ((code < 1 || code > 9) && code != 12) return failed("This transform is not available");
+    if (region_params().kind != 0) return failed("Transforms of a region of items are not available");
+    // Stretching and mirroring need an axis; without one nothing moves.
+    if ((code == 1 || code == 7) && !p.axis_x && !p.axis_y && !p.axis_z) return failed("");
+    if (code == 3) {
+        // The whole workspace moves so that the point becomes its origin.
+        ItemTransform t = identity_transform();
+        const double shift[3] = {-p.point[0], -p.point[1], -p.point[2]};
+        const double m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, zero[3] = {0, 0, 0};
+        affine_about(m, zero, shift, t.point_matrix);
+        t.offset_flag = 1;
+        std::memcpy(t.offset, shift, sizeof shift);
+        if (!items_transform(9, 0, nullptr, &t, 1, 0)) return failed("The items cannot be transformed");
+        return 1;
+    }
     if (!partition_has_items()) {
         print_message_by_value(13, 13);
         cmd_set_iferr_failed();
@@ -70,7 +98,38 @@ extern "C" int transform_items(int code) {
     const double zero[3] = {0, 0, 0};
     const double *centre = p.point_given ? p.point : zero;
     double m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    if (code == 12) {
+        int first = 0, last = 0;
+        if (!item_duplic(3, 0, nullptr, &first, &last)) return failed("The partition items cannot be copied");
+        return 1;
+    }
     switch (code) {
+        case 1: {
+            const double factors[3] = {p.axis_x ? p.second[0] : 1.0, p.axis_y ? p.second[1] : 1.0,
+                                       p.axis_z ? p.second[2] : 1.0};
+            if (factors[0] == 0 || factors[1] == 0 || factors[2] == 0) return failed("parameter out of range");
+            for (int k = 0; k < 3; ++k) m[4 * k] = factors[k];
+            affine_about(m, centre, zero, t.point_matrix);
+            // Normals go through the inverse transpose: 1 / factor per axis.
+            double n[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+            for (int k = 0; k < 3; ++k) n[4 * k] = 1.0 / factors[k];
+            std::memcpy(t.normal_matrix, n, sizeof n);
+            t.axis_scale_flag = 1;
+            std::memcpy(t.axis_factors, factors, sizeof factors);
+            break;
+        }
+        case 9: {
+            double u[3] = {p.second[0] - p.point[0], p.second[1] - p.point[1], p.second[2] - p.point[2]};
+            const double length = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+            if (length < 1e-12) return failed("parameter out of range");
+            for (double &c : u) c /= length;
+            general_rotation(u, p.factor, m);
+            affine_about(m, p.point, zero, t.point_matrix);
+            std::memcpy(t.normal_matrix, m, sizeof m);
+            t.rotation_flag = 1;
+            std::memcpy(t.rotation, m, sizeof m);
+            break;
+        }
         case 2: {
             const double shift[3] = {p.point[0] - p.saved_current[0], p.point[1] - p.saved_current[1],
                                      p.point[2] - p.saved_current[2]};

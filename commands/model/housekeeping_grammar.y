@@ -1,0 +1,169 @@
+/* The grammar of the workspace housekeeping statements and the further
+ * transforms: ROLL, STRETCH, ORIGIN, DUPLICATE, NIB, BACKGROUND, SPLIT,
+ * JOIN and MASK. A statement reaches it with its command word queued
+ * first; points and numbers arrive as single tokens read by the main
+ * grammar's expression rules (model_tokens.h). The statement end runs the
+ * worker.
+ */
+%code requires {
+#include "cmdlang/semantic_value.h"
+}
+
+%code {
+#include "commands/model/housekeeping_actions.h"
+#include "commands/model/model_tokens.h"
+#include "commands/model/transform_tail.h"
+#include "commands/model/transforms.h"
+
+#define YYINITDEPTH 150
+#define YYMAXDEPTH 150
+
+int hk_yylex(SemanticValue *value);
+void hk_yyerror(const char *message);
+}
+
+%define api.prefix {hk_yy}
+%define api.token.prefix {M_}
+%define api.value.type {SemanticValue}
+%define api.pure full
+%define parse.error simple
+%expect 0
+
+%token CMD_BACKGROUND 1019
+%token CMD_DUPLICATE 1099
+%token CMD_JOIN 1193
+%token CMD_MASK 1219
+%token CMD_NIB 1237
+%token CMD_ORIGIN 1249
+%token CMD_ROLL 1319
+%token CMD_SPLIT 1367
+%token CMD_STRETCH 1373
+
+%token MW_X 4010 MW_ON 4017 MW_OFF 4018 MW_REVERSE 4019 MW_PARTITION 4021 MW_ERASE 4025
+%token MW_STRETCH_X 4504 MW_STRETCH_Y 4505 MW_STRETCH_Z 4506
+%token MW_POINTS 4507 MW_REGION_R 4508 MW_REGION_B 4509 MW_REGION_C 4510 MW_REGION_S 4511
+%token MW_H 4512 MW_J 4513
+
+%token MT_NUMBER 4101 MT_TARGET 4102 MT_NAME 4103 MT_TEXT 4104
+%token MT_SEMICOLON 4105 MT_LINE_END 4106 MT_END_OF_INPUT 4107 MT_POINT 4108 MT_TEXT_TARGET 4109
+
+%%
+
+statement
+    : roll_word value ',' MT_POINT end
+        { hk_roll_angle($2.number); hk_roll_points(nullptr, &$4); mdl_run_housekeeping(); }
+    | roll_word value ',' MT_POINT ',' tail_body end
+        { hk_roll_angle($2.number); hk_roll_points(nullptr, &$4); mdl_run_housekeeping(); }
+    | roll_word value ',' MT_POINT ',' MT_POINT tail end
+        { hk_roll_angle($2.number); hk_roll_points(&$4, &$6); mdl_run_housekeeping(); }
+    | stretch_word factors centre_tail end  { mdl_run_housekeeping(); }
+    | origin_word MT_POINT end              { mdl_point($2); mdl_run_housekeeping(); }
+    | duplicate_word end                    { mdl_run_housekeeping(); }
+    | nib_word value end                    { hk_nib($2.number); mdl_run_housekeeping(); }
+    | background_word background_body end   { mdl_run_housekeeping(); }
+    | split_word split_body end             { mdl_run_housekeeping(); }
+    | join_word end                         { mdl_run_housekeeping(); }
+    | mask_word mask_body end               { mdl_run_housekeeping(); }
+    ;
+
+factors
+    : factor
+    | factors ',' factor
+    ;
+
+factor
+    : MW_STRETCH_X equals value     { hk_stretch_factor(0, $3.number); }
+    | MW_STRETCH_Y equals value     { hk_stretch_factor(1, $3.number); }
+    | MW_STRETCH_Z equals value     { hk_stretch_factor(2, $3.number); }
+    ;
+
+/* An optional centre, then the tail. */
+centre_tail
+    : %empty
+    | ',' MT_POINT { mdl_point($2); } tail
+    | ',' tail_body
+    ;
+
+tail
+    : %empty
+    | ',' tail_body
+    ;
+
+tail_body
+    : MW_POINTS                     { tail_points(); }
+    | MW_POINTS ',' region          { tail_points(); }
+    | MW_H                          { tail_h(); }
+    | region
+    ;
+
+region
+    : region_word equals region_operands
+    ;
+
+region_word
+    : MW_REGION_R                   { tail_region_word(M_MW_REGION_R); }
+    | MW_REGION_B                   { tail_region_word(M_MW_REGION_B); }
+    | MW_REGION_C                   { tail_region_word(M_MW_REGION_C); }
+    | MW_REGION_S                   { tail_region_word(M_MW_REGION_S); }
+    ;
+
+region_operands
+    : MT_POINT ',' MT_POINT         { tail_region_points($1, $3); }
+    | MT_POINT ',' value            { tail_region_point_number($1, $3.number); }
+    | j_word ',' value              { tail_region_j_number($3.number); }
+    | j_word                        { tail_region_interactive(); }
+    | j_word ',' MW_J               { tail_region_interactive(); }
+    ;
+
+j_word : MW_J                       { tail_region_j(); } ;
+
+background_body
+    : MW_REVERSE                    { hk_background(1); }
+    | MW_PARTITION                  { hk_background(2); }
+    | MW_OFF                        { hk_background(3); }
+    | MW_ON                         { hk_background(4); }
+    ;
+
+split_body
+    : %empty
+    | erases
+    ;
+
+erases
+    : erase_word
+    | erases ',' erase_word
+    ;
+
+erase_word : MW_ERASE               { hk_split_erase(); } ;
+
+mask_body
+    : %empty
+    | mask_elements
+    ;
+
+mask_elements
+    : mask_element
+    | mask_elements ',' mask_element
+    ;
+
+mask_element
+    : MW_ON                         { hk_mask_flag(1); }
+    | MW_OFF                        { hk_mask_flag(0); }
+    | MW_X equals MT_NAME           { hk_mask_name($3.text); }
+    ;
+
+roll_word       : CMD_ROLL          { mdl_command(1319); } ;
+stretch_word    : CMD_STRETCH       { mdl_command(1373); } ;
+origin_word     : CMD_ORIGIN        { mdl_command(1249); } ;
+duplicate_word  : CMD_DUPLICATE     { mdl_command(1099); } ;
+nib_word        : CMD_NIB           { mdl_command(1237); } ;
+background_word : CMD_BACKGROUND    { mdl_command(1019); } ;
+split_word      : CMD_SPLIT         { mdl_command(1367); } ;
+join_word       : CMD_JOIN          { mdl_command(1193); } ;
+mask_word       : CMD_MASK          { mdl_command(1219); } ;
+
+value : MT_NUMBER ;
+
+equals : %empty | '=' ;
+
+end : MT_SEMICOLON | MT_LINE_END ;

@@ -1,0 +1,236 @@
+// ROLL, STRETCH, ORIGIN, DUPLICATE, the transform tails, NIB, BACKGROUND,
+// SPLIT, JOIN and MASK run through the grammar on small models of lines.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cmdlang/tests/grammar_fixture.h"
+#include "commands/creation/creation_attach.h"
+#include "commands/model/background_mask.h"
+#include "commands/model/modelcmds_attach.h"
+#include "commands/model/transforms.h"
+#include "graphics/viewport_view_block.h"
+#include "kernel/arrays.h"
+#include "kernel/flags.h"
+#include "kernel/output.h"
+#include "model/item_access.h"
+#include "model/model_stack.h"
+#include "model/traversal.h"
+
+class HousekeepingTest : public GrammarTest {
+protected:
+    void SetUp() override {
+        GrammarTest::SetUp();
+        MUSTK_resetStacks();
+        creation_attach();
+        modelcmds_attach();
+        mask_set_flag(0);
+        mask_set_name("");
+        mask_update_active();
+        view_block_reset();
+    }
+    void TearDown() override {
+        MUSTK_resetStacks();
+        int all = -1;
+        mafree(&all);
+        view_block_reset();
+        GrammarTest::TearDown();
+    }
+    // The end points of each item of the chain, in chain order.
+    static std::vector<std::vector<std::vector<double>>> lines() {
+        std::vector<ItemRecord *> items;
+        traversal_items(active_stack(), 9, 0, 0, nullptr, &items);
+        std::vector<std::vector<std::vector<double>>> out;
+        for (ItemRecord *item : items) {
+            std::vector<std::vector<double>> ends;
+            const int n = item_vertex_count(item);
+            for (int k : {0, n - 1}) {
+                double p[3];
+                if (item_vertex(item, kFirstPolygon, k, p)) ends.push_back({p[0], p[1], p[2]});
+            }
+            out.push_back(ends);
+        }
+        return out;
+    }
+    static void expect_point(const std::vector<double> &got, const double want[3], const std::string &what) {
+        ASSERT_EQ(got.size(), 3u) << what;
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k], 1e-9) << what << " coordinate " << k;
+    }
+    static bool has(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+};
+
+TEST_F(HousekeepingTest, TransformsMoveThePartitionAsEachSays) {
+    struct Case {
+        const char *statement;
+        double first[3], second[3];  // the line's ends afterwards
+    };
+    // The line runs from (1,0,0) to (2,0,0); the current point is (2,0,0).
+    const Case cases[] = {
+        {"ROLL 90, (0,0,1)", {0, 1, 0}, {0, 2, 0}},             // axis from the origin
+        {"ROLL 90, (1,0,0), (1,0,1)", {1, 0, 0}, {1, 1, 0}},    // axis through the first point
+        {"ROLL -90, (0,0,0), (1,1,0), points", {0.5, 0.5, 0.7071067811865476}, {1, 1, 1.4142135623730951}},
+        {"STRETCH x=2", {2, 0, 0}, {4, 0, 0}},
+        {"STRETCH x=2, z=0.5, (1,0,0)", {1, 0, 0}, {3, 0, 0}},
+        {"STRETCH y=3, x=-1, (1,0,0), points", {1, 0, 0}, {0, 0, 0}},
+        {"ZROTATE 90, h", {0, 1, 0}, {0, 2, 0}},
+        {"ZROTATE 90, (1,0,0), points", {1, 0, 0}, {1, 1, 0}},
+        {"SHIFT (2,1,0), points", {1, 1, 0}, {2, 1, 0}},
+        {"FLIP x, points", {-1, 0, 0}, {-2, 0, 0}},
+        {"ENLARGE 3, (1,0,0), points", {1, 0, 0}, {4, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        MUSTK_resetStacks();
+        type({"MOVE (1,0,0)", "LINES;(2,0,0);;", "LAST 1"});
+        EXPECT_EQ(type({c.statement}), "") << c.statement;
+        const auto l = lines();
+        ASSERT_EQ(l.size(), 1u) << c.statement;
+        expect_point(l[0].front(), c.first, std::string(c.statement) + " first");
+        expect_point(l[0].back(), c.second, std::string(c.statement) + " second");
+    }
+}
+
+TEST_F(HousekeepingTest, TheTailsAndFormsThatAreRefused) {
+    type({"MOVE (1,0,0)", "LINES;(2,0,0);;", "LAST 1"});
+    struct Case {
+        const char *statement;
+        const char *output;  // a part of what is printed
+    };
+    const Case cases[] = {
+        {"SHIFT (1,0,0), h", "Syntax error"},          // h belongs to the rotations
+        {"ENLARGE 2, h", "Syntax error"},
+        {"STRETCH", "Syntax error"},                   // an axis is needed
+        {"STRETCH (1,0,0)", "Syntax error"},
+        {"STRETCH x", "Syntax error"},
+        {"FLIP , (1,0,0)", "Syntax error"},
+        {"ROLL 30", "Syntax error"},
+        {"ROLL 30, (0,0,0)", "parameter out of range"},  // the axis has no length
+        {"STRETCH x=0", "parameter out of range"},
+        {"ORIGIN", "Syntax error"},
+        {"DUPLICATE 2", "Syntax error"},
+        {"NIB 256", "parameter out of range"},
+        {"NIB -1", "parameter out of range"},
+        {"NIB", "Syntax error"},
+        {"ZROTATE 90, points, h", "Syntax error"},
+    };
+    for (const Case &c : cases) {
+        set_iferr(0);
+        EXPECT_TRUE(has(type({c.statement}), c.output)) << c.statement;
+    }
+    const double start[3] = {1, 0, 0}, end[3] = {2, 0, 0};
+    expect_point(lines()[0].front(), start, "unmoved");
+    expect_point(lines()[0].back(), end, "unmoved");
+}
+
+TEST_F(HousekeepingTest, ARegionIsStoredAsTypedAndClearedByTheNextTransform) {
+    type({"MOVE (1,0,0)", "LINES;(2,0,0);;", "LAST 1", "MOVE (4,5,6)"});
+    struct Case {
+        const char *statement;
+        int kind, form;
+        double first[3];
+        double second0;
+    };
+    const Case cases[] = {
+        {"ENLARGE 2, b=(0,0,0), (5,5,5)", 2, 1, {0, 0, 0}, 5},
+        {"ENLARGE 2, points, s=(1,2,3), 7", 4, 2, {1, 2, 3}, 7},
+        {"ZROTATE 9, (0,0,0), r=j, 4", 1, 2, {4, 5, 6}, 4},   // j: the current point
+        {"SHIFT (1,1,1), c=j", 3, 0, {0, 0, 0}, 0},
+        {"FLIP y, b=j, j", 2, 0, {0, 0, 0}, 0},
+    };
+    for (const Case &c : cases) {
+        set_iferr(0);
+        EXPECT_TRUE(has(type({c.statement}), "region of items are not available")) << c.statement;
+        EXPECT_EQ(get_iferr(), 3) << c.statement;
+        const RegionParams &r = region_params();
+        EXPECT_EQ(r.kind, c.kind) << c.statement;
+        EXPECT_EQ(r.form, c.form) << c.statement;
+        expect_point({r.first[0], r.first[1], r.first[2]}, c.first, c.statement);
+        EXPECT_EQ(r.second[0], c.second0) << c.statement;
+    }
+    // The next transform starts without a region: it moves the items.
+    EXPECT_EQ(type({"STRETCH x=2"}), "");
+    EXPECT_EQ(region_params().kind, 0);
+    const double end[3] = {4, 0, 0};
+    expect_point(lines()[0].back(), end, "stretched after the region");
+}
+
+TEST_F(HousekeepingTest, OriginMovesEveryItemAndDuplicateCopiesThePartition) {
+    type({"MOVE (1,0,0)", "LINES;(2,0,0);;", "MOVE (1,1,0)", "LINES;(2,1,0);;", "LAST 1"});
+    EXPECT_EQ(type({"ORIGIN (1,1,0)"}), "");
+    auto l = lines();
+    ASSERT_EQ(l.size(), 2u);
+    const double a[3] = {0, -1, 0}, b[3] = {0, 0, 0};
+    expect_point(l[0].front(), a, "first line, not in the partition");
+    expect_point(l[1].front(), b, "second line");
+
+    EXPECT_EQ(type({"DUPLICATE"}), "");
+    l = lines();
+    ASSERT_EQ(l.size(), 3u);
+    expect_point(l[2].front(), b, "the copy");
+    // The copy joined the partition: a shift moves original and copy.
+    type({"MOVE (0,0,0)", "SHIFT (0,0,5)"});
+    l = lines();
+    EXPECT_NEAR(l[0].front()[2], 0, 1e-9);
+    EXPECT_NEAR(l[1].front()[2], 5, 1e-9);
+    EXPECT_NEAR(l[2].front()[2], 5, 1e-9);
+
+    // Nothing in the partition: nothing is copied.
+    type({"ALL"});
+    set_iferr(0);
+    EXPECT_TRUE(has(type({"DUPLICATE"}), "no item selected"));
+    EXPECT_EQ(get_iferr(), 3);
+    EXPECT_EQ(lines().size(), 3u);
+}
+
+TEST_F(HousekeepingTest, BackgroundMovesItemsAndSwitchesItsDrawing) {
+    type({"LINES;(0,0,0),(1,0,0);;", "LINES;(0,1,0),(1,1,0);;", "LINES;(0,2,0),(1,2,0);;", "NUMERICS N"});
+    EXPECT_TRUE(has(type({"BACKGROUND partition"}), "no item selected"));  // partitions are off
+    type({"LAST 1", "BACKGROUND partition", "COUNT partition, N"});
+    EXPECT_EQ(type({"TELL N"}), "0\n");
+    type({"KILL background", "COUNT N"});
+    EXPECT_EQ(type({"TELL N"}), "2\n");
+    // reverse: FOREGROUND becomes BACKGROUND.
+    type({"LAST 1", "BACKGROUND reverse", "KILL background", "COUNT N"});
+    EXPECT_EQ(type({"TELL N"}), "1\n");
+    type({"BACKGROUND off"});
+    EXPECT_EQ(view_block().background_pass, 0);
+    type({"BACKGROUND on"});
+    EXPECT_EQ(view_block().background_pass, 1);
+    EXPECT_TRUE(has(type({"BACKGROUND"}), "Syntax error"));
+    EXPECT_TRUE(has(type({"BACKGROUND of"}), "Syntax error"));  // "off" needs three letters
+}
+
+TEST_F(HousekeepingTest, JoinMakesThePartitionOneGroupAndSplitUndoesIt) {
+    type({"LINES;(0,0,0),(1,0,0);;", "LINES;(0,1,0),(1,1,0);;", "LINES;(0,2,0),(1,2,0);;", "NUMERICS N"});
+    set_iferr(0);
+    EXPECT_TRUE(has(type({"JOIN"}), "no item selected"));
+    EXPECT_EQ(get_iferr(), 3);
+    type({"LAST 2", "JOIN", "COUNT partition, N"});
+    EXPECT_EQ(type({"TELL N"}), "1\n");
+    type({"SPLIT erase, erase", "COUNT partition, N"});
+    EXPECT_EQ(type({"TELL N"}), "2\n");
+    EXPECT_TRUE(has(type({"SPLIT erase, x"}), "Syntax error"));
+    EXPECT_TRUE(has(type({"JOIN partition"}), "Syntax error"));
+}
+
+TEST_F(HousekeepingTest, TheMaskIsActiveOnlyWhileOnWithAName) {
+    struct Case {
+        std::vector<std::string> statements;
+        int active;
+    };
+    const Case cases[] = {
+        {{"MASK on"}, 0},
+        {{"MASK x=ABC"}, 0},
+        {{"MASK x=ABC", "MASK on"}, 1},
+        {{"MASK on, x=ABC"}, 1},
+        {{"MASK x=ABC, on, off"}, 0},
+        {{"MASK on, x=ABC", "MASK"}, 1},
+    };
+    for (const Case &c : cases) {
+        mask_set_flag(0);
+        mask_set_name("");
+        mask_update_active();
+        EXPECT_EQ(type(c.statements), "") << c.statements.back();
+        EXPECT_EQ(mask_active(), c.active) << c.statements.back();
+    }
+    EXPECT_TRUE(has(type({"MASK reverse"}), "Syntax error"));
+}
