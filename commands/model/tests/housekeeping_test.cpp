@@ -8,6 +8,7 @@
 #include "commands/creation/creation_attach.h"
 #include "commands/model/background_mask.h"
 #include "commands/model/modelcmds_attach.h"
+#include "commands/model/pull_params.h"
 #include "commands/model/transforms.h"
 #include "graphics/viewport_view_block.h"
 #include "kernel/arrays.h"
@@ -233,4 +234,44 @@ TEST_F(HousekeepingTest, TheMaskIsActiveOnlyWhileOnWithAName) {
         EXPECT_EQ(mask_active(), c.active) << c.statements.back();
     }
     EXPECT_TRUE(has(type({"MASK reverse"}), "Syntax error"));
+}
+
+TEST_F(HousekeepingTest, PullRefusesConflictingModesBeforeTheWorker) {
+    const double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    struct Case {
+        const char *what;
+        void (*set)(const double *, const double *);
+        bool refused;
+    };
+    const Case cases[] = {
+        {"translate and rotate", [](const double *, const double *) { pull_set_translate(); pull_set_rotate(); }, true},
+        {"rotate and direction",
+         [](const double *p, const double *q) { pull_set_rotate(); pull_set_direction(p, q); }, true},
+        {"l without a mode", [](const double *, const double *) { pull_set_l_option(); }, true},
+        {"l with translate", [](const double *, const double *) { pull_set_l_option(); pull_set_translate(); }, false},
+        {"no mode", [](const double *, const double *) {}, false},
+        {"a mode before the reset", [](const double *, const double *) { pull_set_translate(); pull_reset(); pull_set_rotate(); }, false},
+    };
+    for (const Case &c : cases) {
+        pull_params() = PullParams();
+        pull_reset();
+        c.set(a, b);
+        OutputCapture out;
+        const int result = pull_run();
+        EXPECT_EQ(result, 0) << c.what;  // the drag itself is not built
+        EXPECT_EQ(out.text().find("parameter error") != std::string::npos, c.refused) << c.what << ": " << out.text();
+        EXPECT_EQ(pull_params().started, c.refused ? 1 : 0) << c.what;
+    }
+    // Option p becomes the points flag of the transform; a reset clears it.
+    pull_reset();
+    pull_set_p_option();
+    OutputCapture out;
+    pull_run();
+    EXPECT_EQ(transform_params().points, 1);
+    pull_reset();
+    EXPECT_EQ(transform_params().points, 0);
+    EXPECT_EQ(pull_params().option_p, 0);
+    pull_set_reference(1, "a_name_that_is_longer_than_thirty_one_characters", 4);
+    EXPECT_EQ(std::string(pull_params().references[1].name), "a_name_that_is_longer_than_thir");
+    EXPECT_EQ(pull_params().references[1].index, 4);
 }
