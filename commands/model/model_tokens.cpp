@@ -26,6 +26,7 @@
 #include "commands/model/item_filter.h"
 #include "commands/model/item_report.h"
 #include "commands/model/kill_items.h"
+#include "commands/model/meet_commands.h"
 #include "commands/model/measure_commands.h"
 #include "commands/model/model_groups.h"
 #include "kernel/current_attributes.h"
@@ -239,6 +240,8 @@ int next_token(SemanticValue *value) {
     SemanticValue raw;
     const int token = raw_token(&raw);
     *value = raw;
+    // MEET, LOCALMEET, CLUMP, CONFLICT: signs, result variables, registers.
+    if (const int own = meet_token_class(s.command, token)) return own;
     switch (token) {
         case 0: s.end_of_input = true; return kMtEndOfInput;
         case ';': return kMtSemicolon;
