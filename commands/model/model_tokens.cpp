@@ -29,6 +29,7 @@
 #include "commands/model/meet_commands.h"
 #include "commands/model/measure_commands.h"
 #include "commands/model/model_groups.h"
+#include "commands/model/selection_commands.h"
 #include "kernel/current_attributes.h"
 #include "kernel/messages.h"
 #include "model/partitions.h"
@@ -54,6 +55,7 @@ struct ReaderState {
     bool read_name = false;  // the next token is a name read with the table suspended
     bool end_of_input = false;
     bool read_patterns = false;  // the next token is the model file names of i=$
+    bool read_file_name = false;  // the next tokens are one file name (selection group)
 };
 
 ReaderState &rs() {
@@ -219,12 +221,54 @@ void type_value_token(int token) {
 
 int last_token = 0;  // the token last handed to the grammar
 
+// A file name of the selection group: the tokens up to a comma or the
+// statement end (an "=" right after the option word skipped), joined
+// without blanks and normalised; the token that ends it is read again.
+int read_file_name(SemanticValue *value) {
+    ReaderState &s = rs();
+    primer_suspend();
+    grammar_file_name_begin();
+    std::string joined;
+    for (bool first = true;; first = false) {
+        SemanticValue piece{};
+        const int token = raw_token(&piece);
+        if (token == ',' || token == ';' || token == '\n' || token == 0) {
+            s.held.emplace_front(token, piece);
+            break;
+        }
+        if (first && token == '=') continue;
+        joined += token > 0 && token < 256 ? std::string(1, char(token)) : std::string(piece.text);
+    }
+    gv_text(*value, grammar_file_name_end(joined));
+    primer_resume();
+    return kMtText;
+}
+
+// The selection group hands some tokens on its own way (selection_commands.h).
+int selection_token(int token) {
+    ReaderState &s = rs();
+    if (model_command_group(s.command) != &selection_command_group()) return 0;
+    switch (selection_token_use(s.command, last_token, token)) {
+        case kSelAsIs: return token;
+        case kSelNumberTarget: return kMtTarget;
+        case kSelTextTarget: return kMtTextTarget;
+        case kSelPointTarget: return kSwPointTarget;
+        case kSelNameNext: s.read_name = true; return token;
+        case kSelFileNameNext: s.read_file_name = true; return token;
+        default: return 0;
+    }
+}
+
 // A number variable that starts an element of COUNT or WHAT is a result
 // target; after "=", "(" or "\\" it is a value.
 bool element_start() { return last_token == ',' || last_token == CMD_COUNT || last_token == CMD_WHAT; }
 
 int next_token(SemanticValue *value) {
     ReaderState &s = rs();
+    if (s.read_file_name) {
+        s.read_file_name = false;
+        return read_file_name(value);
+    }
     if (s.read_name) {
         s.read_name = false;
         primer_suspend();
@@ -240,6 +284,7 @@ int next_token(SemanticValue *value) {
     SemanticValue raw;
     const int token = raw_token(&raw);
     *value = raw;
+    if (const int own = selection_token(token)) return own;
     // MEET, LOCALMEET, CLUMP, CONFLICT: signs, result variables, registers.
     if (const int own = meet_token_class(s.command, token)) return own;
     switch (token) {
@@ -503,6 +548,7 @@ int prs_model_grammar(void) {
     s.type_depth = -1;
     s.read_name = false;
     s.read_patterns = false;
+    s.read_file_name = false;
     s.end_of_input = false;
     last_token = 0;
     const int first = cmd_yylex();

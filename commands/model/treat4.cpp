@@ -258,3 +258,9 @@ extern "C" int treat4(int code) {
         default: return fail("Unknown partition treatment");
     }
 }
+
+bool reserved_move_item(ItemRecord *item, int to) { return move_item_to(item, to); }
+
+bool reserved_move_all(int from, int to) { return move_all(from, to); }
+
+std::vector<std::vector<ItemRecord *>> item_groups_of(int kind) { return chosen_groups(kind, true); }

@@ -2,6 +2,8 @@
 // the items of the active workspace that the item filter chooses.
 #pragma once
 
+#include <vector>
+
 extern "C" {
 // Runs one treatment over the item filter: 5 count, 9 erase, 11 partition
 // on, off, reverse, add or remove, 16 buffer, 17 unbuffer, 18 swap, 19
@@ -14,3 +16,12 @@ int treat4(int code);
 // type and fragment choices.
 struct ItemRecord;
 bool filter_matches_item(const ItemRecord *item);
+
+// The reserved-index moves the treatments use, for the other workers of
+// the family: one item (not its joined items) from the reserved index it
+// is in to the end of another, and all members of one reserved index to
+// the end of another. False when the index layer fails.
+bool reserved_move_item(ItemRecord *item, int to);
+bool reserved_move_all(int from, int to);
+// The group heads of a traversal kind, each with the items joined to it.
+std::vector<std::vector<ItemRecord *>> item_groups_of(int kind);

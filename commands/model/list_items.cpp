@@ -1,0 +1,108 @@
+// CHECK and QCHECK listings: the chosen items (joined items go with the
+// item they continue), one line each, or the names of the named indexes,
+// written to the screen or to a text file.
+#include "commands/model/list_items.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cmdlang/expression_services.h"
+#include "cmdlang/message_lines.h"
+#include "commands/model/item_report.h"
+#include "commands/model/pick_items.h"
+#include "commands/model/treat4.h"
+#include "kernel/file_names.h"
+#include "kernel/messages.h"
+#include "kernel/output.h"
+#include "model/item_record.h"
+#include "model/name_index.h"
+
+namespace {
+
+int failed(const std::string &text) {
+    cmd_report_line(text.c_str(), kSeverityError, 0, 0, 1, 0);
+    return 0;
+}
+
+std::string message_text(int group, int number) {
+    char text[96] = "";
+    get_message_text_by_value(group, number, text);
+    std::string s = text;
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+void item_lines(const ItemRecord *item, bool quick, bool long_form, std::vector<std::string> *lines) {
+    std::string line = item_description(item);
+    if (quick) {
+        lines->push_back(line);
+        return;
+    }
+    const std::vector<double> points = item_defining_points(item);
+    line += ", fragment " + std::to_string(item->layer + 1) + ", " + std::to_string(points.size() / 3) + " points";
+    lines->push_back(line);
+    if (!long_form) return;
+    for (size_t i = 0; i + 2 < points.size(); i += 3) {
+        char text[200] = "";
+        format_point(text, &points[i]);
+        lines->push_back(std::string("  ") + text);
+    }
+}
+
+// The group heads of an index, in its order.
+std::vector<ItemRecord *> index_heads(const IndexHeader *index) {
+    std::vector<ItemRecord *> heads;
+    for (int p = 0; p < index->count; ++p) {
+        ItemRecord *item = index_member_at(index, p);
+        if (item && item->type > 0) heads.push_back(item);
+    }
+    return heads;
+}
+
+int write_lines(const std::vector<std::string> &lines, const char *file_name) {
+    if (!file_name || !*file_name) {
+        for (const std::string &line : lines) print_text_line(line.c_str());
+        return 1;
+    }
+    const std::string path = velko::layer_host_path(file_name);
+    FILE *file = std::fopen(path.c_str(), "w");
+    if (!file) return failed(std::string("The listing file cannot be written: ") + file_name);
+    bool ok = true;
+    for (const std::string &line : lines) ok = ok && std::fprintf(file, "%s\n", line.c_str()) >= 0;
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok) return failed(std::string("The listing file cannot be written: ") + file_name);
+    return 1;
+}
+
+}  // namespace
+
+extern "C" int list_items(int mode, int quick, int long_form, const char *file_name, const char *index_name) {
+    std::vector<std::string> lines;
+    if (mode == 5) {
+        lines.push_back(message_text(7, 72));
+        char name[16];
+        int length = 0;
+        for (int first = 1; named_index_next(first, name, &length); first = 0) {
+            lines.push_back("  " + std::string(name, size_t(length)));
+        }
+    } else {
+        std::vector<ItemRecord *> heads;
+        if (mode == 4) {
+            const int length = index_name ? int(std::strlen(index_name)) : 0;
+            const IndexHeader *index = length > 0 ? index_lookup(index_name, length, 0) : nullptr;
+            if (!index) return failed(std::string("There is no index ") + (index_name ? index_name : ""));
+            heads = index_heads(index);
+        } else if (mode >= 1 && mode <= 3) {
+            const int kinds[] = {9, 3, 4};
+            for (const auto &group : item_groups_of(kinds[mode - 1])) heads.push_back(group.front());
+        } else {
+            return failed("Unknown listing");
+        }
+        for (const ItemRecord *item : heads) item_lines(item, quick != 0, long_form != 0, &lines);
+        lines.push_back(message_text(7, 71) + " " + std::to_string(heads.size()));
+    }
+    return write_lines(lines, file_name);
+}
