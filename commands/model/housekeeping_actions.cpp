@@ -1,9 +1,11 @@
 // The housekeeping statements' values and workers: ROLL, STRETCH, ORIGIN,
-// DUPLICATE and NIB through the transform worker, BACKGROUND, SPLIT and
-// JOIN over the partition, and MASK.
+// DUPLICATE and NIB through the transform worker, BACKGROUND, SPLIT, JOIN
+// and EXPAND over the partition, and MASK.
 #include "commands/model/housekeeping_actions.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "cmdlang/command_tokens.h"
@@ -13,6 +15,7 @@
 #include "commands/model/model_tokens.h"
 #include "commands/model/transforms.h"
 #include "kernel/messages.h"
+#include "model/api_submodels.h"
 #include "model/item_record.h"
 #include "model/model_stack.h"
 #include "model/partitions.h"
@@ -20,6 +23,7 @@
 namespace {
 
 const int kProfileType = 20;
+const int kSubmodelType = 10;
 
 struct HousekeepingState {
     int command = 0;
@@ -27,6 +31,11 @@ struct HousekeepingState {
     int background_code = 0;
     int split_erase = 0;
 };
+
+ExpandParams &expand_block() {
+    static ExpandParams params;
+    return params;
+}
 
 HousekeepingState &hs() {
     static HousekeepingState state;
@@ -74,11 +83,51 @@ void run_join() {
     if (items.size() > 1) active_stack()->modified = 1;
 }
 
+// EXPAND: each submodel of the partition is replaced by the items of its
+// model file. A submodel that cannot be expanded stays, with IF-error 3.
+void run_expand() {
+    if (!partition_needed()) return;
+    std::vector<int> ids;
+    for (ItemRecord *item : partition_members())
+        if (std::abs(item->type) == kSubmodelType) ids.push_back(item->id);
+    for (int id : ids) {
+        int first = 0, last = 0;
+        if (!submodel_expand(id, 0, &first, &last)) {
+            cmd_set_iferr_failed();
+            return;
+        }
+    }
+}
+
 }  // namespace
+
+const ExpandParams &expand_params() { return expand_block(); }
 
 void hk_begin(int command) {
     hs() = HousekeepingState();
     hs().command = command;
+    if (command == CMD_EXPAND) expand_block() = ExpandParams();
+}
+
+int hk_expand_register(const char *word) {
+    if ((word[0] != 'S' && word[0] != 's') || !word[1]) return 0;
+    int n = 0;
+    for (const char *p = word + 1; *p; ++p) {
+        if (*p < '0' || *p > '9' || n > 100000) return 0;
+        n = n * 10 + (*p - '0');
+    }
+    hk_expand_target("S", -n);
+    return 1;
+}
+
+void hk_expand_restore(void) { expand_block().restore = 1; }
+
+void hk_expand_target(const char *name, int index) {
+    ExpandParams &e = expand_block();
+    const size_t length = std::min(std::strlen(name), sizeof e.target - 1);
+    std::memcpy(e.target, name, length);
+    e.target[length] = '\0';
+    e.target_index = index;
 }
 
 void hk_roll_angle(double angle) {
@@ -139,6 +188,7 @@ void mdl_run_housekeeping(void) {
         case CMD_SPLIT: run_split(); break;
         case CMD_JOIN: run_join(); break;
         case CMD_MASK: mask_update_active(); break;
+        case CMD_EXPAND: run_expand(); break;
         default: break;
     }
 }

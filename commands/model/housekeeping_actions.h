@@ -24,5 +24,19 @@ void hk_split_erase(void);
 // that elements may follow).
 void hk_mask_flag(int on);
 void hk_mask_name(const char *name);
+// EXPAND: the word restore; the text variable that is named (index: an
+// array element's index, minus n for a register S<n>, else 0).
+void hk_expand_restore(void);
+void hk_expand_target(const char *name, int index);
+// A register S<n> that came as one word ("S1"): 1 stored, 0 when the word
+// is no register.
+int hk_expand_register(const char *word);
+// The values EXPAND stored last.
+struct ExpandParams {
+    char target[133] = {};
+    int target_index = 0;
+    int restore = 0;
+};
+const ExpandParams &expand_params();
 // The statement end: the worker of the statement runs.
 void mdl_run_housekeeping(void);

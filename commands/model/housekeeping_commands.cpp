@@ -1,6 +1,6 @@
 // The model command group of workspace housekeeping and the further
 // transforms: ROLL, STRETCH, ORIGIN, DUPLICATE, NIB, BACKGROUND, SPLIT,
-// JOIN and MASK, parsed by housekeeping_grammar.y over the shared token
+// JOIN, MASK and EXPAND, parsed by housekeeping_grammar.y over the shared token
 // reader.
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/option_words.h"
@@ -22,7 +22,7 @@ enum { kMwStretchX = 4504, kMwStretchY = 4505, kMwStretchZ = 4506 };
 bool owns(int command) {
     switch (command) {
         case CMD_ROLL: case CMD_STRETCH: case CMD_ORIGIN: case CMD_DUPLICATE: case CMD_NIB:
-        case CMD_BACKGROUND: case CMD_SPLIT: case CMD_JOIN: case CMD_MASK:
+        case CMD_BACKGROUND: case CMD_SPLIT: case CMD_JOIN: case CMD_MASK: case CMD_EXPAND:
             return true;
         default:
             return false;
@@ -46,6 +46,7 @@ void register_words(int command) {
             primer_add(kMwOn, "on", 2);
             break;
         case CMD_SPLIT: primer_add(kMwErase, "erase", 1); break;
+        case CMD_EXPAND: primer_add(kMwRestore, "restore", 1); break;
         case CMD_MASK:
             primer_add(kMwOn, "on", 2);
             primer_add(kMwOff, "off", 3);

@@ -1,6 +1,6 @@
 /* The grammar of the workspace housekeeping statements and the further
  * transforms: ROLL, STRETCH, ORIGIN, DUPLICATE, NIB, BACKGROUND, SPLIT,
- * JOIN and MASK. A statement reaches it with its command word queued
+ * JOIN, MASK and EXPAND. A statement reaches it with its command word queued
  * first; points and numbers arrive as single tokens read by the main
  * grammar's expression rules (model_tokens.h). The statement end runs the
  * worker.
@@ -31,6 +31,7 @@ void hk_yyerror(const char *message);
 
 %token CMD_BACKGROUND 1019
 %token CMD_DUPLICATE 1099
+%token CMD_EXPAND 1124
 %token CMD_JOIN 1193
 %token CMD_MASK 1219
 %token CMD_NIB 1237
@@ -39,7 +40,9 @@ void hk_yyerror(const char *message);
 %token CMD_SPLIT 1367
 %token CMD_STRETCH 1373
 
-%token MW_X 4010 MW_ON 4017 MW_OFF 4018 MW_REVERSE 4019 MW_PARTITION 4021 MW_ERASE 4025
+%token TK_STRVAR 265 TK_S_PREFIX 274 TK_DIR_S 396
+
+%token MW_X 4010 MW_ON 4017 MW_OFF 4018 MW_REVERSE 4019 MW_PARTITION 4021 MW_ERASE 4025 MW_RESTORE 4026
 %token MW_STRETCH_X 4504 MW_STRETCH_Y 4505 MW_STRETCH_Z 4506
 %token MW_POINTS 4507 MW_REGION_R 4508 MW_REGION_B 4509 MW_REGION_C 4510 MW_REGION_S 4511
 %token MW_H 4512 MW_J 4513
@@ -64,6 +67,24 @@ statement
     | split_word split_body end             { mdl_run_housekeeping(); }
     | join_word end                         { mdl_run_housekeeping(); }
     | mask_word mask_body end               { mdl_run_housekeeping(); }
+    | expand_word expand_body end           { mdl_run_housekeeping(); }
+    ;
+
+expand_body
+    : %empty
+    | restore
+    | restore ',' text_variable
+    | text_variable
+    | text_variable ',' restore
+    ;
+
+restore : MW_RESTORE                { hk_expand_restore(); } ;
+
+/* A string variable, or a register S<n> (kept as minus n). */
+text_variable
+    : TK_STRVAR                     { hk_expand_target($1.text, 0); }
+    | TK_S_PREFIX value             { hk_expand_target("S", -static_cast<int>($2.number)); }
+    | TK_DIR_S                      { if (!hk_expand_register($1.text)) { hk_yyerror("Syntax error"); YYABORT; } }
     ;
 
 factors
@@ -161,6 +182,7 @@ background_word : CMD_BACKGROUND    { mdl_command(1019); } ;
 split_word      : CMD_SPLIT         { mdl_command(1367); } ;
 join_word       : CMD_JOIN          { mdl_command(1193); } ;
 mask_word       : CMD_MASK          { mdl_command(1219); } ;
+expand_word     : CMD_EXPAND        { mdl_command(1124); } ;
 
 value : MT_NUMBER ;
 

@@ -7,6 +7,7 @@
 #include "cmdlang/tests/grammar_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/background_mask.h"
+#include "commands/model/housekeeping_actions.h"
 #include "commands/model/modelcmds_attach.h"
 #include "commands/model/pull_params.h"
 #include "commands/model/transforms.h"
@@ -274,4 +275,28 @@ TEST_F(HousekeepingTest, PullRefusesConflictingModesBeforeTheWorker) {
     pull_set_reference(1, "a_name_that_is_longer_than_thirty_one_characters", 4);
     EXPECT_EQ(std::string(pull_params().references[1].name), "a_name_that_is_longer_than_thir");
     EXPECT_EQ(pull_params().references[1].index, 4);
+}
+
+TEST_F(HousekeepingTest, ExpandKeepsItsTargetAndRestoreFlag) {
+    type({"STRINGS NAME"});
+    struct Case {
+        const char *statement;
+        const char *target;
+        int index, restore;
+    };
+    const Case cases[] = {
+        {"EXPAND", "", 0, 0},
+        {"EXPAND restore", "", 0, 1},
+        {"EXPAND restore, NAME", "NAME", 0, 1},
+        {"EXPAND NAME", "NAME", 0, 0},
+        {"EXPAND S3, restore", "S", -3, 1},
+    };
+    for (const Case &c : cases) {
+        type({c.statement});
+        EXPECT_STREQ(expand_params().target, c.target) << c.statement;
+        EXPECT_EQ(expand_params().target_index, c.index) << c.statement;
+        EXPECT_EQ(expand_params().restore, c.restore) << c.statement;
+    }
+    for (const char *wrong : {"EXPAND NAME, NAME", "EXPAND restore, restore", "EXPAND 5"})
+        EXPECT_TRUE(has(type({wrong}), "Syntax error")) << wrong;
 }
