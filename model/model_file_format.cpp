@@ -302,6 +302,7 @@ BlockDecode model_block_decode(ItemRecord *item, bool swap) {
 }
 
 bool model_type_in_layout11(int type) {
-    type = std::abs(type);
-    return type >= 1 && type <= 27 && type != 12 && type != 21 && type != 22;
+    // Widened first: the type word of a damaged record may be INT_MIN.
+    const int64_t t = type < 0 ? -int64_t(type) : int64_t(type);
+    return t >= 1 && t <= 27 && t != 12 && t != 21 && t != 22;
 }

@@ -71,6 +71,11 @@ struct ModelLoaderState {
     std::vector<std::string> recorded_files;  // files whose shape ids are held in variables
     std::string submodel_name;                // the file's name without its last four characters
     std::string brep_temp_path;               // the temporary BREP file of the last record read
+    // Damage the readers met since a caller cleared these: records passed
+    // over for a type the layout does not carry, and a file that ended
+    // inside its header or a record.
+    int records_passed_over = 0;
+    int ended_inside_record = 0;
 };
 
 ModelLoaderState &model_loader_state();

@@ -205,24 +205,35 @@ bool model_reader_start(ModelFileReader *reader) {
     reader->layout = layout >= 11 ? 11 : layout;
     int32_t count = 0;
     int64_t records;
+    bool whole = true;
     if (reader->layout == 11) {
-        if (!reader->read(nullptr, kHeaderCountAt - 4) || !reader->read_word(&count) || count < 0) return false;
+        whole = reader->read(nullptr, kHeaderCountAt - 4) && reader->read_word(&count);
         records = int64_t(count) * int64_t(kPointRecordBytes);
     } else {
         const int64_t r = reader->layout == 9 ? 4 : 8;
-        if (!reader->read(nullptr, size_t(6 * r)) || !reader->read_word(&count) || count < 0) return false;
+        whole = reader->read(nullptr, size_t(6 * r)) && reader->read_word(&count);
         records = int64_t(count) * (3 * r + 4) + 4;
     }
-    return reader->read(nullptr, size_t(records)) && reader->more();
+    if (whole && count < 0) return false;
+    if (!whole || !reader->read(nullptr, size_t(records))) {
+        model_loader_state().ended_inside_record = 1;
+        return false;
+    }
+    return reader->more();
 }
 
 RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item,
                                     int *record_bytes) {
     *item = nullptr;
     *record_bytes = 0;
+    // A file that ends inside a record is noted for the caller.
+    auto cut_short = [] {
+        model_loader_state().ended_inside_record = 1;
+        return kRecordFailed;
+    };
     int32_t head[5];
     for (int k = 0; k < 3; ++k)
-        if (!reader->read_word(&head[k])) return kRecordFailed;
+        if (!reader->read_word(&head[k])) return cut_short();
     if (head[0] == kBrepRecordType) {
         ModelLoaderState &s = model_loader_state();
         if (!s.brep_skip && !brep_definitions_read(reader, head[1]))
@@ -231,11 +242,13 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
         return kRecordBrep;
     }
     for (int k = 3; k < 5; ++k)
-        if (!reader->read_word(&head[k])) return kRecordFailed;
+        if (!reader->read_word(&head[k])) return cut_short();
     const int64_t size = head[2];
     if (!model_type_in_layout11(head[0])) {
         model_message(16, 8);
-        return size >= 0 && reader->read(nullptr, size_t(size)) ? kRecordSkipped : kRecordFailed;
+        ++model_loader_state().records_passed_over;
+        if (size < 0) return kRecordFailed;
+        return reader->read(nullptr, size_t(size)) ? kRecordSkipped : cut_short();
     }
     if (size < 4 || size > int64_t(kMaxBlockBytes) || head[4] < 0 ||
         (size > kCheckedBlockBytes && size > unit_file_bytes(reader->unit))) {
@@ -256,7 +269,7 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
     node->attr_off = uint32_t(head[4]);
     if (!reader->read(node->data, size_t(size))) {
         item_record_release(node, allocator);
-        return kRecordFailed;
+        return cut_short();
     }
     if (model_block_decode(node, reader->swap != 0) != kBlockDecoded) {
         model_message(16, 230);

@@ -70,7 +70,14 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
     const bool identity = placement_is_identity(origin, use_scale, use_axes);
     for (size_t k = 0; ok && k < items.size(); ++k) {
         ItemRecord *item = items[k];
-        if (!identity && !placement_apply(item, t)) ok = false;
+        if (!identity && !placement_apply(item, t)) {
+            // Shape-layer items say why themselves; any other item fails
+            // only on a normal or direction of no length, which a damaged
+            // file can hold.
+            const int type = std::abs(item->type);
+            if (type != kProfile && (type < kShapeBody || type > kShapeCurve)) model_message(16, 232);
+            ok = false;
+        }
         if (submodel_layer_switch() && layer >= 1) item->layer = layer - 1;
         if (pen_word) item_set_pens(item, pen_word, 1);
         if (std::abs(item->type) == kGdim) {

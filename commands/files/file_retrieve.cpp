@@ -31,6 +31,7 @@
 #include "model/api_selection.h"
 #include "model/api_wrappers.h"
 #include "model/item_chain.h"
+#include "model/model_file_hooks.h"
 #include "model/model_file_format.h"
 #include "model/model_stack.h"
 #include "model/partitions.h"
@@ -254,9 +255,17 @@ int retrieve_model(int mode) {
     std::string file = unit_name(name);
     int name_length = int(file.size()) - 1, expand = refer ? 0 : 1, option = refer ? 0 : d.ind;
     int id = 0, second = 0, error = 0;
+    ModelLoaderState &loaded = model_loader_state();
+    loaded.records_passed_over = loaded.ended_inside_record = 0;
     record_last_item_info();
     addmod(offset, &d.layer, &d.scale_flag, d.scale, &d.frame_flag, axes, &d.pen_word, &name_length, file.c_str(),
            header.box, &d.colour, &d.tr, &expand, &option, &id, &second, &error);
+    // A file that ends inside a record gives nothing (or, cut in its
+    // header, no items) and says nothing itself; records passed over were
+    // reported by the reader. Either way the model did not come in whole.
+    if (loaded.ended_inside_record && messages_shown())
+        print_text_line((std::string(message_text(11, 34)) + " " + name).c_str());
+    const bool damaged = loaded.ended_inside_record || loaded.records_passed_over;
     if (error) {
         set_iferr(3);
         return 0;
@@ -284,6 +293,7 @@ int retrieve_model(int mode) {
         state.in_update = 1;
         state.update_name = name;
     }
+    if (damaged) set_iferr(3);
     return 1;
 }
 

@@ -38,7 +38,9 @@ extern "C" {
 // refreshes the display and registers the new items for undo. Failures set
 // the IF-error flag (1 for a missing or unreadable file, 3 for a refused
 // placement or a merge declined while a model is in update) and place
-// nothing. Modes 10 and 11 (fittings of the face-strip and pipe-route
+// nothing. A model file that ends inside a record (message (11,34) with
+// its name) or has records of unknown types passed over brings in what
+// could be read and sets IF-error 3. Modes 10 and 11 (fittings of the face-strip and pipe-route
 // builders) report that those builders are not available, IF-error 3.
 void file_retrieve(int mode);
 // ETCH: retrieval of a plot file (mode 2).

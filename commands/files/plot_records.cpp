@@ -15,6 +15,9 @@ constexpr int kBlockWords = 256;
 constexpr int kTableEntries = 256;  // the hatch-definition table holds entries 1..256
 constexpr int kMaxTextChars = 1024;
 constexpr int kMaxAttributeChars = 255;
+// An attribute text of sub-code k >= 0 goes to text slot k + 5; items have
+// slots 1..15.
+constexpr int kLastAttributeSubCode = 15 - 5;
 
 class WordReader {
 public:
@@ -270,7 +273,9 @@ PlotReading plot_records_read(const std::vector<int32_t> &words, bool swapped, i
             }
             case -13: {  // attribute text of the item made last
                 int32_t n, k;
-                if (!in.word(&n) || !in.word(&k) || n < 0 || n > kMaxAttributeChars || !in.skip(3)) return bad();
+                if (!in.word(&n) || !in.word(&k) || n < 0 || n > kMaxAttributeChars || k > kLastAttributeSubCode ||
+                    !in.skip(3))
+                    return bad();
                 PlotPrimitive a;
                 a.kind = PlotPrimitive::kAttribute;
                 if (!in.chars(n, &a.text)) return bad();

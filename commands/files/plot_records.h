@@ -4,8 +4,8 @@
 // hatch definitions they carry and the attribute texts of the items, with
 // the reference points of the headers and the unit word. Reading is bounded
 // by the data: a plot without an end record ends at the end of its words,
-// and dash numbers, fill indexes and counts are checked before they are
-// used.
+// and dash numbers, fill indexes, attribute slots and counts are checked
+// before they are used.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -49,7 +49,8 @@ int plot_byte_order(int32_t first_word);
 
 // Reads the words (as stored in the file) of a record plot. layer is the
 // caller's layer (0: fragment records choose it). Dash numbers outside
-// 1..255 (the dash table) and fill indexes outside 0..256 are bad records.
+// 1..255 (the dash table), fill indexes outside 0..256 and attribute texts
+// whose sub-code names a slot past 15 are bad records.
 PlotReading plot_records_read(const std::vector<int32_t> &words, bool swapped, int layer);
 
 // The first word of the word-coded plot form (command 1, 36 bytes).
