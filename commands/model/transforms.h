@@ -33,7 +33,9 @@ extern "C" {
 // minus the point. Codes 1 and 7 without an axis: an empty error line. With
 // the partition off or empty (codes other than 3): message (13,13) and
 // IF-error 3. A zero factor or a degenerate roll axis: "parameter out of
-// range". A region, the nib (10) and other codes: an "(E) " line and
-// IF-error 3. Returns 1 done, else 0.
+// range". With a region of model space (b= two corners, s= a centre and a
+// point or radius) only the partition items that lie wholly in it move.
+// The regions of the view (r=, c=), a region to be asked for, the nib (10)
+// and other codes: an "(E) " line and IF-error 3. Returns 1 done, else 0.
 int transform_items(int code);
 }

@@ -130,18 +130,21 @@ TEST_F(HousekeepingTest, ARegionIsStoredAsTypedAndClearedByTheNextTransform) {
         int kind, form;
         double first[3];
         double second0;
+        bool refused;  // regions of the view and those to be asked for
     };
     const Case cases[] = {
-        {"ENLARGE 2, b=(0,0,0), (5,5,5)", 2, 1, {0, 0, 0}, 5},
-        {"ENLARGE 2, points, s=(1,2,3), 7", 4, 2, {1, 2, 3}, 7},
-        {"ZROTATE 9, (0,0,0), r=j, 4", 1, 2, {4, 5, 6}, 4},   // j: the current point
-        {"SHIFT (1,1,1), c=j", 3, 0, {0, 0, 0}, 0},
-        {"FLIP y, b=j, j", 2, 0, {0, 0, 0}, 0},
+        {"ENLARGE 1, b=(0,0,0), (5,5,5)", 2, 1, {0, 0, 0}, 5, false},
+        {"ENLARGE 1, points, s=(1,2,3), 7", 4, 2, {1, 2, 3}, 7, false},
+        {"ZROTATE 9, (0,0,0), r=j, 4", 1, 2, {4, 5, 6}, 4, true},   // j: the current point
+        {"SHIFT (1,1,1), c=j", 3, 0, {0, 0, 0}, 0, true},
+        {"FLIP y, b=j, j", 2, 0, {0, 0, 0}, 0, true},
+        {"FLIP y, b=(0,0,0), 5", 2, 2, {0, 0, 0}, 5, true},
     };
     for (const Case &c : cases) {
         set_iferr(0);
-        EXPECT_TRUE(has(type({c.statement}), "region of items are not available")) << c.statement;
-        EXPECT_EQ(get_iferr(), 3) << c.statement;
+        const std::string out = type({c.statement});
+        EXPECT_EQ(has(out, "region of items are not available"), c.refused) << c.statement << ": " << out;
+        EXPECT_EQ(get_iferr() == 3, c.refused) << c.statement;
         const RegionParams &r = region_params();
         EXPECT_EQ(r.kind, c.kind) << c.statement;
         EXPECT_EQ(r.form, c.form) << c.statement;
@@ -153,6 +156,25 @@ TEST_F(HousekeepingTest, ARegionIsStoredAsTypedAndClearedByTheNextTransform) {
     EXPECT_EQ(region_params().kind, 0);
     const double end[3] = {4, 0, 0};
     expect_point(lines()[0].back(), end, "stretched after the region");
+}
+
+TEST_F(HousekeepingTest, OnlyThePartitionItemsWhollyInARegionMove) {
+    type({"MOVE (0,0,0)", "LINES;(1,0,0);;", "MOVE (5,0,0)", "LINES;(6,0,0);;", "MOVE (0,3,0)", "LINES;(1,3,0);;",
+          "LAST 2", "MOVE (0,0,0)"});
+    // The first line is no partition item; the second lies in neither box.
+    EXPECT_EQ(type({"SHIFT (0,0,1), b=(-1,-1,-1), (2,4,2)"}), "");
+    EXPECT_EQ(type({"ENLARGE 2, s=(5.5,0,0), 0.6"}), "");
+    const auto l = lines();
+    ASSERT_EQ(l.size(), 3u);
+    const double a[3] = {0, 0, 0}, b[3] = {10, 0, 0}, c[3] = {0, 3, 1}, d[3] = {12, 0, 0};
+    expect_point(l[0].front(), a, "outside the partition");
+    expect_point(l[1].front(), b, "in the sphere");
+    expect_point(l[1].back(), d, "in the sphere");
+    expect_point(l[2].front(), c, "in the box");
+    // A sphere through a point: (5,0,0) lies 1.5 from the centre, inside.
+    EXPECT_EQ(type({"SHIFT (0,0,1), s=(11,0,0), (12.5,0,0)"}), "");
+    EXPECT_NEAR(lines()[1].front()[2], 1, 1e-9);
+    EXPECT_NEAR(lines()[2].front()[2], 1, 1e-9);
 }
 
 TEST_F(HousekeepingTest, OriginMovesEveryItemAndDuplicateCopiesThePartition) {
