@@ -283,6 +283,17 @@ TEST_F(DamagedFiles, ModelFileWrittenBySave) {
     const int32_t mark = swap_word(kMarkLayout11);
     std::memcpy(other.data(), &mark, 4);
 
+    // The item records behind a header of each older layout (box, no
+    // point records): read by the older layouts' record reader, to which
+    // they are damaged records of every kind.
+    std::vector<Variant> older;
+    for (int layout : {9, 10}) {
+        const int32_t words[2] = {layout == 9 ? kMarkLayout9 : kMarkLayout10, 0};
+        std::vector<unsigned char> bytes(layout == 9 ? 36 : 60, 0);
+        std::memcpy(bytes.data(), &words[0], 4);
+        bytes.insert(bytes.end(), good.begin() + std::ptrdiff_t(kHeaderBytes + kPointRecordBytes), good.end());
+        older.push_back({"saved records under a layout-" + std::to_string(layout) + " header", bytes});
+    }
     const std::string file = lower_folder_ + "/damaged.mod";
     EXPECT_GT(run({"saved model", good}, file, get), 0u);
     EXPECT_EQ(get_iferr(), 0);
@@ -291,6 +302,8 @@ TEST_F(DamagedFiles, ModelFileWrittenBySave) {
     for_each_variant("saved model", good, false, 5, 2, [&](const Variant &v) { run(v, file, get); });
     for_each_variant("saved model in the other order", other, true, 23, 5,
                      [&](const Variant &v) { run(v, file, get); });
+    for (const Variant &o : older)
+        for_each_variant(o.what, o.bytes, false, 23, 5, [&](const Variant &v) { run(v, file, get); });
     report_faults();
 }
 
