@@ -307,4 +307,50 @@ TEST_F(DamagedFiles, ModelFileWrittenBySave) {
     report_faults();
 }
 
+TEST_F(DamagedFiles, GetSaysWhyADamagedModelDidNotComeInWhole) {
+    // A surface (record at 96, its normal the first 24 bytes of the block
+    // at 116) and a line behind it.
+    const int pen = 32769;
+    int square = vertex_array({{0, 0, 0}, {2, 0, 0}, {2, 3, 0}, {0, 3, 0}}, {pen, pen, pen, pen});
+    double normal[3] = {0, 0, 1}, origin[3] = {0, 0, 0}, direction[3] = {1, 0, 0};
+    int id = 0;
+    ASSERT_EQ(build_surface_item(1, 4, square, normal, 3, 2, nullptr, &id), 1);
+    ASSERT_EQ(build_line_item(1, pen, 0, origin, direction, &id), 1);
+    ASSERT_EQ(save(path("model.mod")), 1);
+    const std::vector<unsigned char> good = file_bytes(path("model.mod"));
+    ASSERT_EQ(std::abs(block_get_int(good.data(), 96)), int(kSurface));
+
+    std::vector<unsigned char> unknown_type = good, zero_normal = good;
+    block_set_int(unknown_type.data(), 96, 99);
+    std::fill(zero_normal.begin() + 116, zero_normal.begin() + 140, 0);
+    const std::string file = lower_folder_ + "/damaged.mod";
+    struct Case {
+        const char *what;
+        std::vector<unsigned char> bytes;
+        std::string line;
+        size_t items;
+    };
+    const Case cases[] = {
+        {"cut inside the surface", std::vector<unsigned char>(good.begin(), good.begin() + 150),
+         "(E) the model file ends inside a record: " + file, 0},
+        {"cut inside the header's point record", std::vector<unsigned char>(good.begin(), good.begin() + 80),
+         "(E) the model file ends inside a record: " + file, 0},
+        {"a record of no known type passed over", unknown_type, "(E) invalid item type", 1},
+        {"a surface whose normal is zero", zero_normal,
+         "(E) an item of the model file cannot be placed: a normal or direction is zero", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        watchdog_.start(c.what);
+        put_file(file, c.bytes);
+        MUSTK_resetStacks();
+        set_iferr(0);
+        OutputCapture out;
+        get(file);
+        EXPECT_EQ(out.lines(), std::vector<std::string>{c.line});
+        EXPECT_EQ(get_iferr(), 3);
+        EXPECT_EQ(chain().size(), c.items);
+    }
+}
+
 }  // namespace

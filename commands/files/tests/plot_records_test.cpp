@@ -77,6 +77,7 @@ TEST(PlotRecords, BadRecordsAndTheEndOfTheWords) {
         {{-2, 256, 0, 0, 0, 0}, "dash number one past the table"},
         {{-9, -256 * 3 - 1, 0, 0}, "older polygon with a negative fill index"},
         {{-13, 300, 1, 0, 0, 0}, "attribute text above 255 characters"},
+        {{-13, 4, 11, 0, 0, 0, 0}, "attribute sub-code past the last text slot"},
         {{-12, 3, 999, 0, 0}, "fill index outside the table"},
         {{-12, 0x7fffffff, 0, 0, 0}, "point count beyond the words left"},
         {{-1, 5000, 0, 0, 0, 0}, "text count beyond the text buffer"},
