@@ -7,6 +7,7 @@
 
 #include "cmdlang/working_plane.h"
 #include "commands/files/plot_records.h"
+#include "commands/files/plot_word_reader.h"
 #include "kernel/pen_word.h"
 
 namespace {
@@ -16,40 +17,6 @@ constexpr int kMaxTextChars = 1024;
 constexpr double kFullTurn = 6.283185;
 constexpr double kRadiansPerDegree = 0.01745329;
 
-class CodedReader {
-public:
-    explicit CodedReader(const std::vector<int32_t> &words) : words_(words) {}
-    bool word(int32_t *w) {
-        if (position_ >= words_.size()) return false;
-        *w = words_[position_++];
-        return true;
-    }
-    bool real(double *d) {
-        int32_t w;
-        if (!word(&w)) return false;
-        float f;
-        std::memcpy(&f, &w, 4);
-        *d = f;
-        return true;
-    }
-    bool reals(double *out, int n) {
-        for (int k = 0; k < n; ++k)
-            if (!real(out + k)) return false;
-        return true;
-    }
-    bool chars(int n, std::string *out) {
-        const size_t count = size_t(n + 3) / 4;
-        if (remaining() < count) return false;
-        out->assign(reinterpret_cast<const char *>(&words_[position_]), size_t(n));
-        position_ += count;
-        return true;
-    }
-    size_t remaining() const { return words_.size() - position_; }
-
-private:
-    const std::vector<int32_t> &words_;
-    size_t position_ = 0;
-};
 
 int pen_word_of(int colour, int dash, int thickness = 0) {
     int word = 0;
@@ -78,7 +45,7 @@ PlotReading plot_coded_read(const std::vector<int32_t> &words, int layer) {
         return out;
     };
     if (words.empty() || words[0] != kCodedPlotFirstWord) return bad();
-    CodedReader in(words);
+    PlotWordReader in(words, false);
     int colour = 1, dash = 0, thickness = 0;
     double x = 0, y = 0, height = 0, ratio = 1.5, angle = 0;
     bool joined = false;

@@ -44,24 +44,6 @@
 
 namespace {
 
-// The words of the file; the file-layer status of the open.
-int read_words(const std::string &name, std::vector<int32_t> *words) {
-    int unit = 0, status = 0;
-    const int zero = 0;
-    mfopen(unit_name(name).c_str(), &zero, &zero, &unit, &status);
-    if (status) return status;
-    int32_t block[256];
-    for (;;) {
-        int count = 256;
-        const int n = mfread(&unit, block, &count);
-        if (n <= 0) break;
-        words->insert(words->end(), block, block + n);
-    }
-    int close_status = 0;
-    mfclo(&unit, &close_status);
-    return 0;
-}
-
 struct Placement {
     PlacementDecoded d;
     double offset[3] = {};
@@ -247,7 +229,7 @@ void plot_etch_run(int mode) {
         if (file_params().pen_group[k] > 0) at.pen_parts[k] = file_params().pen_group[k] - 1;
     const std::string name = at.d.name;
     std::vector<int32_t> words;
-    const int status = read_words(name, &words);
+    const int status = plot_file_words(unit_name(name), &words);
     if (status) {
         if (status == -1) {
             set_iferr(1);

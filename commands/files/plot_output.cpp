@@ -35,24 +35,6 @@
 
 namespace {
 
-// The words of a plot file; the file-layer status of the open.
-int read_words(const std::string &name, std::vector<int32_t> *words) {
-    int unit = 0, status = 0;
-    const int zero = 0;
-    mfopen(name.c_str(), &zero, &zero, &unit, &status);
-    if (status || !unit) return status ? status : 6;
-    int32_t block[256];
-    for (;;) {
-        int count = 256;
-        const int n = mfread(&unit, block, &count);
-        if (n <= 0) break;
-        words->insert(words->end(), block, block + n);
-    }
-    int close_status = 0;
-    mfclo(&unit, &close_status);
-    return 0;
-}
-
 // The pen word with its colour replaced by the override (0: as it is).
 int with_colour(int pen_word, int colour) {
     if (!colour || pen_word <= 0) return pen_word;
@@ -186,7 +168,7 @@ void plot_file_load(const char *name, int name_length, int colour) {
     set_polyline_buffering(&buffering_on);
     mark_output_started();
     std::vector<int32_t> words;
-    const int status = read_words(file, &words);
+    const int status = plot_file_words(file, &words);
     if (status) {
         report_error_code(file.c_str(), int(file.size()), status, 0);
     } else {

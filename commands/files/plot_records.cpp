@@ -1,6 +1,7 @@
 // The record loop of a plot file read into primitives, with the definitions
 // and attribute texts in the order the records give them.
 #include "commands/files/plot_records.h"
+#include "commands/files/plot_word_reader.h"
 
 #include <cmath>
 #include <cstring>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kBlockWords = 256;
 constexpr int kTableEntries = 256;  // the hatch-definition table holds entries 1..256
 constexpr int kMaxTextChars = 1024;
 constexpr int kMaxAttributeChars = 255;
@@ -19,57 +19,6 @@ constexpr int kMaxAttributeChars = 255;
 // slots 1..15.
 constexpr int kLastAttributeSubCode = 15 - 5;
 
-class WordReader {
-public:
-    WordReader(const std::vector<int32_t> &words, bool swapped) : words_(words), swapped_(swapped) {}
-    bool at_end() const { return position_ >= words_.size(); }
-    bool word(int32_t *w) {
-        if (at_end()) return false;
-        *w = swapped_ ? swap_word(words_[position_]) : words_[position_];
-        ++position_;
-        return true;
-    }
-    bool real(double *d) {
-        int32_t w;
-        if (!word(&w)) return false;
-        float f;
-        std::memcpy(&f, &w, 4);
-        *d = f;
-        return true;
-    }
-    bool reals(double *out, int n) {
-        for (int k = 0; k < n; ++k)
-            if (!real(out + k)) return false;
-        return true;
-    }
-    bool skip(size_t n) {
-        if (words_.size() - position_ < n) {
-            position_ = words_.size();
-            return false;
-        }
-        position_ += n;
-        return true;
-    }
-    // Characters packed four a word, taken as stored.
-    bool chars(int n, std::string *out) {
-        const size_t words = size_t(n + 3) / 4;
-        if (words_.size() - position_ < words) return false;
-        out->assign(reinterpret_cast<const char *>(&words_[position_]), size_t(n));
-        position_ += words;
-        return true;
-    }
-    // After an end record: the rest of the block is dropped.
-    void next_block() { position_ = (position_ + kBlockWords - 1) / kBlockWords * kBlockWords; }
-    bool inside_block() const { return position_ % kBlockWords != 0; }
-    size_t position() const { return position_; }
-    size_t remaining() const { return words_.size() - position_; }
-    void back() { --position_; }
-
-private:
-    const std::vector<int32_t> &words_;
-    bool swapped_;
-    size_t position_ = 0;
-};
 
 int pen_of(int32_t value, bool full) {
     if (full) return value;
@@ -105,7 +54,7 @@ int plot_byte_order(int32_t first_word) {
 
 PlotReading plot_records_read(const std::vector<int32_t> &words, bool swapped, int layer) {
     PlotReading out;
-    WordReader in(words, swapped);
+    PlotWordReader in(words, swapped);
     const int largest = largest_pen_word();
     bool full_pens = false, units_seen = false, joined = false;
     double x = 0, y = 0;

@@ -62,6 +62,11 @@ constexpr int32_t kCodedPlotFirstWord = 1060;
 // the words ends the reading with status 0.
 PlotReading plot_coded_read(const std::vector<int32_t> &words, int layer);
 
+// Reads the file of the name (the host's name of the file, as the file
+// layer opens it) whole into words, as stored. 0 done, else the file
+// layer's status of the open (6 when it gave no unit).
+int plot_file_words(const std::string &host_name, std::vector<int32_t> *words);
+
 // The unit word of a units record (first letter in the high byte, the
 // second next) as a two-letter unit code; empty when it holds no letters.
 std::string plot_unit_code(int32_t word);
