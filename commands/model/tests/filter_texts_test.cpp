@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/tests/grammar_fixture.h"
+#include "model_commands_fixture.h"
 #include "cmdlang/variable_exports.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/modelcmds_attach.h"
@@ -17,20 +17,8 @@
 #include "model/item_layout.h"
 #include "model/model_stack.h"
 
-class FilterTextsTest : public GrammarTest {
+class FilterTextsTest : public ModelCommandsTest {
 protected:
-    void SetUp() override {
-        GrammarTest::SetUp();
-        MUSTK_resetStacks();
-        creation_attach();
-        modelcmds_attach();
-    }
-    void TearDown() override {
-        MUSTK_resetStacks();
-        int all = -1;
-        mafree(&all);
-        GrammarTest::TearDown();
-    }
     static void set_text(int id, int slot, const char *text) {
         ASSERT_EQ(item_set_attribute(item_find_by_id(id), slot, 1, int(std::strlen(text)), text, 1), 1);
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/tests/grammar_fixture.h"
+#include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/fragment_list.h"
 #include "commands/model/modelcmds_attach.h"
@@ -20,23 +20,17 @@ std::vector<int> erased;
 
 }  // namespace
 
-class FragmentListAndBufferTest : public GrammarTest {
+class FragmentListAndBufferTest : public ModelCommandsTest {
 protected:
     void SetUp() override {
-        GrammarTest::SetUp();
-        MUSTK_resetStacks();
-        creation_attach();
-        modelcmds_attach();
+        ModelCommandsTest::SetUp();
         saved_ = api_display_hooks();
         highlight = false;
         erased.clear();
     }
     void TearDown() override {
         api_display_hooks() = saved_;
-        MUSTK_resetStacks();
-        int all = -1;
-        mafree(&all);
-        GrammarTest::TearDown();
+        ModelCommandsTest::TearDown();
     }
     ApiDisplayHooks saved_;
 };

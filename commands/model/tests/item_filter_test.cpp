@@ -2,7 +2,7 @@
 // the partition statements run through the grammar on a small model.
 #include <string>
 
-#include "cmdlang/tests/grammar_fixture.h"
+#include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/item_filter.h"
 #include "commands/model/modelcmds_attach.h"
@@ -12,20 +12,11 @@
 #include "model/model_stack.h"
 #include "model/traversal.h"
 
-class ItemFilterTest : public GrammarTest {
+class ItemFilterTest : public ModelCommandsTest {
 protected:
     void SetUp() override {
-        GrammarTest::SetUp();
-        MUSTK_resetStacks();
-        creation_attach();
-        modelcmds_attach();
+        ModelCommandsTest::SetUp();
         smt_sel_partition_clean();
-    }
-    void TearDown() override {
-        MUSTK_resetStacks();
-        int all = -1;
-        mafree(&all);
-        GrammarTest::TearDown();
     }
     static int chain_groups() {
         std::vector<ItemRecord *> items;

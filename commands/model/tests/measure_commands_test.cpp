@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/tests/grammar_fixture.h"
+#include "model_commands_fixture.h"
 #include "cmdlang/variable_exports.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/modelcmds_attach.h"
@@ -88,13 +88,10 @@ double number(const char *name, int index = 0) {
 
 }  // namespace
 
-class MeasureCommandsTest : public GrammarTest {
+class MeasureCommandsTest : public ModelCommandsTest {
 protected:
     void SetUp() override {
-        GrammarTest::SetUp();
-        MUSTK_resetStacks();
-        creation_attach();
-        modelcmds_attach();
+        ModelCommandsTest::SetUp();
         advanced_operation_hooks() = AdvancedOperationHooks();
         point_test_hooks() = PointTestHooks();
         seen = Seen();
@@ -105,10 +102,7 @@ protected:
         advanced_operation_hooks() = AdvancedOperationHooks();
         model_service_hooks().unit_words = nullptr;
         point_test_hooks() = PointTestHooks();
-        MUSTK_resetStacks();
-        int all = -1;
-        mafree(&all);
-        GrammarTest::TearDown();
+        ModelCommandsTest::TearDown();
     }
 };
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "cmdlang/tests/grammar_fixture.h"
+#include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/cursor_point.h"
 #include "commands/model/loci_recording.h"
@@ -26,13 +26,10 @@
 
 namespace {
 
-class SelectionTest : public GrammarTest {
+class SelectionTest : public ModelCommandsTest {
 protected:
     void SetUp() override {
-        GrammarTest::SetUp();
-        MUSTK_resetStacks();
-        creation_attach();
-        modelcmds_attach();
+        ModelCommandsTest::SetUp();
         point_pick_hooks() = PointPickHooks();
         set_selection_tolerance(-0.025, 0);
     }
@@ -41,10 +38,7 @@ protected:
         point_pick_hooks() = PointPickHooks();
         set_selection_tolerance(-0.025, 0);
         redraw_state_reset();
-        MUSTK_resetStacks();
-        int all = -1;
-        mafree(&all);
-        GrammarTest::TearDown();
+        ModelCommandsTest::TearDown();
     }
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/tests/grammar_fixture.h"
+#include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "kernel/arrays.h"
@@ -14,20 +14,8 @@
 #include "model/model_stack.h"
 #include "model/traversal.h"
 
-class TransformsTest : public GrammarTest {
+class TransformsTest : public ModelCommandsTest {
 protected:
-    void SetUp() override {
-        GrammarTest::SetUp();
-        MUSTK_resetStacks();
-        creation_attach();
-        modelcmds_attach();
-    }
-    void TearDown() override {
-        MUSTK_resetStacks();
-        int all = -1;
-        mafree(&all);
-        GrammarTest::TearDown();
-    }
     // The vertices of the first item of the chain.
     static std::vector<std::vector<double>> vertices() {
         std::vector<ItemRecord *> items;
