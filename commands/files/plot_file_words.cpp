@@ -1,6 +1,7 @@
 // A plot file read whole into its words, as stored.
 #include "commands/files/plot_records.h"
 
+#include "kernel/file_units.h"
 #include "kernel/word_files.h"
 
 int plot_file_words(const std::string &host_name, std::vector<int32_t> *words) {
