@@ -28,6 +28,7 @@
 #include "model/model_file_format.h"
 #include "model/model_stack.h"
 #include "model/tests/model_file_fixture.h"
+#include "plot_words.h"
 
 namespace {
 
@@ -123,12 +124,6 @@ std::vector<unsigned char> swapped_words(std::vector<unsigned char> bytes) {
         std::swap(bytes[at + 1], bytes[at + 2]);
     }
     return bytes;
-}
-
-int32_t real_word(float f) {
-    int32_t w;
-    std::memcpy(&w, &f, 4);
-    return w;
 }
 
 int32_t text_word(const char four[4]) {

@@ -18,14 +18,9 @@
 #include "model/item_list_file.h"
 #include "model/model_memory.h"
 #include "model/tests/model_file_fixture.h"
+#include "plot_words.h"
 
 namespace {
-
-int32_t real_word(float f) {
-    int32_t w;
-    std::memcpy(&w, &f, 4);
-    return w;
-}
 
 std::string lower(std::string s) {
     for (char &c : s) c = char(std::tolower(static_cast<unsigned char>(c)));

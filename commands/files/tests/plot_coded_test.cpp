@@ -10,14 +10,9 @@
 
 #include "commands/files/plot_records.h"
 #include "kernel/pen_word.h"
+#include "plot_words.h"
 
 namespace {
-
-int32_t real_word(float f) {
-    int32_t w;
-    std::memcpy(&w, &f, 4);
-    return w;
-}
 
 int32_t command(int number, int bytes) { return number * 1024 + bytes; }
 

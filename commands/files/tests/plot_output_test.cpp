@@ -23,20 +23,9 @@
 #include "kernel/messages.h"
 #include "kernel/pen_word.h"
 #include "model/model_file_format.h"
+#include "plot_words.h"
 
 namespace {
-
-int32_t real_word(float f) {
-    int32_t w;
-    std::memcpy(&w, &f, 4);
-    return w;
-}
-
-int pen_word(int colour) {
-    int zero = 0, word = 0;
-    forpen(&word, &colour, &zero, &zero);
-    return word;
-}
 
 // A plot of 100 x 50 units: a square of side 40 from (10, 5) in the pen,
 // then a circle of radius 10 about (70, 25).

@@ -13,20 +13,9 @@
 #include "commands/files/plot_records.h"
 #include "kernel/pen_word.h"
 #include "model/model_file_format.h"
+#include "plot_words.h"
 
 namespace {
-
-int32_t real_word(float f) {
-    int32_t w;
-    std::memcpy(&w, &f, 4);
-    return w;
-}
-
-int pen_word(int colour) {
-    int zero = 0, word = 0;
-    forpen(&word, &colour, &zero, &zero);
-    return word;
-}
 
 std::vector<int32_t> square(int32_t header, int32_t pen) {
     std::vector<int32_t> w = {header, real_word(100), real_word(50), real_word(0), real_word(0),
