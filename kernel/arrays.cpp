@@ -20,8 +20,14 @@ struct ArrayNode {
     bool in_use = false;
 };
 
-// Node k holds the array of handle k + 1.
-std::vector<ArrayNode> g_nodes;
+// Node k holds the array of handle k + 1. The table frees the buffers it
+// still holds (freed nodes keep theirs for reuse) when the program ends.
+struct NodeTable : std::vector<ArrayNode> {
+    ~NodeTable() {
+        for (ArrayNode &n : *this) std::free(n.data);
+    }
+};
+NodeTable g_nodes;
 
 ArrayNode *node_of(const int *handle) {
     if (!handle || *handle < 1 || size_t(*handle) > g_nodes.size()) return nullptr;
