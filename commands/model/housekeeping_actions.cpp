@@ -1,19 +1,27 @@
 // The housekeeping statements' values and workers: ROLL, STRETCH, ORIGIN,
 // DUPLICATE and NIB through the transform worker, BACKGROUND, SPLIT, JOIN
-// and EXPAND over the partition, and MASK.
+// and EXPAND over the partition, MASK, and ORDER through the measurement
+// worker; NODE through the measurement worker's node routine; EXAMINE
+// through the model-file operations.
 #include "commands/model/housekeeping_actions.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/message_lines.h"
 #include "cmdlang/option_words.h"
 #include "commands/model/background_mask.h"
+#include "commands/model/item_nodes.h"
+#include "commands/model/item_order.h"
+#include "commands/model/measure_params.h"
+#include "commands/model/model_file_ops.h"
 #include "commands/model/model_tokens.h"
 #include "commands/model/transforms.h"
+#include "kernel/file_names.h"
 #include "kernel/messages.h"
 #include "model/api_submodels.h"
 #include "model/item_record.h"
@@ -30,6 +38,8 @@ struct HousekeepingState {
     int nib_refused = 0;     // NIB: the value was out of range
     int background_code = 0;
     int split_erase = 0;
+    int examining = 0;       // EXAMINE: the operation was chosen
+    int after_pn = 0;        // NODE: the element before was pn (1 ran, -1 failed)
 };
 
 ExpandParams &expand_block() {
@@ -106,6 +116,7 @@ const ExpandParams &expand_params() { return expand_block(); }
 void hk_begin(int command) {
     hs() = HousekeepingState();
     hs().command = command;
+    if (command == CMD_NODE) item_node_request() = NodeRequest();
     if (command == CMD_EXPAND) expand_block() = ExpandParams();
 }
 
@@ -162,6 +173,103 @@ void hk_nib(double value) {
 
 void hk_background(int code) { hs().background_code = code; }
 
+// NODE's option words; pn is a word beginning with pn, t? is t followed by
+// a number, t. is t followed by a point variable.
+enum { kMwPn = 4520, kMwT = 4521, kMwTNumber = 4522, kMwTPoint = 4523 };
+
+void hk_node_words(void) {
+    primer_add(kMwPn, "pn*", 2);
+    primer_add(kMwT, "t", 1);
+    primer_add(kMwTNumber, "t?", 1);
+    primer_add(kMwTPoint, "t.", 1);
+}
+
+namespace {
+
+// Runs one node mode.
+void run_node(int mode) {
+    NodeRequest &r = item_node_request();
+    r.mode = mode;
+    const int ran = model_measure(1);
+    hs().after_pn = mode != 2 ? 0 : ran ? 1 : -1;
+}
+
+// A P<n> register name gives n; any other name 0.
+int register_number(const char *name) {
+    if ((name[0] != 'P' && name[0] != 'p') || !name[1]) return 0;
+    int n = 0;
+    for (const char *p = name + 1; *p; ++p) {
+        if (*p < '0' || *p > '9' || n > 100000) return 0;
+        n = n * 10 + (*p - '0');
+    }
+    return n;
+}
+
+// The t word used is registered again for a later element.
+void reregister_t_word(int word) {
+    if (word == kMwT) primer_add(kMwT, "t", 1);
+    else if (word == kMwTNumber) primer_add(kMwTNumber, "t?", 1);
+    else primer_add(kMwTPoint, "t.", 1);
+}
+
+}  // namespace
+
+void hk_node_show(void) { run_node(1); }
+
+void hk_node_nearest(void) {
+    primer_add(kMwPn, "pn*", 2);  // for a later element
+    run_node(2);
+}
+
+void hk_node_number_variable(const char *name) {
+    if (hs().after_pn < 0) return;  // pn failed and said why
+    if (hs().after_pn == 0) {
+        hk_node_goto(0);
+        return;
+    }
+    // The nearest node again, now with its number stored.
+    item_node_request().number_target = name;
+    run_node(3);
+}
+
+int hk_node_name(const char *name) {
+    // A register is written P(n) here; P<digits> is refused.
+    if (register_number(name) > 0) return 0;
+    hk_node_goto(0);
+    return 1;
+}
+
+void hk_node_goto(int node) {
+    item_node_request().node = node;
+    run_node(4);
+}
+
+void hk_node_goto_number(double node) { hk_node_goto(static_cast<int>(node)); }
+
+void hk_node_store_register(double number, int word) {
+    reregister_t_word(word);
+    item_node_request().point_target = "P" + std::to_string(static_cast<int>(number));
+    run_node(5);
+}
+
+void hk_node_store_point(const char *name, int word) {
+    reregister_t_word(word);
+    item_node_request().point_target = name;
+    run_node(5);
+}
+
+void hk_examine(const char *name) {
+    if (!hs().examining) {
+        set_model_operation(7);
+        hs().examining = 1;
+    }
+    std::string file = name;
+    if (!file.empty()) file = velko::name_with_default_extension(file, ".mod") + ",";
+    model_file_operation(file.c_str(), static_cast<int>(file.size()));
+}
+
+void hk_order(int sub_code) { item_order_code() = sub_code; }
+
 void hk_split_erase(void) {
     hs().split_erase = 1;
     primer_add(kMwErase, "erase", 1);
@@ -189,6 +297,7 @@ void mdl_run_housekeeping(void) {
         case CMD_JOIN: run_join(); break;
         case CMD_MASK: mask_update_active(); break;
         case CMD_EXPAND: run_expand(); break;
+        case CMD_ORDER: model_measure(6); break;
         default: break;
     }
 }

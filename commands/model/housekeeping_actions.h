@@ -38,5 +38,28 @@ struct ExpandParams {
     int restore = 0;
 };
 const ExpandParams &expand_params();
+// ORDER: the order sub-code (0 alone, 1 partition, 2 background, 3 on,
+// 4 off), run through the measurement worker's code 6.
+void hk_order(int sub_code);
+// EXAMINE: one file name as read (empty: none was given); it is completed
+// with ".mod" when it has no extension and examined at once.
+void hk_examine(const char *name);
+// NODE: registers its option words pn and t.
+void hk_node_words(void);
+// NODE's elements, each running the node routine at once: ? (show), pn
+// (nearest node), a number variable (right after pn: the node's number is
+// stored into it; elsewhere a name, which goes to the reference point), a
+// point variable (P<n> written with digits is refused: 0 returned), a node
+// number (P(n), P[n]; 0 for P0, other names and array elements), and the
+// current point stored into P<n> (t n) or a point variable (t name).
+void hk_node_show(void);
+void hk_node_nearest(void);
+void hk_node_number_variable(const char *name);
+int hk_node_name(const char *name);
+void hk_node_goto(int node);
+void hk_node_goto_number(double node);
+// word: the option token of t used (registered again for a later element).
+void hk_node_store_register(double number, int word);
+void hk_node_store_point(const char *name, int word);
 // The statement end: the worker of the statement runs.
 void mdl_run_housekeeping(void);

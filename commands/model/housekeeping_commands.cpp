@@ -1,6 +1,6 @@
 // The model command group of workspace housekeeping and the further
 // transforms: ROLL, STRETCH, ORIGIN, DUPLICATE, NIB, BACKGROUND, SPLIT,
-// JOIN, MASK and EXPAND, parsed by housekeeping_grammar.y over the shared token
+// JOIN, MASK, EXPAND, ORDER, EXAMINE and NODE, parsed by housekeeping_grammar.y over the shared token
 // reader.
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/option_words.h"
@@ -23,6 +23,7 @@ bool owns(int command) {
     switch (command) {
         case CMD_ROLL: case CMD_STRETCH: case CMD_ORIGIN: case CMD_DUPLICATE: case CMD_NIB:
         case CMD_BACKGROUND: case CMD_SPLIT: case CMD_JOIN: case CMD_MASK: case CMD_EXPAND:
+        case CMD_ORDER: case CMD_EXAMINE: case CMD_NODE:
             return true;
         default:
             return false;
@@ -47,6 +48,13 @@ void register_words(int command) {
             break;
         case CMD_SPLIT: primer_add(kMwErase, "erase", 1); break;
         case CMD_EXPAND: primer_add(kMwRestore, "restore", 1); break;
+        case CMD_NODE: hk_node_words(); break;
+        case CMD_ORDER:
+            primer_add(kMwPartition, "partition", 1);
+            primer_add(kMwBackground, "background", 1);
+            primer_add(kMwOn, "on", 2);
+            primer_add(kMwOff, "off", 3);
+            break;
         case CMD_MASK:
             primer_add(kMwOn, "on", 2);
             primer_add(kMwOff, "off", 3);

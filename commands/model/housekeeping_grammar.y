@@ -1,6 +1,6 @@
 /* The grammar of the workspace housekeeping statements and the further
  * transforms: ROLL, STRETCH, ORIGIN, DUPLICATE, NIB, BACKGROUND, SPLIT,
- * JOIN, MASK and EXPAND. A statement reaches it with its command word queued
+ * JOIN, MASK, EXPAND, ORDER, EXAMINE and NODE. A statement reaches it with its command word queued
  * first; points and numbers arrive as single tokens read by the main
  * grammar's expression rules (model_tokens.h). The statement end runs the
  * worker.
@@ -31,21 +31,26 @@ void hk_yyerror(const char *message);
 
 %token CMD_BACKGROUND 1019
 %token CMD_DUPLICATE 1099
+%token CMD_EXAMINE 1121
 %token CMD_EXPAND 1124
 %token CMD_JOIN 1193
 %token CMD_MASK 1219
 %token CMD_NIB 1237
+%token CMD_NODE 1238
+%token CMD_ORDER 1248
 %token CMD_ORIGIN 1249
 %token CMD_ROLL 1319
 %token CMD_SPLIT 1367
 %token CMD_STRETCH 1373
 
 %token TK_STRVAR 265 TK_S_PREFIX 274 TK_DIR_S 396
+%token TK_WORD 264 TK_PNTVAR 268 TK_PNTARRAY 269 TK_P_WORD 270 TK_RW_P0 284
 
-%token MW_X 4010 MW_ON 4017 MW_OFF 4018 MW_REVERSE 4019 MW_PARTITION 4021 MW_ERASE 4025 MW_RESTORE 4026
+%token MW_X 4010 MW_ON 4017 MW_OFF 4018 MW_REVERSE 4019 MW_PARTITION 4021 MW_BACKGROUND 4022 MW_ERASE 4025 MW_RESTORE 4026
 %token MW_STRETCH_X 4504 MW_STRETCH_Y 4505 MW_STRETCH_Z 4506
 %token MW_POINTS 4507 MW_REGION_R 4508 MW_REGION_B 4509 MW_REGION_C 4510 MW_REGION_S 4511
 %token MW_H 4512 MW_J 4513
+%token MW_PN 4520 MW_T 4521 MW_T_NUMBER 4522 MW_T_POINT 4523
 
 %token MT_NUMBER 4101 MT_TARGET 4102 MT_NAME 4103 MT_TEXT 4104
 %token MT_SEMICOLON 4105 MT_LINE_END 4106 MT_END_OF_INPUT 4107 MT_POINT 4108 MT_TEXT_TARGET 4109
@@ -68,6 +73,10 @@ statement
     | join_word end                         { mdl_run_housekeeping(); }
     | mask_word mask_body end               { mdl_run_housekeeping(); }
     | expand_word expand_body end           { mdl_run_housekeeping(); }
+    | order_word order_body end             { mdl_run_housekeeping(); }
+    | examine_word examine_body end         { mdl_run_housekeeping(); }
+    | node_word '?' end                     { hk_node_show(); mdl_run_housekeeping(); }
+    | node_word node_elements end           { mdl_run_housekeeping(); }
     ;
 
 expand_body
@@ -145,6 +154,47 @@ background_body
     | MW_ON                         { hk_background(4); }
     ;
 
+/* Each element of NODE runs the node routine as soon as it is read. */
+node_elements
+    : node_element
+    | node_elements ',' node_element
+    ;
+
+node_element
+    : MW_PN                         { hk_node_nearest(); }
+    | MT_TARGET                     { hk_node_number_variable($1.text); }
+    | TK_PNTVAR                     { if (!hk_node_name($1.text)) { hk_yyerror("Syntax error"); YYABORT; } }
+    | TK_WORD                       { if (!hk_node_name($1.text)) { hk_yyerror("Syntax error"); YYABORT; } }
+    | TK_RW_P0                      { hk_node_goto(0); }
+    | TK_P_WORD '(' value ')'       { hk_node_goto_number($3.number); }
+    | TK_P_WORD '[' value ']'       { hk_node_goto_number($3.number); }
+    | TK_PNTARRAY '(' value ')'     { hk_node_goto(0); }
+    | TK_PNTARRAY '[' value ']'     { hk_node_goto(0); }
+    | MW_T value                    { hk_node_store_register($2.number, M_MW_T); }
+    | MW_T_NUMBER value             { hk_node_store_register($2.number, M_MW_T_NUMBER); }
+    | MW_T TK_PNTVAR                { hk_node_store_point($2.text, M_MW_T); }
+    | MW_T_POINT TK_PNTVAR          { hk_node_store_point($2.text, M_MW_T_POINT); }
+    ;
+
+/* Each file is examined as soon as its name has been read. */
+examine_body
+    : %empty                        { hk_examine(""); }
+    | examine_files
+    ;
+
+examine_files
+    : MT_TEXT                       { hk_examine($1.text); }
+    | examine_files ',' MT_TEXT     { hk_examine($3.text); }
+    ;
+
+order_body
+    : %empty                        { hk_order(0); }
+    | MW_PARTITION                  { hk_order(1); }
+    | MW_BACKGROUND                 { hk_order(2); }
+    | MW_ON                         { hk_order(3); }
+    | MW_OFF                        { hk_order(4); }
+    ;
+
 split_body
     : %empty
     | erases
@@ -183,6 +233,9 @@ split_word      : CMD_SPLIT         { mdl_command(1367); } ;
 join_word       : CMD_JOIN          { mdl_command(1193); } ;
 mask_word       : CMD_MASK          { mdl_command(1219); } ;
 expand_word     : CMD_EXPAND        { mdl_command(1124); } ;
+examine_word    : CMD_EXAMINE       { mdl_command(1121); } ;
+node_word       : CMD_NODE          { mdl_command(1238); } ;
+order_word      : CMD_ORDER         { mdl_command(1248); } ;
 
 value : MT_NUMBER ;
 

@@ -43,8 +43,9 @@ extern "C" {
 // properties of the current partition (or of the point range of the block).
 // A measurement of items with the partition off or empty prints message
 // (4, 42) and sets the IF-error flag to 3; the measurement steps report and
-// store their own results and failures. Codes 1 (item nodes) and 6 (item
-// order) belong to the housekeeping commands and are refused here with an
-// "(E) " line. Returns 1 when the step ran, 0 when it was refused.
+// store their own results and failures. Code 1 runs the node routine
+// (item_nodes.h) and code 6 the order worker (item_order.h), each with the
+// request its statement set before. Returns 1 when the step ran, 0 when it
+// was refused.
 int model_measure(int code);
 }

@@ -3,6 +3,9 @@
 // database (model/measure.h) with its sources, unit and result targets.
 #include "commands/model/measure_params.h"
 
+#include "commands/model/item_nodes.h"
+#include "commands/model/item_order.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -123,6 +126,8 @@ extern "C" int model_measure(int code) {
         case 4: return volume();
         case 5: return zone();
         case 7: return mass();
+        case 6: return item_order(item_order_code());
+        case 1: return item_node(item_node_request());
         default:
             cmd_report_line("This measurement is not available", kSeverityError, 0, 0, 1, 0);
             return 0;

@@ -287,6 +287,15 @@ int next_token(SemanticValue *value) {
     if (const int own = selection_token(token)) return own;
     // MEET, LOCALMEET, CLUMP, CONFLICT: signs, result variables, registers.
     if (const int own = meet_token_class(s.command, token)) return own;
+    // NODE: a number variable that starts an element is a name (pn's
+    // result variable, or a name for the reference point), not a value.
+    if (s.command == CMD_NODE && token == TK_NUMVAR && (last_token == ',' || last_token == CMD_NODE)) return kMtTarget;
+    // EXAMINE: each operand is a file name read up to a comma.
+    if (s.command == CMD_EXAMINE && (last_token == CMD_EXAMINE || last_token == ',') && token != ';' &&
+        token != '\n' && token != 0) {
+        s.held.emplace_front(token, raw);
+        return read_file_name(value);
+    }
     switch (token) {
         case 0: s.end_of_input = true; return kMtEndOfInput;
         case ';': return kMtSemicolon;
