@@ -28,3 +28,19 @@ MOVE (0, 0, 0)
 FACES;(10,0,0),(10,10,0),(0,10,0),(0,0,0),no;
 SOLID;(10,0,0),(10,10,0),(0,10,0),(0,0,0),u5;
 TELL 'The solid was extruded to', C
+# Model commands: count items by type, pick the face at a typed point and
+# lift it by 1, then find where a line across the ground meets the last
+# three items: the line and the base of the solid, no longer the face.
+NUMERICS COUNTED, MET
+POINTS HIT
+STRINGS IDS
+COUNT COUNTED
+TELL 'Items in the model:', COUNTED
+COUNT COUNTED, i=f
+TELL 'Faces:', COUNTED
+SELECT (5, 5, 0), f
+WHAT
+SHIFT U1
+LAST 3
+MEET l=(5, -5, 0), (5, 15, 0), MET, HIT, IDS
+TELL 'A line across the ground meets', MET, 'times, first at', HIT, 'items', IDS
