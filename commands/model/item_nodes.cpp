@@ -87,7 +87,7 @@ int nearest(const ItemRecord *item, const std::string &target) {
         int status = 0;
         modnva(target.c_str(), &length, &number, &status);
         if (status != 0) {
-            cmd_set_iferr_failed();
+            cmd_report_line("The node number cannot be stored in its variable", kSeverityError, 0, 0, 1, 0);
             return 0;
         }
     }
@@ -112,7 +112,7 @@ int store_current(const std::string &target) {
     int status = 1;
     if (!target.empty()) modpva(target.c_str(), &length, current, &status);
     if (status != 0) {
-        cmd_set_iferr_failed();
+        cmd_report_line("The current point cannot be stored in its variable", kSeverityError, 0, 0, 1, 0);
         return 0;
     }
     return 1;

@@ -22,6 +22,7 @@ NodeRequest &item_node_request();
 //   reference point, its first defining point); a number the item has no
 //   node for prints message (1,59) with the number and sets IF-error 3;
 // 5 stores the current point into the point variable (needs no item).
+// A variable that cannot take the value gives an error line and IF-error 3.
 // Modes 1..4 with the partition off or empty print message (13,13) and set
 // IF-error 3. Returns 1 when the mode ran, 0 when refused.
 int item_node(const NodeRequest &request);

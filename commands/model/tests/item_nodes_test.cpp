@@ -50,6 +50,7 @@ TEST_F(ItemNodesTest, EachElementFormMovesOrStoresAsItSays) {
         {"NODE P3", {3.9, 0.2, 0}, "Syntax error"},  // a register is written P(3)
         {"NODE ?, P(1)", {3.9, 0.2, 0}, "Syntax error"},
         {"NODE t", {3.9, 0.2, 0}, "Syntax error"},
+        {"NODE t9", {3.9, 0.2, 0}, "cannot be stored"},  // P9 was never declared
     };
     for (const Case &c : cases) {
         const double start[3] = {3.9, 0.2, 0};
