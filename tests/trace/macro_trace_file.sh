@@ -24,12 +24,17 @@ MAC
 figures='[0-9][0-9]* [0-9][0-9]* [0-9][0-9]* [0-9][0-9]* #'
 
 # Runs traced.mac with the given settings; mid.txt is the trace file while
-# the program waits, trace.txt the one it leaves.
+# the program waits, trace.txt the one it leaves. The copy is taken once the
+# command file has printed its result (or after 20 seconds), so a slow start
+# under load does not catch the file half written.
 run() {
-    rm -f trace.txt mid.txt
+    rm -f trace.txt mid.txt out.txt
     printf '[config]\nTRACE_MACROS=YES\n%s\n' "$1" > velko.ini
-    (printf 'DO traced.mac\n'; sleep 0.5; cp trace.txt mid.txt 2>/dev/null || : > mid.txt; printf "TELL 'end'\n") |
-        VELKO_HOME="$home" timeout 20 "$program" -alpha > out.txt || fail "the program failed"
+    (printf 'DO traced.mac\n'
+     i=0
+     until grep -qx "traced 302" out.txt 2>/dev/null || [ $i -ge 200 ]; do sleep 0.1; i=$((i + 1)); done
+     cp trace.txt mid.txt 2>/dev/null || : > mid.txt; printf "TELL 'end'\n") |
+        VELKO_HOME="$home" timeout 30 "$program" -alpha > out.txt || fail "the program failed"
     grep -qx "traced 302" out.txt || fail "the command file did not run"
 }
 
