@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/tests/grammar_fixture.h"
+#include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/background_mask.h"
 #include "commands/model/housekeeping_actions.h"
@@ -19,24 +19,18 @@
 #include "model/model_stack.h"
 #include "model/traversal.h"
 
-class HousekeepingTest : public GrammarTest {
+class HousekeepingTest : public ModelCommandsTest {
 protected:
     void SetUp() override {
-        GrammarTest::SetUp();
-        MUSTK_resetStacks();
-        creation_attach();
-        modelcmds_attach();
+        ModelCommandsTest::SetUp();
         mask_set_flag(0);
         mask_set_name("");
         mask_update_active();
         view_block_reset();
     }
     void TearDown() override {
-        MUSTK_resetStacks();
-        int all = -1;
-        mafree(&all);
         view_block_reset();
-        GrammarTest::TearDown();
+        ModelCommandsTest::TearDown();
     }
     // The end points of each item of the chain, in chain order.
     static std::vector<std::vector<std::vector<double>>> lines() {

@@ -4,27 +4,18 @@
 #include <string>
 
 #include "cmdlang/coordinate_input.h"
-#include "cmdlang/tests/grammar_fixture.h"
+#include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "kernel/arrays.h"
 #include "kernel/flags.h"
 #include "model/model_stack.h"
 
-class ItemNodesTest : public GrammarTest {
+class ItemNodesTest : public ModelCommandsTest {
 protected:
     void SetUp() override {
-        GrammarTest::SetUp();
-        MUSTK_resetStacks();
-        creation_attach();
-        modelcmds_attach();
+        ModelCommandsTest::SetUp();
         type({"NUMERICS N", "POINTS PT, P5", "LINES 1;(0,0,0),(4,0,0),(4,3,0);;", "LAST 1"});
-    }
-    void TearDown() override {
-        MUSTK_resetStacks();
-        int all = -1;
-        mafree(&all);
-        GrammarTest::TearDown();
     }
     static bool has(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
 };

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/tests/grammar_fixture.h"
+#include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/item_order.h"
 #include "commands/model/modelcmds_attach.h"
@@ -13,20 +13,8 @@
 #include "model/item_chain.h"
 #include "model/model_stack.h"
 
-class ItemOrderTest : public GrammarTest {
+class ItemOrderTest : public ModelCommandsTest {
 protected:
-    void SetUp() override {
-        GrammarTest::SetUp();
-        MUSTK_resetStacks();
-        creation_attach();
-        modelcmds_attach();
-    }
-    void TearDown() override {
-        MUSTK_resetStacks();
-        int all = -1;
-        mafree(&all);
-        GrammarTest::TearDown();
-    }
     // The ids of the chain, in chain order.
     static std::vector<int> chain_ids() {
         std::vector<int> ids;
