@@ -42,7 +42,7 @@ const char *const kShapeLetters = "|xbf|xbv|xcv|xfe|xfv|xse|xsf|xbl|xsl|xfl||";
 // The statement being parsed and the blocks of CHECK and HIGHLIGHT.
 struct GroupState {
     int command = 0;
-    int elements = 0;  // elements of a pick spec given so far
+    int elements = 0;  // elements of a pick statement given so far
     int check_mode = 0;  // 0 all, 1 partition, 2 background, 3 index, 4 list of indexes
     int check_long = 0;
     std::string check_index, check_file;
@@ -257,7 +257,7 @@ void sel_pick_file(const char *name) {
 void sel_target(int kind, const char *name) {
     SelectionParams &p = selection_params();
     if (kind == 0 && gs().elements == 0) {
-        // A number variable that opens the spec holds the type number.
+        // A number variable that opens the type list holds the type number.
         double value = 0;
         int status = 0;
         const int length = int(std::strlen(name));

@@ -41,7 +41,7 @@ void sel_model_name(const char *name);
 // Result words: "buffer", "append"/"all", "tolerance", "highlight", "pfile=".
 void sel_result_word(int token);
 void sel_pick_file(const char *name);
-// A number variable: at the start of the spec its value is the type number,
+// A number variable: at the start of the type list its value is the type number,
 // elsewhere it receives the picked item's id. kind 0 number, 1 text, 2 point.
 void sel_target(int kind, const char *name);
 // The statement end of a pick statement; SELECT all and off.

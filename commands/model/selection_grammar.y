@@ -1,5 +1,5 @@
 /* The grammar of the selection statements: SELECT, NEAREST, IDENTIFY,
- * INCLUDE and EXCLUDE with their spec (a point, a type list, a result
+ * INCLUDE and EXCLUDE with their operands (a point, a type list, a result
  * list), HIGHLIGHT with its skip list, CHECK and QCHECK, and LOCI. The
  * statement reaches it with its command word queued first; tokens come
  * from the family's shared reader (model_tokens.h). The statement end

@@ -2,7 +2,7 @@
 # letters that "any" takes away, type numbers out of range, words of
 # another statement, SELECT all and off, and a pick with no point in the
 # text-only mode, which has no point input and says so; a number variable
-# that opens the spec gives the type number.
+# that opens the type list gives the type number.
 LINES 1;(0,0,0),(10,0,0);;
 MOVE (20,0,0)
 FACES 2;(30,0,0),(30,10,0),(20,0,0),no;
