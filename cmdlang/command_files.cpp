@@ -13,8 +13,10 @@
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/message_lines.h"
 #include "cmdlang/text_copy.h"
+#include "kernel/command_file_name.h"
 #include "kernel/file_names.h"
 #include "kernel/file_openers.h"
+#include "kernel/journal.h"
 #include "kernel/messages.h"
 #include "kernel/protected_files.h"
 
@@ -74,6 +76,15 @@ void cmd_set_called_by_call(void) { context().request_by_call = 1; }
 
 void cmd_run_command_file(void) {
     CommandFileContext &c = context();
+    // A file started at the break level replaces the interrupted files: the
+    // user is told, the journal keeps a line for it, and they are abandoned.
+    if (input_state().interrupt_mode) {
+        print_message_by_value(11, 8);
+        char line[96] = {};
+        const int length = get_message_text_by_value(11, 7, line);
+        if (!journal_write_line(line, &length)) return;
+        cmd_abort_files(0);
+    }
     std::string name = c.run_name;
     FILE *file = open_text_file(name.c_str(), ".cmd", "r");
     if (!file) file = open_text_file(("std/" + name).c_str(), ".cmd", "r");
@@ -113,6 +124,7 @@ void cmd_file_level_open(void) {
         c.called_by_call[c.depth] = c.request_by_call;
     }
     cmd_control_after_open(c.depth);
+    set_current_file_name(cmd_current_file_name());
 }
 
 void cmd_file_level_close(void) {
@@ -121,6 +133,7 @@ void cmd_file_level_close(void) {
     cmd_control_before_close(c.depth);
     c.depth -= 1;
     cmd_control_after_close(c.depth + 1);
+    set_current_file_name(cmd_current_file_name());
 }
 
 void cmd_jump_to_start_label(void) {

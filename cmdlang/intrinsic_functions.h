@@ -58,12 +58,4 @@ double rw_memory_percent(void);
 void rw_text(int token, char *out);
 // B1, B2, C, P0 and, as first point terms, F (focus) and I (eye).
 void rw_point(int token, double out[3]);
-
-// RAND's generator: the next value 0..32767 of our own 15-bit generator,
-// seeded once with the clock (low 15 bits of the seconds) unless seeded
-// before; random_uniform gives that value / 32767 * x in single precision.
-void random_seed(unsigned seed);
-void random_seed_from_clock(void);
-int random_next15(void);
-float random_uniform(float x);
 }

@@ -10,6 +10,7 @@
 
 #include "cmdlang/assignment_echo.h"
 #include "cmdlang/message_lines.h"
+#include "cmdlang/model_values.h"
 #include "cmdlang/print_text.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/value_hooks.h"
@@ -43,7 +44,7 @@ void stmt_inquiry_numbers(const char *name, int index, int token, int n) {
     int count = 0;
     if (token == TK_FN_SYS) {
         if (!vh_inquire_values(n, values, kInquiryValues, &count)) return;
-    } else if (vh_item_values(chain_of(token), n, values, kInquiryValues, &count) != 0) {
+    } else if (mv_item_values(chain_of(token), n, values, kInquiryValues, &count) != 0) {
         return;
     }
     if (count > 0) prs_store_num_values(name, index, count, values);
@@ -63,7 +64,7 @@ void stmt_inquiry_points(const char *name, int index, int token, int n) {
         // The number of points comes from numeric inquiry 3 of the item.
         double values[kInquiryValues];
         int value_count = 0;
-        if (vh_item_values(chain, 3, values, kInquiryValues, &value_count) == 0 && value_count > 0 &&
+        if (mv_item_values(chain, 3, values, kInquiryValues, &value_count) == 0 && value_count > 0 &&
             values[0] >= 255 && values[0] < 1e7)
             capacity = int(values[0]) + 1;
     }
@@ -75,7 +76,7 @@ void stmt_inquiry_points(const char *name, int index, int token, int n) {
         return;
     }
     auto *points = reinterpret_cast<double (*)[3]>(buffer.data());
-    if (vh_item_points(chain, n, points, capacity, &count) != 0) return;
+    if (mv_item_points(chain, n, points, capacity, &count) != 0) return;
     if (count > 0) prs_store_pnt_values(name, index, count, points);
 }
 
@@ -86,7 +87,7 @@ void stmt_inquiry_texts(const char *name, int index, int token, int n) {
         if (!vh_inquire_text(n, pieces[0])) return;
         count = 1;
     } else {
-        if (vh_item_texts(chain_of(token), n, pieces) != 0) return;
+        if (mv_item_texts(chain_of(token), n, pieces) != 0) return;
         for (int i = 0; i < 4; ++i)
             if (pieces[i][0]) count = i + 1;
     }
@@ -136,7 +137,7 @@ void stmt_size(const char *name, int index, const char *file) {
     char completed[kFileNameMax + 1];
     efname(completed, file, ".mod");
     double corners[2][3];
-    if (!vh_model_file_size((std::string(completed) + ",").c_str(), corners[0], corners[1])) return;
+    if (!mv_model_file_size((std::string(completed) + ",").c_str(), corners[0], corners[1])) return;
     prs_store_pnt_values(name, index, 2, corners);
 }
 

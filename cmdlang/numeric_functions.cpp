@@ -9,6 +9,7 @@
 #include "cmdlang/expression_services.h"
 #include "cmdlang/function_tokens.h"
 #include "cmdlang/intrinsic_functions.h"
+#include "cmdlang/model_values.h"
 #include "cmdlang/string_services.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/value_hooks.h"
@@ -16,6 +17,7 @@
 #include "cmdlang/variable_store.h"
 #include "cmdlang/word_case.h"
 #include "kernel/point_functions.h"
+#include "kernel/random_numbers.h"
 #include "kernel/rounding.h"
 
 namespace {
@@ -88,7 +90,7 @@ double fn_number_of_int(int token, int n) {
         case TK_INF_IN_EXPR:
         case TK_INFI_IN_EXPR: {
             const int chain = token == TK_INF_IN_EXPR ? kChainPartition : kChainAuxB;
-            if (vh_item_values(chain, n, values, 256, &count) != 0 || count == 0) return 0.0;
+            if (mv_item_values(chain, n, values, 256, &count) != 0 || count == 0) return 0.0;
             return values[0];
         }
         case FN_ZIRM: {
@@ -130,7 +132,7 @@ double fn_decl(const char *name) {
 
 double fn_index(const char *name) {
     int count = 0;
-    vh_index_count(upper_copy(name).c_str(), &count);
+    mv_index_count(upper_copy(name).c_str(), &count);
     return count;
 }
 

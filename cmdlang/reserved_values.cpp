@@ -8,6 +8,7 @@
 #include "cmdlang/expression_services.h"
 #include "cmdlang/intrinsic_functions.h"
 #include "cmdlang/lexer_state.h"
+#include "cmdlang/model_values.h"
 #include "cmdlang/text_copy.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/value_hooks.h"
@@ -57,7 +58,7 @@ double rw_thickness(void) {
 
 double rw_memory_percent(void) {
     double percent = 0;
-    vh_memory_percent(&percent);
+    mv_memory_percent(&percent);
     return percent;
 }
 

@@ -18,6 +18,7 @@
 #include "cmdlang/parameter_table.h"
 #include "cmdlang/statement_services.h"
 #include "cmdlang/string_services.h"
+#include "cmdlang/text_table_listing.h"
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_store.h"
 #include "kernel/file_names.h"
@@ -265,8 +266,15 @@ void stmt_param_run(void) {
         else param_delete(p.name.c_str(), int(p.name.size()), &status);
         return;
     }
-    // The listing: every parameter, or the one named, on the screen or into
-    // the output file.
+    // The listing on the screen: every parameter, or the one named, plain
+    // or keyed (ver=on), with the formula values in place of the texts
+    // (eval).
+    if (p.output.empty()) {
+        list_text_table(p.name.c_str(), int(p.name.size()), p.name.empty() ? 0 : 1, p.verbose ? 1 : 0,
+                        p.eval ? 1 : 0);
+        return;
+    }
+    // Into the output file.
     char name[16];
     char text[133];
     int name_length = 0, text_length = 0;
@@ -287,10 +295,6 @@ void stmt_param_run(void) {
             if (status != 0) break;
             lines.push_back(std::string(name, size_t(name_length)) + " = " + std::string(text, size_t(text_length)));
         }
-    }
-    if (p.output.empty()) {
-        for (const std::string &line : lines) vel_printf("%s\n", line.c_str());
-        return;
     }
     std::ofstream out(velko::layer_host_path(p.output));
     for (const std::string &line : lines) out << line << "\n";

@@ -82,6 +82,7 @@ void startup_tables_init(void) {
 
 void interp_start(const char *startup_file) {
     startup_tables_init();
+    kernel_setup_step();
     macro_thread_reset_slots();
     kernel_startup_init(startup_file ? startup_file : "");
 }

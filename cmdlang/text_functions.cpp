@@ -10,6 +10,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/intrinsic_functions.h"
 #include "cmdlang/message_lines.h"
+#include "cmdlang/model_values.h"
 #include "cmdlang/string_services.h"
 #include "cmdlang/text_copy.h"
 #include "cmdlang/value_hooks.h"
@@ -79,17 +80,17 @@ void fn_text_of_text(int token, const char *text, char *out) {
         case CMD_FILE: return put(out, file_part(text));
         case FN_FULL: return put(out, full_path(text));
         case FN_FORMAT:
-            vh_model_file_version(model_file_name(text, true).c_str(), buffer);
+            mv_model_file_version(model_file_name(text, true).c_str(), buffer);
             return put(out, buffer);
         case FN_CLAS:
-            vh_model_file_description(model_file_name(text, true).c_str(), buffer);
+            mv_model_file_description(model_file_name(text, true).c_str(), buffer);
             return put(out, buffer);
         case CMD_SFB:
-            vh_model_file_description(model_file_name(text, false).c_str(), buffer);
+            mv_model_file_description(model_file_name(text, false).c_str(), buffer);
             return put(out, buffer);
         case CMD_DATE:
         case CMD_TIME:
-            vh_model_file_stamp(model_file_name(text, true).c_str(), token == CMD_DATE ? 1 : 2, buffer);
+            mv_model_file_stamp(model_file_name(text, true).c_str(), token == CMD_DATE ? 1 : 2, buffer);
             return put(out, buffer);
         case FN_PARAM: {
             const int found = vh_parameter_text(text, buffer);
@@ -113,11 +114,11 @@ void fn_text_of_int(int token, int n, char *out) {
     char buffer[kTextOut] = "";
     switch (token) {
         case CMD_TEXT:
-        case FN_TEXI: vh_item_text(n, buffer); break;
-        case FN_IND: vh_item_index_name(kChainPartition, n, buffer); break;
-        case FN_INDI: vh_item_index_name(kChainAuxB, n, buffer); break;
-        case FN_ATT: vh_item_attribute(kChainPartition, n, buffer); break;
-        case FN_ATTI: vh_item_attribute(kChainAuxB, n, buffer); break;
+        case FN_TEXI: mv_item_text(n, buffer); break;
+        case FN_IND: mv_item_index_name(kChainPartition, n, buffer); break;
+        case FN_INDI: mv_item_index_name(kChainAuxB, n, buffer); break;
+        case FN_ATT: mv_item_attribute(kChainPartition, n, buffer); break;
+        case FN_ATTI: mv_item_attribute(kChainAuxB, n, buffer); break;
         default: break;
     }
     put(out, buffer);

@@ -28,12 +28,6 @@ int not_available(const std::string &what) {
 
 void clear_point(double p[3]) { p[0] = p[1] = p[2] = 0; }
 
-int item_inquiry_missing(int *count) {
-    if (count) *count = 0;
-    not_available("Item inquiries are");
-    return 3;
-}
-
 }  // namespace
 
 int vh_model_box(double b1[3], double b2[3]) {
@@ -95,52 +89,6 @@ int vh_locator_last_char(char *text) {
     return not_available("The locator character (SL) is");
 }
 
-int vh_memory_percent(double *percent) {
-    if (h().memory_percent) return h().memory_percent(percent);
-    *percent = 0;
-    return not_available("The model memory use (%) is");
-}
-
-int vh_index_count(const char *name, int *count) {
-    if (h().index_count) return h().index_count(name, count);
-    *count = 0;
-    return not_available("Index counts are");
-}
-
-int vh_item_values(int chain, int n, double *values, int capacity, int *count) {
-    if (h().item_values) return h().item_values(chain, n, values, capacity, count);
-    return item_inquiry_missing(count);
-}
-
-int vh_item_points(int chain, int n, double (*points)[3], int capacity, int *count) {
-    if (h().item_points) return h().item_points(chain, n, points, capacity, count);
-    return item_inquiry_missing(count);
-}
-
-int vh_item_texts(int chain, int n, char pieces[4][133]) {
-    if (h().item_texts) return h().item_texts(chain, n, pieces);
-    for (int i = 0; i < 4; ++i) pieces[i][0] = 0;
-    return item_inquiry_missing(nullptr);
-}
-
-int vh_item_attribute(int chain, int n, char *text) {
-    if (h().item_attribute) return h().item_attribute(chain, n, text);
-    text[0] = 0;
-    return item_inquiry_missing(nullptr);
-}
-
-int vh_item_index_name(int chain, int n, char *text) {
-    if (h().item_index_name) return h().item_index_name(chain, n, text);
-    text[0] = 0;
-    return item_inquiry_missing(nullptr);
-}
-
-int vh_item_text(int n, char *text) {
-    if (h().item_text) return h().item_text(n, text);
-    text[0] = 0;
-    return item_inquiry_missing(nullptr);
-}
-
 int vh_curve_point(double t, double point[3]) {
     if (h().curve_point) return h().curve_point(t, point);
     return not_available("Curve evaluation (UPOS) is");
@@ -155,29 +103,6 @@ int vh_derivatives(const double at[3], double (*points)[3], int capacity, int *c
     if (h().derivatives) return h().derivatives(at, points, capacity, count);
     *count = 0;
     return not_available("Derivatives are");
-}
-
-int vh_model_file_version(const char *name, char *text) {
-    if (h().model_file_version) return h().model_file_version(name, text);
-    text[0] = 0;
-    return not_available("Model-file headers are");
-}
-
-int vh_model_file_description(const char *name, char *text) {
-    if (h().model_file_description) return h().model_file_description(name, text);
-    text[0] = 0;
-    return not_available("Model-file headers are");
-}
-
-int vh_model_file_stamp(const char *name, int which, char *text) {
-    if (h().model_file_stamp) return h().model_file_stamp(name, which, text);
-    text[0] = 0;
-    return not_available("Model-file headers are");
-}
-
-int vh_model_file_size(const char *name, double low[3], double high[3]) {
-    if (h().model_file_size) return h().model_file_size(name, low, high);
-    return not_available("Model-file headers are");
 }
 
 int vh_inquire_values(int n, double *values, int capacity, int *count) {

@@ -1,6 +1,6 @@
 // The expression values that other subsystems provide: the current view,
-// the last polling event and the graphic locator, inquiries about the model
-// and its items, model-file headers, shape-layer evaluations, the GUI
+// the last polling event and the graphic locator, shape-layer evaluations,
+// the command language's inquiries, the pen colours, the GUI
 // controls and panels, the cursor and interactive point input, and the
 // results of plug-in functions. The layers that own them fill their entries
 // at start-up. An entry still empty falls back to the default named beside
@@ -11,9 +11,6 @@
 
 // PollingValue: the numeric values of the last polling event.
 enum PollingValue { kPollWT = 1, kPollRN, kPollLN, kPollMN, kPollBN, kPollVB };
-
-// ItemChain: where the item of an item inquiry comes from.
-enum ItemChain { kChainPartition = 0, kChainAuxB = 1 };
 
 struct ValueHooks {
     // --- the current view and the cursor ---
@@ -39,31 +36,12 @@ struct ValueHooks {
     int (*locator_vb_char)(char *text) = nullptr;    // SB
     int (*locator_last_char)(char *text) = nullptr;  // SL
 
-    // --- the model and its items ---
-    // "%": the model's memory use in percent of its limit.
-    int (*memory_percent)(double *percent) = nullptr;
-    // INDEX: the member count of a reserved or named index; 0 for none.
-    int (*index_count)(const char *name, int *count) = nullptr;
-    // Item inquiries of the first item of the chain. Status as the Part of
-    // the inquiry gives it (0 done; failures report their own message).
-    int (*item_values)(int chain, int n, double *values, int capacity, int *count) = nullptr;
-    int (*item_points)(int chain, int n, double (*points)[3], int capacity, int *count) = nullptr;
-    int (*item_texts)(int chain, int n, char pieces[4][133]) = nullptr;
-    int (*item_attribute)(int chain, int n, char *text) = nullptr;
-    int (*item_index_name)(int chain, int n, char *text) = nullptr;
-    int (*item_text)(int n, char *text) = nullptr;
+    // --- the shape layer on the first member of PARTITION ---
     // UPOS, UVPOS and DERIVATIVES on the first member of PARTITION: 1 when
     // points were produced.
     int (*curve_point)(double t, double point[3]) = nullptr;
     int (*surface_point)(double u, double v, double point[3]) = nullptr;
     int (*derivatives)(const double at[3], double (*points)[3], int capacity, int *count) = nullptr;
-
-    // --- model-file headers (name completed and ended by a comma) ---
-    // FORMAT, CLAS and SFB, DATE (which 1) and TIME (which 2), SIZE.
-    int (*model_file_version)(const char *name, char *text) = nullptr;
-    int (*model_file_description)(const char *name, char *text) = nullptr;
-    int (*model_file_stamp)(const char *name, int which, char *text) = nullptr;
-    int (*model_file_size)(const char *name, double low[3], double high[3]) = nullptr;
 
     // --- inquiries of the command language and the kernel ---
     // SYS: numeric, point and text inquiry n; ZIRM: numeric inquiry n.
@@ -111,22 +89,9 @@ int vh_polling_value(int which, double *value);
 int vh_polling_text(char *text);
 int vh_locator_vb_char(char *text);
 int vh_locator_last_char(char *text);
-int vh_memory_percent(double *percent);
-int vh_index_count(const char *name, int *count);
-// The item inquiries return the inquiry's status (3 from the default).
-int vh_item_values(int chain, int n, double *values, int capacity, int *count);
-int vh_item_points(int chain, int n, double (*points)[3], int capacity, int *count);
-int vh_item_texts(int chain, int n, char pieces[4][133]);
-int vh_item_attribute(int chain, int n, char *text);
-int vh_item_index_name(int chain, int n, char *text);
-int vh_item_text(int n, char *text);
 int vh_curve_point(double t, double point[3]);
 int vh_surface_point(double u, double v, double point[3]);
 int vh_derivatives(const double at[3], double (*points)[3], int capacity, int *count);
-int vh_model_file_version(const char *name, char *text);
-int vh_model_file_description(const char *name, char *text);
-int vh_model_file_stamp(const char *name, int which, char *text);
-int vh_model_file_size(const char *name, double low[3], double high[3]);
 int vh_inquire_values(int n, double *values, int capacity, int *count);
 int vh_inquire_points(int n, double (*points)[3], int capacity, int *count);
 int vh_inquire_text(int n, char *text);

@@ -333,4 +333,58 @@ void var_undefine_pnt_or_element(const char *name, int index, int *status) {
     else var_undefine_pnt_element(name, length, index, status);
 }
 
+// The one-case forms and the table walkers that plug-ins call by name: each
+// forwards to the routine that does the work.
+
+int hst_get_num_value(const char *name, double *value) { return hst_get_num(name, 0, value); }
+int hst_get_num_element(const char *name, int index, double *value) { return hst_get_num(name, index, value); }
+int hst_get_pnt_value(const char *name, double point[3]) { return hst_get_pnt(name, 0, point); }
+int hst_get_pnt_element(const char *name, int index, double point[3]) { return hst_get_pnt(name, index, point); }
+int hst_get_str_value(const char *name, char *text) { return hst_get_str(name, 0, text); }
+int hst_get_str_element(const char *name, int index, char *text) { return hst_get_str(name, index, text); }
+int hst_set_num_value(const char *name, double value) { return hst_set_num(name, 0, value); }
+int hst_set_num_element(const char *name, int index, double value) { return hst_set_num(name, index, value); }
+int hst_set_pnt_value(const char *name, const double point[3]) { return hst_set_pnt(name, 0, point); }
+int hst_set_pnt_element(const char *name, int index, const double point[3]) {
+    return hst_set_pnt(name, index, point);
+}
+int hst_set_str_value(const char *name, const char *text) { return hst_set_str(name, 0, text); }
+int hst_set_str_element(const char *name, int index, const char *text) { return hst_set_str(name, index, text); }
+
+int var_iter_num(char *name, int *name_length, double *value, int *level) {
+    int status = 1;
+    var_next_num(name, name_length, value, level, &status);
+    return status;
+}
+
+int var_iter_str(char *name, int *name_length, char *text, int *text_length, int *level) {
+    int status = 1;
+    var_next_str(name, name_length, text, text_length, level, &status);
+    return status;
+}
+
+int var_iter_pnt(char *name, int *name_length, double point[3], int *level) {
+    int status = 1;
+    var_next_pnt(name, name_length, point, level, &status);
+    return status;
+}
+
+int var_iter_num_array(char *name, int *name_length, int *count, int *level) {
+    int status = 1;
+    var_next_num_array(name, name_length, count, level, &status);
+    return status;
+}
+
+int var_iter_str_array(char *name, int *name_length, int *count, int *level) {
+    int status = 1;
+    var_next_str_array(name, name_length, count, level, &status);
+    return status;
+}
+
+int var_iter_pnt_array(char *name, int *name_length, int *count, int *level) {
+    int status = 1;
+    var_next_pnt_array(name, name_length, count, level, &status);
+    return status;
+}
+
 }  // extern "C"

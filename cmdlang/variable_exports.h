@@ -71,4 +71,28 @@ int var_is_pnt_name(const char *name);
 // Index 0 undefines the point variable, otherwise element index of the
 // point array; status as var_undefine_pnt and var_undefine_pnt_element.
 void var_undefine_pnt_or_element(const char *name, int index, int *status);
+// --- the published one-case forms (plug-ins call them by these names) ---
+// Each is hst_get_* or hst_set_* with index 0 (_value) or with an element
+// index of 1 or more (_element) and returns its status.
+int hst_get_num_value(const char *name, double *value);
+int hst_get_num_element(const char *name, int index, double *value);
+int hst_get_pnt_value(const char *name, double point[3]);
+int hst_get_pnt_element(const char *name, int index, double point[3]);
+int hst_get_str_value(const char *name, char *text);
+int hst_get_str_element(const char *name, int index, char *text);
+int hst_set_num_value(const char *name, double value);
+int hst_set_num_element(const char *name, int index, double value);
+int hst_set_pnt_value(const char *name, const double point[3]);
+int hst_set_pnt_element(const char *name, int index, const double point[3]);
+int hst_set_str_value(const char *name, const char *text);
+int hst_set_str_element(const char *name, int index, const char *text);
+
+// The table walkers: the next variable of the kind (var_next_num ...;
+// var_rewind_all starts the walks again); the status, 1 at the end.
+int var_iter_num(char *name, int *name_length, double *value, int *level);
+int var_iter_str(char *name, int *name_length, char *text, int *text_length, int *level);
+int var_iter_pnt(char *name, int *name_length, double point[3], int *level);
+int var_iter_num_array(char *name, int *name_length, int *count, int *level);
+int var_iter_str_array(char *name, int *name_length, int *count, int *level);
+int var_iter_pnt_array(char *name, int *name_length, int *count, int *level);
 }

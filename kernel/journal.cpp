@@ -10,6 +10,7 @@
 #include "kernel/file_units.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
+#include "kernel/name_extensions.h"
 #include "kernel/text_units.h"
 #include "platform/path_resolver.h"
 
@@ -38,9 +39,10 @@ std::string counted(const char *text, const int *length) {
 
 // The name with its extension replaced by ext (".dat").
 std::string with_extension(const std::string &name, const char *ext) {
-    size_t start = name.find_last_of("/\\");
-    size_t dot = name.find('.', start == std::string::npos ? 0 : start + 1);
-    return (dot == std::string::npos ? name : name.substr(0, dot)) + ext;
+    std::string result(name.size() + std::strlen(ext) + 1, '\0');
+    des_path_build(&result[0], name.c_str(), ext);
+    result.resize(std::strlen(result.c_str()));
+    return result;
 }
 
 int open_unit_for_journal(const std::string &path, bool append, int *unit) {

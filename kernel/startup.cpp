@@ -10,6 +10,7 @@
 #include "kernel/messages.h"
 #include "kernel/model_cache.h"
 #include "kernel/output.h"
+#include "kernel/random_numbers.h"
 #include "kernel/settings.h"
 
 static KernelSwitches g_switches;
@@ -59,6 +60,8 @@ void kernel_read_switches(void) {
     // Buffered unless the value begins with n or N.
     s.trace_buffered = read_switch("TRACE_MACROS_BUFFERED", kOnUnlessN);
 }
+
+void kernel_setup_step(void) { random_seed_from_clock(); }
 
 void kernel_startup_init(const char *startup_file) {
     kernel_read_switches();

@@ -36,6 +36,9 @@ struct KernelSwitches {
 KernelSwitches &kernel_switches();
 
 extern "C" {
+// The kernel's own set-up, run by the interpreter start right after the
+// start-up tables: RAND's generator is seeded with the clock.
+void kernel_setup_step(void);
 // Start-up of the command and model layer: reads the switches, opens the
 // message file and runs the start-up steps of the layers above through their
 // hooks, ending with the start-up command file (empty name: none).

@@ -19,6 +19,7 @@
 #include "commands/files/files_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "graphics/graphics_startup.h"
+#include "graphics/value_hooks_attach.h"
 #include "gwin/graphics_targets.h"
 #include "kernel/file_units.h"
 #include "kernel/output.h"
@@ -116,6 +117,7 @@ int main(int argc, char **argv) {
     statement_services().set_suppress_message = suppress_switch<2>;
     value_hooks().date_text = date_text;
     value_hooks().time_text = time_of_day_text;
+    attach_view_value_hooks();
     open_offscreen_graphics();
     std::string startup = options.startup_file;
     if (startup.empty()) {

@@ -8,6 +8,7 @@
 #include "cmdlang/intrinsic_functions.h"
 #include "cmdlang/tokens.h"
 #include "grammar_fixture.h"
+#include "kernel/random_numbers.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // index out of range; modifies never create; traces run around a modify
 // and may re-enter the interpreter; query strings through the database
 // link; the label of a changed point.
+#include <dlfcn.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -367,6 +369,75 @@ TEST_F(VariableExportsTest, KindTestsAndUndefining) {
     double out[3];
     EXPECT_EQ(hst_get_pnt("Q", 0, out), 2);
     EXPECT_EQ(hst_get_pnt("PA", 1, out), 2);
+}
+
+// Plug-ins find the one-case forms and the walkers by name in the program.
+TEST_F(VariableExportsTest, PublishedFormsAreFoundByNameAndReachTheStore) {
+    auto find = [](const char *name) {
+        void *symbol = dlsym(RTLD_DEFAULT, name);
+        EXPECT_NE(symbol, nullptr) << name;
+        return symbol;
+    };
+    using SetNum = int (*)(const char *, double);
+    using SetNumElement = int (*)(const char *, int, double);
+    using GetNum = int (*)(const char *, double *);
+    using GetNumElement = int (*)(const char *, int, double *);
+    using SetPnt = int (*)(const char *, const double *);
+    using GetPntElement = int (*)(const char *, int, double *);
+    using SetPntElement = int (*)(const char *, int, const double *);
+    using GetPnt = int (*)(const char *, double *);
+    using SetStr = int (*)(const char *, const char *);
+    using SetStrElement = int (*)(const char *, int, const char *);
+    using GetStr = int (*)(const char *, char *);
+    using GetStrElement = int (*)(const char *, int, char *);
+    double value = 0, point[3] = {0, 0, 0};
+    const double where[3] = {1, 2, 3};
+    char text[133] = "";
+
+    EXPECT_EQ(reinterpret_cast<SetNum>(find("hst_set_num_value"))("v1", 4.5), 0);
+    EXPECT_EQ(reinterpret_cast<GetNum>(find("hst_get_num_value"))("V1", &value), 0);
+    EXPECT_EQ(value, 4.5);
+    EXPECT_EQ(reinterpret_cast<SetNumElement>(find("hst_set_num_element"))("A", 2, 7), 0);
+    EXPECT_EQ(reinterpret_cast<GetNumElement>(find("hst_get_num_element"))("A", 2, &value), 0);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(reinterpret_cast<SetNumElement>(find("hst_set_num_element"))("A", 4, 7), 1);
+    EXPECT_EQ(reinterpret_cast<SetPnt>(find("hst_set_pnt_value"))("Q", where), 0);
+    EXPECT_EQ(reinterpret_cast<GetPnt>(find("hst_get_pnt_value"))("Q", point), 0);
+    EXPECT_EQ(point[2], 3);
+    EXPECT_EQ(reinterpret_cast<SetPntElement>(find("hst_set_pnt_element"))("PA", 2, where), 0);
+    EXPECT_EQ(reinterpret_cast<GetPntElement>(find("hst_get_pnt_element"))("PA", 2, point), 0);
+    EXPECT_EQ(point[1], 2);
+    EXPECT_EQ(reinterpret_cast<SetStr>(find("hst_set_str_value"))("T", "plug"), 0);
+    EXPECT_EQ(reinterpret_cast<GetStr>(find("hst_get_str_value"))("T", text), 0);
+    EXPECT_STREQ(text, "plug");
+    EXPECT_EQ(reinterpret_cast<SetStrElement>(find("hst_set_str_element"))("SA", 1, "in"), 0);
+    EXPECT_EQ(reinterpret_cast<GetStrElement>(find("hst_get_str_element"))("SA", 1, text), 0);
+    EXPECT_STREQ(text, "in");
+    EXPECT_EQ(reinterpret_cast<GetNum>(find("hst_get_num_value"))("T", &value), 1);
+
+    // Each walker visits the variables of its kind once, then says 1.
+    var_rewind_all();
+    char name[40];
+    int name_length = 0, level = 0, count = 0, text_length = 0;
+    using IterNum = int (*)(char *, int *, double *, int *);
+    using IterStr = int (*)(char *, int *, char *, int *, int *);
+    using IterPnt = int (*)(char *, int *, double *, int *);
+    using IterArray = int (*)(char *, int *, int *, int *);
+    auto iter_num = reinterpret_cast<IterNum>(find("var_iter_num"));
+    std::vector<std::string> seen;
+    while (iter_num(name, &name_length, &value, &level) == 0) seen.emplace_back(name, size_t(name_length));
+    EXPECT_EQ(seen, std::vector<std::string>{"V1"});
+    EXPECT_EQ(reinterpret_cast<IterStr>(find("var_iter_str"))(name, &name_length, text, &text_length, &level), 0);
+    EXPECT_EQ(std::string(text, size_t(text_length)), "plug");
+    EXPECT_EQ(reinterpret_cast<IterPnt>(find("var_iter_pnt"))(name, &name_length, point, &level), 0);
+    EXPECT_EQ(std::string(name, size_t(name_length)), "Q");
+    EXPECT_EQ(reinterpret_cast<IterArray>(find("var_iter_num_array"))(name, &name_length, &count, &level), 0);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(reinterpret_cast<IterArray>(find("var_iter_str_array"))(name, &name_length, &count, &level), 0);
+    EXPECT_EQ(std::string(name, size_t(name_length)), "SA");
+    auto iter_pnt_array = reinterpret_cast<IterArray>(find("var_iter_pnt_array"));
+    EXPECT_EQ(iter_pnt_array(name, &name_length, &count, &level), 0);
+    EXPECT_EQ(iter_pnt_array(name, &name_length, &count, &level), 1);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "kernel/file_units.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
+#include "kernel/name_extensions.h"
 #include "kernel/output.h"
 #include "model/model_file_write.h"
 #include "model/model_label.h"
@@ -57,12 +58,11 @@ std::string lower(std::string s) {
 }
 
 // The name without its trailing "," and with the extension replaced.
-std::string with_extension(std::string name, const char *extension) {
-    if (!name.empty() && name.back() == ',') name.pop_back();
-    const size_t slash = name.find_last_of('/');
-    const size_t dot = name.find('.', slash == std::string::npos ? 0 : slash + 1);
-    if (dot != std::string::npos) name.erase(dot);
-    return name + extension;
+std::string with_extension(const std::string &name, const char *extension) {
+    std::string result(name.size() + std::strlen(extension) + 1, '\0');
+    des_path_build(&result[0], name.c_str(), extension);
+    result.resize(std::strlen(result.c_str()));
+    return result;
 }
 
 // Writes selection mode (5 foreground, 3 partition) to the named file: 1 done.

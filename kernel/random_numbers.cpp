@@ -1,10 +1,10 @@
 // RAND's generator: our own 15-bit linear congruential generator (the
 // classic one of the C library's example implementation), so that the
 // sequence does not depend on the host's rand(). Seeded once with the
-// clock unless a seed was given before.
-#include <ctime>
+// clock at the kernel's set-up, or at its first use when that came first.
+#include "kernel/random_numbers.h"
 
-#include "cmdlang/intrinsic_functions.h"
+#include <ctime>
 
 namespace {
 

@@ -1,0 +1,115 @@
+// The command language's inquiry tables, answered from the current
+// attributes, the view and the layer masks.
+#include "graphics/system_inquiries.h"
+
+#include <cstring>
+#include <string>
+
+#include "cmdlang/expression_services.h"
+#include "cmdlang/print_text.h"
+#include "graphics/pen_colours.h"
+#include "graphics/pen_state.h"
+#include "graphics/view_parameters.h"
+#include "kernel/bits.h"
+#include "kernel/current_attributes.h"
+#include "kernel/flags.h"
+#include "kernel/messages.h"
+#include "model/public/velko_api.h"
+
+namespace {
+
+// The release this program reports as text inquiry 1.
+constexpr const char *kReleaseText = "velko-occ 1.0";
+
+// Message (2,1) followed by the number, the kernel status word 3.
+void out_of_range(int n, int *status) {
+    *status = 3;
+    set_last_status(3);
+    if (messages_are_suppressed()) return;
+    char text[200] = {};
+    get_message_text_by_value(2, 1, text);
+    cmd_print_text((std::string(text) + " " + std::to_string(n)).c_str());
+}
+
+// A code of the table that this build cannot answer yet.
+void not_answered(const char *kind, int n, int *status) {
+    *status = 3;
+    set_last_status(3);
+    cmd_print_text(("(E) " + std::string(kind) + " inquiry " + std::to_string(n) + " is not available").c_str());
+}
+
+}  // namespace
+
+extern "C" {
+
+void inquire_value(const int *n, int *count, double values[14], int *status) {
+    *count = 0;
+    if (*n < 1 || *n > kHighestInquiryCode) return out_of_range(*n, status);
+    int word = 0;
+    switch (*n) {
+        case 3:
+            get_current_thickness(&word);
+            values[0] = word + 1;
+            break;
+        case 12:
+            values[0] = radians_to_angle(view_parameters().view_angle);
+            break;
+        case 15:
+            get_current_fragment(&word);
+            values[0] = word;
+            break;
+        default: return not_answered("Numeric", *n, status);
+    }
+    *count = 1;
+    *status = 1;
+}
+
+int inquire_text(const int *n, int *length, char *text, int *status) {
+    text[0] = 0;
+    *length = 0;
+    if (*n < 1 || *n > kHighestInquiryCode) {
+        out_of_range(*n, status);
+        return 0;
+    }
+    std::string answer;
+    switch (*n) {
+        case 1: answer = kReleaseText; break;
+        case 14: answer = view_state().units; break;
+        default: not_answered("Text", *n, status); return 0;
+    }
+    answer = answer.substr(0, 132);
+    std::memcpy(text, answer.c_str(), answer.size() + 1);
+    *length = int(answer.size());
+    *status = 1;
+    return *length;
+}
+
+void inquire_points(const int *n, int *count, double (*)[3], int *status) {
+    *count = 0;
+    if (*n < 1 || *n > kHighestInquiryCode) return out_of_range(*n, status);
+    not_answered("Point", *n, status);
+}
+
+void inquire_bit_status(const int *n, int *visible, int *treatable, int *status) {
+    if (*n < 1 || *n > kFragmentCount) return out_of_range(*n, status);
+    int first[8], second[8];
+    give_ivitr(first);
+    give_ivisf(second);
+    const int bit = *n - 1;
+    *visible = ibtest(first, &bit) ? 1 : 0;
+    *treatable = ibtest(second, &bit) ? 1 : 0;
+    *status = 0;
+}
+
+void get_colour_rgb(const int *n, double rgb[3], int *status) {
+    if (*n < -1 || *n > kRampColours - 1) return out_of_range(*n, status);
+    int r = 0, g = 0, b = 0;
+    get_pen_rgb_percent(n, &r, &g, &b);
+    rgb[0] = r;
+    rgb[1] = g;
+    rgb[2] = b;
+    *status = 0;
+}
+
+void get_eye_point(double point[3]) { std::memcpy(point, view_parameters().eye, 3 * sizeof(double)); }
+}

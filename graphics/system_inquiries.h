@@ -1,0 +1,33 @@
+// The inquiry tables of the command language (SYS, FRAG, COL and the eye
+// point): numeric, text and point inquiries by code, the two switches of a
+// fragment and the colour of a pen. Codes run from 1 to
+// kHighestInquiryCode; a code in that range that this build cannot answer
+// says so with an "(E) " line and fails like a code outside it.
+#pragma once
+
+constexpr int kHighestInquiryCode = 38;
+// Fragments 1..kFragmentCount (the 256 layers of the layer masks).
+constexpr int kFragmentCount = 256;
+
+extern "C" {
+// Numeric inquiry n: *count values (at most 14) and *status 1. Known codes:
+// 3 the current thickness number (as set), 12 the viewing angle in the
+// current angle unit, 15 the current fragment number. Failure: *status 3,
+// *count 0, the kernel status word 3 and message (2,1) followed by n
+// (unless messages are suppressed).
+void inquire_value(const int *n, int *count, double values[14], int *status);
+// Text inquiry n (133 bytes, zero-terminated): code 1 the release text, 14
+// the model's unit name. Returns the length; failure as inquire_value.
+int inquire_text(const int *n, int *length, char *text, int *status);
+// Point inquiry n: *count points (at most 14); failure as inquire_value.
+void inquire_points(const int *n, int *count, double points[14][3], int *status);
+// The visible and the treatable switch of fragment n (1..256): bit n - 1 of
+// the layer mask and of the second layer mask; status 0. Otherwise status
+// 3, message (2,1) and n, the switches left alone.
+void inquire_bit_status(const int *n, int *visible, int *treatable, int *status);
+// Red, green and blue of pen n (-1 the background .. 255) in percent;
+// otherwise status 3, the kernel status word 3, message (2,1) and n.
+void get_colour_rgb(const int *n, double rgb[3], int *status);
+// The eye point of the current view.
+void get_eye_point(double point[3]);
+}

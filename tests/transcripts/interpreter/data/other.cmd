@@ -1,0 +1,1 @@
+tell 'the other file runs'
