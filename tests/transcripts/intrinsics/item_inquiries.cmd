@@ -15,6 +15,7 @@ V1 = INF(5)
 V2 = 2 * INF(1)
 S1 = TEXT(1)
 S1 = TEXI(1)
+S1 = INF(1)
 P1 = INF(1)
 TELL 'points', P1, P2, P3
 V1 = INF(21)
@@ -27,4 +28,4 @@ S1 = ATT(12)
 V1 = INDEX('pieces')
 V1 = INDEX('partition')
 V1 = INDEX('nothing')
-DO data/percent
+DO data/percent.mac
