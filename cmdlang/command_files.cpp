@@ -78,11 +78,15 @@ void cmd_run_command_file(void) {
     CommandFileContext &c = context();
     // A file started at the break level replaces the interrupted files: the
     // user is told, the journal keeps a line for it, and they are abandoned.
+    // The journal line is a comment, so that a replay of the journal runs
+    // past it.
     if (input_state().interrupt_mode) {
         print_message_by_value(11, 8);
-        char line[96] = {};
-        const int length = get_message_text_by_value(11, 7, line);
-        if (!journal_write_line(line, &length)) return;
+        char text[96] = {};
+        get_message_text_by_value(11, 8, text);
+        const std::string line = std::string("# ") + text;
+        const int length = int(line.size());
+        if (!journal_write_line(line.c_str(), &length)) return;
         cmd_abort_files(0);
     }
     std::string name = c.run_name;

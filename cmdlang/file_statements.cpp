@@ -538,6 +538,8 @@ void stmt_close_journal(void) {
         set_iferr(3);
         return;
     }
+    // The file names belong to the numbered messages: suppressed with them.
+    if (messages_are_suppressed()) return;
     print_message_by_value(2, 2);
     message_text_out(name.c_str(), int(name.size()));
     if (had_data) {
