@@ -3,9 +3,13 @@
 // by-reference inquiry exports.
 #include "cmdlang/item_inquiries.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
+#include <vector>
 
+#include "cmdlang/message_lines.h"
 #include "cmdlang/print_text.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
@@ -107,14 +111,35 @@ int inquire_item_points(int flag, int n, int *count, double (*points)[3], int ca
     *count = 0;
     if (!take_first_item(flag)) return 3;
     if (!in_range(n, kItemPointKinds)) return 3;
-    const int selector = kSlot, all = 1;
-    int second = 0, error = 0;
-    if (!inqvp(&selector, &n, &all, &points[0][0], count, &second, &error) || error) {
+    // inqvp writes every point the item gives: the scratch buffer is sized
+    // from the item's element counts (code 3) so that no item overruns it.
+    const int selector = kSlot, all = 1, code = 3;
+    int second = 0, error = 0, counts = 0;
+    double elements[14] = {};
+    inqvv(&selector, &code, elements, &counts, &error);
+    double room = 64;
+    for (int i = 0; i < counts && i < 14; ++i) room += 4 * (elements[i] > 0 ? elements[i] : 0);
+    if (counts == 2) room += 4 * elements[0] * elements[1];
+    if (room > 1e8) {
+        cmd_error("System out of memory");
+        return 3;
+    }
+    std::vector<double> scratch;
+    try {
+        scratch.resize(3 * size_t(std::max(double(capacity), room)));
+    } catch (const std::bad_alloc &) {
+        cmd_error("System out of memory");
+        return 3;
+    }
+    error = 0;
+    if (!inqvp(&selector, &n, &all, scratch.data(), count, &second, &error) || error) {
         *count = 0;
         set_last_status(3);
         return 3;
     }
     if (*count > capacity) *count = capacity;
+    if (*count < 0) *count = 0;
+    std::memcpy(points, scratch.data(), sizeof(double) * 3 * size_t(*count));
     return 0;
 }
 
