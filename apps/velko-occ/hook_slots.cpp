@@ -1,10 +1,10 @@
 // The hook-slot table: one line per slot of every hook table. A slot the
 // program's start-up fills says kStartup; an empty one names the part of the
 // system it waits for (the same words the README's "Not yet built" section
-// uses). Filling a slot at start-up means changing its line to kStartup.
+// uses). Filling a slot at start-up means changing its line to kStartup; a
+// new slot or hook table needs its line here (the hook-slot test names what
+// is missing).
 #include "apps/velko-occ/hook_slots.h"
-
-#include <cstring>
 
 #include "cmdlang/aux_grammar.h"
 #include "cmdlang/box_corners.h"
@@ -79,6 +79,7 @@ const char *const kGridVane = "the grid and the vane";
 const char *const kImages = "raster images";
 const char *const kTextDrawing = "the text drawing";
 const char *const kInquiryTables = "the kernel's polygon regions";
+const char *const kQuestions = "questions asked inside a statement";
 const char *const kDefault = kEmptyByDesign;
 
 }  // namespace
@@ -101,7 +102,7 @@ const std::vector<HookSlot> &hook_slots() {
         // BoxCornerHooks (box_corner_hooks)
         VELKO_HOOK_SLOT(BoxCornerHooks, box_corner_hooks, view_box_corners, kDisplayCommands),
         // ColumnEditHooks (column_edit_hooks)
-        VELKO_HOOK_SLOT(ColumnEditHooks, column_edit_hooks, read_edit_line, kGui),
+        VELKO_HOOK_SLOT(ColumnEditHooks, column_edit_hooks, read_edit_line, kQuestions),
         // EndHooks (end_hooks)
         VELKO_HOOK_SLOT(EndHooks, end_hooks, dwg_buffer_free, kExchange),
         VELKO_HOOK_SLOT(EndHooks, end_hooks, end_child_links, kStartup),
@@ -387,7 +388,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, os_version_text, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, input_point, kGui),
         // FileOpenerHooks (file_opener_hooks)
-        VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kGui),
+        VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kQuestions),
         // KernelHooks (kernel_hooks)
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, poll_break_key, kGui),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, message_box, kGui),
@@ -532,7 +533,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, set_text, kStartup),
         VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, rest_text, kStartup),
         // AnswerHooks (answer_hooks)
-        VELKO_HOOK_SLOT(AnswerHooks, answer_hooks, ask_line, kConstruction),
+        VELKO_HOOK_SLOT(AnswerHooks, answer_hooks, ask_line, kQuestions),
         // VariableStoreHooks (variable_store_hooks)
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, rewind_all, kStartup),
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, next_name, kStartup),
