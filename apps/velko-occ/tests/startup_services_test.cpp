@@ -1,7 +1,7 @@
 // Services the start-up wires between the layers, seen from where they are
 // used: the recovery copy written when the program ends on a fatal signal,
-// and the model's cursor point, which is the command language's current
-// point.
+// the model's cursor point, which is the command language's current point,
+// and the box of a text item, measured by the display's text frames.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,6 +13,9 @@
 #include "apps/velko-occ/program_startup.h"
 #include "cmdlang/startup_tables.h"
 #include "kernel/signal_handler.h"
+#include "model/geometry_texts.h"
+#include "model/item_chain.h"
+#include "model/public/velko_api.h"
 #include "model/service_hooks.h"
 #include "shell/bridge.h"
 
@@ -67,6 +70,23 @@ TEST_F(StartupServices, TheCursorPointOfTheModelIsTheCurrentPoint) {
     ASSERT_EQ(h.cursor_point(p), 1);
     EXPECT_DOUBLE_EQ(p[0], 7);
     EXPECT_DOUBLE_EQ(p[2], 9);
+}
+
+TEST_F(StartupServices, TheBoxOfATextItemIsItsTextFrame) {
+    const double position[3] = {10, 20, 0}, angle = 0, height = 2, width = 1;
+    const int layer = 1, occurrence = 1023, pen = 1, font = 0, flags = 0, anchor = 1, lines = 1, lengths[1] = {5};
+    int id = 0, error = 0;
+    ASSERT_EQ(addann(position, &layer, &occurrence, &angle, &height, &width, &pen, &font, &flags, &anchor, &lines,
+                     lengths, "HELLO", &id, &error),
+              1);
+    double corner[3], opposite[3], along[3], across[3], box_width = 0, box_height = 0;
+    ASSERT_EQ(annotation_text_box(item_find_by_id(id), corner, opposite, &box_width, along, &box_height, across), 1);
+    EXPECT_DOUBLE_EQ(box_width, (5 - 0.25) * 2 + 2 * 2);
+    EXPECT_DOUBLE_EQ(box_height, 3 * 2);
+    // Anchor 1 (LM): the box begins at the text's position, centred on it
+    // upward.
+    EXPECT_DOUBLE_EQ(corner[0], 10);
+    EXPECT_DOUBLE_EQ(opposite[0], 10 + box_width);
 }
 
 }  // namespace
