@@ -2,8 +2,9 @@
 // with the display pipeline's services: the current view for the plug-in
 // view getters, highlight drawing and the window frame of the border
 // switch, drawing an item, clipping a line against the window, the
-// window entries of the setters, and the view transform for the model's
-// selection and region tests.
+// window entries of the setters, the view transform for the model's
+// selection and region tests, and the view values and text frames of the
+// model's text boxes.
 #include "graphics/model_api_attach.h"
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "graphics/display_hooks.h"
 #include "graphics/item_draw.h"
 #include "graphics/pen_state.h"
+#include "graphics/text_block.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
 #include "model/api_hooks.h"
@@ -42,6 +44,13 @@ void *draw_by_reference(ItemRecord *item, int *skip, int *carry, int *drawn) {
     return draw_item(item, skip, carry, drawn) ? item : nullptr;
 }
 
+// The view values the model's text heights relative to the view take: the
+// drawing scale (0 while there is none), millimetres in model units and the
+// window's height in model units.
+double view_scale() { return view_parameters().plot_scale; }
+double text_unit_factor() { return view_parameters().units_factor; }
+double window_height() { return view_parameters().ymax - view_parameters().ymin; }
+
 void window_frame() {
     if (display_hooks().draw_window_frame) display_hooks().draw_window_frame();
 }
@@ -58,5 +67,10 @@ void attach_model_api_hooks() {
     // The model's selection and region tests measure in the current view.
     model_service_hooks().world_to_view = world_to_view;
     model_service_hooks().view_xy = view_xy;
+    // Text boxes of text items are measured here.
+    model_service_hooks().view_scale = view_scale;
+    model_service_hooks().text_unit_factor = text_unit_factor;
+    model_service_hooks().window_height = window_height;
+    model_service_hooks().text_box_size = model_text_box_size;
     attach_model_api_window_hooks();
 }

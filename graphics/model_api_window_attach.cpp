@@ -1,8 +1,16 @@
 // The window entries of the model library's setter hooks: the window setters
 // of the by-reference interface (window_switch, locator_area_set) reach the
-// window layer's words and the raising of windows through them.
+// window layer's words and the raising of windows through them; the display
+// suppression and the pending redraw reach the drawing state; the label of a
+// changed point variable is drawn through the labels of the display.
+#include "cmdlang/variable_hooks.h"
+#include "graphics/cursor_cross.h"
+#include "graphics/display_state.h"
 #include "graphics/graphics_startup.h"
+#include "graphics/labels.h"
 #include "graphics/model_api_attach.h"
+#include "graphics/pen_state.h"
+#include "graphics/redraw.h"
 #include "graphics/window_layer.h"
 #include "model/api_settings.h"
 
@@ -23,6 +31,26 @@ int locator_area(int xmin, int xmax, int ymin, int ymax) {
     return 1;
 }
 
+void redraw_pending() {
+    const int pending = 1;
+    set_refresh_pending(&pending);
+}
+
+// Display suppression on: nothing is drawn and the cursor is hidden. Off:
+// drawing resumes and the next flush refreshes the window.
+void display_suppress(int on) {
+    display_state().graphics_output_off = on ? 1 : 0;
+    if (on) {
+        curoff();
+        return;
+    }
+    redraw_pending();
+}
+
+void highlight_word(int word) { set_highlight_word(&word); }
+
+void point_label(const double point[3], const char *text, int length) { draw_point_label(point, text, &length); }
+
 }  // namespace
 
 void attach_model_api_window_hooks() {
@@ -30,4 +58,10 @@ void attach_model_api_window_hooks() {
     h.windows_present = windows_present;
     h.raise_window = raise_window;
     h.locator_area_set = locator_area;
+    h.display_suppress = display_suppress;
+    h.redraw_pending = redraw_pending;
+    VariableHooks &v = variable_hooks();
+    v.cursor_off = curoff;
+    v.set_highlight_word = highlight_word;
+    v.draw_point_label = point_label;
 }

@@ -155,6 +155,8 @@ void end_steps() {
     if (rs.selection_pen != 0 && rs.active_index[0] && reserved_index_word(kPartitionIndex) == 0)
         draw_index_over_model(rs.active_index, rs.selection_pen);
     if (rs.new_markers && rs.markers_index[0]) draw_index_over_model(rs.markers_index, 0);
+    // A named index given a pen (INDEX pen=) shows its members in it.
+    for (const auto &index : named_index_pens()) draw_index_over_model(index.first.c_str(), index.second);
     static const char *const kReserved[3] = {"PARTITION", "BACKGROUND", "FOREGROUND"};
     for (int k = 0; k < 3; ++k)
         if (const int word = reserved_index_word(k)) draw_index_over_model(kReserved[k], word);

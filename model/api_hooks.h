@@ -68,10 +68,9 @@ AdvancedOperationHooks &advanced_operation_hooks();
 // beside the mask of the layer test; every layer is shown at start.
 void set_second_layer_mask(const int mask[8]);
 
-// The services of the hidden-line and polygon layer and of the selection
-// walk that the by-reference wrappers reach: punching the items of an index,
-// the two hidden-line computations, the partition action on a list, and
-// clipping a line against the view window. Each returns 1 when done; an
+// The services of the hidden-line and polygon layer and of the display that
+// the by-reference wrappers reach: punching the items of an index, the two
+// hidden-line computations, and clipping a line against the view window. Each returns 1 when done; an
 // empty entry makes its wrapper print which service is missing and fail.
 struct ApiServiceHooks {
     int (*punch_index_items)(int mode, int count, int name_length, const char *name, const int values[4],
@@ -80,7 +79,6 @@ struct ApiServiceHooks {
                              int length, int third, int fourth, double value, int *out1, int *out2) = nullptr;
     int (*hidden_line_list)(int first, int second, ItemList *list, void *record, int flag, void *data, int integer,
                             double value, int *out1, int *out2) = nullptr;
-    int (*item_paerbu)(int action, ItemList *list, const char *name, int length) = nullptr;
     // The infinite line through p along d (view axes) clipped against the
     // window: 1 and its two visible ends, 0 when nothing is visible.
     int (*line_clip)(const double p[3], const double d[3], double end1[3], double end2[3]) = nullptr;

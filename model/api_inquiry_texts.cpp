@@ -18,6 +18,21 @@
 
 namespace {
 
+// The occurrence letters of an occurrence word: "ALL " when all ten
+// occurrences are set, else the numbers of those set, separated by commas,
+// in the form the occurrence specifications are typed in.
+void occstr(int word, char *text, int *length) {
+    std::string letters;
+    if ((word & 1023) == 1023) {
+        letters = "ALL ";
+    } else {
+        for (int n = 1; n <= 10; ++n)
+            if (word & (1 << (n - 1))) letters += (letters.empty() ? "" : ",") + std::to_string(n);
+    }
+    std::memcpy(text, letters.data(), letters.size());
+    *length = int(letters.size());
+}
+
 ItemRecord *begin(const int *selector, int low, int high, int *error) {
     ItemRecord *item = inquiry_item(*selector, low, high);
     *error = item ? 0 : 1;
@@ -177,10 +192,11 @@ int item_type_name_ref(const int *selector, const int *trim, char *text, int *le
 // off for submodels), 2 the anchor letters (a dimension with bit 4 of its
 // flag word gets "I" in front), 3 the name text of a submodel (attribute
 // slot 1, at most 20 bytes), 4 the description of a submodel's model file
-// (model_file_description: "**" without one), -k text line k. Other types
-// without that text give the empty text and success. Codes 5, 7, 8 and 9
-// (occurrence letters, dimension texts, shape descriptions, hatch
-// descriptions) are not answered yet: message (16, 243) and failure.
+// (model_file_description: "**" without one), 5 the occurrence letters of
+// an annotation, dimension or g-dimension, -k text line k. Other types
+// without that text give the empty text and success. Codes 7, 8 and 9
+// (dimension texts, shape descriptions, hatch descriptions) are not
+// answered yet: message (16, 243) and failure.
 // The text is not terminated.
 int item_text_ref(const int *selector, const int *code, char *text, int *length, int *error) {
     *length = 0;
@@ -231,7 +247,13 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
         if (all) text_out(all + at, std::abs(item_text_line_length(item, k)), text, length);
         return 1;
     }
-    if (*code == 5 || *code == 7 || *code == 8 || *code == 9) {
+    if (*code == 5) {
+        if (type == kAnnotation) occstr(item_int(item, annotation_layout::occurrence), text, length);
+        if (type == kDimension) occstr(item_int(item, dimension_layout::word), text, length);
+        if (type == kGdim) occstr(item_int(item, gdim_layout::occurrence), text, length);
+        return 1;
+    }
+    if (*code == 7 || *code == 8 || *code == 9) {
         print_message_by_value(16, 243);
         *error = 1;
         return 0;

@@ -1,12 +1,14 @@
 // The by-reference wrappers of services above the model library (see
 // model/api_services.h). Each dereferences its arguments and calls its hook;
 // a missing hook prints which service is absent and sets the error flag.
+// The partition action on a list is the model's own.
 #include "model/api_services.h"
 
 #include <algorithm>
 
 #include "model/api_error_flag.h"
 #include "model/api_hooks.h"
+#include "model/partition_actions.h"
 #include "model/service_hooks.h"
 
 ApiServiceHooks &api_service_hooks() {
@@ -56,9 +58,7 @@ int hidden_line_list_ref(const int *first, const int *second, ItemList **list, v
 }
 
 int item_paerbu_ref(const int *action, ItemList **list, const char *name, const int *length, int *error) {
-    ApiServiceHooks &h = api_service_hooks();
-    if (!h.item_paerbu) return missing("the partition action on a list", error);
-    return flag_result(h.item_paerbu(*action, *list, name, *length), error);
+    return flag_result(item_paerbu(*action, list ? *list : nullptr, name, *length), error);
 }
 
 // The window routine clips the whole line; the segment keeps the part of

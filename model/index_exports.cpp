@@ -263,3 +263,21 @@ int items_by_id(const int *ids, int count, ItemRecord **items) {
     return found;
 }
 }
+
+int index_pen_set(const char *name, int length, int pen) {
+    int number = kNotReserved;
+    if (!name || reserved_index_number(name, trimmed_length(name, length), &number)) return 0;
+    IndexHeader *index = index_lookup(name, length, 1);
+    if (!index) return 0;
+    index->pen = pen;
+    return 1;
+}
+
+std::vector<std::pair<std::string, int>> named_index_pens() {
+    std::vector<std::pair<std::string, int>> pens;
+    const IndexTable *table = workspace_index_table(active_stack(), false);
+    if (!table) return pens;
+    for (const IndexHeader *index : table->named)
+        if (index->pen >= 0) pens.emplace_back(std::string(index->name, size_t(trimmed_length(index->name, kIndexNameBytes))), index->pen);
+    return pens;
+}

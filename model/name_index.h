@@ -16,7 +16,9 @@
 // slots.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "model/item_record.h"
@@ -49,6 +51,7 @@ struct IndexHeader {
     char name[kIndexNameBytes];   // blank-padded
     int reserved = kNotReserved;  // 0..3 for a reserved index
     int count = 0;                // members
+    int pen = -1;                 // INDEX pen=: the members are drawn over the model in it
     std::vector<IndexPage *> pages;
 };
 
@@ -109,6 +112,10 @@ bool index_enter_item(ModelStack *stack, ItemRecord *item);
 // Removes the items from every index of the workspace that holds them (the
 // membership words are left as they are).
 void index_forget_items(ModelStack *stack, const std::unordered_set<uint32_t> &handles);
+// The named indexes that have a pen (INDEX pen=), with their names (trailing
+// blanks dropped) and pens, in the order of creation.
+std::vector<std::pair<std::string, int>> named_index_pens();
+
 // Moves members of reserved index from (positions first .. first+count-1)
 // to reserved index to, at position at (-1: the end), with their
 // membership bits. False when memory runs out (nothing moved).
@@ -164,6 +171,10 @@ int GenericIndexAddItem(int mode, const char *name, ItemRecord *item, int *statu
 // of the name. Items not in it are left alone; *status as above (a missing
 // named index gives message (16, 204)).
 int GenericIndexDeleteItem(int mode, const char *name, ItemRecord *item, int *status);
+// Gives the named index of that name (length characters; made when missing)
+// the pen its members are drawn over the model in; -1 takes it away. 1
+// done, 0 for a reserved name or when the index cannot be made.
+int index_pen_set(const char *name, int length, int pen);
 // Removes the named index of that name (length characters). Without an
 // index table: 1 when flag is set. A missing index or a reserved name: 0
 // with the messages of IndexDestroy.

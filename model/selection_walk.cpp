@@ -2,6 +2,7 @@
 #include "model/selection_walk.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -134,14 +135,23 @@ bool submodel_matches(const SelectionRequest &r, const ItemRecord *item) {
     std::string file_name(file ? file : "", file ? size_t(name_length) : 0);
     file_name += ' ';
     if (r.pattern_flag) {
+        // A pattern names the whole file name or the name without its
+        // folder; file names compare in upper case.
+        std::string upper = file_name;
+        for (char &c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+        const size_t slash = upper.find_last_of("/\\:");
+        const std::string names[2] = {upper, slash == std::string::npos ? upper : upper.substr(slash + 1)};
         const std::string list(r.patterns ? r.patterns : "", r.patterns ? size_t(r.patterns_length) : 0);
         bool any = false;
         for (size_t at = 0; at < list.size() && !any;) {
             const size_t end = std::min(list.find(' ', at), list.size());
             if (end > at) {
-                const std::string pattern = list.substr(at, end - at) + " ";
-                const int longer = int(std::max(pattern.size(), file_name.size())) - 1;
-                any = name_matches_pattern(pattern.c_str(), file_name.c_str(), &longer) == 1;
+                std::string pattern = list.substr(at, end - at) + " ";
+                for (char &c : pattern) c = char(std::toupper(static_cast<unsigned char>(c)));
+                for (const std::string &name : names) {
+                    const int longer = int(std::max(pattern.size(), name.size())) - 1;
+                    any = any || name_matches_pattern(pattern.c_str(), name.c_str(), &longer) == 1;
+                }
             }
             at = end + 1;
         }

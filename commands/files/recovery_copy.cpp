@@ -94,6 +94,13 @@ void recovery_save_tick(void) {
     r.on = 0;
 }
 
+void recovery_save_at_abort(void) {
+    const RecoverySave &r = recovery_save();
+    if (!r.on) return;
+    const int written = recovery_save_write();
+    print_text_line((std::string(message_text(11, written ? 29 : 28)) + " " + r.name).c_str());
+}
+
 void recovery_copy_attach(void) {
     InterpHooks &hooks = interp_hooks();
     if (hooks.command_tick == command_tick) return;

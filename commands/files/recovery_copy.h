@@ -13,6 +13,12 @@ int recovery_save_write(void);
 // with message (11,29) and the file name; when it cannot be written,
 // message (11,28) and the recovery save is switched off.
 void recovery_save_tick(void);
+// The copy written when the program is ending on a fatal signal: with the
+// recovery save on, the model is written to the recovery file (beside the
+// old copy first, so the old one survives a write that fails) with message
+// (11,29) and the file name, or message (11,28) when it cannot be written.
+// Nothing when the recovery save is off.
+void recovery_save_at_abort(void);
 // Puts the check into the per-command tick of the command language (after
 // whatever the tick did before).
 void recovery_copy_attach(void);

@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/coordinate_input.h"
 #include "cmdlang/message_lines.h"
-#include "cmdlang/variable_exports.h"
 #include "commands/model/region_params.h"
+#include "commands/model/region_select.h"
 #include "graphics/redraw.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
@@ -65,95 +64,12 @@ std::vector<Boxed> boxed_items(const RegionParams &r, bool *had_items) {
     return kept;
 }
 
-// The region as a test of a box: 2 the box lies wholly in it, 1 it meets
-// it, 0 it lies outside.
-struct Region {
-    int shape = 0;  // 0 none, 1 box, 2 sphere, 3 plan circle (any z)
-    double min[3] = {0, 0, 0}, max[3] = {0, 0, 0};
-    double centre[3] = {0, 0, 0}, radius = 0;
-};
-
-int test_box(const Region &g, const Boxed &b) {
-    if (g.shape == 1) {
-        bool inside = true;
-        for (int k = 0; k < 3; ++k) {
-            if (b.max[k] < g.min[k] - kTolerance || b.min[k] > g.max[k] + kTolerance) return 0;
-            if (b.min[k] < g.min[k] - kTolerance || b.max[k] > g.max[k] + kTolerance) inside = false;
-        }
-        return inside ? 2 : 1;
-    }
-    const int axes = g.shape == 3 ? 2 : 3;
-    double nearest = 0, farthest = 0;
-    for (int k = 0; k < axes; ++k) {
-        const double c = g.centre[k];
-        const double n = c < b.min[k] ? b.min[k] - c : c > b.max[k] ? c - b.max[k] : 0;
-        const double f = std::max(std::fabs(c - b.min[k]), std::fabs(c - b.max[k]));
-        nearest += n * n;
-        farthest += f * f;
-    }
-    if (std::sqrt(nearest) > g.radius + kTolerance) return 0;
-    return std::sqrt(farthest) <= g.radius + kTolerance ? 2 : 1;
-}
-
-double distance3(const double a[3], const double b[3]) {
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
-void box_of(const double a[3], const double b[3], Region *g) {
-    g->shape = 1;
-    for (int k = 0; k < 3; ++k) {
-        g->min[k] = std::min(a[k], b[k]);
-        g->max[k] = std::max(a[k], b[k]);
-    }
-}
-
-// The region of the block; false (with an error line) when it cannot be had.
-bool make_region(const RegionParams &r, Region *g) {
-    if (r.viewport) {
-        double a[3], b[3];
-        // The view's box reports itself when it cannot be had.
-        if (!coord_get_point_a(a) || !coord_get_point_b(b)) {
-            cmd_set_iferr_failed();
-            return false;
-        }
-        box_of(a, b, g);
-        return true;
-    }
-    if (r.kind == 5) {
-        double lo[3], hi[3];
-        std::copy(r.first, r.first + 3, lo);
-        std::copy(r.first, r.first + 3, hi);
-        for (int n = r.volume_first; n <= r.volume_last; ++n) {
-            double p[3];
-            if (hst_get_pnt(("P" + std::to_string(n)).c_str(), 0, p) != 0) continue;
-            for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], p[k]), hi[k] = std::max(hi[k], p[k]);
-        }
-        box_of(lo, hi, g);
-        return true;
-    }
-    if (r.kind == 0 && r.form == 1) {
-        box_of(r.first, r.second, g);
-        return true;
-    }
-    if (r.kind == 0) return true;
-    if (r.form == 0) {
-        cmd_report_line("Giving the region interactively is not available", kSeverityError, 0, 0, 1, 0);
-        return false;
-    }
-    if (r.kind == 1 || r.kind == 2) {
-        if (r.form != 1) return false;
-        box_of(r.first, r.second, g);
-        if (r.kind == 1) g->min[2] = -HUGE_VAL, g->max[2] = HUGE_VAL;  // a plan rectangle: any height
-        return true;
-    }
-    g->shape = r.kind == 3 ? 3 : 2;
-    std::copy(r.first, r.first + 3, g->centre);
-    g->radius = r.form == 2 ? std::fabs(r.second[0]) : distance3(r.first, r.second);
-    if (g->shape == 3 && r.form == 1) {
-        const double d[2] = {r.first[0] - r.second[0], r.first[1] - r.second[1]};
-        g->radius = std::sqrt(d[0] * d[0] + d[1] * d[1]);
-    }
-    return true;
+// Where an item lies against the region: 2 wholly in it, 1 it meets it, 0
+// outside.
+int region_place(const RegionTest &test, const ItemRecord *item) {
+    int whole = 1;
+    if (region_picks(item, test, 0, &whole) && whole) return 2;
+    return region_picks(item, test, 1, nullptr) ? 1 : 0;
 }
 
 // Overlap of two intervals on one axis: 2 a clash (overlap longer than the
@@ -195,8 +111,12 @@ int find(std::vector<int> &parent, int k) {
 
 extern "C" int clump_items(int mode) {
     const RegionParams &r = region_params();
-    Region region;
-    if (!make_region(r, &region)) return 0;
+    const bool has_region = region_given(r);
+    RegionTest region;
+    if (has_region && !region_select_setup(r, &region)) {
+        cmd_set_iferr_failed();
+        return 0;
+    }
     bool had_items = false;
     std::vector<Boxed> all = boxed_items(r, &had_items);
     if (!had_items) {
@@ -207,8 +127,8 @@ extern "C" int clump_items(int mode) {
     std::vector<Boxed> items;
     for (const Boxed &b : all) {
         // Without a region every item is tested, whatever the sign.
-        const int where = region.shape ? test_box(region, b) : 1;
-        const bool keep = !region.shape || (r.sign > 0 ? where == 2 : r.sign < 0 ? where == 0 : where != 0);
+        const int where = has_region ? region_place(region, b.item) : 1;
+        const bool keep = !has_region || (r.sign > 0 ? where == 2 : r.sign < 0 ? where == 0 : where != 0);
         if (keep) items.push_back(b);
     }
     const int n = static_cast<int>(items.size());

@@ -1,29 +1,12 @@
-// The item filter's attribute and text criteria over the criteria tests of
-// the selection walk (commands/model/filter_attributes.h).
+// The item filter's attribute criteria as the selection walk's criteria
+// tables (commands/model/filter_attributes.h).
 #include "commands/model/filter_attributes.h"
-
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 
 #include "commands/model/item_filter.h"
 #include "kernel/bits.h"
-#include "kernel/wildcards.h"
-#include "model/api_inquiry.h"
-#include "model/item_access.h"
-#include "model/item_attributes.h"
-#include "model/item_layout.h"
-#include "model/item_record.h"
-#include "model/model_stack.h"
 #include "model/selection_criteria.h"
 
 namespace {
-
-// The traversal slot whose current item the criteria test reads; it is
-// restored after each test.
-const int kTestSlot = 6;
 
 SelectionCriteria g_criteria;
 
@@ -39,23 +22,6 @@ int word_set(const unsigned char *flags, int count) {
     for (int v = 0; v < count && v < 32; ++v)
         if (flags[v]) mapset(&set, &v);
     return set;
-}
-
-// Compares one text of the item (length bytes in a buffer with room for one
-// more) with a filter text, cut to at most limit characters.
-bool text_meets(const FilterText &criterion, size_t limit, char *text, int length) {
-    std::string c = criterion.text.substr(0, limit);
-    for (char &ch : c) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    const int wildcard = criterion.quoted && c.find_first_of("*?#~") != std::string::npos ? 1 : 0;
-    const int c_length = static_cast<int>(c.size());
-    return text_criterion_match(c.c_str(), &c_length, text, &length, &wildcard) == 1;
-}
-
-// The text of an attribute slot (empty when absent or not a text).
-int slot_text(const ItemRecord *item, int slot, char text[257]) {
-    int count = 0, kind = 0;
-    if (!item_get_attribute(item, slot, 64, text, &count, &kind) || kind != 1) return 0;
-    return std::min(count, 256);
 }
 
 }  // namespace
@@ -92,58 +58,4 @@ void filter_attributes_prepare() {
     }
 }
 
-bool filter_attributes_match(const ItemRecord *item) {
-    TraversalSlot &slot = active_stack()->slots[kTestSlot];
-    ItemRecord *const saved = slot.current;
-    // The test reads the item through the slot; it changes nothing.
-    slot.current = const_cast<ItemRecord *>(item);
-    const int number = kTestSlot, type = std::abs(item->type);
-    const int matched = item_matches_criteria(&number, &type, &g_criteria);
-    slot.current = saved;
-    return matched != 0;
-}
-
-bool filter_texts_match(const ItemRecord *item) {
-    const ItemFilter &f = item_filter();
-    for (int n = 1; n <= 10; ++n) {
-        if (!f.attribute_texts[n].given) continue;
-        char text[257];
-        if (!text_meets(f.attribute_texts[n], 132, text, slot_text(item, 5 + n, text))) return false;
-    }
-    if (!f.l_text.given && !f.class_text.given) return true;
-    if (std::abs(item->type) != kSubmodel) return false;
-    if (f.l_text.given) {
-        char text[257];
-        if (!text_meets(f.l_text, 16, text, slot_text(item, 1, text))) return false;
-    }
-    if (f.class_text.given) {
-        int length = 0;
-        const char *file = item_file_name(item, &length);
-        const std::string name = std::string(file ? file : "", file ? size_t(length) : 0) + ",";
-        char text[17] = {};
-        model_file_description(name.c_str(), text, &length);
-        if (!text_meets(f.class_text, 8, text, std::min(length, 16))) return false;
-    }
-    return true;
-}
-
-bool filter_patterns_match(const ItemRecord *item) {
-    int length = 0;
-    const char *file = item_file_name(item, &length);
-    std::string full(file ? file : "", file ? size_t(length) : 0);
-    for (char &c : full) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const size_t slash = full.find_last_of("/\\:");
-    const std::string names[2] = {full, slash == std::string::npos ? full : full.substr(slash + 1)};
-    const std::string &list = item_filter().model_patterns;
-    for (size_t at = 0; at < list.size();) {
-        const size_t end = std::min(list.find(' ', at), list.size());
-        const std::string pattern = list.substr(at, end - at) + " ";
-        for (const std::string &name : names) {
-            const std::string text = name + " ";
-            const int longer = static_cast<int>(std::max(pattern.size(), text.size())) - 1;
-            if (end > at && name_matches_pattern(pattern.c_str(), text.c_str(), &longer) == 1) return true;
-        }
-        at = end + 1;
-    }
-    return false;
-}
+const SelectionCriteria &filter_criteria() { return g_criteria; }

@@ -251,6 +251,17 @@ element
     | MW_ERASE              { mdl_flag(M_MW_ERASE); }
     | MW_RESTORE            { mdl_flag(M_MW_RESTORE); }
     | MW_PEN equals value   { item_filter().index_pen = static_cast<int>($3.number); }
+    | filter_region
+        {
+            item_filter().filter_given = 1;
+            item_filter().current_kind = kFilterNone;
+        }
+    ;
+
+/* A region of items in the filter: two points, or a point and a number. */
+filter_region
+    : region_word equals MT_POINT ',' MT_POINT  { tail_region_points($3, $5); }
+    | region_word equals MT_POINT ',' value     { tail_region_point_number($3, $5.number); }
     ;
 
 value : MT_NUMBER ;

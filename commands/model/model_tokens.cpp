@@ -32,6 +32,7 @@
 #include "commands/model/selection_commands.h"
 #include "kernel/current_attributes.h"
 #include "kernel/messages.h"
+#include "model/name_index.h"
 #include "model/partitions.h"
 #include "commands/model/transform_tail.h"
 #include "commands/model/transforms.h"
@@ -56,6 +57,7 @@ struct ReaderState {
     bool end_of_input = false;
     bool read_patterns = false;  // the next token is the model file names of i=$
     bool read_file_name = false;  // the next tokens are one file name (selection group)
+    int region_operands = 0;  // operands of a filter's region still to come (a point first)
 };
 
 ReaderState &rs() {
@@ -104,6 +106,11 @@ void register_filter_words() {
     primer_add(kMwClass, "class=", 2);
     for (int n = 1; n <= 9; ++n) primer_add(kMwAttribute, ("a" + std::to_string(n) + "=").c_str(), 2);
     primer_add(kMwAttribute, "a10=", 3);
+    // A region of the view or of the model chooses the items in it.
+    primer_add(kMwRegionR, "r=", 1);
+    primer_add(kMwRegionB, "b=", 1);
+    primer_add(kMwRegionC, "c=", 1);
+    primer_add(kMwRegionS, "s=", 1);
 }
 
 bool transform_command(int command);
@@ -306,7 +313,7 @@ int next_token(SemanticValue *value) {
             s.read_patterns = s.type_depth >= 0 && !s.type_started;
             return token;
         case '(':
-            if (!reads_points(s.command)) return token;
+            if (!reads_points(s.command) && !s.region_operands) return token;
             break;
         case '+':
         case '-':
@@ -330,6 +337,11 @@ int next_token(SemanticValue *value) {
             reregister_filter_word(token, n);
             return token;
         }
+        case kMwRegionR: case kMwRegionB: case kMwRegionC: case kMwRegionS:
+            // In a filter a region's operands are a point, then a point or a
+            // number.
+            if (!reads_points(s.command)) s.region_operands = 2;
+            return token;
         default: break;
     }
     if (token >= kMwF && token <= kMwRen) reregister_filter_word(token, 0);
@@ -340,12 +352,15 @@ int next_token(SemanticValue *value) {
     if (s.command == CMD_FRAGMENT && token == '?') return token;
     // A result variable or point range of a measurement statement is a name.
     if (measure_keeps_variable(s.command, token)) return token;
-    if (reads_points(s.command) && family_token_begins_point(token)) {
+    const bool region_point =
+        s.region_operands == 2 || (s.region_operands == 1 && !family_token_begins_number(token));
+    if ((reads_points(s.command) || region_point) && family_token_begins_point(token)) {
         if (s.command == CMD_FLIP && (token == kMwAxisX || token == kMwAxisY || token == kMwAxisZ)) return token;
         FamilyOperand result;
         if (family_read_operand(kFamilyOperandPoint, token, raw, &result) != 0) return kUndefinedToken;
         if (result.next_token >= 0) s.held.emplace_front(result.next_token, result.next_value);
         *value = result.value;
+        if (s.region_operands > 0) --s.region_operands;
         return kMtPoint;
     }
     if (family_token_begins_number(token)) {
@@ -353,6 +368,7 @@ int next_token(SemanticValue *value) {
         if (family_read_operand(kFamilyOperandNumber, token, raw, &result) != 0) return kUndefinedToken;
         if (result.next_token >= 0) s.held.emplace_front(result.next_token, result.next_value);
         *value = result.value;
+        if (s.region_operands > 0) --s.region_operands;
         return kMtNumber;
     }
     return token;
@@ -395,6 +411,7 @@ void mdl_command(int command) {
     rs().count = 1;
     rs().number_target.clear();
     rs().text_target.clear();
+    rs().region_operands = 0;
     transform_params() = TransformParams();
     region_params() = RegionParams();
     smt_vec_get_cc(transform_params().saved_current);
@@ -470,6 +487,12 @@ void mdl_run(void) {
         case CMD_INDEX:
             if (f.error) return;
             treat4(19);
+            // pen= gives the index the pen its members are drawn over the
+            // model in.
+            if (f.index_pen >= 0 && !f.kill &&
+                !index_pen_set(f.index_name.c_str(), static_cast<int>(f.index_name.size()), f.index_pen))
+                cmd_report_line(("The index " + f.index_name + " cannot take a pen").c_str(), kSeverityError, 0, 0,
+                                1, 0);
             break;
         case CMD_ERASE:
             if (f.error) return;

@@ -30,6 +30,7 @@
 #include "model/layer_state.h"
 #include "model/model_stack.h"
 #include "model/name_index.h"
+#include "model/partition_actions.h"
 #include "model/partitions.h"
 
 namespace {
@@ -272,7 +273,7 @@ extern "C" int select_store_result(int mode) {
         for (const auto &group : item_groups_of(9))
             if (group.front() == item)
                 for (ItemRecord *member : group)
-                    if (!reserved_move_item(member, kBufferIndex)) return failed("The item cannot be buffered");
+                    if (!reserved_move_one(member, kBufferIndex)) return failed("The item cannot be buffered");
     } else if (mode == 3) {
         GenericIndexDeleteItem(3, "PARTITION", item, &status);
     } else {

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "cmdlang/message_lines.h"
+#include "commands/model/region_select.h"
+#include "commands/model/treat4.h"
 #include "kernel/messages.h"
-#include "model/item_bbox.h"
 #include "model/item_transform.h"
 #include "model/items_set.h"
 #include "model/model_stack.h"
@@ -57,38 +58,14 @@ void general_rotation(const double u[3], double degrees, double m[9]) {
     m[6] = t * u[0] * u[2] - s * u[1]; m[7] = t * u[1] * u[2] + s * u[0]; m[8] = t * u[2] * u[2] + c;
 }
 
-// The partition items that lie wholly in a region of model space: b= a box
-// between two corners, s= a sphere about a centre through a point or with a
-// radius. Items without a box (lines) lie in no region. False (with an
-// error line) for the regions of the view and those to be asked for.
+// The partition items (each with its joined items) that lie wholly in the
+// region. False when the region cannot be had (its error line is out).
 bool region_items(const RegionParams &r, std::vector<ItemRecord *> *out) {
-    const bool box = r.kind == 2 && r.form == 1, sphere = r.kind == 4 && r.form != 0;
-    if (!box && !sphere) return false;
-    double lo[3], hi[3], radius = 0;
-    for (int k = 0; k < 3; ++k) {
-        lo[k] = std::min(r.first[k], r.second[k]);
-        hi[k] = std::max(r.first[k], r.second[k]);
-    }
-    if (sphere) {
-        const double d[3] = {r.second[0] - r.first[0], r.second[1] - r.first[1], r.second[2] - r.first[2]};
-        radius = r.form == 2 ? std::fabs(r.second[0]) : std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    }
-    std::vector<ItemRecord *> items;
-    traversal_items(active_stack(), 3, 0, 0, nullptr, &items);
-    for (ItemRecord *item : items) {
-        double mx[3], mn[3];
-        if (!item_bbox(item, mx, mn)) continue;
-        bool inside = true;
-        for (int c = 0; c < 8 && inside; ++c) {
-            const double corner[3] = {c & 1 ? mx[0] : mn[0], c & 2 ? mx[1] : mn[1], c & 4 ? mx[2] : mn[2]};
-            double d2 = 0;
-            for (int k = 0; k < 3; ++k) {
-                if (box && (corner[k] < lo[k] - 1e-9 || corner[k] > hi[k] + 1e-9)) inside = false;
-                d2 += (corner[k] - r.first[k]) * (corner[k] - r.first[k]);
-            }
-            if (sphere && std::sqrt(d2) > radius + 1e-9) inside = false;
-        }
-        if (inside) out->push_back(item);
+    RegionTest test;
+    if (!region_select_setup(r, &test)) return false;
+    for (const auto &group : item_groups_of(3)) {
+        int whole = 1;
+        if (region_picks(group.front(), test, 0, &whole) && whole) out->insert(out->end(), group.begin(), group.end());
     }
     return true;
 }
@@ -115,8 +92,12 @@ extern "C" int transform_items(int code) {
     if ((code < 1 || code > 9) && code != 12) return failed("This transform is not available");
     const RegionParams &region = region_params();
     std::vector<ItemRecord *> chosen;
-    if (region.kind != 0 && (code == 3 || code == 12 || !region_items(region, &chosen)))
+    if (region.kind != 0 && (code == 3 || code == 12))
         return failed("Transforms of this region of items are not available");
+    if (region.kind != 0 && !region_items(region, &chosen)) {
+        cmd_set_iferr_failed();
+        return 0;
+    }
     // Stretching and mirroring need an axis; without one nothing moves.
     if ((code == 1 || code == 7) && !p.axis_x && !p.axis_y && !p.axis_z) return failed("");
     if (code == 3) {

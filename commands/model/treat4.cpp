@@ -1,24 +1,35 @@
-// The partition treatment worker over the item filter: the chain walk that
-// chooses the items, and the count, erase, partition and index treatments.
+// The partition treatment worker over the item filter: the filter becomes
+// the request of the model's selection walk (with the region tests for a
+// region of items), and the items the walk delivers get their partition
+// action (count, erase, partition, index, buffer).
 #include "commands/model/treat4.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "cmdlang/message_lines.h"
-#include "cmdlang/variable_exports.h"
 #include "commands/model/filter_attributes.h"
 #include "commands/model/item_filter.h"
 #include "commands/model/kill_items.h"
-#include "model/item_attributes.h"
+#include "commands/model/region_params.h"
+#include "commands/model/region_select.h"
+#include "kernel/bits.h"
+#include "kernel/flags.h"
+#include "kernel/messages.h"
+#include "model/item_access.h"
 #include "model/item_chain.h"
 #include "model/item_layout.h"
+#include "model/item_list.h"
 #include "model/item_record.h"
 #include "model/model_stack.h"
 #include "model/name_index.h"
+#include "model/partition_actions.h"
 #include "model/partitions.h"
-#include "model/public/velko_api.h"
+#include "model/selection_walk.h"
 #include "model/traversal.h"
 
 namespace {
@@ -28,82 +39,182 @@ int fail(const char *text) {
     return 0;
 }
 
-int g_treatment = 0;  // the code of the treatment running
+// Traversal kinds of the walk's sources.
+const int kWholeChain = 9, kPartitionKind = 3, kBackgroundKind = 4, kNamedIndexKind = 7;
+const int kLayerBits = 257;
 
-// INDEX names the index it builds in the field of x=, which is then no
-// criterion.
-bool by_index_name() { return !item_filter().index_name.empty() && g_treatment != 19; }
-
-// Whether any of the text criteria (l=, class=, a1= ... a10=) was given.
-bool texts_given() {
-    const ItemFilter &f = item_filter();
+// Whether any text criterion (l=, class=, a1= ... a10=) was given.
+bool texts_given(const ItemFilter &f) {
     bool texts = f.l_text.given || f.class_text.given;
     for (int i = 1; i <= 10; ++i) texts = texts || f.attribute_texts[i].given;
     return texts;
 }
 
-// Whether the item is a member of the named index of x=.
-bool in_named_index(const ItemRecord *item, const std::string &index_name) {
-    const int n = item_index_name_count(item);
-    for (int k = 0; k < n; ++k) {
-        char stored[16];
-        if (!item_index_name_at(item, k, stored)) continue;
-        int length = 16;
-        while (length > 0 && (stored[length - 1] == ' ' || stored[length - 1] == '\0')) --length;
-        if (index_name.size() == size_t(length) && index_name.compare(0, std::string::npos, stored, length) == 0)
-            return true;
-    }
-    return false;
+bool region_given() { return region_params().kind != 0; }
+
+// A filter text as the walk compares it: upper-cased, cut to limit
+// characters, a wildcard pattern when it holds a wildcard and was not typed
+// in single quotes.
+void text_criterion(const FilterText &text, size_t limit, TextCriterion *c) {
+    std::string t = text.text.substr(0, std::min(limit, sizeof c->text - 1));
+    for (char &ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    c->present = 1;
+    c->wildcard = text.quoted && t.find_first_of("*?#~") != std::string::npos ? 1 : 0;
+    c->length = static_cast<int>(t.size());
+    std::memcpy(c->text, t.data(), t.size());
 }
 
-// The group heads of a walk kind (joined items follow their head) that meet
-// the filter, each with the items joined to it.
-std::vector<std::vector<ItemRecord *>> chosen_groups(int kind, bool everything) {
-    std::vector<ItemRecord *> items;
-    std::vector<std::vector<ItemRecord *>> groups;
-    if (!traversal_items(active_stack(), kind, 0, 0, nullptr, &items)) return groups;
-    bool taking = false;
-    for (ItemRecord *item : items) {
-        if (item->type < 0) {
-            if (taking) groups.back().push_back(item);
-            continue;
+// The walk over the item filter. With filtered the filter's choices apply;
+// without, every item of the source is taken. The request keeps pointers
+// into this object, so it lives as long as the walk.
+class FilterWalk {
+public:
+    FilterWalk(int action, int source, bool filtered) {
+        const ItemFilter &f = item_filter();
+        SelectionRequest &r = request_;
+        r.action = action;
+        r.source_kind = source;
+        r.layer_set = layers_;
+        r.result = &list_;
+        std::memset(layers_, 0, sizeof layers_);
+        for (int n = 0; n < kLayerBits; ++n)
+            if (!filtered || !f.fragments_given || f.fragments[n]) mapset(layers_, &n);
+        for (int t = 1; t <= 27; ++t) r.type_flags[t - 1] = !filtered || !f.types_given || f.types[t] ? 1 : 0;
+        if (!filtered) return;
+        if (f.patterns_given) {
+            patterns_ = f.model_patterns;
+            r.pattern_flag = 1;
+            r.patterns = patterns_.c_str();
+            r.patterns_length = static_cast<int>(patterns_.size());
+            r.type_flags[kSubmodel - 1] = 1;
         }
-        taking = everything || filter_matches_item(item);
-        if (taking) groups.push_back({item});
+        // INDEX names the index it builds in the field of x=, which is then
+        // no criterion.
+        if (by_index_name()) {
+            r.second_flag = 1;
+            r.second_kind = kNamedIndexKind;
+            r.second_name = f.index_name.c_str();
+            r.second_length = static_cast<int>(f.index_name.size());
+        }
+        for (int n = 1; n <= 10; ++n)
+            if (f.attribute_texts[n].given) {
+                text_criterion(f.attribute_texts[n], 132, &r.extra_texts[n - 1]);
+                r.extra_text_flag = 1;
+            }
+        if (f.l_text.given) text_criterion(f.l_text, 16, &r.name);
+        if (f.class_text.given) text_criterion(f.class_text, 8, &r.description);
+        if (f.attributes_given) {
+            r.criteria_flag = 1;
+            r.criteria = filter_criteria();
+        }
+        // A filter whose every value was refused chooses nothing, never all.
+        if (f.filter_given && !f.types_given && !f.fragments_given && !f.uid_given && !by_index_name() &&
+            !f.attributes_given && !texts_given(f) && !region_given())
+            std::fill(r.type_flags, r.type_flags + 27, 0);
     }
-    return groups;
+    ~FilterWalk() {
+        if (list_) list_delete(list_);
+    }
+    FilterWalk(const FilterWalk &) = delete;
+    FilterWalk &operator=(const FilterWalk &) = delete;
+
+    static bool by_index_name() {
+        const ItemFilter &f = item_filter();
+        return !f.index_name.empty() && treatment() != 19;
+    }
+    static int &treatment() {
+        static int code = 0;
+        return code;
+    }
+
+    SelectionRequest &request() { return request_; }
+
+    // Runs the walk; false (with an "(E) " line) when the region cannot be
+    // had or the item list could not be made.
+    bool run() {
+        if (region_given()) {
+            if (!region_select_setup(region_params(), &region_)) return false;
+            request_.region_flag = 1;
+            request_.region_crossing = 0;
+            request_.region_corners = region_.corners;
+            request_.region_centre = region_.centre;
+        }
+        selection_walk(&request_);
+        if (model_error_code() != 0) return fail("The items cannot be listed") != 0;
+        return true;
+    }
+    ItemList *list() const { return list_; }
+
+private:
+    SelectionRequest request_;
+    unsigned char layers_[(kLayerBits + 7) / 8 + 1];
+    std::string patterns_;
+    RegionTest region_;
+    ItemList *list_ = nullptr;
+};
+
+// Applies a partition action to what a walk delivered.
+int apply(int action, const FilterWalk &walk, const std::string &name = std::string()) {
+    if (!item_paerbu(action, walk.list(), name.c_str(), static_cast<int>(name.size())))
+        return fail("The partition action failed");
+    return 1;
+}
+
+// The COUNT target: a numeric variable, or an element of a numeric array
+// written name[index].
+void count_target(SelectionRequest *r, std::string *name) {
+    const std::string &target = item_filter().count_target;
+    if (target.empty()) return;
+    const size_t bracket = target.find('[');
+    *name = target.substr(0, bracket);
+    r->count_index = bracket == std::string::npos ? 0 : std::atoi(target.c_str() + bracket + 1);
+    r->count_name = name->c_str();
+    r->count_name_length = static_cast<int>(name->size());
 }
 
 int count_items() {
     const ItemFilter &f = item_filter();
-    const auto groups = chosen_groups(f.count_partition ? 3 : 9, false);
-    if (f.count_target.empty()) return 1;
-    const double value = static_cast<double>(groups.size());
-    const int length = static_cast<int>(f.count_target.size());
-    int status = 0;
-    modnva(f.count_target.c_str(), &length, &value, &status);
-    if (status != 0) return fail("The count cannot be stored in its variable");
-    return 1;
+    FilterWalk walk(2, f.count_partition ? kPartitionKind : kWholeChain, true);
+    std::string name;
+    count_target(&walk.request(), &name);
+    return walk.run() ? 1 : 0;
 }
 
-void delete_groups(const std::vector<std::vector<ItemRecord *>> &groups) {
-    std::vector<ItemRecord *> items;
-    for (const auto &g : groups) items.insert(items.end(), g.begin(), g.end());
-    if (!items.empty()) delete_items(active_stack(), items, true);
+int erase_walk(int source, bool filtered, bool alone, bool submodels_only) {
+    FilterWalk walk(kActionDelete, source, filtered);
+    SelectionRequest &r = walk.request();
+    if (alone) {
+        // A second index that is the source is walked alone.
+        r.second_flag = 1;
+        r.second_kind = source;
+    }
+    if (submodels_only)
+        for (int t = 1; t <= 27; ++t) r.type_flags[t - 1] = t == kSubmodel ? 1 : 0;
+    return walk.run() ? apply(kActionDelete, walk) : 0;
 }
 
 int erase_items() {
     const ItemFilter &f = item_filter();
-    if (f.erase_partition) delete_groups(chosen_groups(3, true));
-    if (f.erase_background) delete_groups(chosen_groups(4, true));
-    if (f.erase_submodel) {
-        std::vector<std::vector<ItemRecord *>> submodels;
-        for (auto &g : chosen_groups(9, true))
-            if (g.front()->type == 10) submodels.push_back(g);
-        delete_groups(submodels);
-    }
-    if (f.filter_given) delete_groups(chosen_groups(9, false));
+    if (f.erase_partition && !erase_walk(kPartitionKind, false, false, false)) return 0;
+    if (f.erase_background && !erase_walk(kBackgroundKind, false, true, false)) return 0;
+    if (f.erase_submodel && !erase_walk(kWholeChain, false, false, true)) return 0;
+    if (f.filter_given && !erase_walk(kWholeChain, true, false, false)) return 0;
     return 1;
+}
+
+// The item of uid= with its joined items, as the walk would list it.
+ItemList *uid_list(int uid) {
+    std::vector<ItemRecord *> items;
+    if (!traversal_items(active_stack(), 9, 0, 0, nullptr, &items)) return nullptr;
+    ItemList *list = nullptr;
+    bool taking = false;
+    for (ItemRecord *item : items) {
+        if (item->type > 0) taking = item->id == uid;
+        if (!taking) continue;
+        if (!list) list = list_create();
+        if (list) list_add_item(list, item);
+    }
+    return list;
 }
 
 int partition_items() {
@@ -124,15 +235,17 @@ int partition_items() {
         return 1;
     }
     if (!partition_on()) return fail("The partition cannot be switched on");
-    int status = 0;
-    if (f.sign == 0) {
-        // The partition becomes exactly the chosen items.
-        for (const auto &g : chosen_groups(3, true)) GenericIndexDeleteItem(3, "PARTITION", g.front(), &status);
-    }
-    for (const auto &g : chosen_groups(9, false)) {
-        if (f.sign < 0) GenericIndexDeleteItem(3, "PARTITION", g.front(), &status);
-        else GenericIndexAddItem(5, "PARTITION", g.front(), &status);
-        if (status != 0) return fail("The partition cannot be changed");
+    const int action = f.sign == 0 ? kActionPartitionSet : f.sign > 0 ? kActionPartitionAdd : kActionPartitionRemove;
+    if (f.uid_given) {
+        ItemList *list = uid_list(f.uid);
+        if (!list && !kernel_flags().interp_quiet && !messages_are_suppressed()) print_message_by_value(1, 47);
+        set_ifyes(list ? 1 : 0);
+        const int done = item_paerbu(action, list, "", 0);
+        if (list) list_delete(list);
+        if (!done) return fail("The partition cannot be changed");
+    } else {
+        FilterWalk walk(action, f.sign < 0 ? kPartitionKind : kWholeChain, true);
+        if (!walk.run() || !apply(action, walk)) return 0;
     }
     set_partition_active(1);
     return 1;
@@ -140,37 +253,27 @@ int partition_items() {
 
 int index_items() {
     const ItemFilter &f = item_filter();
-    const char *name = f.index_name.c_str();
-    int status = 0;
+    const int length = static_cast<int>(f.index_name.size());
     if (f.kill) {
         std::vector<ItemRecord *> items;
-        const int length = static_cast<int>(f.index_name.size());
-        if (!traversal_items(active_stack(), 7, 0, length, name, &items))
+        if (!traversal_items(active_stack(), kNamedIndexKind, 0, length, f.index_name.c_str(), &items))
             return fail(("No index of the name " + f.index_name).c_str());
         if (!items.empty()) delete_items(active_stack(), items, true);
         return 1;
     }
     if (!f.filter_given) return 1;
-    IndexCreate(name, &status);
-    if (status != 0) return fail(("The index " + f.index_name + " cannot be made").c_str());
-    for (const auto &g : chosen_groups(9, false)) {
-        if (f.sign < 0) GenericIndexDeleteItem(8, name, g.front(), &status);
-        else GenericIndexAddItem(10, name, g.front(), &status);
-        if (status != 0) return fail(("The index " + f.index_name + " cannot be changed").c_str());
+    const int action = f.sign < 0 ? kActionIndexRemove : kActionIndexAdd;
+    // The index built is the walk's first index: items already in it are
+    // passed over; the whole chain is the source.
+    FilterWalk walk(action, kNamedIndexKind, true);
+    SelectionRequest &r = walk.request();
+    r.source_name = f.index_name.c_str();
+    r.source_length = length;
+    if (action == kActionIndexAdd) {
+        r.second_flag = 1;
+        r.second_kind = kWholeChain;
     }
-    return 1;
-}
-
-// Moves one item from the reserved index it is in to the end of another.
-bool move_item_to(ItemRecord *item, int to) {
-    ModelStack *stack = active_stack();
-    const int from = item_reserved_index(item);
-    if (from == kNotReserved || from == to) return true;
-    const IndexHeader *index = reserved_index(stack, from, false);
-    if (!index) return false;
-    for (int p = 0; p < index->count; ++p)
-        if (index_member_at(index, p) == item) return reserved_move(stack, from, p, 1, to, -1);
-    return false;
+    return walk.run() ? apply(action, walk, f.index_name) : 0;
 }
 
 bool move_all(int from, int to) {
@@ -181,24 +284,15 @@ bool move_all(int from, int to) {
 }
 
 // BUFFER: the chosen items (the partition with "partition", the filter's
-// items, else every item of the workspace) are parked in the buffer; an
-// earlier buffer goes back to the foreground first unless "append" is
-// given, so nothing parked is lost.
+// items, else every item of the workspace) are parked in the buffer; the
+// items parked before are purged from the model unless "append" is given.
+// With "erase" the parked items also leave the screen.
 int buffer_items() {
     const ItemFilter &f = item_filter();
-    if (!reserved_index(active_stack(), kBufferIndex, true)) return fail("The buffer cannot be made");
-    std::vector<std::vector<ItemRecord *>> groups;
-    if (f.buffer_partition) groups = chosen_groups(3, true);
-    else groups = chosen_groups(9, !f.filter_given);
-    if (!f.buffer_append && !move_all(kBufferIndex, kForegroundIndex)) return fail("The buffer cannot be emptied");
-    for (const auto &g : groups)
-        for (ItemRecord *item : g)
-            if (!move_item_to(item, kBufferIndex)) return fail("The items cannot be buffered");
-    // With "erase" the parked items also leave the screen at once.
-    if (f.buffer_erase)
-        for (const auto &g : groups)
-            for (const ItemRecord *item : g) erase_item_by_id(item->id);
-    return 1;
+    const int action = f.buffer_erase ? kActionBufferErase : kActionBuffer;
+    FilterWalk walk(action, f.buffer_partition ? kPartitionKind : kWholeChain, f.filter_given != 0);
+    walk.request().keep_buffer = f.buffer_append;
+    return walk.run() ? apply(action, walk) : 0;
 }
 
 // UNBUFFER: every parked item comes back to the end of the foreground.
@@ -223,29 +317,8 @@ int swap_items() {
 
 }  // namespace
 
-bool filter_matches_item(const ItemRecord *item) {
-    const ItemFilter &f = item_filter();
-    const bool by_index = by_index_name();
-    // A filter whose every value was refused chooses nothing, never all.
-    const bool texts = texts_given();
-    if (f.filter_given && !f.types_given && !f.fragments_given && !f.uid_given && !by_index && !f.attributes_given &&
-        !texts)
-        return false;
-    if (f.uid_given && item->id != f.uid) return false;
-    if (by_index && !in_named_index(item, f.index_name)) return false;
-    const int type = std::abs(item->type);
-    // i=$names chooses the submodels of those model files beside the types.
-    const bool by_pattern = f.patterns_given && type == kSubmodel && filter_patterns_match(item);
-    if (f.types_given && (type > 27 || !f.types[type]) && !by_pattern) return false;
-    const int fragment = item->layer + 1;
-    if (f.fragments_given && (fragment < 0 || fragment > 256 || !f.fragments[fragment])) return false;
-    if (f.attributes_given && !filter_attributes_match(item)) return false;
-    if (texts && !filter_texts_match(item)) return false;
-    return true;
-}
-
 extern "C" int treat4(int code) {
-    g_treatment = code;
+    FilterWalk::treatment() = code;
     if (item_filter().attributes_given) filter_attributes_prepare();
     switch (code) {
         case 5: return count_items();
@@ -259,8 +332,18 @@ extern "C" int treat4(int code) {
     }
 }
 
-bool reserved_move_item(ItemRecord *item, int to) { return move_item_to(item, to); }
-
 bool reserved_move_all(int from, int to) { return move_all(from, to); }
 
-std::vector<std::vector<ItemRecord *>> item_groups_of(int kind) { return chosen_groups(kind, true); }
+std::vector<std::vector<ItemRecord *>> item_groups_of(int kind) {
+    std::vector<ItemRecord *> items;
+    std::vector<std::vector<ItemRecord *>> groups;
+    if (!traversal_items(active_stack(), kind, 0, 0, nullptr, &items)) return groups;
+    for (ItemRecord *item : items) {
+        if (item->type < 0) {
+            if (!groups.empty()) groups.back().push_back(item);
+            continue;
+        }
+        groups.push_back({item});
+    }
+    return groups;
+}

@@ -1,5 +1,6 @@
-// The partition treatment worker: counts, erases, partitions and indexes
-// the items of the active workspace that the item filter chooses.
+// The partition treatment worker: counts, erases, partitions, indexes and
+// buffers the items of the active workspace that the item filter (and a
+// region of items) chooses, through the model's selection walk.
 #pragma once
 
 #include <vector>
@@ -12,16 +13,11 @@ extern "C" {
 int treat4(int code);
 }
 
-// Whether an item (a group head, not a joined item) meets the filter's
-// type and fragment choices.
 struct ItemRecord;
-bool filter_matches_item(const ItemRecord *item);
 
-// The reserved-index moves the treatments use, for the other workers of
-// the family: one item (not its joined items) from the reserved index it
-// is in to the end of another, and all members of one reserved index to
-// the end of another. False when the index layer fails.
-bool reserved_move_item(ItemRecord *item, int to);
+// The reserved-index move the treatments use, for the other workers of the
+// family: all members of one reserved index to the end of another. False
+// when the index layer fails.
 bool reserved_move_all(int from, int to);
 // The group heads of a traversal kind, each with the items joined to it.
 std::vector<std::vector<ItemRecord *>> item_groups_of(int kind);

@@ -37,7 +37,6 @@ TEST_F(ApiServicesTest, AbsentServicesFailWithAMessage) {
                                            &value, &out1, &out2, &error); },
         [&] { return hidden_line_list_ref(&zero, &zero, &list, nullptr, &zero, nullptr, &zero, &value, &out1,
                                           &out2, &error); },
-        [&] { return item_paerbu_ref(&zero, &list, "", &zero, &error); },
         [&] { return segment_clip_ref(p, p, centre, moments, &error); },
         [&] { return mass_props_calc_ref(&zero, &zero, "", selector, &value, &value, &value, &mass, further, centre,
                                          moments, products, &found, &error); },

@@ -296,14 +296,23 @@ TEST_F(ApiTest, SolidAndAnnotationReadBack) {
     struct TextCase {
         int code;
         std::string text;
-    } texts[] = {{-1, "ABC"}, {-2, "DE"}, {-3, ""}, {2, "BL"}, {1, "Annotation"}};
+    } texts[] = {{-1, "ABC"}, {-2, "DE"}, {-3, ""}, {2, "BL"}, {1, "Annotation"}, {5, "ALL "}};
     for (const TextCase &t : texts) {
         ASSERT_EQ(item_text_ref(&selector, &t.code, text, &length, &error), 1);
         EXPECT_EQ(std::string(text, length), t.text) << "code " << t.code;
     }
+    // Some occurrences: their numbers, as an occurrence specification.
+    occurrence = 1 + 4 + 512;
+    int second = 0;
+    ASSERT_EQ(addann(position, &layer, &occurrence, &angle, &height, &width, &pen_words[1], &font, &text_flags,
+                     &anchor, &lines, lengths, "ABCDE", &second, &error),
+              1);
+    const int second_selector = -second, occurrence_code = 5;
+    ASSERT_EQ(item_text_ref(&second_selector, &occurrence_code, text, &length, &error), 1);
+    EXPECT_EQ(std::string(text, length), "1,3,10");
     {
         OutputCapture capture;
-        code = 5;
+        code = 7;
         EXPECT_EQ(item_text_ref(&selector, &code, text, &length, &error), 0);
         EXPECT_EQ(error, 1);
     }

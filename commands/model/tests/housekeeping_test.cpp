@@ -124,7 +124,7 @@ TEST_F(HousekeepingTest, ARegionIsStoredAsTypedAndClearedByTheNextTransform) {
         int kind, form;
         double first[3];
         double second0;
-        bool refused;  // regions of the view and those to be asked for
+        bool refused;  // regions to be asked for, boxes and rectangles without a second corner
     };
     const Case cases[] = {
         {"ENLARGE 1, b=(0,0,0), (5,5,5)", 2, 1, {0, 0, 0}, 5, false},
@@ -137,7 +137,7 @@ TEST_F(HousekeepingTest, ARegionIsStoredAsTypedAndClearedByTheNextTransform) {
     for (const Case &c : cases) {
         set_iferr(0);
         const std::string out = type({c.statement});
-        EXPECT_EQ(has(out, "region of items are not available"), c.refused) << c.statement << ": " << out;
+        EXPECT_EQ(has(out, "(E) "), c.refused) << c.statement << ": " << out;
         EXPECT_EQ(get_iferr() == 3, c.refused) << c.statement;
         const RegionParams &r = region_params();
         EXPECT_EQ(r.kind, c.kind) << c.statement;

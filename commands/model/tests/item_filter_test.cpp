@@ -117,7 +117,7 @@ TEST_F(ItemFilterTest, StatementsCountErasePartitionAndIndexItems) {
     EXPECT_EQ(type({"TELL V4"}), "1\n");
     // A number variable after "=" is a value (fragment 1), after a comma
     // the target.
-    EXPECT_EQ(type({"COUNT f=V4, V2", "TELL V2"}), "2\n");
+    EXPECT_EQ(type({"COUNT f=V4, V2", "TELL V2"}), " 2 items found\n2\n");
 
     type({"ERASE 1"});
     EXPECT_EQ(chain_groups(), 2);

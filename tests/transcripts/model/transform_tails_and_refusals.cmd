@@ -1,6 +1,6 @@
 # The further transforms and the tails of the transforms: what is refused
 # and how. NIB checks its range before anything runs; a region of model
-# space chooses the items, one of the view is refused.
+# space or of the view chooses the items.
 MOVE (1,0,0)
 LINES;(2,0,0);;
 LAST 1

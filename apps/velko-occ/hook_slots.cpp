@@ -1,0 +1,541 @@
+// The hook-slot table: one line per slot of every hook table. A slot the
+// program's start-up fills says kStartup; an empty one names the part of the
+// system it waits for (the same words the README's "Not yet built" section
+// uses). Filling a slot at start-up means changing its line to kStartup; a
+// new slot or hook table needs its line here (the hook-slot test names what
+// is missing).
+#include "apps/velko-occ/hook_slots.h"
+
+#include "cmdlang/aux_grammar.h"
+#include "cmdlang/box_corners.h"
+#include "cmdlang/column_editor.h"
+#include "cmdlang/end_sequence.h"
+#include "cmdlang/interp_hooks.h"
+#include "cmdlang/io_units.h"
+#include "cmdlang/statement_hooks.h"
+#include "cmdlang/statement_services.h"
+#include "cmdlang/token_array.h"
+#include "cmdlang/value_hooks.h"
+#include "cmdlang/var_statements.h"
+#include "cmdlang/variable_hooks.h"
+#include "cmdlang/working_plane.h"
+#include "commands/files/exchange_actions.h"
+#include "commands/model/cursor_point.h"
+#include "commands/model/point_tests.h"
+#include "graphics/display_hooks.h"
+#include "graphics/item_draw.h"
+#include "graphics/plot_attributes.h"
+#include "graphics/plot_writer.h"
+#include "graphics/window_layer.h"
+#include "kernel/file_openers.h"
+#include "kernel/hooks.h"
+#include "kernel/menu_files.h"
+#include "kernel/signal_handler.h"
+#include "model/api_hooks.h"
+#include "model/api_settings.h"
+#include "model/model_file_hooks.h"
+#include "model/model_stack.h"
+#include "model/name_services.h"
+#include "model/service_hooks.h"
+#include "model/tagged_lookup.h"
+#include "model/token_reader_hooks.h"
+
+const char *const kStartup = "filled at start-up";
+const char *const kEmptyByDesign = "empty by design: the caller's built-in default is the behaviour";
+
+namespace {
+
+// The parts of the system that slots wait for, in the words of the README.
+const char *const kGui = "the GUI";
+const char *const kRayPick = "ray picking";
+const char *const kPolygonBooleans = "the polygon booleans";
+const char *const kHiddenLine = "hidden-line removal";
+const char *const kShapeLayer = "the shape layer";
+const char *const kSettingsCommands = "the settings commands";
+const char *const kDisplayCommands = "the display commands";
+const char *const kOpenGl = "the OpenGL display";
+const char *const kConstruction = "the construction commands";
+const char *const kGdims = "generic dimensions";
+const char *const kListings = "listings";
+const char *const kFunctionKeys = "function keys";
+const char *const kFileWorkers = "the model-file and data-file workers";
+const char *const kSorting = "sorting";
+const char *const kLineEditor = "the line editor";
+const char *const kHelp = "help files";
+const char *const kPrinting = "printing";
+const char *const kDevices = "devices";
+const char *const kDde = "DDE";
+const char *const kScripting = "scripting";
+const char *const kLinks = "the external links";
+const char *const kPointDisplay = "the point-variable display";
+const char *const kSolidCommands = "the solid commands";
+const char *const kSolids = "the solid modeller";
+const char *const kExchange = "the exchange formats";
+const char *const kLineStyles = "line styles and hatch tables";
+const char *const kPanels = "the panel commands";
+const char *const kStrokeFonts = "stroke fonts";
+const char *const kGridVane = "the grid and the vane";
+const char *const kImages = "raster images";
+const char *const kTextDrawing = "the text drawing";
+const char *const kInquiryTables = "the kernel's polygon regions";
+const char *const kQuestions = "questions asked inside a statement";
+const char *const kDefault = kEmptyByDesign;
+
+}  // namespace
+
+#define VELKO_HOOK_SLOT(Type, accessor, name, state)                                                              \
+    HookSlot {                                                                                                    \
+        #Type, #name, offsetof(Type, name), sizeof(Type::name), sizeof(Type),                                     \
+            [] { return static_cast<const void *>(&accessor()); }, state                                         \
+    }
+#define VELKO_HOOK_ELEMENT(Type, accessor, name, index, state)                                                    \
+    HookSlot {                                                                                                    \
+        #Type, #name "[" #index "]", offsetof(Type, name) + (index) * sizeof(Type::name[0]), sizeof(Type::name[0]), \
+            sizeof(Type), [] { return static_cast<const void *>(&accessor()); }, state                           \
+    }
+
+const std::vector<HookSlot> &hook_slots() {
+    static const std::vector<HookSlot> slots = {
+        // AuxHooks (aux_hooks)
+        VELKO_HOOK_SLOT(AuxHooks, aux_hooks, construction_point, kConstruction),
+        // BoxCornerHooks (box_corner_hooks)
+        VELKO_HOOK_SLOT(BoxCornerHooks, box_corner_hooks, view_box_corners, kDisplayCommands),
+        // ColumnEditHooks (column_edit_hooks)
+        VELKO_HOOK_SLOT(ColumnEditHooks, column_edit_hooks, read_edit_line, kQuestions),
+        // EndHooks (end_hooks)
+        VELKO_HOOK_SLOT(EndHooks, end_hooks, dwg_buffer_free, kExchange),
+        VELKO_HOOK_SLOT(EndHooks, end_hooks, end_child_links, kStartup),
+        VELKO_HOOK_SLOT(EndHooks, end_hooks, restore_window_colours, kStartup),
+        VELKO_HOOK_SLOT(EndHooks, end_hooks, free_display_items, kOpenGl),
+        VELKO_HOOK_SLOT(EndHooks, end_hooks, dwg_kit_uninitialise, kExchange),
+        VELKO_HOOK_SLOT(EndHooks, end_hooks, delete_model, kStartup),
+        VELKO_HOOK_SLOT(EndHooks, end_hooks, reset_model_stacks, kStartup),
+        VELKO_HOOK_SLOT(EndHooks, end_hooks, reset_undo_bookmarks, kStartup),
+        // InterpHooks (interp_hooks)
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, parse_main_statement, kDefault),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, statement_check, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, statement_end, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, echo_or_step, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, step_answer, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, label_prescan, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, goto_label, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, onintr_text, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, answer_text, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, answer_value, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, answer_value_abandon, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, var_kind, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, alias_text, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, trace_get, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, trace_set, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, function_token, kDefault),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, plugin_command, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, plugin_function, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, value_name_check, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, aux_grammar, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, lex_expand_carets, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, text_expand_carets, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, popup_menu, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_command_edit_text, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_set_command_text, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_show_prompt, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, command_window_shown, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, gwin_busy, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, restore_input_focus, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, reset_input_state, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, clear_point_input, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, deferred_action, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, command_tick, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_trace_switch, kStartup),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, event_flag, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, question_box, kGui),
+        // IoChannelHooks (io_channel_hooks)
+        VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, open, kStartup),
+        VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, close, kStartup),
+        VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, is_open, kStartup),
+        VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, read_line, kStartup),
+        VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, write_line, kStartup),
+        VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, at_end, kStartup),
+        VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, db_statement, kStartup),
+        VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, db_separator, kStartup),
+        // StatementHooks (statement_hooks)
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyFile, kStartup),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyDisplay, kDisplayCommands),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyModel, kStartup),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySettings, kSettingsCommands),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyCreation, kStartup),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyPanel, kPanels),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyGui, kGui),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySolids, kSolidCommands),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_open, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_close, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, if_block, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, skip_block, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, while_check, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, while_false, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, set_else_flag, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, else_flag, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, iferror_test, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, ifyes_test, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, ifno_test, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, ifok_test, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, for_loop, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, next_loop, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, sleep, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, onintr, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, abort_files, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, free_arguments, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, add_value_argument, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, add_argument, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, arguments_begin, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, arguments_parameter, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, arguments_end, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, set_echo_mode, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, set_step_mode, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, answer_number, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, answer_point, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, answer_text, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, answer_bspline, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, var_save_file, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, var_load_file, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, var_add_item, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, var_run, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, var_choose_file, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, var_fetch, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, var_store, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, eval_number_text, kStartup),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, options_finish, kPanels),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, end_program, kDefault),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, tell_redirect, kDefault),
+        // StatementServices (statement_services)
+        VELKO_HOOK_SLOT(StatementServices, statement_services, set_funkey, kFunctionKeys),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_from_file, kFunctionKeys),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_to_file, kFunctionKeys),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_view, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_document, kGui),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_message, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, directory_list, kListings),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, catalog_list, kListings),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, search_path_set, kFileWorkers),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, library_set, kFileWorkers),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, alias_show, kListings),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, settings_reset, kSettingsCommands),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, model_layer_reset, kSettingsCommands),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, set_option_flag, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, journal_skip_clear, kFileWorkers),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, model_file_manage, kFileWorkers),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, command_file_merge, kFileWorkers),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, protection_inquire, kFileWorkers),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, data_file_case, kFileWorkers),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, data_file_sort, kSorting),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, line_editor, kLineEditor),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, file_operation, kFileWorkers),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, help_show, kHelp),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, print_files, kPrinting),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, device_info, kDevices),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, device_list, kDevices),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, device_setup, kDevices),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, dde_run, kDde),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, script_run_file, kScripting),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, keldro_run, kLinks),
+        // TokenValueHooks (token_value_hooks)
+        VELKO_HOOK_SLOT(TokenValueHooks, token_value_hooks, value_expression_read, kStartup),
+        VELKO_HOOK_SLOT(TokenValueHooks, token_value_hooks, named_value_read, kStartup),
+        // ValueHooks (value_hooks)
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, model_box, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, focus_point, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, eye_point, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_code, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_plane_point, kDisplayCommands),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, cursor_moved, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, qualified_point, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_value, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_text, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_vb_char, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_last_char, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, curve_point, kShapeLayer),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, surface_point, kShapeLayer),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, derivatives, kShapeLayer),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, inquire_values, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, inquire_points, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, inquire_text, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, inquire_number, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, fragment_bits, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, colour_rgb, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, time_text, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, date_text, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, panel_handle, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, parameter_text, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, infogui_values, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, infopanel_values, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, invoke_control, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_number, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_point, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_text, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, significance_changed, kSettingsCommands),
+        // VarFileHooks (var_file_hooks)
+        VELKO_HOOK_SLOT(VarFileHooks, var_file_hooks, mark_point_variables, kStartup),
+        // VariableHooks (variable_hooks)
+        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, set_label_redraw, kPointDisplay),
+        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, cursor_off, kStartup),
+        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, set_highlight_word, kStartup),
+        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, draw_point_label, kStartup),
+        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, odbc_execute_text, kStartup),
+        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_write, kStartup),
+        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_read_line, kStartup),
+        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_channel, kStartup),
+        // WorkingPlaneHooks (working_plane_hooks)
+        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, draw_vane, kGridVane),
+        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, refresh, kGridVane),
+        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, load_font, kStrokeFonts),
+        // ExchangeHooks (exchange_hooks)
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_import, kExchange),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_export, kExchange),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_import, kExchange),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_export, kExchange),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kShapeLayer),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kShapeLayer),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, sat_export, kExchange),
+        // PointPickHooks (point_pick_hooks)
+        VELKO_HOOK_SLOT(PointPickHooks, point_pick_hooks, pick_by_raytrace, kRayPick),
+        // PointTestHooks (point_test_hooks)
+        VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_body, kSolidCommands),
+        VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_shape, kShapeLayer),
+        // DisplayHooks (display_hooks)
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_styled_segment, kLineStyles),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, plot_put_vector, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_stroke_text, kStrokeFonts),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, mark_point_variables, kPointDisplay),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_window_frame, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_window_title, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_grid, kGridVane),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_vane, kGridVane),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_xor_box, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_count, kImages),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_draw_window, kImages),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_zoom_update, kImages),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_reset, kImages),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, reset_work_plane_points, kDisplayCommands),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_shown, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, redraw_text_page, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, recompute_depth_range, kOpenGl),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, opengl_clear, kOpenGl),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, opengl_start, kOpenGl),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, viewport_at_pixel, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, current_viewport, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, make_viewport_current, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, rubber_second_point, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, select_output_window, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, pick_by_raytrace, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, python_run_line, kScripting),
+        // ItemObjectHooks (item_object_hooks)
+        VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_item_object, kOpenGl),
+        VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_guide_text, kStrokeFonts),
+        // PlotAttributeHooks (plot_attribute_hooks)
+        VELKO_HOOK_SLOT(PlotAttributeHooks, plot_attribute_hooks, parse_hatch_description, kLineStyles),
+        // PlotTableHooks (plot_table_hooks)
+        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, line_style, kLineStyles),
+        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_entry, kLineStyles),
+        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_angle_in_plane, kLineStyles),
+        // PlotFileHooks (plot_file_hooks)
+        VELKO_HOOK_SLOT(PlotFileHooks, plot_file_hooks, open_close, kStartup),
+        // WindowLayerHooks (window_layer_hooks)
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, drawing_area, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, palette_size, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_palette_entry, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, nearest_rgb, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_pen_colour, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, forget_cursor_pen, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, forget_highlight_pen, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, line, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, arc, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, circle, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, fill_polygon, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, flush_polyline, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, text_out, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, xor_line, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, invert_area, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, clear_area, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, partial_clear, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, clear_window, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, clear_offscreen, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, offscreen_buffer, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, flush_area, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, save_under, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, restore_full_image, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, create_sprite, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, clear_sprite, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, delete_sprite, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, load_pattern_bitmap, kGui),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, delete_object, kGui),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_title, kGui),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_cursor_shape, kGui),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, restore_system_colours, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, os_version_text, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, input_point, kGui),
+        // FileOpenerHooks (file_opener_hooks)
+        VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kQuestions),
+        // KernelHooks (kernel_hooks)
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, poll_break_key, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, message_box, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, enter_interrupt, kStartup),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, skip_line, kStartup),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, trace_flush, kStartup),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, release_plugins, kStartup),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, run_startup_file, kStartup),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, show_graphics, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, show_dialogue, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, page_length, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, page_continue, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, beep, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, working_plane_axes, kStartup),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, current_pen_changed, kGui),
+        // MenuHooks (menu_hooks)
+        VELKO_HOOK_SLOT(MenuHooks, menu_hooks, run_command_text, kGui),
+        VELKO_HOOK_SLOT(MenuHooks, menu_hooks, popup_row, kGui),
+        VELKO_HOOK_SLOT(MenuHooks, menu_hooks, choice_row, kGui),
+        VELKO_HOOK_SLOT(MenuHooks, menu_hooks, option_row, kGui),
+        // SignalHooks (signal_hooks)
+        VELKO_HOOK_SLOT(SignalHooks, signal_hooks, save_model_at_abort, kStartup),
+        // ApiDisplayHooks (api_display_hooks)
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, view_values, kStartup),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, unit_code, kSettingsCommands),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, draw_item, kStartup),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, display_object_drop, kOpenGl),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, text_object_forget, kOpenGl),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, window_switch_pending, kGui),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, set_highlight, kStartup),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, gdim_evaluate, kGdims),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, polygon_operation, kPolygonBooleans),
+        // AdvancedOperationHooks (advanced_operation_hooks)
+        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, area_calc, kSolidCommands),
+        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, length_calc, kSolidCommands),
+        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, volu_calc, kSolidCommands),
+        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, items_project, kSolidCommands),
+        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, mass_props_calc, kSolidCommands),
+        // ApiServiceHooks (api_service_hooks)
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, punch_index_items, kPolygonBooleans),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_items, kHiddenLine),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_list, kHiddenLine),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, line_clip, kStartup),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shape_description_values, kShapeLayer),
+        // SettingsDisplayHooks (settings_display_hooks)
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, display_suppress, kStartup),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, redraw_pending, kStartup),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, draw_window_frame, kStartup),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, text_lists_drop, kOpenGl),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, occurrences_recompute, kDisplayCommands),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, windows_present, kStartup),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, window_setting_switch, kGui),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, raise_window, kStartup),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, pending_switch_clear, kGui),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, dialogue_lines_set, kGui),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, locator_area_set, kStartup),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, set_cursor_position, kGui),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, list_dash_table, kDisplayCommands),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, list_font_table, kDisplayCommands),
+        // ModelFileHooks (model_file_hooks)
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, point_variable, kStartup),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, set_loading_flag, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, loading_flag_set, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, save_list_clear, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, save_list_add, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, save_list_write, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, brep_read, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, loaded_count, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, loaded_id, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, older_item_read, kStartup),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, older_contour_convert, kStartup),
+        // ModelStoreHooks (model_store_hooks)
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, item_committed, kStartup),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, index_table_free, kStartup),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, shape_registry_select_slot, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, model_file_bbox, kStartup),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, solid_bbox, kSolids),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, submodel_merge, kStartup),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, submodel_referenced, kStartup),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, item_deleting, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, all_solids_release, kSolids),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, partitions_refresh, kStartup),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, shape_item_transform, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, bookmark_write, kStartup),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, bookmark_read, kStartup),
+        // DirListingHooks (dir_listing_hooks)
+        VELKO_HOOK_SLOT(DirListingHooks, dir_listing_hooks, run, kListings),
+        // ModelServiceHooks (model_service_hooks)
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, store_number, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, store_point, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, numbered_point, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, point_element, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, numbered_number_name, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, store_text, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, display_point_variables, kPointDisplay),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, cursor_point, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, set_cursor_point, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, vecser_edit, kConstruction),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kSettingsCommands),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, explore_start, kSolids),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, shape_exists, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, surface_control_net, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, curve_points, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_points, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_curves, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, item_being_drawn, kTextDrawing),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, view_scale, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_unit_factor, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, window_height, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, expand_text_variables, kTextDrawing),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_box_size, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_punch, kPolygonBooleans),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, triangulate_segments, kPolygonBooleans),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, sweep_build, kSolids),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, solid_self_check, kSolids),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, solid_kill, kSolids),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, solid_box, kSolids),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, show_item, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, display_lists_stale, kOpenGl),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, world_to_view, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, view_xy, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_region_point, kInquiryTables),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_region_segment, kInquiryTables),
+        // BrepLookups (brep_lookups)
+        VELKO_HOOK_SLOT(BrepLookups, brep_lookups, first_shell, kSolids),
+        VELKO_HOOK_SLOT(BrepLookups, brep_lookups, shell, kSolids),
+        VELKO_HOOK_SLOT(BrepLookups, brep_lookups, face, kSolids),
+        VELKO_HOOK_SLOT(BrepLookups, brep_lookups, loop, kSolids),
+        VELKO_HOOK_SLOT(BrepLookups, brep_lookups, edge, kSolids),
+        VELKO_HOOK_SLOT(BrepLookups, brep_lookups, vertex, kSolids),
+        VELKO_HOOK_SLOT(BrepLookups, brep_lookups, geometry, kSolids),
+        VELKO_HOOK_SLOT(BrepLookups, brep_lookups, trace_on, kSolids),
+        // TokenReaderHooks (token_reader_hooks)
+        VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, at_end, kStartup),
+        VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, accept, kStartup),
+        VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, accept_letter, kStartup),
+        VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, peek, kStartup),
+        VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, position, kStartup),
+        VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, set_position, kStartup),
+        VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, read_int, kStartup),
+        VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, read_number_expr, kStartup),
+        VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, set_text, kStartup),
+        VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, rest_text, kStartup),
+        // AnswerHooks (answer_hooks)
+        VELKO_HOOK_SLOT(AnswerHooks, answer_hooks, ask_line, kQuestions),
+        // VariableStoreHooks (variable_store_hooks)
+        VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, rewind_all, kStartup),
+        VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, next_name, kStartup),
+        VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, point_get, kStartup),
+        VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, point_element_get, kStartup),
+    };
+    return slots;
+}
+
+#undef VELKO_HOOK_SLOT
+#undef VELKO_HOOK_ELEMENT
+
+int hook_slot_filled(const HookSlot &slot) {
+    const unsigned char *bytes = static_cast<const unsigned char *>(slot.instance()) + slot.offset;
+    for (std::size_t i = 0; i < slot.size; ++i)
+        if (bytes[i]) return 1;
+    return 0;
+}

@@ -1,0 +1,198 @@
+// The program's start-up sequence: the layers above fill the hook tables of
+// the layers below, the end sequence is told what to release, and the
+// off-screen graphics window of the text-only mode is opened.
+#include "apps/velko-occ/program_startup.h"
+
+#include <cstring>
+
+#include "cmdlang/end_sequence.h"
+#include "cmdlang/input_levels.h"
+#include "cmdlang/interp_attach.h"
+#include "cmdlang/statement_services.h"
+#include "cmdlang/value_hooks.h"
+#include "cmdlang/variable_exports.h"
+#include "commands/creation/creation_attach.h"
+#include "commands/files/files_attach.h"
+#include "commands/files/recovery_copy.h"
+#include "commands/model/cursor_point.h"
+#include "commands/model/modelcmds_attach.h"
+#include "graphics/graphics_startup.h"
+#include "graphics/redraw.h"
+#include "graphics/value_hooks_attach.h"
+#include "graphics/view_projection.h"
+#include "gwin/graphics_targets.h"
+#include "kernel/file_units.h"
+#include "kernel/output.h"
+#include "kernel/signal_handler.h"
+#include "model/api_settings.h"
+#include "model/api_utilities.h"
+#include "model/model_files_attach.h"
+#include "model/model_stack.h"
+#include "model/partitions.h"
+#include "model/public/velko_api.h"
+#include "model/service_hooks.h"
+#include "model/undo.h"
+#include "shell/bridge.h"
+
+namespace {
+
+// The model layer's part of the end: the whole model deleted (mode 9).
+void delete_whole_model() {
+    const int mode = 9, ignored = 0, count = 0;
+    int error = 0;
+    dlitem(&mode, &ignored, &count, "", &error);
+}
+
+// Services of the model layer that the statements of the command language
+// reach through their hook tables.
+int set_program_option(int code, int value) {
+    set_option_flag(&code, &value);
+    return 0;
+}
+
+// SUPPRESS and UNSUPPRESS of the display, the view updates and the messages.
+template <int kCode>
+int suppress_switch(int on) {
+    const int code = kCode;
+    if (on) suppress_on(&code);
+    else suppress_off(&code);
+    return 0;
+}
+
+int date_text(char *text) {
+    int length = 0;
+    getdat(text, &length);
+    text[length > 0 && length < 133 ? length : 0] = 0;
+    return 1;
+}
+
+int time_of_day_text(char *text) {
+    int length = 0;
+    time_text(text, &length);
+    text[length > 0 && length < 133 ? length : 0] = 0;
+    return 1;
+}
+
+// The current point of the command language is the model's cursor point;
+// there always is one.
+int current_point(double point[3]) {
+    cursor_get_point(point);
+    return 1;
+}
+
+// The command-language variables the model's routines store their results
+// in: index 1 or more an array element, else the variable. 0 done.
+int store_number(const char *name, int length, int index, double value) {
+    int status = 0;
+    if (index >= 1) modnar(name, &length, &index, &value, &status);
+    else modnva(name, &length, &value, &status);
+    return status;
+}
+
+int store_point(const char *name, int length, int index, const double point[3]) {
+    int status = 0;
+    if (index >= 1) modpaa(name, &length, &index, point, &status);
+    else modpva(name, &length, point, &status);
+    return status;
+}
+
+int store_text(const char *name, int length, int index, const char *text, int text_length) {
+    char copy[133];
+    int n = text_length < 0 ? 0 : text_length > 131 ? 131 : text_length;
+    std::memcpy(copy, text, size_t(n));
+    copy[n] = 0;
+    int status = 0;
+    if (index >= 1) modsar(name, &length, &index, copy, &n, &status);
+    else modsva(name, &length, copy, &n, &status);
+    return status;
+}
+
+// Element index of a point array: 1 when it is defined.
+int point_element(const char *name, int length, int index, double point[3]) {
+    int level = 0, count = 0, status = 0;
+    keppar(name, &length, &index, point, &level, &count, &status);
+    return status == 0 ? 1 : 0;
+}
+
+// A new item of the model is drawn into the graphics window.
+void show_new_item(int id) { draw_item_by_id(id); }
+
+// The redraw request for the partitions: they are switched on when they
+// are off, then the window is drawn again.
+void redraw_partitions() {
+    if (!active_stack()->partitions_on) partition_on();
+    const int clear = 1;
+    redraw_screen(&clear);
+}
+
+// The model services that the command language, the file commands and the
+// display provide to the model database and the kernel.
+void attach_model_services() {
+    ModelServiceHooks &m = model_service_hooks();
+    m.store_number = store_number;
+    m.store_point = store_point;
+    m.store_text = store_text;
+    m.point_element = point_element;
+    m.cursor_point = current_point;
+    m.set_cursor_point = cursor_set_point;
+    m.show_item = show_new_item;
+    model_store_hooks().partitions_refresh = redraw_partitions;
+    signal_hooks().save_model_at_abort = recovery_save_at_abort;
+}
+
+// The text-only mode draws into one off-screen graphics window of this
+// size, so that redraws, plots and drawing by id work without a screen.
+constexpr int kOffscreenWidth = 1024, kOffscreenHeight = 768;
+
+// The view of a fresh start: the plan view of the default box (-25 to 1025
+// on every axis) fitted to the window, so that a model drawn anywhere in
+// that box is seen whole.
+void default_view_setup() {
+    const double minimum[3] = {-25, -25, -25}, maximum[3] = {1025, 1025, 1025};
+    set_view_model_box(minimum, maximum);
+    const int plan = 6, isometric = 1;
+    set_requested_view(&plan, &isometric);
+    setup_view_projection();
+}
+
+void open_offscreen_graphics() {
+    if (!gwin_open_offscreen(1, kOffscreenWidth, kOffscreenHeight)) return;
+    int record[kDeviceDescriptionSize];
+    int status = 0;
+    const int length = 0, lines = 0;
+    graphics_startup("", &length, &lines, record, &status);
+    default_view_setup();
+}
+
+}  // namespace
+
+void program_attach_services() {
+    static bool attached = false;
+    if (attached) return;
+    attached = true;
+    // Typed lines go to the interpreter's line entry.
+    cmdlang_attach();
+    model_files_attach();
+    creation_attach();
+    files_attach();
+    modelcmds_attach();
+    char envchar = 0;
+    file_units_init(&envchar);
+    install_signal_handler();
+    bridge_set_line_entry(cmd_line_entry);
+    end_hooks().delete_model = delete_whole_model;
+    end_hooks().reset_model_stacks = MUSTK_resetStacks;
+    end_hooks().reset_undo_bookmarks = undo_reset_all;
+    // The off-screen window and the drawing library's font caches (a device
+    // font loaded for a node marker) are given back at the end.
+    end_hooks().restore_window_colours = gwin_release_static_data;
+    statement_services().set_option_flag = set_program_option;
+    statement_services().set_suppress = suppress_switch<0>;
+    statement_services().set_suppress_view = suppress_switch<1>;
+    statement_services().set_suppress_message = suppress_switch<2>;
+    value_hooks().date_text = date_text;
+    value_hooks().time_text = time_of_day_text;
+    attach_view_value_hooks();
+    attach_model_services();
+    open_offscreen_graphics();
+}

@@ -1,0 +1,92 @@
+// Services the start-up wires between the layers, seen from where they are
+// used: the recovery copy written when the program ends on a fatal signal,
+// the model's cursor point, which is the command language's current point,
+// and the box of a text item, measured by the display's text frames.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+#include "apps/velko-occ/program_startup.h"
+#include "cmdlang/startup_tables.h"
+#include "kernel/signal_handler.h"
+#include "model/geometry_texts.h"
+#include "model/item_chain.h"
+#include "model/public/velko_api.h"
+#include "model/service_hooks.h"
+#include "shell/bridge.h"
+
+namespace {
+
+class StartupServices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program_attach_services();
+        static bool started = false;
+        if (!started) interp_start("");
+        started = true;
+        char folder[] = "/tmp/velko-startup-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        folder_ = folder;
+        ASSERT_EQ(chdir(folder_.c_str()), 0);
+    }
+    void TearDown() override {
+        bridge_enter_line("SAVE OFF");
+        std::remove((folder_ + "/atabort.mod").c_str());
+        rmdir(folder_.c_str());
+    }
+    std::string folder_;
+};
+
+TEST_F(StartupServices, AFatalSignalLeavesTheRecoveryCopyWhenTheRecoverySaveIsOn) {
+    ASSERT_NE(signal_hooks().save_model_at_abort, nullptr);
+    bridge_enter_line("MOVE (0,0,0)");
+    bridge_enter_line("LINES 1;(10,0,0);;");
+    // Off: nothing is written.
+    signal_hooks().save_model_at_abort();
+    struct stat st;
+    EXPECT_NE(stat("atabort.mod", &st), 0);
+    bridge_enter_line("SAVE ON, 100, atabort");
+    signal_hooks().save_model_at_abort();
+    ASSERT_EQ(stat("atabort.mod", &st), 0);
+    EXPECT_GT(st.st_size, 0);
+}
+
+TEST_F(StartupServices, TheCursorPointOfTheModelIsTheCurrentPoint) {
+    ModelServiceHooks &h = model_service_hooks();
+    ASSERT_NE(h.cursor_point, nullptr);
+    ASSERT_NE(h.set_cursor_point, nullptr);
+    bridge_enter_line("MOVE (3,4,5)");
+    double p[3] = {0, 0, 0};
+    ASSERT_EQ(h.cursor_point(p), 1);
+    EXPECT_DOUBLE_EQ(p[0], 3);
+    EXPECT_DOUBLE_EQ(p[1], 4);
+    EXPECT_DOUBLE_EQ(p[2], 5);
+    const double q[3] = {7, 8, 9};
+    h.set_cursor_point(q);
+    ASSERT_EQ(h.cursor_point(p), 1);
+    EXPECT_DOUBLE_EQ(p[0], 7);
+    EXPECT_DOUBLE_EQ(p[2], 9);
+}
+
+TEST_F(StartupServices, TheBoxOfATextItemIsItsTextFrame) {
+    const double position[3] = {10, 20, 0}, angle = 0, height = 2, width = 1;
+    const int layer = 1, occurrence = 1023, pen = 1, font = 0, flags = 0, anchor = 1, lines = 1, lengths[1] = {5};
+    int id = 0, error = 0;
+    ASSERT_EQ(addann(position, &layer, &occurrence, &angle, &height, &width, &pen, &font, &flags, &anchor, &lines,
+                     lengths, "HELLO", &id, &error),
+              1);
+    double corner[3], opposite[3], along[3], across[3], box_width = 0, box_height = 0;
+    ASSERT_EQ(annotation_text_box(item_find_by_id(id), corner, opposite, &box_width, along, &box_height, across), 1);
+    EXPECT_DOUBLE_EQ(box_width, (5 - 0.25) * 2 + 2 * 2);
+    EXPECT_DOUBLE_EQ(box_height, 3 * 2);
+    // Anchor 1 (LM): the box begins at the text's position, centred on it
+    // upward.
+    EXPECT_DOUBLE_EQ(corner[0], 10);
+    EXPECT_DOUBLE_EQ(opposite[0], 10 + box_width);
+}
+
+}  // namespace
