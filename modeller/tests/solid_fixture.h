@@ -102,3 +102,65 @@ protected:
     SolidDefinition *def = solid_definition_new();
     OutputCapture capture;
 };
+
+// The edge that leaves vertex v along loop l (side flag 1 at v selects l),
+// or null when the loop does not pass v.
+inline BrepEdge *edge_leaving(SolidDefinition *def, const BrepLoop *l, int32_t v) {
+    BrepEdge *e = brep_find_edge(def, l->ring_edge);
+    if (!e) return nullptr;
+    const int32_t start_at = e->ploop == l->id ? e->vstart : e->vend;
+    BrepEdge *k = e;
+    int32_t at = start_at;
+    for (int guard = 0; guard < 4 * l->edge_count + 4; ++guard) {
+        if (at == v) return k;
+        const bool positive = at == k->vstart;
+        const int32_t next = positive ? k->pccw : k->nccw;
+        at = positive ? k->vend : k->vstart;
+        if (next > 0) k = brep_find_edge(def, next);
+        if (k == e && at == start_at) break;
+    }
+    return nullptr;
+}
+
+// Points of the vertices met walking a loop from its ring edge.
+inline std::vector<std::array<double, 3>> loop_points(SolidDefinition *def, const BrepLoop *l) {
+    std::vector<std::array<double, 3>> pts;
+    if (l->ring_edge <= 0) {
+        const double *p = brep_vertex_point(def, brep_find_vertex(def, l->ring_vertex));
+        pts.push_back({p[0], p[1], p[2]});
+        return pts;
+    }
+    BrepEdge *e = brep_find_edge(def, l->ring_edge), *k = e;
+    const int32_t start_at = e->ploop == l->id ? e->vstart : e->vend;
+    int32_t at = start_at;
+    do {
+        const double *p = brep_vertex_point(def, brep_find_vertex(def, at));
+        pts.push_back({p[0], p[1], p[2]});
+        const bool positive = at == k->vstart;
+        const int32_t next = positive ? k->pccw : k->nccw;
+        at = positive ? k->vend : k->vstart;
+        if (next > 0) k = brep_find_edge(def, next);
+    } while (!(k == e && at == start_at) && pts.size() < 10000);
+    return pts;
+}
+
+// A square lamina in the plane z = 0 from lo to hi: two faces on one loop
+// each; the first face (made by brep_mvfs) has normal +z.
+struct Lamina {
+    BrepFace *first = nullptr, *second = nullptr;
+    BrepVertex *corner[4] = {};
+    BrepEdge *edge[4] = {};
+};
+
+inline bool build_lamina(SolidDefinition *def, double lo, double hi, Lamina *out) {
+    const auto pts = square(lo, hi);
+    const double up[3] = {0, 0, 1}, down[3] = {0, 0, -1};
+    BrepShell *s;
+    if (!brep_mvfs(def, pts[0].data(), up, &out->corner[0], &out->first, &s)) return false;
+    for (int i = 1; i < 4; ++i)
+        if (!brep_mev(def, out->corner[i - 1], 1, i == 1 ? nullptr : out->edge[i - 1], 0, 0, pts[i].data(),
+                      &out->corner[i], &out->edge[i]))
+            return false;
+    return brep_mef(def, out->corner[3], 1, out->edge[3], out->corner[0], 0, out->edge[1], 0, 0, down,
+                    &out->edge[0], &out->second) == 1;
+}
