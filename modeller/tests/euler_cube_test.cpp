@@ -30,6 +30,33 @@ std::vector<double> loop_heights(SolidDefinition *def, const BrepFace *f) {
     return z;
 }
 
+TEST_F(CubeTest, TheFirstRecordsAndATriangleClosedByMef) {
+    const double p[3] = {0, 0, 0}, q[3] = {1, 0, 0}, r[3] = {0, 1, 0}, up[3] = {0, 0, 1};
+    BrepVertex *a, *b, *c;
+    BrepFace *f, *g;
+    BrepShell *s;
+    BrepEdge *ab, *bc, *ca;
+    ASSERT_EQ(brep_mvfs(def, p, up, &a, &f, &s), 1);
+    EXPECT_EQ(a->id + f->id + s->id + f->first_loop, 4);
+    EXPECT_EQ(a->point, 1);
+    EXPECT_EQ(f->normal, 2);
+    EXPECT_EQ(def->box_min, 3);
+    EXPECT_EQ(def->box_max, 4);
+    EXPECT_EQ(s->box_min, 5);
+    EXPECT_EQ(s->box_max, 6);
+    EXPECT_EQ(f->box_min, 0);
+    EXPECT_EQ(a->ring_loop, 1);
+    EXPECT_EQ(brep_find_loop(def, 1)->ring_vertex, 1);
+    ASSERT_EQ(brep_mev(def, a, 1, nullptr, 0, 0, q, &b, &ab), 1);
+    EXPECT_EQ(ab->pccw + ab->nccw + ab->pcw + ab->ncw, 0);
+    ASSERT_EQ(brep_mev(def, b, 0, ab, 0, 0, r, &c, &bc), 1);
+    EXPECT_EQ(brep_find_loop(def, 1)->edge_count, 4);
+    ASSERT_EQ(brep_mef(def, c, 1, bc, a, 1, ab, 0, 0, up, &ca, &g), 1) << capture.text();
+    expect_valid(def, "triangle");
+    EXPECT_EQ(brep_find_loop(def, f->first_loop)->edge_count, 3);
+    EXPECT_EQ(brep_find_loop(def, g->first_loop)->edge_count, 3);
+}
+
 TEST_F(CubeTest, TheExtrusionSequenceMakesACubeWithItsIds) {
     Prism cube;
     ASSERT_TRUE(build_prism(def, square(0, 1), 1.0, &cube)) << capture.text();

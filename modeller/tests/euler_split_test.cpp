@@ -49,21 +49,48 @@ TEST_F(SplitTest, SplittingAStrutRaisesItsOneLoopByTwo) {
 }
 
 TEST_F(SplitTest, SplittingACornerBetweenTwoFacesAndContractingItAgain) {
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "faces b, a" : "faces a, b");
+        SolidDefinition *d = solid_definition_new();
+        Prism cube;
+        ASSERT_TRUE(build_prism(d, square(0, 1), 1.0, &cube));
+        BrepVertex *corner = cube.bottom_v[0];
+        const int32_t a = cube.bottom->id, b = cube.sides[0]->id;
+        const double p[3] = {0.1, 0.1, 0};
+        BrepEdge *n;
+        BrepVertex *w;
+        ASSERT_EQ(brep_svme(d, corner, swapped ? b : a, swapped ? a : b, 0, p, &n, &w), 1) << capture.text();
+        BrepCounts c = expect_valid(d, "svme");
+        EXPECT_EQ(c.vertices, 9);
+        EXPECT_EQ(c.edges, 13);
+        EXPECT_EQ(corner->valence + w->valence, 3 + 2);
+        // The new edge runs between the two faces.
+        const int32_t fn = brep_find_loop(d, n->nloop)->face, fp = brep_find_loop(d, n->ploop)->face;
+        EXPECT_TRUE((fn == a && fp == b) || (fn == b && fp == a)) << fn << " " << fp;
+        ASSERT_EQ(brep_kejv(d, n, w), 1) << capture.text();
+        c = expect_valid(d, "kejv");
+        EXPECT_EQ(c.vertices, 8);
+        EXPECT_EQ(corner->valence, 3);
+        solid_definition_free(d);
+    }
+}
+
+TEST_F(SplitTest, TakeOverLeavesTheNewVertexAtTheOldPlace) {
     Prism cube;
     ASSERT_TRUE(build_prism(def, square(0, 1), 1.0, &cube));
-    BrepVertex *corner = cube.bottom_v[0];
-    const double p[3] = {0.1, 0.1, 0};
-    BrepEdge *n;
+    BrepVertex *corner = cube.top_v[2];
+    const BrepLoop *top = brep_find_loop(def, cube.top->first_loop);
+    const double p[3] = {2, 2, 2};
     BrepVertex *w;
-    ASSERT_EQ(brep_svme(def, corner, cube.bottom->id, cube.sides[0]->id, 0, p, &n, &w), 1) << capture.text();
-    BrepCounts c = expect_valid(def, "svme");
-    EXPECT_EQ(c.vertices, 9);
-    EXPECT_EQ(c.edges, 13);
-    EXPECT_EQ(corner->valence + w->valence, 3 + 2);
-    ASSERT_EQ(brep_kejv(def, n, w), 1) << capture.text();
-    c = expect_valid(def, "kejv");
-    EXPECT_EQ(c.vertices, 8);
-    EXPECT_EQ(corner->valence, 3);
+    BrepEdge *n;
+    ASSERT_EQ(brep_mev(def, corner, 1, edge_leaving(def, top, corner->id), 0, 1, p, &w, &n), 1);
+    expect_valid(def, "take-over");
+    EXPECT_EQ(brep_vertex_point(def, corner)[0], 2.0);
+    EXPECT_EQ(brep_vertex_point(def, w)[0], 1.0);
+    EXPECT_EQ(w->valence, 4);
+    EXPECT_EQ(corner->valence, 1);
+    EXPECT_EQ(n->vstart, w->id);
+    EXPECT_EQ(n->vend, corner->id);
 }
 
 TEST_F(SplitTest, ContractingADanglingEdgeFromEitherEnd) {
