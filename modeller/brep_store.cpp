@@ -171,12 +171,12 @@ int kill_owned_geometry(SolidDefinition *def, int32_t id) {
     return 1;
 }
 
-// The record to kill: the one given (refused when its slot is already
-// free) or the one found by id.
+// The record to kill: the one given (refused when its slot is already free
+// or it belongs to another definition) or the one found by id.
 template <typename Record>
 Record *record_to_kill(SolidDefinition *def, int32_t id, Record *given) {
     Record *r = given ? given : find_record<Record>(def, id);
-    if (!r || r->id <= 0) {
+    if (!r || r->id <= 0 || (given && find_record<Record>(def, given->id) != given)) {
         vel_printf("%s", kMsgFailedToFindAddress);
         return nullptr;
     }

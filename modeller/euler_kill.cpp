@@ -54,7 +54,7 @@ int walk_limit(const BrepLoop *l) { return 2 * (l->edge_count > 0 ? l->edge_coun
 
 int brep_kef(SolidDefinition *def, BrepEdge *e, BrepFace *f) {
     const char *pre = "\nError - cannot kill edge face\n";
-    if (!def || !live(e) || !live(f) || e->nloop == e->ploop) return fail(pre);
+    if (!def || !owned(def, e) || !owned(def, f) || e->nloop == e->ploop) return fail(pre);
     BrepLoop *pl = need_loop(def, e->ploop), *nl = need_loop(def, e->nloop);
     if (!pl || !nl) return 0;
     const bool p_in = pl->face == f->id, n_in = nl->face == f->id;
@@ -93,7 +93,7 @@ int brep_kef(SolidDefinition *def, BrepEdge *e, BrepFace *f) {
 
 int brep_kejv(SolidDefinition *def, BrepEdge *e, BrepVertex *v) {
     const char *pre = "\nError - cannot kill edge join vertices\n";
-    if (!def || !live(e) || !live(v) || (e->vstart != v->id && e->vend != v->id) || e->vstart == e->vend)
+    if (!def || !owned(def, e) || !owned(def, v) || (e->vstart != v->id && e->vend != v->id) || e->vstart == e->vend)
         return fail(pre);
     const bool v_is_start = e->vstart == v->id;
     BrepVertex *q = need_vertex(def, v_is_start ? e->vend : e->vstart);
@@ -150,7 +150,7 @@ int brep_kejv(SolidDefinition *def, BrepEdge *e, BrepVertex *v) {
 
 int brep_kemr(SolidDefinition *def, BrepEdge *e, int f) {
     const char *pre = "\nError - cannot kill edge make ring\n";
-    if (!def || !live(e) || e->nloop != e->ploop) return fail(pre);
+    if (!def || !owned(def, e) || e->nloop != e->ploop) return fail(pre);
     BrepLoop *l = need_loop(def, e->ploop);
     BrepFace *face = l ? need_face(def, l->face) : nullptr;
     if (!face || !need_shell(def, face->shell)) return 0;
@@ -184,7 +184,7 @@ int brep_kemr(SolidDefinition *def, BrepEdge *e, int f) {
 
 int brep_kev(SolidDefinition *def, BrepEdge *e, BrepVertex *v) {
     const char *pre = "\nError - cannot kill edge vertex\n";
-    if (!def || !live(e) || !live(v) || e->nloop != e->ploop) return fail(pre);
+    if (!def || !owned(def, e) || !owned(def, v) || e->nloop != e->ploop) return fail(pre);
     const bool v_start = e->vstart == v->id;
     if (!v_start && e->vend != v->id) return fail(pre);
     if (v_start ? (e->nccw != 0 || e->pcw != 0) : (e->pccw != 0 || e->ncw != 0)) return fail(pre);
@@ -207,7 +207,7 @@ int brep_kev(SolidDefinition *def, BrepEdge *e, BrepVertex *v) {
 
 int brep_kfmrg(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
     const char *pre = "\nError - cannot kill face make ring genus\n";
-    if (!def || !live(f1) || !live(f2) || f1 == f2 || f1->first_loop <= 0 || f1->first_loop != f1->last_loop ||
+    if (!def || !owned(def, f1) || !owned(def, f2) || f1 == f2 || f1->first_loop <= 0 || f1->first_loop != f1->last_loop ||
         f1->shell != f2->shell)
         return fail(pre);
     BrepLoop *l = need_loop(def, f1->first_loop);
@@ -245,7 +245,7 @@ int move_list(SolidDefinition *def, Record *(*find)(const SolidDefinition *, int
 }  // namespace
 
 int brep_kfsmr(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
-    if (!def || !live(f1) || !live(f2) || f1->shell == f2->shell)
+    if (!def || !owned(def, f1) || !owned(def, f2) || f1->shell == f2->shell)
         return fail("\nError - cannot kill face shell make ring\n");
     BrepShell *s1 = need_shell(def, f1->shell), *s2 = need_shell(def, f2->shell);
     if (!s1 || !s2) return 0;
@@ -269,7 +269,7 @@ int brep_kfsmr(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
 
 int brep_kvje(SolidDefinition *def, BrepVertex *v, BrepEdge *e) {
     const char *pre = "\nError - cannot kill vertex join edges\n";
-    if (!def || !live(v) || !live(e) || v->valence != 2) return fail(pre);
+    if (!def || !owned(def, v) || !owned(def, e) || v->valence != 2) return fail(pre);
     BrepEdge *r;
     int32_t qid;
     if (e->vstart == v->id) {
@@ -335,7 +335,7 @@ int brep_kvje(SolidDefinition *def, BrepVertex *v, BrepEdge *e) {
 }
 
 int brep_kvr(SolidDefinition *def, BrepVertex *v) {
-    if (!def || !live(v) || v->valence > 0 || v->edge > 0 || v->ring_loop <= 0)
+    if (!def || !owned(def, v) || v->valence > 0 || v->edge > 0 || v->ring_loop <= 0)
         return fail("\nError - cannot kill vertex ring\n");
     BrepLoop *l = need_loop(def, v->ring_loop);
     BrepFace *face = l ? need_face(def, l->face) : nullptr;

@@ -67,7 +67,7 @@ int brep_mvfs(SolidDefinition *def, const double point[3], const double normal[3
 }
 
 int brep_mvr(SolidDefinition *def, BrepFace *face, const double point[3], BrepVertex **vertex) {
-    if (!def || !live(face)) return fail("\nError - cannot make vertex ring\n");
+    if (!def || !owned(def, face)) return fail("\nError - cannot make vertex ring\n");
     BrepShell *s = need_shell(def, face->shell);
     if (!s) return 0;
     BrepLoop *l = brep_new_loop(face, def);
@@ -86,7 +86,7 @@ int brep_mvr(SolidDefinition *def, BrepFace *face, const double point[3], BrepVe
 int brep_mev(SolidDefinition *def, BrepVertex *v, int f, BrepEdge *e, int32_t tag, int take_over,
              const double point[3], BrepVertex **new_vertex, BrepEdge **new_edge) {
     const char *pre = "\nError - cannot make edge vertex\n";
-    if (!def || !live(v) || (e && !live(e))) return fail(pre);
+    if (!def || !owned(def, v) || (e && !owned(def, e))) return fail(pre);
     const int32_t loop_id = e ? side_rule_loop(e, v->id, f) : v->ring_loop;
     if (loop_id <= 0) return fail(pre);
     BrepLoop *loop = need_loop(def, loop_id);
@@ -264,7 +264,7 @@ int swap_outer_loops(MefState &st) {
 int brep_mef(SolidDefinition *def, BrepVertex *v1, int f1, BrepEdge *e1, BrepVertex *v2, int f2, BrepEdge *e2,
              int32_t tag, int flags, const double normal[3], BrepEdge **new_edge, BrepFace **new_face) {
     const char *pre = "\nError - cannot make edge face\n";
-    if (!def || !live(v1) || !live(e1) || !live(v2) || !live(e2)) return fail(pre);
+    if (!def || !owned(def, v1) || !owned(def, e1) || !owned(def, v2) || !owned(def, e2)) return fail(pre);
     const int32_t l1 = side_rule_loop(e1, v1->id, f1), l2 = side_rule_loop(e2, v2->id, f2);
     if (l1 <= 0 || l1 != l2) return fail(pre);
     MefState st{};
@@ -354,7 +354,7 @@ int brep_mef(SolidDefinition *def, BrepVertex *v1, int f1, BrepEdge *e1, BrepVer
 int brep_mekr(SolidDefinition *def, BrepVertex *v1, int f1, BrepEdge *e1, BrepVertex *v2, int f2, BrepEdge *e2,
               int32_t tag, BrepEdge **new_edge) {
     const char *pre = "\nError - cannot make edge kill ring\n";
-    if (!def || !live(v1) || !live(v2) || (e1 && !live(e1)) || (e2 && !live(e2))) return fail(pre);
+    if (!def || !owned(def, v1) || !owned(def, v2) || (e1 && !owned(def, e1)) || (e2 && !owned(def, e2))) return fail(pre);
     const int32_t l1 = e1 ? side_rule_loop(e1, v1->id, f1) : v1->ring_loop;
     const int32_t l2 = e2 ? side_rule_loop(e2, v2->id, f2) : v2->ring_loop;
     if (l1 <= 0 || l2 <= 0 || l1 == l2) return fail(pre);
@@ -403,7 +403,7 @@ int brep_mekr(SolidDefinition *def, BrepVertex *v1, int f1, BrepEdge *e1, BrepVe
 
 int brep_mfkrg(SolidDefinition *def, BrepFace *face, BrepEdge *edge, BrepFace **new_face) {
     const char *pre = "\nError - cannot make face kill ring genus\n";
-    if (!def || !live(face) || !live(edge)) return fail(pre);
+    if (!def || !owned(def, face) || !owned(def, edge)) return fail(pre);
     BrepLoop *pl = brep_find_loop(def, edge->ploop);
     BrepLoop *ring = (pl && pl->face == face->id) ? pl : brep_find_loop(def, edge->nloop);
     if (!ring || ring->face != face->id || face->first_loop == ring->id) return fail(pre);
@@ -439,7 +439,7 @@ int brep_mfkrg(SolidDefinition *def, BrepFace *face, BrepEdge *edge, BrepFace **
 
 int brep_semv(SolidDefinition *def, BrepEdge *e, const double point[3], BrepEdge **new_edge,
               BrepVertex **new_vertex) {
-    if (!def || !live(e)) return fail("\nError - cannot split edge make vertex\n");
+    if (!def || !owned(def, e)) return fail("\nError - cannot split edge make vertex\n");
     BrepShell *s = need_shell(def, e->shell);
     BrepVertex *old_end = s ? need_vertex(def, e->vend) : nullptr;
     if (!old_end) return 0;

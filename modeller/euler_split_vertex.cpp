@@ -30,7 +30,7 @@ int32_t ccw_side_loop(const BrepEdge *e, int32_t v) { return e->vstart == v ? e-
 
 int brep_svme(SolidDefinition *def, BrepVertex *v, int32_t face_a, int32_t face_b, int32_t tag,
               const double point[3], BrepEdge **new_edge, BrepVertex **new_vertex) {
-    if (!def || !live(v) || face_a <= 0 || face_b <= 0) return fail(kPre);
+    if (!def || !owned(def, v) || face_a <= 0 || face_b <= 0) return fail(kPre);
     BrepShell *s = need_shell(def, v->shell);
     if (!s) return 0;
     BrepEdge *n = brep_new_edge(s, def);

@@ -45,6 +45,19 @@ int32_t neighbour_rule(const BrepEdge *e, int32_t v, int f) {
     return wing > 0 ? wing : e->id;
 }
 
+bool owned(const SolidDefinition *def, const BrepShell *r) {
+    return r && r->id > 0 && brep_find_shell(def, r->id) == r;
+}
+bool owned(const SolidDefinition *def, const BrepFace *r) {
+    return r && r->id > 0 && brep_find_face(def, r->id) == r;
+}
+bool owned(const SolidDefinition *def, const BrepEdge *r) {
+    return r && r->id > 0 && brep_find_edge(def, r->id) == r;
+}
+bool owned(const SolidDefinition *def, const BrepVertex *r) {
+    return r && r->id > 0 && brep_find_vertex(def, r->id) == r;
+}
+
 BrepEdge *need_edge(SolidDefinition *def, int32_t id) {
     BrepEdge *r = brep_find_edge(def, id);
     if (!r) vel_printf("%s", kMsgFailedToFindAddress);

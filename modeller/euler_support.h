@@ -49,11 +49,13 @@ int merge_box(SolidDefinition *def, int32_t *x_min, int32_t *x_max, int32_t *y_m
 // other flag 0). 0 when a wing edge is missing.
 int unhook_edge(SolidDefinition *def, BrepEdge *e, int at_start, int at_end);
 
-// A record that is live (non-null with a positive id).
-template <typename Record>
-bool live(const Record *r) {
-    return r && r->id > 0;
-}
+// A record that is live in this definition: non-null, a positive id, and
+// the very record that its id finds there (not a freed slot, not a record
+// of another definition).
+bool owned(const SolidDefinition *def, const BrepShell *r);
+bool owned(const SolidDefinition *def, const BrepFace *r);
+bool owned(const SolidDefinition *def, const BrepEdge *r);
+bool owned(const SolidDefinition *def, const BrepVertex *r);
 
 // Finds a record named by id or prints the address failure.
 BrepEdge *need_edge(SolidDefinition *def, int32_t id);

@@ -187,6 +187,23 @@ TEST_F(SplitTest, StaleRecordsAreRefusedAfterTheirKill) {
     EXPECT_EQ(def->free_head[kEdgeKind], edge_head);
     EXPECT_EQ(def->free_head[kVertexKind], vertex_head);
     expect_valid(def, "after refusals");
+    // Records of another definition are refused too, though their ids
+    // name live records here.
+    SolidDefinition *other = solid_definition_new();
+    BrepVertex *oa, *ob;
+    BrepFace *of;
+    BrepShell *os;
+    BrepEdge *oe, *split;
+    ASSERT_EQ(brep_mvfs(other, p, nullptr, &oa, &of, &os), 1);
+    ASSERT_EQ(brep_mev(other, oa, 1, nullptr, 0, 0, q, &ob, &oe), 1);
+    ASSERT_EQ(brep_mev(def, a, 1, nullptr, 0, 0, q, &b, &e), 1);
+    EXPECT_EQ(oe->id, e->id);
+    EXPECT_EQ(brep_semv(def, oe, r, &split, &b), 0);
+    EXPECT_EQ(brep_kev(def, oe, ob), 0);
+    const BrepCounts n = expect_valid(def, "foreign records refused");
+    EXPECT_EQ(n.edges, 1);
+    expect_valid(other, "the other definition");
+    solid_definition_free(other);
 }
 
 TEST_F(SplitTest, KemrWithoutAKeptEdgeLeavesTheNewLoop) {
