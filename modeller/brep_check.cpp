@@ -110,7 +110,8 @@ void check_loop(Checker &c, const BrepLoop &l) {
     SolidDefinition *def = const_cast<SolidDefinition *>(c.def);
     if (l.ring_edge <= 0) {
         const BrepVertex *v = brep_find_vertex(def, l.ring_vertex);
-        if (!v || v->ring_loop != l.id || l.edge_count != 0) c.problem("loop %d: edgeless loop without its vertex", l.id);
+        if (!v || v->ring_loop != l.id || l.edge_count != 0)
+            c.problem("loop %d: edgeless loop without its vertex", l.id);
         return;
     }
     BrepEdge *e = brep_find_edge(def, l.ring_edge);
@@ -136,15 +137,19 @@ void check_loop(Checker &c, const BrepLoop &l) {
 int brep_check(const SolidDefinition *def, BrepCounts *counts, std::string *report) {
     Checker c{def, {}, 0};
     BrepCounts n;
-    n.shells = check_list<BrepShell>(c, brep_find_shell, def->first_shell, def->last_shell, [](const BrepShell &) { return true; },
+    auto any_owner = [](const BrepShell &) { return true; };
+    n.shells = check_list<BrepShell>(c, brep_find_shell, def->first_shell, def->last_shell, any_owner,
                                      "shell list at %d (%d)");
     for (int32_t sid = def->first_shell; sid > 0;) {
         const BrepShell *s = brep_find_shell(def, sid);
         if (!s) break;
         auto in_shell = [sid](const auto &r) { return r.shell == sid; };
-        n.faces += check_list<BrepFace>(c, brep_find_face, s->first_face, s->last_face, in_shell, "face list at %d (%d)");
-        n.edges += check_list<BrepEdge>(c, brep_find_edge, s->first_edge, s->last_edge, in_shell, "edge list at %d (%d)");
-        n.vertices += check_list<BrepVertex>(c, brep_find_vertex, s->first_vertex, s->last_vertex, in_shell, "vertex list at %d (%d)");
+        n.faces += check_list<BrepFace>(c, brep_find_face, s->first_face, s->last_face, in_shell,
+                                        "face list at %d (%d)");
+        n.edges += check_list<BrepEdge>(c, brep_find_edge, s->first_edge, s->last_edge, in_shell,
+                                        "edge list at %d (%d)");
+        n.vertices += check_list<BrepVertex>(c, brep_find_vertex, s->first_vertex, s->last_vertex, in_shell,
+                                             "vertex list at %d (%d)");
         for (int32_t fid = s->first_face; fid > 0;) {
             const BrepFace *f = brep_find_face(def, fid);
             if (!f) break;

@@ -11,11 +11,6 @@
 
 namespace {
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 const char *const kMsgKillEdge = "\nError - failed to kill edge record\n";
 const char *const kMsgKillLoop = "\nError - failed to kill loop record\n";
 const char *const kMsgKillFace = "\nError - failed to kill face record\n";
@@ -27,7 +22,7 @@ const char *const kMsgKillVertex = "\nError - failed to kill vertex record\n";
 int edges_around(SolidDefinition *def, const BrepEdge *e, int32_t v, int limit, std::vector<BrepEdge *> *out) {
     int32_t next = cw_wing_at(e, v);
     while (next > 0 && next != e->id) {
-        if (static_cast<int>(out->size()) > limit) return fail("\nError - invalid solid definition\n");
+        if (static_cast<int>(out->size()) > limit) return euler_fail("\nError - invalid solid definition\n");
         BrepEdge *k = need_edge(def, next);
         if (!k) return 0;
         out->push_back(k);
@@ -40,7 +35,7 @@ int edges_around(SolidDefinition *def, const BrepEdge *e, int32_t v, int limit, 
 int relabel_until(SolidDefinition *def, LoopWalk pos, const BrepEdge *stop, int32_t label, int limit,
                   int *sides) {
     for (int guard = limit; pos.edge != stop; --guard) {
-        if (guard <= 0) return fail("\nError - invalid solid definition\n");
+        if (guard <= 0) return euler_fail("\nError - invalid solid definition\n");
         *walk_side(pos) = label;
         if (sides) *sides += 1;
         if (!walk_next(def, &pos)) return 0;
@@ -48,18 +43,16 @@ int relabel_until(SolidDefinition *def, LoopWalk pos, const BrepEdge *stop, int3
     return 1;
 }
 
-int walk_limit(const BrepLoop *l) { return 2 * (l->edge_count > 0 ? l->edge_count : 0) + 8; }
-
 }  // namespace
 
 int brep_kef(SolidDefinition *def, BrepEdge *e, BrepFace *f) {
     const char *pre = "\nError - cannot kill edge face\n";
-    if (!def || !owned(def, e) || !owned(def, f) || e->nloop == e->ploop) return fail(pre);
+    if (!def || !owned(def, e) || !owned(def, f) || e->nloop == e->ploop) return euler_fail(pre);
     BrepLoop *pl = need_loop(def, e->ploop), *nl = need_loop(def, e->nloop);
     if (!pl || !nl) return 0;
     const bool p_in = pl->face == f->id, n_in = nl->face == f->id;
     // Both sides in f would join two loops of one face: not this operator.
-    if (p_in == n_in) return fail(pre);
+    if (p_in == n_in) return euler_fail(pre);
     BrepLoop *x = p_in ? pl : nl, *k = p_in ? nl : pl;
     BrepFace *c = need_face(def, k->face);
     if (!c) return 0;
@@ -70,7 +63,7 @@ int brep_kef(SolidDefinition *def, BrepEdge *e, BrepFace *f) {
         if (!outer || !brep_unlink_loop(def, f, outer) || !brep_prepend_loop(def, c, outer)) return 0;
     }
     LoopWalk pos{e, x == pl ? e->vstart : e->vend};
-    if (!walk_next(def, &pos) || !relabel_until(def, pos, e, k->id, walk_limit(x), nullptr)) return 0;
+    if (!walk_next(def, &pos) || !relabel_until(def, pos, e, k->id, loop_walk_limit(x), nullptr)) return 0;
     k->ring_edge = e->pccw;
     k->edge_count += x->edge_count - 2;
     if (!merge_box(def, &f->box_min, &f->box_max, &c->box_min, &c->box_max)) return 0;
@@ -81,20 +74,20 @@ int brep_kef(SolidDefinition *def, BrepEdge *e, BrepFace *f) {
     vs->edge = e->nccw;
     ve->valence -= 1;
     ve->edge = e->pccw;
-    if (!brep_kill_edge(e->id, e, nullptr, def)) return fail(kMsgKillEdge);
-    if (!brep_kill_loop(x->id, x, f, def)) return fail(kMsgKillLoop);
+    if (!brep_kill_edge(e->id, e, nullptr, def)) return euler_fail(kMsgKillEdge);
+    if (!brep_kill_loop(x->id, x, f, def)) return euler_fail(kMsgKillLoop);
     while (f->first_loop > 0) {
         BrepLoop *rest = need_loop(def, f->first_loop);
         if (!rest || !brep_unlink_loop(def, f, rest) || !brep_append_loop(def, c, rest)) return 0;
     }
-    if (!brep_kill_face(f->id, f, nullptr, def)) return fail(kMsgKillFace);
+    if (!brep_kill_face(f->id, f, nullptr, def)) return euler_fail(kMsgKillFace);
     return 1;
 }
 
 int brep_kejv(SolidDefinition *def, BrepEdge *e, BrepVertex *v) {
     const char *pre = "\nError - cannot kill edge join vertices\n";
     if (!def || !owned(def, e) || !owned(def, v) || (e->vstart != v->id && e->vend != v->id) || e->vstart == e->vend)
-        return fail(pre);
+        return euler_fail(pre);
     const bool v_is_start = e->vstart == v->id;
     BrepVertex *q = need_vertex(def, v_is_start ? e->vend : e->vstart);
     if (!q) return 0;
@@ -143,24 +136,24 @@ int brep_kejv(SolidDefinition *def, BrepEdge *e, BrepVertex *v) {
     q->valence += v->valence - 2;
     q->edge = a > 0 ? a : 0;
     if (a <= 0) q->ring_loop = e->ploop;
-    if (!brep_kill_edge(e->id, e, nullptr, def)) return fail(kMsgKillEdge);
-    if (!brep_kill_vertex(v->id, v, nullptr, def)) return fail(kMsgKillVertex);
+    if (!brep_kill_edge(e->id, e, nullptr, def)) return euler_fail(kMsgKillEdge);
+    if (!brep_kill_vertex(v->id, v, nullptr, def)) return euler_fail(kMsgKillVertex);
     return 1;
 }
 
 int brep_kemr(SolidDefinition *def, BrepEdge *e, int f) {
     const char *pre = "\nError - cannot kill edge make ring\n";
-    if (!def || !owned(def, e) || e->nloop != e->ploop) return fail(pre);
+    if (!def || !owned(def, e) || e->nloop != e->ploop) return euler_fail(pre);
     BrepLoop *l = need_loop(def, e->ploop);
     BrepFace *face = l ? need_face(def, l->face) : nullptr;
     if (!face || !need_shell(def, face->shell)) return 0;
     BrepLoop *r = brep_new_loop(face, def);
-    if (!r) return fail("\nError - failed to create a loop record\n");
+    if (!r) return euler_fail("\nError - failed to create a loop record\n");
     const int32_t p2id = f == 1 ? e->vend : e->vstart, p3id = f == 1 ? e->vstart : e->vend;
     const int32_t b = f == 1 ? e->pccw : e->nccw, a = f == 1 ? e->nccw : e->pccw;
     BrepVertex *p2 = need_vertex(def, p2id), *p3 = need_vertex(def, p3id);
     if (!p2 || !p3) return 0;
-    if (a <= 0) return fail(pre);
+    if (a <= 0) return euler_fail(pre);
     p3->edge = a;
     r->ring_edge = b > 0 ? b : 0;
     if (b <= 0) {
@@ -170,7 +163,7 @@ int brep_kemr(SolidDefinition *def, BrepEdge *e, int f) {
     } else {
         p2->edge = b;
         BrepEdge *be = need_edge(def, b);
-        if (!be || !relabel_until(def, LoopWalk{be, p2id}, e, r->id, walk_limit(l), &r->edge_count)) return 0;
+        if (!be || !relabel_until(def, LoopWalk{be, p2id}, e, r->id, loop_walk_limit(l), &r->edge_count)) return 0;
     }
     p3->valence -= 1;
     p2->valence -= 1;
@@ -178,17 +171,17 @@ int brep_kemr(SolidDefinition *def, BrepEdge *e, int f) {
     l->edge_count -= r->edge_count + 2;
     const bool kept_is_start = p3id == e->vstart;
     if (!unhook_edge(def, e, kept_is_start || b > 0, !kept_is_start || b > 0)) return 0;
-    if (!brep_kill_edge(e->id, e, nullptr, def)) return fail(kMsgKillEdge);
+    if (!brep_kill_edge(e->id, e, nullptr, def)) return euler_fail(kMsgKillEdge);
     return 1;
 }
 
 int brep_kev(SolidDefinition *def, BrepEdge *e, BrepVertex *v) {
     const char *pre = "\nError - cannot kill edge vertex\n";
-    if (!def || !owned(def, e) || !owned(def, v) || e->nloop != e->ploop) return fail(pre);
+    if (!def || !owned(def, e) || !owned(def, v) || e->nloop != e->ploop) return euler_fail(pre);
     const bool v_start = e->vstart == v->id;
-    if (!v_start && e->vend != v->id) return fail(pre);
-    if (v_start ? (e->nccw != 0 || e->pcw != 0) : (e->pccw != 0 || e->ncw != 0)) return fail(pre);
-    if (v->valence != 1 || v->edge != e->id) return fail(pre);
+    if (!v_start && e->vend != v->id) return euler_fail(pre);
+    if (v_start ? (e->nccw != 0 || e->pcw != 0) : (e->pccw != 0 || e->ncw != 0)) return euler_fail(pre);
+    if (v->valence != 1 || v->edge != e->id) return euler_fail(pre);
     BrepVertex *r = need_vertex(def, v_start ? e->vend : e->vstart);
     BrepLoop *l = r ? need_loop(def, e->ploop) : nullptr;
     if (!l) return 0;
@@ -200,20 +193,20 @@ int brep_kev(SolidDefinition *def, BrepEdge *e, BrepVertex *v) {
     l->ring_edge = a > 0 ? a : 0;
     if (a <= 0) l->ring_vertex = r->id;
     if (a > 0 && !unhook_edge(def, e, !v_start, v_start)) return 0;
-    if (!brep_kill_vertex(v->id, v, nullptr, def)) return fail(kMsgKillVertex);
-    if (!brep_kill_edge(e->id, e, nullptr, def)) return fail(kMsgKillEdge);
+    if (!brep_kill_vertex(v->id, v, nullptr, def)) return euler_fail(kMsgKillVertex);
+    if (!brep_kill_edge(e->id, e, nullptr, def)) return euler_fail(kMsgKillEdge);
     return 1;
 }
 
 int brep_kfmrg(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
     const char *pre = "\nError - cannot kill face make ring genus\n";
-    if (!def || !owned(def, f1) || !owned(def, f2) || f1 == f2 || f1->first_loop <= 0 || f1->first_loop != f1->last_loop ||
-        f1->shell != f2->shell)
-        return fail(pre);
+    if (!def || !owned(def, f1) || !owned(def, f2) || f1 == f2 || f1->first_loop <= 0 ||
+        f1->first_loop != f1->last_loop || f1->shell != f2->shell)
+        return euler_fail(pre);
     BrepLoop *l = need_loop(def, f1->first_loop);
     if (!l || !brep_unlink_loop(def, f1, l) || !brep_append_loop(def, f2, l)) return 0;
     if (!merge_box(def, &f1->box_min, &f1->box_max, &f2->box_min, &f2->box_max)) return 0;
-    if (!brep_kill_face(f1->id, f1, nullptr, def)) return fail(kMsgKillFace);
+    if (!brep_kill_face(f1->id, f1, nullptr, def)) return euler_fail(kMsgKillFace);
     return 1;
 }
 
@@ -226,7 +219,7 @@ int move_list(SolidDefinition *def, Record *(*find)(const SolidDefinition *, int
     if (*from_first <= 0) return 1;
     if (*to_last > 0) {
         Record *tail = find(def, *to_last), *head = find(def, *from_first);
-        if (!tail || !head) return fail(kMsgFailedToFindAddress);
+        if (!tail || !head) return euler_fail(kMsgFailedToFindAddress);
         tail->next = head->id;
         head->prev = tail->id;
     } else {
@@ -235,7 +228,7 @@ int move_list(SolidDefinition *def, Record *(*find)(const SolidDefinition *, int
     *to_last = *from_last;
     for (int32_t id = *from_first; id > 0;) {
         Record *r = find(def, id);
-        if (!r) return fail(kMsgFailedToFindAddress);
+        if (!r) return euler_fail(kMsgFailedToFindAddress);
         r->*owner = new_owner;
         id = r->next;
     }
@@ -246,7 +239,7 @@ int move_list(SolidDefinition *def, Record *(*find)(const SolidDefinition *, int
 
 int brep_kfsmr(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
     if (!def || !owned(def, f1) || !owned(def, f2) || f1->shell == f2->shell)
-        return fail("\nError - cannot kill face shell make ring\n");
+        return euler_fail("\nError - cannot kill face shell make ring\n");
     BrepShell *s1 = need_shell(def, f1->shell), *s2 = need_shell(def, f2->shell);
     if (!s1 || !s2) return 0;
     while (f1->first_loop > 0) {
@@ -254,7 +247,7 @@ int brep_kfsmr(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
         if (!l || !brep_unlink_loop(def, f1, l) || !brep_append_loop(def, f2, l)) return 0;
     }
     if (!merge_box(def, &f1->box_min, &f1->box_max, &f2->box_min, &f2->box_max)) return 0;
-    if (!brep_kill_face(f1->id, f1, s1, def)) return fail(kMsgKillFace);
+    if (!brep_kill_face(f1->id, f1, s1, def)) return euler_fail(kMsgKillFace);
     if (!move_list<BrepFace>(def, brep_find_face, &BrepFace::shell, &s1->first_face, &s1->last_face,
                              &s2->first_face, &s2->last_face, s2->id) ||
         !move_list<BrepEdge>(def, brep_find_edge, &BrepEdge::shell, &s1->first_edge, &s1->last_edge,
@@ -263,17 +256,17 @@ int brep_kfsmr(SolidDefinition *def, BrepFace *f1, BrepFace *f2) {
                                &s2->first_vertex, &s2->last_vertex, s2->id))
         return 0;
     if (!merge_box(def, &s1->box_min, &s1->box_max, &s2->box_min, &s2->box_max)) return 0;
-    if (!brep_kill_shell(s1->id, s1, def)) return fail(kMsgKillShell);
+    if (!brep_kill_shell(s1->id, s1, def)) return euler_fail(kMsgKillShell);
     return 1;
 }
 
 int brep_kvje(SolidDefinition *def, BrepVertex *v, BrepEdge *e) {
     const char *pre = "\nError - cannot kill vertex join edges\n";
-    if (!def || !owned(def, v) || !owned(def, e) || v->valence != 2) return fail(pre);
+    if (!def || !owned(def, v) || !owned(def, e) || v->valence != 2) return euler_fail(pre);
     BrepEdge *r;
     int32_t qid;
     if (e->vstart == v->id) {
-        if (e->pcw != e->nccw || e->pcw <= 0 || e->pcw == e->id) return fail(pre);
+        if (e->pcw != e->nccw || e->pcw <= 0 || e->pcw == e->id) return euler_fail(pre);
         r = need_edge(def, e->pcw);
         if (!r) return 0;
         if (r->vend == v->id) {
@@ -287,7 +280,7 @@ int brep_kvje(SolidDefinition *def, BrepVertex *v, BrepEdge *e) {
         }
         qid = e->vend;
     } else if (e->vend == v->id) {
-        if (e->pccw != e->ncw || e->pccw <= 0 || e->pccw == e->id) return fail(pre);
+        if (e->pccw != e->ncw || e->pccw <= 0 || e->pccw == e->id) return euler_fail(pre);
         r = need_edge(def, e->pccw);
         if (!r) return 0;
         if (r->vstart == v->id) {
@@ -301,7 +294,7 @@ int brep_kvje(SolidDefinition *def, BrepVertex *v, BrepEdge *e) {
         }
         qid = e->vstart;
     } else {
-        return fail(pre);
+        return euler_fail(pre);
     }
     BrepVertex *q = need_vertex(def, qid);
     if (!q) return 0;
@@ -329,19 +322,19 @@ int brep_kvje(SolidDefinition *def, BrepVertex *v, BrepEdge *e) {
         nl->edge_count -= 1;
         nl->ring_edge = r->id;
     }
-    if (!brep_kill_edge(e->id, e, nullptr, def)) return fail(kMsgKillEdge);
-    if (!brep_kill_vertex(v->id, v, nullptr, def)) return fail(kMsgKillVertex);
+    if (!brep_kill_edge(e->id, e, nullptr, def)) return euler_fail(kMsgKillEdge);
+    if (!brep_kill_vertex(v->id, v, nullptr, def)) return euler_fail(kMsgKillVertex);
     return 1;
 }
 
 int brep_kvr(SolidDefinition *def, BrepVertex *v) {
     if (!def || !owned(def, v) || v->valence > 0 || v->edge > 0 || v->ring_loop <= 0)
-        return fail("\nError - cannot kill vertex ring\n");
+        return euler_fail("\nError - cannot kill vertex ring\n");
     BrepLoop *l = need_loop(def, v->ring_loop);
     BrepFace *face = l ? need_face(def, l->face) : nullptr;
     if (!face || !need_shell(def, face->shell)) return 0;
-    if (l->ring_vertex != v->id) return fail("\nError - cannot kill vertex ring\n");
-    if (!brep_kill_vertex(v->id, v, nullptr, def)) return fail(kMsgKillVertex);
-    if (!brep_kill_loop(l->id, l, face, def)) return fail(kMsgKillLoop);
+    if (l->ring_vertex != v->id) return euler_fail("\nError - cannot kill vertex ring\n");
+    if (!brep_kill_vertex(v->id, v, nullptr, def)) return euler_fail(kMsgKillVertex);
+    if (!brep_kill_loop(l->id, l, face, def)) return euler_fail(kMsgKillLoop);
     return 1;
 }

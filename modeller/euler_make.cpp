@@ -21,12 +21,6 @@ const char *const kMsgCreateVertex = "\nError - failed to create a vertex record
 const char *const kMsgCreateGeom = "\nError - failed to create a geometry record\n";
 const char *const kMsgCreateGeomFirst = "\nError - failed to create geometry record\n";
 
-// Prints the message and returns 0, so failures read as one line.
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 // The point of a vertex, or null with the address message.
 const double *vertex_point(SolidDefinition *def, const BrepVertex *v) {
     const double *p = brep_vertex_point(def, v);
@@ -34,49 +28,46 @@ const double *vertex_point(SolidDefinition *def, const BrepVertex *v) {
     return p;
 }
 
-// Walk guard: no loop of a definition has more sides than twice its edges.
-int walk_limit(const BrepLoop *l) { return 2 * (l->edge_count > 0 ? l->edge_count : 0) + 8; }
-
 }  // namespace
 
 int brep_mvfs(SolidDefinition *def, const double point[3], const double normal[3], BrepVertex **vertex,
               BrepFace **face, BrepShell **shell) {
-    if (!def) return fail("\nError - cannot make vertex face shell\n");
+    if (!def) return euler_fail("\nError - cannot make vertex face shell\n");
     BrepShell *s = brep_new_shell(def);
-    if (!s) return fail(kMsgCreateShell);
+    if (!s) return euler_fail(kMsgCreateShell);
     if (shell) *shell = s;
     BrepFace *f = brep_new_face(s, def);
-    if (!f) return fail(kMsgCreateFace);
+    if (!f) return euler_fail(kMsgCreateFace);
     if (face) *face = f;
     BrepLoop *l = brep_new_loop(f, def);
-    if (!l) return fail(kMsgCreateLoop);
+    if (!l) return euler_fail(kMsgCreateLoop);
     BrepVertex *v = brep_new_vertex(s, def);
-    if (!v) return fail(kMsgCreateVertex);
+    if (!v) return euler_fail(kMsgCreateVertex);
     if (vertex) *vertex = v;
     BrepGeometry *g = brep_new_geometry_at(def, point);
-    if (!g) return fail(kMsgCreateGeomFirst);
+    if (!g) return euler_fail(kMsgCreateGeomFirst);
     v->point = g->id;
     v->ring_loop = l->id;
     l->ring_vertex = v->id;
     if (normal) {
         BrepGeometry *n = brep_new_geometry_at(def, normal);
-        if (!n) return fail(kMsgCreateGeomFirst);
+        if (!n) return euler_fail(kMsgCreateGeomFirst);
         f->normal = n->id;
     }
     return grow_solid_boxes(def, s, point);
 }
 
 int brep_mvr(SolidDefinition *def, BrepFace *face, const double point[3], BrepVertex **vertex) {
-    if (!def || !owned(def, face)) return fail("\nError - cannot make vertex ring\n");
+    if (!def || !owned(def, face)) return euler_fail("\nError - cannot make vertex ring\n");
     BrepShell *s = need_shell(def, face->shell);
     if (!s) return 0;
     BrepLoop *l = brep_new_loop(face, def);
-    if (!l) return fail(kMsgCreateLoop);
+    if (!l) return euler_fail(kMsgCreateLoop);
     BrepVertex *v = brep_new_vertex(s, def);
-    if (!v) return fail(kMsgCreateVertex);
+    if (!v) return euler_fail(kMsgCreateVertex);
     if (vertex) *vertex = v;
     BrepGeometry *g = brep_new_geometry_at(def, point);
-    if (!g) return fail(kMsgCreateGeomFirst);
+    if (!g) return euler_fail(kMsgCreateGeomFirst);
     v->point = g->id;
     v->ring_loop = l->id;
     l->ring_vertex = v->id;
@@ -86,20 +77,20 @@ int brep_mvr(SolidDefinition *def, BrepFace *face, const double point[3], BrepVe
 int brep_mev(SolidDefinition *def, BrepVertex *v, int f, BrepEdge *e, int32_t tag, int take_over,
              const double point[3], BrepVertex **new_vertex, BrepEdge **new_edge) {
     const char *pre = "\nError - cannot make edge vertex\n";
-    if (!def || !owned(def, v) || (e && !owned(def, e))) return fail(pre);
+    if (!def || !owned(def, v) || (e && !owned(def, e))) return euler_fail(pre);
     const int32_t loop_id = e ? side_rule_loop(e, v->id, f) : v->ring_loop;
-    if (loop_id <= 0) return fail(pre);
+    if (loop_id <= 0) return euler_fail(pre);
     BrepLoop *loop = need_loop(def, loop_id);
     BrepShell *s = loop ? need_shell(def, v->shell) : nullptr;
     if (!s) return 0;
     BrepEdge *n = brep_new_edge(s, def);
-    if (!n) return fail(kMsgCreateEdge);
+    if (!n) return euler_fail(kMsgCreateEdge);
     if (new_edge) *new_edge = n;
     BrepVertex *w = brep_new_vertex(s, def);
-    if (!w) return fail(kMsgCreateVertex);
+    if (!w) return euler_fail(kMsgCreateVertex);
     if (new_vertex) *new_vertex = w;
     BrepGeometry *g = brep_new_geometry_at(def, point);
-    if (!g) return fail(kMsgCreateGeom);
+    if (!g) return euler_fail(kMsgCreateGeom);
     if (!take_over) {
         w->point = g->id;
         w->valence = 1;
@@ -174,8 +165,8 @@ int walk_new_loop(MefState &st) {
     const bool collect = st.ring_test || st.ring_transfer;
     LoopWalk pos{st.n, st.v2->id};
     if (!walk_next(st.def, &pos)) return 0;
-    for (int guard = walk_limit(st.old_loop); !(pos.edge == st.n && pos.at == st.v2->id); --guard) {
-        if (guard <= 0) return fail("\nError - invalid solid definition\n");
+    for (int guard = loop_walk_limit(st.old_loop); !(pos.edge == st.n && pos.at == st.v2->id); --guard) {
+        if (guard <= 0) return euler_fail("\nError - invalid solid definition\n");
         BrepVertex *w = need_vertex(st.def, pos.at);
         const double *p = w ? vertex_point(st.def, w) : nullptr;
         if (!p) return 0;
@@ -200,9 +191,9 @@ int run_ring_test(MefState &st) {
     double c[3], chord[3], u[3], d[3], dn[3];
     for (int i = 0; i < 3; ++i) c[i] = 0.5 * (first[i] + last[i]);
     vec_sub3(last.data(), first.data(), chord);
-    if (!vec_unit3(chord, u)) return fail("\nError - invalid solid definition\n");
+    if (!vec_unit3(chord, u)) return euler_fail("\nError - invalid solid definition\n");
     vec_cross(u, st.normal, d);
-    if (!vec_unit3(d, dn)) return fail("\nError - invalid solid definition\n");
+    if (!vec_unit3(d, dn)) return euler_fail("\nError - invalid solid definition\n");
     const auto *pts = reinterpret_cast<const double(*)[3]>(st.polygon.data());
     if (into_poly(pts, st.normal, c, dn, static_cast<int>(st.polygon.size())) == 1) st.ring_test = false;
     return 1;
@@ -264,9 +255,9 @@ int swap_outer_loops(MefState &st) {
 int brep_mef(SolidDefinition *def, BrepVertex *v1, int f1, BrepEdge *e1, BrepVertex *v2, int f2, BrepEdge *e2,
              int32_t tag, int flags, const double normal[3], BrepEdge **new_edge, BrepFace **new_face) {
     const char *pre = "\nError - cannot make edge face\n";
-    if (!def || !owned(def, v1) || !owned(def, e1) || !owned(def, v2) || !owned(def, e2)) return fail(pre);
+    if (!def || !owned(def, v1) || !owned(def, e1) || !owned(def, v2) || !owned(def, e2)) return euler_fail(pre);
     const int32_t l1 = side_rule_loop(e1, v1->id, f1), l2 = side_rule_loop(e2, v2->id, f2);
-    if (l1 <= 0 || l1 != l2) return fail(pre);
+    if (l1 <= 0 || l1 != l2) return euler_fail(pre);
     MefState st{};
     st.def = def;
     st.v1 = v1;
@@ -281,22 +272,22 @@ int brep_mef(SolidDefinition *def, BrepVertex *v1, int f1, BrepEdge *e1, BrepVer
     st.ring_test = st.old_loop->prev != 0 && normal && !(flags & (kMefNoGeometry | kMefNoRingTest));
 
     st.new_face = brep_new_face(s, def);
-    if (!st.new_face) return fail(kMsgCreateFace);
+    if (!st.new_face) return euler_fail(kMsgCreateFace);
     if (new_face) *new_face = st.new_face;
     st.new_loop = brep_new_loop(st.new_face, def);
-    if (!st.new_loop) return fail(kMsgCreateLoop);
+    if (!st.new_loop) return euler_fail(kMsgCreateLoop);
     st.n = brep_new_edge(s, def);
-    if (!st.n) return fail(kMsgCreateEdge);
+    if (!st.n) return euler_fail(kMsgCreateEdge);
     if (new_edge) *new_edge = st.n;
     if (geometry) {
         if (normal) {
             BrepGeometry *g = brep_new_geometry_at(def, normal);
-            if (!g) return fail(kMsgCreateGeom);
+            if (!g) return euler_fail(kMsgCreateGeom);
             st.new_face->normal = g->id;
         }
         for (int32_t *corner : {&st.new_face->box_min, &st.new_face->box_max}) {
             BrepGeometry *g = brep_new_geometry(def);
-            if (!g) return fail(kMsgCreateGeom);
+            if (!g) return euler_fail(kMsgCreateGeom);
             *corner = g->id;
         }
     }
@@ -333,12 +324,12 @@ int brep_mef(SolidDefinition *def, BrepVertex *v1, int f1, BrepEdge *e1, BrepVer
         const double *p1 = vertex_point(def, v1);
         if (!p1 || !set_box(def, &st.old_face->box_min, &st.old_face->box_max, p1)) return 0;
     }
-    const int limit = walk_limit(st.old_loop);
+    const int limit = loop_walk_limit(st.old_loop);
     st.old_loop->edge_count = 1;
     LoopWalk pos{n, v1->id};
     if (!walk_next(def, &pos)) return 0;
     for (int guard = limit; !(pos.edge == n && pos.at == v1->id); --guard) {
-        if (guard <= 0) return fail("\nError - invalid solid definition\n");
+        if (guard <= 0) return euler_fail("\nError - invalid solid definition\n");
         st.old_loop->edge_count += 1;
         *walk_side(pos) = st.old_loop->id;
         if (rebox) {
@@ -354,13 +345,14 @@ int brep_mef(SolidDefinition *def, BrepVertex *v1, int f1, BrepEdge *e1, BrepVer
 int brep_mekr(SolidDefinition *def, BrepVertex *v1, int f1, BrepEdge *e1, BrepVertex *v2, int f2, BrepEdge *e2,
               int32_t tag, BrepEdge **new_edge) {
     const char *pre = "\nError - cannot make edge kill ring\n";
-    if (!def || !owned(def, v1) || !owned(def, v2) || (e1 && !owned(def, e1)) || (e2 && !owned(def, e2))) return fail(pre);
+    if (!def || !owned(def, v1) || !owned(def, v2) || (e1 && !owned(def, e1)) || (e2 && !owned(def, e2)))
+        return euler_fail(pre);
     const int32_t l1 = e1 ? side_rule_loop(e1, v1->id, f1) : v1->ring_loop;
     const int32_t l2 = e2 ? side_rule_loop(e2, v2->id, f2) : v2->ring_loop;
-    if (l1 <= 0 || l2 <= 0 || l1 == l2) return fail(pre);
+    if (l1 <= 0 || l2 <= 0 || l1 == l2) return euler_fail(pre);
     BrepLoop *loop1 = need_loop(def, l1), *loop2 = need_loop(def, l2);
     if (!loop1 || !loop2) return 0;
-    if (loop1->face != loop2->face) return fail(pre);
+    if (loop1->face != loop2->face) return euler_fail(pre);
     BrepFace *face = need_face(def, loop1->face);
     BrepShell *s = face ? need_shell(def, face->shell) : nullptr;
     if (!s) return 0;
@@ -368,7 +360,7 @@ int brep_mekr(SolidDefinition *def, BrepVertex *v1, int f1, BrepEdge *e1, BrepVe
     BrepLoop *kept = keep_second ? loop2 : loop1, *freed = keep_second ? loop1 : loop2;
 
     BrepEdge *n = brep_new_edge(s, def);
-    if (!n) return fail(kMsgCreateEdge);
+    if (!n) return euler_fail(kMsgCreateEdge);
     if (new_edge) *new_edge = n;
     n->nloop = n->ploop = kept->id;
     n->vstart = v1->id;
@@ -390,45 +382,45 @@ int brep_mekr(SolidDefinition *def, BrepVertex *v1, int f1, BrepEdge *e1, BrepVe
         LoopWalk pos{nullptr, freed_is_first ? v1->id : v2->id};
         pos.edge = need_edge(def, freed_is_first ? n->nccw : n->pccw);
         if (!pos.edge) return 0;
-        for (int guard = walk_limit(freed); pos.edge != n; --guard) {
-            if (guard <= 0) return fail("\nError - invalid solid definition\n");
+        for (int guard = loop_walk_limit(freed); pos.edge != n; --guard) {
+            if (guard <= 0) return euler_fail("\nError - invalid solid definition\n");
             *walk_side(pos) = kept->id;
             if (!walk_next(def, &pos)) return 0;
         }
     }
     kept->edge_count += freed->edge_count + 2;
-    if (!brep_kill_loop(freed->id, freed, face, def)) return fail("\nError - failed to kill loop record\n");
+    if (!brep_kill_loop(freed->id, freed, face, def)) return euler_fail("\nError - failed to kill loop record\n");
     return 1;
 }
 
 int brep_mfkrg(SolidDefinition *def, BrepFace *face, BrepEdge *edge, BrepFace **new_face) {
     const char *pre = "\nError - cannot make face kill ring genus\n";
-    if (!def || !owned(def, face) || !owned(def, edge)) return fail(pre);
+    if (!def || !owned(def, face) || !owned(def, edge)) return euler_fail(pre);
     BrepLoop *pl = brep_find_loop(def, edge->ploop);
     BrepLoop *ring = (pl && pl->face == face->id) ? pl : brep_find_loop(def, edge->nloop);
-    if (!ring || ring->face != face->id || face->first_loop == ring->id) return fail(pre);
+    if (!ring || ring->face != face->id || face->first_loop == ring->id) return euler_fail(pre);
     BrepShell *s = need_shell(def, face->shell);
     if (!s) return 0;
     BrepFace *p = brep_new_face(s, def);
-    if (!p) return fail(kMsgCreateFace);
+    if (!p) return euler_fail(kMsgCreateFace);
     if (new_face) *new_face = p;
     if (face->normal > 0) {
         const double *fn = brep_point(def, face->normal);
         BrepGeometry *g = fn ? brep_new_geometry_at(def, fn) : nullptr;
-        if (!g) return fail(kMsgCreateGeom);
+        if (!g) return euler_fail(kMsgCreateGeom);
         p->normal = g->id;
     }
     if (!brep_unlink_loop(def, face, ring) || !brep_prepend_loop(def, p, ring)) return 0;
     if (face->box_min <= 0 && face->box_max <= 0) return 1;
     LoopWalk pos{edge, edge->ploop == ring->id ? edge->vstart : edge->vend};
     bool first = true;
-    for (int guard = walk_limit(ring);; --guard) {
-        if (guard <= 0) return fail("\nError - invalid solid definition\n");
+    for (int guard = loop_walk_limit(ring);; --guard) {
+        if (guard <= 0) return euler_fail("\nError - invalid solid definition\n");
         BrepVertex *w = need_vertex(def, pos.at);
         const double *pt = w ? vertex_point(def, w) : nullptr;
         if (!pt) return 0;
         if (first ? !set_box(def, &p->box_min, &p->box_max, pt) : !grow_box(def, &p->box_min, &p->box_max, pt))
-            return fail(kMsgCreateGeom);
+            return euler_fail(kMsgCreateGeom);
         first = false;
         *walk_side(pos) = ring->id;
         if (!walk_next(def, &pos)) return 0;
@@ -439,18 +431,18 @@ int brep_mfkrg(SolidDefinition *def, BrepFace *face, BrepEdge *edge, BrepFace **
 
 int brep_semv(SolidDefinition *def, BrepEdge *e, const double point[3], BrepEdge **new_edge,
               BrepVertex **new_vertex) {
-    if (!def || !owned(def, e)) return fail("\nError - cannot split edge make vertex\n");
+    if (!def || !owned(def, e)) return euler_fail("\nError - cannot split edge make vertex\n");
     BrepShell *s = need_shell(def, e->shell);
     BrepVertex *old_end = s ? need_vertex(def, e->vend) : nullptr;
     if (!old_end) return 0;
     BrepEdge *n = brep_new_edge(s, def);
-    if (!n) return fail(kMsgCreateEdge);
+    if (!n) return euler_fail(kMsgCreateEdge);
     if (new_edge) *new_edge = n;
     BrepVertex *w = brep_new_vertex(s, def);
-    if (!w) return fail(kMsgCreateVertex);
+    if (!w) return euler_fail(kMsgCreateVertex);
     if (new_vertex) *new_vertex = w;
     BrepGeometry *g = brep_new_geometry_at(def, point);
-    if (!g) return fail(kMsgCreateGeom);
+    if (!g) return euler_fail(kMsgCreateGeom);
     w->point = g->id;
     w->valence = 2;
     w->edge = n->id;

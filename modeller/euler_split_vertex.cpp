@@ -11,11 +11,6 @@ namespace {
 
 const char *const kPre = "\nError - cannot split vertex make edge\n";
 
-int fail(const char *message) {
-    vel_printf("%s", message);
-    return 0;
-}
-
 // The face of a loop id, or 0 when the loop cannot be found.
 int32_t face_of(SolidDefinition *def, int32_t loop_id) {
     const BrepLoop *l = brep_find_loop(def, loop_id);
@@ -30,17 +25,17 @@ int32_t ccw_side_loop(const BrepEdge *e, int32_t v) { return e->vstart == v ? e-
 
 int brep_svme(SolidDefinition *def, BrepVertex *v, int32_t face_a, int32_t face_b, int32_t tag,
               const double point[3], BrepEdge **new_edge, BrepVertex **new_vertex) {
-    if (!def || !owned(def, v) || face_a <= 0 || face_b <= 0) return fail(kPre);
+    if (!def || !owned(def, v) || face_a <= 0 || face_b <= 0) return euler_fail(kPre);
     BrepShell *s = need_shell(def, v->shell);
     if (!s) return 0;
     BrepEdge *n = brep_new_edge(s, def);
-    if (!n) return fail("\nError - failed to create an edge record\n");
+    if (!n) return euler_fail("\nError - failed to create an edge record\n");
     if (new_edge) *new_edge = n;
     BrepVertex *w = brep_new_vertex(s, def);
-    if (!w) return fail("\nError - failed to create a vertex record\n");
+    if (!w) return euler_fail("\nError - failed to create a vertex record\n");
     if (new_vertex) *new_vertex = w;
     BrepGeometry *geom = brep_new_geometry_at(def, point);
-    if (!geom) return fail("\nError - failed to create a geometry record\n");
+    if (!geom) return euler_fail("\nError - failed to create a geometry record\n");
     w->point = geom->id;
     w->valence = 1;
     w->edge = n->id;
@@ -55,12 +50,12 @@ int brep_svme(SolidDefinition *def, BrepVertex *v, int32_t face_a, int32_t face_
     if (!g) return 0;
     int32_t l = 0, m = 0;
     for (int guard = guard_max;; --guard) {
-        if (guard <= 0) return fail(kPre);
+        if (guard <= 0) return euler_fail(kPre);
         l = cw_side_loop(g, vid);
         m = face_of(def, l);
         if (m == face_a || m == face_b) break;
         const int32_t next = cw_wing_at(g, vid);
-        if (next <= 0 || next == v->edge) return fail(kPre);
+        if (next <= 0 || next == v->edge) return euler_fail(kPre);
         g = need_edge(def, next);
         if (!g) return 0;
     }
@@ -69,7 +64,7 @@ int brep_svme(SolidDefinition *def, BrepVertex *v, int32_t face_a, int32_t face_
         o = g;
         for (int guard = guard_max; o->nloop == o->ploop; --guard) {
             const int32_t next = m == face_a ? ccw_wing_at(o, vid) : cw_wing_at(o, vid);
-            if (guard <= 0 || next <= 0) return fail(kPre);
+            if (guard <= 0 || next <= 0) return euler_fail(kPre);
             o = need_edge(def, next);
             if (!o) return 0;
         }
@@ -100,7 +95,7 @@ int brep_svme(SolidDefinition *def, BrepVertex *v, int32_t face_a, int32_t face_
     BrepEdge *k = first, *last = nullptr;
     int32_t u = 0, beyond = 0;
     for (int guard = guard_max;; --guard) {
-        if (guard <= 0) return fail(kPre);
+        if (guard <= 0) return euler_fail(kPre);
         u = at_a ? ccw_side_loop(k, vid) : cw_side_loop(k, vid);
         beyond = at_a ? ccw_wing_at(k, vid) : cw_wing_at(k, vid);
         if (k->vstart == vid)
@@ -110,9 +105,9 @@ int brep_svme(SolidDefinition *def, BrepVertex *v, int32_t face_a, int32_t face_
         w->valence += 1;
         last = k;
         const int32_t uf = face_of(def, u);
-        if (uf == (at_a ? face_a : face_b) && face_a != face_b) return fail(kPre);
+        if (uf == (at_a ? face_a : face_b) && face_a != face_b) return euler_fail(kPre);
         if (uf == (at_a ? face_b : face_a)) break;
-        if (beyond <= 0) return fail(kPre);
+        if (beyond <= 0) return euler_fail(kPre);
         k = need_edge(def, beyond);
         if (!k) return 0;
     }

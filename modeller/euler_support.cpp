@@ -45,6 +45,13 @@ int32_t neighbour_rule(const BrepEdge *e, int32_t v, int f) {
     return wing > 0 ? wing : e->id;
 }
 
+int euler_fail(const char *message) {
+    vel_printf("%s", message);
+    return 0;
+}
+
+int loop_walk_limit(const BrepLoop *l) { return 2 * (l->edge_count > 0 ? l->edge_count : 0) + 8; }
+
 bool owned(const SolidDefinition *def, const BrepShell *r) {
     return r && r->id > 0 && brep_find_shell(def, r->id) == r;
 }

@@ -57,6 +57,12 @@ bool owned(const SolidDefinition *def, const BrepFace *r);
 bool owned(const SolidDefinition *def, const BrepEdge *r);
 bool owned(const SolidDefinition *def, const BrepVertex *r);
 
+// Prints the message and returns 0, so that a failure reads as one line.
+int euler_fail(const char *message);
+// The most sides a walk of loop l may take before the loop counts as
+// damaged: no loop has more sides than twice its edge count.
+int loop_walk_limit(const BrepLoop *l);
+
 // Finds a record named by id or prints the address failure.
 BrepEdge *need_edge(SolidDefinition *def, int32_t id);
 BrepLoop *need_loop(SolidDefinition *def, int32_t id);
