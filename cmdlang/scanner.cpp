@@ -27,30 +27,51 @@ namespace {
 constexpr int kRuleCount = 43;
 
 // The characters of one match attempt, read on demand. Nothing is read
-// past the end of the text (character 0).
+// past the end of the text (character 0). A token and its look-ahead fit
+// the inline buffer; only a longer run (a long comment line) takes the heap.
 class Lookahead {
 public:
     int at(size_t i) {
-        while (chars_.size() <= i) {
-            if (!chars_.empty() && chars_.back() == 0) return 0;
-            chars_.push_back(cmd_next_char());
+        while (size_ <= i) {
+            if (size_ > 0 && chars_[size_ - 1] == 0) return 0;
+            push(cmd_next_char());
         }
         return chars_[i];
     }
     // Hands back every character from position n on, last first.
     void give_back_from(size_t n) {
-        for (size_t i = chars_.size(); i > n; --i)
+        for (size_t i = size_; i > n; --i)
             if (chars_[i - 1] != 0) cmd_unget_scanned_char(chars_[i - 1]);
-        chars_.resize(n < chars_.size() ? n : chars_.size());
+        if (n < size_) size_ = n;
     }
     std::string text(size_t n) const {
         std::string out;
-        for (size_t i = 0; i < n && i < chars_.size(); ++i) out += char(chars_[i]);
+        if (n > size_) n = size_;
+        out.reserve(n);
+        for (size_t i = 0; i < n; ++i) out += char(chars_[i]);
         return out;
     }
 
 private:
-    std::vector<int> chars_;
+    static constexpr size_t kInline = 256;
+    void push(int c) {
+        if (size_ == kInline && chars_ == inline_) {
+            heap_.assign(inline_, inline_ + kInline);
+            chars_ = heap_.data();
+        }
+        if (chars_ != inline_) {
+            heap_.resize(size_);
+            heap_.push_back(c);
+            chars_ = heap_.data();
+            ++size_;
+            return;
+        }
+        chars_[size_++] = c;
+    }
+    int inline_[kInline];
+    int *chars_ = inline_;
+    size_t size_ = 0;
+    std::vector<int> heap_;
 };
 
 // A rule's match: the whole length (with trailing context) and the length
