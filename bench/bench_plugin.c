@@ -34,9 +34,13 @@ void bench_lines(char *text) {
     vel_printf("BENCHLINES %ld refused %ld\n", n, refused);
 }
 
-/* BENCHCLOCK label: "CLOCK label seconds". */
+/* BENCHCLOCK label: "CLOCK label wall-seconds cpu-seconds", the second the
+ * processor time of the program so far (less disturbed by a busy machine). */
 void bench_clock(char *text) {
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    vel_printf("CLOCK %s %.6f\n", text, (double)t.tv_sec + (double)t.tv_nsec * 1e-9);
+    struct timespec wall, cpu;
+    clock_gettime(CLOCK_MONOTONIC, &wall);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    while (*text == ' ') ++text;
+    vel_printf("CLOCK %s %.6f %.6f\n", text, (double)wall.tv_sec + (double)wall.tv_nsec * 1e-9,
+               (double)cpu.tv_sec + (double)cpu.tv_nsec * 1e-9);
 }

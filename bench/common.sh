@@ -6,7 +6,7 @@ set -euo pipefail
 
 BENCH_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BENCH_BUILD="${BENCH_BUILD:-$BENCH_ROOT/build-release}"
-VELKO="$BENCH_BUILD/bin/velko-occ"
+VELKO="${VELKO:-$BENCH_BUILD/bin/velko-occ}"
 BENCH_PLUGIN="$BENCH_BUILD/bench/libvelko_bench_plugin.so"
 
 # Configures and builds the Release programs the benchmarks run, unless
@@ -27,19 +27,23 @@ bench_scratch() {
     mkdir -p "$VELKO_HOME"
 }
 
-# Seconds since the epoch, with nanoseconds.
-now() { date +%s.%N; }
+# The machine these run on is often shared, and a busy machine stretches
+# wall time without the program doing more work; so the figures count the
+# processor seconds (user + system) a run takes, unless BENCH_CLOCK=wall.
+BENCH_CLOCK="${BENCH_CLOCK:-cpu}"
 
-# Wall seconds of one run of the command given.
+# Seconds of one run of the command given (output dropped).
 seconds_of() {
-    local t0 t1
-    t0=$(now)
-    "$@" >/dev/null
-    t1=$(now)
-    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.4f", b - a }'
+    local TIMEFORMAT='%3R %3U %3S' times
+    times=$( { time "$@" >/dev/null 2>&1; } 2>&1 )
+    if [ "$BENCH_CLOCK" = wall ]; then
+        awk -v t="$times" 'BEGIN { split(t, f, " "); printf "%.4f", f[1] }'
+    else
+        awk -v t="$times" 'BEGIN { split(t, f, " "); printf "%.4f", f[2] + f[3] }'
+    fi
 }
 
-# The smallest wall time of N runs of the command given.
+# The smallest time of N runs of the command given.
 best_of() {
     local n=$1 best="" t
     shift

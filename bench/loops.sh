@@ -32,7 +32,7 @@ echo 'puts empty' > empty.tcl
 velko_empty=$(best_of 3 "$VELKO" -alpha -cmd="$BENCH_DIR/empty.cmd" </dev/null)
 tcl_empty=$(best_of 3 tclsh8.6 empty.tcl)
 
-echo "Loops of $TURNS turns: velko-occ seconds beside tclsh 8.6 seconds"
+echo "Loops of $TURNS turns: velko-occ seconds beside tclsh 8.6 seconds ($BENCH_CLOCK time)"
 while IFS='|' read -r name decl body result; do
     {
         printf '%b\n' "${decl//; /\\n}"

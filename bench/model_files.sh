@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Model files against the disk: a plug-in builds 200,000 and 1,000,000 line
+# Model files against the disk (times as common.sh counts them): a plug-in builds 200,000 and 1,000,000 line
 # items through addlin, SAVE writes them, and GET $name reads them into a
 # fresh program. SAVE is set beside cp of the same file, GET beside cat of
 # it (both from the page cache); the lines give MB/s, items per second, the
@@ -16,9 +16,13 @@ cd "$BENCH_DIR"
 run_timed() {
     /usr/bin/time -f "PEAK %M" "$VELKO" -alpha < "$1" 2>&1
 }
-# The seconds between two clock lines of the output in the file given.
+# The seconds between two clock lines of the output in the file given:
+# processor seconds, or wall seconds with BENCH_CLOCK=wall or a fourth
+# argument "wall".
 between() {
-    awk -v a="$2" -v b="$3" '$1 == "CLOCK" && $2 == a { t0 = $3 } $1 == "CLOCK" && $2 == b { t1 = $3 }
+    local field=4
+    [ "$BENCH_CLOCK" = wall ] || [ "${4:-}" = wall ] && field=3
+    awk -v a="$2" -v b="$3" -v f="$field" '$1 == "CLOCK" && $2 == a { t0 = $f } $1 == "CLOCK" && $2 == b { t1 = $f }
         END { printf "%.4f", t1 - t0 }' "$1"
 }
 peak_of() { awk '$1 == "PEAK" { print $2 }' "$1"; }
@@ -39,21 +43,24 @@ for n in $SIZES; do
     bytes=$(stat -c %s "$file")
     build_s[$n]=$(between save.out start built)
     save_s[$n]=$(between save.out built saved)
+    save_wall=$(between save.out built saved wall)
 
     printf 'LOAD %s\nBENCHCLOCK start\nGET $big%s\nBENCHCLOCK got\n' "$BENCH_PLUGIN" "$n" > get.in
     run_timed get.in > get.out
     get_s[$n]=$(between get.out start got)
+    get_wall=$(between get.out start got wall)
     get_peak_mb=$(awk -v p="$(peak_of get.out)" -v i="$idle_peak" 'BEGIN { printf "%.1f", (p - i) / 1024 }')
 
     cp_s=$(best_of 3 cp "$file" copy.mod)
     cat_s=$(best_of 3 cat "$file")
     rm -f copy.mod
 
-    echo "Model of $n line items ($(mb "$bytes" 1) MB file)"
+    echo "Model of $n line items ($(mb "$bytes" 1) MB file, $BENCH_CLOCK time)"
     rate_figure "  SAVE MB/s beside cp" "$(mb "$bytes" "${save_s[$n]}")" "$(mb "$bytes" "$cp_s")" MB/s 300
     rate_figure "  GET MB/s beside cat" "$(mb "$bytes" "${get_s[$n]}")" "$(mb "$bytes" "$cat_s")" MB/s 300
     awk -v n="$n" -v b="${build_s[$n]}" -v s="${save_s[$n]}" -v g="${get_s[$n]}" 'BEGIN {
         printf "  items per second: build %.0f, SAVE %.0f, GET %.0f\n", n / b, n / s, n / g }'
+    echo "  seconds ($BENCH_CLOCK; wall): SAVE ${save_s[$n]} ($save_wall), GET ${get_s[$n]} ($get_wall)"
     figure "  GET peak memory beside file size" "$get_peak_mb" "$(mb "$bytes" 1)" MB 2
     rm -f "$file" "big$n.des"
 done

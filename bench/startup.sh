@@ -10,6 +10,6 @@ echo 'exit' > empty.tcl
 ours=$(best_of "$RUNS" "$VELKO" -alpha </dev/null)
 tcl=$(best_of "$RUNS" tclsh8.6 empty.tcl)
 ms() { awk -v s="$1" 'BEGIN { printf "%.2f", s * 1000 }'; }
-echo "Start-up, best of $RUNS runs"
+echo "Start-up, best of $RUNS runs ($BENCH_CLOCK time)"
 figure "start-up ms beside 25 ms" "$(ms "$ours")" 25 ms 1
 figure "start-up ms beside tclsh8.6" "$(ms "$ours")" "$(ms "$tcl")" ms ""

@@ -2,6 +2,8 @@
 // and the numbered messages of a refused or failed request.
 #include "model/model_memory.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +55,10 @@ void report_failure() {
 constexpr size_t kGrain = 16;
 constexpr size_t kSmallMax = 512;
 constexpr size_t kClassCount = kSmallMax / kGrain;
-constexpr size_t kSlabBytes = size_t(1) << 20;
+// Slabs are huge-page sized and aligned, and asked to be backed by huge
+// pages: loading a large model then takes one page fault per 2 MB instead
+// of one per 4 KB.
+constexpr size_t kSlabBytes = size_t(2) << 20;
 
 struct FreeChunk {
     FreeChunk *next;
@@ -88,8 +93,9 @@ void *pool_take(size_t size) {
             g_pool.cursor += piece;
             g_pool.left -= piece;
         }
-        unsigned char *slab = static_cast<unsigned char *>(std::malloc(kSlabBytes));
+        unsigned char *slab = static_cast<unsigned char *>(std::aligned_alloc(kSlabBytes, kSlabBytes));
         if (!slab) return nullptr;
+        madvise(slab, kSlabBytes, MADV_HUGEPAGE);
         g_pool.cursor = slab;
         g_pool.left = kSlabBytes;
     }
