@@ -1,6 +1,7 @@
 // Item records: allocation, freeing and the table of item handles.
 #include "model/item_record.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/model_memory.h"
@@ -77,6 +78,18 @@ ItemRecord *item_from_handle(uint32_t handle) {
 }
 
 size_t item_records_alive(void) { return handles().alive; }
+
+void item_handles_reserve(size_t count) {
+    HandleTable &table = handles();
+    const size_t wanted = table.records.size() + count;
+    if (wanted <= table.records.capacity()) return;
+    try {
+        // At least doubled, so that many small loads still grow it rarely.
+        table.records.reserve(std::max(wanted, 2 * table.records.capacity()));
+    } catch (...) {
+        // Without the room the table still grows as records come.
+    }
+}
 
 int32_t item_membership(const ItemRecord *item) { return block_get_int(item->data, item->member_off); }
 
