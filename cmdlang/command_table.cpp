@@ -7,6 +7,8 @@
 
 #include <cassert>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "cmdlang/text_copy.h"
 #include "cmdlang/word_case.h"
@@ -460,26 +462,48 @@ const CommandTableEntry &cmd_table_entry(int index) {
     return g_table[index];
 }
 
-int cmd_table_lookup(const char *word, char *full_name, int *token, int *blank_mode, int *permissions, int *index) {
-    if (index) *index = -1;
-    if (!word || !*word) return 0;
+namespace {
+
+// The first entry in table order whose name begins with word, or -1. The
+// names never change while the program runs, so each word's answer is
+// kept: a command file's statements ask for the same few words again and
+// again.
+int prefix_entry(const char *word) {
+    static std::unordered_map<std::string, int> known;
+    const std::string key(word);
+    auto found = known.find(key);
+    if (found != known.end()) return found->second;
     const unsigned char first = static_cast<unsigned char>(word[0]);
-    const size_t length = std::strlen(word);
+    const size_t length = key.size();
     int i = 0;
+    int entry = -1;
     // Groups are in ascending order of their first character.
     while (g_table[i].name[0] && static_cast<unsigned char>(g_table[i].name[0]) < first) ++i;
     for (; g_table[i].name[0] && static_cast<unsigned char>(g_table[i].name[0]) == first; ++i) {
-        if (std::strncmp(g_table[i].name, word, length) != 0) continue;
-        if (full_name) {
-            text_copy_cut(full_name, g_table[i].name, 32);
+        if (std::strncmp(g_table[i].name, word, length) == 0) {
+            entry = i;
+            break;
         }
-        if (token) *token = g_table[i].token;
-        if (blank_mode) *blank_mode = g_table[i].flags & 0xff;
-        if (permissions) *permissions = (g_table[i].flags >> 8) & 0xff;
-        if (index) *index = i;
-        return 1;
     }
-    return 0;
+    // Words typed wrongly are kept too, up to a bound that a long session of
+    // mistyped words cannot pass.
+    if (known.size() < 4096) known.emplace(key, entry);
+    return entry;
+}
+
+}  // namespace
+
+int cmd_table_lookup(const char *word, char *full_name, int *token, int *blank_mode, int *permissions, int *index) {
+    if (index) *index = -1;
+    if (!word || !*word) return 0;
+    const int i = prefix_entry(word);
+    if (i < 0) return 0;
+    if (full_name) text_copy_cut(full_name, g_table[i].name, 32);
+    if (token) *token = g_table[i].token;
+    if (blank_mode) *blank_mode = g_table[i].flags & 0xff;
+    if (permissions) *permissions = (g_table[i].flags >> 8) & 0xff;
+    if (index) *index = i;
+    return 1;
 }
 
 int cmd_set_permissions(const char *word, const int values[4]) {

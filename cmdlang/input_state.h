@@ -23,13 +23,35 @@ constexpr int kMaxLevels = 50;
 constexpr int kPushBackSlots = 32720;
 constexpr int kPromptMax = 119;
 
+// The push-back slots of one level, taken from the heap only as deep as
+// they are used: most levels never hold more than a few characters, and 51
+// levels of full stacks would cost megabytes at every start. A slot never
+// written reads as 0, as in a zeroed stack.
+class PushBackSlots {
+public:
+    int &operator[](int i) {
+        const size_t at = size_t(i);
+        if (at >= slots_.size()) grow(at);
+        return slots_[at];
+    }
+
+private:
+    void grow(size_t at) {
+        size_t size = slots_.size() * 2 + 64;
+        if (size <= at) size = at + 1;
+        if (size > size_t(kPushBackSlots) && at < size_t(kPushBackSlots)) size = size_t(kPushBackSlots);
+        slots_.resize(size, 0);
+    }
+    std::vector<int> slots_;
+};
+
 // One input level.
 struct MacroFrame {
     int kind = kLevelKeyboard;
     int state = 0;          // 1 text pending; 2 end-of-text hook offered; 0 used up
     int protected_text = 0; // text of a protected command file: no messages, no echo
     int push_count = 0;     // characters on the push-back stack (top at index push_count)
-    int push_back[kPushBackSlots] = {};
+    PushBackSlots push_back;
     std::vector<char> text;    // the level's own copy of its text
     char *read = nullptr;      // next character to read in text
     char *origin = nullptr;    // start of text: lines and offsets count from here

@@ -24,33 +24,52 @@
 
 namespace {
 
-constexpr int kRuleCount = 43;
-
 // The characters of one match attempt, read on demand. Nothing is read
-// past the end of the text (character 0).
+// past the end of the text (character 0). A token and its look-ahead fit
+// the inline buffer; only a longer run (a long comment line) takes the heap.
 class Lookahead {
 public:
     int at(size_t i) {
-        while (chars_.size() <= i) {
-            if (!chars_.empty() && chars_.back() == 0) return 0;
-            chars_.push_back(cmd_next_char());
+        while (size_ <= i) {
+            if (size_ > 0 && chars_[size_ - 1] == 0) return 0;
+            push(cmd_next_char());
         }
         return chars_[i];
     }
     // Hands back every character from position n on, last first.
     void give_back_from(size_t n) {
-        for (size_t i = chars_.size(); i > n; --i)
+        for (size_t i = size_; i > n; --i)
             if (chars_[i - 1] != 0) cmd_unget_scanned_char(chars_[i - 1]);
-        chars_.resize(n < chars_.size() ? n : chars_.size());
+        if (n < size_) size_ = n;
     }
     std::string text(size_t n) const {
         std::string out;
-        for (size_t i = 0; i < n && i < chars_.size(); ++i) out += char(chars_[i]);
+        if (n > size_) n = size_;
+        out.reserve(n);
+        for (size_t i = 0; i < n; ++i) out += char(chars_[i]);
         return out;
     }
 
 private:
-    std::vector<int> chars_;
+    static constexpr size_t kInline = 256;
+    void push(int c) {
+        if (size_ == kInline && chars_ == inline_) {
+            heap_.assign(inline_, inline_ + kInline);
+            chars_ = heap_.data();
+        }
+        if (chars_ != inline_) {
+            heap_.resize(size_);
+            heap_.push_back(c);
+            chars_ = heap_.data();
+            ++size_;
+            return;
+        }
+        chars_[size_++] = c;
+    }
+    int inline_[kInline];
+    int *chars_ = inline_;
+    size_t size_ = 0;
+    std::vector<int> heap_;
 };
 
 // A rule's match: the whole length (with trailing context) and the length
@@ -59,6 +78,21 @@ struct Match {
     int total = -1;
     int lead = -1;
     bool ok() const { return total > 0; }
+};
+
+// The winning rule so far: the longest match, counting trailing context;
+// among equal lengths the lower rule number. Rules are offered as their
+// matches are found, in any order.
+struct Best {
+    int rule = 0;
+    Match match;
+    void offer(int r, const Match &m) {
+        if (!m.ok()) return;
+        if (rule == 0 || m.total > match.total || (m.total == match.total && r < rule)) {
+            rule = r;
+            match = m;
+        }
+    }
 };
 
 bool is_blank(int c) { return c == ' ' || c == '\t'; }
@@ -134,7 +168,7 @@ Match caret_run(Lookahead &la) {
 
 // Numbers: digits; digits "." digits-or-none; "." digits. Rules 11..13, and
 // with I or F directly after them rules 14..19.
-void number_rules(Lookahead &la, Match m[]) {
+void number_rules(Lookahead &la, Best &best) {
     size_t forms[3] = {0, 0, 0};
     const size_t d = digits_end(la, 0);
     if (d > 0) {
@@ -145,10 +179,10 @@ void number_rules(Lookahead &la, Match m[]) {
     }
     for (int f = 0; f < 3; ++f) {
         if (!forms[f]) continue;
-        m[11 + f] = whole(forms[f]);
+        best.offer(11 + f, whole(forms[f]));
         const int unit = la.at(forms[f]);
-        if (unit == 'I' || unit == 'i') m[14 + f] = whole(forms[f] + 1);
-        if (unit == 'F' || unit == 'f') m[17 + f] = whole(forms[f] + 1);
+        if (unit == 'I' || unit == 'i') best.offer(14 + f, whole(forms[f] + 1));
+        if (unit == 'F' || unit == 'f') best.offer(17 + f, whole(forms[f] + 1));
     }
 }
 
@@ -188,98 +222,98 @@ size_t format_head(Lookahead &la, size_t p) {
     return best;
 }
 
-// Every rule's match at the current position; m[r] for rule r.
-void match_rules(Lookahead &la, bool at_line_start, Match m[]) {
+// Every rule's match at the current position, offered to best.
+void match_rules(Lookahead &la, bool at_line_start, Best &best) {
     const int c = la.at(0);
     if (at_line_start) {  // rule 1: a comment line
         const size_t hash = blanks_end(la, 0);
         if (la.at(hash) == '#') {
             const size_t end = rest_of_line_end(la, hash + 1);
-            if (end) m[1] = with_context(end + 1, end);
+            if (end) best.offer(1, with_context(end + 1, end));
         }
     }
     if (c == ';') {  // rule 2: a trailing comment
         const size_t hash = blanks_end(la, 1);
         if (la.at(hash) == '#') {
             const size_t end = rest_of_line_end(la, hash + 1);
-            if (end) m[2] = with_context(end + 1, end);
+            if (end) best.offer(2, with_context(end + 1, end));
         }
     }
-    if (c == '\n') m[3] = whole(1);
+    if (c == '\n') best.offer(3, whole(1));
     if (const size_t e = name_end(la, 0)) {
-        if (la.at(e) == ':') m[4] = whole(e + 1);
-        m[5] = whole(e);
+        if (la.at(e) == ':') best.offer(4, whole(e + 1));
+        best.offer(5, whole(e));
         const size_t b = blanks_end(la, e);
-        if (la.at(b) == '=') m[6] = with_context(b + 1, e);
-        if (la.at(b) == '[') m[7] = with_context(b + 1, e);
-        if (la.at(b) == '(') m[9] = with_context(b + 1, e);
+        if (la.at(b) == '=') best.offer(6, with_context(b + 1, e));
+        if (la.at(b) == '[') best.offer(7, with_context(b + 1, e));
+        if (la.at(b) == '(') best.offer(9, with_context(b + 1, e));
     }
-    m[8] = caret_run(la);
+    best.offer(8, caret_run(la));
     if (c == '=') {  // rule 10: "=" before a function call
         const size_t b = blanks_end(la, 1);
         if (const size_t e = name_end(la, b)) {
             const size_t b2 = blanks_end(la, e);
-            if (la.at(b2) == '(') m[10] = with_context(b2 + 1, b);
+            if (la.at(b2) == '(') best.offer(10, with_context(b2 + 1, b));
         }
     }
-    number_rules(la, m);
-    if (is_operator(c) && is_one_of(la.at(1), "IiFf")) m[20] = with_context(2, 1);
+    number_rules(la, best);
+    if (is_operator(c) && is_one_of(la.at(1), "IiFf")) best.offer(20, with_context(2, 1));
     if (c == 'I' || c == 'i' || c == 'F' || c == 'f') {
         const size_t b = blanks_end(la, 1);
-        if (is_operator(la.at(b))) m[(c == 'I' || c == 'i') ? 21 : 22] = with_context(b + 1, 1);
+        if (is_operator(la.at(b))) best.offer((c == 'I' || c == 'i') ? 21 : 22, with_context(b + 1, 1));
     }
     if (c == '*') {
         const size_t b = blanks_end(la, 1);
-        if (la.at(b) == '*') m[23] = whole(b + 1);
+        if (la.at(b) == '*') best.offer(23, whole(b + 1));
     }
     if (c == '\'') {
         size_t i = 1;
         while (la.at(i) != '\'' && la.at(i) != '\n' && la.at(i) != 0) ++i;
-        if (la.at(i) == '\'') m[24] = whole(i + 1);
+        if (la.at(i) == '\'') best.offer(24, whole(i + 1));
     }
     if (c == '<') {
         const size_t i = blanks_end(la, 1);
         const int letter = std::toupper(la.at(i));
         const size_t j = blanks_end(la, i + 1);
         if (la.at(j) == '>') {
-            if (letter == 'T') m[25] = whole(j + 1);
-            if (letter == 'D') m[26] = whole(j + 1);
+            if (letter == 'T') best.offer(25, whole(j + 1));
+            if (letter == 'D') best.offer(26, whole(j + 1));
         }
     }
     if (c == '&' || c == '|') {
         const size_t b = blanks_end(la, 1);
-        if (is_comparison(la.at(b))) m[c == '&' ? 27 : 28] = with_context(b + 1, 1);
+        if (is_comparison(la.at(b))) best.offer(c == '&' ? 27 : 28, with_context(b + 1, 1));
     }
     if (c == '(') {
         if (const size_t q = qualifier_head(la, 'T')) {
             const size_t b = blanks_end(la, q);
-            if (is_name_char(la.at(b))) m[29] = with_context(b + 1, q);
+            if (is_name_char(la.at(b))) best.offer(29, with_context(b + 1, q));
         }
         static const int kLetters[3] = {'A', 'B', 'H'};
         for (int k = 0; k < 3; ++k)
             if (const size_t q = qualifier_head(la, kLetters[k]))
-                if (const size_t e = name_end(la, blanks_end(la, q))) m[30 + k] = with_context(e, q);
+                if (const size_t e = name_end(la, blanks_end(la, q))) best.offer(30 + k, with_context(e, q));
     }
     if (c == '/') {
         const size_t b = blanks_end(la, 1);
-        if (la.at(b) == '/') m[33] = whole(b + 1);
+        if (la.at(b) == '/') best.offer(33, whole(b + 1));
     }
     if (c == '\t') {
         size_t i = 1;
         while (la.at(i) == '\t') ++i;
-        m[34] = whole(i);
+        best.offer(34, whole(i));
     }
-    if (c == ' ') m[35] = whole(1);
+    if (c == ' ') best.offer(35, whole(1));
     {  // rule 36: an optional "*" and blanks, "(", and a format head
         size_t open = 0;
         if (c == '*') open = blanks_end(la, 1);
         if (la.at(open) == '(') {
-            if (const size_t head = format_head(la, open + 1)) m[36] = with_context(head, open + 1);
+            if (const size_t head = format_head(la, open + 1)) best.offer(36, with_context(head, open + 1));
         }
     }
-    if (c == '*') m[37] = whole(1);
-    if (is_one_of(c, ":!?{}")) m[38 + int(std::strchr(":!?{}", c) - ":!?{}")] = whole(1);
-    if (c != 0 && c != '\n') m[43] = whole(1);
+    if (c == '*') best.offer(37, whole(1));
+    if (is_one_of(c, ":!?{}")) best.offer(38 + int(std::strchr(":!?{}", c) - ":!?{}"), whole(1));
+    if (c != 0 && c != '\n') best.offer(43, whole(1));
 }
 
 // The rule number of the longest match, 0 at the end of input. The matched
@@ -289,15 +323,13 @@ int yylook(std::string *text) {
     LexState &ls = lex_state();
     Lookahead la;
     if (la.at(0) == 0) return 0;
-    Match m[kRuleCount + 1];
-    match_rules(la, ls.last_match_char == '\n', m);
-    int best = 0;
-    for (int r = 1; r <= kRuleCount; ++r)
-        if (m[r].ok() && (best == 0 || m[r].total > m[best].total)) best = r;
-    *text = la.text(size_t(m[best].lead));
-    la.give_back_from(size_t(m[best].lead));
+    Best best;
+    match_rules(la, ls.last_match_char == '\n', best);
+    const size_t lead = best.rule ? size_t(best.match.lead) : 0;
+    *text = la.text(lead);
+    la.give_back_from(lead);
     if (!text->empty()) ls.last_match_char = static_cast<unsigned char>(text->back());
-    return best;
+    return best.rule;
 }
 
 void set_value_text(const std::string &text) {

@@ -3,8 +3,10 @@
 // command words that belong to each command family.
 #include "cmdlang/statement_hooks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/end_sequence.h"
@@ -172,9 +174,18 @@ int family_missing(int family, const char *word) {
 }  // namespace
 
 int command_family_of(int token) {
-    for (const FamilyWord &w : kFamilyWords)
-        if (w.token == token) return w.family;
-    return -1;
+    // Every token is asked about, so the list is turned once into a table
+    // indexed by token number (the first entry of a token wins, as in the
+    // list's order). Command tokens are small numbers; others have no family.
+    static const std::vector<signed char> families = [] {
+        int top = 0;
+        for (const FamilyWord &w : kFamilyWords) top = std::max(top, w.token);
+        std::vector<signed char> table(size_t(top) + 1, -1);
+        for (const FamilyWord &w : kFamilyWords)
+            if (w.token >= 0 && table[size_t(w.token)] < 0) table[size_t(w.token)] = static_cast<signed char>(w.family);
+        return table;
+    }();
+    return token >= 0 && size_t(token) < families.size() ? families[size_t(token)] : -1;
 }
 
 const char *command_family_name(int family) {

@@ -39,7 +39,7 @@ void GIF2_clear_window(void) {
 void GIF2_clear_offscreen(void) {
     GraphicsTarget *t = current_target();
     if (!t) return;
-    surface_fill(t->back_buffer.get(), 0, 0, t->width, t->height, palette_pixel(0));
+    if (target_buffers(t)) surface_fill(t->back_buffer.get(), 0, 0, t->width, t->height, palette_pixel(0));
 }
 
 void GIF2_offscreen_buffer(int mode) {
@@ -54,14 +54,17 @@ void GIF2_offscreen_buffer(int mode) {
             break;
         case 2:
             if (!t) break;
-            t->back_buffer = make_surface(t->width, t->height, palette_pixel(0));
-            t->save_under = make_surface(t->width, t->height, palette_pixel(0));
-            surface_blit(t->save_under.get(), 0, 0, t->window.get(), 0, 0, t->width, t->height, 0);
+            // Made on first use (target_buffers); nothing reads the
+            // save-under copy before then.
+            t->back_buffer.reset();
+            t->save_under.reset();
+            t->buffers_pending = true;
             break;
         case 3:
             if (!t) break;
             t->back_buffer.reset();
             t->save_under.reset();
+            t->buffers_pending = false;
             break;
         default:
             break;
@@ -76,7 +79,7 @@ void GIF2_flush_area(int x1, int x2, int y1, int y2) {
 
 void GIF_saveUnder(void) {
     GraphicsTarget *t = current_target();
-    if (!t || !t->back_buffer) return;
+    if (!target_buffers(t)) return;
     surface_blit(t->window.get(), 0, 0, t->back_buffer.get(), 0, 0, t->width, t->height, 0);
     toggle_cursor_if_shown();
 }

@@ -27,8 +27,21 @@ Surface make_surface(int width, int height, uint32_t colour) {
     if (width <= 0 || height <= 0) return Surface();
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return Surface();
-    surface_fill(s.get(), 0, 0, width, height, colour);
+    // A new image surface starts cleared to 0, so a black one needs no fill:
+    // its pages are then first touched when something is drawn on them.
+    if ((colour & 0x00FFFFFFu) != 0) surface_fill(s.get(), 0, 0, width, height, colour);
     return s;
+}
+
+bool target_buffers(GraphicsTarget *t) {
+    if (!t) return false;
+    if (t->buffers_pending) {
+        t->buffers_pending = false;
+        t->back_buffer = make_surface(t->width, t->height, palette_pixel(0));
+        t->save_under = make_surface(t->width, t->height, palette_pixel(0));
+        surface_blit(t->save_under.get(), 0, 0, t->window.get(), 0, 0, t->width, t->height, 0);
+    }
+    return bool(t->back_buffer);
 }
 
 GraphicsTarget *current_target() { return g_current ? &g_windows[g_current] : nullptr; }
@@ -42,7 +55,7 @@ cairo_surface_t *target_surface(int selector) {
         case kTargetRaster:
             return t->sprite.get();
         case kTargetBackBuffer:
-            return t->back_buffer.get();
+            return target_buffers(t) ? t->back_buffer.get() : nullptr;
         default:
             return nullptr;
     }

@@ -92,11 +92,20 @@ void surface_blit(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, in
     if (!dst || !src) return;
     PixelAccess from(src);
     PixelAccess to(dst);
-    for (int j = 0; j < height; ++j) {
-        for (int i = 0; i < width; ++i) {
-            if (!from.inside(sx + i, sy + j) || !to.inside(dx + i, dy + j)) continue;
-            const uint32_t v = *from.at(sx + i, sy + j);
-            plot(to, dx + i, dy + j, v, xor_pixels ? kMixXor : kMixCopy);
+    if (!from.inside(0, 0) || !to.inside(0, 0)) return;
+    // The part of the rectangle inside both surfaces, walked in the same
+    // order as pixel by pixel, a row at a time.
+    const int i0 = std::max({0, -sx, -dx}), i1 = std::min({width, from.width() - sx, to.width() - dx});
+    const int j0 = std::max({0, -sy, -dy}), j1 = std::min({height, from.height() - sy, to.height() - dy});
+    for (int j = j0; j < j1; ++j) {
+        const uint32_t *in = from.at(sx + i0, sy + j);
+        uint32_t *out = to.at(dx + i0, dy + j);
+        const int n = i1 - i0;
+        // A pixel is stored only when it changes, so that copying an empty
+        // window into a new buffer leaves both untouched pages unwritten.
+        for (int i = 0; i < n; ++i) {
+            const uint32_t v = (xor_pixels ? out[i] ^ in[i] : in[i]) & kColourBits;
+            if (out[i] != v) out[i] = v;
         }
     }
 }

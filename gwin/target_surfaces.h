@@ -17,14 +17,22 @@ struct GraphicsTarget {
     int open = 0;
     int width = 0, height = 0;   // client area in pixels
     Surface window;              // what the screen shows
-    Surface back_buffer;         // made by GIF2_offscreen_buffer(2)
+    Surface back_buffer;         // asked for by GIF2_offscreen_buffer(2)
     Surface save_under;          // copy of the window made with the back buffer
     Surface sprite;              // the raster target, while it exists
+    // The back buffer and save-under copy were asked for but are made only
+    // when first used (target_buffers): a program that never draws into
+    // them never pays for two window-sized surfaces.
+    bool buffers_pending = false;
 };
 
 // A new surface of the size filled with the colour; null when it cannot be
 // made.
 Surface make_surface(int width, int height, uint32_t colour);
+// Makes the back buffer and save-under copy asked for by
+// GIF2_offscreen_buffer(2) if they are still pending; true when the target
+// has a back buffer.
+bool target_buffers(GraphicsTarget *t);
 // The current window's record, null when no window is current.
 GraphicsTarget *current_target();
 // The surface a target selector names in the current window (0 window, -1

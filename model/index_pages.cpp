@@ -15,15 +15,39 @@ struct PagePlace {
     int offset;
 };
 
+// Sets the cursor on a page whose first entry is at position base.
+void set_cursor(const IndexHeader *index, size_t page, int base) {
+    index->cursor_page = page;
+    index->cursor_base = base;
+    index->cursor_at = page < index->pages.size() ? index->pages[page] : nullptr;
+}
+
+// Forgets the cursor after a change that may have moved or freed pages.
+void forget_cursor(const IndexHeader *index) { set_cursor(index, 0, 0); }
+
+// Found from the cursor (or from the first page when the cursor no longer
+// stands on its page), walking back or forth over the page counts.
 PagePlace locate(const IndexHeader *index, int position) {
+    const size_t pages = index->pages.size();
+    if (pages == 0) return {0, 0};
     size_t page = 0;
-    for (; page < index->pages.size(); ++page) {
-        int n = index->pages[page]->count;
-        if (position < n) return {page, position};
-        position -= n;
+    int base = 0;
+    if (index->cursor_page < pages && index->pages[index->cursor_page] == index->cursor_at) {
+        page = index->cursor_page;
+        base = index->cursor_base;
     }
-    if (page == 0) return {0, 0};
-    return {page - 1, index->pages[page - 1]->count};
+    while (page > 0 && position < base) base -= index->pages[--page]->count;
+    for (; page < pages; ++page) {
+        const int n = index->pages[page]->count;
+        if (position < base + n) {
+            set_cursor(index, page, base);
+            return {page, position - base};
+        }
+        base += n;
+    }
+    const int last = index->pages[pages - 1]->count;
+    set_cursor(index, pages - 1, base - last);
+    return {pages - 1, last};
 }
 
 IndexPage *new_page() {
@@ -112,6 +136,9 @@ bool index_insert(IndexHeader *index, int position, const std::vector<uint32_t> 
         for (; k < moving.size() && p->count < kIndexPageEntries; ++k) p->items[p->count++] = moving[k];
     index->pages.insert(index->pages.begin() + (page ? long(at.page) + 1 : 0), fresh.begin(), fresh.end());
     index->count += n;
+    // The pages in front of the insertion point did not change, so the
+    // cursor that locate left on the insertion page still holds.
+    if (!page) forget_cursor(index);
     return true;
 }
 
@@ -136,6 +163,7 @@ void index_erase(IndexHeader *index, int position, int count) {
         }
         offset = 0;
     }
+    forget_cursor(index);
 }
 
 void index_remove_handles(IndexHeader *index, const std::unordered_set<uint32_t> &handles) {
@@ -154,10 +182,12 @@ void index_remove_handles(IndexHeader *index, const std::unordered_set<uint32_t>
             ++page;
         }
     }
+    forget_cursor(index);
 }
 
 void index_clear(IndexHeader *index) {
     for (IndexPage *p : index->pages) free_page(p);
     index->pages.clear();
     index->count = 0;
+    forget_cursor(index);
 }

@@ -1,15 +1,20 @@
 // Item records: allocation, freeing and the table of item handles.
 #include "model/item_record.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 #include "model/model_memory.h"
 
 namespace {
 
+// Handles run from 1 and are never reused, so the table is a vector indexed
+// by handle: a lookup is one load, and a record costs no node of its own.
+// Slot 0 stays empty; a released record leaves a null slot behind.
 struct HandleTable {
-    uint32_t last = 0;  // handles run from 1 and are never reused
-    std::unordered_map<uint32_t, ItemRecord *> records;
+    uint32_t last = 0;
+    size_t alive = 0;
+    std::vector<ItemRecord *> records{nullptr};
 };
 
 HandleTable &handles() {
@@ -29,7 +34,7 @@ ItemRecord *item_record_new(int in_model) {
     item->occurrence = kAllOccurrences;
     HandleTable &table = handles();
     try {
-        table.records.emplace(table.last + 1, item);
+        table.records.push_back(item);
     } catch (...) {
         if (in_model)
             model_free(item, sizeof(ItemRecord));
@@ -39,12 +44,17 @@ ItemRecord *item_record_new(int in_model) {
         return nullptr;
     }
     item->handle = ++table.last;
+    ++table.alive;
     return item;
 }
 
 void item_record_release(ItemRecord *item, int in_model) {
     if (!item) return;
-    handles().records.erase(item->handle);
+    HandleTable &table = handles();
+    if (item->handle < table.records.size() && table.records[item->handle] == item) {
+        table.records[item->handle] = nullptr;
+        --table.alive;
+    }
     if (in_model) {
         model_free(item->data, item->size);
         model_free(item, sizeof(ItemRecord));
@@ -63,12 +73,23 @@ void item_free(ItemRecord *first, int allocator) {
 }
 
 ItemRecord *item_from_handle(uint32_t handle) {
-    if (handle == 0) return nullptr;
-    auto found = handles().records.find(handle);
-    return found == handles().records.end() ? nullptr : found->second;
+    const HandleTable &table = handles();
+    return handle < table.records.size() ? table.records[handle] : nullptr;
 }
 
-size_t item_records_alive(void) { return handles().records.size(); }
+size_t item_records_alive(void) { return handles().alive; }
+
+void item_handles_reserve(size_t count) {
+    HandleTable &table = handles();
+    const size_t wanted = table.records.size() + count;
+    if (wanted <= table.records.capacity()) return;
+    try {
+        // At least doubled, so that many small loads still grow it rarely.
+        table.records.reserve(std::max(wanted, 2 * table.records.capacity()));
+    } catch (...) {
+        // Without the room the table still grows as records come.
+    }
+}
 
 int32_t item_membership(const ItemRecord *item) { return block_get_int(item->data, item->member_off); }
 

@@ -82,6 +82,10 @@ void item_free(ItemRecord *first, int allocator);
 ItemRecord *item_from_handle(uint32_t handle);
 // Number of records alive (handles in the table).
 size_t item_records_alive(void);
+// Makes room in the handle table for count more records at once, as a
+// loader does that can tell how many a file may hold; the room is only
+// reserved address space until records use it.
+void item_handles_reserve(size_t count);
 
 // The MembershipWord of the item and the number of named-index names behind it.
 int32_t item_membership(const ItemRecord *item);

@@ -377,6 +377,10 @@ int model_file_load_items(const char *name, int length, int size_flag, int alloc
     BufferedModelFileReader reader(unit);
     ItemRecord *last = nullptr;
     bool ok = true;
+    // No record is shorter than its 20-byte head and a 4-byte block, so the
+    // file's size bounds its items: the handle table grows once.
+    const int64_t file_bytes = unit_file_bytes(unit);
+    if (file_bytes > 0) item_handles_reserve(size_t(file_bytes) / (kRecordHeadBytes + 4));
     if (model_reader_start(&reader)) {
         ModelFileHooks &hooks = model_file_hooks();
         for (;;) {

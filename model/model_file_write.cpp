@@ -171,9 +171,14 @@ int write_items(int unit, const std::vector<ItemRecord *> &items, const std::str
     g_shapes_written = false;
     const int self_count = self_reference().count;
 
+    // Only generic dimensions write their references as ordinals, so the
+    // table of ordinals is made only when the items hold one.
     std::unordered_map<uint32_t, int32_t> ordinals;
+    const bool any_gdim = std::any_of(items.begin(), items.end(),
+                                      [](const ItemRecord *item) { return std::abs(item->type) == kGdim; });
     int32_t base = 0;
     for (const ItemRecord *item : items) {
+        if (!any_gdim) break;
         if (names_file(item, file))
             base += self_count;
         else if (gets_record(item))
@@ -403,9 +408,13 @@ int model_file_write_items(int mode, int n, const char *index_name, int file_len
     const std::string file = without_trailing_blank(file_name, file_length);
     int result = 0;
     double min[3], max[3];
-    if (mode >= 1 && mode <= 10 && items_bbox(mode, n, index_name, min, max))
-        result = write_items(unit, selection_items(mode, n, index_name, true), file, min, max, first_point,
-                             last_point, description_value, description, allocator);
+    if (mode >= 1 && mode <= 10) {
+        // One walk of the model: the box and the records come from the same list.
+        const std::vector<ItemRecord *> items = selection_items(mode, n, index_name, true);
+        items_box(items, min, max);
+        result = write_items(unit, items, file, min, max, first_point, last_point, description_value, description,
+                             allocator);
+    }
     self_reference_free();
     return result;
 }

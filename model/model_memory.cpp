@@ -2,7 +2,11 @@
 // and the numbered messages of a refused or failed request.
 #include "model/model_memory.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "kernel/flags.h"
 #include "kernel/messages.h"
@@ -41,10 +45,98 @@ void report_failure() {
     model_message(16, 27);
 }
 
+// Small blocks (item records and the data blocks of most items) come from
+// slabs cut into equal chunks, one free list per size class of 16 bytes:
+// a model of a million items then costs two pointer bumps per item instead
+// of two heap requests, and no heap header per block. Every block is freed
+// with the size it was taken with (the contract above), which names its
+// class. Chunks freed go back to their class's list for the next request;
+// the slabs themselves stay with the program.
+constexpr size_t kGrain = 16;
+constexpr size_t kSmallMax = 512;
+constexpr size_t kClassCount = kSmallMax / kGrain;
+// Slabs are huge-page sized and aligned, and asked to be backed by huge
+// pages: loading a large model then takes one page fault per 2 MB instead
+// of one per 4 KB.
+constexpr size_t kSlabBytes = size_t(2) << 20;
+
+struct FreeChunk {
+    FreeChunk *next;
+};
+
+struct SmallPool {
+    FreeChunk *free[kClassCount] = {};
+    unsigned char *cursor = nullptr;  // the unused rest of the newest slab
+    size_t left = 0;
+};
+
+SmallPool g_pool;
+
+// The class of a request: 0 for 1..16 bytes (and for 0 bytes, which still
+// get a block of their own), up to kClassCount - 1.
+size_t class_of(size_t size) { return size ? (size - 1) / kGrain : 0; }
+
+void *pool_take(size_t size) {
+    const size_t c = class_of(size);
+    if (FreeChunk *chunk = g_pool.free[c]) {
+        g_pool.free[c] = chunk->next;
+        return chunk;
+    }
+    const size_t bytes = (c + 1) * kGrain;
+    if (g_pool.left < bytes) {
+        // The rest of the old slab goes to the free lists it fits.
+        while (g_pool.left >= kGrain) {
+            const size_t piece = std::min(g_pool.left, kSmallMax) / kGrain * kGrain;
+            FreeChunk *chunk = reinterpret_cast<FreeChunk *>(g_pool.cursor);
+            chunk->next = g_pool.free[class_of(piece)];
+            g_pool.free[class_of(piece)] = chunk;
+            g_pool.cursor += piece;
+            g_pool.left -= piece;
+        }
+        unsigned char *slab = static_cast<unsigned char *>(std::aligned_alloc(kSlabBytes, kSlabBytes));
+        if (!slab) return nullptr;
+        madvise(slab, kSlabBytes, MADV_HUGEPAGE);
+        g_pool.cursor = slab;
+        g_pool.left = kSlabBytes;
+    }
+    void *chunk = g_pool.cursor;
+    g_pool.cursor += bytes;
+    g_pool.left -= bytes;
+    return chunk;
+}
+
+void pool_give(void *block, size_t size) {
+    FreeChunk *chunk = static_cast<FreeChunk *>(block);
+    const size_t c = class_of(size);
+    chunk->next = g_pool.free[c];
+    g_pool.free[c] = chunk;
+}
+
+void *raw_take(size_t size) { return size <= kSmallMax ? pool_take(size) : std::malloc(size); }
+
+void raw_give(void *block, size_t size) {
+    if (size <= kSmallMax)
+        pool_give(block, size);
+    else
+        std::free(block);
+}
+
+// A block of new_size bytes holding the first bytes of block; block itself
+// when both sizes share a class or both are large.
+void *raw_resize(void *block, size_t old_size, size_t new_size) {
+    const bool old_small = old_size <= kSmallMax, new_small = new_size <= kSmallMax;
+    if (!old_small && !new_small) return std::realloc(block, new_size);
+    if (old_small && new_small && class_of(old_size) == class_of(new_size)) return block;
+    void *moved = raw_take(new_size);
+    if (!moved) return nullptr;
+    std::memcpy(moved, block, std::min(old_size, new_size));
+    raw_give(block, old_size);
+    return moved;
+}
+
 void *counted_malloc(size_t *counter, size_t size) {
     if (!within_limit(*counter, size)) return nullptr;
-    // A request for no bytes still gets a block of its own.
-    void *block = injected_failure() ? nullptr : std::malloc(size ? size : 1);
+    void *block = injected_failure() ? nullptr : raw_take(size);
     if (!block) {
         report_failure();
         return nullptr;
@@ -55,7 +147,7 @@ void *counted_malloc(size_t *counter, size_t size) {
 
 void *counted_realloc(size_t *counter, void *block, size_t old_size, size_t new_size) {
     if (new_size > old_size && !within_limit(*counter, new_size - old_size)) return nullptr;
-    void *moved = injected_failure() ? nullptr : std::realloc(block, new_size ? new_size : 1);
+    void *moved = injected_failure() ? nullptr : block ? raw_resize(block, old_size, new_size) : raw_take(new_size);
     if (!moved) {
         report_failure();
         return nullptr;
@@ -66,7 +158,7 @@ void *counted_realloc(size_t *counter, void *block, size_t old_size, size_t new_
 
 void counted_free(size_t *counter, void *block, size_t size) {
     if (!block) return;
-    std::free(block);
+    raw_give(block, size);
     *counter -= size <= *counter ? size : *counter;
 }
 

@@ -53,6 +53,13 @@ struct IndexHeader {
     int count = 0;                // members
     int pen = -1;                 // INDEX pen=: the members are drawn over the model in it
     std::vector<IndexPage *> pages;
+    // The page where the last position was found and the position of its
+    // first entry (index_pages.cpp): a walk in order or a run of appends
+    // finds each position from there instead of from the first page. Only
+    // trusted while pages[cursor_page] is still cursor_at.
+    mutable size_t cursor_page = 0;
+    mutable int cursor_base = 0;
+    mutable const IndexPage *cursor_at = nullptr;
 };
 
 struct IndexTable {

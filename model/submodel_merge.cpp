@@ -57,6 +57,7 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
         return 0;
     }
     std::vector<ItemRecord *> items;
+    items.reserve(size_t(count > 0 ? count : 0));
     size_t bytes = 0;
     for (ItemRecord *item = first; item; item = item->next) {
         items.push_back(item);

@@ -9,6 +9,7 @@ PACKAGES=(
   bison
   libcairo2-dev
   unixodbc-dev odbcinst libsqliteodbc
+  tcl
 )
 
 missing=()

@@ -3,7 +3,6 @@
 #include "commands/creation/commit.h"
 
 #include <cstring>
-#include <vector>
 
 #include "graphics/display_state.h"
 #include "graphics/redraw.h"
@@ -27,9 +26,10 @@ ItemNamingState &item_naming_state() {
 extern "C" {
 
 void updstk(const int *redraw, const int *active_only) {
-    std::vector<ItemRecord *> created;
-    // Traversal kind 2: the items after the chain mark.
-    if (!traversal_items(active_stack(), 2, 0, 0, nullptr, &created) || created.empty()) return;
+    // Traversal kind 2: the items after the chain mark. Only whether there
+    // is one matters, so the walk stops at the first.
+    TraversalSlot walk;
+    if (!traversal_begin(active_stack(), &walk, 2, 0, 0, nullptr, 0) || !walk.next) return;
     ++g_change_count;
     undo_note_change(1);
     model_mark_modified();

@@ -1,4 +1,9 @@
 // The model allocators: the two byte counters, the limit and the messages.
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "model/tests/model_fixture.h"
 
 namespace {
@@ -48,6 +53,55 @@ TEST_F(ModelMemoryTest, FailuresSetTheFlagAndAreSilentWhenSuppressed) {
     EXPECT_TRUE(out.lines().empty());
     model_clear_out_of_memory();
     set_messages_suppressed(0);
+}
+
+// Blocks of every size class and above it, grown and shrunk across classes
+// and freed and taken again in a mixed order, keep their own bytes: a block
+// handed out twice or a resize that loses bytes shows as a changed pattern.
+TEST_F(ModelMemoryTest, BlocksKeepTheirBytesThroughResizesAndReuse) {
+    struct Block {
+        unsigned char *at;
+        size_t size;
+        unsigned char mark;
+    };
+    std::mt19937 random(7);
+    std::vector<Block> blocks;
+    unsigned char next_mark = 1;
+    auto take = [&](size_t size) {
+        Block b{static_cast<unsigned char *>(model_malloc(size)), size, next_mark++};
+        ASSERT_NE(b.at, nullptr);
+        std::memset(b.at, b.mark, size);
+        blocks.push_back(b);
+    };
+    auto intact = [](const Block &b) {
+        for (size_t k = 0; k < b.size; ++k)
+            if (b.at[k] != b.mark) return false;
+        return true;
+    };
+    const size_t before = model_bytes_in_use();
+    for (int k = 0; k < 600; ++k) take(random() % 700);
+    for (size_t k = 0; k < blocks.size(); k += 3) {  // resize a third, into other classes
+        Block &b = blocks[k];
+        const size_t size = random() % 700;
+        b.at = static_cast<unsigned char *>(model_realloc(b.at, b.size, size));
+        ASSERT_NE(b.at, nullptr);
+        if (size > b.size) std::memset(b.at + b.size, b.mark, size - b.size);
+        b.size = size;
+    }
+    for (size_t k = 1; k < blocks.size(); k += 2) {  // free half, then take as many again
+        model_free(blocks[k].at, blocks[k].size);
+        blocks[k].at = nullptr;
+    }
+    blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [](const Block &b) { return !b.at; }), blocks.end());
+    for (int k = 0; k < 300; ++k) take(random() % 700);
+    size_t total = 0;
+    for (const Block &b : blocks) {
+        EXPECT_TRUE(intact(b)) << "block of " << b.size << " bytes";
+        total += b.size;
+    }
+    EXPECT_EQ(model_bytes_in_use(), before + total);
+    for (const Block &b : blocks) model_free(b.at, b.size);
+    EXPECT_EQ(model_bytes_in_use(), before);
 }
 
 }  // namespace

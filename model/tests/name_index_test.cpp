@@ -1,6 +1,10 @@
 // Name indexes: pages of 1022 handles, names compared on 14 characters, the
 // reserved names, adding and removing items with their joined groups, and
 // the lists made from index members.
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
 #include "model/item_attributes.h"
 #include "model/item_list.h"
 #include "model/model_memory.h"
@@ -49,6 +53,56 @@ TEST_F(NameIndexTest, PagesKeepTheOrderOfMembers) {
     EXPECT_EQ(total, 2500);
     // Each item knows its reserved index.
     EXPECT_EQ(item_reserved_index(item_find_by_id(ids[1500])), kForegroundIndex);
+}
+
+// Positions are found from where the last one was found: reads in order,
+// backwards and at random, between insertions and removals anywhere and an
+// exchange of the pages of two indexes, all give what a plain list gives.
+TEST_F(NameIndexTest, PositionsStayRightAfterEveryKindOfChange) {
+    IndexHeader a, b;
+    std::vector<uint32_t> want_a, want_b;
+    std::mt19937 random(11);
+    uint32_t next = 1;
+    auto check = [](const IndexHeader &index, const std::vector<uint32_t> &want) {
+        ASSERT_EQ(index.count, int(want.size()));
+        for (size_t k = 0; k < want.size(); ++k) ASSERT_EQ(index_handle_at(&index, int(k)), want[k]) << k;
+        for (size_t k = want.size(); k > 0; --k) ASSERT_EQ(index_handle_at(&index, int(k - 1)), want[k - 1]) << k;
+        for (int n = 0; n < 200 && !want.empty(); ++n) {
+            const size_t k = size_t(std::rand()) % want.size();
+            ASSERT_EQ(index_handle_at(&index, int(k)), want[k]) << k;
+        }
+        EXPECT_EQ(index_handle_at(&index, int(want.size())), 0u);
+    };
+    auto insert = [&](IndexHeader &index, std::vector<uint32_t> &want, size_t at, size_t n) {
+        std::vector<uint32_t> handles;
+        for (size_t k = 0; k < n; ++k) handles.push_back(next++);
+        ASSERT_TRUE(index_insert(&index, int(at), handles));
+        want.insert(want.begin() + long(at), handles.begin(), handles.end());
+    };
+    for (int k = 0; k < 3000; ++k) insert(a, want_a, want_a.size(), 1);  // appends
+    check(a, want_a);
+    for (int round = 0; round < 60; ++round) {
+        const size_t at = random() % (want_a.size() + 1);
+        if (round % 3 == 2 && !want_a.empty()) {
+            const size_t n = 1 + random() % 1500;
+            const size_t from = std::min(at, want_a.size() - 1);
+            const size_t gone = std::min(n, want_a.size() - from);
+            index_erase(&a, int(from), int(n));
+            want_a.erase(want_a.begin() + long(from), want_a.begin() + long(from + gone));
+        } else {
+            insert(a, want_a, at, 1 + random() % (round % 2 ? 2000 : 3));
+        }
+        index_handle_at(&a, int(random() % (want_a.size() + 1)));  // leaves the cursor somewhere
+        check(a, want_a);
+    }
+    for (int k = 0; k < 1500; ++k) insert(b, want_b, want_b.size(), 1);
+    std::swap(a.pages, b.pages);
+    std::swap(a.count, b.count);
+    check(a, want_b);
+    check(b, want_a);
+    index_clear(&a);
+    index_clear(&b);
+    check(a, {});
 }
 
 TEST_F(NameIndexTest, PagesAreModelMemory) {

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Model files against the disk (times as common.sh counts them): a plug-in builds 200,000 and 1,000,000 line
+# items through addlin, SAVE writes them, and GET $name reads them into a
+# fresh program. SAVE is set beside cp of the same file, GET beside cat of
+# it (both from the page cache); the lines give MB/s, items per second, the
+# growth from the small to the large model, and GET's peak memory beside the
+# file's size.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+bench_build
+bench_scratch
+SIZES=${SIZES:-"200000 1000000"}
+cd "$BENCH_DIR"
+
+# Runs the typed lines of the file given under /usr/bin/time; prints the
+# program's output, then "PEAK kilobytes".
+run_timed() {
+    /usr/bin/time -f "PEAK %M" "$VELKO" -alpha < "$1" 2>&1
+}
+# The seconds between two clock lines of the output in the file given:
+# processor seconds, or wall seconds with BENCH_CLOCK=wall or a fourth
+# argument "wall".
+between() {
+    local field=4
+    [ "$BENCH_CLOCK" = wall ] || [ "${4:-}" = wall ] && field=3
+    awk -v a="$2" -v b="$3" -v f="$field" '$1 == "CLOCK" && $2 == a { t0 = $f } $1 == "CLOCK" && $2 == b { t1 = $f }
+        END { printf "%.4f", t1 - t0 }' "$1"
+}
+peak_of() { awk '$1 == "PEAK" { print $2 }' "$1"; }
+mb() { awk -v bytes="$1" -v s="$2" 'BEGIN { printf "%.1f", (s > 0) ? bytes / s / 1e6 : 0 }'; }
+
+printf 'LOAD %s\nBENCHCLOCK start\n' "$BENCH_PLUGIN" > idle.in
+run_timed idle.in > idle.out
+idle_peak=$(peak_of idle.out)
+
+declare -A build_s save_s get_s
+for n in $SIZES; do
+    printf 'LOAD %s\nBENCHCLOCK start\nBENCHLINES %s\nBENCHCLOCK built\nSAVE big%s\n\nBENCHCLOCK saved\n' \
+        "$BENCH_PLUGIN" "$n" "$n" > save.in
+    run_timed save.in > save.out
+    grep -q "BENCHLINES $n refused 0" save.out || { echo "building $n items failed:" >&2; cat save.out >&2; exit 1; }
+    file="big$n.mod"
+    [ -f "$file" ] || { echo "SAVE wrote no $file:" >&2; cat save.out >&2; exit 1; }
+    bytes=$(stat -c %s "$file")
+    build_s[$n]=$(between save.out start built)
+    save_s[$n]=$(between save.out built saved)
+    save_wall=$(between save.out built saved wall)
+
+    printf 'LOAD %s\nBENCHCLOCK start\nGET $big%s\nBENCHCLOCK got\n' "$BENCH_PLUGIN" "$n" > get.in
+    run_timed get.in > get.out
+    get_s[$n]=$(between get.out start got)
+    get_wall=$(between get.out start got wall)
+    get_peak_mb=$(awk -v p="$(peak_of get.out)" -v i="$idle_peak" 'BEGIN { printf "%.1f", (p - i) / 1024 }')
+
+    cp_s=$(best_of 3 cp "$file" copy.mod)
+    cat_s=$(best_of 3 cat "$file")
+    rm -f copy.mod
+
+    echo "Model of $n line items ($(mb "$bytes" 1) MB file, $BENCH_CLOCK time)"
+    rate_figure "  SAVE MB/s beside cp" "$(mb "$bytes" "${save_s[$n]}")" "$(mb "$bytes" "$cp_s")" MB/s 300
+    rate_figure "  GET MB/s beside cat" "$(mb "$bytes" "${get_s[$n]}")" "$(mb "$bytes" "$cat_s")" MB/s 300
+    awk -v n="$n" -v b="${build_s[$n]}" -v s="${save_s[$n]}" -v g="${get_s[$n]}" 'BEGIN {
+        printf "  items per second: build %.0f, SAVE %.0f, GET %.0f\n", n / b, n / s, n / g }'
+    echo "  seconds ($BENCH_CLOCK; wall): SAVE ${save_s[$n]} ($save_wall), GET ${get_s[$n]} ($get_wall)"
+    figure "  GET peak memory beside file size" "$get_peak_mb" "$(mb "$bytes" 1)" MB 2
+    rm -f "$file" "big$n.des"
+done
+
+set -- $SIZES
+if [ $# -ge 2 ]; then
+    small=$1 large=$2
+    growth=$(awk -v a="$small" -v b="$large" 'BEGIN { printf "%.0f", b / a }')
+    echo "Time of $large items beside $growth x the time of $small items (linear is ratio 1)"
+    for what in build save get; do
+        declare -n times="${what}_s"
+        figure "  $what" "${times[$large]}" "$(awk -v t="${times[$small]}" -v g="$growth" 'BEGIN { printf "%.4f", t * g }')" \
+            s "$(awk -v g="$growth" 'BEGIN { printf "%.2f", 6 / g }')"
+        unset -n times
+    done
+fi

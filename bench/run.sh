@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the Release programs once and runs every benchmark.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+bench_build
+export BENCH_NO_BUILD=1
+here="$(dirname "${BASH_SOURCE[0]}")"
+bash "$here/startup.sh"
+bash "$here/loops.sh"
+bash "$here/model_files.sh"

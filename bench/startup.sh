@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Start-up: velko-occ reading an empty input and ending, beside the 25 ms
+# it should stay under and beside tclsh 8.6 doing the same.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+bench_build
+bench_scratch
+RUNS=${RUNS:-20}
+cd "$BENCH_DIR"
+echo 'exit' > empty.tcl
+ours=$(best_of "$RUNS" "$VELKO" -alpha </dev/null)
+tcl=$(best_of "$RUNS" tclsh8.6 empty.tcl)
+ms() { awk -v s="$1" 'BEGIN { printf "%.2f", s * 1000 }'; }
+echo "Start-up, best of $RUNS runs ($BENCH_CLOCK time)"
+figure "start-up ms beside 25 ms" "$(ms "$ours")" 25 ms 1
+figure "start-up ms beside tclsh8.6" "$(ms "$ours")" "$(ms "$tcl")" ms ""
