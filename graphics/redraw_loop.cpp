@@ -10,6 +10,7 @@
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/item_draw.h"
+#include "graphics/opengl/ogl_redraw.h"
 #include "graphics/pen_state.h"
 #include "graphics/redraw.h"
 #include "graphics/viewport_state.h"
@@ -212,10 +213,10 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     }
     const DisplayState &d = display_state();
     if (d.graphics_output_off && !d.plot_active) return;
-    if (window_layer_words().opengl_window) {
-        display_service_missing("OpenGL redraw");
-        return;
-    }
+    // An OpenGL window redraws through the renderer's decision, or has the
+    // loop compile the items into display lists within a render pass.
+    const bool opengl = window_layer_words().opengl_window != 0;
+    if (opengl && ogl_redraw_enter(*kind, highlight_word)) return;
     unsigned char saved_mask[32];
     get_layer_mask(saved_mask);
     const int saved_occurrence = get_current_occurrence();
@@ -246,6 +247,7 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     set_highlight_word(&saved_highlight);
     set_current_occurrence(saved_occurrence);
     set_layer_mask(saved_mask);
+    if (opengl) ogl_redraw_leave(*kind);
     const int flush = 1;
     flashc(&flush);
 }

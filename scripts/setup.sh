@@ -9,6 +9,7 @@ PACKAGES=(
   bison
   libcairo2-dev
   unixodbc-dev odbcinst libsqliteodbc
+  libosmesa6-dev libglu1-mesa-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
 )
 
 missing=()
