@@ -19,6 +19,7 @@
 #include "commands/files/files_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "graphics/graphics_startup.h"
+#include "graphics/opengl/opengl_window.h"
 #include "gwin/graphics_targets.h"
 #include "kernel/file_units.h"
 #include "kernel/output.h"
@@ -84,6 +85,8 @@ void open_offscreen_graphics() {
     int status = 0;
     const int length = 0, lines = 0;
     graphics_startup("", &length, &lines, record, &status);
+    // OPENGL=yes: the window draws through the OpenGL renderer (off-screen).
+    if (read_switch("OPENGL", kOnWhenY)) ogl_offscreen_window_open();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "kernel/output.h"
 #include "model/api_hooks.h"
 #include "model/model_stack.h"
+#include "model/service_hooks.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ void item_deleting(ItemRecord *item) {
     }
     if (g_next_item_deleting) g_next_item_deleting(item);
 }
+
+// Changed items must lose their lists while the renderer draws them.
+int display_lists_stale() { return window_layer_words().opengl_window && is_opengl_drawing(); }
 
 void drop_object(int id) { OGL_destroyObject(id); }
 
@@ -111,6 +115,7 @@ void attach_opengl(void) {
     ApiDisplayHooks &api = api_display_hooks();
     api.display_object_drop = drop_object;
     api.text_object_forget = OGL_forgetTextObject;
+    model_service_hooks().display_lists_stale = display_lists_stale;
     ModelStoreHooks &store = model_store_hooks();
     if (store.item_deleting != item_deleting) {
         g_next_item_deleting = store.item_deleting;

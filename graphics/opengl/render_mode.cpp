@@ -10,6 +10,7 @@
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/ogl_viewing.h"
 #include "graphics/redraw.h"
+#include "model/model_stack.h"
 
 static RenderState g_render;
 
@@ -22,8 +23,24 @@ void mark_point_variables() {
     if (display_hooks().mark_point_variables) display_hooks().mark_point_variables();
 }
 
+// What the model was when its lists were last walked: its change count
+// and the next item id. Items added or changed since then (without being
+// drawn into lists one by one) need a walk of the model.
+unsigned g_walked_changes = 0;
+int g_walked_next_id = -1;
+
+bool model_moved_on() { return model_change_count() != g_walked_changes || next_item_id() != g_walked_next_id; }
+
+void note_model_walked() {
+    g_walked_changes = model_change_count();
+    g_walked_next_id = next_item_id();
+}
+
 // The model (or the item of an id above 100) drawn through the loop.
-void draw(int kind) { ogl_draw_kind(kind); }
+void draw(int kind) {
+    ogl_draw_kind(kind);
+    note_model_walked();
+}
 
 void pass_start(int clearing) { OGL_initDisplayPipeline(clearing, ogl_current_viewing_kind()); }
 
@@ -33,7 +50,7 @@ bool rebuild_due(int kind, bool kinds_2_and_10) {
     const OglState &s = ogl_state();
     if (s.stack_modified || s.rebuild_pending || kind == 3 || kind > 100 || g_render.force_rebuild) return true;
     if (kinds_2_and_10 && (kind == 2 || kind == 10)) return true;
-    return s.partition_lists_changed || g_render.view_pending;
+    return s.partition_lists_changed || g_render.view_pending || model_moved_on();
 }
 
 }  // namespace
