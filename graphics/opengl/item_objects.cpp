@@ -57,7 +57,8 @@ template <class Draw>
 int in_object(const ItemRecord *item, int pen, int fill, int material, Draw drawing, int *drawn) {
     const int opened = begin_item_object(item->id, 0, 0, pen, fill, material, 0, item->layer + 1);
     if (opened == 1) return 1;
-    if (opened == 0) return ogl_state().list_open ? 0 : 1;  // reused, or no room
+    // Not opened: the list of this render mode is reused, or none can be made.
+    if (opened == 0) return grove_has_object(item->id, ogl_state().render_mode) ? 1 : 0;
     drawing();
     OGL_endObject(0);
     *drawn = 1;
