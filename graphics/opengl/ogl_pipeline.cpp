@@ -60,10 +60,16 @@ void read_pass_settings() {
         glDisable(GL_LINE_SMOOTH);
 }
 
+// Clears colour and depth and paints the background, also while a
+// depth-only pass holds colour writes off.
 void clear_picture() {
     if (ogl_state().debug_gl) vel_printf("The glClear function clears buffers within the viewport\n");
+    GLboolean mask[4];
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     OGL_setGradientBackground();
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
 }
 
 void depth_only_pass() {

@@ -361,6 +361,7 @@ namespace {
 struct Overlay {
     GLint draw_buffer = GL_FRONT, depth_function = GL_LEQUAL;
     GLboolean lighting = GL_FALSE;
+    GLint viewport[4] = {0, 0, 1, 1};
 };
 Overlay g_overlay;
 }  // namespace
@@ -368,6 +369,7 @@ Overlay g_overlay;
 void OGL_beginOverlay(int pen_choice) {
     glGetIntegerv(GL_DRAW_BUFFER, &g_overlay.draw_buffer);
     glGetIntegerv(GL_DEPTH_FUNC, &g_overlay.depth_function);
+    glGetIntegerv(GL_VIEWPORT, g_overlay.viewport);
     g_overlay.lighting = glIsEnabled(GL_LIGHTING);
     glDepthFunc(GL_ALWAYS);
     glDisable(GL_LIGHTING);
@@ -380,6 +382,7 @@ void OGL_beginOverlay(int pen_choice) {
     glLoadIdentity();
     int width = 0, height = 0;
     ogl_context_size(&width, &height);
+    glViewport(0, 0, width, height);
     glOrtho(0, width, height, 0, -1, 1);
     glEnable(GL_COLOR_LOGIC_OP);
     glLogicOp(GL_XOR);
@@ -402,6 +405,8 @@ void OGL_endOverlay() {
     if (g_overlay.lighting) glEnable(GL_LIGHTING);
     glDepthFunc(GLenum(g_overlay.depth_function));
     glDrawBuffer(GLenum(g_overlay.draw_buffer));
+    const GLint *v = g_overlay.viewport;
+    glViewport(v[0], v[1], v[2], v[3]);
 }
 
 void OGL_cursorLine(int x1, int y1, int x2, int y2, int pen_choice) {

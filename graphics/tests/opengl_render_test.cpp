@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/display_state.h"
 #include "graphics/node_marker.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_context.h"
@@ -19,6 +20,7 @@
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_texts.h"
+#include "graphics/opengl/ogl_viewing.h"
 #include "graphics/opengl/opengl_window.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/tests/redraw_fixture.h"
@@ -365,6 +367,64 @@ TEST_F(OpenGLTest, ArcsTakeTheControlPointsOfTheCircleRule) {
     EXPECT_NEAR(out[1][3], std::cos(kPi / 4), 1e-12);
     const double degenerate[3] = {0, 0, 0};
     EXPECT_EQ(arc_control_points(centre, 1, degenerate, normal, 1.0, out), 0);
+}
+
+// Hidden-line mode: the surfaces fill the depth buffer without colour, so
+// the part of a line that runs under the box disappears while the box's
+// edges and the rest of the line show; standard mode shows all of it.
+TEST_F(OpenGLTest, HiddenLineModeHidesTheLineUnderTheBox) {
+    box(4, 4, 0);
+    line(1, 6.5, 9, 6.5, 2);
+    const double under[3] = {6.5, 6.5, 0}, beside[3] = {2, 6.5, 0}, edge[3] = {6.5, 5, 2};
+    for (int m : {0, 2}) {
+        SCOPED_TRACE(m);
+        mode(m);
+        redraw(9);
+        EXPECT_TRUE(shows(beside, kRedPixel));
+        EXPECT_TRUE(shows(edge, kBluePixel));
+        EXPECT_EQ(shows(under, kRedPixel), m == 0);
+    }
+}
+
+// What belongs to the view: the gradient background from pen 0 at the
+// bottom to the gradient colour at the top, the vane in the lower right
+// corner, and XOR cursor lines that a second drawing takes away.
+TEST_F(OpenGLTest, GradientVaneAndCursorsDrawOverTheView) {
+    ogl_viewing().gradient_rgb[0] = 0;
+    ogl_viewing().gradient_rgb[1] = 0;
+    ogl_viewing().gradient_rgb[2] = 255;
+    display_state().vane_switch = 1;
+    pen_state().current_colour = 2;  // the vane's pen
+    redraw(9);
+    EXPECT_LT(int(gl(10, 2) & 0xFF), 16);
+    EXPECT_GT(int(gl(10, 97) & 0xFF), 240);
+    // The vane: a 150-pixel square ending at the viewport's right edge.
+    int vane = 0;
+    for (int y = 0; y < 75; ++y)
+        for (int x = 50; x < 100; ++x)
+            if ((gl(x, y) >> 8 & 0xFFFF) != 0) ++vane;  // red or green: the axes and their letters
+    EXPECT_GT(vane, 10);
+    display_state().vane_switch = 0;
+    ogl_viewing().gradient_rgb[0] = -1;
+    redraw(9);
+    auto picture = [] {
+        int width = 0, height = 0;
+        ogl_context_size(&width, &height);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) pixels.push_back(gl(x, y));
+        return pixels;
+    };
+    auto changed = [](const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    const std::vector<uint32_t> before = picture();
+    OGL_cursorLine(10, 40, 60, 40, 0);  // window pixels, y downward
+    EXPECT_NEAR(changed(before, picture()), 51, 2);
+    OGL_cursorLine(10, 40, 60, 40, 0);
+    EXPECT_EQ(changed(before, picture()), 0);
 }
 
 }  // namespace
