@@ -427,4 +427,26 @@ TEST_F(OpenGLTest, GradientVaneAndCursorsDrawOverTheView) {
     EXPECT_EQ(changed(before, picture()), 0);
 }
 
+// A blink shows the item again in the highlight pen over the model and
+// leaves no highlight list behind; the item's own list is there again.
+TEST_F(OpenGLTest, ABlinkDrawsHighlightCopiesAndDropsThem) {
+    const int id = line(1, 1, 9, 1, 2);
+    redraw(9);
+    view_block().highlight_options[0] = 3;
+    // The flash delay is 0: what the blink rendered is read after it.
+    ItemRecord *items[1] = {item_find_by_id(id)};
+    const int mode = -1, count = 1, pen_word = 0;
+    const double none[3] = {0, 0, 0};
+    flash_items(&mode, &count, items, none, none, &pen_word);
+    int highlight_lists = 0;
+    for (const GroveElement &e : grove().table)
+        if (e.object_id != 0 && e.layer == kHighlightLayer) ++highlight_lists;
+    EXPECT_EQ(highlight_lists, 0);
+    EXPECT_TRUE(grove_has_object(id, 0));
+    EXPECT_EQ(OGL_isHighlight(), 0);
+    EXPECT_EQ(is_flashing(), 0);
+    const double p[3] = {5, 1, 0};
+    EXPECT_TRUE(shows(p, kRedPixel));
+}
+
 }  // namespace
