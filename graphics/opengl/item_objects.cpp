@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -272,6 +273,35 @@ int draw_texts(const ItemRecord *item, int *drawn) {
     return 1;
 }
 
+// Pipes: kinds 4..6 a cone or cylinder from start to end with the two
+// radii about the reversed direction vector, kind 7 a sphere when both
+// radii are equal and its two words are 1 and 0. In the surface modes and
+// while polygon solids are on they are filled with the fill pen of the
+// display values (else the pen) and their material; in wireframe they are
+// drawn as outlines in the pen. Nothing in render mode 3's line pass.
+int draw_pipe(const ItemRecord *item, int *drawn) {
+    const int code = std::abs(item->type);
+    double start[3], end[3], vector[3];
+    item_point(item, pipe_layout::start, start);
+    item_point(item, pipe_layout::end, end);
+    item_point(item, pipe_layout::vector, vector);
+    const double r1 = item_real(item, pipe_layout::size1), r2 = item_real(item, pipe_layout::size2);
+    const int word1 = item_int(item, pipe_layout::word1), word2 = item_int(item, pipe_layout::word2);
+    int first = 0, second = 0, third = 0;
+    item_slot3_values(item, &first, &second, &third);
+    const int mode = ogl_state().render_mode;
+    const int pen = mode == 3 ? 0 : item_pen(item_int(item, pipe_layout::pen)).pen;
+    const bool solid = render_state().polygon_solids != 0 && mode != 1;
+    const int fill = solid ? (first > 0 ? first : std::max(pen, 1)) : 0, material = solid ? third : 0;
+    if (code == kPipeLast) {
+        if (r1 != r2 || word1 != 1 || word2 != 0) return 1;  // spherical segments: no drawing yet
+        return in_object(item, -1, -1, -1, [&] { OGL_drawSphere(start, r1, pen, fill, material); }, drawn);
+    }
+    const double axis[3] = {-vector[0], -vector[1], -vector[2]};
+    return in_object(item, -1, -1, -1, [&] { OGL_drawConeSurface(start, end, r1, r2, axis, pen, fill, material); },
+                     drawn);
+}
+
 }  // namespace
 
 int begin_item_object(int item_id, int use_given, DisplayObjectId given_id, int pen, int fill, int material,
@@ -309,9 +339,14 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case kAnnotation:
         case kDimension:
             return draw_texts(item, drawn);
+        case 4:
+        case 5:
+        case 6:
+        case kPipeLast:
+            return draw_pipe(item, drawn);
         default:
-            // Pipes, bends, tees, submodels, instances, generic dimensions
-            // and shape-layer items have no OpenGL drawing yet.
+            // Bends, tees, submodels, instances, generic dimensions and
+            // shape-layer items have no OpenGL drawing yet.
             return 1;
     }
 }

@@ -449,4 +449,24 @@ TEST_F(OpenGLTest, ABlinkDrawsHighlightCopiesAndDropsThem) {
     EXPECT_TRUE(shows(p, kRedPixel));
 }
 
+// Pipes through the renderer's quadric and NURBS surfaces: a cylinder and a
+// sphere filled in their pen in the standard mode.
+TEST_F(OpenGLTest, PipesAreDrawnAsCylindersAndSpheres) {
+    const double a[3] = {2, 5, 0}, b[3] = {8, 5, 0}, along[3] = {1, 0, 0}, c[3] = {5, 8.5, 0};
+    int id = 0;
+    ASSERT_EQ(build_pipe_item(4, 1, a, b, along, 1.0, 1.0, 0, 0, pen(4), nullptr, 0, &id), 1);
+    ASSERT_EQ(build_pipe_item(7, 1, c, c, along, 1.0, 1.0, 1, 0, pen(2), nullptr, 0, &id), 1);
+    mode(0);
+    redraw(9);
+    const double on_cylinder[3] = {5, 5.5, 1}, on_sphere[3] = {5, 8.5, 1}, beside[3] = {5, 3, 0};
+    int px, py;
+    ASSERT_TRUE(world_point_pixel(on_cylinder, &px, &py));
+    EXPECT_GT(int(gl(px, py) & 0xFF), 100);  // blue, lit
+    EXPECT_EQ(gl(px, py) >> 8, 0u);
+    ASSERT_TRUE(world_point_pixel(on_sphere, &px, &py));
+    EXPECT_GT(int(gl(px, py) >> 16), 100);  // red, lit
+    EXPECT_EQ(gl(px, py) & 0xFFFF, 0u);
+    EXPECT_TRUE(shows(beside, kBackground));
+}
+
 }  // namespace
