@@ -322,6 +322,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
         }
         set_polyline_buffering(&off);
         if (!d.plot_active && display_hooks().mark_point_variables) display_hooks().mark_point_variables();
+        if (window_layer_words().opengl_window) ogl_item_list_drawn();
     }
     if (*highlight_flag) {
         const int zero = 0;

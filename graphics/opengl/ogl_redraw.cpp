@@ -9,6 +9,7 @@
 #include "graphics/opengl/render_mode.h"
 #include "graphics/pen_state.h"
 #include "graphics/redraw.h"
+#include "model/api_draw.h"
 #include "model/item_chain.h"
 
 int ogl_redraw_enter(int kind, int *highlight_word) {
@@ -42,6 +43,16 @@ void ogl_redraw_leave(int kind) {
         OGL_terminateDisplayPipeline(0);
     else
         OGL_terminateDisplayPipeline(kind == 3 ? 1 : 0);
+}
+
+void ogl_item_list_drawn() {
+    if (!ogl_context_current() || OGL_isHighlight()) return;
+    if (render_state().shaded) {
+        partition_invalidate_display();
+        return;
+    }
+    OGL_clear();
+    OGL_terminateDisplayPipeline(0);
 }
 
 void ogl_draw_kind(int kind) {

@@ -12,6 +12,11 @@ int ogl_redraw_enter(int kind, int *highlight_word);
 // After the traversal and the end steps: closes the pass (unless the pass
 // end is to be skipped).
 void ogl_redraw_leave(int kind);
+// After draw_item_list on an OpenGL window: in a surface mode the lists of
+// the PARTITION items are dropped for the next redraw to make again;
+// otherwise the picture is drawn anew from the lists (nothing while the
+// highlight layer is being made).
+void ogl_item_list_drawn();
 // Draws a redraw kind through the loop, or the item of an id above 100 in
 // a pass of its own.
 void ogl_draw_kind(int kind);

@@ -469,4 +469,19 @@ TEST_F(OpenGLTest, PipesAreDrawnAsCylindersAndSpheres) {
     EXPECT_TRUE(shows(beside, kBackground));
 }
 
+// Items drawn as a list (not through a redraw) get their lists and show at
+// once; a second drawing of the list compiles nothing.
+TEST_F(OpenGLTest, ADrawnItemListMakesItsListsAndShows) {
+    redraw(9);
+    ItemRecord *items[1] = {item_find_by_id(line(1, 1, 9, 1, 2))};
+    const int count = 1, plain = 0;
+    draw_item_list(items, &count, &plain);
+    const double p[3] = {5, 1, 0};
+    EXPECT_TRUE(shows(p, kRedPixel));
+    const int compiled = grove().rebuilds;
+    draw_item_list(items, &count, &plain);
+    EXPECT_EQ(grove().rebuilds, compiled);
+    EXPECT_TRUE(shows(p, kRedPixel));
+}
+
 }  // namespace
