@@ -377,12 +377,15 @@ TEST_F(OpenGLTest, HiddenLineModeHidesTheLineUnderTheBox) {
     line(1, 6.5, 9, 6.5, 2);
     const double under[3] = {6.5, 6.5, 0}, beside[3] = {2, 6.5, 0}, edge[3] = {6.5, 5, 2};
     for (int m : {0, 2}) {
-        SCOPED_TRACE(m);
         mode(m);
-        redraw(9);
-        EXPECT_TRUE(shows(beside, kRedPixel));
-        EXPECT_TRUE(shows(edge, kBluePixel));
-        EXPECT_EQ(shows(under, kRedPixel), m == 0);
+        // The first redraw rebuilds the lists, the second replays them.
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(testing::Message() << "mode " << m << ", redraw " << pass);
+            redraw(9);
+            EXPECT_TRUE(shows(beside, kRedPixel));
+            EXPECT_TRUE(shows(edge, kBluePixel));
+            EXPECT_EQ(shows(under, kRedPixel), m == 0);
+        }
     }
 }
 
