@@ -31,7 +31,11 @@ int ogl_context_open(int width, int height) {
 }
 
 void ogl_context_close() {
-    if (g_context) OSMesaDestroyContext(g_context);
+    if (g_context) {
+        // Unbound first, so that Mesa frees the buffer it made for it.
+        if (OSMesaGetCurrentContext() == g_context) OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+        OSMesaDestroyContext(g_context);
+    }
     g_context = nullptr;
     g_buffer.clear();
     g_buffer.shrink_to_fit();

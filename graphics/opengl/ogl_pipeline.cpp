@@ -54,6 +54,7 @@ void read_pass_settings() {
     if (drop) OGL_dropSurfaceObjects();
     s.culling = int(ogl_setting_real("CULLING", 0));
     s.antialiasing = ogl_setting_switch("ANTIALIASING");
+    if (!ogl_context_current()) return;
     if (s.antialiasing)
         glEnable(GL_LINE_SMOOTH);
     else
@@ -96,7 +97,7 @@ int OGL_initDisplayPipeline(int first, int viewing_kind) {
     s.pipeline_open = 1;
     read_pass_settings();
     if (s.debug_gl) vel_printf("Initialize display pipeline.\n");
-    if (s.culling) OGL_setCulling();
+    if (s.culling && ogl_context_current()) OGL_setCulling();
     if (s.stack_modified || s.objects_made) {
         OGL_updateBoxCorners();
         s.objects_made = 0;
@@ -113,10 +114,12 @@ int OGL_initDisplayPipeline(int first, int viewing_kind) {
     if (s.lights_need_setting && ogl_context_current()) OGL_setActiveLights();
     ogl_bitmap_texts_clear();
     if (!is_regenerating()) OGL_dropPartitionObjects(first);
-    if (ogl_viewing().clipping)
-        OGL_enableClipPlanes();
-    else
-        OGL_disableClipPlanes();
+    if (ogl_context_current()) {
+        if (ogl_viewing().clipping)
+            OGL_enableClipPlanes();
+        else
+            OGL_disableClipPlanes();
+    }
     return first == 0 ? 1 : 0;
 }
 

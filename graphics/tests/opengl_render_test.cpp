@@ -28,6 +28,9 @@
 #include "kernel/output.h"
 #include "kernel/arrays.h"
 
+// Sanitizer builds: Mesa's off-screen OpenGL keeps records it never frees.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libOSMesa.so\n"; }
+
 namespace {
 
 const double kPi = 3.14159265358979323846;

@@ -5,6 +5,9 @@
 # and the grove that DEBUG_GL prints at each pass end shows exactly that.
 # Usage: lists_of_typed_items.sh PROGRAM
 program="$1"
+# Mesa's own records are not this program's leaks (sanitizer builds).
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 home=$(mktemp -d) || exit 1
 trap 'rm -rf "$home"' EXIT
 printf '[config]\nOPENGL=yes\nDEBUG_GL=yes\n' > "$home/velko.ini"
