@@ -9,6 +9,7 @@
 
 #include "graphics/display_hooks.h"
 #include "graphics/model_api_attach.h"
+#include "graphics/opengl/opengl_window.h"
 #include "graphics/display_state.h"
 #include "graphics/item_draw.h"
 #include "graphics/pen_state.h"
@@ -108,6 +109,7 @@ void graphics_startup(const char *title, const int *length, const int *lines, in
     attach_model_api_hooks();
     attach_item_drawing();
     attach_redraw();
+    attach_opengl();
     PenState &p = pen_state();
     p.opengl_drawing = 0;
     display_state().dialogue_lines = *lines;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "graphics/display_hooks.h"
+#include "graphics/opengl/ogl_blink.h"
 #include "graphics/pen_state.h"
 #include "graphics/redraw.h"
 #include "graphics/view_projection.h"
@@ -74,7 +74,7 @@ extern "C" {
 void flash_items(const int *mode, const int *count, ItemRecord *const *items, const double p1[3],
                  const double p2[3], const int *pen_word) {
     if (window_layer_words().opengl_window) {
-        display_service_missing("OpenGL blink");
+        ogl_flash_items(*mode, *count, items, p1, p2, *pen_word);
         return;
     }
     RedrawState &rs = redraw_state();

@@ -10,6 +10,7 @@
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/item_draw.h"
+#include "graphics/opengl/ogl_redraw.h"
 #include "graphics/pen_state.h"
 #include "graphics/redraw.h"
 #include "graphics/viewport_state.h"
@@ -214,10 +215,10 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     }
     const DisplayState &d = display_state();
     if (d.graphics_output_off && !d.plot_active) return;
-    if (window_layer_words().opengl_window) {
-        display_service_missing("OpenGL redraw");
-        return;
-    }
+    // An OpenGL window redraws through the renderer's decision, or has the
+    // loop compile the items into display lists within a render pass.
+    const bool opengl = window_layer_words().opengl_window != 0;
+    if (opengl && ogl_redraw_enter(*kind, highlight_word)) return;
     unsigned char saved_mask[32];
     get_layer_mask(saved_mask);
     const int saved_occurrence = get_current_occurrence();
@@ -248,6 +249,7 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     set_highlight_word(&saved_highlight);
     set_current_occurrence(saved_occurrence);
     set_layer_mask(saved_mask);
+    if (opengl) ogl_redraw_leave(*kind);
     const int flush = 1;
     flashc(&flush);
 }
@@ -322,6 +324,7 @@ void draw_item_list(const void *list, const int *count, const int *highlight_fla
         }
         set_polyline_buffering(&off);
         if (!d.plot_active && display_hooks().mark_point_variables) display_hooks().mark_point_variables();
+        if (window_layer_words().opengl_window) ogl_item_list_drawn();
     }
     if (*highlight_flag) {
         const int zero = 0;

@@ -10,6 +10,7 @@ PACKAGES=(
   libcairo2-dev
   unixodbc-dev odbcinst libsqliteodbc
   tcl
+  libosmesa6-dev libglu1-mesa-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
 )
 
 missing=()

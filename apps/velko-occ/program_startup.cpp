@@ -17,6 +17,7 @@
 #include "commands/model/cursor_point.h"
 #include "commands/model/modelcmds_attach.h"
 #include "graphics/graphics_startup.h"
+#include "graphics/opengl/opengl_window.h"
 #include "graphics/redraw.h"
 #include "graphics/value_hooks_attach.h"
 #include "graphics/view_projection.h"
@@ -24,6 +25,7 @@
 #include "kernel/file_units.h"
 #include "kernel/output.h"
 #include "kernel/signal_handler.h"
+#include "kernel/startup.h"
 #include "model/api_settings.h"
 #include "model/api_utilities.h"
 #include "model/model_files_attach.h"
@@ -162,6 +164,8 @@ void open_offscreen_graphics() {
     const int length = 0, lines = 0;
     graphics_startup("", &length, &lines, record, &status);
     default_view_setup();
+    // OPENGL=yes: the window draws through the OpenGL renderer (off-screen).
+    if (read_switch("OPENGL", kOnWhenY)) ogl_offscreen_window_open();
 }
 
 }  // namespace

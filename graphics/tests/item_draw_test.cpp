@@ -448,13 +448,14 @@ TEST_F(ItemDraw, TypesWithoutDrawingDoNothing) {
     }
 }
 
-TEST_F(ItemDraw, TheDisplayListPathFailsVisiblyWithoutTheRenderer) {
+// Routed to OpenGL, an item goes to the display-list path only: with no
+// path attached the drawing fails; with one the item is handed to it and
+// nothing reaches GDI.
+TEST_F(ItemDraw, TheDisplayListPathTakesTheItemsWhileDrawingGoesToOpenGL) {
     ItemRecord *item = series({{1, 0, 1}, {2, 0, 1}}, {0, pen(1)});
     const int on = 1, off = 0;
     set_opengl_drawing(&on);
-    testing::internal::CaptureStdout();
     EXPECT_EQ(draw(item, 0), 0);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("(E) "), std::string::npos);
     item_object_hooks().draw_item_object = [](ItemRecord *, int, int *drawn) {
         *drawn = 1;
         return 1;

@@ -1,0 +1,352 @@
+// The OpenGL path of item drawing: objects per item and the item types'
+// OpenGL drawings.
+#include "graphics/opengl/item_objects.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "graphics/item_draw.h"
+#include "graphics/opengl/ogl_pipeline.h"
+#include "graphics/opengl/ogl_primitives.h"
+#include "graphics/opengl/ogl_state.h"
+#include "graphics/opengl/ogl_texts.h"
+#include "graphics/opengl/render_mode.h"
+#include "graphics/pen_state.h"
+#include "kernel/pen_word.h"
+#include "kernel/vectors.h"
+#include "model/item_access.h"
+#include "model/item_layout.h"
+#include "model/item_slot3_values.h"
+#include "model/pen_word_forms.h"
+
+namespace {
+
+using Point = std::array<double, 3>;
+
+// The running per-item counter of highlight sub-objects.
+int64_t g_sub_counter = 0;
+
+struct PenParts {
+    int pen = 0, dash = 0, thickness = 0;
+};
+
+PenParts split(int word) {
+    PenParts p;
+    splpen(&word, &p.pen, &p.dash, &p.thickness);
+    return p;
+}
+
+// The pen of a pen word with the override pen applied.
+PenParts item_pen(int word) { return split(apply_override_pen(word)); }
+
+void segment(const Point &a, const Point &b, const PenParts &p) {
+    const double points[2][3] = {{a[0], a[1], a[2]}, {b[0], b[1], b[2]}};
+    if (p.dash != 0)
+        OGL_drawDashedVector(points, 2, p.pen, p.dash, p.thickness);
+    else
+        OGL_drawVector(points, 2, p.pen, p.thickness);
+}
+
+// Runs a drawing inside the item's object; returns draw_item's result.
+template <class Draw>
+int in_object(const ItemRecord *item, int pen, int fill, int material, Draw drawing, int *drawn) {
+    const int opened = begin_item_object(item->id, 0, 0, pen, fill, material, 0, item->layer + 1);
+    if (opened == 1) return 1;
+    // Not opened: the list of this render mode is reused, or none can be made.
+    if (opened == 0) return grove_has_object(item->id, ogl_state().render_mode) ? 1 : 0;
+    drawing();
+    OGL_endObject(0);
+    *drawn = 1;
+    return 1;
+}
+
+// The loops of an area's vertex array (split where a word is negative)
+// with the pen word of the edge that starts at each point.
+struct Loop {
+    std::vector<Point> points;
+    std::vector<int> words;
+};
+
+bool read_loops(const ItemRecord *item, VertexArray array, WordArray words, std::vector<Loop> *loops) {
+    const int n = item_vertex_count(item);
+    Loop current;
+    for (int i = 0; i < n; ++i) {
+        Point p;
+        int32_t w = 0;
+        if (!item_vertex(item, array, i, p.data()) || !item_vertex_word(item, words, i, &w)) return false;
+        if (w < 0 && !current.points.empty()) {
+            loops->push_back(current);
+            current = Loop();
+        }
+        current.points.push_back(p);
+        current.words.push_back(w);
+    }
+    if (!current.points.empty()) loops->push_back(current);
+    return true;
+}
+
+int first_positive(const std::vector<int> &words) {
+    for (int w : words)
+        if (w > 0) return w;
+    return 0;
+}
+
+void loop_edges(const Loop &loop) {
+    const int fallback = first_positive(loop.words);
+    const size_t n = loop.points.size();
+    for (size_t i = 0; i < n && n > 1; ++i) {
+        const int w = loop.words[i] > 0 ? loop.words[i] : fallback;
+        const PenParts p = item_pen(w);
+        if (p.pen > 0) segment(loop.points[i], loop.points[(i + 1) % n], p);
+    }
+}
+
+
+// The unit normal of a loop by Newell's rule; (0, 0, 1) for a degenerate one.
+Point loop_normal(const std::vector<Point> &points) {
+    Point n = {0, 0, 0};
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Point &a = points[i], &b = points[(i + 1) % points.size()];
+        n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+        n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+        n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+    }
+    const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (l < 1e-12) return {0, 0, 1};
+    return {n[0] / l, n[1] / l, n[2] / l};
+}
+
+// A face of loops (the first the outline, the others holes) through the
+// tessellator, lit with one normal.
+void face(const std::vector<Loop> &loops, int pen, int fill, int material) {
+    if (loops.empty()) return;
+    const Point n = loop_normal(loops[0].points);
+    OGL_beginTessellation();
+    for (const Loop &l : loops) {
+        std::vector<Point> normals(l.points.size(), n);
+        OGL_tessContour(reinterpret_cast<const double(*)[3]>(l.points.data()), int(l.points.size()),
+                        reinterpret_cast<const double(*)[3]>(normals.data()), pen, fill, material);
+    }
+    OGL_endTessellation();
+}
+
+// Surfaces, solids and irregular solids: edges in the line modes, faces in
+// the surface modes.
+int draw_area(const ItemRecord *item, int *drawn) {
+    const int code = std::abs(item->type);
+    std::vector<Loop> base, top;
+    if (!read_loops(item, kFirstPolygon, kFirstWords, &base)) return 0;
+    if (code == kSolid) {
+        double direction[3];
+        item_point(item, solid_layout::direction, direction);
+        const double depth = item_real(item, solid_layout::depth);
+        top = base;
+        for (Loop &l : top)
+            for (Point &p : l.points) movdc(p.data(), p.data(), direction, &depth);
+    } else if (code == kIrregular) {
+        if (!read_loops(item, kSecondPolygon, kSecondWords, &top)) return 0;
+    }
+    int first = 0, second = 0, third = 0;
+    item_slot3_values(item, &first, &second, &third);
+    int pen = 0;
+    for (const Loop &l : base)
+        if (!pen) pen = item_pen(first_positive(l.words)).pen;
+    if (ogl_state().render_mode >= 2) {
+        // The fill pen of the display values, else the edges' pen.
+        const int fill = first > 0 ? first : pen, material = third;
+        return in_object(item, pen, fill, material, [&] {
+            face(base, pen, fill, material);
+            if (top.empty()) return;
+            face(top, pen, fill, material);
+            for (size_t k = 0; k < base.size() && k < top.size(); ++k) {
+                const Loop &b = base[k], &t = top[k];
+                for (size_t i = 0; i < b.points.size() && i < t.points.size(); ++i) {
+                    const size_t j = (i + 1) % b.points.size();
+                    Loop side;
+                    side.points = {b.points[i], b.points[j], t.points[j], t.points[i]};
+                    face({side}, pen, fill, material);
+                }
+            }
+        }, drawn);
+    }
+    return in_object(item, -1, -1, -1, [&] {
+        for (const Loop &l : base) loop_edges(l);
+        for (const Loop &l : top) loop_edges(l);
+        for (size_t k = 0; k < base.size() && k < top.size(); ++k)
+            for (size_t i = 0; i < base[k].points.size() && i < top[k].points.size(); ++i) {
+                const int w = base[k].words[i] > 0 ? base[k].words[i] : top[k].words[i];
+                const PenParts p = item_pen(w > 0 ? w : first_positive(base[k].words));
+                if (p.pen > 0) segment(base[k].points[i], top[k].points[i], p);
+            }
+    }, drawn);
+}
+
+int draw_series(const ItemRecord *item, int *drawn) {
+    if (ogl_state().render_mode == 3) return 1;
+    const int n = item_vertex_count(item);
+    std::vector<Point> points(size_t(std::max(n, 0)));
+    std::vector<int32_t> words(points.size());
+    for (int i = 0; i < n; ++i)
+        if (!item_vertex(item, kFirstPolygon, i, points[size_t(i)].data()) ||
+            !item_vertex_word(item, kFirstWords, i, &words[size_t(i)]))
+            return 0;
+    return in_object(item, -1, -1, -1, [&] {
+        for (int i = 0; i + 1 < n; ++i) {
+            const PenParts p = split(words[size_t(i) + 1]);
+            if (p.pen == 0) continue;
+            segment(points[size_t(i)], points[size_t(i) + 1], item_pen(words[size_t(i) + 1]));
+        }
+    }, drawn);
+}
+
+int draw_arc(const ItemRecord *item, int *drawn) {
+    if (ogl_state().render_mode == 3) return 1;
+    double centre[3], start[3], normal[3];
+    item_point(item, arc_layout::centre, centre);
+    item_point(item, arc_layout::start_dir, start);
+    item_point(item, arc_layout::normal, normal);
+    const double radius = item_real(item, arc_layout::radius), sweep = item_real(item, arc_layout::sweep);
+    const PenParts p = item_pen(item_int(item, arc_layout::pen));
+    return in_object(item, -1, -1, -1, [&] { OGL_drawArc(centre, radius, start, normal, sweep, p.pen); }, drawn);
+}
+
+int draw_point(const ItemRecord *item, int *drawn) {
+    double p[3];
+    item_point(item, point_layout::position, p);
+    int pen = item_int(item, point_layout::pen), zero = 0, word = 0;
+    forpen(&word, &pen, &zero, &zero);
+    const PenParts parts = item_pen(word);
+    return in_object(item, -1, -1, -1, [&] { OGL_drawPoint(p, parts.pen); }, drawn);
+}
+
+int draw_guide_line(const ItemRecord *item, int *drawn) {
+    Point p, d;
+    item_point(item, line_layout::point, p.data());
+    item_point(item, line_layout::direction, d.data());
+    int word = 0;
+    line_draw_pen_word(item, &word);
+    const PenParts parts = item_pen(word);
+    const double reach = 100000.0;
+    const Point a = {p[0] - reach * d[0], p[1] - reach * d[1], p[2] - reach * d[2]};
+    const Point b = {p[0] + reach * d[0], p[1] + reach * d[1], p[2] + reach * d[2]};
+    return in_object(item, -1, -1, -1, [&] { segment(a, b, parts); }, drawn);
+}
+
+// Annotation texts in outline glyphs (font slot 1), one line per text line
+// downward by the text height; dimension texts as bitmap texts.
+int draw_texts(const ItemRecord *item, int *drawn) {
+    if (ogl_state().render_mode == 3) return 1;
+    const int code = std::abs(item->type);
+    int chars = 0;
+    const char *text = item_text(item, &chars);
+    if (!text || chars <= 0) return 1;
+    if (code == kDimension) {
+        double at[3];
+        item_point(item, dimension_layout::text_pos, at);
+        const PenParts p = item_pen(item_int(item, dimension_layout::text_pen));
+        OGL_addBitmapText(at, text, chars, p.pen);
+        *drawn = 1;
+        return 1;
+    }
+    if (code != kAnnotation) return 1;
+    double at[3];
+    item_point(item, annotation_layout::position, at);
+    const double height = item_real(item, annotation_layout::height);
+    const double width = item_real(item, annotation_layout::width);
+    const double angle = item_real(item, annotation_layout::angle);
+    const PenParts p = item_pen(item_int(item, annotation_layout::pen));
+    const unsigned char all_views[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+    // One entry per item: the lines after the first are left to the text
+    // drawers of the annotation layer.
+    const int lines = item_text_line_count(item);
+    const int first_length = lines > 0 ? std::min(std::abs(item_text_line_length(item, 0)), chars) : chars;
+    const double ratio = height > 0 && width > 0 ? width / height : 1.0;
+    OGL_addOutlineText(1, at, text, first_length, p.pen, height, ratio, angle * 57.29577951308232, item->id,
+                       all_views);
+    *drawn = 1;
+    return 1;
+}
+
+// Pipes: kinds 4..6 a cone or cylinder from start to end with the two
+// radii about the reversed direction vector, kind 7 a sphere when both
+// radii are equal and its two words are 1 and 0. In the surface modes and
+// while polygon solids are on they are filled with the fill pen of the
+// display values (else the pen) and their material; in wireframe they are
+// drawn as outlines in the pen. Nothing in render mode 3's line pass.
+int draw_pipe(const ItemRecord *item, int *drawn) {
+    const int code = std::abs(item->type);
+    double start[3], end[3], vector[3];
+    item_point(item, pipe_layout::start, start);
+    item_point(item, pipe_layout::end, end);
+    item_point(item, pipe_layout::vector, vector);
+    const double r1 = item_real(item, pipe_layout::size1), r2 = item_real(item, pipe_layout::size2);
+    const int word1 = item_int(item, pipe_layout::word1), word2 = item_int(item, pipe_layout::word2);
+    int first = 0, second = 0, third = 0;
+    item_slot3_values(item, &first, &second, &third);
+    const int mode = ogl_state().render_mode;
+    const int pen = mode == 3 ? 0 : item_pen(item_int(item, pipe_layout::pen)).pen;
+    const bool solid = render_state().polygon_solids != 0 && mode != 1;
+    const int fill = solid ? (first > 0 ? first : std::max(pen, 1)) : 0, material = solid ? third : 0;
+    if (code == kPipeLast) {
+        if (r1 != r2 || word1 != 1 || word2 != 0) return 1;  // spherical segments: no drawing yet
+        return in_object(item, -1, -1, -1, [&] { OGL_drawSphere(start, r1, pen, fill, material); }, drawn);
+    }
+    const double axis[3] = {-vector[0], -vector[1], -vector[2]};
+    return in_object(item, -1, -1, -1, [&] { OGL_drawConeSurface(start, end, r1, r2, axis, pen, fill, material); },
+                     drawn);
+}
+
+}  // namespace
+
+int begin_item_object(int item_id, int use_given, DisplayObjectId given_id, int pen, int fill, int material,
+                      int polygon, int layer) {
+    DisplayObjectId id = use_given ? given_id : DisplayObjectId(item_id);
+    if (OGL_isHighlight()) {
+        id = sub_object_id(item_id, ++g_sub_counter);
+        layer = kHighlightLayer;
+        pen = fill = material = -1;
+    }
+    if (pen_state().highlight_flag) {
+        // Drawing with the highlight on erases the item from the lists.
+        OGL_destroyObject(use_given ? given_id : DisplayObjectId(item_id));
+        return 1;
+    }
+    if (OGL_isHighlight()) OGL_destroyObject(use_given ? given_id : DisplayObjectId(item_id));
+    return OGL_makeObject(id, pen, fill, material, polygon, layer) ? -1 : 0;
+}
+
+int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
+    if (!item->data) return 1;
+    switch (std::abs(item->type)) {
+        case kSurface:
+        case kSolid:
+        case kIrregular:
+            return draw_area(item, drawn);
+        case kVectorSeries:
+            return draw_series(item, drawn);
+        case kArc:
+            return draw_arc(item, drawn);
+        case kPoint:
+            return draw_point(item, drawn);
+        case kLine:
+            return draw_guide_line(item, drawn);
+        case kAnnotation:
+        case kDimension:
+            return draw_texts(item, drawn);
+        case 4:
+        case 5:
+        case 6:
+        case kPipeLast:
+            return draw_pipe(item, drawn);
+        default:
+            // Bends, tees, submodels, instances, generic dimensions and
+            // shape-layer items have no OpenGL drawing yet.
+            return 1;
+    }
+}

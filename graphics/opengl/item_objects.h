@@ -1,0 +1,22 @@
+// Items into display lists: the object bookkeeping of the OpenGL path of
+// draw_item (object ids, layers, the erase and highlight behaviour) and the
+// OpenGL drawings of the item types that have one: vector series, arcs as
+// rational NURBS, points, guide lines, surfaces, solids and irregular
+// solids (edges in the line modes, lit faces in the surface modes) and the
+// texts of annotations and dimensions.
+#pragma once
+
+#include "graphics/opengl/grove.h"
+
+struct ItemRecord;
+
+// Opens the object of an item: 1 when the item was erased (drawn with the
+// highlight on) and nothing is to be drawn, 0 when no list was opened (it
+// exists in this render mode, or the grove is full), -1 when a list is open
+// and the caller draws into it. use_given: the object id is given_id
+// instead of the item id.
+int begin_item_object(int item_id, int use_given, DisplayObjectId given_id, int pen, int fill, int material,
+                      int polygon, int layer);
+// The display-list path of draw_item (its hook): returns what draw_item
+// returns and sets *drawn when something was produced.
+int ogl_draw_item_object(ItemRecord *item, int override_pen, int *drawn);

@@ -1,0 +1,21 @@
+// The off-screen OpenGL context that the renderer draws into in the
+// text-only mode and in tests: one Mesa (OSMesa) context with a colour
+// buffer of 8-bit RGBA and a 24-bit depth buffer, the size of the graphics
+// window's drawing area. Pixels are read back with y upward from the bottom
+// row, as the display pipeline counts them.
+#pragma once
+
+#include <cstdint>
+
+// Makes (or remakes at a new size) the context and makes it current; 1
+// done, 0 when Mesa cannot make it.
+int ogl_context_open(int width, int height);
+// Frees the context and its buffer.
+void ogl_context_close();
+// 1 while a context is current.
+int ogl_context_current();
+void ogl_context_size(int *width, int *height);
+// The colour 0x00RRGGBB of a pixel (y upward); 0xFFFFFFFF outside.
+uint32_t ogl_context_pixel(int x, int y);
+// Finishes the picture (the buffer swap of an off-screen context).
+int ogl_context_swap();

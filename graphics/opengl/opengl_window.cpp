@@ -1,0 +1,126 @@
+// Switching a graphics window to the OpenGL renderer and attaching it.
+#include "graphics/opengl/opengl_window.h"
+
+#include <GL/gl.h>
+
+#include "graphics/display_hooks.h"
+#include "graphics/item_draw.h"
+#include "graphics/opengl/grove.h"
+#include "graphics/opengl/item_objects.h"
+#include "graphics/opengl/ogl_context.h"
+#include "graphics/opengl/ogl_lights.h"
+#include "graphics/opengl/ogl_pipeline.h"
+#include "graphics/opengl/ogl_state.h"
+#include "graphics/opengl/ogl_texts.h"
+#include "graphics/opengl/render_mode.h"
+#include "graphics/pen_state.h"
+#include "graphics/redraw.h"
+#include "graphics/window_layer.h"
+#include "graphics/window_mapping.h"
+#include "kernel/output.h"
+#include "model/api_hooks.h"
+#include "model/model_stack.h"
+#include "model/service_hooks.h"
+
+namespace {
+
+void (*g_next_item_deleting)(ItemRecord *) = nullptr;
+
+// A deleted item takes its lists and its texts with it.
+void item_deleting(ItemRecord *item) {
+    if (item) {
+        OGL_destroyObject(item->id);
+        OGL_forgetTextObject(item->id);
+    }
+    if (g_next_item_deleting) g_next_item_deleting(item);
+}
+
+// Changed items must lose their lists while the renderer draws them.
+int display_lists_stale() { return window_layer_words().opengl_window && is_opengl_drawing(); }
+
+void drop_object(int id) { OGL_destroyObject(id); }
+
+void clear_rectangle(int, int, int, int) { OGL_clear(); }
+
+void start_package() {
+    if (window_layer_words().opengl_window && ogl_context_current()) OGL_initPackage();
+}
+
+void redraw_whole_model() {
+    const int kind = 9, zero = 0;
+    int highlight = 0;
+    redraw_model(&kind, &zero, &zero, &zero, "", &highlight);
+}
+
+}  // namespace
+
+extern "C" {
+
+int ogl_offscreen_window_open(void) {
+    if (!graphics_on()) {
+        vel_printf("(E) OpenGL drawing needs a graphics window\n");
+        return 0;
+    }
+    const PageRectangle &page = page_rectangle();
+    if (!ogl_context_open(page.full_x1 + 1, page.full_y1 + 1)) {
+        vel_printf("(E) No OpenGL context can be made for the graphics window\n");
+        return 0;
+    }
+    attach_opengl();
+    glClearColor(0, 0, 0, 0);
+    glClearDepth(1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_AUTO_NORMAL);
+    glEnable(GL_NORMALIZE);
+    window_layer_words().opengl_window = 1;
+    OGL_initPackage();
+    OGL_setActiveLights();
+    OGL_setStackModified(1);
+    force_display_rebuild();
+    return 1;
+}
+
+void ogl_window_close(void) {
+    if (ogl_context_current()) OGL_resetGrove();
+    ogl_texts_clear();
+    free_light_material_tables();
+    ogl_context_close();
+    window_layer_words().opengl_window = 0;
+    const int off = 0;
+    set_opengl_drawing(&off);
+    ogl_state_reset();
+    render_state_reset();
+}
+
+void opengl_switch(int on) {
+    if (on) {
+        if (window_layer_words().opengl_window) {
+            vel_printf("(W) OpenGL already active.\n");
+            return;
+        }
+        if (!ogl_offscreen_window_open()) return;
+    } else {
+        if (!window_layer_words().opengl_window) return;
+        ogl_window_close();
+    }
+    redraw_whole_model();
+}
+
+void attach_opengl(void) {
+    item_object_hooks().draw_item_object = ogl_draw_item_object;
+    DisplayHooks &d = display_hooks();
+    d.opengl_clear = clear_rectangle;
+    d.opengl_start = start_package;
+    ApiDisplayHooks &api = api_display_hooks();
+    api.display_object_drop = drop_object;
+    api.text_object_forget = OGL_forgetTextObject;
+    model_service_hooks().display_lists_stale = display_lists_stale;
+    ModelStoreHooks &store = model_store_hooks();
+    if (store.item_deleting != item_deleting) {
+        g_next_item_deleting = store.item_deleting;
+        store.item_deleting = item_deleting;
+    }
+}
+
+}  // extern "C"

@@ -1,0 +1,493 @@
+// The OpenGL renderer drawn off-screen through Mesa: items of a small model
+// at the pixels the window mapping gives them in the plan and an isometric
+// view, the reuse of display lists across render modes, lights and
+// materials in the shaded colour, and the grove's bookkeeping.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "graphics/display_state.h"
+#include "graphics/node_marker.h"
+#include "graphics/opengl/grove.h"
+#include "graphics/opengl/ogl_context.h"
+#include "graphics/opengl/ogl_lights.h"
+#include "graphics/opengl/ogl_pipeline.h"
+#include "graphics/opengl/ogl_primitives.h"
+#include "graphics/opengl/ogl_state.h"
+#include "graphics/opengl/ogl_texts.h"
+#include "graphics/opengl/ogl_viewing.h"
+#include "graphics/opengl/opengl_window.h"
+#include "graphics/opengl/render_mode.h"
+#include "graphics/tests/redraw_fixture.h"
+#include "graphics/view_projection.h"
+#include "kernel/output.h"
+#include "kernel/arrays.h"
+
+// Sanitizer builds: Mesa's off-screen OpenGL keeps records it never frees.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libOSMesa.so\n"; }
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+constexpr uint32_t kBackground = 0x000000, kRedPixel = 0xFF0000, kGreenPixel = 0x00FF00, kBluePixel = 0x0000FF,
+                   kYellowPixel = 0xFFFF00;
+
+class OpenGLTest : public RedrawTest {
+protected:
+    void SetUp() override {
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        RedrawTest::SetUp();
+        render_state_reset();
+        ogl_state_reset();
+        ASSERT_EQ(ogl_offscreen_window_open(), 1);
+        view(6);
+    }
+    void TearDown() override {
+        ogl_window_close();
+        RedrawTest::TearDown();
+    }
+    // The view of the model box (0, 0, 0)-(10, 10, 4): 6 plan, 7 isometric.
+    static void view(int requested) {
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 10, 4};
+        set_view_model_box(lo, hi);
+        const int iso = 1;
+        set_requested_view(&requested, &iso);
+        setup_view_projection();
+    }
+    static uint32_t gl(int x, int y) { return ogl_context_pixel(x, y); }
+    // The colour is at the pixel of the world point or one of its neighbours.
+    static bool shows(const double p[3], uint32_t colour) {
+        int px = 0, py = 0;
+        if (!world_point_pixel(p, &px, &py)) return false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (gl(px + dx, py + dy) == colour) return true;
+        return false;
+    }
+    static int count_colour(uint32_t colour) {
+        int width = 0, height = 0, n = 0;
+        ogl_context_size(&width, &height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (gl(x, y) == colour) ++n;
+        return n;
+    }
+    static int line(double x1, double y1, double x2, double y2, int pen_number) {
+        const double a[3] = {x1, y1, 0}, b[3] = {x2, y2, 0};
+        int id = 0;
+        EXPECT_EQ(build_vector_series_item(1, 0, 0, pen(pen_number), 0, a, b, &id), 1);
+        return id;
+    }
+    static int arc(int pen_number) {
+        const double centre[3] = {3, 4, 0}, start[3] = {1, 0, 0}, normal[3] = {0, 0, 1};
+        int id = 0;
+        EXPECT_EQ(build_arc_item(1, centre, start, normal, 2.0, kPi / 2, pen(pen_number), &id), 1);
+        return id;
+    }
+    // A box from (5, 5, 0) to (8, 8, 2) with fill pen and material.
+    static int box(int edge_pen, int fill, int material) {
+        // Four 28-byte vertex records: the point, then the pen word.
+        const double corners[4][3] = {{5, 5, 0}, {8, 5, 0}, {8, 8, 0}, {5, 8, 0}};
+        int size = 28, count = 4, handle = 0, status = 0, first = 1;
+        maallc(&size, &count, &handle, &status);
+        unsigned char bytes[4 * 28];
+        const int32_t word = pen(edge_pen);
+        for (int k = 0; k < 4; ++k) {
+            std::memcpy(&bytes[28 * k], corners[k], 24);
+            std::memcpy(&bytes[28 * k + 24], &word, 4);
+        }
+        mastor(&handle, &first, &count, bytes);
+        const double normal[3] = {0, 0, -1}, direction[3] = {0, 0, 1};
+        const int display[2] = {material * 256 + fill, 0};
+        int id = 0;
+        EXPECT_EQ(build_solid_item(1, 4, normal, handle, 0, 0, 0, direction, 2.0, 0, 0, display, &id), 1);
+        mafree(&handle);
+        return id;
+    }
+    static int text(int pen_number) {
+        const double at[3] = {1, 7, 0};
+        const int length = 2;
+        int id = 0;
+        EXPECT_EQ(build_annotation_item(at, 1, -1, 0, 2, 2, pen(pen_number), 0, 0, 0, 1, &length, "HH", &id), 1);
+        return id;
+    }
+    static void mode(int m) { set_render_mode(&m); }
+    // An empty model: item ids start again, so the lists of the old model
+    // go with it.
+    static void new_model() {
+        MUSTK_resetStacks();
+        OGL_setStackModified(1);
+    }
+};
+
+// Each item alone, in the plan view and in the isometric view: its colour
+// at the pixels of points on it, the background at a point beside it.
+TEST_F(OpenGLTest, ItemsAppearAtTheirPixelsInThePlanAndIsometricViews) {
+    struct Case {
+        const char *what;
+        int (*build)();
+        int render_mode;
+        std::vector<std::vector<double>> on;
+        std::vector<double> off;
+        uint32_t colour;
+    };
+    const double r = 2.0;
+    const std::vector<Case> cases = {
+        {"line", [] { return line(1, 1, 9, 1, 2); }, 0, {{2, 1, 0}, {5, 1, 0}, {8.5, 1, 0}}, {5, 2, 0}, kRedPixel},
+        {"arc as a rational NURBS",
+         [] { return arc(3); },
+         0,
+         {{3 + r, 4, 0}, {3 + r * std::cos(0.5), 4 + r * std::sin(0.5), 0}, {3 + r * std::cos(1.2), 4 + r * std::sin(1.2), 0}, {3, 4 + r, 0}},
+         {3 - r, 4, 0},
+         kGreenPixel},
+        {"shaded box (top face)", [] { return box(4, 4, 0); }, 3, {{6.5, 6.5, 2}, {5.5, 7.5, 2}}, {2, 2, 0}, kBluePixel},
+    };
+    for (int requested : {6, 7}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (requested == 6 ? " in the plan view" : " in the isometric view"));
+            new_model();
+            view(requested);
+            mode(c.render_mode);
+            c.build();
+            redraw(9);
+            for (const auto &p : c.on) EXPECT_TRUE(shows(p.data(), c.colour)) << p[0] << ", " << p[1] << ", " << p[2];
+            EXPECT_TRUE(shows(c.off.data(), kBackground));
+            EXPECT_EQ(count_colour(kYellowPixel), 0);
+        }
+    }
+}
+
+// An annotation's outline glyphs (FreeType, through fontconfig) cover
+// pixels inside the projected box of the text and none outside it.
+TEST_F(OpenGLTest, TextGlyphsFillTheirBoxInThePlanAndIsometricViews) {
+    for (int requested : {6, 7}) {
+        SCOPED_TRACE(requested);
+        new_model();
+        view(requested);
+        text(6);
+        redraw(9);
+        EXPECT_FALSE(ogl_font_slot_file(1).empty());
+        int xmin = 1 << 20, ymin = 1 << 20, xmax = -1, ymax = -1;
+        // The two glyphs: 2 units high, up to 2 x 0.8 em wide.
+        for (double dx : {0.0, 3.4})
+            for (double dy : {0.0, 2.0}) {
+                const double p[3] = {1 + dx, 7 + dy, 0};
+                int px, py;
+                ASSERT_TRUE(world_point_pixel(p, &px, &py));
+                xmin = std::min(xmin, px), xmax = std::max(xmax, px), ymin = std::min(ymin, py), ymax = std::max(ymax, py);
+            }
+        int inside = 0, outside = 0, width = 0, height = 0;
+        ogl_context_size(&width, &height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                if (gl(x, y) != kYellowPixel) continue;
+                const bool in = x >= xmin - 1 && x <= xmax + 1 && y >= ymin - 1 && y <= ymax + 1;
+                (in ? inside : outside)++;
+            }
+        EXPECT_GT(inside, 20);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+// Switching to wireframe compiles the lists of that mode once; switching
+// back replays the standard lists without compiling any.
+TEST_F(OpenGLTest, WireframeAndBackReusesTheLists) {
+    line(1, 1, 9, 1, 2);
+    arc(3);
+    redraw(9);
+    const int first = grove().rebuilds;
+    EXPECT_EQ(first, 2);
+    mode(1);
+    redraw(9);
+    EXPECT_EQ(grove().rebuilds, 4);
+    mode(0);
+    redraw(9);
+    EXPECT_EQ(grove().rebuilds, 4);
+    EXPECT_EQ(grove_object_count(), 4);
+    const double p[3] = {5, 1, 0};
+    EXPECT_TRUE(shows(p, kRedPixel));
+    // A redraw of an unchanged model replays without walking the model.
+    const int walks = render_state().rebuilds;
+    redraw(9);
+    EXPECT_EQ(render_state().rebuilds, walks);
+    EXPECT_EQ(grove().rebuilds, 4);
+    EXPECT_TRUE(shows(p, kRedPixel));
+}
+
+// One directional light along +z and one material: the lit top face has
+// the light's diffuse colour times the material's diffuse colour x 0.8
+// (the material's percent to fraction), with no ambient part.
+TEST_F(OpenGLTest, ALightAndAMaterialGiveTheShadedColourOfTheFormula) {
+    struct Case {
+        double light_diffuse;
+        int red, green;
+    };
+    for (const Case &c : {Case{50, 102, 51}, Case{100, 204, 102}}) {
+        SCOPED_TRACE(c.light_diffuse);
+        new_model();
+        LightRecord light;
+        light.on = 1;
+        light.kind = 2;
+        for (int i = 0; i < 3; ++i) light.ambient[i] = light.specular[i] = 0, light.diffuse[i] = c.light_diffuse;
+        light.position[2] = 1;
+        light.direction[2] = -1;
+        ASSERT_EQ(define_light(1, light), 1);
+        MaterialRecord material;
+        material.kind = 2;
+        const double diffuse[3] = {100, 50, 0};
+        for (int i = 0; i < 3; ++i) material.ambient[i] = material.specular[i] = 0, material.diffuse[i] = diffuse[i];
+        material.shininess = 10;
+        ASSERT_EQ(define_material(5, material), 1);
+        mode(3);
+        box(4, 4, 5);
+        redraw(9);
+        int px, py;
+        const double top[3] = {6.5, 6.5, 2};
+        ASSERT_TRUE(world_point_pixel(top, &px, &py));
+        const uint32_t pixel = gl(px, py);
+        EXPECT_NEAR(int(pixel >> 16 & 0xFF), c.red, 2);
+        EXPECT_NEAR(int(pixel >> 8 & 0xFF), c.green, 2);
+        EXPECT_EQ(int(pixel & 0xFF), 0);
+    }
+}
+
+// Deleting an item drops exactly its list; the next redraw leaves its
+// pixels to the background and compiles nothing.
+TEST_F(OpenGLTest, ARedrawAfterADeletionDropsExactlyItsList) {
+    const int kept = line(1, 1, 9, 1, 2), gone = line(1, 3, 9, 3, 3);
+    arc(3);
+    redraw(9);
+    ASSERT_EQ(grove_object_count(), 3);
+    ASSERT_TRUE(item_delete(item_find_by_id(gone), 0));
+    EXPECT_EQ(grove_object_count(), 2);
+    EXPECT_FALSE(grove_has_object(gone, 0));
+    EXPECT_TRUE(grove_has_object(kept, 0));
+    const int compiled = grove().rebuilds;
+    redraw(9);
+    EXPECT_EQ(grove().rebuilds, compiled);
+    const double was[3] = {5, 3, 0}, still[3] = {5, 1, 0};
+    EXPECT_TRUE(shows(was, kBackground));
+    EXPECT_TRUE(shows(still, kRedPixel));
+}
+
+// The grove's own rules: reuse per render mode, the destroy match of
+// sub-objects, highlight copies, wide ids, and a reset that does not grow
+// the table.
+TEST_F(OpenGLTest, GroveMakesDestroysAndResetsObjects) {
+    OGL_resetGrove();
+    auto make = [](DisplayObjectId id, int layer = 2) {
+        const int made = OGL_makeObject(id, -1, -1, -1, 0, layer);
+        OGL_endObject(0);
+        return made;
+    };
+    EXPECT_EQ(make(12), 1);
+    EXPECT_EQ(make(12), 0);
+    OGL_setRenderMode(1, 0);
+    EXPECT_EQ(make(12), 1);
+    OGL_setRenderMode(0, 0);
+    for (DisplayObjectId id : {DisplayObjectId(1200000), DisplayObjectId(1200001), DisplayObjectId(13), DisplayObjectId(1300000)})
+        EXPECT_EQ(make(id), 1);
+    EXPECT_EQ(make(sub_object_id(12, 7), kHighlightLayer), 1);
+    // Item ids whose sub-object ids pass 32 bits stay distinct.
+    const DisplayObjectId wide = sub_object_id(3000000, 1), other = sub_object_id(3000001, 1);
+    EXPECT_GT(wide, DisplayObjectId(INT32_MAX));
+    EXPECT_EQ(make(wide), 1);
+    EXPECT_EQ(make(other), 1);
+    OGL_destroyObject(12);
+    for (DisplayObjectId id : {DisplayObjectId(12), DisplayObjectId(1200000), DisplayObjectId(1200001)})
+        EXPECT_FALSE(grove_has_object(id, 0)) << id;
+    EXPECT_FALSE(grove_has_object(12, 1));
+    EXPECT_TRUE(grove_has_object(13, 0));
+    EXPECT_TRUE(grove_has_object(1300000, 0));
+    EXPECT_TRUE(grove_has_object(sub_object_id(12, 7), 0));
+    OGL_destroyObject(3000000);
+    EXPECT_FALSE(grove_has_object(wide, 0));
+    EXPECT_TRUE(grove_has_object(other, 0));
+    // A reset empties the grove and keeps its capacity; list names begin
+    // above the glyph lists of font slot 16 again.
+    const size_t capacity = grove().table.size();
+    for (int round = 0; round < 3; ++round) {
+        OGL_resetGrove();
+        EXPECT_EQ(make(40), 1);
+    }
+    EXPECT_EQ(grove().table.size(), capacity);
+    EXPECT_EQ(grove().table[0].list_name, kFirstGroveList);
+    EXPECT_GT(kFirstGroveList, GLuint(16 * 256 + 256));
+    // Past 128 objects the table grows by one step.
+    OGL_resetGrove();
+    for (int id = 1; id <= 129; ++id) ASSERT_EQ(make(id), 1);
+    EXPECT_EQ(grove().table.size(), size_t(2 * kGroveStep));
+}
+
+// The fixed stores refuse what does not fit, with an error line.
+TEST_F(OpenGLTest, FixedStoresRefuseWhatDoesNotFit) {
+    std::vector<std::string> lines;
+    set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
+    ASSERT_EQ(OGL_makeObject(70, -1, -1, -1, 0, 2), 1);
+    std::vector<std::array<double, 3>> many(kTessVertices + 1, {0, 0, 0}), normals(many.size(), {0, 0, 1});
+    for (size_t i = 0; i < many.size(); ++i) many[i] = {std::cos(i * 0.001), std::sin(i * 0.001), 0};
+    OGL_beginTessellation();
+    OGL_tessContour(reinterpret_cast<const double(*)[3]>(many.data()), int(many.size()),
+                    reinterpret_cast<const double(*)[3]>(normals.data()), 1, 1, 0);
+    OGL_endTessellation();
+    std::vector<double> knots(kNurbsKnots + 1, 0.0);
+    std::vector<std::array<double, 3>> points(kNurbsKnots - 3, {0, 0, 0});
+    OGL_drawNurbsCurve(int(knots.size()), knots.data(), int(points.size()), 3,
+                       reinterpret_cast<const double(*)[3]>(points.data()), 1);
+    OGL_endObject(0);
+    reset_output_sink();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "(E) Polygon of more than 4095 vertices: contour left out");
+    EXPECT_EQ(lines[1], "(E) NURBS curve not drawn: 401 knots and 397 control points of degree 3");
+    // A list is never opened inside another.
+    ASSERT_EQ(OGL_makeObject(71, -1, -1, -1, 0, 2), 1);
+    EXPECT_EQ(OGL_makeObject(72, -1, -1, -1, 0, 2), 0);
+    OGL_endObject(0);
+}
+
+// The rational circle rule: whole quarters and one partial segment.
+TEST_F(OpenGLTest, ArcsTakeTheControlPointsOfTheCircleRule) {
+    const double centre[3] = {0, 0, 0}, start[3] = {1, 0, 0}, normal[3] = {0, 0, 1};
+    double out[9][4];
+    struct Case {
+        double degrees;
+        int count;
+    };
+    for (const Case &c : {Case{90, 3}, Case{90.1, 5}, Case{180, 5}, Case{270.5, 9}, Case{360, 9}, Case{-90, 3}}) {
+        SCOPED_TRACE(c.degrees);
+        EXPECT_EQ(arc_control_points(centre, 1, start, normal, c.degrees * kPi / 180, out), c.count);
+    }
+    // -90 degrees turns the other way: its end is (0, -1).
+    ASSERT_EQ(arc_control_points(centre, 1, start, normal, -kPi / 2, out), 3);
+    EXPECT_NEAR(out[2][0], 0, 1e-12);
+    EXPECT_NEAR(out[2][1], -1, 1e-12);
+    // The middle point of a quarter: weight cos 45, homogeneous (w c + r (u + v) / sqrt 2).
+    EXPECT_NEAR(out[1][3], std::cos(kPi / 4), 1e-12);
+    const double degenerate[3] = {0, 0, 0};
+    EXPECT_EQ(arc_control_points(centre, 1, degenerate, normal, 1.0, out), 0);
+}
+
+// Hidden-line mode: the surfaces fill the depth buffer without colour, so
+// the part of a line that runs under the box disappears while the box's
+// edges and the rest of the line show; standard mode shows all of it.
+TEST_F(OpenGLTest, HiddenLineModeHidesTheLineUnderTheBox) {
+    box(4, 4, 0);
+    line(1, 6.5, 9, 6.5, 2);
+    const double under[3] = {6.5, 6.5, 0}, beside[3] = {2, 6.5, 0}, edge[3] = {6.5, 5, 2};
+    for (int m : {0, 2}) {
+        mode(m);
+        // The first redraw rebuilds the lists, the second replays them.
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(testing::Message() << "mode " << m << ", redraw " << pass);
+            redraw(9);
+            EXPECT_TRUE(shows(beside, kRedPixel));
+            EXPECT_TRUE(shows(edge, kBluePixel));
+            EXPECT_EQ(shows(under, kRedPixel), m == 0);
+        }
+    }
+}
+
+// What belongs to the view: the gradient background from pen 0 at the
+// bottom to the gradient colour at the top, the vane in the lower right
+// corner, and XOR cursor lines that a second drawing takes away.
+TEST_F(OpenGLTest, GradientVaneAndCursorsDrawOverTheView) {
+    ogl_viewing().gradient_rgb[0] = 0;
+    ogl_viewing().gradient_rgb[1] = 0;
+    ogl_viewing().gradient_rgb[2] = 255;
+    display_state().vane_switch = 1;
+    pen_state().current_colour = 2;  // the vane's pen
+    redraw(9);
+    EXPECT_LT(int(gl(10, 2) & 0xFF), 16);
+    EXPECT_GT(int(gl(10, 97) & 0xFF), 240);
+    // The vane: a 150-pixel square ending at the viewport's right edge.
+    int vane = 0;
+    for (int y = 0; y < 75; ++y)
+        for (int x = 50; x < 100; ++x)
+            if ((gl(x, y) >> 8 & 0xFFFF) != 0) ++vane;  // red or green: the axes and their letters
+    EXPECT_GT(vane, 10);
+    display_state().vane_switch = 0;
+    ogl_viewing().gradient_rgb[0] = -1;
+    redraw(9);
+    auto picture = [] {
+        int width = 0, height = 0;
+        ogl_context_size(&width, &height);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) pixels.push_back(gl(x, y));
+        return pixels;
+    };
+    auto changed = [](const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    const std::vector<uint32_t> before = picture();
+    OGL_cursorLine(10, 40, 60, 40, 0);  // window pixels, y downward
+    EXPECT_NEAR(changed(before, picture()), 51, 2);
+    OGL_cursorLine(10, 40, 60, 40, 0);
+    EXPECT_EQ(changed(before, picture()), 0);
+}
+
+// A blink shows the item again in the highlight pen over the model and
+// leaves no highlight list behind; the item's own list is there again.
+TEST_F(OpenGLTest, ABlinkDrawsHighlightCopiesAndDropsThem) {
+    const int id = line(1, 1, 9, 1, 2);
+    redraw(9);
+    view_block().highlight_options[0] = 3;
+    // The flash delay is 0: what the blink rendered is read after it.
+    ItemRecord *items[1] = {item_find_by_id(id)};
+    const int mode = -1, count = 1, pen_word = 0;
+    const double none[3] = {0, 0, 0};
+    flash_items(&mode, &count, items, none, none, &pen_word);
+    int highlight_lists = 0;
+    for (const GroveElement &e : grove().table)
+        if (e.object_id != 0 && e.layer == kHighlightLayer) ++highlight_lists;
+    EXPECT_EQ(highlight_lists, 0);
+    EXPECT_TRUE(grove_has_object(id, 0));
+    EXPECT_EQ(OGL_isHighlight(), 0);
+    EXPECT_EQ(is_flashing(), 0);
+    const double p[3] = {5, 1, 0};
+    EXPECT_TRUE(shows(p, kRedPixel));
+}
+
+// Pipes through the renderer's quadric and NURBS surfaces: a cylinder and a
+// sphere filled in their pen in the standard mode.
+TEST_F(OpenGLTest, PipesAreDrawnAsCylindersAndSpheres) {
+    const double a[3] = {2, 5, 0}, b[3] = {8, 5, 0}, along[3] = {1, 0, 0}, c[3] = {5, 8.5, 0};
+    int id = 0;
+    ASSERT_EQ(build_pipe_item(4, 1, a, b, along, 1.0, 1.0, 0, 0, pen(4), nullptr, 0, &id), 1);
+    ASSERT_EQ(build_pipe_item(7, 1, c, c, along, 1.0, 1.0, 1, 0, pen(2), nullptr, 0, &id), 1);
+    mode(0);
+    redraw(9);
+    const double on_cylinder[3] = {5, 5.5, 1}, on_sphere[3] = {5, 8.5, 1}, beside[3] = {5, 3, 0};
+    int px, py;
+    ASSERT_TRUE(world_point_pixel(on_cylinder, &px, &py));
+    EXPECT_GT(int(gl(px, py) & 0xFF), 100);  // blue, lit
+    EXPECT_EQ(gl(px, py) >> 8, 0u);
+    ASSERT_TRUE(world_point_pixel(on_sphere, &px, &py));
+    EXPECT_GT(int(gl(px, py) >> 16), 100);  // red, lit
+    EXPECT_EQ(gl(px, py) & 0xFFFF, 0u);
+    EXPECT_TRUE(shows(beside, kBackground));
+}
+
+// Items drawn as a list (not through a redraw) get their lists and show at
+// once; a second drawing of the list compiles nothing.
+TEST_F(OpenGLTest, ADrawnItemListMakesItsListsAndShows) {
+    redraw(9);
+    ItemRecord *items[1] = {item_find_by_id(line(1, 1, 9, 1, 2))};
+    const int count = 1, plain = 0;
+    draw_item_list(items, &count, &plain);
+    const double p[3] = {5, 1, 0};
+    EXPECT_TRUE(shows(p, kRedPixel));
+    const int compiled = grove().rebuilds;
+    draw_item_list(items, &count, &plain);
+    EXPECT_EQ(grove().rebuilds, compiled);
+    EXPECT_TRUE(shows(p, kRedPixel));
+}
+
+}  // namespace
