@@ -141,7 +141,7 @@ bool submodel_matches(const SelectionRequest &r, const ItemRecord *item) {
             if (end > at) {
                 const std::string pattern = list.substr(at, end - at) + " ";
                 const int longer = int(std::max(pattern.size(), file_name.size())) - 1;
-                any = name_matches_pattern(pattern.c_str(), file_name.c_str(), &longer) == 1;
+                any = text_to_key(pattern.c_str(), file_name.c_str(), &longer) == 1;
             }
             at = end + 1;
         }

@@ -141,7 +141,7 @@ bool filter_patterns_match(const ItemRecord *item) {
         for (const std::string &name : names) {
             const std::string text = name + " ";
             const int longer = static_cast<int>(std::max(pattern.size(), text.size())) - 1;
-            if (end > at && name_matches_pattern(pattern.c_str(), text.c_str(), &longer) == 1) return true;
+            if (end > at && text_to_key(pattern.c_str(), text.c_str(), &longer) == 1) return true;
         }
         at = end + 1;
     }
