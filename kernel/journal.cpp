@@ -11,8 +11,8 @@
 #include "kernel/file_units.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
-#include "kernel/output.h"
 #include "kernel/name_extensions.h"
+#include "kernel/output.h"
 #include "kernel/text_units.h"
 #include "platform/path_resolver.h"
 
@@ -38,7 +38,6 @@ std::string counted(const char *text, const int *length) {
     if (b == std::string::npos) return std::string();
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
-
 
 // The question of confirm_journal_file for a host path; 1 to go on.
 int confirm_overwrite(const std::string &path) {
