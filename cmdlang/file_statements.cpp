@@ -121,7 +121,7 @@ void delete_matching(const std::string &pattern) {
         if (!entry.is_regular_file(error)) continue;
         const std::string name = lower(entry.path().filename().string());
         const int length = int(name.size());
-        if (wildcard_match(name.c_str(), &length, wanted.c_str())) matches.push_back(entry.path().string());
+        if (wildcard_comparison_text(wanted.c_str(), name.c_str(), &length)) matches.push_back(entry.path().string());
     }
     if (matches.empty()) {
         cmd_report_line(("File not found: " + pattern).c_str(), kSeverityError, 1, 0, 1, 0);

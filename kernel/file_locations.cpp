@@ -11,6 +11,7 @@
 
 #include "kernel/file_names.h"
 #include "kernel/file_status.h"
+#include "kernel/messages.h"
 #include "kernel/settings.h"
 
 namespace velko {
@@ -19,17 +20,18 @@ namespace {
 
 FileLocations g_locations;
 
+// Longest folder path of the settings that the layer takes.
+constexpr int kFolderMax = 132;
+static_assert(kFolderMax >= kSettingValueMax, "a settings value fits a folder path");
+
 // A folder value of the settings ("" when unset), ending with "/".
 std::string config_folder(const char *section, const char *key) {
-    char text[kSettingValueMax + 2] = {};
+    char text[kFolderMax + 2] = {};
     int length = 0;
     config_get_value(section, key, 0, text, &length, 2);
     if (length <= 0) return std::string();
-    std::string f(text, size_t(length));
-    for (char &c : f)
-        if (c == '\\') c = '/';
-    if (f.back() != '/') f += '/';
-    return f;
+    mf_normalize_path(text, &length);
+    return std::string(text, size_t(length));
 }
 
 std::string current_folder() {
@@ -142,6 +144,31 @@ void mf_init_locations(int *status) {
 void file_locations_init(void) {
     file_locations();
     velko::read_settings();
+}
+
+void mf_normalize_path(char *path, int *length) {
+    const int asked = *length < 0 ? 0 : (*length > velko::kFolderMax ? velko::kFolderMax : *length);
+    std::string p(path, strnlen(path, size_t(asked)));
+    const char *space = " \t\r\n";
+    const size_t first = p.find_first_not_of(space);
+    p = first == std::string::npos ? std::string() : p.substr(first, p.find_last_not_of(space) - first + 1);
+    for (char &c : p)
+        if (c == '\\') c = '/';
+    if (!p.empty() && p.back() != '/') p += '/';
+    std::memcpy(path, p.c_str(), p.size() + 1);
+    *length = int(p.size());
+}
+
+void mf_enter_default_library(void) {
+    char folder[velko::kFolderMax + 2] = {};
+    int length = 0;
+    config_get_value("libraries", "defaultlibrary", 0, folder, &length, 2);
+    if (length <= 0) return;
+    mf_normalize_path(folder, &length);
+    if (length <= 0) return;
+    int status = 0;
+    mf_chdir(folder, &length, &status);
+    report_error_code(folder, length, status, 3);
 }
 
 void mf_chdir(const char *name, const int *length, int *status) {

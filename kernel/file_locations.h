@@ -48,6 +48,19 @@ void mf_init_locations(int *status);
 // stay.
 void file_locations_init(void);
 
+// Normalises a folder path of the settings in place: the first *length
+// characters (fewer when a NUL comes first; at most 132, the width of a
+// settings value) without leading or trailing blanks, tabs and line ends,
+// backslashes turned into "/", and a non-empty path ending with "/". The
+// path is zero-terminated and *length set to its new length (0 for an empty
+// path). The buffer holds at least 134 bytes.
+void mf_normalize_path(char *path, int *length);
+// The start-up step of the default library: the folder of the setting
+// "defaultlibrary" of section "libraries", normalised, becomes the working
+// folder. Nothing happens when it is not set; a folder that cannot be
+// entered is reported by number and the working folder stays.
+void mf_enter_default_library(void);
+
 // Changes the working folder to the folder named by the first length
 // characters of name (resolved like a file name); length 0 or less returns
 // to the start folder. *status 0 when done, else the file-layer status.

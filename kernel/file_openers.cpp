@@ -22,6 +22,14 @@ FileOpenerHooks &file_opener_hooks() {
     return h;
 }
 
+int confirm_by_message(int group, int number) {
+    FileOpenerHooks &h = file_opener_hooks();
+    if (kernel_flags().prompts_off || !h.ask_yes_no) return 1;
+    char question[96] = {};
+    get_message_text_by_value(group, number, question);
+    return h.ask_yes_no(question) ? 1 : 0;
+}
+
 namespace {
 
 std::string counted_name(const char *name, const int *length) {
@@ -49,9 +57,7 @@ int confirm_replace(const std::string &name) {
         print_message_cont_by_value(10, 5);
         message_flush();
     }
-    char question[96] = {};
-    get_message_text_by_value(9, 86, question);
-    return h.ask_yes_no(question);
+    return confirm_by_message(9, 86);
 }
 
 void report_open_failure(const std::string &name, int status) {

@@ -21,6 +21,11 @@ struct FileOpenerHooks {
 };
 FileOpenerHooks &file_opener_hooks();
 
+// Puts the yes/no question of message (group, number) to the user; 1 for
+// yes, 0 for no. With questions switched off, or while no dialogue is
+// installed, the answer is yes.
+int confirm_by_message(int group, int number);
+
 extern "C" {
 // Opens a text file through stdio: the name is lower-cased, completed with
 // the extension when it has none and resolved by the file layer; mode is an

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "kernel/file_names.h"
+#include "kernel/file_openers.h"
 #include "kernel/file_status.h"
 #include "kernel/file_unit_table.h"
 #include "kernel/file_units.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/name_extensions.h"
+#include "kernel/output.h"
 #include "kernel/text_units.h"
 #include "platform/path_resolver.h"
 
@@ -37,12 +39,17 @@ std::string counted(const char *text, const int *length) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-// The name with its extension replaced by ext (".dat").
-std::string with_extension(const std::string &name, const char *ext) {
-    std::string result(name.size() + std::strlen(ext) + 1, '\0');
-    des_path_build(&result[0], name.c_str(), ext);
-    result.resize(std::strlen(result.c_str()));
-    return result;
+// The question of confirm_journal_file for a host path; 1 to go on.
+int confirm_overwrite(const std::string &path) {
+    if (path.empty() || !velko::path_exists(path)) return 1;
+    if (kernel_flags().prompts_off || !file_opener_hooks().ask_yes_no) return 1;
+    if (!messages_are_suppressed()) {
+        print_message_by_value(11, 40);
+        message_text_out(" ", 1);
+        message_text_out(path.c_str(), int(path.size()));
+        message_flush();
+    }
+    return confirm_by_message(11, 7);
 }
 
 int open_unit_for_journal(const std::string &path, bool append, int *unit) {
@@ -55,8 +62,6 @@ extern "C" {
 
 void journal_start(const char *command_file, const int *command_length, const char *data_file,
                    const int *data_length, const int *append) {
-    int ignored = 0;
-    if (g_journal.recording) journal_close(&ignored);
     std::string name = counted(command_file, command_length);
     std::string path;
     if (name.empty()) {
@@ -71,7 +76,14 @@ void journal_start(const char *command_file, const int *command_length, const ch
         return;
     }
     std::string data = counted(data_file, data_length);
-    g_journal.append = append && *append;
+    const bool appending = append && *append;
+    if (!appending && !confirm_overwrite(path)) {
+        set_last_status(kFileDone);
+        return;
+    }
+    int ignored = 0;
+    if (g_journal.recording) journal_close(&ignored);
+    g_journal.append = appending;
     int unit = 0;
     int st = open_unit_for_journal(path, g_journal.append, &unit);
     if (st != kFileDone) {
@@ -84,10 +96,12 @@ void journal_start(const char *command_file, const int *command_length, const ch
     g_journal.data_unit = 0;
     g_journal.command_path = path;
     std::string data_name =
-        data.empty() ? with_extension(name, ".dat") : velko::name_with_default_extension(data, ".dat");
+        data.empty() ? velko::name_with_extension_word(name, "DAT ") : velko::name_with_default_extension(data, ".dat");
     g_journal.data_path = velko::absolute_path(velko::layer_host_path(data_name));
     set_last_status(kFileDone);
 }
+
+int confirm_journal_file(void) { return confirm_overwrite(g_journal.command_path); }
 
 int journal_write_line(const char *text, const int *length) {
     if (!g_journal.recording) return 1;

@@ -10,10 +10,17 @@ extern "C" {
 // *append is non-zero; the data file (".dat"; default: the command file's
 // name) is kept for the answers and opened when the first answer is
 // written. An empty command-file name takes the name of the last journal.
-// A journal already running is closed first. GlobalStatus 0, or the
-// file-layer status after the failure is reported by number.
+// A journal already running is closed first. When the command file exists
+// and is not appended to, the user is asked first (as confirm_journal_file);
+// a no leaves everything as it was, with GlobalStatus 0. GlobalStatus 0, or
+// the file-layer status after the failure is reported by number.
 void journal_start(const char *command_file, const int *command_length, const char *data_file,
                    const int *data_length, const int *append);
+// Asks before the journal's command file is overwritten: when the file
+// exists, message (11,40) with its name and the question of message (11,7).
+// 0 when the answer is no; 1 when it is yes, the file does not exist, no
+// journal file is named yet, questions are off or no dialogue is installed.
+int confirm_journal_file(void);
 // Writes one statement line (*length characters; a negative length or a
 // null pointer: up to the NUL) into the journal's command file. 1 when it
 // was written or no journal is recording, 0 when the write was refused.

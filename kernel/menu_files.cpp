@@ -94,6 +94,8 @@ int read_menu_file(const char *name) { return read_description(name, ".men", "@P
 
 int read_options_file(const char *name) { return read_description(name, ".tab", "@Options;"); }
 
+int read_choice_file(const char *name) { return read_description(name, "", "@Choice;"); }
+
 int popup_add_text_row(const char *text) {
     return add_row(g_popup, menu_hooks().popup_row, 3, 4, kMenuTextRow, 0, text, "");
 }

@@ -1,8 +1,8 @@
 // Menu (.men) and option (.tab) description files and the rows of popup
 // menus, choice lists and option panels.
 //
-// A description file is turned into command text: each line with "@Popup;"
-// or "@Options;" in front, then a closing line holding only "%" after the
+// A description file is turned into command text: each line with "@Popup;",
+// "@Choice;" or "@Options;" in front, then a closing line holding only "%" after the
 // keyword; the command language runs that text, and its grammar hands each
 // row back to the row builders below, which pass the rows on to the menu and
 // panel layers. Both neighbours are reached through MenuHooks, which those
@@ -47,6 +47,9 @@ extern "C" {
 int read_menu_file(const char *name);
 // The same for an option file (".tab") with "@Options;" rows.
 int read_options_file(const char *name);
+// The same for a choice file with "@Choice;" rows; choice files have no
+// default extension, the name is taken as given.
+int read_choice_file(const char *name);
 
 // A popup row without number. All popup and choice row builders return 1
 // when the row was added, -1 when the menu already holds kMenuRowsMax rows

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kernel/constants.h"
+#include "kernel/file_locations.h"
 #include "kernel/file_units.h"
 #include "kernel/hooks.h"
 #include "kernel/messages.h"
@@ -69,6 +70,7 @@ void kernel_startup_init(const char *startup_file) {
     set_real_decimals(4);
     int status = 0;
     message_file_reopen(nullptr, &status);
+    mf_enter_default_library();
     if (kernel_hooks().run_startup_file) kernel_hooks().run_startup_file(startup_file ? startup_file : "");
 }
 

@@ -40,7 +40,8 @@ extern "C" {
 // start-up tables: RAND's generator is seeded with the clock.
 void kernel_setup_step(void);
 // Start-up of the command and model layer: reads the switches, opens the
-// message file and runs the start-up steps of the layers above through their
+// message file, enters the default library folder of the settings and runs
+// the start-up steps of the layers above through their
 // hooks, ending with the start-up command file (empty name: none).
 void kernel_startup_init(const char *startup_file);
 // Reads every switch of KernelSwitches from the settings store.

@@ -1,9 +1,13 @@
 // Wildcard matching: "*", "?", "#" and "~" against texts and names.
 #include "kernel/wildcards.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
+
+// Longest word or text the comparisons look at.
+constexpr int kWordMax = 132;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -53,12 +57,19 @@ int wildcard_match(const char *text, const int *length, const char *pattern) {
     return pattern[p] == '\0';
 }
 
-int name_matches_pattern(const char *pattern, const char *name, const int *max_length) {
-    const int limit = *max_length < 41 ? (*max_length < 0 ? 0 : *max_length) : 132;
+int text_to_key(const char *pattern, const char *name, const int *max_length) {
+    const int limit = *max_length < 41 ? (*max_length < 0 ? 0 : *max_length) : kWordMax;
     std::string p = cut_word(pattern, limit);
     std::string w = cut_word(name, limit);
     int len = int(w.size());
     return wildcard_match(w.c_str(), &len, p.c_str());
+}
+
+int wildcard_comparison_text(const char *pattern, const char *text, const int *length) {
+    const std::string p = cut_word(pattern, kWordMax);
+    const int asked = *length < 0 ? 0 : (*length > kWordMax ? kWordMax : *length);
+    const int n = int(strnlen(text, size_t(asked)));  // never past the text's end
+    return wildcard_match(text, &n, p.c_str());
 }
 
 }  // extern "C"

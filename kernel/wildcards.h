@@ -11,8 +11,12 @@ extern "C" {
 // negative length counts as 0.
 int wildcard_match(const char *text, const int *length, const char *pattern);
 
-// 1 when the name matches the pattern. Both are cut at their first blank
-// (or zero byte) and at max_length characters when max_length is below 41,
-// else at 132 characters.
-int name_matches_pattern(const char *pattern, const char *name, const int *max_length);
+// 1 when the name matches the pattern, compared as words: both are cut at
+// their first blank (or zero byte) and at max_length characters when
+// max_length is below 41, else at 132 characters.
+int text_to_key(const char *pattern, const char *name, const int *max_length);
+// 1 when the pattern, cut at its first blank (or zero byte) and at 132
+// characters, matches the first length characters of the text (blanks in
+// the text count; a length above 132 counts as 132, a negative one as 0).
+int wildcard_comparison_text(const char *pattern, const char *text, const int *length);
 }

@@ -203,6 +203,6 @@ int text_criterion_match(const char *criterion, const int *criterion_length, cha
     text[*text_length] = ' ';
     const int longer = std::max(*criterion_length, *text_length);
     const std::string pattern(criterion, size_t(*criterion_length));
-    return name_matches_pattern(pattern.c_str(), text, &longer);
+    return text_to_key(pattern.c_str(), text, &longer);
 }
 }

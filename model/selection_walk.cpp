@@ -150,7 +150,7 @@ bool submodel_matches(const SelectionRequest &r, const ItemRecord *item) {
                 for (char &c : pattern) c = char(std::toupper(static_cast<unsigned char>(c)));
                 for (const std::string &name : names) {
                     const int longer = int(std::max(pattern.size(), name.size())) - 1;
-                    any = any || name_matches_pattern(pattern.c_str(), name.c_str(), &longer) == 1;
+                    any = any || text_to_key(pattern.c_str(), name.c_str(), &longer) == 1;
                 }
             }
             at = end + 1;

@@ -112,7 +112,7 @@ void ascii_list_transfer(int direction, const char *name, int name_length, int s
         if (exists(shown) && !kernel_flags().interp_quiet && !kernel_flags().prompts_off &&
             file_opener_hooks().ask_yes_no) {
             print_text_line((shown + " " + message_text(10, 5)).c_str());
-            write = file_opener_hooks().ask_yes_no(message_text(9, 86)) != 0;
+            write = confirm_by_message(9, 86) != 0;
         }
         if (write) {
             char header[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};

@@ -66,13 +66,7 @@ double float_at(const unsigned char *bytes, size_t at, bool swap) {
     return f;
 }
 
-bool ask(int group, int number) {
-    if (kernel_flags().prompts_off) return true;
-    char text[96] = "";
-    get_message_text_by_value(group, number, text);
-    FileOpenerHooks &hooks = file_opener_hooks();
-    return hooks.ask_yes_no ? hooks.ask_yes_no(text) != 0 : true;
-}
+bool ask(int group, int number) { return confirm_by_message(group, number) != 0; }
 
 bool messages_shown() { return !kernel_flags().messages_suppressed; }
 

@@ -57,13 +57,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-// The name without its trailing "," and with the extension replaced.
-std::string with_extension(const std::string &name, const char *extension) {
-    std::string result(name.size() + std::strlen(extension) + 1, '\0');
-    des_path_build(&result[0], name.c_str(), extension);
-    result.resize(std::strlen(result.c_str()));
-    return result;
-}
 
 // Writes selection mode (5 foreground, 3 partition) to the named file: 1 done.
 int write_model(const std::string &name, int selection) {
@@ -156,7 +149,7 @@ void save_description_line(const char *text) {
     SaveBlock &b = save_block();
     if (b.name.empty()) return;
     if (!b.description) {
-        b.description_path = with_extension(file_name_with_extension(b.name, ".mod"), ".des");
+        b.description_path = velko::name_with_extension_word(file_name_with_extension(b.name, ".mod"), "DES ");
         b.description = open_text_file(b.description_path.c_str(), ".des", "w");
         if (!b.description) {
             report_error_code(b.description_path.c_str(), int(b.description_path.size()), 1, 0);

@@ -6,6 +6,7 @@
 #include "file_layer_fixture.h"
 #include "kernel/file_names.h"
 #include "kernel/file_ops.h"
+#include "kernel/output.h"
 
 namespace {
 
@@ -169,6 +170,45 @@ TEST_F(FileNamesTest, WorkingFolderAndLocations) {
     len = 0;
     mf_chdir("", &len, &status);
     EXPECT_EQ(status, 0);
+}
+
+TEST_F(FileNamesTest, ConfiguredFoldersAreNormalised) {
+    struct Case {
+        std::string path;
+        int length;
+        std::string want;
+    } cases[] = {
+        {"  C:\\models\\lib \t\r\n", 22, "C:/models/lib/"},
+        {"/srv/lib/", 9, "/srv/lib/"},
+        {"/srv/lib/rest", 8, "/srv/lib/"},   // only the first length characters
+        {" \t", 2, ""},
+        {"/" + std::string(140, 'd'), 141, "/" + std::string(131, 'd') + "/"},  // cut at 132
+    };
+    for (const Case &c : cases) {
+        char buffer[160] = {};
+        c.path.copy(buffer, c.path.size());
+        int length = c.length;
+        mf_normalize_path(buffer, &length);
+        EXPECT_EQ(std::string(buffer), c.want) << c.path;
+        EXPECT_EQ(length, int(c.want.size()));
+    }
+}
+
+TEST_F(FileNamesTest, TheDefaultLibraryBecomesTheWorkingFolder) {
+    std::filesystem::create_directories("Lib");
+    use_settings("[libraries]\ndefaultlibrary= " + dir_ + "/Lib \n");
+    mf_enter_default_library();
+    char text[kFullPathBuffer];
+    int length = 0, index = 2, status = -1;
+    mf_inquire_location(&index, text, &length, &status);
+    EXPECT_EQ(std::string(text), dir_ + "/Lib/");
+    // A folder that is missing is reported and the working folder stays.
+    use_settings("[libraries]\ndefaultlibrary=" + dir_ + "/gone\n");
+    OutputCapture out;
+    mf_enter_default_library();
+    EXPECT_EQ(out.lines().size(), 1u);
+    mf_inquire_location(&index, text, &length, &status);
+    EXPECT_EQ(std::string(text), dir_ + "/Lib/");
 }
 
 }  // namespace

@@ -63,6 +63,10 @@ TEST_F(MenuFilesTest, OptionFileBecomesOptionRows) {
     menu_hooks().run_command_text = run_text;
     EXPECT_EQ(read_options_file("panel"), 0);
     EXPECT_EQ(g_ran, "@Options;1,0,0,10,2,7,1,1,'OK' : ok\n@Options;%\n");
+    g_ran.clear();
+    write_file("pick.lst", "'Pick one'\n1,'Line' : lines\n");
+    EXPECT_EQ(read_choice_file("pick.lst"), 0);
+    EXPECT_EQ(g_ran, "@Choice;'Pick one'\n@Choice;1,'Line' : lines\n@Choice;%\n");
 }
 
 TEST_F(MenuFilesTest, MissingFileOrCommandLanguageFails) {

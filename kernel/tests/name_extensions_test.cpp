@@ -2,6 +2,7 @@
 // command file.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "kernel/command_file_name.h"
@@ -25,6 +26,28 @@ TEST(NameExtensions, TheLastExtensionOfTheLastComponentIsReplaced) {
         char result[64];
         des_path_build(result, c.name, c.extension);
         EXPECT_STREQ(result, c.want) << c.name;
+    }
+}
+
+TEST(NameExtensions, AFileTypeWordReplacesTheExtensionAndTheLengthFollows) {
+    struct Case {
+        const char *name;
+        int length;
+        const char *word, *want;
+    } cases[] = {
+        {"part.mod", 8, "DES ", "part.des"},
+        {"Part,", 5, "DAT ", "Part.dat"},
+        {"part.mod and more", 8, "CMD ", "part.cmd"},  // only the first length characters
+        {"dir.v2/part", 11, "MOD ", "dir.v2/part.mod"},
+        {"part.x", 6, "TABS", "part.tabs"},
+    };
+    for (const Case &c : cases) {
+        char name[40] = {};
+        std::strcpy(name, c.name);
+        int length = c.length;
+        set_name_extension(name, &length, c.word);
+        EXPECT_STREQ(name, c.want) << c.name;
+        EXPECT_EQ(length, int(std::strlen(c.want)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "file_layer_fixture.h"
+#include "kernel/file_openers.h"
 #include "kernel/hooks.h"
 #include "kernel/journal.h"
 #include "kernel/output.h"
@@ -143,6 +144,51 @@ TEST_F(JournalTest, AJournalThatCannotBeCreatedIsReported) {
     EXPECT_NE(get_last_status(), 0);
     EXPECT_EQ(journal_is_recording(), 0);
     EXPECT_EQ(out.lines().size(), 1u);
+}
+
+int g_journal_answer = 1;
+int g_journal_questions = 0;
+int journal_answer(const char *) {
+    ++g_journal_questions;
+    return g_journal_answer;
+}
+
+TEST_F(JournalTest, AnExistingJournalIsOverwrittenOnlyAfterYes) {
+    int ignore = 0, len = 4, zero = 0, one = 1;
+    write_file("sess.cmd", "OLD\n");
+    file_opener_hooks().ask_yes_no = journal_answer;
+    g_journal_answer = 0;
+    g_journal_questions = 0;
+    {
+        OutputCapture out;
+        journal_start("sess", &len, nullptr, &zero, &zero);
+        ASSERT_EQ(out.lines().size(), 1u);
+        EXPECT_EQ(out.lines()[0], message(11, 40) + " " + dir_ + "/sess.cmd");
+    }
+    EXPECT_EQ(journal_is_recording(), 0);
+    EXPECT_EQ(read_file("sess.cmd"), "OLD\n");
+    // Appending asks nothing; a running journal is kept when the user declines.
+    journal_start("sess", &len, nullptr, &zero, &one);
+    EXPECT_EQ(journal_is_recording(), 1);
+    EXPECT_EQ(g_journal_questions, 1);
+    EXPECT_EQ(confirm_journal_file(), 0);  // the journal file exists: asked, and no
+    journal_start("sess", &len, nullptr, &zero, &zero);
+    EXPECT_EQ(journal_is_recording(), 1);
+    EXPECT_EQ(journal_write_line("NEW", nullptr), 1);
+    journal_close(&ignore);
+    EXPECT_EQ(read_file("sess.cmd"), "OLD\nNEW\n");
+    g_journal_answer = 1;
+    journal_start("sess", &len, nullptr, &zero, &zero);
+    journal_close(&ignore);
+    EXPECT_EQ(read_file("sess.cmd"), "");
+    // Without a dialogue, or with questions off, nothing is asked.
+    g_journal_questions = 0;
+    kernel_flags().prompts_off = 1;
+    EXPECT_EQ(confirm_journal_file(), 1);
+    kernel_flags().prompts_off = 0;
+    file_opener_hooks().ask_yes_no = nullptr;
+    EXPECT_EQ(confirm_journal_file(), 1);
+    EXPECT_EQ(g_journal_questions, 0);
 }
 
 TEST(ProtectedFiles, RecognisedAndRefused) {

@@ -39,7 +39,7 @@ TEST(Wildcards, LengthLimitsTheText) {
     EXPECT_EQ(wildcard_match("abc", &negative, ""), 1);
 }
 
-TEST(Wildcards, NamesAreCutAtTheirFirstBlankAndTheLimit) {
+TEST(Wildcards, TextToKeyCutsBothWordsAtTheirFirstBlankAndTheLimit) {
     const std::string long_name = std::string(150, 'A') + "B";
     struct Case {
         const char *pattern, *name;
@@ -54,7 +54,26 @@ TEST(Wildcards, NamesAreCutAtTheirFirstBlankAndTheLimit) {
         {"A*", long_name.c_str(), 200, 1},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(name_matches_pattern(c.pattern, c.name, &c.max_length), c.want) << c.pattern << " / " << c.name;
+        EXPECT_EQ(text_to_key(c.pattern, c.name, &c.max_length), c.want) << c.pattern << " / " << c.name;
+}
+
+TEST(Wildcards, ComparisonTextKeepsBlanksOfTheTextAndCutsThePatternWord) {
+    const std::string long_text = std::string(140, 'a') + "z";
+    struct Case {
+        const char *pattern, *text;
+        int length, want;
+    } cases[] = {
+        {"my*.mod rest", "my part.mod", 11, 1},  // the text's blank is matched by "*"
+        {"my?part.mod", "my part.mod", 11, 1},
+        {"*.mod", "a.mod trailing", 5, 1},         // only the first length characters
+        {"*.mod", "a.mod trailing", 14, 0},
+        {"*z", long_text.c_str(), 200, 0},         // the z lies beyond 132
+        {"a*", long_text.c_str(), 200, 1},
+        {"ab", "ab", -3, 0},                         // a negative length is an empty text
+        {"abc", "ab", 40, 0},                        // never read past the text's end
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(wildcard_comparison_text(c.pattern, c.text, &c.length), c.want) << c.pattern << " / " << c.text;
 }
 
 // A token array of the text: the count in word 0, one code per word.
