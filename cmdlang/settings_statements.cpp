@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_store.h"
 #include "kernel/file_names.h"
+#include "kernel/file_replace.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -296,10 +296,10 @@ void stmt_param_run(void) {
             lines.push_back(std::string(name, size_t(name_length)) + " = " + std::string(text, size_t(text_length)));
         }
     }
-    std::ofstream out(velko::layer_host_path(p.output));
-    for (const std::string &line : lines) out << line << "\n";
-    out.flush();
-    if (!out) {
+    // The list replaces an old file of the name only when it is written whole.
+    std::string listing;
+    for (const std::string &line : lines) listing += line + "\n";
+    if (velko::replace_file_contents(velko::layer_host_path(p.output), listing) != 0) {
         report_error_code(p.output.c_str(), int(p.output.size()), 8, 0);
         return;
     }

@@ -45,9 +45,11 @@ int var_is_selected(const char *name, int length, const char *plain, int plain_l
 // --- whole files (units of the word-file layer) ---
 // Writes the selected variables (or, with all, every variable, or with
 // from_current_level only those of the current creation level or above
-// plus the selected ones) as a complete file, then flushes and closes the
-// unit. Nothing selected writes an empty file.
-void var_file_write(const int *unit, int all, int from_current_level);
+// plus the selected ones) as a complete file, then ends the unit with
+// mf_commit_close (a unit opened for replacement puts the file in place).
+// Nothing selected writes an empty file. The file-layer status: 0 only when
+// every block was written and the file is in place.
+int var_file_write(const int *unit, int all, int from_current_level);
 // Reads a complete file from the unit (the caller closes it). file_name is
 // used in messages only. all 0: only selected records are loaded; all with
 // level_copy 0: every record; all with level_copy: the unselected ones.

@@ -241,7 +241,7 @@ int find_record(const int *unit, const char *name, int length, int group, VarFil
 
 extern "C" {
 
-void var_file_write(const int *unit, int all, int from_current_level) {
+int var_file_write(const int *unit, int all, int from_current_level) {
     var_rewind_all();
     BlockWriter out;
     out.unit = unit;
@@ -249,8 +249,12 @@ void var_file_write(const int *unit, int all, int from_current_level) {
     for (int kind : order) write_kind(out, kind, all, from_current_level);
     if (out.records > 0) out.flush(0);
     int status = 0;
-    mf_flush(unit, &status);
-    mfclo(unit, &status);
+    if (out.status) {
+        mfclo(unit, &status);
+        return out.status;
+    }
+    mf_commit_close(unit, &status);
+    return status;
 }
 
 void var_file_read(const int *unit, const char *file_name, int name_length, int all, int level_copy,

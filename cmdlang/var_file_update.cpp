@@ -1,7 +1,8 @@
 // The update of one variable or array element inside an existing variable
 // file: the file's other variables are read in as copies at a raised
 // creation level, the new value is set at that level, and everything is
-// written back before the level is dropped again.
+// written as a new file that replaces the old one whole before the level is
+// dropped again.
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "kernel/file_ops.h"
 #include "kernel/file_units.h"
 #include "kernel/flags.h"
+#include "kernel/messages.h"
 
 namespace {
 
@@ -50,9 +52,9 @@ void put(int use_current, const char *file, int file_length, const char *name, i
         k.global_status = 1;
         return;
     }
-    const int word = 0;
+    const int word = 0, read = 0;
     int unit = 0, status = 0;
-    mf_open_rw(f.c_str(), &word, &unit, &status);
+    mfopen(f.c_str(), &read, &word, &unit, &status);
     if (status != 0 || unit == 0) {
         var_file_message(2, 16, f.c_str(), 1);
         k.global_status = 1;
@@ -62,16 +64,11 @@ void put(int use_current, const char *file, int file_length, const char *name, i
     const int level = var_push_level();
     var_mark_level_declared();
     var_file_read(&unit, f.c_str(), int(f.size()), 1, 1, 1);
-    mf_rewind(&unit, &status);
+    mfclo(&unit, &status);
+    // The file is written whole beside the old one, which it replaces only
+    // when complete.
+    mf_open_replacing(f.c_str(), &word, &unit, &status);
     if (status == 0) {
-        const int zero = 0;
-        mf_set_length(&unit, &zero, &status);
-    }
-    if (status != 0) {
-        var_file_message(2, 16, f.c_str(), 1);
-        k.global_status = 1;
-        mfclo(&unit, &status);
-    } else {
         int st = 0;
         const int nl = int(n.size());
         if (index < 1) {
@@ -83,7 +80,12 @@ void put(int use_current, const char *file, int file_length, const char *name, i
             if (v.kind == 2) hst_set_str(n.c_str(), index, v.text.c_str());
             if (v.kind == 3) hst_set_pnt(n.c_str(), index, v.value);
         }
-        var_file_write(&unit, 1, 1);
+        status = var_file_write(&unit, 1, 1);
+    }
+    if (status != 0) {
+        report_error_code(f.c_str(), int(f.size()), status, 3);
+        k.global_status = 1;
+    } else {
         k.global_status = 0;
     }
     int restore_status = 0;

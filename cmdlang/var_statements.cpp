@@ -116,30 +116,39 @@ int build_selection() {
     return 1;
 }
 
-// Reads the open file with every unselected variable made a copy at a
-// raised level, writes them back together with the selected ones, and
-// drops the level again: the file's other variables are kept.
-void merge_into(int unit, const std::string &file) {
+int open_for_reading(const std::string &file);
+
+// Reports a variable file that could not be written: the old file is left
+// as it was.
+void report_write_failure(const std::string &file, int status) {
+    report_error_code(file.c_str(), int(file.size()), status, 3);
+    set_iferr(3);
+}
+
+// Reads the old file with every unselected variable made a copy at a raised
+// level, writes them together with the selected ones on the new file's unit
+// (opened for replacement), and drops the level again: the file's other
+// variables are kept. 1 when the new file is in place; failures are
+// reported.
+int merge_into(int unit, const std::string &file) {
     const int outer = var_get_creation_level();
     const int level = var_push_level();
     var_mark_level_declared();
-    var_file_read(&unit, file.c_str(), int(file.size()), 1, 1, 1);
-    int status = 0;
-    mf_rewind(&unit, &status);
-    if (status == 0) {
-        const int length = 0;
-        mf_set_length(&unit, &length, &status);
-    }
-    if (status != 0) {
-        report_error_code(file.c_str(), int(file.size()), status, 3);
-        mfclo(&unit, &status);
+    int written = 0, status = 0;
+    if (const int old = open_for_reading(file)) {
+        var_file_read(&old, file.c_str(), int(file.size()), 1, 1, 1);
+        mfclo(&old, &status);
+        status = var_file_write(&unit, 1, 1);
+        if (status) report_write_failure(file, status);
+        written = status == 0;
     } else {
-        var_file_write(&unit, 1, 1);
+        mfclo(&unit, &status);
     }
     int restore_status = 0;
     var_restore_level(level, &restore_status);
     var_delete_level(level);
     var_set_creation_level(outer);
+    return written;
 }
 
 int open_for_reading(const std::string &file) {
@@ -159,17 +168,24 @@ void save(int all) {
     const KernelFlags &k = kernel_flags();
     const int length = int(r.file.size()), size = 500, word = 0;
     const int existed = mf_file_exists(r.file.c_str(), nullptr);
+    // The file is written whole beside the old one, which it replaces only
+    // when complete.
+    const int mode = 3;
     int unit = 0, status = 0;
     if (all) {
-        const int mode = 0, ask = !k.interp_quiet && !k.prompts_off;
+        const int ask = !k.interp_quiet && !k.prompts_off;
         if (!open_output_file(r.file.c_str(), &length, &mode, &size, &ask, &word, &unit, &status)) return;
-        var_file_write(&unit, 1, 0);
+        status = var_file_write(&unit, 1, 0);
     } else {
         if (!build_selection()) return;
-        const int mode = 1, ask = 0;
+        const int ask = 0;
         if (!open_output_file(r.file.c_str(), &length, &mode, &size, &ask, &word, &unit, &status)) return;
-        if (existed) merge_into(unit, r.file);
-        else var_file_write(&unit, 0, 0);
+        if (existed && !merge_into(unit, r.file)) return;
+        if (!existed) status = var_file_write(&unit, 0, 0);
+    }
+    if (status) {
+        report_write_failure(r.file, status);
+        return;
     }
     if (k.interp_quiet || k.messages_suppressed) return;
     char text[160] = {};

@@ -3,12 +3,15 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
+
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/gwin_attach.h"
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"
 #include "gwin/target_surfaces.h"
+#include "kernel/file_replace.h"
 
 namespace {
 
@@ -19,6 +22,12 @@ void graphics_off() {
     WindowLayerWords &w = window_layer_words();
     w.graphics_available = 0;
     w.current_window = 0;
+}
+
+// Cairo's writer of PNG bytes into the file being replaced.
+cairo_status_t png_bytes_out(void *file, const unsigned char *data, unsigned int length) {
+    return std::fwrite(data, 1, length, static_cast<FILE *>(file)) == length ? CAIRO_STATUS_SUCCESS
+                                                                             : CAIRO_STATUS_WRITE_ERROR;
 }
 
 }  // namespace
@@ -127,7 +136,13 @@ int gwin_target_size(int target, int *width, int *height) {
 
 int gwin_write_png(int target, const char *path) {
     cairo_surface_t *s = target_surface(target);
-    return s && cairo_surface_write_to_png(s, path) == CAIRO_STATUS_SUCCESS;
+    velko::FileReplacement out;
+    if (!s || !path || velko::replacement_open(path, &out) != 0) return 0;
+    if (cairo_surface_write_to_png_stream(s, png_bytes_out, out.fp) != CAIRO_STATUS_SUCCESS) {
+        velko::replacement_abandon(&out);
+        return 0;
+    }
+    return velko::replacement_commit(&out, 0) == 0 ? 1 : 0;
 }
 
 }  // extern "C"

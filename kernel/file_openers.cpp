@@ -60,6 +60,11 @@ int confirm_replace(const std::string &name) {
     return confirm_by_message(9, 86);
 }
 
+// The host path of a text file's name with its default extension.
+std::string text_file_path(const std::string &name, const char *extension) {
+    return velko::layer_host_path(lower(velko::name_with_default_extension(name, extension)));
+}
+
 void report_open_failure(const std::string &name, int status) {
     report_error_code(name.c_str(), int(name.size()), status, 3);
     set_iferr(3);
@@ -72,7 +77,7 @@ extern "C" {
 FILE *open_text_file(const char *name, const char *extension, const char *mode) {
     std::string n = velko::unit_name_text(name);
     if (n.empty() || !mode) return nullptr;
-    std::string path = velko::layer_host_path(lower(velko::name_with_default_extension(n, extension)));
+    std::string path = text_file_path(n, extension);
     struct stat st;
     if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
     return std::fopen(path.c_str(), mode);
@@ -92,7 +97,7 @@ int open_output_file(const char *name, const int *length, const int *mode, const
     std::string path = velko::layer_host_path(n);
     struct stat st;
     bool exists = stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-    if (exists && m == 0 && ask && *ask && !kernel_flags().prompts_off) {
+    if (exists && (m == 0 || m == 3) && ask && *ask && !kernel_flags().prompts_off) {
         if (access(path.c_str(), W_OK) != 0) {
             report_open_failure(n, kFileNoAccess);
             if (status) *status = kFileNoAccess;
@@ -106,7 +111,9 @@ int open_output_file(const char *name, const int *length, const int *mode, const
     const char *how = m == 2 ? "a+b" : (m == 1 && exists ? "r+b" : "w+b");
     velko::modcache_purge(n);
     int number = 0;
-    int result = velko::open_path_on_unit(path, how, text && *text ? velko::kUnitText : velko::kUnitWord, &number);
+    const int kind = text && *text ? velko::kUnitText : velko::kUnitWord;
+    int result = m == 3 ? velko::open_replacing_on_unit(path, kind, &number)
+                        : velko::open_path_on_unit(path, how, kind, &number);
     if (status) *status = result;
     if (result != kFileDone) {
         report_open_failure(n, result);
@@ -171,3 +178,9 @@ int file_delete(const char *name, const char *extension) {
 }
 
 }  // extern "C"
+
+int open_text_file_replacing(const char *name, const char *extension, velko::FileReplacement *r) {
+    const std::string n = velko::unit_name_text(name);
+    if (n.empty()) return kFileNoAccess;
+    return velko::replacement_open(text_file_path(n, extension), r);
+}

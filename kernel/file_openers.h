@@ -5,12 +5,15 @@
 //
 // Contracts chosen where callers were written apart:
 // - open_output_file (name, length, mode, size, ask, text flag, unit,
-//   status): mode 0 replace, 1 update, 2 append; the sixth argument chooses
-//   a text unit (non-zero) or a word unit; the result is 1 when the file is
-//   open on *unit, 0 when it failed or the user declined;
+//   status): mode 0 replace, 1 update, 2 append, 3 replace whole; the
+//   sixth argument chooses a text unit (non-zero) or a word unit; the
+//   result is 1 when the file is open on *unit, 0 when it failed or the
+//   user declined;
 // - count_text_file leaves its status in GlobalStatus.
 #pragma once
 #include <cstdio>
+
+#include "kernel/file_replace.h"
 
 // The question put before an existing file is replaced. Filled by the layer
 // that can ask the user; while it is empty the program is taken to run
@@ -35,7 +38,10 @@ FILE *open_text_file(const char *name, const char *extension, const char *mode);
 // *length characters of name (a trailing "," or blanks dropped).
 // *mode 0 replaces the file (created or emptied), 1 opens an existing file
 // for update at its start (a missing one is created), 2 appends (a missing
-// one is created). When the file exists, *mode is 0, *ask is non-zero and
+// one is created), 3 writes a new file that replaces the old one whole when
+// the unit is ended by mf_commit_close (kernel/file_units.h; the old file
+// stays until then, and for good when the unit is closed otherwise). When
+// the file exists, *mode is 0 or 3, *ask is non-zero and
 // questions are not switched off: a file that cannot be written gives status
 // 1; otherwise the name and message (10,5) are printed and the question of
 // message (9,86) is asked, and no gives 0 with status 0. Open errors are
@@ -55,3 +61,9 @@ int write_text_line(const char *text, FILE *file);
 // the status of mfdel.
 int file_delete(const char *name, const char *extension);
 }
+
+// Starts replacing a text file named as open_text_file names it (lower
+// case, the extension added when it has none, resolved by the file layer):
+// the lines go to r->fp and the file is put in place by replacement_commit
+// (kernel/file_replace.h). The file-layer status.
+int open_text_file_replacing(const char *name, const char *extension, velko::FileReplacement *r);

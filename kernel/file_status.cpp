@@ -28,6 +28,7 @@ int file_status_from_errno(int err) {
             return kFileExists;
         case ENOSPC:
         case EDQUOT:
+        case EFBIG:  // past the file-size limit: no more room, as on a full disk
             return kFileNoSpace;
         default:
             return kFileSystemError + err;

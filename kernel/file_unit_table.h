@@ -7,6 +7,8 @@
 #include <string>
 #include <sys/types.h>
 
+#include "kernel/file_replace.h"
+
 namespace velko {
 
 constexpr int kFirstUnit = 1;
@@ -31,6 +33,8 @@ struct FileUnit {
     long last_record = -1;       // text units: where the last record read or written began
     dev_t dev = 0;               // identity of the open file, for the busy check
     ino_t ino = 0;
+    FileReplacement replacing;   // a unit replacing a file: its target and temporary file
+    int write_status = 0;        // the first failed write on the unit
 };
 
 // The unit, or null when number is not 1..32 or the unit is closed.
@@ -42,9 +46,14 @@ int free_unit();
 // missing files (-1). Returns the file-layer status; *unit gets the number
 // (0 on failure).
 int open_path_on_unit(const std::string &path, const char *mode, int kind, int *unit);
+// Opens a temporary file that is to replace the file at path
+// (kernel/file_replace.h) on the lowest free unit of the kind. Returns the
+// file-layer status; *unit gets the number (0 on failure).
+int open_replacing_on_unit(const std::string &path, int kind, int *unit);
 // Puts an already open stream on the lowest free unit (scratch files).
 int attach_stream_to_unit(FILE *fp, int kind, bool scratch, int *unit);
-// Closes a unit; the file-layer status of the close.
+// Closes a unit; the file-layer status of the close. A unit replacing a file
+// is given up: the target stays as it was.
 int close_unit(int number);
 // True when the file under path is open in one of the units.
 bool file_open_in_unit(const std::string &path);

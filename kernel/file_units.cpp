@@ -72,6 +72,25 @@ int open_path_on_unit(const std::string &path, const char *mode, int kind, int *
     return kFileDone;
 }
 
+int open_replacing_on_unit(const std::string &path, int kind, int *unit) {
+    *unit = 0;
+    const int number = free_unit();
+    if (number == 0) return kFileNoFreeUnit;
+    FileReplacement replacing;
+    const int st = replacement_open(path, &replacing);
+    if (st != kFileDone) return st;
+    FileUnit &u = g_units[number];
+    u = FileUnit();
+    u.kind = kind;
+    u.fp = replacing.fp;
+    u.path = replacing.temp;
+    u.replacing = replacing;
+    u.record_length = record_length_of(kind);
+    remember_identity(u);
+    *unit = number;
+    return kFileDone;
+}
+
 int attach_stream_to_unit(FILE *fp, int kind, bool scratch, int *unit) {
     *unit = 0;
     int number = free_unit();
@@ -90,7 +109,11 @@ int attach_stream_to_unit(FILE *fp, int kind, bool scratch, int *unit) {
 int close_unit(int number) {
     FileUnit *u = open_unit(number);
     if (!u) return kFileDone;
-    int st = std::fclose(u->fp) == 0 ? kFileDone : file_status_from_errno(errno);
+    int st = kFileDone;
+    if (u->replacing.fp)
+        replacement_abandon(&u->replacing);
+    else
+        st = std::fclose(u->fp) == 0 ? kFileDone : file_status_from_errno(errno);
     *u = FileUnit();
     return st;
 }
@@ -143,10 +166,23 @@ void mfcre(const char *name, const int * /*size*/, const int *text_flag, int *un
     velko::open_name(name, "w+b", text_flag ? *text_flag : 0, unit, status);
 }
 
+void mf_open_replacing(const char *name, const int *text_flag, int *unit, int *status) {
+    const std::string text = velko::unit_name_text(name);
+    velko::modcache_purge(text);
+    int number = 0;
+    const int kind = text_flag && *text_flag ? velko::kUnitText : velko::kUnitWord;
+    int st = text.empty() ? kFileNoAccess : velko::open_replacing_on_unit(velko::layer_host_path(text), kind, &number);
+    if (unit) *unit = number;
+    if (status) *status = st;
+}
+
 void mf_open_host_path(const char *path, int write, int *unit, int *status) {
     int number = 0;
-    int st = path && *path ? velko::open_path_on_unit(path, write ? "w+b" : "rb", velko::kUnitWord, &number)
-                           : kFileNoAccess;
+    int st = kFileNoAccess;
+    if (path && *path && write == 2)
+        st = velko::open_replacing_on_unit(path, velko::kUnitWord, &number);
+    else if (path && *path)
+        st = velko::open_path_on_unit(path, write ? "w+b" : "rb", velko::kUnitWord, &number);
     if (unit) *unit = number;
     if (status) *status = st;
 }
@@ -156,8 +192,21 @@ void mfclo(const int *unit, int *status) {
     if (status) *status = st;
 }
 
+void mf_commit_close(const int *unit, int *status) {
+    FileUnit *u = unit ? open_unit(*unit) : nullptr;
+    int st = kFileDone;
+    if (u && u->replacing.fp) {
+        st = velko::replacement_commit(&u->replacing, u->write_status);
+        *u = FileUnit();
+    } else if (unit) {
+        st = velko::close_unit(*unit);
+    }
+    if (status) *status = st;
+}
+
 void units_close_all(void) {
     for (int i = velko::kFirstUnit; i <= velko::kLastUnit; ++i) velko::close_unit(i);
+    velko::replacements_remove_unfinished();
 }
 
 int flush_unit(int unit) {

@@ -20,6 +20,13 @@
 // - mf_step_back counts bytes on a word unit; on a text unit it steps back
 //   over the last record and the count is not used;
 // - mf_set_length really sets the length of the file.
+//
+// Every writer that writes a user's file over (a model, a variable file, a
+// plot file, a listing ...) opens it with mf_open_replacing (or
+// open_output_file mode 3) and ends with mf_commit_close, so that the old
+// file is replaced only by a whole new one (kernel/file_replace.h). A new
+// writer does the same; only files that grow by design (the journal, trace
+// files, data units) are written in place.
 #pragma once
 
 extern "C" {
@@ -36,16 +43,30 @@ void mf_open_rw(const char *name, const int *text_flag, int *unit, int *status);
 // Creates a file (an existing one is emptied) for reading and writing on the
 // lowest free unit; *size is not used.
 void mfcre(const char *name, const int *size, const int *text_flag, int *unit, int *status);
+// Opens a file that is to be written whole and put in place of the file of
+// that name by mf_commit_close: the unit (word or text, as mfopen) holds a
+// new temporary file beside the target, which stays as it is until then.
+// An existing file the user may not write is refused (status 1). *unit (0
+// on failure) and *status as mfopen.
+void mf_open_replacing(const char *name, const int *text_flag, int *unit, int *status);
 // Opens a host path as it stands (none of the name rules: no terminator,
-// case kept, no locations) on the lowest free word unit: write non-zero
-// creates or empties the file for reading and writing, 0 opens an existing
-// file for reading. For files the program names itself, such as files in
-// its private folders. *unit (0 on failure) and *status as mfopen.
+// case kept, no locations) on the lowest free word unit: write 1 creates or
+// empties the file for reading and writing, 2 opens it for replacement as
+// mf_open_replacing, 0 opens an existing file for reading. For files the
+// program names itself, such as files in its private folders. *unit (0 on
+// failure) and *status as mfopen.
 void mf_open_host_path(const char *path, int write, int *unit, int *status);
 // Closes a unit; closed units and cached-file units are left alone. *status
-// 0 unless the close fails.
+// 0 unless the close fails. A unit opened for replacement is given up: its
+// temporary file is removed and the file it was to replace stays.
 void mfclo(const int *unit, int *status);
-// Closes every unit 1..32.
+// Closes a unit opened for replacement and puts its file in place of the
+// target (kernel/file_replace.h): *status 0 only once the new file is there;
+// a write that failed on the unit, or a failed flush, sync or rename, gives
+// that status and leaves the old file untouched. Other units: as mfclo.
+void mf_commit_close(const int *unit, int *status);
+// Closes every unit 1..32; files being replaced, on units or not, are
+// given up (kernel/file_replace.h): their targets stay as they were.
 void units_close_all(void);
 // Writes out what the unit holds in its buffers; 0, or the file-layer
 // status.

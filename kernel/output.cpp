@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "kernel/file_replace.h"
+#include "kernel/file_status.h"
 #include "kernel/flags.h"
 #include "kernel/hooks.h"
 #include "kernel/messages.h"
@@ -29,7 +31,8 @@ struct OutputState {
     std::string recorded;   // copy of the last recorded line
     OutputSink sink;
     // Listing file
-    FILE *listing = nullptr;
+    FILE *listing = nullptr;           // listing_file.fp while a listing file is open
+    velko::FileReplacement listing_file;
     std::string listing_name;
     int listing_active = 0;
 };
@@ -275,9 +278,12 @@ int paged_output_stopped(void) { return out().page_stop; }
 void listing_open(int, int, int, const char *name, int length) {
     OutputState &s = out();
     if (messages_are_suppressed()) return;
-    if (s.listing) std::fclose(s.listing);
+    // The file is written whole beside an old one of the name, which it
+    // replaces when the listing ends (an earlier listing ends here).
+    if (s.listing) velko::replacement_commit(&s.listing_file, 0);
+    s.listing = nullptr;
     s.listing_name.assign(name ? name : "", text_length(name, length));
-    s.listing = std::fopen(s.listing_name.c_str(), "w");
+    if (velko::replacement_open(s.listing_name, &s.listing_file) == kFileDone) s.listing = s.listing_file.fp;
     if (!s.listing) {
         set_last_status(1);
         return;
@@ -308,13 +314,12 @@ void listing_write_line(const char *name, int length) {
     OutputState &s = out();
     if (!s.listing) return;
     message_flush();
-    int bad = std::ferror(s.listing);
-    if (std::fclose(s.listing) != 0) bad = 1;
+    const int status = velko::replacement_commit(&s.listing_file, 0);
     s.listing = nullptr;
     s.listing_active = 0;
     std::string n(name ? name : "", text_length(name, length));
-    if (bad) {
-        report_error_code(n.c_str(), int(n.size()), 5, 3);
+    if (status) {
+        report_error_code(n.c_str(), int(n.size()), status, 3);
         return;
     }
     if (!messages_are_suppressed()) {

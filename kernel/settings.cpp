@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/file_replace.h"
 #include "platform/ini_file.h"
 #include "platform/user_folders.h"
 
@@ -127,6 +128,14 @@ bool split_assignment(const char *text, std::string *name, std::string *value) {
     return true;
 }
 
+// Writes the settings file whole (kernel/file_replace.h), creating its
+// folder when needed; false when it cannot be written.
+bool save_document(const ConfigStore &c) {
+    const size_t slash = c.path.rfind('/');
+    if (slash != std::string::npos && slash > 0) velko::make_folders(c.path.substr(0, slash));
+    return velko::replace_file_contents(c.path, c.doc.to_text()) == 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -242,7 +251,7 @@ void settings_write_back(void) {
                     if (!l.key.empty() && velko::names_equal_nocase(l.key, e.name)) key = l.key;
             c.doc.set(section, key, e.value);
         }
-    if (c.doc.save(c.path)) c.dirty = false;
+    if (save_document(c)) c.dirty = false;
 }
 
 void settings_clear_user_variables(void) {
@@ -253,7 +262,7 @@ void settings_clear_user_variables(void) {
                 bucket.erase(bucket.begin() + long(i));
             else
                 ++i;
-    if (c.mode != 0 && c.doc.clear_section(kUserSection)) c.doc.save(c.path);
+    if (c.mode != 0 && c.doc.clear_section(kUserSection)) save_document(c);
 }
 
 void settings_reset(void) {

@@ -89,6 +89,7 @@ void mfwtex(const int *unit, const void *text, const int *length, const int *pac
         errno = 0;
         st = std::fwrite(line.data(), 1, line.size(), u->fp) == line.size() ? kFileDone
                                                                              : file_status_from_errno(errno ? errno : EIO);
+        if (st && !u->write_status) u->write_status = st;
     }
     if (status) *status = st;
 }

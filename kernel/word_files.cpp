@@ -29,7 +29,11 @@ int write_bytes(int number, const void *buffer, long n) {
     if (n <= 0) return kFileDone;
     velko::unit_switch_direction(*u, 2);
     errno = 0;
-    if (std::fwrite(buffer, 1, size_t(n), u->fp) != size_t(n)) return file_status_from_errno(errno ? errno : EIO);
+    if (std::fwrite(buffer, 1, size_t(n), u->fp) != size_t(n)) {
+        const int st = file_status_from_errno(errno ? errno : EIO);
+        if (!u->write_status) u->write_status = st;
+        return st;
+    }
     return kFileDone;
 }
 

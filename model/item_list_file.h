@@ -28,7 +28,10 @@ extern "C" {
 // into the file named by the first name_length - 1 characters of name: the
 // header (box of the items, the A-1 record when header_text does not begin
 // with a blank, the defined point variables Pfirst..Plast), the items, "S".
-// 1 done; 0 for a mode outside 1..10 or when the file cannot be created.
+// The file is written whole beside the old one and replaces it only when
+// complete; a file that cannot be written is reported with its "(E) " line
+// (the IF-error flag set to 1) and the old one stays as it was. 1 done; 0
+// for a mode outside 1..10, nothing to write, or a file not written.
 int item_list_write(int selection, int n, const char *list, const char *name, int name_length, int first,
                     int last, int header_integer, const char header_text[8]);
 
@@ -67,8 +70,8 @@ void set_current_model_file_name(const char *name);
 }
 
 // Opens the list file named by the first name_length - 1 characters of name
-// for the mode "r" or "w"; a name length of 1 or less opens nothing. A file
-// to be read that cannot be opened sets the IF-error flag to 1 and prints
-// message (2, 15) with the name unless messages are suppressed. Null when
-// nothing was opened.
-FILE *item_list_open(const char *name, int name_length, const char *mode);
+// for reading; a name length of 1 or less opens nothing. A file that cannot
+// be opened sets the IF-error flag to 1 and prints message (2, 15) with the
+// name unless messages are suppressed. Null when nothing was opened. (A list
+// is written whole through the file layer's replacement, item_list_write.)
+FILE *item_list_open(const char *name, int name_length);

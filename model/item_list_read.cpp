@@ -442,7 +442,7 @@ int read_items(R &r, SpillState &st);
 extern "C" int item_list_read(const char *name, int name_length) {
     SpillState st;
     pending_attrs_clear();
-    FILE *file = item_list_open(name, name_length, "r");
+    FILE *file = item_list_open(name, name_length);
     if (!file) return 0;
     // The items of this read are the items after the chain mark: the spill
     // writes and deletes exactly those.

@@ -67,8 +67,9 @@ bool write_part(const std::string &name) {
         set_iferr(1);
         return false;
     }
-    int unit = 0, status = 0, size = 0, text = 0;
-    mfcre(name.c_str(), &size, &text, &unit, &status);
+    // A part appears only when it is written whole.
+    int unit = 0, status = 0, text = 0;
+    mf_open_replacing(name.c_str(), &text, &unit, &status);
     if (status != 0 || unit == 0) {
         report_error_code(name.c_str(), int(name.size()), status, 0);
         return false;
@@ -78,7 +79,10 @@ bool write_part(const std::string &name) {
     int written = model_file_write_items(2, 0, nullptr, int(name.size()), name.c_str(), unit, 1, 0, 0, description,
                                          1, 0);
     int close_status = 0;
-    mfclo(&unit, &close_status);
+    if (written)
+        mf_commit_close(&unit, &close_status);
+    else
+        mfclo(&unit, &close_status);
     if (!written || close_status != 0) return false;
     return items_delete_by_mode(2, 0, 0, nullptr) != 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/file_names.h"
+#include "kernel/file_replace.h"
 #include "kernel/messages.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
@@ -243,12 +244,12 @@ void attributes(W &w, const ItemRecord *item) {
 
 }  // namespace
 
-FILE *item_list_open(const char *name, int name_length, const char *mode) {
+FILE *item_list_open(const char *name, int name_length) {
     if (!name || name_length <= 1) return nullptr;
     std::string given(name, size_t(name_length - 1));
     std::string path = velko::layer_host_path(given);
-    FILE *file = path.empty() ? nullptr : std::fopen(path.c_str(), mode[0] == 'r' ? "rb" : "wb");
-    if (!file && mode[0] == 'r') print_error_text(given.c_str(), int(given.size()));
+    FILE *file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!file) print_error_text(given.c_str(), int(given.size()));
     return file;
 }
 
@@ -258,8 +259,17 @@ extern "C" int item_list_write(int selection, int n, const char *list, const cha
     double min[3], max[3];
     if (!items_bbox(selection, n, list, min, max)) return 0;
     std::vector<ItemRecord *> items = selection_items(selection, n, list, true);
-    FILE *file = item_list_open(name, name_length, "w");
-    if (!file) return 0;
+    if (!name || name_length <= 1) return 0;
+    // The list is written whole beside the old file, which it replaces only
+    // when complete.
+    const std::string given(name, size_t(name_length - 1));
+    velko::FileReplacement out;
+    int status = velko::replacement_open(velko::layer_host_path(given), &out);
+    if (status) {
+        report_error_code(given.c_str(), int(given.size()), status, 0);
+        return 0;
+    }
+    FILE *file = out.fp;
     W w(file);
     std::fprintf(file, "E%lf,%lf,%lf\n", min[0], min[1], min[2]);
     std::fprintf(file, "E%lf,%lf,%lf\n", max[0], max[1], max[2]);
@@ -282,7 +292,7 @@ extern "C" int item_list_write(int selection, int n, const char *list, const cha
         attributes(w, item);
     }
     if (!items.empty()) w.tag('S');
-    bool ok = w.ok();
-    if (std::fclose(file) != 0) ok = false;
-    return ok ? 1 : 0;
+    status = velko::replacement_commit(&out, 0);
+    if (status) report_error_code(given.c_str(), int(given.size()), status, 0);
+    return status ? 0 : 1;
 }

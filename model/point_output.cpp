@@ -76,7 +76,9 @@ void recout_open(const char *name, const int *length, int *error) {
     RecordWriter &w = writer();
     int name_length = *length - 1;
     if (name_length < 0) name_length = 0;
-    const int mode = 0, size = kRecordMax, ask = 0, text = 1;
+    // The records are written whole beside an old file of the name, which
+    // they replace only when recout_close ends them complete.
+    const int mode = 3, size = kRecordMax, ask = 0, text = 1;
     int unit = 0, status = 0;
     if (!open_output_file(name, &name_length, &mode, &size, &ask, &text, &unit, &status) || status != 0) {
         *error = 1;
@@ -136,9 +138,13 @@ void recout_close(int *status) {
     RecordWriter &w = writer();
     write_pending();
     *status = 0;
-    mfclo(&w.unit, status);
+    mf_commit_close(&w.unit, status);
     w.unit = 0;
-    if (*status != 0 || messages_are_suppressed() || kernel_flags().quiet_switch) return;
+    if (*status != 0) {
+        report_error_code(w.name.data(), int(w.name.size()) - 1, *status, 0);
+        return;
+    }
+    if (messages_are_suppressed() || kernel_flags().quiet_switch) return;
     print_message_by_value(2, 14);
     message_text_out_separated(w.name.data(), int(w.name.size()) - 1);
     message_flush();

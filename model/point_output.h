@@ -9,7 +9,8 @@
 
 extern "C" {
 // Opens the file of the first *length - 1 characters of name for output (an
-// existing file is replaced), lines of at most 500 characters. *error 0 and
+// existing file is replaced whole when recout_close ends it; until then it
+// stays as it was), lines of at most 500 characters. *error 0 and
 // the writer state reset (last pen -1, dash 0, thickness+1 1); *error 1
 // when it cannot be opened (the opener has reported why).
 void recout_open(const char *name, const int *length, int *error);
@@ -23,8 +24,10 @@ void recout_two_point_record_o(const double first[3], const double second[3]);
 // " H" for a negative word, otherwise " M p", " $ d" and " T t+1" for the
 // components that differ from those last written.
 void recout_pen(const int *pen_word);
-// Writes the pending line and closes the file. *status is the close's status
-// (0 done); after a good close, unless messages are suppressed or the quiet
-// switch is on, message (2, 14) and the file name are printed.
+// Writes the pending line and puts the file in place. *status is the
+// close's status (0 done); a failed write or close is reported with its
+// "(E) " line (IF-error 1) and the old file stays; after a good close,
+// unless messages are suppressed or the quiet switch is on, message (2, 14)
+// and the file name are printed.
 void recout_close(int *status);
 }

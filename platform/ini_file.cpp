@@ -1,15 +1,11 @@
-// Reader and writer of ini-format settings files (velko.ini and the
-// per-key registry files).
+// Reader of ini-format settings files (velko.ini and the per-key registry
+// files) and their text form; the kernel writes that text whole through its
+// file layer.
 #include "platform/ini_file.h"
 
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "platform/user_folders.h"
 
 namespace velko {
 
@@ -86,26 +82,6 @@ std::string IniDocument::to_text() const {
         for (const IniLine &l : s.lines) out += l.key.empty() ? l.value + "\n" : l.key + "=" + l.value + "\n";
     }
     return out;
-}
-
-bool IniDocument::save(const std::string &path) const {
-    size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0) make_folders(path.substr(0, slash));
-    std::string tmp = path + ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f << to_text();
-        if (!f.flush()) {
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
 }
 
 IniSection *IniDocument::find_section(const std::string &name) {

@@ -25,9 +25,6 @@ public:
     // Parses text in the ini format, replacing the document.
     void parse(const std::string &text);
     std::string to_text() const;
-    // Writes the document through a temporary file and a rename, creating the
-    // folder when needed; false when it cannot be written.
-    bool save(const std::string &path) const;
 
     const std::string *get(const std::string &section, const std::string &key) const;
     void set(const std::string &section, const std::string &key, const std::string &value);

@@ -226,7 +226,9 @@ void plot_output_open_close(int mode, const char *name, int *status) {
             plot_output_open_close(2, "", &ignored);
         }
         const std::string file = name ? name : "";
-        const int length = int(file.size()), replace = 0, size = 500, ask = 0, words = 0;
+        // The plot is written whole beside an old file of the name, which it
+        // replaces only when the plot ends complete.
+        const int length = int(file.size()), replace = 3, size = 500, ask = 0, words = 0;
         int unit = 0, open_status = 0;
         if (!open_output_file(file.c_str(), &length, &replace, &size, &ask, &words, &unit, &open_status) ||
             !unit)
@@ -249,10 +251,12 @@ void plot_output_open_close(int mode, const char *name, int *status) {
     }
     set_memory_traversal(out.saved_traversal);
     plot_end();
-    int flush_status = 0, close_status = 0;
-    mf_flush(&out.unit, &flush_status);
-    mfclo(&out.unit, &close_status);
-    const bool failed = plot_writer_state().write_status || flush_status || close_status;
+    int close_status = 0;
+    if (plot_writer_state().write_status)
+        mfclo(&out.unit, &close_status);
+    else
+        mf_commit_close(&out.unit, &close_status);
+    const bool failed = plot_writer_state().write_status || close_status;
     if (failed) {
         print_with_name(2, 44, out.name);
         set_iferr(1);

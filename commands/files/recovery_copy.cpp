@@ -1,10 +1,8 @@
 // The recovery copy of the model: written after the model has changed as
 // often as the recovery interval says, checked once per command word, and
-// written beside the old copy first so that a failed write never leaves the
-// user without one.
+// written whole before it replaces the old copy (kernel/file_replace.h), so
+// that a failed write never leaves the user without one.
 #include "commands/files/recovery_copy.h"
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -28,12 +26,8 @@ void (*g_previous_tick)() = nullptr;
 // Writes the foreground items to a new file beside path and puts it in
 // place of path: 1 done; on failure the old file is untouched.
 int write_copy(const std::string &name, const std::string &path) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(&temp[0]);
-    if (fd < 0) return 0;
-    ::close(fd);
     int unit = 0, status = 0;
-    mf_open_host_path(temp.c_str(), 1, &unit, &status);
+    mf_open_host_path(path.c_str(), 2, &unit, &status);
     int written = 0;
     if (!status && unit) {
         WorkspaceModelInfo &info = workspace_model_info();
@@ -45,12 +39,13 @@ int write_copy(const std::string &name, const std::string &path) {
         written = model_file_write_items(5, 0, "", int(name.size()), name.c_str(), unit, 1, kSavedPointLast,
                                          info.sequence, description, 0, 0);
         int close_status = 0;
-        mfclo(&unit, &close_status);
+        if (written)
+            mf_commit_close(&unit, &close_status);
+        else
+            mfclo(&unit, &close_status);
         if (close_status) written = 0;
     }
-    if (written && std::rename(temp.c_str(), path.c_str()) == 0) return 1;
-    std::remove(temp.c_str());
-    return 0;
+    return written;
 }
 
 void command_tick() {

@@ -31,7 +31,7 @@ namespace {
 struct SaveBlock {
     std::string name;          // the save name as handed to the save
     std::string description_path;
-    FILE *description = nullptr;
+    velko::FileReplacement description;  // the description file being written, fp null when none
 };
 
 SaveBlock &save_block() {
@@ -41,7 +41,7 @@ SaveBlock &save_block() {
 
 void save_block_clear() {
     SaveBlock &b = save_block();
-    if (b.description) std::fclose(b.description);
+    velko::replacement_abandon(&b.description);
     b = SaveBlock();
 }
 
@@ -61,8 +61,8 @@ std::string lower(std::string s) {
 // Writes selection mode (5 foreground, 3 partition) to the named file: 1 done.
 int write_model(const std::string &name, int selection) {
     int unit = 0, status = 0;
-    const int write = 1, text = 0;
-    mfopen(name.c_str(), &write, &text, &unit, &status);
+    const int text = 0;
+    mf_open_replacing(name.c_str(), &text, &unit, &status);
     if (status || unit == 0) {
         report_error_code(name.c_str(), int(name.size()), status ? status : 6, 0);
         return 0;
@@ -73,8 +73,12 @@ int write_model(const std::string &name, int selection) {
     if (info.description_switch) std::memcpy(description, info.description, 8);
     const int written = model_file_write_items(selection, 0, "", int(name.size()), name.c_str(), unit, 1, kSavedPointLast,
                                                info.sequence, description, 0, 0);
+    // The old file is replaced only by a whole new one.
     int close_status = 0;
-    mfclo(&unit, &close_status);
+    if (written)
+        mf_commit_close(&unit, &close_status);
+    else
+        mfclo(&unit, &close_status);
     if (!written || close_status) {
         report_error_code(name.c_str(), int(name.size()), close_status ? close_status : 5, 0);
         return 0;
@@ -148,31 +152,34 @@ void save_model_default(void) {
 void save_description_line(const char *text) {
     SaveBlock &b = save_block();
     if (b.name.empty()) return;
-    if (!b.description) {
+    if (!b.description.fp) {
         b.description_path = velko::name_with_extension_word(file_name_with_extension(b.name, ".mod"), "DES ");
-        b.description = open_text_file(b.description_path.c_str(), ".des", "w");
-        if (!b.description) {
-            report_error_code(b.description_path.c_str(), int(b.description_path.size()), 1, 0);
+        const int status = open_text_file_replacing(b.description_path.c_str(), ".des", &b.description);
+        if (status) {
+            report_error_code(b.description_path.c_str(), int(b.description_path.size()), status, 0);
             b.name.clear();
             return;
         }
     }
-    write_text_line(text, b.description);
+    write_text_line(text, b.description.fp);
 }
 
 void save_description_close(void) {
     SaveBlock &b = save_block();
-    if (!b.description) return;
-    std::fclose(b.description);
-    b.description = nullptr;
+    if (!b.description.fp) return;
+    // The old description stays unless the whole new one is written.
+    const int status = velko::replacement_commit(&b.description, 0);
+    if (status) {
+        report_error_code(b.description_path.c_str(), int(b.description_path.size()), status, 0);
+        return;
+    }
     print_text_line((lower(b.description_path) + " " + message_text(8, 91)).c_str());
 }
 
 void save_description_discard(void) {
     SaveBlock &b = save_block();
-    if (!b.description) return;
-    std::fclose(b.description);
-    b.description = nullptr;
+    if (!b.description.fp) return;
+    velko::replacement_abandon(&b.description);
     file_delete(b.description_path.c_str(), ".des");
 }
 

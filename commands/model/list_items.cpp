@@ -3,7 +3,6 @@
 // written to the screen or to a text file.
 #include "commands/model/list_items.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,6 +14,7 @@
 #include "commands/model/pick_items.h"
 #include "commands/model/treat4.h"
 #include "kernel/file_names.h"
+#include "kernel/file_replace.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
 #include "model/item_record.h"
@@ -67,13 +67,12 @@ int write_lines(const std::vector<std::string> &lines, const char *file_name) {
         for (const std::string &line : lines) print_text_line(line.c_str());
         return 1;
     }
-    const std::string path = velko::layer_host_path(file_name);
-    FILE *file = std::fopen(path.c_str(), "w");
-    if (!file) return failed(std::string("The listing file cannot be written: ") + file_name);
-    bool ok = true;
-    for (const std::string &line : lines) ok = ok && std::fprintf(file, "%s\n", line.c_str()) >= 0;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) return failed(std::string("The listing file cannot be written: ") + file_name);
+    // The listing replaces an old file of the name only when it is written
+    // whole.
+    std::string text;
+    for (const std::string &line : lines) text += line + "\n";
+    if (velko::replace_file_contents(velko::layer_host_path(file_name), text) != 0)
+        return failed(std::string("The listing file cannot be written: ") + file_name);
     return 1;
 }
 

@@ -1,0 +1,96 @@
+// Whole-file replacement on units and streams: the target changes only at
+// mf_commit_close or replacement_commit, a unit closed otherwise or a
+// replacement left at the program's end leaves it as it was with nothing
+// beside it, a symbolic link keeps pointing at the replaced file, and a
+// write that failed is reported by the commit. (The program's writers under
+// a file-size limit and a kill are tested in tests/replace/.)
+#include <sys/stat.h>
+
+#include <set>
+
+#include "file_layer_fixture.h"
+#include "kernel/file_replace.h"
+#include "kernel/file_status.h"
+#include "kernel/text_units.h"
+#include "kernel/word_files.h"
+
+namespace {
+
+using FileReplaceTest = FileLayerTest;
+
+std::set<std::string> entries(const std::string &dir) {
+    std::set<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+TEST_F(FileReplaceTest, TheTargetChangesOnlyWhenTheUnitIsCommitted) {
+    write_file("part.dat", "old bytes");
+    const std::set<std::string> before = entries(dir_);
+    for (const bool commit : {false, true}) {
+        int unit = 0, status = -1;
+        const int text = 1;
+        mf_open_replacing("part.dat,", &text, &unit, &status);
+        ASSERT_EQ(status, 0);
+        const int length = 9, packed = 0;
+        mfwtex(&unit, "new line1", &length, &packed, &status);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(read_file("part.dat"), "old bytes");  // nothing changed while writing
+        if (commit)
+            mf_commit_close(&unit, &status);
+        else
+            mfclo(&unit, &status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(read_file("part.dat"), commit ? "new line1\n" : "old bytes");
+        EXPECT_EQ(entries(dir_), before);
+    }
+}
+
+TEST_F(FileReplaceTest, ReplacementsUnfinishedAtTheEndLeaveTheTargetsAlone) {
+    write_file("a.txt", "kept a");
+    write_file("b.txt", "kept b");
+    const std::set<std::string> before = entries(dir_);
+    int unit = 0, status = -1;
+    const int word = 0;
+    mf_open_replacing("a.txt,", &word, &unit, &status);
+    ASSERT_EQ(status, 0);
+    velko::FileReplacement stream;
+    ASSERT_EQ(velko::replacement_open(dir_ + "/b.txt", &stream), 0);
+    std::fputs("half", stream.fp);
+    units_close_all();
+    EXPECT_EQ(read_file("a.txt"), "kept a");
+    EXPECT_EQ(read_file("b.txt"), "kept b");
+    EXPECT_EQ(entries(dir_), before);
+    // The stream's owner finishing afterwards finds its file gone.
+    EXPECT_NE(velko::replacement_commit(&stream, 0), 0);
+    EXPECT_EQ(read_file("b.txt"), "kept b");
+}
+
+TEST_F(FileReplaceTest, ALinkKeepsPointingAtTheReplacedFile) {
+    std::filesystem::create_directories("real");
+    write_file("real/model.txt", "old");
+    std::filesystem::create_symlink("real/model.txt", "link.txt");
+    ASSERT_EQ(velko::replace_file_contents(dir_ + "/link.txt", "new"), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink("link.txt"));
+    EXPECT_EQ(read_file("real/model.txt"), "new");
+    EXPECT_EQ(entries(dir_ + "/real"), std::set<std::string>{"model.txt"});
+}
+
+TEST_F(FileReplaceTest, FailuresLeaveTheTargetAndSayWhy) {
+    write_file("kept.txt", "kept");
+    const std::set<std::string> before = entries(dir_);
+    // A writer that saw a write fail hands its status to the commit.
+    velko::FileReplacement r;
+    ASSERT_EQ(velko::replacement_open(dir_ + "/kept.txt", &r), 0);
+    std::fputs("partial", r.fp);
+    EXPECT_EQ(velko::replacement_commit(&r, kFileNoSpace), kFileNoSpace);
+    EXPECT_EQ(read_file("kept.txt"), "kept");
+    EXPECT_EQ(entries(dir_), before);
+    // A folder and a missing folder are refused before anything is made.
+    std::filesystem::create_directories("sub");
+    EXPECT_EQ(velko::replacement_open(dir_ + "/sub", &r), kFileIsFolder);
+    EXPECT_EQ(velko::replacement_open(dir_ + "/none/x.txt", &r), kFileNotFound);
+    EXPECT_EQ(velko::replace_file_contents(dir_ + "/none/x.txt", "x"), kFileNotFound);
+}
+
+}  // namespace

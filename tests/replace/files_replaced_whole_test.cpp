@@ -1,0 +1,195 @@
+// Files written over by a running velko-occ are replaced whole or not at
+// all: SAVE, VARIABLES, DATA stores and M2ASCII that cannot write the whole
+// new file (a file-size limit with SIGXFSZ ignored stands in for a full
+// disk) leave the old file byte for byte and nothing beside it; a SAVE
+// killed half-way leaves the old file or the whole new one; a file written
+// over keeps the old file's mode, a new one takes the umask's.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class FilesReplacedWhole : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char templ[] = "/tmp/velko-replace-XXXXXX";
+        ASSERT_NE(mkdtemp(templ), nullptr);
+        dir_ = templ;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string path(const std::string &name) const { return dir_ + "/" + name; }
+
+    std::string bytes(const std::string &name) const {
+        std::ifstream f(path(name), std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto &e : std::filesystem::directory_iterator(dir_)) names.insert(e.path().filename().string());
+        return names;
+    }
+
+    // Starts velko-occ -alpha in the test's folder reading the typed lines;
+    // a limit above 0 caps the size of every file it writes (SIGXFSZ
+    // ignored, so a write past it fails as on a full disk).
+    pid_t start(const std::string &input, rlim_t limit) {
+        {
+            std::ofstream in(path("typed.txt"), std::ios::binary);
+            in << input;
+        }
+        const std::string program = VELKO_PROGRAM;
+        const pid_t pid = fork();
+        if (pid != 0) return pid;
+        if (chdir(dir_.c_str()) != 0) _exit(126);
+        setenv("VELKO_HOME", dir_.c_str(), 1);
+        const int in = open("typed.txt", O_RDONLY);
+        const int out = open("printed.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(126);
+        if (limit > 0) {
+            const struct rlimit cap = {limit, limit};
+            if (setrlimit(RLIMIT_FSIZE, &cap) != 0) _exit(126);
+            signal(SIGXFSZ, SIG_IGN);
+        }
+        umask(026);
+        execl(program.c_str(), "velko-occ", "-alpha", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+
+    // Runs the typed lines to their end; what the program printed.
+    std::string run(const std::string &input, rlim_t limit = 0) {
+        const pid_t pid = start(input, limit);
+        int status = 0;
+        EXPECT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << input;
+        std::string printed = bytes("printed.txt");
+        std::filesystem::remove(path("printed.txt"));
+        std::filesystem::remove(path("typed.txt"));
+        return printed;
+    }
+
+    // A model of 5 x 2^doublings items saved as a.mod (doubled by merging
+    // the file into itself).
+    static std::string model_lines(int doublings) {
+        std::string lines = "LINES;(0,0,0),(1,0,0),(1,1,0),(2,2,0),(3,1,0);;\nSAVE a;\n";
+        for (int i = 0; i < doublings; ++i) lines += "GET $a\nSAVE a;\n";
+        return lines;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(FilesReplacedWhole, AWriteThatCannotFinishLeavesTheOldFileAndNothingBesideIt) {
+    // The old files: small ones, and a model of 10240 items (about 400 KB)
+    // to write over them.
+    run("NUMERICS Q\nQ = 1\nVARIABLES vars\nNUMERICS ARR[300]\nVARIABLES data\n"
+        "LINES;(0,0,0),(5,0,0);;\nSAVE big;\nM2ASCII list\n" +
+        model_lines(11));
+    ASSERT_GT(bytes("a.mod").size(), 300000u);
+    struct Case {
+        const char *file;
+        const char *typed;
+        rlim_t limit;
+        const char *error;
+    };
+    const Case cases[] = {
+        {"big.mod", "GET $a\nSAVE big;\n", 65536, "(E) no space left for file BIG.MOD"},
+        {"list.asc", "GET $a\nM2ASCII list\n", 65536, "(E) no space left for file list.asc"},
+        {"vars.var", "NUMERICS ARR[300]\nVARIABLES vars\n", 4096, "(E) no space left for file vars.var"},
+        {"vars.var", "NUMERICS ARR[300]\nVARIABLES vars, ARR\n", 4096, "(E) no space left for file vars.var"},
+        {"data.var", "DATA data\nDATA(Q) = 3.5\n", 4096, "(E) no space left for file data.var"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string old = bytes(c.file);
+        ASSERT_FALSE(old.empty());
+        const std::set<std::string> before = entries();
+        const std::string printed = run(std::string(c.typed) + "IFERROR TELL 'refused'\n", c.limit);
+        EXPECT_NE(printed.find(c.error), std::string::npos) << printed;
+        EXPECT_NE(printed.find("\nrefused\n"), std::string::npos) << printed;
+        EXPECT_TRUE(bytes(c.file) == old) << c.file << " now holds " << bytes(c.file).size() << " bytes, not "
+                                          << old.size();
+        EXPECT_EQ(entries(), before);
+    }
+    // Without the limit the same statements write their files.
+    const std::string printed = run("GET $a\nSAVE big;\nNUMERICS ARR[300]\nVARIABLES vars\n");
+    EXPECT_TRUE(bytes("big.mod") == bytes("a.mod")) << printed;
+    EXPECT_GT(bytes("vars.var").size(), 4096u);
+}
+
+TEST_F(FilesReplacedWhole, AFileWrittenOverKeepsItsModeAndANewOneTakesTheUmask) {
+    run("LINES;(0,0,0),(5,0,0);;\nSAVE big;\nNUMERICS Q\nVARIABLES vars\n");
+    ASSERT_EQ(chmod(path("big.mod").c_str(), 0604), 0);
+    ASSERT_EQ(chmod(path("vars.var").c_str(), 0660), 0);
+    run("LINES;(0,0,0),(0,5,0);;\nSAVE big;\nNUMERICS R\nVARIABLES vars\nSAVE fresh;\n");
+    struct stat st;
+    ASSERT_EQ(stat(path("big.mod").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_TRUE(bytes("big.mod") == bytes("fresh.mod"));
+    ASSERT_EQ(stat(path("vars.var").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    ASSERT_EQ(stat(path("fresh.mod").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);  // 0666 less the umask 026
+}
+
+// True while the folder holds the temporary file of a SAVE of big.mod.
+bool save_in_progress(const std::string &dir) {
+    DIR *d = opendir(dir.c_str());
+    bool found = false;
+    while (dirent *e = d ? readdir(d) : nullptr)
+        if (std::string(e->d_name).rfind(".big.mod.", 0) == 0) found = true;
+    if (d) closedir(d);
+    return found;
+}
+
+TEST_F(FilesReplacedWhole, ASaveKilledHalfWayLeavesTheOldFileOrTheWholeNewOne) {
+    // A model of 40960 items (about 1.6 MB) in a.mod, and a small big.mod.
+    run("LINES;(0,0,0),(5,0,0);;\nSAVE big;\n" + model_lines(13));
+    const std::string old = bytes("big.mod");
+    const std::string whole = bytes("a.mod");
+    ASSERT_GT(whole.size(), 1000000u);
+    bool caught = false;
+    for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+        const pid_t pid = start("GET $a\nSAVE big;\n", 0);
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        int status = 0;
+        while (std::chrono::steady_clock::now() < give_up) {
+            if (save_in_progress(dir_)) {
+                kill(pid, SIGKILL);
+                caught = true;
+                break;
+            }
+            if (waitpid(pid, &status, WNOHANG) == pid) break;
+        }
+        if (caught) {
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFSIGNALED(status));
+        }
+        const std::string now = bytes("big.mod");
+        EXPECT_TRUE(now == old || now == whole) << "big.mod holds " << now.size() << " bytes";
+        // A run that was not caught wrote the new file: start from the old.
+        std::ofstream(path("big.mod"), std::ios::binary) << old;
+        for (const std::string &name : entries())
+            if (name.rfind(".big.mod.", 0) == 0) std::filesystem::remove(path(name));
+    }
+    EXPECT_TRUE(caught) << "no SAVE was caught while it wrote";
+}
+
+}  // namespace
