@@ -13,6 +13,7 @@
 #include "graphics/item_draw.h"
 #include "graphics/pen_state.h"
 #include "graphics/text_block.h"
+#include "graphics/text_expand.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
 #include "model/api_hooks.h"
@@ -72,5 +73,6 @@ void attach_model_api_hooks() {
     model_service_hooks().text_unit_factor = text_unit_factor;
     model_service_hooks().window_height = window_height;
     model_service_hooks().text_box_size = model_text_box_size;
+    model_service_hooks().expand_text_variables = expand_text_variables;
     attach_model_api_window_hooks();
 }

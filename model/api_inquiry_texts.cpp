@@ -11,6 +11,7 @@
 #include "kernel/arrays.h"
 #include "kernel/messages.h"
 #include "model/api_inquiry.h"
+#include "model/hatch_description.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
 #include "model/item_layout.h"
@@ -193,10 +194,11 @@ int item_type_name_ref(const int *selector, const int *trim, char *text, int *le
 // flag word gets "I" in front), 3 the name text of a submodel (attribute
 // slot 1, at most 20 bytes), 4 the description of a submodel's model file
 // (model_file_description: "**" without one), 5 the occurrence letters of
-// an annotation, dimension or g-dimension, -k text line k. Other types
-// without that text give the empty text and success. Codes 7, 8 and 9
-// (dimension texts, shape descriptions, hatch descriptions) are not
-// answered yet: message (16, 243) and failure.
+// an annotation, dimension or g-dimension, 9 the named hatch description
+// of a surface (empty without one), -k text line k. Other types without
+// that text give the empty text and success. Codes 7 and 8 (dimension
+// texts, shape descriptions) are not answered yet: message (16, 243) and
+// failure.
 // The text is not terminated.
 int item_text_ref(const int *selector, const int *code, char *text, int *length, int *error) {
     *length = 0;
@@ -253,7 +255,13 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
         if (type == kGdim) occstr(item_int(item, gdim_layout::occurrence), text, length);
         return 1;
     }
-    if (*code == 7 || *code == 8 || *code == 9) {
+    if (*code == 9) {
+        std::string description;
+        if (type == kSurface && format_hatch_description(item, &description))
+            text_out(description.data(), int(description.size()), text, length);
+        return 1;
+    }
+    if (*code == 7 || *code == 8) {
         print_message_by_value(16, 243);
         *error = 1;
         return 0;

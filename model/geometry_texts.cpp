@@ -25,21 +25,29 @@ int text_box(const ItemRecord *item, bool dim_rows, double corner[3], double opp
         service_missing("text measuring");
         return 0;
     }
-    // The lines, each with its variables expanded when the service is there.
+    // The lines, with their placeholders expanded when the service is there
+    // (a text item carries no value text, so "#" of flagged lines drops).
     int chars = 0;
     const char *text = item_text(item, &chars);
     const int n = item_text_line_count(item);
     std::vector<std::string> lines;
+    std::vector<int> signed_lengths;
     for (int k = 0, at = 0; k < n && text; ++k) {
-        const int length = std::abs(item_text_line_length(item, k));
-        std::string line(text + at, size_t(std::min(length, chars - at)));
+        const int length = std::min(std::abs(item_text_line_length(item, k)), chars - at);
+        lines.emplace_back(text + at, size_t(length));
+        signed_lengths.push_back(item_text_line_length(item, k) < 0 ? -length : length);
         at += length;
-        if (h.expand_text_variables) {
-            char expanded[1024];
-            const int m = h.expand_text_variables(line.data(), int(line.size()), expanded, int(sizeof expanded));
-            if (m >= 0) line.assign(expanded, size_t(std::min(m, int(sizeof expanded))));
-        }
-        lines.push_back(line);
+    }
+    if (h.expand_text_variables && !lines.empty()) {
+        std::string joined, expanded;
+        for (const std::string &line : lines) joined += line;
+        std::vector<int> out_lengths;
+        int out_count = 0, display_lines = 0, widest = 0;
+        h.expand_text_variables(int(lines.size()), signed_lengths.data(), joined.data(), "", 0, &out_count,
+                                &out_lengths, &expanded, &display_lines, &widest);
+        lines.clear();
+        for (int k = 0, at = 0; k < out_count; at += out_lengths[size_t(k)], ++k)
+            lines.push_back(expanded.substr(size_t(at), size_t(out_lengths[size_t(k)])));
     }
     std::vector<const char *> pointers;
     std::vector<int> lengths;

@@ -7,6 +7,7 @@
 // service is not there: the routine that needs it fails as its caller
 // expects (a status, a 0 result, an "(E) " line), never with a success.
 #pragma once
+#include <string>
 #include <vector>
 
 struct ItemRecord;
@@ -73,8 +74,14 @@ struct ModelServiceHooks {
     double (*view_scale)() = nullptr;
     double (*text_unit_factor)() = nullptr;
     double (*window_height)() = nullptr;
-    // A text line with its command-language variables expanded.
-    int (*expand_text_variables)(const char *text, int length, char *out, int capacity) = nullptr;
+    // A text's lines expanded for measuring and drawing: line k takes
+    // |line_lengths[k]| bytes of text, a negative length flagging a line
+    // whose "#" placeholders take the value text; the expanded lines come
+    // back one after another with their (positive) lengths, with the number
+    // of display lines and the widest line.
+    void (*expand_text_variables)(int line_count, const int *line_lengths, const char *text, const char *value,
+                                  int value_length, int *out_count, std::vector<int> *out_lengths,
+                                  std::string *out_text, int *display_lines, int *widest) = nullptr;
     // Width and height of a text of lines in a font at a height and width
     // height; 1 done.
     int (*text_box_size)(const std::vector<const char *> &lines, const std::vector<int> &lengths, int font,

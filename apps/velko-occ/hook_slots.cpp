@@ -485,7 +485,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, view_scale, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_unit_factor, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, window_height, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, expand_text_variables, kTextDrawing),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, expand_text_variables, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_box_size, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_punch, kPolygonBooleans),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, triangulate_segments, kPolygonBooleans),

@@ -3,6 +3,8 @@
 // through the line where their planes meet (or in their common plane).
 #include "commands/model/meet_geometry.h"
 
+#include "kernel/geometry.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -196,31 +198,14 @@ MeetCurve meet_line(const double a[3], const double b[3]) {
 }
 
 bool meet_circle_through(const double p1[3], const double p2[3], const double p3[3], bool whole, MeetCurve *out) {
-    double ab[3], ac[3], n[3];
-    sub(p2, p1, ab);
-    sub(p3, p1, ac);
-    cross(ab, ac, n);
-    const double nn = dot(n, n);
-    if (nn <= 1e-24 * dot(ab, ab) * dot(ac, ac) || nn == 0) return false;
-    // Circumcentre: p1 + ((|ac|^2 (n x ab)) + (|ab|^2 (ac x n))) / (2 |n|^2).
-    double t1[3], t2[3];
-    cross(n, ab, t1);
-    cross(ac, n, t2);
+    // The kernel's circle through three points is the one home of this
+    // construction (the next-hit search builds its arc paths with it too).
     MeetCurve c;
+    int status = 1;
+    frame_from_points(p1, p2, p3, c.centre, &c.radius, c.u, c.normal, &c.sweep, &status);
+    if (status != 0) return false;
     c.circle = 1;
-    for (int k = 0; k < 3; ++k)
-        c.centre[k] = p1[k] + (dot(ac, ac) * t1[k] + dot(ab, ab) * t2[k]) / (2 * nn);
-    c.radius = distance(p1, c.centre);
-    std::copy(n, n + 3, c.normal);
-    normalize(c.normal);
-    sub(p1, c.centre, c.u);
-    normalize(c.u);
-    c.sweep = kTwoPi;
-    if (!whole) {
-        double angle = 0;
-        on_arc(c, p3, 0, &angle);
-        c.sweep = angle;
-    }
+    if (whole) c.sweep = kTwoPi;
     *out = c;
     return true;
 }

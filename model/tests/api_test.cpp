@@ -15,6 +15,7 @@
 #include "model/api_utilities.h"
 #include "model/api_wrappers.h"
 #include "model/api_selection.h"
+#include "model/item_attributes.h"
 #include "model/item_chain.h"
 #include "model/item_layout.h"
 #include "model/item_list.h"
@@ -968,6 +969,34 @@ TEST_F(ApiTest, ShapeTypesWalkSlotSixAndPartitionFirstType) {
     error = 0;
     EXPECT_EQ(inq_attrib(&selector, &slot_number, &capacity, values, &count, &kind_out, &error), 0);
     EXPECT_EQ(error, 1);  // no such slot
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ApiTest, HatchDescriptionOfASurfaceAsTextCodeNine) {
+    int layer = 1, count = 4, flags = 0, style = 2, id = 0, error = 0;
+    double normal[3] = {0, 0, 1};
+    int square = vertex_array({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {1, 1, 1, 1});
+    ASSERT_EQ(addsur(&layer, &count, &square, normal, &flags, &style, nullptr, &id, &error), 1);
+    const int selector = -id, code = 9;
+    char text[1024];
+    int length = -1;
+    // Without a named hatch the text is empty, and still a success.
+    ASSERT_EQ(item_text_ref(&selector, &code, text, &length, &error), 1);
+    EXPECT_EQ(length, 0);
+
+    ItemRecord *surface = item_find_by_id(id);
+    const double reals[6] = {3.9, 2.0, 45.0, 0.5, 1.25, -2.0};
+    ASSERT_EQ(item_set_attribute(surface, 2, 1, 5, "BRICK", 1), 1);
+    // The name alone is not a description: the six reals are needed too.
+    ASSERT_EQ(item_text_ref(&selector, &code, text, &length, &error), 1);
+    EXPECT_EQ(length, 0);
+    ASSERT_EQ(item_set_attribute(surface, 4, 3, 6, reals, 1), 1);
+    ASSERT_EQ(item_text_ref(&selector, &code, text, &length, &error), 1);
+    EXPECT_EQ(std::string(text, size_t(length)),
+              "NAME=BRICK, PEN=3, LINETYPE=2, ANGLE=45.000000, SCALE=0.500000, ORIGIN=1.250000,-2.000000");
 }
 
 }  // namespace

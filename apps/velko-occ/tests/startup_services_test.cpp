@@ -87,6 +87,15 @@ TEST_F(StartupServices, TheBoxOfATextItemIsItsTextFrame) {
     // upward.
     EXPECT_DOUBLE_EQ(corner[0], 10);
     EXPECT_DOUBLE_EQ(opposite[0], 10 + box_width);
+
+    // A flagged line is measured after its expansion: a text item has no
+    // value text, so its "#" placeholders drop ("L=#" measures as "L=").
+    const int flagged[1] = {-3};
+    ASSERT_EQ(addann(position, &layer, &occurrence, &angle, &height, &width, &pen, &font, &flags, &anchor, &lines,
+                     flagged, "L=#", &id, &error),
+              1);
+    ASSERT_EQ(annotation_text_box(item_find_by_id(id), corner, opposite, &box_width, along, &box_height, across), 1);
+    EXPECT_DOUBLE_EQ(box_width, (2 - 0.25) * 2 + 2 * 2);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// The expansion of item texts: placeholders, scale factors, file-include
+// lines.
+#include <gtest/gtest.h>
+
+#include "graphics/text_expand.h"
+#include "kernel/output.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Expanded {
+    std::vector<int> lengths;
+    std::string text;
+    int count = -1, display = -1, widest = -1;
+    std::string line(int k) const {
+        int at = 0;
+        for (int j = 0; j < k; ++j) at += lengths[size_t(j)];
+        return text.substr(size_t(at), size_t(lengths[size_t(k)]));
+    }
+};
+
+Expanded expand(const std::vector<std::pair<std::string, bool>> &lines, const std::string &value) {
+    std::string text;
+    std::vector<int> lengths;
+    for (const auto &l : lines) {
+        text += l.first;
+        lengths.push_back(l.second ? -int(l.first.size()) : int(l.first.size()));
+    }
+    Expanded e;
+    expand_text_variables(int(lines.size()), lengths.data(), text.data(), value.data(), int(value.size()), &e.count,
+                          &e.lengths, &e.text, &e.display, &e.widest);
+    return e;
+}
+
+TEST(TextExpand, PlaceholdersOfFlaggedLinesOnly) {
+    const int decimals = get_real_decimals();
+    set_real_decimals(2);
+    struct Case {
+        const char *line;
+        bool flagged;
+        const char *value;
+        const char *out;
+    } cases[] = {
+        {"L=#", true, "12.5", "L=12.5"},
+        {"L=#", false, "12.5", "L=#"},          // an unflagged line is copied
+        {"#[2]", true, "3", "6.00"},            // scaled, configured decimals, no trailing blank
+        {"a#b#", true, "xy", "axybxy"},         // every placeholder inserts the value
+        {"#[10] #", true, "1.5", "15.00 1.5"},  // a scaled one does not shorten the later one
+        {"L=#", true, "", "L="},                // no value text: "#" drops
+    };
+    for (const Case &c : cases) {
+        Expanded e = expand({{c.line, c.flagged}}, c.value);
+        ASSERT_EQ(e.count, 1) << c.line;
+        EXPECT_EQ(e.line(0), c.out) << c.line << " with " << c.value;
+        EXPECT_EQ(e.display, 1);
+        EXPECT_EQ(e.widest, int(std::string(c.out).size()));
+    }
+    set_real_decimals(decimals);
+}
+
+TEST(TextExpand, FileIncludeLineCountsTheFilesLines) {
+    char name[] = "/tmp/velko_text_expand_XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    FILE *f = fdopen(fd, "w");
+    for (int k = 0; k < 10; ++k) std::fprintf(f, "%s\n", k == 4 ? std::string(40, 'w').c_str() : "short");
+    std::fclose(f);
+
+    const std::string include = std::string("$") + name + "  ";
+    Expanded e = expand({{"first", false}, {include, false}, {"third", true}}, "");
+    unlink(name);
+    EXPECT_EQ(e.count, 3);
+    EXPECT_EQ(e.display, 12);  // two ordinary lines and the file's ten
+    EXPECT_GE(e.widest, 40);
+    EXPECT_EQ(e.line(1), include);  // the "$" line itself is kept
+
+    // A file that cannot be read: the line counts as an ordinary one.
+    Expanded missing = expand({{"$/nonexistent/velko/none.txt", false}}, "");
+    EXPECT_EQ(missing.display, 1);
+    EXPECT_EQ(missing.widest, int(std::string("$/nonexistent/velko/none.txt").size()));
+}
+
+}  // namespace
