@@ -6,6 +6,7 @@
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"
 #include "gwin/target_surfaces.h"
+#include "gwin/window_table.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void GIF2_offscreen_buffer(int mode) {
             t->back_buffer = make_surface(t->width, t->height, palette_pixel(0));
             t->save_under = make_surface(t->width, t->height, palette_pixel(0));
             surface_blit(t->save_under.get(), 0, 0, t->window.get(), 0, 0, t->width, t->height, 0);
+            if (t->back_buffer) GIF2_set_buffer(t->width, t->height);
             break;
         case 3:
             if (!t) break;

@@ -19,6 +19,7 @@
 #include "commands/files/files_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "graphics/graphics_startup.h"
+#include "gwin/graphics_start.h"
 #include "gwin/graphics_targets.h"
 #include "kernel/file_units.h"
 #include "kernel/output.h"
@@ -117,6 +118,9 @@ int main(int argc, char **argv) {
     value_hooks().date_text = date_text;
     value_hooks().time_text = time_of_day_text;
     open_offscreen_graphics();
+    // The window table on the headless shell, in the windowing mode of the
+    // command line; message lines go through it from here on.
+    gwin_start_headless(options.window_mode);
     std::string startup = options.startup_file;
     if (startup.empty()) {
         if (char *login = vel_getenv("LOGIN")) {
