@@ -6,6 +6,7 @@
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"
 #include "gwin/target_surfaces.h"
+#include "gwin/window_table.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void GIF2_offscreen_buffer(int mode) {
             t->back_buffer.reset();
             t->save_under.reset();
             t->buffers_pending = true;
+            GIF2_set_buffer(t->width, t->height);
             break;
         case 3:
             if (!t) break;

@@ -122,6 +122,13 @@ int gwin_select(int n) {
     return 1;
 }
 
+void gwin_restore_window(int n) {
+    if (n < 1 || n > kGraphicsWindows) return;
+    GraphicsTarget &t = g_windows[n];
+    if (!t.open || !t.back_buffer) return;
+    surface_blit(t.window.get(), 0, 0, t.back_buffer.get(), 0, 0, t.width, t.height, 0);
+}
+
 int gwin_current(void) { return g_current; }
 
 uint32_t gwin_pixel(int target, int x, int y) { return surface_pixel(target_surface(target), x, y); }

@@ -30,6 +30,9 @@ void gwin_close_all(void);
 void gwin_release_static_data(void);
 // Makes open window n current; 0 when it is not open.
 int gwin_select(int n);
+// Copies window n's back buffer onto its window surface (the repaint of a
+// window from its off-screen bitmap); nothing when either is missing.
+void gwin_restore_window(int n);
 // The current window's number, 0 when none.
 int gwin_current(void);
 // The pixel at (x, y) of a target of the current window (0 the window, -2

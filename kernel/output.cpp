@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr size_t kMaxLine = 255;
+// vel_printf formats into this buffer first; a longer text is formatted
+// again into one of its own size.
+constexpr size_t kFormatBuffer = 256;
 
 struct OutputState {
     std::string line;       // the line being built
@@ -48,7 +50,8 @@ void default_sink(const std::string &line) {
     std::fflush(stdout);
 }
 
-// Sends one finished line (at most 255 characters) on its way.
+// Sends one finished line on its way, whole: the sink that shows it cuts
+// it into the pieces its window takes.
 void emit(const std::string &line) {
     OutputState &s = out();
     s.started = 1;
@@ -81,10 +84,7 @@ void end_line() {
 void append(const char *text, size_t n) {
     OutputState &s = out();
     s.open = true;
-    for (size_t i = 0; i < n; ++i) {
-        if (s.line.size() >= kMaxLine) emit(std::exchange(s.line, std::string()));
-        s.line += text[i];
-    }
+    s.line.append(text, n);
 }
 
 void new_line(const char *text, size_t n) {
@@ -128,7 +128,7 @@ std::string OutputCapture::text() {
 extern "C" {
 
 int vel_printf(const char *format, ...) {
-    char small[512];
+    char small[kFormatBuffer];
     va_list ap;
     va_start(ap, format);
     int n = std::vsnprintf(small, sizeof small, format, ap);

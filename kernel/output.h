@@ -5,9 +5,10 @@
 //
 // Line model: a "new line" routine ends the line being built and starts a
 // new one; an "append" routine adds to the line being built; vel_printf
-// appends and ends the line at each newline. A line longer than 255
-// characters goes on in a further line. A line still being built is written
-// out by message_flush, which the end of every command calls.
+// appends and ends the line at each newline. A line reaches the sink whole,
+// however long it is (the message window takes it in pieces of at most 255
+// characters). A line still being built is written out by message_flush,
+// which the end of every command calls.
 #pragma once
 #include <functional>
 #include <string>

@@ -271,3 +271,17 @@ void settings_reset(void) {
 }
 
 }  // extern "C"
+
+int setting_int_or(const char *name, int fallback) {
+    char *v = vel_getenv(name);
+    const int value = v ? std::atoi(v) : fallback;
+    std::free(v);
+    return value;
+}
+
+std::string setting_text_or(const char *name, const std::string &fallback, size_t longest) {
+    char *v = vel_getenv(name);
+    const std::string value = v ? std::string(v).substr(0, longest) : fallback;
+    std::free(v);
+    return value;
+}

@@ -10,6 +10,9 @@
 //   keeps it); they return 0, or -1 when there is no name before "=".
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 extern "C" {
 // Selects that ini file as the settings source (a name without a path
 // separator is taken in the settings folder) and loads its keys into the
@@ -53,3 +56,10 @@ void settings_reset(void);
 
 // Longest value the store hands out.
 constexpr int kSettingValueMax = 131;
+
+// A setting read with atoi (a value that is not a number reads as 0), or
+// the fallback when the setting is not defined.
+int setting_int_or(const char *name, int fallback);
+// A setting's text cut to longest characters, or the fallback when the
+// setting is not defined.
+std::string setting_text_or(const char *name, const std::string &fallback, size_t longest);

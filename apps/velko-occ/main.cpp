@@ -11,6 +11,7 @@
 #include "apps/velko-occ/program_startup.h"
 #include "cmdlang/end_sequence.h"
 #include "cmdlang/startup_tables.h"
+#include "gwin/graphics_start.h"
 #include "kernel/settings.h"
 #include "platform/event_loop.h"
 #include "shell/bridge.h"
@@ -24,6 +25,9 @@ int main(int argc, char **argv) {
     // Every layer fills its hook tables; the start-up file then runs as its
     // single line "do FILE".
     program_attach_services();
+    // The window table on the headless shell, in the windowing mode of the
+    // command line; message lines go through it from here on.
+    gwin_start_headless(options.window_mode);
     std::string startup = options.startup_file;
     if (startup.empty()) {
         if (char *login = vel_getenv("LOGIN")) {

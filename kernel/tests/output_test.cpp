@@ -34,14 +34,14 @@ TEST(Output, NewLineCallsCloseTheLineBeingBuilt) {
     EXPECT_EQ(out.lines(), (std::vector<std::string>{"abc", "new line and more", "", "last"}));
 }
 
-TEST(Output, LinesLongerThan255GoOnInAFurtherLine) {
+TEST(Output, LongLinesReachTheSinkWhole) {
     OutputCapture out;
-    std::string long_text(600, 'a');
-    vel_printf("%s\n", long_text.c_str());
-    ASSERT_EQ(out.lines().size(), 3u);
-    EXPECT_EQ(out.lines()[0].size(), 255u);
-    EXPECT_EQ(out.lines()[1].size(), 255u);
-    EXPECT_EQ(out.lines()[2].size(), 90u);
+    std::string long_text;
+    for (int i = 0; i < 100; ++i) long_text += "word" + std::to_string(100000 + i);  // 1000 characters
+    vel_printf("(E) %s", long_text.c_str());
+    vel_printf("%s\n", "tail");
+    ASSERT_EQ(out.lines().size(), 1u);
+    EXPECT_EQ(out.lines()[0], "(E) " + long_text + "tail");
 }
 
 TEST(Output, NumbersFramedByBlanksWithConfiguredDecimals) {

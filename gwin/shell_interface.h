@@ -1,0 +1,136 @@
+// The application shell as the graphics windows see it: the frames that
+// hold the graphics windows, their arrangement, the message window, the
+// main title, message boxes, window classes, cursors and timers. The shell
+// owns every window; this layer keeps only the opaque handles it hands out.
+// One shell is installed at a time: the text-only mode's headless shell,
+// the windowed shell of the GUI, or a test's recording shell. Until one is
+// installed every call fails visibly (an "(E) " line) and returns nothing.
+//
+// The shell calls back into this layer only through GIF2_set_window_active
+// (a frame became active) and GIF2_close_root_window (the main frame is
+// being closed).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// An opaque window handle: a drawing window, a frame or a control, as the
+// shell numbers them. kNoWindow names none.
+enum class WindowHandle : std::uintptr_t {};
+constexpr WindowHandle kNoWindow = WindowHandle(0);
+
+// Colours of the message window: 0x00RRGGBB.
+constexpr uint32_t kMessageRed = 0xFF0000, kMessageBlue = 0x0000FF;
+
+// Show commands of show_gwindow.
+constexpr int kShowHide = 0, kShowShow = 5;
+// Tiling kinds of tile_gwindows.
+constexpr int kTileVertical = 2, kTileHorizontal = 3;
+
+// The normal (restored) placement of a frame.
+struct FramePlacement {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The system measures the graphics layer reads at start.
+struct SystemMetrics {
+    int frame_width = 4;     // width of a sizing frame
+    int frame_height = 4;
+    int caption_height = 23;
+    int menu_height = 20;
+    int thumb_width = 17;    // width of a scroll thumb
+    int mouse_buttons = 3;
+};
+
+// A font the layer asks for: height in pixels (the character height),
+// weight (400 normal, 700 bold), italic and underline flags, face name.
+struct FontRequest {
+    std::string face;
+    int height = 0;
+    int weight = 400;
+    int italic = 0;
+    int underline = 0;
+};
+
+class GwinShell {
+public:
+    virtual ~GwinShell() = default;
+
+    // --- graphics-window frames ---
+    // A child frame for graphics window id with its drawing window (title
+    // "Graphic Window"); the drawing window's handle, kNoWindow when the
+    // frame cannot be made. The single-frame and tabbed modes show the frame
+    // maximised, the MDI modes place it at x, y with the given size.
+    virtual WindowHandle create_gwindow_frame(int id, const std::string &title, int x, int y, int width,
+                                              int height) = 0;
+    // A frame hosting the control of a ProgID; the control's window, or
+    // kNoWindow when there is no such control.
+    virtual WindowHandle create_activex_window(int id, const std::string &prog_id, const std::string &title, int x,
+                                               int y, int width, int height) = 0;
+    // Destroys window id's frame; another frame then becomes active.
+    virtual void delete_gwindow_frame(int id) = 0;
+    // Brings window id's frame to the front and activates it; when the
+    // active window changes the shell calls GIF2_set_window_active. 1 done;
+    // 0 in the single-frame mode or when no frame has the id.
+    virtual int activate_gwindow(int id) = 0;
+    virtual void set_gwindow_title(int id, const std::string &title) = 0;
+    // -1 keeps the frame's present value.
+    virtual void move_gwindow(int id, int x, int y, int width, int height) = 0;
+    virtual void cascade_gwindows(int id) = 0;
+    virtual void tile_gwindows(int kind, int id) = 0;
+    // 1 done, 0 in the single-frame and tabbed modes (nothing happens).
+    virtual int maximize_gwindow(int id) = 0;
+    virtual int minimize_gwindow(int id) = 0;
+    virtual int restore_gwindow(int id) = 0;
+    virtual int show_gwindow(int id, int show_command) = 0;
+    // Moves window id into a floating frame (1) or back into the MDI area
+    // (0) with a new drawing window, whose handle is returned; kNoWindow in
+    // the single-frame and tabbed modes.
+    virtual WindowHandle float_gwindow(int id, int flag) = 0;
+    // The frame holding window id, kNoWindow when none.
+    virtual WindowHandle gwindow_frame(int id) = 0;
+    virtual FramePlacement frame_placement(int id) = 0;
+    virtual std::string frame_title(int id) = 0;
+    // The client size of a drawing window; 0 when the handle is unknown.
+    virtual int client_size(WindowHandle window, int *width, int *height) = 0;
+    // Places a drawing window at 0, 0 of its parent with the size, shown.
+    virtual void place_drawing_window(WindowHandle window, int width, int height) = 0;
+
+    // --- the main window ---
+    // One piece of a message line: ends_line 1 closes the line, 0 leaves it
+    // open for the next piece. The default-colour form uses the window's
+    // own colour.
+    virtual void message_line(const std::string &text, int ends_line, uint32_t colour) = 0;
+    virtual void message_line_default(const std::string &text, int ends_line) = 0;
+    virtual void set_main_title(const std::string &title) = 0;
+    // A message box with an error icon and sound.
+    virtual void error_box(const std::string &text, const std::string &title) = 0;
+    virtual void beep_information() = 0;
+
+    // --- classes, cursors, fonts, metrics ---
+    // Registers a window class of the layer; 1 done, 0 refused.
+    virtual int register_window_class(const std::string &name) = 0;
+    // A cursor: a system shape by name ("arrow", "cross" ...) or one of the
+    // program's own images by resource number (name empty); kNoWindow when
+    // the shell has none.
+    virtual WindowHandle load_cursor(const std::string &system_name, int resource) = 0;
+    virtual WindowHandle create_font(const FontRequest &font) = 0;
+    virtual SystemMetrics system_metrics() = 0;
+
+    // --- timers of a drawing window ---
+    // Starts (or restarts) timer id of the window; each tick posts a timer
+    // event into the window's event queue. 1 done, 0 refused.
+    virtual int set_timer(WindowHandle window, int timer, int period_ms) = 0;
+    virtual void kill_timer(WindowHandle window, int timer) = 0;
+
+    // --- the end ---
+    virtual void exit_now() = 0;
+};
+
+// The installed shell (never null: a shell that refuses everything with an
+// "(E) " line until one is installed).
+GwinShell &gwin_shell();
+// Installs a shell (null: back to none); the caller keeps ownership.
+void gwin_set_shell(GwinShell *shell);
+// 1 while a shell is installed.
+int gwin_has_shell();

@@ -1,0 +1,100 @@
+// The workers behind GWINDOW and WINDOW, called as the statement grammar
+// will call them: the windowing-mode refusals, a window created and renamed
+// through the parameter block, the deletion of a window never made, and the
+// range of the arrange mode.
+#include <gtest/gtest.h>
+
+#include "gwin/headless_shell.h"
+#include "gwin/window_statements.h"
+#include "gwin/window_table.h"
+#include "kernel/output.h"
+#include "offscreen_fixture.h"
+
+namespace {
+
+const ::testing::Environment *const kReleaseStaticData =
+    ::testing::AddGlobalTestEnvironment(new ReleaseStaticData);
+
+class WindowStatements : public OffscreenTest {
+protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        gwin_set_shell(&shell_);
+        GIF2_init_window_table();
+        GIF2_init_root_window(shell_.root_graphics_window());
+        gst_gwindow_reset();
+    }
+    void TearDown() override {
+        gwin_set_shell(nullptr);
+        GIF2_set_windowing_mode(kModeSingleFrame);
+        OffscreenTest::TearDown();
+    }
+    HeadlessShell shell_{kWidth, kHeight};
+};
+
+// GWINDOW 2, title='abc' in the single-frame mode only warns.
+TEST_F(WindowStatements, GwindowInTheSingleFrameModeOnlyWarns) {
+    GIF2_set_windowing_mode(kModeSingleFrame);
+    OutputCapture out;
+    gst_gwindow_set_id(2);
+    gst_gwindow_set_title("abc");
+    gst_gwindow_apply();
+    EXPECT_EQ(out.lines(), (std::vector<std::string>{"(W) GWINDOW not allowed in SDI mode"}));
+    EXPECT_EQ(gwin_window_record(2).id, -1);
+    EXPECT_EQ(gst_window_mode_allows(), 1);
+}
+
+TEST_F(WindowStatements, WindowIsRefusedInTheModesWithSeveralFrames) {
+    for (int mode : {kModeMdi, kModeTabbed, kModeTabbedMdi}) {
+        GIF2_set_windowing_mode(unsigned(mode));
+        OutputCapture out;
+        EXPECT_EQ(gst_window_mode_allows(), 0);
+        EXPECT_EQ(out.lines(), (std::vector<std::string>{"(W) WINDOW not allowed in MDI or TDI mode"}));
+    }
+}
+
+TEST_F(WindowStatements, GwindowCreatesRenamesActivatesAndDeletesInMdiMode) {
+    GIF2_set_windowing_mode(kModeMdi);
+    OutputCapture out;
+    gst_gwindow_set_id(5);
+    gst_gwindow_set_delete();
+    gst_gwindow_set_arrange(1);  // delete wins
+    EXPECT_EQ(gst_gwindow_apply(), 0);
+    EXPECT_EQ(out.lines(), (std::vector<std::string>{"(E) window 5 does not exist."}));
+
+    gst_gwindow_reset();
+    gst_gwindow_set_id(2);
+    gst_gwindow_set_title("abc");
+    EXPECT_EQ(gst_gwindow_apply(), 1);
+    EXPECT_EQ(shell_.frame_title(2), "abc");
+    EXPECT_EQ(GIF2_get_current_window(), 2);
+
+    gst_gwindow_reset();
+    gst_gwindow_set_id(1);
+    EXPECT_EQ(gst_gwindow_apply(), 1);  // no change given: activate
+    EXPECT_EQ(GIF2_get_current_window(), 1);
+
+    gst_gwindow_reset();
+    gst_gwindow_set_id(2);
+    gst_gwindow_set_title(std::string(140, 't'));
+    gst_gwindow_apply();
+    EXPECT_EQ(shell_.frame_title(2).size(), 133u);
+
+    gst_gwindow_reset();
+    gst_gwindow_set_id(2);
+    gst_gwindow_set_delete();
+    EXPECT_EQ(gst_gwindow_apply(), 1);
+    EXPECT_EQ(gwin_window_record(2).id, -1);
+    EXPECT_EQ(out.lines().size(), 1u);
+}
+
+TEST_F(WindowStatements, ArrangeModeOutsideOneToEightIsRefused) {
+    OutputCapture out;
+    EXPECT_EQ(gst_gwindow_set_arrange(9), 0);
+    EXPECT_EQ(gst_gwindow_set_arrange(0), 0);
+    EXPECT_EQ(gwindow_params().arrangeMode, 0);
+    EXPECT_EQ(gst_gwindow_set_arrange(8), 1);
+    EXPECT_EQ(out.lines(), (std::vector<std::string>{"(E) parameter out of range", "(E) parameter out of range"}));
+}
+
+}  // namespace

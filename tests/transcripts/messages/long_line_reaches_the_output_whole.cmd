@@ -1,0 +1,2 @@
+TYPE data/long_line.txt
+TELL 'after'
