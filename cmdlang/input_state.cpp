@@ -10,11 +10,6 @@
 #include "kernel/file_locations.h"
 #include "kernel/output.h"
 
-InputState &input_state() {
-    static InputState state;
-    return state;
-}
-
 namespace {
 
 // The frame whose positions cmd_get_position and friends use: the level

@@ -101,7 +101,12 @@ struct InputState {
     int started = 0;              // cmd_input_start has run
 };
 
-InputState &input_state();
+// The one instance, made at first use. Inline: the character reader asks
+// for it on every character.
+inline InputState &input_state() {
+    static InputState state;
+    return state;
+}
 
 // The frame of a level number (0..50).
 inline MacroFrame &frame_of(int level) { return input_state().frames[level]; }

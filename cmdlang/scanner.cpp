@@ -29,13 +29,9 @@ namespace {
 // the inline buffer; only a longer run (a long comment line) takes the heap.
 class Lookahead {
 public:
-    int at(size_t i) {
-        while (size_ <= i) {
-            if (size_ > 0 && chars_[size_ - 1] == 0) return 0;
-            push(cmd_next_char());
-        }
-        return chars_[i];
-    }
+    // The rules ask mostly for characters already read: that test stays
+    // inline, reading more does not.
+    int at(size_t i) { return i < size_ ? chars_[i] : read_to(i); }
     // Hands back every character from position n on, last first.
     void give_back_from(size_t n) {
         for (size_t i = size_; i > n; --i)
@@ -52,6 +48,15 @@ public:
 
 private:
     static constexpr size_t kInline = 256;
+    // Reads characters until position i is held or the text ends; the
+    // character at i, 0 past the end.
+    __attribute__((noinline)) int read_to(size_t i) {
+        while (size_ <= i) {
+            if (size_ > 0 && chars_[size_ - 1] == 0) return 0;
+            push(cmd_next_char());
+        }
+        return chars_[i];
+    }
     void push(int c) {
         if (size_ == kInline && chars_ == inline_) {
             heap_.assign(inline_, inline_ + kInline);

@@ -3,6 +3,8 @@
 // one of the layouts below; the scanner fills the text layout.
 #pragma once
 
+#include <cstring>
+
 union SemanticValue {
     char text[256];     // NUL-terminated, at most 255 characters
     double number;      // first 8 bytes
@@ -13,6 +15,39 @@ union SemanticValue {
         int index;      // element index, 0 for a whole variable
         int last;       // last index of a range
     } ref;
+
+    SemanticValue() = default;
+    SemanticValue(const SemanticValue &other) { copy_from(other); }
+    // The parsers copy a value on every shift and reduce: only the bytes a
+    // layout can hold are copied, the fixed fields and the text up to its
+    // end, not all 256 bytes.
+    SemanticValue &operator=(const SemanticValue &other) {
+        if (this != &other) copy_from(other);
+        return *this;
+    }
+
+private:
+    static constexpr size_t kFixedBytes = 40;  // the largest fixed layout (ref)
+    // Contract: every layout reads the same afterwards as in other: the
+    // fixed layouts' first 40 bytes and the text up to its first NUL.
+    void copy_from(const SemanticValue &other) {
+        std::memcpy(text, other.text, kFixedBytes);
+        for (size_t i = 0; i < kFixedBytes; ++i)
+            if (other.text[i] == 0) return;
+        for (size_t i = kFixedBytes; i < sizeof text; ++i)
+            if ((text[i] = other.text[i]) == 0) return;
+    }
 };
 
 static_assert(sizeof(SemanticValue) == 256, "SemanticValue is 256 bytes");
+
+// The generated parsers include this header before their stack code: when
+// a stack grows, its values are copied one by one through the copy above
+// rather than as raw bytes.
+#ifndef YYCOPY
+#define YYCOPY(Dst, Src, Count)                                 \
+    do {                                                        \
+        for (long yycopy_i = 0; yycopy_i < long(Count); ++yycopy_i) \
+            (Dst)[yycopy_i] = (Src)[yycopy_i];                  \
+    } while (0)
+#endif
