@@ -96,6 +96,10 @@ void flash_items(const int *mode, const int *count, ItemRecord *const *items, co
 void set_redraw_suppressed(const int *mode);
 int is_display_mode_set(void);
 void set_flashing(const int *flag);
+
+// Waits the view block's flash delay (seconds; nothing when not positive),
+// the pause between the two halves of every blink.
+void sleep_flash_delay();
 int is_flashing(void);
 int is_regenerating(void);
 void set_refresh_pending(const int *flag);

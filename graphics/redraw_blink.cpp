@@ -14,13 +14,6 @@
 #include "graphics/window_layer.h"
 #include "kernel/flags.h"
 
-namespace {
-
-void flush() {
-    const int kind = 1;
-    flashc(&kind);
-}
-
 void sleep_flash_delay() {
     const double delay = view_block().flash_delay;
     if (!(delay > 0.0)) return;
@@ -29,6 +22,13 @@ void sleep_flash_delay() {
     t.tv_nsec = long((delay - std::floor(delay)) * 1e9);
     while (nanosleep(&t, &t) != 0) {
     }
+}
+
+namespace {
+
+void flush() {
+    const int kind = 1;
+    flashc(&kind);
 }
 
 bool emphasised() {

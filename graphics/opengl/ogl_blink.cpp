@@ -18,16 +18,6 @@ namespace {
 // The highlight object of a blinked segment (not an item of the model).
 constexpr DisplayObjectId kSegmentObject = 90;
 
-void sleep_flash_delay() {
-    const double delay = view_block().flash_delay;
-    if (!(delay > 0.0)) return;
-    timespec t;
-    t.tv_sec = time_t(delay);
-    t.tv_nsec = long((delay - std::floor(delay)) * 1e9);
-    while (nanosleep(&t, &t) != 0) {
-    }
-}
-
 }  // namespace
 
 void ogl_flash_items(int mode, int count, ItemRecord *const *items, const double p1[3], const double p2[3],
