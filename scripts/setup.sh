@@ -9,6 +9,7 @@ PACKAGES=(
   bison
   libcairo2-dev
   unixodbc-dev odbcinst libsqliteodbc
+  clang libclang-rt-14-dev
 )
 
 missing=()

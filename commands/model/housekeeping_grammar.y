@@ -92,7 +92,7 @@ restore : MW_RESTORE                { hk_expand_restore(); } ;
 /* A string variable, or a register S<n> (kept as minus n). */
 text_variable
     : TK_STRVAR                     { hk_expand_target($1.text, 0); }
-    | TK_S_PREFIX value             { hk_expand_target("S", -static_cast<int>($2.number)); }
+    | TK_S_PREFIX value             { hk_expand_target("S", -mdl_int($2.number)); }
     | TK_DIR_S                      { if (!hk_expand_register($1.text)) { hk_yyerror("Syntax error"); YYABORT; } }
     ;
 

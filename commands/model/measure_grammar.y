@@ -137,7 +137,7 @@ test_element
             for (int k = 0; k < 3; ++k) p.point[k] = $3.point[k];
             p.point_given = 1;
         }
-    | MW_ID equals MT_NUMBER            { point_test_params().id = static_cast<int>($3.number); }
+    | MW_ID equals MT_NUMBER            { point_test_params().id = mdl_int($3.number); }
     | MW_RESULT equals number_var
         {
             point_test_params().result_name = $3.ref.name;

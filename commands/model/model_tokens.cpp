@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -31,6 +32,7 @@
 #include "commands/model/model_groups.h"
 #include "commands/model/selection_commands.h"
 #include "kernel/current_attributes.h"
+#include "kernel/int_operand.h"
 #include "kernel/messages.h"
 #include "model/partitions.h"
 #include "commands/model/transform_tail.h"
@@ -56,6 +58,7 @@ struct ReaderState {
     bool end_of_input = false;
     bool read_patterns = false;  // the next token is the model file names of i=$
     bool read_file_name = false;  // the next tokens are one file name (selection group)
+    bool refused = false;    // an operand was out of range: the worker does not run
 };
 
 ReaderState &rs() {
@@ -393,6 +396,7 @@ void mdl_command(int command) {
     smt_sel_partition_clean();
     rs().command = command;
     rs().count = 1;
+    rs().refused = false;
     rs().number_target.clear();
     rs().text_target.clear();
     transform_params() = TransformParams();
@@ -420,8 +424,20 @@ void mdl_set_count(int count) { rs().count = count; }
 
 void mdl_value_option(int kind) { item_filter().current_kind = kind; }
 
+int mdl_int(double number) {
+    int value = 0;
+    if (!check_int_operand(number, -INT_MAX, INT_MAX, &value)) rs().refused = true;
+    return value;
+}
+
 void mdl_values(const SemanticValue &first, const SemanticValue &last) {
-    const int a = static_cast<int>(first.number), b = static_cast<int>(last.number);
+    int a = 0, b = 0;
+    if (!check_int_operand(first.number, -INT_MAX, INT_MAX, &a) ||
+        !check_int_operand(last.number, -INT_MAX, INT_MAX, &b)) {
+        item_filter().error = 1;
+        rs().refused = true;
+        return;
+    }
     filter_bare_values(a, b);
 }
 
@@ -461,6 +477,7 @@ void negative_count() {
 }  // namespace
 
 void mdl_run(void) {
+    if (rs().refused) return;
     ItemFilter &f = item_filter();
     switch (rs().command) {
         case CMD_PARTITION:

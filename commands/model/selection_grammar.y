@@ -188,5 +188,5 @@ loci_item
     | SW_FILE MT_TEXT               { sel_loci_file($2.text); }
     | SW_INC equals MT_NUMBER       { sel_loci_increment($3.number); }
     | TK_PNTVAR '\\' TK_PNTVAR       { sel_loci_range($1.text, $3.text, 0); }
-    | TK_PNTVAR '\\' MT_NUMBER       { sel_loci_range($1.text, "", static_cast<int>($3.number)); }
+    | TK_PNTVAR '\\' MT_NUMBER       { sel_loci_range($1.text, "", mdl_int($3.number)); }
     ;
