@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +36,13 @@ void start_once() {
     CommandLineOptions options = parse_command_line(2, argv);
     apply_settings_source(options);
     set_command_line_values(options);
+    // The program's fatal-signal handler would end the process before the
+    // fuzzer and the sanitizers report the fault: theirs are put back.
+    const int fatal[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+    struct sigaction kept[5];
+    for (int k = 0; k < 5; ++k) sigaction(fatal[k], nullptr, &kept[k]);
     program_start(options);
+    for (int k = 0; k < 5; ++k) sigaction(fatal[k], &kept[k], nullptr);
 }
 
 // The statement words a fuzzed line may not begin with (compared without
