@@ -24,7 +24,8 @@ std::vector<std::string> inputs_of(int argc, char **argv) {
     namespace fs = std::filesystem;
     std::vector<std::string> files;
     for (int k = 1; k < argc; ++k) {
-        const fs::path path(argv[k]);
+        // Absolute: the program may change its working folder.
+        const fs::path path = fs::absolute(argv[k]);
         if (fs::is_directory(path)) {
             std::vector<std::string> here;
             for (const auto &entry : fs::directory_iterator(path))
