@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apps/velko-occ/program_start.h"
+#include "cmdlang/end_sequence.h"
 #include "shell/bridge.h"
 
 namespace {
@@ -43,6 +44,9 @@ void start_once() {
     for (int k = 0; k < 5; ++k) sigaction(fatal[k], nullptr, &kept[k]);
     program_start(options);
     for (int k = 0; k < 5; ++k) sigaction(fatal[k], &kept[k], nullptr);
+    // The process ends as the program ends at the end of its input, so that
+    // leak checks see only what a run loses.
+    std::atexit(cmd_program_end);
 }
 
 // The statement words a fuzzed line may not begin with (compared without
