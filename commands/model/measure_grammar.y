@@ -43,12 +43,12 @@
 %%
 
 statement
-    : area_word area_body end               { measure_run(); }
-    | length_word area_body end             { measure_run(); }
-    | volume_word volume_body end           { measure_run(); }
-    | mass_word mass_body end               { measure_run(); }
-    | zone_word zone_point zone_body end    { measure_run(); }
-    | test_word test_elements end           { measure_run(); }
+    : area_word area_body end               { if (!mdl_refused()) measure_run(); }
+    | length_word area_body end             { if (!mdl_refused()) measure_run(); }
+    | volume_word volume_body end           { if (!mdl_refused()) measure_run(); }
+    | mass_word mass_body end               { if (!mdl_refused()) measure_run(); }
+    | zone_word zone_point zone_body end    { if (!mdl_refused()) measure_run(); }
+    | test_word test_elements end           { if (!mdl_refused()) measure_run(); }
     ;
 
 area_word   : CMD_AREA          { measure_command(1014); } ;

@@ -396,7 +396,6 @@ void mdl_command(int command) {
     smt_sel_partition_clean();
     rs().command = command;
     rs().count = 1;
-    rs().refused = false;
     rs().number_target.clear();
     rs().text_target.clear();
     transform_params() = TransformParams();
@@ -429,6 +428,8 @@ int mdl_int(double number) {
     if (!check_int_operand(number, -INT_MAX, INT_MAX, &value)) rs().refused = true;
     return value;
 }
+
+int mdl_refused(void) { return rs().refused ? 1 : 0; }
 
 void mdl_values(const SemanticValue &first, const SemanticValue &last) {
     int a = 0, b = 0;
@@ -576,6 +577,7 @@ int prs_model_grammar(void) {
     s.read_patterns = false;
     s.read_file_name = false;
     s.end_of_input = false;
+    s.refused = false;
     last_token = 0;
     const int first = cmd_yylex();
     SemanticValue value = lex_value();

@@ -42,6 +42,9 @@ void mdl_set_count(int count);
 // (-2147483647..2147483647, so that it may be negated), or 0 after the
 // range message, the statement then refused at its end.
 int mdl_int(double number);
+// 1 when an operand of the statement being read was refused by mdl_int:
+// the statement's worker does not run.
+int mdl_refused(void);
 // The point of a transform (SHIFT's target, the others' centre).
 void mdl_point(const SemanticValue &point);
 // A result variable of WHAT or FRAGMENT: kind 0 a number variable, 1 a text

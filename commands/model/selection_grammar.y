@@ -54,7 +54,7 @@ statement
     | highlight_word end                    { sel_highlight(); }
     | highlight_word skip_word equals skip_values end  { sel_skip_end(); }
     | check_word check_body end             { sel_run_check(); }
-    | loci_word loci_body end               { sel_run_loci(); }
+    | loci_word loci_body end               { if (!mdl_refused()) sel_run_loci(); }
     ;
 
 pick_word
