@@ -27,14 +27,16 @@ cmake --build build-fuzz --parallel "${VELKO_BUILD_JOBS:-$(nproc)}" --target "${
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
 export MESA_SHADER_CACHE_DISABLE=true
+# Absolute paths: the targets change their working folder on the first input.
+out="$PWD/build-fuzz"
 run_one() {
   local t=$1
-  mkdir -p "build-fuzz/corpus/$t" "build-fuzz/artifacts/$t"
-  cp -n "fuzz/corpus/$t"/* "build-fuzz/corpus/$t"/ 2>/dev/null || true
-  "build-fuzz/bin/fuzz_$t" "build-fuzz/corpus/$t" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=6144 -close_fd_mask=1 -artifact_prefix="build-fuzz/artifacts/$t/" \
-    >"build-fuzz/$t.log" 2>&1 && echo "$t: nothing found" || echo "$t: see build-fuzz/$t.log"
-  grep -E "^(#[0-9]+|Done)" "build-fuzz/$t.log" | tail -1 || true
+  mkdir -p "$out/corpus/$t" "$out/artifacts/$t"
+  cp -n "fuzz/corpus/$t"/* "$out/corpus/$t"/ 2>/dev/null || true
+  "$out/bin/fuzz_$t" "$out/corpus/$t" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=6144 -close_fd_mask=1 -artifact_prefix="$out/artifacts/$t/" \
+    >"$out/$t.log" 2>&1 && echo "$t: nothing found" || echo "$t: see build-fuzz/$t.log"
+  grep -E "^(#[0-9]+|Done)" "$out/$t.log" | tail -2 || true
 }
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
