@@ -63,6 +63,11 @@ int window_to_pixel(const double *x, const double *y, int *px, int *py) {
     return *py;
 }
 
+int window_length_to_pixels(const double *length) {
+    const double f = clamp_pixel(*length * view_parameters().pixels_per_unit);
+    return round_to_window(&f);
+}
+
 void pixel_to_window(const int *px, const int *py, double *x, double *y) {
     const ViewParameters &v = view_parameters();
     *x = double(float(*px - g_page.x0)) * v.units_per_pixel + v.xmin;
