@@ -345,6 +345,7 @@ void decl_report_error(int code, const char *name) {
         case 8: return var_error_with_name(var_message_text(1, 4), n);
         case 9: return var_error_with_input(var_message_text(1, 4));
         case 10: return var_error_with_input(var_message_text(1, 1));
+        case kVarOverLimit: return;  // the memory limit's message was printed
         default:
             if (code == 1 || code > 10) var_error_with_name(var_message_text(1, 74), n);
             return;

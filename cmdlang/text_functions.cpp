@@ -125,8 +125,8 @@ void fn_text_of_int(int token, int n, char *out) {
 }
 
 void fn_fmt(double x, int n, char *out) {
-    int decimals = n < 0 ? -n : n;
-    if (decimals > 13) decimals = 13;
+    // Compared before negating: the smallest integer has no positive twin.
+    const int decimals = n > 13 || n < -13 ? 13 : (n < 0 ? -n : n);
     const int saved = get_real_decimals();
     set_real_decimals(decimals);
     char buffer[80];

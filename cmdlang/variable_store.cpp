@@ -5,6 +5,7 @@
 
 #include "cmdlang/variable_nodes.h"
 #include "kernel/output.h"
+#include "model/model_memory.h"
 
 VariableStore &variable_store() {
     static VariableStore store;
@@ -86,12 +87,27 @@ PntArrayValue pnt_array_of(int count) {
     return PntArrayValue{std::vector<Point3>(size_t(count), Point3{}), std::vector<int>(size_t(count), 0)};
 }
 
+// The bytes one element of each array kind takes.
+size_t element_bytes(const NumArrayValue *) { return sizeof(double); }
+size_t element_bytes(const StrArrayValue *) { return sizeof(std::string); }
+size_t element_bytes(const PntArrayValue *) { return sizeof(Point3) + sizeof(int); }
+
+// Arrays are sized by typed lines and files: one larger than the model
+// memory limit is refused with its message before anything is allocated.
+template <class V>
+bool within_memory_limit(int count, int *status) {
+    if (model_memory_admits(size_t(count) * element_bytes(static_cast<const V *>(nullptr)))) return true;
+    *status = kVarOverLimit;
+    return false;
+}
+
 template <class V, class Make>
 VarHandle create_array(const char *name, int length, int level, int count, Make make, int *status) {
     if (count < 1) {
         *status = 1;
         return nullptr;
     }
+    if (!within_memory_limit<V>(count, status)) return nullptr;
     return create_at_level<V>(name, length, level, make, status);
 }
 
@@ -113,7 +129,7 @@ int resize_array(const char *text, int length, int count, int *status) {
         return 0;
     }
     VarNode<V> *node = var_find<V>(name);
-    if (!node || count < 1) return 0;
+    if (!node || count < 1 || !within_memory_limit<V>(count, status)) return 0;
     try {
         resize_value(node->value, count);
     } catch (const std::bad_alloc &) {

@@ -10,7 +10,8 @@
 // other kinds 15; a longer name is refused like an invalid one (status 1).
 //
 // Status codes: 0 done; 1 not found, invalid name, or memory exhausted;
-// 2 the name belongs to a variable of another kind.
+// 2 the name belongs to a variable of another kind; kVarOverLimit an array
+// larger than the model memory limit allows (its message already printed).
 #pragma once
 
 // VarTypeCode
@@ -23,6 +24,9 @@ enum VarTypeCode {
     kVarStrArray = 5,
     kVarPntArray = 6,
 };
+
+// The status of an array refused by the model memory limit.
+constexpr int kVarOverLimit = 11;
 
 // The longest text a string variable or element holds.
 constexpr int kVarTextMax = 131;

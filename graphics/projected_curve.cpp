@@ -84,8 +84,7 @@ void draw_projected_curve(const double centre[2], double start[2], const double 
             if (!screen_drawing()) return;
             int cx, cy;
             window_to_pixel(&centre[0], &centre[1], &cx, &cy);
-            const double pr = r * ppu;
-            const int pixels = round_to_window(&pr);
+            const int pixels = window_length_to_pixels(&r);
             drcirc(&cx, &cy, &pixels, &pen);
             for (int k = 1; k <= copies; ++k) {
                 const int step = (k + 1) / 2 * grid, rk = k % 2 ? pixels + step : pixels - step;
@@ -153,8 +152,7 @@ void draw_window_cross(const double *x, const double *y, const int *kind, const 
     int px, py, pen, dash, thickness;
     window_to_pixel(x, y, &px, &py);
     splpen(pen_word, &pen, &dash, &thickness);
-    const double hp = h * v.pixels_per_unit;
-    const int half = round_to_window(&hp);
+    const int half = window_length_to_pixels(&h);
     draw_plus_marker(&px, &py, &half, &pen);
 }
 

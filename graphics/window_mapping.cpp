@@ -3,6 +3,7 @@
 #include "graphics/window_mapping.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
@@ -33,6 +34,19 @@ void set_full_drawing_area(int x0, int x1, int y0, int y1) {
 
 namespace {
 
+// The farthest a pixel may lie from the page origin: far beyond any window,
+// yet a sum or difference of two such pixels still fits an int.
+constexpr int kPixelLimit = 1 << 28;
+
+// A pixel distance from the page origin held to kPixelLimit either way (a
+// point far outside the window, or no number, lands on that bound), so
+// that it converts to an int and sums and differences of pixels cannot
+// overflow.
+double clamp_pixel(double f) {
+    if (std::isnan(f)) return 0.0;
+    return std::clamp(f, -double(kPixelLimit), double(kPixelLimit));
+}
+
 // The aspect of a pixel rectangle, computed in single precision.
 double aspect_of(int x0, int x1, int y0, int y1) { return double(float(y1 - y0) / float(x1 - x0)); }
 
@@ -42,11 +56,16 @@ extern "C" {
 
 int window_to_pixel(const double *x, const double *y, int *px, int *py) {
     const ViewParameters &v = view_parameters();
-    const double fx = (*x - v.xmin) * v.pixels_per_unit;
-    const double fy = (*y - v.ymin) * v.pixels_per_unit;
+    const double fx = clamp_pixel((*x - v.xmin) * v.pixels_per_unit);
+    const double fy = clamp_pixel((*y - v.ymin) * v.pixels_per_unit);
     *px = round_to_window(&fx) + g_page.x0;
     *py = round_to_window(&fy) + g_page.y0;
     return *py;
+}
+
+int window_length_to_pixels(const double *length) {
+    const double f = clamp_pixel(*length * view_parameters().pixels_per_unit);
+    return round_to_window(&f);
 }
 
 void pixel_to_window(const int *px, const int *py, double *x, double *y) {

@@ -48,6 +48,9 @@ extern "C" {
 // px = nearest integer to (x - xmin) x pixels per unit, plus page x0; py
 // likewise from y, ymin and page y0. Returns py.
 int window_to_pixel(const double *x, const double *y, int *px, int *py);
+// A window length (a radius, a marker size) as the nearest whole number of
+// pixels, held to the same bound as the pixels of window_to_pixel.
+int window_length_to_pixels(const double *length);
 // x = (px - page x0) x units per pixel + xmin, y likewise (pixel
 // differences in single precision).
 void pixel_to_window(const int *px, const int *py, double *x, double *y);

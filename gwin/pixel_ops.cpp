@@ -2,7 +2,10 @@
 #include "gwin/pixel_ops.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+#include "graphics/window_mapping.h"
 
 namespace {
 
@@ -54,6 +57,19 @@ bool clip_rect(const PixelAccess &px, int *left, int *top, int *right, int *bott
 void surface_line(cairo_surface_t *s, int x1, int y1, int x2, int y2, uint32_t colour, MixMode mode) {
     if (!s) return;
     PixelAccess px(s);
+    // A line reaching outside the surface is first cut to it (with a margin
+    // of one pixel, never drawn), so that the steps below never run longer
+    // than the surface is wide or high, whatever the ends.
+    const auto outside = [&](int x, int y) { return x < -1 || y < -1 || x > px.width() || y > px.height(); };
+    if (outside(x1, y1) || outside(x2, y2)) {
+        double ax = x1, ay = y1, bx = x2, by = y2;
+        const double box[4] = {-1.0, double(px.width()), -1.0, double(px.height())};
+        if (!clip_segment_to_box(&ax, &ay, &bx, &by, box)) return;
+        x1 = int(std::lround(ax));
+        y1 = int(std::lround(ay));
+        x2 = int(std::lround(bx));
+        y2 = int(std::lround(by));
+    }
     // Bresenham, stopping before the end pixel as window-system lines do.
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;

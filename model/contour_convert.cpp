@@ -40,6 +40,8 @@ int convert(ItemRecord *item, size_t count_at, size_t points_at, size_t words_at
         model_message(16, 9);
         return 0;
     }
+    // A polygon without vertices has no slits to convert.
+    if (n == 0) return 1;
     // Work on aligned copies of the arrays and store them back when done.
     std::vector<double> p(size_t(3 * n)), q(two ? size_t(3 * n) : 0);
     std::vector<int32_t> f(static_cast<size_t>(n)), g(two ? static_cast<size_t>(n) : 0);

@@ -490,7 +490,9 @@ int older_item_read(ModelFileReader *reader, int layout, int size_flag, int allo
     const int code = std::abs(type);
     if (code < 1 || code > 16 || code == 12) return 0;
     const int64_t rb = 4 * int64_t(size);
-    if (size < 4 || rb > int64_t(kMaxBlockBytes)) {
+    // The type parts grow the block in proportion to the record, so a size
+    // word the file cannot hold is refused before anything is allocated.
+    if (size < 4 || rb > int64_t(kMaxBlockBytes) || !model_file_may_hold(reader, rb)) {
         model_message(16, 230);
         return 0;
     }

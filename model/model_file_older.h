@@ -15,8 +15,8 @@ struct ModelFileReader;
 // and *record_bytes = block size + 20; 0 with no item when the file ends
 // inside the record, memory runs out, the type code is not one of these
 // layouts (no message), or the record is damaged: a size word too small for
-// the fields its type part places, or a count that cannot fit the record
-// (message (16, 230)). A trailer that does not match the attribute area
+// the fields its type part places or larger than the file, or a count that
+// cannot fit the record (message (16, 230)). A trailer that does not match the attribute area
 // keeps the item without attributes (message (16, 54), except for the
 // silent 4-byte case of annotations and texted dimensions). size_flag is not
 // used. The node and block come from model_malloc (allocator non-zero) or

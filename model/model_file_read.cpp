@@ -167,6 +167,10 @@ RecordRead read_next(ModelFileReader *reader, int size_flag, int allocator, Item
 
 }  // namespace
 
+bool model_file_may_hold(const ModelFileReader *reader, int64_t bytes) {
+    return bytes <= kCheckedBlockBytes || bytes <= unit_file_bytes(reader->unit);
+}
+
 bool ModelFileReader::refill() {
     position = 0;
     filled = block_size > 0 ? mf_read_bytes(&unit, buffer, &block_size) : 0;
@@ -250,8 +254,7 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
         if (size < 0) return kRecordFailed;
         return reader->read(nullptr, size_t(size)) ? kRecordSkipped : cut_short();
     }
-    if (size < 4 || size > int64_t(kMaxBlockBytes) || head[4] < 0 ||
-        (size > kCheckedBlockBytes && size > unit_file_bytes(reader->unit))) {
+    if (size < 4 || size > int64_t(kMaxBlockBytes) || head[4] < 0 || !model_file_may_hold(reader, size)) {
         model_message(16, 230);
         return kRecordFailed;
     }

@@ -78,6 +78,11 @@ enum RecordRead {
     kRecordFailed,   // cut short, damaged, or memory ran out
 };
 
+// True when a record of this many bytes can be in the reader's file: small
+// ones always, larger ones only when the file is at least that long, so
+// that a damaged size word never asks for more memory than the file holds.
+bool model_file_may_hold(const ModelFileReader *reader, int64_t bytes);
+
 // Reads the record at the reader's position of a layout-11 file. The node
 // and block come from model_malloc (allocator non-zero) or model_malloc_item.
 // *record_bytes: S + 20, less 16 bytes a named-index name with size_flag.

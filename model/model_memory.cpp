@@ -187,6 +187,8 @@ int model_memory_rebook(size_t bytes, int to_model) {
     return 1;
 }
 
+int model_memory_admits(size_t size) { return within_limit(g_memory.model_bytes, size) ? 1 : 0; }
+
 void model_message(int group, int number) {
     if (messages_are_suppressed()) return;
     print_message_by_value(group, number);

@@ -36,6 +36,12 @@ void model_free_item(void *block, size_t size);
 // would pass the limit; nothing is moved then.
 int model_memory_rebook(size_t bytes, int to_model);
 
+// 1 when size more bytes would fit under the model counter's limit now; 0
+// after message (16, 26). For memory held outside the model that a typed
+// line or a file sizes (the arrays of the command language), so that such a
+// request meets the same limit and message as the model's own.
+int model_memory_admits(size_t size);
+
 // Prints numbered message (group, number) unless messages are suppressed.
 void model_message(int group, int number);
 

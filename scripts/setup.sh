@@ -11,6 +11,7 @@ PACKAGES=(
   unixodbc-dev odbcinst libsqliteodbc
   tcl
   libosmesa6-dev libglu1-mesa-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 missing=()

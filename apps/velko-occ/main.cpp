@@ -4,15 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/program_start.h"
 #include "cmdlang/end_sequence.h"
-#include "cmdlang/startup_tables.h"
-#include "gwin/graphics_start.h"
-#include "kernel/settings.h"
 #include "platform/event_loop.h"
 #include "shell/bridge.h"
 #include "shell/command_line.h"
@@ -22,20 +17,7 @@ int main(int argc, char **argv) {
     apply_settings_source(options);
     set_command_line_values(options);
 
-    // Every layer fills its hook tables; the start-up file then runs as its
-    // single line "do FILE".
-    program_attach_services();
-    // The window table on the headless shell, in the windowing mode of the
-    // command line; message lines go through it from here on.
-    gwin_start_headless(options.window_mode);
-    std::string startup = options.startup_file;
-    if (startup.empty()) {
-        if (char *login = vel_getenv("LOGIN")) {
-            startup = login;
-            std::free(login);
-        }
-    }
-    interp_start(startup.c_str());
+    program_start(options);
 
     // Typed lines are read as they come; while the program waits for them
     // the event loop runs the timers of the macro threads.

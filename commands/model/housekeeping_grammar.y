@@ -59,24 +59,24 @@ void hk_yyerror(const char *message);
 
 statement
     : roll_word value ',' MT_POINT end
-        { hk_roll_angle($2.number); hk_roll_points(nullptr, &$4); mdl_run_housekeeping(); }
+        { hk_roll_angle($2.number); hk_roll_points(nullptr, &$4); if (!mdl_refused()) mdl_run_housekeeping(); }
     | roll_word value ',' MT_POINT ',' tail_body end
-        { hk_roll_angle($2.number); hk_roll_points(nullptr, &$4); mdl_run_housekeeping(); }
+        { hk_roll_angle($2.number); hk_roll_points(nullptr, &$4); if (!mdl_refused()) mdl_run_housekeeping(); }
     | roll_word value ',' MT_POINT ',' MT_POINT tail end
-        { hk_roll_angle($2.number); hk_roll_points(&$4, &$6); mdl_run_housekeeping(); }
-    | stretch_word factors centre_tail end  { mdl_run_housekeeping(); }
-    | origin_word MT_POINT end              { mdl_point($2); mdl_run_housekeeping(); }
-    | duplicate_word end                    { mdl_run_housekeeping(); }
-    | nib_word value end                    { hk_nib($2.number); mdl_run_housekeeping(); }
-    | background_word background_body end   { mdl_run_housekeeping(); }
-    | split_word split_body end             { mdl_run_housekeeping(); }
-    | join_word end                         { mdl_run_housekeeping(); }
-    | mask_word mask_body end               { mdl_run_housekeeping(); }
-    | expand_word expand_body end           { mdl_run_housekeeping(); }
-    | order_word order_body end             { mdl_run_housekeeping(); }
-    | examine_word examine_body end         { mdl_run_housekeeping(); }
-    | node_word '?' end                     { hk_node_show(); mdl_run_housekeeping(); }
-    | node_word node_elements end           { mdl_run_housekeeping(); }
+        { hk_roll_angle($2.number); hk_roll_points(&$4, &$6); if (!mdl_refused()) mdl_run_housekeeping(); }
+    | stretch_word factors centre_tail end  { if (!mdl_refused()) mdl_run_housekeeping(); }
+    | origin_word MT_POINT end              { mdl_point($2); if (!mdl_refused()) mdl_run_housekeeping(); }
+    | duplicate_word end                    { if (!mdl_refused()) mdl_run_housekeeping(); }
+    | nib_word value end                    { hk_nib($2.number); if (!mdl_refused()) mdl_run_housekeeping(); }
+    | background_word background_body end   { if (!mdl_refused()) mdl_run_housekeeping(); }
+    | split_word split_body end             { if (!mdl_refused()) mdl_run_housekeeping(); }
+    | join_word end                         { if (!mdl_refused()) mdl_run_housekeeping(); }
+    | mask_word mask_body end               { if (!mdl_refused()) mdl_run_housekeeping(); }
+    | expand_word expand_body end           { if (!mdl_refused()) mdl_run_housekeeping(); }
+    | order_word order_body end             { if (!mdl_refused()) mdl_run_housekeeping(); }
+    | examine_word examine_body end         { if (!mdl_refused()) mdl_run_housekeeping(); }
+    | node_word '?' end                     { hk_node_show(); if (!mdl_refused()) mdl_run_housekeeping(); }
+    | node_word node_elements end           { if (!mdl_refused()) mdl_run_housekeeping(); }
     ;
 
 expand_body
@@ -92,7 +92,7 @@ restore : MW_RESTORE                { hk_expand_restore(); } ;
 /* A string variable, or a register S<n> (kept as minus n). */
 text_variable
     : TK_STRVAR                     { hk_expand_target($1.text, 0); }
-    | TK_S_PREFIX value             { hk_expand_target("S", -static_cast<int>($2.number)); }
+    | TK_S_PREFIX value             { hk_expand_target("S", -mdl_int($2.number)); }
     | TK_DIR_S                      { if (!hk_expand_register($1.text)) { hk_yyerror("Syntax error"); YYABORT; } }
     ;
 

@@ -43,12 +43,12 @@
 %%
 
 statement
-    : area_word area_body end               { measure_run(); }
-    | length_word area_body end             { measure_run(); }
-    | volume_word volume_body end           { measure_run(); }
-    | mass_word mass_body end               { measure_run(); }
-    | zone_word zone_point zone_body end    { measure_run(); }
-    | test_word test_elements end           { measure_run(); }
+    : area_word area_body end               { if (!mdl_refused()) measure_run(); }
+    | length_word area_body end             { if (!mdl_refused()) measure_run(); }
+    | volume_word volume_body end           { if (!mdl_refused()) measure_run(); }
+    | mass_word mass_body end               { if (!mdl_refused()) measure_run(); }
+    | zone_word zone_point zone_body end    { if (!mdl_refused()) measure_run(); }
+    | test_word test_elements end           { if (!mdl_refused()) measure_run(); }
     ;
 
 area_word   : CMD_AREA          { measure_command(1014); } ;
@@ -137,7 +137,7 @@ test_element
             for (int k = 0; k < 3; ++k) p.point[k] = $3.point[k];
             p.point_given = 1;
         }
-    | MW_ID equals MT_NUMBER            { point_test_params().id = static_cast<int>($3.number); }
+    | MW_ID equals MT_NUMBER            { point_test_params().id = mdl_int($3.number); }
     | MW_RESULT equals number_var
         {
             point_test_params().result_name = $3.ref.name;

@@ -43,7 +43,7 @@ void meet_yyerror(const char *message);
 %%
 
 statement
-    : meet_word meet_sign figure meet_elements end     { meet_run(); }
+    : meet_word meet_sign figure meet_elements end     { if (!mdl_refused()) meet_run(); }
     | clump_word clump_body end                         { clump_run(); }
     ;
 
@@ -88,11 +88,11 @@ meet_elements
 
 meet_element
     : MT_POINT_VAR                          { meet_set_target(1, $1.text, 0); }
-    | MT_POINT_ARRAY '[' MT_NUMBER ']'      { meet_set_target(1, $1.text, static_cast<int>($3.number)); }
+    | MT_POINT_ARRAY '[' MT_NUMBER ']'      { meet_set_target(1, $1.text, mdl_int($3.number)); }
     | MT_NUMBER_VAR                         { meet_set_target(2, $1.text, 0); }
-    | MT_NUMBER_ARRAY '[' MT_NUMBER ']'     { meet_set_target(2, $1.text, static_cast<int>($3.number)); }
+    | MT_NUMBER_ARRAY '[' MT_NUMBER ']'     { meet_set_target(2, $1.text, mdl_int($3.number)); }
     | MT_TEXT_VAR                           { meet_set_target(3, $1.text, 0); }
-    | MT_TEXT_ARRAY '[' MT_NUMBER ']'       { meet_set_target(3, $1.text, static_cast<int>($3.number)); }
+    | MT_TEXT_ARRAY '[' MT_NUMBER ']'       { meet_set_target(3, $1.text, mdl_int($3.number)); }
     | MW_HIGHLIGHT                          { meet_set_flag(M_MW_HIGHLIGHT); }
     | MW_INCLUDE                            { meet_set_flag(M_MW_INCLUDE); }
     | MW_LINE_MODE                          { meet_set_flag(M_MW_LINE_MODE); }

@@ -78,7 +78,7 @@ statement
     | flip_word axes centre_tail end            { mdl_run(); }
     | what_word what_targets end                { mdl_run(); }
     | pack_word pack_body end                   { mdl_run(); }
-    | fragment_word value end                   { mdl_set_count(static_cast<int>($2.number)); mdl_run(); }
+    | fragment_word value end                   { mdl_set_count(mdl_int($2.number)); mdl_run(); }
     | fragment_word fragment_list end           { mdl_fragment_list($2.integer); }
     ;
 
@@ -171,7 +171,7 @@ kill_body
 
 optional_count
     : %empty
-    | value                 { mdl_set_count(static_cast<int>($1.number)); }
+    | value                 { mdl_set_count(mdl_int($1.number)); }
     ;
 
 partition_word : CMD_PARTITION  { mdl_command(1259); } ;
@@ -250,7 +250,7 @@ element
     | MW_APPEND             { mdl_flag(M_MW_APPEND); }
     | MW_ERASE              { mdl_flag(M_MW_ERASE); }
     | MW_RESTORE            { mdl_flag(M_MW_RESTORE); }
-    | MW_PEN equals value   { item_filter().index_pen = static_cast<int>($3.number); }
+    | MW_PEN equals value   { item_filter().index_pen = mdl_int($3.number); }
     | filter_region
         {
             item_filter().filter_given = 1;
@@ -288,7 +288,7 @@ filter_option
         {
             ItemFilter &f = item_filter();
             f.uid_given = 1;
-            f.uid = static_cast<int>($3.number);
+            f.uid = mdl_int($3.number);
             f.filter_given = 1;
         }
     ;

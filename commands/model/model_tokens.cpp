@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -31,6 +32,7 @@
 #include "commands/model/model_groups.h"
 #include "commands/model/selection_commands.h"
 #include "kernel/current_attributes.h"
+#include "kernel/int_operand.h"
 #include "kernel/messages.h"
 #include "model/name_index.h"
 #include "model/partitions.h"
@@ -58,6 +60,7 @@ struct ReaderState {
     bool read_patterns = false;  // the next token is the model file names of i=$
     bool read_file_name = false;  // the next tokens are one file name (selection group)
     int region_operands = 0;  // operands of a filter's region still to come (a point first)
+    bool refused = false;    // an operand was out of range: the worker does not run
 };
 
 ReaderState &rs() {
@@ -437,8 +440,22 @@ void mdl_set_count(int count) { rs().count = count; }
 
 void mdl_value_option(int kind) { item_filter().current_kind = kind; }
 
+int mdl_int(double number) {
+    int value = 0;
+    if (!check_int_operand(number, -INT_MAX, INT_MAX, &value)) rs().refused = true;
+    return value;
+}
+
+int mdl_refused(void) { return rs().refused ? 1 : 0; }
+
 void mdl_values(const SemanticValue &first, const SemanticValue &last) {
-    const int a = static_cast<int>(first.number), b = static_cast<int>(last.number);
+    int a = 0, b = 0;
+    if (!check_int_operand(first.number, -INT_MAX, INT_MAX, &a) ||
+        !check_int_operand(last.number, -INT_MAX, INT_MAX, &b)) {
+        item_filter().error = 1;
+        rs().refused = true;
+        return;
+    }
     filter_bare_values(a, b);
 }
 
@@ -478,6 +495,7 @@ void negative_count() {
 }  // namespace
 
 void mdl_run(void) {
+    if (rs().refused) return;
     ItemFilter &f = item_filter();
     switch (rs().command) {
         case CMD_PARTITION:
@@ -582,6 +600,7 @@ int prs_model_grammar(void) {
     s.read_patterns = false;
     s.read_file_name = false;
     s.end_of_input = false;
+    s.refused = false;
     last_token = 0;
     const int first = cmd_yylex();
     SemanticValue value = lex_value();

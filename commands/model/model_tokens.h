@@ -38,6 +38,13 @@ void mdl_flag(int token);
 // The count of KILL, LAST and ADVANCE (KILL's words as -1001 partition,
 // -1002 background, -1003 submodels, -1004 all).
 void mdl_set_count(int count);
+// A number typed where the statement wants an integer: its integer part
+// (-2147483647..2147483647, so that it may be negated), or 0 after the
+// range message, the statement then refused at its end.
+int mdl_int(double number);
+// 1 when an operand of the statement being read was refused by mdl_int:
+// the statement's worker does not run.
+int mdl_refused(void);
 // The point of a transform (SHIFT's target, the others' centre).
 void mdl_point(const SemanticValue &point);
 // A result variable of WHAT or FRAGMENT: kind 0 a number variable, 1 a text
@@ -47,7 +54,7 @@ void mdl_target(int kind, const char *name);
 // use, printed when print is 1, stored into the text target when one was
 // named.
 void mdl_fragment_list(int print);
-// The statement end: the worker runs.
+// The statement end: the worker runs unless an operand was refused.
 void mdl_run(void);
 
 // Runs the family grammar on the statement whose command word is queued.

@@ -19,6 +19,7 @@
 #include "commands/model/model_groups.h"
 #include "commands/model/pick_items.h"
 #include "graphics/redraw.h"
+#include "kernel/int_operand.h"
 #include "kernel/messages.h"
 #include "model/layer_state.h"
 
@@ -323,12 +324,12 @@ void sel_skip_begin(void) {
 
 void sel_skip_values(double first, double last) {
     GroupState &g = gs();
-    const int a = static_cast<int>(first), b = static_cast<int>(last);
-    if (a == -1 && b == -1) {
+    if (std::trunc(first) == -1 && std::trunc(last) == -1) {
         sel_skip_begin();
         return;
     }
-    if (!check_range_message(a, 0, 256) || !check_range_message(b, 0, 256)) return;
+    int a = 0, b = 0;
+    if (!check_int_operand(first, 0, 256, &a) || !check_int_operand(last, 0, 256, &b)) return;
     for (int v = a; v <= b && g.skip_count < kLayerTableSize; ++v) g.skip[g.skip_count++] = v;
 }
 

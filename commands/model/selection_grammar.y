@@ -54,7 +54,7 @@ statement
     | highlight_word end                    { sel_highlight(); }
     | highlight_word skip_word equals skip_values end  { sel_skip_end(); }
     | check_word check_body end             { sel_run_check(); }
-    | loci_word loci_body end               { sel_run_loci(); }
+    | loci_word loci_body end               { if (!mdl_refused()) sel_run_loci(); }
     ;
 
 pick_word
@@ -188,5 +188,5 @@ loci_item
     | SW_FILE MT_TEXT               { sel_loci_file($2.text); }
     | SW_INC equals MT_NUMBER       { sel_loci_increment($3.number); }
     | TK_PNTVAR '\\' TK_PNTVAR       { sel_loci_range($1.text, $3.text, 0); }
-    | TK_PNTVAR '\\' MT_NUMBER       { sel_loci_range($1.text, "", static_cast<int>($3.number)); }
+    | TK_PNTVAR '\\' MT_NUMBER       { sel_loci_range($1.text, "", mdl_int($3.number)); }
     ;

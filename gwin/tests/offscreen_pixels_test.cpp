@@ -92,6 +92,24 @@ TEST_F(OffscreenPixels, LinesAreClippedAtTheWindowEdges) {
     EXPECT_EQ(positions(kTargetBackBuffer), want);
 }
 
+TEST_F(OffscreenPixels, FarEndsDrawOnlyTheVisiblePartAtOnce) {
+    // Pixels near the integer limit (as a damaged plot gives them): the line
+    // is cut to the surface before it is stepped, so it ends at once and
+    // lights exactly the row across the window.
+    const int move = 0, pen = 2, y = 50;
+    const int far_left = -2000000000, far_right = 2000000000;
+    eline(&far_left, &y, &move);
+    eline(&far_right, &y, &pen);
+    EXPECT_EQ(positions(kTargetBackBuffer), run(0, kWidth, kYmax - y));
+    // A window point beyond every pixel maps to the bound, not past it.
+    map_ten_pixels_per_unit();
+    const double huge = 1e300, nan = std::nan("");
+    int px = 0, py = 0;
+    window_to_pixel(&huge, &nan, &px, &py);
+    EXPECT_EQ(px, 1 << 28);
+    EXPECT_EQ(py, 0);
+}
+
 TEST_F(OffscreenPixels, ModelPointsOfThePlanView) {
     const double lo[3] = {0, 0, 0}, hi[3] = {10, 10, 0};
     set_view_model_box(lo, hi);
