@@ -17,9 +17,11 @@ struct HandleTable {
     std::vector<ItemRecord *> records{nullptr};
 };
 
+// The table outlives the program's static objects: an end sequence that
+// runs from an exit handler still frees the items through it.
 HandleTable &handles() {
-    static HandleTable table;
-    return table;
+    static HandleTable *const table = new HandleTable;
+    return *table;
 }
 
 }  // namespace
