@@ -240,6 +240,7 @@ void HeadlessShell::message_line_default(const std::string &text, int ends_line)
 void HeadlessShell::error_box(const std::string &text, const std::string &) { vel_printf("(E) %s\n", text.c_str()); }
 
 int HeadlessShell::question_box(const std::string &text, const std::string &title) {
+    if (line_open_) write_piece("", 1, nullptr);  // the question stands on a line of its own
     write_piece(title + ": " + text, 1, nullptr);
     return kCannotAsk;
 }

@@ -98,11 +98,12 @@ TEST_F(TerminalServices, HeadlessShellShowsTheQuestionAndCannotAsk) {
     HeadlessShell headless(640, 480);
     gwin_set_shell(&headless);
     testing::internal::CaptureStdout();
+    headless.message_line_default("open line", 0);
     char buffer[8] = "Go on?";
     EXPECT_EQ(GIF2_ask_yes_no(buffer, 6), 0);
     message_flush();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Velko Message: Go on?\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("open line\nVelko Message: Go on?\n"), 0u) << out;
     EXPECT_NE(out.find("(E) "), std::string::npos) << out;
     int32_t code = 0;
     std::memcpy(&code, buffer, sizeof code);
