@@ -135,6 +135,7 @@ void GIF2_read_settings(void) {
     s.event_debug = read_switch("EVENT_DEBUG", kOnWhenY);
     s.mask_mode = setting_text_or("MASKMODE", "", kSettingValueMax);
     s.dialog_lines = setting_int_or("DIALOGLINES", 8);
+    s.digit_time_out = setting_int_or("DIGIT_TIME_OUT", 500);
     s.root_close_action = setting_text_or("ROOT_WMCLOSE_ACTION", "", 255);
     s.menu_close_action = setting_text_or("MENU_CLOSE_ACTION", "", 135);
     s.list_close_action = setting_text_or("LIST_CLOSE_ACTION", "", 135);

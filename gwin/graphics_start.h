@@ -36,6 +36,7 @@ struct GraphicsStartState {
     int event_debug = 0;
     std::string mask_mode;
     int dialog_lines = 8;
+    int digit_time_out = 500;  // period of the digit timer, ms
     std::string root_close_action;   // at most 255 characters
     std::string menu_close_action;   // at most 135
     std::string list_close_action;   // at most 135

@@ -239,6 +239,12 @@ void HeadlessShell::message_line_default(const std::string &text, int ends_line)
 
 void HeadlessShell::error_box(const std::string &text, const std::string &) { vel_printf("(E) %s\n", text.c_str()); }
 
+int HeadlessShell::question_box(const std::string &text, const std::string &title) {
+    if (line_open_) write_piece("", 1, nullptr);  // the question stands on a line of its own
+    write_piece(title + ": " + text, 1, nullptr);
+    return kCannotAsk;
+}
+
 int HeadlessShell::register_window_class(const std::string &name) {
     if (std::find(classes_.begin(), classes_.end(), name) != classes_.end()) return 0;
     classes_.push_back(name);

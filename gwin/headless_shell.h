@@ -3,6 +3,7 @@
 // goes to the off-screen surfaces of the graphics windows; message lines
 // go to standard output, an error line with its "(E)" mark and a warning
 // line with its "(W)" mark in place of the colours a message window shows;
+// a question box shows its text there and answers that it cannot ask;
 // timers run on the small event loop of the text-only mode and post their
 // ticks into the windows' event queues. Frames behave as the windowing
 // mode says: placed and arranged in the MDI modes, shown maximised and
@@ -60,6 +61,9 @@ public:
     void set_main_title(const std::string &title) override { main_title_ = title; }
     void error_box(const std::string &text, const std::string &title) override;
     void beep_information() override {}
+    // Without a screen there is no one to ask: the question goes to the
+    // output as a line and the answer is kCannotAsk.
+    int question_box(const std::string &text, const std::string &title) override;
     int register_window_class(const std::string &name) override;
     WindowHandle load_cursor(const std::string &system_name, int resource) override;
     WindowHandle create_font(const FontRequest &font) override;

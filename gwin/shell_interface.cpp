@@ -52,6 +52,10 @@ public:
     void set_main_title(const std::string &) override { unavailable("the main window"); }
     void error_box(const std::string &text, const std::string &) override { vel_printf("(E) %s\n", text.c_str()); }
     void beep_information() override {}
+    int question_box(const std::string &, const std::string &) override {
+        unavailable("question boxes");
+        return kCannotAsk;
+    }
     int register_window_class(const std::string &) override {
         unavailable("window classes");
         return 0;

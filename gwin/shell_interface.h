@@ -22,6 +22,9 @@ constexpr WindowHandle kNoWindow = WindowHandle(0);
 // Colours of the message window: 0x00RRGGBB.
 constexpr uint32_t kMessageRed = 0xFF0000, kMessageBlue = 0x0000FF;
 
+// The answer of question_box when the shell cannot ask the user.
+constexpr int kCannotAsk = -1;
+
 // Show commands of show_gwindow.
 constexpr int kShowHide = 0, kShowShow = 5;
 // Tiling kinds of tile_gwindows.
@@ -106,6 +109,10 @@ public:
     // A message box with an error icon and sound.
     virtual void error_box(const std::string &text, const std::string &title) = 0;
     virtual void beep_information() = 0;
+    // A question box with Yes and No buttons under the title: 1 yes, 0 no,
+    // kCannotAsk when this shell has no one to ask (the text is shown all
+    // the same).
+    virtual int question_box(const std::string &text, const std::string &title) = 0;
 
     // --- classes, cursors, fonts, metrics ---
     // Registers a window class of the layer; 1 done, 0 refused.

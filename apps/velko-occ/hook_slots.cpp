@@ -388,7 +388,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, show_dialogue, kGui),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, page_length, kGui),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, page_continue, kGui),
-        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, beep, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, beep, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, working_plane_axes, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, current_pen_changed, kGui),
         // MenuHooks (menu_hooks)

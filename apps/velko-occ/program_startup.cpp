@@ -22,7 +22,9 @@
 #include "graphics/value_hooks_attach.h"
 #include "graphics/view_projection.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/terminal_services.h"
 #include "kernel/file_units.h"
+#include "kernel/hooks.h"
 #include "kernel/output.h"
 #include "kernel/signal_handler.h"
 #include "kernel/startup.h"
@@ -190,6 +192,8 @@ void program_attach_services() {
     // The off-screen window and the drawing library's font caches (a device
     // font loaded for a node marker) are given back at the end.
     end_hooks().restore_window_colours = gwin_release_static_data;
+    // The bell of BEEP and of messages sounds while the windows are shown.
+    kernel_hooks().beep = GIF2_beep;
     statement_services().set_option_flag = set_program_option;
     statement_services().set_suppress = suppress_switch<0>;
     statement_services().set_suppress_view = suppress_switch<1>;

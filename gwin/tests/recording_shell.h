@@ -27,6 +27,7 @@ public:
     SystemMetrics metrics;
     int client_width = 80, client_height = 60;  // client size of every new frame
     int floats = 1;                             // float_gwindow makes a new drawing window
+    int answer = 1;                             // question_box's answer (1 yes, 0 no, kCannotAsk)
 
     WindowHandle root() {
         if (root_ == kNoWindow) root_ = next();
@@ -100,6 +101,10 @@ public:
         log("error_box " + text + " / " + title);
     }
     void beep_information() override { log("beep_information"); }
+    int question_box(const std::string &text, const std::string &title) override {
+        log("question_box " + title + " / " + text);
+        return answer;
+    }
     int register_window_class(const std::string &name) override {
         log("register_window_class " + name);
         for (const std::string &r : refused_classes)
