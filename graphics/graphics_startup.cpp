@@ -36,23 +36,17 @@ std::string setting(const char *name, bool *defined) {
     return s;
 }
 
-int setting_int(const char *name, int fallback) {
-    bool defined;
-    const std::string v = setting(name, &defined);
-    return defined ? std::atoi(v.c_str()) : fallback;
-}
-
 void read_node_marker_options() {
-    const int representation = setting_int("GNODE_REPRESENTATION", 0);
+    const int representation = setting_int_or("GNODE_REPRESENTATION", 0);
     g_options.node_representation = (representation >= 1 && representation <= 3) ? representation : 0;
-    g_options.node_size_x = setting_int("GNODE_SIZE_X", 5);
-    g_options.node_size_y = setting_int("GNODE_SIZE_Y", 5);
+    g_options.node_size_x = setting_int_or("GNODE_SIZE_X", 5);
+    g_options.node_size_y = setting_int_or("GNODE_SIZE_Y", 5);
 }
 
 void read_startup_options() {
     g_options.buffered = read_switch("BUFFERED", kOnWhenDefined);
     g_options.small_circles = read_switch("SMALL_CIRCLES", kOnWhenDefined);
-    g_options.magnify_speed = setting_int("MAGNIFY_SPEED", 1);
+    g_options.magnify_speed = setting_int_or("MAGNIFY_SPEED", 1);
     read_node_marker_options();
     bool defined;
     const std::string thinning = setting("DISABLE_TEXT_OPTIMIZATION", &defined);

@@ -1,10 +1,7 @@
 // Blinking on an OpenGL window through the highlight layer of the grove.
 #include "graphics/opengl/ogl_blink.h"
 
-#include <time.h>
-
 #include <algorithm>
-#include <cmath>
 
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_pipeline.h"
