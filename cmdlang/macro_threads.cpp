@@ -132,6 +132,8 @@ int macro_thread_tick(int timer_id) {
     return result;
 }
 
+int macro_thread_runner_idle(void) { return g_tick_guard == 2; }
+
 void macro_thread_list(void) {
     vel_printf("\n");
     for (const MacroThreadSlot &s : g_slots)

@@ -16,6 +16,8 @@ void macro_thread_control(int mode, int number, int interval, const char *text, 
 // Runs the line of the thread of a timer tick; returns its result, or the
 // thread number for a paused thread.
 int macro_thread_tick(int timer_id);
+// 1 unless a thread's line is running (a tick then waits for the next one).
+int macro_thread_runner_idle(void);
 // Prints the table: an empty line, "(%d) %d %d %d %s " per thread, an
 // empty line.
 void macro_thread_list(void);

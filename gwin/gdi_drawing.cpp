@@ -9,6 +9,7 @@
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"
 #include "gwin/target_surfaces.h"
+#include "gwin/gdi/rop_drawing.h"
 
 namespace {
 
@@ -58,6 +59,24 @@ void gdi_pens_reset() {
     g_pens = GdiPens();
     window_layer_words().composition = 0;
 }
+
+uint32_t gdi_xor_pen(int highlight) {
+    const uint32_t background = palette_pixel(0);
+    if (highlight) {
+        if (!g_pens.highlight_valid) {
+            g_pens.highlight = palette_pixel(get_rubber_band_colour()) ^ background;
+            g_pens.highlight_valid = true;
+        }
+        return g_pens.highlight;
+    }
+    if (!g_pens.cursor_valid) {
+        g_pens.cursor = palette_pixel(get_cursor_colour()) ^ background;
+        g_pens.cursor_valid = true;
+    }
+    return g_pens.cursor;
+}
+
+uint32_t gdi_current_pen(int selector) { return pen_for(selector); }
 
 extern "C" {
 
@@ -110,8 +129,10 @@ void GIF2_circle(int selector, int cx, int cy, int px, int py) {
 
 void GIF2_fill_polygon(int selector, const int *points, int count, int colour, int bitmap) {
     cairo_surface_t *s = target_surface(selector);
-    if (!s || count < 2 || bitmap != -1) return;
-    {
+    if (!s || count < 2) return;
+    if (bitmap != -1) {
+        gdi_fill_polygon_pattern(s, points, count, bitmap);
+    } else {
         Context c(s);
         cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_EVEN_ODD);
         set_source(c.cr, palette_pixel(colour));
@@ -129,22 +150,7 @@ void GIF2_fill_polygon(int selector, const int *points, int count, int colour, i
 void GIF2_flush_polyline(void) {}
 
 void GIF2_xor_line(int x1, int y1, int x2, int y2, int highlight) {
-    const uint32_t background = palette_pixel(0);
-    uint32_t pen;
-    if (highlight) {
-        if (!g_pens.highlight_valid) {
-            g_pens.highlight = palette_pixel(get_rubber_band_colour()) ^ background;
-            g_pens.highlight_valid = true;
-        }
-        pen = g_pens.highlight;
-    } else {
-        if (!g_pens.cursor_valid) {
-            g_pens.cursor = palette_pixel(get_cursor_colour()) ^ background;
-            g_pens.cursor_valid = true;
-        }
-        pen = g_pens.cursor;
-    }
-    surface_line(target_surface(kTargetWindow), x1, y1, x2, y2, pen, kMixXor);
+    surface_line(target_surface(kTargetWindow), x1, y1, x2, y2, gdi_xor_pen(highlight), kMixXor);
 }
 
 void GIF2_invert_area(int selector, int x, int y, int width, int height) {

@@ -8,6 +8,8 @@
 // downward unless a line says otherwise; colours are palette indexes.
 #pragma once
 
+#include <cstdint>
+
 extern "C" {
 // The drawing area of the current window: xmin 0, ymin 2, xmax width - 1,
 // ymax height - 3 (two rows left out at the top and at the bottom); planes
@@ -35,9 +37,9 @@ void GIF_line(int selector, int x1, int y1, int x2, int y2);
 void GIF2_arc(int selector, int cx, int cy, int r, int sx, int sy, int ex, int ey);
 // Full circle about (cx, cy) through (px, py) (radius truncated).
 void GIF2_circle(int selector, int cx, int cy, int px, int py);
-// Polygon of count points (x, y pairs) filled in the colour (bitmap -1),
-// alternate filling rule, outlined with the current pen. Pattern bitmaps
-// cannot be loaded in this build, so a pattern fill draws nothing.
+// Polygon of count points (x, y pairs) filled in the colour (bitmap -1) or
+// with a pattern bitmap (gwin/gdi/rop_drawing.h: tiled from (0, 0) and
+// mixed by MASKMODE), alternate filling rule, outlined with the current pen.
 void GIF2_fill_polygon(int selector, const int *points, int count, int colour, int bitmap);
 // No points are ever buffered: draws nothing.
 void GIF2_flush_polyline(void);
@@ -87,5 +89,10 @@ void GIF2_delete_sprite(void);
 void GIF2_text_out(int selector, int x, int y, const char *text, int n, int colour, int left);
 }
 
+// The XOR pen of rubber bands: the cursor colour (highlight 0) or the
+// rubber-band colour (highlight 1) XOR the background, made on first use.
+uint32_t gdi_xor_pen(int highlight);
+// The pen colour a target draws with.
+uint32_t gdi_current_pen(int selector);
 // The pens back to their start (no pen, no cached XOR pens, composition off).
 void gdi_pens_reset();

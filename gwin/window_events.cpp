@@ -16,17 +16,15 @@ struct QueuedEvent {
 std::deque<QueuedEvent> g_queues[kGraphicsWindows + 1];  // 1..16
 unsigned long g_sequence = 0;
 
-bool matches(const GwinEvent &e, GwinEventKind kind) { return kind == GwinEventKind::kNone || e.kind == kind; }
-
-// The queue and position of the oldest matching event; false when none.
-bool find_oldest(int id, GwinEventKind kind, int *queue, size_t *position) {
+// The queue and position of the oldest accepted event; false when none.
+bool find_oldest(int id, const std::function<bool(const GwinEvent &)> &accept, int *queue, size_t *position) {
     bool found = false;
     unsigned long best = 0;
     const int first = id == 0 ? 1 : id, last = id == 0 ? kGraphicsWindows : id;
     for (int q = first; q <= last; ++q) {
         for (size_t i = 0; i < g_queues[q].size(); ++i) {
             const QueuedEvent &e = g_queues[q][i];
-            if (!matches(e.event, kind)) continue;
+            if (!accept(e.event)) continue;
             if (!found || e.sequence < best) {
                 found = true;
                 best = e.sequence;
@@ -52,10 +50,15 @@ int gwin_post_event(int id, const GwinEvent &event) {
 }
 
 int gwin_peek_event(int id, GwinEventKind kind, int remove, GwinEvent *out) {
+    return gwin_peek_event_if(
+        id, [kind](const GwinEvent &e) { return kind == GwinEventKind::kNone || e.kind == kind; }, remove, out);
+}
+
+int gwin_peek_event_if(int id, const std::function<bool(const GwinEvent &)> &accept, int remove, GwinEvent *out) {
     if (!valid(id, true)) return 0;
     int queue = 0;
     size_t position = 0;
-    if (!find_oldest(id, kind, &queue, &position)) return 0;
+    if (!find_oldest(id, accept, &queue, &position)) return 0;
     *out = g_queues[queue][position].event;
     if (remove) g_queues[queue].erase(g_queues[queue].begin() + long(position));
     return 1;

@@ -6,6 +6,7 @@
 // interactive path runs without a screen.
 #pragma once
 
+#include <functional>
 #include <string>
 
 enum class GwinEventKind {
@@ -18,11 +19,30 @@ enum class GwinEventKind {
     kTimer,       // timer: the window's timer id
     kPaint,
     kDrop,        // text: the dropped file's name
+    kKeyUp,       // key: as kKeyDown
+    kFocusLost,   // the window lost the keyboard focus
+    kFrameMove,   // the pointer moved over the window's frame (not its client area)
+    kAnswer,      // answers a running input as a pointer event; key: the event code
 };
 
-// Modifier bits of an event.
+// Modifier bits of an event: the keys held, and the mouse buttons held
+// (pointer moves carry them: a drag with the left button held has
+// kModLeft). Together they are the key-state word the window procedure
+// compares ("Ctrl alone" is exactly kModControl).
 constexpr int kModShift = 1, kModControl = 2, kModAlt = 4;
+constexpr int kModLeft = 8, kModMiddle = 16, kModRight = 32;
 
+// Key codes of kKeyDown and kKeyUp: a typed character is its own code
+// (1..255: Enter 13, Backspace 8, Tab 9, Esc 27); the keys that type no
+// character have codes above 255. Ctrl with a digit key is posted as the
+// digit with kModControl (the digit hot keys).
+constexpr int kKeyF1 = 0x101;  // F1..F12: kKeyF1 + n - 1
+constexpr int kKeyInsert = 0x120, kKeyHome = 0x121, kKeyDelete = 0x122, kKeyEnd = 0x123;
+constexpr int kKeyControl = 0x130, kKeyShift = 0x131;
+
+// The shell (or a test) posts events with gwin_post_event and then has them
+// handled with gwin_dispatch_events (gwin/input/poll_wait.h); a wait or
+// poll running inside a command takes them from the queues itself.
 struct GwinEvent {
     GwinEventKind kind = GwinEventKind::kNone;
     int window = 0;      // graphics window id 1..16 (filled in by the post)
@@ -43,6 +63,10 @@ int gwin_post_event(int id, const GwinEvent &event);
 // kind); with remove the event is taken out. 1 and *out filled when there is
 // one, else 0.
 int gwin_peek_event(int id, GwinEventKind kind, int remove, GwinEvent *out);
+// As gwin_peek_event with a test of its own: the oldest event of window id
+// (0: of any window) that the test accepts. The polls take only the events
+// they report and leave every other one where it is.
+int gwin_peek_event_if(int id, const std::function<bool(const GwinEvent &)> &accept, int remove, GwinEvent *out);
 // The number of events waiting in window id's queue (0: all queues).
 int gwin_pending_events(int id);
 // Empties window id's queue (0: every queue).

@@ -94,6 +94,14 @@ int event_loop_wait_readable(int fd) {
     }
 }
 
+int event_loop_run_next(int timeout_ms) {
+    const int wait = next_wait_ms();
+    if (wait < 0) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms >= 0 ? std::min(wait, timeout_ms) : wait));
+    dispatch_due();
+    return 1;
+}
+
 void event_loop_reset(void) { timers().clear(); }
 
 }  // extern "C"

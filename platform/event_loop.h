@@ -20,6 +20,10 @@ void event_loop_run_for(double seconds);
 // Waits until fd is readable, dispatching timers meanwhile; 1 when it is
 // readable, 0 on an error of the wait.
 int event_loop_wait_readable(int fd);
+// Waits until the next timer falls due, at most timeout_ms (negative: no
+// limit), and dispatches the timers then due. 0 at once when no timer runs
+// (nothing could ever end the wait), else 1.
+int event_loop_run_next(int timeout_ms);
 // Stops every timer (program end and tests).
 void event_loop_reset(void);
 }

@@ -27,6 +27,7 @@
 #include "graphics/plot_attributes.h"
 #include "graphics/plot_writer.h"
 #include "graphics/window_layer.h"
+#include "gwin/input/input_state.h"
 #include "kernel/file_openers.h"
 #include "kernel/hooks.h"
 #include "kernel/menu_files.h"
@@ -249,8 +250,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_plane_point, kDisplayCommands),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, cursor_moved, kGui),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, qualified_point, kGui),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_value, kGui),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_text, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_value, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_text, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_vb_char, kGui),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_last_char, kGui),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, curve_point, kShapeLayer),
@@ -340,6 +341,14 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_angle_in_plane, kLineStyles),
         // PlotFileHooks (plot_file_hooks)
         VELKO_HOOK_SLOT(PlotFileHooks, plot_file_hooks, open_close, kStartup),
+        // GwinInputHooks (gwin_input_hooks)
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, pan_view, kDisplayCommands),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, zoom_at, kDisplayCommands),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, spin_view, kDisplayCommands),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, finish_view_change, kDisplayCommands),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, drop_file, kGui),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, enter_line, kStartup),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, script_running, kScripting),
         // WindowLayerHooks (window_layer_hooks)
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, drawing_area, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, palette_size, kStartup),
@@ -377,7 +386,7 @@ const std::vector<HookSlot> &hook_slots() {
         // FileOpenerHooks (file_opener_hooks)
         VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kQuestions),
         // KernelHooks (kernel_hooks)
-        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, poll_break_key, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, poll_break_key, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, message_box, kGui),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, enter_interrupt, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, skip_line, kStartup),

@@ -22,8 +22,12 @@
 #include "graphics/value_hooks_attach.h"
 #include "graphics/view_projection.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/input/event_store.h"
+#include "gwin/input/input_polls.h"
+#include "gwin/input/input_state.h"
 #include "gwin/terminal_services.h"
 #include "kernel/file_units.h"
+#include "kernel/flags.h"
 #include "kernel/hooks.h"
 #include "kernel/output.h"
 #include "kernel/signal_handler.h"
@@ -198,6 +202,15 @@ void program_attach_services() {
     statement_services().set_suppress = suppress_switch<0>;
     statement_services().set_suppress_view = suppress_switch<1>;
     statement_services().set_suppress_message = suppress_switch<2>;
+    // The values of the last polling event (VB, WT, LN, RN, MN, BN, ST)
+    // come from the graphics windows' event store; long commands read the
+    // break key (Esc) from the windows' event queues; a function key's
+    // text is entered as a typed line.
+    value_hooks().polling_value = gwin_polling_value;
+    value_hooks().polling_text = gwin_polling_text;
+    kernel_hooks().poll_break_key = gwin_break_key_pressed;
+    set_break_polling(1);
+    gwin_input_hooks().enter_line = bridge_enter_line;
     value_hooks().date_text = date_text;
     value_hooks().time_text = time_of_day_text;
     attach_view_value_hooks();

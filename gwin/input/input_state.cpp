@@ -1,0 +1,52 @@
+// The input state of the graphics windows, the answer of the last input
+// and the hooks to the display pipeline.
+#include "gwin/input/input_state.h"
+
+#include "gwin/input/event_store.h"
+
+namespace {
+
+GraphicsInputState g_state;
+InputAnswer g_answer;
+
+}  // namespace
+
+GraphicsInputState &graphics_input_state() { return g_state; }
+
+void graphics_input_state_reset() {
+    g_state = GraphicsInputState();
+    g_answer = InputAnswer();
+}
+
+InputAnswer &input_answer() { return g_answer; }
+
+GwinInputHooks &gwin_input_hooks() {
+    static GwinInputHooks hooks;
+    return hooks;
+}
+
+extern "C" {
+
+void GIF2_reset_input_state(void) {
+    g_state.input_active = 0;
+    g_state.pick_mode = 0;
+    GIF2_close_dynamic_input();
+}
+
+void GIF2_forget_right_first_point(void) { g_state.right_first_x = g_state.right_first_y = -1; }
+
+void GIF2_close_dynamic_input(void) {}
+
+void GIF2_cursor_in_window(int *x, int *y) {
+    if (g_state.last_move_x >= 0) {
+        *x = g_state.last_move_x;
+        *y = g_state.last_move_y;
+    } else {
+        *x = pointer_event_record().x;
+        *y = pointer_event_record().y;
+    }
+}
+
+void set_drag_mode(const int *on) { g_state.press_counts_as_click = *on ? 1 : 0; }
+
+}  // extern "C"

@@ -1,0 +1,93 @@
+// The process-wide input state of the graphics windows (GraphicsInputState),
+// shared by the window procedure, the polling wait and the input polls; the
+// answer a completed input leaves behind; and the services of the display
+// pipeline that pointer drags and dropped files reach (GwinInputHooks).
+#pragma once
+
+#include <string>
+
+constexpr int kTypedTextMax = 129;  // characters of the typed text
+
+struct GraphicsInputState {
+    int input_active = 0;
+    char typed[kTypedTextMax + 1] = {};
+    int typed_length = 0;
+    int band_shown = 0;
+    int last_x = 0, last_y = 0;          // end of the drawn band; reference of a view drag
+    int previous_move_x = -1, previous_move_y = -1;
+    int last_move_x = -1, last_move_y = -1;
+    int first_x = -1, first_y = -1;      // pending first point
+    int first_position_x = -1, first_position_y = -1;
+    int right_first_x = -1, right_first_y = -1;
+    int view_drag_count = 0;
+    int view_drag_kind = 0;              // 1 pan and zoom, 2 spin
+    int left_press_seen = 0;
+    int press_as_click_mark = 0;
+    int window_switched = 0;
+    int ignore_next_left_release = 0;
+    int time_out_click = 0;
+    int pending_focus_moves = 0;
+    int pick_mode = 0;
+    int no_focus_stealing = 0;
+    int refresh_held = 0;                // the view-drag refresh hold
+    int two_point_band = 0;              // the request's band is a box, line or circle
+    // Switches read at poll start (initially on, exit on activation off) and
+    // the press-counts-as-click option (SET drag).
+    int ctrl_pan = 1, shift_zoom = 1, ctrl_shift_spin = 1;
+    int exit_on_activation = 0;
+    int press_counts_as_click = 0;
+};
+// The key table whose characters answer an input at once is the display
+// pipeline's (window_layer_words().key_table).
+
+GraphicsInputState &graphics_input_state();
+// Back to the start (tests).
+void graphics_input_state_reset();
+
+// What the last completed input answered: a pointer event (kind 1) at a
+// window position with its code, or a text (kind 2) with its code and the
+// pointer position. kind 0 while nothing answered since the wait began.
+struct InputAnswer {
+    int kind = 0;
+    int x = 0, y = 0, code = 0;
+    std::string text;
+};
+InputAnswer &input_answer();
+
+// Services of the display pipeline and of the higher layers the graphics
+// windows reach while the user drags the view or drops a file. An empty entry
+// prints an "(E) " line naming it and changes nothing.
+struct GwinInputHooks {
+    // Pans the view by the displacement from (x0, y0) to (x1, y1), window pixels.
+    void (*pan_view)(int x0, int y0, int x1, int y1) = nullptr;
+    // Zooms about the window point (x, y): amount (2..10 used), direction 1 out, 0 in.
+    void (*zoom_at)(int x, int y, int amount, int direction) = nullptr;
+    // Turns the view by horizontal and vertical pixel distances.
+    void (*spin_view)(int dx, int dy) = nullptr;
+    // Redraws the model when a fast view change left it unfinished.
+    void (*finish_view_change)() = nullptr;
+    // A file dropped on a graphics window: its extension word, name and the
+    // drop point (client pixels).
+    void (*drop_file)(const char *extension, const char *name, int x, int y) = nullptr;
+    // Enters a command line as if typed (a function key's text).
+    void (*enter_line)(const char *line) = nullptr;
+    // 1 while a script of the scripting layer runs: polling waits then run
+    // their own event loop. Empty: no script runs (there is no scripting).
+    int (*script_running)() = nullptr;
+};
+GwinInputHooks &gwin_input_hooks();
+
+extern "C" {
+// Ends a running input: input inactive, pick mode off.
+void GIF2_reset_input_state(void);
+// Forgets the right first point (-1, -1).
+void GIF2_forget_right_first_point(void);
+// Closes the dynamic input. This build has no dynamic-input box, so there is
+// nothing to destroy; the events already queued stay for their readers.
+void GIF2_close_dynamic_input(void);
+// The pointer's position inside the graphics window: the last position a
+// move reported, else that of the last recorded event.
+void GIF2_cursor_in_window(int *x, int *y);
+// The press-counts-as-click option (SET drag).
+void set_drag_mode(const int *on);
+}

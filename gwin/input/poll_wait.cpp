@@ -1,0 +1,141 @@
+// pollgo, the poll timers, the event pump, the quit request and the
+// dispatch of queued events.
+#include "gwin/input/poll_wait.h"
+
+#include <chrono>
+#include <string>
+
+#include "gwin/input/input_state.h"
+#include "gwin/input/window_procedure.h"
+#include "gwin/shell_interface.h"
+#include "gwin/window_events.h"
+#include "gwin/window_table.h"
+#include "kernel/settings.h"
+#include "kernel/signal_handler.h"
+#include "kernel/startup.h"
+#include "platform/event_loop.h"
+
+namespace {
+
+int default_pump(int timeout_ms) { return event_loop_run_next(timeout_ms); }
+
+int (*g_pump)(int) = default_pump;
+int g_quit = 0;
+int g_force_sync = 0;
+int g_poll_timer_running = 0;
+
+// Handles the oldest queued event; false when none is queued.
+bool dispatch_one() {
+    GwinEvent e;
+    if (!gwin_peek_event(0, GwinEventKind::kNone, 1, &e)) return false;
+    GWndProc(e.window, e);
+    return true;
+}
+
+// A switch of the settings that is changed only when the setting exists.
+void switch_when_present(const char *name, int *value) {
+    const std::string absent(1, '\x01');
+    const std::string v = setting_text_or(name, absent, kSettingValueMax);
+    if (v == absent) return;
+    *value = !v.empty() && (v[0] == 'y' || v[0] == 'Y');
+}
+
+bool input_event(const GwinEvent &e) {
+    switch (e.kind) {
+        case GwinEventKind::kButtonDown:
+        case GwinEventKind::kButtonUp:
+        case GwinEventKind::kPointerMove:
+        case GwinEventKind::kKeyDown:
+        case GwinEventKind::kKeyUp:
+        case GwinEventKind::kWheel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+void pollgo(void) {
+    set_current_routine_name("pollgo IN");
+    GIF2_setPollingActiveWindow();
+    GraphicsInputState &s = graphics_input_state();
+    switch_when_present("ZOOM_SHIFT_ENABLED", &s.shift_zoom);
+    switch_when_present("SCROLL_CTRL_ENABLED", &s.ctrl_pan);
+    switch_when_present("SPIN_SHIFT_CTRL_ENABLED", &s.ctrl_shift_spin);
+    switch_when_present("GWINDOW_POLLING_EXIT_ON_ACTIVATION", &s.exit_on_activation);
+    GIF2_forget_right_first_point();
+    if (kernel_switches().patch3331) GIF2_flush_input_messages();
+    s.input_active = 1;
+    s.pending_focus_moves = 0;
+    s.no_focus_stealing = 0;
+    input_answer() = InputAnswer();
+    const GwinInputHooks &h = gwin_input_hooks();
+    const bool sync = g_force_sync || kernel_switches().polling_sync || (h.script_running && h.script_running());
+    if (sync) {
+        while (s.input_active && !g_quit) {
+            if (dispatch_one()) continue;
+            if (!g_pump(-1)) break;
+        }
+    }
+    set_current_routine_name("pollgo OUT");
+}
+
+int GIF2_start_poll_timeout(int period_ms) {
+    return gwin_shell().set_timer(GIF2_get_current_handle(), kPollTimeoutTimer, period_ms);
+}
+
+void GIF2_set_poll_timer(int on, int period_ms) {
+    if (on) {
+        gwin_shell().set_timer(GIF2_get_current_handle(), kInputPollTimer, period_ms);
+        g_poll_timer_running = 1;
+    } else if (g_poll_timer_running) {
+        gwin_shell().kill_timer(GIF2_get_current_handle(), kInputPollTimer);
+        g_poll_timer_running = 0;
+    }
+}
+
+void GIF2_flush_input_messages(void) {
+    GwinEvent e;
+    while (gwin_peek_event_if(0, input_event, 1, &e)) {
+    }
+}
+
+}  // extern "C"
+
+int gwin_dispatch_events(void) {
+    int n = 0;
+    while (dispatch_one()) ++n;
+    return n;
+}
+
+int gwin_wait_for_event(int timeout_ms) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
+    for (;;) {
+        if (gwin_pending_events(0)) return 1;
+        int left = -1;
+        if (timeout_ms >= 0) {
+            left = int(std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+            if (left <= 0) return 0;
+        }
+        if (!g_pump(left)) return gwin_pending_events(0) ? 1 : 0;
+    }
+}
+
+void gwin_set_event_pump(int (*pump)(int timeout_ms)) { g_pump = pump ? pump : default_pump; }
+
+void gwin_request_quit(void) { g_quit = 1; }
+int gwin_quit_requested(void) { return g_quit; }
+void gwin_clear_quit(void) { g_quit = 0; }
+
+void gwin_set_poll_sync(int on) { g_force_sync = on ? 1 : 0; }
+
+void poll_wait_reset(void) {
+    g_pump = default_pump;
+    g_quit = 0;
+    g_force_sync = 0;
+    g_poll_timer_running = 0;
+}

@@ -1,0 +1,56 @@
+// The polling wait of the graphics windows: pollgo starts an interactive
+// input (input active, switches read, typed-ahead input dropped, focus and
+// cursor placed) and, in the synchronous modes, handles the windows' events
+// itself until the input is answered. The two poll timers (2 the POLLING
+// time-out, 3 the time limit of the input poll), the event pump that lets
+// the windows' events arrive while a wait runs, the quit request, and
+// gwin_dispatch_events, with which the shell has queued events handled.
+#pragma once
+
+extern "C" {
+// Starts a polling wait (see the file comment). With POLLING_SYNC on, a
+// running script, or gwin_set_poll_sync(1), it returns only when the input
+// was answered, when a quit was requested, or when no event can come any
+// more (no timer runs and the pump has nothing to wait for); otherwise at
+// once with input active.
+void pollgo(void);
+// Starts timer 2 on the polling window with the period; 1 when it started.
+int GIF2_start_poll_timeout(int period_ms);
+// on nonzero starts timer 3 with the period and marks it running; 0 kills it
+// when it is marked running.
+void GIF2_set_poll_timer(int on, int period_ms);
+// Drops every queued key, pointer and wheel event of every window
+// (typed-ahead input must not answer a new wait); timers (the POLLING
+// time-out, macro-thread ticks), paint, drops and the other events stay.
+void GIF2_flush_input_messages(void);
+}
+
+// Handles every queued event of every window with GWndProc, oldest first,
+// events posted meanwhile included; returns how many were handled. The
+// shell calls it after posting (the events of a wait started by pollgo in
+// the asynchronous mode end the wait here).
+int gwin_dispatch_events(void);
+
+// Waits up to timeout_ms (negative: as long as something can still arrive)
+// for an event in any window's queue, letting the pump run meanwhile. 1
+// when one is queued; 0 at the time-out or when nothing can arrive.
+int gwin_wait_for_event(int timeout_ms);
+
+// The pump runs the source of events for at most timeout_ms (negative: until
+// something happened) and returns 0 when it has nothing that could ever
+// produce an event. The default pump runs the text-only mode's event loop
+// (its timers post the windows' timer events and tick the macro threads);
+// the windowed shell installs its own toolkit pump. Null: back to the default.
+void gwin_set_event_pump(int (*pump)(int timeout_ms));
+
+// The quit request: the program was asked to end. A synchronous wait ends
+// when it sees it and leaves it set for the application's own loop (the
+// request is never consumed by a wait).
+void gwin_request_quit(void);
+int gwin_quit_requested(void);
+void gwin_clear_quit(void);
+
+// Forces the synchronous mode of pollgo (1), or leaves it to the settings (0).
+void gwin_set_poll_sync(int on);
+// Back to the start: default pump, no quit, settings decide (tests).
+void poll_wait_reset(void);
