@@ -1,0 +1,111 @@
+// The interactive input of the graphics windows in the running program:
+// events posted into window 1's queue as the shell posts them answer a
+// polling wait, and the command language reads the values of the last
+// polling event (VB, WT); the POLLING time-out answers with VB 6; a macro
+// thread ticks while a synchronous wait waits; Esc in the window reaches
+// the kernel's break check.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "apps/velko-occ/program_startup.h"
+#include "cmdlang/startup_tables.h"
+#include "cmdlang/variable_exports.h"
+#include "gwin/graphics_start.h"
+#include "gwin/input/event_store.h"
+#include "gwin/input/input_state.h"
+#include "gwin/input/poll_wait.h"
+#include "gwin/window_events.h"
+#include "kernel/flags.h"
+#include "kernel/hooks.h"
+#include "platform/event_loop.h"
+#include "shell/bridge.h"
+
+namespace {
+
+class PollingInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program_attach_services();
+        static bool started = false;
+        if (!started) {
+            gwin_start_headless(0);
+            interp_start("");
+            bridge_enter_line("NUMERICS V1, V2, COUNT");
+        }
+        started = true;
+        gwin_clear_events(0);
+        poll_wait_reset();
+    }
+    void TearDown() override {
+        gwin_clear_events(0);
+        poll_wait_reset();
+    }
+    static void click(int keys) {
+        GwinEvent e;
+        e.x = 100;
+        e.y = 200;
+        e.button = 1;
+        e.modifiers = keys;
+        e.kind = GwinEventKind::kButtonDown;
+        gwin_post_event(1, e);
+        e.kind = GwinEventKind::kButtonUp;
+        gwin_post_event(1, e);
+    }
+    static double value(const char *name) {
+        const int length = int(std::strlen(name));
+        double v = -1;
+        int status = -1;
+        kepval(name, &length, &v, &status);
+        EXPECT_EQ(status, 0) << name;
+        return v;
+    }
+};
+
+TEST_F(PollingInput, AClickAnswersAndTheLanguageReadsVbAndWt) {
+    const struct {
+        int keys, vb;
+    } cases[] = {{0, 1}, {kModControl, 11}, {kModShift, 14}};
+    for (const auto &c : cases) {
+        pollgo();
+        click(c.keys);
+        gwin_dispatch_events();
+        EXPECT_EQ(graphics_input_state().input_active, 0);
+        bridge_enter_line("V1 = VB");
+        bridge_enter_line("V2 = WT");
+        EXPECT_EQ(value("V1"), c.vb);
+        EXPECT_EQ(value("V2"), 1);
+    }
+}
+
+TEST_F(PollingInput, ATimeOutWithNoInputGivesVbSixAndAThreadTicksMeanwhile) {
+    bridge_enter_line("COUNT = 0");
+    bridge_enter_line("MTHREAD thread=3, create, cmd='COUNT = COUNT + 1', period=20");
+    ASSERT_EQ(GIF2_start_poll_timeout(300), 1);
+    gwin_set_poll_sync(1);
+    const auto start = std::chrono::steady_clock::now();
+    pollgo();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    bridge_enter_line("MTHREAD thread=3, kill");
+    EXPECT_GE(waited, std::chrono::milliseconds(290));
+    bridge_enter_line("V1 = VB");
+    EXPECT_EQ(value("V1"), 6);
+    EXPECT_GE(value("COUNT"), 2);
+}
+
+TEST_F(PollingInput, EscInTheGraphicsWindowIsTheBreakKey) {
+    ASSERT_NE(kernel_hooks().poll_break_key, nullptr);
+    break_key_pressed();  // starts the check's clock
+    GwinEvent esc;
+    esc.kind = GwinEventKind::kKeyDown;
+    esc.key = 27;
+    gwin_post_event(1, esc);
+    std::this_thread::sleep_for(std::chrono::milliseconds(520));
+    EXPECT_EQ(break_key_pressed(), 1);
+    end_of_command_reset();
+    EXPECT_EQ(break_key_pressed(), 0);
+}
+
+}  // namespace

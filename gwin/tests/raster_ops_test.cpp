@@ -1,0 +1,137 @@
+// The mix modes of the drawing services against a table of pen and pixel
+// values, the MASKMODE names on pattern fills, filled rectangles, and the
+// rubber-band box and circle that a second drawing erases.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gwin/gdi/raster_ops.h"
+#include "gwin/gdi/rop_drawing.h"
+#include "gwin/gdi_drawing.h"
+#include "gwin/graphics_start.h"
+#include "gwin/input/input_state.h"
+#include "gwin/palette.h"
+#include "offscreen_fixture.h"
+
+namespace {
+
+const ::testing::Environment *const kReleaseStaticData =
+    ::testing::AddGlobalTestEnvironment(new ReleaseStaticData);
+
+TEST(RasterOps, EveryMixModeAgainstATableOfPenAndPixel) {
+    // Pen 1100, pixel 1010 in every nibble: the sixteen modes give the
+    // sixteen nibbles 0000 .. 1111 in their order.
+    for (int mode = R2_BLACK; mode <= R2_WHITE; ++mode)
+        EXPECT_EQ(rop2_apply(mode, 0xCCCCCC, 0xAAAAAA), 0x111111u * uint32_t(mode - 1)) << mode;
+    // Channels stay apart and the bits above the colour are never set.
+    const struct {
+        int mode;
+        uint32_t pen, pixel, result;
+    } cases[] = {
+        {R2_XORPEN, 0xFF0000, 0x00FF00, 0xFFFF00}, {R2_NOT, 0x123456, 0x0F0F0F, 0xF0F0F0},
+        {R2_MASKPEN, 0xF0F000, 0x3C3CFF, 0x303000}, {R2_NOTCOPYPEN, 0x000000, 0x123456, 0xFFFFFF},
+        {R2_COPYPEN, 0xFF123456, 0x000000, 0x123456}, {0, 0x0000AA, 0x111111, 0x0000AA},
+    };
+    for (const auto &c : cases) EXPECT_EQ(rop2_apply(c.mode, c.pen, c.pixel), c.result) << c.mode;
+}
+
+TEST(RasterOps, MaskModeNames) {
+    EXPECT_EQ(rop2_from_mask_mode("R2_XORPEN"), R2_XORPEN);
+    EXPECT_EQ(rop2_from_mask_mode("R2_NOTMERGEPEN"), R2_NOTMERGEPEN);
+    EXPECT_EQ(rop2_from_mask_mode("TRANSPARENT"), R2_MERGEPEN);
+    EXPECT_EQ(rop2_from_mask_mode("r2_xorpen"), 0);  // case-sensitive
+    EXPECT_EQ(rop2_from_mask_mode("R2_BLACK"), 0);   // not a pen mode of the table
+    EXPECT_EQ(rop2_from_mask_mode("R2_XORPEN "), 0);
+}
+
+class RopDrawing : public OffscreenTest {
+protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        rop_drawing_reset();
+        graphics_input_state_reset();
+    }
+    void TearDown() override {
+        rop_drawing_reset();
+        graphics_start_reset();
+        graphics_input_state_reset();
+        OffscreenTest::TearDown();
+    }
+    // A pattern of 2 x 1 pixels: red, green.
+    static int red_green_pattern() {
+        cairo_surface_t *p = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2, 1);
+        cairo_surface_flush(p);
+        uint32_t *px = reinterpret_cast<uint32_t *>(cairo_image_surface_get_data(p));
+        px[0] = kRed;
+        px[1] = kGreen;
+        cairo_surface_mark_dirty(p);
+        return gdi_register_pattern(p);
+    }
+};
+
+TEST_F(RopDrawing, PatternFillsMixAsMaskModeSays) {
+    const int pattern = red_green_pattern();
+    const int square[8] = {10, 10, 20, 10, 20, 20, 10, 20};
+    GIF2_set_pen_colour(0);  // outline in the background colour
+    GIF2_fill_polygon(kTargetWindow, square, 4, 0, pattern);
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 14, 15), kRed);  // copy: the pattern tiled from (0, 0)
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 15, 15), kGreen);
+    graphics_start_state().mask_mode = "R2_XORPEN";
+    GIF2_fill_polygon(kTargetWindow, square, 4, 0, pattern);
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 14, 15), kBlack);  // XOR twice: gone
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 15, 15), kBlack);
+    graphics_start_state().mask_mode = "TRANSPARENT";
+    GIF2_fill_rectangle(kTargetWindow, 10, 10, 21, 21, 4);  // blue under the pattern
+    GIF2_fill_polygon(kTargetWindow, square, 4, 0, pattern);
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 14, 15), kRed | kBlue);  // merged
+    graphics_start_state().mask_mode = "NONSENSE";
+    GIF2_fill_polygon(kTargetWindow, square, 4, 0, pattern);
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 14, 15), kRed);  // no such mode: copy
+}
+
+TEST_F(RopDrawing, AFilledRectangleIsTheSameForCornersInAnyOrder) {
+    GIF2_set_pen_colour(1);
+    GIF2_fill_rectangle(kTargetWindow, 30, 40, 10, 20, 2);
+    const auto first = coloured(kTargetWindow);
+    GIF2_clear_window();
+    GIF2_fill_rectangle(kTargetWindow, 10, 40, 30, 20, 2);
+    EXPECT_EQ(coloured(kTargetWindow), first);
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 10, 20), kWhite);  // the pen's outline
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 29, 39), kWhite);
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 30, 39), kBlack);  // right and bottom edges excluded
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 20, 30), kRed);
+    EXPECT_EQ(first.size(), 20u * 20u);
+}
+
+TEST_F(RopDrawing, RubberBandsDrawnTwiceLeaveTheWindowAsItWas) {
+    GIF2_fill_rectangle(kTargetWindow, 0, 0, 60, 60, 3);
+    const auto before = coloured(kTargetWindow);
+    for (int filled = 0; filled <= 1; ++filled) {
+        graphics_start_state().rubberbox_colors = filled;
+        graphics_input_state().input_active = filled;
+        GIF2_xor_box(40, 5, 10, 30);
+        EXPECT_NE(coloured(kTargetWindow), before);
+        GIF2_xor_box(40, 5, 10, 30);
+        EXPECT_EQ(coloured(kTargetWindow), before);
+    }
+    GIF2_xor_circle(30, 30, 30, 40);
+    EXPECT_NE(gwin_pixel(kTargetWindow, 30, 40), kGreen);
+    GIF2_xor_circle(30, 30, 30, 40);
+    EXPECT_EQ(coloured(kTargetWindow), before);
+    GIF2_xor_circle(70, 70, 70, 70);  // radius 0: the centre alone
+    EXPECT_EQ(positions(kTargetWindow).count({70, 70}), 1u);
+}
+
+TEST_F(RopDrawing, ALeftwardBoxIsFilledWithBrushB) {
+    graphics_start_state().rubberbox_colors = 1;
+    graphics_input_state().input_active = 1;
+    GIF2_xor_box(40, 10, 20, 30);  // dragged leftward
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 30, 20), gdi_box_brush(1));
+    EXPECT_EQ(gdi_box_brush(1), 0x003200u);  // black XOR tint B
+    GIF2_xor_box(40, 10, 20, 30);
+    GIF2_set_box_tint_a(1, 2, 3);
+    GIF2_xor_box(20, 10, 20, 30);  // x1 = x2: brush A
+    EXPECT_EQ(gdi_box_brush(0), 0x010203u);
+}
+
+}  // namespace
