@@ -59,7 +59,7 @@ int pick_item_point(double point[3]) {
 
 int button_value() {
     double value = 0;
-    if (value_hooks().polling_value && value_hooks().polling_value(kPollVB, &value) == 0) return int(value);
+    if (value_hooks().polling_value && value_hooks().polling_value(kPollVB, &value)) return int(value);
     return 0;
 }
 

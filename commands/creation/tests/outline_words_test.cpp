@@ -129,6 +129,25 @@ TEST_F(CreationTest, CursorStoresTracesArcsAndDigitising) {
     EXPECT_EQ(built[0].points, (Points{{0, 0, 0}, {1, 0, 0}, {5, 0, 0}, {5, 5, 0}, {6, 6, 0}}));
     EXPECT_EQ(built[0].words, (std::vector<int>{0, pen_word(1), pen_word(1), pen_word(7), pen_word(1)}));
     EXPECT_EQ(ScriptedInput::modes, (std::vector<int>{11, 1, 1, 21}));
+
+    // A point given with the button of event code 3 is reached without
+    // drawing its segment.
+    MUSTK_resetStacks();
+    ScriptedInput::points = {{5, 0, 0}, {5, 5, 0}};
+    ScriptedInput::next = 0;
+    display_hooks().input_point_or_item = ScriptedInput::input;
+    value_hooks().polling_value = [](int which, double *value) {
+        *value = which == kPollVB ? 3 : 0;
+        return 1;
+    };
+    EXPECT_EQ(type({"MOVE (0,0,0)", "LINES;(1,0,0),qg,(6,6,0);;"}), "");
+    value_hooks().polling_value = nullptr;
+    display_hooks() = DisplayHooks{};
+    built = items();
+    ASSERT_EQ(built.size(), 1u);
+    // Two moves in a row: the second replaces the first.
+    EXPECT_EQ(built[0].points, (Points{{0, 0, 0}, {1, 0, 0}, {5, 5, 0}, {6, 6, 0}}));
+    EXPECT_EQ(built[0].words, (std::vector<int>{0, pen_word(1), 0, pen_word(1)}));
 }
 
 TEST_F(CreationTest, ArcOptionsFillTheArcSlots) {
