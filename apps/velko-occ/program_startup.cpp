@@ -25,6 +25,8 @@
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_polls.h"
 #include "gwin/input/input_state.h"
+#include "gwin/input/poll_wait.h"
+#include "graphics/window_layer.h"
 #include "gwin/terminal_services.h"
 #include "kernel/file_units.h"
 #include "kernel/flags.h"
@@ -211,6 +213,9 @@ void program_attach_services() {
     kernel_hooks().poll_break_key = gwin_break_key_pressed;
     set_break_polling(1);
     gwin_input_hooks().enter_line = bridge_enter_line;
+    // Points of the display's interactive input are waited for in the
+    // current graphics window.
+    window_layer_hooks().input_point = gwin_input_point;
     value_hooks().date_text = date_text;
     value_hooks().time_text = time_of_day_text;
     attach_view_value_hooks();

@@ -3,8 +3,11 @@
 #include "gwin/input/poll_wait.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
+#include "gwin/graphics_start.h"
+#include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/window_procedure.h"
 #include "gwin/shell_interface.h"
@@ -17,12 +20,20 @@
 
 namespace {
 
-int default_pump(int timeout_ms) { return event_loop_run_next(timeout_ms); }
-
-int (*g_pump)(int) = default_pump;
 int g_quit = 0;
 int g_force_sync = 0;
 int g_poll_timer_running = 0;
+int g_timeout_running = 0;
+
+// The text-only mode's pump: its event loop runs the timers. Without a
+// screen no one can post input, so a wait there lasts only while a poll
+// timer can still end it; macro-thread timers alone do not keep it.
+int default_pump(int timeout_ms) {
+    if (!graphics_start_state().windowed && !g_timeout_running && !g_poll_timer_running) return 0;
+    return event_loop_run_next(timeout_ms);
+}
+
+int (*g_pump)(int) = default_pump;
 
 // Handles the oldest queued event; false when none is queued.
 bool dispatch_one() {
@@ -84,7 +95,8 @@ void pollgo(void) {
 }
 
 int GIF2_start_poll_timeout(int period_ms) {
-    return gwin_shell().set_timer(GIF2_get_current_handle(), kPollTimeoutTimer, period_ms);
+    g_timeout_running = gwin_shell().set_timer(GIF2_get_current_handle(), kPollTimeoutTimer, period_ms);
+    return g_timeout_running;
 }
 
 void GIF2_set_poll_timer(int on, int period_ms) {
@@ -125,6 +137,25 @@ int gwin_wait_for_event(int timeout_ms) {
     }
 }
 
+void gwin_poll_timeout_ended(void) { g_timeout_running = 0; }
+
+int gwin_input_point(int *key, int *px, int *py) {
+    const int sync = g_force_sync;
+    g_force_sync = 1;
+    pollgo();
+    g_force_sync = sync;
+    const InputAnswer &a = input_answer();
+    if (a.kind == 0) {
+        GIF2_reset_input_state();
+        return 0;
+    }
+    *px = a.x;
+    *py = a.y;
+    if (a.kind == 1) *key = pointer_event_record().key_character;
+    else *key = a.code == graphics_start_state().hotkeys_vb ? std::atoi(a.text.c_str()) : 13;
+    return 1;
+}
+
 void gwin_set_event_pump(int (*pump)(int timeout_ms)) { g_pump = pump ? pump : default_pump; }
 
 void gwin_request_quit(void) { g_quit = 1; }
@@ -138,4 +169,5 @@ void poll_wait_reset(void) {
     g_quit = 0;
     g_force_sync = 0;
     g_poll_timer_running = 0;
+    g_timeout_running = 0;
 }

@@ -31,6 +31,15 @@ void GIF2_flush_input_messages(void);
 // the asynchronous mode end the wait here).
 int gwin_dispatch_events(void);
 
+// The POLLING time-out fired (its timer was killed).
+void gwin_poll_timeout_ended(void);
+
+// The window layer's point input of the display pipeline: a synchronous
+// wait in the current window; 1 with the pixel (y downward) and the key (a
+// blank for a click, the character of a key-table key, 13 for the other
+// typed answers), 0 when the wait ended unanswered (then no input runs).
+int gwin_input_point(int *key, int *px, int *py);
+
 // Waits up to timeout_ms (negative: as long as something can still arrive)
 // for an event in any window's queue, letting the pump run meanwhile. 1
 // when one is queued; 0 at the time-out or when nothing can arrive.
@@ -39,8 +48,10 @@ int gwin_wait_for_event(int timeout_ms);
 // The pump runs the source of events for at most timeout_ms (negative: until
 // something happened) and returns 0 when it has nothing that could ever
 // produce an event. The default pump runs the text-only mode's event loop
-// (its timers post the windows' timer events and tick the macro threads);
-// the windowed shell installs its own toolkit pump. Null: back to the default.
+// (its timers post the windows' timer events and tick the macro threads)
+// while a poll timer (the POLLING time-out, the input poll's limit) runs or
+// the program shows its windows; without them no input can come. The
+// windowed shell installs its own toolkit pump. Null: back to the default.
 void gwin_set_event_pump(int (*pump)(int timeout_ms));
 
 // The quit request: the program was asked to end. A synchronous wait ends

@@ -15,6 +15,7 @@
 #include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/terminal_services.h"
 #include "gwin/window_table.h"
 #include "kernel/file_names.h"
@@ -319,6 +320,7 @@ void button_down(const GwinEvent &e) {
 
 void poll_time_out(int window) {
     gwin_shell().kill_timer(GIF2_get_window_handle(window), kPollTimeoutTimer);
+    gwin_poll_timeout_ended();
     st().time_out_click = 1;
     GwinEvent click;
     click.kind = GwinEventKind::kButtonUp;

@@ -13,6 +13,7 @@
 #include "apps/velko-occ/program_startup.h"
 #include "cmdlang/startup_tables.h"
 #include "cmdlang/variable_exports.h"
+#include "graphics/window_layer.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
@@ -93,6 +94,29 @@ TEST_F(PollingInput, ATimeOutWithNoInputGivesVbSixAndAThreadTicksMeanwhile) {
     bridge_enter_line("V1 = VB");
     EXPECT_EQ(value("V1"), 6);
     EXPECT_GE(value("COUNT"), 2);
+}
+
+TEST_F(PollingInput, ThePointInputOfTheDisplayWaitsInTheWindow) {
+    WindowLayerHooks &h = window_layer_hooks();
+    ASSERT_NE(h.input_point, nullptr);
+    int key = 0, x = 0, y = 0;
+    // Input typed ahead is dropped when the wait starts; the click comes
+    // while it waits, as the windowed shell's pump delivers it.
+    click(kModControl);
+    gwin_set_event_pump([](int) {
+        click(0);
+        gwin_set_event_pump(nullptr);
+        return 1;
+    });
+    ASSERT_EQ(h.input_point(&key, &x, &y), 1);
+    EXPECT_EQ(pointer_event_record().vb, 1);
+    EXPECT_EQ(key, ' ');
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 200);
+    // Without a screen and with nothing queued no one can answer: no point,
+    // at once, and no input left running.
+    EXPECT_EQ(h.input_point(&key, &x, &y), 0);
+    EXPECT_EQ(graphics_input_state().input_active, 0);
 }
 
 TEST_F(PollingInput, EscInTheGraphicsWindowIsTheBreakKey) {
