@@ -3,6 +3,9 @@
 #include "graphics/cursor_cross.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
+#include "gwin/graphics_start.h"
+#include "gwin/input/input_state.h"
+#include "gwin/message_output.h"
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"
 #include "gwin/target_surfaces.h"
@@ -27,13 +30,16 @@ void GIF2_clear_area(int x1, int x2, int y1, int y2) {
 }
 
 void GIF_partialClear(int left, int top, int right, int bottom) {
+    if (graphics_start_state().event_debug) GIF_message("GIF_partialClear: called", 1);
     if (window_layer_words().printing) return;
+    graphics_input_state().band_shown = 0;  // the picture under the band is gone
     surface_fill(target_surface(kTargetWindow), left, top, right, bottom, palette_pixel(0));
 }
 
 void GIF2_clear_window(void) {
     GraphicsTarget *t = current_target();
     if (!t || window_layer_words().printing) return;
+    graphics_input_state().band_shown = 0;
     surface_fill(t->window.get(), 0, 0, t->width, t->height, palette_pixel(0));
 }
 
@@ -90,6 +96,7 @@ void GIF_restoreImage(int x, int y, int width, int height) {
     const int top = drawing_ymax() - y - height;
     surface_blit(target_surface(kTargetWindow), x, top, target_surface(kTargetBackBuffer), x, top, width, height,
                  0);
+    graphics_input_state().band_shown = 0;
 }
 
 void GIF2_restore_full_image(void) {

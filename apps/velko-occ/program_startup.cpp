@@ -8,6 +8,7 @@
 #include "cmdlang/end_sequence.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_attach.h"
+#include "cmdlang/interp_hooks.h"
 #include "cmdlang/statement_services.h"
 #include "cmdlang/value_hooks.h"
 #include "cmdlang/variable_exports.h"
@@ -213,6 +214,9 @@ void program_attach_services() {
     kernel_hooks().poll_break_key = gwin_break_key_pressed;
     set_break_polling(1);
     gwin_input_hooks().enter_line = bridge_enter_line;
+    // A command line run for an event (a control, a menu) ends a pending
+    // input of the graphics windows.
+    interp_hooks().reset_input_state = GIF2_reset_input_state;
     // Points of the display's interactive input are waited for in the
     // current graphics window.
     window_layer_hooks().input_point = gwin_input_point;

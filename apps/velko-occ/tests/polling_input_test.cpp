@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "apps/velko-occ/program_startup.h"
+#include "cmdlang/input_levels.h"
 #include "cmdlang/startup_tables.h"
 #include "cmdlang/variable_exports.h"
 #include "graphics/window_layer.h"
@@ -117,6 +118,14 @@ TEST_F(PollingInput, ThePointInputOfTheDisplayWaitsInTheWindow) {
     // at once, and no input left running.
     EXPECT_EQ(h.input_point(&key, &x, &y), 0);
     EXPECT_EQ(graphics_input_state().input_active, 0);
+}
+
+TEST_F(PollingInput, ALineRunForAnEventEndsAPendingInput) {
+    pollgo();
+    ASSERT_EQ(graphics_input_state().input_active, 1);
+    cmd_run_event_line("V2 = 7");
+    EXPECT_EQ(graphics_input_state().input_active, 0);
+    EXPECT_EQ(value("V2"), 7);
 }
 
 TEST_F(PollingInput, EscInTheGraphicsWindowIsTheBreakKey) {
