@@ -20,6 +20,12 @@ void event_loop_run_for(double seconds);
 // Waits until fd is readable, dispatching timers meanwhile; 1 when it is
 // readable, 0 on an error of the wait.
 int event_loop_wait_readable(int fd);
+// A program with windows of its own hands the waits of event_loop_run_for
+// to its toolkit: the pump dispatches the toolkit's pending events and
+// returns (null: the waits sleep). Typed lines may then run nested inside
+// the wait, as they do in a window's message loop.
+typedef void (*EventPump)(void);
+void event_loop_set_pump(EventPump pump);
 // Stops every timer (program end and tests).
 void event_loop_reset(void);
 }

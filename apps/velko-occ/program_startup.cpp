@@ -22,6 +22,7 @@
 #include "graphics/value_hooks_attach.h"
 #include "graphics/view_projection.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/polling_event.h"
 #include "gwin/terminal_services.h"
 #include "kernel/file_units.h"
 #include "kernel/hooks.h"
@@ -201,6 +202,8 @@ void program_attach_services() {
     value_hooks().date_text = date_text;
     value_hooks().time_text = time_of_day_text;
     attach_view_value_hooks();
+    // WT, RN, LN, MN, BN, VB and ST read the last event the shell posted.
+    polling_event_attach();
     attach_model_services();
     open_offscreen_graphics();
 }
