@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
@@ -13,6 +14,20 @@ namespace {
 
 ShellPrintSink g_print_sink = nullptr;
 ShellFocusHook g_focus_hook = nullptr;
+// Lines running in the interpreter now, and the lines typed meanwhile (a
+// running command may pump window events: a line typed then waits for it
+// to end instead of breaking into its statement).
+int g_running = 0;
+std::deque<std::string> g_waiting;
+
+// Runs the lines that waited for the running one, in their order.
+void run_waiting() {
+    while (!g_running && !g_waiting.empty()) {
+        const std::string line = g_waiting.front();
+        g_waiting.pop_front();
+        shell_run_command_line(line.c_str());
+    }
+}
 
 std::string cut_line(const char *line) {
     std::string s = line ? line : "";
@@ -26,6 +41,10 @@ void shell_set_print_sink(ShellPrintSink sink) { g_print_sink = sink; }
 void shell_set_focus_hook(ShellFocusHook hook) { g_focus_hook = hook; }
 
 int shell_run_command_line(const char *line) {
+    if (g_running) {
+        g_waiting.push_back(cut_line(line));
+        return 1;
+    }
     ShellKernelPort &k = shell_kernel_port();
     k.clear_prompt_shown();
     k.reset_input_state();
@@ -36,15 +55,20 @@ int shell_run_command_line(const char *line) {
 void shell_enter_line(const char *line) {
     const std::string s = cut_line(line);
     ShellKernelPort &k = shell_kernel_port();
-    if (s.compare(0, 6, "kolvar") != 0 && k.python_run_line(s.c_str())) return;
-    k.enter_line(s.c_str());
+    ++g_running;
+    if (s.compare(0, 6, "kolvar") == 0 || !k.python_run_line(s.c_str())) k.enter_line(s.c_str());
+    --g_running;
+    run_waiting();
 }
 
 void shell_run_line_sync(const char *line) {
     const std::string s = cut_line(line);
     ShellKernelPort &k = shell_kernel_port();
-    if (k.python_run_line(s.c_str())) return;
-    k.run_nested(s.c_str());
+    ++g_running;
+    const int python = k.python_run_line(s.c_str());
+    if (!python) k.run_nested(s.c_str());
+    --g_running;
+    if (python) return;
     if (k.exec_mode() == 0 && !k.input_wait_flag() && g_focus_hook) g_focus_hook();
 }
 

@@ -9,7 +9,8 @@
 
 // Every line typed or produced by the GUI: clears the prompt-shown flag,
 // resets the graphics input state (a POLLING wait ends), then
-// shell_enter_line. Returns 1.
+// shell_enter_line. While another line runs (its command pumps window
+// events) the line waits and runs when that one has ended. Returns 1.
 int shell_run_command_line(const char *line);
 // At most 131 characters; a line beginning with "kolvar" goes straight to
 // the interpreter, any other line first to the Python console, and to the

@@ -9,23 +9,26 @@
 //                                 drawing reaches the screen's pixels; an
 //                                 empty Enter posts WT 7; an error line is
 //                                 red; closing the window ends the program
+//   velko_gui_smoke nested        a line typed while a command waits (SLEEP
+//                                 hands its wait to the message loop) is
+//                                 taken at once and runs when the waiting
+//                                 line has ended
 //   velko_gui_smoke startup       LOGIN's command file runs once after the
 //                                 window is up; ROOT_CLOSE_ACTION keeps the
 //                                 window open; END ends the program
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 #include "apps/velko-occ/program_startup.h"
@@ -44,13 +47,14 @@ std::string g_scenario;
     std::_Exit(1);
 }
 
-// Handles window events for the given time.
+// Handles window events for the given time, in a loop of its own (not a
+// yield), so that the program's own waits can still pump events inside it.
 void pump(int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        wxEventLoopBase::GetActive()->Yield(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    wxEventLoop loop;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&loop](wxTimerEvent &) { loop.ScheduleExit(); });
+    timer.StartOnce(ms);
+    loop.Run();
 }
 
 // Handles window events until the test holds (at most 5 s).
@@ -202,8 +206,35 @@ void startup(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+void nested(CMainFrame &frame) {
+    // The waiting line goes in whole; half a second into its wait a second
+    // line is typed.
+    frame.command_edit()->SetFocus();
+    frame.command_edit()->set_text("SLEEP 2;TELL 'outer'");
+    wxTimer later;
+    later.Bind(wxEVT_TIMER, [](wxTimerEvent &) {
+        wxUIActionSimulator sim;
+        sim.Text("TELL 'inner'");
+        sim.Char(WXK_RETURN);
+    });
+    later.StartOnce(500);
+    wxUIActionSimulator().Char(WXK_RETURN);
+    if (!wait_for([&] { return message_text(frame).find("outer") != std::string::npos; }))
+        fail("the waiting line did not end: [" + message_text(frame) + "]");
+    if (!wait_for([&] { return message_text(frame).find("\ninner") != std::string::npos; }))
+        fail("the line typed during the wait never ran: [" + message_text(frame) + "]");
+    const std::string text = message_text(frame);
+    const size_t echo = text.find("TELL 'inner'"), inner = text.find("\ninner"), outer = text.find("\nouter");
+    if (echo > outer || inner < outer || text.find("rror") != std::string::npos)
+        fail("the line typed during the wait was not taken at once and run after the waiting line: [" + text + "]");
+    frame.Close();
+    pump(2000);
+    fail("the program did not end when its window was closed");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
+    else if (g_scenario == "nested") nested(frame);
     else if (g_scenario == "startup") startup(frame);
     else fail("unknown scenario " + g_scenario);
 }
