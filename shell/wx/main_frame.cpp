@@ -3,9 +3,14 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dcclient.h>
+#include <wx/filefn.h>
 #include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+
+#include <strings.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +18,7 @@
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/window_events.h"
+#include "kernel/file_names.h"
 #include "kernel/settings.h"
 #include "platform/event_loop.h"
 #include "shell/core/line_roads.h"
@@ -28,6 +34,8 @@ constexpr int kQueueBound = 1024;
 // looks at the graphics window's image.
 constexpr int kStartupTimerId = 1025, kTickTimerId = 1026;
 constexpr int kTickMs = 10, kTicksPerRefresh = 10;
+// The message window's own menu.
+enum MessageMenuId { kCopyAll = 32773, kEraseAll = 32775, kCopySelected, kExecSelected, kHelp, kAbout = 32782 };
 // Lines of the message window (MESSAGE_LINES) when unset.
 constexpr int kDefaultMessageLines = 10;
 
@@ -135,6 +143,10 @@ MessageText::MessageText(wxWindow *parent)
                  wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2) {
     insertion_colour_ = from_wx(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     Bind(wxEVT_LEFT_DCLICK, &MessageText::on_double_click, this);
+    Bind(wxEVT_RIGHT_UP, &MessageText::on_right_up, this);
+    // The toolkit's own context menu of a text control does not open.
+    Bind(wxEVT_RIGHT_DOWN, [](wxMouseEvent &) {});
+    Bind(wxEVT_MENU, &MessageText::on_menu, this, kCopyAll, kAbout);
 }
 
 int MessageText::line_count() { return GetNumberOfLines(); }
@@ -173,6 +185,65 @@ void MessageText::on_double_click(wxMouseEvent &event) {
         return;
     }
     event.Skip();
+}
+
+void MessageText::on_right_up(wxMouseEvent &event) {
+    char *name = vel_getenv("MESSAGE_CONTEXT_MENU");
+    std::string menu_file;
+    if (name) {
+        char buffer[kFullPathBuffer] = {0};
+        const char *expanded = envchar_expand_path(name, buffer);
+        menu_file = expanded ? expanded : "";
+    }
+    std::free(name);
+    if (!menu_file.empty() && wxFileExists(wxString::FromUTF8(menu_file))) {
+        shell_run_menu_item(menu_file.c_str());
+        if (g_frame) g_frame->refresh_graphics();
+        return;
+    }
+    wxMenu menu;
+    menu.Append(kCopyAll, "Copy All");
+    menu.Append(kEraseAll, "Erase All");
+    menu.Append(kCopySelected, "Copy Selected");
+    menu.Append(kExecSelected, "Exec Selected");
+    menu.AppendSeparator();
+    menu.Append(kHelp, "Help");
+    menu.Append(kAbout, "About ");
+    PopupMenu(&menu, event.GetPosition());
+}
+
+void MessageText::on_menu(wxCommandEvent &event) {
+    switch (event.GetId()) {
+        case kCopyAll:
+            SelectAll();
+            Copy();
+            SetSelection(0, 0);
+            break;
+        case kEraseAll: {
+            Clear();
+            char *readonly = vel_getenv("MESSAGE_READONLY");
+            SetEditable(!(readonly && strcasecmp(readonly, "YES") == 0));
+            std::free(readonly);
+            break;
+        }
+        case kCopySelected:
+            Copy();
+            SetSelection(0, 0);
+            break;
+        case kExecSelected: {
+            const std::string text = GetStringSelection().ToStdString();
+            SetSelection(0, 0);
+            shell_execute_text(text.c_str());
+            break;
+        }
+        case kHelp: shell_run_command_line("help;"); break;
+        case kAbout: wxMessageBox("Velko Version 1.0\nAn interactive 3D modelling and drawing system.", "About Velko"); break;
+        default: break;
+    }
+    if (g_frame) {
+        g_frame->refresh_graphics();
+        g_frame->command_edit()->SetFocus();
+    }
 }
 
 // --- command edit ---

@@ -56,6 +56,11 @@ public:
 private:
     // A double click puts the clicked line into the command edit.
     void on_double_click(wxMouseEvent &event);
+    // The right button: the menu file of MESSAGE_CONTEXT_MENU when it names
+    // an existing file, else the window's own menu (copy all, erase all,
+    // copy and run the selection, help, about).
+    void on_right_up(wxMouseEvent &event);
+    void on_menu(wxCommandEvent &event);
     uint32_t insertion_colour_ = 0;
 };
 

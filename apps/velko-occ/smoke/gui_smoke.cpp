@@ -14,8 +14,10 @@
 //                                 taken at once and runs when the waiting
 //                                 line has ended
 //   velko_gui_smoke startup       LOGIN's command file runs once after the
-//                                 window is up; ROOT_CLOSE_ACTION keeps the
-//                                 window open; END ends the program
+//                                 window is up; a right click on the
+//                                 message window runs MESSAGE_CONTEXT_MENU's
+//                                 file; ROOT_CLOSE_ACTION keeps the window
+//                                 open; END ends the program
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
@@ -195,6 +197,16 @@ void startup(CMainFrame &frame) {
     pump(700);
     if (count_of(message_text(frame), "started by login") != 1) fail("LOGIN's command file ran more than once");
 
+    // A right click on the message window runs MESSAGE_CONTEXT_MENU's file
+    // as a menu item.
+    wxUIActionSimulator sim;
+    const wxRect area = frame.message_text()->GetScreenRect();
+    sim.MouseMove(area.x + area.width / 2, area.y + area.height / 2);
+    pump(50);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    if (!wait_for([&] { return message_text(frame).find("run from the menu") != std::string::npos; }))
+        fail("MESSAGE_CONTEXT_MENU's file did not run: [" + message_text(frame) + "]");
+
     // ROOT_CLOSE_ACTION runs and the window stays.
     frame.Close();
     if (!wait_for([&] { return message_text(frame).find("asked on close") != std::string::npos; }))
@@ -203,7 +215,7 @@ void startup(CMainFrame &frame) {
 
     type_line(frame, "END");
     pump(2000);
-    fail("END did not end the program");
+    fail("END did not end the program: [" + message_text(frame) + "]");
 }
 
 void nested(CMainFrame &frame) {
@@ -247,12 +259,16 @@ void make_home() {
     FILE *f = std::fopen("start.cmd", "w");
     std::fputs("TELL 'started by login'\n", f);
     std::fclose(f);
+    f = std::fopen("menu.cmd", "w");
+    std::fputs("TELL 'run from the menu'\n", f);
+    std::fclose(f);
     f = std::fopen("ask.cmd", "w");
     std::fputs("TELL 'asked on close'\n", f);
     std::fclose(f);
     if (g_scenario == "startup") {
         setenv("LOGIN", "start.cmd", 1);
         setenv("ROOT_CLOSE_ACTION", "ask.cmd", 1);
+        setenv("MESSAGE_CONTEXT_MENU", (std::string(folder) + "/menu.cmd").c_str(), 1);
     }
 }
 
