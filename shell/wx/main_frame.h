@@ -6,77 +6,17 @@
 #pragma once
 
 #include <wx/frame.h>
-#include <wx/panel.h>
-#include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "shell/core/command_edit.h"
 #include "shell/core/message_log.h"
-
-// The graphics area: paints the current graphics window's off-screen
-// image and posts mouse, key, wheel and paint events into that window's
-// event queue.
-class GraphicsView : public wxPanel {
-public:
-    explicit GraphicsView(wxWindow *parent);
-    // The size of the image painted last.
-    int shown_width() const { return width_; }
-    int shown_height() const { return height_; }
-    // Paints so far.
-    int paints() const { return paints_; }
-
-private:
-    void on_paint(wxPaintEvent &event);
-    void on_mouse(wxMouseEvent &event);
-    void on_key(wxKeyEvent &event);
-    // Posts into the current window's queue; pointer moves and paints are
-    // dropped while the queue already holds kQueueBound events, so that a
-    // program that reads none does not grow without end.
-    void post(const struct GwinEvent &event, bool droppable);
-
-    std::vector<uint32_t> pixels_;
-    int width_ = 0, height_ = 0;
-    int paints_ = 0;
-};
-
-// The message window's text: a multi-line, read-only rich text control.
-class MessageText : public wxTextCtrl, public MessageView {
-public:
-    explicit MessageText(wxWindow *parent);
-    int line_count() override;
-    void remove_lines_before(int line) override;
-    void append(const std::string &text) override;
-    void colour_last_line(uint32_t colour) override;
-    void colour_insertion(uint32_t colour) override;
-
-private:
-    // A double click puts the clicked line into the command edit.
-    void on_double_click(wxMouseEvent &event);
-    // The right button: the menu file of MESSAGE_CONTEXT_MENU when it names
-    // an existing file, else the window's own menu (copy all, erase all,
-    // copy and run the selection, help, about).
-    void on_right_up(wxMouseEvent &event);
-    void on_menu(wxCommandEvent &event);
-    uint32_t insertion_colour_ = 0;
-};
-
-// The command window's one-line edit.
-class CommandEdit : public wxTextCtrl, public CommandEditView {
-public:
-    explicit CommandEdit(wxWindow *parent);
-    void set_text(const std::string &text) override;
-    CommandEditCore &core() { return core_; }
-
-private:
-    void on_enter(wxCommandEvent &event);
-    void on_char(wxKeyEvent &event);
-    void on_key_down(wxKeyEvent &event);
-    CommandEditCore core_;
-};
+#include "shell/wx/command_window.h"
+#include "shell/wx/graphics_view.h"
+#include "shell/wx/message_text.h"
 
 class CMainFrame : public wxFrame {
 public:
@@ -112,3 +52,6 @@ private:
     std::vector<uint32_t> shown_;  // the image last handed to the graphics area
     unsigned ticks_ = 0;
 };
+
+// The main window while it exists, else null.
+CMainFrame *main_frame();
