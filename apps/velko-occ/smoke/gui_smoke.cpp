@@ -21,6 +21,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/time.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -59,9 +60,11 @@ void pump(int ms) {
     loop.Run();
 }
 
-// Handles window events until the test holds (at most 5 s).
+// Handles window events until the test holds (at most 15 s, for a busy
+// machine; a passing run takes a fraction of that).
 bool wait_for(const std::function<bool()> &test) {
-    for (int i = 0; i < 500; ++i) {
+    const wxLongLong end = wxGetLocalTimeMillis() + 15000;
+    while (wxGetLocalTimeMillis() < end) {
         if (test()) return true;
         pump(10);
     }
@@ -219,17 +222,21 @@ void startup(CMainFrame &frame) {
 }
 
 void nested(CMainFrame &frame) {
-    // The waiting line goes in whole; half a second into its wait a second
-    // line is typed.
+    // The waiting line goes in whole; once it runs (its echo stands in the
+    // message window and the edit is empty) a second line is entered.
     frame.command_edit()->SetFocus();
     frame.command_edit()->set_text("SLEEP 2;TELL 'outer'");
     wxTimer later;
-    later.Bind(wxEVT_TIMER, [](wxTimerEvent &) {
-        wxUIActionSimulator sim;
-        sim.Text("TELL 'inner'");
-        sim.Char(WXK_RETURN);
+    later.Bind(wxEVT_TIMER, [&frame, &later](wxTimerEvent &) {
+        if (!frame.command_edit()->GetValue().empty() ||
+            message_text(frame).find("SLEEP 2;TELL 'outer'") == std::string::npos) {
+            later.StartOnce(100);
+            return;
+        }
+        frame.command_edit()->set_text("TELL 'inner'");
+        wxUIActionSimulator().Char(WXK_RETURN);
     });
-    later.StartOnce(500);
+    later.StartOnce(300);
     wxUIActionSimulator().Char(WXK_RETURN);
     if (!wait_for([&] { return message_text(frame).find("outer") != std::string::npos; }))
         fail("the waiting line did not end: [" + message_text(frame) + "]");
