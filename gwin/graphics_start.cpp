@@ -196,14 +196,22 @@ void GIF2_close_root_window(void) {
 
 void GIF2_set_title(const std::string &title) { gwin_shell().set_main_title(title); }
 
-void gwin_start_headless(int windowing_mode) {
-    int width = 0, height = 0;
-    gwin_select(1);
-    if (!gwin_target_size(kTargetWindow, &width, &height)) return;
-    static HeadlessShell shell(width, height);
+void gwin_start_on_shell(HeadlessShell &shell, int windowing_mode) {
     gwin_set_shell(&shell);
     gwin_message_reset();
     gwin_route_messages(1);
     GIF2_set_windowing_mode(unsigned(windowing_mode));
     GIF2_start(shell.main_window(), shell.root_graphics_window(), shell.message_window(), shell.command_window());
+}
+
+int gwin_root_window_size(int *width, int *height) {
+    gwin_select(1);
+    return gwin_target_size(kTargetWindow, width, height);
+}
+
+void gwin_start_headless(int windowing_mode) {
+    int width = 0, height = 0;
+    if (!gwin_root_window_size(&width, &height)) return;
+    static HeadlessShell shell(width, height);
+    gwin_start_on_shell(shell, windowing_mode);
 }

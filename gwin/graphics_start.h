@@ -95,3 +95,11 @@ void GIF2_set_title(const std::string &title);
 // lines through it, hands it the windowing mode (0 single frame, 1 MDI, 2
 // tabbed, 3 tabbed MDI) and starts the layer.
 void gwin_start_headless(int windowing_mode);
+// The same start on a shell of the caller's (the windowed shell keeps the
+// frame records of the headless one and shows them); the shell lives as
+// long as the program.
+class HeadlessShell;
+void gwin_start_on_shell(HeadlessShell &shell, int windowing_mode);
+// Makes the off-screen root window (1) current and gives its size; 0 when
+// it is not open.
+int gwin_root_window_size(int *width, int *height);

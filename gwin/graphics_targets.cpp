@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
@@ -138,6 +139,18 @@ int gwin_target_size(int target, int *width, int *height) {
     if (!s) return 0;
     *width = cairo_image_surface_get_width(s);
     *height = cairo_image_surface_get_height(s);
+    return 1;
+}
+
+int gwin_copy_pixels(int target, uint32_t *out, int width, int height) {
+    cairo_surface_t *s = target_surface(target);
+    if (!s || !out || width != cairo_image_surface_get_width(s) || height != cairo_image_surface_get_height(s))
+        return 0;
+    cairo_surface_flush(s);
+    const unsigned char *data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(out + size_t(y) * size_t(width), data + size_t(y) * size_t(stride), size_t(width) * 4);
     return 1;
 }
 

@@ -41,6 +41,10 @@ int gwin_current(void);
 uint32_t gwin_pixel(int target, int x, int y);
 // The size of a target of the current window; 0 when it does not exist.
 int gwin_target_size(int target, int *width, int *height);
+// Copies the pixels of a target of the current window into out, row after
+// row (width x height words, the target's size); 0 when the target does
+// not exist or has another size.
+int gwin_copy_pixels(int target, uint32_t *out, int width, int height);
 // Writes a target of the current window as a PNG file, replacing an old file
 // only when the new one is whole (kernel/file_replace.h); 1 done, 0 failed.
 int gwin_write_png(int target, const char *path);

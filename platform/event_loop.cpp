@@ -16,6 +16,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+EventPump g_pump = nullptr;
+constexpr int kPumpSliceMs = 10;
+
 struct Timer {
     int interval_ms = 1;
     Clock::time_point due;
@@ -80,6 +83,12 @@ void event_loop_run_for(double seconds) {
         const int wait = next_wait_ms();
         Clock::duration left = end - now;
         if (wait >= 0) left = std::min<Clock::duration>(left, std::chrono::milliseconds(wait));
+        if (g_pump) {
+            // The toolkit's events come in while the wait lasts: look again
+            // every few milliseconds.
+            g_pump();
+            left = std::min<Clock::duration>(left, std::chrono::milliseconds(kPumpSliceMs));
+        }
         std::this_thread::sleep_for(left);
     }
 }
@@ -95,12 +104,21 @@ int event_loop_wait_readable(int fd) {
 }
 
 int event_loop_run_next(int timeout_ms) {
-    const int wait = next_wait_ms();
-    if (wait < 0) return 0;
+    int wait = next_wait_ms();
+    if (g_pump) {
+        // A program with windows waits for the toolkit's events too: look
+        // again every few milliseconds.
+        g_pump();
+        wait = wait < 0 ? kPumpSliceMs : std::min(wait, kPumpSliceMs);
+    } else if (wait < 0) {
+        return 0;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms >= 0 ? std::min(wait, timeout_ms) : wait));
     dispatch_due();
     return 1;
 }
+
+void event_loop_set_pump(EventPump pump) { g_pump = pump; }
 
 void event_loop_reset(void) { timers().clear(); }
 

@@ -22,8 +22,15 @@ void event_loop_run_for(double seconds);
 int event_loop_wait_readable(int fd);
 // Waits until the next timer falls due, at most timeout_ms (negative: no
 // limit), and dispatches the timers then due. 0 at once when no timer runs
-// (nothing could ever end the wait), else 1.
+// (nothing could ever end the wait) unless a pump is set, else 1;
+// with a pump it pumps once and waits at most a few milliseconds.
 int event_loop_run_next(int timeout_ms);
+// A program with windows of its own hands the waits of event_loop_run_for
+// to its toolkit: the pump dispatches the toolkit's pending events and
+// returns (null: the waits sleep). Typed lines may then run nested inside
+// the wait, as they do in a window's message loop.
+typedef void (*EventPump)(void);
+void event_loop_set_pump(EventPump pump);
 // Stops every timer (program end and tests).
 void event_loop_reset(void);
 }

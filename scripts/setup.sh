@@ -12,6 +12,7 @@ PACKAGES=(
   tcl
   libosmesa6-dev libglu1-mesa-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   clang libclang-rt-14-dev
+  libwxgtk3.2-dev xvfb xauth
 )
 
 missing=()

@@ -13,6 +13,9 @@ static std::vector<std::pair<std::string, std::string>> g_values;
 
 CommandLineOptions parse_command_line(int argc, const char *const *argv) {
     CommandLineOptions o;
+    // The window mode follows three flags: a later option overrides an
+    // earlier one, except that -tmdi's flag survives a later -mdi.
+    int single = 1, tabbed = 0, tabbed_mdi = 0;
     for (int i = 1; i < argc; ++i) {
         const char *a = argv[i];
         if (!a || a[0] != '-') {
@@ -24,11 +27,12 @@ CommandLineOptions parse_command_line(int argc, const char *const *argv) {
         std::string name = eq ? std::string(word, size_t(eq - word)) : std::string(word);
         std::string value = eq ? std::string(eq + 1) : std::string();
         if (!eq && strcasecmp(word, "mdi") == 0) {
-            o.window_mode = 1;
+            single = tabbed = 0;
         } else if (!eq && strcasecmp(word, "tdi") == 0) {
-            o.window_mode = 2;
+            single = tabbed = 1;
         } else if (!eq && strcasecmp(word, "tmdi") == 0) {
-            o.window_mode = 3;
+            single = tabbed = 0;
+            tabbed_mdi = 1;
         } else if (!eq && strcasecmp(word, "alpha") == 0) {
             o.alpha = true;
         } else if (strcasecmp(name.c_str(), "reg") == 0) {
@@ -44,6 +48,7 @@ CommandLineOptions parse_command_line(int argc, const char *const *argv) {
             o.ignored.push_back(a);
         }
     }
+    o.window_mode = single ? (tabbed ? 2 : 0) : (tabbed_mdi ? 3 : 1);
     return o;
 }
 

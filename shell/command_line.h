@@ -6,7 +6,9 @@
 #include <vector>
 
 struct CommandLineOptions {
-    int window_mode = 0;          // 0 single frame, 1 MDI (-mdi), 2 tabbed (-tdi), 3 tabbed MDI (-tmdi)
+    // 0 single frame, 1 MDI (-mdi), 2 tabbed (-tdi), 3 tabbed MDI (-tmdi); the
+    // last option decides, but -tmdi followed by -mdi stays tabbed MDI.
+    int window_mode = 0;
     std::string ini_file;         // -ini=FILE
     bool use_registry = false;    // -reg or -reg=KEY
     std::string registry_key;     // key of -reg=KEY (the default key for a plain -reg)

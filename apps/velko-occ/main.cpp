@@ -1,23 +1,38 @@
-// velko-occ: the interactive modelling and drawing program. This build runs
-// in the text-only mode: typed lines come from standard input, message lines
-// go to standard output, and the graphics go to an off-screen window.
+// velko-occ: the interactive modelling and drawing program. With a display
+// it opens its main window (graphics area, message window, command window).
+// With -alpha, or when there is no display, it runs in the text-only mode:
+// typed lines come from standard input, message lines go to standard
+// output, and the graphics go to an off-screen window.
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
 #include "apps/velko-occ/program_start.h"
+#include "apps/velko-occ/program_startup.h"
 #include "cmdlang/end_sequence.h"
+#include "kernel/output.h"
+#include "kernel/startup.h"
 #include "platform/event_loop.h"
 #include "shell/bridge.h"
 #include "shell/command_line.h"
+#include "shell/wx/windowed_app.h"
 
 int main(int argc, char **argv) {
     CommandLineOptions options = parse_command_line(argc, argv);
     apply_settings_source(options);
     set_command_line_values(options);
 
+    const bool windowed = !options.alpha && !is_alpha_mode();
+    if (windowed && shell_display_available() &&
+        shell_run_windowed(argc, argv, options, program_attach_services, nullptr) == 0)
+        return 0;
+    // No window: the text-only mode, saying so when a window was wanted.
+    if (windowed) set_alpha_mode(1);
     program_start(options);
+    if (windowed)
+        vel_printf("(E) There is no display to open the main window on: velko-occ runs in the text-only mode "
+                   "(-alpha chooses it without this line).\n");
 
     // Typed lines are read as they come; while the program waits for them
     // the event loop runs the timers of the macro threads.

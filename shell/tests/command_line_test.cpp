@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "kernel/settings.h"
 #include "kernel/startup.h"
@@ -28,6 +29,24 @@ TEST(CommandLine, WindowModesStartupFileAndFreeValues) {
     EXPECT_STREQ(command_line_value("PROJECT"), "alpha");
     EXPECT_EQ(command_line_value("cmd"), nullptr);
     EXPECT_EQ(o.ignored.size(), 1u);
+}
+
+TEST(CommandLine, TheLastWindowModeDecidesButTabbedMdiSurvivesMdi) {
+    const struct {
+        std::vector<const char *> args;
+        int mode;
+    } cases[] = {{{}, 0},
+                 {{"-mdi", "-tdi"}, 2},
+                 {{"-tdi", "-mdi"}, 1},
+                 {{"-tmdi", "-mdi"}, 3},
+                 {{"-tmdi", "-tdi"}, 2},
+                 {{"-TDI"}, 2},
+                 {{"-tmdi"}, 3}};
+    for (const auto &c : cases) {
+        std::vector<const char *> argv = {"velko-occ"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(parse_command_line(int(argv.size()), argv.data()).window_mode, c.mode) << argv.size();
+    }
 }
 
 TEST(CommandLine, IniAndRegistryOptionsChooseTheSource) {

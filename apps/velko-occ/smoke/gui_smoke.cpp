@@ -1,0 +1,297 @@
+// Smoke tests of the windowed program under a virtual X server: the real
+// start-up of velko-occ with its main window, driven through wxWidgets'
+// input simulation. Each scenario ends the program through the kernel
+// (closing the main window, or END), so a run that passes ends with exit
+// status 0; a failed check prints why and ends with status 1.
+//
+//   velko_gui_smoke typed_line    a line typed into the command window runs,
+//                                 is echoed in the message window, and its
+//                                 drawing reaches the screen's pixels; an
+//                                 empty Enter posts WT 7; an error line is
+//                                 red; closing the window ends the program
+//   velko_gui_smoke nested        a line typed while a command waits (SLEEP
+//                                 hands its wait to the message loop) is
+//                                 taken at once and runs when the waiting
+//                                 line has ended
+//   velko_gui_smoke startup       LOGIN's command file runs once after the
+//                                 window is up; a right click on the
+//                                 message window runs MESSAGE_CONTEXT_MENU's
+//                                 file; ROOT_CLOSE_ACTION keeps the window
+//                                 open; END ends the program
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/time.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+#include "apps/velko-occ/program_startup.h"
+#include "graphics/window_layer.h"
+#include "gwin/graphics_targets.h"
+#include "shell/command_line.h"
+#include "shell/wx/main_frame.h"
+#include "shell/wx/windowed_app.h"
+
+namespace {
+
+std::string g_scenario;
+
+[[noreturn]] void fail(const std::string &why) {
+    std::fprintf(stderr, "gui smoke test failed: %s\n", why.c_str());
+    std::_Exit(1);
+}
+
+// Handles window events for the given time, in a loop of its own (not a
+// yield), so that the program's own waits can still pump events inside it.
+void pump(int ms) {
+    wxEventLoop loop;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&loop](wxTimerEvent &) { loop.ScheduleExit(); });
+    timer.StartOnce(ms);
+    loop.Run();
+}
+
+// Handles window events until the test holds (at most 15 s, for a busy
+// machine; a passing run takes a fraction of that).
+bool wait_for(const std::function<bool()> &test) {
+    const wxLongLong end = wxGetLocalTimeMillis() + 15000;
+    while (wxGetLocalTimeMillis() < end) {
+        if (test()) return true;
+        pump(10);
+    }
+    return test();
+}
+
+std::string message_text(CMainFrame &frame) { return frame.message_text()->GetValue().ToStdString(); }
+
+size_t count_of(const std::string &text, const std::string &part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Types a line into the command edit through the input simulation and
+// presses Enter.
+void type_line(CMainFrame &frame, const std::string &line) {
+    frame.Raise();
+    frame.command_edit()->SetFocus();
+    pump(50);
+    wxUIActionSimulator sim;
+    if (!line.empty() && !sim.Text(line.c_str())) fail("the input simulation cannot type");
+    pump(50);
+    sim.Char(WXK_RETURN);
+    pump(50);
+}
+
+// The graphics area as the X server shows it, read from the root window.
+wxImage screen_pixels(CMainFrame &frame) {
+    GraphicsView *view = frame.graphics_view();
+    const wxSize size = view->GetClientSize();
+    const wxPoint origin = view->ClientToScreen(wxPoint(0, 0));
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) fail("cannot open the display to read pixels");
+    XImage *shot = XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, unsigned(size.x),
+                             unsigned(size.y), AllPlanes, ZPixmap);
+    if (!shot) fail("cannot read the screen's pixels");
+    wxImage image(size.x, size.y, false);
+    unsigned char *rgb = image.GetData();
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const unsigned long p = XGetPixel(shot, x, y);
+            unsigned char *out = rgb + 3 * (size_t(y) * size_t(size.x) + size_t(x));
+            out[0] = (p >> 16) & 0xFF;
+            out[1] = (p >> 8) & 0xFF;
+            out[2] = p & 0xFF;
+        }
+    XDestroyImage(shot);
+    XCloseDisplay(display);
+    return image;
+}
+
+// Pixels of the image that differ from the other's (same size).
+long changed_pixels(const wxImage &a, const wxImage &b) {
+    if (a.GetSize() != b.GetSize()) fail("the graphics area changed its size");
+    long n = 0;
+    const unsigned char *p = a.GetData(), *q = b.GetData();
+    for (long i = 0; i < long(a.GetWidth()) * a.GetHeight(); ++i)
+        if (p[3 * i] != q[3 * i] || p[3 * i + 1] != q[3 * i + 1] || p[3 * i + 2] != q[3 * i + 2]) ++n;
+    return n;
+}
+
+// Pixels of the image that differ from its top-left pixel.
+long non_background_pixels(const wxImage &a) {
+    long n = 0;
+    const unsigned char *p = a.GetData();
+    for (long i = 0; i < long(a.GetWidth()) * a.GetHeight(); ++i)
+        if (p[3 * i] != p[0] || p[3 * i + 1] != p[1] || p[3 * i + 2] != p[2]) ++n;
+    return n;
+}
+
+void typed_line(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(200);
+    // The empty model shows the off-screen window's background.
+    const wxImage before = screen_pixels(frame);
+    const uint32_t background = gwin_pixel(kTargetWindow, 0, 0);
+    const unsigned char *corner = before.GetData();
+    if (((uint32_t(corner[0]) << 16) | (uint32_t(corner[1]) << 8) | corner[2]) != background)
+        fail("the graphics area does not show the graphics window's background");
+
+    const std::string line = "LINES;A (0,0,0),(10,10,0);;";
+    type_line(frame, line);
+    if (!wait_for([&] { return message_text(frame).find(line) != std::string::npos; }))
+        fail("the typed line is not in the message window: [" + message_text(frame) + "]");
+    if (!frame.command_edit()->GetValue().empty()) fail("the command edit was not cleared");
+    wxImage after;
+    if (!wait_for([&] {
+            after = screen_pixels(frame);
+            return changed_pixels(before, after) >= 5 && non_background_pixels(after) >= 5;
+        }))
+    {
+        int w = 0, h = 0;
+        gwin_target_size(kTargetWindow, &w, &h);
+        long off = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (gwin_pixel(kTargetWindow, x, y) != background) ++off;
+        wxInitAllImageHandlers();
+        after.SaveFile("/tmp/g1-after.png", wxBITMAP_TYPE_PNG);
+        gwin_write_png(kTargetWindow, "/tmp/g1-off.png");
+        fail("the line did not reach the graphics area's pixels (" + std::to_string(off) + " drawn off-screen, " +
+             std::to_string(non_background_pixels(after)) + " on the screen after " + std::to_string(frame.graphics_view()->paints()) + " paints of " + std::to_string(after.GetWidth()) + "x" + std::to_string(after.GetHeight()) + ")");
+    }
+
+    // An empty Enter posts WT 7, which the command language reads back.
+    type_line(frame, "");
+    type_line(frame, "TELL 'wt is', WT");
+    if (!wait_for([&] { return message_text(frame).find("wt is 7") != std::string::npos; }))
+        fail("WT after an empty Enter is not 7: [" + message_text(frame) + "]");
+
+    // An error line stands without its mark, in red.
+    type_line(frame, "BOGUS");
+    if (!wait_for([&] { return message_text(frame).find("Syntax error: BOGUS") != std::string::npos; }))
+        fail("the error line is missing: [" + message_text(frame) + "]");
+    const std::string text = message_text(frame);
+    if (text.find("(E)") != std::string::npos) fail("the error line kept its mark");
+    wxTextAttr style;
+    const long at = long(wxString::FromUTF8(text.substr(0, text.find("Syntax error: BOGUS"))).length());
+    if (!frame.message_text()->GetStyle(at + 2, style) || style.GetTextColour() != *wxRED)
+        fail("the error line is not red");
+
+    // Closing the main window ends the program through the kernel.
+    frame.Close();
+    pump(2000);
+    fail("the program did not end when its window was closed");
+}
+
+void startup(CMainFrame &frame) {
+    if (!wait_for([&] { return message_text(frame).find("started by login") != std::string::npos; }))
+        fail("LOGIN's command file did not run: [" + message_text(frame) + "]");
+    pump(700);
+    if (count_of(message_text(frame), "started by login") != 1) fail("LOGIN's command file ran more than once");
+
+    // A right click on the message window runs MESSAGE_CONTEXT_MENU's file
+    // as a menu item.
+    wxUIActionSimulator sim;
+    const wxRect area = frame.message_text()->GetScreenRect();
+    sim.MouseMove(area.x + area.width / 2, area.y + area.height / 2);
+    pump(50);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    if (!wait_for([&] { return message_text(frame).find("run from the menu") != std::string::npos; }))
+        fail("MESSAGE_CONTEXT_MENU's file did not run: [" + message_text(frame) + "]");
+
+    // ROOT_CLOSE_ACTION runs and the window stays.
+    frame.Close();
+    if (!wait_for([&] { return message_text(frame).find("asked on close") != std::string::npos; }))
+        fail("ROOT_CLOSE_ACTION did not run: [" + message_text(frame) + "]");
+    if (!frame.IsShown()) fail("the window closed despite ROOT_CLOSE_ACTION");
+
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program: [" + message_text(frame) + "]");
+}
+
+void nested(CMainFrame &frame) {
+    // The waiting line goes in whole; once it runs (its echo stands in the
+    // message window and the edit is empty) a second line is entered.
+    frame.command_edit()->SetFocus();
+    frame.command_edit()->set_text("SLEEP 2;TELL 'outer'");
+    wxTimer later;
+    later.Bind(wxEVT_TIMER, [&frame, &later](wxTimerEvent &) {
+        if (!frame.command_edit()->GetValue().empty() ||
+            message_text(frame).find("SLEEP 2;TELL 'outer'") == std::string::npos) {
+            later.StartOnce(100);
+            return;
+        }
+        frame.command_edit()->set_text("TELL 'inner'");
+        wxUIActionSimulator().Char(WXK_RETURN);
+    });
+    later.StartOnce(300);
+    wxUIActionSimulator().Char(WXK_RETURN);
+    if (!wait_for([&] { return message_text(frame).find("outer") != std::string::npos; }))
+        fail("the waiting line did not end: [" + message_text(frame) + "]");
+    if (!wait_for([&] { return message_text(frame).find("\ninner") != std::string::npos; }))
+        fail("the line typed during the wait never ran: [" + message_text(frame) + "]");
+    const std::string text = message_text(frame);
+    const size_t echo = text.find("TELL 'inner'"), inner = text.find("\ninner"), outer = text.find("\nouter");
+    if (echo > outer || inner < outer || text.find("rror") != std::string::npos)
+        fail("the line typed during the wait was not taken at once and run after the waiting line: [" + text + "]");
+    frame.Close();
+    pump(2000);
+    fail("the program did not end when its window was closed");
+}
+
+void drive(CMainFrame &frame) {
+    if (g_scenario == "typed_line") typed_line(frame);
+    else if (g_scenario == "nested") nested(frame);
+    else if (g_scenario == "startup") startup(frame);
+    else fail("unknown scenario " + g_scenario);
+}
+
+// A folder of its own with the command files the scenarios run.
+void make_home() {
+    char folder[] = "/tmp/velko-gui-XXXXXX";
+    if (!mkdtemp(folder) || chdir(folder) != 0) fail("no folder for the test");
+    setenv("VELKO_HOME", folder, 1);
+    FILE *f = std::fopen("start.cmd", "w");
+    std::fputs("TELL 'started by login'\n", f);
+    std::fclose(f);
+    f = std::fopen("menu.cmd", "w");
+    std::fputs("TELL 'run from the menu'\n", f);
+    std::fclose(f);
+    f = std::fopen("ask.cmd", "w");
+    std::fputs("TELL 'asked on close'\n", f);
+    std::fclose(f);
+    if (g_scenario == "startup") {
+        setenv("LOGIN", "start.cmd", 1);
+        setenv("ROOT_CLOSE_ACTION", "ask.cmd", 1);
+        setenv("MESSAGE_CONTEXT_MENU", (std::string(folder) + "/menu.cmd").c_str(), 1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2) fail("name a scenario");
+    g_scenario = argv[1];
+    make_home();
+    const char *args[] = {"velko-occ"};
+    CommandLineOptions options = parse_command_line(1, args);
+    apply_settings_source(options);
+    set_command_line_values(options);
+    if (!shell_display_available()) fail("no display");
+    char *wx_argv[] = {argv[0], nullptr};
+    if (shell_run_windowed(1, wx_argv, options, program_attach_services, drive) != 0)
+        fail("the windowed program did not start");
+    fail("the message loop ended without the kernel ending the program");
+}

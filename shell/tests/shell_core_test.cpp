@@ -1,0 +1,287 @@
+// The shell's toolkit-free core against a fake kernel: the line roads,
+// GUI events and focus commands, the command edit, the start-up command
+// and the window-close action.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "shell/core/command_edit.h"
+#include "shell/core/gui_event.h"
+#include "shell/core/kernel_port.h"
+#include "shell/core/line_roads.h"
+#include "shell/core/startup_text.h"
+
+namespace {
+
+// What the fake kernel saw, in order.
+struct Seen {
+    std::vector<std::string> calls;  // "enter:LINE", "nested:LINE", "python:LINE", "batch+", "reset" ...
+    std::vector<GuiEvent> events;
+    std::vector<std::string> printed;
+    int python_console = 0, input_wait = 0, single_key = 0, patch = 0, closed = 0;
+    std::string control_text = "macro\n";
+};
+Seen *g_seen = nullptr;
+
+void note(const std::string &s) { g_seen->calls.push_back(s); }
+
+class ShellCore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_seen = &seen;
+        ShellKernelPort &k = shell_kernel_port();
+        k.enter_line = [](const char *l) { note(std::string("enter:") + l); };
+        k.run_nested = [](const char *l) {
+            note(std::string("nested:") + l);
+            return 1;
+        };
+        k.python_run_line = [](const char *l) {
+            if (!g_seen->python_console) return 0;
+            note(std::string("python:") + l);
+            return 1;
+        };
+        k.python_state = [] { return g_seen->python_console; };
+        k.clear_prompt_shown = [] { note("clear-prompt"); };
+        k.reset_input_state = [] { note("reset"); };
+        k.batch_enter = [] { note("batch+"); };
+        k.batch_leave = [] { note("batch-"); };
+        k.exec_mode = [] { return 0; };
+        k.input_wait_flag = [] { return g_seen->input_wait; };
+        k.single_key_pending = [] { return g_seen->single_key; };
+        k.clear_single_key = [] { g_seen->single_key = 0; };
+        k.set_menu_command_mark = [](int on) { note(on ? "menu+" : "menu-"); };
+        k.control_has_command = [](int, int) { return 1; };
+        k.control_command = [](int which, int, int, char *out) {
+            const std::string t = (which == 1 ? "in-" : "out-") + g_seen->control_text;
+            std::snprintf(out, kGuiTextMax + 2, "%s", t.c_str());
+            return 1;
+        };
+        k.erase_rubber_band = [] {};
+        k.store_event = [](const GuiEvent &e) { g_seen->events.push_back(e); };
+        k.patch4084 = [] { return g_seen->patch; };
+        k.function_key = [](int key) { note("key:" + std::to_string(key)); };
+        k.close_program = [] { g_seen->closed = 1; };
+        shell_set_print_sink([](const std::string &t) { g_seen->printed.push_back(t); });
+        shell_gui_events_reset();
+    }
+    void TearDown() override {
+        shell_kernel_port_reset();
+        shell_set_print_sink(nullptr);
+        shell_gui_events_reset();
+        unsetenv("ROOT_CLOSE_ACTION");
+        g_seen = nullptr;
+    }
+    Seen seen;
+};
+
+TEST_F(ShellCore, KolvarLinesBypassThePythonConsole) {
+    seen.python_console = 1;
+    shell_enter_line("kolvar x");
+    shell_enter_line("Kolvar x");
+    seen.python_console = 0;
+    shell_enter_line("Kolvar y");
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"enter:kolvar x", "python:Kolvar x", "enter:Kolvar y"}));
+}
+
+// A line typed while another runs (its command pumps the window events)
+// waits for it instead of breaking into its statement.
+TEST_F(ShellCore, ALineTypedWhileAnotherRunsWaitsForIt) {
+    shell_kernel_port().enter_line = [](const char *l) {
+        note(std::string("enter:") + l);
+        if (std::string(l) == "SLEEP 2") {
+            shell_run_command_line("typed meanwhile");
+            note("sleep ends");
+        }
+    };
+    shell_run_command_line("SLEEP 2");
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"clear-prompt", "reset", "enter:SLEEP 2", "sleep ends",
+                                                    "clear-prompt", "reset", "enter:typed meanwhile"}));
+}
+
+TEST_F(ShellCore, LinesAreCutTo131Characters) {
+    shell_enter_line(std::string(200, 'a').c_str());
+    ASSERT_EQ(seen.calls.size(), 1u);
+    EXPECT_EQ(seen.calls[0].size(), std::string("enter:").size() + 131);
+}
+
+TEST_F(ShellCore, MenuItemsPopUpMenuFilesAndRunOthers) {
+    const struct {
+        const char *name, *text;
+    } cases[] = {{"tools.men", "popup tools.men \n"}, {"tools.MEN", "popup tools.MEN \n"},
+                 {"tools.menu", "do tools.menu \n"},   {"a.b.men", "do a.b.men \n"},
+                 {"tools", "do tools \n"},             {"x.me", "do x.me \n"}};
+    for (const auto &c : cases) EXPECT_EQ(shell_menu_item_text(c.name), c.text) << c.name;
+    shell_run_menu_item("tools.men");
+    EXPECT_EQ(seen.calls,
+              (std::vector<std::string>{"menu+", "clear-prompt", "reset", "enter:popup tools.men \n", "menu-"}));
+}
+
+TEST_F(ShellCore, AnEventWithLn1KeepsTheLastPanelAndButton) {
+    GuiEvent e;
+    e.mn = 2;
+    e.bn = 12;
+    e.wt = kWtControl;
+    shell_post_gui_event(e);
+    e.ln = 1;
+    e.mn = 5;
+    e.bn = 6;
+    shell_post_gui_event(e);
+    EXPECT_EQ(shell_last_panel(), 2);
+    EXPECT_EQ(shell_last_button(), 12);
+    shell_post_event_type(kWtEscape);  // LN 0 replaces them
+    EXPECT_EQ(shell_last_panel(), 0);
+    EXPECT_EQ(shell_last_button(), 0);
+    ASSERT_EQ(seen.events.size(), 3u);
+    EXPECT_EQ(seen.events[1].mn, 5);
+}
+
+// The focus-lost command of control 7 in panel 3 runs between two setbn
+// statements and restores the polling values of the last event, by either
+// road of PATCH4084.
+TEST_F(ShellCore, FocusOutRunsItsTextAndRestoresTheLastEventInBothPaths) {
+    for (int patch : {0, 1}) {
+        seen = Seen();
+        seen.patch = patch;
+        shell_gui_events_reset();
+        GuiEvent before;
+        before.mn = 2;
+        before.bn = 12;
+        before.wt = kWtControl;
+        shell_post_gui_event(before);
+        shell_edit_focus_out(3, 7);
+        const std::vector<std::string> with_patch = {"clear-prompt", "reset", "enter:setbn 7;out-macro;setbn 12"};
+        const std::vector<std::string> without = {"batch+", "enter:setbn 7;out-macro;setbn 12", "batch-"};
+        EXPECT_EQ(seen.calls, patch ? with_patch : without) << "PATCH4084 " << patch;
+        ASSERT_EQ(seen.events.size(), 3u);
+        EXPECT_EQ(seen.events[1].ln, 1);
+        EXPECT_EQ(seen.events[1].mn, 3);
+        EXPECT_EQ(seen.events[1].bn, 7);
+        EXPECT_EQ(seen.events[2].mn, 2);
+        EXPECT_EQ(seen.events[2].bn, 12);
+        EXPECT_EQ(shell_last_button(), 12);
+        EXPECT_EQ(shell_edit_focus_out_running(), 0);
+    }
+}
+
+TEST_F(ShellCore, FocusInPostsItsEventAndRunsTheFirstText) {
+    shell_edit_focus_in(4, 9);
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"batch+", "enter:in-macro\n", "batch-"}));
+    ASSERT_EQ(seen.events.size(), 1u);
+    EXPECT_EQ(seen.events[0].mn, 4);
+    EXPECT_EQ(seen.events[0].bn, 9);
+    EXPECT_EQ(seen.events[0].wt, kWtControl);
+}
+
+// The command edit, as the toolkit's field sees it.
+struct FakeEdit : CommandEditView {
+    void set_text(const std::string &t) override {
+        text = t;
+        g_seen->calls.push_back("edit:" + t);
+    }
+    std::string text;
+};
+
+TEST_F(ShellCore, EmptyEnterPostsWt7OnlyWhenNotWaitingButAlwaysRunsAnEmptyLine) {
+    FakeEdit edit;
+    CommandEditCore core(edit);
+    core.enter("");
+    seen.input_wait = 1;
+    core.enter("");
+    ASSERT_EQ(seen.events.size(), 1u);
+    EXPECT_EQ(seen.events[0].wt, kWtEmptyEnter);
+    EXPECT_EQ(seen.calls,
+              (std::vector<std::string>{"clear-prompt", "reset", "enter:\n", "clear-prompt", "reset", "enter:\n"}));
+    EXPECT_EQ(seen.printed, (std::vector<std::string>{"\r\n ", "\r\n "}));
+}
+
+TEST_F(ShellCore, TypedLinesRunAfterTheEditIsClearedAndAgainRecallsTheLast) {
+    FakeEdit edit;
+    CommandEditCore core(edit);
+    core.enter("LINES;A (0,0,0),(10,10,0);;");
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"edit:", "clear-prompt", "reset",
+                                                    "enter:LINES;A (0,0,0),(10,10,0);;"}));
+    seen.calls.clear();
+    core.enter("again");
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"edit:LINES;A (0,0,0),(10,10,0);;"}));
+    EXPECT_EQ(seen.printed,
+              (std::vector<std::string>{"\r\nLINES;A (0,0,0),(10,10,0);;", "\r\nagain"}));
+    EXPECT_EQ(core.last_command(), "LINES;A (0,0,0),(10,10,0);;");
+}
+
+TEST_F(ShellCore, ASingleKeyRunsAtOnceOnlyWhenAsked) {
+    FakeEdit edit;
+    CommandEditCore core(edit);
+    EXPECT_FALSE(core.character('y'));
+    seen.single_key = 1;
+    EXPECT_TRUE(core.character('y'));
+    EXPECT_EQ(seen.single_key, 0);
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"clear-prompt", "reset", "enter:y", "edit:"}));
+}
+
+TEST_F(ShellCore, EscapePostsWt9UnlessSuppressed) {
+    EXPECT_TRUE(shell_escape_key());
+    ASSERT_EQ(seen.events.size(), 1u);
+    EXPECT_EQ(seen.events[0].wt, kWtEscape);
+    EXPECT_EQ(seen.calls.back(), "enter:\n");
+    shell_suppress_next_escape();
+    EXPECT_FALSE(shell_escape_key());
+    EXPECT_EQ(seen.events.size(), 1u);
+    EXPECT_TRUE(shell_escape_key());
+}
+
+TEST_F(ShellCore, FunctionKeysOutsideOneToTwelveDoNothing) {
+    shell_function_key(0);
+    shell_function_key(3);
+    shell_function_key(13);
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"key:3"}));
+}
+
+TEST_F(ShellCore, PastesKeepTheirFirstLine) {
+    EXPECT_EQ(shell_paste_first_line("one\ntwo"), "one");
+    EXPECT_EQ(shell_paste_first_line("one\r\ntwo"), "one");
+    EXPECT_EQ(shell_paste_first_line("a\fb"), "a");
+    EXPECT_EQ(shell_paste_first_line("whole"), "whole");
+}
+
+TEST_F(ShellCore, PrintfWritesANewLineAndNothingWithoutAWindow) {
+    EXPECT_EQ(shell_printf("%s", ""), 0);
+    EXPECT_EQ(shell_printf("n=%d", 42), 4);
+    EXPECT_EQ(seen.printed, (std::vector<std::string>{"\r\nn=42"}));
+    shell_set_print_sink(nullptr);
+    EXPECT_EQ(shell_printf("x"), -1);
+}
+
+TEST_F(ShellCore, StartupCommandFromCmdOrLogin) {
+    const struct {
+        bool cmd_given;
+        const char *cmd, *login;
+        int python;
+        const char *text;
+    } cases[] = {
+        {false, "", "start.cmd", 0, "do start.cmd"},
+        {true, "a.txt", "start.cmd", 0, ""},          // -cmd replaces LOGIN even when it names nothing to run
+        {true, "first.CMD", "start.cmd", 0, "do first.CMD"},
+        {false, "", "init.py", 0, ""},                // no Python layer running
+        {false, "", "init.py", 1, "execfile('init.py')"},
+        {false, "", "init.py", 2, ""},                // suspended
+        {false, "", "", 0, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shell_startup_text(c.cmd_given, c.cmd, c.login, c.python), c.text) << c.cmd << " " << c.login;
+}
+
+TEST_F(ShellCore, ClosingRunsTheCloseActionAndKeepsTheWindow) {
+    setenv("ROOT_CLOSE_ACTION", "ask.cmd", 1);
+    EXPECT_FALSE(shell_close_main_window());
+    EXPECT_EQ(seen.closed, 0);
+    ASSERT_EQ(seen.events.size(), 1u);
+    EXPECT_EQ(seen.events[0].wt, kWtRootAction);
+    EXPECT_EQ(seen.calls.back(), "enter:do ask.cmd");
+    unsetenv("ROOT_CLOSE_ACTION");
+    EXPECT_TRUE(shell_close_main_window());
+    EXPECT_EQ(seen.closed, 1);
+}
+
+}  // namespace

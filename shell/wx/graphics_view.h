@@ -1,0 +1,37 @@
+// The graphics area of the main window: shows the current graphics
+// window's off-screen image and posts the mouse, key, wheel and paint
+// events of the area into that window's event queue.
+#pragma once
+
+#include <wx/panel.h>
+
+#include <cstdint>
+#include <vector>
+
+struct GwinEvent;
+
+// The graphics area: paints the current graphics window's off-screen
+// image and posts mouse, key, wheel and paint events into that window's
+// event queue.
+class GraphicsView : public wxPanel {
+public:
+    explicit GraphicsView(wxWindow *parent);
+    // The size of the image painted last.
+    int shown_width() const { return width_; }
+    int shown_height() const { return height_; }
+    // Paints so far.
+    int paints() const { return paints_; }
+
+private:
+    void on_paint(wxPaintEvent &event);
+    void on_mouse(wxMouseEvent &event);
+    void on_key(wxKeyEvent &event);
+    // Posts into the current window's queue; pointer moves and paints are
+    // dropped while the queue already holds kQueueBound events, so that a
+    // program that reads none does not grow without end.
+    void post(const struct GwinEvent &event, bool droppable);
+
+    std::vector<uint32_t> pixels_;
+    int width_ = 0, height_ = 0;
+    int paints_ = 0;
+};

@@ -1,0 +1,72 @@
+// The application object of the windowed program and its run.
+#include "shell/wx/windowed_app.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+
+#include <cstdlib>
+
+#include "cmdlang/end_sequence.h"
+#include "cmdlang/startup_tables.h"
+#include "gwin/graphics_start.h"
+#include "gwin/graphics_targets.h"
+#include "platform/event_loop.h"
+#include "shell/core/startup_text.h"
+#include "shell/wx/main_frame.h"
+#include "shell/wx/wx_shell.h"
+
+namespace {
+
+// The root window's size when the off-screen window is missing.
+constexpr int kFallbackWidth = 1024, kFallbackHeight = 768;
+
+// The application object: the program parses its own arguments.
+class CVelkoApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+// Pending window events are handled while the kernel waits (SLEEP, macro
+// threads): a line typed meanwhile runs nested, as in a message loop.
+void pump_events(void) {
+    if (wxEventLoopBase *loop = wxEventLoopBase::GetActive()) loop->Yield(true);
+}
+
+}  // namespace
+
+int shell_display_available(void) {
+    const char *x = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options, void (*attach_services)(void),
+                       WindowedDriver driver) {
+    wxApp::SetInstance(new CVelkoApp);
+    int wx_argc = argc;
+    if (!wxEntryStart(wx_argc, argv)) return -1;
+    wxTheApp->CallOnInit();
+
+    attach_services();
+    // The toolkit draws through the same cairo and fontconfig: at the end
+    // only the graphics windows are closed, their libraries' caches stay.
+    end_hooks().restore_window_colours = gwin_close_all;
+    int width = kFallbackWidth, height = kFallbackHeight;
+    gwin_root_window_size(&width, &height);
+    static WxShell shell(width, height);
+    CMainFrame *frame = new CMainFrame(width, height);
+    shell.attach(frame);
+    gwin_start_on_shell(shell, options.window_mode);
+    interp_start("");
+    frame->Show();
+    frame->command_edit()->SetFocus();
+    frame->arm_startup_command(shell_startup_text_now(options.startup_file));
+    event_loop_set_pump(pump_events);
+    if (driver) frame->CallAfter([frame, driver] { driver(*frame); });
+    wxTheApp->OnRun();
+    event_loop_set_pump(nullptr);
+    cmd_program_end();
+    wxEntryCleanup();
+    return 0;
+}
