@@ -52,12 +52,20 @@ int solid_bbox(int *solid_id, const char *name, int length, double box[6]) {
 
 void solid_kill(int id) { ufo_kill(id); }
 
+// The whole model of a workspace was deleted: every solid is released, but
+// the id counters run on, so that an instance item of another workspace
+// that still names a released solid finds none instead of a later solid
+// given the same id.
+void all_solids_release() {
+    while (ufo_state.ufo_instance_list) ufo_instance_free(ufo_state.ufo_instance_list);
+}
+
 }  // namespace
 
 void attach_solid_services() {
     ufo_compression_read_settings();
     model_store_hooks().solid_bbox = solid_bbox;
-    model_store_hooks().all_solids_release = ufo_reset_instances;
+    model_store_hooks().all_solids_release = all_solids_release;
     model_service_hooks().solid_kill = solid_kill;
     model_service_hooks().solid_box = solid_world_box;
 }
