@@ -6,16 +6,20 @@
 #include <vector>
 
 #include "kernel/output.h"
+#include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_builder.h"
 #include "modeller/primitives/primitive_solids.h"
 
 namespace {
 
-// The outer body of the extrusion being built.
+// The outer body of the extrusion being built, held by ids, checked again for each hole: the outer body may have been
+// released since.
 struct OuterBody {
+    long serial = 0;  // primitive_build_serial() when it was started
+    int32_t instance = 0;
     const SolidDefinition *def = nullptr;
-    BrepFace *bottom = nullptr, *top = nullptr;
+    int32_t bottom = 0, top = 0;
 };
 OuterBody g_regular_outer;
 
@@ -31,9 +35,18 @@ int create_regular(int n, const SolidDefinition *outer, const double origin[3], 
         return 0;
     }
     const bool hole = outer != nullptr;
-    if (hole && (outer != g_regular_outer.def || !ufo_state.ufo_current || ufo_state.ufo_current->def != outer)) {
-        vel_printf("\nError - no outer body for the hole\n");
-        return 0;
+    UfoInstance *current = ufo_state.ufo_current;
+    BrepFace *outer_bottom = nullptr, *outer_top = nullptr;
+    if (hole) {
+        if (current && current->id == g_regular_outer.instance && current->def == outer && outer == g_regular_outer.def &&
+            primitive_build_serial() == g_regular_outer.serial) {
+            outer_bottom = brep_find_face(outer, g_regular_outer.bottom);
+            outer_top = brep_find_face(outer, g_regular_outer.top);
+        }
+        if (!outer_bottom || !outer_top) {
+            vel_printf("\nError - no outer body for the hole\n");
+            return 0;
+        }
     }
     const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     PrimitiveBuilder owned_body(id);
@@ -51,10 +64,10 @@ int create_regular(int n, const SolidDefinition *outer, const double origin[3], 
     BrepEdge *v0, *v;
     if (!b.mvfs(bottom[0], bottom_normal, &b0, &bottom_face)) return b.fail();
     if (hole) {
-        if (!b.kfsmr(bottom_face, g_regular_outer.bottom)) return b.fail();
+        if (!b.kfsmr(bottom_face, outer_bottom)) return b.fail();
     } else {
         next_tag(def, bottom_face);
-        g_regular_outer = OuterBody{def, bottom_face, nullptr};
+        g_regular_outer = OuterBody{primitive_build_serial(), *id, def, bottom_face->id, 0};
     }
     if (!b.mev(b0, 1, nullptr, 0, top[0], &t0, &v0)) return b.fail();
     bv = b0;
@@ -82,10 +95,10 @@ int create_regular(int n, const SolidDefinition *outer, const double origin[3], 
     next_tag(def, side);
     if (!b.mef(t0, 0, v0, tv, 1, v, 0, top_normal, &closing, &top_face)) return b.fail();
     if (hole) {
-        if (!b.kfmrg(top_face, g_regular_outer.top)) return b.fail();
+        if (!b.kfmrg(top_face, outer_top)) return b.fail();
     } else {
         next_tag(def, top_face);
-        g_regular_outer.top = top_face;
+        g_regular_outer.top = top_face->id;
     }
     return b.done();
 }

@@ -7,7 +7,14 @@
 #include "kernel/output.h"
 #include "modeller/modeller_geometry.h"
 
+namespace {
+long g_build_serial = 0;
+}
+
+long primitive_build_serial() { return g_build_serial; }
+
 bool PrimitiveBuilder::start(const double p[9], const double origin[3]) {
+    ++g_build_serial;
     inst_ = ufo_instance_new(nullptr);
     if (!inst_) {
         vel_printf("\nError - failed to create an instance\n");

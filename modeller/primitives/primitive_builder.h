@@ -48,6 +48,10 @@ private:
     UfoInstance *inst_ = nullptr;
 };
 
+// How many bodies the builders have started: an extrusion's holes belong
+// to its outer body only while no other body has been started since.
+long primitive_build_serial();
+
 // The rotation taking unit direction q onto the local x axis (world to
 // local), by rows: about (0, q.z, -q.y) by the angle whose cosine is q.x,
 // about y when q lies along x.

@@ -43,6 +43,13 @@ int ufo_build_torus(const double centre[3], const double axis[3], const double s
 // it is a through-hole of it.
 int create_regular(int n, const SolidDefinition *outer, const double origin[3], const double bottom_normal[3],
                    const double (*bottom)[3], const double top_normal[3], const double (*top)[3], int32_t *id);
+// An extrusion whose top points may coincide with their bottom points or
+// with the previous top point (down to one apex): top_face 0 when the top
+// profile has no area (no top face is made). Holes as create_regular, with
+// the outer body built by create_irregular.
+int create_irregular(int n, const SolidDefinition *outer, int top_face, const double origin[3],
+                     const double bottom_normal[3], const double (*bottom)[3], const double top_normal[3],
+                     const double (*top)[3], int32_t *id);
 // The lamina for the plane n.X = d spanning the box min-max enlarged by
 // half its size: two faces on one loop, the marked one (class word 1,
 // tag 1) the cutting face. *out is a new bare definition the caller frees.

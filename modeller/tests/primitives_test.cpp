@@ -3,7 +3,9 @@
 // the split lamina, and what a break or bad data leaves behind.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "kernel/hooks.h"
@@ -216,6 +218,70 @@ TEST_F(PrimitiveTest, PrismWithThroughHole) {
     EXPECT_NE(bottom->first_loop, bottom->last_loop);
     EXPECT_EQ(inst->def->highest_face_tag, 10);
     const double solid[3] = {101, 1, 2}, in_hole[3] = {105, 5, 2};
+    EXPECT_EQ(classify(inst, solid), -1);
+    EXPECT_EQ(classify(inst, in_hole), 1);
+}
+
+// Irregular extrusions over the square 0..10: each case gives its top
+// points, whether it has a top face, the faces expected and points inside
+// and outside.
+TEST_F(PrimitiveTest, IrregularExtrusions) {
+    const double origin[3] = {0, 0, 0}, down[3] = {0, 0, -1};
+    const double bottom[4][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    const double c20 = std::cos(0.35), s20 = std::sin(0.35);
+    auto turned = [&](int k) {
+        const double x = bottom[k][0] - 5, y = bottom[k][1] - 5;
+        return std::array<double, 3>{5 + c20 * x - s20 * y, 5 + s20 * x + c20 * y, 6};
+    };
+    struct Case {
+        const char *name;
+        std::array<std::array<double, 3>, 4> top;
+        int top_face, faces, vertices;
+        double inside[3], outside[3];
+    } cases[] = {
+        {"prism", {{{0, 0, 6}, {10, 0, 6}, {10, 10, 6}, {0, 10, 6}}}, 1, 6, 8, {5, 5, 3}, {5, 5, 7}},
+        {"pyramid", {{{5, 5, 8}, {5, 5, 8}, {5, 5, 8}, {5, 5, 8}}}, 0, 5, 5, {5, 5, 2}, {9, 9, 7}},
+        {"ramp", {{{0, 0, 0}, {10, 0, 0}, {10, 10, 5}, {0, 10, 5}}}, 1, 5, 6, {5, 8, 1}, {5, 2, 3}},
+        {"twisted", {turned(0), turned(1), turned(2), turned(3)}, 1, 10, 8, {5, 5, 3}, {5, 5, 7}},
+        {"triangle top", {{{0, 0, 6}, {10, 0, 6}, {5, 10, 6}, {0, 0, 6}}}, 1, 8, 7, {5, 3, 3}, {1, 9, 5}},
+    };
+    for (const Case &c : cases) {
+        double top[4][3], up[3] = {0, 0, 1};
+        for (int k = 0; k < 4; ++k)
+            for (int j = 0; j < 3; ++j) top[k][j] = c.top[k][j];
+        if (std::string(c.name) == "ramp") up[1] = -0.5, up[2] = 1, vec_unit3(up, up);
+        int32_t id = 0;
+        ASSERT_EQ(create_irregular(4, nullptr, c.top_face, origin, down, bottom, up, top, &id), 1)
+            << c.name << capture.text();
+        UfoInstance *inst = find(id);
+        const BrepCounts n = expect_valid(inst->def, c.name);
+        EXPECT_EQ(n.faces, c.faces) << c.name;
+        EXPECT_EQ(n.vertices, c.vertices) << c.name;
+        EXPECT_EQ(inst->def->highest_face_tag, c.faces) << c.name;
+        int flag = -1;
+        EXPECT_EQ(brep_check_planarity(inst->def, &flag), 1);
+        EXPECT_EQ(flag, 0) << c.name;
+        EXPECT_EQ(classify(inst, c.inside), -1) << c.name;
+        EXPECT_EQ(classify(inst, c.outside), 1) << c.name;
+    }
+}
+
+TEST_F(PrimitiveTest, IrregularExtrusionWithAHole) {
+    const double origin[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double outer_b[4][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    const double outer_t[4][3] = {{0, 0, 5}, {10, 0, 5}, {10, 10, 5}, {0, 10, 5}};
+    const double hole_b[4][3] = {{3, 3, 0}, {3, 7, 0}, {7, 7, 0}, {7, 3, 0}};
+    const double hole_t[4][3] = {{3, 3, 5}, {3, 7, 5}, {7, 7, 5}, {7, 3, 5}};
+    int32_t id = 0;
+    ASSERT_EQ(create_irregular(4, nullptr, 1, origin, down, outer_b, up, outer_t, &id), 1) << capture.text();
+    UfoInstance *inst = find(id);
+    // A hole needs the outer body of the same builder.
+    EXPECT_EQ(create_regular(4, inst->def, origin, down, hole_b, up, hole_t, &id), 0);
+    EXPECT_NE(capture.text().find("Error - no outer body for the hole"), std::string::npos);
+    ASSERT_EQ(create_irregular(4, inst->def, 1, origin, down, hole_b, up, hole_t, &id), 1) << capture.text();
+    const BrepCounts n = expect_valid(inst->def, "irregular with hole");
+    EXPECT_EQ(n.genus, 1);
+    const double solid[3] = {1, 1, 2}, in_hole[3] = {5, 5, 2};
     EXPECT_EQ(classify(inst, solid), -1);
     EXPECT_EQ(classify(inst, in_hole), 1);
 }
