@@ -18,7 +18,8 @@ using Point = std::array<double, 3>;
 void outward(int n, const Point *pts, double normal[3]) {
     double hint[3] = {0, 0, 0};
     for (int i = 0; i < n; ++i) vec_add3(hint, pts[i].data(), hint);
-    if (!facet_normal(n, reinterpret_cast<const double(*)[3]>(pts), hint, normal)) normal[0] = normal[1] = normal[2] = 0;
+    if (!facet_normal(n, reinterpret_cast<const double(*)[3]>(pts), hint, normal))
+        normal[0] = normal[1] = normal[2] = 0;
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ int create_regular(int n, const SolidDefinition *outer, const double origin[3], 
     UfoInstance *current = ufo_state.ufo_current;
     BrepFace *outer_bottom = nullptr, *outer_top = nullptr;
     if (hole) {
-        if (current && current->id == g_regular_outer.instance && current->def == outer && outer == g_regular_outer.def &&
+        if (current && current->id == g_regular_outer.instance && current->def == outer &&
+            outer == g_regular_outer.def &&
             primitive_build_serial() == g_regular_outer.serial) {
             outer_bottom = brep_find_face(outer, g_regular_outer.bottom);
             outer_top = brep_find_face(outer, g_regular_outer.top);

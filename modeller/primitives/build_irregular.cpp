@@ -60,7 +60,8 @@ int create_irregular(int n, const SolidDefinition *outer, int top_face, const do
     UfoInstance *current = ufo_state.ufo_current;
     BrepFace *outer_bottom = nullptr, *outer_top = nullptr;
     if (hole) {
-        if (current && current->id == g_irregular_outer.instance && current->def == outer && outer == g_irregular_outer.def &&
+        if (current && current->id == g_irregular_outer.instance && current->def == outer &&
+            outer == g_irregular_outer.def &&
             primitive_build_serial() == g_irregular_outer.serial) {
             outer_bottom = brep_find_face(outer, g_irregular_outer.bottom);
             outer_top = brep_find_face(outer, g_irregular_outer.top);

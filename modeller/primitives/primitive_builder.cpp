@@ -35,7 +35,8 @@ bool PrimitiveBuilder::start(const double p[9], const double origin[3]) {
         }
         m[4 * r + 3] = origin[r];
     }
-    for (int r = 0; r < 3; ++r) mi[4 * r + 3] = -(mi[4 * r] * origin[0] + mi[4 * r + 1] * origin[1] + mi[4 * r + 2] * origin[2]);
+    for (int r = 0; r < 3; ++r)
+        mi[4 * r + 3] = -(mi[4 * r] * origin[0] + mi[4 * r + 1] * origin[1] + mi[4 * r + 2] * origin[2]);
     return true;
 }
 
