@@ -31,20 +31,20 @@ int missing() {
 // vertex v: at its end vertex neighbour four for the first loop, one for
 // the second; at its start vertex two for the first loop, three for the
 // second.
-int loop_neighbour(const BrepEdge &e, int loop, int v) {
+int loop_neighbour(const TaggedEdge &e, int loop, int v) {
     const bool first = e.loops[0] == loop;
     if (v == e.vertices[1]) return first ? e.neighbours[3] : e.neighbours[0];
     return first ? e.neighbours[1] : e.neighbours[2];
 }
 
 bool on_face(const void *solid, int loop_id, int face) {
-    const BrepLoop *loop = find(brep_lookups().loop, solid, loop_id);
+    const TaggedLoop *loop = find(brep_lookups().loop, solid, loop_id);
     return loop && loop->face == face;
 }
 
 // One step of the walk along the face from edge e about vertex v; the
 // edge stays when the rule gives no neighbour.
-int step(const void *solid, const BrepEdge &e, int v, int face, int direction) {
+int step(const void *solid, const TaggedEdge &e, int v, int face, int direction) {
     int next = 0;
     if (e.vertices[0] == v) {
         if (direction == 0 && on_face(solid, e.loops[1], face)) next = e.neighbours[2];
@@ -65,10 +65,10 @@ int tagged_face_pair(const void *solid, int tag, int *first, int *second) {
     if (tracing()) vel_printf("\nTAGFACE - looking for face with tag %d\n", tag);
     int found = 0;
     for (int shell_id = b.first_shell ? b.first_shell(solid) : 0; shell_id > 0;) {
-        const BrepShell *shell = find(b.shell, solid, shell_id);
+        const TaggedShell *shell = find(b.shell, solid, shell_id);
         if (!shell) return missing();
         for (int face_id = shell->first_face; face_id > 0;) {
-            const BrepFace *face = find(b.face, solid, face_id);
+            const TaggedFace *face = find(b.face, solid, face_id);
             if (!face) return missing();
             if (tracing()) vel_printf("        - face %d has class %d\n", face->id, face->face_class);
             if (face->face_class == tag) {
@@ -85,17 +85,17 @@ int tagged_face_pair(const void *solid, int tag, int *first, int *second) {
 int tagged_edge_of_face(const void *solid, int face_id, int tag, int *loop_out, int *edge_out) {
     const BrepLookups &b = brep_lookups();
     if (tracing()) vel_printf("\nTAGEDGE - looking for tag %d in face %d\n", tag, face_id);
-    const BrepFace *face = find(b.face, solid, face_id);
+    const TaggedFace *face = find(b.face, solid, face_id);
     if (!face) return missing();
     for (int loop_id = face->first_loop; loop_id > 0;) {
-        const BrepLoop *loop = find(b.loop, solid, loop_id);
+        const TaggedLoop *loop = find(b.loop, solid, loop_id);
         if (!loop) return missing();
-        const BrepEdge *start = find(b.edge, solid, loop->first_edge);
+        const TaggedEdge *start = find(b.edge, solid, loop->first_edge);
         if (!start) return missing();
         const int start_vertex = start->loops[0] == loop->id ? start->vertices[1] : start->vertices[0];
         // A damaged loop that never comes back is left at its first repeat.
         std::set<std::pair<int, int>> seen;
-        const BrepEdge *e = start;
+        const TaggedEdge *e = start;
         int v = start_vertex;
         do {
             if (tracing()) vel_printf("        - edge %d has class %d\n", e->id, e->edge_class);
@@ -105,7 +105,7 @@ int tagged_edge_of_face(const void *solid, int face_id, int tag, int *loop_out, 
                 return 1;
             }
             if (!seen.insert({e->id, v}).second) break;
-            const BrepEdge *next = find(b.edge, solid, loop_neighbour(*e, loop->id, v));
+            const TaggedEdge *next = find(b.edge, solid, loop_neighbour(*e, loop->id, v));
             if (!next) return missing();
             v = next->vertices[0] == v ? next->vertices[1] : next->vertices[0];
             e = next;
@@ -118,9 +118,9 @@ int tagged_edge_of_face(const void *solid, int face_id, int tag, int *loop_out, 
 int vertex_edge_step(const void *solid, int vertex_id, int face, int direction, int *edge_out, int *first_loop,
                      int *second_loop, int *far_vertex, double point[3]) {
     const BrepLookups &b = brep_lookups();
-    const BrepVertex *vertex = find(b.vertex, solid, vertex_id);
+    const TaggedVertex *vertex = find(b.vertex, solid, vertex_id);
     if (!vertex) return 0;
-    const BrepEdge *e = find(b.edge, solid, vertex->edge);
+    const TaggedEdge *e = find(b.edge, solid, vertex->edge);
     std::set<int> seen;
     while (e && !on_face(solid, e->loops[0], face) && !on_face(solid, e->loops[1], face)) {
         if (!seen.insert(e->id).second) return 0;  // about the vertex and back: no edge borders the face
@@ -130,12 +130,12 @@ int vertex_edge_step(const void *solid, int vertex_id, int face, int direction, 
     *edge_out = e->id;
     *first_loop = e->loops[0];
     *second_loop = e->loops[1];
-    const BrepEdge *next = find(b.edge, solid, step(solid, *e, vertex_id, face, direction));
+    const TaggedEdge *next = find(b.edge, solid, step(solid, *e, vertex_id, face, direction));
     if (next && next->loops[0] == next->loops[1]) next = find(b.edge, solid, step(solid, *next, vertex_id, face, direction));
     if (!next) return 0;
     *far_vertex = next->vertices[0] == vertex_id ? next->vertices[1] : next->vertices[0];
-    const BrepVertex *far = find(b.vertex, solid, *far_vertex);
-    const BrepGeometry *geometry = far ? find(b.geometry, solid, far->geometry) : nullptr;
+    const TaggedVertex *far = find(b.vertex, solid, *far_vertex);
+    const TaggedGeometry *geometry = far ? find(b.geometry, solid, far->geometry) : nullptr;
     if (!geometry) return 0;
     std::memcpy(point, geometry->point, sizeof geometry->point);
     return 1;

@@ -3,31 +3,32 @@
 // faces of a tag, the edge of a face with a class, and the step around a
 // vertex to the edge that borders a face. The records are the modeller's;
 // it hands them out by id through the lookup table below. Records are
-// named by their ids here; nothing is changed but the outputs.
+// named by their ids here; nothing is changed but the outputs. The views
+// are named apart from the modeller's own records, whose layouts differ.
 #pragma once
 
-struct BrepShell {
+struct TaggedShell {
     int id, next_shell, first_face;
 };
-struct BrepFace {
+struct TaggedFace {
     int id, next_face, face_class, first_loop;
 };
-struct BrepLoop {
+struct TaggedLoop {
     int id, next_loop, face, first_edge;
 };
 // An edge: its two loops (first and second side), its four neighbour
 // edges, its start and end vertex and its class.
-struct BrepEdge {
+struct TaggedEdge {
     int id;
     int loops[2];
     int neighbours[4];
     int vertices[2];
     int edge_class;
 };
-struct BrepVertex {
+struct TaggedVertex {
     int id, edge, geometry;
 };
-struct BrepGeometry {
+struct TaggedGeometry {
     int id;
     double point[3];
 };
@@ -36,12 +37,12 @@ struct BrepGeometry {
 // record of that id. An empty entry finds nothing.
 struct BrepLookups {
     int (*first_shell)(const void *solid) = nullptr;
-    const BrepShell *(*shell)(const void *solid, int id) = nullptr;
-    const BrepFace *(*face)(const void *solid, int id) = nullptr;
-    const BrepLoop *(*loop)(const void *solid, int id) = nullptr;
-    const BrepEdge *(*edge)(const void *solid, int id) = nullptr;
-    const BrepVertex *(*vertex)(const void *solid, int id) = nullptr;
-    const BrepGeometry *(*geometry)(const void *solid, int id) = nullptr;
+    const TaggedShell *(*shell)(const void *solid, int id) = nullptr;
+    const TaggedFace *(*face)(const void *solid, int id) = nullptr;
+    const TaggedLoop *(*loop)(const void *solid, int id) = nullptr;
+    const TaggedEdge *(*edge)(const void *solid, int id) = nullptr;
+    const TaggedVertex *(*vertex)(const void *solid, int id) = nullptr;
+    const TaggedGeometry *(*geometry)(const void *solid, int id) = nullptr;
     // 1 while the modeller's trace switch is on.
     int (*trace_on)() = nullptr;
 };

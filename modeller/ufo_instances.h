@@ -55,5 +55,5 @@ int ufo_apply_matrix(SolidDefinition *def, const double m[16], const double n[9]
 // 4 edge, 8 vertex, in every slot.
 void brep_clear_marks(SolidDefinition *def, int kind_bits);
 // Kills one instance, or all when *id is 0. Returns 1 done; 0 and *err 1
-// when the id names no instance.
-int cokill(const int32_t *id, int32_t *err);
+// when the id names no instance. Exported for plug-ins.
+extern "C" int cokill(const int32_t *id, int32_t *err);

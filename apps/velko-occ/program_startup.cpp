@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "apps/velko-occ/solid_services.h"
+
 #include "cmdlang/end_sequence.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_attach.h"
@@ -189,6 +191,7 @@ void program_attach_services() {
     creation_attach();
     files_attach();
     modelcmds_attach();
+    attach_solid_services();
     char envchar = 0;
     file_units_init(&envchar);
     install_signal_handler();

@@ -13,12 +13,12 @@ namespace {
 
 struct Solid {
     int first_shell = 1;
-    std::map<int, BrepShell> shells;
-    std::map<int, BrepFace> faces;
-    std::map<int, BrepLoop> loops;
-    std::map<int, BrepEdge> edges;
-    std::map<int, BrepVertex> vertices;
-    std::map<int, BrepGeometry> geometry;
+    std::map<int, TaggedShell> shells;
+    std::map<int, TaggedFace> faces;
+    std::map<int, TaggedLoop> loops;
+    std::map<int, TaggedEdge> edges;
+    std::map<int, TaggedVertex> vertices;
+    std::map<int, TaggedGeometry> geometry;
 };
 
 template <typename R>

@@ -1,0 +1,71 @@
+// The model database reaches the solid modeller through its hook tables:
+// this file fills those slots with the modeller's instances, its
+// solid-object file reader and its kill.
+#include "apps/velko-occ/solid_services.h"
+
+#include <string>
+
+#include "model/model_stack.h"
+#include "model/service_hooks.h"
+#include "modeller/brep_store.h"
+#include "modeller/file/ufo_file.h"
+#include "modeller/modeller_geometry.h"
+#include "modeller/ufo_assembly.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+// The world box of a live solid: its definition's box through its
+// placement. 0 when the id names no solid or the solid has no box.
+int solid_world_box(int id, double box[6]) {
+    UfoInstance *inst = nullptr;
+    if (id <= 100 && id > -101) return 0;
+    if (!ufo_find_instance(id, &inst) || !inst) return 0;
+    const double *lo = brep_point(inst->def, inst->def->box_min), *hi = brep_point(inst->def, inst->def->box_max);
+    if (!lo || !hi) return 0;
+    double min[3] = {lo[0], lo[1], lo[2]}, max[3] = {hi[0], hi[1], hi[2]};
+    box_transform(inst->placement, min, max);
+    for (int i = 0; i < 3; ++i) {
+        box[i] = min[i];
+        box[3 + i] = max[i];
+    }
+    return 1;
+}
+
+// A solid id above 100 names a live solid; otherwise the named solid file
+// is read (the reader opens regular files only), its box taken, and the
+// new solid kept (*solid_id then names it) or, for an id of 0 or less,
+// released again.
+int solid_bbox(int *solid_id, const char *name, int length, double box[6]) {
+    if (*solid_id > 100) return solid_world_box(*solid_id, box);
+    if (!name || length <= 0) return 0;
+    const std::string file(name, size_t(length));
+    const int32_t id = ufo_file_read(file.c_str(), 0);
+    if (id == 0) return 0;
+    const int ok = solid_world_box(id, box);
+    if (*solid_id <= 0 || !ok)
+        ufo_kill(id);
+    else
+        *solid_id = id;
+    return ok;
+}
+
+void solid_kill(int id) { ufo_kill(id); }
+
+// The whole model of a workspace was deleted: every solid is released, but
+// the id counters run on, so that an instance item of another workspace
+// that still names a released solid finds none instead of a later solid
+// given the same id.
+void all_solids_release() {
+    while (ufo_state.ufo_instance_list) ufo_instance_free(ufo_state.ufo_instance_list);
+}
+
+}  // namespace
+
+void attach_solid_services() {
+    ufo_compression_read_settings();
+    model_store_hooks().solid_bbox = solid_bbox;
+    model_store_hooks().all_solids_release = all_solids_release;
+    model_service_hooks().solid_kill = solid_kill;
+    model_service_hooks().solid_box = solid_world_box;
+}
