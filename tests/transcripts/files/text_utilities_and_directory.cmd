@@ -8,7 +8,7 @@ TYPE data/lst/g.dat
 LOWER data/lst/g
 TYPE data/lst/g.dat
 SORT data/lst/f, 0\5
-MERGE all = data/x, data/y
+MERGE all = data/x.mac, data/y.mac
 DO all
 DIRECTORY data/lst
 NUMERICS N1
