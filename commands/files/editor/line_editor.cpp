@@ -9,7 +9,6 @@
 #include "cmdlang/column_editor.h"
 #include "cmdlang/input_levels.h"
 #include "commands/files/editor/edit_session.h"
-#include "commands/files/editor/paged_listing.h"
 #include "commands/files/utilities/host_files.h"
 #include "commands/files/utilities/whole_file.h"
 #include "commands/files/utilities/worker_context.h"

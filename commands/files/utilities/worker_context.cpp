@@ -61,10 +61,6 @@ std::string worker_with_extension(const std::string &name, const char *ext) {
     return stem + "." + ext;
 }
 
-}  // namespace velko
-
-namespace velko {
-
 void worker_report(const std::string &name, int status, int context) {
     if (status == 0) return;
     if (status != -1 && status != -2) {

@@ -27,10 +27,6 @@ bool worker_is_model_name(const std::string &name);
 // The name with its extension (after the last "." of the last component)
 // replaced by ext (no dot); a name without one gets ".ext".
 std::string worker_with_extension(const std::string &name, const char *ext);
-
-}  // namespace velko
-
-namespace velko {
 // Reports a file-layer status naming the file: a missing file and a folder
 // get their own lines, every other status the kernel's report
 // (report_error_code with the context). Sets the IF-error flag; nothing
