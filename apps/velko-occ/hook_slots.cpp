@@ -60,8 +60,6 @@ const char *const kGdims = "generic dimensions";
 const char *const kListings = "listings";
 const char *const kFunctionKeys = "function keys";
 const char *const kFileWorkers = "the model-file and data-file workers";
-const char *const kSorting = "sorting";
-const char *const kLineEditor = "the line editor";
 const char *const kHelp = "help files";
 const char *const kPrinting = "printing";
 const char *const kDevices = "devices";
@@ -215,7 +213,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_view, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_document, kGui),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_message, kStartup),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, directory_list, kListings),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, directory_list, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, catalog_list, kListings),
         VELKO_HOOK_SLOT(StatementServices, statement_services, search_path_set, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, library_set, kFileWorkers),
@@ -224,12 +222,12 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, model_layer_reset, kSettingsCommands),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_option_flag, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, journal_skip_clear, kFileWorkers),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, model_file_manage, kFileWorkers),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, command_file_merge, kFileWorkers),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, protection_inquire, kFileWorkers),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, data_file_case, kFileWorkers),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, data_file_sort, kSorting),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, line_editor, kLineEditor),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, model_file_manage, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, command_file_merge, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, protection_inquire, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, data_file_case, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, data_file_sort, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, line_editor, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, file_operation, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, help_show, kHelp),
         VELKO_HOOK_SLOT(StatementServices, statement_services, print_files, kPrinting),
@@ -471,7 +469,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, bookmark_write, kStartup),
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, bookmark_read, kStartup),
         // DirListingHooks (dir_listing_hooks)
-        VELKO_HOOK_SLOT(DirListingHooks, dir_listing_hooks, run, kListings),
+        VELKO_HOOK_SLOT(DirListingHooks, dir_listing_hooks, run, kStartup),
         // ModelServiceHooks (model_service_hooks)
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, store_number, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, store_point, kStartup),

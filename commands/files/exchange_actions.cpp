@@ -5,6 +5,7 @@
 
 #include "cmdlang/message_lines.h"
 #include "commands/files/action_names.h"
+#include "commands/files/utilities/version_tool.h"
 #include "kernel/flags.h"
 #include "kernel/output.h"
 
@@ -95,7 +96,13 @@ void export_run(const char *given) {
 }
 
 void cvs_statement(const char *text) {
-    fail(std::string("The version-control front end is not available: ") + (text ? text : ""));
+    const int result = cvs_command(text);
+    if (result == -1)
+        fail("The version tool could not be started (settings CVS_PATH, CVS_VIEW_EXE): " + std::string(text ? text : ""));
+    else if (result == -2)
+        fail("The location list of the version tool is not available");
+    else if (result != 0)
+        set_iferr(3);
 }
 
 }  // extern "C"

@@ -35,7 +35,8 @@ const int *undo_skip_list(int *count) {
 extern "C" {
 
 void stack_select(int n) {
-    if (n > 16) {
+    // A negative number names no stack either: refused like one above 16.
+    if (n > 16 || n < 0) {
         print_text_line("(E) Invalid stack id.");
         return;
     }

@@ -3,7 +3,7 @@
 #pragma once
 
 extern "C" {
-// Activates stack n, creating it when it does not exist; above 16:
+// Activates stack n, creating it when it does not exist; above 16 or below 0:
 // "(E) Invalid stack id.".
 void stack_select(int n);
 // The skip list of UNDO skip= (257 entries, -999 empty).

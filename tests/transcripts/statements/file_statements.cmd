@@ -1,4 +1,4 @@
-: rm -f copy.mod other.mod edited.cmd
+: rm -f copy.mod other.mod edited.cmd more.mod notes.cmd
 : printf 'first line\nsecond line\n' > part.mod
 : echo from the shell
 type part.mod, numbers
