@@ -18,6 +18,8 @@
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/pen_state.h"
+#include "graphics/solids/pipe_wire.h"
+#include "graphics/solids/solid_faces.h"
 #include "kernel/pen_word.h"
 #include "kernel/vectors.h"
 #include "model/item_access.h"
@@ -327,6 +329,8 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case kSurface:
         case kSolid:
         case kIrregular:
+            if (ogl_state().render_mode >= 2 && solid_face_mode(item) == kTriangulatedFaces)
+                return draw_triangulated_solid(item, drawn);
             return draw_area(item, drawn);
         case kVectorSeries:
             return draw_series(item, drawn);
@@ -344,9 +348,15 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case 6:
         case kPipeLast:
             return draw_pipe(item, drawn);
+        case kBend:
+        case kTee:
+            // Their wire geometry (the modeller's torus and branch solids
+            // are not there to fill them).
+            if (ogl_state().render_mode == 3) return 1;
+            return in_object(item, -1, -1, -1, [&] { draw_pipe_wire(item, 0, true, drawn); }, drawn);
         default:
-            // Bends, tees, submodels, instances, generic dimensions and
-            // shape-layer items have no OpenGL drawing yet.
+            // Submodels, instances, generic dimensions and shape-layer
+            // items have no OpenGL drawing yet.
             return 1;
     }
 }

@@ -1,0 +1,286 @@
+// Face triangulation: triangIt's clean-up, refusals and messages, the
+// trapezoidation on random simple polygons (triangle count and area), and
+// the loop services it uses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "graphics/faces/face_triangulation.h"
+#include "graphics/faces/loops.h"
+#include "graphics/faces/trapezoidation.h"
+#include "kernel/flags.h"
+#include "kernel/output.h"
+#include "kernel/random_numbers.h"
+
+namespace {
+
+struct FaceCase {
+    std::vector<std::array<double, 3>> points;
+    std::vector<int> pens;
+};
+
+struct Result {
+    int count = 0;
+    std::vector<int> corners;
+    std::vector<std::string> lines;
+    FaceCase cleaned;
+};
+
+Result run(FaceCase f) {
+    Result r;
+    const size_t n = f.points.size();
+    if (f.pens.empty()) f.pens.assign(n, 1);
+    std::vector<int> dashes(n, 0), thick(n, 0);
+    r.corners.assign(n * 6 + 6, 0);
+    set_output_sink([&r](const std::string &line) { r.lines.push_back(line); });
+    triangIt(reinterpret_cast<double(*)[3]>(f.points.data()), int(n), f.pens.data(), dashes.data(), thick.data(),
+             r.corners.data(), &r.count);
+    reset_output_sink();
+    r.corners.resize(size_t(std::max(r.count, 0)) * 3);
+    r.cleaned = f;
+    return r;
+}
+
+bool has_line(const Result &r, const std::string &text) {
+    for (const std::string &l : r.lines)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+class Faces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        attach_face_triangulation();
+        set_messages_suppressed(0);
+        set_face_motion(0);
+        set_strict_planarity(0);
+    }
+    void TearDown() override { set_messages_suppressed(0); }
+};
+
+// The signed area of triangles over 2D points (x, y) with 1-based corners.
+double triangles_area(const std::vector<double> &xy, const int (*t)[3], int count) {
+    double sum = 0;
+    for (int k = 0; k < count; ++k) {
+        const double *a = &xy[size_t(2 * (t[k][0] - 1))], *b = &xy[size_t(2 * (t[k][1] - 1))],
+                     *c = &xy[size_t(2 * (t[k][2] - 1))];
+        sum += 0.5 * ((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]));
+    }
+    return sum;
+}
+
+double polygon_area(const std::vector<double> &xy, size_t first, size_t n) {
+    double sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double *a = &xy[2 * (first + i)], *b = &xy[2 * (first + (i + 1) % n)];
+        sum += a[0] * b[1] - b[0] * a[1];
+    }
+    return 0.5 * sum;
+}
+
+// A random star-shaped (hence simple) polygon, anticlockwise.
+std::vector<double> random_polygon(std::mt19937 &gen, int n) {
+    std::uniform_real_distribution<double> angle(0, 2 * M_PI), radius(0.2, 1.0);
+    std::vector<double> angles(static_cast<size_t>(n));
+    for (double &a : angles) a = angle(gen);
+    std::sort(angles.begin(), angles.end());
+    std::vector<double> xy;
+    for (double a : angles) {
+        const double r = radius(gen);
+        xy.push_back(r * std::cos(a));
+        xy.push_back(r * std::sin(a));
+    }
+    return xy;
+}
+
+}  // namespace
+
+TEST_F(Faces, RepeatedFirstPointAndStraightCornerAreSqueezedOut) {
+    Result r = run({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}, {}});
+    ASSERT_EQ(r.count, 2);
+    for (int c : r.corners) EXPECT_TRUE(c >= 1 && c <= 4) << c;
+    // A point in the middle of a side goes; the corners refer to the four left.
+    r = run({{{0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {}});
+    ASSERT_EQ(r.count, 2);
+    for (int c : r.corners) EXPECT_TRUE(c >= 1 && c <= 4) << c;
+}
+
+TEST_F(Faces, SquareWithAHoleGivesEightTrianglesOnVisibleVertices) {
+    // O1 O2 O3 O4(pen-up) H1 H2 H3 H4 H1(pen-up) O4
+    FaceCase f = {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {3, 3, 0}, {3, 7, 0}, {7, 7, 0}, {7, 3, 0},
+                   {3, 3, 0}, {0, 10, 0}},
+                  {1, 1, 1, -1, 1, 1, 1, 1, -1, 1}};
+    Result r = run(f);
+    ASSERT_EQ(r.count, 8);
+    for (int k = 0; k < r.count; ++k) {
+        int hole_corners = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int v = r.corners[size_t(3 * k + c)];
+            EXPECT_NE(v, 4);
+            EXPECT_NE(v, 9);
+            if (v >= 5 && v <= 8) ++hole_corners;
+        }
+        EXPECT_LT(hole_corners, 3);
+    }
+    EXPECT_EQ(triangle_vertex_pen(4), -1);
+    EXPECT_EQ(triangle_vertex_pen(5), 1);
+}
+
+TEST_F(Faces, RefusalsPrintTheirMessagesAndGiveNoTriangle) {
+    // Crossing edges: shown even while messages are suppressed.
+    set_messages_suppressed(1);
+    Result r = run({{{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}}, {}});
+    EXPECT_EQ(r.count, 0);
+    EXPECT_TRUE(has_line(r, "Polygon is self-intersecting near (0.000000,0.000000,0.000000)"));
+    set_messages_suppressed(0);
+
+    std::vector<std::array<double, 3>> many(4097);
+    for (size_t i = 0; i < many.size(); ++i) many[i] = {std::cos(i * 0.001), std::sin(i * 0.001), 0};
+    r = run({many, {}});
+    EXPECT_EQ(r.count, 0);
+    EXPECT_TRUE(has_line(r, "**** Too many vertices in the Velko item ****"));
+
+    r = run({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0.01}, {0, 1, 0}}, {}});
+    EXPECT_EQ(r.count, 0);
+    EXPECT_TRUE(has_line(r, "(E) Face is not planar. It will be skipped."));
+
+    r = run({{{2, 3, 4}, {1, 0, 0}}, {}});
+    EXPECT_EQ(r.count, 0);
+    EXPECT_TRUE(has_line(r, "**** Incorrect solid definition near coordinates (2.000000,3.000000,4.000000) ****"));
+
+    // The suppressible refusals say nothing while messages are suppressed.
+    set_messages_suppressed(1);
+    r = run({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0.01}, {0, 1, 0}}, {}});
+    EXPECT_EQ(r.count, 0);
+    EXPECT_TRUE(r.lines.empty());
+}
+
+TEST_F(Faces, FacesInEveryPlaneAndTheFaceMotionLeaveThePointsInPlace) {
+    const std::vector<std::array<double, 3>> tilted = {{1, 2, 3}, {4, 2, 7}, {4, 6, 7}, {1, 6, 3}};
+    for (int motion = 0; motion <= 1; ++motion) {
+        set_face_motion(motion);
+        for (const auto &pts : {std::vector<std::array<double, 3>>{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}},
+                                std::vector<std::array<double, 3>>{{0, 0, 5}, {1, 0, 5}, {1, 1, 5}, {0, 1, 5}},
+                                tilted}) {
+            FaceCase f = {pts, {}};
+            std::vector<std::array<double, 3>> work = pts;
+            std::vector<int> pens(4, 1), zeros(4, 0), corners(30);
+            int count = 0;
+            triangIt(reinterpret_cast<double(*)[3]>(work.data()), 4, pens.data(), zeros.data(), zeros.data(),
+                     corners.data(), &count);
+            EXPECT_EQ(count, 2);
+            for (size_t i = 0; i < pts.size(); ++i)
+                for (int k = 0; k < 3; ++k) EXPECT_NEAR(work[i][size_t(k)], pts[i][size_t(k)], 1e-12);
+        }
+    }
+}
+
+TEST_F(Faces, TrapezoidationSmallCases) {
+    Trapezoidation t(64);
+    int tri[128][3];
+    // A triangle, and a square with a square hole (hole clockwise).
+    ASSERT_TRUE(t.fill_segments({3}, {0, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(t.triangulate(3, tri), 1);
+    const std::vector<double> xy = {0, 0, 10, 0, 10, 10, 0, 10, 3, 3, 3, 7, 7, 7, 7, 3};
+    for (int round = 0; round < 20; ++round) {
+        random_seed(unsigned(round));
+        ASSERT_TRUE(t.fill_segments({4, 4}, xy));
+        const int count = t.triangulate(8, tri);
+        ASSERT_EQ(count, 8);
+        EXPECT_NEAR(triangles_area(xy, tri, count), 100 - 16, 1e-9);
+        for (int k = 0; k < count; ++k) {
+            int hole = 0;
+            for (int c = 0; c < 3; ++c) hole += tri[k][c] >= 5;
+            EXPECT_LT(hole, 3);
+        }
+    }
+    // Two vertices at the same height, and a comb with long reflex chains.
+    std::vector<double> comb = {0, 0, 40, 0};
+    for (int k = 19; k >= 0; --k) {
+        comb.insert(comb.end(), {2.0 * k + 2, 10.0, 2.0 * k + 1, 1.0});
+    }
+    comb.insert(comb.end(), {0, 10});
+    const int n = int(comb.size() / 2);
+    ASSERT_TRUE(t.fill_segments({n}, comb));
+    const int count = t.triangulate(n, tri);
+    EXPECT_EQ(count, n - 2);
+    EXPECT_NEAR(triangles_area(comb, tri, count), polygon_area(comb, 0, size_t(n)), 1e-9);
+}
+
+TEST_F(Faces, RandomSimplePolygonsGiveNMinus2TrianglesOfTheirArea) {
+    std::mt19937 gen(12345);
+    // Many seeds through the program's tables, and 10,000 vertices through
+    // tables sized for them.
+    for (int seed = 0; seed < 60; ++seed) {
+        const int n = 3 + int(gen() % 4000);
+        const std::vector<double> xy = random_polygon(gen, n);
+        random_seed(unsigned(seed));
+        Trapezoidation &t = Trapezoidation::program_tables();
+        ASSERT_TRUE(t.fill_segments({n}, xy));
+        std::vector<std::array<int, 3>> tri(size_t(2 * n));
+        const int count = triangulate_segment_table(n, reinterpret_cast<int(*)[3]>(tri.data()));
+        ASSERT_EQ(count, n - 2) << "seed " << seed << " n " << n;
+        EXPECT_NEAR(triangles_area(xy, reinterpret_cast<int(*)[3]>(tri.data()), count), polygon_area(xy, 0, size_t(n)),
+                    1e-9);
+    }
+    Trapezoidation big(10000);
+    for (int seed = 0; seed < 8; ++seed) {
+        const std::vector<double> xy = random_polygon(gen, 10000);
+        random_seed(unsigned(100 + seed));
+        ASSERT_TRUE(big.fill_segments({10000}, xy));
+        std::vector<std::array<int, 3>> tri(20000);
+        const int count = big.triangulate(10000, reinterpret_cast<int(*)[3]>(tri.data()));
+        ASSERT_EQ(count, 9998) << "seed " << seed;
+        EXPECT_NEAR(triangles_area(xy, reinterpret_cast<int(*)[3]>(tri.data()), count),
+                    polygon_area(xy, 0, 10000), 1e-9);
+    }
+}
+
+TEST_F(Faces, FourThousandNinetySixVerticesFitTheSegmentTable) {
+    // 4096 vertices fit the program's segment table.
+    std::mt19937 gen(7);
+    const std::vector<double> xy = random_polygon(gen, 4096);
+    Trapezoidation &t = Trapezoidation::program_tables();
+    ASSERT_TRUE(t.fill_segments({4096}, xy));
+    std::vector<std::array<int, 3>> tri(8192);
+    EXPECT_EQ(triangulate_segment_table(4096, reinterpret_cast<int(*)[3]>(tri.data())), 4094);
+    // One vertex more does not fit.
+    std::vector<double> more = random_polygon(gen, 4097);
+    EXPECT_FALSE(t.fill_segments({4097}, more));
+}
+
+TEST_F(Faces, LoopOrientationAndFlattening) {
+    const double square[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    const double up[3] = {0, 0, 1};
+    int o = -1;
+    dorien(square, 4, 0, up, &o);
+    EXPECT_EQ(o, 0);
+    const double clockwise[4][3] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+    dorien(clockwise, 4, 0, up, &o);
+    EXPECT_EQ(o, 1);
+
+    // Collinear first points: the plane comes from points 1, 2 and 4; a
+    // point 0.001 off is projected, or refused under strict planarity.
+    double pts[5][3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0.01}};
+    double normal[3];
+    int status = -1;
+    std::vector<std::string> lines;
+    set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
+    flatten_to_plane(pts, 5, normal, 1, 1, 1, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(std::fabs(normal[2]), 1.0, 1e-12);
+    EXPECT_NEAR(pts[4][2], 0.0, 1e-12);
+    EXPECT_EQ(lines.size(), 1u);
+    set_strict_planarity(1);
+    pts[4][2] = 0.01;
+    flatten_to_plane(pts, 5, normal, 1, 1, 1, &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(pts[4][2], 0.01);
+    reset_output_sink();
+    set_strict_planarity(0);
+}
