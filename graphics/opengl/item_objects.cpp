@@ -18,6 +18,7 @@
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/pen_state.h"
+#include "graphics/solids/pipe_solids.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/solids/solid_faces.h"
 #include "kernel/pen_word.h"
@@ -281,7 +282,7 @@ int draw_texts(const ItemRecord *item, int *drawn) {
 // while polygon solids are on they are filled with the fill pen of the
 // display values (else the pen) and their material; in wireframe they are
 // drawn as outlines in the pen. Nothing in render mode 3's line pass.
-int draw_pipe(const ItemRecord *item, int *drawn) {
+int draw_pipe(ItemRecord *item, int *drawn) {
     const int code = std::abs(item->type);
     double start[3], end[3], vector[3];
     item_point(item, pipe_layout::start, start);
@@ -299,6 +300,11 @@ int draw_pipe(const ItemRecord *item, int *drawn) {
         if (r1 != r2 || word1 != 1 || word2 != 0) return 1;  // spherical segments: no drawing yet
         return in_object(item, -1, -1, -1, [&] { OGL_drawSphere(start, r1, pen, fill, material); }, drawn);
     }
+    // With the modeller there, the polygon-solid modes fill the item's
+    // faceted solid.
+    if (solid && pipe_solid_available(code))
+        return in_object(item, pen, fill, material,
+                         [&] { build_pipe_solid(item, pen, fill, material, 0, 1); }, drawn);
     const double axis[3] = {-vector[0], -vector[1], -vector[2]};
     return in_object(item, -1, -1, -1, [&] { OGL_drawConeSurface(start, end, r1, r2, axis, pen, fill, material); },
                      drawn);
@@ -352,6 +358,16 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case kTee:
             // Their wire geometry (the modeller's torus and branch solids
             // are not there to fill them).
+            if (render_state().polygon_solids && ogl_state().render_mode != 1 &&
+                pipe_solid_available(std::abs(item->type))) {
+                int first = 0, second = 0, third = 0;
+                item_slot3_values(item, &first, &second, &third);
+                const int pen = item_pen(item_int(item, std::abs(item->type) == kBend ? bend_layout::pen
+                                                                                       : tee_layout::pen)).pen;
+                const int fill = first > 0 ? first : std::max(pen, 1);
+                return in_object(item, pen, fill, third, [&] { build_pipe_solid(item, pen, fill, third, 0, 1); },
+                                 drawn);
+            }
             if (ogl_state().render_mode == 3) return 1;
             return in_object(item, -1, -1, -1, [&] { draw_pipe_wire(item, 0, true, drawn); }, drawn);
         default:

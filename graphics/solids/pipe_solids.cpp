@@ -10,9 +10,9 @@
 #include "graphics/item_draw.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/solids/modeller_hooks.h"
-#include "graphics/viewport_view_block.h"
 #include "kernel/output.h"
 #include "kernel/pen_word.h"
+#include "kernel/rounding.h"
 #include "model/item_access.h"
 #include "model/item_layout.h"
 
@@ -28,10 +28,22 @@ size_t solid_offset(int code) {
     return pipe_layout::pen + 4;
 }
 
-// The facets of a curved surface for the radius: the full-circle count,
-// halved for dished ends and quartered for bends above 15.
-int facet_count(int code) {
-    int n = std::max(8, view_block().segment_count);
+// The facets of a curved surface: the approximation count for the item's
+// radius and the surface tolerance, halved for dished ends and quartered
+// for bends above 15.
+int facet_count(const ItemRecord *item, int code) {
+    double r1, r2;
+    if (code == kBend) {
+        r1 = item_real(item, bend_layout::size2);
+        r2 = item_real(item, bend_layout::size1);
+    } else if (code == kTee) {
+        r1 = item_real(item, tee_layout::size2);
+        r2 = item_real(item, tee_layout::size1);
+    } else {
+        r1 = item_real(item, pipe_layout::size1);
+        r2 = item_real(item, pipe_layout::size2);
+    }
+    int n = pipe_facet_count(&r1, &r2);
     if (code == kPipeLast && n > 15) n /= 2;
     if (code == kBend && n > 15) n /= 4;
     return n;
@@ -52,11 +64,22 @@ SolidModellerHooks &solid_modeller_hooks() {
 
 extern "C" {
 
+int pipe_solid_available(int type_code) {
+    const SolidModellerHooks &h = solid_modeller_hooks();
+    const int code = std::abs(type_code);
+    const bool maker = code == 4              ? h.MAKCYL != nullptr
+                       : code == kPipeLast    ? h.make_dished_end != nullptr
+                       : code == kBend        ? h.make_torus != nullptr
+                       : code >= 5 && code <= kTee ? h.MAKCON != nullptr
+                                                   : false;
+    return maker && h.ex_init_ufo && h.exnxlo && h.exnxed ? 1 : 0;
+}
+
 int build_pipe_solid(ItemRecord *item, int pen, int fill, int material, int build_only, int kill_after) {
     const int code = std::abs(item->type);
     if (code < 4 || code > kTee || !item->data) return 0;
     SolidModellerHooks &h = solid_modeller_hooks();
-    const int32_t n = facet_count(code), whole = 0, n2 = facet_count(code);
+    const int32_t n = facet_count(item, code), whole = 0, n2 = facet_count(item, code);
     int32_t id = 0, err = 0;
     if (code == kBend) {
         if (missing(reinterpret_cast<void *>(h.make_torus), "torus sections of the solid modeller")) return 0;

@@ -12,6 +12,9 @@ extern "C" {
 // killed again. Returns 1 done, 0 when no solid can be made (a zero-length
 // cylinder, a maker or explore service missing or failing).
 int build_pipe_solid(ItemRecord *item, int pen, int fill, int material, int build_only, int kill_after);
+// 1 when the modeller's services that build_pipe_solid needs for the type
+// are there (its maker and the explore walk).
+int pipe_solid_available(int type_code);
 // Draws the edges of the item's solid in its pen and kills the solid; the
 // item's reference is cleared.
 void draw_pipe_solid_edges(ItemRecord *item);

@@ -197,12 +197,14 @@ void dished_end(const Wire &w, const V &c, const V &axis, double m, double l, in
 // The silhouettes of the torus section of a bend: tube radius r about the
 // circle of radius big through start, about centre, sweeping to the end.
 void torus(const Wire &w, const V &centre, const V &axis_in, const V &start, const V &end, double r, double big) {
-    const V b = unit(axis_in);
     const V u = unit(sub(start, centre));
-    V wv = cross(b, u);
     const V to_end = unit(sub(end, centre));
-    double sweep = std::atan2(dot(to_end, wv), dot(to_end, u));
-    if (sweep < 0) sweep += 2 * kPi;
+    // The sweep runs from start to end the short way round, whatever the
+    // sign of the stored axis; a half turn takes the axis to decide.
+    V wv = unit(sub(to_end, mul(u, dot(u, to_end))));
+    if (norm(wv) < 0.5) wv = unit(cross(unit(axis_in), u));
+    const V b = cross(u, wv);
+    const double sweep = std::atan2(dot(to_end, wv), dot(to_end, u));
     if (sweep < 1e-9) return;
     int steps = int(std::floor(circle_segments() * sweep / (2 * kPi) + 0.5));
     steps = std::max(1, steps);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graphics/faces/face_triangulation.h"
+#include "graphics/faces/loop_chains.h"
 #include "graphics/faces/loops.h"
 #include "graphics/faces/trapezoidation.h"
 #include "kernel/flags.h"
@@ -283,4 +284,53 @@ TEST_F(Faces, LoopOrientationAndFlattening) {
     EXPECT_EQ(pts[4][2], 0.01);
     reset_output_sink();
     set_strict_planarity(0);
+}
+
+TEST_F(Faces, SegmentsChainIntoLoopsJoinedByBridgesThatSplitBack) {
+    auto pp = [](double x, double y, int w = 0) {
+        PointPen p;
+        p.point[0] = x;
+        p.point[1] = y;
+        p.word = w;
+        return p;
+    };
+    // Two triangles, their segments shuffled and one of them reversed.
+    const std::vector<PointPen> segments = {pp(0, 0, 5), pp(1, 0), pp(10, 0, 6), pp(11, 0), pp(0, 1), pp(0, 0),
+                                            pp(11, 0), pp(10, 1), pp(1, 0), pp(0, 1), pp(10, 1), pp(10, 0)};
+    int several = 0;
+    const std::vector<PointPen> out = chain_segments_to_loops(segments, &several);
+    EXPECT_EQ(several, 1);
+    ASSERT_EQ(out.size(), 8u);  // 3 + 3 points, and the two bridge ends
+    EXPECT_EQ(out[2].word, kLoopGapWord);
+    EXPECT_EQ(out[3].point[0], 10.0);
+    EXPECT_EQ(out[6].word, kLoopGapWord);
+    EXPECT_EQ(out[6].point[0], 10.0);
+    EXPECT_EQ(out[7].word, 5);
+    EXPECT_EQ(out[7].point[1], 1.0);
+    EXPECT_EQ(loop_has_gap(out), 0);  // 8 points or fewer never count
+    std::vector<int> per_point;
+    std::vector<std::pair<int, int>> table;
+    EXPECT_EQ(split_loops(out, &per_point, &table), 2);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[1], std::make_pair(3, 5));
+    EXPECT_EQ(per_point, (std::vector<int>{1, 1, -2, 2, 2, 2, -2, 1}));
+
+    // A branch: a spur from a square's corner is walked out and back.
+    const std::vector<PointPen> spur = {pp(0, 0, 1), pp(1, 0), pp(1, 0), pp(1, 1), pp(1, 1), pp(0, 1),
+                                        pp(0, 1),    pp(0, 0), pp(1, 1, 2), pp(2, 2), pp(2, 2), pp(1, 1)};
+    const std::vector<PointPen> walked = chain_segments_to_loops(spur, &several);
+    EXPECT_EQ(several, 0);
+    ASSERT_EQ(walked.size(), 6u);
+    EXPECT_EQ(walked[2].point[0], 1.0);
+    EXPECT_EQ(walked[2].word, 2);
+    EXPECT_EQ(walked[3].point[0], 2.0);
+    EXPECT_EQ(walked[4].point[0], 1.0);
+
+    std::vector<PointPen> kept;
+    std::vector<int> counts;
+    EXPECT_EQ(split_outline_loops({pp(0, 0), pp(4, 0), pp(4, 4, kLoopGapWord), pp(1, 1), pp(1, 2), pp(2, 2)}, &kept,
+                                  &counts),
+              2);
+    EXPECT_EQ(kept.size(), 5u);
+    EXPECT_EQ(counts, (std::vector<int>{2, 3}));
 }
