@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "graphics/faces/loops.h"
+#include "graphics/faces/slab_clipping.h"
 #include "graphics/faces/trapezoidation.h"
 #include "kernel/flags.h"
 #include "kernel/geometry.h"
@@ -407,6 +408,7 @@ void set_face_error_log(void (*writer)(const char *record)) { state().error_log 
 void attach_face_triangulation(void) {
     model_service_hooks().triangulate_segments = triangulate_segment_table;
     read_face_motion_setting();
+    read_slab_compatibility_setting();
 }
 
 }  // extern "C"

@@ -33,6 +33,7 @@ void read_face_motion_setting(void);
 void set_face_error_log(void (*writer)(const char *record));
 
 // Start-up of the face triangulation: fills the triangulation entry's
-// service with the trapezoidation and reads the face motion switch.
+// service with the trapezoidation and reads the face motion and slab
+// compatibility switches.
 void attach_face_triangulation(void);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "graphics/item_draw.h"
@@ -16,6 +17,7 @@
 #include "graphics/view_projection.h"
 #include "graphics/viewport_view_block.h"
 #include "kernel/pen_word.h"
+#include "kernel/settings.h"
 #include "model/item_access.h"
 #include "model/item_layout.h"
 
@@ -125,8 +127,47 @@ int centre_line_word() {
     return word;
 }
 
+// Cuts the pipe s-e at the view's depth limits (near moved by the largest
+// radius across the line of sight): a cut end moves to the limit, its
+// radius is interpolated and its end circle drawn. false when the pipe lies wholly in front of
+// the near limit or behind the far one. PATCH2744 keeps pipes whole.
+bool cut_at_depth_limits(V *s, V *e, double *r1, double *r2, int *flag1, int *flag2) {
+    double near_depth = 0, far_depth = 0;
+    if (!view_depth_range(&near_depth, &far_depth)) return true;
+    char *patch = vel_getenv("PATCH2744");
+    const bool keep = patch != nullptr;
+    std::free(patch);
+    if (keep) return true;
+    double vs[3], ve[3], va[3];
+    world_to_view(s->data(), vs);
+    world_to_view(e->data(), ve);
+    const V along = unit(sub(*e, *s));
+    rotate_to_view(along.data(), va);
+    const double across = std::sqrt(std::max(0.0, 1.0 - va[1] * va[1]));
+    const double reach = std::max(std::fabs(*r1), std::fabs(*r2)) * across;
+    // Deeper in a parallel view, so that the end circle at the cut lies
+    // wholly behind the near plane; towards the eye in perspective (never
+    // behind it).
+    near_depth = view_state().is_3d ? std::max(1e-5, near_depth - reach) : near_depth + reach;
+    if ((vs[1] < near_depth && ve[1] < near_depth) || (vs[1] > far_depth && ve[1] > far_depth)) return false;
+    const V s0 = *s, e0 = *e;
+    const double a = vs[1], b = ve[1], q1 = *r1, q2 = *r2;
+    auto cut = [&](double limit, V *end, double *r, int *flag) {
+        const double t = (limit - a) / (b - a);
+        *end = add(s0, mul(sub(e0, s0), t));
+        *r = q1 + (q2 - q1) * t;
+        *flag = 0;
+    };
+    if (a < near_depth) cut(near_depth, s, r1, flag1);
+    if (b < near_depth) cut(near_depth, e, r2, flag2);
+    if (a > far_depth) cut(far_depth, s, r1, flag1);
+    if (b > far_depth) cut(far_depth, e, r2, flag2);
+    return true;
+}
+
 // Cylinder or cone from s (radius r1) to e (radius r2).
-void cone(const Wire &w, const V &s, const V &e, double r1, double r2, int flag1, int flag2) {
+void cone(const Wire &w, V s, V e, double r1, double r2, int flag1, int flag2) {
+    if (!cut_at_depth_limits(&s, &e, &r1, &r2, &flag1, &flag2)) return;
     const V axis = sub(e, s);
     const double length = norm(axis);
     if (length < 1e-7) return;

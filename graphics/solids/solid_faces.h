@@ -4,6 +4,9 @@
 // triangles for every side edge, each with its plane normal.
 #pragma once
 
+#include <array>
+#include <vector>
+
 struct ItemRecord;
 
 // The face-mode word that selects triangulated faces.
@@ -16,8 +19,6 @@ int solid_face_mode(const ItemRecord *item);
 // each: the pen of the edge that leaves the point, -1 a pen-up move into
 // or out of a hole) as triples of 0-based indices into the outline; false
 // when triangIt refused it (with its message).
-#include <array>
-#include <vector>
 bool triangulate_outline(const std::vector<std::array<double, 3>> &points, const std::vector<int> &words,
                          std::vector<std::array<int, 3>> *triangles);
 

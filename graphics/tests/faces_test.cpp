@@ -12,6 +12,7 @@
 
 #include "graphics/faces/face_triangulation.h"
 #include "graphics/faces/loop_chains.h"
+#include "graphics/faces/slab_clipping.h"
 #include "graphics/faces/loops.h"
 #include "graphics/faces/trapezoidation.h"
 #include "kernel/flags.h"
@@ -333,4 +334,90 @@ TEST_F(Faces, SegmentsChainIntoLoopsJoinedByBridgesThatSplitBack) {
               2);
     EXPECT_EQ(kept.size(), 5u);
     EXPECT_EQ(counts, (std::vector<int>{2, 3}));
+}
+
+namespace {
+
+PointPen at(double x, double y, int32_t word = 1) {
+    PointPen p;
+    p.point[0] = x;
+    p.point[1] = y;
+    p.word = word;
+    return p;
+}
+
+// The segments of a closed loop of corners, two points each.
+void add_loop_segments(std::vector<PointPen> *segments, const std::vector<std::pair<double, double>> &corners) {
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const auto &a = corners[i], &b = corners[(i + 1) % corners.size()];
+        segments->push_back(at(a.first, a.second));
+        segments->push_back(at(b.first, b.second));
+    }
+}
+
+}  // namespace
+
+TEST_F(Faces, ASquareClippedToASlabIsOnePieceWithFourCrossings) {
+    const std::vector<PointPen> square = {at(0, 0), at(10, 0), at(10, 10), at(0, 10)};
+    SlabClip clip;
+    EXPECT_EQ(clip_outline_to_slab(square, 2, 2, 5, 1, &clip), 1);
+    ASSERT_EQ(clip.lower.size(), 2u);
+    ASSERT_EQ(clip.upper.size(), 2u);
+    std::vector<PointPen> low, high;
+    collect_crossing_points(clip, 4, &low, &high);
+    EXPECT_EQ(low.size(), 2u);
+    EXPECT_EQ(high.size(), 2u);
+    const std::vector<PointPen> piece = link_pieces(square, &clip);
+    ASSERT_EQ(piece.size(), 4u);
+    int on_lower = 0, on_upper = 0;
+    for (const PointPen &p : piece) {
+        on_lower += p.point[1] == 2.0;
+        on_upper += p.point[1] == 5.0;
+    }
+    EXPECT_EQ(on_lower, 2);
+    EXPECT_EQ(on_upper, 2);
+    EXPECT_TRUE(link_pieces(square, &clip).empty());
+
+    // Wholly on the upper level: 0; wholly below: no pair.
+    const std::vector<PointPen> flat = {at(0, 5), at(4, 5), at(8, 5)};
+    EXPECT_EQ(clip_outline_to_slab(flat, 2, 2, 5, 1, &clip), 0);
+    const std::vector<PointPen> below = {at(0, 0), at(4, 0), at(4, 1)};
+    EXPECT_EQ(clip_outline_to_slab(below, 2, 2, 5, 1, &clip), -1);
+
+    // A vertex on the lower level is a boundary vertex, inside with the
+    // compatibility switch.
+    const double on_level[3] = {3, 2, 0};
+    EXPECT_EQ(classify_against_slab(on_level, 2, 2, 5), -1);
+    set_slab_compatibility(1);
+    EXPECT_EQ(classify_against_slab(on_level, 2, 2, 5), 0);
+    set_slab_compatibility(0);
+    const double above[3] = {3, 7, 0}, upper[3] = {3, 5, 0}, lower[3] = {3, 1, 0};
+    EXPECT_EQ(classify_against_slab(above, 2, 2, 5), 2);
+    EXPECT_EQ(classify_against_slab(upper, 2, 2, 5), 1);
+    EXPECT_EQ(classify_against_slab(lower, 2, 2, 5), -2);
+}
+
+TEST_F(Faces, SlabLevelsCutGroupsOfOverlappingLoops) {
+    int several = 0, kind = 0;
+    std::vector<double> levels;
+    // An outer loop with a hole: one group along the longer axis x.
+    std::vector<PointPen> segments;
+    add_loop_segments(&segments, {{0, 0}, {10, 0}, {10, 4}, {0, 4}});
+    add_loop_segments(&segments, {{3, 1}, {3, 2}, {4, 2}, {4, 1}});
+    std::vector<PointPen> outline = chain_segments_to_loops(segments, &several);
+    ASSERT_GT(outline.size(), 7u);
+    EXPECT_EQ(slab_levels(&outline, &kind, &levels), 3);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(levels, (std::vector<double>{-1, 5, 11}));
+    // Two loops side by side: a level for each.
+    segments.clear();
+    add_loop_segments(&segments, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    add_loop_segments(&segments, {{5, 0}, {7, 0}, {7, 2}, {5, 2}});
+    outline = chain_segments_to_loops(segments, &several);
+    EXPECT_EQ(slab_levels(&outline, &kind, &levels), 4);
+    EXPECT_EQ(levels, (std::vector<double>{-1, 1, 6, 8}));
+    // One loop: nothing to do.
+    const std::vector<PointPen> one = {at(0, 0), at(1, 0), at(1, 1)};
+    outline = one;
+    EXPECT_EQ(slab_levels(&outline, &kind, &levels), 0);
 }

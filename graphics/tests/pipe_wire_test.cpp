@@ -118,3 +118,24 @@ TEST_F(PipeWire, DishedEndOutline) {
     check({{80, 20}, {20, 20}, {50, 50}, {int(std::lround(50 + 30 * c)), int(std::lround(20 + 30 * c))}, {50, 20}},
           {{50, 35}, {50, 60}});
 }
+
+// A pipe crossing the near depth limit of a view with depth planes is cut
+// there and shows an end circle at the cut although its flags say none;
+// PATCH2744 keeps it whole.
+TEST_F(PipeWire, PipesAreCutAtTheNearLimit) {
+    view_state().planes[0].mode = 1;
+    view_parameters().depth_extent = 100;
+    pipe(4, {2, -4, 5}, {8, 4, 5}, 0.5, 0.5, 1, 1);
+    redraw(9);
+    // Cut where the depth reaches 0.3 (the near limit moved back by the
+    // radius across the line of sight): x = 5.225, with its circle.
+    check({{70, 55}, {70, 45}, {52, 55}, {52, 45}, {48, 50}}, {{30, 55}, {30, 45}, {45, 55}});
+    setenv("PATCH2744", "1", 1);
+    spage();
+    redraw(9);
+    unsetenv("PATCH2744");
+    // No circle at the cut then (the depth clip of the lines still keeps
+    // the part in front of the near plane away).
+    check({{70, 55}}, {{48, 50}});
+    view_state().planes[0].mode = 0;
+}
