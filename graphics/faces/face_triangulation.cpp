@@ -194,6 +194,15 @@ int crossing(const Face &f) {
             if (i == 1 && k == m - 1) continue;
             const double *c = f.p[k], *d = f.p[(k + 1) % m];
             if (distance(b, c) < 1e-5 || distance(a, d) < 1e-5) continue;
+            // Boxes apart by more than the on-segment tolerance allows: no
+            // crossing (a point within 1e-5 of |AB| - |AX| - |XB| lies at
+            // most sqrt(|AB| x 1e-5) off the segment).
+            const double margin = 1e-5 + std::sqrt(1e-5 * std::max(distance(a, b), distance(c, d)));
+            bool apart = false;
+            for (int axis = 0; axis < 3 && !apart; ++axis)
+                apart = std::min(a[axis], b[axis]) > std::max(c[axis], d[axis]) + margin ||
+                        std::min(c[axis], d[axis]) > std::max(a[axis], b[axis]) + margin;
+            if (apart) continue;
             double x[3], y[3];
             const double zero = 0.0;
             const int mode = 1;

@@ -18,6 +18,7 @@
 #include "kernel/flags.h"
 #include "kernel/output.h"
 #include "kernel/random_numbers.h"
+#include "model/service_hooks.h"
 
 namespace {
 
@@ -243,6 +244,45 @@ TEST_F(Faces, RandomSimplePolygonsGiveNMinus2TrianglesOfTheirArea) {
     }
 }
 
+TEST_F(Faces, PolygonsWithManyHolesGiveNPlus2HMinus2Triangles) {
+    std::mt19937 gen(99);
+    for (int seed = 0; seed < 40; ++seed) {
+        // A square whose bottom edge zig-zags through random points, and up
+        // to 30 small random quadrilateral holes (clockwise) in cells of
+        // its middle.
+        const int zigzag = int(gen() % 300);
+        std::vector<double> xs;
+        std::uniform_real_distribution<double> along(0.5, 99.5), depth(0.0, 10.0);
+        for (int k = 0; k < zigzag; ++k) xs.push_back(along(gen));
+        std::sort(xs.begin(), xs.end());
+        std::vector<double> xy = {0, 0};
+        for (double x : xs) xy.insert(xy.end(), {x, -depth(gen)});
+        xy.insert(xy.end(), {100, 0, 100, 100, 0, 100});
+        const int outer = int(xy.size() / 2);
+        double area = polygon_area(xy, 0, size_t(outer));
+        std::vector<int> counts = {outer};
+        std::uniform_real_distribution<double> jitter(0.1, 0.9);
+        const int holes = int(gen() % 31);
+        for (int h = 0; h < holes; ++h) {
+            const double x0 = 22 + 6 * (h % 6), y0 = 22 + 6 * (h / 6);
+            const std::vector<double> quad = {x0 + jitter(gen), y0 + jitter(gen), x0 + jitter(gen), y0 + 4 + jitter(gen),
+                                              x0 + 4 + jitter(gen), y0 + 4 + jitter(gen), x0 + 4 + jitter(gen),
+                                              y0 + jitter(gen)};
+            xy.insert(xy.end(), quad.begin(), quad.end());
+            area += polygon_area(xy, xy.size() / 2 - 4, 4);
+            counts.push_back(4);
+        }
+        const int n = int(xy.size() / 2);
+        random_seed(unsigned(seed));
+        Trapezoidation &t = Trapezoidation::program_tables();
+        ASSERT_TRUE(t.fill_segments(counts, xy));
+        std::vector<std::array<int, 3>> tri(size_t(2 * n));
+        const int count = triangulate_segment_table(n, reinterpret_cast<int(*)[3]>(tri.data()));
+        ASSERT_EQ(count, n + 2 * holes - 2) << "seed " << seed;
+        EXPECT_NEAR(triangles_area(xy, reinterpret_cast<int(*)[3]>(tri.data()), count), area, 1e-7);
+    }
+}
+
 TEST_F(Faces, FourThousandNinetySixVerticesFitTheSegmentTable) {
     // 4096 vertices fit the program's segment table.
     std::mt19937 gen(7);
@@ -254,6 +294,33 @@ TEST_F(Faces, FourThousandNinetySixVerticesFitTheSegmentTable) {
     // One vertex more does not fit.
     std::vector<double> more = random_polygon(gen, 4097);
     EXPECT_FALSE(t.fill_segments({4097}, more));
+
+    // triangIt on a face of 4096 vertices: the corners that are straight
+    // within its tolerance go, the rest gives m - 2 triangles.
+    FaceCase face;
+    for (size_t k = 0; k < 4096; ++k) face.points.push_back({xy[2 * k], xy[2 * k + 1], 0.0});
+    const Result r = run(face);
+    const int m = r.corners.empty() ? 0 : *std::max_element(r.corners.begin(), r.corners.end());
+    EXPECT_GT(m, 4000);
+    EXPECT_EQ(r.count, m - 2);
+}
+
+TEST_F(Faces, AFailedTriangulationLeavesThePointsWhereTheyWere) {
+    // The face motion moves the points while the face is triangulated; a
+    // triangulation that gives nothing (here: no trapezoidation) must not
+    // leave them moved.
+    set_face_motion(1);
+    model_service_hooks().triangulate_segments = nullptr;
+    const std::vector<std::array<double, 3>> tilted = {{1, 2, 3}, {4, 2, 7}, {4, 6, 7}, {1, 6, 3}};
+    std::vector<std::array<double, 3>> work = tilted;
+    std::vector<int> pens(4, 1), zeros(4, 0), corners(30);
+    int count = -1;
+    set_messages_suppressed(1);
+    triangIt(reinterpret_cast<double(*)[3]>(work.data()), 4, pens.data(), zeros.data(), zeros.data(), corners.data(),
+             &count);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(work, tilted);
+    attach_face_triangulation();
 }
 
 TEST_F(Faces, LoopOrientationAndFlattening) {
