@@ -203,7 +203,9 @@ void dished_end(const Wire &w, const V &c, const V &axis, double m, double l, in
     const double e = std::sqrt(A * A + B * B);
     const bool along = e < kTol;
     if (!along) {
-        const int steps = std::max(1, circle_segments() / 4);
+        int steps = circle_segments() / 4;
+        if (w.opengl && steps > 15) steps /= 2;
+        steps = std::max(1, steps);
         const double q = std::atan2(B, A);
         std::vector<V> branch[2];
         for (int k = 0; k <= steps; ++k) {
@@ -248,7 +250,20 @@ void torus(const Wire &w, const V &centre, const V &axis_in, const V &start, con
     const double sweep = std::atan2(dot(to_end, wv), dot(to_end, u));
     if (sweep < 1e-9) return;
     int steps = int(std::floor(circle_segments() * sweep / (2 * kPi) + 0.5));
+    if (w.opengl && steps > 15) steps /= 4;
     steps = std::max(1, steps);
+    // Seen with its axis across a parallel view, the tube runs along the
+    // line of sight where its radial direction is across it too: a circle.
+    const V d0 = sight_at(centre);
+    if (!view_state().is_3d && std::fabs(dot(b, d0)) < kTol) {
+        double at = std::atan2(-dot(u, d0), dot(wv, d0));
+        for (int turn = 0; turn < 2; ++turn, at += kPi) {
+            const double th = std::fmod(at + 4 * kPi, 2 * kPi);
+            if (th <= kTol || th >= sweep - kTol) continue;
+            const V rho = add(mul(u, std::cos(th)), mul(wv, std::sin(th)));
+            w.circle(add(centre, mul(rho, big)), r, cross(b, rho));
+        }
+    }
     std::vector<V> branch[2];
     V previous = {0, 0, 0};
     for (int k = 0; k <= steps; ++k) {
@@ -258,9 +273,8 @@ void torus(const Wire &w, const V &centre, const V &axis_in, const V &start, con
         const V d = sight_at(c);
         const double pr = dot(rho, d), pb = dot(b, d);
         if (std::fabs(pr) < kTol && std::fabs(pb) < kTol) {
-            // The tube runs along the line of sight here: its circle.
-            const V tangent = unit(cross(b, rho));
-            w.circle(c, r, tangent);
+            // The tube runs along the line of sight here (its circle is
+            // drawn above): the outline breaks.
             for (auto &br : branch) {
                 w.polyline(br);
                 br.clear();

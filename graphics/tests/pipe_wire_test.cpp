@@ -139,3 +139,19 @@ TEST_F(PipeWire, PipesAreCutAtTheNearLimit) {
     check({{70, 55}}, {{48, 50}});
     view_state().planes[0].mode = 0;
 }
+
+// A bend whose axis lies across the view, seen so that its tube turns
+// towards the viewer: the rim arcs and, where the tube runs along the line
+// of sight, the tube's circle.
+TEST_F(PipeWire, ABendTurningTowardsTheViewerShowsTheTubeCircle) {
+    // A half bend about (5, 0, 5) in the plane y-x, axis z: from (5, -2, 5)
+    // round through (7, 0, 5) to (5, 2, 5). The tube at (7, 0, 5) runs
+    // along +y, the line of sight.
+    const double bend[21] = {5, -2, 5, 7, -2, 5, 5, 2, 5, 5, 0, 5, 0, 0, 1};
+    int id = 0;
+    ASSERT_EQ(build_bend_item(1, bend, 0.5, 2, pen(2), nullptr, &id), 1);
+    pipe_wire_settings().end_circles = 0;
+    redraw(9);
+    // The circle of radius 0.5 about (7, 5): pixels (75, 50), (70, 55).
+    check({{75, 50}, {70, 55}, {65, 50}, {70, 45}}, {{70, 50}});
+}
