@@ -131,17 +131,27 @@ int loop_has_gap(const std::vector<PointPen> &points) {
 int split_outline_loops(const std::vector<PointPen> &points, std::vector<PointPen> *out, std::vector<int> *counts) {
     out->clear();
     counts->assign(1, 0);
-    std::vector<PointPen> later;
-    bool outer = true;
+    std::vector<std::vector<PointPen>> holes;
+    bool in_hole = false;
     for (const PointPen &p : points) {
         if (p.word == kLoopGapWord) {
-            outer = false;
-            counts->push_back(0);
+            // A separator opens a hole, or closes the one open and returns
+            // to the outer loop (the outline comes back to the vertex it
+            // left it at).
+            in_hole = !in_hole;
+            if (in_hole) holes.emplace_back();
             continue;
         }
-        (outer ? *out : later).push_back(p);
-        ++counts->back();
+        if (in_hole) {
+            holes.back().push_back(p);
+        } else {
+            out->push_back(p);
+            ++counts->front();
+        }
     }
-    out->insert(out->end(), later.begin(), later.end());
+    for (const auto &h : holes) {
+        out->insert(out->end(), h.begin(), h.end());
+        counts->push_back(int(h.size()));
+    }
     return int(counts->size());
 }

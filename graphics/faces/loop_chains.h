@@ -34,7 +34,9 @@ int find_first_loop_vertex(const std::vector<std::pair<int, int>> &entries, int 
 // 1 when a list of more than 8 points holds a point with the gap word.
 int loop_has_gap(const std::vector<PointPen> &points);
 
-// The loops of a solid's outline split at its -1 pen words: the points of
-// the outer loop first, then those of each further loop; the -1 points are
-// dropped. Returns the loop count; counts gets the points per loop.
+// The loops of a solid's outline split at its -1 pen words (the vertex
+// before the move into a hole and the hole's closing vertex, as triangIt
+// takes them): the points of the outer loop first, then those of each
+// hole; the -1 points are dropped. Returns the loop count; counts gets the
+// points per loop.
 int split_outline_loops(const std::vector<PointPen> &points, std::vector<PointPen> *out, std::vector<int> *counts);

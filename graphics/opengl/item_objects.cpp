@@ -335,8 +335,7 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case kSurface:
         case kSolid:
         case kIrregular:
-            if (ogl_state().render_mode >= 2 && solid_face_mode(item) == kTriangulatedFaces)
-                return draw_triangulated_solid(item, drawn);
+            if (ogl_state().render_mode >= 2) return draw_solid_item(item, drawn);
             return draw_area(item, drawn);
         case kVectorSeries:
             return draw_series(item, drawn);

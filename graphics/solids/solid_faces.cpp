@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "graphics/faces/face_triangulation.h"
+#include "graphics/faces/loop_chains.h"
 #include "graphics/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/item_objects.h"
@@ -44,6 +45,54 @@ void triangle(const Point &a, const Point &b, const Point &c, const Point &face_
     const double points[3][3] = {{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {c[0], c[1], c[2]}};
     const double normals[3][3] = {{n[0], n[1], n[2]}, {n[0], n[1], n[2]}, {n[0], n[1], n[2]}};
     OGL_drawPolygon(points, 3, normals, pen, fill, material);
+}
+
+// A cap through the tessellator: one contour per loop of the outline
+// (split at its -1 pen words); outlines of fewer than five points as one
+// polygon.
+void tessellated_cap(const std::vector<Point> &points, const std::vector<int> &words, const Point &normal, int pen,
+                     int fill, int material) {
+    if (points.size() < 5) {
+        std::vector<Point> normals(points.size(), normal);
+        OGL_drawPolygon(reinterpret_cast<const double(*)[3]>(points.data()), int(points.size()),
+                        reinterpret_cast<const double(*)[3]>(normals.data()), pen, fill, material);
+        return;
+    }
+    std::vector<PointPen> records(points.size()), kept;
+    for (size_t i = 0; i < points.size(); ++i) {
+        std::memcpy(records[i].point, points[i].data(), sizeof(double) * 3);
+        records[i].word = words[i];
+    }
+    std::vector<int> counts;
+    split_outline_loops(records, &kept, &counts);
+    OGL_beginTessellation();
+    size_t at = 0;
+    for (int count : counts) {
+        std::vector<Point> loop, normals(size_t(count), normal);
+        for (int k = 0; k < count; ++k, ++at) loop.push_back({kept[at].point[0], kept[at].point[1], kept[at].point[2]});
+        if (count >= 3)
+            OGL_tessContour(reinterpret_cast<const double(*)[3]>(loop.data()), count,
+                            reinterpret_cast<const double(*)[3]>(normals.data()), pen, fill, material);
+    }
+    OGL_endTessellation();
+}
+
+// The unit normal of the outline's first loop by Newell's rule.
+Point outline_normal(const std::vector<Point> &points, const std::vector<int> &words) {
+    Point n = {0, 0, 0};
+    size_t end = points.size();
+    for (size_t i = 0; i < points.size(); ++i)
+        if (words[i] == -1) {
+            end = i + 1;
+            break;
+        }
+    for (size_t i = 0; i < end; ++i) {
+        const Point &a = points[i], &b = points[(i + 1) % end];
+        n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+        n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+        n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+    }
+    return unit(n);
 }
 
 }  // namespace
@@ -89,7 +138,7 @@ bool triangulate_outline(const std::vector<Point> &points, const std::vector<int
     return true;
 }
 
-int draw_triangulated_solid(const ItemRecord *item, int *drawn) {
+int draw_solid_item(const ItemRecord *item, int *drawn) {
     const int code = std::abs(item->type);
     const int n = item_vertex_count(item);
     std::vector<Point> bottom(size_t(std::max(n, 0))), top;
@@ -101,6 +150,7 @@ int draw_triangulated_solid(const ItemRecord *item, int *drawn) {
             return 0;
         words[size_t(i)] = w;
     }
+    if (n < 3) return 1;
     Point bottom_normal, top_normal;
     if (code == kSolid) {
         Point direction;
@@ -108,7 +158,10 @@ int draw_triangulated_solid(const ItemRecord *item, int *drawn) {
         const double depth = item_real(item, solid_layout::depth);
         top = bottom;
         for (Point &p : top) movdc(p.data(), p.data(), direction.data(), &depth);
-        top_normal = unit(depth < 0 ? Point{-direction[0], -direction[1], -direction[2]} : direction);
+        // The caps face away from each other.
+        const Point along = unit(depth < 0 ? Point{-direction[0], -direction[1], -direction[2]} : direction);
+        top_normal = outline_normal(bottom, words);
+        if (dot(top_normal, along) < 0) top_normal = {-top_normal[0], -top_normal[1], -top_normal[2]};
         bottom_normal = {-top_normal[0], -top_normal[1], -top_normal[2]};
     } else {
         top.resize(bottom.size());
@@ -120,8 +173,9 @@ int draw_triangulated_solid(const ItemRecord *item, int *drawn) {
         item_point(item, irregular_layout::second, stored.data());
         top_normal = unit(stored);
     }
+    const bool triangulated = solid_face_mode(item) == kTriangulatedFaces;
     std::vector<std::array<int, 3>> triangles;
-    if (!triangulate_outline(bottom, words, &triangles)) return 1;  // refused, with triangIt's message
+    if (triangulated && !triangulate_outline(bottom, words, &triangles)) return 1;  // refused, with its message
 
     int first = 0, second = 0, third = 0;
     item_slot3_values(item, &first, &second, &third);
@@ -137,10 +191,15 @@ int draw_triangulated_solid(const ItemRecord *item, int *drawn) {
     const int opened = begin_item_object(item->id, 0, 0, pen, fill, material, 0, item->layer + 1);
     if (opened == 1) return 1;
     if (opened == 0) return grove_has_object(item->id, ogl_state().render_mode) ? 1 : 0;
-    for (const auto &t : triangles) {
-        triangle(bottom[size_t(t[0])], bottom[size_t(t[1])], bottom[size_t(t[2])], bottom_normal, pen, fill,
-                 material);
-        triangle(top[size_t(t[0])], top[size_t(t[1])], top[size_t(t[2])], top_normal, pen, fill, material);
+    if (triangulated) {
+        for (const auto &t : triangles) {
+            triangle(bottom[size_t(t[0])], bottom[size_t(t[1])], bottom[size_t(t[2])], bottom_normal, pen, fill,
+                     material);
+            triangle(top[size_t(t[0])], top[size_t(t[1])], top[size_t(t[2])], top_normal, pen, fill, material);
+        }
+    } else {
+        tessellated_cap(bottom, words, bottom_normal, pen, fill, material);
+        tessellated_cap(top, words, top_normal, pen, fill, material);
     }
     for (int i = 0; i < n; ++i) {
         if (words[size_t(i)] == -1) continue;

@@ -1,7 +1,8 @@
-// Solids and irregular solids whose face-mode word asks for triangulated
-// faces, drawn into the item's OpenGL object: the bottom outline cut into
-// triangles by triangIt, the same triangles on the top outline, and two
-// triangles for every side edge, each with its plane normal.
+// Solids and irregular solids drawn as closed bodies into the item's
+// OpenGL object in the surface modes: the caps cut into triangles by
+// triangIt when the face-mode word asks for it (the same triangles on the
+// top outline), else through the tessellator with one contour per loop,
+// and two triangles for every side edge, each with its plane normal.
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@ int solid_face_mode(const ItemRecord *item);
 bool triangulate_outline(const std::vector<std::array<double, 3>> &points, const std::vector<int> &words,
                          std::vector<std::array<int, 3>> *triangles);
 
-// The OpenGL drawing of such an item in the surface modes: returns what
-// draw_item returns, sets *drawn when something was produced.
-int draw_triangulated_solid(const ItemRecord *item, int *drawn);
+// The OpenGL drawing of a solid or irregular solid in the surface modes:
+// returns what draw_item returns, sets *drawn when something was produced
+// (a face triangIt refuses draws nothing, with its message).
+int draw_solid_item(const ItemRecord *item, int *drawn);

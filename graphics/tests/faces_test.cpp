@@ -401,6 +401,13 @@ TEST_F(Faces, SegmentsChainIntoLoopsJoinedByBridgesThatSplitBack) {
               2);
     EXPECT_EQ(kept.size(), 5u);
     EXPECT_EQ(counts, (std::vector<int>{2, 3}));
+    // The outline comes back from the hole to the vertex it left it at.
+    EXPECT_EQ(split_outline_loops({pp(0, 0), pp(4, 0), pp(4, 4), pp(0, 4, kLoopGapWord), pp(1, 1), pp(1, 2),
+                                   pp(2, 2), pp(1, 1, kLoopGapWord), pp(0, 4)},
+                                  &kept, &counts),
+              2);
+    EXPECT_EQ(counts, (std::vector<int>{4, 3}));
+    EXPECT_EQ(kept[3].point[1], 4.0);
 }
 
 namespace {
