@@ -233,6 +233,7 @@ void read_guide_text_attribute(void) {
 int guide_text_attribute(void) { return state().guide_text_attribute; }
 
 void set_tee_display(int on) { state().tee_display = on; }
+int get_tee_display(void) { return state().tee_display; }
 
 void attach_item_drawing(void) {
     attach_plot_writer();

@@ -139,8 +139,8 @@ void face(const std::vector<Loop> &loops, int pen, int fill, int material) {
     OGL_endTessellation();
 }
 
-// Surfaces, solids and irregular solids: edges in the line modes, faces in
-// the surface modes.
+// Surfaces, solids and irregular solids in the line modes (edges), and
+// surfaces in the surface modes (faces).
 int draw_area(const ItemRecord *item, int *drawn) {
     const int code = std::abs(item->type);
     std::vector<Loop> base, top;
@@ -163,20 +163,9 @@ int draw_area(const ItemRecord *item, int *drawn) {
     if (ogl_state().render_mode >= 2) {
         // The fill pen of the display values, else the edges' pen.
         const int fill = first > 0 ? first : pen, material = third;
-        return in_object(item, pen, fill, material, [&] {
-            face(base, pen, fill, material);
-            if (top.empty()) return;
-            face(top, pen, fill, material);
-            for (size_t k = 0; k < base.size() && k < top.size(); ++k) {
-                const Loop &b = base[k], &t = top[k];
-                for (size_t i = 0; i < b.points.size() && i < t.points.size(); ++i) {
-                    const size_t j = (i + 1) % b.points.size();
-                    Loop side;
-                    side.points = {b.points[i], b.points[j], t.points[j], t.points[i]};
-                    face({side}, pen, fill, material);
-                }
-            }
-        }, drawn);
+        // Only surfaces come here: solids have their own drawer in these
+        // modes.
+        return in_object(item, pen, fill, material, [&] { face(base, pen, fill, material); }, drawn);
     }
     return in_object(item, -1, -1, -1, [&] {
         for (const Loop &l : base) loop_edges(l);
@@ -353,8 +342,10 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case 6:
         case kPipeLast:
             return draw_pipe(item, drawn);
-        case kBend:
         case kTee:
+            if (!get_tee_display()) return 1;
+            [[fallthrough]];
+        case kBend:
             // Their wire geometry (the modeller's torus and branch solids
             // are not there to fill them).
             if (render_state().polygon_solids && ogl_state().render_mode != 1 &&

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graphics/display_state.h"
+#include "graphics/item_draw.h"
 #include "graphics/node_marker.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_context.h"
@@ -541,6 +542,27 @@ TEST_F(OpenGLTest, AnExtrudedSolidWithAHoleFillsItsOutline) {
         ASSERT_TRUE(world_point_pixel(wall, &px, &py));
         EXPECT_NE(gl(px, py), kBackground);
     }
+}
+
+// A bend's wire geometry in a display list: its rim arcs in the pen, the
+// middle of its tube empty; with the tee display off a tee draws nothing.
+TEST_F(OpenGLTest, BendsAndTeesAreDrawnAsWireGeometry) {
+    const double bend[21] = {3, 2, 0, 6, 2, 0, 6, 5, 0, 3, 5, 0, 0, 0, 1};
+    int id = 0;
+    ASSERT_EQ(build_bend_item(1, bend, 0.5, 3, pen(2), nullptr, &id), 1);
+    const double tee[9] = {8, 8, 0, 0, 1, 0, 1, 0, 0};
+    ASSERT_EQ(build_tee_item(1, tee, 0.5, 1, pen(3), nullptr, &id), 1);
+    set_tee_display(0);
+    mode(0);
+    redraw(9);
+    set_tee_display(1);
+    const double c = std::cos(kPi / 4);
+    const double outer[3] = {3 + 3.5 * c, 5 - 3.5 * c, 0}, inner[3] = {3 + 2.5 * c, 5 - 2.5 * c, 0},
+                 middle[3] = {3 + 3 * c, 5 - 3 * c, 0};
+    EXPECT_TRUE(shows(outer, kRedPixel));
+    EXPECT_TRUE(shows(inner, kRedPixel));
+    EXPECT_TRUE(shows(middle, kBackground));
+    EXPECT_EQ(count_colour(kGreenPixel), 0);
 }
 
 }  // namespace
