@@ -105,6 +105,7 @@ protected:
         view_state().view_kind = 6;
     }
     void TearDown() override {
+        pipe_wire_settings() = PipeWireSettings();
         set_annotation_filter(0);
         item_object_hooks() = ItemObjectHooks();
         MUSTK_resetStacks();

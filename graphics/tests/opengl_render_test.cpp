@@ -25,6 +25,7 @@
 #include "graphics/opengl/opengl_window.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/tests/redraw_fixture.h"
+#include "graphics/solids/pipe_wire.h"
 #include "graphics/solids/solid_faces.h"
 #include "graphics/view_projection.h"
 #include "model/item_access.h"
@@ -47,6 +48,7 @@ protected:
         RedrawTest::SetUp();
         render_state_reset();
         ogl_state_reset();
+        pipe_wire_settings() = PipeWireSettings();
         ASSERT_EQ(ogl_offscreen_window_open(), 1);
         view(6);
     }
