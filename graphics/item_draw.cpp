@@ -9,10 +9,12 @@
 
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
+#include "graphics/faces/face_triangulation.h"
 #include "graphics/item_draw_parts.h"
 #include "graphics/pen_state.h"
 #include "graphics/plot_attributes.h"
 #include "graphics/plot_writer.h"
+#include "graphics/solids/pipe_wire.h"
 #include "graphics/view_parameters.h"
 #include "graphics/window_mapping.h"
 #include "kernel/bits.h"
@@ -119,9 +121,9 @@ bool dispatch(ItemRecord *item, int code, int *skip, int *drawn) {
         case 6:
         case 7:
         case kBend:
-            return draw_pipe_centre_lines(item, drawn);
+            return draw_pipe_wire_item(item, drawn);
         case kTee:
-            return state().tee_display ? draw_pipe_centre_lines(item, drawn) : true;
+            return state().tee_display ? draw_pipe_wire_item(item, drawn) : true;
         case kSubmodel:
         case kInstance:
         case kProfile:
@@ -231,10 +233,12 @@ void read_guide_text_attribute(void) {
 int guide_text_attribute(void) { return state().guide_text_attribute; }
 
 void set_tee_display(int on) { state().tee_display = on; }
+int get_tee_display(void) { return state().tee_display; }
 
 void attach_item_drawing(void) {
     attach_plot_writer();
     read_guide_text_attribute();
+    attach_face_triangulation();
 }
 
 }  // extern "C"

@@ -42,6 +42,7 @@ void read_guide_text_attribute(void);
 // Tee junctions are drawn only while the tee display switch is on (on at
 // start).
 void set_tee_display(int on);
+int get_tee_display(void);
 
 // Start-up of item drawing: the plot writer's vector entry in the display
 // hooks and the GUIDE_TEXT_ATTRIBUTE setting.

@@ -10,7 +10,7 @@ bool draw_series_item(const ItemRecord *item, int *drawn);
 bool draw_arc_item(const ItemRecord *item, int *drawn);
 bool draw_point_item(const ItemRecord *item, int *drawn);
 bool draw_line_item(const ItemRecord *item, int *drawn);
-// Pipes, bends and tees by their centre lines.
+// Pipes and bends by their centre lines (the simple mode).
 bool draw_pipe_centre_lines(const ItemRecord *item, int *drawn);
 // Surfaces, solids and irregular solids by their outlines.
 bool draw_area_outline(const ItemRecord *item, int *drawn);

@@ -167,24 +167,6 @@ bool draw_line_item(const ItemRecord *item, int *drawn) {
 
 bool draw_pipe_centre_lines(const ItemRecord *item, int *drawn) {
     const int code = std::abs(item->type);
-    if (code == kTee) {
-        // The branch's centre line from the junction to the branch end.
-        double p[3], branch[3], main_axis[3], u[3], v[3], end[3];
-        item_point(item, tee_layout::point, p);
-        item_point(item, tee_layout::u, branch);
-        item_point(item, tee_layout::v, main_axis);
-        vec_normalize(branch, u);
-        vec_normalize(main_axis, v);
-        const double c = vec_dot(u, v), s = std::sqrt(std::fabs(1.0 - c * c));
-        if (s < 1e-9) return true;
-        const double length =
-            (std::fabs(c) * item_real(item, tee_layout::size1) + item_real(item, tee_layout::size2)) / s;
-        movdc(p, end, u, &length);
-        const int word = with_dash(apply_override_pen(item_int(item, tee_layout::pen)), kCentreLineDash);
-        move_to(end, drawn);
-        draw_to(p, word, drawn);
-        return true;
-    }
     if (code == kBend) {
         double start[3], corner[3], end[3];
         item_point(item, bend_layout::points, start);

@@ -26,6 +26,7 @@
 #include "graphics/item_draw.h"
 #include "graphics/plot_attributes.h"
 #include "graphics/plot_writer.h"
+#include "graphics/solids/modeller_hooks.h"
 #include "graphics/window_layer.h"
 #include "gwin/input/input_state.h"
 #include "kernel/file_openers.h"
@@ -331,6 +332,15 @@ const std::vector<HookSlot> &hook_slots() {
         // ItemObjectHooks (item_object_hooks)
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_item_object, kStartup),
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_guide_text, kStrokeFonts),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCYL, kSolids),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCON, kSolids),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, make_dished_end, kSolids),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, make_torus, kSolids),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ex_init_ufo, kSolids),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxlo, kSolids),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxed, kSolids),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, cokill, kSolids),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_exists, kSolids),
         // PlotAttributeHooks (plot_attribute_hooks)
         VELKO_HOOK_SLOT(PlotAttributeHooks, plot_attribute_hooks, parse_hatch_description, kLineStyles),
         // PlotTableHooks (plot_table_hooks)
@@ -495,7 +505,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, expand_text_variables, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_box_size, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_punch, kPolygonBooleans),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, triangulate_segments, kPolygonBooleans),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, triangulate_segments, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, sweep_build, kSolids),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, solid_self_check, kSolids),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, solid_kill, kStartup),

@@ -12,6 +12,7 @@
 #include "commands/creation/commit.h"
 #include "commands/creation/face_polygon_tests.h"
 #include "commands/creation/point_buffer.h"
+#include "graphics/faces/loops.h"
 #include "kernel/arrays.h"
 #include "kernel/flags.h"
 #include "kernel/geometry.h"
@@ -26,7 +27,6 @@ const char kIncorrectGeometry[] = " \n **** Incorrect geometry definition **** \
 
 namespace {
 
-int g_strict_planarity = 0;
 // The face sides of the current definition failed: its finish builds
 // nothing more.
 bool g_sides_failed = false;
@@ -155,8 +155,6 @@ Outlines g_faces;  // the outlines face_sides built from, for face_finish
 
 extern "C" {
 
-void set_strict_planarity(int on) { g_strict_planarity = on ? 1 : 0; }
-
 void compute_normal(const int *array, const int *count, double normal[3], int *status) {
     *status = 1;
     const int n = *count;
@@ -188,7 +186,7 @@ void compute_normal(const int *array, const int *count, double normal[3], int *s
             format_point(point, pj);
             vel_printf("%s %s\n", text, point);
         }
-        if (g_strict_planarity) return;
+        if (strict_planarity()) return;
         const double t = (dot(normal, p1) - dot(normal, pj)) / n2;
         for (int k = 0; k < 3; ++k) pj[k] += t * normal[k];
     }

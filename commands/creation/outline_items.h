@@ -21,8 +21,6 @@ void outline_cancel(int erase_items);
 // outline's winding. status 0 done, 1 fewer than three points or all
 // collinear (or strict planarity refused a point).
 void compute_normal(const int *array, const int *count, double normal[3], int *status);
-// Strict planarity for compute_normal (off at start).
-void set_strict_planarity(int on);
 }
 
 // The message of a degenerate outline, printed as it stands.

@@ -18,6 +18,9 @@
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/pen_state.h"
+#include "graphics/solids/pipe_solids.h"
+#include "graphics/solids/pipe_wire.h"
+#include "graphics/solids/solid_faces.h"
 #include "kernel/pen_word.h"
 #include "kernel/vectors.h"
 #include "model/item_access.h"
@@ -136,8 +139,8 @@ void face(const std::vector<Loop> &loops, int pen, int fill, int material) {
     OGL_endTessellation();
 }
 
-// Surfaces, solids and irregular solids: edges in the line modes, faces in
-// the surface modes.
+// Surfaces, solids and irregular solids in the line modes (edges), and
+// surfaces in the surface modes (faces).
 int draw_area(const ItemRecord *item, int *drawn) {
     const int code = std::abs(item->type);
     std::vector<Loop> base, top;
@@ -160,20 +163,9 @@ int draw_area(const ItemRecord *item, int *drawn) {
     if (ogl_state().render_mode >= 2) {
         // The fill pen of the display values, else the edges' pen.
         const int fill = first > 0 ? first : pen, material = third;
-        return in_object(item, pen, fill, material, [&] {
-            face(base, pen, fill, material);
-            if (top.empty()) return;
-            face(top, pen, fill, material);
-            for (size_t k = 0; k < base.size() && k < top.size(); ++k) {
-                const Loop &b = base[k], &t = top[k];
-                for (size_t i = 0; i < b.points.size() && i < t.points.size(); ++i) {
-                    const size_t j = (i + 1) % b.points.size();
-                    Loop side;
-                    side.points = {b.points[i], b.points[j], t.points[j], t.points[i]};
-                    face({side}, pen, fill, material);
-                }
-            }
-        }, drawn);
+        // Only surfaces come here: solids have their own drawer in these
+        // modes.
+        return in_object(item, pen, fill, material, [&] { face(base, pen, fill, material); }, drawn);
     }
     return in_object(item, -1, -1, -1, [&] {
         for (const Loop &l : base) loop_edges(l);
@@ -279,7 +271,7 @@ int draw_texts(const ItemRecord *item, int *drawn) {
 // while polygon solids are on they are filled with the fill pen of the
 // display values (else the pen) and their material; in wireframe they are
 // drawn as outlines in the pen. Nothing in render mode 3's line pass.
-int draw_pipe(const ItemRecord *item, int *drawn) {
+int draw_pipe(ItemRecord *item, int *drawn) {
     const int code = std::abs(item->type);
     double start[3], end[3], vector[3];
     item_point(item, pipe_layout::start, start);
@@ -297,6 +289,11 @@ int draw_pipe(const ItemRecord *item, int *drawn) {
         if (r1 != r2 || word1 != 1 || word2 != 0) return 1;  // spherical segments: no drawing yet
         return in_object(item, -1, -1, -1, [&] { OGL_drawSphere(start, r1, pen, fill, material); }, drawn);
     }
+    // With the modeller there, the polygon-solid modes fill the item's
+    // faceted solid.
+    if (solid && pipe_solid_available(code))
+        return in_object(item, pen, fill, material,
+                         [&] { build_pipe_solid(item, pen, fill, material, 0, 1); }, drawn);
     const double axis[3] = {-vector[0], -vector[1], -vector[2]};
     return in_object(item, -1, -1, -1, [&] { OGL_drawConeSurface(start, end, r1, r2, axis, pen, fill, material); },
                      drawn);
@@ -327,6 +324,7 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case kSurface:
         case kSolid:
         case kIrregular:
+            if (ogl_state().render_mode >= 2) return draw_solid_item(item, drawn);
             return draw_area(item, drawn);
         case kVectorSeries:
             return draw_series(item, drawn);
@@ -344,9 +342,27 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case 6:
         case kPipeLast:
             return draw_pipe(item, drawn);
+        case kTee:
+            if (!get_tee_display()) return 1;
+            [[fallthrough]];
+        case kBend:
+            // Their wire geometry (the modeller's torus and branch solids
+            // are not there to fill them).
+            if (render_state().polygon_solids && ogl_state().render_mode != 1 &&
+                pipe_solid_available(std::abs(item->type))) {
+                int first = 0, second = 0, third = 0;
+                item_slot3_values(item, &first, &second, &third);
+                const int pen = item_pen(item_int(item, std::abs(item->type) == kBend ? bend_layout::pen
+                                                                                       : tee_layout::pen)).pen;
+                const int fill = first > 0 ? first : std::max(pen, 1);
+                return in_object(item, pen, fill, third, [&] { build_pipe_solid(item, pen, fill, third, 0, 1); },
+                                 drawn);
+            }
+            if (ogl_state().render_mode == 3) return 1;
+            return in_object(item, -1, -1, -1, [&] { draw_pipe_wire(item, 0, true, drawn); }, drawn);
         default:
-            // Bends, tees, submodels, instances, generic dimensions and
-            // shape-layer items have no OpenGL drawing yet.
+            // Submodels, instances, generic dimensions and shape-layer
+            // items have no OpenGL drawing yet.
             return 1;
     }
 }

@@ -13,6 +13,7 @@
 
 #include "display_fixture.h"
 #include "graphics/item_draw.h"
+#include "graphics/solids/pipe_wire.h"
 #include "graphics/view_projection.h"
 #include "kernel/arrays.h"
 #include "kernel/pen_word.h"
@@ -85,6 +86,9 @@ class ItemDraw : public DisplayTest {
 protected:
     void SetUp() override {
         DisplayTest::SetUp();
+        // Pipes, bends and tees in the simple mode: centre lines only.
+        pipe_wire_settings() = PipeWireSettings();
+        pipe_wire_settings().outline = 0;
         start_graphics(200, 200);
         MUSTK_resetStacks();
         set_annotation_filter(0);
@@ -101,6 +105,7 @@ protected:
         view_state().view_kind = 6;
     }
     void TearDown() override {
+        pipe_wire_settings() = PipeWireSettings();
         set_annotation_filter(0);
         item_object_hooks() = ItemObjectHooks();
         MUSTK_resetStacks();
@@ -188,15 +193,14 @@ TEST_F(ItemDraw, SimpleTypesLandWhereTheMappingPutsThem) {
              return item_find_by_id(id);
          },
          {{10, 10, 30, 10, pen(6, 2)}, {30, 10, 30, 30, pen(6, 2)}}},
-        {"tee: the branch's centre line",
+        {"tee: nothing in the simple mode",
          [] {
-             // Branch up, main along x: the branch ends at (a * 0 + 1) / 1 = 1 above.
              const double points[9] = {5, 0, 5, 0, 0, 2, 1, 0, 0};
              int id = 0;
              build_tee_item(1, points, 0.5, 1, pen(2), nullptr, &id);
              return item_find_by_id(id);
          },
-         {{50, 60, 50, 50, pen(2, 2)}}},
+         {}},
         {"surface: each edge in the pen of the point it starts at",
          [] {
              const int handle = vertex_array({{1, 0, 1}, {2, 0, 1}, {2, 0, 2}, {1, 0, 2}},
@@ -223,7 +227,7 @@ TEST_F(ItemDraw, SimpleTypesLandWhereTheMappingPutsThem) {
         segments().clear();
         ItemRecord *item = c.make();
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(draw(item), 1);
+        EXPECT_EQ(draw(item), c.expected.empty() ? 0 : 1);
         // Box edges along the depth are seen end-on; each edge counts once,
         // whichever end it is drawn from.
         EXPECT_EQ(undirected(drawn_segments()), undirected(c.expected));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graphics/display_state.h"
+#include "graphics/item_draw.h"
 #include "graphics/node_marker.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_context.h"
@@ -24,7 +25,10 @@
 #include "graphics/opengl/opengl_window.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/tests/redraw_fixture.h"
+#include "graphics/solids/pipe_wire.h"
+#include "graphics/solids/solid_faces.h"
 #include "graphics/view_projection.h"
+#include "model/item_access.h"
 #include "kernel/output.h"
 #include "kernel/arrays.h"
 
@@ -44,6 +48,7 @@ protected:
         RedrawTest::SetUp();
         render_state_reset();
         ogl_state_reset();
+        pipe_wire_settings() = PipeWireSettings();
         ASSERT_EQ(ogl_offscreen_window_open(), 1);
         view(6);
     }
@@ -488,6 +493,78 @@ TEST_F(OpenGLTest, ADrawnItemListMakesItsListsAndShows) {
     draw_item_list(items, &count, &plain);
     EXPECT_EQ(grove().rebuilds, compiled);
     EXPECT_TRUE(shows(p, kRedPixel));
+}
+
+// An extruded L-shaped solid with a square hole, shaded in the plan view,
+// its caps triangulated (face mode -222222) or tessellated: the top face
+// fills the L in the fill pen, the notch of the L and the hole stay
+// background; in the isometric view its side faces show too.
+TEST_F(OpenGLTest, AnExtrudedSolidWithAHoleFillsItsOutline) {
+    // Outline (1,1) (7,1) (7,4) (4,4) (4,8) (1,8) with the pen-up move
+    // into the hole (2,2) (2,3) (3,3) (3,2) and back.
+    const std::vector<std::array<double, 3>> corners = {{1, 1, 0}, {7, 1, 0}, {7, 4, 0}, {4, 4, 0}, {4, 8, 0},
+                                                        {1, 8, 0}, {2, 2, 0}, {2, 3, 0}, {3, 3, 0}, {3, 2, 0},
+                                                        {2, 2, 0}, {1, 8, 0}};
+    const std::vector<int> pens = {4, 4, 4, 4, 4, -1, 4, 4, 4, 4, -1, 4};
+    for (int face_mode : {kTriangulatedFaces, 0}) {
+        SCOPED_TRACE(face_mode);
+        new_model();
+        view(6);
+        int size = 28, count = int(corners.size()), handle = 0, status = 0, first = 1;
+        maallc(&size, &count, &handle, &status);
+        std::vector<unsigned char> bytes(corners.size() * 28);
+        for (size_t k = 0; k < corners.size(); ++k) {
+            std::memcpy(&bytes[28 * k], corners[k].data(), 24);
+            const int32_t word = pens[k] < 0 ? -1 : pen(pens[k]);
+            std::memcpy(&bytes[28 * k + 24], &word, 4);
+        }
+        mastor(&handle, &first, &count, bytes.data());
+        const double normal[3] = {0, 0, -1}, direction[3] = {0, 0, 1};
+        const int display[2] = {4, 0};
+        int id = 0;
+        ASSERT_EQ(build_solid_item(1, count, normal, handle, 0, 0, 0, direction, 2.0, 0, 0, display, &id), 1);
+        mafree(&handle);
+        ItemRecord *item = item_find_by_id(id);
+        ASSERT_NE(item, nullptr);
+        item_set_int(item, 76, face_mode);
+        ASSERT_EQ(solid_face_mode(item), face_mode);
+        mode(3);
+        redraw(9);
+        for (const auto &p :
+             std::vector<std::array<double, 3>>{{5.5, 2.5, 2}, {2.5, 6.5, 2}, {1.5, 1.5, 2}, {3.5, 3.5, 2}})
+            EXPECT_TRUE(shows(p.data(), kBluePixel)) << p[0] << ", " << p[1];
+        for (const auto &p : std::vector<std::array<double, 3>>{{6, 6, 2}, {2.5, 2.5, 2}, {8, 2, 2}, {0.5, 5, 2}})
+            EXPECT_TRUE(shows(p.data(), kBackground)) << p[0] << ", " << p[1];
+        // Seen from the side the walls show below the top.
+        OGL_setStackModified(1);
+        view(7);
+        redraw(9);
+        const double wall[3] = {7, 2.5, 1};
+        int px, py;
+        ASSERT_TRUE(world_point_pixel(wall, &px, &py));
+        EXPECT_NE(gl(px, py), kBackground);
+    }
+}
+
+// A bend's wire geometry in a display list: its rim arcs in the pen, the
+// middle of its tube empty; with the tee display off a tee draws nothing.
+TEST_F(OpenGLTest, BendsAndTeesAreDrawnAsWireGeometry) {
+    const double bend[21] = {3, 2, 0, 6, 2, 0, 6, 5, 0, 3, 5, 0, 0, 0, 1};
+    int id = 0;
+    ASSERT_EQ(build_bend_item(1, bend, 0.5, 3, pen(2), nullptr, &id), 1);
+    const double tee[9] = {8, 8, 0, 0, 1, 0, 1, 0, 0};
+    ASSERT_EQ(build_tee_item(1, tee, 0.5, 1, pen(3), nullptr, &id), 1);
+    set_tee_display(0);
+    mode(0);
+    redraw(9);
+    set_tee_display(1);
+    const double c = std::cos(kPi / 4);
+    const double outer[3] = {3 + 3.5 * c, 5 - 3.5 * c, 0}, inner[3] = {3 + 2.5 * c, 5 - 2.5 * c, 0},
+                 middle[3] = {3 + 3 * c, 5 - 3 * c, 0};
+    EXPECT_TRUE(shows(outer, kRedPixel));
+    EXPECT_TRUE(shows(inner, kRedPixel));
+    EXPECT_TRUE(shows(middle, kBackground));
+    EXPECT_EQ(count_colour(kGreenPixel), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "graphics/item_draw.h"
 #include "graphics/primitives.h"
 #include "graphics/raster_target.h"
+#include "graphics/solids/pipe_wire.h"
 #include "graphics/view_projection.h"
 #include "gwin/palette.h"
 #include "kernel/arrays.h"
@@ -76,6 +77,7 @@ protected:
         curoff();
     }
     void TearDown() override {
+        pipe_wire_settings() = PipeWireSettings();
         MUSTK_resetStacks();
         int all = -1;
         mafree(&all);
@@ -123,8 +125,9 @@ TEST_F(ItemDrawPixels, EachTypeLandsWhereTheMappingPutsIt) {
              return id;
          },
          2, row(0, 100, 50)},
-        {"pipe centre line",
+        {"pipe centre line (simple mode)",
          [] {
+             pipe_wire_settings().outline = 0;
              const double s[3] = {2, 2, 0}, e[3] = {6, 2, 0}, v[3] = {1, 0, 0};
              int id = 0;
              build_pipe_item(5, 1, s, e, v, 0.5, 0.5, 0, 0, pen(3), nullptr, 0, &id);

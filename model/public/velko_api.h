@@ -207,6 +207,12 @@ int get_supmes(int *value);
 void *draw_item_by_id(int id);
 void erase_item_by_id(int id);
 
+/* Faces: triangles of a planar face given as a vector series (a negative
+ * pen number marks a pen-up vertex: the moves into and out of a hole);
+ * the turning sense of a loop about a normal (1 clockwise, 0 not). */
+void triangIt(double (*points)[3], int n, int *pens, int *dashes, int *thicknesses, int *triangles, int *count);
+void dorien(const double (*points)[3], int count, int first, const double normal[3], int *orientation);
+
 #ifdef __cplusplus
 }
 #endif

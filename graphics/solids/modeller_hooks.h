@@ -1,0 +1,49 @@
+// The solid modeller's services that the drawing of pipe solids takes:
+// the makers of cylinders, cones, dished ends and torus sections, the
+// explore walk over the loops and edges of a solid, and killing and
+// finding solids. The modeller fills this table when it starts; an empty
+// slot makes the pipe solid fail with an "(E) " line naming the service
+// (display_service_missing).
+// Arguments by pointer as the modeller exports them; the last is the
+// error flag (0 done).
+#pragma once
+
+#include <cstdint>
+
+struct SolidModellerHooks {
+    // A cylinder from the first to the second centre.
+    void (*MAKCYL)(const double c1[3], const double c2[3], const double *radius, const int32_t *count, int32_t *id,
+                   int32_t *err) = nullptr;
+    // A cone or reducer; v is the reference vector.
+    void (*MAKCON)(const double c1[3], const double c2[3], double v[3], const double *r1, const double *r2,
+                   const int32_t *count, int32_t *id, int32_t *err) = nullptr;
+    // A hemi-ellipsoid (whole ellipsoid with the whole flag).
+    void (*make_dished_end)(const double centre[3], const double axis[3], const double *r1, const double *r2,
+                            const int32_t *whole, const int32_t *n1, const int32_t *n2, int32_t *id,
+                            int32_t *err) = nullptr;
+    // A torus section from start to end about the axis (tube radius r1,
+    // bend radius r2).
+    void (*make_torus)(const double centre[3], const double axis[3], const double start[3], const double end[3],
+                       const double *r1, const double *r2, const int32_t *whole, const int32_t *n1,
+                       const int32_t *n2, int32_t *id, int32_t *err) = nullptr;
+    // Starts an explore walk: instance id, mode, eight switches, face id,
+    // translate flag, translation, scale flag, scales, rotate flag, axes,
+    // view axes, eye point, out point count.
+    void (*ex_init_ufo)(const int32_t *id, const int32_t *mode, const int32_t switches[8], const int32_t *face,
+                        const int32_t *translate, const double translation[3], const int32_t *scale,
+                        const double scales[3], const int32_t *rotate, const double axes[9],
+                        const double view_axes[9], const double eye[3], int32_t *point_count,
+                        int32_t *err) = nullptr;
+    // The next loop: word, face normal, hole flag, what follows.
+    void (*exnxlo)(int32_t *word, double normal[3], int32_t *hole, int32_t *follows, int32_t *err) = nullptr;
+    // The next edge of the loop: edge id, start and end vertex ids, start
+    // point, vertex normal, visible flag, more-edges flag.
+    void (*exnxed)(int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double normal[3], int32_t *visible,
+                   int32_t *more, int32_t *err) = nullptr;
+    // Kills one solid.
+    void (*cokill)(const int32_t *id, int32_t *err) = nullptr;
+    // 1 when the id names a live solid.
+    int (*ufo_exists)(int32_t id) = nullptr;
+};
+
+SolidModellerHooks &solid_modeller_hooks();

@@ -1,0 +1,225 @@
+// Display solids of pipes, bends and tees (graphics/solids/pipe_solids.h)
+// through the solid modeller's hook table.
+#include "graphics/solids/pipe_solids.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "graphics/display_hooks.h"
+#include "graphics/item_draw.h"
+#include "graphics/opengl/ogl_primitives.h"
+#include "graphics/solids/modeller_hooks.h"
+#include "kernel/output.h"
+#include "kernel/pen_word.h"
+#include "kernel/rounding.h"
+#include "model/item_access.h"
+#include "model/item_layout.h"
+
+namespace {
+
+using V = std::array<double, 3>;
+
+// Where each type keeps the number of its display solid: the word after
+// the pen word.
+size_t solid_offset(int code) {
+    if (code == kBend) return bend_layout::pen + 4;
+    if (code == kTee) return tee_layout::pen + 4;
+    return pipe_layout::pen + 4;
+}
+
+// The facets of a curved surface: the approximation count for the item's
+// radius and the surface tolerance, halved for dished ends and quartered
+// for bends above 15.
+int facet_count(const ItemRecord *item, int code) {
+    double r1, r2;
+    if (code == kBend) {
+        r1 = item_real(item, bend_layout::size2);
+        r2 = item_real(item, bend_layout::size1);
+    } else if (code == kTee) {
+        r1 = item_real(item, tee_layout::size2);
+        r2 = item_real(item, tee_layout::size1);
+    } else {
+        r1 = item_real(item, pipe_layout::size1);
+        r2 = item_real(item, pipe_layout::size2);
+    }
+    int n = pipe_facet_count(&r1, &r2);
+    if (code == kPipeLast && n > 15) n /= 2;
+    if (code == kBend && n > 15) n /= 4;
+    return n;
+}
+
+bool missing(void *slot, const char *what) {
+    if (slot) return false;
+    display_service_missing(what);
+    return true;
+}
+
+}  // namespace
+
+SolidModellerHooks &solid_modeller_hooks() {
+    static SolidModellerHooks hooks;
+    return hooks;
+}
+
+extern "C" {
+
+int pipe_solid_available(int type_code) {
+    const SolidModellerHooks &h = solid_modeller_hooks();
+    const int code = std::abs(type_code);
+    const bool maker = code == 4              ? h.MAKCYL != nullptr
+                       : code == kPipeLast    ? h.make_dished_end != nullptr
+                       : code == kBend        ? h.make_torus != nullptr
+                       : code >= 5 && code <= kTee ? h.MAKCON != nullptr
+                                                   : false;
+    return maker && h.ex_init_ufo && h.exnxlo && h.exnxed ? 1 : 0;
+}
+
+int build_pipe_solid(ItemRecord *item, int pen, int fill, int material, int build_only, int kill_after) {
+    const int code = std::abs(item->type);
+    if (code < 4 || code > kTee || !item->data) return 0;
+    SolidModellerHooks &h = solid_modeller_hooks();
+    const int32_t n = facet_count(item, code), whole = 0, n2 = facet_count(item, code);
+    int32_t id = 0, err = 0;
+    if (code == kBend) {
+        if (missing(reinterpret_cast<void *>(h.make_torus), "torus sections of the solid modeller")) return 0;
+        V start, end, centre, axis;
+        item_point(item, bend_layout::points, start.data());
+        item_point(item, bend_layout::points + 48, end.data());
+        item_point(item, bend_layout::points + 72, centre.data());
+        item_point(item, bend_layout::points + 96, axis.data());
+        const double r1 = item_real(item, bend_layout::size1), r2 = item_real(item, bend_layout::size2);
+        h.make_torus(centre.data(), axis.data(), start.data(), end.data(), &r1, &r2, &whole, &n, &n2, &id, &err);
+    } else if (code == kTee) {
+        if (missing(reinterpret_cast<void *>(h.MAKCON), "cones of the solid modeller")) return 0;
+        V p, main_axis;
+        item_point(item, tee_layout::point, p.data());
+        item_point(item, tee_layout::v, main_axis.data());
+        const double r = item_real(item, tee_layout::size2);
+        const V a = {p[0] - main_axis[0] * r, p[1] - main_axis[1] * r, p[2] - main_axis[2] * r};
+        const V b = {p[0] + main_axis[0] * r, p[1] + main_axis[1] * r, p[2] + main_axis[2] * r};
+        V v = main_axis;
+        h.MAKCON(a.data(), b.data(), v.data(), &r, &r, &n, &id, &err);
+    } else {
+        V start, end, vector;
+        item_point(item, pipe_layout::start, start.data());
+        item_point(item, pipe_layout::end, end.data());
+        item_point(item, pipe_layout::vector, vector.data());
+        const double r1 = item_real(item, pipe_layout::size1), r2 = item_real(item, pipe_layout::size2);
+        if (code == 4) {
+            const double d = std::sqrt((end[0] - start[0]) * (end[0] - start[0]) +
+                                       (end[1] - start[1]) * (end[1] - start[1]) +
+                                       (end[2] - start[2]) * (end[2] - start[2]));
+            if (d < 1e-7) return 0;
+            if (missing(reinterpret_cast<void *>(h.MAKCYL), "cylinders of the solid modeller")) return 0;
+            h.MAKCYL(start.data(), end.data(), &r1, &n, &id, &err);
+        } else if (code == kPipeLast) {
+            if (missing(reinterpret_cast<void *>(h.make_dished_end), "dished ends of the solid modeller")) return 0;
+            h.make_dished_end(start.data(), vector.data(), &r1, &r2, &whole, &n, &n2, &id, &err);
+        } else {
+            if (missing(reinterpret_cast<void *>(h.MAKCON), "cones of the solid modeller")) return 0;
+            h.MAKCON(start.data(), end.data(), vector.data(), &r1, &r2, &n, &id, &err);
+        }
+    }
+    if (err != 0 || id == 0) return 0;
+    item_set_int(item, solid_offset(code), id);
+    int result = 1;
+    if (!build_only) {
+        if (missing(reinterpret_cast<void *>(h.ex_init_ufo), "the explore walk of the solid modeller") ||
+            missing(reinterpret_cast<void *>(h.exnxlo), "the explore walk of the solid modeller") ||
+            missing(reinterpret_cast<void *>(h.exnxed), "the explore walk of the solid modeller")) {
+            result = 0;
+        } else {
+            const int32_t mode = 0, face = 0, off = 0, switches[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+            const double zero3[3] = {0, 0, 0}, one3[3] = {1, 1, 1}, ident[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+            int32_t count = 0;
+            h.ex_init_ufo(&id, &mode, switches, &face, &off, zero3, &off, one3, &off, ident, ident, zero3, &count,
+                          &err);
+            int32_t follows = err == 0 ? 1 : 0;
+            for (int loops = 0; follows && loops < 255 && err == 0; ++loops) {
+                int32_t word = 0, hole = 0;
+                double normal[3];
+                h.exnxlo(&word, normal, &hole, &follows, &err);
+                if (err) break;
+                std::vector<V> points;
+                int32_t more = 1;
+                while (more && err == 0 && points.size() < 4096) {
+                    int32_t edge, v1, v2, visible;
+                    V p;
+                    double vn[3];
+                    h.exnxed(&edge, &v1, &v2, p.data(), vn, &visible, &more, &err);
+                    if (err == 0) points.push_back(p);
+                }
+                // A fan around the loop's centre.
+                if (points.size() < 3) continue;
+                V c = {0, 0, 0};
+                for (const V &p : points)
+                    for (int k = 0; k < 3; ++k) c[size_t(k)] += p[size_t(k)] / double(points.size());
+                const double normals[3][3] = {{normal[0], normal[1], normal[2]},
+                                              {normal[0], normal[1], normal[2]},
+                                              {normal[0], normal[1], normal[2]}};
+                for (size_t i = 0; i < points.size(); ++i) {
+                    const V &a = points[i], &b = points[(i + 1) % points.size()];
+                    const double tri[3][3] = {{c[0], c[1], c[2]}, {a[0], a[1], a[2]}, {b[0], b[1], b[2]}};
+                    OGL_drawPolygon(tri, 3, normals, pen, fill, material);
+                }
+            }
+            if (err != 0) result = 0;
+        }
+    }
+    if (kill_after && h.cokill) {
+        h.cokill(&id, &err);
+        item_set_int(item, solid_offset(code), 0);
+    }
+    return result;
+}
+
+void draw_pipe_solid_edges(ItemRecord *item) {
+    const int code = std::abs(item->type);
+    if (code < 4 || code > kTee || !item->data) return;
+    SolidModellerHooks &h = solid_modeller_hooks();
+    int32_t id = item_int(item, solid_offset(code)), err = 0;
+    item_set_int(item, solid_offset(code), 0);
+    if (id == 0) return;
+    if (missing(reinterpret_cast<void *>(h.ex_init_ufo), "the explore walk of the solid modeller") ||
+        !h.exnxlo || !h.exnxed) {
+        if (h.cokill) h.cokill(&id, &err);
+        return;
+    }
+    const int32_t mode = 0, face = 0, off = 0, switches[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const double zero3[3] = {0, 0, 0}, one3[3] = {1, 1, 1}, ident[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    int32_t count = 0;
+    h.ex_init_ufo(&id, &mode, switches, &face, &off, zero3, &off, one3, &off, ident, ident, zero3, &count, &err);
+    if (err != 0) {
+        vel_printf("\nError in exinit\n");
+    } else {
+        int word = apply_override_pen(item_int(item, code == kBend ? bend_layout::pen
+                                                    : code == kTee ? tee_layout::pen
+                                                                   : pipe_layout::pen));
+        int pen, dash, thickness;
+        splpen(&word, &pen, &dash, &thickness);
+        int32_t follows = 1;
+        for (int loops = 0; follows && err == 0 && loops < 255; ++loops) {
+            int32_t lw = 0, hole = 0;
+            double normal[3];
+            h.exnxlo(&lw, normal, &hole, &follows, &err);
+            std::vector<V> points;
+            int32_t more = 1;
+            while (more && err == 0 && points.size() < 4096) {
+                int32_t edge, v1, v2, visible;
+                V p;
+                double vn[3];
+                h.exnxed(&edge, &v1, &v2, p.data(), vn, &visible, &more, &err);
+                if (err == 0) points.push_back(p);
+            }
+            if (points.size() >= 2 && pen > 0) {
+                points.push_back(points[0]);
+                OGL_drawVector(reinterpret_cast<const double(*)[3]>(points.data()), int(points.size()), pen,
+                               thickness);
+            }
+        }
+    }
+    if (h.cokill) h.cokill(&id, &err);
+}
+
+}  // extern "C"
