@@ -339,8 +339,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ex_init_ufo, kSolids),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxlo, kSolids),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxed, kSolids),
-        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, cokill, kSolids),
-        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_exists, kSolids),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, cokill, kStartup),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_exists, kStartup),
         // PlotAttributeHooks (plot_attribute_hooks)
         VELKO_HOOK_SLOT(PlotAttributeHooks, plot_attribute_hooks, parse_hatch_description, kLineStyles),
         // PlotTableHooks (plot_table_hooks)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "graphics/solids/modeller_hooks.h"
 #include "model/model_stack.h"
 #include "model/service_hooks.h"
 #include "modeller/brep_store.h"
@@ -60,6 +61,17 @@ void all_solids_release() {
     while (ufo_state.ufo_instance_list) ufo_instance_free(ufo_state.ufo_instance_list);
 }
 
+// The drawing kills a solid it made through the modeller's exported kill
+// (its result is in *err).
+void solid_kill_exported(const int32_t *id, int32_t *err) { cokill(id, err); }
+
+// 1 when the id names a live solid (the pipe drawing asks before it
+// reuses a solid an item names).
+int solid_exists(int32_t id) {
+    UfoInstance *inst = nullptr;
+    return ufo_find_instance(id, &inst) && inst ? 1 : 0;
+}
+
 }  // namespace
 
 void attach_solid_services() {
@@ -68,4 +80,6 @@ void attach_solid_services() {
     model_store_hooks().all_solids_release = all_solids_release;
     model_service_hooks().solid_kill = solid_kill;
     model_service_hooks().solid_box = solid_world_box;
+    solid_modeller_hooks().cokill = solid_kill_exported;
+    solid_modeller_hooks().ufo_exists = solid_exists;
 }
