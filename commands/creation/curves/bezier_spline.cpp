@@ -20,12 +20,6 @@ struct BezierSystem {
     double &at(int i, int j) { return a[size_t(i) * size_t(m) + size_t(j)]; }
 };
 
-CurvePoint fetch(int k) {
-    CurvePoint p;
-    curve_fetch_point(k, p.data());
-    return p;
-}
-
 CurvePoint scaled(const CurvePoint &p, double s) { return {p[0] * s, p[1] * s, p[2] * s}; }
 
 void bezier_setup_system(BezierSystem *s, int first, int n, const double ts[3], const double te[3], int start_code,
@@ -34,7 +28,7 @@ void bezier_setup_system(BezierSystem *s, int first, int n, const double ts[3], 
     s->m = m;
     s->a.assign(size_t(m) * size_t(m), 0.0);
     s->rhs.assign(size_t(m), CurvePoint{0, 0, 0});
-    const CurvePoint p1 = fetch(first), pn = fetch(first + n - 1);
+    const CurvePoint p1 = curve_point_at(first), pn = curve_point_at(first + n - 1);
     // Row 0: the start.
     switch (start_code) {
         case 2:
@@ -56,7 +50,7 @@ void bezier_setup_system(BezierSystem *s, int first, int n, const double ts[3], 
     }
     // The inner points: equal first, then equal second derivatives.
     for (int i = 1; i <= n - 2; ++i) {
-        const CurvePoint p = fetch(first + i);
+        const CurvePoint p = curve_point_at(first + i);
         const int a_i = 2 * i - 2, b_i = a_i + 1, a_next = a_i + 2, b_next = a_i + 3;
         s->at(2 * i - 1, b_i) = 1;
         s->at(2 * i - 1, a_next) = 1;
@@ -144,10 +138,10 @@ int bezier_spline_points(std::vector<CurvePoint> *out, int first, int n, const d
     if (status != 0) return status;
     // bezier_sample: the inner samples evaluated, the points themselves copied.
     out->clear();
-    CurvePoint p0 = fetch(first);
+    CurvePoint p0 = curve_point_at(first);
     out->push_back(p0);
     for (int i = 0; i < n - 1; ++i) {
-        const CurvePoint p1 = fetch(first + i + 1);
+        const CurvePoint p1 = curve_point_at(first + i + 1);
         const CurvePoint &a = control[size_t(2 * i)], &b = control[size_t(2 * i + 1)];
         for (int k = 1; k <= subdivisions; ++k)
             out->push_back(bezier_point(p0, a, b, p1, double(k) / double(subdivisions + 1)));

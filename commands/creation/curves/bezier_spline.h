@@ -4,10 +4,9 @@
 // the closing corner entry to the first row).
 #pragma once
 
-#include <array>
 #include <vector>
 
-using CurvePoint = std::array<double, 3>;
+#include "commands/creation/curves/curve_request.h"
 
 // The most points the Bezier system holds (98 equations).
 constexpr int kBezierPointLimit = 50;

@@ -29,25 +29,10 @@ int bspline_fetch_params(BsplineRequest *request) {
     source.source = 0;
     source.output_length = 0;
     source.output_name[0] = 0;
-    if (f.fragment == -1) get_current_fragment(&r.layer);
-    else r.layer = f.fragment;
-    int pen = 0, dash = 0, thickness = 0;
-    get_current_colour(&pen);
-    if (f.dashed == 1) get_current_dash(&dash);
-    get_current_thickness(&thickness);
-    forpen(&r.pen_word, &pen, &dash, &thickness);
-
+    curve_item_attributes(&r.layer, &r.pen_word);
     const int table = curve_point_table_size();
-    int first = f.first.index;
-    if (first == 0) {
-        first = 1;
-    } else if (first < 0) {
-        first = -first;
-        if (first > table) return refuse();
-    } else {
-        source.source = f.first.length;
-        std::memcpy(source.name, f.first.name, sizeof source.name);
-    }
+    const int first = curve_first_point();
+    if (first == 0) return refuse();
     int last = f.last.index;
     if (last == 0) {
         last = first + 1;
@@ -73,19 +58,8 @@ int bspline_fetch_params(BsplineRequest *request) {
             return refuse();
         }
     }
-    r.output_target = kNoOutputTarget;
-    const CurvePointRef &out = f.through;
-    if (out.length > 0 && out.index != 0) {
-        if (out.index > 0) {
-            std::memcpy(source.output_name, out.name, sizeof source.output_name);
-            source.output_length = out.length;
-            r.output_target = out.index;
-        } else {
-            r.output_target = -out.index;
-            if (r.output_target > table) return refuse();
-        }
-    }
-    return 0;
+    r.output_target = curve_output_target();
+    return r.output_target == 0 ? refuse() : 0;
 }
 
 std::vector<double> bspline_knots(int n, int k) {

@@ -9,12 +9,6 @@
 
 namespace {
 
-CurvePoint fetch(int k) {
-    CurvePoint p;
-    curve_fetch_point(k, p.data());
-    return p;
-}
-
 CurvePoint difference(const CurvePoint &a, const CurvePoint &b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
 // The right-hand side of the equation at a point between the chords hp
@@ -54,7 +48,7 @@ int cspline_open_system(int first, int n, int start_code, int end_code, const do
         return 0;
     }
     std::vector<CurvePoint> p(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) p[size_t(i)] = fetch(first + i);
+    for (int i = 0; i < n; ++i) p[size_t(i)] = curve_point_at(first + i);
     BandMatrix a;
     a.reset(n, 1, 1);
     std::vector<CurvePoint> rhs(static_cast<size_t>(n));
@@ -97,7 +91,7 @@ int cspline_closed_system(int first, int n, int start_code, const double *h, std
     const int m = n - 1;
     if (m < 1) return 0;
     std::vector<CurvePoint> p(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) p[size_t(i)] = fetch(first + i);
+    for (int i = 0; i < n; ++i) p[size_t(i)] = curve_point_at(first + i);
     const double s = *sigma;
     if (n == 2) {
         CurvePoint d{0, 0, 0};
@@ -165,10 +159,10 @@ void cspline_sample(std::vector<CurvePoint> *out, int first, std::vector<CurvePo
         derivatives.resize(size_t(n));
         for (size_t c = 0; c < 3; ++c) derivatives[size_t(n - 1)][c] = sigma * d1[c];
     }
-    CurvePoint p0 = fetch(first);
+    CurvePoint p0 = curve_point_at(first);
     out->push_back(p0);
     for (int i = 0; i < n - 1; ++i) {
-        const CurvePoint p1 = fetch(first + i + 1);
+        const CurvePoint p1 = curve_point_at(first + i + 1);
         const double hi = h[i];
         const CurvePoint &d0 = derivatives[size_t(i)], &d1 = derivatives[size_t(i + 1)];
         const CurvePoint chord = difference(p1, p0);

@@ -110,7 +110,47 @@ int curve_fetch_point(int k, double p[3]) {
     return p[0] == kUnsetPointX ? 0 : 1;
 }
 
+CurvePoint curve_point_at(int k) {
+    CurvePoint p;
+    curve_fetch_point(k, p.data());
+    return p;
+}
+
 void curve_report_unset_point(int k) { message_with_number(5, 9, k); }
+
+void curve_item_attributes(int *layer, int *pen_word) {
+    const SplineRangeParams &f = spline_range_params();
+    if (f.fragment == -1) get_current_fragment(layer);
+    else *layer = f.fragment;
+    int pen = 0, dash = 0, thickness = 0;
+    get_current_colour(&pen);
+    if (f.dashed == 1) get_current_dash(&dash);
+    get_current_thickness(&thickness);
+    forpen(pen_word, &pen, &dash, &thickness);
+}
+
+int curve_first_point(void) {
+    const SplineRangeParams &f = spline_range_params();
+    CurvePointSource &source = curve_point_source();
+    const int first = f.first.index;
+    if (first == 0) return 1;
+    if (first < 0) return -first > curve_point_table_size() ? 0 : -first;
+    source.source = f.first.length;
+    std::memcpy(source.name, f.first.name, sizeof source.name);
+    return first;
+}
+
+int curve_output_target(void) {
+    const CurvePointRef &out = spline_range_params().through;
+    CurvePointSource &source = curve_point_source();
+    if (out.length <= 0 || out.index == 0) return kNoOutputTarget;
+    if (out.index > 0) {
+        std::memcpy(source.output_name, out.name, sizeof source.output_name);
+        source.output_length = out.length;
+        return out.index;
+    }
+    return -out.index > curve_point_table_size() ? 0 : -out.index;
+}
 
 void curve_fetch_params(CurveRequest *request, int kind) {
     CurveRequest &r = *request;
@@ -120,14 +160,7 @@ void curve_fetch_params(CurveRequest *request, int kind) {
     source.output_length = 0;
     source.output_name[0] = 0;
 
-    // Layer and pen word.
-    if (f.fragment == -1) get_current_fragment(&r.layer);
-    else r.layer = f.fragment;
-    int pen = 0, dash = 0, thickness = 0;
-    get_current_colour(&pen);
-    if (f.dashed == 1) get_current_dash(&dash);
-    get_current_thickness(&thickness);
-    forpen(&r.pen_word, &pen, &dash, &thickness);
+    curve_item_attributes(&r.layer, &r.pen_word);
 
     // End codes: a closed curve needs its end code given.
     if (f.start_mode == 0) f.start_mode = 1;
@@ -139,16 +172,8 @@ void curve_fetch_params(CurveRequest *request, int kind) {
 
     // The range; both ends index the first reference's source.
     const int table = curve_point_table_size();
-    int first = f.first.index;
-    if (first == 0) {
-        first = 1;
-    } else if (first < 0) {
-        first = -first;
-        if (first > table) return fail(&r);
-    } else {
-        source.source = f.first.length;
-        std::memcpy(source.name, f.first.name, sizeof source.name);
-    }
+    const int first = curve_first_point();
+    if (first == 0) return fail(&r);
     int last = f.last.index;
     if (last == 0) {
         last = std::min(first + 1, source.source == 0 ? table : first + 1);
@@ -199,22 +224,11 @@ void curve_fetch_params(CurveRequest *request, int kind) {
     }
 
     // Output target.
-    r.output_target = kNoOutputTarget;
-    const CurvePointRef &out = f.through;
-    if (out.length > 0 && out.index != 0) {
-        if (out.index > 0) {
-            std::memcpy(source.output_name, out.name, sizeof source.output_name);
-            source.output_length = out.length;
-            r.output_target = out.index;
-        } else {
-            const int target = -out.index;
-            if (target < 1 || target > table) return fail(&r);
-            if (target + r.total - 1 > table) {
-                print_message_by_value(1, 64);
-                return fail(&r);
-            }
-            r.output_target = target;
-        }
+    r.output_target = curve_output_target();
+    if (r.output_target == 0) return fail(&r);
+    if (r.output_target != kNoOutputTarget && source.output_length == 0 && r.output_target + r.total - 1 > table) {
+        print_message_by_value(1, 64);
+        return fail(&r);
     }
 }
 

@@ -5,6 +5,8 @@
 // into a checked request for the Bezier and cubic-spline constructions.
 #pragma once
 
+#include <array>
+
 constexpr int kCurveNameBytes = 32;     // a point name: 31 characters and a zero
 constexpr double kUnsetPointX = 0.01745329;  // x of a point that was never given
 constexpr int kNoOutputTarget = -12345;
@@ -58,6 +60,27 @@ int curve_point_table_size(void);
 // Point k of the source into p, cleared to (0, 0, 0) first. 1 when read;
 // 0 when the point is missing or unset (its x is kUnsetPointX).
 int curve_fetch_point(int k, double p[3]);
+
+// The layer (the record's fragment, or the current one for -1) and the
+// pen word (current pen and thickness; the current dash only when the
+// dash flag is 1) of the item a curve becomes.
+void curve_item_attributes(int *layer, int *pen_word);
+
+// The first point number of the record's range: 1 when not given, n for
+// P<n> (0 when beyond the table), or the element number, which makes the
+// first point's variable the point source.
+int curve_first_point(void);
+
+// The record's output point as a target: -12345 none; an element number
+// (the variable becomes the output name); a numbered point's number, 0
+// when beyond the table.
+int curve_output_target(void);
+
+// A 3D point of the curve routines.
+using CurvePoint = std::array<double, 3>;
+
+// Point k of the source as curve_fetch_point reads it ((0, 0, 0) when not set).
+CurvePoint curve_point_at(int k);
 
 // Message (5,9) with the point number: an input point that is not set.
 void curve_report_unset_point(int k);
