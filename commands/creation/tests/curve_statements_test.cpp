@@ -259,4 +259,87 @@ TEST_F(CurveStatementsTest, BsplineConstructionRefusesAndFitsItsOutputTarget) {
     (void)out;
 }
 
+TEST_F(CurveStatementsTest, CurveRequestChecksAndDefaults) {
+    // 110 numbered points along x, one unit apart.
+    std::vector<std::string> lines = {"POINTS P21\\P110"};
+    for (int k = 6; k <= 110; ++k) lines.push_back("P" + std::to_string(k) + "=(" + std::to_string(k) + ",0,0)");
+    type(lines);
+    struct Case {
+        int first, last, start_code, end_code, subdivisions;
+        int want_start, want_count, want_total;
+        const char *message;
+    };
+    const Case cases[] = {
+        {-11, -40, 3, 1, 0, 3, 20, 39, ""},                        // closed: cut to 20 points, no message
+        {-11, -40, 3, 0, 0, 0, 0, 0, ""},                          // closed without an end code
+        {-6, 0, 0, 0, 0, 1, 2, 3, ""},                             // last not given: first and first + 1
+        {-110, 0, 1, 1, 0, 1, 1, 1, ""},                           // first is the table's last point
+        {-11, -110, 1, 1, 41, 0, 0, 0, "(E) Too many output points for the curve\n"},  // 100 + 99·41
+        {-40, -11, 1, 1, 0, 0, 0, 0, ""},                          // a numbered last point before the first
+        {-11, -111, 1, 1, 0, 0, 0, 0, ""},                         // beyond the table
+    };
+    for (const Case &c : cases) {
+        spline_reset_interp();
+        SplineRangeParams &f = spline_range_params();
+        f.first.length = f.last.length = 2;
+        f.first.index = c.first;
+        f.last.index = c.last;
+        f.start_mode = c.start_code;
+        f.end_mode = c.end_code;
+        f.approximation = c.subdivisions;
+        set_iferr(0);
+        CurveRequest r;
+        OutputCapture out;
+        curve_fetch_params(&r, kCurveBezier);
+        EXPECT_EQ(r.start_code, c.want_start) << c.first << " " << c.last;
+        EXPECT_EQ(out.text(), c.message) << c.first << " " << c.last;
+        if (c.want_start) {
+            EXPECT_EQ(r.count, c.want_count);
+            EXPECT_EQ(r.total, c.want_total);
+            EXPECT_EQ(get_iferr(), 0);
+        } else {
+            EXPECT_EQ(get_iferr(), 3);
+        }
+    }
+    // Elements of an array: a last one before the first names the limit.
+    type({"POINTS Q[3]", "Q[1]=(1,1,1)", "Q[2]=(2,2,2)", "Q[3]=(3,3,3)"});
+    spline_reset_interp();
+    smt_ite_set_first_point("Q", 3);
+    smt_ite_set_last_point("Q", 1);
+    spline_set_start_mode(3);
+    spline_set_end_mode(1);
+    {
+        CurveRequest r;
+        OutputCapture out;
+        curve_fetch_params(&r, kCurveBezier);
+        EXPECT_EQ(r.start_code, 0);
+        EXPECT_EQ(out.text(), "(E) The last point lies before the first; the most points are 20\n");
+    }
+    // A tangent end without its tangent runs along +x.
+    spline_reset_interp();
+    smt_ite_set_first_point("P6", 0);
+    smt_ite_set_last_point("P8", 0);
+    spline_set_start_mode(2);
+    CurveRequest r;
+    curve_fetch_params(&r, kCurveCubicSpline);
+    EXPECT_EQ(r.start_code, 2);
+    EXPECT_EQ(r.start_tangent[0], 1);
+    EXPECT_EQ(r.start_tangent[1], 0);
+    EXPECT_EQ(r.end_code, 2);
+}
+
+TEST_F(CurveStatementsTest, BsplineConstructionSamplesSpansEvenly) {
+    spline_reset_bspline();
+    smt_ite_set_first_point("P1", 0);
+    smt_ite_set_last_point("P5", 0);
+    smt_ite_set_order(4);
+    spline_set_approximation(50);
+    bspline_construct();
+    EXPECT_EQ(get_iferr(), 0);
+    const std::vector<BuiltItem> built = items();
+    ASSERT_EQ(built.size(), 1u);
+    ASSERT_EQ(built[0].points.size(), 49u);
+    EXPECT_EQ(built[0].points.back(), (std::vector<double>{0, 0, 0}));
+}
+
 }  // namespace
