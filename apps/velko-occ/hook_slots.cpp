@@ -19,6 +19,7 @@
 #include "cmdlang/var_statements.h"
 #include "cmdlang/variable_hooks.h"
 #include "cmdlang/working_plane.h"
+#include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/files/exchange_actions.h"
 #include "commands/model/cursor_point.h"
 #include "commands/model/point_tests.h"
@@ -296,6 +297,15 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kShapeLayer),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kShapeLayer),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, sat_export, kExchange),
+        // ShapeCurveHooks (shape_curve_hooks)
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_bezier_curve, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_bspline_curve, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, interpolate, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_ellipse_curve, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, convert_curve_item, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, curve_point, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, project_curve_on_surface, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, profile_build, kShapeLayer),
         // PointPickHooks (point_pick_hooks)
         VELKO_HOOK_SLOT(PointPickHooks, point_pick_hooks, pick_by_raytrace, kRayPick),
         // PointTestHooks (point_test_hooks)

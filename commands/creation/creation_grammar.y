@@ -24,8 +24,13 @@
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/creation_tokens.h"
 #include "commands/creation/outline_words.h"
+#include "commands/creation/statements/ellipse_convert.h"
+#include "commands/creation/statements/interpolation_actions.h"
+#include "commands/creation/statements/nurbs_curve.h"
+#include "commands/creation/statements/spline_statements.h"
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/grammar_support.h"
+#include "cmdlang/command_tokens.h"
 
 #define YYINITDEPTH 150
 #define YYMAXDEPTH 150
@@ -42,6 +47,15 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %define parse.error simple
 %expect 0
 
+%token CMD_BEZIER 1026
+%token CMD_BSPLINE 1037
+%token CMD_CONVERT 1061
+%token CMD_CSPLINE 1065
+%token CMD_CURVE 1068
+%token CMD_ELLIPSE 1108
+%token CMD_INTERPOLATE 1189
+%token CMD_PROFILE 1284
+%token CMD_PROJECTION 1285
 %token CMD_FACES 1128
 %token CMD_GNODE 1155
 %token CMD_GUIDE 1162
@@ -96,6 +110,35 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token OW_HEIGHT_LETTER 3045
 %token OW_ORIENT_C 3046
 %token OW_ORIENT_A 3047
+%token OW_ORDER 3048
+%token OW_APPROXIMATION 3049
+%token OW_POINT 3050
+%token OW_U 3051
+%token OW_V 3052
+%token OW_L 3053
+%token OW_RATIONAL 3054
+%token OW_DEG 3055
+%token OW_PERIODIC 3056
+%token OW_NCPTS 3057
+%token OW_CPTS 3058
+%token OW_NKNOT 3059
+%token OW_KNOTS 3060
+%token OW_MULTIPLICITY 3061
+%token OW_WEIGHTS 3062
+%token OW_MIN 3063
+%token OW_MAX 3064
+%token OW_X 3065
+%token OW_Y 3066
+%token OW_MAXRAD 3067
+%token OW_MINRAD 3068
+%token OW_ANGLE1 3069
+%token OW_ANGLE2 3070
+%token OW_SENSE 3071
+%token OW_POINTS 3072
+%token OW_TYPE 3073
+%token OW_TOLERANCE 3074
+%token OW_ERASE 3075
+%token OW_ID 3076
 
 %token CT_LINES 3101
 %token CT_FACES 3102
@@ -119,6 +162,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token TK_NAME 3213
 %token TK_TEXT 3214
 %token TK_ARC_OPEN 3215
+%token TK_REFERENCE 3216
 
 %%
 
@@ -135,6 +179,147 @@ statement
     | continuation_word '!'    { crt_cancel(); YYACCEPT; }
     | gnode_word node_options marker_end
     | guide_word guide_options marker_end
+    | spline_word spline_fragment spline_line_end spline_options statement_end
+                                    { crt_spline_execute(); YYACCEPT; }
+    | CMD_CURVE                     { curve_reset(); crt_set_words(kWordsCurve); }
+      curve_options statement_end   { curve_execute(); YYACCEPT; }
+    | CMD_ELLIPSE                   { ellipse_reset(); crt_set_words(kWordsEllipse); }
+      ellipse_options statement_end { ellipse_execute(); YYACCEPT; }
+    | CMD_INTERPOLATE               { interpolate_reset(); crt_set_words(kWordsInterpolate); }
+      interpolate_options statement_end { interpolate_execute(); YYACCEPT; }
+    | CMD_PROFILE                   { smt_ite_profile_clean(); crt_set_words(kWordsProfile); }
+      profile_options statement_end { profile_execute(); YYACCEPT; }
+    | CMD_PROJECTION                { projection_reset(); crt_set_words(kWordsProjection); }
+      projection_options statement_end { projection_execute(); YYACCEPT; }
+    | CMD_CONVERT                   { crt_set_words(kWordsNone); }
+      statement_end                 { convert_partition_items(); YYACCEPT; }
+    ;
+
+/* ------------------------------------- BEZIER, CSPLINE, BSPLINE and CURVE */
+
+spline_word
+    : CMD_BEZIER                    { spline_reset_interp(); crt_spline_begin(2); }
+    | CMD_CSPLINE                   { spline_reset_interp(); crt_spline_begin(1); }
+    | CMD_BSPLINE                   { spline_reset_bspline(); crt_spline_begin(3); }
+    ;
+
+spline_fragment
+    : %empty
+    | TK_NUMBER                     { if (!spline_set_fragment(n_of($1))) YYABORT; }
+    | OW_FRAGMENT equals TK_NUMBER  { if (!spline_set_fragment(n_of($3))) YYABORT; }
+    ;
+
+/* At the keyboard a statement line alone starts the dialogue; after ";"
+ * or elsewhere the options follow. */
+spline_line_end
+    : TK_SEMICOLON                  { crt_spline_data_words(); }
+    | TK_LINE_END                   { if (crt_spline_line_end()) YYACCEPT; crt_spline_data_words(); }
+    | TK_END_OF_INPUT               { crt_set_result(1); YYACCEPT; }
+    ;
+
+spline_options
+    : spline_option
+    | spline_options ',' spline_option
+    | spline_options ',' TK_LINE_END spline_option
+    ;
+
+spline_option
+    : spline_option_body
+    | TK_DASHED spline_option_body  { spline_set_dashed(); }
+    ;
+
+spline_option_body
+    : OW_START equals TK_REFERENCE  { smt_ite_set_first_point($3.ref.name, $3.ref.index); }
+    | OW_END equals TK_REFERENCE    { smt_ite_set_last_point($3.ref.name, $3.ref.index); }
+    | OW_POINT equals TK_REFERENCE  { spline_set_through_point($3.ref.name, $3.ref.index); }
+    | OW_APPROXIMATION equals TK_NUMBER { spline_set_approximation(n_of($3)); }
+    | OW_U equals TK_POINT          { spline_set_start_tangent($3.point); }
+    | OW_V equals TK_POINT          { spline_set_end_tangent($3.point); }
+    | OW_L equals TK_NUMBER         { spline_set_end_mode(n_of($3)); }
+    | OW_FRAGMENT equals TK_NUMBER  { crt_spline_fragment_option(n_of($3)); }
+    | OW_ORDER equals TK_NUMBER     { smt_ite_set_order(n_of($3)); }
+    ;
+
+curve_options
+    : curve_option
+    | curve_options ',' curve_option
+    ;
+
+curve_option
+    : OW_RATIONAL equals TK_NUMBER  { curve_set_rational(n_of($3)); }
+    | OW_DEG equals TK_NUMBER       { curve_set_degree(n_of($3)); }
+    | OW_PERIODIC equals TK_NUMBER  { curve_set_periodic(n_of($3)); }
+    | OW_NCPTS equals TK_NUMBER     { curve_set_count(n_of($3)); }
+    | OW_NKNOT equals TK_NUMBER     { curve_set_knot_count(n_of($3)); }
+    | OW_CPTS equals TK_REFERENCE   { curve_set_points_source($3.ref.name, $3.ref.index); }
+    | OW_KNOTS equals TK_REFERENCE  { curve_set_knots_source($3.ref.name, $3.ref.index); }
+    | OW_MULTIPLICITY equals TK_REFERENCE { curve_set_multiplicity_source($3.ref.name, $3.ref.index); }
+    | OW_WEIGHTS equals TK_REFERENCE { curve_set_weights_source($3.ref.name, $3.ref.index); }
+    | OW_MIN equals TK_NUMBER       { curve_set_limits(0, $3.number); }
+    | OW_MAX equals TK_NUMBER       { curve_set_limits(1, $3.number); }
+    ;
+
+/* ------------------------- ELLIPSE, INTERPOLATE, PROFILE and PROJECTION */
+
+ellipse_options
+    : %empty
+    | ellipse_option
+    | ellipse_options ',' ellipse_option
+    ;
+
+ellipse_option
+    : OW_CENTER equals TK_POINT     { ellipse_set_centre($3.point); }
+    | OW_X equals TK_POINT          { ellipse_set_x_point($3.point); }
+    | OW_Y equals TK_POINT          { ellipse_set_y_point($3.point); }
+    | OW_MAXRAD equals TK_NUMBER    { ellipse_set_major($3.number); }
+    | OW_MINRAD equals TK_NUMBER    { ellipse_set_minor($3.number); }
+    | OW_START equals TK_NUMBER     { ellipse_set_start($3.number); }
+    | OW_END equals TK_NUMBER       { ellipse_set_end($3.number); }
+    | OW_ANGLE1 equals TK_NUMBER    { ellipse_set_angle1($3.number); }
+    | OW_ANGLE2 equals TK_NUMBER    { ellipse_set_angle2($3.number); }
+    | OW_SENSE equals TK_NUMBER     { ellipse_set_sense(n_of($3)); }
+    ;
+
+interpolate_options
+    : %empty
+    | interpolate_option
+    | interpolate_options ',' interpolate_option
+    ;
+
+interpolate_option
+    : OW_POINTS equals TK_REFERENCE { crt_interpolate_points($3); }
+    | OW_TYPE equals TK_NUMBER      { interpolate_set_type(n_of($3)); }
+    | OW_START equals TK_POINT      { interpolate_set_start_tangent($3.point); }
+    | OW_END equals TK_POINT        { interpolate_set_end_tangent($3.point); }
+    ;
+
+profile_options
+    : %empty
+    | profile_option
+    | profile_options ',' profile_option
+    ;
+
+profile_option
+    : OW_TOLERANCE equals TK_NUMBER { profile_set_tolerance($3.number); }
+    | OW_FRAGMENT equals TK_NUMBER  { profile_set_fragment(n_of($3)); }
+    | OW_ERASE                      { smt_ite_profile_mode(1); }
+    ;
+
+projection_options
+    : %empty
+    | projection_option
+    | projection_options ',' projection_option
+    ;
+
+projection_option
+    : OW_ID equals TK_NUMBER        { projection_set_curve(n_of($3)); }
+    | OW_DIRECTION equals TK_POINT  { projection_set_direction($3.point); }
+    ;
+
+/* The terminator goes back to the main grammar; then the execute runs. */
+statement_end
+    : answer_terminator             { crt_statement_end($1.integer); }
+    | TK_END_OF_INPUT               { crt_statement_end(0); }
     ;
 
 continuation_word
@@ -523,3 +708,6 @@ static_assert(int(C_OW_THICKNESS) == int(kOwThickness), "OW_THICKNESS");
 static_assert(int(C_TK_TEXT) == int(kTkText), "TK_TEXT");
 static_assert(int(C_OW_ORIENT_A) == int(kOwOrientA), "OW_ORIENT_A");
 static_assert(int(C_TK_ARC_OPEN) == int(kTkArcOpen), "TK_ARC_OPEN");
+static_assert(int(C_TK_REFERENCE) == int(kTkReference), "TK_REFERENCE");
+static_assert(int(C_OW_ID) == int(kOwId), "OW_ID");
+static_assert(int(C_CMD_PROFILE) == int(CMD_PROFILE), "CMD_PROFILE");

@@ -21,6 +21,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/lexer_state.h"
+#include "cmdlang/numbered_variables.h"
 #include "cmdlang/option_words.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
@@ -53,6 +54,9 @@ struct ReaderState {
     bool arc_open_next = false;    // "ac": a count or the "(" of arc options may follow
     bool arc_list = false;         // inside the arc options of "ac(...)"
     int arc_letters = 0;           // 1 after "height=", 2 after "orientation="
+    bool reference_next = false;   // a variable name or a number follows (curve options)
+    bool range_next = false;       // the reference may open a range ("points=")
+    bool curve = false;            // a curve or shape statement: no point qualifiers
     int words_before_arc = kWordsNone;
     int result = 0;
 };
@@ -121,6 +125,43 @@ void words_arc_options() {
     }
 }
 
+// The data words of BEZIER and CSPLINE, or of BSPLINE.
+void words_spline_data(bool bspline) {
+    primer_add(kOwStart, "start=", 1);
+    primer_add(kOwEnd, "end=", 1);
+    primer_add(kOwPoint, "point=", 1);
+    primer_add(kOwApproximation, "approximation=", 1);
+    primer_add(kOwFragment, "fragment=", 1);
+    if (bspline) {
+        primer_add(kOwOrder, "order=", 1);
+        return;
+    }
+    primer_add(kOwU, "u=", 1);
+    primer_add(kOwV, "v=", 1);
+    primer_add(kOwL, "l=", 1);
+}
+
+void words_curve() {
+    static const char *const options[] = {"rational=", "deg=",     "periodic=",     "ncpts=",   "cpts=", "nknot=",
+                                          "knots=",    "multiplicity=", "weights=", "min=",     "max="};
+    static const int tokens[] = {kOwRational, kOwDeg,          kOwPeriodic, kOwNcpts, kOwCpts, kOwNknot,
+                                 kOwKnots,    kOwMultiplicity, kOwWeights,  kOwMin,   kOwMax};
+    for (size_t k = 0; k < sizeof tokens / sizeof tokens[0]; ++k) primer_add(tokens[k], options[k], 3);
+}
+
+void words_ellipse() {
+    primer_add(kOwCenter, "center=", 3);
+    primer_add(kOwX, "x=", 1);
+    primer_add(kOwY, "y=", 1);
+    primer_add(kOwMaxrad, "maxrad=", 3);
+    primer_add(kOwMinrad, "minrad=", 3);
+    primer_add(kOwStart, "start=", 3);
+    primer_add(kOwEnd, "end=", 3);
+    primer_add(kOwAngle1, "angle1=", 6);
+    primer_add(kOwAngle2, "angle2=", 6);
+    primer_add(kOwSense, "sense=", 3);
+}
+
 void register_words() {
     primer_clear();
     if (rs().arc_list) {
@@ -165,6 +206,26 @@ void register_words() {
             primer_add(kOwFragment, "fragment=", 1);
             primer_add(kOwMEquals, "m=", 1);
             break;
+        case kWordsSplineLine: primer_add(kOwFragment, "fragment=", 1); break;
+        case kWordsSplineData:
+        case kWordsBsplineData: words_spline_data(rs().words == kWordsBsplineData); break;
+        case kWordsCurve: words_curve(); break;
+        case kWordsEllipse: words_ellipse(); break;
+        case kWordsInterpolate:
+            primer_add(kOwPoints, "points=", 3);
+            primer_add(kOwType, "type=", 3);
+            primer_add(kOwStart, "start=", 3);
+            primer_add(kOwEnd, "end=", 3);
+            break;
+        case kWordsProfile:
+            primer_add(kOwTolerance, "tolerance=", 3);
+            primer_add(kOwFragment, "fragment=", 1);
+            primer_add(kOwErase, "erase", 1);
+            break;
+        case kWordsProjection:
+            primer_add(kOwId, "id=", 1);
+            primer_add(kOwDirection, "direction=", 3);
+            break;
         case kWordsGuide:
             primer_add(kOwVector, "vector=", 1);
             primer_add(kOwDirection, "direction=", 1);
@@ -184,7 +245,7 @@ int raw_token(SemanticValue *value) {
     register_words();
     // Direction words come before variables, except where a text or a
     // variable name is read.
-    lex_set_qualifier_first(s.text_next || s.name_next ? 0 : 1);
+    lex_set_qualifier_first(s.text_next || s.name_next || s.reference_next ? 0 : 1);
     const int token = cmd_yylex();
     *value = lex_value();
     return token;
@@ -357,6 +418,7 @@ void open_statement(int token) {
     s.pen_list = s.text_next = s.name_next = false;
     s.arc_open_next = s.arc_list = false;
     s.arc_letters = 0;
+    s.reference_next = s.range_next = s.curve = false;
     s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid;
     switch (token) {
         case kCtLines: s.lines = true; [[fallthrough]];
@@ -371,6 +433,15 @@ void open_statement(int token) {
         case kCtSolidExtrude: s.words = kWordsSolidExtrude; break;
         case CMD_GNODE:
         case CMD_GUIDE: break;
+        case CMD_BEZIER:
+        case CMD_CSPLINE:
+        case CMD_BSPLINE:
+        case CMD_CURVE:
+        case CMD_ELLIPSE:
+        case CMD_INTERPOLATE:
+        case CMD_PROFILE:
+        case CMD_PROJECTION:
+        case CMD_CONVERT: s.curve = true; break;
         default:
             // A statement line: its data prompt is ready before its first
             // line end is read.
@@ -382,8 +453,89 @@ void open_statement(int token) {
 }
 
 bool creation_first_token(int token) {
+    switch (token) {
+        case CMD_BEZIER:
+        case CMD_CSPLINE:
+        case CMD_BSPLINE:
+        case CMD_CURVE:
+        case CMD_ELLIPSE:
+        case CMD_INTERPOLATE:
+        case CMD_PROFILE:
+        case CMD_PROJECTION:
+        case CMD_CONVERT: return true;
+        default: break;
+    }
     return token == 1206 || token == 1128 || token == 1360 || token == 1169 || token == CMD_GNODE ||
            token == CMD_GUIDE || (token >= kCtLines && token <= kCtSolidExtrude);
+}
+
+// Whether the option token names a variable or a number (a point of a
+// curve's range, its output point, a source of CURVE) rather than a value.
+bool takes_reference(int token) {
+    switch (rs().words) {
+        case kWordsSplineData:
+        case kWordsBsplineData: return token == kOwStart || token == kOwEnd || token == kOwPoint;
+        case kWordsCurve:
+            return token == kOwCpts || token == kOwKnots || token == kOwMultiplicity || token == kOwWeights;
+        case kWordsInterpolate: return token == kOwPoints;
+        default: return false;
+    }
+}
+
+// A variable name with an optional "[index]" (a number: element or plain
+// variable index 0), or a plain number; kTkReference, or undefined.
+int reference(int token, const SemanticValue &raw, SemanticValue *value) {
+    SemanticValue out{};
+    if (token == TK_INTEGER) {
+        out.ref.index = gv_int(std::atof(raw.text));
+        *value = out;
+        return kTkReference;
+    }
+    if (token != TK_WORD && token != TK_PNTVAR && token != TK_PNTARRAY && token != TK_NUMVAR &&
+        token != TK_NUMARRAY && token != TK_RW_V)
+        return kUndefinedToken;
+    // A name longer than a reference holds is a syntax error.
+    const size_t length = std::strlen(raw.text);
+    if (length >= sizeof out.ref.name) return kUndefinedToken;
+    std::memcpy(out.ref.name, raw.text, length + 1);
+    SemanticValue next;
+    const int bracket = raw_token(&next);
+    if (bracket == '[') {
+        SemanticValue number, close;
+        if (raw_token(&number) != TK_INTEGER || raw_token(&close) != ']') return kUndefinedToken;
+        out.ref.index = gv_int(std::atof(number.text));
+    } else {
+        hold_front(bracket, next);
+    }
+    *value = out;
+    return kTkReference;
+}
+
+// "points=" first ["\" last]: the last a reference of the same kind or a
+// number; a whole array without a range: its elements 1..count.
+int range_reference(int token, const SemanticValue &raw, SemanticValue *value) {
+    const int first = reference(token, raw, value);
+    if (first != kTkReference) return first;
+    value->ref.last = value->ref.index;
+    SemanticValue next;
+    const int separator = raw_token(&next);
+    if (separator != '\\') {
+        hold_front(separator, next);
+        if (value->ref.name[0] && value->ref.index == 0) {
+            int index = 0, count = 0, level = 0;
+            if (prs_get_pnt_array_element(value->ref.name, &index, &count, &level) == 0 && count > 0) {
+                value->ref.index = 1;
+                value->ref.last = count;
+            }
+        }
+        return kTkReference;
+    }
+    SemanticValue last_raw, last;
+    const int end = raw_token(&last_raw);
+    if (reference(end, last_raw, &last) != kTkReference) return kUndefinedToken;
+    value->ref.last = last.ref.index;
+    if (last.ref.name[0] && last.ref.index == 0) value->ref.last = var_name_number(last.ref.name);
+    return kTkReference;
 }
 
 }  // namespace
@@ -438,6 +590,17 @@ int crt_yylex(SemanticValue *value) {
         s.text_next = false;
         return text_operand(token, raw, value);
     }
+    if (s.reference_next && token != '=') {
+        s.reference_next = false;
+        const bool range = s.range_next;
+        s.range_next = false;
+        return range ? range_reference(token, raw, value) : reference(token, raw, value);
+    }
+    if (takes_reference(token)) {
+        s.reference_next = true;
+        s.range_next = token == kOwPoints;
+        return token;
+    }
     switch (token) {
         case 0: return kTkEndOfInput;
         case kCtLines:
@@ -457,7 +620,8 @@ int crt_yylex(SemanticValue *value) {
             SemanticValue next_value;
             const int next = raw_token(&next_value);
             hold_front(next, next_value);
-            if (!family_token_begins_number(next) && next != '=' && !s.arc_list) creation_set_dashed_qualifier();
+            if (!family_token_begins_number(next) && next != '=' && !s.arc_list && !s.curve)
+                creation_set_dashed_qualifier();
             return kTkDashed;
         }
         case kOwPEquals:
@@ -469,8 +633,8 @@ int crt_yylex(SemanticValue *value) {
         case kOwBDot: coord_set_flag_b(); return token;
         default: break;
     }
-    if ((token == TK_WORD && qualifier_word(raw.text)) || token == TK_QUAL_A || token == TK_QUAL_B ||
-        token == TK_QUAL_H) {
+    if (!s.curve && ((token == TK_WORD && qualifier_word(raw.text)) || token == TK_QUAL_A || token == TK_QUAL_B ||
+        token == TK_QUAL_H)) {
         coord_parse_qualifier(raw.text);
         return kTkQualifier;
     }

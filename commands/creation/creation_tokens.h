@@ -59,6 +59,35 @@ enum CreationToken {
     kOwHeightLetter,  // e, n, u, w, s, d joined to the height (value.integer 1..6)
     kOwOrientC,
     kOwOrientA,
+    kOwOrder,      // curve, ellipse, interpolation, profile and projection options
+    kOwApproximation,
+    kOwPoint,
+    kOwU,
+    kOwV,
+    kOwL,
+    kOwRational,
+    kOwDeg,
+    kOwPeriodic,
+    kOwNcpts,
+    kOwCpts,
+    kOwNknot,
+    kOwKnots,
+    kOwMultiplicity,
+    kOwWeights,
+    kOwMin,
+    kOwMax,
+    kOwX,
+    kOwY,
+    kOwMaxrad,
+    kOwMinrad,
+    kOwAngle1,
+    kOwAngle2,
+    kOwSense,
+    kOwPoints,
+    kOwType,
+    kOwTolerance,
+    kOwErase,
+    kOwId,
 
     kCtLines = 3101,      // a data line of LINES
     kCtFaces,             // a data line of a FACES outline
@@ -83,6 +112,7 @@ enum CreationToken {
     kTkName,              // a variable name (value.text)
     kTkText,              // a text expression (value.text)
     kTkArcOpen,           // the "(" of the arc options after "ac"
+    kTkReference,         // a variable named (value.ref: name, element index or 0) or a number (name empty)
 };
 
 // CreationWordSet: the option words a context registers.
@@ -98,6 +128,14 @@ enum CreationWordSet {
     kWordsNode,            // GNODE options
     kWordsGuide,           // GUIDE options
     kWordsArcOptions,      // the arc options inside "ac(...)"
+    kWordsSplineLine,      // BEZIER, CSPLINE, BSPLINE: "fragment=" on the statement line
+    kWordsSplineData,      // BEZIER and CSPLINE options
+    kWordsBsplineData,     // BSPLINE options
+    kWordsCurve,           // CURVE options
+    kWordsEllipse,         // ELLIPSE options
+    kWordsInterpolate,     // INTERPOLATE options
+    kWordsProfile,         // PROFILE options
+    kWordsProjection,      // PROJECTION options
 };
 
 // The reader of the generated parser.
@@ -150,6 +188,25 @@ int crt_point_range(const SemanticValue &range);
 int crt_repeat(int n);
 // The statement's result (0, or 1 at the end of the input inside it).
 void crt_set_result(int result);
+
+// The curve and shape statements (curve_statements.cpp).
+// Which of BEZIER (2), CSPLINE (1) and BSPLINE (3) is being read.
+void crt_spline_begin(int kind);
+int crt_spline_kind(void);
+// The line end after the statement line of a spline: at the keyboard the
+// dialogue starts (1: the statement ends); elsewhere the options follow on
+// the next line (0).
+int crt_spline_line_end(void);
+// The data words of the spline being read.
+void crt_spline_data_words(void);
+// "fragment=" n among the options: the start code of BEZIER and CSPLINE,
+// the fragment of BSPLINE.
+void crt_spline_fragment_option(int n);
+void crt_spline_execute(void);
+// The end of a one-line statement: the terminator (0 none) goes back.
+void crt_statement_end(int terminator);
+// "points=" of INTERPOLATE: the range of a reference token.
+void crt_interpolate_points(const SemanticValue &range);
 
 // Runs the family grammar on the statement whose first token is queued.
 int parse_creation_statement(void);
