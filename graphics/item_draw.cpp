@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "graphics/display_hooks.h"
+#include "graphics/dimensions/dimensions.h"
 #include "graphics/display_state.h"
+#include "graphics/text/stroke_font.h"
 #include "graphics/item_draw_parts.h"
 #include "graphics/pen_state.h"
 #include "graphics/plot_attributes.h"
@@ -104,6 +106,14 @@ bool with_screen_extent(ItemRecord *item, bool (*drawer)(const ItemRecord *, int
     return ok;
 }
 
+// Annotations and dimensions through their own drawers.
+bool draw_text_item(const ItemRecord *item, int *drawn) {
+    ItemRecord *changeable = const_cast<ItemRecord *>(item);
+    const int no_forced_pen = 0;
+    return (std::abs(item->type) == kAnnotation ? draw_annotation(changeable, drawn, &no_forced_pen)
+                                                 : draw_dimension(changeable, drawn, &no_forced_pen)) != 0;
+}
+
 // The GDI dispatch; false when a drawer failed.
 bool dispatch(ItemRecord *item, int code, int *skip, int *drawn) {
     switch (code) {
@@ -145,7 +155,8 @@ bool dispatch(ItemRecord *item, int code, int *skip, int *drawn) {
                 return true;
             }
             if (code == kGdim && kind > kLastGdimViewKind) return true;
-            if (!draw_annotation_outline(item, drawn)) return false;
+            if (code == kGdim ? !draw_annotation_outline(item, drawn) : !with_screen_extent(item, draw_text_item, drawn))
+                return false;
             *skip = 0;
             return true;
         }
@@ -235,6 +246,13 @@ void set_tee_display(int on) { state().tee_display = on; }
 void attach_item_drawing(void) {
     attach_plot_writer();
     read_guide_text_attribute();
+    read_max_dim_offset();
+    // The resident stroke font is loaded once, by the first graphics start-up.
+    static bool font_tried = false;
+    if (!font_tried) {
+        font_tried = true;
+        load_startup_font();
+    }
 }
 
 }  // extern "C"

@@ -44,7 +44,8 @@ void read_guide_text_attribute(void);
 void set_tee_display(int on);
 
 // Start-up of item drawing: the plot writer's vector entry in the display
-// hooks and the GUIDE_TEXT_ATTRIBUTE setting.
+// hooks, the GUIDE_TEXT_ATTRIBUTE and MAX_DIM_OFFSET settings, and (at the
+// first start-up) the resident stroke font.
 void attach_item_drawing(void);
 
 // The display-object id factor of sub-objects: 100000 (defined once, by

@@ -354,6 +354,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, fill_polygon, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, flush_polyline, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, text_out, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, device_text, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, xor_line, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, invert_area, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, clear_area, kStartup),
