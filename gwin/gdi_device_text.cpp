@@ -52,6 +52,8 @@ std::string cp1252_to_utf8(const char *text, int n) {
     return out;
 }
 
+void device_text_release(void) { pango_cairo_font_map_set_default(nullptr); }
+
 extern "C" void GIF2_device_text(int selector, int x, int y, int colour, double width, double height, double angle,
                                  const char *text, int n, const char *face, int transparent) {
     cairo_surface_t *s = target_surface(selector);

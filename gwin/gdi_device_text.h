@@ -7,6 +7,10 @@
 // Code page 1252 bytes (n of them, ending early at a NUL) as UTF-8.
 std::string cp1252_to_utf8(const char *text, int n);
 
+// Drops the fonts that device text keeps (before the window layer's static
+// data is released at the end).
+void device_text_release(void);
+
 extern "C" {
 // Draws the run on a target: the left end of the middle of its cell at
 // (x, y) (window-layer pixels, y downward), turned by angle degrees

@@ -44,9 +44,10 @@ void device_text_out(const char *text, const int *length, const int *x, const in
     } else if (fh < 1.0f || fw < 1.0f) {
         return;
     }
-    // The window layer centres the text's cell on y: a text placed by its
-    // base line moves up by half a cell.
-    if (!text_state().position_3d_flag) py += int(fh * 0.5f);
+    // The window layer centres the text's cell on y; runs are placed by
+    // their base line (also at the 3D text position, which the text blocks
+    // put on the line's base line), so they move up by half a cell.
+    py += int(fh * 0.5f);
     const int shown = pen_state().highlight_word ? 0 : *colour;
     const std::string face = face_of_slot(*slot);
     int tx, ty;
