@@ -11,6 +11,7 @@
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/display_state.h"
 #include "graphics/text/stroke_font.h"
+#include "graphics/text/text_hooks_attach.h"
 #include "graphics/item_draw_parts.h"
 #include "graphics/pen_state.h"
 #include "graphics/plot_attributes.h"
@@ -32,6 +33,7 @@ struct ItemDrawState {
     int plot_fragment = 0;
     int guide_text_attribute = -1;
     int tee_display = 1;
+    ItemRecord *current_item = nullptr;  // the item draw_item is drawing
 };
 
 ItemDrawState &state() {
@@ -200,6 +202,12 @@ int draw_item(ItemRecord *item, int *skip, int *carry, int *drawn) {
     if (display_state().plot_active && is_extended_plot()) set_current_plot_item(item);
 
     int produced = 0;
+    ItemRecord *outer = s.current_item;
+    s.current_item = item;
+    struct Restore {
+        ItemRecord *&slot, *value;
+        ~Restore() { slot = value; }
+    } restore{s.current_item, outer};
     if (is_opengl_drawing()) {
         if (!item_object_hooks().draw_item_object) {
             display_service_missing("display lists of items");
@@ -212,6 +220,8 @@ int draw_item(ItemRecord *item, int *skip, int *carry, int *drawn) {
     if (produced) *drawn = 1;
     return 1;
 }
+
+ItemRecord *item_being_drawn(void) { return state().current_item; }
 
 void set_annotation_filter(int filter) { state().annotation_filter = filter; }
 int get_annotation_filter(void) { return state().annotation_filter; }
@@ -247,6 +257,7 @@ void attach_item_drawing(void) {
     attach_plot_writer();
     read_guide_text_attribute();
     read_max_dim_offset();
+    attach_text_drawing();
     // The resident stroke font is loaded once, by the first graphics start-up.
     static bool font_tried = false;
     if (!font_tried) {

@@ -19,6 +19,9 @@ extern "C" {
 // or a display list could not be opened).
 int draw_item(ItemRecord *item, int *skip, int *carry, int *drawn);
 
+// The item that draw_item is drawing now (null outside it).
+ItemRecord *item_being_drawn(void);
+
 // The annotation filter: 0 draws everything, 1 suppresses annotations,
 // dimensions and generic dimensions, -1 draws only those (and submodels).
 void set_annotation_filter(int filter);
@@ -44,8 +47,8 @@ void read_guide_text_attribute(void);
 void set_tee_display(int on);
 
 // Start-up of item drawing: the plot writer's vector entry in the display
-// hooks, the GUIDE_TEXT_ATTRIBUTE and MAX_DIM_OFFSET settings, and (at the
-// first start-up) the resident stroke font.
+// hooks, the GUIDE_TEXT_ATTRIBUTE and MAX_DIM_OFFSET settings, the hooks
+// of the text drawing, and (at the first start-up) the resident stroke font.
 void attach_item_drawing(void);
 
 // The display-object id factor of sub-objects: 100000 (defined once, by

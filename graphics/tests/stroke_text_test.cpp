@@ -299,4 +299,59 @@ TEST_F(TextDrawing, DollarLinesReadOnlyFilesOfTheAllowedFolders) {
     rmdir(folder);
 }
 
+// The window-layer line calls' box: xmin, ymin, xmax, ymax in primitive
+// pixels (y upward from the extent's ymax 197).
+std::vector<int> line_box() {
+    std::vector<int> b = {1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    for (const auto &l : calls_of("line"))
+        for (int k : {1, 3}) {
+            b[0] = std::min(b[0], l[size_t(k)]), b[2] = std::max(b[2], l[size_t(k)]);
+            b[1] = std::min(b[1], 197 - l[size_t(k) + 1]), b[3] = std::max(b[3], 197 - l[size_t(k) + 1]);
+        }
+    return b;
+}
+
+// "AB" at 180 degrees is turned upright: it reads left to right from 1.75
+// left of the reference (its frame mirrored), on the same base line; with
+// the upside-down switch it runs leftwards from the reference, its glyphs
+// hanging below a base line half a height under it.
+TEST_F(TextDrawing, TextsAreTurnedUprightUnlessAskedNotTo) {
+    for (int upside_down : {0, 1}) {
+        SCOPED_TRACE(upside_down);
+        window_calls().clear();
+        text_state().upside_down = upside_down;
+        const double at[3] = {5, 0, 5}, height = 1, width = 1, angle = 3.14159265358979323846;
+        const int placement = 0, justification = 1, lines = 1, length = 2, no = 0;
+        int word = 0, drawn = 0;
+        const int three = 3, zero = 0;
+        forpen(&word, &three, &zero, &zero);
+        draw_text_block(at, &height, &width, &angle, &placement, &justification, &lines, &length, "AB", &word, &no,
+                        &lines, &length, &no, &drawn);
+        EXPECT_EQ(drawn, 1);
+        const std::vector<int> b = line_box();
+        if (!upside_down) {
+            EXPECT_EQ(b, std::vector<int>({33, 55, 50, 65}));
+        } else {
+            EXPECT_EQ(b, std::vector<int>({33, 35, 50, 45}));  // leftwards from (5, 4.5)
+        }
+    }
+}
+
+// A text that begins left of the window is drawn from its first character
+// whose cell lies inside; it stops at the first one that leaves the window
+// again, and the pen still ends after the whole text.
+TEST_F(TextDrawing, CharactersOutsideTheWindowAreCulled) {
+    double x = -3, y = 2;
+    const int move = 0, first = 1, count = 15, three = 3, zero = 0;
+    int word = 0, drawn = 0;
+    forpen(&word, &three, &zero, &zero);
+    move_draw_world(&x, &y, &move, &drawn);
+    const double direction[2] = {1, 0}, height = 1, width = 1, angle = 0;
+    const int font = 0;
+    draw_stroke_text("ABCDEFGHIJKLMNO", &first, &count, direction, &height, &width, &angle, &word, &font, &drawn);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(line_box(), std::vector<int>({0, 20, 97, 30}));  // "D" at 0 to "M" at 9
+    EXPECT_DOUBLE_EQ(line_clip_state().x, 12.0);
+}
+
 }  // namespace
