@@ -86,8 +86,6 @@ int in_item_object(ItemRecord *item, Draw drawing, int *drawn) {
 
 extern "C" {
 
-void set_max_dim_offset(const double *limit) { g_max_dim_offset = *limit; }
-
 void read_max_dim_offset(void) {
     char *value = vel_getenv("MAX_DIM_OFFSET");
     g_max_dim_offset = value ? std::atof(value) : 100.0;
@@ -119,7 +117,6 @@ int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen) {
             }
             int word = pen, number, dash, thickness;
             splpen(&word, &number, &dash, &thickness);
-            set_current_text_item_id(&item->id);
             OGL_addOutlineText(placement / 256 + 1, at, t.text.data(), t.lengths.empty() ? 0 : t.lengths[0], number,
                                height, width, angle * 180.0 / kPi, item->id, mask);
             *drawn = 1;

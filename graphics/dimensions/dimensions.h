@@ -61,8 +61,6 @@ extern "C" {
 // The drawers of item_draw: 1 done, 0 when a display list cannot be opened.
 int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen);
 int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen);
-// The gap limit of extension lines (MAX_DIM_OFFSET, 100 at start).
-void set_max_dim_offset(const double *limit);
-// Reads MAX_DIM_OFFSET.
+// Reads the gap limit of extension lines, MAX_DIM_OFFSET (100 when unset).
 void read_max_dim_offset(void);
 }

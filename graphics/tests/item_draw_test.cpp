@@ -525,4 +525,32 @@ TEST_F(ItemDraw, ADimensionDrawsExtensionLinesTerminatorsAndItsValue) {
     EXPECT_EQ(format_dimension_value(p3, p3 + 3, p3 + 6, 0, false), "8.0000");
 }
 
+// The extension lines stop short of their second point by the gap, unless
+// the gap reaches MAX_DIM_OFFSET (100 at start); a text angle of 12345 runs
+// the text along the dimension line, here upward.
+TEST_F(ItemDraw, ExtensionLineGapsAndTextsAlongTheLine) {
+    attach_item_drawing();
+    struct Case {
+        double gap;
+        int top;
+    } cases[] = {{0.3, 7}, {100.0, 10}, {0.0, 10}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.gap);
+        segments().clear();
+        const double arrows[2] = {0.5, 0.5}, values[2] = {c.gap, 0}, p3[9] = {1, 0, 1, 1, 0, 9, 0, 0, 0},
+                     p4[12] = {0, 0, 1, 1, 0, 1, 0, 0, 9, 1, 0, 9}, text_at[3] = {2, 0, 5},
+                     text_values[3] = {12345.0, 1, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {0, 0}, length = 2;
+        int id = 0;
+        ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1 + 8, pens, arrow_words,
+                                       0, 0, 0, 1, &length, "AB", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        const Segments s = drawn_segments();
+        EXPECT_TRUE(has_segment(s, {0, 10, c.top, 10, pen(2)}));
+        const std::vector<int> text = box_of(s, pen(3));
+        EXPECT_GT(text[3] - text[1], text[2] - text[0] + 5);  // 1.7 high, 1 wide
+    }
+}
+
 }  // namespace

@@ -189,15 +189,6 @@ void load_font_file(const int *slot, const char *name, const int *length, int *s
     if (*status == 0 && *slot == t.cached_slot) t.cached_slot = -1;
 }
 
-void get_font_name_words(const int *slot, char *name, int *length) {
-    *length = 0;
-    if (*slot < 1 || *slot > kStrokeFontSlots) return;
-    const std::string &s = font_table().names[*slot];
-    std::memcpy(name, s.data(), s.size());
-    name[s.size()] = '\0';
-    *length = int(s.size());
-}
-
 void load_startup_font(void) {
     char value[kSettingValueMax + 1] = {};
     int length = 0;

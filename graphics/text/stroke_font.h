@@ -70,9 +70,6 @@ void load_font_file(const int *slot, const char *name, const int *length, int *s
 // buffer cannot grow (the slot is then emptied). After the resident area
 // the cache area starts behind it.
 void font_load_glyphs(const int *slot, const int *area, int *status);
-// The slot's name and its length (0 for an empty slot); name holds at least
-// 256 bytes.
-void get_font_name_words(const int *slot, char *name, int *length);
 // Start-up: the font file named by the setting VelkoFontFile of section
 // config, else the program's own font, into slot 1. A failure is reported
 // and texts then draw as device text.

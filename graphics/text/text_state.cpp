@@ -43,22 +43,9 @@ bool device_text_in_use() { return text_state().device_text && !text_state().str
 
 extern "C" {
 
-void get_text_position_3d(double p[3]) { std::memcpy(p, text_state().position_3d, sizeof text_state().position_3d); }
 void set_text_position_3d(const double p[3]) { std::memcpy(text_state().position_3d, p, 3 * sizeof(double)); }
-int get_text_position_3d_flag(void) { return text_state().position_3d_flag; }
 void set_text_position_3d_flag(const int *flag) { text_state().position_3d_flag = *flag; }
-int get_current_text_item_id(void) { return text_state().item_id; }
-void set_current_text_item_id(const int *id) { text_state().item_id = *id; }
-int get_text_part_tag(void) { return text_state().part_tag; }
-void set_text_part_tag(const int *tag) { text_state().part_tag = *tag; }
-int get_view_mode_word(void) { return text_state().view_mode_word; }
-void set_view_mode_word(const int *word) { text_state().view_mode_word = *word; }
-void set_device_text_switch(const int *on) { text_state().device_text = *on != 0; }
-void set_stroke_text_switch(const int *on) { text_state().stroke_text = *on != 0; }
 void set_plane_text_switch(const int *value) { text_state().plane_text = *value; }
-void set_box_metrics_switch(const int *value) { text_state().box_metrics = *value; }
-int get_text_transparent(void) { return text_state().transparent; }
-void set_text_transparent(const int *value) { text_state().transparent = *value; }
 
 void symbols_to_device(char *text, const int *length) {
     const int n = std::min(*length, kMaxSymbolText);

@@ -1,10 +1,9 @@
 // The text state that the text, text-block and dimension drawers share (one
 // set per program): the 3D text position and its flag, the text direction
 // and up vectors, the direction-valid and placed-3D-text flags of the
-// dimension drawer, the 3D text switch of the text blocks, the id and part
-// tag of the text item being drawn, the device-text and stroke-text
-// switches, the plane-text and aligned-text switches, the line spacing and
-// the row shift; and the conversion of the five symbol codes of texts
+// dimension drawer, the 3D text switch of the text blocks, the device-text
+// and stroke-text switches, the plane-text, aligned-text, upside-down and
+// box-only switches, the line spacing and the row shift; and the conversion of the five symbol codes of texts
 // ("@" diameter, 1 degree, 2 minute, 3 second, 4 plus-minus) to and from
 // the device characters of code page 1252.
 #pragma once
@@ -17,8 +16,6 @@ struct TextState {
     int direction_valid = 0;   // the dimension drawer placed the vectors
     int placed_3d = 0;         // a dimension text placed in 3D is drawn
     int text_3d_switch = 0;    // a text block draws one line
-    int item_id = 0;
-    int part_tag = 0;
     int device_text = 0;       // texts go to the window layer's device text
     int stroke_text = 0;       // forces stroke fonts although device text is on
     int plane_text = 0;        // texts placed in their own plane (dimension texts)
@@ -27,9 +24,7 @@ struct TextState {
     double row_shift = 0.5;    // shift of aligned texts, in text heights
     int upside_down = 0;       // texts are not turned upright
     int box_only = 0;          // lines are drawn as their outline rectangles
-    int box_metrics = 0;       // device metrics are used for text boxes
     int transparent = 1;       // device text on a transparent background
-    int view_mode_word = 0;
 };
 
 TextState &text_state();
@@ -38,28 +33,16 @@ void text_state_reset();
 bool device_text_in_use();
 
 extern "C" {
-void get_text_position_3d(double p[3]);
 void set_text_position_3d(const double p[3]);
-int get_text_position_3d_flag(void);
 void set_text_position_3d_flag(const int *flag);
-int get_current_text_item_id(void);
-void set_current_text_item_id(const int *id);
-int get_text_part_tag(void);
-void set_text_part_tag(const int *tag);
-int get_view_mode_word(void);
-void set_view_mode_word(const int *word);
-void set_device_text_switch(const int *on);
-void set_stroke_text_switch(const int *on);
 void set_plane_text_switch(const int *value);
-void set_box_metrics_switch(const int *value);
-int get_text_transparent(void);
-void set_text_transparent(const int *value);
 
 // Symbol codes to device characters in place ("@" 0xD8, 1 0xB0, 2 "'", 3
 // 0x94, 4 0xB1); a text made of symbol codes only stays as it is. At most
 // 255 characters are looked at.
 void symbols_to_device(char *text, const int *length);
-// Device characters back to symbol codes (0xD8, 0xB0, 0x92, 0x94, 0xB1
+// Device characters back to symbol codes (for texts read from other
+// drawing formats) (0xD8, 0xB0, 0x92, 0x94, 0xB1
 // after the first other character), then the first "%%C" to "@" and the
 // first "%%D" to code 1; *length is updated.
 void symbols_from_device(char *text, int *length);
