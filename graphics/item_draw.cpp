@@ -8,8 +8,11 @@
 #include <cstring>
 
 #include "graphics/display_hooks.h"
+#include "graphics/dimensions/dimensions.h"
 #include "graphics/display_state.h"
 #include "graphics/faces/face_triangulation.h"
+#include "graphics/text/stroke_font.h"
+#include "graphics/text/text_hooks_attach.h"
 #include "graphics/item_draw_parts.h"
 #include "graphics/pen_state.h"
 #include "graphics/plot_attributes.h"
@@ -32,6 +35,7 @@ struct ItemDrawState {
     int plot_fragment = 0;
     int guide_text_attribute = -1;
     int tee_display = 1;
+    ItemRecord *current_item = nullptr;  // the item draw_item is drawing
 };
 
 ItemDrawState &state() {
@@ -106,6 +110,14 @@ bool with_screen_extent(ItemRecord *item, bool (*drawer)(const ItemRecord *, int
     return ok;
 }
 
+// Annotations and dimensions through their own drawers.
+bool draw_text_item(const ItemRecord *item, int *drawn) {
+    ItemRecord *changeable = const_cast<ItemRecord *>(item);
+    const int no_forced_pen = 0;
+    return (std::abs(item->type) == kAnnotation ? draw_annotation(changeable, drawn, &no_forced_pen)
+                                                 : draw_dimension(changeable, drawn, &no_forced_pen)) != 0;
+}
+
 // The GDI dispatch; false when a drawer failed.
 bool dispatch(ItemRecord *item, int code, int *skip, int *drawn) {
     switch (code) {
@@ -147,7 +159,8 @@ bool dispatch(ItemRecord *item, int code, int *skip, int *drawn) {
                 return true;
             }
             if (code == kGdim && kind > kLastGdimViewKind) return true;
-            if (!draw_annotation_outline(item, drawn)) return false;
+            if (code == kGdim ? !draw_annotation_outline(item, drawn) : !with_screen_extent(item, draw_text_item, drawn))
+                return false;
             *skip = 0;
             return true;
         }
@@ -191,6 +204,12 @@ int draw_item(ItemRecord *item, int *skip, int *carry, int *drawn) {
     if (display_state().plot_active && is_extended_plot()) set_current_plot_item(item);
 
     int produced = 0;
+    ItemRecord *outer = s.current_item;
+    s.current_item = item;
+    struct Restore {
+        ItemRecord *&slot, *value;
+        ~Restore() { slot = value; }
+    } restore{s.current_item, outer};
     if (is_opengl_drawing()) {
         if (!item_object_hooks().draw_item_object) {
             display_service_missing("display lists of items");
@@ -203,6 +222,8 @@ int draw_item(ItemRecord *item, int *skip, int *carry, int *drawn) {
     if (produced) *drawn = 1;
     return 1;
 }
+
+ItemRecord *item_being_drawn(void) { return state().current_item; }
 
 void set_annotation_filter(int filter) { state().annotation_filter = filter; }
 int get_annotation_filter(void) { return state().annotation_filter; }
@@ -239,6 +260,14 @@ void attach_item_drawing(void) {
     attach_plot_writer();
     read_guide_text_attribute();
     attach_face_triangulation();
+    read_max_dim_offset();
+    attach_text_drawing();
+    // The resident stroke font is loaded once, by the first graphics start-up.
+    static bool font_tried = false;
+    if (!font_tried) {
+        font_tried = true;
+        load_startup_font();
+    }
 }
 
 }  // extern "C"

@@ -19,6 +19,9 @@ extern "C" {
 // or a display list could not be opened).
 int draw_item(ItemRecord *item, int *skip, int *carry, int *drawn);
 
+// The item that draw_item is drawing now (null outside it).
+ItemRecord *item_being_drawn(void);
+
 // The annotation filter: 0 draws everything, 1 suppresses annotations,
 // dimensions and generic dimensions, -1 draws only those (and submodels).
 void set_annotation_filter(int filter);
@@ -45,7 +48,8 @@ void set_tee_display(int on);
 int get_tee_display(void);
 
 // Start-up of item drawing: the plot writer's vector entry in the display
-// hooks and the GUIDE_TEXT_ATTRIBUTE setting.
+// hooks, the GUIDE_TEXT_ATTRIBUTE and MAX_DIM_OFFSET settings, the hooks
+// of the text drawing, and (at the first start-up) the resident stroke font.
 void attach_item_drawing(void);
 
 // The display-object id factor of sub-objects: 100000 (defined once, by

@@ -1,6 +1,6 @@
 // The GDI drawings of item_draw's dispatch: vector series, arcs, points,
-// guide lines, pipe centre lines, the outlines of areas and annotation-type
-// items, and the placed box of reference and shape-layer items. Types whose
+// guide lines, pipe centre lines, the outlines of areas and generic
+// dimensions, and the placed box of reference and shape-layer items. Types whose
 // full drawing belongs to their own drawers (fills and hatches, stroke-font
 // texts, dimension geometry, solids, wire outlines of pipes, submodel
 // contents, shapes) are shown here by the simplest outline their data
@@ -241,26 +241,9 @@ bool draw_area_outline(const ItemRecord *item, int *drawn) {
 }
 
 bool draw_annotation_outline(const ItemRecord *item, int *drawn) {
-    const int code = std::abs(item->type);
     double at[3];
-    int text_pen = 0;
-    if (code == kAnnotation) {
-        item_point(item, annotation_layout::position, at);
-        text_pen = item_int(item, annotation_layout::pen);
-    } else if (code == kDimension) {
-        const int flags = item_int(item, dimension_layout::flags);
-        const int corners = (flags & 8) ? 3 : 2;
-        std::vector<std::array<double, 3>> points(static_cast<size_t>(corners));
-        for (int i = 0; i < corners; ++i)
-            item_point(item, dimension_layout::points3 + 24 * size_t(i), points[size_t(i)].data());
-        draw_loop(points, std::vector<int>(size_t(corners), item_int(item, dimension_layout::pen)), drawn);
-        item_point(item, dimension_layout::text_pos, at);
-        text_pen = item_int(item, dimension_layout::text_pen);
-        if (!(flags & 1)) return true;
-    } else {
-        item_point(item, gdim_layout::text_pos, at);
-        text_pen = item_int(item, gdim_layout::pen);
-    }
+    item_point(item, gdim_layout::text_pos, at);
+    int text_pen = item_int(item, gdim_layout::pen);
     text_pen = apply_override_pen(text_pen);
     int chars = 0;
     const char *text = item_text(item, &chars);

@@ -75,6 +75,14 @@ struct WindowLayerHooks {
     // left is non-zero, else centred on x; colour 0 is the background colour;
     // drawn on an opaque background of the background colour.
     void (*text_out)(int target, int x, int y, const char *text, int n, int colour, int left) = nullptr;
+    // Device text: n bytes of code page 1252 in the face of that name (""
+    // or an unknown face: a sans-serif face), the left end of the middle of
+    // its character cell at (x, y), turned by angle degrees counter-clockwise,
+    // characters height pixels high and width pixels wide, in a palette
+    // colour (0 the background colour); transparent 0 puts an opaque box of
+    // the background colour behind it.
+    void (*device_text)(int target, int x, int y, int colour, double width, double height, double angle,
+                        const char *text, int n, const char *face, int transparent) = nullptr;
     // A line XOR-drawn on the window with the cursor pen (highlight 0) or
     // the rubber-band pen (highlight 1); drawing it twice restores the pixels.
     void (*xor_line)(int x1, int y1, int x2, int y2, int highlight) = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphics/window_layer.h"
+#include "gwin/gdi_device_text.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/palette.h"
 #include "gwin/target_surfaces.h"
@@ -13,21 +14,6 @@ const char *const kGraphicsFace = "DejaVu Sans Mono";
 constexpr double kGraphicsFontSize = 10.0;  // 6-pixel advance, fits a 13-pixel row
 constexpr int kCellHeight = 13;
 
-// The program's texts are bytes of Latin-1; Cairo takes UTF-8.
-std::string latin1_to_utf8(const char *text, int n) {
-    std::string out;
-    for (int i = 0; i < n && text[i] != '\0'; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out += char(c);
-        } else {
-            out += char(0xC0 | c >> 6);
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 void set_source(cairo_t *cr, uint32_t pixel) {
     cairo_set_source_rgb(cr, (pixel >> 16 & 0xFF) / 255.0, (pixel >> 8 & 0xFF) / 255.0, (pixel & 0xFF) / 255.0);
 }
@@ -37,7 +23,8 @@ void set_source(cairo_t *cr, uint32_t pixel) {
 extern "C" void GIF2_text_out(int selector, int x, int y, const char *text, int n, int colour, int left) {
     cairo_surface_t *s = target_surface(selector);
     if (!s || n <= 0) return;
-    const std::string utf8 = latin1_to_utf8(text, n);
+    // The program's texts are bytes of code page 1252; Cairo takes UTF-8.
+    const std::string utf8 = cp1252_to_utf8(text, n);
     cairo_t *cr = cairo_create(s);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_font_options_t *options = cairo_font_options_create();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "graphics/window_layer.h"
+#include "gwin/gdi_device_text.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/gwin_attach.h"
 #include "gwin/palette.h"
@@ -110,6 +111,7 @@ void gwin_close_all(void) {
 
 void gwin_release_static_data(void) {
     gwin_close_all();
+    device_text_release();
     cairo_debug_reset_static_data();
     FcFini();
 }

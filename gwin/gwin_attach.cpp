@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "graphics/window_layer.h"
+#include "gwin/gdi_device_text.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/palette.h"
 
@@ -46,6 +47,7 @@ extern "C" void gwin_attach(void) {
     h.fill_polygon = GIF2_fill_polygon;
     h.flush_polyline = GIF2_flush_polyline;
     h.text_out = GIF2_text_out;
+    h.device_text = GIF2_device_text;
     h.xor_line = GIF2_xor_line;
     h.invert_area = GIF2_invert_area;
     h.clear_area = GIF2_clear_area;

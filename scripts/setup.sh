@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   libgtest-dev libgmock-dev
   bison
-  libcairo2-dev
+  libcairo2-dev libpango1.0-dev
   unixodbc-dev odbcinst libsqliteodbc
   tcl
   libosmesa6-dev libglu1-mesa-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core

@@ -74,10 +74,8 @@ const char *const kSolids = "the solid modeller";
 const char *const kExchange = "the exchange formats";
 const char *const kLineStyles = "line styles and hatch tables";
 const char *const kPanels = "the panel commands";
-const char *const kStrokeFonts = "stroke fonts";
 const char *const kGridVane = "the grid and the vane";
 const char *const kImages = "raster images";
-const char *const kTextDrawing = "the text drawing";
 const char *const kInquiryTables = "the kernel's polygon regions";
 const char *const kQuestions = "questions asked inside a statement";
 const char *const kDefault = kEmptyByDesign;
@@ -288,7 +286,7 @@ const std::vector<HookSlot> &hook_slots() {
         // WorkingPlaneHooks (working_plane_hooks)
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, draw_vane, kGridVane),
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, refresh, kGridVane),
-        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, load_font, kStrokeFonts),
+        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, load_font, kStartup),
         // ExchangeHooks (exchange_hooks)
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_import, kExchange),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_export, kExchange),
@@ -314,7 +312,7 @@ const std::vector<HookSlot> &hook_slots() {
         // DisplayHooks (display_hooks)
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_styled_segment, kLineStyles),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, plot_put_vector, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_stroke_text, kStrokeFonts),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_stroke_text, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, mark_point_variables, kPointDisplay),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_window_frame, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_window_title, kStartup),
@@ -341,7 +339,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, python_run_line, kScripting),
         // ItemObjectHooks (item_object_hooks)
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_item_object, kStartup),
-        VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_guide_text, kStrokeFonts),
+        VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_guide_text, kGridVane),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCYL, kSolids),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCON, kSolids),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, make_dished_end, kSolids),
@@ -381,6 +379,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, fill_polygon, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, flush_polyline, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, text_out, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, device_text, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, xor_line, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, invert_area, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, clear_area, kStartup),
@@ -508,7 +507,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, curve_points, kShapeLayer),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_points, kShapeLayer),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_curves, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, item_being_drawn, kTextDrawing),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, item_being_drawn, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, view_scale, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_unit_factor, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, window_height, kStartup),

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "graphics/dimensions/dimensions.h"
 #include "graphics/item_draw.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_primitives.h"
@@ -230,41 +231,6 @@ int draw_guide_line(const ItemRecord *item, int *drawn) {
     return in_object(item, -1, -1, -1, [&] { segment(a, b, parts); }, drawn);
 }
 
-// Annotation texts in outline glyphs (font slot 1), one line per text line
-// downward by the text height; dimension texts as bitmap texts.
-int draw_texts(const ItemRecord *item, int *drawn) {
-    if (ogl_state().render_mode == 3) return 1;
-    const int code = std::abs(item->type);
-    int chars = 0;
-    const char *text = item_text(item, &chars);
-    if (!text || chars <= 0) return 1;
-    if (code == kDimension) {
-        double at[3];
-        item_point(item, dimension_layout::text_pos, at);
-        const PenParts p = item_pen(item_int(item, dimension_layout::text_pen));
-        OGL_addBitmapText(at, text, chars, p.pen);
-        *drawn = 1;
-        return 1;
-    }
-    if (code != kAnnotation) return 1;
-    double at[3];
-    item_point(item, annotation_layout::position, at);
-    const double height = item_real(item, annotation_layout::height);
-    const double width = item_real(item, annotation_layout::width);
-    const double angle = item_real(item, annotation_layout::angle);
-    const PenParts p = item_pen(item_int(item, annotation_layout::pen));
-    const unsigned char all_views[4] = {0xFF, 0xFF, 0xFF, 0xFF};
-    // One entry per item: the lines after the first are left to the text
-    // drawers of the annotation layer.
-    const int lines = item_text_line_count(item);
-    const int first_length = lines > 0 ? std::min(std::abs(item_text_line_length(item, 0)), chars) : chars;
-    const double ratio = height > 0 && width > 0 ? width / height : 1.0;
-    OGL_addOutlineText(1, at, text, first_length, p.pen, height, ratio, angle * 57.29577951308232, item->id,
-                       all_views);
-    *drawn = 1;
-    return 1;
-}
-
 // Pipes: kinds 4..6 a cone or cylinder from start to end with the two
 // radii about the reversed direction vector, kind 7 a sphere when both
 // radii are equal and its two words are 1 and 0. In the surface modes and
@@ -335,8 +301,12 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case kLine:
             return draw_guide_line(item, drawn);
         case kAnnotation:
-        case kDimension:
-            return draw_texts(item, drawn);
+        case kDimension: {
+            if (ogl_state().render_mode == 3) return 1;
+            const int no_forced_pen = 0;
+            return std::abs(item->type) == kAnnotation ? draw_annotation(item, drawn, &no_forced_pen)
+                                                        : draw_dimension(item, drawn, &no_forced_pen);
+        }
         case 4:
         case 5:
         case 6:

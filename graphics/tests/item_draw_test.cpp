@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display_fixture.h"
+#include "graphics/dimensions/dimensions.h"
 #include "graphics/item_draw.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/view_projection.h"
@@ -300,7 +301,7 @@ TEST_F(ItemDraw, SeriesAndSurfacesKeepTheirScreenExtent) {
     EXPECT_EQ(screen_extent(item), std::make_pair(corner(10, 10), corner(100, 33)));
 }
 
-TEST_F(ItemDraw, PointsAnnotationsAndDimensionsShowAtTheirPlaces) {
+TEST_F(ItemDraw, PointsShowAtTheirPlaces) {
     graphics_options().node_representation = 3;  // a box of 5 pixels around the point
     const double at[3] = {4, 0, 6};
     int id = 0;
@@ -312,25 +313,6 @@ TEST_F(ItemDraw, PointsAnnotationsAndDimensionsShowAtTheirPlaces) {
     EXPECT_EQ(ends, (std::set<std::pair<int, int>>{{45, 197 - 65}, {35, 197 - 65}, {35, 197 - 55}, {45, 197 - 55}}));
     EXPECT_EQ(calls_of("pen").back(), std::vector<int>({2}));
 
-    window_calls().clear();
-    EXPECT_EQ(draw(annotation(1023, "HELLO")), 1);
-    const auto texts = calls_of("text:HELLO");
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0][1], 20);
-    EXPECT_EQ(texts[0][3], 5);
-
-    window_calls().clear();
-    segments().clear();
-    const double arrows[2] = {1, 1}, values[2] = {0, 0}, p3[9] = {1, 0, 1, 4, 0, 1, 0, 0, 0}, p4[12] = {},
-                 text_at[3] = {2, 0, 2}, text_values[3] = {0, 1, 1};
-    const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {0, 0}, length = 3;
-    ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, 1023, 1, pens, arrow_words, 0,
-                                   0, 0, 1, &length, "3.0", &id),
-              1);
-    EXPECT_EQ(draw(item_find_by_id(id)), 1);
-    EXPECT_EQ(drawn_segments(), Segments({{10, 10, 40, 10, pen(1)}, {40, 10, 10, 10, pen(1)}}));
-    ASSERT_EQ(calls_of("text:3.0").size(), 1u);
-    EXPECT_EQ(calls_of("text:3.0")[0][3], 3);
 }
 
 TEST_F(ItemDraw, ViewMasksHideAnnotationsAndTheirContinuations) {
@@ -354,10 +336,12 @@ TEST_F(ItemDraw, ViewMasksHideAnnotationsAndTheirContinuations) {
         EXPECT_EQ(skip, c.shown ? 0 : 1);
         EXPECT_EQ(draw_item(joined, &skip, &carry, &drawn), 1);
         EXPECT_EQ(drawn, c.shown ? 1 : 0);
+        size_t series_segments = 0, text_segments = 0;
+        for (const Segment &s : drawn_segments()) (s.pen_word == pen(1) ? series_segments : text_segments)++;
         if (!c.is_3d) {
-            EXPECT_EQ(drawn_segments().size(), c.shown ? 1u : 0u);
+            EXPECT_EQ(series_segments, c.shown ? 1u : 0u);
         }
-        EXPECT_EQ(calls_of("text:AB").size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(text_segments > 0, c.shown);
     }
 }
 
@@ -473,6 +457,104 @@ TEST_F(ItemDraw, DrawingByReferenceGoesThroughDrawItem) {
     ItemRecord *item = series({{1, 0, 1}, {2, 0, 1}}, {0, pen(1)});
     EXPECT_EQ(draw_item_by_id(item->id), item);
     EXPECT_EQ(drawn_segments(), Segments({{10, 10, 20, 10, pen(1)}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The box of the segments drawn in a pen word: xmin, ymin, xmax, ymax.
+std::vector<int> box_of(const Segments &list, int pen_word) {
+    std::vector<int> b = {1 << 20, 1 << 20, -1, -1};
+    for (const Segment &s : list) {
+        if (s.pen_word != pen_word) continue;
+        b[0] = std::min({b[0], s.x1, s.x2}), b[1] = std::min({b[1], s.y1, s.y2});
+        b[2] = std::max({b[2], s.x1, s.x2}), b[3] = std::max({b[3], s.y1, s.y2});
+    }
+    return b;
+}
+
+bool has_segment(const Segments &list, const Segment &wanted) {
+    const std::set<Segment> all = undirected(list);
+    return all.count(wanted) > 0 || all.count({wanted.x2, wanted.y2, wanted.x1, wanted.y1, wanted.pen_word}) > 0;
+}
+
+// A centred block of "HELLO" over "AB" one unit high at (5, 5): its frame
+// is 6.75 by 5, so the first line starts at (2.625, 6.5) and the second
+// 2 lower and 1.5 further right; the glyphs of the program's font fill
+// 10 of the 14 grid units across and all 14 upward.
+TEST_F(ItemDraw, ATwoLineCentredTextBlockLandsOnItsPixels) {
+    attach_item_drawing();
+    const double at[3] = {5, 0, 5};
+    const int lengths[2] = {5, 2};
+    int id = 0;
+    ASSERT_EQ(build_annotation_item(at, 1, -1, 0, 1, 1, pen(4), 0, 0, 0, 2, lengths, "HELLOAB", &id), 1);
+    EXPECT_EQ(draw(item_find_by_id(id)), 1);
+    const Segments s = drawn_segments();
+    // The left stem of "H", the left stem of "A" of the second line.
+    EXPECT_TRUE(has_segment(s, {26, 65, 26, 75, pen(4)}));
+    EXPECT_TRUE(has_segment(s, {41, 45, 45, 55, pen(4)}));
+    EXPECT_EQ(box_of(s, pen(4)), std::vector<int>({26, 45, 73, 75}));
+    // The screen extent is the box of the character cells (in primitive
+    // pixels): the pen ends one advance after the last "O".
+    EXPECT_EQ(screen_extent(item_find_by_id(id)), std::make_pair(corner(26, 45), corner(76, 75)));
+}
+
+// A dimension from (1, 0, 1) to (9, 0, 1) with arrowheads (code 1) of size
+// 0.5 at both ends, extension lines down to z = 0 and its measured value as
+// text above the line.
+TEST_F(ItemDraw, ADimensionDrawsExtensionLinesTerminatorsAndItsValue) {
+    attach_item_drawing();
+    const double arrows[2] = {0.5, 0.5}, values[2] = {0, 0}, p3[9] = {1, 0, 1, 9, 0, 1, 0, 0, 0},
+                 p4[12] = {1, 0, 0, 1, 0, 1, 9, 0, 0, 9, 0, 1}, text_at[3] = {5, 0, 1.5}, text_values[3] = {0, 1, 1};
+    const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {1, 1}, length = -1;
+    int id = 0;
+    ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1 + 8, pens, arrow_words, 0,
+                                   0, 0, 1, &length, "#", &id),
+              1);
+    EXPECT_EQ(draw(item_find_by_id(id)), 1);
+    const Segments s = drawn_segments();
+    EXPECT_TRUE(has_segment(s, {10, 0, 10, 10, pen(2)}));   // extension lines
+    EXPECT_TRUE(has_segment(s, {90, 0, 90, 10, pen(2)}));
+    EXPECT_TRUE(has_segment(s, {10, 10, 90, 10, pen(1)}));  // the dimension line
+    // The barbs: 0.483 along the line and 0.129 to either side of it.
+    for (const Segment &barb : {Segment{10, 10, 15, 11, pen(1)}, Segment{10, 10, 15, 9, pen(1)},
+                                Segment{90, 10, 85, 11, pen(1)}, Segment{90, 10, 85, 9, pen(1)}})
+        EXPECT_TRUE(has_segment(s, barb)) << barb.x2 << ", " << barb.y2;
+    // The value "8.0000" centred above the line: six characters of advance 1.
+    const std::vector<int> text = box_of(s, pen(3));
+    EXPECT_EQ(text[1], 20);  // the base line lies half a height above the reference
+    EXPECT_EQ(text[3], 30);
+    EXPECT_NEAR((text[0] + text[2]) / 2.0, 50, 4);
+    EXPECT_EQ(format_dimension_value(p3, p3 + 3, p3 + 6, 0, false), "8.0000");
+}
+
+// The extension lines stop short of their second point by the gap, unless
+// the gap reaches MAX_DIM_OFFSET (100 at start); a text angle of 12345 runs
+// the text along the dimension line, here upward.
+TEST_F(ItemDraw, ExtensionLineGapsAndTextsAlongTheLine) {
+    attach_item_drawing();
+    struct Case {
+        double gap;
+        int top;
+    } cases[] = {{0.3, 7}, {100.0, 10}, {0.0, 10}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.gap);
+        segments().clear();
+        const double arrows[2] = {0.5, 0.5}, values[2] = {c.gap, 0}, p3[9] = {1, 0, 1, 1, 0, 9, 0, 0, 0},
+                     p4[12] = {0, 0, 1, 1, 0, 1, 0, 0, 9, 1, 0, 9}, text_at[3] = {2, 0, 5},
+                     text_values[3] = {12345.0, 1, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {0, 0}, length = 2;
+        int id = 0;
+        ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1 + 8, pens, arrow_words,
+                                       0, 0, 0, 1, &length, "AB", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        const Segments s = drawn_segments();
+        EXPECT_TRUE(has_segment(s, {0, 10, c.top, 10, pen(2)}));
+        const std::vector<int> text = box_of(s, pen(3));
+        EXPECT_GT(text[3] - text[1], text[2] - text[0] + 5);  // 1.7 high, 1 wide
+    }
 }
 
 }  // namespace

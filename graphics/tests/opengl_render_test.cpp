@@ -115,7 +115,7 @@ protected:
         return id;
     }
     static int text(int pen_number) {
-        const double at[3] = {1, 7, 0};
+        const double at[3] = {5, 7, 0};
         const int length = 2;
         int id = 0;
         EXPECT_EQ(build_annotation_item(at, 1, -1, 0, 2, 2, pen(pen_number), 0, 0, 0, 1, &length, "HH", &id), 1);
@@ -167,8 +167,10 @@ TEST_F(OpenGLTest, ItemsAppearAtTheirPixelsInThePlanAndIsometricViews) {
     }
 }
 
-// An annotation's outline glyphs (FreeType, through fontconfig) cover
-// pixels inside the projected box of the text and none outside it.
+// An annotation's stroke glyphs, vectors in its display list, cover pixels
+// inside the projected box of the text and none outside it: "HH" centred
+// on (5, 7), 2 high with an advance of 4, starts 3.5 left of the reference
+// and 1 above it.
 TEST_F(OpenGLTest, TextGlyphsFillTheirBoxInThePlanAndIsometricViews) {
     for (int requested : {6, 7}) {
         SCOPED_TRACE(requested);
@@ -176,12 +178,10 @@ TEST_F(OpenGLTest, TextGlyphsFillTheirBoxInThePlanAndIsometricViews) {
         view(requested);
         text(6);
         redraw(9);
-        EXPECT_FALSE(ogl_font_slot_file(1).empty());
         int xmin = 1 << 20, ymin = 1 << 20, xmax = -1, ymax = -1;
-        // The two glyphs: 2 units high, up to 2 x 0.8 em wide.
-        for (double dx : {0.0, 3.4})
-            for (double dy : {0.0, 2.0}) {
-                const double p[3] = {1 + dx, 7 + dy, 0};
+        for (double dx : {-3.5, 2.0})
+            for (double dy : {1.0, 3.0}) {
+                const double p[3] = {5 + dx, 7 + dy, 0};
                 int px, py;
                 ASSERT_TRUE(world_point_pixel(p, &px, &py));
                 xmin = std::min(xmin, px), xmax = std::max(xmax, px), ymin = std::min(ymin, py), ymax = std::max(ymax, py);

@@ -461,23 +461,28 @@ TEST_F(PlotAttributes, SurftolIsTakenByItsSize) {
 
 namespace {
 
-// Annotations drawn with the device font until their own drawer comes go
-// into the plot as text records, one line under the other, a text cell
-// high; the move before each record puts the reader's pen at the line.
-TEST_F(PlotAttributes, StandInAnnotationTextsBecomeTextRecords) {
+// An annotation's lines reach the plot as text records, each after the
+// move to its line's start: a centred block of two lines at window (20, 30),
+// 10, 10 from the plot origin, one unit high: the block's frame is
+// (5 - 0.25) + 2 wide and 5 high, so the first line starts 2.375 left of the
+// reference and 1.5 above it, the second 2 lower and 1.5 further right (half
+// of the three characters it is shorter). The record's dash field holds the
+// font slot (1).
+TEST_F(PlotAttributes, AnnotationLinesBecomeTextRecords) {
     attach_item_drawing();
-    const double at[3] = {20, 0, 30};  // window (20, 30): 10, 10 from the plot origin
+    const double at[3] = {20, 0, 30};
     const int lengths[2] = {5, 2};
     int id = 0;
-    ASSERT_EQ(build_annotation_item(at, 1, 1023, 0, 1, 1, pen(5), 0, 0, 0, 2, lengths, "HELLOAB", &id), 1);
+    ASSERT_EQ(build_annotation_item(at, 1, -1, 0, 1, 1, pen(5), 0, 0, 0, 2, lengths, "HELLOAB", &id), 1);
     int skip = 0, carry = 0, drawn = 0;
     EXPECT_EQ(draw_item(item_find_by_id(id), &skip, &carry, &drawn), 1);
     EXPECT_EQ(drawn, 1);
-    const double cell = 13 * view_parameters().units_per_pixel;
-    EXPECT_EQ(body(), Words({0, real(10), real(10), -1, 5, pen(5), real(cell), real(cell), real(0), chars("HELL"),
+    int word = 0;
+    const int five = 5, font_slot = 1, thin = 0;
+    forpen(&word, &five, &font_slot, &thin);
+    EXPECT_EQ(body(), Words({0, real(7.625), real(11.5), -1, 5, word, real(1), real(1), real(0), chars("HELL"),
                              chars("O \0\0"),  //
-                             0, real(10), real(10 - cell), -1, 2, pen(5), real(cell), real(cell), real(0),
-                             chars("AB \0")}));
+                             0, real(9.125), real(9.5), -1, 2, word, real(1), real(1), real(0), chars("AB \0")}));
 }
 
 }  // namespace

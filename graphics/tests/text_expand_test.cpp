@@ -2,7 +2,10 @@
 // lines.
 #include <gtest/gtest.h>
 
-#include "graphics/text_expand.h"
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "graphics/text/text_expand.h"
 #include "kernel/output.h"
 
 #include <cstdio>
@@ -62,21 +65,39 @@ TEST(TextExpand, PlaceholdersOfFlaggedLinesOnly) {
     set_real_decimals(decimals);
 }
 
+// Included files are read from the working folder (here a fresh folder
+// made current for the test); a file outside the allowed folders is never
+// opened and its line counts as an ordinary one.
 TEST(TextExpand, FileIncludeLineCountsTheFilesLines) {
-    char name[] = "/tmp/velko_text_expand_XXXXXX";
-    const int fd = mkstemp(name);
-    ASSERT_GE(fd, 0);
-    FILE *f = fdopen(fd, "w");
+    char folder[] = "/tmp/velko_text_expand_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(folder), 0);
+    FILE *f = std::fopen("lines.txt", "w");
     for (int k = 0; k < 10; ++k) std::fprintf(f, "%s\n", k == 4 ? std::string(40, 'w').c_str() : "short");
     std::fclose(f);
+    ASSERT_EQ(mkdir("inner", 0700), 0);
+    std::fclose(std::fopen("inner/other.txt", "w"));
 
-    const std::string include = std::string("$") + name + "  ";
+    const std::string include = "$lines.txt  ";
     Expanded e = expand({{"first", false}, {include, false}, {"third", true}}, "");
-    unlink(name);
     EXPECT_EQ(e.count, 3);
     EXPECT_EQ(e.display, 12);  // two ordinary lines and the file's ten
     EXPECT_GE(e.widest, 40);
     EXPECT_EQ(e.line(1), include);  // the "$" line itself is kept
+
+    // From a folder below, the file above lies outside the working folder.
+    ASSERT_EQ(chdir("inner"), 0);
+    const std::string outside = std::string("$") + folder + "/lines.txt";
+    Expanded refused = expand({{outside, false}}, "");
+    EXPECT_EQ(refused.display, 1);
+    EXPECT_EQ(refused.widest, int(outside.size()));
+    ASSERT_EQ(chdir(previous), 0);
+    unlink((std::string(folder) + "/inner/other.txt").c_str());
+    rmdir((std::string(folder) + "/inner").c_str());
+    unlink((std::string(folder) + "/lines.txt").c_str());
+    rmdir(folder);
 
     // A file that cannot be read: the line counts as an ordinary one.
     Expanded missing = expand({{"$/nonexistent/velko/none.txt", false}}, "");

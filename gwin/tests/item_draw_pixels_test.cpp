@@ -13,6 +13,7 @@
 #include "graphics/primitives.h"
 #include "graphics/raster_target.h"
 #include "graphics/solids/pipe_wire.h"
+#include "graphics/text/stroke_font.h"
 #include "graphics/view_projection.h"
 #include "gwin/palette.h"
 #include "kernel/arrays.h"
@@ -169,6 +170,37 @@ TEST_F(ItemDrawPixels, ArcsLieOnTheirCircle) {
         EXPECT_GE(y, 49);  // counter-clockwise from +x: the upper half
         EXPECT_EQ(p.second, palette_pixel(6));
     }
+}
+
+// A left-justified text "HI" one unit high at (5, 5): with the program's
+// stroke font its base line lies half a height above the reference, the
+// stem of "H" a column of pixels from (50, 55) to (50, 65); every pixel lies
+// within the two character cells. Without a stroke font the same text is
+// device text (Pango) in the same colour around the same cells.
+TEST_F(ItemDrawPixels, TextsDrawWithTheStrokeFontOrAsDeviceText) {
+    const double at[3] = {5, 5, 0};
+    const int length = 2;
+    int id = 0;
+    ASSERT_EQ(build_annotation_item(at, 1, -1, 0, 1, 1, pen(4), 0, 0, 1, 1, &length, "HI", &id), 1);
+    PixelSet stroke;
+    for (const auto &p : render(id)) {
+        stroke.insert(p.first);
+        EXPECT_EQ(p.second, palette_pixel(4));
+        const int x = p.first.first, y = 100 - p.first.second;
+        EXPECT_TRUE(x >= 50 && x <= 68 && y >= 55 && y <= 65) << x << ", " << y;
+    }
+    for (const auto &p : column(50, 55, 65)) EXPECT_TRUE(stroke.count(p)) << p.first << ", " << p.second;
+
+    font_table_reset();
+    PixelSet device;
+    for (const auto &p : render(id)) {
+        device.insert(p.first);
+        const int x = p.first.first, y = 100 - p.first.second;
+        EXPECT_TRUE(x >= 48 && x <= 72 && y >= 52 && y <= 68) << x << ", " << y;
+    }
+    load_startup_font();
+    EXPECT_GT(device.size(), 10u);
+    EXPECT_NE(device, stroke);
 }
 
 }  // namespace

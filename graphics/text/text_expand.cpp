@@ -1,6 +1,8 @@
 // The expansion of item texts: placeholders and file-include lines
-// (graphics/text_expand.h).
-#include "graphics/text_expand.h"
+// (graphics/text/text_expand.h).
+#include "graphics/text/text_expand.h"
+
+#include "graphics/text/text_include.h"
 
 #include "kernel/file_openers.h"
 #include "kernel/flags.h"
@@ -51,8 +53,12 @@ bool include_file(const char *line, int length, int *display_lines, int *widest)
     if (length < 2 || line[0] != '$') return false;
     std::string name(line + 1, size_t(length - 1));
     while (!name.empty() && name.back() == ' ') name.pop_back();
+    std::string path, why;
+    // A file outside the allowed folders is never opened; the text drawer
+    // says so when it meets the line.
+    if (!resolve_text_include(line, length, &path, &why) && !why.empty()) return false;
     int lines = 0, width = 0;
-    count_text_file(name.c_str(), &lines, &width);
+    count_text_file(path.empty() ? name.c_str() : path.c_str(), &lines, &width);
     const int status = kernel_flags().global_status;
     if (status != 0) {
         report_error_code(name.c_str(), int(name.size()), status, 2);

@@ -1,7 +1,7 @@
 // The frame of a block of text lines without device metrics.
 #include <gtest/gtest.h>
 
-#include "graphics/text_block.h"
+#include "graphics/text/text_box.h"
 
 namespace {
 

@@ -1,0 +1,202 @@
+// The drawers of annotation and dimension items: pens, the expanded text,
+// the item's display list while drawing goes through OpenGL, the text block,
+// the dimension geometry and the extension lines
+// (graphics/dimensions/dimensions.h).
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "graphics/dimensions/dimensions.h"
+#include "graphics/item_draw.h"
+#include "graphics/opengl/grove.h"
+#include "graphics/opengl/item_objects.h"
+#include "graphics/opengl/ogl_pipeline.h"
+#include "graphics/opengl/ogl_state.h"
+#include "graphics/opengl/ogl_texts.h"
+#include "graphics/pen_state.h"
+#include "graphics/text/text_block.h"
+#include "graphics/text/text_expand.h"
+#include "graphics/text/text_state.h"
+#include "graphics/view_projection.h"
+#include "kernel/pen_word.h"
+#include "kernel/settings.h"
+#include "model/item_access.h"
+#include "model/item_layout.h"
+
+namespace {
+
+const double kAlongTheLine = 12345.0;
+const double kPi = 3.14159265358979323846;
+
+double g_max_dim_offset = 100.0;
+
+// An item's text expanded with a value text.
+struct ExpandedText {
+    int count = 0, display_lines = 0, widest = 0;
+    std::vector<int> lengths;
+    std::string text;
+};
+
+bool expand_item_text(const ItemRecord *item, const std::string &value, ExpandedText *out) {
+    const int lines = item_text_line_count(item);
+    int chars = 0;
+    const char *text = item_text(item, &chars);
+    if (lines <= 0 || !text) return false;
+    std::vector<int> lengths(static_cast<size_t>(lines));
+    int total = 0;
+    for (int k = 0; k < lines; ++k) {
+        lengths[size_t(k)] = item_text_line_length(item, k);
+        total += std::abs(lengths[size_t(k)]);
+    }
+    if (total > chars) return false;
+    expand_text_variables(lines, lengths.data(), text, value.data(), int(value.size()), &out->count, &out->lengths,
+                          &out->text, &out->display_lines, &out->widest);
+    return true;
+}
+
+bool has_value_field(const ItemRecord *item) {
+    for (int k = 0; k < item_text_line_count(item); ++k)
+        if (item_text_line_length(item, k) < 0) return true;
+    return false;
+}
+
+int pen_of(const int *forced_pen, int word) { return forced_pen && *forced_pen ? *forced_pen : apply_override_pen(word); }
+
+// Runs a drawing in the item's display list while drawing goes through
+// OpenGL, else directly; draw_item's result.
+template <class Draw>
+int in_item_object(ItemRecord *item, Draw drawing, int *drawn) {
+    if (!is_opengl_drawing()) {
+        drawing();
+        return 1;
+    }
+    const int opened = begin_item_object(item->id, 0, 0, -1, -1, -1, 0, item->layer + 1);
+    if (opened == 1) return 1;
+    if (opened == 0) return grove_has_object(item->id, ogl_state().render_mode) ? 1 : 0;
+    int produced = 0;
+    drawing();
+    OGL_endObject(0);
+    *drawn = 1;
+    (void)produced;
+    return 1;
+}
+
+}  // namespace
+
+extern "C" {
+
+void read_max_dim_offset(void) {
+    char *value = vel_getenv("MAX_DIM_OFFSET");
+    g_max_dim_offset = value ? std::atof(value) : 100.0;
+    std::free(value);
+}
+
+int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen) {
+    ExpandedText t;
+    if (!expand_item_text(item, "", &t)) return 1;
+    const int pen = pen_of(forced_pen, item_int(item, annotation_layout::pen));
+    double at[3];
+    item_point(item, annotation_layout::position, at);
+    const double angle = item_real(item, annotation_layout::angle);
+    const double height = item_real(item, annotation_layout::height);
+    const double width = item_real(item, annotation_layout::width);
+    const int placement = item_int(item, annotation_layout::font);
+    const int justification = item_int(item, annotation_layout::anchor);
+    const int on = 1, off = 0;
+    set_point_thinning(&on);
+    if (is_opengl_drawing()) {
+        const unsigned char *mask = item->data + annotation_layout::occurrence;
+        set_text_direction_for_views(mask, &angle);
+        if (device_text_in_use()) {
+            // Device texts of OpenGL views are outline glyphs over the model.
+            set_point_thinning(&off);
+            if (pen_state().highlight_flag) {
+                OGL_forgetTextObject(item->id);
+                return 1;
+            }
+            int word = pen, number, dash, thickness;
+            splpen(&word, &number, &dash, &thickness);
+            OGL_addOutlineText(placement / 256 + 1, at, t.text.data(), t.lengths.empty() ? 0 : t.lengths[0], number,
+                               height, width, angle * 180.0 / kPi, item->id, mask);
+            *drawn = 1;
+            return 1;
+        }
+    }
+    const int result = in_item_object(item, [&] {
+        set_plane_text_switch(&off);
+        draw_text_block(at, &height, &width, &angle, &placement, &justification, &t.count, t.lengths.data(),
+                        t.text.data(), &pen, &off, &t.display_lines, &t.widest, &on, drawn);
+    }, drawn);
+    set_point_thinning(&off);
+    return result;
+}
+
+int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
+    using namespace dimension_layout;
+    const int flags = item_int(item, dimension_layout::flags);
+    DimensionGeometry g;
+    item_point(item, points3, g.p1);
+    item_point(item, points3 + 24, g.p2);
+    item_point(item, points3 + 48, g.p3);
+    g.angular = (flags & 4) != 0;
+    g.codes[0] = item_int(item, arrow_type1);
+    g.codes[1] = item_int(item, arrow_type2);
+    g.sizes[0] = item_real(item, arrow1);
+    g.sizes[1] = item_real(item, arrow2);
+    g.pen = pen_of(forced_pen, item_int(item, pen));
+    const int extension_pen = pen_of(forced_pen, item_int(item, pen2));
+    const int text_pen = pen_of(forced_pen, item_int(item, dimension_layout::text_pen));
+
+    // The text with its measured value, and its layout for the others.
+    ExpandedText t;
+    const bool has_text = (flags & 1) != 0;
+    const double height = item_real(item, text_height), width = item_real(item, text_width);
+    const int placement = item_int(item, font), justification = item_int(item, anchor);
+    if (has_text) {
+        std::string value;
+        if (has_value_field(item)) value = format_dimension_value(g.p1, g.p2, g.p3, g.angular ? 1 : 0, false);
+        if (expand_item_text(item, value, &t)) {
+            DimensionTextLayout &layout = dimension_text_layout();
+            layout.height = height;
+            layout.width_factor = width;
+            layout.lines = t.display_lines;
+            layout.justification = justification;
+        }
+    }
+    return in_item_object(item, [&] {
+        double text_angle = 0.0;
+        int status = 0;
+        draw_dimension_geometry(g, &text_angle, drawn, &status);
+        double angle = item_real(item, dimension_layout::text_angle);
+        const bool along_line = std::fabs(angle - kAlongTheLine) < 1e-7;
+        if (along_line) angle = text_angle;
+        if (is_opengl_drawing()) set_text_direction_for_views(item->data + word, &angle);
+        if (flags & 8) {
+            for (int k = 0; k < 2; ++k) {
+                double a[3], b[3];
+                item_point(item, points4 + 48 * size_t(k), a);
+                item_point(item, points4 + 48 * size_t(k) + 24, b);
+                const double gap = item_real(item, value1);
+                const double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+                const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+                if (std::fabs(gap) > 1e-7 && std::fabs(gap) < g_max_dim_offset && l >= 1e-7)
+                    for (int i = 0; i < 3; ++i) b[i] += gap * d[i] / l;
+                dimension_stroke(a, b, extension_pen, drawn);
+            }
+        }
+        if (has_text && t.count > 0) {
+            const int on = 1, off = 0;
+            const int aligned = along_line ? 1 : 0;
+            double at[3];
+            item_point(item, text_pos, at);
+            set_plane_text_switch(&on);
+            text_state().aligned_text = aligned;
+            draw_text_block(at, &height, &width, &angle, &placement, &justification, &t.count, t.lengths.data(),
+                            t.text.data(), &text_pen, &off, &t.display_lines, &t.widest, &on, drawn);
+            text_state().aligned_text = 0;
+            set_plane_text_switch(&off);
+        }
+    }, drawn);
+}
+}

@@ -1,0 +1,73 @@
+// The measured value of a dimension as text, and the strokes that the
+// dimension drawing is made of (graphics/dimensions/dimensions.h).
+#include <cmath>
+#include <cstdio>
+
+#include "cmdlang/expression_services.h"
+#include "graphics/dimensions/dimensions.h"
+#include "graphics/opengl/ogl_primitives.h"
+#include "graphics/pen_state.h"
+#include "graphics/view_projection.h"
+#include "kernel/geometry.h"
+#include "kernel/output.h"
+#include "kernel/pen_word.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const int kMove = 0;
+
+std::string formatted(double value) {
+    char buffer[64];
+    int n = 0;
+    format_real(value, buffer, 1, &n);
+    while (n > 0 && buffer[n - 1] == ' ') --n;
+    int start = 0;
+    while (start < n && buffer[start] == ' ') ++start;
+    return std::string(buffer + start, size_t(n - start));
+}
+
+}  // namespace
+
+DimensionTextLayout &dimension_text_layout() {
+    static DimensionTextLayout layout;
+    return layout;
+}
+
+void dimension_stroke(const double a[3], const double b[3], int pen_word, int *drawn) {
+    if (is_opengl_drawing()) {
+        int word = pen_word, pen, dash, thickness;
+        splpen(&word, &pen, &dash, &thickness);
+        if (pen <= 0) return;
+        const double segment[2][3] = {{a[0], a[1], a[2]}, {b[0], b[1], b[2]}};
+        OGL_drawVector(segment, 2, pen, thickness);
+        *drawn = 1;
+        return;
+    }
+    world_move_draw(a, &kMove, drawn);
+    world_move_draw(b, &pen_word, drawn);
+}
+
+std::string format_dimension_value(const double p1[3], const double p2[3], const double p3[3], int kind,
+                                   bool degrees_minutes_seconds) {
+    if (kind == 0) {
+        const double d[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+        return formatted(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]));
+    }
+    double centre[3], radius = 0, start[3], normal[3], sweep = 0;
+    int status = 0;
+    frame_from_points(p1, p2, p3, centre, &radius, start, normal, &sweep, &status);
+    if (status != 0) return "0";
+    if (kind == 2) return formatted(radius);
+    if (sweep < 0) sweep += 2.0 * kPi;
+    const double degrees = std::fabs(sweep) * 180.0 / kPi;
+    if (degrees_minutes_seconds) {
+        const long seconds = long(degrees * 3600.0 + 0.5);
+        const long d = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+        std::string text = std::to_string(d) + '\1';
+        if (m != 0 || s != 0) text += std::to_string(m) + '\2';
+        if (s != 0) text += std::to_string(s) + '\3';
+        return text;
+    }
+    return formatted(radians_to_angle(std::fabs(sweep)));
+}

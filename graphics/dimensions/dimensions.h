@@ -1,0 +1,66 @@
+// Annotation and dimension drawing: the drawers of annotation items (type
+// 15) and dimension items (type 16), the measured value of a dimension as
+// text, the dimension line or arc with its terminators (arrowheads, ticks,
+// crosses, dots, triangles) at both ends, and the strokes they are made of,
+// which go through the view to the window (and the plot file) or into the
+// item's display list while drawing goes through OpenGL. Points are three
+// doubles in model space; every exported argument passes by pointer.
+#pragma once
+
+#include <string>
+
+struct ItemRecord;
+
+// A dimension's geometry as draw_dimension_geometry takes it.
+struct DimensionGeometry {
+    double p1[3] = {0, 0, 0}, p2[3] = {0, 0, 0}, p3[3] = {0, 0, 0};
+    int codes[2] = {0, 0};          // terminator codes of the first and second end
+    double sizes[2] = {0, 0};       // terminator sizes (negative: sheet-relative)
+    int angular = 0;                // an arc from p1 through p2 to p3
+    int triangle_mode = 0;          // 0 none, 1 filled triangles, 2 outlined
+    int pen = 0;                    // pen word of the line and the terminators
+};
+
+// The layout of the last dimension text prepared by draw_dimension.
+struct DimensionTextLayout {
+    double height = 0.0, width_factor = 1.0;
+    int lines = 0, justification = 0;
+};
+DimensionTextLayout &dimension_text_layout();
+
+// A stroke between two model points in a pen word: through the view and
+// the window mapping, or as an OpenGL vector; *drawn := 1 when drawn.
+void dimension_stroke(const double a[3], const double b[3], int pen_word, int *drawn);
+
+// The value text of a dimension: kind 0 the distance p1-p2, 1 the angle of
+// the arc p1-p2-p3 in the command language's angle unit (degrees, minutes
+// and seconds with the symbol codes while the unit is degrees and dms is
+// asked for), 2 its radius; "0" for collinear points.
+std::string format_dimension_value(const double p1[3], const double p2[3], const double p3[3], int kind,
+                                   bool degrees_minutes_seconds);
+
+// One terminator at point, d the unit direction into the dimension line and
+// n the perpendicular in the view; records the line end (the point, or the
+// middle of a triangle's base) and returns true when the end counts as
+// outside (barbs outside the line).
+bool draw_terminator(const double point[3], const double d[3], const double n[3], int code, double size,
+                     int triangle_mode, bool angular, int pen_word, double line_end[3], int *triangle_switch,
+                     int *drawn);
+
+// The in-view perpendicular of a dimension direction: direction x the
+// view's depth axis (for a direction along the view, x the window's x
+// axis), unit length.
+void dimension_view_normal(const double direction[3], double normal[3]);
+
+// The dimension line or arc and its terminators; *text_angle the angle of
+// the projected direction (radians). *status 1 (nothing drawn) for
+// coincident points or a linear dimension seen end-on, else 0.
+void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int *drawn, int *status);
+
+extern "C" {
+// The drawers of item_draw: 1 done, 0 when a display list cannot be opened.
+int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen);
+int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen);
+// Reads the gap limit of extension lines, MAX_DIM_OFFSET (100 when unset).
+void read_max_dim_offset(void);
+}

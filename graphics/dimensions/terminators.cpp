@@ -1,0 +1,154 @@
+// The terminators of dimension lines: arrowheads, double and reversed
+// arrowheads, crosses, ticks and dots, closed arrowheads and triangles
+// (graphics/dimensions/dimensions.h).
+#include <cmath>
+#include <cstring>
+
+#include "graphics/dimensions/dimensions.h"
+#include "graphics/opengl/ogl_primitives.h"
+#include "graphics/pen_state.h"
+#include "graphics/projected_drawing.h"
+#include "graphics/view_parameters.h"
+#include "kernel/pen_word.h"
+
+namespace {
+
+const double kLengthFactor = 0.965926;  // cosine of 15 degrees
+const double kWidthFactor = 0.258819;   // sine of 15 degrees
+const double kPi = 3.14159265358979323846;
+
+// p + a u + b v
+void along(const double p[3], double a, const double u[3], double b, const double v[3], double out[3]) {
+    for (int i = 0; i < 3; ++i) out[i] = p[i] + a * u[i] + b * v[i];
+}
+
+struct Marks {
+    const double *p, *d, *n;
+    double s;
+    int pen;
+    int *drawn;
+
+    void stroke(double a1, double b1, double a2, double b2) const {
+        double x[3], y[3];
+        along(p, a1, d, b1, n, x);
+        along(p, a2, d, b2, n, y);
+        dimension_stroke(x, y, pen, drawn);
+    }
+    // Barbs from the point (shifted by at along d) towards sign along d.
+    void arrowhead(double at, double sign, bool closed) const {
+        const double l = sign * kLengthFactor * s, w = kWidthFactor * s;
+        stroke(at, 0, at + l, w);
+        stroke(at, 0, at + l, -w);
+        if (closed) stroke(at + l, w, at + l, -w);
+    }
+    void tick() const { stroke(0, s, 0, -s); }
+    void diagonal(double a, double b) const { stroke(0.707 * s * a, 0.707 * s * b, -0.707 * s * a, -0.707 * s * b); }
+    void dot() const {
+        const double r = 0.25 * s;
+        if (r < 1e-4) return;
+        double centre[3], normal[3];
+        std::memcpy(centre, p, sizeof centre);
+        const double c[3] = {d[1] * n[2] - d[2] * n[1], d[2] * n[0] - d[0] * n[2], d[0] * n[1] - d[1] * n[0]};
+        std::memcpy(normal, c, sizeof normal);
+        const double full = 2.0 * kPi;
+        if (is_opengl_drawing()) {
+            int word = pen, number, dash, thickness;
+            splpen(&word, &number, &dash, &thickness);
+            OGL_drawArc(centre, r, d, normal, full, number);
+            *drawn = 1;
+            return;
+        }
+        const int mode = 2;
+        int status = 0;
+        drarc_projected(centre, d, normal, &r, &full, &pen, &mode, &status);
+        *drawn = 1;
+    }
+    // A triangle with its tip at the point, length s and base 0.5 s, inside
+    // (sign 1) or outside (-1) the line; filled for mode 1.
+    void triangle(double sign, int mode) const {
+        const double l = sign * s, w = 0.25 * s;
+        stroke(0, 0, l, w);
+        stroke(l, w, l, -w);
+        stroke(l, -w, 0, 0);
+        if (mode != 1) return;
+        // Filled: strokes across the triangle, a pixel apart at most.
+        const double pixels = s / std::max(view_parameters().units_per_pixel, 1e-9);
+        const int count = std::max(2, int(pixels));
+        for (int k = 1; k < count; ++k) {
+            const double t = double(k) / count;
+            stroke(t * l, t * w, t * l, -t * w);
+        }
+    }
+};
+
+}  // namespace
+
+void dimension_view_normal(const double direction[3], double normal[3]) {
+    // The view's depth axis in model space: in the principal views the axis
+    // the view looks along (x for kinds 2 and 5, z for 3 and 6, y for 1 and
+    // 4), and just as well defined in every other view.
+    const double *r = view_parameters().rotation;
+    double axis[3] = {r[1], r[4], r[7]};
+    double c[3] = {direction[1] * axis[2] - direction[2] * axis[1], direction[2] * axis[0] - direction[0] * axis[2],
+                   direction[0] * axis[1] - direction[1] * axis[0]};
+    double l = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    if (l < 0.1) {
+        // A direction along the view: any perpendicular in the window.
+        axis[0] = r[0], axis[1] = r[3], axis[2] = r[6];
+        c[0] = direction[1] * axis[2] - direction[2] * axis[1];
+        c[1] = direction[2] * axis[0] - direction[0] * axis[2];
+        c[2] = direction[0] * axis[1] - direction[1] * axis[0];
+        l = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    }
+    for (int i = 0; i < 3; ++i) normal[i] = l > 0 ? c[i] / l : 0.0;
+}
+
+bool draw_terminator(const double point[3], const double d[3], const double n[3], int code, double size,
+                     int triangle_mode, bool angular, int pen_word, double line_end[3], int *triangle_switch,
+                     int *drawn) {
+    int shape = code & 0xFFFF;
+    if (shape == 27) shape = 13;
+    if (shape == 28) shape = 6;
+    if (shape == 29) shape = 17;
+    if (shape == 30) shape = 22;
+    std::memcpy(line_end, point, 3 * sizeof(double));
+    *triangle_switch = 0;
+    const Marks m{point, d, n, size, pen_word, drawn};
+    const bool triangle = triangle_mode != 0 && (shape == 17 || shape == 19 || shape == 22 || shape == 24);
+    if (triangle) {
+        *triangle_switch = triangle_mode;
+        if (shape == 22 || shape == 24) m.tick();
+        const double sign = (shape == 17 || shape == 22) ? 1.0 : -1.0;
+        m.triangle(sign, triangle_mode);
+        along(point, sign * size, d, 0, n, line_end);
+        return shape == 19 || shape == 24;
+    }
+    int base = shape % 16;
+    if (base >= 13) base = 1;
+    const bool closed = shape > 15;
+    int inner = base;
+    if (base >= 5) {
+        m.tick();
+        inner = base - 5;
+    }
+    switch (base) {
+        case 10: m.diagonal(1, 1); break;
+        case 11: m.diagonal(-1, 1); break;
+        case 12: m.dot(); break;
+        default:
+            switch (inner) {
+                case 1: m.arrowhead(0, 1, closed); break;
+                case 2:
+                    m.arrowhead(0, 1, closed);
+                    if (!angular) m.arrowhead(2 * size, 1, closed);
+                    break;
+                case 3: m.arrowhead(0, -1, closed); break;
+                case 4:
+                    m.diagonal(1, 1);
+                    m.diagonal(-1, 1);
+                    break;
+                default: break;
+            }
+    }
+    return inner >= 3;
+}

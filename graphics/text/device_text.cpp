@@ -1,0 +1,65 @@
+// Device text through the window layer (graphics/text/device_text.h).
+#include "graphics/text/device_text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "graphics/pen_state.h"
+#include "graphics/text/stroke_font.h"
+#include "graphics/text/text_state.h"
+#include "graphics/view_projection.h"
+#include "graphics/window_layer.h"
+#include "graphics/window_mapping.h"
+
+namespace {
+
+const int kMaxDeviceText = 132;
+const char kStrokeFontFace[] = "SansSerif";
+
+std::string face_of_slot(int slot) {
+    if (slot < 1 || slot > kStrokeFontSlots) return "";
+    std::string name = font_table().names[slot];
+    for (char &c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return name.find(".FNT") != std::string::npos ? kStrokeFontFace : name;
+}
+
+}  // namespace
+
+extern "C" {
+
+void device_text_out(const char *text, const int *length, const int *x, const int *y, const double *angle,
+                     const int *colour, const int *slot, const double *height, const double *width) {
+    const WindowLayerHooks &h = window_layer_hooks();
+    if (!graphics_on() || !h.device_text) return;
+    const int n = std::min(std::max(*length, 0), kMaxDeviceText);
+    if (n == 0) return;
+    int px = *x, py = *y;  // y upward
+    float fh = float(*height), fw = float(*width);
+    if (fh < -1.0f || fw < -1.0f) {
+        fh = float(pen_state().cell_height);
+        fw = float(pen_state().cell_width);
+        px += int(fw * float(n) * 0.5f);
+        py += int(fh * 0.5f);
+    } else if (fh < 1.0f || fw < 1.0f) {
+        return;
+    }
+    // The window layer centres the text's cell on y; runs are placed by
+    // their base line (also at the 3D text position, which the text blocks
+    // put on the line's base line), so they move up by half a cell.
+    py += int(fh * 0.5f);
+    const int shown = pen_state().highlight_word ? 0 : *colour;
+    const std::string face = face_of_slot(*slot);
+    int tx, ty;
+    to_target_pixel(current_draw_target(), px, py, &tx, &ty);
+    h.device_text(current_draw_target(), tx, ty, shown, fw, fh, *angle, text, n, face.c_str(),
+                  text_state().transparent);
+}
+
+void text_position_to_pixel(const double p[3], int *x, int *y) {
+    double v[3], wx, wy;
+    world_to_view(p, v);
+    view_xy(v, &wx, &wy);
+    window_to_pixel(&wx, &wy, x, y);
+}
+}
