@@ -13,14 +13,6 @@
 
 namespace {
 
-// The outer body of the extrusion being built, held by ids, checked again for each hole: the outer body may have been
-// released since.
-struct OuterBody {
-    long serial = 0;  // primitive_build_serial() when it was started
-    int32_t instance = 0;
-    const SolidDefinition *def = nullptr;
-    int32_t bottom = 0, top = 0;
-};
 OuterBody g_regular_outer;
 
 // The next face tag of the definition, given to face f.
@@ -35,15 +27,9 @@ int create_regular(int n, const SolidDefinition *outer, const double origin[3], 
         return 0;
     }
     const bool hole = outer != nullptr;
-    UfoInstance *current = ufo_state.ufo_current;
     BrepFace *outer_bottom = nullptr, *outer_top = nullptr;
     if (hole) {
-        if (current && current->id == g_regular_outer.instance && current->def == outer &&
-            outer == g_regular_outer.def &&
-            primitive_build_serial() == g_regular_outer.serial) {
-            outer_bottom = brep_find_face(outer, g_regular_outer.bottom);
-            outer_top = brep_find_face(outer, g_regular_outer.top);
-        }
+        outer_body_faces(g_regular_outer, outer, &outer_bottom, &outer_top);
         if (!outer_bottom || !outer_top) {
             vel_printf("\nError - no outer body for the hole\n");
             return 0;

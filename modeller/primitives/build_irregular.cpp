@@ -22,14 +22,6 @@
 
 namespace {
 
-// Held by ids, checked again for each hole: the outer body may have been
-// released since.
-struct OuterBody {
-    long serial = 0;  // primitive_build_serial() when it was started
-    int32_t instance = 0;
-    const SolidDefinition *def = nullptr;
-    int32_t bottom = 0, top = 0;
-};
 OuterBody g_irregular_outer;
 
 bool zero_length(const double a[3], const double b[3]) {
@@ -57,15 +49,9 @@ int create_irregular(int n, const SolidDefinition *outer, int top_face, const do
         return 0;
     }
     const bool hole = outer != nullptr;
-    UfoInstance *current = ufo_state.ufo_current;
     BrepFace *outer_bottom = nullptr, *outer_top = nullptr;
     if (hole) {
-        if (current && current->id == g_irregular_outer.instance && current->def == outer &&
-            outer == g_irregular_outer.def &&
-            primitive_build_serial() == g_irregular_outer.serial) {
-            outer_bottom = brep_find_face(outer, g_irregular_outer.bottom);
-            outer_top = brep_find_face(outer, g_irregular_outer.top);
-        }
+        outer_body_faces(g_irregular_outer, outer, &outer_bottom, &outer_top);
         if (!outer_bottom) {
             vel_printf("\nError - no outer body for the hole\n");
             return 0;

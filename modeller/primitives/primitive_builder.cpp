@@ -5,6 +5,7 @@
 
 #include "kernel/flags.h"
 #include "kernel/output.h"
+#include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {
@@ -12,6 +13,16 @@ long g_build_serial = 0;
 }
 
 long primitive_build_serial() { return g_build_serial; }
+
+void outer_body_faces(const OuterBody &body, const SolidDefinition *outer, BrepFace **bottom, BrepFace **top) {
+    *bottom = *top = nullptr;
+    const UfoInstance *current = ufo_state.ufo_current;
+    if (!current || current->id != body.instance || current->def != outer || outer != body.def ||
+        primitive_build_serial() != body.serial)
+        return;
+    *bottom = brep_find_face(outer, body.bottom);
+    *top = brep_find_face(outer, body.top);
+}
 
 bool PrimitiveBuilder::start(const double p[9], const double origin[3]) {
     ++g_build_serial;

@@ -52,6 +52,19 @@ private:
 // to its outer body only while no other body has been started since.
 long primitive_build_serial();
 
+// The outer body of the extrusion being built, held by ids and checked
+// again for each hole: the outer body may have been released since.
+struct OuterBody {
+    long serial = 0;  // primitive_build_serial() when it was started
+    int32_t instance = 0;
+    const SolidDefinition *def = nullptr;
+    int32_t bottom = 0, top = 0;
+};
+// The outer body's bottom and top faces (null when gone) when the current
+// instance is still the outer body recorded in body, its definition is
+// outer and no other body was started since; else both null.
+void outer_body_faces(const OuterBody &body, const SolidDefinition *outer, BrepFace **bottom, BrepFace **top);
+
 // The rotation taking unit direction q onto the local x axis (world to
 // local), by rows: about (0, q.z, -q.y) by the angle whose cosine is q.x,
 // about y when q lies along x.
