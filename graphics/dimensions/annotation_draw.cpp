@@ -22,6 +22,7 @@
 #include "kernel/pen_word.h"
 #include "kernel/settings.h"
 #include "model/item_access.h"
+#include "model/item_edit.h"
 #include "model/item_layout.h"
 
 namespace {
@@ -145,6 +146,13 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
     g.sizes[0] = item_real(item, arrow1);
     g.sizes[1] = item_real(item, arrow2);
     g.pen = pen_of(forced_pen, item_int(item, pen));
+    // The placement code (held as a real) gives the triangle mode and the
+    // side the text goes to.
+    const double placement_code = item_real(item, value2);
+    const int code = std::fabs(placement_code) < 1e9 ? int(placement_code) : -1;
+    set_dim_text_mode(code);
+    set_dim_text_side(code);
+    g.triangle_mode = dim_text_mode();
     const int extension_pen = pen_of(forced_pen, item_int(item, pen2));
     const int text_pen = pen_of(forced_pen, item_int(item, dimension_layout::text_pen));
 

@@ -40,9 +40,11 @@ std::string format_dimension_value(const double p1[3], const double p2[3], const
                                    bool degrees_minutes_seconds);
 
 // One terminator at point, d the unit direction into the dimension line and
-// n the perpendicular in the view; records the line end (the point, or the
-// middle of a triangle's base) and returns true when the end counts as
-// outside (barbs outside the line).
+// n the perpendicular in the view: the shape of the code's low 16 bits
+// (25 and 31 to 33 open marks) and the extra mark of its high part (1 to
+// 8, unless the shape draws nothing and is not 32); records the line end
+// (the point, or the middle of a triangle's base) and returns true when the
+// end counts as outside (barbs outside the line).
 bool draw_terminator(const double point[3], const double d[3], const double n[3], int code, double size,
                      int triangle_mode, bool angular, int pen_word, double line_end[3], int *triangle_switch,
                      int *drawn);
