@@ -4,6 +4,7 @@
 // (graphics/dimensions/dimensions.h).
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -170,12 +171,19 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
             layout.width_factor = width;
             layout.lines = t.display_lines;
             layout.justification = justification;
+            g.text_side = dim_text_side();
+            item_point(item, text_pos, g.text_reference);
+            g.text_height = height;
+            g.text_width = width;
+            g.text_widest = t.widest;
+            g.text_justification = justification;
         }
     }
     return in_item_object(item, [&] {
         double text_angle = 0.0;
-        int status = 0;
-        draw_dimension_geometry(g, &text_angle, drawn, &status);
+        int status = 0, text_moved = 0;
+        double moved_text[3];
+        draw_dimension_geometry(g, &text_angle, drawn, &status, moved_text, &text_moved);
         double angle = item_real(item, dimension_layout::text_angle);
         const bool along_line = std::fabs(angle - kAlongTheLine) < 1e-7;
         if (along_line) angle = text_angle;
@@ -198,6 +206,7 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
             const int aligned = along_line ? 1 : 0;
             double at[3];
             item_point(item, text_pos, at);
+            if (text_moved) std::memcpy(at, moved_text, sizeof at);
             set_plane_text_switch(&on);
             text_state().aligned_text = aligned;
             draw_text_block(at, &height, &width, &angle, &placement, &justification, &t.count, t.lengths.data(),

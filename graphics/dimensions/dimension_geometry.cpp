@@ -78,8 +78,10 @@ void draw_arc(const double centre[3], double radius, const double start[3], cons
 
 }  // namespace
 
-void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int *drawn, int *status) {
+void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int *drawn, int *status,
+                             double text_at[3], int *text_moved) {
     *status = 0;
+    *text_moved = 0;
     const double s1 = sheet_relative_size(&g.sizes[0]), s2 = sheet_relative_size(&g.sizes[1]);
     double end1[3], end2[3];
     int triangle = 0;
@@ -130,6 +132,7 @@ void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int
                                       drawn);
     const bool out2 = draw_terminator(g.p2, back, n, g.codes[1], s2, g.triangle_mode, false, g.pen, end2,
                                       &triangle, drawn);
+    if (place_text_beside_line(g, end1, end2, text_at, drawn)) *text_moved = 1;
     if (drawn_outside(g.codes[0]) || drawn_outside(g.codes[1])) {
         // Outside dimensions: only the strokes beyond the outside ends.
         double a[3];

@@ -651,4 +651,53 @@ TEST_F(ItemDraw, ThePlacementCodeGivesTheTriangleMode) {
     }
 }
 
+// A dimension from (3, 0, 1) to (7, 0, 1) whose text "AB" (0.5 high, so
+// (L + 1) w h = 1.5) has a side in its placement code (256 the first end,
+// 512 the second): the text moves beyond that end by w h, 0.75 or 1.5 by
+// its justification, keeping its height above the line, and the line runs
+// on 1.5 under it. The moved text lands where the same text placed there
+// without a side lands. A reference beyond the ends gets a leader instead.
+TEST_F(ItemDraw, DimensionTextsBesideTheLine) {
+    attach_item_drawing();
+    auto dimension = [](double code, double text_x, int justification) {
+        segments().clear();
+        const double arrows[2] = {0.5, 0.5}, values[2] = {0, code}, p3[9] = {3, 0, 1, 7, 0, 1, 0, 0, 0},
+                     p4[12] = {0}, text_at[3] = {text_x, 0, 1.5}, text_values[3] = {0, 0.5, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {0, 0}, length = 2;
+        int id = 0;
+        EXPECT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1, pens, arrow_words, 0,
+                                       0, justification, 1, &length, "AB", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        return drawn_segments();
+    };
+    struct Case {
+        int code, justification;
+        double moved_x;
+        Segment extension;
+    } cases[] = {
+        {512, 1, 7.5, {70, 10, 85, 10, pen(1)}}, {512, 0, 7.75, {70, 10, 85, 10, pen(1)}},
+        {512, 2, 8.5, {70, 10, 85, 10, pen(1)}}, {256, 1, 1.5, {15, 10, 30, 10, pen(1)}},
+        {256, 2, 2.5, {15, 10, 30, 10, pen(1)}}, {256, -3, 2.5, {15, 10, 30, 10, pen(1)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " j " + std::to_string(c.justification));
+        const Segments beside = dimension(c.code, 5, c.justification);
+        EXPECT_TRUE(has_segment(beside, c.extension));
+        const std::vector<int> text = box_of(beside, pen(3));
+        const Segments placed = dimension(0, c.moved_x, c.justification);
+        EXPECT_FALSE(has_segment(placed, c.extension));
+        EXPECT_EQ(text, box_of(placed, pen(3)));
+        EXPECT_EQ(undirected(beside).count(c.extension), 1u);
+    }
+    // No side: the text stays over the middle, nothing runs on.
+    const Segments middle = dimension(0, 5, 1);
+    EXPECT_EQ(box_of(middle, pen(1)), std::vector<int>({30, 10, 70, 10}));
+    // A reference beyond the second end: a leader to it, the text stays.
+    const std::vector<int> stays = box_of(dimension(0, 9, 1), pen(3));
+    const Segments leader = dimension(512, 9, 1);
+    EXPECT_TRUE(has_segment(leader, {90, 15, 70, 10, pen(1)}));
+    EXPECT_EQ(box_of(leader, pen(3)), stays);
+}
+
 }  // namespace
