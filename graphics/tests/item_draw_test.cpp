@@ -700,4 +700,54 @@ TEST_F(ItemDraw, DimensionTextsBesideTheLine) {
     EXPECT_EQ(box_of(leader, pen(3)), stays);
 }
 
+// An angular dimension over the upper half of the circle of radius 3 about
+// (5, 0, 5) with its text "AB" (0.5 high: a gap of 2, half an angle of
+// asin(1/3)) above the top: the arc breaks for the gap, centred on the
+// text for a centred text (column 0), from 2 (asin(0.5/6) + asin(1/3))
+// before the text for column 2; without a text the arc runs through.
+TEST_F(ItemDraw, AngularDimensionArcsLeaveAGapForTheirText) {
+    attach_item_drawing();
+    const double deg = 180.0 / 3.14159265358979323846, half = std::asin(1.0 / 3.0) * deg,
+                 rise = std::asin(0.5 / 6.0) * deg;
+    struct Case {
+        int flags, justification;
+        double gap_from, gap_to;  // degrees from the first end, 0 for no gap
+    } cases[] = {{4 + 1, 0, 90 - half, 90 + half},
+                 {4 + 1, 2, 90 - 2 * (rise + half), 90 - 2 * rise},
+                 {4, 0, 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.justification);
+        window_calls().clear();
+        const double arrows[2] = {0.5, 0.5}, values[2] = {0, 0}, p3[9] = {8, 0, 5, 5, 0, 8, 2, 0, 5},
+                     p4[12] = {0}, text_at[3] = {5, 0, 8.5}, text_values[3] = {0, 0.5, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {0, 0}, length = 2;
+        int id = 0;
+        ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, c.flags, pens,
+                                       arrow_words, 0, 0, c.justification, 1, &length, "AB", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        // The native arcs (centre, radius, start and end points in window
+        // layer pixels, y down from 197) as angles from the first end.
+        std::vector<std::pair<double, double>> spans;
+        for (const std::vector<int> &arc : calls_of("arc")) {
+            ASSERT_EQ(arc.size(), 8u);
+            EXPECT_EQ(std::vector<int>(arc.begin() + 1, arc.begin() + 3), std::vector<int>({50, 147}));
+            EXPECT_NEAR(arc[3], 30, 1);
+            spans.push_back({std::atan2(147.0 - arc[5], arc[4] - 50.0) * deg,
+                             std::atan2(147.0 - arc[7], arc[6] - 50.0) * deg});
+        }
+        if (c.gap_to > 0) {
+            ASSERT_EQ(spans.size(), 2u);
+            EXPECT_NEAR(spans[0].first, 0, 2);
+            EXPECT_NEAR(spans[0].second, c.gap_from, 2);
+            EXPECT_NEAR(spans[1].first, c.gap_to, 2);
+            EXPECT_NEAR(spans[1].second, 180, 2);
+        } else {
+            ASSERT_EQ(spans.size(), 1u);
+            EXPECT_NEAR(spans[0].first, 0, 2);
+            EXPECT_NEAR(spans[0].second, 180, 2);
+        }
+    }
+}
+
 }  // namespace
