@@ -4,6 +4,7 @@
 // (graphics/dimensions/dimensions.h).
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "kernel/pen_word.h"
 #include "kernel/settings.h"
 #include "model/item_access.h"
+#include "model/item_edit.h"
 #include "model/item_layout.h"
 
 namespace {
@@ -145,6 +147,13 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
     g.sizes[0] = item_real(item, arrow1);
     g.sizes[1] = item_real(item, arrow2);
     g.pen = pen_of(forced_pen, item_int(item, pen));
+    // The placement code (held as a real) gives the triangle mode and the
+    // side the text goes to.
+    const double placement_code = item_real(item, value2);
+    const int code = std::fabs(placement_code) < 1e9 ? int(placement_code) : -1;
+    set_dim_text_mode(code);
+    set_dim_text_side(code);
+    g.triangle_mode = dim_text_mode();
     const int extension_pen = pen_of(forced_pen, item_int(item, pen2));
     const int text_pen = pen_of(forced_pen, item_int(item, dimension_layout::text_pen));
 
@@ -162,12 +171,19 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
             layout.width_factor = width;
             layout.lines = t.display_lines;
             layout.justification = justification;
+            g.text_side = dim_text_side();
+            item_point(item, text_pos, g.text_reference);
+            g.text_height = height;
+            g.text_width = width;
+            g.text_widest = t.widest;
+            g.text_justification = justification;
         }
     }
     return in_item_object(item, [&] {
         double text_angle = 0.0;
-        int status = 0;
-        draw_dimension_geometry(g, &text_angle, drawn, &status);
+        int status = 0, text_moved = 0;
+        double moved_text[3];
+        draw_dimension_geometry(g, &text_angle, drawn, &status, moved_text, &text_moved);
         double angle = item_real(item, dimension_layout::text_angle);
         const bool along_line = std::fabs(angle - kAlongTheLine) < 1e-7;
         if (along_line) angle = text_angle;
@@ -190,6 +206,7 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
             const int aligned = along_line ? 1 : 0;
             double at[3];
             item_point(item, text_pos, at);
+            if (text_moved) std::memcpy(at, moved_text, sizeof at);
             set_plane_text_switch(&on);
             text_state().aligned_text = aligned;
             draw_text_block(at, &height, &width, &angle, &placement, &justification, &t.count, t.lengths.data(),

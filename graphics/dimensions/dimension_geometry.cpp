@@ -1,6 +1,7 @@
 // The dimension line or arc of a dimension with its terminators
 // (graphics/dimensions/dimensions.h).
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 
 #include "graphics/dimensions/dimensions.h"
@@ -13,6 +14,8 @@
 #include "kernel/pen_word.h"
 
 namespace {
+
+const double kPi = 3.14159265358979323846;
 
 double length3(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
@@ -76,10 +79,51 @@ void draw_arc(const double centre[3], double radius, const double start[3], cons
     *drawn = 1;
 }
 
+// The direction at angle theta from the unit start direction about the unit
+// normal.
+void turned(const double start[3], const double normal[3], double theta, double out[3]) {
+    const double side[3] = {normal[1] * start[2] - normal[2] * start[1], normal[2] * start[0] - normal[0] * start[2],
+                            normal[0] * start[1] - normal[1] * start[0]};
+    for (int i = 0; i < 3; ++i) out[i] = start[i] * std::cos(theta) + side[i] * std::sin(theta);
+}
+
+// The arc of an angular dimension, broken for its text: with a text whose
+// gap (widest line x width factor x height + 2 heights) is shorter than the
+// diameter, two arcs leave the gap free where the text reference lies,
+// shifted by the justification's column; otherwise one arc over the sweep.
+void draw_arc_with_gap(const DimensionGeometry &g, const double centre[3], double radius, const double start[3],
+                       const double normal[3], double sweep, int *drawn) {
+    const double h = sheet_relative_size(&g.text_height);
+    const double gap = g.text_widest > 0 ? g.text_widest * g.text_width * h + 2.0 * h : 0.0;
+    if (gap <= 0.0 || gap / (2.0 * radius) >= 1.0) {
+        draw_arc(centre, radius, start, normal, sweep, g.pen, drawn);
+        return;
+    }
+    const double half = std::asin(gap / (2.0 * radius));
+    const double rise = std::asin(std::min(1.0, std::fabs(h) / (2.0 * radius)));
+    const int j = g.text_justification < 0 ? -1 - g.text_justification : g.text_justification;
+    const int column = j % 4;
+    const double offset = column == 0 ? half : column == 1 ? 2.0 * rise : 2.0 * (rise + half);
+    double v[3];
+    for (int i = 0; i < 3; ++i) v[i] = g.text_reference[i] - centre[i];
+    const double c[3] = {start[1] * v[2] - start[2] * v[1], start[2] * v[0] - start[0] * v[2],
+                         start[0] * v[1] - start[1] * v[0]};
+    double a = std::atan2(c[0] * normal[0] + c[1] * normal[1] + c[2] * normal[2],
+                          start[0] * v[0] + start[1] * v[1] + start[2] * v[2]);
+    if (a < 0) a += 2.0 * kPi;
+    const double first = std::fabs(a - offset), second = std::fabs(sweep - first - 2.0 * half);
+    draw_arc(centre, radius, start, normal, first, g.pen, drawn);
+    double from[3];
+    turned(start, normal, sweep - second, from);
+    draw_arc(centre, radius, from, normal, second, g.pen, drawn);
+}
+
 }  // namespace
 
-void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int *drawn, int *status) {
+void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int *drawn, int *status,
+                             double text_at[3], int *text_moved) {
     *status = 0;
+    *text_moved = 0;
     const double s1 = sheet_relative_size(&g.sizes[0]), s2 = sheet_relative_size(&g.sizes[1]);
     double end1[3], end2[3];
     int triangle = 0;
@@ -91,7 +135,7 @@ void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int
             *status = 1;
             return;
         }
-        draw_arc(centre, radius, start, normal, sweep, g.pen, drawn);
+        draw_arc_with_gap(g, centre, radius, start, normal, sweep, drawn);
         // Tangents into the arc at its two ends.
         double r1[3], r3[3], t1[3], t3[3], n1[3], n3[3];
         for (int i = 0; i < 3; ++i) r1[i] = g.p1[i] - centre[i], r3[i] = g.p3[i] - centre[i];
@@ -130,6 +174,7 @@ void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int
                                       drawn);
     const bool out2 = draw_terminator(g.p2, back, n, g.codes[1], s2, g.triangle_mode, false, g.pen, end2,
                                       &triangle, drawn);
+    if (place_text_beside_line(g, end1, end2, text_at, drawn)) *text_moved = 1;
     if (drawn_outside(g.codes[0]) || drawn_outside(g.codes[1])) {
         // Outside dimensions: only the strokes beyond the outside ends.
         double a[3];

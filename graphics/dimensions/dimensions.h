@@ -19,6 +19,12 @@ struct DimensionGeometry {
     int angular = 0;                // an arc from p1 through p2 to p3
     int triangle_mode = 0;          // 0 none, 1 filled triangles, 2 outlined
     int pen = 0;                    // pen word of the line and the terminators
+    // The text beside the line: side 0 none, 1 beyond the first end, 2
+    // beyond the second; its reference and the layout that sizes it.
+    int text_side = 0;
+    double text_reference[3] = {0, 0, 0};
+    double text_height = 0.0, text_width = 1.0;  // height negative: sheet-relative
+    int text_widest = 0, text_justification = 0;
 };
 
 // The layout of the last dimension text prepared by draw_dimension.
@@ -40,9 +46,11 @@ std::string format_dimension_value(const double p1[3], const double p2[3], const
                                    bool degrees_minutes_seconds);
 
 // One terminator at point, d the unit direction into the dimension line and
-// n the perpendicular in the view; records the line end (the point, or the
-// middle of a triangle's base) and returns true when the end counts as
-// outside (barbs outside the line).
+// n the perpendicular in the view: the shape of the code's low 16 bits
+// (25 and 31 to 33 open marks) and the extra mark of its high part (1 to
+// 8, unless the shape draws nothing and is not 32); records the line end
+// (the point, or the middle of a triangle's base) and returns true when the
+// end counts as outside (barbs outside the line).
 bool draw_terminator(const double point[3], const double d[3], const double n[3], int code, double size,
                      int triangle_mode, bool angular, int pen_word, double line_end[3], int *triangle_switch,
                      int *drawn);
@@ -54,8 +62,22 @@ void dimension_view_normal(const double direction[3], double normal[3]);
 
 // The dimension line or arc and its terminators; *text_angle the angle of
 // the projected direction (radians). *status 1 (nothing drawn) for
-// coincident points or a linear dimension seen end-on, else 0.
-void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int *drawn, int *status);
+// coincident points or a linear dimension seen end-on, else 0. A linear
+// dimension with a text side moves its text beyond that end (see
+// place_text_beside_line); *text_moved 1 and text_at the moved reference
+// then, else *text_moved 0.
+void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int *drawn, int *status,
+                             double text_at[3], int *text_moved);
+
+// The text of side 1 or 2 beside the line through the recorded ends: its
+// reference moves beyond the end of that side, keeping its distance from
+// the line, by D along the line (w h, (L + 1) w h / 2 or (L + 1) w h by the
+// justification's column, L the widest line, w h the advance), and the line
+// is extended from that end by (L + 1) w h; true with text_at set then.
+// A reference whose foot lies outside the ends gets a leader to the nearer
+// end instead and stays (false).
+bool place_text_beside_line(const DimensionGeometry &g, const double end1[3], const double end2[3],
+                            double text_at[3], int *drawn);
 
 extern "C" {
 // The drawers of item_draw: 1 done, 0 when a display list cannot be opened.

@@ -1,6 +1,7 @@
 // The terminators of dimension lines: arrowheads, double and reversed
-// arrowheads, crosses, ticks and dots, closed arrowheads and triangles
-// (graphics/dimensions/dimensions.h).
+// arrowheads, crosses, ticks and dots, closed arrowheads and triangles, the
+// open marks of codes 25 and 31 to 33 and the extra marks of a code's high
+// part (graphics/dimensions/dimensions.h).
 #include <cmath>
 #include <cstring>
 
@@ -63,6 +64,58 @@ struct Marks {
         drarc_projected(centre, d, normal, &r, &full, &pen, &mode, &status);
         *drawn = 1;
     }
+    // The open marks: 25 a bracket opening into the line, 31 a double
+    // tick, 32 two rails beside the line, 33 a bracket opening away from it.
+    void open_mark(int shape) const {
+        switch (shape) {
+            case 25:
+            case 33: {
+                const double along_line = shape == 25 ? 0.5 * s : -0.5 * s;
+                tick();
+                stroke(0, s, along_line, s);
+                stroke(0, -s, along_line, -s);
+                break;
+            }
+            case 31:
+                tick();
+                stroke(0.5 * s, s, 0.5 * s, -s);
+                break;
+            default:
+                stroke(0, 0.25 * s, s, 0.25 * s);
+                stroke(0, -0.25 * s, s, -0.25 * s);
+                break;
+        }
+    }
+    // The extra marks of a code's high part (1 to 8), a quarter arrowhead
+    // length inside the line (3 to 5) or outside it (6 to 8): 3 and 7 a
+    // stroke across, 5 and 8 a stroke to one side (the side of the end's own
+    // perpendicular, so the two ends of a line mark opposite sides), 4 and 6
+    // that and a tick through the point; 1 one slanted stroke inside, 2 a
+    // slanted stroke on either side.
+    void high_part(int high) const {
+        const double e = 0.25 * kLengthFactor * s;
+        const double a = (high >= 3 && high <= 5) ? e : -e;
+        double own[3];
+        dimension_view_normal(d, own);
+        const double side = (own[0] * n[0] + own[1] * n[1] + own[2] * n[2]) < 0 ? -s : s;
+        switch (high) {
+            case 1: stroke(e - 0.25 * s, -0.5 * s, e + 0.25 * s, 0.5 * s); break;
+            case 2:
+                stroke(e - 0.25 * s, -0.5 * s, e + 0.25 * s, 0.5 * s);
+                stroke(-e - 0.25 * s, -0.5 * s, -e + 0.25 * s, 0.5 * s);
+                break;
+            case 3:
+            case 7: stroke(a, 0.5 * s, a, -0.5 * s); break;
+            case 4:
+            case 6:
+                stroke(a, 0, a, side);
+                stroke(0, s, 0, -s);
+                break;
+            case 5:
+            case 8: stroke(a, 0, a, side); break;
+            default: break;
+        }
+    }
     // A triangle with its tip at the point, length s and base 0.5 s, inside
     // (sign 1) or outside (-1) the line; filled for mode 1.
     void triangle(double sign, int mode) const {
@@ -107,6 +160,7 @@ bool draw_terminator(const double point[3], const double d[3], const double n[3]
                      int triangle_mode, bool angular, int pen_word, double line_end[3], int *triangle_switch,
                      int *drawn) {
     int shape = code & 0xFFFF;
+    const int high = (code >> 16) & 0xFFFF;
     if (shape == 27) shape = 13;
     if (shape == 28) shape = 6;
     if (shape == 29) shape = 17;
@@ -114,6 +168,11 @@ bool draw_terminator(const double point[3], const double d[3], const double n[3]
     std::memcpy(line_end, point, 3 * sizeof(double));
     *triangle_switch = 0;
     const Marks m{point, d, n, size, pen_word, drawn};
+    if (high >= 1 && high <= 8 && (shape % 16 != 0 || shape == 32)) m.high_part(high);
+    if (shape == 25 || (shape >= 31 && shape <= 33)) {
+        m.open_mark(shape);
+        return false;
+    }
     const bool triangle = triangle_mode != 0 && (shape == 17 || shape == 19 || shape == 22 || shape == 24);
     if (triangle) {
         *triangle_switch = triangle_mode;

@@ -557,4 +557,197 @@ TEST_F(ItemDraw, ExtensionLineGapsAndTextsAlongTheLine) {
     }
 }
 
+// The open marks and the high-part marks at (5, 0, 5) with size 2 (20
+// pixels), d along x and n along z (window y): the high part's marks stand
+// 0.483 (4.83 pixels) inside or outside the point; an arrowhead's barbs
+// reach (69, 55) and (69, 45).
+TEST_F(ItemDraw, OpenMarksAndHighPartMarksOfTerminators) {
+    const int p = pen(1);
+    const Segments barbs = {{50, 50, 69, 55, p}, {50, 50, 69, 45, p}};
+    const Segments tick = {{50, 70, 50, 30, p}};
+    struct Case {
+        const char *name;
+        int code;
+        double d;  // +1 the first end's direction, -1 the second's
+        Segments extra;
+        bool with_barbs;
+    } cases[] = {
+        {"25: a bracket opening into the line", 25, 1, {{50, 70, 50, 30, p}, {50, 70, 60, 70, p}, {50, 30, 60, 30, p}},
+         false},
+        {"31: a double tick", 31, 1, {{50, 70, 50, 30, p}, {60, 70, 60, 30, p}}, false},
+        {"32: two rails", 32, 1, {{50, 55, 70, 55, p}, {50, 45, 70, 45, p}}, false},
+        {"33: a bracket opening away", 33, 1, {{50, 70, 50, 30, p}, {50, 70, 40, 70, p}, {50, 30, 40, 30, p}},
+         false},
+        {"high 1: a slanted stroke inside", (1 << 16) | 1, 1, {{50, 40, 60, 60, p}}, true},
+        {"high 2: slanted strokes either side", (2 << 16) | 1, 1, {{50, 40, 60, 60, p}, {40, 40, 50, 60, p}}, true},
+        {"high 3: across, inside", (3 << 16) | 1, 1, {{55, 60, 55, 40, p}}, true},
+        {"high 7: across, outside", (7 << 16) | 1, 1, {{45, 60, 45, 40, p}}, true},
+        {"high 5: to one side, inside", (5 << 16) | 1, 1, {{55, 50, 55, 70, p}}, true},
+        {"high 8: to one side, outside", (8 << 16) | 1, 1, {{45, 50, 45, 70, p}}, true},
+        {"high 4: one side and a tick", (4 << 16) | 1, 1, {{55, 50, 55, 70, p}, tick[0]}, true},
+        {"high 6: one side outside and a tick", (6 << 16) | 1, 1, {{45, 50, 45, 70, p}, tick[0]}, true},
+        {"high 3 on code 32", (3 << 16) | 32, 1, {{50, 55, 70, 55, p}, {50, 45, 70, 45, p}, {55, 60, 55, 40, p}},
+         false},
+        {"high 3 on nothing stays nothing", (3 << 16) | 0, 1, {}, false},
+        {"high 9 is no mark", (9 << 16) | 1, 1, {}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        segments().clear();
+        const double at[3] = {5, 0, 5}, d[3] = {c.d, 0, 0};
+        double n[3], end[3];
+        dimension_view_normal(d, n);
+        int triangle = 0, drawn = 0;
+        EXPECT_FALSE(draw_terminator(at, d, n, c.code, 2.0, 0, false, p, end, &triangle, &drawn));
+        Segments expected = c.extra;
+        if (c.with_barbs) expected.insert(expected.end(), barbs.begin(), barbs.end());
+        EXPECT_EQ(undirected(drawn_segments()), undirected(expected));
+        EXPECT_EQ(std::vector<double>(end, end + 3), std::vector<double>(at, at + 3));
+        EXPECT_EQ(triangle, 0);
+    }
+    // At the second end (d reversed, the first end's perpendicular) the
+    // one-sided mark turns to the other side.
+    segments().clear();
+    const double at[3] = {5, 0, 5}, first[3] = {1, 0, 0}, back[3] = {-1, 0, 0};
+    double n[3], end[3];
+    dimension_view_normal(first, n);
+    int triangle = 0, drawn = 0;
+    draw_terminator(at, back, n, (5 << 16) | 1, 2.0, 0, false, p, end, &triangle, &drawn);
+    EXPECT_EQ(undirected(drawn_segments()),
+              undirected({{45, 50, 45, 30, p}, {50, 50, 31, 55, p}, {50, 50, 31, 45, p}}));
+}
+
+// The placement code held with the dimension (its second value) gives the
+// triangle mode: codes 17 draw triangles and the line stops at their bases
+// in modes 1 (filled: strokes across) and 2 (outlined), closed arrowheads
+// and a line from end to end in mode 0 and for codes out of range.
+TEST_F(ItemDraw, ThePlacementCodeGivesTheTriangleMode) {
+    attach_item_drawing();
+    struct Case {
+        double code;
+        int line_from, line_to;
+        size_t strokes;
+    } cases[] = {{0, 10, 90, 7}, {1, 15, 85, 0}, {2, 15, 85, 7}, {258, 15, 85, 7}, {3, 10, 90, 7}, {1e12, 10, 90, 7}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        segments().clear();
+        const double arrows[2] = {0.5, 0.5}, values[2] = {0, c.code}, p3[9] = {1, 0, 1, 9, 0, 1, 0, 0, 0},
+                     p4[12] = {0}, text_at[3] = {5, 0, 1.5}, text_values[3] = {0, 1, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {17, 17};
+        int id = 0;
+        ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 0, pens, arrow_words, 0, 0,
+                                       0, 0, nullptr, "", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        const Segments s = drawn_segments();
+        EXPECT_TRUE(has_segment(s, {c.line_from, 10, c.line_to, 10, pen(1)}));
+        // Closed arrowheads and outlined triangles: three strokes an end
+        // and the line; filled triangles add strokes across.
+        if (c.strokes) {
+            EXPECT_EQ(s.size(), c.strokes);
+        } else {
+            EXPECT_GT(s.size(), 7u);
+        }
+    }
+}
+
+// A dimension from (3, 0, 1) to (7, 0, 1) whose text "AB" (0.5 high, so
+// (L + 1) w h = 1.5) has a side in its placement code (256 the first end,
+// 512 the second): the text moves beyond that end by w h, 0.75 or 1.5 by
+// its justification, keeping its height above the line, and the line runs
+// on 1.5 under it. The moved text lands where the same text placed there
+// without a side lands. A reference beyond the ends gets a leader instead.
+TEST_F(ItemDraw, DimensionTextsBesideTheLine) {
+    attach_item_drawing();
+    auto dimension = [](double code, double text_x, int justification) {
+        segments().clear();
+        const double arrows[2] = {0.5, 0.5}, values[2] = {0, code}, p3[9] = {3, 0, 1, 7, 0, 1, 0, 0, 0},
+                     p4[12] = {0}, text_at[3] = {text_x, 0, 1.5}, text_values[3] = {0, 0.5, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {0, 0}, length = 2;
+        int id = 0;
+        EXPECT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1, pens, arrow_words, 0,
+                                       0, justification, 1, &length, "AB", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        return drawn_segments();
+    };
+    struct Case {
+        int code, justification;
+        double moved_x;
+        Segment extension;
+    } cases[] = {
+        {512, 1, 7.5, {70, 10, 85, 10, pen(1)}}, {512, 0, 7.75, {70, 10, 85, 10, pen(1)}},
+        {512, 2, 8.5, {70, 10, 85, 10, pen(1)}}, {256, 1, 1.5, {15, 10, 30, 10, pen(1)}},
+        {256, 2, 2.5, {15, 10, 30, 10, pen(1)}}, {256, -3, 2.5, {15, 10, 30, 10, pen(1)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " j " + std::to_string(c.justification));
+        const Segments beside = dimension(c.code, 5, c.justification);
+        EXPECT_TRUE(has_segment(beside, c.extension));
+        const std::vector<int> text = box_of(beside, pen(3));
+        const Segments placed = dimension(0, c.moved_x, c.justification);
+        EXPECT_FALSE(has_segment(placed, c.extension));
+        EXPECT_EQ(text, box_of(placed, pen(3)));
+        EXPECT_EQ(undirected(beside).count(c.extension), 1u);
+    }
+    // No side: the text stays over the middle, nothing runs on.
+    const Segments middle = dimension(0, 5, 1);
+    EXPECT_EQ(box_of(middle, pen(1)), std::vector<int>({30, 10, 70, 10}));
+    // A reference beyond the second end: a leader to it, the text stays.
+    const std::vector<int> stays = box_of(dimension(0, 9, 1), pen(3));
+    const Segments leader = dimension(512, 9, 1);
+    EXPECT_TRUE(has_segment(leader, {90, 15, 70, 10, pen(1)}));
+    EXPECT_EQ(box_of(leader, pen(3)), stays);
+}
+
+// An angular dimension over the upper half of the circle of radius 3 about
+// (5, 0, 5) with its text "AB" (0.5 high: a gap of 2, half an angle of
+// asin(1/3)) above the top: the arc breaks for the gap, centred on the
+// text for a centred text (column 0), from 2 (asin(0.5/6) + asin(1/3))
+// before the text for column 2; without a text the arc runs through.
+TEST_F(ItemDraw, AngularDimensionArcsLeaveAGapForTheirText) {
+    attach_item_drawing();
+    const double deg = 180.0 / 3.14159265358979323846, half = std::asin(1.0 / 3.0) * deg,
+                 rise = std::asin(0.5 / 6.0) * deg;
+    struct Case {
+        int flags, justification;
+        double gap_from, gap_to;  // degrees from the first end, 0 for no gap
+    } cases[] = {{4 + 1, 0, 90 - half, 90 + half},
+                 {4 + 1, 2, 90 - 2 * (rise + half), 90 - 2 * rise},
+                 {4, 0, 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.justification);
+        window_calls().clear();
+        const double arrows[2] = {0.5, 0.5}, values[2] = {0, 0}, p3[9] = {8, 0, 5, 5, 0, 8, 2, 0, 5},
+                     p4[12] = {0}, text_at[3] = {5, 0, 8.5}, text_values[3] = {0, 0.5, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {0, 0}, length = 2;
+        int id = 0;
+        ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, c.flags, pens,
+                                       arrow_words, 0, 0, c.justification, 1, &length, "AB", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        // The native arcs (centre, radius, start and end points in window
+        // layer pixels, y down from 197) as angles from the first end.
+        std::vector<std::pair<double, double>> spans;
+        for (const std::vector<int> &arc : calls_of("arc")) {
+            ASSERT_EQ(arc.size(), 8u);
+            EXPECT_EQ(std::vector<int>(arc.begin() + 1, arc.begin() + 3), std::vector<int>({50, 147}));
+            EXPECT_NEAR(arc[3], 30, 1);
+            spans.push_back({std::atan2(147.0 - arc[5], arc[4] - 50.0) * deg,
+                             std::atan2(147.0 - arc[7], arc[6] - 50.0) * deg});
+        }
+        if (c.gap_to > 0) {
+            ASSERT_EQ(spans.size(), 2u);
+            EXPECT_NEAR(spans[0].first, 0, 2);
+            EXPECT_NEAR(spans[0].second, c.gap_from, 2);
+            EXPECT_NEAR(spans[1].first, c.gap_to, 2);
+            EXPECT_NEAR(spans[1].second, 180, 2);
+        } else {
+            ASSERT_EQ(spans.size(), 1u);
+            EXPECT_NEAR(spans[0].first, 0, 2);
+            EXPECT_NEAR(spans[0].second, 180, 2);
+        }
+    }
+}
+
 }  // namespace
