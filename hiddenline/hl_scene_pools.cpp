@@ -4,6 +4,7 @@
 
 #include <cfloat>
 
+#include "hiddenline/hl_box.h"
 #include "hiddenline/hl_pool.h"
 #include "hiddenline/hl_state.h"
 
@@ -38,11 +39,6 @@ auto take_zeroed(Pool &pool) -> decltype(pool.take(nullptr)) {
     auto *r = pool.take(&hl_state().bytes_used);
     if (r) *r = {};
     return r;
-}
-
-void empty_box(double box[4]) {
-    box[0] = box[1] = DBL_MAX;
-    box[2] = box[3] = -DBL_MAX;
 }
 
 // Returns the nodes of a chain linked through next (a ring already opened).
@@ -89,7 +85,7 @@ HlVertex *hl_vertex_new(void) { return take_zeroed(pools().vertices); }
 
 HlBoxNode *hl_box_new(void) {
     HlBoxNode *n = take_zeroed(pools().boxes);
-    if (n) empty_box(n->loop.box);
+    if (n) hl_box_empty(n->loop.box);
     return n;
 }
 
@@ -117,7 +113,7 @@ HlEdge *hl_edge_new(void) { return take_zeroed(pools().edges); }
 HlLineSet *hl_lineset_new(void) {
     HlLineSet *l = take_zeroed(pools().linesets);
     if (!l) return nullptr;
-    empty_box(l->box);
+    hl_box_empty(l->box);
     l->ymin = DBL_MAX;
     l->ymax = -DBL_MAX;
     return l;

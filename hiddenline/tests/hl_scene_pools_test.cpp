@@ -7,6 +7,7 @@
 
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
+#include "hiddenline/tests/hl_test_scene.h"
 
 namespace {
 
@@ -23,39 +24,11 @@ protected:
     }
 };
 
-HlPoint *point(double x, double y, double z) {
-    HlPoint *p = hl_point_new();
-    p->x = x;
-    p->y = y;
-    p->z = z;
-    return p;
-}
-
-// A closed contour through the given points, each node taking a use.
-HlLoop *contour(std::initializer_list<HlPoint *> pts) {
-    HlLoop *loop = &hl_box_new()->loop;
-    HlVertex *first = nullptr, *last = nullptr;
-    for (HlPoint *p : pts) {
-        HlVertex *v = hl_vertex_new();
-        v->point = p;
-        ++p->use_count;
-        if (!first) first = v;
-        else {
-            last->next = v;
-            v->previous = last;
-        }
-        last = v;
-    }
-    last->next = first;
-    first->previous = last;
-    loop->ring = first;
-    return loop;
-}
-
 // A face object of one square at depth y, sharing frame when given.
 HlObject *square_object(double y, HlHatchFrame *frame) {
     HlFace *f = hl_face_new();
-    f->contours = contour({point(0, y, 0), point(1, y, 0), point(1, y, 1), point(0, y, 1)});
+    f->contours = hl_test_contour(
+        {hl_test_point(0, y, 0), hl_test_point(1, y, 0), hl_test_point(1, y, 1), hl_test_point(0, y, 1)});
     if (frame) {
         f->hatch = frame;
         ++frame->use_count;
@@ -111,7 +84,7 @@ TEST_F(HlPoolsTest, ReleasingNullDoesNothing) {
 }
 
 TEST_F(HlPoolsTest, SharedPointSurvivesUntilItsLastNodeGoes) {
-    HlPoint *p = point(1, 2, 3);
+    HlPoint *p = hl_test_point(1, 2, 3);
     HlVertex *a = hl_vertex_new();
     HlVertex *b = hl_vertex_new();
     a->point = b->point = p;
@@ -183,12 +156,12 @@ TEST_F(HlPoolsTest, ReleasingASceneHandsBackEveryRecord) {
     EXPECT_EQ(frame->use_count, 2);
 
     HlPoint *corner[8];
-    for (int k = 0; k < 8; ++k) corner[k] = point(k & 1, (k >> 1) & 1, (k >> 2) & 1);
+    for (int k = 0; k < 8; ++k) corner[k] = hl_test_point(k & 1, (k >> 1) & 1, (k >> 2) & 1);
     const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
     HlGroup *box = &hl_box_new()->group;
     for (const auto &q : faces) {
         HlFace *f = hl_face_new();
-        f->contours = contour({corner[q[0]], corner[q[1]], corner[q[2]], corner[q[3]]});
+        f->contours = hl_test_contour({corner[q[0]], corner[q[1]], corner[q[2]], corner[q[3]]});
         HlObject *o = hl_object_new();
         o->type_word = kHlObjectFace;
         o->body = f;
@@ -197,7 +170,8 @@ TEST_F(HlPoolsTest, ReleasingASceneHandsBackEveryRecord) {
     }
     // A hole in the last face and one extra segment pair on it.
     HlFace *holed = static_cast<HlFace *>(box->children->body);
-    holed->contours->next = contour({point(0.2, 0, 0.2), point(0.4, 0, 0.2), point(0.3, 0, 0.4)});
+    holed->contours->next =
+        hl_test_contour({hl_test_point(0.2, 0, 0.2), hl_test_point(0.4, 0, 0.2), hl_test_point(0.3, 0, 0.4)});
     HlVertex *s0 = hl_vertex_new(), *s1 = hl_vertex_new();
     s0->point = corner[0];
     s1->point = corner[7];
@@ -212,7 +186,7 @@ TEST_F(HlPoolsTest, ReleasingASceneHandsBackEveryRecord) {
     group->body = box;
     // An edge chain on the group object.
     HlEdge *e0 = hl_edge_new(), *e1 = hl_edge_new();
-    e0->point = point(0, 0, 0);
+    e0->point = hl_test_point(0, 0, 0);
     e0->point->use_count = 1;
     e1->point = e0->point;
     e0->point->use_count++;
@@ -236,7 +210,7 @@ TEST_F(HlPoolsTest, ReleasingALineSetHandsBackItsPolylines) {
     HlEdge *n[5];
     for (int k = 0; k < 5; ++k) {
         n[k] = hl_edge_new();
-        n[k]->point = point(k, 0, 0);
+        n[k]->point = hl_test_point(k, 0, 0);
         n[k]->point->use_count = 1;
     }
     n[0]->segment_end = n[1];
