@@ -4,6 +4,7 @@
 // face point limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -69,7 +70,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(build_prism(def, square(0, 1), 1, &box));
         ASSERT_TRUE(build_prism(holed_def, square(0, 1), 1, &outer));
-        ASSERT_TRUE(build_prism(holed_def, square(0.25, 0.75), 1, &hole, &outer));
+        // The hole's loop runs clockwise seen from above, so that the face
+        // lies on its left like on the outer loop's.
+        auto hole_square = square(0.25, 0.75);
+        std::reverse(hole_square.begin(), hole_square.end());
+        ASSERT_TRUE(build_prism(holed_def, hole_square, 1, &hole, &outer));
         give_normals(def);
         give_normals(holed_def);
     }
