@@ -48,21 +48,6 @@ std::string describe(const std::vector<Seen> &seen) {
     return s;
 }
 
-// Gives every face without a plane normal the normal of its first loop
-// (the prism fixture leaves the side faces without one); convex loops only.
-void give_normals(SolidDefinition *def) {
-    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
-        if (f.normal > 0) return;
-        const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
-        double a[3], b[3], n[3];
-        vec_sub3(pts[1].data(), pts[0].data(), a);
-        vec_sub3(pts[2].data(), pts[1].data(), b);
-        vec_cross(a, b, n);
-        vec_unit3(n, n);
-        f.normal = brep_new_geometry_at(def, n)->id;
-    });
-}
-
 // A unit box A and, in the same definition, nothing else; a second
 // definition holds a box with a square through-hole from 0.25 to 0.75.
 class InterceptTest : public SolidTest {

@@ -13,6 +13,7 @@
 #include "modeller/boolean/bool_intervals.h"
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/boolean/bool_state.h"
+#include "modeller/euler_support.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/tests/solid_fixture.h"
 
@@ -173,6 +174,62 @@ TEST_F(IntervalTest, RingVertexWhileOutsideIsInconsistent) {
     EXPECT_EQ(bool_form_intervals(def, kBoolIntersection, box.top->id, intercepts, d, up, &intervals), 0);
     EXPECT_NE(capture.text().find("Error - intersection intervals inconsistent"), std::string::npos);
     EXPECT_EQ(intervals, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The top face of the unit box with a dangling edge from the corner
+// (0,0,1) to (0.5,0.5,1) and a ring vertex at (0.5,0.75,1).
+class DanglingTest : public IntervalTest {
+protected:
+    void SetUp() override {
+        IntervalTest::SetUp();
+        BrepVertex *corner = box.top_v[0];
+        const BrepLoop *top = brep_find_loop(def, box.top->first_loop);
+        BrepEdge *e = nullptr;
+        int side = -1;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &k) {
+            for (int f = 0; f < 2; ++f)
+                if (!e && (k.vstart == corner->id || k.vend == corner->id) &&
+                    side_rule_loop(&k, corner->id, f) == top->id) {
+                    e = &k;
+                    side = f;
+                }
+        });
+        ASSERT_NE(e, nullptr);
+        const double tip[3] = {0.5, 0.5, 1}, ring[3] = {0.5, 0.75, 1};
+        BrepVertex *t, *r;
+        ASSERT_EQ(brep_mev(def, corner, side, e, 0, 0, tip, &t, &strut), 1) << capture.text();
+        ASSERT_EQ(strut->ploop, strut->nloop);
+        ASSERT_EQ(brep_find_loop(def, strut->ploop)->face, box.top->id);
+        ASSERT_EQ(brep_mvr(def, box.top, ring, &r), 1);
+        expect_valid(def, "strut and ring");
+    }
+    BrepEdge *strut = nullptr;
+};
+
+TEST_F(DanglingTest, DanglingEdgesAndRingVerticesCutIntervals) {
+    struct Case {
+        const char *what;
+        double y;
+        std::vector<Seen> expected;
+    } cases[] = {
+        {"across the dangling edge", 0.25, {{0, 0.25, false, false, false, "1---"}, {0.25, 1, false, false, false, "-23-"}}},
+        {"through its tip", 0.5, {{0, 0.5, false, true, false, "1-3-"}, {0.5, 1, true, false, false, "-23-"}}},
+        {"through the ring vertex", 0.75, {{0, 0.5, false, true, false, "1---"}, {0.5, 1, true, false, false, "--3-"}}},
+    };
+    for (const Case &c : cases) {
+        const double p0[3] = {0, c.y, 1}, d[3] = {1, 0, 0};
+        ASSERT_EQ(form(def, box.top, p0, d, kBoolIntersection), 1) << c.what << capture.text();
+        EXPECT_EQ(describe(intervals), describe(c.expected)) << c.what;
+    }
+    // The edge crossed at 0.25 and the tip's edge are the dangling edge.
+    const double p0[3] = {0, 0.5, 1}, d[3] = {1, 0, 0};
+    ASSERT_EQ(form(def, box.top, p0, d, kBoolIntersection), 1);
+    EXPECT_EQ(intervals->edge3, strut);
+    EXPECT_EQ(intervals->next->edge2, strut);
 }
 
 }  // namespace
