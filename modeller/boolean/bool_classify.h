@@ -34,3 +34,15 @@ int bool_coplanar_class_b(int op, bool same_direction);
 // Returns 1, or 0 with a message (among them "a non-manifold will result").
 int EDGEONFACE(int side, int op, const BrepEdge *edge, int32_t v, const BrepFace *other_face, const double n[3],
                int *intersect, int *direction, BrepFace **face, int *edge_status, int *face_status);
+
+// The common stretch runs along edge ea of uptr_a and edge eb of uptr_b at
+// once; v is the vertex id of ea at the stretch's start. The four faces at
+// the two edges are classed (coplanar pairs re-classed by the table). Sets
+// *intersect when an intersection edge must be listed, *direction when it
+// runs against ea as seen from v, the listing faces of A and B where they
+// are chosen, and, when both sides of each edge agree, their classes.
+// Returns 1, or 0 with a message ("face classification error", "face
+// classification inconsistency", "a non-manifold will result", or one of
+// the neighbourhood's).
+int EDGEONEDGE(int op, const BrepEdge *ea, const BrepEdge *eb, int32_t v, int *intersect, int *direction,
+               BrepFace **face_a, BrepFace **face_b, int *class_a, int *class_b);

@@ -148,3 +148,95 @@ TEST_F(ClassifyTest, NullEdgeCannotBeClassified) {
 }
 
 }  // namespace
+
+namespace {
+
+// A unit box in def and a second unit box moved by (dx, dy, dz) in def_b;
+// the edges examined are the A edge from p to q and the B edge there.
+class EdgeOnEdgeTest : public ClassifyTest {
+protected:
+    void place_b(double dx, double dy, double dz) {
+        ASSERT_TRUE(build_prism(def_b, square(0, 1), 1, &b));
+        give_normals(def_b);
+        brep_for_each_live<BrepVertex>(def_b, [&](BrepVertex &v) {
+            double *x = brep_find_geometry(def_b, v.point)->xyz;
+            x[0] += dx;
+            x[1] += dy;
+            x[2] += dz;
+        });
+    }
+    // Classifies at the shared edge p-q for op; returns EDGEONEDGE's result.
+    int classify(const double p[3], const double q[3], int op) {
+        BrepEdge *ea = edge_at(def, p, q), *eb = edge_at(def_b, p, q);
+        EXPECT_TRUE(ea && eb);
+        if (!ea || !eb) return -1;
+        capture.clear();
+        face_a = face_b = nullptr;
+        return EDGEONEDGE(op, ea, eb, ea->vstart, &intersect, &direction, &face_a, &face_b, &class_a, &class_b);
+    }
+    BrepFace *face_with_normal(SolidDefinition *d, double x, double y, double z) {
+        BrepFace *found = nullptr;
+        brep_for_each_live<BrepFace>(d, [&](BrepFace &f) {
+            const double *n = brep_point(d, f.normal), want[3] = {x, y, z};
+            if (pt_coincident(n, want, 0)) found = &f;
+        });
+        return found;
+    }
+    int intersect = -1, direction = -1, class_a = -9, class_b = -9;
+    BrepFace *face_a = nullptr, *face_b = nullptr;
+};
+
+TEST_F(EdgeOnEdgeTest, StackedCubesUnionListsAlongTheSideFaces) {
+    place_b(0, 0, 1);
+    const double p[3] = {0, 0, 1}, q[3] = {1, 0, 1};
+    ASSERT_EQ(classify(p, q, kBoolUnion), 1) << capture.text();
+    EXPECT_EQ(intersect, 1);
+    EXPECT_EQ(face_a, face_with_normal(def, 0, -1, 0));
+    EXPECT_EQ(face_b, face_with_normal(def_b, 0, -1, 0));
+    // Whichever end the stretch starts at decides the direction.
+    const int from_start = direction;
+    BrepEdge *ea = edge_at(def, p, q), *eb = edge_at(def_b, p, q);
+    ASSERT_EQ(EDGEONEDGE(kBoolUnion, ea, eb, ea->vend, &intersect, &direction, &face_a, &face_b, &class_a, &class_b),
+              1);
+    EXPECT_NE(direction, from_start);
+}
+
+TEST_F(EdgeOnEdgeTest, DiagonalNeighboursShareOnlyAnEdge) {
+    place_b(1, 1, 0);
+    const double p[3] = {1, 1, 0}, q[3] = {1, 1, 1};
+    struct Case {
+        int op, ok;
+    } cases[] = {{kBoolUnion, 0}, {kBoolDifference, 1}, {kBoolIntersection, 1}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(classify(p, q, c.op), c.ok) << c.op << capture.text();
+        EXPECT_EQ(intersect, 0) << c.op;
+        EXPECT_EQ(class_a, 1) << c.op;
+        EXPECT_EQ(class_b, 1) << c.op;
+        EXPECT_EQ(capture.text().find("Error - a non-manifold will result") != std::string::npos, c.ok == 0)
+            << c.op << capture.text();
+    }
+    // The clash test never fails on it and finds no penetration.
+    EXPECT_EQ(classify(p, q, kBoolClash), 1);
+    EXPECT_EQ(intersect, 0);
+}
+
+TEST_F(EdgeOnEdgeTest, IdenticalCubesKeepOneCopyOfEachFace) {
+    place_b(0, 0, 0);
+    const double edges[][2][3] = {{{0, 0, 0}, {1, 0, 0}}, {{0, 0, 1}, {0, 1, 1}}, {{1, 1, 0}, {1, 1, 1}}};
+    struct Case {
+        int op, class_a, class_b;
+    } cases[] = {{kBoolUnion, 1, -1}, {kBoolIntersection, -1, 1}, {kBoolDifference, -1, 1}};
+    for (const auto &e : edges)
+        for (const Case &c : cases) {
+            ASSERT_EQ(classify(e[0], e[1], c.op), 1) << c.op << capture.text();
+            EXPECT_EQ(intersect, 0) << c.op;
+            EXPECT_EQ(class_a, c.class_a) << c.op;
+            EXPECT_EQ(class_b, c.class_b) << c.op;
+        }
+    // Clash: two solids that coincide do clash (the coplanar faces of A
+    // count as inside), unlike the diagonal neighbours above.
+    ASSERT_EQ(classify(edges[0][0], edges[0][1], kBoolClash), 1);
+    EXPECT_EQ(intersect, 1);
+}
+
+}  // namespace
