@@ -13,6 +13,7 @@
 #include "modeller/brep_check.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
+#include "modeller/modeller_geometry.h"
 
 // Asserts that a definition passes every invariant check, and returns its
 // counts.
@@ -163,4 +164,19 @@ inline bool build_lamina(SolidDefinition *def, double lo, double hi, Lamina *out
             return false;
     return brep_mef(def, out->corner[3], 1, out->edge[3], out->corner[0], 0, out->edge[1], 0, 0, down,
                     &out->edge[0], &out->second) == 1;
+}
+
+// Gives every face without a plane normal the normal of its first loop
+// (the prism fixture leaves the side faces without one); convex loops only.
+inline void give_normals(SolidDefinition *def) {
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        if (f.normal > 0) return;
+        const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
+        double a[3], b[3], n[3];
+        vec_sub3(pts[1].data(), pts[0].data(), a);
+        vec_sub3(pts[2].data(), pts[1].data(), b);
+        vec_cross(a, b, n);
+        vec_unit3(n, n);
+        f.normal = brep_new_geometry_at(def, n)->id;
+    });
 }

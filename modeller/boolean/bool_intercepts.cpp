@@ -1,0 +1,198 @@
+// Intercepts of a face with a line in its plane: the walk over the face's
+// loops (bridge edges processed once, the holes skipped when the outer loop
+// is missed), the listing by parameter, and the two finders.
+#include "modeller/boolean/bool_intercepts.h"
+
+#include <cmath>
+
+#include "kernel/output.h"
+#include "modeller/boolean/bool_pools.h"
+#include "modeller/boolean/bool_state.h"
+#include "modeller/brep_store.h"
+#include "modeller/euler_support.h"
+#include "modeller/modeller_geometry.h"
+
+namespace {
+
+int fail(const char *message) {
+    vel_printf("%s", message);
+    return 0;
+}
+
+// Walks the loops of face f in list order. on_ring(loop, vertex) and
+// on_edge(edge, from vertex, to vertex, from point, to point) return the
+// number of intercepts they listed, or -1 on failure; after_loop(loop,
+// count) follows every loop walked. A bridge edge is handed over on its
+// first side only. limit > 0 caps the edges of one loop. The loop with id
+// subst_loop (when positive) is seen as a ring of subst_vertex. 1 done, 0
+// failed.
+template <typename RingFn, typename EdgeFn, typename LoopFn>
+int walk_face_loops(SolidDefinition *def, const BrepFace *f, int limit, int32_t subst_loop, int32_t subst_vertex,
+                    RingFn on_ring, EdgeFn on_edge, LoopFn after_loop) {
+    for (int32_t lid = f->first_loop; lid > 0;) {
+        BrepLoop *l = brep_find_loop(def, lid);
+        if (!l) return fail(kMsgFailedToFindAddress);
+        int found = 0;
+        const bool substituted = subst_loop > 0 && l->id == subst_loop;
+        if (l->ring_edge <= 0 || substituted) {
+            BrepVertex *v = brep_find_vertex(def, substituted ? subst_vertex : l->ring_vertex);
+            if (!v) return fail(kMsgFailedToFindAddress);
+            const int r = on_ring(l, v);
+            if (r < 0) return 0;
+            found += r;
+        } else {
+            BrepEdge *ring = brep_find_edge(def, l->ring_edge);
+            if (!ring) return fail(kMsgFailedToFindAddress);
+            const int32_t start = ring->ploop == l->id ? ring->vstart : ring->vend;
+            BrepEdge *k = ring;
+            int32_t at = start;
+            const int guard = loop_walk_limit(l);
+            int steps = 0;
+            do {
+                ++steps;
+                if (limit > 0 && steps > limit) return fail("\nError - failed to analyze face \n");
+                if (steps > guard) return fail("\nError - failed to get edge from edge\n");
+                const bool positive = at == k->vstart;
+                const int32_t to = positive ? k->vend : k->vstart;
+                const int32_t next = positive ? k->pccw : k->nccw;
+                bool process = true;
+                if (k->ploop == k->nloop) {
+                    process = !(k->flags & kEdgeFlagBridgeSeen);
+                    k->flags ^= kEdgeFlagBridgeSeen;
+                }
+                if (process) {
+                    BrepVertex *vc = brep_find_vertex(def, at), *vd = brep_find_vertex(def, to);
+                    const double *c = vc ? brep_vertex_point(def, vc) : nullptr;
+                    const double *d = vd ? brep_vertex_point(def, vd) : nullptr;
+                    if (!c || !d) return fail(kMsgFailedToFindAddress);
+                    const int r = on_edge(k, vc, vd, c, d);
+                    if (r < 0) return 0;
+                    found += r;
+                }
+                if (next > 0) {
+                    k = brep_find_edge(def, next);
+                    if (!k) return fail(kMsgFailedToFindAddress);
+                }
+                at = to;
+            } while (!(k == ring && at == start));
+        }
+        after_loop(l, found);
+        if (found == 0 && l->prev <= 0) break;
+        lid = l->next;
+    }
+    return 1;
+}
+
+// Lists at point with parameter (point - p0) . d; the count listed or -1.
+int list_at(Intercept **list, BrepVertex *v, BrepEdge *e, const double point[3], const double p0[3],
+            const double d[3]) {
+    double w[3];
+    vec_sub3(point, p0, w);
+    if (!bool_list_intercept(list, v, e, vec_dot3(w, d), point)) {
+        vel_printf("\nError - failed to list intercept\n");
+        return -1;
+    }
+    return 1;
+}
+
+// The edge-versus-plane listing shared by both finders: the plane is
+// p . x = c; the count listed or -1.
+int list_edge_v_plane(Intercept **list, BrepEdge *e, BrepVertex *vc, BrepVertex *vd, const double c_pt[3],
+                      const double d_pt[3], const double p[3], double c, const double p0[3], const double d[3]) {
+    int crosses = 0, code = 0;
+    double x[3];
+    if (!EDGEVPLA(p, c, c_pt, d_pt, &crosses, &code, x)) return 0;
+    if (!crosses) {
+        if (list_at(list, vc, e, c_pt, p0, d) < 0 || list_at(list, vd, e, d_pt, p0, d) < 0) return -1;
+        return 2;
+    }
+    if (code == kPosFirstEnd) return list_at(list, vc, e, c_pt, p0, d);
+    if (code == kPosSecondEnd) return list_at(list, vd, e, d_pt, p0, d);
+    return list_at(list, nullptr, e, x, p0, d);
+}
+
+// A ring vertex on the plane p . x = c is listed; the count or -1.
+int list_ring_vertex(Intercept **list, BrepVertex *v, const double *pt, const double p[3], double c,
+                     const double p0[3], const double d[3]) {
+    if (!pt) return fail(kMsgFailedToFindAddress) - 1;
+    if (!tol_zero(vec_dot3(p, pt) - c)) return 0;
+    return list_at(list, v, nullptr, pt, p0, d);
+}
+
+}  // namespace
+
+int bool_list_intercept(Intercept **list, BrepVertex *vertex, BrepEdge *edge, double parameter,
+                        const double point[3]) {
+    Intercept **link = list;
+    for (Intercept *r = *list; r; link = &r->next, r = r->next) {
+        const double delta = parameter - r->parameter, t = (std::fabs(delta) + 1.0) * modeller_tol;
+        if (delta < -t) break;
+        if (std::fabs(delta) < t) {
+            if (vertex == r->vertex) return 1;
+            if (!edge) {
+                link = &r->next;
+                break;
+            }
+            if (r->edge) return fail("\nError - invalid solid definition\n");
+            break;
+        }
+    }
+    Intercept *n = pool_get_intercept();
+    if (!n) return 0;
+    n->parameter = parameter;
+    vec_copy3(point, n->point);
+    n->vertex = vertex;
+    n->edge = edge;
+    n->next = *link;
+    *link = n;
+    return 1;
+}
+
+int PLANEVFACE(SolidDefinition *def, BrepFace *face, const double nf[3], const double pf[3], const double nc[3],
+               const double pc[3], const double p0[3], const double d[3], Intercept **list) {
+    double p[3], cross[3];
+    vec_cross(nf, d, cross);
+    if (!vec_unit3(cross, p)) return 0;
+    const double c = vec_dot3(p, p0);
+    auto on_ring = [&](BrepLoop *, BrepVertex *v) {
+        return list_ring_vertex(list, v, brep_vertex_point(def, v), p, c, p0, d);
+    };
+    auto on_edge = [&](BrepEdge *e, BrepVertex *vc, BrepVertex *vd, const double *c_pt, const double *d_pt) {
+        if (e->ploop != e->nloop) {
+            const int32_t walked = vc->id == e->vstart ? e->ploop : e->nloop;
+            const BrepLoop *other = brep_find_loop(def, walked == e->ploop ? e->nloop : e->ploop);
+            const BrepFace *nb = other ? brep_find_face(def, other->face) : nullptr;
+            const double *nn = nb ? brep_point(def, nb->normal) : nullptr;
+            if (!nn) return fail(kMsgFailedToFindAddress) - 1;
+            double x[3];
+            if (plane3_point(nf, pf, nc, pc, nn, c_pt, x)) {
+                int code = 0;
+                if (!pt_on_segment(c_pt, d_pt, x, &code)) return 0;
+                if (code == kPosFirstEnd) return list_at(list, vc, e, c_pt, p0, d);
+                if (code == kPosSecondEnd) return list_at(list, vd, e, d_pt, p0, d);
+                return list_at(list, nullptr, e, x, p0, d);
+            }
+        }
+        return list_edge_v_plane(list, e, vc, vd, c_pt, d_pt, p, c, p0, d);
+    };
+    return walk_face_loops(def, face, ex_face_limit(), 0, 0, on_ring, on_edge, [](BrepLoop *, int) {});
+}
+
+int LINEVFACE(SolidDefinition *def, BrepFace *face, int32_t report_loop, int32_t subst_loop, int32_t subst_vertex,
+              const double p0[3], const double d[3], const double n[3], int *hit, Intercept **list) {
+    *hit = 0;
+    double p[3], cross[3];
+    vec_cross(n, d, cross);
+    if (!vec_unit3(cross, p)) return 0;
+    const double c = vec_dot3(p, p0);
+    auto on_ring = [&](BrepLoop *, BrepVertex *v) {
+        return list_ring_vertex(list, v, brep_vertex_point(def, v), p, c, p0, d);
+    };
+    auto on_edge = [&](BrepEdge *e, BrepVertex *vc, BrepVertex *vd, const double *c_pt, const double *d_pt) {
+        return list_edge_v_plane(list, e, vc, vd, c_pt, d_pt, p, c, p0, d);
+    };
+    auto after_loop = [&](BrepLoop *l, int found) {
+        if (l->id == report_loop) *hit = found > 0 ? 1 : 0;
+    };
+    return walk_face_loops(def, face, 0, subst_loop, subst_vertex, on_ring, on_edge, after_loop);
+}
