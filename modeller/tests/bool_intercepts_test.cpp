@@ -48,29 +48,19 @@ std::string describe(const std::vector<Seen> &seen) {
     return s;
 }
 
-// A unit box A and, in the same definition, nothing else; a second
-// definition holds a box with a square through-hole from 0.25 to 0.75.
-class InterceptTest : public SolidTest {
+// The unit box and the holed box, with the plane normals of their faces.
+class InterceptTest : public HoledBoxTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(build_prism(def, square(0, 1), 1, &box));
-        ASSERT_TRUE(build_prism(holed_def, square(0, 1), 1, &outer));
-        // The hole's loop runs clockwise seen from above, so that the face
-        // lies on its left like on the outer loop's.
-        auto hole_square = square(0.25, 0.75);
-        std::reverse(hole_square.begin(), hole_square.end());
-        ASSERT_TRUE(build_prism(holed_def, hole_square, 1, &hole, &outer));
+        HoledBoxTest::SetUp();
         give_normals(def);
         give_normals(holed_def);
     }
     void TearDown() override {
         pool_put_intercepts(list);
         ex_clear_face_limit();
-        solid_definition_free(holed_def);
-        SolidTest::TearDown();
+        HoledBoxTest::TearDown();
     }
-    SolidDefinition *holed_def = solid_definition_new();
-    Prism box, outer, hole;
     Intercept *list = nullptr;
     const double up[3] = {0, 0, 1};
 };

@@ -51,23 +51,13 @@ std::string describe(const std::vector<Seen> &seen) {
     return s;
 }
 
-class IntervalTest : public SolidTest {
+class IntervalTest : public HoledBoxTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(build_prism(def, square(0, 1), 1, &box));
-        ASSERT_TRUE(build_prism(holed_def, square(0, 1), 1, &outer));
-        // The hole's loop runs clockwise seen from above, so that the face
-        // lies on its left like on the outer loop's.
-        auto hole_square = square(0.25, 0.75);
-        std::reverse(hole_square.begin(), hole_square.end());
-        ASSERT_TRUE(build_prism(holed_def, hole_square, 1, &hole, &outer));
-    }
     void TearDown() override {
         pool_put_intercepts(intercepts);
         pool_put_intervals(intervals);
         uptr_b = nullptr;
-        solid_definition_free(holed_def);
-        SolidTest::TearDown();
+        HoledBoxTest::TearDown();
     }
     // Intercepts and intervals of the line p0 + s d in the top face.
     int form(SolidDefinition *d, BrepFace *f, const double p0[3], const double dir[3], int op) {
@@ -79,8 +69,6 @@ protected:
         if (!LINEVFACE(d, f, 0, 0, 0, p0, dir, up, &hit, &intercepts)) return -1;
         return bool_form_intervals(d, op, f->id, intercepts, dir, up, &intervals);
     }
-    SolidDefinition *holed_def = solid_definition_new();
-    Prism box, outer, hole;
     Intercept *intercepts = nullptr;
     Interval *intervals = nullptr;
     const double up[3] = {0, 0, 1};

@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -102,6 +103,26 @@ protected:
     void TearDown() override { solid_definition_free(def); }
     SolidDefinition *def = solid_definition_new();
     OutputCapture capture;
+};
+
+// A unit box in def; a second definition holds a unit box with a square
+// through-hole from 0.25 to 0.75. The hole's loop runs clockwise seen from
+// above, so that the face lies on its left like on the outer loop's.
+class HoledBoxTest : public SolidTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(build_prism(def, square(0, 1), 1, &box));
+        ASSERT_TRUE(build_prism(holed_def, square(0, 1), 1, &outer));
+        auto hole_square = square(0.25, 0.75);
+        std::reverse(hole_square.begin(), hole_square.end());
+        ASSERT_TRUE(build_prism(holed_def, hole_square, 1, &hole, &outer));
+    }
+    void TearDown() override {
+        solid_definition_free(holed_def);
+        SolidTest::TearDown();
+    }
+    SolidDefinition *holed_def = solid_definition_new();
+    Prism box, outer, hole;
 };
 
 // The edge that leaves vertex v along loop l (side flag 1 at v selects l),
