@@ -25,40 +25,27 @@ UfoInstance *instance_or_error(const int32_t *id, int32_t *err) {
     return inst;
 }
 
+// The record found, or null after the failure text naming its kind.
+template <typename Record>
+Record *record_or_error(Record *found, const char *kind, int32_t *err) {
+    if (!found) {
+        vel_printf("\nError - failed to find the %s record\n", kind);
+        *err = 1;
+    }
+    return found;
+}
+
 BrepEdge *edge_or_error(UfoInstance *inst, int32_t id, int32_t *err) {
-    BrepEdge *e = brep_find_edge(inst->def, id);
-    if (!e) {
-        vel_printf("\nError - failed to find the edge record\n");
-        *err = 1;
-    }
-    return e;
+    return record_or_error(brep_find_edge(inst->def, id), "edge", err);
 }
-
 BrepFace *face_or_error(UfoInstance *inst, int32_t id, int32_t *err) {
-    BrepFace *f = brep_find_face(inst->def, id);
-    if (!f) {
-        vel_printf("\nError - failed to find the face record\n");
-        *err = 1;
-    }
-    return f;
+    return record_or_error(brep_find_face(inst->def, id), "face", err);
 }
-
 BrepVertex *vertex_or_error(UfoInstance *inst, int32_t id, int32_t *err) {
-    BrepVertex *v = brep_find_vertex(inst->def, id);
-    if (!v) {
-        vel_printf("\nError - failed to find the vertex record\n");
-        *err = 1;
-    }
-    return v;
+    return record_or_error(brep_find_vertex(inst->def, id), "vertex", err);
 }
-
 BrepLoop *loop_or_error(UfoInstance *inst, int32_t id, int32_t *err) {
-    BrepLoop *l = brep_find_loop(inst->def, id);
-    if (!l) {
-        vel_printf("\nError - failed to find the loop record\n");
-        *err = 1;
-    }
-    return l;
+    return record_or_error(brep_find_loop(inst->def, id), "loop", err);
 }
 
 // Reports an operator's failure text and sets the flag.
