@@ -11,6 +11,7 @@
 #include "modeller/brep_store.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/modeller_geometry.h"
+#include "modeller/primitives/primitive_fronts.h"
 #include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
@@ -80,6 +81,11 @@ void attach_solid_services() {
     model_store_hooks().all_solids_release = all_solids_release;
     model_service_hooks().solid_kill = solid_kill;
     model_service_hooks().solid_box = solid_world_box;
+    // The pipe drawing makes its solids through the modeller's front ends.
+    solid_modeller_hooks().MAKCYL = MAKCYL;
+    solid_modeller_hooks().MAKCON = MAKCON;
+    solid_modeller_hooks().make_dished_end = make_dished_end;
+    solid_modeller_hooks().make_torus = make_torus;
     solid_modeller_hooks().cokill = solid_kill_exported;
     solid_modeller_hooks().ufo_exists = solid_exists;
 }

@@ -12,6 +12,7 @@
 #include "kernel/flags.h"
 #include "modeller/containment/brep_containment.h"
 #include "modeller/modeller_geometry.h"
+#include "modeller/primitives/primitive_fronts.h"
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
@@ -328,3 +329,50 @@ TEST_F(PrimitiveTest, BreakReleasesThePartialBodyAndGivesNoId) {
 }
 
 }  // namespace
+
+// The front ends set the tolerance from the sizes they are given, choose
+// cone or reducer by the radii, and report through the error flag.
+TEST_F(PrimitiveTest, FrontEndsSetTheToleranceAndChooseTheBody) {
+    const double c1[3] = {0, 0, 0}, c2[3] = {0, 0, 20};
+    const double r10 = 10, r0 = 0, r4 = 4, tiny = 1e-9;
+    const int32_t n8 = 8;
+    int32_t id = 0, err = -1;
+    MAKCYL(c1, c2, &r10, &n8, &id, &err);
+    EXPECT_EQ(err, 0) << capture.text();
+    EXPECT_DOUBLE_EQ(modeller_tol, 2e-6);
+    const double mid[3] = {0, 0, 10}, outside[3] = {11, 0, 10};
+    EXPECT_EQ(classify(find(id), mid), -1);
+    EXPECT_EQ(classify(find(id), outside), 1);
+
+    // A zero first radius: the apex is at c1 and the caller's vector turns.
+    double v[3] = {0, 0, 1};
+    MAKCON(c1, c2, v, &r0, &r4, &n8, &id, &err);
+    EXPECT_EQ(err, 0) << capture.text();
+    EXPECT_EQ(v[2], -1.0);
+    const double near_apex[3] = {2, 0, 1}, near_base[3] = {2, 0, 19};
+    EXPECT_EQ(classify(find(id), near_apex), 1);
+    EXPECT_EQ(classify(find(id), near_base), -1);
+    // A radius below the tolerance counts as zero: a cone, apex at c2.
+    MAKCON(c1, c2, v, &r4, &tiny, &n8, &id, &err);
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(find(id)->def->highest_face_tag, 2);
+    // Both zero: refused with its message, no instance made.
+    const int32_t next = ufo_state.ufo_next_id;
+    MAKCON(c1, c2, v, &r0, &tiny, &n8, &id, &err);
+    EXPECT_EQ(err, 1);
+    EXPECT_NE(capture.text().find("Error - both ends of reducer are zero"), std::string::npos);
+    EXPECT_EQ(ufo_state.ufo_next_id, next);
+    // A builder's refusal (zero length) is the error flag.
+    MAKCYL(c1, c1, &r10, &n8, &id, &err);
+    EXPECT_EQ(err, 1);
+
+    const double centre[3] = {0, 0, 0}, axis[3] = {0, 0, 1}, start[3] = {20, 0, 0};
+    const double r3 = 3, r20 = 20;
+    const int32_t whole = 1, n4 = 4;
+    make_torus(centre, axis, start, start, &r3, &r20, &whole, &n4, &n4, &id, &err);
+    EXPECT_EQ(err, 0) << capture.text();
+    EXPECT_DOUBLE_EQ(modeller_tol, 2e-7 * 23);
+    make_dished_end(centre, axis, &r10, &r4, &whole, &n4, &n4, &id, &err);
+    EXPECT_EQ(err, 0) << capture.text();
+    EXPECT_DOUBLE_EQ(modeller_tol, 2e-6);
+}
