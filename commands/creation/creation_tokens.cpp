@@ -238,6 +238,22 @@ void register_words() {
     }
 }
 
+// The curve statements, whose operands go to the shape layer's seam.
+bool curve_statement(int token) {
+    switch (token) {
+        case CMD_BEZIER:
+        case CMD_CSPLINE:
+        case CMD_BSPLINE:
+        case CMD_CURVE:
+        case CMD_ELLIPSE:
+        case CMD_INTERPOLATE:
+        case CMD_PROFILE:
+        case CMD_PROJECTION:
+        case CMD_CONVERT: return true;
+        default: return false;
+    }
+}
+
 int raw_token(SemanticValue *value) {
     ReaderState &s = rs();
     int held_token = 0;
@@ -418,8 +434,10 @@ void open_statement(int token) {
     s.pen_list = s.text_next = s.name_next = false;
     s.arc_open_next = s.arc_list = false;
     s.arc_letters = 0;
-    s.reference_next = s.range_next = s.curve = false;
+    s.reference_next = s.range_next = false;
+    s.curve = curve_statement(token);
     s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid;
+    if (s.curve) return;
     switch (token) {
         case kCtLines: s.lines = true; [[fallthrough]];
         case kCtFaces:
@@ -433,15 +451,6 @@ void open_statement(int token) {
         case kCtSolidExtrude: s.words = kWordsSolidExtrude; break;
         case CMD_GNODE:
         case CMD_GUIDE: break;
-        case CMD_BEZIER:
-        case CMD_CSPLINE:
-        case CMD_BSPLINE:
-        case CMD_CURVE:
-        case CMD_ELLIPSE:
-        case CMD_INTERPOLATE:
-        case CMD_PROFILE:
-        case CMD_PROJECTION:
-        case CMD_CONVERT: s.curve = true; break;
         default:
             // A statement line: its data prompt is ready before its first
             // line end is read.
@@ -453,20 +462,8 @@ void open_statement(int token) {
 }
 
 bool creation_first_token(int token) {
-    switch (token) {
-        case CMD_BEZIER:
-        case CMD_CSPLINE:
-        case CMD_BSPLINE:
-        case CMD_CURVE:
-        case CMD_ELLIPSE:
-        case CMD_INTERPOLATE:
-        case CMD_PROFILE:
-        case CMD_PROJECTION:
-        case CMD_CONVERT: return true;
-        default: break;
-    }
-    return token == 1206 || token == 1128 || token == 1360 || token == 1169 || token == CMD_GNODE ||
-           token == CMD_GUIDE || (token >= kCtLines && token <= kCtSolidExtrude);
+    return curve_statement(token) || token == 1206 || token == 1128 || token == 1360 || token == 1169 ||
+           token == CMD_GNODE || token == CMD_GUIDE || (token >= kCtLines && token <= kCtSolidExtrude);
 }
 
 // Whether the option token names a variable or a number (a point of a

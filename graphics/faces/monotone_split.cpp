@@ -6,32 +6,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "graphics/faces/point_order.h"
 #include "graphics/faces/trapezoidation.h"
 
 namespace {
 
-const double kEps = 1e-7;
+using namespace face_order;
 const int kInvalid = 2;
 const int kFromUp = 1, kFromDown = 2;
-
-template <class P>
-bool greater_than(const P &a, const P &b) {
-    if (a.y > b.y + kEps) return true;
-    if (a.y < b.y - kEps) return false;
-    return a.x > b.x;
-}
-
-template <class P>
-bool less_than(const P &a, const P &b) {
-    if (a.y < b.y - kEps) return true;
-    if (a.y > b.y + kEps) return false;
-    return a.x < b.x;
-}
-
-template <class P>
-bool equal_to(const P &a, const P &b) {
-    return std::fabs(a.y - b.y) <= kEps && std::fabs(a.x - b.x) <= kEps;
-}
 
 // The angle measure of w - a against b - a: the cosine when the turn from
 // the first to the second is anticlockwise or straight, else -cos - 2.

@@ -9,45 +9,16 @@
 #include <cstring>
 #include <limits>
 
+#include "graphics/faces/point_order.h"
 #include "graphics/faces/trapezoidation.h"
 #include "kernel/random_numbers.h"
 
 namespace {
 
-const double kEps = 1e-7;
+using namespace face_order;
 const int kXNode = 1, kYNode = 2, kSink = 3;
 const int kValid = 1, kInvalid = 2;
 const int kLeft = 1, kRight = 2;
-
-bool fp_equal(double a, double b) {
-    return std::fabs(a - b) <= kEps;
-}
-
-template <class P>
-bool greater_than(const P &a, const P &b) {
-    if (a.y > b.y + kEps) return true;
-    if (a.y < b.y - kEps) return false;
-    return a.x > b.x;
-}
-
-template <class P>
-bool equal_to(const P &a, const P &b) {
-    return std::fabs(a.y - b.y) <= kEps && std::fabs(a.x - b.x) <= kEps;
-}
-
-template <class P>
-bool greater_equal(const P &a, const P &b) {
-    if (a.y > b.y + kEps) return true;
-    if (a.y < b.y - kEps) return false;
-    return a.x >= b.x;
-}
-
-template <class P>
-bool less_than(const P &a, const P &b) {
-    if (a.y < b.y - kEps) return true;
-    if (a.y > b.y + kEps) return false;
-    return a.x < b.x;
-}
 
 // The number of times the natural logarithm can be applied to n while the
 // value stays at least 1, minus 1.

@@ -55,6 +55,33 @@ bool missing(void *slot, const char *what) {
     return true;
 }
 
+// Starts the explore walk over solid id in world coordinates (no
+// transformation); err as the modeller sets it.
+void explore_start(SolidModellerHooks &h, int32_t id, int32_t *err) {
+    const int32_t mode = 0, face = 0, off = 0, switches[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const double zero3[3] = {0, 0, 0}, one3[3] = {1, 1, 1}, ident[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    int32_t count = 0;
+    h.ex_init_ufo(&id, &mode, switches, &face, &off, zero3, &off, one3, &off, ident, ident, zero3, &count, err);
+}
+
+// The start points of the edges of the walk's next loop (at most 4096),
+// with the loop's face normal and whether another loop follows; empty
+// after an error (err set).
+std::vector<V> explore_next_loop(SolidModellerHooks &h, double normal[3], int32_t *follows, int32_t *err) {
+    int32_t word = 0, hole = 0;
+    h.exnxlo(&word, normal, &hole, follows, err);
+    std::vector<V> points;
+    int32_t more = 1;
+    while (more && *err == 0 && points.size() < 4096) {
+        int32_t edge, v1, v2, visible;
+        V p;
+        double vn[3];
+        h.exnxed(&edge, &v1, &v2, p.data(), vn, &visible, &more, err);
+        if (*err == 0) points.push_back(p);
+    }
+    return points;
+}
+
 }  // namespace
 
 SolidModellerHooks &solid_modeller_hooks() {
@@ -130,26 +157,12 @@ int build_pipe_solid(ItemRecord *item, int pen, int fill, int material, int buil
             missing(reinterpret_cast<void *>(h.exnxed), "the explore walk of the solid modeller")) {
             result = 0;
         } else {
-            const int32_t mode = 0, face = 0, off = 0, switches[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-            const double zero3[3] = {0, 0, 0}, one3[3] = {1, 1, 1}, ident[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-            int32_t count = 0;
-            h.ex_init_ufo(&id, &mode, switches, &face, &off, zero3, &off, one3, &off, ident, ident, zero3, &count,
-                          &err);
+            explore_start(h, id, &err);
             int32_t follows = err == 0 ? 1 : 0;
             for (int loops = 0; follows && loops < 255 && err == 0; ++loops) {
-                int32_t word = 0, hole = 0;
                 double normal[3];
-                h.exnxlo(&word, normal, &hole, &follows, &err);
+                const std::vector<V> points = explore_next_loop(h, normal, &follows, &err);
                 if (err) break;
-                std::vector<V> points;
-                int32_t more = 1;
-                while (more && err == 0 && points.size() < 4096) {
-                    int32_t edge, v1, v2, visible;
-                    V p;
-                    double vn[3];
-                    h.exnxed(&edge, &v1, &v2, p.data(), vn, &visible, &more, &err);
-                    if (err == 0) points.push_back(p);
-                }
                 // A fan around the loop's centre.
                 if (points.size() < 3) continue;
                 V c = {0, 0, 0};
@@ -186,10 +199,7 @@ void draw_pipe_solid_edges(ItemRecord *item) {
         if (h.cokill) h.cokill(&id, &err);
         return;
     }
-    const int32_t mode = 0, face = 0, off = 0, switches[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    const double zero3[3] = {0, 0, 0}, one3[3] = {1, 1, 1}, ident[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    int32_t count = 0;
-    h.ex_init_ufo(&id, &mode, switches, &face, &off, zero3, &off, one3, &off, ident, ident, zero3, &count, &err);
+    explore_start(h, id, &err);
     if (err != 0) {
         vel_printf("\nError in exinit\n");
     } else {
@@ -200,18 +210,8 @@ void draw_pipe_solid_edges(ItemRecord *item) {
         splpen(&word, &pen, &dash, &thickness);
         int32_t follows = 1;
         for (int loops = 0; follows && err == 0 && loops < 255; ++loops) {
-            int32_t lw = 0, hole = 0;
             double normal[3];
-            h.exnxlo(&lw, normal, &hole, &follows, &err);
-            std::vector<V> points;
-            int32_t more = 1;
-            while (more && err == 0 && points.size() < 4096) {
-                int32_t edge, v1, v2, visible;
-                V p;
-                double vn[3];
-                h.exnxed(&edge, &v1, &v2, p.data(), vn, &visible, &more, &err);
-                if (err == 0) points.push_back(p);
-            }
+            std::vector<V> points = explore_next_loop(h, normal, &follows, &err);
             if (points.size() >= 2 && pen > 0) {
                 points.push_back(points[0]);
                 OGL_drawVector(reinterpret_cast<const double(*)[3]>(points.data()), int(points.size()), pen,
