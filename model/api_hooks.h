@@ -5,6 +5,8 @@
 // service is not there, and the export that needs it fails with a message.
 #pragma once
 
+#include <cstdint>
+
 struct ItemRecord;
 struct ItemList;
 
@@ -79,6 +81,14 @@ struct ApiServiceHooks {
                              int length, int third, int fourth, double value, int *out1, int *out2) = nullptr;
     int (*hidden_line_list)(int first, int second, ItemList *list, void *record, int flag, void *data, int integer,
                             double value, int *out1, int *out2) = nullptr;
+    // The hidden-line drawing of the HIDE action and the shaded drawing of
+    // SHADE (selection, index name, their switches, tiles, approximation and
+    // precision; the bytes used and the seconds taken come back). 1 done.
+    int (*hidden_line_run)(int selection, int name_length, const char *name, int draw_hidden, int hidden_pen,
+                           int polygon, int columns, int rows, int approx_count, double precision,
+                           uint32_t *bytes_used, double *seconds) = nullptr;
+    int (*shade_run)(int selection, int name_length, const char *name, int draw_edges, int second_flag, int polygon,
+                     int approx_count, double precision, uint32_t *bytes_used, double *seconds) = nullptr;
     // The infinite line through p along d (view axes) clipped against the
     // window: 1 and its two visible ends, 0 when nothing is visible.
     int (*line_clip)(const double p[3], const double d[3], double end1[3], double end2[3]) = nullptr;

@@ -57,6 +57,33 @@ int hidden_line_list_ref(const int *first, const int *second, ItemList **list, v
         h.hidden_line_list(*first, *second, *list, record, *flag, data, *integer, *value, out1, out2), error);
 }
 
+int hidden_line_ref(const int *kind, const int *name_length, const char *name, const int *pen_given,
+                    const int *pen_word, const int *alg, const int *tiles_x, const int *tiles_y, const int *app,
+                    const double *pix, int *count, double *seconds, int *error) {
+    ApiServiceHooks &h = api_service_hooks();
+    *count = 0;
+    *seconds = 0;
+    if (!h.hidden_line_run) return missing("hidden-line removal", error);
+    uint32_t bytes = 0;
+    const int result = h.hidden_line_run(*kind, *name_length, name, *pen_given, *pen_word, *alg, *tiles_x, *tiles_y,
+                                         *app, *pix, &bytes, seconds);
+    *count = int(bytes);
+    return flag_result(result, error);
+}
+
+int shade_ref(const int *kind, const int *name_length, const char *name, const int *lighting, const int *perspective,
+              const int *alg, const int *app, const double *pix, int *count, double *seconds, int *error) {
+    ApiServiceHooks &h = api_service_hooks();
+    *count = 0;
+    *seconds = 0;
+    if (!h.shade_run) return missing("shaded drawing", error);
+    uint32_t bytes = 0;
+    const int result =
+        h.shade_run(*kind, *name_length, name, *lighting, *perspective, *alg, *app, *pix, &bytes, seconds);
+    *count = int(bytes);
+    return flag_result(result, error);
+}
+
 int item_paerbu_ref(const int *action, ItemList **list, const char *name, const int *length, int *error) {
     return flag_result(item_paerbu(*action, list ? *list : nullptr, name, *length), error);
 }

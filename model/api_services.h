@@ -18,6 +18,20 @@ int hidden_line_items_ref(const int *first, const int *second, ItemList **list, 
                           int *out1, int *out2, int *error);
 int hidden_line_list_ref(const int *first, const int *second, ItemList **list, void *record, const int *flag,
                          void *data, const int *integer, const double *value, int *out1, int *out2, int *error);
+// The hidden-line drawing of the HIDE action (selection 3, 4, 5 or 7 with the
+// index name, kind 5 and name length 0 from the display statements; the
+// pen-given flag and pen word for hidden parts, the polygon option, the
+// window split into tiles x by tiles y, approximation count and chord
+// precision in pixels): *count the bytes the engine obtained, *seconds the
+// time it took. The error flag is set when the engine fails.
+int hidden_line_ref(const int *kind, const int *name_length, const char *name, const int *pen_given,
+                    const int *pen_word, const int *alg, const int *tiles_x, const int *tiles_y, const int *app,
+                    const double *pix, int *count, double *seconds, int *error);
+// The shaded drawing of the SHADE action, same conventions: the lighting
+// mode word lets the edges be drawn over the shading, the perspective flag
+// with shaded faces chooses the polygon visibility.
+int shade_ref(const int *kind, const int *name_length, const char *name, const int *lighting, const int *perspective,
+              const int *alg, const int *app, const double *pix, int *count, double *seconds, int *error);
 // A partition statement's action code applied to the items of a list.
 int item_paerbu_ref(const int *action, ItemList **list, const char *name, const int *length, int *error);
 // The segment start..end (view axes) clipped against the view window: 1

@@ -30,6 +30,7 @@
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/window_layer.h"
 #include "gwin/input/input_state.h"
+#include "hiddenline/hl_stage_hooks.h"
 #include "kernel/file_openers.h"
 #include "kernel/hooks.h"
 #include "kernel/menu_files.h"
@@ -53,6 +54,8 @@ const char *const kGui = "the GUI";
 const char *const kRayPick = "ray picking";
 const char *const kPolygonBooleans = "the polygon booleans";
 const char *const kHiddenLine = "hidden-line removal";
+const char *const kHiddenLineCollectors = "the hidden-line collectors of curved and placed items";
+const char *const kHiddenLineStages = "the hidden-line visibility and output passes";
 const char *const kShapeLayer = "the shape layer";
 const char *const kSettingsCommands = "the settings commands";
 const char *const kDisplayCommands = "the display commands";
@@ -444,6 +447,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, punch_index_items, kPolygonBooleans),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_items, kHiddenLine),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_list, kHiddenLine),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_run, kStartup),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shade_run, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, line_clip, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shape_description_values, kShapeLayer),
         // SettingsDisplayHooks (settings_display_hooks)
@@ -545,6 +550,12 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, read_number_expr, kStartup),
         VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, set_text, kStartup),
         VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, rest_text, kStartup),
+        // HlStageHooks (hl_stage_hooks)
+        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, collect_item, kHiddenLineCollectors),
+        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, face_intersections, kHiddenLineStages),
+        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, visibility, kHiddenLineStages),
+        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, scan_shading, kHiddenLineStages),
+        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, output_pass, kHiddenLineStages),
         // AnswerHooks (answer_hooks)
         VELKO_HOOK_SLOT(AnswerHooks, answer_hooks, ask_line, kQuestions),
         // VariableStoreHooks (variable_store_hooks)

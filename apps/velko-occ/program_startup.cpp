@@ -31,6 +31,7 @@
 #include "gwin/input/poll_wait.h"
 #include "graphics/window_layer.h"
 #include "gwin/terminal_services.h"
+#include "hiddenline/hl_fronts.h"
 #include "kernel/file_units.h"
 #include "kernel/flags.h"
 #include "kernel/hooks.h"
@@ -192,6 +193,8 @@ void program_attach_services() {
     files_attach();
     modelcmds_attach();
     attach_solid_services();
+    // The HIDE and SHADE requests of the by-reference interface.
+    hl_attach_services();
     char envchar = 0;
     file_units_init(&envchar);
     install_signal_handler();

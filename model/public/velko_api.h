@@ -65,6 +65,14 @@ int addmod(const double origin[3], const int *layer, const int *scale_flag, cons
            double box[6], const int *integer, const int *flag, const int *expand, const int *option, int *id,
            int *second_id, int *error);
 
+/* Hidden-line and shaded drawings of the view (selection 3, 4, 5 or 7 with an
+ * index name): *count the bytes used, *seconds the time taken. */
+int hidden_line_ref(const int *kind, const int *name_length, const char *name, const int *pen_given,
+                    const int *pen_word, const int *alg, const int *tiles_x, const int *tiles_y, const int *app,
+                    const double *pix, int *count, double *seconds, int *error);
+int shade_ref(const int *kind, const int *name_length, const char *name, const int *lighting, const int *perspective,
+              const int *alg, const int *app, const double *pix, int *count, double *seconds, int *error);
+
 /* Item lists. */
 struct ItemList *liscre(struct ItemList **list);
 int lisadd(struct ItemList **list, struct ItemRecord **item, int *position);

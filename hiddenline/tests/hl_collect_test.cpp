@@ -1,0 +1,284 @@
+// Tests of the collection of a tile: surfaces, solids and vector series in
+// their depth buckets with their clip codes, tiles that collect each face
+// once per tile it touches, every record handed back, the frame matrix that
+// takes frame points back to model space, and the bounded index name.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "hiddenline/collect/hl_collect_item.h"
+#include "hiddenline/collect/hl_collect_tile.h"
+#include "hiddenline/collect/hl_depth_sort.h"
+#include "hiddenline/hl_request.h"
+#include "hiddenline/tests/hl_collect_fixture.h"
+#include "kernel/output.h"
+#include "kernel/vectors.h"
+
+namespace {
+
+// The faces of a scene: top-level faces and the children of groups.
+std::vector<const HlObject *> faces_of(const HlObject *objects) {
+    std::vector<const HlObject *> out;
+    for (const HlObject *o = objects; o; o = o->next) {
+        if ((o->type_word & 3u) == kHlObjectGroup) {
+            for (const HlObject *c = static_cast<const HlGroup *>(o->body)->children; c; c = c->next)
+                out.push_back(c);
+        } else {
+            out.push_back(o);
+        }
+    }
+    return out;
+}
+
+const double *box_of(const HlObject *face) { return static_cast<const HlFace *>(face->body)->contours->box; }
+
+int collect(HlObject **objects, HlLineSet **lines, int *status, int draw_hidden = 0) {
+    double box[6];
+    return hl_collect_tile(5, 0, "", draw_hidden, 0, 0, 1, 24, 2.0, objects, lines, box, status);
+}
+
+void release_scene(HlObject *objects, HlLineSet *lines) {
+    while (objects) {
+        HlObject *n = objects->next;
+        hl_object_release(objects);
+        objects = n;
+    }
+    while (lines) {
+        HlLineSet *n = lines->next;
+        hl_lineset_release(lines);
+        lines = n;
+    }
+}
+
+// Two overlapping squares at depths 2 and 4 and a box behind them: the
+// squares reach the object list as faces, the box as a group whose only
+// hider is its front face (culling drops the rest), in order of depth.
+TEST_F(HlCollectTest, SquaresAndABoxComeOutSortedByDepth) {
+    square(2, 1, 5, 1, 5);
+    square(4, 3, 7, 3, 7);
+    box(6, 6, 1, 8, 8, 3);
+    HlObject *objects = nullptr;
+    HlLineSet *lines = nullptr;
+    int status = 0;
+    ASSERT_EQ(collect(&objects, &lines, &status), 1);
+    std::vector<std::tuple<uint32_t, double, double>> seen;
+    for (const HlObject *o = objects; o; o = o->next) seen.emplace_back(o->type_word & 3u, o->ymin, o->ymax);
+    const std::vector<std::tuple<uint32_t, double, double>> expected = {
+        {kHlObjectFace, 2, 2}, {kHlObjectFace, 4, 4}, {kHlObjectGroup, 6, 6}};
+    EXPECT_EQ(seen, expected);
+    ASSERT_EQ(faces_of(objects).size(), 3u);
+    const HlObject *front = faces_of(objects)[2];
+    EXPECT_EQ((front->type_word >> 2) & 31u, 2u);  // the box's type in the face
+    EXPECT_EQ(box_of(front)[0], 6);
+    EXPECT_EQ(box_of(front)[3], 3);
+    EXPECT_EQ(static_cast<const HlFace *>(objects->body)->flags & kHlFaceHasDrawnEdge, kHlFaceHasDrawnEdge);
+    EXPECT_EQ(lines, nullptr);
+    // Every record comes back when the scene is released.
+    release_scene(objects, lines);
+    EXPECT_EQ(hl_records_outstanding(), 0);
+
+    // Drawing hidden parts turns culling off: all six faces of the box, and
+    // the faces seen edge-on still do not hide anything, so only the front
+    // and the back one stay.
+    ASSERT_EQ(collect(&objects, &lines, &status, 1), 1);
+    EXPECT_EQ(faces_of(objects).size(), 4u);
+    release_scene(objects, lines);
+    EXPECT_EQ(hl_records_outstanding(), 0);
+}
+
+// The depth buckets over the depths 2..8 of 101: depth 2 in bucket 0, 4 in
+// 33, 6 in 67, the far end clamped into bucket 100; equal depths keep their
+// order of arrival.
+TEST_F(HlCollectTest, ObjectsGoToTheBucketOfTheirDepth) {
+    ASSERT_EQ(hl_scene_setup(nullptr, nullptr, 24, 2.0), 1);
+    HlObject *a = hl_object_new(), *b = hl_object_new(), *c = hl_object_new(), *d = hl_object_new(),
+             *e = hl_object_new();
+    a->ymin = 2;
+    b->ymin = 4;
+    c->ymin = 8;
+    d->ymin = 4;
+    e->ymin = 6;
+    for (HlObject *o : {a, b, c, d, e}) hl_bucket_insert(o, 2, 6);
+    HlObject **heads = reinterpret_cast<HlObject **>(hl_collect().buckets);
+    EXPECT_EQ(heads[0], a);
+    EXPECT_EQ(heads[33], b);
+    EXPECT_EQ(b->next, d);
+    EXPECT_EQ(heads[67], e);
+    EXPECT_EQ(heads[100], c);
+    hl_scene_finish(nullptr, nullptr, 0, 0, 0, 0);
+}
+
+// Clip codes of boxes against the window 0..10 x 0..10 and the depth
+// range 1..9, bit by bit.
+TEST_F(HlCollectTest, ClipCodesSayWhichSlabsABoxStraddles) {
+    hl_read_view_volume();
+    HlCollectState &c = hl_collect();
+    c.near = 1;
+    c.far = 9;
+    hl_state().tol2 = 1e-8;
+    struct Case {
+        double umin, umax, ymin, ymax, vmin, vmax;
+        int section, code, outside;
+    } cases[] = {
+        {1, 2, 2, 3, 1, 2, 0, 0, 0},      // wholly inside
+        {8, 12, 2, 3, 1, 2, 0, 1, 0},     // across the right edge
+        {1, 2, 2, 3, -1, 2, 0, 4, 0},     // across the bottom edge
+        {1, 2, 0, 3, 1, 2, 0, 2, 0},      // across the near plane
+        {11, 12, 2, 3, 1, 2, 0, 0, 1},    // right of the window
+        {1, 2, 1, 1, 1, 2, 1, 0, 1},      // on the near limit: outside with sections
+        {1, 2, 1, 1, 1, 2, 0, 0, 0},      // and inside without
+        {-1, 12, 0, 10, -1, 12, 0, 7, 0}, // across everything
+    };
+    for (const Case &k : cases) {
+        int code = 7, outside = 0;
+        hl_box_clip_code(k.umin, k.umax, k.ymin, k.ymax, k.vmin, k.vmax, k.section, &code, &outside);
+        EXPECT_EQ(code, k.code) << k.umin << " " << k.ymin << " " << k.vmin;
+        EXPECT_EQ(outside, k.outside) << k.umin << " " << k.ymin << " " << k.vmin;
+    }
+}
+
+// A square across the window's right edge is cut there: its piece ends at
+// the edge, and the new edge along it is not drawn.
+TEST_F(HlCollectTest, AFaceAcrossTheWindowEdgeIsCutThere) {
+    set_window(0, 4, 0, 10);
+    square(2, 1, 6, 1, 5, 0x8003);
+    HlObject *objects = nullptr;
+    HlLineSet *lines = nullptr;
+    int status = 0;
+    ASSERT_EQ(collect(&objects, &lines, &status), 1);
+    ASSERT_NE(objects, nullptr);
+    ASSERT_EQ(objects->next, nullptr);
+    const HlLoop *c = static_cast<const HlFace *>(objects->body)->contours;
+    EXPECT_DOUBLE_EQ(c->box[0], 1);
+    EXPECT_DOUBLE_EQ(c->box[2], 4);
+    int nodes = 0, undrawn = 0;
+    const HlVertex *v = c->ring;
+    do {
+        ++nodes;
+        if (v->colour == 0) {
+            ++undrawn;
+            EXPECT_DOUBLE_EQ(v->point->x, 4);
+            EXPECT_DOUBLE_EQ(v->next->point->x, 4);
+        } else {
+            EXPECT_EQ(v->colour, 3);
+        }
+        v = v->next;
+    } while (v != c->ring);
+    EXPECT_EQ(nodes, 4);
+    EXPECT_EQ(undrawn, 1);
+    release_scene(objects, lines);
+    EXPECT_EQ(hl_records_outstanding(), 0);
+}
+
+// The window split into 2 x 2 tiles: each face is collected exactly once in
+// every tile it reaches into, its piece lies within the tile, and every
+// record of the tile comes back.
+TEST_F(HlCollectTest, FourTilesCollectEachFaceOncePerTileItTouches) {
+    square(2, 1, 4, 1, 4);  // the lower left tile only
+    square(4, 3, 8, 3, 8);  // all four tiles
+    box(6, 6, 1, 8, 8, 3);  // the lower right tile only
+    std::map<std::pair<int, int>, std::multiset<double>> found;  // tile -> depth of each face
+    auto work = [&](int column, int row) {
+        HlObject *objects = nullptr;
+        HlLineSet *lines = nullptr;
+        int status = 0;
+        double box[6];
+        EXPECT_EQ(hl_collect_tile(5, 0, "", 0, 0, 0, 1, 24, 2.0, &objects, &lines, box, &status), 1);
+        const ViewParameters &v = view_parameters();
+        for (const HlObject *f : faces_of(objects)) {
+            found[{column, row}].insert(f->ymin);
+            const double *b = box_of(f);
+            EXPECT_GE(b[0], v.xmin - 1e-9);
+            EXPECT_LE(b[2], v.xmax + 1e-9);
+            EXPECT_GE(b[1], v.ymin - 1e-9);
+            EXPECT_LE(b[3], v.ymax + 1e-9);
+        }
+        release_scene(objects, lines);
+        EXPECT_EQ(hl_records_outstanding(), 0);
+        return kHlTileDone;
+    };
+    uint32_t bytes = 0;
+    double seconds = -1;
+    ASSERT_EQ(hl_run_tiles(&view_parameters(), 2, 2, work, &bytes, &seconds), 1);
+    const std::map<std::pair<int, int>, std::multiset<double>> expected = {
+        {{0, 0}, {2, 4}}, {{1, 0}, {4, 6}}, {{0, 1}, {4}}, {{1, 1}, {4}}};
+    EXPECT_EQ(found, expected);
+    EXPECT_GT(bytes, 0u);
+    EXPECT_GE(seconds, 0.0);
+    EXPECT_EQ(view_parameters().xmax, 10);
+}
+
+// Vector series: a segment with pen word 0 leaves a gap, so two polylines
+// of one and two segments; a segment beyond the window is dropped.
+TEST_F(HlCollectTest, VectorSeriesBecomePolylines) {
+    const int pen = 0x8002;
+    const int h = vertex_array({{1, 2, 1}, {2, 2, 1}, {3, 2, 1}, {4, 2, 1}, {5, 2, 1}, {20, 2, 1}},
+                               {0, pen, 0, pen, pen, pen});
+    int id = 0;
+    ASSERT_EQ(build_vector_series_item(1, 6, h, 0, 0, nullptr, nullptr, &id), 1);
+    HlObject *objects = nullptr;
+    HlLineSet *lines = nullptr;
+    int status = 0;
+    ASSERT_EQ(collect(&objects, &lines, &status), 1);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->next, nullptr);
+    EXPECT_EQ(lines->type_bits, 3u | 32u);
+    int segments = 0;
+    std::set<const HlEdge *> ends;
+    for (const HlEdge *e = lines->segments; e; e = e->next_segment) {
+        ++segments;
+        EXPECT_EQ(e->colour, 2);
+        ASSERT_NE(e->segment_end, nullptr);
+        ends.insert(e->segment_end);
+        EXPECT_LE(e->segment_end->point->x, 10 + 1e-9);
+    }
+    EXPECT_EQ(segments, 4);  // 1-2, 3-4, 4-5 and 5-10 (cut at the window)
+    EXPECT_DOUBLE_EQ(lines->box[2], 10);
+    release_scene(objects, lines);
+    EXPECT_EQ(hl_records_outstanding(), 0);
+}
+
+// The frame matrix takes a point of the hidden-line frame back to the model
+// point it came from, in a view along a skew direction from an eye point:
+// its rows are the stored rows of the view's rotation (the inverse of the
+// rotation that takes model points into the frame).
+TEST_F(HlCollectTest, TheFrameMatrixTakesFramePointsBackToTheModel) {
+    view_state().box_max[0] = view_state().box_max[1] = view_state().box_max[2] = 5;
+    const double direction[3] = {1, 2, -0.5}, eye[3] = {-3, 4, 7};
+    std::copy(direction, direction + 3, view_parameters().direction);
+    std::copy(eye, eye + 3, view_parameters().eye);
+    view_state().requested_view = kViewDirection;
+    setup_view_projection();
+    hl_set_frame_matrix();
+    const double p[3] = {1.5, -2, 4};
+    double v[4] = {0, 0, 0, 1};
+    world_to_view(p, v);
+    double back[4];
+    const int four = 4;
+    mat_vec_mult(&four, &hl_state().frame_matrix[0][0], v, back);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(back[k] / back[3], p[k], 1e-12);
+}
+
+// A named selection takes an index name of at most 132 characters: a longer
+// or empty one is refused with a message and nothing is read beyond it.
+TEST_F(HlCollectTest, IndexNamesAreBounded) {
+    square(2, 1, 4, 1, 4);
+    HlObject *objects = nullptr;
+    HlLineSet *lines = nullptr;
+    int status = 0;
+    double box[6];
+    const std::string name(200, 'A');
+    std::string text;
+    set_output_sink([&](const std::string &line) { text += line + "\n"; });
+    EXPECT_EQ(hl_collect_tile(7, 200, name.c_str(), 0, 0, 0, 1, 24, 2.0, &objects, &lines, box, &status), 0);
+    EXPECT_EQ(hl_collect_tile(7, 0, name.c_str(), 0, 0, 0, 1, 24, 2.0, &objects, &lines, box, &status), 0);
+    reset_output_sink();
+    EXPECT_NE(text.find("index name is too long"), std::string::npos) << text;
+    // A name that no index has collects nothing and succeeds.
+    EXPECT_EQ(hl_collect_tile(7, 4, "NONE", 0, 0, 0, 1, 24, 2.0, &objects, &lines, box, &status), 1);
+    EXPECT_EQ(objects, nullptr);
+}
+
+}  // namespace
