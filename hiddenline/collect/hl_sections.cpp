@@ -151,6 +151,7 @@ int hl_section_faces(int item_type, int hatch_number, HlHatchFrame *hatch, HlObj
             return nullptr;
         }
         o->body = f;
+        o->type_word = kHlObjectFace;
         f->contours = &loop->loop;
         f->plane[1] = -1;
         f->plane[3] = -c.near;
