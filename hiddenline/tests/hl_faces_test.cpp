@@ -16,6 +16,8 @@
 #include "hiddenline/collect/hl_face_build.h"
 #include "hiddenline/collect/hl_polylines.h"
 #include "hiddenline/collect/hl_sections.h"
+#include "hiddenline/hl_box.h"
+#include "kernel/output.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
 #include "hiddenline/tests/hl_test_scene.h"
 #include "kernel/pen_word.h"
@@ -311,6 +313,128 @@ TEST_F(HlFacesTest, TeeFacesAreCutByThePlane) {
     EXPECT_EQ(nodes, 4);
     EXPECT_EQ(undrawn, 1);
     hl_object_release(list);
+    EXPECT_EQ(hl_records_outstanding(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Faces cut by the window edge x = 4 (window 0..4 x 0..10).
+class HlClipTest : public HlFacesTest {
+protected:
+    void SetUp() override {
+        HlFacesTest::SetUp();
+        set_window(0, 4, 0, 10);
+        hl_read_view_volume();
+    }
+    // A surface face of the contours (points in (x, z) at depth 2), each
+    // edge drawn in colour 5.
+    static HlObject *face(std::vector<std::vector<std::pair<double, double>>> contours) {
+        HlObject *o = hl_face_object_new(1, false);
+        HlFace *f = static_cast<HlFace *>(o->body);
+        HlLoop **at = &f->contours;
+        for (const auto &c : contours) {
+            HlLoop *loop = &hl_box_new()->loop;
+            HlVertex *first = nullptr, *last = nullptr;
+            for (const auto &p : c) {
+                HlVertex *v = hl_vertex_new();
+                v->point = hl_test_point(p.first, 2, p.second);
+                ++v->point->use_count;
+                v->colour = 5;
+                if (!first) first = v;
+                else last->next = v, v->previous = last;
+                last = v;
+                hl_box_widen(loop->box, p.first, p.second);
+            }
+            last->next = first;
+            first->previous = last;
+            loop->ring = first;
+            *at = loop;
+            at = &loop->next;
+        }
+        o->ymin = o->ymax = 2;
+        hl_face_normal(o);
+        return o;
+    }
+    static int nodes(const HlLoop *c) {
+        int n = 0;
+        const HlVertex *v = c->ring;
+        do {
+            ++n;
+            v = v->next;
+        } while (v != c->ring);
+        return n;
+    }
+};
+
+// A U-shaped face whose arms cross the edge keeps its base and the two arm
+// stubs as one piece; a face whose two lobes lie beyond, joined only
+// outside, falls into two pieces.
+TEST_F(HlClipTest, NonConvexFacesFallIntoSeparatePieces) {
+    // A C open to the right: the window edge cuts both arms.
+    HlObject *list = face({{{1, 1}, {6, 1}, {6, 2}, {2, 2}, {2, 4}, {6, 4}, {6, 5}, {1, 5}}});
+    ASSERT_EQ(hl_clip_faces(&list, kClipWindowX, 0), 1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->next, nullptr);
+    EXPECT_EQ(nodes(static_cast<HlFace *>(list->body)->contours), 8);
+    hl_object_release(list);
+    // A C open to the left: its arms stay, its back lies beyond the edge.
+    list = face({{{1, 1}, {6, 1}, {6, 5}, {1, 5}, {1, 4}, {5, 4}, {5, 2}, {1, 2}}});
+    ASSERT_EQ(hl_clip_faces(&list, kClipWindowX, 0), 1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->next, nullptr);
+    EXPECT_EQ(list->next->next, nullptr);
+    for (HlObject *o = list; o; o = o->next) {
+        const HlLoop *c = static_cast<HlFace *>(o->body)->contours;
+        EXPECT_EQ(nodes(c), 4);
+        EXPECT_DOUBLE_EQ(c->box[2], 4);
+        EXPECT_DOUBLE_EQ(c->box[3] - c->box[1], 1);
+        EXPECT_EQ(c->next, nullptr);
+    }
+    for (HlObject *o = list; o;) {
+        HlObject *n = o->next;
+        hl_object_release(o);
+        o = n;
+    }
+    EXPECT_EQ(hl_records_outstanding(), 0);
+}
+
+// A hole cut by the edge becomes part of the piece's outline; a hole the
+// edge leaves whole stays a hole of the piece.
+TEST_F(HlClipTest, HolesAreCutIntoTheOutlineOrKept) {
+    HlObject *list = face({{{1, 1}, {6, 1}, {6, 5}, {1, 5}}, {{2, 2}, {2, 4}, {5, 4}, {5, 2}}});
+    ASSERT_EQ(hl_clip_faces(&list, kClipWindowX, 0), 1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->next, nullptr);
+    const HlLoop *c = static_cast<HlFace *>(list->body)->contours;
+    EXPECT_EQ(nodes(c), 8);
+    EXPECT_EQ(c->next, nullptr);
+    hl_object_release(list);
+    list = face({{{1, 1}, {6, 1}, {6, 5}, {1, 5}}, {{2, 2}, {2, 3}, {3, 3}, {3, 2}}});
+    ASSERT_EQ(hl_clip_faces(&list, kClipWindowX, 0), 1);
+    ASSERT_NE(list, nullptr);
+    c = static_cast<HlFace *>(list->body)->contours;
+    EXPECT_EQ(nodes(c), 4);
+    ASSERT_NE(c->next, nullptr);
+    EXPECT_EQ(nodes(c->next), 4);
+    hl_object_release(list);
+    EXPECT_EQ(hl_records_outstanding(), 0);
+}
+
+// A surface whose hole runs the same way round as its outline: its cuts do
+// not alternate along the edge, so it is dropped with message (16, 49) and
+// the point in model coordinates; the collection goes on.
+TEST_F(HlClipTest, CutsThatDoNotAlternateDropTheFace) {
+    hl_set_frame_matrix();
+    std::string text;
+    set_output_sink([&](const std::string &line) { text += line + "\n"; });
+    HlObject *list = face({{{1, 1}, {6, 1}, {6, 5}, {1, 5}}, {{2, 2}, {5, 2}, {5, 4}, {2, 4}}});
+    EXPECT_EQ(hl_clip_faces(&list, kClipWindowX, 0), 1);
+    reset_output_sink();
+    EXPECT_EQ(list, nullptr);
+    EXPECT_NE(text.find("do not alternate"), std::string::npos) << text;
+    EXPECT_NE(text.find("(4,2,"), std::string::npos) << text;
     EXPECT_EQ(hl_records_outstanding(), 0);
 }
 
