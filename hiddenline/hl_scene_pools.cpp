@@ -137,6 +137,12 @@ void hl_point_release(HlPoint *point) {
     if (point->use_count-- == 1) pools().points.push(point);
 }
 
+void hl_point_release_unused(HlPoint *point) {
+    if (!point || point->use_count != 0) return;
+    point->use_count = 1;
+    hl_point_release(point);
+}
+
 void hl_vertex_release(HlVertex *vertex) {
     if (!vertex) return;
     hl_point_release(vertex->point);

@@ -27,6 +27,9 @@ ScanFaceRef *scan_face_new(void);
 
 // Drops one use of the point; it returns to the pool when the last goes.
 void hl_point_release(HlPoint *point);
+// Returns a point that no node took (use count 0) to its pool; a point in
+// use is left alone.
+void hl_point_release_unused(HlPoint *point);
 // Releases the node's point, clears its links and returns the node.
 void hl_vertex_release(HlVertex *vertex);
 void hl_edge_release(HlEdge *edge);

@@ -17,6 +17,7 @@
 
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/collect/hl_depth_sort.h"
+#include "hiddenline/collect/hl_face_build.h"
 #include "hiddenline/collect/hl_sections.h"
 #include "hiddenline/hl_box.h"
 #include "hiddenline/hl_scene_pools.h"
@@ -88,9 +89,7 @@ void ring_normal(const Ring &r, double n[3]) {
     n[0] = n[1] = n[2] = 0;
     for (size_t i = 0; i < r.size(); ++i) {
         const HlPoint *a = r[i].point, *b = r[(i + 1) % r.size()].point;
-        n[0] += (a->y - b->y) * (a->z + b->z);
-        n[1] += (a->z - b->z) * (a->x + b->x);
-        n[2] += (a->x - b->x) * (a->y + b->y);
+        hl_newell_add(n, a, b);
     }
 }
 
@@ -317,11 +316,7 @@ bool cut_face(HlObject *object, int slab, int bound, bool section, std::vector<H
         else whole_holes.push_back(ring);
     }
     auto release_created = [&]() {
-        for (HlPoint *p : cut.created)
-            if (p->use_count == 0) {
-                p->use_count = 1;
-                hl_point_release(p);
-            }
+        for (HlPoint *p : cut.created) hl_point_release_unused(p);
     };
     if (!any_cut) {
         pieces->push_back(object);

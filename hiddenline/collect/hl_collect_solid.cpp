@@ -269,16 +269,8 @@ int hl_collect_solid(const ItemRecord *item, int remove_hidden, int shading, HlI
         }
         for (int k = 0; k < 2 && ok; ++k) hl_loop_close(contours[k], back[k]);
     }
-    for (HlPoint *p : bp)
-        if (p->use_count == 0) {
-            p->use_count = 1;
-            hl_point_release(p);
-        }
-    for (HlPoint *p : tp)
-        if (p->use_count == 0) {
-            p->use_count = 1;
-            hl_point_release(p);
-        }
+    for (HlPoint *p : bp) hl_point_release_unused(p);
+    for (HlPoint *p : tp) hl_point_release_unused(p);
     if (!ok) {
         hl_object_release(faces[0]);
         hl_object_release(faces[1]);

@@ -28,12 +28,7 @@ void hl_box3_empty(double lo[3], double hi[3]) {
 
 int hl_contour_orientation(const double (*points)[3], int count, const double normal[3], int *orien) {
     double s[3] = {0, 0, 0};
-    for (int i = 0; i < count; ++i) {
-        const double *a = points[i], *b = points[(i + 1) % count];
-        s[0] += (a[1] - b[1]) * (a[2] + b[2]);
-        s[1] += (a[2] - b[2]) * (a[0] + b[0]);
-        s[2] += (a[0] - b[0]) * (a[1] + b[1]);
-    }
+    for (int i = 0; i < count; ++i) hl_newell_add(s, points[i], points[(i + 1) % count]);
     const double area = std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
     if (!(area > 0)) return 0;
     *orien = s[0] * normal[0] + s[1] * normal[1] + s[2] * normal[2] < 0 ? 1 : 0;
@@ -160,8 +155,7 @@ int hl_collect_surface(const ItemRecord *item, int shading, HlItemOut *out) {
             if (hl_state().patch2824 && previous) {
                 const double dx = p->x - previous->x, dy = p->y - previous->y, dz = p->z - previous->z;
                 if (std::sqrt(dx * dx + dy * dy + dz * dz) <= 0.003) {
-                    p->use_count = 1;
-                    hl_point_release(p);
+                    hl_point_release_unused(p);
                     continue;
                 }
             }
@@ -172,9 +166,8 @@ int hl_collect_surface(const ItemRecord *item, int shading, HlItemOut *out) {
             if (!hl_loop_add_vertex(object, contour, p, word, backwards)) return 0;
             previous = p;
             if (p->use_count == 0) {
-                p->use_count = 1;
                 previous = nullptr;
-                hl_point_release(p);
+                hl_point_release_unused(p);
             }
         }
         hl_loop_close(contour, backwards);

@@ -128,10 +128,7 @@ int hl_face_normal(HlObject *object) {
         if (!q) continue;
         double s[3] = {0, 0, 0};
         do {
-            const HlPoint *a = q->point, *b = q->next->point;
-            s[0] += (a->y - b->y) * (a->z + b->z);
-            s[1] += (a->z - b->z) * (a->x + b->x);
-            s[2] += (a->x - b->x) * (a->y + b->y);
+            hl_newell_add(s, q->point, q->next->point);
             q = q->next;
         } while (q != c->ring);
         for (int k = 0; k < 3; ++k) n[k] += hole ? -s[k] : s[k];

@@ -13,6 +13,7 @@
 #include "hiddenline/collect/hl_depth_sort.h"
 #include "hiddenline/hl_request.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
+#include "hiddenline/tests/hl_test_scene.h"
 #include "kernel/output.h"
 #include "kernel/vectors.h"
 
@@ -153,21 +154,16 @@ TEST_F(HlCollectTest, AFaceAcrossTheWindowEdgeIsCutThere) {
     const HlLoop *c = static_cast<const HlFace *>(objects->body)->contours;
     EXPECT_DOUBLE_EQ(c->box[0], 1);
     EXPECT_DOUBLE_EQ(c->box[2], 4);
-    int nodes = 0, undrawn = 0;
-    const HlVertex *v = c->ring;
-    do {
-        ++nodes;
-        if (v->colour == 0) {
-            ++undrawn;
-            EXPECT_DOUBLE_EQ(v->point->x, 4);
-            EXPECT_DOUBLE_EQ(v->next->point->x, 4);
-        } else {
+    const HlRingCount count = hl_test_ring_count(c);
+    EXPECT_EQ(count.nodes, 4);
+    ASSERT_EQ(count.undrawn, 1);
+    EXPECT_DOUBLE_EQ(count.undrawn_starts[0]->point->x, 4);
+    EXPECT_DOUBLE_EQ(count.undrawn_starts[0]->next->point->x, 4);
+    for (const HlVertex *v = c->ring->next; v != c->ring; v = v->next) {
+        if (v->colour) {
             EXPECT_EQ(v->colour, 3);
         }
-        v = v->next;
-    } while (v != c->ring);
-    EXPECT_EQ(nodes, 4);
-    EXPECT_EQ(undrawn, 1);
+    }
     release_scene(objects, lines);
     EXPECT_EQ(hl_records_outstanding(), 0);
 }

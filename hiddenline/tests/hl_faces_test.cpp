@@ -179,15 +179,9 @@ TEST_F(HlFacesTest, TwistedSidesAreSplitIntoTriangles) {
     const std::vector<const HlObject *> faces = collect_faces(&objects, 1);
     int triangles = 0, undrawn = 0;
     for (const HlObject *f : faces) {
-        const HlLoop *c = static_cast<const HlFace *>(f->body)->contours;
-        int n = 0;
-        const HlVertex *v = c->ring;
-        do {
-            ++n;
-            if (v->colour == 0) ++undrawn;
-            v = v->next;
-        } while (v != c->ring);
-        if (n == 3) ++triangles;
+        const HlRingCount count = hl_test_ring_count(static_cast<const HlFace *>(f->body)->contours);
+        undrawn += count.undrawn;
+        if (count.nodes == 3) ++triangles;
     }
     // The sides facing the viewer or away (edge-on ones are dropped).
     EXPECT_GT(triangles, 0);
@@ -299,19 +293,11 @@ TEST_F(HlFacesTest, TeeFacesAreCutByThePlane) {
     const HlLoop *c = f->contours;
     EXPECT_DOUBLE_EQ(c->box[1], 2);
     EXPECT_DOUBLE_EQ(c->box[3], 4);
-    int undrawn = 0, nodes = 0;
-    const HlVertex *v = c->ring;
-    do {
-        ++nodes;
-        if (v->colour == 0) {
-            ++undrawn;
-            EXPECT_DOUBLE_EQ(v->point->z, 2);
-            EXPECT_DOUBLE_EQ(v->next->point->z, 2);
-        }
-        v = v->next;
-    } while (v != c->ring);
-    EXPECT_EQ(nodes, 4);
-    EXPECT_EQ(undrawn, 1);
+    const HlRingCount count = hl_test_ring_count(c);
+    EXPECT_EQ(count.nodes, 4);
+    ASSERT_EQ(count.undrawn, 1);
+    EXPECT_DOUBLE_EQ(count.undrawn_starts[0]->point->z, 2);
+    EXPECT_DOUBLE_EQ(count.undrawn_starts[0]->next->point->z, 2);
     hl_object_release(list);
     EXPECT_EQ(hl_records_outstanding(), 0);
 }
@@ -357,15 +343,7 @@ protected:
         hl_face_normal(o);
         return o;
     }
-    static int nodes(const HlLoop *c) {
-        int n = 0;
-        const HlVertex *v = c->ring;
-        do {
-            ++n;
-            v = v->next;
-        } while (v != c->ring);
-        return n;
-    }
+    static int nodes(const HlLoop *c) { return hl_test_ring_count(c).nodes; }
 };
 
 // A U-shaped face whose arms cross the edge keeps its base and the two arm

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "hiddenline/hl_scene_pools.h"
 
@@ -36,4 +37,23 @@ inline HlLoop *hl_test_contour(std::initializer_list<HlPoint *> pts) {
     first->previous = last;
     loop->ring = first;
     return loop;
+}
+
+// The nodes of a contour ring, and the undrawn edges (colour 0) among them.
+struct HlRingCount {
+    int nodes = 0, undrawn = 0;
+    std::vector<const HlVertex *> undrawn_starts;
+};
+inline HlRingCount hl_test_ring_count(const HlLoop *c) {
+    HlRingCount r;
+    const HlVertex *v = c->ring;
+    do {
+        ++r.nodes;
+        if (v->colour == 0) {
+            ++r.undrawn;
+            r.undrawn_starts.push_back(v);
+        }
+        v = v->next;
+    } while (v != c->ring);
+    return r;
 }
