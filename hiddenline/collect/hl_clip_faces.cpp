@@ -404,7 +404,7 @@ bool cut_face(HlObject *object, int slab, int bound, bool section, std::vector<H
             int result = 0;
             if (!hl_loop_in_loop(loop, piece, &result)) {
                 hl_loop_release(loop);
-                model_message(16, 12);
+                hl_message(12);
                 return false;
             }
             if (result == -1) {

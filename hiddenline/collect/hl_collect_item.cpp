@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
@@ -14,6 +15,8 @@
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_stage_hooks.h"
 #include "hiddenline/hl_state.h"
+#include "model/geometry_arcs.h"
+#include "model/item_access.h"
 #include "model/item_bbox.h"
 #include "model/item_layout.h"
 #include "model/item_record.h"
@@ -30,8 +33,32 @@ void widen6(double box[6], const double lo[3], const double hi[3]) {
     }
 }
 
+// An arc in the two-pass mode: its points at the advanced approximation
+// count drawn as one polyline with the arc's pen. The points are held in a
+// list of at most kHlArcPoints; an arc that would need more is refused with
+// message (16, 50) and skipped.
+int collect_arc_points(const ItemRecord *item, HlItemOut *out) {
+    HlState &s = hl_state();
+    const double sweep = std::fabs(item_real(item, arc_layout::sweep));
+    const double segments = std::trunc(sweep / (2 * 3.14159265358979323846) * s.advanced_approx);
+    if (!(segments + 2 <= kHlArcPoints)) {
+        hl_message(50);
+        return 1;
+    }
+    int n = s.advanced_approx;
+    std::vector<double> points;
+    if (!arc_polyline_points(item, &n, &points) || n + 1 > kHlArcPoints) {
+        hl_message(50);
+        return 1;
+    }
+    s.approx_count = n;
+    return hl_collect_polyline(item, out, 1, item_int(item, arc_layout::pen), n + 1,
+                               reinterpret_cast<const double(*)[3]>(points.data()));
+}
+
 // Runs the collector of the item's type.
 int run_collector(const ItemRecord *item, int type, int remove_hidden, int shading, HlItemOut *out) {
+    if (type == kArc && hl_state().qsx_mode) return collect_arc_points(item, out);
     switch (type) {
         case kSurface: return hl_collect_surface(item, shading, out);
         case kSolid:

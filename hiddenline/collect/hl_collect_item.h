@@ -11,6 +11,9 @@
 
 struct ItemRecord;
 
+// Points an arc of the two-pass mode may have (enough for 254 segments).
+const int kHlArcPoints = 256;
+
 // Prepares the collection of a tile: the bucket table (its bytes counted),
 // the pen override, the tolerances from the box of the items (1e-7 when no
 // box is given), the chord tolerance and the view volume. 1 done, 0 memory

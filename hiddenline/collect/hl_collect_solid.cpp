@@ -233,7 +233,7 @@ int hl_collect_solid(const ItemRecord *item, int remove_hidden, int shading, HlI
         int orien = 0;
         if (!hl_contour_orientation(reinterpret_cast<const double(*)[3]>(pts.data()), run.count, bottom_normal,
                                     &orien)) {
-            model_message(16, 11);
+            hl_message(11);
             ok = false;
             break;
         }

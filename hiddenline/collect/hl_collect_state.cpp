@@ -5,6 +5,8 @@
 
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
+#include "kernel/output.h"
+#include "model/model_memory.h"
 
 HlCollectState &hl_collect() {
     static HlCollectState state;
@@ -52,4 +54,9 @@ void hl_override_pen(int *colour, int *dash, int *thickness) {
     if (c.override_colour) *colour = c.override_colour;
     if (c.override_dash) *dash = c.override_dash;
     if (c.override_thickness) *thickness = c.override_thickness - 1;
+}
+
+void hl_message(int number) {
+    model_message(16, number);
+    message_flush();
 }

@@ -50,3 +50,7 @@ void hl_read_view_volume(void);
 // colour is not 0 (a non-zero override colour or dash replaces the value, a
 // non-zero override thickness t gives t - 1).
 void hl_override_pen(int *colour, int *dash, int *thickness);
+
+// Prints numbered message (16, number) as a whole line, unless messages are
+// suppressed.
+void hl_message(int number);

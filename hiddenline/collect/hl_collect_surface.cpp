@@ -139,7 +139,7 @@ int hl_collect_surface(const ItemRecord *item, int shading, HlItemOut *out) {
         int orien = 0;
         if (!hl_contour_orientation(reinterpret_cast<const double(*)[3]>(pts.data()), run.count, orient_normal,
                                     &orien)) {
-            model_message(16, 11);
+            hl_message(11);
             return 0;
         }
         const bool hole = run.first > 0;

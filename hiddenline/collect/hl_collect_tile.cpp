@@ -59,7 +59,7 @@ int hl_collect_tile(int selection, int name_length, const char *name, int draw_h
         box[3 + k] = -DBL_MAX;
     }
     if (selection == 7 && (name_length < 1 || name_length > kHlIndexNameMax || !name)) {
-        model_message(16, 48);
+        hl_message(48);
         return 0;
     }
     hl_set_frame_matrix();
@@ -133,7 +133,9 @@ int hl_collect_tile(int selection, int name_length, const char *name, int draw_h
             if (!hl_stage_hooks().face_intersections(*objects, shading, draw_edges)) return 0;
         }
         if (end_of_command_reset() || !hl_collect().perspective) return 1;
-        double box2[4] = {box[0], box[2], box[3], box[5]};
+        // The scene's x and z range is made afresh from the projected faces.
+        double box2[4];
+        hl_box_empty(box2);
         hl_project_scene(*objects, hl_collect().eye, box2);
         box[0] = box2[0];
         box[2] = box2[1];

@@ -230,7 +230,7 @@ int hl_section_faces(int item_type, int hatch_number, HlHatchFrame *hatch, HlObj
         for (HlObject *o : outer) {
             int result = 0;
             if (!hl_loop_in_loop(hf->contours, o, &result)) {
-                model_message(16, 12);
+                hl_message(12);
                 return 0;
             }
             if (result == -1) {

@@ -4,6 +4,7 @@
 // takes frame points back to model space, and the bounded index name.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -275,6 +276,82 @@ TEST_F(HlCollectTest, IndexNamesAreBounded) {
     // A name that no index has collects nothing and succeeds.
     EXPECT_EQ(hl_collect_tile(7, 4, "NONE", 0, 0, 0, 1, 24, 2.0, &objects, &lines, box, &status), 1);
     EXPECT_EQ(objects, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// In the two-pass mode an arc is drawn as a polyline of its points at the
+// advanced approximation count (a half circle at 24 segments per circle has
+// 12); an arc that would need more points than the arc list holds is left
+// out with a message, never written past the list.
+TEST_F(HlCollectTest, TwoPassArcsArePolylinesOfABoundedPointList) {
+    const double centre[3] = {5, 2, 5}, start[3] = {1, 0, 0}, normal[3] = {0, -1, 0};
+    int id = 0;
+    ASSERT_EQ(build_arc_item(1, centre, start, normal, 3, 3.141592653589793, 0x8004, &id), 1);
+    hl_state().qsx_mode = 1;
+    hl_state().advanced_approx = 24;
+    HlObject *objects = nullptr;
+    HlLineSet *lines = nullptr;
+    int status = 0;
+    ASSERT_EQ(collect(&objects, &lines, &status), 1);
+    ASSERT_NE(lines, nullptr);
+    int segments = 0;
+    for (const HlEdge *e = lines->segments; e; e = e->next_segment) {
+        ++segments;
+        EXPECT_EQ(e->colour, 4);
+        EXPECT_NEAR(std::hypot(e->point->x - 5, e->point->z - 5), 3, 1e-9);
+    }
+    EXPECT_EQ(segments, 12);
+    EXPECT_EQ(hl_state().approx_count, 12);
+    release_scene(objects, lines);
+
+    hl_state().advanced_approx = 1000;  // 500 segments: more than the list holds
+    std::string text;
+    set_output_sink([&](const std::string &line) { text += line + "\n"; });
+    ASSERT_EQ(collect(&objects, &lines, &status), 1);
+    reset_output_sink();
+    EXPECT_EQ(lines, nullptr);
+    EXPECT_NE(text.find("arc list"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// A perspective view from (0, -100, 0) along +y: a square that reaches past
+// the right wedge plane is cut there, and after the projection its box ends
+// at the window's right edge; a square inside keeps its projected size.
+TEST_F(HlCollectTest, PerspectiveScenesAreCutByTheWedgeAndProjected) {
+    ViewParameters &v = view_parameters();
+    const double eye[3] = {0, -100, 0}, dir[3] = {0, 1, 0};
+    std::copy(eye, eye + 3, v.eye);
+    std::copy(dir, dir + 3, v.direction);
+    v.window_width = 20;
+    v.pixel_aspect = 1;
+    v.view_angle = 3.141592653589793 / 3;
+    v.projection_distance = 10 / std::tan(3.141592653589793 / 6);
+    v.near_offset = 1;
+    set_view_from_eye();
+    const double d = v.projection_distance, xmax = v.xmax;
+    square(0, -20, 20, -20, 20);
+    square(10, 0, 200, -20, 20);
+    HlObject *objects = nullptr;
+    HlLineSet *lines = nullptr;
+    int status = 0;
+    double box[6];
+    ASSERT_EQ(hl_collect_tile(5, 0, "", 0, 0, 0, 1, 24, 2.0, &objects, &lines, box, &status), 1);
+    ASSERT_NE(objects, nullptr);
+    ASSERT_NE(objects->next, nullptr);
+    const double *near_box = box_of(objects), *far_box = box_of(objects->next);
+    EXPECT_NEAR(near_box[0], -20 * d / 100, 1e-9);
+    EXPECT_NEAR(near_box[2], 20 * d / 100, 1e-9);
+    EXPECT_NEAR(far_box[0], 0, 1e-9);
+    EXPECT_NEAR(far_box[2], xmax, 1e-9);
+    EXPECT_NEAR(box[3], xmax, 1e-9);  // the scene box is projected too
+    release_scene(objects, lines);
+    EXPECT_EQ(hl_records_outstanding(), 0);
 }
 
 }  // namespace
