@@ -14,7 +14,9 @@
 #include "hiddenline/collect/hl_face_build.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
+#include "kernel/current_attributes.h"
 #include "kernel/flags.h"
+#include "kernel/pen_word.h"
 #include "kernel/output.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
@@ -188,9 +190,16 @@ int hl_collect_solid(const ItemRecord *item, int remove_hidden, int shading, HlI
         bottom_pens[size_t(i)] = word_at(item, kFirstWords, i);
         if (item_pen <= 0) item_pen = bottom_pens[size_t(i)];
     }
+    // Without a side pen list the side edges take the item's pen, or the
+    // colour of new items when the item has none.
+    int32_t side_pen = item_pen;
+    if (side_pen == 0) {
+        const int zero = 0;
+        forpen(&side_pen, &current_attributes().pen, &zero, &zero);
+    }
     for (int i = 0; i < n; ++i) {
         top_pens[size_t(i)] = top_list ? word_at(item, kSecondWords, i) : bottom_pens[size_t(i)];
-        side_pens[size_t(i)] = side_list ? word_at(item, kFurtherWords, i) : item_pen;
+        side_pens[size_t(i)] = side_list ? word_at(item, kFurtherWords, i) : side_pen;
     }
     hl_set_current_pen(item_pen);
     int fill = 0;
