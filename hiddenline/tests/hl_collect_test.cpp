@@ -16,6 +16,7 @@
 #include "hiddenline/tests/hl_collect_fixture.h"
 #include "hiddenline/tests/hl_test_scene.h"
 #include "kernel/output.h"
+#include "model/layer_state.h"
 #include "kernel/vectors.h"
 
 namespace {
@@ -352,6 +353,40 @@ TEST_F(HlCollectTest, PerspectiveScenesAreCutByTheWedgeAndProjected) {
     EXPECT_NEAR(box[3], xmax, 1e-9);  // the scene box is projected too
     release_scene(objects, lines);
     EXPECT_EQ(hl_records_outstanding(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Items on hidden layers and annotations are left out; in the two-pass
+// mode a surface is collected in the second pass only, so once.
+TEST_F(HlCollectTest, ItemsAreFilteredByLayerTypeAndPass) {
+    square(2, 1, 4, 1, 4);
+    const int h = vertex_array({{5, 3, 5}, {8, 3, 5}, {8, 3, 8}, {5, 3, 8}}, {0x8001, 0x8001, 0x8001, 0x8001});
+    const double normal[3] = {0, -1, 0};
+    int id = 0;
+    ASSERT_EQ(build_surface_item(7, 4, h, normal, 0, 0, nullptr, &id), 1);  // stored on layer 6
+    const double at[3] = {2, 1, 2};
+    const int lengths[1] = {4};
+    ASSERT_EQ(build_annotation_item(at, 1, 0, 0, 1, 1, 0x8001, 0, 0, 0, 1, lengths, "TEXT", &id), 1);
+    HlObject *objects = nullptr;
+    HlLineSet *lines = nullptr;
+    int status = 0;
+    ASSERT_EQ(collect(&objects, &lines, &status), 1);
+    EXPECT_EQ(faces_of(objects).size(), 2u);
+    release_scene(objects, lines);
+    set_layer_shown(6, 0);
+    ASSERT_EQ(collect(&objects, &lines, &status), 1);
+    ASSERT_EQ(faces_of(objects).size(), 1u);
+    EXPECT_EQ(objects->ymin, 2);
+    release_scene(objects, lines);
+    set_layer_shown(6, 1);
+    hl_state().qsx_mode = 1;
+    ASSERT_EQ(collect(&objects, &lines, &status), 1);
+    EXPECT_EQ(faces_of(objects).size(), 2u);
+    EXPECT_EQ(hl_state().pass, 2);
+    release_scene(objects, lines);
 }
 
 }  // namespace
