@@ -171,12 +171,17 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
             layout.width_factor = width;
             layout.lines = t.display_lines;
             layout.justification = justification;
+            layout.widest = t.widest;
+            g.has_text = 1;
             g.text_side = dim_text_side();
             item_point(item, text_pos, g.text_reference);
-            g.text_height = height;
-            g.text_width = width;
-            g.text_widest = t.widest;
-            g.text_justification = justification;
+            // Where the text lies against the line (read back by the text
+            // beside the line).
+            double placed[3];
+            std::memcpy(placed, g.text_reference, sizeof placed);
+            const double stored_angle = item_real(item, dimension_layout::text_angle);
+            place_dimension_text(placed, g.p1, g.p2, &stored_angle, &height, &width, &t.display_lines, &t.widest,
+                                 &justification);
         }
     }
     return in_item_object(item, [&] {
@@ -203,7 +208,10 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
         }
         if (has_text && t.count > 0) {
             const int on = 1, off = 0;
-            const int aligned = along_line ? 1 : 0;
+            // The text runs along the line (either way): the row shift of
+            // aligned texts applies.
+            const double off_line = std::remainder(angle - text_angle, kPi);
+            const int aligned = std::fabs(off_line) < 1e-7 ? 1 : 0;
             double at[3];
             item_point(item, text_pos, at);
             if (text_moved) std::memcpy(at, moved_text, sizeof at);
@@ -214,6 +222,9 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
             text_state().aligned_text = 0;
             set_plane_text_switch(&off);
         }
+        // A text laid in the dimension's plane ends with the text.
+        text_state().placed_3d = 0;
+        text_state().direction_valid = 0;
     }, drawn);
 }
 }

@@ -93,16 +93,16 @@ void turned(const double start[3], const double normal[3], double theta, double 
 // shifted by the justification's column; otherwise one arc over the sweep.
 void draw_arc_with_gap(const DimensionGeometry &g, const double centre[3], double radius, const double start[3],
                        const double normal[3], double sweep, int *drawn) {
-    const double h = sheet_relative_size(&g.text_height);
-    const double gap = g.text_widest > 0 ? g.text_widest * g.text_width * h + 2.0 * h : 0.0;
+    const KeptText k = kept_dimension_text();
+    const double h = k.h;
+    const double gap = g.has_text && k.widest > 0 ? k.widest * k.advance + 2.0 * h : 0.0;
     if (gap <= 0.0 || gap / (2.0 * radius) >= 1.0) {
         draw_arc(centre, radius, start, normal, sweep, g.pen, drawn);
         return;
     }
     const double half = std::asin(gap / (2.0 * radius));
     const double rise = std::asin(std::min(1.0, std::fabs(h) / (2.0 * radius)));
-    const int j = g.text_justification < 0 ? -1 - g.text_justification : g.text_justification;
-    const int column = j % 4;
+    const int column = k.justification % 4;
     const double offset = column == 0 ? half : column == 1 ? 2.0 * rise : 2.0 * (rise + half);
     double v[3];
     for (int i = 0; i < 3; ++i) v[i] = g.text_reference[i] - centre[i];

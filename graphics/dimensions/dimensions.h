@@ -19,20 +19,42 @@ struct DimensionGeometry {
     int angular = 0;                // an arc from p1 through p2 to p3
     int triangle_mode = 0;          // 0 none, 1 filled triangles, 2 outlined
     int pen = 0;                    // pen word of the line and the terminators
-    // The text beside the line: side 0 none, 1 beyond the first end, 2
-    // beyond the second; its reference and the layout that sizes it.
+    // The dimension's text (laid out as dimension_text_layout keeps it):
+    // its side (0 none, 1 beyond the first end, 2 beyond the second) and
+    // its stored reference.
+    int has_text = 0;
     int text_side = 0;
     double text_reference[3] = {0, 0, 0};
-    double text_height = 0.0, text_width = 1.0;  // height negative: sheet-relative
-    int text_widest = 0, text_justification = 0;
 };
+
+// The kept text layout as the geometry uses it: height after the
+// sheet-relative rule, advance (height x width factor), widest line and the
+// justification code (a negative j counted as -1 - j).
+struct KeptText {
+    double h = 0.0, advance = 0.0;
+    int widest = 0, justification = 0;
+};
+KeptText kept_dimension_text();
 
 // The layout of the last dimension text prepared by draw_dimension.
 struct DimensionTextLayout {
     double height = 0.0, width_factor = 1.0;
-    int lines = 0, justification = 0;
+    int lines = 0, justification = 0, widest = 0;
 };
 DimensionTextLayout &dimension_text_layout();
+
+// Where place_dimension_text put the last dimension text: its reference on
+// the dimension line, visible (the reference lies in the view's depth
+// range), fits (the text lies wholly between the two ends), far side (it
+// runs past the end it heads for; the reference is then its far end).
+struct DimensionTextPlacement {
+    double point[3] = {0, 0, 0};
+    int visible = 0, fits = 0, far_side = 0;
+};
+
+// The special drawing mode of dimensions: the perspective view, in which
+// texts and terminators are laid in the dimension's own plane.
+bool dimension_special_drawing();
 
 // A stroke between two model points in a pen word: through the view and
 // the window mapping, or as an OpenGL vector; *drawn := 1 when drawn.
@@ -80,6 +102,23 @@ bool place_text_beside_line(const DimensionGeometry &g, const double end1[3], co
                             double text_at[3], int *drawn);
 
 extern "C" {
+// Places a dimension text of the given angle (12345: along p1-p2 as the
+// view shows it), height (negative: sheet-relative), width factor, line
+// count, widest line and justification whose stored reference is
+// reference: sets the 3D text vectors of the view (as draw_text_block
+// does), tests the reference against the depth range, takes the text's
+// start (the first line's origin of text_box_size) to its foot on the line
+// p1-p2 and the far end (widest x height + advance further along the text);
+// reference := the foot, or the far end when the text runs past the end it
+// heads for. Not visible: reference unchanged, fits and far side 0.
+void place_dimension_text(double reference[3], const double p1[3], const double p2[3], const double *angle,
+                          const double *height, const double *width, const int *lines, const int *widest,
+                          const int *justification);
+void get_dimension_text_placement(double point[3], int *visible, int *fits, int *far_side);
+// The text layout kept by the last draw_dimension that prepared a text:
+// its height, its size (the height again), the display line count and the
+// justification code.
+void get_dimension_text_layout(double *height, double *size, int *lines, int *layout);
 // The drawers of item_draw: 1 done, 0 when a display list cannot be opened.
 int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen);
 int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen);

@@ -659,10 +659,10 @@ TEST_F(ItemDraw, ThePlacementCodeGivesTheTriangleMode) {
 // without a side lands. A reference beyond the ends gets a leader instead.
 TEST_F(ItemDraw, DimensionTextsBesideTheLine) {
     attach_item_drawing();
-    auto dimension = [](double code, double text_x, int justification) {
+    auto dimension = [](double code, double text_x, int justification, double text_depth = 0) {
         segments().clear();
         const double arrows[2] = {0.5, 0.5}, values[2] = {0, code}, p3[9] = {3, 0, 1, 7, 0, 1, 0, 0, 0},
-                     p4[12] = {0}, text_at[3] = {text_x, 0, 1.5}, text_values[3] = {0, 0.5, 1};
+                     p4[12] = {0}, text_at[3] = {text_x, text_depth, 1.5}, text_values[3] = {0, 0.5, 1};
         const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {0, 0}, length = 2;
         int id = 0;
         EXPECT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1, pens, arrow_words, 0,
@@ -693,11 +693,73 @@ TEST_F(ItemDraw, DimensionTextsBesideTheLine) {
     // No side: the text stays over the middle, nothing runs on.
     const Segments middle = dimension(0, 5, 1);
     EXPECT_EQ(box_of(middle, pen(1)), std::vector<int>({30, 10, 70, 10}));
-    // A reference beyond the second end: a leader to it, the text stays.
-    const std::vector<int> stays = box_of(dimension(0, 9, 1), pen(3));
-    const Segments leader = dimension(512, 9, 1);
-    EXPECT_TRUE(has_segment(leader, {90, 15, 70, 10, pen(1)}));
+    // A text beyond the second end (from 8 to 9.5): the line runs on to the
+    // text's far end as a leader, the text stays.
+    const std::vector<int> stays = box_of(dimension(0, 8, 1), pen(3));
+    const Segments leader = dimension(512, 8, 1);
+    EXPECT_TRUE(has_segment(leader, {95, 10, 70, 10, pen(1)}));
     EXPECT_EQ(box_of(leader, pen(3)), stays);
+    // A reference outside the view's depth range: neither visible nor
+    // fitting, so nothing runs on beyond the end.
+    view_state().planes[0].mode = 1;
+    view_parameters().depth_extent = 2;
+    EXPECT_TRUE(has_segment(dimension(512, 5, 1, 1), {70, 10, 85, 10, pen(1)}));
+    EXPECT_FALSE(has_segment(dimension(512, 5, 1, 5), {70, 10, 85, 10, pen(1)}));
+    view_state().planes[0].mode = 0;
+}
+
+// Where a text "AB" 0.5 high lies against the line from (3, 0, 1) to
+// (7, 0, 1) in the front view: its start (the first line's origin) is taken
+// to the line, and its far end lies 2 x 0.5 + 0.5 further on. Wholly
+// between the ends it fits; running past the second end, or lying beyond
+// it, it is on the far side and its reference becomes its far end; before
+// the first end it is neither.
+TEST_F(ItemDraw, DimensionTextPlacementFitsAndFarSide) {
+    view_state().view_kind = 1;
+    const double p1[3] = {3, 0, 1}, p2[3] = {7, 0, 1}, h = 0.5, w = 1;
+    const int lines = 1, widest = 2;
+    struct Case {
+        const char *name;
+        double x, angle;
+        int justification;
+        double point_x;
+        int fits, far_side;
+    } cases[] = {
+        {"left-aligned in the middle", 5, 0, 1, 5, 1, 0},
+        {"centred in the middle", 5, 0, 0, 4.5625, 1, 0},
+        {"along the line (12345)", 5, 12345.0, 1, 5, 1, 0},
+        {"running past the second end", 6.2, 0, 1, 7.7, 0, 1},
+        {"beyond the second end", 8, 0, 1, 9.5, 0, 1},
+        {"before the first end", 1, 0, 1, 1, 0, 0},
+        {"right-aligned, starting before the first end", 3.5, 0, 2, 2.625, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        double at[3] = {c.x, 0, 1.5};
+        place_dimension_text(at, p1, p2, &c.angle, &h, &w, &lines, &widest, &c.justification);
+        double point[3];
+        int visible = 0, fits = -1, far_side = -1;
+        get_dimension_text_placement(point, &visible, &fits, &far_side);
+        EXPECT_EQ(visible, 1);
+        EXPECT_EQ(fits, c.fits);
+        EXPECT_EQ(far_side, c.far_side);
+        EXPECT_NEAR(point[0], c.point_x, 1e-9);
+        EXPECT_NEAR(point[1], 0, 1e-9);
+        EXPECT_NEAR(point[2], 1, 1e-9);
+        EXPECT_EQ(std::vector<double>(at, at + 3), std::vector<double>(point, point + 3));
+    }
+    // Outside the depth range: not visible, nothing taken over from before.
+    view_state().planes[0].mode = 1;
+    view_parameters().depth_extent = 2;
+    double at[3] = {5, 5, 1.5};
+    const double angle = 0;
+    const int j = 1;
+    place_dimension_text(at, p1, p2, &angle, &h, &w, &lines, &widest, &j);
+    double point[3];
+    int visible = -1, fits = -1, far_side = -1;
+    get_dimension_text_placement(point, &visible, &fits, &far_side);
+    EXPECT_EQ(std::vector<int>({visible, fits, far_side}), std::vector<int>({0, 0, 0}));
+    view_state().planes[0].mode = 0;
 }
 
 // An angular dimension over the upper half of the circle of radius 3 about
