@@ -20,6 +20,7 @@
 #include "graphics/text/text_expand.h"
 #include "graphics/text/text_state.h"
 #include "graphics/view_projection.h"
+#include "kernel/flags.h"
 #include "kernel/pen_word.h"
 #include "kernel/settings.h"
 #include "model/item_access.h"
@@ -147,6 +148,7 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
     g.sizes[0] = item_real(item, arrow1);
     g.sizes[1] = item_real(item, arrow2);
     g.pen = pen_of(forced_pen, item_int(item, pen));
+    item_point(item, text_pos, g.text_reference);
     // The placement code (held as a real) gives the triangle mode and the
     // side the text goes to.
     const double placement_code = item_real(item, value2);
@@ -174,7 +176,6 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
             layout.widest = t.widest;
             g.has_text = 1;
             g.text_side = dim_text_side();
-            item_point(item, text_pos, g.text_reference);
             // Where the text lies against the line (read back by the text
             // beside the line).
             double placed[3];
@@ -189,6 +190,7 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
         int status = 0, text_moved = 0;
         double moved_text[3];
         draw_dimension_geometry(g, &text_angle, drawn, &status, moved_text, &text_moved);
+        kernel_flags().global_status = status;
         double angle = item_real(item, dimension_layout::text_angle);
         const bool along_line = std::fabs(angle - kAlongTheLine) < 1e-7;
         if (along_line) angle = text_angle;

@@ -77,6 +77,22 @@ bool draw_terminator(const double point[3], const double d[3], const double n[3]
                      int triangle_mode, bool angular, int pen_word, double line_end[3], int *triangle_switch,
                      int *drawn);
 
+// The terminators of views other than the principal ones: base shapes 1
+// to 12 drawn in space (any code of 13 or more as an arrowhead; no
+// triangles, open marks or high-part marks), d along the dimension and n
+// the perpendicular given; cross_ticks adds to each tick a second stroke of
+// its length along n x d. The line end is the point; the triangle switch
+// is cleared; true for an outside end. draw_terminator_3d hands the end to
+// draw_terminator while drawing goes through OpenGL, or in a principal
+// view outside the special drawing mode; draw_terminator_placed serves
+// dimensions laid in their own plane.
+bool draw_terminator_placed(const double point[3], const double d[3], const double n[3], int code, double size,
+                            bool angular, bool cross_ticks, int pen_word, double line_end[3], int *triangle_switch,
+                            int *drawn);
+bool draw_terminator_3d(const double point[3], const double d[3], const double n[3], int code, double size,
+                        int triangle_mode, bool angular, bool cross_ticks, int pen_word, double line_end[3],
+                        int *triangle_switch, int *drawn);
+
 // The in-view perpendicular of a dimension direction: direction x the
 // view's depth axis (for a direction along the view, x the window's x
 // axis), unit length.

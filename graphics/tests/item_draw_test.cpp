@@ -15,6 +15,8 @@
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/item_draw.h"
 #include "graphics/solids/pipe_wire.h"
+#include "graphics/text/text_state.h"
+#include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
 #include "kernel/arrays.h"
 #include "kernel/pen_word.h"
@@ -813,3 +815,116 @@ TEST_F(ItemDraw, AngularDimensionArcsLeaveAGapForTheirText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The view of the ItemDraw window tilted by 30 degrees about x, as an
+// isometric view kind: window x is world x, window y is 0.5 y + 0.866 z.
+void tilted_view() {
+    const double c = std::cos(3.14159265358979323846 / 6), s = 0.5;
+    const double r[9] = {1, 0, 0, 0, c, s, 0, -s, c};
+    std::memcpy(view_parameters().rotation, r, sizeof r);
+    view_state().view_kind = 7;
+}
+
+}  // namespace
+
+// A dimension in the plane z = 0 from (1, 4, 0) to (9, 4, 0), seen in a
+// view that is not a principal one: with its text reference (5, 8, 0) off
+// the line it is laid in that plane. The arrowhead of code 17 stays open
+// (no triangles there), its barbs spread along y (0.518 each side, 2.6
+// pixels on the screen); the tick of code 5 runs along y and gets a second
+// stroke along z; the text "AB", 2 high, lies in the plane (10 pixels high
+// on the screen, not 20) above the line. With the reference on the line
+// the plane is not defined: the ends are drawn across the window (barbs 5
+// pixels each side) and the text stands in the view plane.
+TEST_F(ItemDraw, DimensionsOutsideThePrincipalViewsLieInTheirPlane) {
+    attach_item_drawing();
+    tilted_view();
+    struct Case {
+        const char *name;
+        double text_y;
+        Segments wanted;
+        int text_height, text_bottom_above;
+    } cases[] = {
+        {"in its plane",
+         8,
+         {{10, 20, 29, 23, pen(1)}, {10, 20, 29, 17, pen(1)}, {90, 10, 90, 30, pen(1)}, {90, 37, 90, 3, pen(1)},
+          {10, 20, 90, 20, pen(1)}},
+         10,
+         20},
+        {"across the window",
+         4,
+         {{10, 20, 29, 25, pen(1)}, {10, 20, 29, 15, pen(1)}, {90, 0, 90, 40, pen(1)}, {10, 20, 90, 20, pen(1)}},
+         20,
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        segments().clear();
+        const double arrows[2] = {2, 2}, values[2] = {0, 1}, p3[9] = {1, 4, 0, 9, 4, 0, 0, 0, 0}, p4[12] = {0},
+                     text_at[3] = {5, c.text_y, 0}, text_values[3] = {0, 2, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {17, 5}, length = 2;
+        int id = 0;
+        ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1, pens, arrow_words, 0,
+                                       0, 1, 1, &length, "AB", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        const Segments s = drawn_segments();
+        Segments lines;
+        for (const Segment &x : s)
+            if (x.pen_word == pen(1)) lines.push_back(x);
+        EXPECT_EQ(undirected(lines).size(), c.wanted.size()) << ::testing::PrintToString(lines);
+        for (const Segment &w : c.wanted) EXPECT_TRUE(has_segment(s, w)) << w;
+        const std::vector<int> text = box_of(s, pen(3));
+        EXPECT_NEAR(text[3] - text[1], c.text_height, 1);
+        if (c.text_bottom_above) {
+            EXPECT_GE(text[1], c.text_bottom_above);
+        }
+        EXPECT_EQ(text_state().placed_3d, 0);  // lowered after the text
+    }
+}
+
+// Ends drawn outside (reversed arrowheads, code 3; outside triangles, 19)
+// make an outside dimension: no line or arc between the ends, a stroke
+// twice the size long outside each outside end instead, starting beyond a
+// triangle. An end with a cross (4) counts as outside for an angular
+// dimension, which then draws its arc and the stroke at that end only.
+TEST_F(ItemDraw, OutsideEndsGetStrokesInsteadOfTheLineOrArc) {
+    attach_item_drawing();
+    struct Case {
+        const char *name;
+        int angular, code1, code2;
+        double triangle_mode;
+        Segments strokes, absent;
+        size_t arcs;
+    } cases[] = {
+        {"reversed arrowheads", 0, 3, 3, 0, {{30, 10, 20, 10, pen(1)}, {70, 10, 80, 10, pen(1)}},
+         {{30, 10, 70, 10, pen(1)}}, 0},
+        {"outside triangles", 0, 19, 19, 2, {{25, 10, 20, 10, pen(1)}, {75, 10, 80, 10, pen(1)}},
+         {{30, 10, 70, 10, pen(1)}, {30, 10, 20, 10, pen(1)}}, 0},
+        {"outside arrowheads closed", 0, 19, 19, 0, {{30, 10, 20, 10, pen(1)}, {70, 10, 80, 10, pen(1)}},
+         {{30, 10, 70, 10, pen(1)}}, 0},
+        {"a cross on a linear dimension", 0, 4, 1, 0, {{30, 10, 70, 10, pen(1)}}, {{30, 10, 20, 10, pen(1)}}, 0},
+        {"angular, reversed arrowheads", 1, 3, 3, 0, {{80, 50, 80, 40, pen(1)}, {20, 50, 20, 40, pen(1)}}, {}, 0},
+        {"angular, a cross at the first end", 1, 4, 1, 0, {{80, 50, 80, 40, pen(1)}}, {{20, 50, 20, 40, pen(1)}}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        segments().clear();
+        window_calls().clear();
+        const double linear[9] = {3, 0, 1, 7, 0, 1, 0, 0, 0}, arc[9] = {8, 0, 5, 5, 0, 8, 2, 0, 5};
+        const double arrows[2] = {0.5, 0.5}, values[2] = {0, c.triangle_mode}, p4[12] = {0}, text_at[3] = {5, 0, 9},
+                     text_values[3] = {0, 0.5, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {c.code1, c.code2};
+        int id = 0;
+        ASSERT_EQ(build_dimension_item(1, arrows, values, c.angular ? arc : linear, p4, text_at, text_values, -1,
+                                       c.angular ? 4 : 0, pens, arrow_words, 0, 0, 0, 0, nullptr, "", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        const Segments s = drawn_segments();
+        for (const Segment &w : c.strokes) EXPECT_TRUE(has_segment(s, w)) << w;
+        for (const Segment &w : c.absent) EXPECT_FALSE(has_segment(s, w)) << w;
+        EXPECT_EQ(calls_of("arc").size(), c.arcs);
+    }
+}

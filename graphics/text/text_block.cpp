@@ -140,7 +140,12 @@ void draw_text_block(const double reference[3], const double *height, const doub
     // 1. The 3D orientation in the plane of the principal view.
     if (!(t.placed_3d && t.direction_valid) && !ogl) {
         double normal[3];
-        if (text_direction_of_view(view_state().view_kind, *angle, t.direction, normal)) {
+        if (view_state().is_3d) {
+            // The special drawing mode (perspective): texts in the x-y plane.
+            const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+            std::memcpy(t.direction, x, sizeof x);
+            std::memcpy(t.up, y, sizeof y);
+        } else if (text_direction_of_view(view_state().view_kind, *angle, t.direction, normal)) {
             if (t.plane_text && std::fabs(*angle + 1.570796326795) < 0.001) {
                 t.direction[0] = 0, t.direction[1] = 1, t.direction[2] = 0;
             } else {
