@@ -2,6 +2,7 @@
 // the item's display list while drawing goes through OpenGL, the text block,
 // the dimension geometry and the extension lines
 // (graphics/dimensions/dimensions.h).
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -120,8 +121,19 @@ int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen) {
             }
             int word = pen, number, dash, thickness;
             splpen(&word, &number, &dash, &thickness);
-            OGL_addOutlineText(placement / 256 + 1, at, t.text.data(), t.lengths.empty() ? 0 : t.lengths[0], number,
-                               height, width, angle * 180.0 / kPi, item->id, mask);
+            // One outline text a line, each the line step below the one
+            // before it in the text's plane (turned about z by the angle).
+            const double step = height * (1.0 + text_state().line_spacing);
+            const double down[3] = {std::sin(angle), -std::cos(angle), 0.0};
+            size_t offset = 0;
+            for (int k = 0; k < t.count; ++k) {
+                const int length = t.lengths[size_t(k)];
+                double p[3];
+                for (int i = 0; i < 3; ++i) p[i] = at[i] + k * step * down[i];
+                OGL_addOutlineText(placement / 256 + 1, p, t.text.data() + offset, length, number, height, width,
+                                   angle * 180.0 / kPi, item->id, mask, k);
+                offset += size_t(std::max(length, 0));
+            }
             *drawn = 1;
             return 1;
         }

@@ -27,6 +27,7 @@
 #include "graphics/tests/redraw_fixture.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/solids/solid_faces.h"
+#include "graphics/text/text_state.h"
 #include "graphics/view_projection.h"
 #include "model/item_access.h"
 #include "kernel/output.h"
@@ -568,3 +569,40 @@ TEST_F(OpenGLTest, BendsAndTeesAreDrawnAsWireGeometry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels other than the background inside the pixel box of the model
+// rectangle (x0, y0)-(x1, y1) at z = 0.
+int lit_pixels(double x0, double y0, double x1, double y1) {
+    const double a[3] = {x0, y0, 0}, b[3] = {x1, y1, 0};
+    int ax, ay, bx, by;
+    if (!world_point_pixel(a, &ax, &ay) || !world_point_pixel(b, &bx, &by)) return -1;
+    int n = 0;
+    for (int y = std::min(ay, by); y <= std::max(ay, by); ++y)
+        for (int x = std::min(ax, bx); x <= std::max(ax, bx); ++x)
+            if (ogl_context_pixel(x, y) != kBackground) ++n;
+    return n;
+}
+
+}  // namespace
+
+// With device text, an annotation of two lines "HH" 1 high at (2, 7) gives
+// one outline text a line, the second a line step (2) below the first:
+// glyphs cover the band of each line and nothing lies between them or
+// below the second.
+TEST_F(OpenGLTest, DeviceTextAnnotationsShowEveryLine) {
+    text_state().device_text = 1;
+    const double at[3] = {2, 7, 0};
+    const int lengths[2] = {2, 2};
+    int id = 0;
+    ASSERT_EQ(build_annotation_item(at, 1, -1, 0, 1, 1, pen(6), 0, 0, 0, 2, lengths, "HHHH", &id), 1);
+    redraw(9);
+    text_state_reset();
+    if (!ogl_font_slot_loaded(1)) GTEST_SKIP() << "no outline face for slot 1";
+    EXPECT_EQ(OGL_getOutlineTextCount(), 2);
+    EXPECT_GT(lit_pixels(2, 7.1, 4, 7.9), 10);  // the first line
+    EXPECT_GT(lit_pixels(2, 5.1, 4, 5.9), 10);  // the second line
+    EXPECT_EQ(lit_pixels(2, 6.2, 4, 6.8), 0);   // the gap between them
+    EXPECT_EQ(lit_pixels(2, 3.5, 4, 4.8), 0);
+}
