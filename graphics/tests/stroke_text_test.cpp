@@ -201,7 +201,7 @@ class TextDrawing : public DisplayTest {
 protected:
     struct DeviceRun {
         std::string text;
-        int x, y;
+        int x, y, colour;
     };
     static std::vector<DeviceRun> &runs() {
         static std::vector<DeviceRun> r;
@@ -211,8 +211,10 @@ protected:
         DisplayTest::SetUp();
         start_graphics(200, 200);
         runs().clear();
-        window_layer_hooks().device_text = [](int, int x, int y, int, double, double, double, const char *text, int n,
-                                              const char *, int) { runs().push_back({std::string(text, size_t(n)), x, y}); };
+        window_layer_hooks().device_text = [](int, int x, int y, int colour, double, double, double, const char *text,
+                                              int n, const char *, int) {
+            runs().push_back({std::string(text, size_t(n)), x, y, colour});
+        };
         const int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
         set_page_rectangle(&x0, &x1, &y0, &y1);
         const double lo = 0, hi = 10;
@@ -355,3 +357,26 @@ TEST_F(TextDrawing, CharactersOutsideTheWindowAreCulled) {
 }
 
 }  // namespace
+
+// Device text takes the pen that overrides the items' pens (the highlight
+// pens, a whole-item colour) as the stroke glyphs do; the highlight word
+// erases it (colour 0).
+TEST_F(TextDrawing, DeviceTextTakesTheOverridingPen) {
+    text_state().device_text = 1;
+    struct Case {
+        int override_colour, highlight_word, colour;
+    } cases[] = {{0, 0, 3}, {7, 0, 7}, {0, 1, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.override_colour);
+        runs().clear();
+        set_override_colour(&c.override_colour);
+        set_highlight_word(&c.highlight_word);
+        int drawn = 0;
+        draw_text("AB", &drawn);
+        ASSERT_EQ(runs().size(), 1u);
+        EXPECT_EQ(runs()[0].colour, c.colour);
+    }
+    const int zero = 0;
+    set_override_colour(&zero);
+    set_highlight_word(&zero);
+}

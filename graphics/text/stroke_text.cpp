@@ -145,6 +145,9 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
         if (!device) return;
         int word = *pen, colour, dash, thickness;
         splpen(&word, &colour, &dash, &thickness);
+        // The pen that overrides the items' pens (the highlight pens, a
+        // whole-item colour) colours device text as it colours glyphs.
+        if (pen_state().override_colour) colour = pen_state().override_colour;
         float pixel_height = float(h * view_parameters().pixels_per_unit);
         const double ph = pixel_height, pw = double(float(ph * w));
         int px, py;
