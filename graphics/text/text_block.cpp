@@ -186,6 +186,10 @@ void draw_text_block(const double reference[3], const double *height, const doub
     // 8, 9. The angle, turned upright unless the upside-down switch is on.
     double turn = *angle;
     if (*upright && turn < 0.0) turn += 2.0 * kPi;
+    // In a work plane the lines are laid out along the plane's base line;
+    // draw_stroke_text adds that angle to the glyphs itself.
+    double plane = 0.0;
+    if (work_plane_text_angle(&plane)) turn += plane;
     double c = std::cos(turn), s = std::sin(turn);
     if (!t.upside_down && (c <= -0.001 || (c <= 0.001 && s < 0.0))) {
         c = -c, s = -s;
@@ -223,7 +227,8 @@ void draw_text_block(const double reference[3], const double *height, const doub
             const int on = 1, off = 0, first = 1;
             t.text_3d_switch = 1;
             set_text_position_3d_flag(&on);
-            draw_stroke_text(bytes, &first, &length, direction, height, width, &turn, pen, &font, drawn);
+            const double glyph_angle = turn - plane;
+            draw_stroke_text(bytes, &first, &length, direction, height, width, &glyph_angle, pen, &font, drawn);
             set_text_position_3d_flag(&off);
             t.text_3d_switch = 0;
             if (underline) f.stroke(ox, oy - under, ox + length * a, oy - under, *pen, drawn);
