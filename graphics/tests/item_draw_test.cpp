@@ -762,6 +762,13 @@ TEST_F(ItemDraw, DimensionTextPlacementFitsAndFarSide) {
     get_dimension_text_placement(point, &visible, &fits, &far_side);
     EXPECT_EQ(std::vector<int>({visible, fits, far_side}), std::vector<int>({0, 0, 0}));
     view_state().planes[0].mode = 0;
+    // The special drawing mode (perspective) lays texts in the x-y plane.
+    view_state().is_3d = 1;
+    const double steep = 1.0;
+    place_dimension_text(at, p1, p2, &steep, &h, &w, &lines, &widest, &j);
+    view_state().is_3d = 0;
+    EXPECT_EQ(std::vector<double>(text_state().direction, text_state().direction + 3), std::vector<double>({1, 0, 0}));
+    EXPECT_EQ(std::vector<double>(text_state().up, text_state().up + 3), std::vector<double>({0, 1, 0}));
 }
 
 // An angular dimension over the upper half of the circle of radius 3 about
