@@ -14,15 +14,11 @@
 #include "graphics/view_projection.h"
 #include "kernel/geometry.h"
 #include "kernel/pen_word.h"
+#include "kernel/vectors.h"
 
 namespace {
 
 const double kPi = 3.14159265358979323846;
-
-void cross(const double a[3], const double b[3], double out[3]) {
-    const double r[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-    std::memcpy(out, r, sizeof r);
-}
 
 double length3(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
@@ -160,7 +156,7 @@ bool lay_in_plane(const DimensionGeometry &g, const double d[3], double n[3]) {
         H -= 180.0;
     }
     double up[3];
-    cross(normal, direction, up);
+    vecpro(normal, direction, up);
     const double ahead[3] = {100.0 * up[0], 100.0 * up[1], 100.0 * up[2]};
     const double G = view_angle_degrees(ahead);
     if (H < 0.0) H += 360.0;
@@ -168,7 +164,7 @@ bool lay_in_plane(const DimensionGeometry &g, const double d[3], double n[3]) {
                          (H > 180.0 && H <= 270.0 && G > 180.0) || (H > 270.0 && H - 180.0 < G && G < H);
     if (reverse)
         for (double &x : up) x = -x;
-    cross(d, normal, n);
+    vecpro(d, normal, n);
     std::memcpy(t.direction, direction, sizeof direction);
     std::memcpy(t.up, up, sizeof up);
     t.placed_3d = t.direction_valid = 1;
@@ -242,12 +238,12 @@ void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int
         // Tangents into the arc at its two ends, and their perpendiculars.
         double r1[3], r3[3], t1[3], t3[3], n1[3], n3[3];
         for (int i = 0; i < 3; ++i) r1[i] = g.p1[i] - centre[i], r3[i] = g.p3[i] - centre[i];
-        cross(normal, r1, t1);
-        cross(r3, normal, t3);
+        vecpro(normal, r1, t1);
+        vecpro(r3, normal, t3);
         for (int i = 0; i < 3; ++i) t1[i] /= radius, t3[i] /= radius;
         if (placed) {
-            cross(t1, normal, n1);
-            cross(t3, normal, n3);
+            vecpro(t1, normal, n1);
+            vecpro(t3, normal, n3);
         } else {
             dimension_view_normal(t1, n1);
             dimension_view_normal(t3, n3);

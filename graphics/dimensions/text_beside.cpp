@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "graphics/dimensions/dimensions.h"
+#include "kernel/vectors.h"
 
 namespace {
-
-double distance(const double a[3], const double b[3]) {
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
 
 // The position of x along the unit direction u from a.
 double along_from(const double a[3], const double u[3], const double x[3]) {
@@ -25,7 +22,7 @@ bool place_text_beside_line(const DimensionGeometry &g, const double end1[3], co
     int visible = 0, fits = 0, far_side = 0;
     get_dimension_text_placement(placed, &visible, &fits, &far_side);
     if (!visible && !fits) return false;
-    const double l = distance(end1, end2);
+    const double l = dist3d(end1, end2);
     if (l < 1e-12) return false;
     double u[3];
     for (int i = 0; i < 3; ++i) u[i] = (end2[i] - end1[i]) / l;
@@ -33,7 +30,7 @@ bool place_text_beside_line(const DimensionGeometry &g, const double end1[3], co
     // without a foot between the ends: a leader from it to the nearer end.
     const double at = along_from(end1, u, placed);
     if (at < -1e-9 || at > l + 1e-9) {
-        const double *nearer = distance(placed, end1) <= distance(placed, end2) ? end1 : end2;
+        const double *nearer = dist3d(placed, end1) <= dist3d(placed, end2) ? end1 : end2;
         dimension_stroke(placed, nearer, g.pen, drawn);
         return false;
     }

@@ -12,6 +12,7 @@
 #include "graphics/text/text_state.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
+#include "kernel/vectors.h"
 
 namespace {
 
@@ -20,14 +21,10 @@ const double kAlongTheLine = 12345.0;
 
 DimensionTextPlacement g_placement;
 
-double distance(const double a[3], const double b[3]) {
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 // The point lies on the segment p1-p2: its distances to both ends add up to
 // the segment's length.
 bool on_segment(const double x[3], const double p1[3], const double p2[3]) {
-    return std::fabs(distance(x, p1) + distance(x, p2) - distance(p1, p2)) <= 1e-7;
+    return std::fabs(dist3d(x, p1) + dist3d(x, p2) - dist3d(p1, p2)) <= 1e-7;
 }
 
 // The foot of x on the line through p1 and p2 (p1 itself for coincident ends).
@@ -41,16 +38,11 @@ void foot_on_line(const double x[3], const double p1[3], const double p2[3], dou
 
 // The unit direction from a to b equals u within 1e-7 (false for a = b).
 bool heads_along(const double a[3], const double b[3], const double u[3]) {
-    const double l = distance(a, b);
+    const double l = dist3d(a, b);
     if (l < 1e-12) return false;
     for (int i = 0; i < 3; ++i)
         if (std::fabs((b[i] - a[i]) / l - u[i]) > 1e-7) return false;
     return true;
-}
-
-void cross(const double a[3], const double b[3], double out[3]) {
-    const double r[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-    std::memcpy(out, r, sizeof r);
 }
 
 }  // namespace
@@ -83,7 +75,7 @@ void place_dimension_text(double reference[3], const double p1[3], const double 
             const double degrees = a * 180.0 / kPi;
             if (degrees >= 90.0 && degrees <= 270.0)
                 for (double &x : t.direction) x = -x;
-            cross(t.direction, normal, t.up);
+            vecpro(t.direction, normal, t.up);
         }
     }
     // 3. A reference outside the view's depth range: not visible, and no
