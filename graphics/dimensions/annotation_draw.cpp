@@ -206,7 +206,11 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
         double angle = item_real(item, dimension_layout::text_angle);
         const bool along_line = std::fabs(angle - kAlongTheLine) < 1e-7;
         if (along_line) angle = text_angle;
-        if (is_opengl_drawing()) set_text_direction_for_views(item->data + word, &angle);
+        // Through OpenGL the text lies in the plane of the item's view kind,
+        // unless the geometry laid it in the dimension's own plane.
+        const TextState &ts = text_state();
+        if (is_opengl_drawing() && !(ts.placed_3d && ts.direction_valid))
+            set_text_direction_for_views(item->data + word, &angle);
         if (flags & 8) {
             for (int k = 0; k < 2; ++k) {
                 double a[3], b[3];

@@ -606,3 +606,43 @@ TEST_F(OpenGLTest, DeviceTextAnnotationsShowEveryLine) {
     EXPECT_EQ(lit_pixels(2, 6.2, 4, 6.8), 0);   // the gap between them
     EXPECT_EQ(lit_pixels(2, 3.5, 4, 4.8), 0);
 }
+
+// A dimension in the upright plane y = 0, seen in the isometric view, lays
+// its text "HH" (1 high, along the line) in that plane: the glyphs cover
+// pixels of the plane's text band, x from 5 to 7 and z from 3.5 to 4.5,
+// and none of the ground plane z = 3 beside it, where the text of the
+// view's own plane would lie.
+TEST_F(OpenGLTest, DimensionTextsLieInTheirPlaneInTheIsometricView) {
+    view(7);
+    const double arrows[2] = {0.2, 0.2}, values[2] = {0, 0}, p3[9] = {1, 0, 1, 9, 0, 1, 0, 0, 0}, p4[12] = {0},
+                 text_at[3] = {5, 0, 3}, text_values[3] = {0, 1, 1};
+    const int pens[3] = {pen(2), pen(2), pen(6)}, arrow_words[2] = {1, 1}, length = 2;
+    int id = 0;
+    ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1, pens, arrow_words, 0, 0, 1,
+                                   1, &length, "HH", &id),
+              1);
+    redraw(9);
+    int width = 0, height = 0, xmin = 1 << 20, xmax = -1, ymin = 1 << 20, ymax = -1, n = 0;
+    ogl_context_size(&width, &height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (gl(x, y) == kYellowPixel) {
+                ++n;
+                xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+            }
+    // The pixel box of the band in its plane, a pixel to spare.
+    int bx0 = 1 << 20, bx1 = -1, by0 = 1 << 20, by1 = -1;
+    for (double x : {5.0, 7.0})
+        for (double z : {3.5, 4.5}) {
+            const double p[3] = {x, 0, z};
+            int px, py;
+            ASSERT_TRUE(world_point_pixel(p, &px, &py));
+            bx0 = std::min(bx0, px), bx1 = std::max(bx1, px), by0 = std::min(by0, py), by1 = std::max(by1, py);
+        }
+    EXPECT_GT(n, 15);
+    EXPECT_GE(xmin, bx0 - 1);
+    EXPECT_LE(xmax, bx1 + 1);
+    EXPECT_GE(ymin, by0 - 1);
+    EXPECT_LE(ymax, by1 + 1);
+    EXPECT_GE(ymax - ymin, (by1 - by0) * 3 / 4);  // the glyphs rise with the plane's z
+}
