@@ -65,7 +65,15 @@ bool has_value_field(const ItemRecord *item) {
     return false;
 }
 
-int pen_of(const int *forced_pen, int word) { return forced_pen && *forced_pen ? *forced_pen : apply_override_pen(word); }
+// The pen word an item's pen word draws with: a forced pen number (not 0)
+// replaces it whole (solid, thinnest), else the override pen applies.
+int pen_of(const int *forced_pen, int word) {
+    if (!forced_pen || *forced_pen <= 0) return apply_override_pen(word);
+    int forced = 0;
+    const int solid = 0;
+    forpen(&forced, forced_pen, &solid, &solid);
+    return forced;
+}
 
 // Runs a drawing in the item's display list while drawing goes through
 // OpenGL, else directly; draw_item's result.

@@ -136,6 +136,7 @@ void get_dimension_text_placement(double point[3], int *visible, int *fits, int 
 // justification code.
 void get_dimension_text_layout(double *height, double *size, int *lines, int *layout);
 // The drawers of item_draw: 1 done, 0 when a display list cannot be opened.
+// A forced pen number (not 0) replaces every pen word of the item.
 int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen);
 int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen);
 // Reads the gap limit of extension lines, MAX_DIM_OFFSET (100 when unset).

@@ -935,3 +935,33 @@ TEST_F(ItemDraw, OutsideEndsGetStrokesInsteadOfTheLineOrArc) {
         EXPECT_EQ(calls_of("arc").size(), c.arcs);
     }
 }
+
+// A forced pen number colours a dimension's line, extension lines,
+// terminators and text alike, and an annotation's text; numbers above 15
+// stay whole.
+TEST_F(ItemDraw, AForcedPenColoursEveryPartOfTextsAndDimensions) {
+    attach_item_drawing();
+    const double arrows[2] = {0.5, 0.5}, values[2] = {0, 0}, p3[9] = {1, 0, 1, 9, 0, 1, 0, 0, 0},
+                 p4[12] = {1, 0, 0, 1, 0, 1, 9, 0, 0, 9, 0, 1}, text_at[3] = {5, 0, 1.5}, text_values[3] = {0, 1, 1};
+    const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {1, 1}, length = 2;
+    int id = 0;
+    ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1 + 8, pens, arrow_words, 0,
+                                   0, 0, 1, &length, "AB", &id),
+              1);
+    for (int forced : {5, 20}) {
+        SCOPED_TRACE(forced);
+        segments().clear();
+        int drawn = 0;
+        EXPECT_EQ(draw_dimension(item_find_by_id(id), &drawn, &forced), 1);
+        const Segments s = drawn_segments();
+        EXPECT_GT(s.size(), 10u);  // two extension lines, the line, four barbs, glyphs
+        for (const Segment &x : s) EXPECT_EQ(x.pen_word, pen(forced)) << x;
+    }
+    segments().clear();
+    const int forced = 7;
+    int drawn = 0;
+    EXPECT_EQ(draw_annotation(annotation(-1, "AB"), &drawn, &forced), 1);
+    const Segments s = drawn_segments();
+    EXPECT_FALSE(s.empty());
+    for (const Segment &x : s) EXPECT_EQ(x.pen_word, pen(7)) << x;
+}
