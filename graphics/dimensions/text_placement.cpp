@@ -2,6 +2,7 @@
 // reference on the line, whether the text is visible in the view's depth
 // range, whether it fits between the two ends and whether it runs past the
 // far end (graphics/dimensions/dimensions.h).
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -71,7 +72,10 @@ void place_dimension_text(double reference[3], const double p1[3], const double 
             const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
             std::memcpy(t.direction, x, sizeof x);
             std::memcpy(t.up, y, sizeof y);
-        } else if (text_direction_of_view(view_state().view_kind, a, t.direction, normal)) {
+        } else if (text_direction_of_view(std::min(view_state().view_kind, 6), a, t.direction, normal)) {
+            // Views beyond the principal ones take the plan view's row, as
+            // the texts of view masks do (the vectors are not left over
+            // from whatever text was drawn before).
             const double degrees = a * 180.0 / kPi;
             if (degrees >= 90.0 && degrees <= 270.0)
                 for (double &x : t.direction) x = -x;
