@@ -1,5 +1,6 @@
-// The dimension line or arc of a dimension with its terminators
-// (graphics/dimensions/dimensions.h).
+// The dimension line or arc of a dimension with its terminators, laid in
+// the dimension's own plane outside the principal views, and the strokes
+// beyond ends drawn outside (graphics/dimensions/dimensions.h).
 #include <cmath>
 #include <algorithm>
 #include <cstring>
@@ -121,7 +122,7 @@ void draw_arc_with_gap(const DimensionGeometry &g, const double centre[3], doubl
     draw_arc(centre, radius, from, normal, second, g.pen, drawn);
 }
 
-// The projected angle of the segment from a along v, in degrees [0, 360).
+// The angle of a direction as the view shows it, in degrees [0, 360).
 double view_angle_degrees(const double v[3]) {
     double w[3];
     rotate_to_view(v, w);

@@ -1,7 +1,8 @@
 // Annotation and dimension drawing: the drawers of annotation items (type
 // 15) and dimension items (type 16), the measured value of a dimension as
-// text, the dimension line or arc with its terminators (arrowheads, ticks,
-// crosses, dots, triangles) at both ends, and the strokes they are made of,
+// text, where a dimension text lies against its line, the dimension line
+// or arc with its terminators (arrowheads, ticks, crosses, dots,
+// triangles) at both ends, and the strokes they are made of,
 // which go through the view to the window (and the plot file) or into the
 // item's display list while drawing goes through OpenGL. Points are three
 // doubles in model space; every exported argument passes by pointer.
@@ -99,11 +100,21 @@ bool draw_terminator_3d(const double point[3], const double d[3], const double n
 void dimension_view_normal(const double direction[3], double normal[3]);
 
 // The dimension line or arc and its terminators; *text_angle the angle of
-// the projected direction (radians). *status 1 (nothing drawn) for
-// coincident points or a linear dimension seen end-on, else 0. A linear
-// dimension with a text side moves its text beyond that end (see
-// place_text_beside_line); *text_moved 1 and text_at the moved reference
-// then, else *text_moved 0.
+// the projected (text) direction (radians). *status 1 (nothing drawn) for
+// coincident points, collinear arc points or a linear dimension seen
+// end-on, else 0; a linear dimension with both ends outside the view's
+// depth range draws nothing, an end outside it gets no terminator.
+// Outside the principal views (or in the special drawing mode) the
+// dimension is laid in its own plane when its points (or its line and
+// stored text reference) span one: the text vectors and the placed-3D and
+// direction-valid flags are set (the caller lowers them after the text)
+// and the terminators are drawn in space. An end drawn outside (code 3,
+// 8, 19 or 24) makes the dimension an outside one: no line or arc, and
+// strokes twice the size long beyond the ends reported outside (from one
+// size out past a triangle); angular ends reported outside get those
+// strokes beside the arc otherwise. A linear dimension with a text side
+// moves its text beyond that end (see place_text_beside_line); *text_moved
+// 1 and text_at the moved reference then, else *text_moved 0.
 void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int *drawn, int *status,
                              double text_at[3], int *text_moved);
 

@@ -1,7 +1,8 @@
 // The terminators of dimension lines: arrowheads, double and reversed
 // arrowheads, crosses, ticks and dots, closed arrowheads and triangles, the
 // open marks of codes 25 and 31 to 33 and the extra marks of a code's high
-// part (graphics/dimensions/dimensions.h).
+// part, and the simpler terminators drawn in space outside the principal
+// views (graphics/dimensions/dimensions.h).
 #include <cmath>
 #include <cstring>
 
