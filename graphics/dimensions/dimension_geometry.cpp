@@ -39,28 +39,28 @@ bool is_stroke_code(int code) {
     return low >= 27 && low <= 30;
 }
 
-// The line between the ends: stopping at the bases of triangles, or only
-// strokes 2 s long from ends of codes 27 to 30.
-void draw_dimension_line(const double start[3], const double end[3], int code1, int code2, int triangle_switch,
-                         int pen, double s, int *drawn) {
+// The line between the ends: while a triangle was drawn, between the
+// recorded line ends (the bases of triangles, the points of other ends);
+// with an end of code 27 to 30, only strokes twice that end's size long
+// from such ends; else from start to end.
+void draw_dimension_line(const double start[3], const double end[3], const double end1[3], const double end2[3],
+                         int code1, int code2, int triangle_switch, int pen, double s1, double s2, int *drawn) {
     double d[3] = {end[0] - start[0], end[1] - start[1], end[2] - start[2]};
     const double l = length3(d);
     if (l < 1e-12) return;
     for (double &x : d) x /= l;
     double a[3], b[3];
     if (triangle_switch) {
-        moved(start, code1 > 0 ? s : 0.0, d, a);
-        moved(end, code2 > 0 ? -s : 0.0, d, b);
-        dimension_stroke(a, b, pen, drawn);
+        dimension_stroke(end1, end2, pen, drawn);
         return;
     }
     if (is_stroke_code(code1) || is_stroke_code(code2)) {
         if (is_stroke_code(code1)) {
-            moved(start, 2.0 * s, d, a);
+            moved(start, 2.0 * s1, d, a);
             dimension_stroke(start, a, pen, drawn);
         }
         if (is_stroke_code(code2)) {
-            moved(end, -2.0 * s, d, b);
+            moved(end, -2.0 * s2, d, b);
             dimension_stroke(end, b, pen, drawn);
         }
         return;
@@ -276,6 +276,7 @@ void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int
     std::memcpy(end1, g.p1, sizeof end1);
     std::memcpy(end2, g.p2, sizeof end2);
     if (in1) out1 = terminator(g.p1, d, n, g.codes[0], s1, end1);
+    const int first_triangle = triangle;
     if (in2) out2 = terminator(g.p2, back, n, g.codes[1], s2, end2);
     if (place_text_beside_line(g, end1, end2, text_at, drawn)) *text_moved = 1;
     if (outside && !placed) {
@@ -283,5 +284,7 @@ void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int
         if (out2) outside_extension(g.p2, back, s2, triangle, g.pen, drawn);
         return;
     }
-    draw_dimension_line(g.p1, g.p2, g.codes[0], g.codes[1], triangle, g.pen, s2, drawn);
+    // A triangle at either end: the line meets each end's own base.
+    const bool any_triangle = triangle || first_triangle;
+    draw_dimension_line(g.p1, g.p2, end1, end2, g.codes[0], g.codes[1], any_triangle, g.pen, s1, s2, drawn);
 }

@@ -965,3 +965,40 @@ TEST_F(ItemDraw, AForcedPenColoursEveryPartOfTextsAndDimensions) {
     EXPECT_FALSE(s.empty());
     for (const Segment &x : s) EXPECT_EQ(x.pen_word, pen(7)) << x;
 }
+
+// The dimension line meets each end as that end was drawn: the base of a
+// triangle of its own size, the point of an arrowhead; the strokes of codes
+// 27 to 30 are twice their own end's size long.
+TEST_F(ItemDraw, TheDimensionLineMeetsEachEndByItsOwnSize) {
+    attach_item_drawing();
+    struct Case {
+        const char *name;
+        int code1, code2;
+        double size1, size2;
+        Segments line;
+    } cases[] = {
+        {"triangles of sizes 0.5 and 1", 17, 17, 0.5, 1.0, {{15, 10, 80, 10, pen(1)}}},
+        {"an arrowhead and a triangle", 1, 17, 0.5, 0.5, {{10, 10, 85, 10, pen(1)}}},
+        {"strokes of sizes 0.5 and 1", 27, 28, 0.5, 1.0, {{10, 10, 20, 10, pen(1)}, {90, 10, 70, 10, pen(1)}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        segments().clear();
+        const double arrows[2] = {c.size1, c.size2}, values[2] = {0, 2}, p3[9] = {1, 0, 1, 9, 0, 1, 0, 0, 0},
+                     p4[12] = {0}, text_at[3] = {5, 0, 1.5}, text_values[3] = {0, 1, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {c.code1, c.code2};
+        int id = 0;
+        ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 0, pens, arrow_words, 0, 0,
+                                       0, 0, nullptr, "", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        const Segments s = drawn_segments();
+        for (const Segment &w : c.line) EXPECT_TRUE(has_segment(s, w)) << w;
+        // Nothing else runs along the line between the ends.
+        const std::set<Segment> wanted = undirected(c.line);
+        for (const Segment &x : undirected(s)) {
+            if (x.y1 != 10 || x.y2 != 10 || wanted.count(x)) continue;
+            EXPECT_LT(std::abs(x.x2 - x.x1), 12) << x;  // only strokes of the marks
+        }
+    }
+}
