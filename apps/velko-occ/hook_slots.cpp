@@ -28,6 +28,7 @@
 #include "graphics/plot_attributes.h"
 #include "graphics/plot_writer.h"
 #include "graphics/solids/modeller_hooks.h"
+#include "graphics/text/text_state.h"
 #include "graphics/window_layer.h"
 #include "gwin/input/input_state.h"
 #include "hiddenline/hl_stage_hooks.h"
@@ -286,6 +287,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_write, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_read_line, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_channel, kStartup),
+        // TextHooks (text_hooks)
+        VELKO_HOOK_SLOT(TextHooks, text_hooks, viewport_work_plane, kDisplayCommands),
         // WorkingPlaneHooks (working_plane_hooks)
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, draw_vane, kGridVane),
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, refresh, kGridVane),

@@ -2,6 +2,7 @@
 // the item's display list while drawing goes through OpenGL, the text block,
 // the dimension geometry and the extension lines
 // (graphics/dimensions/dimensions.h).
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "graphics/text/text_expand.h"
 #include "graphics/text/text_state.h"
 #include "graphics/view_projection.h"
+#include "kernel/flags.h"
 #include "kernel/pen_word.h"
 #include "kernel/settings.h"
 #include "model/item_access.h"
@@ -63,7 +65,15 @@ bool has_value_field(const ItemRecord *item) {
     return false;
 }
 
-int pen_of(const int *forced_pen, int word) { return forced_pen && *forced_pen ? *forced_pen : apply_override_pen(word); }
+// The pen word an item's pen word draws with: a forced pen number (not 0)
+// replaces it whole (solid, thinnest), else the override pen applies.
+int pen_of(const int *forced_pen, int word) {
+    if (!forced_pen || *forced_pen <= 0) return apply_override_pen(word);
+    int forced = 0;
+    const int solid = 0;
+    forpen(&forced, forced_pen, &solid, &solid);
+    return forced;
+}
 
 // Runs a drawing in the item's display list while drawing goes through
 // OpenGL, else directly; draw_item's result.
@@ -119,8 +129,19 @@ int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen) {
             }
             int word = pen, number, dash, thickness;
             splpen(&word, &number, &dash, &thickness);
-            OGL_addOutlineText(placement / 256 + 1, at, t.text.data(), t.lengths.empty() ? 0 : t.lengths[0], number,
-                               height, width, angle * 180.0 / kPi, item->id, mask);
+            // One outline text a line, each the line step below the one
+            // before it in the text's plane (turned about z by the angle).
+            const double step = height * (1.0 + text_state().line_spacing);
+            const double down[3] = {std::sin(angle), -std::cos(angle), 0.0};
+            size_t offset = 0;
+            for (int k = 0; k < t.count; ++k) {
+                const int length = t.lengths[size_t(k)];
+                double p[3];
+                for (int i = 0; i < 3; ++i) p[i] = at[i] + k * step * down[i];
+                OGL_addOutlineText(placement / 256 + 1, p, t.text.data() + offset, length, number, height, width,
+                                   angle * 180.0 / kPi, item->id, mask, k);
+                offset += size_t(std::max(length, 0));
+            }
             *drawn = 1;
             return 1;
         }
@@ -147,6 +168,7 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
     g.sizes[0] = item_real(item, arrow1);
     g.sizes[1] = item_real(item, arrow2);
     g.pen = pen_of(forced_pen, item_int(item, pen));
+    item_point(item, text_pos, g.text_reference);
     // The placement code (held as a real) gives the triangle mode and the
     // side the text goes to.
     const double placement_code = item_real(item, value2);
@@ -171,12 +193,16 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
             layout.width_factor = width;
             layout.lines = t.display_lines;
             layout.justification = justification;
+            layout.widest = t.widest;
+            g.has_text = 1;
             g.text_side = dim_text_side();
-            item_point(item, text_pos, g.text_reference);
-            g.text_height = height;
-            g.text_width = width;
-            g.text_widest = t.widest;
-            g.text_justification = justification;
+            // Where the text lies against the line (read back by the text
+            // beside the line).
+            double placed[3];
+            std::memcpy(placed, g.text_reference, sizeof placed);
+            const double stored_angle = item_real(item, dimension_layout::text_angle);
+            place_dimension_text(placed, g.p1, g.p2, &stored_angle, &height, &width, &t.display_lines, &t.widest,
+                                 &justification);
         }
     }
     return in_item_object(item, [&] {
@@ -184,10 +210,15 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
         int status = 0, text_moved = 0;
         double moved_text[3];
         draw_dimension_geometry(g, &text_angle, drawn, &status, moved_text, &text_moved);
+        kernel_flags().global_status = status;
         double angle = item_real(item, dimension_layout::text_angle);
         const bool along_line = std::fabs(angle - kAlongTheLine) < 1e-7;
         if (along_line) angle = text_angle;
-        if (is_opengl_drawing()) set_text_direction_for_views(item->data + word, &angle);
+        // Through OpenGL the text lies in the plane of the item's view kind,
+        // unless the geometry laid it in the dimension's own plane.
+        const TextState &ts = text_state();
+        if (is_opengl_drawing() && !(ts.placed_3d && ts.direction_valid))
+            set_text_direction_for_views(item->data + word, &angle);
         if (flags & 8) {
             for (int k = 0; k < 2; ++k) {
                 double a[3], b[3];
@@ -203,7 +234,10 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
         }
         if (has_text && t.count > 0) {
             const int on = 1, off = 0;
-            const int aligned = along_line ? 1 : 0;
+            // The text runs along the line (either way): the row shift of
+            // aligned texts applies.
+            const double off_line = std::remainder(angle - text_angle, kPi);
+            const int aligned = std::fabs(off_line) < 1e-7 ? 1 : 0;
             double at[3];
             item_point(item, text_pos, at);
             if (text_moved) std::memcpy(at, moved_text, sizeof at);
@@ -214,6 +248,9 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
             text_state().aligned_text = 0;
             set_plane_text_switch(&off);
         }
+        // A text laid in the dimension's plane ends with the text.
+        text_state().placed_3d = 0;
+        text_state().direction_valid = 0;
     }, drawn);
 }
 }

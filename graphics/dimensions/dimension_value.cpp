@@ -1,5 +1,6 @@
-// The measured value of a dimension as text, and the strokes that the
-// dimension drawing is made of (graphics/dimensions/dimensions.h).
+// The measured value of a dimension as text, the text layout the last
+// dimension kept, and the strokes that the dimension drawing is made of
+// (graphics/dimensions/dimensions.h).
 #include <cmath>
 #include <cstdio>
 
@@ -7,6 +8,7 @@
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/pen_state.h"
+#include "graphics/text/stroke_text.h"
 #include "graphics/view_projection.h"
 #include "kernel/geometry.h"
 #include "kernel/output.h"
@@ -32,6 +34,26 @@ std::string formatted(double value) {
 DimensionTextLayout &dimension_text_layout() {
     static DimensionTextLayout layout;
     return layout;
+}
+
+void get_dimension_text_layout(double *height, double *size, int *lines, int *layout) {
+    const DimensionTextLayout &l = dimension_text_layout();
+    *height = l.height;
+    *size = l.height;
+    *lines = l.lines;
+    *layout = l.justification;
+}
+
+KeptText kept_dimension_text() {
+    double height = 0, size = 0;
+    int lines = 0, j = 0;
+    get_dimension_text_layout(&height, &size, &lines, &j);
+    KeptText k;
+    k.h = sheet_relative_size(&height);
+    k.advance = k.h * dimension_text_layout().width_factor;
+    k.widest = dimension_text_layout().widest;
+    k.justification = j < 0 ? -1 - j : j;
+    return k;
 }
 
 void dimension_stroke(const double a[3], const double b[3], int pen_word, int *drawn) {

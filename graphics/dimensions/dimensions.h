@@ -1,7 +1,8 @@
 // Annotation and dimension drawing: the drawers of annotation items (type
 // 15) and dimension items (type 16), the measured value of a dimension as
-// text, the dimension line or arc with its terminators (arrowheads, ticks,
-// crosses, dots, triangles) at both ends, and the strokes they are made of,
+// text, where a dimension text lies against its line, the dimension line
+// or arc with its terminators (arrowheads, ticks, crosses, dots,
+// triangles) at both ends, and the strokes they are made of,
 // which go through the view to the window (and the plot file) or into the
 // item's display list while drawing goes through OpenGL. Points are three
 // doubles in model space; every exported argument passes by pointer.
@@ -19,20 +20,42 @@ struct DimensionGeometry {
     int angular = 0;                // an arc from p1 through p2 to p3
     int triangle_mode = 0;          // 0 none, 1 filled triangles, 2 outlined
     int pen = 0;                    // pen word of the line and the terminators
-    // The text beside the line: side 0 none, 1 beyond the first end, 2
-    // beyond the second; its reference and the layout that sizes it.
+    // The dimension's text (laid out as dimension_text_layout keeps it):
+    // its side (0 none, 1 beyond the first end, 2 beyond the second) and
+    // its stored reference.
+    int has_text = 0;
     int text_side = 0;
     double text_reference[3] = {0, 0, 0};
-    double text_height = 0.0, text_width = 1.0;  // height negative: sheet-relative
-    int text_widest = 0, text_justification = 0;
 };
+
+// The kept text layout as the geometry uses it: height after the
+// sheet-relative rule, advance (height x width factor), widest line and the
+// justification code (a negative j counted as -1 - j).
+struct KeptText {
+    double h = 0.0, advance = 0.0;
+    int widest = 0, justification = 0;
+};
+KeptText kept_dimension_text();
 
 // The layout of the last dimension text prepared by draw_dimension.
 struct DimensionTextLayout {
     double height = 0.0, width_factor = 1.0;
-    int lines = 0, justification = 0;
+    int lines = 0, justification = 0, widest = 0;
 };
 DimensionTextLayout &dimension_text_layout();
+
+// Where place_dimension_text put the last dimension text: its reference on
+// the dimension line, visible (the reference lies in the view's depth
+// range), fits (the text lies wholly between the two ends), far side (it
+// runs past the end it heads for; the reference is then its far end).
+struct DimensionTextPlacement {
+    double point[3] = {0, 0, 0};
+    int visible = 0, fits = 0, far_side = 0;
+};
+
+// The special drawing mode of dimensions: the perspective view, in which
+// texts and terminators are laid in the dimension's own plane.
+bool dimension_special_drawing();
 
 // A stroke between two model points in a pen word: through the view and
 // the window mapping, or as an OpenGL vector; *drawn := 1 when drawn.
@@ -55,17 +78,43 @@ bool draw_terminator(const double point[3], const double d[3], const double n[3]
                      int triangle_mode, bool angular, int pen_word, double line_end[3], int *triangle_switch,
                      int *drawn);
 
+// The terminators of views other than the principal ones: base shapes 1
+// to 12 drawn in space (any code of 13 or more as an arrowhead; no
+// triangles, open marks or high-part marks), d along the dimension and n
+// the perpendicular given; cross_ticks adds to each tick a second stroke of
+// its length along n x d. The line end is the point; the triangle switch
+// is cleared; true for an outside end. draw_terminator_3d hands the end to
+// draw_terminator while drawing goes through OpenGL, or in a principal
+// view outside the special drawing mode; draw_terminator_placed serves
+// dimensions laid in their own plane.
+bool draw_terminator_placed(const double point[3], const double d[3], const double n[3], int code, double size,
+                            bool angular, bool cross_ticks, int pen_word, double line_end[3], int *triangle_switch,
+                            int *drawn);
+bool draw_terminator_3d(const double point[3], const double d[3], const double n[3], int code, double size,
+                        int triangle_mode, bool angular, bool cross_ticks, int pen_word, double line_end[3],
+                        int *triangle_switch, int *drawn);
+
 // The in-view perpendicular of a dimension direction: direction x the
 // view's depth axis (for a direction along the view, x the window's x
 // axis), unit length.
 void dimension_view_normal(const double direction[3], double normal[3]);
 
 // The dimension line or arc and its terminators; *text_angle the angle of
-// the projected direction (radians). *status 1 (nothing drawn) for
-// coincident points or a linear dimension seen end-on, else 0. A linear
-// dimension with a text side moves its text beyond that end (see
-// place_text_beside_line); *text_moved 1 and text_at the moved reference
-// then, else *text_moved 0.
+// the projected (text) direction (radians). *status 1 (nothing drawn) for
+// coincident points, collinear arc points or a linear dimension seen
+// end-on, else 0; a linear dimension with both ends outside the view's
+// depth range draws nothing, an end outside it gets no terminator.
+// Outside the principal views (or in the special drawing mode) the
+// dimension is laid in its own plane when its points (or its line and
+// stored text reference) span one: the text vectors and the placed-3D and
+// direction-valid flags are set (the caller lowers them after the text)
+// and the terminators are drawn in space. An end drawn outside (code 3,
+// 8, 19 or 24) makes the dimension an outside one: no line or arc, and
+// strokes twice the size long beyond the ends reported outside (from one
+// size out past a triangle); angular ends reported outside get those
+// strokes beside the arc otherwise. A linear dimension with a text side
+// moves its text beyond that end (see place_text_beside_line); *text_moved
+// 1 and text_at the moved reference then, else *text_moved 0.
 void draw_dimension_geometry(const DimensionGeometry &g, double *text_angle, int *drawn, int *status,
                              double text_at[3], int *text_moved);
 
@@ -80,7 +129,25 @@ bool place_text_beside_line(const DimensionGeometry &g, const double end1[3], co
                             double text_at[3], int *drawn);
 
 extern "C" {
+// Places a dimension text of the given angle (12345: along p1-p2 as the
+// view shows it), height (negative: sheet-relative), width factor, line
+// count, widest line and justification whose stored reference is
+// reference: sets the 3D text vectors of the view (as draw_text_block
+// does), tests the reference against the depth range, takes the text's
+// start (the first line's origin of text_box_size) to its foot on the line
+// p1-p2 and the far end (widest x height + advance further along the text);
+// reference := the foot, or the far end when the text runs past the end it
+// heads for. Not visible: reference unchanged, fits and far side 0.
+void place_dimension_text(double reference[3], const double p1[3], const double p2[3], const double *angle,
+                          const double *height, const double *width, const int *lines, const int *widest,
+                          const int *justification);
+void get_dimension_text_placement(double point[3], int *visible, int *fits, int *far_side);
+// The text layout kept by the last draw_dimension that prepared a text:
+// its height, its size (the height again), the display line count and the
+// justification code.
+void get_dimension_text_layout(double *height, double *size, int *lines, int *layout);
 // The drawers of item_draw: 1 done, 0 when a display list cannot be opened.
+// A forced pen number (not 0) replaces every pen word of the item.
 int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen);
 int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen);
 // Reads the gap limit of extension lines, MAX_DIM_OFFSET (100 when unset).

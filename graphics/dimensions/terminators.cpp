@@ -1,7 +1,8 @@
 // The terminators of dimension lines: arrowheads, double and reversed
 // arrowheads, crosses, ticks and dots, closed arrowheads and triangles, the
 // open marks of codes 25 and 31 to 33 and the extra marks of a code's high
-// part (graphics/dimensions/dimensions.h).
+// part, and the simpler terminators drawn in space outside the principal
+// views (graphics/dimensions/dimensions.h).
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "graphics/pen_state.h"
 #include "graphics/projected_drawing.h"
 #include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
 #include "kernel/pen_word.h"
 
 namespace {
@@ -28,6 +30,7 @@ struct Marks {
     double s;
     int pen;
     int *drawn;
+    const double *across = nullptr;  // a tick's second stroke (3D terminators), or none
 
     void stroke(double a1, double b1, double a2, double b2) const {
         double x[3], y[3];
@@ -42,7 +45,43 @@ struct Marks {
         stroke(at, 0, at + l, -w);
         if (closed) stroke(at + l, w, at + l, -w);
     }
-    void tick() const { stroke(0, s, 0, -s); }
+    void tick() const {
+        stroke(0, s, 0, -s);
+        if (!across) return;
+        double x[3], y[3];
+        along(p, s, across, 0, n, x);
+        along(p, -s, across, 0, n, y);
+        dimension_stroke(x, y, pen, drawn);
+    }
+    // The base shapes 1 to 12 (ticks first, then the inner shape, the
+    // diagonals and the dot); true for an outside end (inner shape 3 or more).
+    bool base_shape(int base, bool closed, bool angular) const {
+        int inner = base;
+        if (base >= 5) {
+            tick();
+            inner = base - 5;
+        }
+        switch (base) {
+            case 10: diagonal(1, 1); break;
+            case 11: diagonal(-1, 1); break;
+            case 12: dot(); break;
+            default:
+                switch (inner) {
+                    case 1: arrowhead(0, 1, closed); break;
+                    case 2:
+                        arrowhead(0, 1, closed);
+                        if (!angular) arrowhead(2 * s, 1, closed);
+                        break;
+                    case 3: arrowhead(0, -1, closed); break;
+                    case 4:
+                        diagonal(1, 1);
+                        diagonal(-1, 1);
+                        break;
+                    default: break;
+                }
+        }
+        return inner >= 3;
+    }
     void diagonal(double a, double b) const { stroke(0.707 * s * a, 0.707 * s * b, -0.707 * s * a, -0.707 * s * b); }
     void dot() const {
         const double r = 0.25 * s;
@@ -184,30 +223,30 @@ bool draw_terminator(const double point[3], const double d[3], const double n[3]
     }
     int base = shape % 16;
     if (base >= 13) base = 1;
-    const bool closed = shape > 15;
-    int inner = base;
-    if (base >= 5) {
-        m.tick();
-        inner = base - 5;
-    }
-    switch (base) {
-        case 10: m.diagonal(1, 1); break;
-        case 11: m.diagonal(-1, 1); break;
-        case 12: m.dot(); break;
-        default:
-            switch (inner) {
-                case 1: m.arrowhead(0, 1, closed); break;
-                case 2:
-                    m.arrowhead(0, 1, closed);
-                    if (!angular) m.arrowhead(2 * size, 1, closed);
-                    break;
-                case 3: m.arrowhead(0, -1, closed); break;
-                case 4:
-                    m.diagonal(1, 1);
-                    m.diagonal(-1, 1);
-                    break;
-                default: break;
-            }
-    }
-    return inner >= 3;
+    return m.base_shape(base, shape > 15, angular);
+}
+
+bool draw_terminator_placed(const double point[3], const double d[3], const double n[3], int code, double size,
+                            bool angular, bool cross_ticks, int pen_word, double line_end[3], int *triangle_switch,
+                            int *drawn) {
+    std::memcpy(line_end, point, 3 * sizeof(double));
+    *triangle_switch = 0;
+    int base = code & 0xFFFF;
+    if (base >= 13) base = 1;
+    double across[3];
+    const double c[3] = {n[1] * d[2] - n[2] * d[1], n[2] * d[0] - n[0] * d[2], n[0] * d[1] - n[1] * d[0]};
+    std::memcpy(across, c, sizeof across);
+    Marks m{point, d, n, size, pen_word, drawn};
+    if (cross_ticks) m.across = across;
+    return m.base_shape(base, false, angular);
+}
+
+bool draw_terminator_3d(const double point[3], const double d[3], const double n[3], int code, double size,
+                        int triangle_mode, bool angular, bool cross_ticks, int pen_word, double line_end[3],
+                        int *triangle_switch, int *drawn) {
+    if (is_opengl_drawing() || (!dimension_special_drawing() && view_state().view_kind <= 6))
+        return draw_terminator(point, d, n, code, size, triangle_mode, angular, pen_word, line_end, triangle_switch,
+                               drawn);
+    return draw_terminator_placed(point, d, n, code, size, angular, cross_ticks, pen_word, line_end,
+                                  triangle_switch, drawn);
 }

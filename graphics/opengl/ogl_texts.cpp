@@ -25,7 +25,7 @@ constexpr int kBitmapPixels = 13;  // the text cell height of the device font
 
 struct OutlineText {
     double position[3] = {0, 0, 0};
-    int length = 0, pen = 0, item_id = -1, slot = 1;
+    int length = 0, pen = 0, item_id = -1, slot = 1, line = 0;
     unsigned char view_mask[4] = {0xFF, 0xFF, 0xFF, 0xFF};
     double height = 1, width_factor = 1, angle = 0;
     char text[kTextChars + 1] = "";
@@ -249,9 +249,9 @@ void OGL_deleteFontLists() {
 }
 
 void OGL_addOutlineText(int slot, const double position[3], const char *text, int length, int pen, double height,
-                        double width_factor, double angle, int item_id, const unsigned char view_mask[4]) {
+                        double width_factor, double angle, int item_id, const unsigned char view_mask[4], int line) {
     for (int i = 0; i < g_texts.outline_count; ++i)
-        if (g_texts.outline[size_t(i)].item_id == item_id) return;
+        if (g_texts.outline[size_t(i)].item_id == item_id && g_texts.outline[size_t(i)].line == line) return;
     int index = -1;
     for (int i = 0; i < g_texts.outline_count && index < 0; ++i)
         if (g_texts.outline[size_t(i)].item_id < 0) index = i;
@@ -266,6 +266,7 @@ void OGL_addOutlineText(int slot, const double position[3], const char *text, in
     e.slot = slot;
     std::memcpy(e.view_mask, view_mask, 4);
     e.item_id = item_id;
+    e.line = line;
     e.height = height;
     e.width_factor = width_factor;
     e.angle = angle;

@@ -31,13 +31,15 @@ int OGL_loadFontOutlines(int slot);
 int ogl_font_slot_loaded(int slot);
 void OGL_deleteFontLists();
 
-// An outline text of a text item: added once per item (a second add of the
-// same item id does nothing); texts longer than 135 characters are cut.
+// An outline text of a text item, one entry per line (the line number
+// counts from 0): added once per item and line (a second add of the same
+// item id and line does nothing); texts longer than 135 characters are cut.
 // view_mask: 4 bytes, bit n (most significant first) for view kind n.
 void OGL_addOutlineText(int slot, const double position[3], const char *text, int length, int pen, double height,
-                        double width_factor, double angle, int item_id, const unsigned char view_mask[4]);
+                        double width_factor, double angle, int item_id, const unsigned char view_mask[4], int line);
 // A text of this pass at a raster position (at most 100 a pass).
 void OGL_addBitmapText(const double position[3], const char *text, int length, int pen);
+// Forgets every line of the item's outline texts.
 void OGL_forgetTextObject(int item_id);
 int OGL_hasOutlineText(int item_id, int slot);
 int OGL_getOutlineTextCount();

@@ -15,6 +15,8 @@
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/item_draw.h"
 #include "graphics/solids/pipe_wire.h"
+#include "graphics/text/text_state.h"
+#include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
 #include "kernel/arrays.h"
 #include "kernel/pen_word.h"
@@ -659,10 +661,10 @@ TEST_F(ItemDraw, ThePlacementCodeGivesTheTriangleMode) {
 // without a side lands. A reference beyond the ends gets a leader instead.
 TEST_F(ItemDraw, DimensionTextsBesideTheLine) {
     attach_item_drawing();
-    auto dimension = [](double code, double text_x, int justification) {
+    auto dimension = [](double code, double text_x, int justification, double text_depth = 0) {
         segments().clear();
         const double arrows[2] = {0.5, 0.5}, values[2] = {0, code}, p3[9] = {3, 0, 1, 7, 0, 1, 0, 0, 0},
-                     p4[12] = {0}, text_at[3] = {text_x, 0, 1.5}, text_values[3] = {0, 0.5, 1};
+                     p4[12] = {0}, text_at[3] = {text_x, text_depth, 1.5}, text_values[3] = {0, 0.5, 1};
         const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {0, 0}, length = 2;
         int id = 0;
         EXPECT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1, pens, arrow_words, 0,
@@ -693,11 +695,80 @@ TEST_F(ItemDraw, DimensionTextsBesideTheLine) {
     // No side: the text stays over the middle, nothing runs on.
     const Segments middle = dimension(0, 5, 1);
     EXPECT_EQ(box_of(middle, pen(1)), std::vector<int>({30, 10, 70, 10}));
-    // A reference beyond the second end: a leader to it, the text stays.
-    const std::vector<int> stays = box_of(dimension(0, 9, 1), pen(3));
-    const Segments leader = dimension(512, 9, 1);
-    EXPECT_TRUE(has_segment(leader, {90, 15, 70, 10, pen(1)}));
+    // A text beyond the second end (from 8 to 9.5): the line runs on to the
+    // text's far end as a leader, the text stays.
+    const std::vector<int> stays = box_of(dimension(0, 8, 1), pen(3));
+    const Segments leader = dimension(512, 8, 1);
+    EXPECT_TRUE(has_segment(leader, {95, 10, 70, 10, pen(1)}));
     EXPECT_EQ(box_of(leader, pen(3)), stays);
+    // A reference outside the view's depth range: neither visible nor
+    // fitting, so nothing runs on beyond the end.
+    view_state().planes[0].mode = 1;
+    view_parameters().depth_extent = 2;
+    EXPECT_TRUE(has_segment(dimension(512, 5, 1, 1), {70, 10, 85, 10, pen(1)}));
+    EXPECT_FALSE(has_segment(dimension(512, 5, 1, 5), {70, 10, 85, 10, pen(1)}));
+    view_state().planes[0].mode = 0;
+}
+
+// Where a text "AB" 0.5 high lies against the line from (3, 0, 1) to
+// (7, 0, 1) in the front view: its start (the first line's origin) is taken
+// to the line, and its far end lies 2 x 0.5 + 0.5 further on. Wholly
+// between the ends it fits; running past the second end, or lying beyond
+// it, it is on the far side and its reference becomes its far end; before
+// the first end it is neither.
+TEST_F(ItemDraw, DimensionTextPlacementFitsAndFarSide) {
+    view_state().view_kind = 1;
+    const double p1[3] = {3, 0, 1}, p2[3] = {7, 0, 1}, h = 0.5, w = 1;
+    const int lines = 1, widest = 2;
+    struct Case {
+        const char *name;
+        double x, angle;
+        int justification;
+        double point_x;
+        int fits, far_side;
+    } cases[] = {
+        {"left-aligned in the middle", 5, 0, 1, 5, 1, 0},
+        {"centred in the middle", 5, 0, 0, 4.5625, 1, 0},
+        {"along the line (12345)", 5, 12345.0, 1, 5, 1, 0},
+        {"running past the second end", 6.2, 0, 1, 7.7, 0, 1},
+        {"beyond the second end", 8, 0, 1, 9.5, 0, 1},
+        {"before the first end", 1, 0, 1, 1, 0, 0},
+        {"right-aligned, starting before the first end", 3.5, 0, 2, 2.625, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        double at[3] = {c.x, 0, 1.5};
+        place_dimension_text(at, p1, p2, &c.angle, &h, &w, &lines, &widest, &c.justification);
+        double point[3];
+        int visible = 0, fits = -1, far_side = -1;
+        get_dimension_text_placement(point, &visible, &fits, &far_side);
+        EXPECT_EQ(visible, 1);
+        EXPECT_EQ(fits, c.fits);
+        EXPECT_EQ(far_side, c.far_side);
+        EXPECT_NEAR(point[0], c.point_x, 1e-9);
+        EXPECT_NEAR(point[1], 0, 1e-9);
+        EXPECT_NEAR(point[2], 1, 1e-9);
+        EXPECT_EQ(std::vector<double>(at, at + 3), std::vector<double>(point, point + 3));
+    }
+    // Outside the depth range: not visible, nothing taken over from before.
+    view_state().planes[0].mode = 1;
+    view_parameters().depth_extent = 2;
+    double at[3] = {5, 5, 1.5};
+    const double angle = 0;
+    const int j = 1;
+    place_dimension_text(at, p1, p2, &angle, &h, &w, &lines, &widest, &j);
+    double point[3];
+    int visible = -1, fits = -1, far_side = -1;
+    get_dimension_text_placement(point, &visible, &fits, &far_side);
+    EXPECT_EQ(std::vector<int>({visible, fits, far_side}), std::vector<int>({0, 0, 0}));
+    view_state().planes[0].mode = 0;
+    // The special drawing mode (perspective) lays texts in the x-y plane.
+    view_state().is_3d = 1;
+    const double steep = 1.0;
+    place_dimension_text(at, p1, p2, &steep, &h, &w, &lines, &widest, &j);
+    view_state().is_3d = 0;
+    EXPECT_EQ(std::vector<double>(text_state().direction, text_state().direction + 3), std::vector<double>({1, 0, 0}));
+    EXPECT_EQ(std::vector<double>(text_state().up, text_state().up + 3), std::vector<double>({0, 1, 0}));
 }
 
 // An angular dimension over the upper half of the circle of radius 3 about
@@ -751,3 +822,183 @@ TEST_F(ItemDraw, AngularDimensionArcsLeaveAGapForTheirText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The view of the ItemDraw window tilted by 30 degrees about x, as an
+// isometric view kind: window x is world x, window y is 0.5 y + 0.866 z.
+void tilted_view() {
+    const double c = std::cos(3.14159265358979323846 / 6), s = 0.5;
+    const double r[9] = {1, 0, 0, 0, c, s, 0, -s, c};
+    std::memcpy(view_parameters().rotation, r, sizeof r);
+    view_state().view_kind = 7;
+}
+
+}  // namespace
+
+// A dimension in the plane z = 0 from (1, 4, 0) to (9, 4, 0), seen in a
+// view that is not a principal one: with its text reference (5, 8, 0) off
+// the line it is laid in that plane. The arrowhead of code 17 stays open
+// (no triangles there), its barbs spread along y (0.518 each side, 2.6
+// pixels on the screen); the tick of code 5 runs along y and gets a second
+// stroke along z; the text "AB", 2 high, lies in the plane (10 pixels high
+// on the screen, not 20) above the line. With the reference on the line
+// the plane is not defined: the ends are drawn across the window (barbs 5
+// pixels each side) and the text stands in the view plane.
+TEST_F(ItemDraw, DimensionsOutsideThePrincipalViewsLieInTheirPlane) {
+    attach_item_drawing();
+    tilted_view();
+    struct Case {
+        const char *name;
+        double text_y;
+        Segments wanted;
+        int text_height, text_bottom_above;
+    } cases[] = {
+        {"in its plane",
+         8,
+         {{10, 20, 29, 23, pen(1)}, {10, 20, 29, 17, pen(1)}, {90, 10, 90, 30, pen(1)}, {90, 37, 90, 3, pen(1)},
+          {10, 20, 90, 20, pen(1)}},
+         10,
+         20},
+        {"across the window",
+         4,
+         {{10, 20, 29, 25, pen(1)}, {10, 20, 29, 15, pen(1)}, {90, 0, 90, 40, pen(1)}, {10, 20, 90, 20, pen(1)}},
+         20,
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        segments().clear();
+        const double arrows[2] = {2, 2}, values[2] = {0, 1}, p3[9] = {1, 4, 0, 9, 4, 0, 0, 0, 0}, p4[12] = {0},
+                     text_at[3] = {5, c.text_y, 0}, text_values[3] = {0, 2, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {17, 5}, length = 2;
+        int id = 0;
+        ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1, pens, arrow_words, 0,
+                                       0, 1, 1, &length, "AB", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        const Segments s = drawn_segments();
+        Segments lines;
+        for (const Segment &x : s)
+            if (x.pen_word == pen(1)) lines.push_back(x);
+        EXPECT_EQ(undirected(lines).size(), c.wanted.size()) << ::testing::PrintToString(lines);
+        for (const Segment &w : c.wanted) EXPECT_TRUE(has_segment(s, w)) << w;
+        const std::vector<int> text = box_of(s, pen(3));
+        EXPECT_NEAR(text[3] - text[1], c.text_height, 1);
+        if (c.text_bottom_above) {
+            EXPECT_GE(text[1], c.text_bottom_above);
+        }
+        EXPECT_EQ(text_state().placed_3d, 0);  // lowered after the text
+    }
+}
+
+// Ends drawn outside (reversed arrowheads, code 3; outside triangles, 19)
+// make an outside dimension: no line or arc between the ends, a stroke
+// twice the size long outside each outside end instead, starting beyond a
+// triangle. An end with a cross (4) counts as outside for an angular
+// dimension, which then draws its arc and the stroke at that end only.
+TEST_F(ItemDraw, OutsideEndsGetStrokesInsteadOfTheLineOrArc) {
+    attach_item_drawing();
+    struct Case {
+        const char *name;
+        int angular, code1, code2;
+        double triangle_mode;
+        Segments strokes, absent;
+        size_t arcs;
+    } cases[] = {
+        {"reversed arrowheads", 0, 3, 3, 0, {{30, 10, 20, 10, pen(1)}, {70, 10, 80, 10, pen(1)}},
+         {{30, 10, 70, 10, pen(1)}}, 0},
+        {"outside triangles", 0, 19, 19, 2, {{25, 10, 20, 10, pen(1)}, {75, 10, 80, 10, pen(1)}},
+         {{30, 10, 70, 10, pen(1)}, {30, 10, 20, 10, pen(1)}}, 0},
+        {"outside arrowheads closed", 0, 19, 19, 0, {{30, 10, 20, 10, pen(1)}, {70, 10, 80, 10, pen(1)}},
+         {{30, 10, 70, 10, pen(1)}}, 0},
+        {"a cross on a linear dimension", 0, 4, 1, 0, {{30, 10, 70, 10, pen(1)}}, {{30, 10, 20, 10, pen(1)}}, 0},
+        {"angular, reversed arrowheads", 1, 3, 3, 0, {{80, 50, 80, 40, pen(1)}, {20, 50, 20, 40, pen(1)}}, {}, 0},
+        {"angular, a cross at the first end", 1, 4, 1, 0, {{80, 50, 80, 40, pen(1)}}, {{20, 50, 20, 40, pen(1)}}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        segments().clear();
+        window_calls().clear();
+        const double linear[9] = {3, 0, 1, 7, 0, 1, 0, 0, 0}, arc[9] = {8, 0, 5, 5, 0, 8, 2, 0, 5};
+        const double arrows[2] = {0.5, 0.5}, values[2] = {0, c.triangle_mode}, p4[12] = {0}, text_at[3] = {5, 0, 9},
+                     text_values[3] = {0, 0.5, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {c.code1, c.code2};
+        int id = 0;
+        ASSERT_EQ(build_dimension_item(1, arrows, values, c.angular ? arc : linear, p4, text_at, text_values, -1,
+                                       c.angular ? 4 : 0, pens, arrow_words, 0, 0, 0, 0, nullptr, "", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        const Segments s = drawn_segments();
+        for (const Segment &w : c.strokes) EXPECT_TRUE(has_segment(s, w)) << w;
+        for (const Segment &w : c.absent) EXPECT_FALSE(has_segment(s, w)) << w;
+        EXPECT_EQ(calls_of("arc").size(), c.arcs);
+    }
+}
+
+// A forced pen number colours a dimension's line, extension lines,
+// terminators and text alike, and an annotation's text; numbers above 15
+// stay whole.
+TEST_F(ItemDraw, AForcedPenColoursEveryPartOfTextsAndDimensions) {
+    attach_item_drawing();
+    const double arrows[2] = {0.5, 0.5}, values[2] = {0, 0}, p3[9] = {1, 0, 1, 9, 0, 1, 0, 0, 0},
+                 p4[12] = {1, 0, 0, 1, 0, 1, 9, 0, 0, 9, 0, 1}, text_at[3] = {5, 0, 1.5}, text_values[3] = {0, 1, 1};
+    const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {1, 1}, length = 2;
+    int id = 0;
+    ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1 + 8, pens, arrow_words, 0,
+                                   0, 0, 1, &length, "AB", &id),
+              1);
+    for (int forced : {5, 20}) {
+        SCOPED_TRACE(forced);
+        segments().clear();
+        int drawn = 0;
+        EXPECT_EQ(draw_dimension(item_find_by_id(id), &drawn, &forced), 1);
+        const Segments s = drawn_segments();
+        EXPECT_GT(s.size(), 10u);  // two extension lines, the line, four barbs, glyphs
+        for (const Segment &x : s) EXPECT_EQ(x.pen_word, pen(forced)) << x;
+    }
+    segments().clear();
+    const int forced = 7;
+    int drawn = 0;
+    EXPECT_EQ(draw_annotation(annotation(-1, "AB"), &drawn, &forced), 1);
+    const Segments s = drawn_segments();
+    EXPECT_FALSE(s.empty());
+    for (const Segment &x : s) EXPECT_EQ(x.pen_word, pen(7)) << x;
+}
+
+// The dimension line meets each end as that end was drawn: the base of a
+// triangle of its own size, the point of an arrowhead; the strokes of codes
+// 27 to 30 are twice their own end's size long.
+TEST_F(ItemDraw, TheDimensionLineMeetsEachEndByItsOwnSize) {
+    attach_item_drawing();
+    struct Case {
+        const char *name;
+        int code1, code2;
+        double size1, size2;
+        Segments line;
+    } cases[] = {
+        {"triangles of sizes 0.5 and 1", 17, 17, 0.5, 1.0, {{15, 10, 80, 10, pen(1)}}},
+        {"an arrowhead and a triangle", 1, 17, 0.5, 0.5, {{10, 10, 85, 10, pen(1)}}},
+        {"strokes of sizes 0.5 and 1", 27, 28, 0.5, 1.0, {{10, 10, 20, 10, pen(1)}, {90, 10, 70, 10, pen(1)}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        segments().clear();
+        const double arrows[2] = {c.size1, c.size2}, values[2] = {0, 2}, p3[9] = {1, 0, 1, 9, 0, 1, 0, 0, 0},
+                     p4[12] = {0}, text_at[3] = {5, 0, 1.5}, text_values[3] = {0, 1, 1};
+        const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {c.code1, c.code2};
+        int id = 0;
+        ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 0, pens, arrow_words, 0, 0,
+                                       0, 0, nullptr, "", &id),
+                  1);
+        EXPECT_EQ(draw(item_find_by_id(id)), 1);
+        const Segments s = drawn_segments();
+        for (const Segment &w : c.line) EXPECT_TRUE(has_segment(s, w)) << w;
+        // Nothing else runs along the line between the ends.
+        const std::set<Segment> wanted = undirected(c.line);
+        for (const Segment &x : undirected(s)) {
+            if (x.y1 != 10 || x.y2 != 10 || wanted.count(x)) continue;
+            EXPECT_LT(std::abs(x.x2 - x.x1), 12) << x;  // only strokes of the marks
+        }
+    }
+}

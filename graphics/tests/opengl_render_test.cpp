@@ -27,6 +27,7 @@
 #include "graphics/tests/redraw_fixture.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/solids/solid_faces.h"
+#include "graphics/text/text_state.h"
 #include "graphics/view_projection.h"
 #include "model/item_access.h"
 #include "kernel/output.h"
@@ -568,3 +569,80 @@ TEST_F(OpenGLTest, BendsAndTeesAreDrawnAsWireGeometry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels other than the background inside the pixel box of the model
+// rectangle (x0, y0)-(x1, y1) at z = 0.
+int lit_pixels(double x0, double y0, double x1, double y1) {
+    const double a[3] = {x0, y0, 0}, b[3] = {x1, y1, 0};
+    int ax, ay, bx, by;
+    if (!world_point_pixel(a, &ax, &ay) || !world_point_pixel(b, &bx, &by)) return -1;
+    int n = 0;
+    for (int y = std::min(ay, by); y <= std::max(ay, by); ++y)
+        for (int x = std::min(ax, bx); x <= std::max(ax, bx); ++x)
+            if (ogl_context_pixel(x, y) != kBackground) ++n;
+    return n;
+}
+
+}  // namespace
+
+// With device text, an annotation of two lines "HH" 1 high at (2, 7) gives
+// one outline text a line, the second a line step (2) below the first:
+// glyphs cover the band of each line and nothing lies between them or
+// below the second.
+TEST_F(OpenGLTest, DeviceTextAnnotationsShowEveryLine) {
+    text_state().device_text = 1;
+    const double at[3] = {2, 7, 0};
+    const int lengths[2] = {2, 2};
+    int id = 0;
+    ASSERT_EQ(build_annotation_item(at, 1, -1, 0, 1, 1, pen(6), 0, 0, 0, 2, lengths, "HHHH", &id), 1);
+    redraw(9);
+    text_state_reset();
+    if (!ogl_font_slot_loaded(1)) GTEST_SKIP() << "no outline face for slot 1";
+    EXPECT_EQ(OGL_getOutlineTextCount(), 2);
+    EXPECT_GT(lit_pixels(2, 7.1, 4, 7.9), 10);  // the first line
+    EXPECT_GT(lit_pixels(2, 5.1, 4, 5.9), 10);  // the second line
+    EXPECT_EQ(lit_pixels(2, 6.2, 4, 6.8), 0);   // the gap between them
+    EXPECT_EQ(lit_pixels(2, 3.5, 4, 4.8), 0);
+}
+
+// A dimension in the upright plane y = 0, seen in the isometric view, lays
+// its text "HH" (1 high, along the line) in that plane: the glyphs cover
+// pixels of the plane's text band, x from 5 to 7 and z from 3.5 to 4.5,
+// and none of the ground plane z = 3 beside it, where the text of the
+// view's own plane would lie.
+TEST_F(OpenGLTest, DimensionTextsLieInTheirPlaneInTheIsometricView) {
+    view(7);
+    const double arrows[2] = {0.2, 0.2}, values[2] = {0, 0}, p3[9] = {1, 0, 1, 9, 0, 1, 0, 0, 0}, p4[12] = {0},
+                 text_at[3] = {5, 0, 3}, text_values[3] = {0, 1, 1};
+    const int pens[3] = {pen(2), pen(2), pen(6)}, arrow_words[2] = {1, 1}, length = 2;
+    int id = 0;
+    ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1, pens, arrow_words, 0, 0, 1,
+                                   1, &length, "HH", &id),
+              1);
+    redraw(9);
+    int width = 0, height = 0, xmin = 1 << 20, xmax = -1, ymin = 1 << 20, ymax = -1, n = 0;
+    ogl_context_size(&width, &height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (gl(x, y) == kYellowPixel) {
+                ++n;
+                xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+            }
+    // The pixel box of the band in its plane, a pixel to spare.
+    int bx0 = 1 << 20, bx1 = -1, by0 = 1 << 20, by1 = -1;
+    for (double x : {5.0, 7.0})
+        for (double z : {3.5, 4.5}) {
+            const double p[3] = {x, 0, z};
+            int px, py;
+            ASSERT_TRUE(world_point_pixel(p, &px, &py));
+            bx0 = std::min(bx0, px), bx1 = std::max(bx1, px), by0 = std::min(by0, py), by1 = std::max(by1, py);
+        }
+    EXPECT_GT(n, 15);
+    EXPECT_GE(xmin, bx0 - 1);
+    EXPECT_LE(xmax, bx1 + 1);
+    EXPECT_GE(ymin, by0 - 1);
+    EXPECT_LE(ymax, by1 + 1);
+    EXPECT_GE(ymax - ymin, (by1 - by0) * 3 / 4);  // the glyphs rise with the plane's z
+}

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -201,7 +202,7 @@ class TextDrawing : public DisplayTest {
 protected:
     struct DeviceRun {
         std::string text;
-        int x, y;
+        int x, y, colour;
     };
     static std::vector<DeviceRun> &runs() {
         static std::vector<DeviceRun> r;
@@ -211,8 +212,10 @@ protected:
         DisplayTest::SetUp();
         start_graphics(200, 200);
         runs().clear();
-        window_layer_hooks().device_text = [](int, int x, int y, int, double, double, double, const char *text, int n,
-                                              const char *, int) { runs().push_back({std::string(text, size_t(n)), x, y}); };
+        window_layer_hooks().device_text = [](int, int x, int y, int colour, double, double, double, const char *text,
+                                              int n, const char *, int) {
+            runs().push_back({std::string(text, size_t(n)), x, y, colour});
+        };
         const int x0 = 0, x1 = 100, y0 = 0, y1 = 100;
         set_page_rectangle(&x0, &x1, &y0, &y1);
         const double lo = 0, hi = 10;
@@ -355,3 +358,82 @@ TEST_F(TextDrawing, CharactersOutsideTheWindowAreCulled) {
 }
 
 }  // namespace
+
+// Device text takes the pen that overrides the items' pens (the highlight
+// pens, a whole-item colour) as the stroke glyphs do; the highlight word
+// erases it (colour 0).
+TEST_F(TextDrawing, DeviceTextTakesTheOverridingPen) {
+    text_state().device_text = 1;
+    struct Case {
+        int override_colour, highlight_word, colour;
+    } cases[] = {{0, 0, 3}, {7, 0, 7}, {0, 1, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.override_colour);
+        runs().clear();
+        set_override_colour(&c.override_colour);
+        set_highlight_word(&c.highlight_word);
+        int drawn = 0;
+        draw_text("AB", &drawn);
+        ASSERT_EQ(runs().size(), 1u);
+        EXPECT_EQ(runs()[0].colour, c.colour);
+    }
+    const int zero = 0;
+    set_override_colour(&zero);
+    set_highlight_word(&zero);
+}
+
+namespace {
+
+double g_axes[6];
+int given_plane(double axes[6]) {
+    std::memcpy(axes, g_axes, sizeof g_axes);
+    return 1;
+}
+
+}  // namespace
+
+// The base line of a work plane: the angle of its first axis in the
+// coordinate plane it lies in, and none for a tilted plane or without one.
+// A text drawn while the viewport has the plane z = 0 turned by 90 degrees
+// (first axis +y) runs upward, its block laid out the same way.
+TEST_F(TextDrawing, TextsFollowTheViewportsWorkPlane) {
+    const double deg = 3.14159265358979323846 / 180.0, c30 = std::cos(30 * deg), s30 = 0.5;
+    struct Case {
+        const char *name;
+        double axes[6];
+        bool defined;
+        double degrees;
+    } cases[] = {
+        {"+z, first axis +y", {0, 1, 0, -1, 0, 0}, true, 90},
+        {"-z, first axis +y", {0, 1, 0, 1, 0, 0}, true, 270},
+        {"-y, first axis 30 degrees up", {c30, 0, s30, -s30, 0, c30}, true, 30},
+        {"+y, first axis 30 degrees up", {c30, 0, s30, s30, 0, -c30}, true, 330},
+        {"+x, first axis +y", {0, 1, 0, 0, 0, 1}, true, 0},
+        {"tilted", {1, 0, 0, 0, 0.8, 0.6}, false, 0},
+    };
+    double angle = -1;
+    EXPECT_FALSE(work_plane_text_angle(&angle));  // no viewport work planes
+    text_hooks().viewport_work_plane = given_plane;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memcpy(g_axes, c.axes, sizeof g_axes);
+        angle = -1;
+        EXPECT_EQ(work_plane_text_angle(&angle), c.defined);
+        if (c.defined) {
+            EXPECT_NEAR(angle / deg, c.degrees, 1e-9);
+        }
+    }
+    int drawn = 0;
+    draw_text("AB", &drawn);
+    const std::vector<int> flat = line_box();
+    window_calls().clear();
+    const double upward[6] = {0, 1, 0, -1, 0, 0};
+    std::memcpy(g_axes, upward, sizeof g_axes);
+    draw_text("AB", &drawn);
+    const std::vector<int> up = line_box();
+    text_hooks() = TextHooks();
+    EXPECT_GT(flat[2] - flat[0], flat[3] - flat[1]);  // tilted plane: along x
+    EXPECT_LE(up[2] - up[0], 11);                       // one glyph height across
+    EXPECT_GE(up[3] - up[1], 17);                       // two advances upward
+    EXPECT_NEAR(up[1], 50, 1);                          // from the reference up
+}

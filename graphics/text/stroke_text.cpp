@@ -1,6 +1,7 @@
 // Stroke text and its glyphs (graphics/text/stroke_text.h).
 #include "graphics/text/stroke_text.h"
 
+#include <cmath>
 #include <string>
 
 #include "graphics/display_state.h"
@@ -18,6 +19,7 @@ namespace {
 
 const int kMove = 0;
 const double kSheetShare = 0.02;
+const double kDegree = 3.14159265358979323846 / 180.0;
 
 void move_to(double x, double y, int *drawn) { move_draw_world(&x, &y, &kMove, drawn); }
 
@@ -115,10 +117,17 @@ void draw_glyph_3d(const double position[3], const int *code, const double u[3],
 void draw_stroke_text(const char *text, const int *first, const int *count, const double direction[2],
                       const double *height, const double *width, const double *angle, const int *pen,
                       const int *font, int *drawn) {
+    // In a work plane the base line is measured from the plane's first axis.
+    double plane = 0.0, text_angle = *angle, along[2] = {direction[0], direction[1]};
+    if (work_plane_text_angle(&plane)) {
+        text_angle = (plane + *angle) / kDegree * 0.017453292519944444;
+        along[0] = std::cos(text_angle);
+        along[1] = std::sin(text_angle);
+    }
     if (*count < 1) return;
     TextState &t = text_state();
     DisplayState &d = display_state();
-    const double c = direction[0], s = direction[1], h = sheet_relative_size(height), w = *width;
+    const double c = along[0], s = along[1], h = sheet_relative_size(height), w = *width;
     const bool ogl = is_opengl_drawing() != 0;
     const int area = device_text_in_use() && !ogl ? 0 : choose_area(*font);
     const bool device = area == 0;
@@ -138,13 +147,16 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
     auto finish = [&]() {
         d.plot_active = run.saved_plot;
         if (d.plot_active) {
-            plot_put_text(text, run.first, run.last, *pen, *height, w, *angle, *font + 1);
+            plot_put_text(text, run.first, run.last, *pen, *height, w, text_angle, *font + 1);
             *drawn = 1;
             if (!d.screen_output) return;
         }
         if (!device) return;
         int word = *pen, colour, dash, thickness;
         splpen(&word, &colour, &dash, &thickness);
+        // The pen that overrides the items' pens (the highlight pens, a
+        // whole-item colour) colours device text as it colours glyphs.
+        if (pen_state().override_colour) colour = pen_state().override_colour;
         float pixel_height = float(h * view_parameters().pixels_per_unit);
         const double ph = pixel_height, pw = double(float(ph * w));
         int px, py;
@@ -156,7 +168,7 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
         std::string codes = run.codes;
         const int n = int(codes.size());
         symbols_to_device(&codes[0], &n);
-        const double degrees = *angle * 57.29577951308232;
+        const double degrees = text_angle * 57.29577951308232;
         int slot = *font + 1;
         device_text_out(codes.data(), &n, &px, &py, &degrees, &colour, &slot, &ph, &pw);
         *drawn = 1;
@@ -190,7 +202,7 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
             if (ogl || in_3d) {
                 draw_glyph_3d(t.position_3d, &code, u, v, &h, pen, &area, drawn);
             } else {
-                draw_glyph_2d(&x, &y, &code, direction, &h, &w, pen, &area, drawn);
+                draw_glyph_2d(&x, &y, &code, along, &h, &w, pen, &area, drawn);
             }
             if (advance_3d < 0.0) advance_3d = dx >= 0.1 ? dx : w * h;
             for (int k = 0; k < 3; ++k) t.position_3d[k] += advance_3d * t.direction[k];

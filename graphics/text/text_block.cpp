@@ -140,7 +140,12 @@ void draw_text_block(const double reference[3], const double *height, const doub
     // 1. The 3D orientation in the plane of the principal view.
     if (!(t.placed_3d && t.direction_valid) && !ogl) {
         double normal[3];
-        if (text_direction_of_view(view_state().view_kind, *angle, t.direction, normal)) {
+        if (view_state().is_3d) {
+            // The special drawing mode (perspective): texts in the x-y plane.
+            const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+            std::memcpy(t.direction, x, sizeof x);
+            std::memcpy(t.up, y, sizeof y);
+        } else if (text_direction_of_view(view_state().view_kind, *angle, t.direction, normal)) {
             if (t.plane_text && std::fabs(*angle + 1.570796326795) < 0.001) {
                 t.direction[0] = 0, t.direction[1] = 1, t.direction[2] = 0;
             } else {
@@ -181,6 +186,10 @@ void draw_text_block(const double reference[3], const double *height, const doub
     // 8, 9. The angle, turned upright unless the upside-down switch is on.
     double turn = *angle;
     if (*upright && turn < 0.0) turn += 2.0 * kPi;
+    // In a work plane the lines are laid out along the plane's base line;
+    // draw_stroke_text adds that angle to the glyphs itself.
+    double plane = 0.0;
+    if (work_plane_text_angle(&plane)) turn += plane;
     double c = std::cos(turn), s = std::sin(turn);
     if (!t.upside_down && (c <= -0.001 || (c <= 0.001 && s < 0.0))) {
         c = -c, s = -s;
@@ -218,7 +227,8 @@ void draw_text_block(const double reference[3], const double *height, const doub
             const int on = 1, off = 0, first = 1;
             t.text_3d_switch = 1;
             set_text_position_3d_flag(&on);
-            draw_stroke_text(bytes, &first, &length, direction, height, width, &turn, pen, &font, drawn);
+            const double glyph_angle = turn - plane;
+            draw_stroke_text(bytes, &first, &length, direction, height, width, &glyph_angle, pen, &font, drawn);
             set_text_position_3d_flag(&off);
             t.text_3d_switch = 0;
             if (underline) f.stroke(ox, oy - under, ox + length * a, oy - under, *pen, drawn);

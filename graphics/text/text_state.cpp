@@ -2,12 +2,14 @@
 #include "graphics/text/text_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
 namespace {
 
 const int kMaxSymbolText = 255;
+const double kPi = 3.14159265358979323846;
 const char kSymbols[] = {'@', 1, 2, 3, 4};
 const unsigned char kToDevice[] = {0xD8, 0xB0, 0x27, 0x94, 0xB1};
 const unsigned char kFromDevice[] = {0xD8, 0xB0, 0x92, 0x94, 0xB1};
@@ -38,6 +40,40 @@ TextState &text_state() {
 }
 
 void text_state_reset() { text_state() = TextState(); }
+
+TextHooks &text_hooks() {
+    static TextHooks h;
+    return h;
+}
+
+bool work_plane_text_angle(double *angle) {
+    double axes[6];
+    if (!text_hooks().viewport_work_plane || !text_hooks().viewport_work_plane(axes)) return false;
+    const double *u = axes, *v = axes + 3;
+    double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (length <= 0.0) return false;
+    int axis = -1;
+    double sign = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        n[i] /= length;
+        const double a = std::fabs(n[i]);
+        if (a > 0.001 && std::fabs(a - 1.0) > 0.001) return false;
+        if (std::fabs(a - 1.0) <= 0.001) axis = i, sign = n[i] > 0 ? 1.0 : -1.0;
+    }
+    if (axis < 0) return false;
+    const double ul = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    double a = 0.0;
+    if (ul >= 1e-6) {
+        const double x = u[0] / ul, y = u[1] / ul, z = u[2] / ul;
+        if (axis == 2) a = sign * std::atan2(y, x);
+        if (axis == 1) a = -sign * std::atan2(z, x);
+        if (axis == 0) a = -sign * std::atan2(z, y);
+    }
+    if (a < 0.0) a += 2.0 * kPi;
+    *angle = a;
+    return true;
+}
 
 bool device_text_in_use() { return text_state().device_text && !text_state().stroke_text; }
 

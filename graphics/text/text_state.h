@@ -29,6 +29,25 @@ struct TextState {
 
 TextState &text_state();
 void text_state_reset();
+
+// TextHooks: what the texts read from parts of the system built elsewhere.
+struct TextHooks {
+    // The work plane of the current viewport (its first and second axis):
+    // 1 when the viewport has one. No entry: no viewport has a work plane
+    // (the view commands that define them are not there), and texts keep
+    // their own angles.
+    int (*viewport_work_plane)(double axes[6]) = nullptr;
+};
+TextHooks &text_hooks();
+
+// The base-line angle of texts in the current viewport's work plane
+// (radians, [0, 2 pi)): the angle of its first axis u in the coordinate
+// plane it lies in (normal +z: atan2(u.y, u.x), -z: its negative, -y:
+// atan2(u.z, u.x), +y: its negative, -x: atan2(u.z, u.y), +x: its
+// negative; an axis shorter than 1e-6 gives 0). false without a work plane
+// or for one whose normal does not lie along a coordinate axis (each
+// component within 0.001 of 0, 1 or -1).
+bool work_plane_text_angle(double *angle);
 // Device text is used: the device-text switch on and the stroke-text switch off.
 bool device_text_in_use();
 
