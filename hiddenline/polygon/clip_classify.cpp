@@ -199,7 +199,6 @@ int clip_copy_contour(const ClipContour *contour, int with_attributes, int witho
         }
         w->point = v->point;
         ++v->point->use_count;
-        w->contour = c;
         w->flags = kClipBase | (v->flags & kClipKindMask);
         if (with_attributes) {
             clip_copy_pen(w, v);
@@ -210,15 +209,7 @@ int clip_copy_contour(const ClipContour *contour, int with_attributes, int witho
             w->source_first = v->source_first;
             w->source_second = v->source_second;
         }
-        if (!c->first) {
-            c->first = w->next = w->previous = w;
-        } else {
-            ClipVertex *last = c->first->previous;
-            w->previous = last;
-            w->next = c->first;
-            last->next = w;
-            c->first->previous = w;
-        }
+        clip_ring_insert_after(c, c->first ? c->first->previous : nullptr, w);
         clip_contour_widen(c, v->point->x, v->point->z);
         v = v->next;
     } while (v != contour->first);

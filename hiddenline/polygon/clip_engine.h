@@ -40,6 +40,11 @@ int clip_self_intersect(ClipRegion *region, int *none_found, int *status);
 // and collinear points merged.
 int clip_boolean(int operation, int hidden_line, ClipRegion *q, ClipRegion *p, ClipRegion **outer,
                  ClipRegion **holes, int *p_used, int *status);
+// clip_boolean followed by the attachment of the holes: 1 and the outer
+// regions with their holes (null when nothing is left); 0 with the status
+// of the failure (a hole that cannot be placed is soft).
+int clip_boolean_attached(int operation, int hidden_line, ClipRegion *q, ClipRegion *p, ClipRegion **result,
+                          int *p_used, int *status);
 // Traces the faces of a self-joined region into simple contours.
 int clip_untangle_trace(ClipRegion *region, ClipRegion **outer, ClipRegion **holes, int *status);
 // Moves every hole of *holes into the outer region that contains it; 0 with

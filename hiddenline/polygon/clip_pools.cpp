@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "hiddenline/hl_box.h"
 #include "hiddenline/hl_pool.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
@@ -70,10 +71,7 @@ ClipVertex *clip_vertex_new(void) { return take_zeroed(pools().vertices); }
 
 ClipContour *clip_contour_new(void) {
     ClipContour *c = take_zeroed(pools().contours);
-    if (c) {
-        c->box[0] = c->box[1] = DBL_MAX;
-        c->box[2] = c->box[3] = -DBL_MAX;
-    }
+    if (c) hl_box_empty(c->box);
     return c;
 }
 
@@ -180,11 +178,18 @@ long clip_records_outstanding(void) {
            p.pairs.outstanding() + p.polygons.outstanding();
 }
 
-void clip_contour_widen(ClipContour *contour, double x, double z) {
-    contour->box[0] = std::min(contour->box[0], x);
-    contour->box[1] = std::min(contour->box[1], z);
-    contour->box[2] = std::max(contour->box[2], x);
-    contour->box[3] = std::max(contour->box[3], z);
+void clip_contour_widen(ClipContour *contour, double x, double z) { hl_box_widen(contour->box, x, z); }
+
+void clip_ring_insert_after(ClipContour *contour, ClipVertex *after, ClipVertex *v) {
+    v->contour = contour;
+    if (!contour->first) {
+        contour->first = v->next = v->previous = v;
+        return;
+    }
+    v->previous = after;
+    v->next = after->next;
+    after->next->previous = v;
+    after->next = v;
 }
 
 int clip_contour_count(const ClipContour *contour) {
@@ -210,17 +215,8 @@ ClipVertex *clip_contour_append(ClipContour *contour, double x, double y, double
     point->z = z;
     point->use_count = 1;
     v->point = point;
-    v->contour = contour;
     v->flags |= kClipBase;
-    if (!contour->first) {
-        contour->first = v->next = v->previous = v;
-    } else {
-        ClipVertex *last = contour->first->previous;
-        v->previous = last;
-        v->next = contour->first;
-        last->next = v;
-        contour->first->previous = v;
-    }
+    clip_ring_insert_after(contour, contour->first ? contour->first->previous : nullptr, v);
     clip_contour_widen(contour, x, z);
     return v;
 }

@@ -166,6 +166,10 @@ long clip_records_outstanding(void);
 void clip_contour_widen(ClipContour *contour, double x, double z);
 // Number of vertices of the ring.
 int clip_contour_count(const ClipContour *contour);
+// Links v into the contour's ring right after the vertex after (the ring's
+// only vertex when the contour is empty; after is then ignored) and sets its
+// contour. Inserting after first->previous appends.
+void clip_ring_insert_after(ClipContour *contour, ClipVertex *after, ClipVertex *v);
 // Appends a new base vertex with a new point (x, y, z) at the end of the
 // ring (before first) and widens the box; null when no record can be had.
 ClipVertex *clip_contour_append(ClipContour *contour, double x, double y, double z);

@@ -29,10 +29,8 @@ const double *source_plane(void *source) {
     return static_cast<const HlFace *>(object->body)->plane;
 }
 
-// Releases both lists and strips both regions (a soft failure's way out).
-int abandon(ClipRegion *outer, ClipRegion *holes, ClipRegion *p, ClipRegion *q) {
-    clip_region_list_release(outer);
-    clip_region_list_release(holes);
+// Strips both regions (a soft failure's way out).
+int abandon(ClipRegion *p, ClipRegion *q) {
     clip_strip_region(p);
     clip_strip_region(q);
     return 1;
@@ -42,24 +40,15 @@ int abandon(ClipRegion *outer, ClipRegion *holes, ClipRegion *p, ClipRegion *q) 
 // 0 hard failure.
 int split_part(int operation, ClipPolygon *q, ClipRegion *qr, ClipRegion *pr, ClipPolygon **list, double box[6],
                double range[2], bool *soft) {
-    ClipRegion *outer = nullptr, *holes = nullptr;
+    ClipRegion *outer = nullptr;
     int p_used = 0, status = 0;
     *soft = false;
-    if (!clip_boolean(operation, 1, qr, pr, &outer, &holes, &p_used, &status)) {
+    if (!clip_boolean_attached(operation, 1, qr, pr, &outer, &p_used, &status)) {
         if (status == 1) return 0;
         *soft = true;
         return 1;
     }
-    if (!outer) {
-        clip_region_list_release(holes);
-        return 1;
-    }
-    if (!clip_attach_holes(outer, &holes)) {
-        clip_region_list_release(outer);
-        clip_region_list_release(holes);
-        *soft = true;
-        return 1;
-    }
+    if (!outer) return 1;
     ClipPolygon *made = nullptr;
     if (!clip_regions_to_polygons(outer, q->owner, qr->source, &made, box, box + 3, range)) return 0;
     if (made) {
@@ -136,11 +125,11 @@ int clip_split_by_polygon(ClipPolygon *p, ClipPolygon *q, ClipPolygon **inside, 
     int status = 0;
     if (!clip_intersect_regions(qr, pr, kClipIntersection, &status)) {
         if (status == 1) return 0;
-        return abandon(nullptr, nullptr, pr, qr);
+        return abandon(pr, qr);
     }
     bool soft = false;
     if (!split_part(kClipIntersection, q, qr, pr, inside, inside_box, inside_range, &soft)) return 0;
-    if (soft) return abandon(nullptr, nullptr, pr, qr);
+    if (soft) return abandon(pr, qr);
     // The difference reads the same joined strands: the join does not depend
     // on the operation except for coinciding edges.
     if (!split_part(kClipDifference, q, qr, pr, outside, outside_box, outside_range, &soft)) return 0;

@@ -97,7 +97,6 @@ bool add_traced_point(ClipRegion *region, ClipContour *contour, const ClipVertex
     if (!v) return false;
     v->point = q;
     ++q->use_count;
-    v->contour = contour;
     v->flags = kClipBase | (u->flags & kClipKindMask);
     if (takes_pen) {
         clip_copy_pen(v, u);
@@ -107,14 +106,7 @@ bool add_traced_point(ClipRegion *region, ClipContour *contour, const ClipVertex
         v->flags |= u->flags & kClipSideQ;
         set_sources(v, first_id, second_id);
     }
-    if (!contour->first) {
-        contour->first = v->next = v->previous = v;
-    } else {
-        v->previous = t;
-        v->next = contour->first;
-        t->next = v;
-        contour->first->previous = v;
-    }
+    clip_ring_insert_after(contour, t, v);
     return true;
 }
 
@@ -338,6 +330,22 @@ int clip_boolean(int operation, int hidden_line, ClipRegion *q, ClipRegion *p, C
         return 0;
     }
     return 1;
+}
+
+int clip_boolean_attached(int operation, int hidden_line, ClipRegion *q, ClipRegion *p, ClipRegion **result,
+                          int *p_used, int *status) {
+    *result = nullptr;
+    ClipRegion *outer = nullptr, *holes = nullptr;
+    if (!clip_boolean(operation, hidden_line, q, p, &outer, &holes, p_used, status)) return 0;
+    if (outer && clip_attach_holes(outer, &holes)) {
+        *result = outer;
+        return 1;
+    }
+    clip_region_list_release(holes);
+    if (!outer) return 1;
+    clip_region_list_release(outer);
+    *status = 0;
+    return 0;
 }
 
 int clip_untangle_trace(ClipRegion *region, ClipRegion **outer, ClipRegion **holes, int *status) {

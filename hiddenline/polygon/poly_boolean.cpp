@@ -16,21 +16,8 @@ int poly_boolean_regions(ClipRegion *a, ClipRegion *b, int operation, ClipRegion
     *result = nullptr;
     *b_used = 0;
     int status = 0;
-    ClipRegion *outer = nullptr, *holes = nullptr;
-    if (!clip_make_links(a, 1) || !clip_make_links(b, 0) || !clip_intersect_regions(a, b, operation, &status) ||
-        !clip_boolean(operation, 0, a, b, &outer, &holes, b_used, &status))
-        return 0;
-    if (!outer) {
-        clip_region_list_release(holes);
-        return 1;
-    }
-    if (!clip_attach_holes(outer, &holes)) {
-        clip_region_list_release(outer);
-        clip_region_list_release(holes);
-        return 0;
-    }
-    *result = outer;
-    return 1;
+    return clip_make_links(a, 1) && clip_make_links(b, 0) && clip_intersect_regions(a, b, operation, &status) &&
+           clip_boolean_attached(operation, 0, a, b, result, b_used, &status);
 }
 
 bool poly_widen_box(const ItemRecord *item, const PolyFrame &frame, double box[6]) {

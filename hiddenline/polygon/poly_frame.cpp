@@ -96,20 +96,11 @@ int poly_contour_add_point(ClipContour *contour, const double point[3], int pen,
     p->z = point[2];
     p->use_count = 1;
     v->point = p;
-    v->contour = contour;
     v->source_first = uint16_t(source_id);
     v->source_second = 1;
     v->flags = kClipBase;
     clip_set_pen(v, colour, dash, thickness);
-    if (!first) {
-        contour->first = v->next = v->previous = v;
-    } else {
-        ClipVertex *after = reversed ? first : first->previous;
-        v->previous = after;
-        v->next = after->next;
-        after->next->previous = v;
-        after->next = v;
-    }
+    clip_ring_insert_after(contour, first ? (reversed ? first : first->previous) : nullptr, v);
     clip_contour_widen(contour, point[0], point[2]);
     return 1;
 }

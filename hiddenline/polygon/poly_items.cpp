@@ -109,6 +109,19 @@ void write_words(ItemRecord *item, size_t at, const std::vector<int> &words) {
     for (size_t k = 0; k < words.size(); ++k) block_set_int(item->data, at + 4 * k, words[k]);
 }
 
+// The flag word of a new solid or irregular solid (bit 0 set, bit 1 when
+// side values are written) and its side values behind the other arrays.
+void write_flags_and_sides(ItemRecord *it, const ItemRecord *templ, size_t flags_at, size_t sides_word,
+                           size_t sides_at, bool sides, const LayoutEntries &e, const ItemProfile &tp,
+                           int side_value, int first_pen) {
+    int flags = block_get_int(templ->data, flags_at) | 1;
+    block_set_int(it->data, flags_at, sides ? flags | 2 : flags & ~2);
+    if (!sides) return;
+    block_set_int(it->data, sides_word, int32_t(sides_at));
+    for (size_t k = 0; k < e.vertices.size(); ++k)
+        block_set_int(it->data, sides_at + 4 * k, side_value_of(e.vertices[k], tp, side_value, first_pen));
+}
+
 }  // namespace
 
 bool poly_read_profile(const ItemRecord *item, int which, ItemProfile *out) {
@@ -179,18 +192,12 @@ int poly_make_solid(const ItemRecord *templ, const ClipRegion *region, const Pol
     if (!it) return 0;
     std::memcpy(it->data, templ->data, solid_layout::count);  // the seven doubles
     block_set_int(it->data, solid_layout::count, int32_t(n));
-    int flags = block_get_int(templ->data, solid_layout::flags) | 1;
-    flags = sides ? flags | 2 : flags & ~2;
-    block_set_int(it->data, solid_layout::flags, flags);
     block_set_int(it->data, solid_layout::points, int32_t(points_at));
     block_set_int(it->data, solid_layout::words, int32_t(words_at));
     write_points(it, points_at, e.points);
     write_words(it, words_at, e.pens);
-    if (sides) {
-        block_set_int(it->data, solid_layout::extra_words, int32_t(sides_at));
-        for (size_t k = 0; k < n; ++k)
-            block_set_int(it->data, sides_at + 4 * k, side_value_of(e.vertices[k], tp, side_value, first_pen));
-    }
+    write_flags_and_sides(it, templ, solid_layout::flags, solid_layout::extra_words, sides_at, sides, e, tp,
+                          side_value, first_pen);
     *item = it;
     return 1;
 }
@@ -211,9 +218,6 @@ int poly_make_irregular(const ItemRecord *templ, const ClipRegion *first, const 
     if (!it) return 0;
     std::memcpy(it->data, templ->data, irregular_layout::count);  // both normals
     block_set_int(it->data, irregular_layout::count, int32_t(n));
-    int flags = block_get_int(templ->data, irregular_layout::flags) | 1;
-    flags = sides ? flags | 2 : flags & ~2;
-    block_set_int(it->data, irregular_layout::flags, flags);
     block_set_int(it->data, irregular_layout::points1, int32_t(p1));
     block_set_int(it->data, irregular_layout::points2, int32_t(p2));
     block_set_int(it->data, irregular_layout::words1, int32_t(w1));
@@ -222,11 +226,8 @@ int poly_make_irregular(const ItemRecord *templ, const ClipRegion *first, const 
     write_points(it, p2, e2.points);
     write_words(it, w1, e1.pens);
     write_words(it, w2, e2.pens);
-    if (sides) {
-        block_set_int(it->data, irregular_layout::extra_words, int32_t(s));
-        for (size_t k = 0; k < n; ++k)
-            block_set_int(it->data, s + 4 * k, side_value_of(e1.vertices[k], tp, side_value, first_pen));
-    }
+    write_flags_and_sides(it, templ, irregular_layout::flags, irregular_layout::extra_words, s, sides, e1, tp,
+                          side_value, first_pen);
     *item = it;
     return 1;
 }

@@ -44,21 +44,9 @@ inline int test_count(const ClipRegion *list) {
 // 1 done (*result the outer regions), 0 failed. The operands are released.
 inline int test_boolean(ClipRegion *a, ClipRegion *b, int operation, ClipRegion **result, int *b_used = nullptr) {
     *result = nullptr;
-    int status = 0, used = 0, ok = 0;
-    ClipRegion *outer = nullptr, *holes = nullptr;
-    if (clip_make_links(a, 1) && clip_make_links(b, 0) && clip_intersect_regions(a, b, operation, &status) &&
-        clip_boolean(operation, 0, a, b, &outer, &holes, &used, &status)) {
-        if (!outer) {
-            clip_region_list_release(holes);
-            ok = 1;
-        } else if (clip_attach_holes(outer, &holes)) {
-            *result = outer;
-            ok = 1;
-        } else {
-            clip_region_list_release(outer);
-            clip_region_list_release(holes);
-        }
-    }
+    int status = 0, used = 0;
+    int ok = clip_make_links(a, 1) && clip_make_links(b, 0) && clip_intersect_regions(a, b, operation, &status) &&
+             clip_boolean_attached(operation, 0, a, b, result, &used, &status);
     if (b_used) *b_used = used;
     clip_region_release(a);
     clip_region_release(b);

@@ -179,6 +179,34 @@ TEST_F(PolyOpsTest, PunchCoveringOutsideAndCuttingInTwo) {
     }
 }
 
+TEST_F(PolyOpsTest, PunchedSolidKeepsItsSideValuesAndGivesThePunchedEdgesTheNewOne) {
+    const int v = vertex_array({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, {1, 1, 1, 1});
+    int pens = 0, size = 4, count = 4, status = 0, first = 1;
+    const int32_t values[4] = {11, 12, 13, 14};
+    maallc(&size, &count, &pens, &status);
+    mastor(&pens, &first, &count, values);
+    const double normal[3] = {0, 0, 1}, direction[3] = {0, 0, 1};
+    int id = 0;
+    ASSERT_EQ(build_solid_item(1, 4, normal, v, 0, 1, 0, direction, 1.0, 0, pens, nullptr, &id), 1);
+    mafree(&v);
+    mafree(&pens);
+    const int tools = punch_array({{1, 1}, {2, 1}, {2, 2}, {1, 2}});
+    ASSERT_EQ(poly_punch_index(6, 0, 0, "", tools, 4, 1, 99, &replaced, &made, &removed), 1);
+    mafree(&tools);
+    ASSERT_EQ(list_length(made), 1);
+    const ItemRecord *s = list_item_at(made, 0);
+    ASSERT_EQ(item_vertex_count(s), 10);
+    EXPECT_EQ(item_int(s, solid_layout::flags) & 3, 3);
+    std::set<int> outer, hole;
+    for (int k = 0; k < 8; ++k) {
+        int32_t w = 0;
+        ASSERT_TRUE(item_vertex_word(s, kFurtherWords, k, &w));
+        (k < 4 ? outer : hole).insert(w);
+    }
+    EXPECT_EQ(outer, (std::set<int>{11, 12, 13, 14}));
+    EXPECT_EQ(hole, (std::set<int>{99}));
+}
+
 TEST_F(PolyOpsTest, PunchArrayOfChainedRunsIsReadAsAProfile) {
     // A profile with two holes written as runs: the reader gives it back.
     const Points pts = {{0, 0, 0}, {9, 0, 0}, {9, 9, 0}, {0, 9, 0},  // outer, last -1
