@@ -20,13 +20,16 @@ using Points = std::vector<std::vector<double>>;
 class PolyOpsTest : public Model2Test {
 protected:
     void TearDown() override {
+        clear_lists();
+        Model2Test::TearDown();
+    }
+    // Deletes the three result lists and frees the new items (never committed).
+    void clear_lists() {
+        for (int k = 0; k < list_length(made); ++k) item_record_release(list_item_at(made, k), 0);
         for (ItemList **l : {&replaced, &made, &removed}) {
-            if (*l && l == &made)
-                for (int k = 0; k < list_length(made); ++k) item_record_release(list_item_at(made, k), 0);
             list_delete(*l);
             *l = nullptr;
         }
-        Model2Test::TearDown();
     }
     // A surface at z = 0 through the points (x, y), pen 1 on every edge.
     static int surface(const Points &xy) {
@@ -173,9 +176,7 @@ TEST_F(PolyOpsTest, PunchCoveringOutsideAndCuttingInTwo) {
             ASSERT_EQ(pts.size(), c.points);
             for (const auto &p : pts) EXPECT_GE(p.second, 2.0);
         }
-        TearDown();
-        ModelTest::SetUp();
-        box(0, 0, 4, 4);
+        clear_lists();
     }
 }
 
@@ -205,6 +206,32 @@ TEST_F(PolyOpsTest, PunchedSolidKeepsItsSideValuesAndGivesThePunchedEdgesTheNewO
     }
     EXPECT_EQ(outer, (std::set<int>{11, 12, 13, 14}));
     EXPECT_EQ(hole, (std::set<int>{99}));
+}
+
+TEST_F(PolyOpsTest, IrregularSolidIsPunchedThroughBothProfilesOrNotAtAll) {
+    // Bottom (0,0)-(4,4) at z = 0, top moved to (3,0)-(7,4) at z = 1; each
+    // profile's normal points out of the solid.
+    const int bottom = vertex_array({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, {1, 1, 1, 1});
+    const int top = vertex_array({{3, 0, 1}, {7, 0, 1}, {7, 4, 1}, {3, 4, 1}}, {1, 1, 1, 1});
+    const double normal[3] = {0, 0, -1}, second[3] = {0, 0, 1};
+    int id = 0;
+    ASSERT_EQ(build_irregular_item(1, 4, normal, second, bottom, top, 0, 0, 0, 0, 0, nullptr, &id), 1);
+    mafree(&bottom);
+    mafree(&top);
+    // Through both profiles: a new irregular solid with a hole in each.
+    int tools = punch_array({{3.2, 1}, {3.8, 1}, {3.8, 2}, {3.2, 2}});
+    ASSERT_EQ(poly_punch_index(6, 0, 0, "", tools, 4, 0, 0, &replaced, &made, &removed), 1);
+    mafree(&tools);
+    ASSERT_EQ(list_length(made), 1);
+    EXPECT_EQ(item_vertex_count(list_item_at(made, 0)), 10);
+    EXPECT_EQ(list_item_at(replaced, 0), item(id));
+    clear_lists();
+    // Through the bottom only: the whole punch fails and nothing is kept.
+    tools = punch_array({{0.5, 1}, {1.5, 1}, {1.5, 2}, {0.5, 2}});
+    EXPECT_EQ(poly_punch_index(6, 0, 0, "", tools, 4, 0, 0, &replaced, &made, &removed), 0);
+    mafree(&tools);
+    EXPECT_EQ(replaced, nullptr);
+    EXPECT_EQ(made, nullptr);
 }
 
 TEST_F(PolyOpsTest, PunchArrayOfChainedRunsIsReadAsAProfile) {
