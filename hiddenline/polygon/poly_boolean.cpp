@@ -3,6 +3,7 @@
 // new lists.
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/polygon/clip_engine.h"
@@ -92,7 +93,11 @@ int poly_surface_boolean(int id_a, int id_b, int operation, ItemList **replaced,
 
     int ok = 0;
     ClipRegion *ra = nullptr, *rb = nullptr, *result = nullptr;
-    if (poly_profile_to_region(frame, pa.normal, pa.points.data(), pa.pens.data(), pa.count, 1, &ra) &&
+    // B's own plane seen edge-on in A's frame leaves nothing to combine.
+    const double b_facing = pb.normal[0] * frame.m[1][0] + pb.normal[1] * frame.m[1][1] + pb.normal[2] * frame.m[1][2];
+    if (std::fabs(b_facing) < 1e-4) {
+        model_message(16, 74);
+    } else if (poly_profile_to_region(frame, pa.normal, pa.points.data(), pa.pens.data(), pa.count, 1, &ra) &&
         poly_profile_to_region(frame, pa.normal, pb.points.data(), pb.pens.data(), pb.count, 1, &rb)) {
         if (!ra || !rb) {
             model_message(16, 74);

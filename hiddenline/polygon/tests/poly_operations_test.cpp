@@ -132,7 +132,14 @@ TEST_F(PolyOpsTest, BadOperandsAreRefused) {
     struct Case {
         int a, b, operation;
     };
-    for (const Case &c : {Case{a, b, 3}, Case{a, 999, 0}, Case{a, line_id, 0}}) {
+    // A square standing upright on the x axis: seen edge-on from a's plane.
+    Points upright = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    const int v = vertex_array(upright, {1, 1, 1, 1});
+    const double y[3] = {0, 1, 0};
+    int wall = 0;
+    ASSERT_EQ(build_surface_item(1, 4, v, y, 0, 0, nullptr, &wall), 1);
+    mafree(&v);
+    for (const Case &c : {Case{a, wall, 0}, Case{a, b, 3}, Case{a, 999, 0}, Case{a, line_id, 0}}) {
         EXPECT_EQ(poly_surface_boolean(c.a, c.b, c.operation, &replaced, &made), 0);
         EXPECT_EQ(replaced, nullptr);
         EXPECT_EQ(made, nullptr);
