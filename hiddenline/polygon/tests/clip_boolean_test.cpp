@@ -75,6 +75,38 @@ std::vector<Contour2> random_grid_box(std::mt19937 &rng) {
     return region;
 }
 
+// A star-shaped polygon with its corners rounded to the integer grid, with
+// a square hole about its centre half of the time: edges of two such
+// polygons overlap along many directions and corners touch edges. Rounding
+// can make a polygon touch itself; such draws are skipped.
+std::vector<Contour2> random_grid_star(std::mt19937 &rng, double cx, double cz) {
+    std::uniform_int_distribution<int> count(4, 8);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int n = count(rng);
+    Contour2 outer;
+    for (int k = 0; k < n; ++k) {
+        double a = 2 * kPi * (k + 0.25 + 0.5 * unit(rng)) / n, r = 3.0 + 3.0 * unit(rng);
+        outer.push_back({std::round(cx + r * std::cos(a)), std::round(cz + r * std::sin(a))});
+    }
+    std::vector<Contour2> region{outer};
+    if (unit(rng) < 0.5) region.push_back({{cx - 1, cz - 1}, {cx - 1, cz + 1}, {cx + 1, cz + 1}, {cx + 1, cz - 1}});
+    return region;
+}
+
+// The outer contour runs counter-clockwise, meets itself nowhere, and holds
+// the hole's first point.
+bool well_formed(const std::vector<Contour2> &contours) {
+    ClipRegion *r = test_region(contours);
+    int none = 0, status = 0, where = 0;
+    bool ok = clip_make_links(r, 1) && clip_self_intersect(r, &none, &status) && none == 1;
+    clip_strip_region(r);
+    ok = ok && !clip_contour_is_hole(r->first);
+    if (ok && contours.size() > 1)
+        ok = clip_point_in_contour(r->first, contours[1][0].first, contours[1][0].second, &where) && where == -1;
+    clip_region_release(r);
+    return ok;
+}
+
 double region_area(const std::vector<Contour2> &contours) {
     ClipRegion *r = test_region(contours);
     double a = clip_region_area(r, nullptr);
@@ -113,6 +145,21 @@ TEST_F(ClipBooleanTest, AreaIdentitiesHoldOnTheGridWhereEdgesCoincide) {
         std::mt19937 rng(seed);
         check_identities(random_grid_box(rng), random_grid_box(rng), seed);
     }
+}
+
+TEST_F(ClipBooleanTest, AreaIdentitiesHoldForGridStarsWithOverlappingEdges) {
+    int checked = 0;
+    for (int seed = 1; seed <= 3000; ++seed) {
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> offset(-5, 5);
+        auto a = random_grid_star(rng, 0, 0);
+        int ox = offset(rng), oz = offset(rng);
+        auto b = random_grid_star(rng, ox, oz);
+        if (!well_formed(a) || !well_formed(b)) continue;
+        check_identities(a, b, seed);
+        ++checked;
+    }
+    EXPECT_GT(checked, 1500);
 }
 
 struct DegenerateCase {
