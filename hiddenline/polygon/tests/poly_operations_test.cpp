@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "hiddenline/polygon/clip_engine.h"
 #include "hiddenline/polygon/poly_operations.h"
 #include "model/item_access.h"
 #include "model/item_builders.h"
@@ -239,6 +240,31 @@ TEST_F(PolyOpsTest, IrregularSolidIsPunchedThroughBothProfilesOrNotAtAll) {
     mafree(&tools);
     EXPECT_EQ(replaced, nullptr);
     EXPECT_EQ(made, nullptr);
+}
+
+TEST_F(PolyOpsTest, RepeatedProfilePointsMergeIntoOneVertexThatCountsThem) {
+    const double normal[3] = {0, 0, 1}, origin[3] = {0, 0, 0}, lo[3] = {0, 0, 0}, hi[3] = {4, 4, 0};
+    clip_set_tolerance_box(lo, hi);
+    PolyFrame frame;
+    poly_plane_rotation(normal, origin, &frame);
+    // (4, 0) twice, and the first point again as the closing entry.
+    const double points[] = {0, 0, 0, 4, 0, 0, 4, 0, 0, 4, 4, 0, 0, 4, 0, 0, 0, 0};
+    const int pens[] = {1, 1, 1, 1, 1, 1};
+    ClipRegion *r = nullptr;
+    ASSERT_EQ(poly_profile_to_region(frame, normal, points, pens, 6, 1, &r), 1);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(clip_contour_count(r->first), 4);
+    std::vector<std::pair<int, int>> ids;
+    const ClipVertex *v = r->first->first;
+    do {
+        ids.push_back({v->source_first, v->source_second});
+        v = v->next;
+    } while (v != r->first->first);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}, {4, 1}, {5, 1}}));
+    EXPECT_EQ(clip_contour_is_hole(r->first), 0);
+    clip_region_release(r);
+    clip_pools_free();
 }
 
 TEST_F(PolyOpsTest, PunchArrayOfChainedRunsIsReadAsAProfile) {
