@@ -422,9 +422,11 @@ int clip_attach_holes(ClipRegion *outer, ClipRegion **holes) {
             if (!candidate) {
                 candidate = r;
             } else {
-                int inside = 0;
-                if (!clip_region_in_region(candidate, h, &inside)) return 0;
-                if (inside == -1) candidate = r;
+                // Of two outer regions that both hold the hole, the one that
+                // lies inside the other is the hole's own.
+                int nested = 0;
+                if (!clip_region_in_region(candidate, r->first, &nested)) return 0;
+                if (nested == -1) candidate = r;
             }
         }
         if (!candidate) {

@@ -184,6 +184,8 @@ TEST_F(ClipBooleanTest, DegenerateCasesGiveTheirResults) {
         {"disjoint", {box(0, 0, 1, 1)}, {box(5, 5, 6, 6)}, {2, 1, 0}, {2, 1, 0}},
         {"inside without touching", {box(0, 0, 4, 4)}, {box(1, 1, 2, 2)}, {16, 15, 1}, {1, 1, 1}},
         {"crossing squares", {box(0, 0, 2, 2)}, {box(1, 1, 3, 3)}, {7, 3, 1}, {1, 1, 1}},
+        {"island with a hole in the hole", {box(0, 0, 10, 10), hole(2, 2, 8, 8)},
+         {box(3, 3, 7, 7), hole(4, 4, 6, 6)}, {76, 64, 0}, {2, 1, 0}},
     };
     for (const DegenerateCase &c : cases) {
         for (int op = 0; op < 3; ++op) {
