@@ -142,22 +142,15 @@ void edge_box(const Edge &e, double box[4]) {
     box[3] = std::max(e.a0[1], e.a1[1]);
 }
 
-// Every edge of contour c (between base vertices) against edge a; false
-// when a record cannot be taken. skip_from / skip_to bound the edges of c
-// tested (self search): from the edge after skip_from up to, not including,
-// skip_to; null tests all.
-bool edge_against_contour(const Edge &a, ClipContour *c, ClipVertex *from, ClipVertex *stop, bool a_is_q) {
-    ClipVertex *v = from;
+// Edge a of Q against every edge of contour c (between base vertices);
+// false when a record cannot be taken.
+bool edge_against_contour(const Edge &a, ClipContour *c) {
+    ClipVertex *v = c->first;
     do {
-        if (clip_is_base(v)) {
-            Edge b;
-            if (make_edge(v, &b)) {
-                bool ok = a_is_q ? intersect_edges(a, b) : intersect_edges(b, a);
-                if (!ok) return false;
-            }
-        }
+        Edge b;
+        if (clip_is_base(v) && make_edge(v, &b) && !intersect_edges(a, b)) return false;
         v = v->next;
-    } while (v != stop && v != c->first);
+    } while (v != c->first);
     return true;
 }
 
@@ -319,7 +312,7 @@ int clip_intersect_regions(ClipRegion *q, ClipRegion *p, int operation, int *sta
                 edge_box(a, box);
                 for (ClipContour *pc = p_outer; pc; pc = pc->next) {
                     if (pc != p_outer && !boxes_meet(pc->box, box, tol.diagonal)) continue;
-                    if (pc->first && !edge_against_contour(a, pc, pc->first, pc->first, true))
+                    if (pc->first && !edge_against_contour(a, pc))
                         return search_failed(status, 1);
                 }
             }
@@ -356,7 +349,7 @@ int clip_self_intersect(ClipRegion *region, int *none_found, int *status) {
                 for (ClipContour *oc = c->next; oc; oc = oc->next) {
                     bool last_edge = next == c->first;
                     if (!last_edge && !boxes_meet(oc->box, box, tol.diagonal)) continue;
-                    if (oc->first && !edge_against_contour(a, oc, oc->first, oc->first, true))
+                    if (oc->first && !edge_against_contour(a, oc))
                         return search_failed(status, 1);
                 }
             }
