@@ -255,7 +255,7 @@ int punch_walk(IndexHeader *index, int start, int handle, int count, int side_fl
                ItemList **replaced, ItemList **made, ItemList **removed) {
     if (!index) return 1;
     for (ItemRecord *item = index_first_item(index, 7, start); item; item = index_next_item(7)) {
-        if (break_key_pressed()) return 2;
+        if (end_of_command_reset()) return 2;
         const int type = item->type < 0 ? -item->type : item->type;
         if (type != kSurface && type != kSolid && type != kIrregular) continue;
         if (!layer_is_visible(item->layer)) continue;
