@@ -159,6 +159,19 @@ TEST_F(PolyOpsTest, PunchInsideASurfaceMakesAHole) {
     EXPECT_EQ(outline(list_item_at(made, 0)).size(), 10u);
 }
 
+TEST_F(PolyOpsTest, UserBreakDuringThePunchChangesNothing) {
+    box(0, 0, 4, 4);
+    const int tools = punch_array({{1, 1}, {2, 1}, {2, 2}, {1, 2}});
+    set_break_polling(1);
+    kernel_flags().break_state = 1;
+    EXPECT_EQ(poly_punch_index(6, 0, 0, "", tools, 4, 0, 0, &replaced, &made, &removed), 1);
+    set_break_polling(0);
+    mafree(&tools);
+    EXPECT_EQ(replaced, nullptr);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(removed, nullptr);
+}
+
 TEST_F(PolyOpsTest, PunchCoveringOutsideAndCuttingInTwo) {
     box(0, 0, 4, 4);
     struct Case {
