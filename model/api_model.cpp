@@ -56,8 +56,6 @@ int polyop(const int *operand1, const int *operand2, const int *operation, ItemL
     int result = 0;
     if (!first || !second) {
         print_message_by_value(16, 18);
-    } else if (!api_display_hooks().polygon_operation) {
-        print_message_by_value(16, 240);
     } else {
         result = api_display_hooks().polygon_operation(first, second, *operation, result1, result2);
     }

@@ -53,7 +53,6 @@ namespace {
 // The parts of the system that slots wait for, in the words of the README.
 const char *const kGui = "the GUI";
 const char *const kRayPick = "ray picking";
-const char *const kPolygonBooleans = "the polygon booleans";
 const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of curved and placed items";
 const char *const kHiddenLineStages = "the hidden-line visibility and output passes";
@@ -439,7 +438,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, window_switch_pending, kGui),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, set_highlight, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, gdim_evaluate, kGdims),
-        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, polygon_operation, kPolygonBooleans),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, polygon_operation, kStartup),
         // AdvancedOperationHooks (advanced_operation_hooks)
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, area_calc, kSolidCommands),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, length_calc, kSolidCommands),
@@ -447,7 +446,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, items_project, kSolidCommands),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, mass_props_calc, kSolidCommands),
         // ApiServiceHooks (api_service_hooks)
-        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, punch_index_items, kPolygonBooleans),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, punch_index_items, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_items, kHiddenLine),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_list, kHiddenLine),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_run, kStartup),
@@ -521,7 +520,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, window_height, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, expand_text_variables, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_box_size, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_punch, kPolygonBooleans),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_punch, kConstruction),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, triangulate_segments, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, sweep_build, kSolids),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, solid_self_check, kSolids),

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "apps/velko-occ/polygon_services.h"
 #include "apps/velko-occ/solid_services.h"
 
 #include "cmdlang/end_sequence.h"
@@ -195,6 +196,7 @@ void program_attach_services() {
     attach_solid_services();
     // The HIDE and SHADE requests of the by-reference interface.
     hl_attach_services();
+    attach_polygon_services();
     char envchar = 0;
     file_units_init(&envchar);
     install_signal_handler();

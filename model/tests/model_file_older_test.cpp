@@ -379,7 +379,7 @@ TEST_F(OlderLayouts, InconsistentContoursLeaveTheItemOut) {
     std::vector<ItemRecord *> got = load_bytes(old_file(10, false), &result, &lines);
     EXPECT_EQ(got.size(), 0u);
     EXPECT_EQ(lines, std::vector<std::string>{
-                         "(E) the contours of a polygon read from an older model file do not fit"});
+                         "(E) the contours of a polygon do not fit together"});
     free_loaded(got);
 }
 
