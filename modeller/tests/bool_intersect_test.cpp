@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "modeller/boolean/bool_intersect.h"
+#include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/tests/solid_fixture.h"
@@ -73,6 +74,36 @@ TEST_F(IntersectTest, BoxPairs) {
         solid_definition_free(a);
         solid_definition_free(b);
     }
+}
+
+TEST_F(IntersectTest, LoopsCutBothBoxes) {
+    SolidDefinition *a = solid_definition_new(), *b = solid_definition_new();
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 1, 1}, blo[3] = {0.5, 0.5, 0.5}, bhi[3] = {1.5, 1.5, 1.5};
+    build_box(a, lo, hi);
+    build_box(b, blo, bhi);
+    uptr_a = a;
+    uptr_b = b;
+    IntersectionFace *la = nullptr, *lb = nullptr;
+    int clash = 0;
+    ASSERT_EQ(bool_intersect_solids(kBoolUnion, &la, &lb, &clash), 1) << capture.text();
+    IntersectionLoop *loops = nullptr;
+    ASSERT_EQ(bool_form_intersection_loops(kBoolUnion, &la, &lb, &loops), 1) << capture.text();
+    expect_valid(a, "loops a");
+    expect_valid(b, "loops b");
+    ASSERT_EQ(bool_join_null_edges(loops), 1) << capture.text();
+    expect_valid(a, "join a");
+    expect_valid(b, "join b");
+    int k = 0;
+    ASSERT_EQ(bool_kill_null_edges(loops, &k), 1) << capture.text();
+    EXPECT_EQ(k, 1);
+    BrepCounts ca = expect_valid(a, "kill a");
+    BrepCounts cb = expect_valid(b, "kill b");
+    EXPECT_EQ(cb.faces, 6 + 3 + 2);
+    EXPECT_EQ(ca.faces, 6 + 3 + 2) << ca.edges << " " << ca.vertices;
+    pool_put_isect_loops(nullptr);
+    pool_put_null_edge_pairs(nullptr);
+    solid_definition_free(a);
+    solid_definition_free(b);
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+// Joining the null edges of each intersection loop by edges along the
+// intersection (which cuts the faces the loop crosses, leaving a strip of
+// zero width between two copies of the loop), and killing the null edges
+// again, which separates each operand into pieces along the loop.
+#include "kernel/flags.h"
+#include "kernel/output.h"
+#include "modeller/boolean/bool_loops.h"
+#include "modeller/boolean/bool_state.h"
+#include "modeller/brep_euler.h"
+#include "modeller/brep_store.h"
+#include "modeller/euler_support.h"
+
+namespace {
+
+int fail(const char *message) {
+    vel_printf("%s", message);
+    return 0;
+}
+
+int32_t face_id_of_loop(const SolidDefinition *def, int32_t loop_id) {
+    const BrepLoop *l = loop_id > 0 ? brep_find_loop(def, loop_id) : nullptr;
+    return l ? l->face : 0;
+}
+
+// Whether loop id is the first loop of its face.
+bool first_loop(const SolidDefinition *def, int32_t loop_id) {
+    const BrepLoop *l = loop_id > 0 ? brep_find_loop(def, loop_id) : nullptr;
+    return l && l->prev <= 0;
+}
+
+bool ends_at(const BrepEdge *e, const BrepVertex *v) { return v && (e->vstart == v->id || e->vend == v->id); }
+
+// The class value of the pairs of one loop: -1 for the first pair at which
+// a null edge involved already carries -1, else for the last pair.
+NullEdgePair *glue_pair(IntersectionLoop *loop) {
+    NullEdgePair *last = nullptr;
+    for (NullEdgePair *p = loop->first_pair; p; p = p->next) {
+        NullEdgePair *q = p->next ? p->next : loop->first_pair;
+        for (const BrepEdge *e : {p->a_null, p->b_null, q->a_null, q->b_null})
+            if (e && e->class_word == -1) return p;
+        last = p;
+    }
+    return last;
+}
+
+// Kills the last null edge of a loop in one operand: the strip left along
+// the loop is split into two faces, returned in *kept (the null edge's
+// face) and *made. *ring is 1 when the ring was left at the null edge's
+// end vertex.
+int split_strip(SolidDefinition *def, BrepEdge *null_edge, BrepFace **kept, BrepFace **made, int *ring) {
+    const int32_t own_loop = null_edge->nloop;
+    BrepEdge *h = need_edge(def, null_edge->pccw);
+    if (!h) return 0;
+    int32_t far = h->nloop == own_loop ? h->ploop : h->nloop;
+    *ring = 1;
+    if (!first_loop(def, far)) {
+        h = need_edge(def, null_edge->nccw);
+        if (!h) return 0;
+        far = h->nloop == own_loop ? h->ploop : h->nloop;
+        if (!first_loop(def, far)) return fail("\nError - cannot successfully split solid\n");
+        *ring = 0;
+    }
+    *kept = need_face(def, face_id_of_loop(def, own_loop));
+    if (!*kept) return 0;
+    if (!brep_kemr(def, null_edge, *ring)) return fail("\nError - failed to kill edge make ring\n");
+    if (!brep_mfkrg(def, *kept, h, made)) return fail("\nError - failed to make face kill ring genus\n");
+    return 1;
+}
+
+}  // namespace
+
+int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge *e1, BrepVertex *in1,
+                             BrepVertex *out1, BrepEdge *e2, BrepVertex *in2, BrepVertex *out2, BrepEdge *existing) {
+    const int32_t loops1[2] = {e1->nloop, e1->ploop}, loops2[2] = {e2->nloop, e2->ploop};
+    BrepFace *face = nullptr;
+    bool same_loop = false;
+    for (int i = 0; i < 2 && !face; ++i)
+        for (int j = 0; j < 2 && !face; ++j) {
+            const int32_t f1 = face_id_of_loop(def, loops1[i]);
+            if (f1 > 0 && f1 == face_id_of_loop(def, loops2[j])) {
+                face = brep_find_face(def, f1);
+                same_loop = loops1[i] == loops2[j];
+            }
+        }
+    if (!face) return fail("\nError - null edges have no common faces\n");
+    const double *normal = brep_point(def, face->normal);
+    BrepEdge *made = nullptr;
+    BrepFace *new_face = nullptr;
+    if (!existing) {
+        if (same_loop) {
+            if (!brep_mef(def, in1, 0, e1, in2, 1, e2, 0, normal ? kMefRingTransfer : 0, normal, &made, &new_face))
+                return fail("\nError - failed to make edge face\n");
+            new_face->tag = face->tag;
+        } else if (!brep_mekr(def, in1, 0, e1, in2, 1, e2, 0, &made)) {
+            return fail("\nError - failed to make edge kill ring\n");
+        }
+        made->class_word = class_value;
+        if (!brep_mef(def, out1, 1, e1, out2, 0, e2, 0, kMefNoGeometry, nullptr, &made, &new_face))
+            return fail("\nError - failed to make edge face\n");
+        made->class_word = class_value;
+        return 1;
+    }
+    existing->class_word = class_value;
+    int ok;
+    if (ends_at(existing, in1))
+        ok = brep_mef(def, out1, 1, e1, out2, 0, e2, existing->tag, kMefNoGeometry, normal, &made, &new_face);
+    else if (ends_at(existing, out1))
+        ok = brep_mef(def, in2, 1, e2, in1, 0, e1, existing->tag, kMefNoGeometry, normal, &made, &new_face);
+    else
+        return fail("\nError - intersection edge does not correspond\n");
+    if (!ok) return fail("\nError - failed to make edge face\n");
+    made->class_word = class_value;
+    return 1;
+}
+
+int bool_join_null_edges(IntersectionLoop *loops) {
+    for (IntersectionLoop *loop = loops; loop; loop = loop->next) {
+        if (end_of_command_reset()) return 1;
+        NullEdgePair *marked = glue_pair(loop);
+        for (NullEdgePair *p = loop->first_pair; p; p = p->next) {
+            NullEdgePair *q = p->next ? p->next : loop->first_pair;
+            const int32_t value = p == marked ? -1 : 0;
+            if (!bool_join_null_edge_pair(uptr_a, value, p->a_null, p->a_in, p->a_out, q->a_null, q->a_in, q->a_out,
+                                          p->a_existing) ||
+                !bool_join_null_edge_pair(uptr_b, value, q->b_null, q->b_in, q->b_out, p->b_null, p->b_in, p->b_out,
+                                          p->b_existing))
+                return fail("\nError - failed to join two null edges\n");
+        }
+    }
+    return 1;
+}
+
+int bool_kill_null_edges(IntersectionLoop *loops, int *count) {
+    int k = 0;
+    *count = 0;
+    for (IntersectionLoop *loop = loops; loop; loop = loop->next) {
+        if (end_of_command_reset()) return 1;
+        for (NullEdgePair *p = loop->first_pair; p; p = p->next) {
+            if (p->next) {
+                BrepFace *fa = need_face(uptr_a, face_id_of_loop(uptr_a, p->a_null->nloop));
+                BrepFace *fb = need_face(uptr_b, face_id_of_loop(uptr_b, p->b_null->ploop));
+                if (!fa || !fb) return 0;
+                if (!brep_kef(uptr_a, p->a_null, fa) || !brep_kef(uptr_b, p->b_null, fb))
+                    return fail("\nError - failed to kill edge face\n");
+                continue;
+            }
+            const bool a_end_out = p->a_null->vend == p->a_out->id, a_end_in = p->a_null->vend == p->a_in->id;
+            const bool b_end_out = p->b_null->vend == p->b_out->id, b_end_in = p->b_null->vend == p->b_in->id;
+            BrepFace *a_kept, *a_made, *b_kept, *b_made;
+            int a_ring, b_ring;
+            if (!split_strip(uptr_a, p->a_null, &a_kept, &a_made, &a_ring) ||
+                !split_strip(uptr_b, p->b_null, &b_kept, &b_made, &b_ring))
+                return 0;
+            ++k;
+            const bool a_plus = (a_end_out && a_ring == 0) || (a_end_in && a_ring == 1);
+            a_kept->class_word = a_plus ? k : -k;
+            a_made->class_word = a_plus ? -k : k;
+            const bool b_plus = (b_end_out && b_ring == 0) || (b_end_in && b_ring == 1);
+            b_kept->class_word = b_plus ? k : -k;
+            b_made->class_word = b_plus ? -k : k;
+        }
+    }
+    *count = k;
+    return 1;
+}

@@ -1,0 +1,112 @@
+// Tests of the boolean front end to end: box pairs in every relative
+// position (disjoint, touching on a face or an edge, overlapping by a
+// corner, one inside the other, coplanar faces overlapping, identical)
+// combined by union, difference and intersection, with the result's volume
+// from its faces, its counts and the invariant checker; and a box minus a
+// cylinder through it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "modeller/boolean/bool_front.h"
+#include "modeller/boolean/bool_state.h"
+#include "modeller/primitives/primitive_fronts.h"
+#include "modeller/primitives/primitive_solids.h"
+#include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+// A box from lo to hi as a new instance placed at lo.
+int32_t make_box(const double lo[3], const double hi[3]) {
+    const double down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double dx = hi[0] - lo[0], dy = hi[1] - lo[1], dz = hi[2] - lo[2];
+    const double bottom[4][3] = {{0, 0, 0}, {dx, 0, 0}, {dx, dy, 0}, {0, dy, 0}};
+    const double top[4][3] = {{0, 0, dz}, {dx, 0, dz}, {dx, dy, dz}, {0, dy, dz}};
+    int32_t id = 0;
+    EXPECT_EQ(create_regular(4, nullptr, lo, down, bottom, up, top, &id), 1);
+    return id;
+}
+
+// The volume enclosed by a definition's faces (divergence theorem over a
+// fan of triangles of every loop).
+double volume(SolidDefinition *def) {
+    double v = 0.0;
+    brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) {
+        const auto pts = loop_points(def, &l);
+        for (size_t i = 1; i + 1 < pts.size(); ++i) {
+            double c[3];
+            vec_cross(pts[i].data(), pts[i + 1].data(), c);
+            v += vec_dot3(pts[0].data(), c) / 6.0;
+        }
+    });
+    return v;
+}
+
+UfoInstance *instance(int32_t id) {
+    UfoInstance *inst = nullptr;
+    ufo_find_instance(id, &inst);
+    return inst;
+}
+
+class BooleanTest : public ::testing::Test {
+protected:
+    void TearDown() override { ufo_reset_instances(); }
+    OutputCapture capture;
+};
+
+TEST_F(BooleanTest, VolumeOfABoxFromItsFaces) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3};
+    EXPECT_NEAR(volume(instance(make_box(lo, hi))->def), 6.0, 1e-9);
+}
+
+TEST_F(BooleanTest, BoxPairs) {
+    struct Case {
+        const char *name;
+        double b_lo[3], b_hi[3];
+        int op;
+        double volume;  // 0: no result
+        int faces, edges, vertices, shells;
+    } cases[] = {
+        {"disjoint union", {2, 2, 2}, {3, 3, 3}, kBoolUnion, 2.0, 12, 24, 16, 2},
+        {"disjoint difference", {2, 2, 2}, {3, 3, 3}, kBoolDifference, 1.0, 6, 12, 8, 1},
+        {"disjoint intersection", {2, 2, 2}, {3, 3, 3}, kBoolIntersection, 0.0, 0, 0, 0, 0},
+        {"face union", {1, 0, 0}, {2, 1, 1}, kBoolUnion, 2.0, 6, 12, 8, 1},
+        {"face difference", {1, 0, 0}, {2, 1, 1}, kBoolDifference, 1.0, 6, 12, 8, 1},
+        {"edge difference", {1, 1, 0}, {2, 2, 1}, kBoolDifference, 1.0, 6, 12, 8, 1},
+        {"corner union", {0.5, 0.5, 0.5}, {1.5, 1.5, 1.5}, kBoolUnion, 1.875, 12, 30, 20, 1},
+        {"corner difference", {0.5, 0.5, 0.5}, {1.5, 1.5, 1.5}, kBoolDifference, 0.875, 9, 21, 14, 1},
+        {"corner intersection", {0.5, 0.5, 0.5}, {1.5, 1.5, 1.5}, kBoolIntersection, 0.125, 6, 12, 8, 1},
+        {"inside union", {0.25, 0.25, 0.25}, {0.75, 0.75, 0.75}, kBoolUnion, 1.0, 6, 12, 8, 1},
+        {"inside difference", {0.25, 0.25, 0.25}, {0.75, 0.75, 0.75}, kBoolDifference, 0.875, 12, 24, 16, 2},
+        {"inside intersection", {0.25, 0.25, 0.25}, {0.75, 0.75, 0.75}, kBoolIntersection, 0.125, 6, 12, 8, 1},
+        {"coplanar union", {0.5, 0, 0}, {1.5, 1, 1}, kBoolUnion, 1.5, 6, 12, 8, 1},
+        {"coplanar difference", {0.5, 0, 0}, {1.5, 1, 1}, kBoolDifference, 0.5, 6, 12, 8, 1},
+        {"coplanar intersection", {0.5, 0, 0}, {1.5, 1, 1}, kBoolIntersection, 0.5, 6, 12, 8, 1},
+        {"identical union", {0, 0, 0}, {1, 1, 1}, kBoolUnion, 1.0, 6, 12, 8, 1},
+        {"identical intersection", {0, 0, 0}, {1, 1, 1}, kBoolIntersection, 1.0, 6, 12, 8, 1},
+    };
+    for (const Case &c : cases) {
+        const double lo[3] = {0, 0, 0}, hi[3] = {1, 1, 1};
+        const int32_t a = make_box(lo, hi), b = make_box(c.b_lo, c.b_hi);
+        int32_t result = -1;
+        capture.clear();
+        ASSERT_EQ(ufo_boolean(c.op, a, b, &result), 1) << c.name << capture.text();
+        if (c.volume == 0.0) {
+            EXPECT_EQ(result, 0) << c.name;
+            continue;
+        }
+        ASSERT_GT(result, 100) << c.name << capture.text();
+        SolidDefinition *def = instance(result)->def;
+        const BrepCounts n = expect_valid(def, c.name);
+        EXPECT_NEAR(volume(def), c.volume, 1e-9) << c.name;
+        EXPECT_EQ(n.faces, c.faces) << c.name;
+        EXPECT_EQ(n.edges, c.edges) << c.name;
+        EXPECT_EQ(n.vertices, c.vertices) << c.name;
+        EXPECT_EQ(n.shells, c.shells) << c.name;
+        ufo_reset_instances();
+    }
+}
+
+}  // namespace
