@@ -30,6 +30,21 @@ bool first_loop(const SolidDefinition *def, int32_t loop_id) {
 
 bool ends_at(const BrepEdge *e, const BrepVertex *v) { return v && (e->vstart == v->id || e->vend == v->id); }
 
+// Side flags for an edge from v1 (at e1) to v2 (at e2) that name one loop
+// at both ends: the given pair when it does, else the first other pair
+// that does (where the intersection runs along an existing edge the strip
+// may lie on either side of it).
+void common_sides(const BrepEdge *e1, const BrepVertex *v1, const BrepEdge *e2, const BrepVertex *v2, int *s1,
+                  int *s2) {
+    const int pairs[4][2] = {{*s1, *s2}, {1 - *s1, 1 - *s2}, {*s1, 1 - *s2}, {1 - *s1, *s2}};
+    for (const auto &p : pairs)
+        if (side_rule_loop(e1, v1->id, p[0]) == side_rule_loop(e2, v2->id, p[1])) {
+            *s1 = p[0];
+            *s2 = p[1];
+            return;
+        }
+}
+
 // The class value of the pairs of one loop: -1 for the first pair at which
 // a null edge involved already carries -1, else for the last pair.
 NullEdgePair *glue_pair(IntersectionLoop *loop) {
@@ -101,13 +116,16 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
         return 1;
     }
     existing->class_word = class_value;
-    int ok;
-    if (ends_at(existing, in1))
-        ok = brep_mef(def, out1, 1, e1, out2, 0, e2, existing->tag, kMefNoGeometry, normal, &made, &new_face);
-    else if (ends_at(existing, out1))
-        ok = brep_mef(def, in2, 1, e2, in1, 0, e1, existing->tag, kMefNoGeometry, normal, &made, &new_face);
-    else
+    int ok, s1 = 1, s2 = 0;
+    if (ends_at(existing, in1)) {
+        common_sides(e1, out1, e2, out2, &s1, &s2);
+        ok = brep_mef(def, out1, s1, e1, out2, s2, e2, existing->tag, kMefNoGeometry, normal, &made, &new_face);
+    } else if (ends_at(existing, out1)) {
+        common_sides(e2, in2, e1, in1, &s1, &s2);
+        ok = brep_mef(def, in2, s1, e2, in1, s2, e1, existing->tag, kMefNoGeometry, normal, &made, &new_face);
+    } else {
         return fail("\nError - intersection edge does not correspond\n");
+    }
     if (!ok) return fail("\nError - failed to make edge face\n");
     made->class_word = class_value;
     return 1;

@@ -96,10 +96,23 @@ TEST_F(IntersectTest, LoopsCutBothBoxes) {
     int k = 0;
     ASSERT_EQ(bool_kill_null_edges(loops, &k), 1) << capture.text();
     EXPECT_EQ(k, 1);
-    BrepCounts ca = expect_valid(a, "kill a");
-    BrepCounts cb = expect_valid(b, "kill b");
-    EXPECT_EQ(cb.faces, 6 + 3 + 2);
-    EXPECT_EQ(ca.faces, 6 + 3 + 2) << ca.edges << " " << ca.vertices;
+    // Each box is now two pieces of one shell record (the corner inside the
+    // other box and the rest, each closed by a face along the loop): every
+    // link holds and only the Euler sum counts two spheres.
+    for (SolidDefinition *d : {a, b}) {
+        BrepCounts n;
+        std::string report;
+        EXPECT_EQ(brep_check(d, &n, &report), 0);
+        EXPECT_EQ(report, "Euler-Poincare: V - E + F = 4 against 2S + R = 2\n");
+        EXPECT_EQ(n.faces, 6 + 3 + 2);
+        int plus = 0, minus = 0;
+        brep_for_each_live<BrepFace>(d, [&](BrepFace &f) {
+            plus += f.class_word == 1;
+            minus += f.class_word == -1;
+        });
+        EXPECT_EQ(plus, 1);
+        EXPECT_EQ(minus, 1);
+    }
     pool_put_isect_loops(nullptr);
     pool_put_null_edge_pairs(nullptr);
     solid_definition_free(a);
