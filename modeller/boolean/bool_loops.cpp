@@ -134,6 +134,8 @@ IntersectionEdge *bool_next_intersection_edge(const SolidDefinition *def, Inters
             if (turn == 0 && e->angle < alpha) best = e;
         }
         if (best) return best;
+        // The search goes on round the point past the reference direction.
+        if (x->first_edge) return turn == 1 ? x->first_edge : last_edge(x);
     }
     *crossed = 1;
     BrepEdge *k = e0;

@@ -44,10 +44,13 @@ int bool_add_null_edge_b(IntersectionFace *list_b, IntersectionEdge *c, Intersec
 // along the intersection. Returns 1 or 0 with a message.
 int bool_join_null_edges(IntersectionLoop *loops);
 // Joins null edge e1 (in1, out1) to null edge e2 (in2, out2) in their
-// common face; existing is the edge the intersection runs along, or null.
-// New edges (and existing) get class value. Returns 1 or 0 with a message.
+// common face; existing is the edge the intersection runs along, or null,
+// and e1_other and e2_other the existing edges (or null) along which the
+// intersection runs on the other side of each null edge's corner. New
+// edges (and existing) get class value. Returns 1 or 0 with a message.
 int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge *e1, BrepVertex *in1,
-                             BrepVertex *out1, BrepEdge *e2, BrepVertex *in2, BrepVertex *out2, BrepEdge *existing);
+                             BrepVertex *out1, BrepEdge *e2, BrepVertex *in2, BrepVertex *out2, BrepEdge *existing,
+                             const BrepEdge *e1_other, const BrepEdge *e2_other);
 
 // Kills the null edges again, separating both operands along each loop;
 // *count is the number of loops (the face pairs the glue step joins).

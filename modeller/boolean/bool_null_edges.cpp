@@ -9,6 +9,7 @@
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
+#include "modeller/modeller_geometry.h"
 
 namespace {
 
@@ -82,10 +83,55 @@ int split_strip(SolidDefinition *def, BrepEdge *null_edge, BrepFace **kept, Brep
     return 1;
 }
 
+// Adds the Newell sums of the polygon edge p -> q to n.
+void newell_add(const double p[3], const double q[3], double n[3]) {
+    n[0] += (p[1] - q[1]) * (p[2] + q[2]);
+    n[1] += (p[2] - q[2]) * (p[0] + q[0]);
+    n[2] += (p[0] - q[0]) * (p[1] + q[1]);
+}
+
+// The turning vector (Newell's sums) of an intersection loop, through the
+// corners of its pairs in loop order.
+int loop_turn(const SolidDefinition *def, const IntersectionLoop *loop, double n[3]) {
+    n[0] = n[1] = n[2] = 0.0;
+    for (const NullEdgePair *p = loop->first_pair; p; p = p->next) {
+        const NullEdgePair *q = p->next ? p->next : loop->first_pair;
+        const double *a = brep_vertex_point(def, p->a_in), *b = brep_vertex_point(def, q->a_in);
+        if (!a || !b) return fail(kMsgFailedToFindAddress);
+        newell_add(a, b, n);
+    }
+    return 1;
+}
+
+// The turning vector of the first loop of face f, walked from its ring edge.
+int face_turn(const SolidDefinition *def, const BrepFace *f, double n[3]) {
+    n[0] = n[1] = n[2] = 0.0;
+    const BrepLoop *l = brep_find_loop(def, f->first_loop);
+    const BrepEdge *first = l ? brep_find_edge(def, l->ring_edge) : nullptr;
+    if (!first) return fail(kMsgFailedToFindAddress);
+    const int32_t start = first->ploop == l->id ? first->vstart : first->vend;
+    const BrepEdge *k = first;
+    int32_t at = start;
+    for (int sides = 0; sides <= loop_walk_limit(l); ++sides) {
+        const bool positive = at == k->vstart;
+        const int32_t next = positive ? k->pccw : k->nccw;
+        const int32_t to = positive ? k->vend : k->vstart;
+        const double *a = brep_vertex_point(def, brep_find_vertex(def, at));
+        const double *b = brep_vertex_point(def, brep_find_vertex(def, to));
+        if (!a || !b) return fail(kMsgFailedToFindAddress);
+        newell_add(a, b, n);
+        at = to;
+        if (next > 0 && !(k = brep_find_edge(def, next))) return fail(kMsgFailedToFindAddress);
+        if (k == first && at == start) return 1;
+    }
+    return fail(kMsgFailedToFindAddress);
+}
+
 }  // namespace
 
 int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge *e1, BrepVertex *in1,
-                             BrepVertex *out1, BrepEdge *e2, BrepVertex *in2, BrepVertex *out2, BrepEdge *existing) {
+                             BrepVertex *out1, BrepEdge *e2, BrepVertex *in2, BrepVertex *out2, BrepEdge *existing,
+                             const BrepEdge *e1_other, const BrepEdge *e2_other) {
     const int32_t loops1[2] = {e1->nloop, e1->ploop}, loops2[2] = {e2->nloop, e2->ploop};
     BrepFace *face = nullptr;
     bool same_loop = false;
@@ -99,29 +145,57 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
         }
     if (!face) return fail("\nError - null edges have no common faces\n");
     const double *normal = brep_point(def, face->normal);
+    // Where the intersection goes on along an existing edge beyond a null
+    // edge, the copy made here must lie on the other side of the null edge
+    // from it, so that the strips of the two intersection edges meet at the
+    // null edge.
+    auto away = [](const BrepEdge *n, const BrepVertex *v, int s, const BrepEdge *other) {
+        if (other && ends_at(other, v) && neighbour_rule(n, v->id, s) == other->id) return 1 - s;
+        return s;
+    };
+    // The sides at both ends of a new edge from v1 (at null edge n1) to v2
+    // (at n2), nominally s1 and s2.
+    auto sides = [&](const BrepEdge *n1, const BrepVertex *v1, int *s1, const BrepEdge *o1, const BrepEdge *n2,
+                     const BrepVertex *v2, int *s2, const BrepEdge *o2) {
+        *s1 = away(n1, v1, *s1, o1);
+        *s2 = away(n2, v2, *s2, o2);
+        if (side_rule_loop(n1, v1->id, *s1) != side_rule_loop(n2, v2->id, *s2)) common_sides(n1, v1, n2, v2, s1, s2);
+    };
     BrepEdge *made = nullptr;
     BrepFace *new_face = nullptr;
+    int s1, s2;
     if (!existing) {
+        s1 = 0;
+        s2 = 1;
+        sides(e1, in1, &s1, e1_other, e2, in2, &s2, e2_other);
+        same_loop = side_rule_loop(e1, in1->id, s1) == side_rule_loop(e2, in2->id, s2);
         if (same_loop) {
-            if (!brep_mef(def, in1, 0, e1, in2, 1, e2, 0, normal ? kMefRingTransfer : 0, normal, &made, &new_face))
+            if (!brep_mef(def, in1, s1, e1, in2, s2, e2, 0, normal ? kMefRingTransfer : 0, normal, &made, &new_face))
                 return fail("\nError - failed to make edge face\n");
             new_face->tag = face->tag;
-        } else if (!brep_mekr(def, in1, 0, e1, in2, 1, e2, 0, &made)) {
+        } else if (!brep_mekr(def, in1, s1, e1, in2, s2, e2, 0, &made)) {
             return fail("\nError - failed to make edge kill ring\n");
         }
         made->class_word = class_value;
-        if (!brep_mef(def, out1, 1, e1, out2, 0, e2, 0, kMefNoGeometry, nullptr, &made, &new_face))
+        s1 = 1;
+        s2 = 0;
+        sides(e1, out1, &s1, e1_other, e2, out2, &s2, e2_other);
+        if (!brep_mef(def, out1, s1, e1, out2, s2, e2, 0, kMefNoGeometry, nullptr, &made, &new_face))
             return fail("\nError - failed to make edge face\n");
         made->class_word = class_value;
         return 1;
     }
     existing->class_word = class_value;
-    int ok, s1 = 1, s2 = 0;
+    int ok;
     if (ends_at(existing, in1)) {
-        common_sides(e1, out1, e2, out2, &s1, &s2);
+        s1 = 1;
+        s2 = 0;
+        sides(e1, out1, &s1, e1_other, e2, out2, &s2, e2_other);
         ok = brep_mef(def, out1, s1, e1, out2, s2, e2, existing->tag, kMefNoGeometry, normal, &made, &new_face);
     } else if (ends_at(existing, out1)) {
-        common_sides(e2, in2, e1, in1, &s1, &s2);
+        s1 = 1;
+        s2 = 0;
+        sides(e2, in2, &s1, e2_other, e1, in1, &s2, e1_other);
         ok = brep_mef(def, in2, s1, e2, in1, s2, e1, existing->tag, kMefNoGeometry, normal, &made, &new_face);
     } else {
         return fail("\nError - intersection edge does not correspond\n");
@@ -135,13 +209,15 @@ int bool_join_null_edges(IntersectionLoop *loops) {
     for (IntersectionLoop *loop = loops; loop; loop = loop->next) {
         if (end_of_command_reset()) return 1;
         NullEdgePair *marked = glue_pair(loop);
-        for (NullEdgePair *p = loop->first_pair; p; p = p->next) {
+        NullEdgePair *previous = loop->first_pair;
+        while (previous->next) previous = previous->next;
+        for (NullEdgePair *p = loop->first_pair; p; previous = p, p = p->next) {
             NullEdgePair *q = p->next ? p->next : loop->first_pair;
             const int32_t value = p == marked ? -1 : 0;
             if (!bool_join_null_edge_pair(uptr_a, value, p->a_null, p->a_in, p->a_out, q->a_null, q->a_in, q->a_out,
-                                          p->a_existing) ||
+                                          p->a_existing, previous->a_existing, q->a_existing) ||
                 !bool_join_null_edge_pair(uptr_b, value, q->b_null, q->b_in, q->b_out, p->b_null, p->b_in, p->b_out,
-                                          p->b_existing))
+                                          p->b_existing, q->b_existing, previous->b_existing))
                 return fail("\nError - failed to join two null edges\n");
         }
     }
@@ -162,20 +238,25 @@ int bool_kill_null_edges(IntersectionLoop *loops, int *count) {
                     return fail("\nError - failed to kill edge face\n");
                 continue;
             }
-            const bool a_end_out = p->a_null->vend == p->a_out->id, a_end_in = p->a_null->vend == p->a_in->id;
-            const bool b_end_out = p->b_null->vend == p->b_out->id, b_end_in = p->b_null->vend == p->b_in->id;
             BrepFace *a_kept, *a_made, *b_kept, *b_made;
             int a_ring, b_ring;
             if (!split_strip(uptr_a, p->a_null, &a_kept, &a_made, &a_ring) ||
                 !split_strip(uptr_b, p->b_null, &b_kept, &b_made, &b_ring))
                 return 0;
             ++k;
-            const bool a_plus = (a_end_out && a_ring == 0) || (a_end_in && a_ring == 1);
-            a_kept->class_word = a_plus ? k : -k;
-            a_made->class_word = a_plus ? -k : k;
-            const bool b_plus = (b_end_out && b_ring == 0) || (b_end_in && b_ring == 1);
-            b_kept->class_word = b_plus ? k : -k;
-            b_made->class_word = b_plus ? -k : k;
+            // The listed edges run with the part of A's boundary that lies
+            // outside B on their left, and the part of B's boundary inside A
+            // on theirs: the cap turning with the loop closes A's inside
+            // piece and B's outside piece.
+            double turn[3], cap[3];
+            if (!loop_turn(uptr_a, loop, turn) || !face_turn(uptr_a, a_kept, cap)) return 0;
+            const bool a_kept_inside = vec_dot3(turn, cap) > 0.0;
+            a_kept->class_word = a_kept_inside ? -k : k;
+            a_made->class_word = a_kept_inside ? k : -k;
+            if (!face_turn(uptr_b, b_kept, cap)) return 0;
+            const bool b_kept_outside = vec_dot3(turn, cap) > 0.0;
+            b_kept->class_word = b_kept_outside ? k : -k;
+            b_made->class_word = b_kept_outside ? -k : k;
         }
     }
     *count = k;

@@ -1,6 +1,6 @@
 // Tests of the boolean front end to end: box pairs in every relative
 // position (disjoint, touching on a face or an edge, overlapping by a
-// corner, one inside the other, identical)
+// corner, one inside the other, coplanar faces overlapping, identical)
 // combined by union, difference and intersection, with the result's volume
 // from its faces, its counts and the invariant checker; and a box minus a
 // cylinder through it.
@@ -84,6 +84,13 @@ TEST_F(BooleanTest, BoxPairs) {
         {"inside union", {0.25, 0.25, 0.25}, {0.75, 0.75, 0.75}, kBoolUnion, 1.0, 6, 12, 8, 1},
         {"inside difference", {0.25, 0.25, 0.25}, {0.75, 0.75, 0.75}, kBoolDifference, 0.875, 12, 24, 16, 2},
         {"inside intersection", {0.25, 0.25, 0.25}, {0.75, 0.75, 0.75}, kBoolIntersection, 0.125, 6, 12, 8, 1},
+        {"coplanar union", {0.5, 0, 0}, {1.5, 1, 1}, kBoolUnion, 1.5, 6, 12, 8, 1},
+        {"coplanar difference", {0.5, 0, 0}, {1.5, 1, 1}, kBoolDifference, 0.5, 6, 12, 8, 1},
+        {"coplanar intersection", {0.5, 0, 0}, {1.5, 1, 1}, kBoolIntersection, 0.5, 6, 12, 8, 1},
+        {"pierced union", {0.25, 0.25, -1}, {0.75, 0.75, 2}, kBoolUnion, 1.5, 16, 36, 24, 1},
+        {"pierced difference", {0.25, 0.25, -1}, {0.75, 0.75, 2}, kBoolDifference, 0.75, 10, 24, 16, 1},
+        {"pierced intersection", {0.25, 0.25, -1}, {0.75, 0.75, 2}, kBoolIntersection, 0.25, 6, 12, 8, 1},
+        {"crossing slab union", {-1, 0.25, 0.25}, {2, 0.75, 0.75}, kBoolUnion, 1.5, 16, 36, 24, 1},
         {"identical union", {0, 0, 0}, {1, 1, 1}, kBoolUnion, 1.0, 6, 12, 8, 1},
         {"identical intersection", {0, 0, 0}, {1, 1, 1}, kBoolIntersection, 1.0, 6, 12, 8, 1},
     };
