@@ -185,20 +185,23 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
         made->class_word = class_value;
         return 1;
     }
+    // The existing edge is one copy of the intersection edge; the other
+    // joins the two null edges' ends that it does not touch. Each end keeps
+    // the side that its role (in or out, first or second) has above.
     existing->class_word = class_value;
+    BrepVertex *xp = ends_at(existing, in1) ? in1 : ends_at(existing, out1) ? out1 : nullptr;
+    BrepVertex *xq = ends_at(existing, in2) ? in2 : ends_at(existing, out2) ? out2 : nullptr;
+    if (!xp || !xq) return fail("\nError - intersection edge does not correspond\n");
+    BrepVertex *u1 = xp == in1 ? out1 : in1, *u2 = xq == in2 ? out2 : in2;
+    s1 = u1 == out1 ? 1 : 0;
+    s2 = u2 == out2 ? 0 : 1;
     int ok;
-    if (ends_at(existing, in1)) {
-        s1 = 1;
-        s2 = 0;
-        sides(e1, out1, &s1, e1_other, e2, out2, &s2, e2_other);
-        ok = brep_mef(def, out1, s1, e1, out2, s2, e2, existing->tag, kMefNoGeometry, normal, &made, &new_face);
-    } else if (ends_at(existing, out1)) {
-        s1 = 1;
-        s2 = 0;
-        sides(e2, in2, &s1, e2_other, e1, in1, &s2, e1_other);
-        ok = brep_mef(def, in2, s1, e2, in1, s2, e1, existing->tag, kMefNoGeometry, normal, &made, &new_face);
+    if (u1 == out1) {
+        sides(e1, u1, &s1, e1_other, e2, u2, &s2, e2_other);
+        ok = brep_mef(def, u1, s1, e1, u2, s2, e2, existing->tag, kMefNoGeometry, normal, &made, &new_face);
     } else {
-        return fail("\nError - intersection edge does not correspond\n");
+        sides(e2, u2, &s2, e2_other, e1, u1, &s1, e1_other);
+        ok = brep_mef(def, u2, s2, e2, u1, s1, e1, existing->tag, kMefNoGeometry, normal, &made, &new_face);
     }
     if (!ok) return fail("\nError - failed to make edge face\n");
     made->class_word = class_value;
