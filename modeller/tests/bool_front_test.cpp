@@ -153,4 +153,35 @@ TEST_F(BooleanTest, BoxMinusCylinderHasOneThroughHole) {
     EXPECT_NEAR(volume(def), 32.0 - cylinder_volume / 2.0, 1e-9);
 }
 
+// Two crossing cylinders (8 facets; the second of each radius across the
+// first; equal radii make intersection curves that cross each other, which
+// the engine does not handle): every result is valid, and the volumes obey union + intersection
+// = A + B and difference = A - intersection.
+TEST_F(BooleanTest, CrossingCylindersKeepTheVolumeIdentities) {
+    for (double r2 : {0.5, 0.7, 0.9, 1.2}) {
+        double v[3] = {0, 0, 0}, va = 0, vb = 0;
+        for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
+            const double a1[3] = {0, 0, 0}, a2[3] = {0, 0, 4}, b1[3] = {0, -2, 2}, b2[3] = {0, 2, 2}, r = 1;
+            const int32_t n = 8;
+            int32_t a = 0, b = 0, err = 0, result = 0;
+            MAKCYL(a1, a2, &r, &n, &a, &err);
+            MAKCYL(b1, b2, &r2, &n, &b, &err);
+            ASSERT_EQ(err, 0) << capture.text();
+            va = volume(instance(a)->def);
+            vb = volume(instance(b)->def);
+            ASSERT_EQ(ufo_boolean(op, a, b, &result), 1) << r2 << " " << op << capture.text();
+            ASSERT_GT(result, 100) << r2 << " " << op;
+            SolidDefinition *def = instance(result)->def;
+            const BrepCounts counts = expect_valid(def, "crossing cylinders");
+            // A wider second cylinder cuts the first in two.
+            EXPECT_EQ(counts.shells, r2 > 1 && op == kBoolDifference ? 2 : 1) << r2 << " " << op;
+            v[op] = volume(def);
+            ufo_reset_instances();
+        }
+        EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], va + vb, 1e-9) << r2;
+        EXPECT_NEAR(v[kBoolDifference], va - v[kBoolIntersection], 1e-9) << r2;
+        EXPECT_GT(v[kBoolIntersection], 0.0) << r2;
+    }
+}
+
 }  // namespace
