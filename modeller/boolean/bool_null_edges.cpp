@@ -34,16 +34,25 @@ bool ends_at(const BrepEdge *e, const BrepVertex *v) { return v && (e->vstart ==
 // Side flags for an edge from v1 (at e1) to v2 (at e2) that name one loop
 // at both ends: the given pair when it does, else the first other pair
 // that does (where the intersection runs along an existing edge the strip
-// may lie on either side of it).
-void common_sides(const BrepEdge *e1, const BrepVertex *v1, const BrepEdge *e2, const BrepVertex *v2, int *s1,
-                  int *s2) {
-    const int pairs[4][2] = {{*s1, *s2}, {1 - *s1, 1 - *s2}, {*s1, 1 - *s2}, {1 - *s1, *s2}};
+// may lie on either side of it), else the first pair that names two loops
+// of one face (joined by MEKR).
+void common_sides(const SolidDefinition *def, const BrepEdge *e1, const BrepVertex *v1, const BrepEdge *e2,
+                  const BrepVertex *v2, int *s1, int *s2) {
+    const int pairs[4][2] = {{*s1, *s2}, {*s1, 1 - *s2}, {1 - *s1, *s2}, {1 - *s1, 1 - *s2}};
     for (const auto &p : pairs)
         if (side_rule_loop(e1, v1->id, p[0]) == side_rule_loop(e2, v2->id, p[1])) {
             *s1 = p[0];
             *s2 = p[1];
             return;
         }
+    for (const auto &p : pairs) {
+        const int32_t f = face_id_of_loop(def, side_rule_loop(e1, v1->id, p[0]));
+        if (f > 0 && f == face_id_of_loop(def, side_rule_loop(e2, v2->id, p[1]))) {
+            *s1 = p[0];
+            *s2 = p[1];
+            return;
+        }
+    }
 }
 
 // The class value of the pairs of one loop: -1 for the first pair at which
@@ -159,7 +168,7 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
                      const BrepVertex *v2, int *s2, const BrepEdge *o2) {
         *s1 = away(n1, v1, *s1, o1);
         *s2 = away(n2, v2, *s2, o2);
-        if (side_rule_loop(n1, v1->id, *s1) != side_rule_loop(n2, v2->id, *s2)) common_sides(n1, v1, n2, v2, s1, s2);
+        if (side_rule_loop(n1, v1->id, *s1) != side_rule_loop(n2, v2->id, *s2)) common_sides(def, n1, v1, n2, v2, s1, s2);
     };
     BrepEdge *made = nullptr;
     BrepFace *new_face = nullptr;
