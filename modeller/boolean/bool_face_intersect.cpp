@@ -2,7 +2,6 @@
 // faces are paired by their boxes, each face pair with crossing planes is
 // cut by the line of the two planes and its interval lists compared; the
 // shells that met nothing are classed by a point-in-solid test.
-#include "kernel/flags.h"
 #include "kernel/output.h"
 #include "modeller/boolean/bool_intercepts.h"
 #include "modeller/boolean/bool_intersect.h"
@@ -45,7 +44,25 @@ void put_back(Intercept *xa, Intercept *xb, Interval *ia, Interval *ib) {
     if (ib) pool_put_intervals(ib);
 }
 
-bool broken() { return end_of_command_reset() != 0; }
+bool broken() { return bool_break_requested(); }
+
+// The intercepts and intervals of face f (normal n through p) along the
+// line where the other face's plane (nc through pc) cuts it. Returns 1 to
+// go on, 2 when the pair is done (no intervals, a break, or an
+// inconsistency that the self-intersection test counts as found), 0 after
+// a message.
+int face_intervals(SolidDefinition *def, int op, BrepFace *f, const double n[3], const double p[3],
+                   const double nc[3], const double pc[3], const double p0[3], const double d[3], Intercept **x,
+                   Interval **iv, int *found) {
+    if (!PLANEVFACE(def, f, n, p, nc, pc, p0, d, x)) return fail("\nError - failed to intersect plane with face\n");
+    if (!*x || broken()) return 2;
+    if (!bool_form_intervals(def, op, f->id, *x, d, n, iv)) {
+        if (op != kBoolSelfIntersection) return fail("\nError - failed to form list of intervals\n");
+        *found = 1;
+        return 2;
+    }
+    return *iv && !broken() ? 1 : 2;
+}
 
 // Classes every shell of def that met nothing by testing one of its
 // vertices against other; see bool_intersect_solids.
@@ -101,31 +118,13 @@ int FACEvFACE(int op, BrepFace *fa, const double na[3], const double pa[3], Brep
         put_back(xa, xb, ia, ib);
         return result;
     };
-    if (!PLANEVFACE(uptr_a, fa, na, pa, nb, pb, p0, d, &xa))
-        return finish(fail("\nError - failed to intersect plane with face\n"));
-    if (!xa || broken()) return finish(1);
-    if (!bool_form_intervals(uptr_a, op, fa->id, xa, d, na, &ia)) {
-        if (op == kBoolSelfIntersection) {
-            *found = 1;
-            return finish(1);
-        }
-        return finish(fail("\nError - failed to form list of intervals\n"));
-    }
-    if (!ia || broken()) return finish(1);
+    int step = face_intervals(uptr_a, op, fa, na, pa, nb, pb, p0, d, &xa, &ia, found);
+    if (step != 1) return finish(step == 2 ? 1 : 0);
     if (op == kBoolSplit) {
         if (!bool_form_intervals(uptr_b, op, fb->id, xa, d, nb, &ib))
             return finish(fail("\nError - failed to form list of intervals\n"));
-    } else {
-        if (!PLANEVFACE(uptr_b, fb, nb, pb, na, pa, p0, d, &xb))
-            return finish(fail("\nError - failed to intersect plane with face\n"));
-        if (!xb || broken()) return finish(1);
-        if (!bool_form_intervals(uptr_b, op, fb->id, xb, d, nb, &ib)) {
-            if (op == kBoolSelfIntersection) {
-                *found = 1;
-                return finish(1);
-            }
-            return finish(fail("\nError - failed to form list of intervals\n"));
-        }
+    } else if ((step = face_intervals(uptr_b, op, fb, nb, pb, na, pa, p0, d, &xb, &ib, found)) != 1) {
+        return finish(step == 2 ? 1 : 0);
     }
     if (!ib || broken()) return finish(1);
     const int compared = op == kBoolClash || op == kBoolSelfIntersection

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/flags.h"
 #include "kernel/output.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_intersect.h"
@@ -85,16 +84,16 @@ int cut_operands(int code, IntersectionFace **list_a, IntersectionFace **list_b,
         return fail("\nError - failed to form intersection loop\n");
     }
     empty_intersection_pools();
-    if ((*stopped = end_of_command_reset() != 0)) return empty_loop_pools(), 1;
+    if ((*stopped = bool_break_requested())) return empty_loop_pools(), 1;
     if (!bool_join_null_edges(loops)) {
         empty_loop_pools();
         return fail("\nError - failed to join all null edges\n");
     }
-    if ((*stopped = end_of_command_reset() != 0)) return empty_loop_pools(), 1;
+    if ((*stopped = bool_break_requested())) return empty_loop_pools(), 1;
     const int killed = bool_kill_null_edges(loops, pairs);
     empty_loop_pools();
     if (!killed) return fail("\nError - failed to kill all null edges\n");
-    *stopped = end_of_command_reset() != 0;
+    *stopped = bool_break_requested();
     return 1;
 }
 
@@ -102,6 +101,7 @@ int cut_operands(int code, IntersectionFace **list_a, IntersectionFace **list_b,
 
 int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
     *result = 0;
+    bool_break_clear();
     UfoInstance *ia = nullptr, *ib = nullptr;
     if (!ufo_find_instance(a, &ia) || !ia || !ufo_find_instance(b, &ib) || !ib)
         return fail("\nError - failed to find instance of the UFO\n");
@@ -135,7 +135,7 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
         empty_intersection_pools();
         return fail("\nError - failed to intersect the two solids\n");
     }
-    if (end_of_command_reset()) return empty_intersection_pools(), 1;
+    if (bool_break_requested()) return empty_intersection_pools(), 1;
     int pairs = 0;
     if (list_a || list_b) {
         bool stopped = false;
@@ -148,7 +148,7 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
         free_result();
         return fail("\nError - failed to analyse solid \n");
     }
-    if (end_of_command_reset()) return free_result(), 1;
+    if (bool_break_requested()) return free_result(), 1;
     if (!uptr_c) {
         vel_printf("\nWarning - result of operation is null\n");
         return 1;
@@ -157,7 +157,7 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
         free_result();
         return fail("\nError - failed to glue the solids\n");
     }
-    if (end_of_command_reset()) return free_result(), 1;
+    if (bool_break_requested()) return free_result(), 1;
     UfoInstance *r = ufo_instance_new(uptr_c);
     if (!r) {
         free_result();

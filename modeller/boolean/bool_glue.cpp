@@ -5,9 +5,9 @@
 // vertices left between collinear edges removed.
 #include <vector>
 
-#include "kernel/flags.h"
 #include "kernel/output.h"
 #include "modeller/boolean/bool_assemble.h"
+#include "modeller/boolean/bool_state.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
@@ -259,7 +259,7 @@ int bool_glue_faces(SolidDefinition *def, BrepFace *f1, BrepFace *f2, int glue_f
 
 int GLUE(SolidDefinition *def, int n, int glue_flag) {
     for (int k = 1; k <= n; ++k) {
-        if (end_of_command_reset()) return 1;
+        if (bool_break_requested()) return 1;
         BrepFace *f1, *f2;
         if (!TAGFACE(def, k, &f1, &f2)) return fail("\nError - failed to find a pair of glue faces\n");
         if (!bool_glue_faces(def, f1, f2, glue_flag)) return fail("\nError - failed to glue faces\n");

@@ -159,6 +159,24 @@ int classify_overlap(int op, const Interval *ia, const Interval *ib, BrepFace *f
     return 1;
 }
 
+// Where both intervals start (or end) together: the point of the side that
+// has a vertex there, or the midpoint, to which both vertices move when
+// both sides have one.
+void meeting_point(Side *a, BrepVertex *va, const double pa[3], Side *b, BrepVertex *vb, const double pb[3],
+                   double p[3]) {
+    if (va && vb) {
+        midpoint(pa, pb, p);
+        move_vertex(a->def, va, p);
+        move_vertex(b->def, vb, p);
+    } else if (va) {
+        vec_copy3(pa, p);
+    } else if (vb) {
+        vec_copy3(pb, p);
+    } else {
+        midpoint(pa, pb, p);
+    }
+}
+
 // Makes the start of the intersection edge of an overlap: the point *p and
 // each side's vertex there.
 int make_start(Side *a, Side *b, double p[3]) {
@@ -171,18 +189,7 @@ int make_start(Side *a, Side *b, double p[3]) {
         vec_copy3(a->iv->start_point, p);
         return own_start(a, p) && inner_start(b, p);
     }
-    BrepVertex *va = a->iv->start_vertex, *vb = b->iv->start_vertex;
-    if (va && vb) {
-        midpoint(a->iv->start_point, b->iv->start_point, p);
-        move_vertex(a->def, va, p);
-        move_vertex(b->def, vb, p);
-    } else if (va) {
-        vec_copy3(a->iv->start_point, p);
-    } else if (vb) {
-        vec_copy3(b->iv->start_point, p);
-    } else {
-        midpoint(a->iv->start_point, b->iv->start_point, p);
-    }
+    meeting_point(a, a->iv->start_vertex, a->iv->start_point, b, b->iv->start_vertex, b->iv->start_point, p);
     return own_start(a, p) && own_start(b, p);
 }
 
@@ -203,18 +210,7 @@ int make_end(Side *a, Side *b, double p[3], bool *advance_a, bool *advance_b) {
         return own_end(b, p) && inner_end(a, p, b->iv->end_parameter);
     }
     *advance_a = *advance_b = true;
-    BrepVertex *va = a->iv->end_vertex, *vb = b->iv->end_vertex;
-    if (va && vb) {
-        midpoint(a->iv->end_point, b->iv->end_point, p);
-        move_vertex(a->def, va, p);
-        move_vertex(b->def, vb, p);
-    } else if (va) {
-        vec_copy3(a->iv->end_point, p);
-    } else if (vb) {
-        vec_copy3(b->iv->end_point, p);
-    } else {
-        midpoint(a->iv->end_point, b->iv->end_point, p);
-    }
+    meeting_point(a, a->iv->end_vertex, a->iv->end_point, b, b->iv->end_vertex, b->iv->end_point, p);
     return own_end(a, p) && own_end(b, p);
 }
 

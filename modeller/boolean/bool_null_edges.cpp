@@ -2,7 +2,6 @@
 // intersection (which cuts the faces the loop crosses, leaving a strip of
 // zero width between two copies of the loop), and killing the null edges
 // again, which separates each operand into pieces along the loop.
-#include "kernel/flags.h"
 #include "kernel/output.h"
 #include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_state.h"
@@ -219,7 +218,7 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
 
 int bool_join_null_edges(IntersectionLoop *loops) {
     for (IntersectionLoop *loop = loops; loop; loop = loop->next) {
-        if (end_of_command_reset()) return 1;
+        if (bool_break_requested()) return 1;
         NullEdgePair *marked = glue_pair(loop);
         NullEdgePair *previous = loop->first_pair;
         while (previous->next) previous = previous->next;
@@ -240,7 +239,7 @@ int bool_kill_null_edges(IntersectionLoop *loops, int *count) {
     int k = 0;
     *count = 0;
     for (IntersectionLoop *loop = loops; loop; loop = loop->next) {
-        if (end_of_command_reset()) return 1;
+        if (bool_break_requested()) return 1;
         for (NullEdgePair *p = loop->first_pair; p; p = p->next) {
             if (p->next) {
                 BrepFace *fa = need_face(uptr_a, face_id_of_loop(uptr_a, p->a_null->nloop));

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+#include "kernel/flags.h"
+#include "kernel/hooks.h"
 #include "modeller/boolean/bool_front.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/primitives/primitive_fronts.h"
@@ -122,6 +124,29 @@ TEST_F(BooleanTest, BoxPairs) {
         EXPECT_EQ(n.shells, c.shells) << c.name;
         ufo_reset_instances();
     }
+}
+
+// A break pressed once during the intersection stops the whole operation
+// quietly: success without a result, and no instance beyond the operands.
+TEST_F(BooleanTest, BreakStopsTheOperationWithoutAResult) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 1, 1}, b_lo[3] = {0.5, 0.5, 0.5}, b_hi[3] = {1.5, 1.5, 1.5};
+    const int32_t a = make_box(lo, hi), b = make_box(b_lo, b_hi);
+    KernelHooks saved = kernel_hooks();
+    static int polls;
+    polls = 0;
+    kernel_hooks().poll_break_key = [] { return ++polls == 1 ? 1 : 0; };
+    set_break_polling(1);
+    int32_t result = -1;
+    capture.clear();
+    EXPECT_EQ(ufo_boolean(kBoolUnion, a, b, &result), 1);
+    set_break_polling(0);
+    kernel_hooks() = saved;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(polls, 1);  // seen once, kept by every later step
+    int instances = 0;
+    for (UfoInstance *i = ufo_state.ufo_instance_list; i; i = i->next) ++instances;
+    EXPECT_EQ(instances, 2);
+    EXPECT_EQ(uptr_c, nullptr);
 }
 
 // Boxes sharing only an edge cannot be united into a manifold solid.
