@@ -5,7 +5,9 @@
 #include "modeller/boolean/bool_front.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <string>
 
 #include "kernel/output.h"
 #include "modeller/boolean/bool_assemble.h"
@@ -13,6 +15,7 @@
 #include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/boolean/bool_state.h"
+#include "modeller/brep_check.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/ufo_assembly.h"
@@ -23,6 +26,24 @@ namespace {
 int fail(const char *message) {
     vel_printf("%s", message);
     return 0;
+}
+
+// In debug builds every stage leaves the definitions it edited whole: the
+// invariant checker runs after it and stops the program on a broken link.
+// After the split an operand is several pieces in one shell record, so
+// only the Euler-Poincare sum may then disagree.
+void check_stage(const SolidDefinition *def, bool split) {
+#ifndef NDEBUG
+    BrepCounts counts;
+    std::string report;
+    const bool whole = brep_check(def, &counts, &report) == 1;
+    const bool pieces_only = split && report.rfind("Euler-Poincare:", 0) == 0 && report.find('\n') + 1 == report.size();
+    if (!whole && !pieces_only) vel_printf("\nError - solid definition damaged:\n%s", report.c_str());
+    assert(whole || pieces_only);
+#else
+    (void)def;
+    (void)split;
+#endif
 }
 
 void empty_intersection_pools() {
@@ -84,15 +105,21 @@ int cut_operands(int code, IntersectionFace **list_a, IntersectionFace **list_b,
         return fail("\nError - failed to form intersection loop\n");
     }
     empty_intersection_pools();
+    check_stage(uptr_a, false);
+    check_stage(uptr_b, false);
     if ((*stopped = bool_break_requested())) return empty_loop_pools(), 1;
     if (!bool_join_null_edges(loops)) {
         empty_loop_pools();
         return fail("\nError - failed to join all null edges\n");
     }
+    check_stage(uptr_a, false);
+    check_stage(uptr_b, false);
     if ((*stopped = bool_break_requested())) return empty_loop_pools(), 1;
     const int killed = bool_kill_null_edges(loops, pairs);
     empty_loop_pools();
     if (!killed) return fail("\nError - failed to kill all null edges\n");
+    check_stage(uptr_a, true);
+    check_stage(uptr_b, true);
     *stopped = bool_break_requested();
     return 1;
 }
@@ -135,6 +162,8 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
         empty_intersection_pools();
         return fail("\nError - failed to intersect the two solids\n");
     }
+    check_stage(uptr_a, false);
+    check_stage(uptr_b, false);
     if (bool_break_requested()) return empty_intersection_pools(), 1;
     int pairs = 0;
     if (list_a || list_b) {
@@ -148,6 +177,7 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
         free_result();
         return fail("\nError - failed to analyse solid \n");
     }
+    if (uptr_c) check_stage(uptr_c, false);
     if (bool_break_requested()) return free_result(), 1;
     if (!uptr_c) {
         vel_printf("\nWarning - result of operation is null\n");
@@ -157,6 +187,7 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
         free_result();
         return fail("\nError - failed to glue the solids\n");
     }
+    check_stage(uptr_c, false);
     if (bool_break_requested()) return free_result(), 1;
     UfoInstance *r = ufo_instance_new(uptr_c);
     if (!r) {
