@@ -256,7 +256,8 @@ int ANALYSE(SolidDefinition *def, int selector, int reverse, int section) {
             SolidDefinition *target = result_definition();
             BrepShell *ns = target ? brep_new_shell(target) : nullptr;
             if (!ns) return 0;
-            if (!bool_copy_shell(def, target, s, ns, scale)) return fail("\nError - failed to copy shell information\n");
+            if (!bool_copy_shell(def, target, s, ns, scale))
+                return fail("\nError - failed to copy shell information\n");
             if (!TIDY(def, target, ns, reverse)) return fail("\nError - failed to tidy up topology\n");
             continue;
         }

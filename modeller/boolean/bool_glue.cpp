@@ -200,7 +200,8 @@ int bool_glue_faces(SolidDefinition *def, BrepFace *f1, BrepFace *f2, int glue_f
     size_t j2 = i2;
     if (!coincide(def, v1, other_end(s2[j2], v2s[j2]))) {
         const int32_t alt = v1s[(i1 + 1) % m];
-        if (!coincide(def, alt, other_end(s2[j2], v2s[j2]))) return fail("\nError - gluing vertices are not coincident\n");
+        if (!coincide(def, alt, other_end(s2[j2], v2s[j2])))
+            return fail("\nError - gluing vertices are not coincident\n");
         i1 = (i1 + 1) % m;
     }
     const int32_t start1 = v1s[i1];

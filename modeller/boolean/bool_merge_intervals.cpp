@@ -115,9 +115,18 @@ int inner_end(Side *s, const double p[3], double parameter) {
 // Classifies an overlap that runs along an existing edge. *skip is set for
 // an edge already listed; the listing faces, direction and classes are
 // written by the classifier that runs.
+struct OverlapClass {
+    int intersect = 1;  // an intersection edge is to be listed
+    int direction = 0;  // it runs against the line
+    BrepFace *face_a = nullptr, *face_b = nullptr;  // the listing faces
+    bool skip = false;  // it runs along an edge listed already
+};
+
 int classify_overlap(int op, const Interval *ia, const Interval *ib, BrepFace *fa, BrepFace *fb,
-                     const double na[3], const double nb[3], int *intersect, int *direction, BrepFace **list_fa,
-                     BrepFace **list_fb, int *class_a, int *class_b, bool *skip) {
+                     const double na[3], const double nb[3], int *class_a, int *class_b, OverlapClass *oc) {
+    int *intersect = &oc->intersect, *direction = &oc->direction;
+    BrepFace **list_fa = &oc->face_a, **list_fb = &oc->face_b;
+    bool *skip = &oc->skip;
     *intersect = 1;
     *direction = 0;
     *skip = false;
@@ -244,13 +253,9 @@ int bool_merge_intervals(int op, BrepFace *fa, BrepFace *fb, Interval *ia, Inter
             ib = ib->next;
             continue;
         }
-        int intersect, direction;
-        BrepFace *lfa, *lfb;
-        bool skip;
-        if (!classify_overlap(op, ia, ib, fa, fb, na, nb, &intersect, &direction, &lfa, &lfb, class_a, class_b,
-                              &skip))
-            return 0;
-        if (skip || !intersect) {
+        OverlapClass oc;
+        if (!classify_overlap(op, ia, ib, fa, fb, na, nb, class_a, class_b, &oc)) return 0;
+        if (oc.skip || !oc.intersect) {
             advance_first_end(&ia, &ib, 1.0);
             continue;
         }
@@ -259,10 +264,11 @@ int bool_merge_intervals(int op, BrepFace *fa, BrepFace *fb, Interval *ia, Inter
         double start[3], end[3];
         bool next_a, next_b;
         if (!make_start(&a, &b, start) || !make_end(&a, &b, end, &next_a, &next_b)) return 0;
-        const int listed = direction ? INSERT(lfa, lfb, a.end, a.start, a.along, b.end, b.start, b.along, end, start,
-                                              list_a, list_b)
-                                     : INSERT(lfa, lfb, a.start, a.end, a.along, b.start, b.end, b.along, start, end,
-                                              list_a, list_b);
+        BrepFace *lfa = oc.face_a, *lfb = oc.face_b;
+        const int listed = oc.direction ? INSERT(lfa, lfb, a.end, a.start, a.along, b.end, b.start, b.along, end,
+                                                 start, list_a, list_b)
+                                        : INSERT(lfa, lfb, a.start, a.end, a.along, b.start, b.end, b.along, start,
+                                                 end, list_a, list_b);
         if (!listed) return fail("\nError - failed to list an intersection\n");
         if (next_a) ia = ia->next;
         if (next_b) ib = ib->next;
@@ -313,13 +319,9 @@ int bool_clash_intervals(int op, BrepFace *fa, BrepFace *fb, Interval *ia, Inter
             *found = 1;
             continue;
         }
-        int intersect, direction;
-        BrepFace *lfa, *lfb;
-        bool skip;
-        if (!classify_overlap(op, ia, ib, fa, fb, na, nb, &intersect, &direction, &lfa, &lfb, class_a, class_b,
-                              &skip))
-            return 0;
-        if (intersect && !skip) {
+        OverlapClass oc;
+        if (!classify_overlap(op, ia, ib, fa, fb, na, nb, class_a, class_b, &oc)) return 0;
+        if (oc.intersect && !oc.skip) {
             *found = 1;
             continue;
         }

@@ -167,7 +167,8 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
                      const BrepVertex *v2, int *s2, const BrepEdge *o2) {
         *s1 = away(n1, v1, *s1, o1);
         *s2 = away(n2, v2, *s2, o2);
-        if (side_rule_loop(n1, v1->id, *s1) != side_rule_loop(n2, v2->id, *s2)) common_sides(def, n1, v1, n2, v2, s1, s2);
+        if (side_rule_loop(n1, v1->id, *s1) != side_rule_loop(n2, v2->id, *s2))
+            common_sides(def, n1, v1, n2, v2, s1, s2);
     };
     BrepEdge *made = nullptr;
     BrepFace *new_face = nullptr;
