@@ -221,6 +221,16 @@ void erase_item_by_id(int id);
 void triangIt(double (*points)[3], int n, int *pens, int *dashes, int *thicknesses, int *triangles, int *count);
 void dorien(const double (*points)[3], int count, int first, const double normal[3], int *orientation);
 
+/* Solids of the modeller, named by instance id (from 101 up). A cylinder
+ * of radius *r from c1 to c2 with *n facets; the release of one solid (or
+ * of all with *id 0); the dispatcher of solid operations: *code 0 union,
+ * 1 difference (a minus b), 2 intersection (the operands' solids are used
+ * up; the result's id in *result, 0 when it is empty), 4 assembly. */
+void MAKCYL(const double c1[3], const double c2[3], const double *r, const int *n, int *id, int *err);
+int cokill(const int *id, int *err);
+void ufo_operation(const int *code, const int *a, const int *b, const int *split1, const int *split2,
+                   const double normal[3], const double point[3], int *result, int *second, int *third, int *err);
+
 #ifdef __cplusplus
 }
 #endif

@@ -28,6 +28,12 @@ extern SolidDefinition *uptr_c;  // result being assembled
 // keeps its last value.
 extern int clash_mode;
 
+// Polls the break key between the engine's steps. Polling clears the
+// key's state, so a break once seen is kept until bool_break_clear (called
+// by each front as it starts) and every enclosing loop stops on it.
+bool bool_break_requested();
+void bool_break_clear();
+
 // The face point limit: the most edges the face analysis accepts in one
 // loop. Setting 0 or below, or clearing, gives the default of 4096.
 constexpr int kDefaultFaceLimit = 4096;

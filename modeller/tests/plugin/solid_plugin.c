@@ -1,0 +1,37 @@
+/* A plug-in for the transcript tests of the solid modeller's exports: one
+ * command that builds two cylinders, combines them with the dispatcher of
+ * solid operations and reports the result. */
+#include <stdio.h>
+#include <string.h>
+
+#include "model/public/velko_api.h"
+
+void Cus_ct_load(int *count, char *list) {
+    *count = 1;
+    strcpy(list, "CYLOP cylinder_operation 0 ");
+}
+
+void Cus_ct_unload(int *status) { *status = 1; }
+
+/* "CYLOP code  x1 y1 z1  x2 y2 z2  r  X1 Y1 Z1  X2 Y2 Z2  R": the first
+ * cylinder from (x1 y1 z1) to (x2 y2 z2) with radius r, the second from
+ * (X1 ...) with radius R, both with 8 facets, combined by operation code;
+ * prints the result id and the error flag, then releases every solid. */
+void cylinder_operation(char *text) {
+    double p[14];
+    int code;
+    if (sscanf(text, "%d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &code, &p[0], &p[1], &p[2], &p[3],
+               &p[4], &p[5], &p[6], &p[7], &p[8], &p[9], &p[10], &p[11], &p[12], &p[13]) != 15) {
+        vel_printf("(E) CYLOP needs a code and two cylinders\n");
+        return;
+    }
+    const int facets = 8, none = 0;
+    int a = 0, b = 0, err = 0, result = 0, second = 0, third = 0;
+    const double zero[3] = {0, 0, 0};
+    MAKCYL(&p[0], &p[3], &p[6], &facets, &a, &err);
+    if (!err) MAKCYL(&p[7], &p[10], &p[13], &facets, &b, &err);
+    if (!err) ufo_operation(&code, &a, &b, &none, &none, zero, zero, &result, &second, &third, &err);
+    vel_printf("result %d error %d\n", result, err);
+    const int all = 0;
+    cokill(&all, &err);
+}
