@@ -451,7 +451,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, redraw_pending, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, draw_window_frame, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, text_lists_drop, kOpenGl),
-        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, occurrences_recompute, kDisplayCommands),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, occurrences_recompute, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, windows_present, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, window_setting_switch, kGui),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, raise_window, kStartup),
