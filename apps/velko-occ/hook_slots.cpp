@@ -446,6 +446,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_list, kHiddenLine),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, line_clip, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shape_description_values, kShapeLayer),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shape_description_text, kShapeLayer),
         // SettingsDisplayHooks (settings_display_hooks)
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, display_suppress, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, redraw_pending, kStartup),
