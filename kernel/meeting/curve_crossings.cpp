@@ -73,14 +73,17 @@ bool on_curve(const MeetCurve &c, const double p[3], double tol, double *along) 
 }
 
 // The line through a with unit direction u against a circle: in its plane
-// both points (in the order of u), through its plane the piercing point
-// when it lies on the circle.
+// (within tol over the circle's span) both points, in the order of u;
+// through its plane the piercing point when it lies on the circle.
 int line_circle(const double a[3], const double u[3], const MeetCurve &circle, double tol, double out[2][3]) {
     double ac[3];
     sub(a, circle.centre, ac);
     const double nu = vec_dot(circle.normal, u), nac = vec_dot(circle.normal, ac);
-    if (std::fabs(nu) <= kRightAngle) {
-        if (std::fabs(nac) > tol) return 0;
+    // The height over the circle's plane where the line comes nearest the
+    // centre, and how much it changes across the circle.
+    const double height = nac - nu * vec_dot(ac, u);
+    if (std::fabs(nu) <= kRightAngle || std::fabs(nu) * circle.radius <= tol) {
+        if (std::fabs(height) > tol) return 0;
         return circle_line_points(circle.centre, circle.radius, a, u, tol, out[0], out[1]) ? 2 : 0;
     }
     const double s = -nac / nu;
@@ -95,7 +98,9 @@ int circle_circle(const MeetCurve &first, const MeetCurve &second, double tol, d
     double axis[3];
     vecpro(first.normal, second.normal, axis);
     const double r1 = first.radius, r2 = second.radius;
-    if (length(axis) <= kRightAngle) {
+    // Planes that part by less than tol across both circles are one plane.
+    const double span = r1 + r2 + dist3d(first.centre, second.centre);
+    if (length(axis) <= kRightAngle || length(axis) * span <= tol) {
         double between[3];
         sub(second.centre, first.centre, between);
         if (std::fabs(vec_dot(first.normal, between)) > tol) return 0;

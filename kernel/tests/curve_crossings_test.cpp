@@ -66,6 +66,10 @@ TEST(CurveCrossings, CrossingsOfPairsOfCurves) {
          {M_PI / 3, 5 * M_PI / 3}},
         {"circles in crossing planes", arc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 2 * M_PI),
          arc({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1, 2 * M_PI), {{1, 0, 0}, {-1, 0, 0}}, {0, M_PI}},
+        // A segment and a circle whose planes part by far less than the
+        // tolerance across the circle still cross twice.
+        {"segment a hair out of the circle's plane", seg({-2, 0, -1e-8}, {2, 0, 1e-8}),
+         arc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 2 * M_PI), {{-1, 0, -5e-9}, {1, 0, 5e-9}}, {0.25, 0.75}},
         {"concentric circles", arc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 2 * M_PI),
          arc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2, 2 * M_PI), {}, {}},
     };
