@@ -56,20 +56,35 @@ void put(const std::string &from, char *text, int *length) {
     *length = int(cut.size());
 }
 
-// The text of item_text_ref code n for the current item of slot 6.
-bool item_text(int n, std::string *out) {
+// The text of item_text_ref code n for the current item of slot 6, in its
+// pieces: one, or the two texts of a dimension (code 7), each without
+// trailing blanks.
+bool item_text_pieces(int n, std::vector<std::string> *out) {
     const int selector = kSlot;
     char text[1024] = {};
-    int length = 0, error = 0;
-    item_text_ref(&selector, &n, text, &length, &error);
+    int lengths[2] = {0, 0}, error = 0;
+    item_text_ref(&selector, &n, text, lengths, &error);
     if (error) {
         set_last_status(3);
         return false;
     }
-    if (length < 0) length = 0;
-    if (length > int(sizeof text)) length = int(sizeof text);
-    *out = std::string(text, size_t(length));
-    while (!out->empty() && out->back() == ' ') out->pop_back();
+    out->clear();
+    int at = 0;
+    for (int k = 0; k < (n == 7 ? 2 : 1); ++k) {
+        const int length = std::max(0, std::min(lengths[k], int(sizeof text) - at));
+        out->emplace_back(text + at, size_t(length));
+        at += length;
+        while (!out->back().empty() && out->back().back() == ' ') out->back().pop_back();
+    }
+    return true;
+}
+
+// The text of item_text_ref code n, its pieces joined.
+bool item_text(int n, std::string *out) {
+    std::vector<std::string> pieces;
+    if (!item_text_pieces(n, &pieces)) return false;
+    out->clear();
+    for (const std::string &piece : pieces) *out += piece;
     return true;
 }
 
@@ -149,9 +164,9 @@ int inquire_item_texts(int flag, int n, int lengths[4], char texts[4][133]) {
         texts[i][0] = 0;
     }
     if (!take_first_item(flag)) return 3;
-    std::string text;
-    if (!item_text(n, &text)) return 3;
-    put(text, texts[0], &lengths[0]);
+    std::vector<std::string> pieces;
+    if (!item_text_pieces(n, &pieces)) return 3;
+    for (size_t k = 0; k < pieces.size() && k < 4; ++k) put(pieces[k], texts[k], &lengths[k]);
     return 0;
 }
 

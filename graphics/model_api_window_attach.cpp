@@ -2,7 +2,8 @@
 // of the by-reference interface (window_switch, locator_area_set) reach the
 // window layer's words and the raising of windows through them; the display
 // suppression and the pending redraw reach the drawing state; the label of a
-// changed point variable is drawn through the labels of the display.
+// changed point variable is drawn through the labels of the display; the
+// occurrence bits of every item are recomputed by redrawing the model.
 #include "cmdlang/variable_hooks.h"
 #include "graphics/cursor_cross.h"
 #include "graphics/display_state.h"
@@ -47,6 +48,14 @@ void display_suppress(int on) {
     redraw_pending();
 }
 
+// Drawing an item sets or clears its bit of the current occurrence, so a
+// redraw of the whole model (kind 9) recomputes the bits for the view.
+void occurrences_recompute() {
+    const int kind = 9, zero = 0;
+    int highlight = 0;
+    redraw_model(&kind, &zero, &zero, &zero, "", &highlight);
+}
+
 void highlight_word(int word) { set_highlight_word(&word); }
 
 void point_label(const double point[3], const char *text, int length) { draw_point_label(point, text, &length); }
@@ -60,6 +69,7 @@ void attach_model_api_window_hooks() {
     h.locator_area_set = locator_area;
     h.display_suppress = display_suppress;
     h.redraw_pending = redraw_pending;
+    h.occurrences_recompute = occurrences_recompute;
     VariableHooks &v = variable_hooks();
     v.cursor_off = curoff;
     v.set_highlight_word = highlight_word;

@@ -7,6 +7,7 @@
 
 #include "kernel/constants.h"
 #include "kernel/flags.h"
+#include "kernel/meeting/curve_crossings.h"
 #include "kernel/messages.h"
 #include "kernel/vectors.h"
 
@@ -26,59 +27,6 @@ bool unit_dir(const double a[3], const double b[3], double out[3]) {
     double len = norm(d);
     if (len < kPointCoincidence) return false;
     for (int i = 0; i < 3; ++i) out[i] = d[i] / len;
-    return true;
-}
-
-// Feet of the common perpendicular of the lines a + s u and c + t v (unit
-// directions); false when they are parallel.
-bool common_perpendicular(const double a[3], const double u[3], const double c[3], const double v[3],
-                          double foot1[3], double foot2[3]) {
-    double cosine = vec_dot(u, v);
-    if (std::fabs(cosine) > kParallelCosine) return false;
-    double w[3];
-    sub(a, c, w);
-    double wu = vec_dot(w, u), wv = vec_dot(w, v), den = cosine * cosine - 1.0;
-    double s1 = (wu - wv * cosine) / den;
-    double s2 = (wu * cosine - wv) / den;
-    movdc(a, foot1, u, &s1);
-    movdc(c, foot2, v, &s2);
-    return true;
-}
-
-// Both intersections of the circle about centre (radius r) with the line
-// through c with unit direction u, in the order of u.
-bool circle_line(const double centre[3], double r, const double c[3], const double u[3], double out1[3],
-                 double out2[3]) {
-    double w[3];
-    sub(c, centre, w);
-    double along = vec_dot(w, u);
-    double h2 = vec_dot(w, w) - along * along;  // squared distance of the centre from the line
-    double tol = kernel_constants().rel_tol * std::max(1.0, r);
-    double h = std::sqrt(std::max(0.0, h2));
-    if (h > r + tol) return false;
-    double half = std::sqrt(std::max(0.0, r * r - h2));
-    double t1 = -along - half, t2 = -along + half;
-    movdc(c, out1, u, &t1);
-    movdc(c, out2, u, &t2);
-    return true;
-}
-
-// Both intersections of the circles about a (radius r1) and c (radius r2)
-// in the plane with unit normal n.
-bool circle_circle(const double a[3], double r1, const double c[3], double r2, const double n[3], double out1[3],
-                   double out2[3]) {
-    double e[3];
-    if (!unit_dir(a, c, e)) return false;  // concentric circles
-    double d = dist3d(a, c);
-    double x = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
-    double h2 = r1 * r1 - x * x;
-    if (h2 < -kernel_constants().rel_tol * std::max(1.0, r1 * r1)) return false;
-    double h = std::sqrt(std::max(0.0, h2)), minus_h = -h;
-    double f[3], base[3];
-    vecpro(n, e, f);  // in the plane, at right angles to a -> c
-    movdc(a, base, e, &x);
-    movdc(base, out1, f, &h);
-    movdc(base, out2, f, &minus_h);
     return true;
 }
 
@@ -155,7 +103,7 @@ void line_plane_intersection(const double p[3], const double d[3], const double 
 void lines_common_perpendicular(const double a[3], const double b[3], const double c[3], const double d[3],
                                 double out1[3], double out2[3], int *status) {
     double u[3], v[3];
-    if (unit_dir(a, b, u) && unit_dir(c, d, v) && common_perpendicular(a, u, c, v, out1, out2))
+    if (unit_dir(a, b, u) && unit_dir(c, d, v) && line_feet(a, u, c, v, kParallelCosine, out1, out2))
         *status = 0;
     else
         report_parallel_lines(status);
@@ -168,19 +116,24 @@ void crux(const double a[3], const double b[3], const double *r1, const double c
     double u[3], v[3], p1[3], p2[3], n[3];
     switch (*mode) {
         case 1:
-            if (!unit_dir(a, b, u) || !unit_dir(c, d, v) || !common_perpendicular(a, u, c, v, p1, p2)) return;
+            if (!unit_dir(a, b, u) || !unit_dir(c, d, v) || !line_feet(a, u, c, v, kParallelCosine, p1, p2)) return;
             for (int i = 0; i < 3; ++i) p1[i] = 0.5 * (p1[i] + p2[i]);
             vec_copy(out1, p1);
             if (out2) vec_copy(out2, p1);
             break;
         case 2:
-            if (!unit_dir(c, d, v) || !circle_line(a, std::fabs(*r1), c, v, p1, p2)) return;
+            if (!unit_dir(c, d, v)) return;
+            if (!circle_line_points(a, std::fabs(*r1), c, v, kernel_constants().rel_tol * std::max(1.0, std::fabs(*r1)),
+                                    p1, p2))
+                return;
             vec_copy(out1, p1);
             vec_copy(out2, p2);
             break;
         case 3:
             if (!plane_of(a, b, c, n) && !plane_of(a, c, d, n)) return;
-            if (!circle_circle(a, std::fabs(*r1), c, std::fabs(*r2), n, p1, p2)) return;
+            if (!circle_circle_points(a, std::fabs(*r1), c, std::fabs(*r2), n,
+                                      kernel_constants().rel_tol * std::max(1.0, *r1 * *r1), p1, p2))
+                return;
             vec_copy(out1, p1);
             vec_copy(out2, p2);
             break;

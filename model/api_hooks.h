@@ -96,6 +96,10 @@ struct ApiServiceHooks {
     // surface's 14 values) and 39..41 (a curve's arrays), at most 14 values;
     // *count receives their number.
     int (*shape_description_values)(int shape_id, int code, double values[14], int *count) = nullptr;
+    // The description text of a shape (a curve's or a surface's kind and
+    // parameters as the shape layer words them), at most 1024 characters,
+    // not terminated; 1 when there is one.
+    int (*shape_description_text)(int shape_id, char *text, int *length) = nullptr;
 };
 
 ApiServiceHooks &api_service_hooks();

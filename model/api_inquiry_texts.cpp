@@ -10,12 +10,14 @@
 
 #include "kernel/arrays.h"
 #include "kernel/messages.h"
+#include "model/api_hooks.h"
 #include "model/api_inquiry.h"
 #include "model/hatch_description.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
 #include "model/item_layout.h"
 #include "model/public/velko_api.h"
+#include "model/service_hooks.h"
 
 namespace {
 
@@ -195,10 +197,12 @@ int item_type_name_ref(const int *selector, const int *trim, char *text, int *le
 // slot 1, at most 20 bytes), 4 the description of a submodel's model file
 // (model_file_description: "**" without one), 5 the occurrence letters of
 // an annotation, dimension or g-dimension, 9 the named hatch description
-// of a surface (empty without one), -k text line k. Other types without
-// that text give the empty text and success. Codes 7 and 8 (dimension
-// texts, shape descriptions) are not answered yet: message (16, 243) and
-// failure.
+// of a surface (empty without one), 7 the two texts of a dimension (its
+// first two text lines, joined, with their lengths in length[0] and
+// length[1]: the caller gives two words), 8 the description of the shape
+// behind a shape-layer curve or surface (the shape layer's; while it is
+// missing: the service message and failure), -k text line k. Other types
+// without that text give the empty text and success.
 // The text is not terminated.
 int item_text_ref(const int *selector, const int *code, char *text, int *length, int *error) {
     *length = 0;
@@ -261,10 +265,29 @@ int item_text_ref(const int *selector, const int *code, char *text, int *length,
             text_out(description.data(), int(description.size()), text, length);
         return 1;
     }
-    if (*code == 7 || *code == 8) {
-        print_message_by_value(16, 243);
-        *error = 1;
-        return 0;
+    if (*code == 7) {
+        if (type != kDimension || !texts) return 1;
+        length[1] = 0;
+        int chars = 0, at = 0;
+        const char *all = item_text(item, &chars);
+        for (int k = 0; k < 2 && k < item_text_line_count(item) && all; ++k) {
+            const int n = std::abs(item_text_line_length(item, k));
+            std::memcpy(text + at, all + at, size_t(n));
+            length[k] = n;
+            at += n;
+        }
+        return 1;
+    }
+    if (*code == 8 && (type == kShapeCurve || type == kShapeSurface)) {
+        ApiServiceHooks &h = api_service_hooks();
+        const int shape = item_int(item, type == kShapeCurve ? shape_layout::shape_id : shape_layout::body_shape_id);
+        if (!h.shape_description_text) {
+            service_missing("shape layer");
+            *error = 1;
+            return 0;
+        }
+        if (!h.shape_description_text(shape, text, length)) *length = 0;
+        return 1;
     }
     return 1;
 }

@@ -11,6 +11,8 @@
 // the item, in [0, full turn).
 #pragma once
 
+#include "kernel/meeting/curve_crossings.h"  // angle_within_arc
+
 // The path as the primitives see it.
 struct NextHitPath {
     int arc = 0;
@@ -100,11 +102,6 @@ int arc_hits_line(NextHitPath *path, const double p[3], const double d[3], NextH
 int arc_hits_arc(NextHitPath *path, const double centre[3], const double start_dir[3], const double normal[3],
                  double radius, double sweep, NextHitBest *best);
 
-// The angle of a point about an arc's centre from its start direction
-// about its normal, and whether it lies within the sweep (tolerance tol);
-// an angle within tol of a full turn is reported as 0.
-int angle_within_arc(const double point[3], const double centre[3], const double start_dir[3],
-                     const double normal[3], double sweep, double tol, double *angle);
 // The point near an arc's start: a tenth of the radius along the tangent
 // from the start, projected back onto the circle, on the side within the
 // sweep; the end point when neither side is.

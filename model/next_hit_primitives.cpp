@@ -17,6 +17,15 @@ enum Kind { kStraightItem, kArcByArc, kArcByLine };
 
 bool coincide(const double a[3], const double b[3], double tol) { return dist3d(a, b) < tol; }
 
+// The whole circle of an arc item, and of an arc path, for their crossings.
+MeetCurve item_circle(const double centre[3], const double start_dir[3], const double normal[3], double radius) {
+    return meet_arc(centre, start_dir, normal, radius, kFullTurn);
+}
+
+MeetCurve path_circle(const NextHitPath &path) {
+    return item_circle(path.centre, path.start_dir, path.arc_normal, path.radius);
+}
+
 double normalized(double angle) {
     angle = std::fmod(angle, kFullTurn);
     return angle < 0.0 ? angle + kFullTurn : angle;
@@ -156,28 +165,6 @@ void arc_ends(const double centre[3], const double start_dir[3], const double no
 
 extern "C" {
 
-int angle_within_arc(const double point[3], const double centre[3], const double start_dir[3],
-                     const double normal[3], double sweep, double tol, double *angle) {
-    double v[3] = {point[0] - centre[0], point[1] - centre[1], point[2] - centre[2]}, side[3];
-    vecpro(normal, start_dir, side);
-    double a = std::atan2(vec_dot(v, side), vec_dot(v, start_dir));
-    int within = 0;
-    if (std::fabs(a) <= tol) {
-        within = 1;
-    } else {
-        if (a < 0.0) a += kFullTurn;
-        if (sweep >= 0.0) {
-            within = a <= sweep + tol;
-        } else {
-            a -= kFullTurn;
-            within = a >= sweep - tol;
-        }
-    }
-    if (std::fabs(std::fabs(a) - kFullTurn) <= tol) a = 0.0;
-    *angle = a;
-    return within;
-}
-
 void arc_point_near_start(const double centre[3], const double start_dir[3], const double normal[3], double radius,
                           double sweep, double out[3]) {
     double start[3], t[3];
@@ -204,12 +191,8 @@ int line_hits_segment(NextHitPath *path, const double a[3], const double b[3], N
     if ((coincide(a, path->s, tol) && coincide(b, path->e, tol)) ||
         (coincide(a, path->e, tol) && coincide(b, path->s, tol)))
         return 1;
-    double x[3];
-    int status = 0;
-    const int mode = 1;
-    const double zero = 0.0;
-    crux(path->s, path->e, &zero, a, b, &zero, x, nullptr, &mode, &status);
-    if (status != 0) {
+    double found[2][3];
+    if (carrier_crossings(meet_segment(path->s, path->e), meet_segment(a, b), tol, found) == 0) {
         // Parallel: only a segment on the path running on past E counts;
         // the hit is E itself, turning a half turn.
         double u[3], across[3], to_a[3] = {a[0] - path->s[0], a[1] - path->s[1], a[2] - path->s[2]};
@@ -227,6 +210,7 @@ int line_hits_segment(NextHitPath *path, const double a[3], const double b[3], N
         vec_copy(best->second, other);
         return 0;
     }
+    const double *x = found[0];
     if (!on_segment(x, path->s, path->e, tol) || !on_segment(x, a, b, tol)) return 1;
     if (path->reversal <= 0 && coincide(x, path->s, tol)) return 1;
     NextHitBest points;
@@ -241,13 +225,10 @@ int line_hits_segment(NextHitPath *path, const double a[3], const double b[3], N
 
 int line_hits_line(NextHitPath *path, const double p[3], const double d[3], NextHitBest *best) {
     const double tol = path->tol, far = 100.0 * path->length;
-    double p2[3], x[3];
+    double p2[3], found[2][3];
     movdc(p, p2, d, &far);
-    int status = 0;
-    const int mode = 1;
-    const double zero = 0.0;
-    crux(path->s, path->e, &zero, p, p2, &zero, x, nullptr, &mode, &status);
-    if (status != 0) return 1;
+    if (carrier_crossings(meet_segment(path->s, path->e), meet_line(p, p2), tol, found) == 0) return 1;
+    const double *x = found[0];
     if (!on_segment(x, path->s, path->e, tol)) return 1;
     if (path->reversal <= 0 && coincide(x, path->s, tol)) return 1;
     NextHitBest points;
@@ -265,17 +246,16 @@ int line_hits_arc(NextHitPath *path, const double centre[3], const double start_
                   double radius, double sweep, NextHitBest *best) {
     const double tol = path->tol;
     double x[2][3];
-    int status = 0;
-    const int mode = 2;
-    crux(centre, centre, &radius, path->s, path->e, &radius, x[0], x[1], &mode, &status);
-    if (status != 0) return 1;
-    const bool touching = coincide(x[0], x[1], tol);
+    const int met = carrier_crossings(meet_segment(path->s, path->e), item_circle(centre, start_dir, normal, radius),
+                                      tol, x);
+    if (met == 0) return 1;
+    const bool touching = met == 2 && coincide(x[0], x[1], tol);
     double from[3];  // what the turning angle is measured against
     vec_copy(from, path->s);
     bool found = false;
     double best_d = 0.0, best_w = 0.0;
     int best_way = 1;
-    for (int k = 0; k < (touching ? 1 : 2); ++k) {
+    for (int k = 0; k < (touching ? 1 : met); ++k) {
         double angle = 0.0;
         if (!on_segment(x[k], path->s, path->e, tol)) continue;
         const double *away_from = (k == 0 && path->reversal > 0) ? path->e : path->s;
@@ -340,15 +320,13 @@ int arc_path_candidates(NextHitPath *path, double points[2][3], int count, OnIte
 
 int arc_path_meets_carrier(NextHitPath *path, const double a[3], const double b[3], bool segment, NextHitBest *best,
                            bool *line_along) {
-    double x[2][3];
-    int status = 0;
-    const int mode = 2;
-    crux(path->centre, path->centre, &path->radius, a, b, &path->radius, x[0], x[1], &mode, &status);
-    if (status != 0) return 1;
     const double tol = path->tol;
+    double x[2][3];
+    const int met = carrier_crossings(path_circle(*path), meet_segment(a, b), tol, x);
+    if (met == 0) return 1;
     double distances[2];
     const int kept = arc_path_candidates(
-        path, x, coincide(x[0], x[1], tol) ? 1 : 2,
+        path, x, met == 2 && coincide(x[0], x[1], tol) ? 1 : met,
         [&](const double *p) { return !segment || on_segment(p, a, b, tol); }, distances);
     if (kept == 0) return 1;
     const int k = kept == 2 && distances[1] < distances[0] ? 1 : 0;
@@ -387,18 +365,15 @@ int arc_hits_line(NextHitPath *path, const double p[3], const double d[3], NextH
 int arc_hits_arc(NextHitPath *path, const double centre[3], const double start_dir[3], const double normal[3],
                  double radius, double sweep, NextHitBest *best) {
     const double tol = path->tol;
-    double x[2][3], item_start[3];
-    arc_point(centre, start_dir, normal, radius, 0.0, item_start);
-    int status = 0, count = 2;
-    const int mode = 3;
-    crux(path->centre, path->s, &path->radius, centre, item_start, &radius, x[0], x[1], &mode, &status);
-    if (status != 0) {
+    double x[2][3];
+    int count = carrier_crossings(path_circle(*path), item_circle(centre, start_dir, normal, radius), tol, x);
+    if (count == 0) {
         // Circles that do not meet count only when they are one circle.
         if (!coincide(path->centre, centre, tol) || std::fabs(path->radius - radius) >= tol) return 1;
         vec_copy(x[0], path->e);
         vec_copy(x[1], path->e);
         count = 1;
-    } else if (coincide(x[0], x[1], tol)) {
+    } else if (count == 2 && coincide(x[0], x[1], tol)) {
         count = 1;
     }
     double distances[2];

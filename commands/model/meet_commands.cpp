@@ -238,7 +238,7 @@ void meet_set_volume_point(const SemanticValue &point) {
     copy_point(r.first, point);
 }
 
-void meet_run(void) {
+void meet_statement_run(void) {
     const MeetParams &m = meet_params();
     // One hit chosen by a sign cannot also choose the partition. The line
     // names the statement but keeps its end, which the grammar has read.

@@ -39,5 +39,7 @@ void meet_set_region(int kind, int form, const SemanticValue &first, const Seman
 // The register range P<a>\P<b> or P<a>\<b>; null first: not a register range.
 void meet_set_volume_range(const char *first, const char *last_name, double last_number);
 void meet_set_volume_point(const SemanticValue &point);
-void meet_run(void);
+// The runs of the statements. (The name meet_run stays free for the
+// scripting layer's MEET, a next-hit search along a path.)
+void meet_statement_run(void);
 void clump_run(void);

@@ -43,7 +43,7 @@ void meet_yyerror(const char *message);
 %%
 
 statement
-    : meet_word meet_sign figure meet_elements end     { if (!mdl_refused()) meet_run(); }
+    : meet_word meet_sign figure meet_elements end     { if (!mdl_refused()) meet_statement_run(); }
     | clump_word clump_body end                         { clump_run(); }
     ;
 

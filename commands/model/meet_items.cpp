@@ -10,10 +10,10 @@
 
 #include "cmdlang/message_lines.h"
 #include "cmdlang/variable_exports.h"
-#include "commands/model/meet_geometry.h"
 #include "commands/model/meet_params.h"
 #include "graphics/redraw.h"
 #include "kernel/flags.h"
+#include "kernel/meeting/curve_crossings.h"
 #include "kernel/messages.h"
 #include "model/item_access.h"
 #include "model/model_stack.h"

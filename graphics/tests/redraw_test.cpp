@@ -9,9 +9,12 @@
 #include "cmdlang/var_statements.h"
 #include "graphics/primitives.h"
 #include "graphics/cursor_cross.h"
+#include "graphics/model_api_attach.h"
 #include "graphics/redraw.h"
 #include "kernel/output.h"
 #include "kernel/settings.h"
+#include "model/api_settings.h"
+#include "model/layer_state.h"
 #include "model/name_index.h"
 #include "redraw_fixture.h"
 
@@ -75,6 +78,23 @@ TEST_F(RedrawModel, WholeRedrawLeavesBackgroundOutWhenItsWordIsClear) {
         EXPECT_EQ(back(50, 50), word ? kGreen : kBlack) << word;
         EXPECT_NE(back(50, 10), kBlack);
     }
+}
+
+// The text switch of the display settings recomputes the items' bits of
+// the current occurrence by drawing the whole model again (each item drawn
+// sets its bit, one that draws nothing clears it).
+TEST_F(RedrawModel, TextSwitchRedrawsTheModel) {
+    attach_model_api_window_hooks();
+    const int bit = 1 << (get_current_occurrence() - 1);
+    spage();
+    ASSERT_EQ(back(50, 50), kBlack);
+    const int code = 4, on = 1;
+    set_display_switch(&code, &on);
+    settings_display_hooks() = SettingsDisplayHooks();
+    EXPECT_EQ(back(50, 50), kGreen);
+    EXPECT_NE(back(50, 10), kBlack);
+    EXPECT_NE(a->occurrence & bit, 0);
+    EXPECT_NE(b->occurrence & bit, 0);
 }
 
 TEST_F(RedrawModel, BreakStopsTheLoopButTheEndStepsStillRun) {

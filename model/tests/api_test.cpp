@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "kernel/output.h"
@@ -16,6 +17,7 @@
 #include "model/api_wrappers.h"
 #include "model/api_selection.h"
 #include "model/item_attributes.h"
+#include "model/item_build.h"
 #include "model/item_chain.h"
 #include "model/item_layout.h"
 #include "model/item_list.h"
@@ -311,12 +313,57 @@ TEST_F(ApiTest, SolidAndAnnotationReadBack) {
     const int second_selector = -second, occurrence_code = 5;
     ASSERT_EQ(item_text_ref(&second_selector, &occurrence_code, text, &length, &error), 1);
     EXPECT_EQ(std::string(text, length), "1,3,10");
+    // The two texts of code 7 and the shape description of code 8 belong
+    // to dimensions and shape-layer items: an annotation has neither.
+    for (int other : {7, 8}) {
+        length = 5;
+        ASSERT_EQ(item_text_ref(&selector, &other, text, &length, &error), 1);
+        EXPECT_EQ(length, 0) << other;
+    }
+}
+
+TEST_F(ApiTest, DimensionTextsAndShapeDescriptionsByCode) {
+    int layer = 1, id = 0, error = 0;
+    double arrows[2] = {1, 1}, vals[2] = {0, 0}, p3[9] = {0, 0, 0, 2, 0, 0, 1, 1, 0}, p4[12] = {}, tp[3] = {5, 5, 5},
+           tv[3] = {};
+    int word = 0, flags = 1, pens[3] = {1, 1, 1}, arrow_words[2] = {1, 1}, font = 0, tf = 0, anchor = 0, lines = 3,
+        lengths[3] = {4, -3, 2};
+    ASSERT_EQ(adddim(&layer, arrows, vals, p3, p4, tp, tv, &word, &flags, pens, arrow_words, &font, &tf, &anchor,
+                     &lines, lengths, "12.5+.1MM", &id, &error),
+              1);
+    const int selector = -id;
+    int code = 7, two[2] = {-1, -1};
+    char text[64];
+    ASSERT_EQ(item_text_ref(&selector, &code, text, two, &error), 1);
+    EXPECT_EQ(two[0], 4);
+    EXPECT_EQ(two[1], 3);
+    EXPECT_EQ(std::string(text, 7), "12.5+.1");
+
+    // A shape-layer curve's description comes from the shape layer; while
+    // it is missing the code fails with the service message.
+    ItemRecord *curve = item_start(kShapeCurve, 1, shape_layout::fixed);
+    ASSERT_NE(curve, nullptr);
+    block_set_int(curve->data, shape_layout::shape_id, 17);
+    int curve_id = 0;
+    ASSERT_EQ(item_commit(curve, nullptr, &curve_id), 1);
+    const int curve_selector = -curve_id;
+    code = 8;
+    int length = 0;
     {
         OutputCapture capture;
-        code = 7;
-        EXPECT_EQ(item_text_ref(&selector, &code, text, &length, &error), 0);
+        EXPECT_EQ(item_text_ref(&curve_selector, &code, text, &length, &error), 0);
         EXPECT_EQ(error, 1);
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_NE(capture.lines()[0].find("shape layer"), std::string::npos) << capture.lines()[0];
     }
+    api_service_hooks().shape_description_text = [](int shape, char *out, int *n) {
+        *n = std::snprintf(out, 64, "circle of shape %d", shape);
+        return 1;
+    };
+    error = 0;
+    ASSERT_EQ(item_text_ref(&curve_selector, &code, text, &length, &error), 1);
+    api_service_hooks().shape_description_text = nullptr;
+    EXPECT_EQ(std::string(text, length), "circle of shape 17");
 }
 
 TEST_F(ApiTest, TypeNamesAndSubmodelNames) {

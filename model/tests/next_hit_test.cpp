@@ -324,4 +324,27 @@ TEST_F(NextHitTest, EditStatusAndBreak) {
     EXPECT_EQ(g.edits, 0);
 }
 
+// A path that leaves the plane of an arc meets it only where it pierces
+// the plane on the rim: through the centre there is no hit, whatever the
+// sphere of the same radius would say.
+TEST_F(NextHitTest, PathsThroughAnArcsPlaneMeetItOnTheRimOnly) {
+    arc({0, 0, 0}, 2, 0, M_PI);
+    NextHitRequest centre = straight({0, 0, -5}, {0, 0, 5});
+    path_next_hit(&centre);
+    EXPECT_EQ(get_ifyes(), -1);
+    EXPECT_EQ(g.edits, 0);
+
+    NextHitRequest rim = straight({0, 2, -5}, {0, 2, 5});
+    path_next_hit(&rim);
+    EXPECT_EQ(get_ifyes(), 1);
+    expect_point("PT[0]", {0, 2, 0});
+    // An arc path in an upright plane through the centre meets the arc
+    // where it crosses the rim, not at the poles of a sphere.
+    g = Stored();
+    NextHitRequest upright = through({0, -2, 3}, {0, 0, 1}, {0, 2, 3});
+    upright.path_kind = 1;
+    path_next_hit(&upright);
+    EXPECT_EQ(get_ifyes(), -1);
+}
+
 }  // namespace
