@@ -13,3 +13,10 @@ ms() { awk -v s="$1" 'BEGIN { printf "%.2f", s * 1000 }'; }
 echo "Start-up, best of $RUNS runs ($BENCH_CLOCK time)"
 figure "start-up ms beside 25 ms" "$(ms "$ours")" 25 ms 1
 figure "start-up ms beside tclsh8.6" "$(ms "$ours")" "$(ms "$tcl")" ms ""
+# The main window's toolkit is a module loaded only when a window opens:
+# the text-only program itself must not pull in any GUI library.
+libs=$(ldd "$VELKO" | grep -c -E '=>|ld-linux')
+gui=$(ldd "$VELKO" | grep -c -E 'libwx_|libgtk|libgdk' || true)
+tcl_libs=$(ldd "$(command -v tclsh8.6)" | grep -c -E '=>|ld-linux')
+figure "shared libraries beside tclsh8.6" "$libs" "$tcl_libs" libs ""
+echo "GUI toolkit libraries linked: $gui (target 0) $([ "$gui" = 0 ] && echo ok || echo MISSED)"

@@ -213,11 +213,16 @@ void gv_text(SemanticValue &v, const std::string &text) { text_copy_cut(v.text, 
 void gv_append(SemanticValue &v, const std::string &text) { gv_text(v, std::string(v.text) + text); }
 
 void gv_ref(SemanticValue &v, const char *name, int index, int last) {
-    SemanticValue r{};
-    text_copy_cut(r.ref.name, upper_copy(name).c_str(), sizeof r.ref.name);
-    r.ref.index = index;
-    r.ref.last = last;
-    v = r;
+    // Written in place: only the reference layout's bytes, which are all a
+    // copy of the value reads once its name has ended (semantic_value.h).
+    char upper[sizeof v.ref.name];
+    text_copy_cut(upper, name, sizeof upper);
+    const int n = int(std::strlen(upper));
+    bytes_upper(upper, &n);
+    std::memset(&v.ref, 0, sizeof v.ref);
+    std::memcpy(v.ref.name, upper, size_t(n) + 1);
+    v.ref.index = index;
+    v.ref.last = last;
 }
 
 void gv_numbered_ref(SemanticValue &v, char letter, double number) {

@@ -6,6 +6,7 @@
 // clumsier (closing command-file levels, stepping).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 // MacroLevelKind: what a level holds.
@@ -55,6 +56,7 @@ struct MacroFrame {
     std::vector<char> text;    // the level's own copy of its text
     char *read = nullptr;      // next character to read in text
     char *origin = nullptr;    // start of text: lines and offsets count from here
+    uint64_t text_generation = 0;  // new for every text copied in (the scanner's cache tells texts apart)
     char command_word[32] = {};  // last command word recognised on this level
     char typed_word[32] = {};    // the word typed for it
 };

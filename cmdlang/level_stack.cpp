@@ -13,6 +13,7 @@
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/message_lines.h"
+#include "cmdlang/scan_cache.h"
 #include "kernel/flags.h"
 #include "kernel/output.h"
 #include "kernel/startup.h"
@@ -83,6 +84,7 @@ int cmd_execute_text(const char *text, int kind) {
     }
     copy_level_text(f, text ? text : "", kind);
     f.read = f.origin = f.text.data();
+    f.text_generation = scan_cache_new_text();
     f.state = 1;
     if (kind == kLevelCommandFile) {
         cmd_file_level_open();

@@ -5,7 +5,9 @@
 // longest match wins, counting a rule's trailing context; among equal
 // lengths the lower rule number. Characters read beyond the chosen match,
 // trailing context included, go back to the input before the rule's action
-// runs, as a generated scanner's unput would put them.
+// runs, as a generated scanner's unput would put them. A match made again
+// from the same place of a level text in the same state is replayed from
+// the cache of matches (scan_cache.h).
 #include "cmdlang/scanner.h"
 
 #include <cctype>
@@ -19,6 +21,7 @@
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/message_lines.h"
 #include "cmdlang/option_words.h"
+#include "cmdlang/scan_cache.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/word_classifier.h"
 
@@ -326,14 +329,24 @@ void match_rules(Lookahead &la, bool at_line_start, Best &best) {
 // it has gone back to the input.
 int yylook(std::string *text) {
     LexState &ls = lex_state();
+    const bool line_start = ls.last_match_char == '\n';
+    ScanCacheKey key;
+    const bool cacheable = scan_cache_key(line_start, &key);
+    if (cacheable) {
+        if (const int rule = scan_cache_replay(key, text)) {
+            if (!text->empty()) ls.last_match_char = static_cast<unsigned char>(text->back());
+            return rule;
+        }
+    }
     Lookahead la;
     if (la.at(0) == 0) return 0;
     Best best;
-    match_rules(la, ls.last_match_char == '\n', best);
+    match_rules(la, line_start, best);
     const size_t lead = best.rule ? size_t(best.match.lead) : 0;
     *text = la.text(lead);
     la.give_back_from(lead);
     if (!text->empty()) ls.last_match_char = static_cast<unsigned char>(text->back());
+    if (cacheable) scan_cache_store(key, best.rule, *text);
     return best.rule;
 }
 

@@ -2,7 +2,8 @@
 // it opens its main window (graphics area, message window, command window).
 // With -alpha, or when there is no display, it runs in the text-only mode:
 // typed lines come from standard input, message lines go to standard
-// output, and the graphics go to an off-screen window.
+// output, and the graphics go to an off-screen window. The main window's
+// toolkit is loaded (window_layer.h) only when the window opens.
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,13 +11,13 @@
 
 #include "apps/velko-occ/program_start.h"
 #include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/window_layer.h"
 #include "cmdlang/end_sequence.h"
 #include "kernel/output.h"
 #include "kernel/startup.h"
 #include "platform/event_loop.h"
 #include "shell/bridge.h"
 #include "shell/command_line.h"
-#include "shell/wx/windowed_app.h"
 
 int main(int argc, char **argv) {
     CommandLineOptions options = parse_command_line(argc, argv);
@@ -24,13 +25,17 @@ int main(int argc, char **argv) {
     set_command_line_values(options);
 
     const bool windowed = !options.alpha && !is_alpha_mode();
-    if (windowed && shell_display_available() &&
-        shell_run_windowed(argc, argv, options, program_attach_services, nullptr) == 0)
-        return 0;
+    std::string layer_error;
+    if (windowed && shell_display_available()) {
+        WindowLayerRun run_windowed = load_window_layer(&layer_error);
+        if (run_windowed && run_windowed(argc, argv, &options, program_attach_services) == 0) return 0;
+    }
     // No window: the text-only mode, saying so when a window was wanted.
     if (windowed) set_alpha_mode(1);
     program_start(options);
-    if (windowed)
+    if (!layer_error.empty())
+        vel_printf("(E) %s: velko-occ runs in the text-only mode.\n", layer_error.c_str());
+    else if (windowed)
         vel_printf("(E) There is no display to open the main window on: velko-occ runs in the text-only mode "
                    "(-alpha chooses it without this line).\n");
 

@@ -263,4 +263,39 @@ TEST_F(ScannerTest, SkippingReadsWordsAsPlainTokensToTheEndOfTheLine) {
     EXPECT_EQ(cmd_yylex(), ';');
 }
 
+TEST_F(ScannerTest, APlaceReadAgainGivesTheSameTokensAndANewTextIsReadAfresh) {
+    // A loop's next turn reads the same place of its text again: the
+    // matches replayed from the cache give the tokens of the first reading
+    // and leave the same characters to read.
+    const std::string line = "x = 2*(A+1) 'ab' 12I; z\n";
+    const T tokens = {{TK_WORD, "x"}, {'=', "="},        {TK_INTEGER, "2"}, {'*', "*"},
+                      {'(', "("},     {TK_WORD, "A"},    {'+', "+"},        {TK_INTEGER, "1"},
+                      {')', ")"},     {TK_STRING, "ab"}, {TK_INCH_NUMBER, "12I"}};
+    auto read_statement = [] {
+        T out;
+        for (int t = cmd_yylex(); t != ';' && t != 0; t = cmd_yylex()) out.push_back({t, lex_value().text});
+        return out;
+    };
+    open_level(line);
+    char *start = cmd_read_position();
+    for (int turn = 0; turn < 3; ++turn) {
+        cmd_set_position(start);
+        cmd_clear_push_back();
+        set_lex_mode(0);
+        lex_state().last_match_char = '\n';
+        EXPECT_EQ(read_statement(), tokens) << "turn " << turn;
+        EXPECT_EQ(scan_line(), (T{{TK_WORD, "z"}, {'\n', "\n"}})) << "turn " << turn;
+    }
+    // A new text of the same length copied into the same frame (into the
+    // same memory) is read from its own characters.
+    input_state().level -= 1;
+    open_level("y = 3+(B-2) 'cd' 34F; w\n");
+    ASSERT_EQ(cmd_read_position(), start);
+    set_lex_mode(0);
+    lex_state().last_match_char = '\n';
+    EXPECT_EQ(read_statement(), (T{{TK_WORD, "y"}, {'=', "="}, {TK_INTEGER, "3"}, {'+', "+"}, {'(', "("},
+                                   {TK_WORD, "B"}, {'-', "-"}, {TK_INTEGER, "2"}, {')', ")"}, {TK_STRING, "cd"},
+                                   {TK_FEET_NUMBER, "34F"}}));
+}
+
 }  // namespace

@@ -5,8 +5,6 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 
-#include <cstdlib>
-
 #include "cmdlang/end_sequence.h"
 #include "cmdlang/startup_tables.h"
 #include "gwin/graphics_start.h"
@@ -34,12 +32,6 @@ void pump_events(void) {
 }
 
 }  // namespace
-
-int shell_display_available(void) {
-    const char *x = std::getenv("DISPLAY");
-    const char *wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-}
 
 int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options, void (*attach_services)(void),
                        WindowedDriver driver) {

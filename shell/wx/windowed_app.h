@@ -8,10 +8,6 @@
 
 class CMainFrame;
 
-// 1 when there is a display to open windows on (DISPLAY or
-// WAYLAND_DISPLAY is set).
-int shell_display_available(void);
-
 // Called once the main frame is up and the kernel started (smoke tests
 // drive the window from it); null for none.
 using WindowedDriver = void (*)(CMainFrame &frame);

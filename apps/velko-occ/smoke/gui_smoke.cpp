@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/window_layer.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
 #include "shell/command_line.h"

@@ -1,0 +1,111 @@
+// The scanner's cache of matches (scan_cache.h): a direct-mapped table of
+// recorded outcomes, allocated when the first match is recorded.
+#include "cmdlang/scan_cache.h"
+
+#include <cstring>
+#include <memory>
+
+#include "cmdlang/input_state.h"
+
+namespace {
+
+constexpr size_t kSlots = 2048;  // small enough to stay in the processor's cache
+
+struct Outcome {
+    ScanCacheKey key;
+    int rule = 0;  // 0: slot empty
+    int text_size = 0;
+    char text[kScanCacheText];
+    const char *read = nullptr;  // read position after the match
+    int pushed = 0;
+    int push_back[kScanCachePushed] = {};
+    int blank_skip = 0;
+    int caret = 0;
+    int last_char = 0;
+};
+
+std::unique_ptr<Outcome[]> &slots() {
+    static std::unique_ptr<Outcome[]> table;
+    return table;
+}
+
+size_t slot_of(const ScanCacheKey &key) {
+    uint64_t h = reinterpret_cast<uintptr_t>(key.read) * 0x9E3779B97F4A7C15ull;
+    h ^= uint64_t(key.pushed * 31 + key.line_start * 7 + key.caret * 3) + uint64_t(key.blank_skip + 2) * 0x100000001b3ull;
+    h *= 0xff51afd7ed558ccdull;
+    return size_t(h >> 52) & (kSlots - 1);
+}
+
+bool same_key(const ScanCacheKey &a, const ScanCacheKey &b) {
+    if (a.read != b.read || a.frame != b.frame || a.generation != b.generation || a.blank_skip != b.blank_skip ||
+        a.caret != b.caret || a.line_start != b.line_start || a.pushed != b.pushed)
+        return false;
+    for (int i = 0; i < a.pushed; ++i)
+        if (a.push_back[i] != b.push_back[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool scan_cache_key(bool line_start, ScanCacheKey *key) {
+    InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    if (!f.read || f.text.empty() || f.push_count > kScanCachePushed) return false;
+    const char *begin = f.text.data();
+    if (f.read < begin || f.read >= begin + f.text.size()) return false;
+    key->frame = &f;
+    key->generation = f.text_generation;
+    key->read = f.read;
+    key->blank_skip = s.blank_skip;
+    key->caret = s.caret;
+    key->line_start = line_start ? 1 : 0;
+    key->pushed = f.push_count;
+    for (int i = 0; i < f.push_count; ++i) key->push_back[i] = f.push_back[i + 1];
+    return true;
+}
+
+int scan_cache_replay(const ScanCacheKey &key, std::string *text) {
+    const std::unique_ptr<Outcome[]> &table = slots();
+    if (!table) return 0;
+    const Outcome &o = table[slot_of(key)];
+    if (o.rule == 0 || !same_key(o.key, key)) return 0;
+    InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    // Reading a character of the text itself ends an alias's pushed text.
+    if (o.read != f.read) s.alias_flag = 0;
+    f.read = const_cast<char *>(o.read);
+    f.push_count = o.pushed;
+    for (int i = 0; i < o.pushed; ++i) f.push_back[i + 1] = o.push_back[i];
+    s.blank_skip = o.blank_skip;
+    s.caret = o.caret;
+    s.last_char = o.last_char;
+    text->assign(o.text, size_t(o.text_size));
+    return o.rule;
+}
+
+void scan_cache_store(const ScanCacheKey &key, int rule, const std::string &text) {
+    InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    // The read position stops at the text's end when a read reaches it.
+    if (rule == 0 || &f != key.frame || f.text_generation != key.generation || !f.read || *f.read == 0 ||
+        text.size() > size_t(kScanCacheText) || f.push_count > kScanCachePushed)
+        return;
+    std::unique_ptr<Outcome[]> &table = slots();
+    if (!table) table.reset(new Outcome[kSlots]);
+    Outcome &o = table[slot_of(key)];
+    o.key = key;
+    o.rule = rule;
+    o.text_size = int(text.size());
+    std::memcpy(o.text, text.data(), text.size());
+    o.read = f.read;
+    o.pushed = f.push_count;
+    for (int i = 0; i < f.push_count; ++i) o.push_back[i] = f.push_back[i + 1];
+    o.blank_skip = s.blank_skip;
+    o.caret = s.caret;
+    o.last_char = s.last_char;
+}
+
+uint64_t scan_cache_new_text(void) {
+    static uint64_t generation = 0;
+    return ++generation;
+}
