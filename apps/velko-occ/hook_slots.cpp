@@ -332,7 +332,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, viewport_at_pixel, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, current_viewport, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, make_viewport_current, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, rubber_second_point, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, rubber_second_point, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, select_output_window, kGui),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kGui),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, pick_by_raytrace, kGui),

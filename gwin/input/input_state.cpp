@@ -2,6 +2,8 @@
 // and the hooks to the display pipeline.
 #include "gwin/input/input_state.h"
 
+#include "cmdlang/input_levels.h"
+#include "gwin/dyninput/dynamic_input.h"
 #include "gwin/input/event_store.h"
 
 namespace {
@@ -30,12 +32,11 @@ extern "C" {
 void GIF2_reset_input_state(void) {
     g_state.input_active = 0;
     g_state.pick_mode = 0;
+    cmd_reset_prompt();
     GIF2_close_dynamic_input();
 }
 
 void GIF2_forget_right_first_point(void) { g_state.right_first_x = g_state.right_first_y = -1; }
-
-void GIF2_close_dynamic_input(void) {}
 
 void GIF2_cursor_in_window(int *x, int *y) {
     if (g_state.last_move_x >= 0) {
