@@ -53,20 +53,30 @@ DynamicInputBox &dynamic_input_box() { return g_box; }
 
 void dynamic_input_reset() { g_box = DynamicInputBox(); }
 
+void dynamic_input_take_focus(int x, int y) {
+    if (!g_box.open) return;
+    GIF2_dynamic_input_focus(x, y);
+    g_box.focus = dynamic_input_parameters().current_field;
+    g_box.selected = g_box.focus != 0;
+}
+
 void dynamic_input_key(int c) {
     if (!g_box.open || g_box.focus == 0) return;
     std::string &field = g_box.field[g_box.focus - 1];
     if (c == 9) {
         trace("(DynamicInputSubClassProc) VK_TAB");
-        GIF2_dynamic_input_focus(-1, -1);
-        g_box.focus = dynamic_input_parameters().current_field;
+        dynamic_input_take_focus(-1, -1);
     } else if (c == 13) {
         trace("(DynamicInputSubClassProc) VK_RETURN");
         GIF2_dynamic_input_enter();
     } else if (c == 8) {
-        if (!field.empty()) field.pop_back();
-    } else if (c >= 32 && c < 256 && int(field.size()) < kDynamicFieldMax) {
-        field += char(c);
+        if (g_box.selected) field.clear();
+        else if (!field.empty()) field.pop_back();
+        g_box.selected = 0;
+    } else if (c >= 32 && c < 256) {
+        if (g_box.selected) field.clear();
+        g_box.selected = 0;
+        if (int(field.size()) < kDynamicFieldMax) field += char(c);
     }
 }
 
@@ -153,6 +163,7 @@ void GIF2_close_dynamic_input(void) {
     if (!g_box.open) return;
     g_box.open = 0;
     g_box.focus = 0;
+    g_box.selected = 0;
     g_box.field[0].clear();
     g_box.field[1].clear();
     dynamic_input_parameters().current_field = 0;

@@ -22,15 +22,20 @@ struct DynamicInputBox {
     std::string field[2];
     int moved = 0;
     int focus = 0;                     // 0 the graphics window has the keys, else the field 1 or 2
+    int selected = 0;                  // the focused field's text is selected: typing replaces it
 };
 
 DynamicInputBox &dynamic_input_box();
 // Closed box, nothing kept (tests).
 void dynamic_input_reset();
 
+// Moves the keys into the fields: the next field gets the focus with its
+// whole text selected.
+void dynamic_input_take_focus(int x, int y);
 // A key typed while a field has the focus: Tab moves to the next field,
-// Enter ends the input, Backspace removes the last character, any other
-// printable character is added (up to kDynamicFieldMax).
+// Enter ends the input, Backspace removes the last character (the whole
+// text while it is selected), any other printable character replaces a
+// selected text or is added (up to kDynamicFieldMax).
 void dynamic_input_key(int character);
 
 extern "C" {

@@ -118,8 +118,7 @@ void character(int c) {
     }
     if (c == 9 && GIF2_dynamic_input_open()) {
         // The keys go into the dynamic input's fields from now on.
-        GIF2_dynamic_input_focus(s.last_move_x, s.last_move_y);
-        dynamic_input_box().focus = dynamic_input_parameters().current_field;
+        dynamic_input_take_focus(s.last_move_x, s.last_move_y);
         return;
     }
     if (c == 13) {
