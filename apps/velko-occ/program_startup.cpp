@@ -20,9 +20,7 @@
 #include "commands/model/cursor_point.h"
 #include "commands/model/modelcmds_attach.h"
 #include "graphics/graphics_startup.h"
-#include "graphics/opengl/opengl_window.h"
 #include "graphics/display_hooks.h"
-#include "gwin/glwindow/gl_child_window.h"
 #include "gwin/inputsvc/input_services.h"
 #include "graphics/redraw.h"
 #include "graphics/value_hooks_attach.h"
@@ -178,10 +176,6 @@ void open_offscreen_graphics() {
     const int length = 0, lines = 0;
     graphics_startup("", &length, &lines, record, &status);
     default_view_setup();
-    // OPENGL=yes: the window draws through the shared OpenGL child window
-    // (the renderer's off-screen context); a window that cannot get one
-    // stays a GDI window.
-    if (read_switch("OPENGL", kOnWhenY)) GIF_silentGwind(1);
 }
 
 }  // namespace

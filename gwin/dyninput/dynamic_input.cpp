@@ -142,12 +142,7 @@ void GIF2_dynamic_input_enter(void) {
     const int was_active = s.input_active;
     GIF2_reset_input_state();
     if (!was_active) return;
-    InputAnswer &a = input_answer();
-    a.kind = 2;
-    a.x = ax;
-    a.y = ay;
-    a.code = 8;
-    a.text = answer;
+    set_input_answer(2, ax, ay, 8, answer);
 }
 
 void GIF2_end_dynamic_input(void) {

@@ -22,6 +22,14 @@ void graphics_input_state_reset() {
 
 InputAnswer &input_answer() { return g_answer; }
 
+void set_input_answer(int kind, int x, int y, int code, const std::string &text) {
+    g_answer.kind = kind;
+    g_answer.x = x;
+    g_answer.y = y;
+    g_answer.code = code;
+    g_answer.text = text;
+}
+
 GwinInputHooks &gwin_input_hooks() {
     static GwinInputHooks hooks;
     return hooks;

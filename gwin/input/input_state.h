@@ -52,6 +52,8 @@ struct InputAnswer {
     std::string text;
 };
 InputAnswer &input_answer();
+// Leaves an answer for the waiting input.
+void set_input_answer(int kind, int x, int y, int code, const std::string &text);
 
 // Services of the display pipeline and of the higher layers the graphics
 // windows reach while the user drags the view or drops a file. An empty entry

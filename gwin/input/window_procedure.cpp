@@ -71,12 +71,7 @@ void end_pick_feedback() {
 
 void answer_pointer(int x, int y, int code) {
     GIF2_reset_input_state();
-    InputAnswer &a = input_answer();
-    a.kind = 1;
-    a.x = x;
-    a.y = y;
-    a.code = code;
-    a.text.clear();
+    set_input_answer(1, x, y, code, "");
 }
 
 void complete_pointer(int x, int y, int code, int wt) {
@@ -95,12 +90,7 @@ void complete_text(const std::string &text, int code) {
     GIF2_cursor_in_window(&x, &y);
     GUI_record_button_event(x, y, code);
     GIF2_reset_input_state();
-    InputAnswer &a = input_answer();
-    a.kind = 2;
-    a.x = x;
-    a.y = y;
-    a.code = code;
-    a.text = text;
+    set_input_answer(2, x, y, code, text);
 }
 
 bool in_key_table(int c) {

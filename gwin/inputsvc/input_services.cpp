@@ -125,12 +125,7 @@ int GIF2_finish_poll(int code, int mn, int bn, const char *text, int length, int
     }
     GIF2_reset_input_state();
     if (!was_active) return 0;
-    InputAnswer &a = input_answer();
-    a.kind = 1;
-    a.x = x;
-    a.y = y;
-    a.code = code;
-    a.text.clear();
+    set_input_answer(1, x, y, code, "");
     return 1;
 }
 
