@@ -396,7 +396,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, load_pattern_bitmap, kGui),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, delete_object, kGui),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_title, kGui),
-        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_cursor_shape, kGui),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_cursor_shape, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, restore_system_colours, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, os_version_text, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, input_point, kStartup),

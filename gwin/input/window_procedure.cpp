@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cmdlang/input_levels.h"
 #include "cmdlang/macro_threads.h"
 #include "graphics/display_hooks.h"
 #include "graphics/window_layer.h"
@@ -502,6 +503,7 @@ void GIF2_run_function_key(int n) {
     const int unused = 0;
     GIF2_get_function_key(&n, text, &length, &kind, &unused, &status);
     if (length <= 0) return;
+    cmd_clear_prompt_shown();
     GIF2_reset_input_state();
     const std::string line(text, size_t(length));
     InputAnswer &a = input_answer();

@@ -16,6 +16,7 @@
 #include "graphics/window_mapping.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/glwindow/gl_child_window.h"
+#include "gwin/glwindow/window_services.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/rubber/rubber_band.h"
 #include "input_fixture.h"
@@ -139,6 +140,14 @@ TEST_F(GlChildWindow, ABandOverTheOpenGlPictureIsErasedExactly) {
     click(1, 80, 70);
     gwin_dispatch_events();
     EXPECT_EQ(window_pixels(), picture);
+}
+
+TEST_F(GlChildWindow, CursorShapesOutsideTheTableGiveTheDefaultCursor) {
+    for (int n : {65, -1, 64}) {
+        graphics_start_state().current_cursor = 7;
+        GIF2_set_cursor_shape(n);
+        EXPECT_EQ(graphics_start_state().current_cursor, 1) << n;
+    }
 }
 
 }  // namespace
