@@ -21,6 +21,10 @@
 #include "gwin/rubber/rubber_band.h"
 #include "input_fixture.h"
 
+// Mesa's off-screen OpenGL keeps records it never frees; they are not
+// memory of this program (sanitizer builds).
+extern "C" const char *__lsan_default_suppressions() { return "leak:libOSMesa.so\n"; }
+
 namespace {
 
 const ::testing::Environment *const kReleaseStaticData =
