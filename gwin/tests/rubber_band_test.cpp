@@ -226,4 +226,22 @@ TEST_F(RubberBand, TheSecondPointOfARectangleIsGivenWithABand) {
     EXPECT_EQ(gwin_rubber_second_point(3, 20, 20, &x2, &y2), 1);
 }
 
+TEST_F(RubberBand, TheAnchorGoesAcrossAChangeOfWindowAsAWorldPoint) {
+    map_ten_pixels_per_unit();
+    anchor(30, 40);
+    GIF2_set_band_kind(1);
+    GIF2_save_band_anchor();
+    anchor(0, 0);
+    GIF2_restore_band_anchor();  // the same view: the same pixel
+    EXPECT_EQ(pointer_event_record().anchor_x, 30);
+    EXPECT_EQ(pointer_event_record().anchor_y, 40);
+    EXPECT_EQ(graphics_input_state().last_x, 30);
+    // Without a line, box or circle band nothing is kept or moved.
+    GIF2_set_band_kind(4);
+    GIF2_save_band_anchor();
+    anchor(7, 8);
+    GIF2_restore_band_anchor();
+    EXPECT_EQ(pointer_event_record().anchor_x, 7);
+}
+
 }  // namespace
