@@ -8,6 +8,7 @@
 #include "graphics/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
+#include "gwin/glwindow/gl_child_window.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/rubber/rubber_band.h"
@@ -276,6 +277,7 @@ int GIF2_delete_window(int id) {
     GraphicsWindowRecord &r = record(n);
     if (r.opengl == 1) {
         GWIN_DEBUG("(GIF2 Functions DEBUG) GIF2_delete_window - id = %d\n", id);
+        gl_child_window_deleted(n);
         r.opengl = 0;
         r.glhandle = kNoWindow;
         g_table.opengl_window = 0;

@@ -86,6 +86,17 @@ void gl_child_reset() {
     g_maker = nullptr;
 }
 
+void gl_child_window_deleted(int id) {
+    if (g_child.last_active != id) return;
+    if (g_child.last_status == 1) {
+        ogl_context_set_present(nullptr);
+        ogl_window_close();
+    }
+    g_child.last_status = 0;
+    g_child.opengl_on = 0;
+    g_child.last_active = -1;
+}
+
 extern "C" {
 
 int GIF2_create_opengl_window(WindowHandle, int, int, int, int, int) {

@@ -34,6 +34,9 @@ void gl_child_set_context_maker(GlContextMaker maker);
 // The child destroyed (context freed, pictures no longer copied), state and
 // maker back to their start.
 void gl_child_reset();
+// Graphics window id is being deleted: when the child serves it, the child
+// is hidden and its context freed (it serves no window any more).
+void gl_child_window_deleted(int id);
 
 extern "C" {
 // Makes the child for the parent window at the place and size: its context

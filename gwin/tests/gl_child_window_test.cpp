@@ -154,4 +154,23 @@ TEST_F(GlChildWindow, CursorShapesOutsideTheTableGiveTheDefaultCursor) {
     }
 }
 
+TEST_F(GlChildWindow, TheChildMovesBetweenWindowsAndLeavesADeletedOne) {
+    ASSERT_EQ(GIF_silentGwind(1), 1);
+    ASSERT_EQ(GIF2_create_window(2, 0, 0, kWidth, kHeight, "two", -1, ""), 1);
+    GIF2_set_window_active(2);
+    ASSERT_EQ(GIF2_get_current_window(), 2);
+    ASSERT_EQ(GIF_silentGwind(1), 1);
+    EXPECT_EQ(gwin_window_record(1).opengl, 0);  // window 1 draws through GDI again
+    EXPECT_EQ(gwin_window_record(2).opengl, 1);
+    EXPECT_EQ(gl_child_state().last_active, 2);
+    render(0, 0, 1);
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 60, 50), kBlue);
+    ASSERT_EQ(GIF2_delete_window(2), 1);
+    EXPECT_EQ(gl_child_state().last_status, 0);
+    EXPECT_EQ(ogl_context_current(), 0);
+    GIF2_set_window_active(1);
+    EXPECT_EQ(GIF_silentGwind(1), 1);  // not "already active"
+    EXPECT_EQ(gwin_window_record(1).opengl, 1);
+}
+
 }  // namespace
