@@ -397,7 +397,12 @@ void paint(int window) {
     ResizeState &r = resize_state();
     if (graphics_start_state().event_debug)
         vel_printf("(GWndProc) WM_PAINT - handle = %d - resizeFlag = %d\n", window, r.resize_flag);
-    if (!r.resize_flag) gwin_restore_window(window);
+    // The current window's copy also puts back what is drawn over the
+    // picture (the cursor cross, a band); another window has none of it.
+    if (!r.resize_flag) {
+        if (window == GIF2_get_current_window()) GIF_saveUnder();
+        else gwin_restore_window(window);
+    }
     r.resize_flag = 0;
     r.restore_from_icon = 0;
 }
