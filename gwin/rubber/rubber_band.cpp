@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "graphics/opengl/ogl_viewing.h"
 #include "graphics/pen_state.h"
 #include "graphics/view_projection.h"
 #include "graphics/window_layer.h"
@@ -84,9 +83,6 @@ void pointer_cross(int px, int py) {
     }
 }
 
-// The current window shows the output of the OpenGL renderer.
-bool opengl_output() { return window_layer_words().opengl_window && GIF2_current_opengl(); }
-
 uint32_t marker_pen() {
     if (!g_marker_pen_made) GIF2_make_marker_pen(1);
     return g_marker_pen;
@@ -140,14 +136,6 @@ void GIF2_draw_band(int px, int py, int) {
 
 void GIF2_marker_circle(int x, int y, int x2, int y2, int cross) {
     const int d = x2 - x;
-    if (opengl_output()) {
-        OGL_drawCursorCircle(x, y, x2, y2);
-        if (cross) {
-            OGL_cursorLine(x - d + 1, y, x2 - 1, y2, 0);
-            OGL_cursorLine(x, y - d + 1, x, y + d - 1, 0);
-        }
-        return;
-    }
     cairo_surface_t *s = target_surface(kTargetWindow);
     if (!s) return;
     const int r = int(std::sqrt(double(d) * d + double(y2 - y) * (y2 - y)));
@@ -163,14 +151,6 @@ void GIF2_marker_square(int x, int y, int x2, int y2, int cross) {
     const int d = x2 - x;
     const int left = x - d, top = y2 + d, right = x2, bottom = y2 - d;
     const int corners[5][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
-    if (opengl_output()) {
-        for (int i = 0; i < 4; ++i) OGL_cursorLine(corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1], 0);
-        if (cross) {
-            OGL_cursorLine(x - d + 1, y2 + d - 1, x2 - 1, y2 - d + 1, 0);
-            OGL_cursorLine(x - d + 1, y - d + 1, x2 - 1, y2 + d - 1, 0);
-        }
-        return;
-    }
     cairo_surface_t *s = target_surface(kTargetWindow);
     if (!s) return;
     const uint32_t pen = marker_pen();

@@ -5,7 +5,9 @@
 // pointer. Picked points are marked with a small circle or square. All of
 // them are XOR-drawn on the window surface (never the back buffer), so
 // drawing the same figure again at the same place erases it and leaves the
-// window's pixels as they were. Owns the band flags, the cross kind and the
+// window's pixels as they were. A window that renders through OpenGL shows
+// the renderer's pictures on the same surface (gwin/glwindow/), so the
+// figures are drawn there the same way. Owns the band flags, the cross kind and the
 // marker pen.
 #pragma once
 
