@@ -5,6 +5,7 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/input_state.h"
+#include "gwin/inputsvc/input_services.h"
 #include "gwin/message_output.h"
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"
@@ -32,15 +33,20 @@ void GIF2_clear_area(int x1, int x2, int y1, int y2) {
 void GIF_partialClear(int left, int top, int right, int bottom) {
     if (graphics_start_state().event_debug) GIF_message("GIF_partialClear: called", 1);
     if (window_layer_words().printing) return;
-    graphics_input_state().band_shown = 0;  // the picture under the band is gone
+    // The band is taken off whole and forgotten: the picture under it is gone.
+    gwin_overlays_hide();
+    graphics_input_state().band_shown = 0;
     surface_fill(target_surface(kTargetWindow), left, top, right, bottom, palette_pixel(0));
+    gwin_overlays_show();
 }
 
 void GIF2_clear_window(void) {
     GraphicsTarget *t = current_target();
     if (!t || window_layer_words().printing) return;
+    gwin_overlays_hide();
     graphics_input_state().band_shown = 0;
     surface_fill(t->window.get(), 0, 0, t->width, t->height, palette_pixel(0));
+    gwin_overlays_show();
 }
 
 void GIF2_clear_offscreen(void) {
@@ -81,22 +87,29 @@ void GIF2_offscreen_buffer(int mode) {
 
 void GIF2_flush_area(int x1, int x2, int y1, int y2) {
     const int ymax = drawing_ymax();
+    gwin_overlays_hide();
     surface_blit(target_surface(kTargetWindow), x1, ymax - y2, target_surface(kTargetBackBuffer), x1, ymax - y2,
                  x2 - x1, y2 - y1, 0);
+    gwin_overlays_show();
 }
 
 void GIF_saveUnder(void) {
     GraphicsTarget *t = current_target();
     if (!target_buffers(t)) return;
+    gwin_overlays_hide();
     surface_blit(t->window.get(), 0, 0, t->back_buffer.get(), 0, 0, t->width, t->height, 0);
     toggle_cursor_if_shown();
+    gwin_overlays_show();
 }
 
 void GIF_restoreImage(int x, int y, int width, int height) {
     const int top = drawing_ymax() - y - height;
+    // The band is taken off and forgotten: the next pointer move draws it.
+    gwin_overlays_hide();
     surface_blit(target_surface(kTargetWindow), x, top, target_surface(kTargetBackBuffer), x, top, width, height,
                  0);
     graphics_input_state().band_shown = 0;
+    gwin_overlays_show();
 }
 
 void GIF2_restore_full_image(void) {

@@ -8,6 +8,7 @@
 #include "cmdlang/end_sequence.h"
 #include "cmdlang/input_levels.h"
 #include "graphics/window_layer.h"
+#include "gwin/glwindow/gl_child_window.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/headless_shell.h"
 #include "gwin/message_output.h"
@@ -202,6 +203,9 @@ void gwin_start_on_shell(HeadlessShell &shell, int windowing_mode) {
     gwin_route_messages(1);
     GIF2_set_windowing_mode(unsigned(windowing_mode));
     GIF2_start(shell.main_window(), shell.root_graphics_window(), shell.message_window(), shell.command_window());
+    // OPENGL=yes: the root window draws through the shared OpenGL child
+    // window; one that cannot get a context stays a GDI window.
+    if (read_switch("OPENGL", kOnWhenY)) GIF_silentGwind(1);
 }
 
 int gwin_root_window_size(int *width, int *height) {

@@ -10,6 +10,7 @@
 #include "gwin/gdi_device_text.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/gwin_attach.h"
+#include "gwin/inputsvc/input_services.h"
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"
 #include "gwin/target_surfaces.h"
@@ -129,7 +130,10 @@ void gwin_restore_window(int n) {
     if (n < 1 || n > kGraphicsWindows) return;
     GraphicsTarget &t = g_windows[n];
     if (!t.open || !t.back_buffer) return;
+    const bool current = n == g_current;
+    if (current) gwin_overlays_hide();
     surface_blit(t.window.get(), 0, 0, t.back_buffer.get(), 0, 0, t.width, t.height, 0);
+    if (current) gwin_overlays_show();
 }
 
 int gwin_current(void) { return g_current; }

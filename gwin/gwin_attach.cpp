@@ -9,6 +9,7 @@
 #include "graphics/window_layer.h"
 #include "gwin/gdi_device_text.h"
 #include "gwin/gdi_drawing.h"
+#include "gwin/glwindow/window_services.h"
 #include "gwin/palette.h"
 
 namespace {
@@ -63,4 +64,5 @@ extern "C" void gwin_attach(void) {
     h.delete_sprite = GIF2_delete_sprite;
     h.restore_system_colours = restore_system_colours;
     h.os_version_text = os_version_text;
+    h.set_cursor_shape = GIF2_set_cursor_shape;
 }

@@ -23,6 +23,7 @@ enum class GwinEventKind {
     kFocusLost,   // the window lost the keyboard focus
     kFrameMove,   // the pointer moved over the window's frame (not its client area)
     kAnswer,      // answers a running input as a pointer event; key: the event code
+    kSize,        // the client area's new size: x width, y height; button 1 when minimised
 };
 
 // Modifier bits of an event: the keys held, and the mouse buttons held

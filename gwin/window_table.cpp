@@ -8,7 +8,10 @@
 #include "graphics/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
+#include "gwin/glwindow/gl_child_window.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/inputsvc/input_services.h"
+#include "gwin/rubber/rubber_band.h"
 #include "kernel/output.h"
 #include "kernel/startup.h"
 #include "model/model_stack.h"
@@ -110,6 +113,12 @@ void GIF2_window_loose_focus(int id) {
     if (id < 0) return;
     GWIN_DEBUG("(GIF2 Functions DEBUG) GIF2_window_loose_focus - id = %d\n", id);
     GraphicsWindowRecord &r = record(id);
+    // A band of a running input leaves the window with the focus; its
+    // anchor goes along as a world point.
+    if (id == g_table.current) {
+        GIF2_erase_band();
+        GIF2_save_band_anchor();
+    }
     view_save_to_window(&r.saved);
     r.stack = MUSTK_getActiveStack();
     if (r.redrawSuppressed != -1) r.redrawSuppressed = redraw_state().display_mode;
@@ -122,6 +131,7 @@ void GIF2_window_gain_focus(int id) {
     GraphicsWindowRecord &r = record(id);
     if (r.stack >= 1) MUSTK_activateStack(&r.stack);
     view_load_from_window(r.saved);
+    if (id == g_table.current) GIF2_restore_band_anchor();
     g_table.focus_gained = 1;
 }
 
@@ -267,6 +277,7 @@ int GIF2_delete_window(int id) {
     GraphicsWindowRecord &r = record(n);
     if (r.opengl == 1) {
         GWIN_DEBUG("(GIF2 Functions DEBUG) GIF2_delete_window - id = %d\n", id);
+        gl_child_window_deleted(n);
         r.opengl = 0;
         r.glhandle = kNoWindow;
         g_table.opengl_window = 0;

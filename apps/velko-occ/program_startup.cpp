@@ -21,7 +21,8 @@
 #include "commands/model/cursor_point.h"
 #include "commands/model/modelcmds_attach.h"
 #include "graphics/graphics_startup.h"
-#include "graphics/opengl/opengl_window.h"
+#include "graphics/display_hooks.h"
+#include "gwin/inputsvc/input_services.h"
 #include "graphics/redraw.h"
 #include "graphics/value_hooks_attach.h"
 #include "graphics/view_projection.h"
@@ -177,8 +178,6 @@ void open_offscreen_graphics() {
     const int length = 0, lines = 0;
     graphics_startup("", &length, &lines, record, &status);
     default_view_setup();
-    // OPENGL=yes: the window draws through the OpenGL renderer (off-screen).
-    if (read_switch("OPENGL", kOnWhenY)) ogl_offscreen_window_open();
 }
 
 }  // namespace
@@ -228,6 +227,9 @@ void program_attach_services() {
     // Points of the display's interactive input are waited for in the
     // current graphics window.
     window_layer_hooks().input_point = gwin_input_point;
+    // The second point of a rectangle or pair of points is given with a
+    // rubber band from the first.
+    display_hooks().rubber_second_point = gwin_rubber_second_point;
     value_hooks().date_text = date_text;
     value_hooks().time_text = time_of_day_text;
     attach_view_value_hooks();

@@ -11,6 +11,7 @@ namespace {
 OSMesaContext g_context = nullptr;
 std::vector<uint8_t> g_buffer;
 int g_width = 0, g_height = 0;
+void (*g_present)(const uint8_t *, int, int) = nullptr;
 
 }  // namespace
 
@@ -59,5 +60,8 @@ uint32_t ogl_context_pixel(int x, int y) {
 int ogl_context_swap() {
     if (!g_context) return 0;
     glFinish();
+    if (g_present) g_present(g_buffer.data(), g_width, g_height);
     return 1;
 }
+
+void ogl_context_set_present(void (*present)(const uint8_t *rgba, int width, int height)) { g_present = present; }

@@ -17,5 +17,9 @@ int ogl_context_current();
 void ogl_context_size(int *width, int *height);
 // The colour 0x00RRGGBB of a pixel (y upward); 0xFFFFFFFF outside.
 uint32_t ogl_context_pixel(int x, int y);
-// Finishes the picture (the buffer swap of an off-screen context).
+// Finishes the picture (the buffer swap of an off-screen context) and hands
+// it to the present hook when one is set.
 int ogl_context_swap();
+// The hook that shows a finished picture: the RGBA bytes of width x height
+// pixels, row 0 the bottom row. Null: the picture stays in the context.
+void ogl_context_set_present(void (*present)(const uint8_t *rgba, int width, int height));

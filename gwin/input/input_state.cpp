@@ -2,6 +2,8 @@
 // and the hooks to the display pipeline.
 #include "gwin/input/input_state.h"
 
+#include "cmdlang/input_levels.h"
+#include "gwin/dyninput/dynamic_input.h"
 #include "gwin/input/event_store.h"
 
 namespace {
@@ -20,6 +22,14 @@ void graphics_input_state_reset() {
 
 InputAnswer &input_answer() { return g_answer; }
 
+void set_input_answer(int kind, int x, int y, int code, const std::string &text) {
+    g_answer.kind = kind;
+    g_answer.x = x;
+    g_answer.y = y;
+    g_answer.code = code;
+    g_answer.text = text;
+}
+
 GwinInputHooks &gwin_input_hooks() {
     static GwinInputHooks hooks;
     return hooks;
@@ -30,12 +40,11 @@ extern "C" {
 void GIF2_reset_input_state(void) {
     g_state.input_active = 0;
     g_state.pick_mode = 0;
+    cmd_reset_prompt();
     GIF2_close_dynamic_input();
 }
 
 void GIF2_forget_right_first_point(void) { g_state.right_first_x = g_state.right_first_y = -1; }
-
-void GIF2_close_dynamic_input(void) {}
 
 void GIF2_cursor_in_window(int *x, int *y) {
     if (g_state.last_move_x >= 0) {

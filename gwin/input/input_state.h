@@ -29,7 +29,6 @@ struct GraphicsInputState {
     int pending_focus_moves = 0;
     int pick_mode = 0;
     int no_focus_stealing = 0;
-    int refresh_held = 0;                // the view-drag refresh hold
     int two_point_band = 0;              // the request's band is a box, line or circle
     // Switches read at poll start (initially on, exit on activation off) and
     // the press-counts-as-click option (SET drag).
@@ -53,6 +52,8 @@ struct InputAnswer {
     std::string text;
 };
 InputAnswer &input_answer();
+// Leaves an answer for the waiting input.
+void set_input_answer(int kind, int x, int y, int code, const std::string &text);
 
 // Services of the display pipeline and of the higher layers the graphics
 // windows reach while the user drags the view or drops a file. An empty entry
@@ -78,13 +79,11 @@ struct GwinInputHooks {
 GwinInputHooks &gwin_input_hooks();
 
 extern "C" {
-// Ends a running input: input inactive, pick mode off.
+// Ends any interactive input: input inactive, pick mode off, the default
+// prompt shown, an open dynamic-input box closed.
 void GIF2_reset_input_state(void);
 // Forgets the right first point (-1, -1).
 void GIF2_forget_right_first_point(void);
-// Closes the dynamic input. This build has no dynamic-input box, so there is
-// nothing to destroy; the events already queued stay for their readers.
-void GIF2_close_dynamic_input(void);
 // The pointer's position inside the graphics window: the last position a
 // move reported, else that of the last recorded event.
 void GIF2_cursor_in_window(int *x, int *y);

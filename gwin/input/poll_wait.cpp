@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "gwin/glwindow/gl_window_procedure.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/window_procedure.h"
+#include "gwin/inputsvc/input_services.h"
 #include "gwin/shell_interface.h"
 #include "gwin/window_events.h"
 #include "gwin/window_table.h"
@@ -39,7 +41,7 @@ int (*g_pump)(int) = default_pump;
 bool dispatch_one() {
     GwinEvent e;
     if (!gwin_peek_event(0, GwinEventKind::kNone, 1, &e)) return false;
-    GWndProc(e.window, e);
+    gwin_window_event(e.window, e);
     return true;
 }
 
@@ -83,6 +85,8 @@ void pollgo(void) {
     s.pending_focus_moves = 0;
     s.no_focus_stealing = 0;
     input_answer() = InputAnswer();
+    // The band and the cross start at the pointer when it is over the window.
+    GIF2_follow_pointer();
     const GwinInputHooks &h = gwin_input_hooks();
     const bool sync = g_force_sync || kernel_switches().polling_sync || (h.script_running && h.script_running());
     if (sync) {

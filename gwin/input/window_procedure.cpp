@@ -7,15 +7,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cmdlang/input_levels.h"
 #include "cmdlang/macro_threads.h"
 #include "graphics/display_hooks.h"
 #include "graphics/window_layer.h"
+#include "gwin/dyninput/dynamic_input.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/inputsvc/input_services.h"
+#include "gwin/keys/key_handlers.h"
+#include "gwin/rubber/rubber_band.h"
 #include "gwin/terminal_services.h"
 #include "gwin/window_table.h"
 #include "kernel/file_names.h"
@@ -29,9 +34,10 @@ void trace(const char *what) {
     if (graphics_start_state().event_debug) vel_printf("(GWndProc) %s\n", what);
 }
 
-// The band is drawn by the rubber-band layer; here it is only forgotten.
+// The band on show is drawn once more where it is (which erases it).
 void erase_band() {
     if (!st().band_shown) return;
+    GIF2_draw_band(st().last_x, st().last_y, 0);
     st().band_shown = 0;
     st().last_x = st().last_y = 0;
 }
@@ -61,16 +67,12 @@ void end_pick_feedback() {
     if (!st().pick_mode) return;
     const int shape = 0, code = 68;
     GUI_set_poll_cursor(&shape, &code);
+    GIF2_erase_snap_cursor();
 }
 
 void answer_pointer(int x, int y, int code) {
     GIF2_reset_input_state();
-    InputAnswer &a = input_answer();
-    a.kind = 1;
-    a.x = x;
-    a.y = y;
-    a.code = code;
-    a.text.clear();
+    set_input_answer(1, x, y, code, "");
 }
 
 void complete_pointer(int x, int y, int code, int wt) {
@@ -84,16 +86,12 @@ void complete_pointer(int x, int y, int code, int wt) {
 void complete_text(const std::string &text, int code) {
     st().typed_length = 0;
     st().typed[0] = 0;
+    GIF2_command_input_char(10);
     int x = 0, y = 0;
     GIF2_cursor_in_window(&x, &y);
     GUI_record_button_event(x, y, code);
     GIF2_reset_input_state();
-    InputAnswer &a = input_answer();
-    a.kind = 2;
-    a.x = x;
-    a.y = y;
-    a.code = code;
-    a.text = text;
+    set_input_answer(2, x, y, code, text);
 }
 
 bool in_key_table(int c) {
@@ -105,6 +103,15 @@ bool in_key_table(int c) {
 
 void character(int c) {
     GraphicsInputState &s = st();
+    if (dynamic_input_box().focus) {
+        dynamic_input_key(c);
+        return;
+    }
+    if (c == 9 && GIF2_dynamic_input_open()) {
+        // The keys go into the dynamic input's fields from now on.
+        dynamic_input_take_focus(s.last_move_x, s.last_move_y);
+        return;
+    }
     if (c == 13) {
         erase_band();
         zero_ln_to_bn();
@@ -121,11 +128,16 @@ void character(int c) {
     }
     if (c == 8) {
         if (s.typed_length > 0) s.typed[--s.typed_length] = 0;
+        GIF2_command_input_char(10);
         return;
     }
-    if (s.typed_length >= kTypedTextMax) s.typed_length = 0;
+    if (s.typed_length >= kTypedTextMax) {
+        s.typed_length = 0;
+        GIF2_command_input_char(10);
+    }
     s.typed[s.typed_length++] = char(c);
     s.typed[s.typed_length] = 0;
+    GIF2_command_input_char(c);
 }
 
 void key_down(const GwinEvent &e) {
@@ -159,7 +171,7 @@ void key_down(const GwinEvent &e) {
 
 void key_up(const GwinEvent &e) {
     GraphicsInputState &s = st();
-    s.refresh_held = 0;
+    GIF2_release_refresh();
     if ((e.key == kKeyControl || e.key == kKeyShift) && s.view_drag_kind > 0) --s.view_drag_kind;
     finish_view_change();
 }
@@ -192,7 +204,7 @@ bool view_drag(const GwinEvent &e, int x, int y) {
     const int ry = s.last_y != 0 ? s.last_y : s.previous_move_y;
     s.view_drag_count = 2;
     s.view_drag_kind = kind == kSpin ? 2 : 1;
-    s.refresh_held = 1;
+    GIF2_hold_refresh();
     const GwinInputHooks &h = gwin_input_hooks();
     if (kind == kPan && (x != rx || y != ry)) {
         if (h.pan_view) h.pan_view(rx, ry, x, y);
@@ -219,13 +231,18 @@ void pointer_move(int window, const GwinEvent &e) {
     const int x = e.x, y = e.y;
     if (!inside_inner_area(x, y)) {
         erase_band();
+        GIF2_close_dynamic_input();
         return;
     }
     if ((x == s.last_x && y == s.last_y) || (x == s.last_move_x && y == s.last_move_y)) return;
     s.last_move_x = x;
     s.last_move_y = y;
     erase_band();
+    GIF2_erase_snap_cursor();
     if (view_drag(e, x, y)) return;
+    GIF2_dynamic_input_move(x, y);
+    GIF2_draw_band(x, y, 0);
+    s.band_shown = 1;
     s.previous_move_x = x;
     s.previous_move_y = y;
 }
@@ -238,7 +255,7 @@ void frame_move(const GwinEvent &e) {
     s.last_y = e.y;
     s.first_x = s.first_y = -1;
     s.previous_move_x = s.previous_move_y = -1;
-    s.refresh_held = 0;
+    GIF2_release_refresh();
     finish_view_change();
 }
 
@@ -249,14 +266,16 @@ void focus_lost() {
     s.first_x = s.first_y = -1;
 }
 
-// A button release (button 1 left, 2 middle, 3 right).
-void release(const GwinEvent &e, int button) {
+// A button release (button 1 left, 2 middle, 3 right); opengl for the
+// OpenGL child: only a left release switches the polling window (and then
+// ends there), Shift adds nothing and the time-out click is not delivered.
+void release(const GwinEvent &e, int button, bool opengl) {
     GraphicsInputState &s = st();
     const GraphicsStartState &g = graphics_start_state();
     if (button == 1) s.window_switched = 0;
-    if (!GIF2_is_polling_window_current()) {
+    if (!GIF2_is_polling_window_current() && (!opengl || button == 1)) {
         GIF2_setPollingActiveWindow();
-        if (button != 1) return;
+        if (button != 1 || opengl) return;
         s.window_switched = 1;
         if (!s.exit_on_activation) return;
     }
@@ -269,7 +288,7 @@ void release(const GwinEvent &e, int button) {
         }
     }
     if (!s.input_active) return;
-    s.refresh_held = 0;
+    GIF2_release_refresh();
     if (s.view_drag_count > 0) {
         --s.view_drag_count;
         finish_view_change();
@@ -284,7 +303,7 @@ void release(const GwinEvent &e, int button) {
         s.first_x = s.first_position_x = e.x;
         s.first_y = s.first_position_y = e.y;
     }
-    if (button == 3 && s.time_out_click) {
+    if (button == 3 && s.time_out_click && !opengl) {
         s.time_out_click = 0;
         GUI_record_button_event(e.x, e.y, 6);
         s.right_first_x = s.first_position_x;
@@ -294,12 +313,12 @@ void release(const GwinEvent &e, int button) {
     }
     int code = 0, wt = 1;
     if (button == 1) {
-        code = modified_code(g.left_button, e, true);
+        code = modified_code(g.left_button, e, !opengl);
         if (s.window_switched) wt = 13;
     } else if (button == 2) {
-        code = modified_code(g.middle_button, e, true);
+        code = modified_code(g.middle_button, e, !opengl);
     } else {
-        code = modified_code(g.right_button, e, second_point);
+        code = modified_code(g.right_button, e, second_point && !opengl);
     }
     complete_pointer(e.x, e.y, code, wt);
     if (button == 3) {
@@ -308,13 +327,13 @@ void release(const GwinEvent &e, int button) {
     }
 }
 
-void button_down(const GwinEvent &e) {
+void button_down(const GwinEvent &e, bool opengl) {
     GraphicsInputState &s = st();
     if (e.button != 1) return;
     s.left_press_seen = 1;
     if (GIF2_is_polling_window_current() && s.press_counts_as_click) {
         s.press_as_click_mark = 1;
-        release(e, 1);
+        release(e, 1, opengl);
     }
 }
 
@@ -327,7 +346,7 @@ void poll_time_out(int window) {
     click.button = 3;
     click.x = pointer_event_record().anchor_x;
     click.y = pointer_event_record().anchor_y;
-    release(click, 3);
+    release(click, 3, false);
     st().time_out_click = 0;
 }
 
@@ -351,13 +370,14 @@ void wheel(int window, const GwinEvent &e) {
     client_size(window, &width, &height);
     if (e.x < 2 || e.y < 2 || e.x >= width - 2 || e.y >= height - 2) return;
     erase_band();
-    st().refresh_held = 1;
+    GIF2_hold_refresh();
+    GIF2_erase_snap_cursor();
     // A wheel step of 120 units turns into the MAGNIFY_DELTA step.
     const int amount = std::abs(e.delta * graphics_start_state().magnify_delta);
     const int direction = e.delta < 0 ? 1 : 0;
     if (gwin_input_hooks().zoom_at) gwin_input_hooks().zoom_at(e.x, e.y, amount, direction);
     else display_service_missing("zoom_at");
-    st().refresh_held = 0;
+    GIF2_release_refresh();
 }
 
 void drop(const GwinEvent &e) {
@@ -369,6 +389,22 @@ void drop(const GwinEvent &e) {
     }
     if (gwin_input_hooks().drop_file) gwin_input_hooks().drop_file(extension.c_str(), name.c_str(), e.x, e.y);
     else display_service_missing("drop_file");
+}
+
+// The window's picture copied back from its off-screen bitmap, except for
+// the paint right after a size change, which only validates.
+void paint(int window) {
+    ResizeState &r = resize_state();
+    if (graphics_start_state().event_debug)
+        vel_printf("(GWndProc) WM_PAINT - handle = %d - resizeFlag = %d\n", window, r.resize_flag);
+    // The current window's copy also puts back what is drawn over the
+    // picture (the cursor cross, a band); another window has none of it.
+    if (!r.resize_flag) {
+        if (window == GIF2_get_current_window()) GIF_saveUnder();
+        else gwin_restore_window(window);
+    }
+    r.resize_flag = 0;
+    r.restore_from_icon = 0;
 }
 
 void answer_message(const GwinEvent &e) {
@@ -383,15 +419,17 @@ void answer_message(const GwinEvent &e) {
 
 }  // namespace
 
-int GWndProc(int window, const GwinEvent &e) {
+int GWndProc(int window, const GwinEvent &e) { return gwin_window_procedure(window, e, 0); }
+
+int gwin_window_procedure(int window, const GwinEvent &e, int opengl) {
     switch (e.kind) {
         case GwinEventKind::kButtonDown:
             trace(e.button == 1 ? "WM_LBUTTONDOWN" : e.button == 2 ? "WM_MBUTTONDOWN" : "WM_RBUTTONDOWN");
-            button_down(e);
+            button_down(e, opengl != 0);
             break;
         case GwinEventKind::kButtonUp:
             trace(e.button == 1 ? "WM_LBUTTONUP" : e.button == 2 ? "WM_MBUTTONUP" : "WM_RBUTTONUP");
-            if (e.button >= 1 && e.button <= 3) release(e, e.button);
+            if (e.button >= 1 && e.button <= 3) release(e, e.button, opengl != 0);
             break;
         case GwinEventKind::kPointerMove:
             trace("WM_MOUSEMOVE");
@@ -406,9 +444,10 @@ int GWndProc(int window, const GwinEvent &e) {
             wheel(window, e);
             break;
         case GwinEventKind::kTimer: timer(window, e); break;
-        case GwinEventKind::kPaint:
-            if (graphics_start_state().event_debug) vel_printf("(GWndProc) WM_PAINT - handle = %d\n", window);
-            gwin_restore_window(window);
+        case GwinEventKind::kPaint: paint(window); break;
+        case GwinEventKind::kSize:
+            GIF2_reapply_pen();
+            GIF2_gdi_resize(window, e.x, e.y, e.button, 1);
             break;
         case GwinEventKind::kDrop: drop(e); break;
         case GwinEventKind::kFocusLost:
@@ -455,6 +494,7 @@ extern "C" {
 
 void GIF2_digit_hotkey(int k) {
     erase_band();
+    GIF2_command_input_char(10);
     complete_text(std::to_string(k), graphics_start_state().digit_hotkeys_vb);
 }
 
@@ -468,6 +508,7 @@ void GIF2_run_function_key(int n) {
     const int unused = 0;
     GIF2_get_function_key(&n, text, &length, &kind, &unused, &status);
     if (length <= 0) return;
+    cmd_clear_prompt_shown();
     GIF2_reset_input_state();
     const std::string line(text, size_t(length));
     InputAnswer &a = input_answer();

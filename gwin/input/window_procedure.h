@@ -19,6 +19,12 @@ constexpr int kPollTimeoutTimer = 2, kInputPollTimer = 3;
 
 // Handles one event of graphics window `window` (1..16); 0.
 int GWndProc(int window, const GwinEvent &event);
+// The same procedure for a GDI window (opengl 0) or for the OpenGL child
+// (opengl 1: a release outside the polling window only switches to it and
+// only for the left button, Shift adds nothing to a code, the time-out
+// click is not delivered); gwin/glwindow/ handles the child's own paint and
+// size first.
+int gwin_window_procedure(int window, const GwinEvent &event, int opengl);
 
 extern "C" {
 // Answers the running input with the digits of k as text and the digit

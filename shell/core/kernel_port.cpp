@@ -6,6 +6,8 @@
 #include "cmdlang/input_levels.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
+#include "gwin/input/input_state.h"
+#include "gwin/inputsvc/input_services.h"
 #include "gwin/terminal_services.h"
 #include "kernel/startup.h"
 #include "shell/bridge.h"
@@ -23,6 +25,7 @@ void reset_graphics_input(void) {
     GraphicsStartState &s = graphics_start_state();
     s.poll_active = 0;
     s.typed_length = 0;
+    GIF2_reset_input_state();
 }
 
 int keyboard_wait(void) { return cmd_request_is_pending(); }
@@ -39,9 +42,6 @@ int empty_control_text(int, int, int, char *out) {
     out[0] = 0;
     return 0;
 }
-
-// No rubber band is shown while there is no POLLING wait.
-void no_rubber_band(void) {}
 
 void store_polling_event(const GuiEvent &e) {
     const int values[5] = {e.ln, e.rn, e.mn, e.bn, e.wt};
@@ -81,7 +81,7 @@ ShellKernelPort real_port() {
     p.set_menu_command_mark = no_menu_mark;
     p.control_has_command = no_control_command;
     p.control_command = empty_control_text;
-    p.erase_rubber_band = no_rubber_band;
+    p.erase_rubber_band = GIF2_erase_band;
     p.store_event = store_polling_event;
     p.patch4084 = read_patch4084;
     p.function_key = run_function_key;

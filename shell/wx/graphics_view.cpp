@@ -3,9 +3,12 @@
 
 #include <wx/dcclient.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 
 #include "graphics/window_layer.h"
+#include "gwin/dyninput/dynamic_input.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/inputsvc/input_services.h"
 #include "gwin/window_events.h"
 
 namespace {
@@ -28,6 +31,40 @@ GraphicsView::GraphicsView(wxWindow *parent)
                       wxEVT_RIGHT_UP, wxEVT_MOTION, wxEVT_MOUSEWHEEL})
         Bind(type, &GraphicsView::on_mouse, this);
     Bind(wxEVT_KEY_DOWN, &GraphicsView::on_key, this);
+    Bind(wxEVT_SIZE, &GraphicsView::on_size, this);
+}
+
+void GraphicsView::on_size(wxSizeEvent &event) {
+    GwinEvent e;
+    e.kind = GwinEventKind::kSize;
+    e.x = event.GetSize().GetWidth();
+    e.y = event.GetSize().GetHeight();
+    const wxTopLevelWindow *frame = dynamic_cast<const wxTopLevelWindow *>(wxGetTopLevelParent(this));
+    e.button = frame && frame->IsIconized() ? 1 : 0;
+    post(e, false);
+    event.Skip();
+}
+
+void GraphicsView::paint_dynamic_input(wxDC &dc) {
+    const DynamicInputBox &box = dynamic_input_box();
+    if (!box.open) return;
+    const DynamicInputParameters &p = dynamic_input_parameters();
+    const wxColour background(p.background[0], p.background[1], p.background[2]);
+    const wxColour text(p.text_colour[0], p.text_colour[1], p.text_colour[2]);
+    dc.SetPen(wxPen(*wxBLACK));
+    dc.SetBrush(wxBrush(background));
+    dc.DrawRectangle(box.x, box.y, box.box_width, box.box_height);
+    dc.SetTextForeground(text);
+    dc.DrawText(wxString::FromUTF8(box.caption.c_str()), box.x + 1, box.y);
+    const int widths[2] = {p.width1, p.width2};
+    int x = box.x;
+    for (int i = 0; i < p.fields && i < 2; ++i) {
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(x, box.y + box.line_height, widths[i], box.line_height);
+        dc.SetTextForeground(box.focus == i + 1 ? *wxBLUE : *wxBLACK);
+        dc.DrawText(wxString::FromUTF8(box.field[i].c_str()), x + 2, box.y + box.line_height);
+        x += widths[i];
+    }
 }
 
 void GraphicsView::post(const GwinEvent &event, bool droppable) {
@@ -55,6 +92,7 @@ void GraphicsView::on_paint(wxPaintEvent &) {
         rgb[3 * i + 2] = pixels_[i] & 0xFF;
     }
     dc.DrawBitmap(wxBitmap(image), 0, 0);
+    paint_dynamic_input(dc);
     GwinEvent e;
     e.kind = GwinEventKind::kPaint;
     post(e, true);

@@ -3,6 +3,7 @@
 // events of the area into that window's event queue.
 #pragma once
 
+#include <wx/dc.h>
 #include <wx/panel.h>
 
 #include <cstdint>
@@ -11,8 +12,8 @@
 struct GwinEvent;
 
 // The graphics area: paints the current graphics window's off-screen
-// image and posts mouse, key, wheel and paint events into that window's
-// event queue.
+// image with the dynamic-input box over it, and posts mouse, key, wheel,
+// size and paint events into that window's event queue.
 class GraphicsView : public wxPanel {
 public:
     explicit GraphicsView(wxWindow *parent);
@@ -26,6 +27,10 @@ private:
     void on_paint(wxPaintEvent &event);
     void on_mouse(wxMouseEvent &event);
     void on_key(wxKeyEvent &event);
+    // A size change goes to the window's queue (the resize bookkeeping).
+    void on_size(wxSizeEvent &event);
+    // The dynamic-input box over the picture while it is open.
+    void paint_dynamic_input(wxDC &dc);
     // Posts into the current window's queue; pointer moves and paints are
     // dropped while the queue already holds kQueueBound events, so that a
     // program that reads none does not grow without end.

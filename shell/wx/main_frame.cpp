@@ -8,6 +8,7 @@
 
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/input/poll_wait.h"
 #include "kernel/settings.h"
 #include "platform/event_loop.h"
 #include "shell/core/line_roads.h"
@@ -121,5 +122,9 @@ void CMainFrame::on_startup_timer(wxTimerEvent &) {
 
 void CMainFrame::on_tick(wxTimerEvent &) {
     event_loop_run_for(0);
+    // The graphics windows' procedures handle what the graphics area
+    // posted: pointer moves draw the band of a running input, clicks and
+    // keys answer it, paints restore the picture.
+    gwin_dispatch_events();
     if (++ticks_ % kTicksPerRefresh == 0) refresh_graphics();
 }

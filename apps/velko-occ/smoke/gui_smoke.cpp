@@ -13,6 +13,12 @@
 //                                 hands its wait to the message loop) is
 //                                 taken at once and runs when the waiting
 //                                 line has ended
+//   velko_gui_smoke opengl_band   with OPENGL=yes the graphics area shows
+//                                 the OpenGL child's picture of a typed
+//                                 line; while an input waits, a rubber band
+//                                 follows the mouse over it, and the click
+//                                 that answers the input leaves the screen
+//                                 as it was
 //   velko_gui_smoke startup       LOGIN's command file runs once after the
 //                                 window is up; a right click on the
 //                                 message window runs MESSAGE_CONTEXT_MENU's
@@ -38,6 +44,11 @@
 #include "apps/velko-occ/window_layer.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/input/event_store.h"
+#include "gwin/input/input_state.h"
+#include "gwin/input/poll_wait.h"
+#include "gwin/inputsvc/input_services.h"
+#include "gwin/window_table.h"
 #include "shell/command_line.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/windowed_app.h"
@@ -252,8 +263,46 @@ void nested(CMainFrame &frame) {
     fail("the program did not end when its window was closed");
 }
 
+void opengl_band(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    if (gwin_window_record(1).opengl != 1 || !window_layer_words().opengl_window)
+        fail("the graphics window does not render through the OpenGL child");
+    const wxImage empty = screen_pixels(frame);
+    type_line(frame, "LINES;A (0,0,0),(500,500,0);;");
+    wxImage before;
+    if (!wait_for([&] {
+            before = screen_pixels(frame);
+            return changed_pixels(before, empty) > 100;
+        }))
+        fail("the OpenGL picture of the line never reached the screen");
+    pump(300);
+    before = screen_pixels(frame);
+    // A line band from a point of the area while an input waits.
+    GraphicsView *view = frame.graphics_view();
+    GIF2_set_band_kind(3);
+    pointer_event_record().anchor_x = 40;
+    pointer_event_record().anchor_y = 40;
+    pollgo();
+    wxUIActionSimulator sim;
+    for (int step = 0; step < 5; ++step) {
+        sim.MouseMove(view->ClientToScreen(wxPoint(120 + 10 * step, 150)));
+        pump(50);
+    }
+    if (!wait_for([&] { return changed_pixels(screen_pixels(frame), before) > 50; }))
+        fail("no rubber band follows the mouse over the OpenGL picture");
+    sim.MouseClick();
+    if (!wait_for([&] { return graphics_input_state().input_active == 0; })) fail("the click did not answer");
+    if (!wait_for([&] { return changed_pixels(screen_pixels(frame), before) == 0; }))
+        fail("the band left " + std::to_string(changed_pixels(screen_pixels(frame), before)) + " pixels behind");
+    frame.Close();
+    pump(2000);
+    fail("the program did not end when its window was closed");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
+    else if (g_scenario == "opengl_band") opengl_band(frame);
     else if (g_scenario == "nested") nested(frame);
     else if (g_scenario == "startup") startup(frame);
     else fail("unknown scenario " + g_scenario);
@@ -273,6 +322,7 @@ void make_home() {
     f = std::fopen("ask.cmd", "w");
     std::fputs("TELL 'asked on close'\n", f);
     std::fclose(f);
+    if (g_scenario == "opengl_band") setenv("OPENGL", "yes", 1);
     if (g_scenario == "startup") {
         setenv("LOGIN", "start.cmd", 1);
         setenv("ROOT_CLOSE_ACTION", "ask.cmd", 1);

@@ -1,0 +1,53 @@
+// Window handles, the message and command window states, frame measures,
+// the cursor shape and the constant answers.
+#include "gwin/glwindow/window_services.h"
+
+#include "gwin/graphics_start.h"
+#include "gwin/window_table.h"
+
+namespace {
+
+int g_message_raised = 0;
+int g_command_shown = 1;
+
+WindowHandle give(WindowHandle *out, WindowHandle h) {
+    if (out) *out = h;
+    return h;
+}
+
+}  // namespace
+
+extern "C" {
+
+WindowHandle getGwind(void) { return GIF2_get_current_handle(); }
+WindowHandle getGraWind(WindowHandle *out) { return give(out, GIF2_get_current_handle()); }
+WindowHandle getMSGwind(WindowHandle *out) { return give(out, graphics_start_state().message_window); }
+WindowHandle getRwind(WindowHandle *out) { return give(out, graphics_start_state().main_window); }
+WindowHandle getCommandwind(WindowHandle *out) { return give(out, graphics_start_state().command_window); }
+WindowHandle GIF2_get_root_window(void) { return graphics_start_state().main_window; }
+
+void GIF2_show_message_window(int a) { g_message_raised = a > 0 ? 1 : 0; }
+int GIF2_message_window_raised(void) { return g_message_raised; }
+void GIF2_clear_message_window_raised(void) { g_message_raised = 0; }
+void GIF2_show_command_window(int a) { g_command_shown = a; }
+int GIF2_command_window_shown(void) { return g_command_shown; }
+
+int GIF2_caption_height(void) { return graphics_start_state().metrics.caption_height; }
+int GIF2_menu_height(void) { return graphics_start_state().metrics.menu_height; }
+
+int GIF2_frame_border(int *a, int *b) {
+    *a = 2;
+    *b = 2;
+    return 1;
+}
+
+void GIF2_set_cursor_shape(int n) {
+    const bool in_table = n >= 0 && n <= 64 && gwin_cursor(n) != kNoWindow;
+    gwin_set_cursor_shape(in_table ? n : 1);
+}
+
+int GIF2_newer_windows(void) { return 0; }
+int GIF2_has_windows(void) { return 1; }
+int GIF2_separate_dialogue_window(void) { return 0; }
+
+}  // extern "C"

@@ -1,0 +1,39 @@
+// The small services of the graphics-window layer that the rest of the
+// system and plug-ins call: the window handles (exported), the message
+// window's raised flag and the command window's shown state, the frame
+// measures, the cursor shape, and the constant answers of this GUI.
+#pragma once
+
+#include "gwin/shell_interface.h"
+
+extern "C" {
+// The current graphics window's handle.
+WindowHandle getGwind(void);
+// The graphics, message, root and command window handles, each through its
+// argument and as the result.
+WindowHandle getGraWind(WindowHandle *out);
+WindowHandle getMSGwind(WindowHandle *out);
+WindowHandle getRwind(WindowHandle *out);
+WindowHandle getCommandwind(WindowHandle *out);
+WindowHandle GIF2_get_root_window(void);
+// The raised flag: 1 after a positive argument, 0 after 0 (the window
+// procedures clear it when the frame is clicked).
+void GIF2_show_message_window(int a);
+int GIF2_message_window_raised(void);
+void GIF2_clear_message_window_raised(void);
+// The command window's shown state as last set (1 at start).
+void GIF2_show_command_window(int a);
+int GIF2_command_window_shown(void);
+int GIF2_caption_height(void);
+int GIF2_menu_height(void);
+// 2 and 2; 1.
+int GIF2_frame_border(int *a, int *b);
+// Shapes 0..64 take their entry of the cursor table; a shape outside it or
+// without a cursor gives the default cursor (shape 1).
+void GIF2_set_cursor_shape(int n);
+// Rubber bands go through OpenGL on newer systems: never here, the band
+// is XOR-drawn over the child's pictures like over GDI ones.
+int GIF2_newer_windows(void);
+int GIF2_has_windows(void);
+int GIF2_separate_dialogue_window(void);
+}

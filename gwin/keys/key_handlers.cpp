@@ -1,0 +1,125 @@
+// Typed-character echo, the view-drag refresh hold, the resize bookkeeping,
+// the prompt text and the coordinate hook library's call.
+#include "gwin/keys/key_handlers.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "cmdlang/interp_hooks.h"
+#include "graphics/redraw.h"
+#include "graphics/window_layer.h"
+#include "gwin/graphics_start.h"
+#include "gwin/input/event_store.h"
+#include "gwin/inputsvc/input_services.h"
+#include "gwin/rubber/rubber_band.h"
+#include "gwin/window_table.h"
+#include "kernel/output.h"
+#include "kernel/vectors.h"
+
+namespace {
+
+ResizeState g_resize;
+std::string g_command_echo;
+std::string g_last_prompt;
+
+void trace_size(const char *procedure, int window) {
+    if (graphics_start_state().event_debug)
+        vel_printf("(%s) WM_SIZE - handle = %d - resizeFlag = %d\n", procedure, window, g_resize.resize_flag);
+}
+
+}  // namespace
+
+ResizeState &resize_state() { return g_resize; }
+
+void key_handlers_reset() {
+    g_resize = ResizeState();
+    g_command_echo.clear();
+    g_last_prompt.clear();
+}
+
+extern "C" {
+
+void GIF2_command_input_char(int c) {
+    if (c == 10) g_command_echo.clear();
+    else g_command_echo += char(c);
+    hook_set_command_edit_text(g_command_echo.c_str());
+}
+
+void GIF2_hold_refresh(void) {
+    if (!g_resize.hold_begun) {
+        if (!redraw_state().refresh_hold) {
+            redraw_state().refresh_hold = 1;
+            g_resize.held_here = 1;
+        }
+        g_resize.hold_begun = 1;
+    }
+}
+
+void GIF2_release_refresh(void) {
+    if (g_resize.held_here) {
+        g_resize.held_here = 0;
+        redraw_state().refresh_hold = 0;
+    }
+    g_resize.hold_begun = 0;
+}
+
+void GIF2_gdi_resize(int window, int width, int height, int minimised, int flag) {
+    trace_size("GWndProc", window);
+    if (width == 0 || height == 0) return;
+    const int single_frame = GIF2_get_windowing_mode() == kModeSingleFrame;
+    if (minimised) {
+        if (single_frame) g_resize.resize_counter = 0;
+        return;
+    }
+    if (!g_resize.restore_from_icon && !GIF2_get_creating_window()) {
+        if (flag) g_resize.resize_flag = 1;
+        if (single_frame) ++g_resize.resize_counter;
+    }
+}
+
+void GIF2_opengl_resize(int window, int width, int height, int minimised) {
+    trace_size("GLWndProc", window);
+    const int single_frame = GIF2_get_windowing_mode() == kModeSingleFrame;
+    const bool drawing_here = window_layer_words().opengl_window && GIF2_current_opengl() &&
+                              GIF2_get_opengl_window() == GIF2_get_current_window();
+    if (!drawing_here) {
+        if (single_frame) g_resize.resize_counter = 0;
+        return;
+    }
+    if (width == 0 || height == 0) return;
+    if (minimised) {
+        if (single_frame) g_resize.resize_counter = 0;
+        return;
+    }
+    if (!g_resize.restore_from_icon && single_frame) ++g_resize.resize_counter;
+}
+
+void GIF2_show_prompt(const char *text) {
+    if (!text) text = "";
+    if (graphics_start_state().polling_hint_in_statusbar) hook_shell_show_prompt(text);
+    if (text != g_last_prompt.c_str()) g_last_prompt = text;
+}
+
+const char *GIF2_last_prompt(void) { return g_last_prompt.c_str(); }
+
+int GIF2_call_hook(int x, int y, char *text1, char *text2, char *text3, int flag) {
+    const CoordinateHookLibrary &library = coordinate_hook_library();
+    if (!library.dyn_hook) {
+        vel_printf("(E) The coordinate hook library is not loaded\n");
+        return -1;
+    }
+    double p[3], q[3];
+    GUI_window_to_world(x, y, p);
+    GUI_window_to_world(pointer_event_record().anchor_x, pointer_event_record().anchor_y, q);
+    const double d = dist3d(p, q);
+    // The direction in the view plane: pixels run right and down.
+    const double dx = x - pointer_event_record().anchor_x, dy = pointer_event_record().anchor_y - y;
+    const double a = (dx == 0 && dy == 0) ? 0.0 : std::atan2(dy, dx) * 180.0 / M_PI;
+    return library.dyn_hook(p[0], p[1], p[2], d, a, dynamic_input_parameters().hook_value, text1, text2, text3,
+                            flag);
+}
+
+int GIF2_grey_close_item(WindowHandle) { return 0; }
+
+}  // extern "C"

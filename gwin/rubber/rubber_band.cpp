@@ -1,0 +1,204 @@
+// The rubber band, the pointer cross and the pick markers, XOR-drawn on the
+// window surface through the drawing services' pixel routines.
+#include "gwin/rubber/rubber_band.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "graphics/pen_state.h"
+#include "graphics/view_projection.h"
+#include "graphics/window_layer.h"
+#include "graphics/window_mapping.h"
+#include "gwin/gdi/raster_ops.h"
+#include "gwin/gdi/rop_drawing.h"
+#include "gwin/gdi_drawing.h"
+#include "gwin/input/event_store.h"
+#include "gwin/input/input_state.h"
+#include "gwin/palette.h"
+#include "gwin/pixel_ops.h"
+#include "gwin/target_surfaces.h"
+#include "gwin/window_table.h"
+
+namespace {
+
+RubberBandFlags g_flags;
+uint32_t g_marker_pen = 0;
+bool g_marker_pen_made = false;
+double g_anchor_world[3] = {0, 0, 0};
+
+struct Area {
+    int xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+};
+
+Area drawing_area() {
+    Area a;
+    int planes = 0, colours = 0;
+    GIF2_drawing_area(&a.xmin, &a.ymin, &a.ymax, &a.xmax, &planes, &colours);
+    return a;
+}
+
+void xor_line(int x1, int y1, int x2, int y2) { GIF2_xor_line(x1, y1, x2, y2, 0); }
+
+// The part of the line through (x1, y1) and (x2, y2) inside the drawing
+// area: the segment itself (extend false) or the whole line (extend true).
+// False when nothing of it lies inside.
+bool clip_to_area(double x1, double y1, double x2, double y2, bool extend, int out[4]) {
+    const Area a = drawing_area();
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (dx == 0 && dy == 0) return false;
+    double t0 = extend ? -1e9 : 0.0, t1 = extend ? 1e9 : 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - a.xmin, a.xmax - x1, y1 - a.ymin, a.ymax - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+    out[0] = int(std::lround(x1 + t0 * dx));
+    out[1] = int(std::lround(y1 + t0 * dy));
+    out[2] = int(std::lround(x1 + t1 * dx));
+    out[3] = int(std::lround(y1 + t1 * dy));
+    return true;
+}
+
+void clipped_line(int ax, int ay, int px, int py, bool extend) {
+    int c[4];
+    if (clip_to_area(ax, ay, px, py, extend, c)) xor_line(c[0], c[1], c[2], c[3]);
+}
+
+void pointer_cross(int px, int py) {
+    if (g_flags.cross_kind == 1) {
+        xor_line(px - 15, py, px + 15, py);
+        xor_line(px, py - 15, px, py + 15);
+    } else if (g_flags.cross_kind == 0) {
+        const Area a = drawing_area();
+        xor_line(a.xmin, py, a.xmax, py);
+        xor_line(px, a.ymin, px, a.ymax);
+    }
+}
+
+uint32_t marker_pen() {
+    if (!g_marker_pen_made) GIF2_make_marker_pen(1);
+    return g_marker_pen;
+}
+
+void world_to_pixel(const double p[3], int *x, int *y) {
+    double v[3];
+    world_to_view(p, v);
+    double wx = 0, wy = 0;
+    view_xy(v, &wx, &wy);
+    window_to_pixel(&wx, &wy, x, y);
+}
+
+}  // namespace
+
+RubberBandFlags &rubber_band_flags() { return g_flags; }
+
+void rubber_band_reset() {
+    g_flags = RubberBandFlags();
+    g_marker_pen = 0;
+    g_marker_pen_made = false;
+    g_anchor_world[0] = g_anchor_world[1] = g_anchor_world[2] = 0;
+}
+
+uint32_t rubber_marker_pen() { return marker_pen(); }
+
+extern "C" {
+
+void GIF2_draw_band(int px, int py, int) {
+    const int ax = pointer_event_record().anchor_x, ay = pointer_event_record().anchor_y;
+    // The working-plane forms of the shapes need the plane's projection
+    // services, which the window layer does not have: the plane flag draws
+    // the screen forms.
+    if (g_flags.line) {
+        if (ax < 0 || ay < 0) clipped_line(ax, ay, px, py, false);
+        else xor_line(ax, ay, px, py);
+    }
+    if (g_flags.circle && ax >= 0) GIF2_xor_circle(ax, ay, px, py);
+    if (g_flags.box && ax >= 0) GIF2_xor_box(ax, ay, px, py);
+    if (g_flags.line_through) clipped_line(ax, ay, px, py, true);
+    if (g_flags.horizontal) xor_line(ax, ay, px, ay);
+    if (g_flags.vertical) xor_line(ax, ay, ax, py);
+    if (g_flags.orthogonal) {
+        if (std::abs(py - ay) < std::abs(px - ax)) xor_line(ax, ay, px, ay);
+        else xor_line(ax, ay, ax, py);
+    }
+    if (g_flags.pointer_cross) pointer_cross(px, py);
+    graphics_input_state().last_x = px;
+    graphics_input_state().last_y = py;
+}
+
+void GIF2_marker_circle(int x, int y, int x2, int y2, int cross) {
+    const int d = x2 - x;
+    cairo_surface_t *s = target_surface(kTargetWindow);
+    if (!s) return;
+    const int r = int(std::sqrt(double(d) * d + double(y2 - y) * (y2 - y)));
+    const uint32_t pen = marker_pen();
+    surface_circle_rop(s, x, y, r, pen, R2_XORPEN);
+    if (cross) {
+        surface_line(s, x - d + 1, y, x2 - 1, y2, pen, kMixXor);
+        surface_line(s, x, y - d + 1, x, y + d - 1, pen, kMixXor);
+    }
+}
+
+void GIF2_marker_square(int x, int y, int x2, int y2, int cross) {
+    const int d = x2 - x;
+    const int left = x - d, top = y2 + d, right = x2, bottom = y2 - d;
+    const int corners[5][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+    cairo_surface_t *s = target_surface(kTargetWindow);
+    if (!s) return;
+    const uint32_t pen = marker_pen();
+    for (int i = 0; i < 4; ++i)
+        surface_line(s, corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1], pen, kMixXor);
+    if (cross) {
+        surface_line(s, x - d + 1, y2 + d - 1, x2 - 1, y2 - d + 1, pen, kMixXor);
+        surface_line(s, x - d + 1, y - d + 1, x2 - 1, y2 + d - 1, pen, kMixXor);
+    }
+}
+
+void GIF2_make_marker_pen(int colour) {
+    g_marker_pen = palette_pixel(colour) ^ palette_pixel(gwin_window_record(GIF2_get_current_window()).background);
+    g_marker_pen_made = true;
+}
+
+void GIF2_set_cursor_colour(const int *colour) {
+    PenState &p = pen_state();
+    p.cursor_colour = (*colour >= 0 && *colour < GIF2_palette_size()) ? *colour : 1;
+    GIF2_forget_cursor_pen();
+}
+
+void GIF2_save_band_anchor(void) {
+    g_anchor_world[0] = g_anchor_world[1] = g_anchor_world[2] = 0;
+    if (g_flags.line || g_flags.circle || g_flags.box)
+        GUI_window_to_world(pointer_event_record().anchor_x, pointer_event_record().anchor_y, g_anchor_world);
+}
+
+void GIF2_restore_band_anchor(void) {
+    const bool restore = g_flags.circle || g_flags.box || (g_flags.line && !GIF2_is_polling_window_current());
+    if (!restore) return;
+    int x = 0, y = 0;
+    world_to_pixel(g_anchor_world, &x, &y);
+    PointerEventRecord &e = pointer_event_record();
+    e.anchor_x = x;
+    e.anchor_y = drawing_area().ymax - y;
+    graphics_input_state().last_x = e.anchor_x;
+    graphics_input_state().last_y = e.anchor_y;
+}
+
+void GUI_window_to_world(int x, int y, double out[3]) {
+    const int py = drawing_area().ymax - y;
+    double wx = 0, wy = 0;
+    pixel_to_window(&x, &py, &wx, &wy);
+    const double v[3] = {wx, 0, wy};
+    view_to_world(v, out);
+}
+
+void GIF2_set_cross_kind(int kind) { g_flags.cross_kind = kind; }
+
+}  // extern "C"

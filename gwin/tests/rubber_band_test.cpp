@@ -1,0 +1,247 @@
+// Rubber bands, the pointer cross, pick markers and the snap cursor on a
+// window that already shows a picture: every figure drawn twice leaves the
+// pixels exactly as they were; the shapes of each band kind; a band that
+// follows the pointer through the window procedure survives paints and
+// flushes and is gone when the input is answered.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "graphics/pen_state.h"
+#include "gwin/gdi/rop_drawing.h"
+#include "gwin/gdi_drawing.h"
+#include "gwin/inputsvc/input_services.h"
+#include "gwin/palette.h"
+#include "gwin/rubber/rubber_band.h"
+#include "input_fixture.h"
+
+namespace {
+
+const ::testing::Environment *const kReleaseStaticData =
+    ::testing::AddGlobalTestEnvironment(new ReleaseStaticData);
+
+class RubberBand : public InputTest {
+protected:
+    void SetUp() override {
+        InputTest::SetUp();
+        rubber_band_reset();
+        input_services_reset();
+        GIF2_offscreen_buffer(2);
+        // A picture under the bands: coloured blocks on the back buffer,
+        // shown on the window.
+        GIF2_fill_rectangle(kTargetBackBuffer, 10, 10, 60, 50, 2);
+        GIF2_fill_rectangle(kTargetBackBuffer, 50, 40, 110, 90, 8);
+        GIF_saveUnder();
+    }
+    void TearDown() override {
+        rubber_band_reset();
+        input_services_reset();
+        InputTest::TearDown();
+    }
+    static std::vector<uint32_t> window_pixels() {
+        std::vector<uint32_t> p(size_t(kWidth) * kHeight);
+        gwin_copy_pixels(kTargetWindow, p.data(), kWidth, kHeight);
+        return p;
+    }
+    static PixelSet changed_since(const std::vector<uint32_t> &before) {
+        PixelSet out;
+        const std::vector<uint32_t> now = window_pixels();
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (now[size_t(y) * kWidth + x] != before[size_t(y) * kWidth + x]) out.insert({x, y});
+        return out;
+    }
+    static void anchor(int x, int y) {
+        pointer_event_record().anchor_x = x;
+        pointer_event_record().anchor_y = y;
+    }
+};
+
+TEST_F(RubberBand, EveryKindDrawnTwiceLeavesThePixelsAsTheyWere) {
+    anchor(30, 40);
+    for (int kind = 0; kind <= 12; ++kind) {
+        for (int cross : {0, 1}) {
+            GIF2_set_band_kind(kind);
+            GIF2_set_pointer_cross(cross);
+            const std::vector<uint32_t> before = window_pixels();
+            GIF2_draw_band(80, 70, 0);
+            const bool draws = cross || (kind >= 1 && kind <= 6) || kind == 8 || kind == 9 || kind == 10 || kind == 11;
+            EXPECT_EQ(!changed_since(before).empty(), draws) << kind << "/" << cross;
+            EXPECT_EQ(graphics_input_state().last_x, 80);
+            GIF2_draw_band(80, 70, 0);
+            EXPECT_TRUE(changed_since(before).empty()) << kind << "/" << cross;
+        }
+    }
+}
+
+TEST_F(RubberBand, KindsSetOnlyTheirShapesAndTheTwoPointBands) {
+    GIF2_set_band_kind(9);
+    EXPECT_TRUE(rubber_band_flags().plane && rubber_band_flags().box);
+    EXPECT_EQ(graphics_input_state().two_point_band, 1);
+    GIF2_set_band_kind(7);
+    const RubberBandFlags &f = rubber_band_flags();
+    EXPECT_EQ(f.plane, 1);
+    EXPECT_EQ(f.line + f.box + f.circle + f.line_through + f.horizontal + f.vertical + f.orthogonal, 0);
+    EXPECT_EQ(graphics_input_state().two_point_band, 0);
+    for (int n : {0, 12, -3}) {
+        GIF2_set_band_kind(3);
+        GIF2_set_band_kind(n);
+        EXPECT_EQ(f.line + f.box + f.circle + f.plane, 0) << n;
+    }
+    EXPECT_EQ(f.pointer_cross, 1);  // the cross is not a band shape
+}
+
+TEST_F(RubberBand, ShapesOfTheLineBandsAndTheCross) {
+    GIF2_set_pointer_cross(0);
+    const std::vector<uint32_t> before = window_pixels();
+    auto drawn = [&](int kind, int ax, int ay, int px, int py) {
+        anchor(ax, ay);
+        GIF2_set_band_kind(kind);
+        GIF2_draw_band(px, py, 0);
+        const PixelSet p = changed_since(before);
+        GIF2_draw_band(px, py, 0);
+        return p;
+    };
+    auto row = [](int x0, int x1, int y) {
+        PixelSet s;
+        for (int x = x0; x < x1; ++x) s.insert({x, y});
+        return s;
+    };
+    auto column = [](int x, int y0, int y1) {
+        PixelSet s;
+        for (int y = y0; y < y1; ++y) s.insert({x, y});
+        return s;
+    };
+    EXPECT_EQ(drawn(4, 20, 30, 70, 80), row(20, 70, 30));     // horizontal to the pointer's x
+    EXPECT_EQ(drawn(5, 20, 30, 70, 80), column(20, 30, 80));  // vertical to its y
+    EXPECT_EQ(drawn(11, 20, 30, 70, 40), row(20, 70, 30));    // orthogonal: the longer way
+    EXPECT_EQ(drawn(11, 20, 30, 40, 50), column(20, 30, 50)); // equal distances: vertical
+    // Without an anchor inside the window only the line-like shapes draw.
+    EXPECT_TRUE(drawn(1, -1, -1, 70, 80).empty());
+    EXPECT_TRUE(drawn(2, -1, -1, 70, 80).empty());
+    EXPECT_FALSE(drawn(3, -1, -1, 70, 80).empty());
+    // The line through both points reaches the window's edges.
+    const PixelSet through = drawn(6, 30, 50, 40, 50);
+    EXPECT_TRUE(through.count({0, 50}));
+    EXPECT_TRUE(through.count({kWidth - 2, 50}));
+
+    GIF2_set_band_kind(0);
+    GIF2_set_pointer_cross(1);
+    GIF2_set_cross_kind(1);
+    PixelSet small = drawn(0, 0, 0, 60, 50);
+    PixelSet want = row(45, 75, 50);
+    for (const auto &p : column(60, 35, 65)) want.insert(p);
+    want.erase({60, 50});  // both lines pass the centre: XOR twice
+    EXPECT_EQ(small, want);
+    GIF2_set_cross_kind(0);
+    const PixelSet full = drawn(0, 0, 0, 60, 50);
+    EXPECT_TRUE(full.count({0, 50}) && full.count({kWidth - 2, 50}) && full.count({60, 2}));
+    GIF2_set_cross_kind(2);
+    EXPECT_TRUE(drawn(0, 0, 0, 60, 50).empty());
+}
+
+TEST_F(RubberBand, MarkersAndTheSnapCursorEraseOnTheSecondDrawing) {
+    const std::vector<uint32_t> before = window_pixels();
+    GIF2_make_marker_pen(3);
+    for (int cross : {0, 1}) {
+        GIF2_marker_circle(40, 40, 46, 40, cross);
+        EXPECT_FALSE(changed_since(before).empty());
+        GIF2_marker_circle(40, 40, 46, 40, cross);
+        EXPECT_TRUE(changed_since(before).empty());
+        GIF2_marker_square(40, 40, 46, 40, cross);
+        EXPECT_FALSE(changed_since(before).empty());
+        GIF2_marker_square(40, 40, 46, 40, cross);
+        EXPECT_TRUE(changed_since(before).empty());
+    }
+    // Over the background the marker shows in its own colour.
+    GIF2_marker_square(100, 20, 104, 20, 0);
+    EXPECT_EQ(gwin_pixel(kTargetWindow, 96, 24), palette_pixel(3));
+    GIF2_marker_square(100, 20, 104, 20, 0);
+
+    // The snap cursor drawn twice at one place shows once; a new place or
+    // colour moves it; erasing leaves the picture.
+    GIF2_draw_snap_cursor(40, kYmax - 40, 4, 3);
+    const PixelSet once = changed_since(before);
+    EXPECT_FALSE(once.empty());
+    GIF2_draw_snap_cursor(40, kYmax - 40, 4, 3);
+    EXPECT_EQ(changed_since(before), once);
+    GIF2_draw_snap_cursor(70, kYmax - 70, 5, 2);
+    GIF2_erase_snap_cursor();
+    EXPECT_TRUE(changed_since(before).empty());
+    EXPECT_EQ(snap_cursor_state().drawn, 0);
+}
+
+TEST_F(RubberBand, CursorColourOutsideThePaletteIsColourOne) {
+    int colour = 5;
+    GIF2_set_cursor_colour(&colour);
+    EXPECT_EQ(get_cursor_colour(), 5);
+    colour = GIF2_palette_size();
+    GIF2_set_cursor_colour(&colour);
+    EXPECT_EQ(get_cursor_colour(), 1);
+}
+
+TEST_F(RubberBand, TheBandFollowsThePointerAndIsGoneWhenTheInputIsAnswered) {
+    const std::vector<uint32_t> before = window_pixels();
+    GIF2_set_band_kind(3);
+    pollgo();
+    click(1, 30, 40);  // the first point: the anchor of the band
+    gwin_dispatch_events();
+    pollgo();
+    for (int x = 40; x <= 90; x += 10) gwin_post_event(1, event(GwinEventKind::kPointerMove, x, 60));
+    gwin_dispatch_events();
+    EXPECT_EQ(graphics_input_state().band_shown, 1);
+    const PixelSet shown = changed_since(before);
+    EXPECT_TRUE(shown.count({30, 40}));  // the line starts at the anchor
+    EXPECT_TRUE(shown.count({90, 45}));  // the cross at the pointer
+    // A paint and a flush of the picture keep exactly this band on show.
+    gwin_post_event(1, event(GwinEventKind::kPaint));
+    gwin_dispatch_events();
+    GIF_saveUnder();
+    EXPECT_EQ(changed_since(before), shown);
+    click(1, 90, 60);
+    gwin_dispatch_events();
+    EXPECT_EQ(active(), 0);
+    EXPECT_EQ(graphics_input_state().band_shown, 0);
+    EXPECT_TRUE(changed_since(before).empty());
+}
+
+TEST_F(RubberBand, TheSecondPointOfARectangleIsGivenWithABand) {
+    const std::vector<uint32_t> before = window_pixels();
+    // The user moves and clicks once the wait has begun.
+    gwin_set_event_pump([](int) {
+        if (gwin_pending_events(0) || graphics_input_state().last_move_x >= 0) return 0;
+        gwin_post_event(1, event(GwinEventKind::kPointerMove, 70, 30));
+        click(1, 70, 30);
+        return 1;
+    });
+    int x2 = 0, y2 = 0;
+    ASSERT_EQ(gwin_rubber_second_point(1, 20, kYmax - 80, &x2, &y2), 0);
+    EXPECT_EQ(x2, 70);
+    EXPECT_EQ(y2, kYmax - 30);
+    EXPECT_EQ(rubber_band_flags().box, 0);  // the kind ends with the input
+    EXPECT_TRUE(changed_since(before).empty());
+    // No event can come: cancelled.
+    gwin_set_event_pump(nullptr);
+    EXPECT_EQ(gwin_rubber_second_point(3, 20, 20, &x2, &y2), 1);
+}
+
+TEST_F(RubberBand, TheAnchorGoesAcrossAChangeOfWindowAsAWorldPoint) {
+    map_ten_pixels_per_unit();
+    anchor(30, 40);
+    GIF2_set_band_kind(1);
+    GIF2_save_band_anchor();
+    anchor(0, 0);
+    GIF2_restore_band_anchor();  // the same view: the same pixel
+    EXPECT_EQ(pointer_event_record().anchor_x, 30);
+    EXPECT_EQ(pointer_event_record().anchor_y, 40);
+    EXPECT_EQ(graphics_input_state().last_x, 30);
+    // Without a line, box or circle band nothing is kept or moved.
+    GIF2_set_band_kind(4);
+    GIF2_save_band_anchor();
+    anchor(7, 8);
+    GIF2_restore_band_anchor();
+    EXPECT_EQ(pointer_event_record().anchor_x, 7);
+}
+
+}  // namespace
