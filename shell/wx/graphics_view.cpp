@@ -2,10 +2,12 @@
 #include "shell/wx/graphics_view.h"
 
 #include <wx/dcclient.h>
+#include <wx/dnd.h>
 #include <wx/image.h>
 
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/window_events.h"
 
 namespace {
@@ -18,6 +20,21 @@ int modifiers_of(const wxKeyboardState &k) {
     return (k.ShiftDown() ? kModShift : 0) | (k.ControlDown() ? kModControl : 0) | (k.AltDown() ? kModAlt : 0);
 }
 
+// Files dragged from the desktop onto the graphics area.
+class DropTarget : public wxFileDropTarget {
+public:
+    explicit DropTarget(GraphicsView *view) : view_(view) {}
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString &files) override {
+        std::vector<std::string> names;
+        for (const wxString &f : files) names.push_back(f.ToStdString());
+        view_->drop_files(x, y, names);
+        return true;
+    }
+
+private:
+    GraphicsView *view_;
+};
+
 }  // namespace
 
 GraphicsView::GraphicsView(wxWindow *parent)
@@ -28,6 +45,19 @@ GraphicsView::GraphicsView(wxWindow *parent)
                       wxEVT_RIGHT_UP, wxEVT_MOTION, wxEVT_MOUSEWHEEL})
         Bind(type, &GraphicsView::on_mouse, this);
     Bind(wxEVT_KEY_DOWN, &GraphicsView::on_key, this);
+    SetDropTarget(new DropTarget(this));
+}
+
+void GraphicsView::drop_files(int x, int y, const std::vector<std::string> &names) {
+    for (const std::string &name : names) {
+        GwinEvent e;
+        e.kind = GwinEventKind::kDrop;
+        e.x = x;
+        e.y = y;
+        e.text = name;
+        post(e, false);
+    }
+    gwin_dispatch_events();
 }
 
 void GraphicsView::post(const GwinEvent &event, bool droppable) {

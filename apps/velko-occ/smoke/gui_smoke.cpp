@@ -18,7 +18,15 @@
 //                                 message window runs MESSAGE_CONTEXT_MENU's
 //                                 file; ROOT_CLOSE_ACTION keeps the window
 //                                 open; END ends the program
+//   velko_gui_smoke drop          files dropped on the graphics area through
+//                                 its drop target: a command file runs, one
+//                                 named a;b.cmd is refused with an error
+//                                 line and never runs, a model file runs
+//                                 D&D_MOD_GW's file with its name as the
+//                                 argument, an unknown type says that no
+//                                 action is configured
 #include <wx/app.h>
+#include <wx/dnd.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/time.h>
@@ -251,10 +259,47 @@ void nested(CMainFrame &frame) {
     fail("the program did not end when its window was closed");
 }
 
+void drop(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    wxDropTarget *target = frame.graphics_view()->GetDropTarget();
+    auto *files = dynamic_cast<wxFileDropTarget *>(target);
+    if (!files) fail("the graphics area takes no dropped files");
+    char folder[1024];
+    if (!getcwd(folder, sizeof folder)) fail("no working folder");
+    const std::string here = folder;
+    auto drop_one = [&](const std::string &name) {
+        wxArrayString names;
+        names.Add(wxString::FromUTF8(here + "/" + name));
+        files->OnDropFiles(40, 30, names);
+    };
+    drop_one("a;b.cmd");
+    if (!wait_for([&] { return message_text(frame).find("semicolon, a quote or a line end") != std::string::npos; }))
+        fail("the dropped a;b.cmd was not refused: [" + message_text(frame) + "]");
+    drop_one("ok.cmd");
+    if (!wait_for([&] { return message_text(frame).find("dropped ok ran") != std::string::npos; }))
+        fail("the dropped ok.cmd did not run: [" + message_text(frame) + "]");
+    drop_one("part.mod");
+    if (!wait_for([&] { return message_text(frame).find("model action for") != std::string::npos; }))
+        fail("the model file's action did not run: [" + message_text(frame) + "]");
+    drop_one("notes.xyz");
+    if (!wait_for([&] { return message_text(frame).find("No Drag & Drop action is configured.") != std::string::npos; }))
+        fail("an unknown type did not say that no action is configured: [" + message_text(frame) + "]");
+    const std::string text = message_text(frame);
+    if (text.find("semicolon file ran") != std::string::npos) fail("the file named a;b.cmd ran");
+    if (text.find("model action for " + here + "/part.mod") == std::string::npos)
+        fail("the model file's action did not get the dropped name: [" + text + "]");
+    if (text.find("at (40,30)") == std::string::npos) fail("the drop point was not published: [" + text + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "nested") nested(frame);
     else if (g_scenario == "startup") startup(frame);
+    else if (g_scenario == "drop") drop(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -272,6 +317,18 @@ void make_home() {
     f = std::fopen("ask.cmd", "w");
     std::fputs("TELL 'asked on close'\n", f);
     std::fclose(f);
+    if (g_scenario == "drop") {
+        f = std::fopen("a;b.cmd", "w");
+        std::fputs("TELL 'semicolon file ran'\n", f);
+        std::fclose(f);
+        f = std::fopen("ok.cmd", "w");
+        std::fputs("TELL 'dropped ok ran'\n", f);
+        std::fclose(f);
+        f = std::fopen("onmod.cmd", "w");
+        std::fputs("ARGUMENTS STRINGS NAME\nTELL 'model action for', NAME\nTELL 'at', ENV(D&D_2DPOINT)\n", f);
+        std::fclose(f);
+        setenv("D&D_MOD_GW", "onmod.cmd", 1);
+    }
     if (g_scenario == "startup") {
         setenv("LOGIN", "start.cmd", 1);
         setenv("ROOT_CLOSE_ACTION", "ask.cmd", 1);
