@@ -63,7 +63,6 @@ const char *const kListings = "listings";
 const char *const kFunctionKeys = "function keys";
 const char *const kFileWorkers = "the model-file and data-file workers";
 const char *const kHelp = "help files";
-const char *const kPrinting = "printing";
 const char *const kDevices = "devices";
 const char *const kDde = "DDE";
 const char *const kScripting = "scripting";
