@@ -1,6 +1,7 @@
 // The palette of the graphics windows.
 #include "gwin/palette.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gwin/gdi/rop_drawing.h"
@@ -170,4 +171,31 @@ int palette_nearest_index(uint32_t pixel, int count) {
         }
     }
     return best;
+}
+
+std::vector<uint32_t> opengl_palette_entries(const GlPaletteFormat &f) {
+    std::vector<uint32_t> out;
+    if (!f.needs_palette || f.colour_bits <= 0 || f.colour_bits > 8) return out;
+    static const int kOneBit[2] = {0, 255};
+    static const int kTwoBits[4] = {0, 85, 170, 255};
+    static const int kThreeBits[8] = {0, 36, 73, 109, 146, 182, 219, 255};
+    const auto component = [](int index, int shift, int bits) {
+        const int v = (index >> shift) & ((1 << std::max(bits, 0)) - 1);
+        return bits == 1 ? kOneBit[v] : bits == 2 ? kTwoBits[v] : bits == 3 ? kThreeBits[v] : 0;
+    };
+    const int n = 1 << f.colour_bits;
+    for (int i = 0; i < n; ++i)
+        out.push_back(pack(component(i, f.red_shift, f.red_bits), component(i, f.green_shift, f.green_bits),
+                           component(i, f.blue_shift, f.blue_bits)));
+    const bool three_three_two = f.colour_bits == 8 && f.red_bits == 3 && f.red_shift == 0 && f.green_bits == 3 &&
+                                 f.green_shift == 3 && f.blue_bits == 2 && f.blue_shift == 6;
+    if (three_three_two) {
+        static const int kStatic[12][4] = {
+            {3, 128, 0, 0},     {24, 0, 128, 0},    {27, 128, 128, 0},  {64, 0, 0, 128},
+            {67, 128, 0, 128},  {88, 0, 128, 128},  {173, 192, 192, 192}, {181, 192, 220, 192},
+            {236, 166, 202, 240}, {247, 255, 251, 240}, {164, 160, 160, 164}, {91, 128, 128, 128},
+        };
+        for (const auto &e : kStatic) out[size_t(e[0])] = pack(e[1], e[2], e[3]);
+    }
+    return out;
 }

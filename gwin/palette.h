@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 constexpr int kPaletteMaxSize = 4096;
 // Entries reserved for the base colours at start (images use the rest).
@@ -58,3 +59,20 @@ uint32_t palette_pixel(int index);
 // distance, the lowest index on ties), searched among the first count
 // entries (all when count is 0 or more than the size).
 int palette_nearest_index(uint32_t pixel, int count);
+
+// The colour layout of an OpenGL pixel format as far as its palette goes.
+struct GlPaletteFormat {
+    int needs_palette = 0;  // the format carries PFD_NEED_PALETTE
+    int colour_bits = 0;
+    int red_bits = 0, red_shift = 0;
+    int green_bits = 0, green_shift = 0;
+    int blue_bits = 0, blue_shift = 0;
+};
+// The separate logical palette an OpenGL pixel format of few colour bits
+// needs (0x00RRGGBB, 2^colour_bits entries): each entry's components taken
+// from its index by the shifts and bit counts and spread over 0..255 (1, 2
+// and 3 bits; other counts give 0), and for the 8-bit 3-3-2 layout twelve
+// entries replaced by the system's static colours. Empty for a format that
+// needs no palette (every RGBA format of this build) or has more than 8
+// colour bits.
+std::vector<uint32_t> opengl_palette_entries(const GlPaletteFormat &format);

@@ -77,4 +77,27 @@ TEST_F(PaletteTest, TheBoxBrushesFollowANewBackground) {
     EXPECT_EQ(gdi_box_brush(1), rgb(10, 20, 30) ^ rgb(0, 50, 0));
 }
 
+TEST_F(PaletteTest, OnlyAFormatThatNeedsAPaletteGetsTheOpenGlPalette) {
+    GlPaletteFormat f;
+    f.colour_bits = 8;
+    f.red_bits = 3;
+    f.green_bits = 3;
+    f.green_shift = 3;
+    f.blue_bits = 2;
+    f.blue_shift = 6;
+    EXPECT_TRUE(opengl_palette_entries(f).empty());
+    f.needs_palette = 1;
+    const std::vector<uint32_t> p = opengl_palette_entries(f);
+    ASSERT_EQ(p.size(), 256u);
+    EXPECT_EQ(p[0], 0u);
+    EXPECT_EQ(p[255], rgb(255, 255, 255));
+    EXPECT_EQ(p[5], rgb(182, 0, 0));          // red 5 of 3 bits
+    EXPECT_EQ(p[2 << 6], rgb(0, 0, 170));     // blue 2 of 2 bits
+    EXPECT_EQ(p[3], rgb(128, 0, 0));          // the static colours
+    EXPECT_EQ(p[91], rgb(128, 128, 128));
+    EXPECT_EQ(p[247], rgb(255, 251, 240));
+    f.blue_bits = 1;                          // not the 3-3-2 layout: no static colours
+    EXPECT_EQ(opengl_palette_entries(f)[3], rgb(109, 0, 0));
+}
+
 }  // namespace
