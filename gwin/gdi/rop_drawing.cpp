@@ -136,12 +136,11 @@ void surface_blit_rop3(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *sr
     PixelAccess from(src);
     PixelAccess to(dst);
     if (!from.inside(0, 0) || !to.inside(0, 0)) return;
-    const int i0 = std::max({0, -sx, -dx}), i1 = std::min({width, from.width() - sx, to.width() - dx});
-    const int j0 = std::max({0, -sy, -dy}), j1 = std::min({height, from.height() - sy, to.height() - dy});
-    for (int j = j0; j < j1; ++j) {
-        const uint32_t *in = from.at(sx + i0, sy + j);
-        uint32_t *out = to.at(dx + i0, dy + j);
-        for (int i = 0; i < i1 - i0; ++i) out[i] = rop3_apply(kind, brush, in[i], out[i]);
+    const CopySpan c = copy_span(from.width(), from.height(), sx, sy, to.width(), to.height(), dx, dy, width, height);
+    for (int j = c.j0; j < c.j1; ++j) {
+        const uint32_t *in = from.at(sx + c.i0, sy + j);
+        uint32_t *out = to.at(dx + c.i0, dy + j);
+        for (int i = 0; i < c.i1 - c.i0; ++i) out[i] = rop3_apply(kind, brush, in[i], out[i]);
     }
 }
 

@@ -273,18 +273,18 @@ void drop(CMainFrame &frame) {
         names.Add(wxString::FromUTF8(here + "/" + name));
         files->OnDropFiles(40, 30, names);
     };
+    auto expect_message = [&](const std::string &part, const std::string &why) {
+        if (!wait_for([&] { return message_text(frame).find(part) != std::string::npos; }))
+            fail(why + ": [" + message_text(frame) + "]");
+    };
     drop_one("a;b.cmd");
-    if (!wait_for([&] { return message_text(frame).find("semicolon, a quote or a line end") != std::string::npos; }))
-        fail("the dropped a;b.cmd was not refused: [" + message_text(frame) + "]");
+    expect_message("semicolon, a quote or a line end", "the dropped a;b.cmd was not refused");
     drop_one("ok.cmd");
-    if (!wait_for([&] { return message_text(frame).find("dropped ok ran") != std::string::npos; }))
-        fail("the dropped ok.cmd did not run: [" + message_text(frame) + "]");
+    expect_message("dropped ok ran", "the dropped ok.cmd did not run");
     drop_one("part.mod");
-    if (!wait_for([&] { return message_text(frame).find("model action for") != std::string::npos; }))
-        fail("the model file's action did not run: [" + message_text(frame) + "]");
+    expect_message("model action for", "the model file's action did not run");
     drop_one("notes.xyz");
-    if (!wait_for([&] { return message_text(frame).find("No Drag & Drop action is configured.") != std::string::npos; }))
-        fail("an unknown type did not say that no action is configured: [" + message_text(frame) + "]");
+    expect_message("No Drag & Drop action is configured.", "an unknown type did not say that no action is configured");
     const std::string text = message_text(frame);
     if (text.find("semicolon file ran") != std::string::npos) fail("the file named a;b.cmd ran");
     if (text.find("model action for " + here + "/part.mod") == std::string::npos)
@@ -308,25 +308,19 @@ void make_home() {
     char folder[] = "/tmp/velko-gui-XXXXXX";
     if (!mkdtemp(folder) || chdir(folder) != 0) fail("no folder for the test");
     setenv("VELKO_HOME", folder, 1);
-    FILE *f = std::fopen("start.cmd", "w");
-    std::fputs("TELL 'started by login'\n", f);
-    std::fclose(f);
-    f = std::fopen("menu.cmd", "w");
-    std::fputs("TELL 'run from the menu'\n", f);
-    std::fclose(f);
-    f = std::fopen("ask.cmd", "w");
-    std::fputs("TELL 'asked on close'\n", f);
-    std::fclose(f);
+    const auto write = [](const char *name, const char *text) {
+        FILE *f = std::fopen(name, "w");
+        if (!f) fail(std::string("cannot write ") + name);
+        std::fputs(text, f);
+        std::fclose(f);
+    };
+    write("start.cmd", "TELL 'started by login'\n");
+    write("menu.cmd", "TELL 'run from the menu'\n");
+    write("ask.cmd", "TELL 'asked on close'\n");
     if (g_scenario == "drop") {
-        f = std::fopen("a;b.cmd", "w");
-        std::fputs("TELL 'semicolon file ran'\n", f);
-        std::fclose(f);
-        f = std::fopen("ok.cmd", "w");
-        std::fputs("TELL 'dropped ok ran'\n", f);
-        std::fclose(f);
-        f = std::fopen("onmod.cmd", "w");
-        std::fputs("ARGUMENTS STRINGS NAME\nTELL 'model action for', NAME\nTELL 'at', ENV(D&D_2DPOINT)\n", f);
-        std::fclose(f);
+        write("a;b.cmd", "TELL 'semicolon file ran'\n");
+        write("ok.cmd", "TELL 'dropped ok ran'\n");
+        write("onmod.cmd", "ARGUMENTS STRINGS NAME\nTELL 'model action for', NAME\nTELL 'at', ENV(D&D_2DPOINT)\n");
         setenv("D&D_MOD_GW", "onmod.cmd", 1);
     }
     if (g_scenario == "startup") {
