@@ -22,6 +22,11 @@ int cmd_execute_text(const char *text, int kind);
 // Runs one command line at once, nested, together with every level it
 // opens (a command file it runs included), and returns 1.
 int prs_eparser_batline(const char *line);
+// Runs a command file at once, nested, as a DO of it without arguments in
+// a line of prs_eparser_batline would, but the name is handed to the file
+// runner as it is and never scanned as part of a command line. 1 when the
+// file ran, 0 when its name is too long (at most 132 characters).
+int prs_run_file_nested(const char *name);
 // The execution loop: runs the main grammar over the current level and
 // closes levels as their texts are used up.
 void cmd_parse_loop(void);

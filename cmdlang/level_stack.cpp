@@ -12,6 +12,7 @@
 #include "cmdlang/input_state.h"
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/lexer_state.h"
+#include "cmdlang/statement_hooks.h"
 #include "cmdlang/message_lines.h"
 #include "cmdlang/scan_cache.h"
 #include "kernel/flags.h"
@@ -221,6 +222,19 @@ int prs_eparser_batline(const char *line) {
     const int saved = s.loop_running;  // a loop of its own runs inside
     s.loop_running = 0;
     cmd_execute_text(copy.c_str(), kLevelSingleLine);
+    s.loop_running = saved;
+    cmd_batch_leave();
+    return 1;
+}
+
+int prs_run_file_nested(const char *name) {
+    if (!name || *cmd_set_run_name(name) != 0) return 0;
+    InputState &s = input_state();
+    shook_free_arguments();
+    cmd_batch_enter();
+    const int saved = s.loop_running;
+    s.loop_running = 0;
+    cmd_run_command_file();
     s.loop_running = saved;
     cmd_batch_leave();
     return 1;

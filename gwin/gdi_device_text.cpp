@@ -9,12 +9,11 @@
 #include <cmath>
 #include <string>
 
+#include "gwin/fonts/text_layout.h"
 #include "gwin/palette.h"
 #include "gwin/target_surfaces.h"
 
 namespace {
-
-const char kDefaultFace[] = "Sans";
 
 // Code page 1252's characters 0x80..0x9F (0 where the code page has none).
 const unsigned short kHighControls[32] = {
@@ -60,12 +59,10 @@ extern "C" void GIF2_device_text(int selector, int x, int y, int colour, double 
     if (!s || n <= 0 || height < 1.0) return;
     const std::string utf8 = cp1252_to_utf8(text, n);
     cairo_t *cr = cairo_create(s);
-    PangoLayout *layout = pango_cairo_create_layout(cr);
-    PangoFontDescription *font = pango_font_description_new();
-    pango_font_description_set_family(font, face && *face ? face : kDefaultFace);
-    pango_font_description_set_absolute_size(font, height * PANGO_SCALE);
-    pango_layout_set_font_description(layout, font);
-    pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
+    FontDescription font;
+    font.face = face ? face : "";
+    font.height = height;
+    PangoLayout *layout = make_text_layout(cr, font, utf8);
     int text_width = 0, text_height = 0;
     pango_layout_get_pixel_size(layout, &text_width, &text_height);
     // Characters width pixels wide: the layout is stretched along its base line.
@@ -82,7 +79,6 @@ extern "C" void GIF2_device_text(int selector, int x, int y, int colour, double 
     }
     set_source(cr, colour == 0 ? background : palette_pixel(colour));
     pango_cairo_show_layout(cr, layout);
-    pango_font_description_free(font);
     g_object_unref(layout);
     cairo_destroy(cr);
 }

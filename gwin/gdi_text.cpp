@@ -1,8 +1,11 @@
-// Text of the display pipeline in the graphics windows, with the graphics
-// font: a monospaced face sized to the 6 x 13 pixel text cell.
+// Text of the display pipeline in the graphics windows, with the current
+// graphics font (at start a monospaced face sized to the 6 x 13 pixel text
+// cell).
+#include <algorithm>
 #include <string>
 
 #include "graphics/window_layer.h"
+#include "gwin/fonts/graphics_font.h"
 #include "gwin/gdi_device_text.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/palette.h"
@@ -10,8 +13,6 @@
 
 namespace {
 
-const char *const kGraphicsFace = "DejaVu Sans Mono";
-constexpr double kGraphicsFontSize = 10.0;  // 6-pixel advance, fits a 13-pixel row
 constexpr int kCellHeight = 13;
 
 void set_source(cairo_t *cr, uint32_t pixel) {
@@ -32,8 +33,10 @@ extern "C" void GIF2_text_out(int selector, int x, int y, const char *text, int 
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-    cairo_select_font_face(cr, kGraphicsFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, kGraphicsFontSize);
+    const FontDescription &f = graphics_font();
+    cairo_select_font_face(cr, f.face.c_str(), f.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           f.weight >= 700 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, f.height);
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
     cairo_text_extents_t extents;
@@ -43,7 +46,7 @@ extern "C" void GIF2_text_out(int selector, int x, int y, const char *text, int 
     const uint32_t background = palette_pixel(0);
     if (!window_layer_words().printing) {
         set_source(cr, background);
-        cairo_rectangle(cr, x0, y, width, kCellHeight);
+        cairo_rectangle(cr, x0, y, width, std::max(double(kCellHeight), font.ascent + font.descent));
         cairo_fill(cr);
     }
     set_source(cr, colour == 0 ? background : palette_pixel(colour));

@@ -8,11 +8,13 @@
 
 #include "graphics/window_layer.h"
 #include "gwin/gdi_device_text.h"
+#include "gwin/fonts/graphics_font.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/gwin_attach.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"
+#include "gwin/public/velko_gwin.h"
 #include "gwin/target_surfaces.h"
 #include "kernel/file_replace.h"
 
@@ -20,6 +22,7 @@ namespace {
 
 GraphicsTarget g_windows[kGraphicsWindows + 1];  // 1..16; entry 0 unused
 int g_current = 0;
+cairo_surface_t *g_printer_page = nullptr;
 
 void graphics_off() {
     WindowLayerWords &w = window_layer_words();
@@ -27,13 +30,12 @@ void graphics_off() {
     w.current_window = 0;
 }
 
-// Cairo's writer of PNG bytes into the file being replaced.
-cairo_status_t png_bytes_out(void *file, const unsigned char *data, unsigned int length) {
+}  // namespace
+
+cairo_status_t surface_bytes_out(void *file, const unsigned char *data, unsigned int length) {
     return std::fwrite(data, 1, length, static_cast<FILE *>(file)) == length ? CAIRO_STATUS_SUCCESS
                                                                              : CAIRO_STATUS_WRITE_ERROR;
 }
-
-}  // namespace
 
 Surface make_surface(int width, int height, uint32_t colour) {
     if (width <= 0 || height <= 0) return Surface();
@@ -58,7 +60,10 @@ bool target_buffers(GraphicsTarget *t) {
 
 GraphicsTarget *current_target() { return g_current ? &g_windows[g_current] : nullptr; }
 
+void set_printer_surface(cairo_surface_t *page) { g_printer_page = page; }
+
 cairo_surface_t *target_surface(int selector) {
+    if (selector == kTargetPrinter) return g_printer_page;
     GraphicsTarget *t = current_target();
     if (!t) return nullptr;
     switch (selector) {
@@ -108,6 +113,8 @@ void gwin_close_all(void) {
     graphics_off();
     GIF2_make_palette();
     gdi_pens_reset();
+    GIF2_delete_dib();
+    graphics_fonts_reset();
 }
 
 void gwin_release_static_data(void) {
@@ -164,7 +171,7 @@ int gwin_write_png(int target, const char *path) {
     cairo_surface_t *s = target_surface(target);
     velko::FileReplacement out;
     if (!s || !path || velko::replacement_open(path, &out) != 0) return 0;
-    if (cairo_surface_write_to_png_stream(s, png_bytes_out, out.fp) != CAIRO_STATUS_SUCCESS) {
+    if (cairo_surface_write_to_png_stream(s, surface_bytes_out, out.fp) != CAIRO_STATUS_SUCCESS) {
         velko::replacement_abandon(&out);
         return 0;
     }

@@ -11,6 +11,7 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/palette.h"
+#include "gwin/raster/bmp_file.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ extern "C" void gwin_attach(void) {
     h.create_sprite = GIF2_create_sprite;
     h.clear_sprite = GIF2_clear_sprite;
     h.delete_sprite = GIF2_delete_sprite;
+    h.load_pattern_bitmap = load_pattern_bitmap;
+    h.delete_object = delete_pattern_bitmap;
     h.restore_system_colours = restore_system_colours;
     h.os_version_text = os_version_text;
     h.set_cursor_shape = GIF2_set_cursor_shape;

@@ -76,6 +76,12 @@ void surface_invert(cairo_surface_t *s, int left, int top, int right, int bottom
         for (int x = left; x < right; ++x) *px.at(x, y) = ~*px.at(x, y) & kColourBits;
 }
 
+CopySpan copy_span(int source_width, int source_height, int sx, int sy, int target_width, int target_height,
+                   int dx, int dy, int width, int height) {
+    return CopySpan{std::max({0, -sx, -dx}), std::min({width, source_width - sx, target_width - dx}),
+                    std::max({0, -sy, -dy}), std::min({height, source_height - sy, target_height - dy})};
+}
+
 void surface_blit(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, int sx, int sy, int width,
                   int height, int xor_pixels) {
     if (!dst || !src) return;
@@ -84,12 +90,11 @@ void surface_blit(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, in
     if (!from.inside(0, 0) || !to.inside(0, 0)) return;
     // The part of the rectangle inside both surfaces, walked in the same
     // order as pixel by pixel, a row at a time.
-    const int i0 = std::max({0, -sx, -dx}), i1 = std::min({width, from.width() - sx, to.width() - dx});
-    const int j0 = std::max({0, -sy, -dy}), j1 = std::min({height, from.height() - sy, to.height() - dy});
-    for (int j = j0; j < j1; ++j) {
-        const uint32_t *in = from.at(sx + i0, sy + j);
-        uint32_t *out = to.at(dx + i0, dy + j);
-        const int n = i1 - i0;
+    const CopySpan c = copy_span(from.width(), from.height(), sx, sy, to.width(), to.height(), dx, dy, width, height);
+    for (int j = c.j0; j < c.j1; ++j) {
+        const uint32_t *in = from.at(sx + c.i0, sy + j);
+        uint32_t *out = to.at(dx + c.i0, dy + j);
+        const int n = c.i1 - c.i0;
         // A pixel is stored only when it changes, so that copying an empty
         // window into a new buffer leaves both untouched pages unwritten.
         for (int i = 0; i < n; ++i) {

@@ -21,6 +21,14 @@ void surface_line(cairo_surface_t *s, int x1, int y1, int x2, int y2, uint32_t c
 void surface_fill(cairo_surface_t *s, int left, int top, int right, int bottom, uint32_t colour);
 // Inverts the colour bits of every pixel of [left, right) x [top, bottom).
 void surface_invert(cairo_surface_t *s, int left, int top, int right, int bottom);
+// The part of a width x height copy from (sx, sy) of a source to (dx, dy)
+// of a target that lies inside both: columns [i0, i1) and rows [j0, j1) of
+// the copy. Empty (i0 >= i1 or j0 >= j1) when nothing of it does.
+struct CopySpan {
+    int i0, i1, j0, j1;
+};
+CopySpan copy_span(int source_width, int source_height, int sx, int sy, int target_width, int target_height,
+                   int dx, int dy, int width, int height);
 // Copies a width x height block from (sx, sy) of src to (dx, dy) of dst,
 // replacing (xor 0) or XOR-ing (xor 1) the destination pixels.
 void surface_blit(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, int sx, int sy, int width,

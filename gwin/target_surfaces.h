@@ -26,6 +26,8 @@ struct GraphicsTarget {
     bool buffers_pending = false;
 };
 
+// Cairo's writer of a file's bytes (file: the FILE* being written).
+cairo_status_t surface_bytes_out(void *file, const unsigned char *data, unsigned int length);
 // A new surface of the size filled with the colour; null when it cannot be
 // made.
 Surface make_surface(int width, int height, uint32_t colour);
@@ -36,6 +38,9 @@ bool target_buffers(GraphicsTarget *t);
 // The current window's record, null when no window is current.
 GraphicsTarget *current_target();
 // The surface a target selector names in the current window (0 window, -1
-// raster target, -2 back buffer); null for the printer page, which this
-// build does not have, and for a target that does not exist.
+// raster target, -2 back buffer, -3 the printer page while one is open);
+// null for a target that does not exist.
 cairo_surface_t *target_surface(int selector);
+// The printer page that selector -3 names (null: none); the caller keeps
+// the surface and takes it away again before freeing it.
+void set_printer_surface(cairo_surface_t *page);

@@ -66,7 +66,6 @@ const char *const kListings = "listings";
 const char *const kFunctionKeys = "function keys";
 const char *const kFileWorkers = "the model-file and data-file workers";
 const char *const kHelp = "help files";
-const char *const kPrinting = "printing";
 const char *const kDevices = "devices";
 const char *const kDde = "DDE";
 const char *const kScripting = "scripting";
@@ -233,7 +232,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, line_editor, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, file_operation, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, help_show, kHelp),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, print_files, kPrinting),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, print_files, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, device_info, kDevices),
         VELKO_HOOK_SLOT(StatementServices, statement_services, device_list, kDevices),
         VELKO_HOOK_SLOT(StatementServices, statement_services, device_setup, kDevices),
@@ -367,7 +366,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, zoom_at, kDisplayCommands),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, spin_view, kDisplayCommands),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, finish_view_change, kDisplayCommands),
-        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, drop_file, kGui),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, drop_file, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, enter_line, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, script_running, kScripting),
         // WindowLayerHooks (window_layer_hooks)
@@ -398,8 +397,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, create_sprite, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, clear_sprite, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, delete_sprite, kStartup),
-        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, load_pattern_bitmap, kGui),
-        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, delete_object, kGui),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, load_pattern_bitmap, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, delete_object, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_title, kGui),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_cursor_shape, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, restore_system_colours, kStartup),

@@ -34,6 +34,8 @@
 #include "graphics/window_layer.h"
 #include "gwin/terminal_services.h"
 #include "hiddenline/hl_fronts.h"
+#include "gwin/transfer/drop_file.h"
+#include "gwin/transfer/window_print.h"
 #include "kernel/file_units.h"
 #include "kernel/flags.h"
 #include "kernel/hooks.h"
@@ -221,6 +223,10 @@ void program_attach_services() {
     kernel_hooks().poll_break_key = gwin_break_key_pressed;
     set_break_polling(1);
     gwin_input_hooks().enter_line = bridge_enter_line;
+    // A file dropped on a graphics window runs its configured command file;
+    // PRINT without files prints the graphics window as a bitmap.
+    gwin_input_hooks().drop_file = GIF2_drop_file;
+    statement_services().print_files = gwin_print_files;
     // A command line run for an event (a control, a menu) ends a pending
     // input of the graphics windows.
     interp_hooks().reset_input_state = GIF2_reset_input_state;

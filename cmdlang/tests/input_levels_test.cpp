@@ -114,6 +114,18 @@ TEST_F(InputLevelsTest, BatchLineRunsItsCommandFilesToTheEndBeforeReturning) {
     EXPECT_EQ(cmd_file_depth(), 0);
 }
 
+TEST_F(InputLevelsTest, AFileRunNestedByNameIsNeverScannedAsALine) {
+    // A name a DO line would read an expression and arguments from.
+    const std::string odd = write_file("odd<1>(2).cmd", "one\ntwo\n");
+    interp_hooks().parse_main_statement = recording_grammar;
+    g_seen.clear();
+    EXPECT_EQ(prs_run_file_nested(odd.c_str()), 1);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"one@1", "two@1"}));
+    EXPECT_EQ(cmd_get_level(), 1);
+    EXPECT_EQ(cmd_file_depth(), 0);
+    EXPECT_EQ(prs_run_file_nested(std::string(200, 'x').c_str()), 0);  // too long to name
+}
+
 TEST_F(InputLevelsTest, NestedBatchLineRunsInsideTheStatementThatCallsIt) {
     interp_hooks().parse_main_statement = recording_grammar;
     g_seen.clear();

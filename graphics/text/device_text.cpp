@@ -17,14 +17,14 @@ namespace {
 const int kMaxDeviceText = 132;
 const char kStrokeFontFace[] = "SansSerif";
 
-std::string face_of_slot(int slot) {
+}  // namespace
+
+std::string device_text_face(int slot) {
     if (slot < 1 || slot > kStrokeFontSlots) return "";
     std::string name = font_table().names[slot];
     for (char &c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
     return name.find(".FNT") != std::string::npos ? kStrokeFontFace : name;
 }
-
-}  // namespace
 
 extern "C" {
 
@@ -49,7 +49,7 @@ void device_text_out(const char *text, const int *length, const int *x, const in
     // put on the line's base line), so they move up by half a cell.
     py += int(fh * 0.5f);
     const int shown = pen_state().highlight_word ? 0 : *colour;
-    const std::string face = face_of_slot(*slot);
+    const std::string face = device_text_face(*slot);
     int tx, ty;
     to_target_pixel(current_draw_target(), px, py, &tx, &ty);
     h.device_text(current_draw_target(), tx, ty, shown, fw, fh, *angle, text, n, face.c_str(),

@@ -4,6 +4,13 @@
 // the window layer, which converts them for its font engine.
 #pragma once
 
+#include <string>
+
+// The face of font slot slot for device text: its name upper-cased, or
+// "SansSerif" for a name holding ".FNT" (a stroke font); "" for a slot
+// outside the table.
+std::string device_text_face(int slot);
+
 extern "C" {
 // One run at pixel (x, y) (the left end of its base line, y upward), angle
 // in degrees, a palette colour, the font slot (its name is the face; a

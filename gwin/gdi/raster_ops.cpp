@@ -31,6 +31,29 @@ uint32_t rop2_apply(int mode, uint32_t pen, uint32_t pixel) {
     return r & kBits;
 }
 
+uint32_t rop3_apply(int kind, uint32_t brush, uint32_t source, uint32_t pixel) {
+    const uint32_t p = brush & kBits, s = source & kBits, d = pixel & kBits;
+    uint32_t r;
+    switch (kind) {
+        case kRopBlackness: r = 0; break;
+        case kRopDstInvert: r = ~d; break;
+        case kRopMergeCopy: r = p & s; break;
+        case kRopMergePaint: r = ~s | d; break;
+        case kRopNotSrcCopy: r = ~s; break;
+        case kRopNotSrcErase: r = ~(s | d); break;
+        case kRopPatCopy: r = p; break;
+        case kRopPatInvert: r = p ^ d; break;
+        case kRopPatPaint: r = p | ~s | d; break;
+        case kRopSrcAnd: r = s & d; break;
+        case kRopSrcErase: r = s & ~d; break;
+        case kRopSrcInvert: r = s ^ d; break;
+        case kRopSrcPaint: r = s | d; break;
+        case kRopWhiteness: r = kBits; break;
+        default: r = s; break;  // kRopSrcCopy
+    }
+    return r & kBits;
+}
+
 int rop2_from_mask_mode(const std::string &value) {
     static const struct {
         const char *name;

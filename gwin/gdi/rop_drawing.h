@@ -19,9 +19,17 @@ void surface_circle_rop(cairo_surface_t *s, int cx, int cy, int r, uint32_t colo
 // solid fills) with the pattern tiled from (0, 0) under the mix mode.
 void surface_polygon_pattern(cairo_surface_t *s, const int *points, int count, cairo_surface_t *pattern, int mode);
 
+// Copies a width x height block from (sx, sy) of src onto (dx, dy) of dst
+// under the image raster operation kind (gwin/gdi/raster_ops.h) with the
+// brush as its pattern; only the part inside both surfaces is touched.
+void surface_blit_rop3(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, int sx, int sy, int width,
+                       int height, int kind, uint32_t brush);
+
 // Registers a pattern bitmap (the caller gives up the surface); its handle
 // (0 or more), -1 when the surface is null.
 int gdi_register_pattern(cairo_surface_t *pattern);
+// Frees the pattern of a handle (nothing for an unknown handle).
+void gdi_delete_pattern(int handle);
 // The surface of a handle, null when none.
 cairo_surface_t *gdi_pattern(int handle);
 // The pattern fill of GIF2_fill_polygon: the mix of MASKMODE (read at

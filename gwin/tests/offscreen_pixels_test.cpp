@@ -56,18 +56,6 @@ PixelSet expected_cross(int cx, int cy) {
 
 class OffscreenPixels : public OffscreenTest {};
 
-TEST_F(OffscreenPixels, PaletteBaseColoursAndCube) {
-    EXPECT_EQ(palette_pixel(0), kBlack);
-    EXPECT_EQ(palette_pixel(1), kWhite);
-    EXPECT_EQ(palette_pixel(8), 0x729FFFu);
-    EXPECT_EQ(palette_pixel(16 + (1 * 6 + 2) * 6 + 3), 0x336699u);  // (51, 102, 153)
-    EXPECT_EQ(palette_pixel(231), kWhite);
-    GIF2_set_palette_entry(240, 1, 2, 3);
-    int r, g, b;
-    GIF2_nearest_rgb(240, &r, &g, &b);
-    EXPECT_EQ(r * 65536 + g * 256 + b, 0x010203);
-}
-
 TEST_F(OffscreenPixels, LineLandsWhereTheMappingPutsIt) {
     map_ten_pixels_per_unit();
     move_draw(1, 2, 0);

@@ -2,6 +2,7 @@
 #include "shell/wx/graphics_view.h"
 
 #include <wx/dcclient.h>
+#include <wx/dnd.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
 
@@ -9,6 +10,7 @@
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/inputsvc/input_services.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/window_events.h"
 
 namespace {
@@ -21,6 +23,21 @@ int modifiers_of(const wxKeyboardState &k) {
     return (k.ShiftDown() ? kModShift : 0) | (k.ControlDown() ? kModControl : 0) | (k.AltDown() ? kModAlt : 0);
 }
 
+// Files dragged from the desktop onto the graphics area.
+class DropTarget : public wxFileDropTarget {
+public:
+    explicit DropTarget(GraphicsView *view) : view_(view) {}
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString &files) override {
+        std::vector<std::string> names;
+        for (const wxString &f : files) names.push_back(f.ToStdString());
+        view_->drop_files(x, y, names);
+        return true;
+    }
+
+private:
+    GraphicsView *view_;
+};
+
 }  // namespace
 
 GraphicsView::GraphicsView(wxWindow *parent)
@@ -32,6 +49,7 @@ GraphicsView::GraphicsView(wxWindow *parent)
         Bind(type, &GraphicsView::on_mouse, this);
     Bind(wxEVT_KEY_DOWN, &GraphicsView::on_key, this);
     Bind(wxEVT_SIZE, &GraphicsView::on_size, this);
+    SetDropTarget(new DropTarget(this));
 }
 
 void GraphicsView::on_size(wxSizeEvent &event) {
@@ -65,6 +83,18 @@ void GraphicsView::paint_dynamic_input(wxDC &dc) {
         dc.DrawText(wxString::FromUTF8(box.field[i].c_str()), x + 2, box.y + box.line_height);
         x += widths[i];
     }
+}
+
+void GraphicsView::drop_files(int x, int y, const std::vector<std::string> &names) {
+    for (const std::string &name : names) {
+        GwinEvent e;
+        e.kind = GwinEventKind::kDrop;
+        e.x = x;
+        e.y = y;
+        e.text = name;
+        post(e, false);
+    }
+    gwin_dispatch_events();
 }
 
 void GraphicsView::post(const GwinEvent &event, bool droppable) {

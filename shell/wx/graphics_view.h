@@ -1,12 +1,13 @@
 // The graphics area of the main window: shows the current graphics
-// window's off-screen image and posts the mouse, key, wheel and paint
-// events of the area into that window's event queue.
+// window's off-screen image and posts the mouse, key, wheel, paint and
+// file-drop events of the area into that window's event queue.
 #pragma once
 
 #include <wx/dc.h>
 #include <wx/panel.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct GwinEvent;
@@ -22,6 +23,9 @@ public:
     int shown_height() const { return height_; }
     // Paints so far.
     int paints() const { return paints_; }
+    // Files dropped at (x, y) of the area (the drop target's callback): one
+    // drop event each, posted and handled at once, in the order given.
+    void drop_files(int x, int y, const std::vector<std::string> &names);
 
 private:
     void on_paint(wxPaintEvent &event);

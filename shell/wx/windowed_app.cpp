@@ -8,9 +8,11 @@
 #include "cmdlang/end_sequence.h"
 #include "cmdlang/startup_tables.h"
 #include "gwin/graphics_start.h"
+#include "gwin/fonts/graphics_font.h"
 #include "gwin/graphics_targets.h"
 #include "platform/event_loop.h"
 #include "shell/core/startup_text.h"
+#include "shell/wx/font_dialog.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/wx_shell.h"
 
@@ -50,6 +52,7 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     CMainFrame *frame = new CMainFrame(width, height);
     shell.attach(frame);
     gwin_start_on_shell(shell, options.window_mode);
+    gwin_set_font_dialog(wx_font_dialog);
     interp_start("");
     frame->Show();
     frame->command_edit()->SetFocus();

@@ -24,7 +24,15 @@
 //                                 message window runs MESSAGE_CONTEXT_MENU's
 //                                 file; ROOT_CLOSE_ACTION keeps the window
 //                                 open; END ends the program
+//   velko_gui_smoke drop          files dropped on the graphics area through
+//                                 its drop target: a command file runs, one
+//                                 named a;b.cmd is refused with an error
+//                                 line and never runs, a model file runs
+//                                 D&D_MOD_GW's file with its name as the
+//                                 argument, an unknown type says that no
+//                                 action is configured
 #include <wx/app.h>
+#include <wx/dnd.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/time.h>
@@ -298,6 +306,41 @@ void opengl_band(CMainFrame &frame) {
     frame.Close();
     pump(2000);
     fail("the program did not end when its window was closed");
+
+void drop(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    wxDropTarget *target = frame.graphics_view()->GetDropTarget();
+    auto *files = dynamic_cast<wxFileDropTarget *>(target);
+    if (!files) fail("the graphics area takes no dropped files");
+    char folder[1024];
+    if (!getcwd(folder, sizeof folder)) fail("no working folder");
+    const std::string here = folder;
+    auto drop_one = [&](const std::string &name) {
+        wxArrayString names;
+        names.Add(wxString::FromUTF8(here + "/" + name));
+        files->OnDropFiles(40, 30, names);
+    };
+    auto expect_message = [&](const std::string &part, const std::string &why) {
+        if (!wait_for([&] { return message_text(frame).find(part) != std::string::npos; }))
+            fail(why + ": [" + message_text(frame) + "]");
+    };
+    drop_one("a;b.cmd");
+    expect_message("semicolon, a quote or a line end", "the dropped a;b.cmd was not refused");
+    drop_one("ok.cmd");
+    expect_message("dropped ok ran", "the dropped ok.cmd did not run");
+    drop_one("part.mod");
+    expect_message("model action for", "the model file's action did not run");
+    drop_one("notes.xyz");
+    expect_message("No Drag & Drop action is configured.", "an unknown type did not say that no action is configured");
+    const std::string text = message_text(frame);
+    if (text.find("semicolon file ran") != std::string::npos) fail("the file named a;b.cmd ran");
+    if (text.find("model action for " + here + "/part.mod") == std::string::npos)
+        fail("the model file's action did not get the dropped name: [" + text + "]");
+    if (text.find("at (40,30)") == std::string::npos) fail("the drop point was not published: [" + text + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
 }
 
 void drive(CMainFrame &frame) {
@@ -305,6 +348,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "opengl_band") opengl_band(frame);
     else if (g_scenario == "nested") nested(frame);
     else if (g_scenario == "startup") startup(frame);
+    else if (g_scenario == "drop") drop(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -313,16 +357,22 @@ void make_home() {
     char folder[] = "/tmp/velko-gui-XXXXXX";
     if (!mkdtemp(folder) || chdir(folder) != 0) fail("no folder for the test");
     setenv("VELKO_HOME", folder, 1);
-    FILE *f = std::fopen("start.cmd", "w");
-    std::fputs("TELL 'started by login'\n", f);
-    std::fclose(f);
-    f = std::fopen("menu.cmd", "w");
-    std::fputs("TELL 'run from the menu'\n", f);
-    std::fclose(f);
-    f = std::fopen("ask.cmd", "w");
-    std::fputs("TELL 'asked on close'\n", f);
-    std::fclose(f);
+    const auto write = [](const char *name, const char *text) {
+        FILE *f = std::fopen(name, "w");
+        if (!f) fail(std::string("cannot write ") + name);
+        std::fputs(text, f);
+        std::fclose(f);
+    };
+    write("start.cmd", "TELL 'started by login'\n");
+    write("menu.cmd", "TELL 'run from the menu'\n");
+    write("ask.cmd", "TELL 'asked on close'\n");
     if (g_scenario == "opengl_band") setenv("OPENGL", "yes", 1);
+    if (g_scenario == "drop") {
+        write("a;b.cmd", "TELL 'semicolon file ran'\n");
+        write("ok.cmd", "TELL 'dropped ok ran'\n");
+        write("onmod.cmd", "ARGUMENTS STRINGS NAME\nTELL 'model action for', NAME\nTELL 'at', ENV(D&D_2DPOINT)\n");
+        setenv("D&D_MOD_GW", "onmod.cmd", 1);
+    }
     if (g_scenario == "startup") {
         setenv("LOGIN", "start.cmd", 1);
         setenv("ROOT_CLOSE_ACTION", "ask.cmd", 1);

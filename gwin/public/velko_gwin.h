@@ -1,0 +1,99 @@
+/* The graphics windows' services that plug-ins call: images shown through
+ * device-independent bitmaps, screen grabs, BMP files, the image colours
+ * of the palette, the graphics font and text measures, and the hardcopy of
+ * a window. Plain C, so that plug-ins written in C include it as it is.
+ *
+ * Selectors name where a service draws or reads in the current graphics
+ * window: 0 the window, -1 the raster target, -2 the off-screen bitmap,
+ * -3 the printer page while one is open. Colours are palette indexes; a
+ * colour map (ColourMap16) is three arrays of 16-bit components, an 8-bit
+ * value v stored as v * 257. */
+#ifndef VELKO_GWIN_H
+#define VELKO_GWIN_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* --- images through device-independent bitmaps --- */
+
+/* part: image width W, image height H, first column X0, first row Y0, part
+ * width w, part height h. The pixels are rows from the top, W pixels each:
+ * 1 bit a pixel (the first pixel in the high bit), 8 bits (indexes into the
+ * colour map of n colours) or 24 bits (red, green, blue bytes); 2..8 bits
+ * are read as 8, more as 24. Builds the one bitmap of the part (replacing
+ * the last); 1 done, 0 failed with a message box. */
+int GIF2_make_dib(const unsigned char *pixels, const int part[6], int bits, int n, const unsigned short *red,
+                  const unsigned short *green, const unsigned short *blue);
+/* Copies width x height of the bitmap from (sx, sy) to (x, y) of a selector
+ * with raster operation kind 1..15 (BLACKNESS, DSTINVERT, MERGECOPY,
+ * MERGEPAINT, NOTSRCCOPY, NOTSRCERASE, PATCOPY, PATINVERT, PATPAINT, SRCAND,
+ * SRCCOPY, SRCERASE, SRCINVERT, SRCPAINT, WHITENESS; others SRCCOPY). */
+void GIF2_show_dib(int selector, int kind, int x, int y, int width, int height, int sx, int sy);
+/* The same onto the window with SRCCOPY. */
+void GIF2_blit_dib(int x, int y, int width, int height, int sx, int sy);
+/* Frees the bitmap; 1 when there was one, else 0. */
+int GIF2_delete_dib(void);
+/* Reads width x height pixels at (x, y) of a selector (the window shows its
+ * off-screen picture first) as 8-bit indexes, rows from the top, into a new
+ * array (free() it), with a colour map of 256 entries in one block (free()
+ * it; reds, then greens, then blues) and the bits (8) and colour count
+ * (256); null, 0 and null when the grab fails. */
+unsigned char *GIF2_grab_area(int selector, int x, int y, int width, int height, int *bits, int *count,
+                              unsigned short **map);
+/* Shows a BMP file: (x, y) the lower-left pixel with y upward, clipped to
+ * the area (x1, x2, y1, y2 upward) or, without one, centred on (x, y) in
+ * the drawing area. 1 shown, -1 nothing visible, 0 the file can't be read. */
+int GIF_fileDisplay(int selector, const char *file, int x, int y, const int *area);
+
+/* --- colours --- */
+
+/* Loads an image's colour map into the palette above the reserved entries:
+ * merge (non-zero) adds the colours not within tolerance of one already
+ * loaded (loaded: the count so far, 0 the first image) and returns the new
+ * count; replace writes the map from the first free entry and returns the
+ * colours written plus the reserved count. 0 when the loading is off
+ * (setting VOZI_DIBCOLS "OLD"). */
+int GIF2_load_image_colours(int merge, int tolerance, int loaded, int n, const unsigned short *red,
+                            const unsigned short *green, const unsigned short *blue);
+int GIF2_palette_size(void);
+int GIF2_free_palette_colours(void);
+void GIF2_set_reserved_colours(int count);
+void GIF2_set_palette_entry(int index, int red, int green, int blue);
+void GIF2_nearest_rgb(int index, int *red, int *green, int *blue);
+/* The index 0..254 whose colour is nearest (sum of the three differences)
+ * to red, green, blue 0..1; the lowest on ties. */
+int GIF2_nearest_index_rgb(double red, double green, double blue);
+/* The index nearest to the colour two thirds of the way to the background. */
+int GIF2_dimmed_colour(int index);
+
+/* --- the graphics font and text measures --- */
+
+/* Makes the graphics font (height in pixels, bold 700 else 400); 0 done,
+ * -1 when the font can't be made (nothing changes). */
+int GIF2_create_font(const char *face, int height, int bold, int italic, int underline);
+/* Describes the graphics font: face (at least 33 bytes), height, bold,
+ * italic and underline; 1. */
+int GIF2_font_info(char *face, int *height, int *bold, int *italic, int *underline);
+/* The font dialog: with make_current the chosen font becomes the graphics
+ * font; a cancelled dialog keeps it. Width and height of the font shown
+ * last; the graphics font's handle (see GIF2_text_extent). */
+int GIF2_choose_font(int *width, int *height, int make_current);
+/* Width and height in pixels of a text in font slot slot (its name is the
+ * face; a stroke font's name gives "SansSerif") at that height, width and
+ * angle; the outputs are left alone when it can't be measured. */
+void GIF2_device_text_extent(const char *text, int slot, double height, double width, double angle,
+                             double *out_width, double *out_height);
+
+/* --- hardcopy --- */
+
+/* Copies the area (0, 0, width, height) of the current graphics window to
+ * the open printer page at (0, 0); 1 done, 0 when a step failed (with its
+ * message) and nothing was printed. */
+int GIF2_hardcopy_window(int width, int height);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

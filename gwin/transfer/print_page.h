@@ -1,0 +1,15 @@
+// The printer page as the graphics windows reach it until the printing
+// layer is built: one page, an image of a given pixel size, written to a
+// file when it is closed (PDF for a name ending ".pdf" in any case, PNG
+// for any other name; one pixel a point). While the page is open the
+// printer target (-3) draws on it and the window layer's printing flag is
+// set, so the window clears leave the screen alone.
+#pragma once
+
+// Opens a page of width x height pixels cleared to white; 1 done, 0 when a
+// page is already open or it can't be made.
+int print_page_open(int width, int height);
+// Closes the open page; with keep it is written to the file, replacing an
+// old file only when the new one is whole. 1 written, 0 not (nothing
+// open, not kept, or the file failed).
+int print_page_close(const char *path, int keep);

@@ -1,0 +1,37 @@
+// The graphics print of the print command.
+#include "gwin/transfer/window_print.h"
+
+#include <string>
+
+#include "gwin/graphics_targets.h"
+#include "gwin/public/velko_gwin.h"
+#include "gwin/transfer/print_page.h"
+#include "graphics/window_layer.h"
+#include "kernel/file_names.h"
+#include "kernel/output.h"
+#include "kernel/settings.h"
+
+int gwin_print_files(int, const char *files, int, int, int graphics, const char *) {
+    if (!graphics || (files && *files)) {
+        vel_printf("(E) Printing files is not available\n");
+        return 1;
+    }
+    int width = 0, height = 0;
+    if (!gwin_target_size(kTargetWindow, &width, &height)) {
+        vel_printf("(E) There is no graphics window to print\n");
+        return 1;
+    }
+    const std::string name = setting_text_or("PRINT_FILE", "velko-print.pdf", 255);
+    if (!print_page_open(width, height)) {
+        vel_printf("(E) The printer page cannot be made\n");
+        return 1;
+    }
+    const int copied = GIF2_hardcopy_window(width, height);
+    const std::string path = velko::layer_host_path(name);
+    if (!print_page_close(path.c_str(), copied)) {
+        if (copied) vel_printf("(E) The print file %s cannot be written\n", name.c_str());
+        return 1;
+    }
+    vel_printf("Graphics window printed to %s\n", name.c_str());
+    return 0;
+}
