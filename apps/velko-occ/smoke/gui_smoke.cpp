@@ -306,6 +306,7 @@ void opengl_band(CMainFrame &frame) {
     frame.Close();
     pump(2000);
     fail("the program did not end when its window was closed");
+}
 
 void drop(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
