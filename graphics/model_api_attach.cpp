@@ -4,11 +4,12 @@
 // switch, drawing an item, clipping a line against the window, the
 // window entries of the setters, the view transform for the model's
 // selection and region tests, and the view values and text frames of the
-// model's text boxes.
+// model's text boxes, and the third point of a new dimension.
 #include "graphics/model_api_attach.h"
 
 #include <cstring>
 
+#include "graphics/dimensions/dimensions.h"
 #include "graphics/display_hooks.h"
 #include "graphics/item_draw.h"
 #include "graphics/pen_state.h"
@@ -74,5 +75,7 @@ void attach_model_api_hooks() {
     model_service_hooks().window_height = window_height;
     model_service_hooks().text_box_size = model_text_box_size;
     model_service_hooks().expand_text_variables = expand_text_variables;
+    // New dimensions with collinear points are laid in the current view.
+    model_service_hooks().offset_third_point = offset_third_point;
     attach_model_api_window_hooks();
 }

@@ -2,8 +2,12 @@
 // addmod, profile_add): each dereferences its arguments, calls the builder
 // of its type and turns the builder's result into the error flag.
 #include "model/api_create.h"
+
+#include <cstring>
+
 #include "model/api_error_flag.h"
 #include "model/item_builders.h"
+#include "model/service_hooks.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -49,7 +53,14 @@ int adddim(const int *layer, const double arrows[2], const double values[2], con
            const int *flags, const int pens[3], const int arrow_words[2], const int *font, const int *text_flags,
            const int *anchor, const int *lines, const int *lengths, const char *text, int *id, int *error) {
     *error = 0;
-    return flag_result(build_dimension_item(*layer, arrows, values, points3, points4, text_pos, text_values, *word,
+    // Three collinear points get their third point moved off the line.
+    double points[9];
+    std::memcpy(points, points3, sizeof points);
+    if (model_service_hooks().offset_third_point)
+        model_service_hooks().offset_third_point(points, points + 3, points + 6);
+    else
+        service_missing("dimension drawing");
+    return flag_result(build_dimension_item(*layer, arrows, values, points, points4, text_pos, text_values, *word,
                                             *flags, pens, arrow_words, *font, *text_flags, *anchor, *lines, lengths,
                                             text, id),
                        error);

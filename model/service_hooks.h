@@ -88,6 +88,11 @@ struct ModelServiceHooks {
                          double height, double width_height, double *width, double *box_height,
                          double *line_spacing) = nullptr;
 
+    // --- dimensions: moves the third point of a dimension 0.01 off the line
+    // of the first two when the three are collinear (an arc can be laid
+    // through them); the plane is that of the current view.
+    void (*offset_third_point)(const double p1[3], const double p2[3], double p3[3]) = nullptr;
+
     // --- item construction: the polygon punch between two items (operation
     // 1 joins them into a new surface); 1 done.
     int (*polygon_punch)(int first_id, int second_id, int operation) = nullptr;

@@ -35,13 +35,6 @@ const double kPi = 3.14159265358979323846;
 
 double g_max_dim_offset = 100.0;
 
-// An item's text expanded with a value text.
-struct ExpandedText {
-    int count = 0, display_lines = 0, widest = 0;
-    std::vector<int> lengths;
-    std::string text;
-};
-
 bool expand_item_text(const ItemRecord *item, const std::string &value, ExpandedText *out) {
     const int lines = item_text_line_count(item);
     int chars = 0;
@@ -95,6 +88,51 @@ int in_item_object(ItemRecord *item, Draw drawing, int *drawn) {
 }
 
 }  // namespace
+
+void read_dimension_item(const ItemRecord *item, const int *forced_pen, DimensionGeometry *out, ExpandedText *t) {
+    using namespace dimension_layout;
+    DimensionGeometry &g = *out;
+    const int flags = item_int(item, dimension_layout::flags);
+    item_point(item, points3, g.p1);
+    item_point(item, points3 + 24, g.p2);
+    item_point(item, points3 + 48, g.p3);
+    g.angular = (flags & 4) != 0;
+    g.codes[0] = item_int(item, arrow_type1);
+    g.codes[1] = item_int(item, arrow_type2);
+    g.sizes[0] = item_real(item, arrow1);
+    g.sizes[1] = item_real(item, arrow2);
+    g.pen = pen_of(forced_pen, item_int(item, pen));
+    item_point(item, text_pos, g.text_reference);
+    // The placement code (held as a real) gives the triangle mode and the
+    // side the text goes to.
+    const double placement_code = item_real(item, value2);
+    const int code = std::fabs(placement_code) < 1e9 ? int(placement_code) : -1;
+    set_dim_text_mode(code);
+    set_dim_text_side(code);
+    g.triangle_mode = dim_text_mode();
+    if ((flags & 1) == 0) return;
+    // The text with its measured value, and its layout for the others.
+    const double height = item_real(item, text_height), width = item_real(item, text_width);
+    const int justification = item_int(item, anchor);
+    std::string value;
+    if (has_value_field(item)) value = format_dimension_value(g.p1, g.p2, g.p3, g.angular ? 1 : 0, false);
+    if (!expand_item_text(item, value, t)) return;
+    DimensionTextLayout &layout = dimension_text_layout();
+    layout.height = height;
+    layout.width_factor = width;
+    layout.lines = t->display_lines;
+    layout.justification = justification;
+    layout.widest = t->widest;
+    g.has_text = 1;
+    g.text_side = dim_text_side();
+    // Where the text lies against the line (read back by the text beside
+    // the line).
+    double placed[3];
+    std::memcpy(placed, g.text_reference, sizeof placed);
+    const double stored_angle = item_real(item, dimension_layout::text_angle);
+    place_dimension_text(placed, g.p1, g.p2, &stored_angle, &height, &width, &t->display_lines, &t->widest,
+                         &justification);
+}
 
 extern "C" {
 
@@ -159,52 +197,13 @@ int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen) {
     using namespace dimension_layout;
     const int flags = item_int(item, dimension_layout::flags);
     DimensionGeometry g;
-    item_point(item, points3, g.p1);
-    item_point(item, points3 + 24, g.p2);
-    item_point(item, points3 + 48, g.p3);
-    g.angular = (flags & 4) != 0;
-    g.codes[0] = item_int(item, arrow_type1);
-    g.codes[1] = item_int(item, arrow_type2);
-    g.sizes[0] = item_real(item, arrow1);
-    g.sizes[1] = item_real(item, arrow2);
-    g.pen = pen_of(forced_pen, item_int(item, pen));
-    item_point(item, text_pos, g.text_reference);
-    // The placement code (held as a real) gives the triangle mode and the
-    // side the text goes to.
-    const double placement_code = item_real(item, value2);
-    const int code = std::fabs(placement_code) < 1e9 ? int(placement_code) : -1;
-    set_dim_text_mode(code);
-    set_dim_text_side(code);
-    g.triangle_mode = dim_text_mode();
+    ExpandedText t;
+    read_dimension_item(item, forced_pen, &g, &t);
     const int extension_pen = pen_of(forced_pen, item_int(item, pen2));
     const int text_pen = pen_of(forced_pen, item_int(item, dimension_layout::text_pen));
-
-    // The text with its measured value, and its layout for the others.
-    ExpandedText t;
-    const bool has_text = (flags & 1) != 0;
+    const bool has_text = g.has_text != 0;
     const double height = item_real(item, text_height), width = item_real(item, text_width);
     const int placement = item_int(item, font), justification = item_int(item, anchor);
-    if (has_text) {
-        std::string value;
-        if (has_value_field(item)) value = format_dimension_value(g.p1, g.p2, g.p3, g.angular ? 1 : 0, false);
-        if (expand_item_text(item, value, &t)) {
-            DimensionTextLayout &layout = dimension_text_layout();
-            layout.height = height;
-            layout.width_factor = width;
-            layout.lines = t.display_lines;
-            layout.justification = justification;
-            layout.widest = t.widest;
-            g.has_text = 1;
-            g.text_side = dim_text_side();
-            // Where the text lies against the line (read back by the text
-            // beside the line).
-            double placed[3];
-            std::memcpy(placed, g.text_reference, sizeof placed);
-            const double stored_angle = item_real(item, dimension_layout::text_angle);
-            place_dimension_text(placed, g.p1, g.p2, &stored_angle, &height, &width, &t.display_lines, &t.widest,
-                                 &justification);
-        }
-    }
     return in_item_object(item, [&] {
         double text_angle = 0.0;
         int status = 0, text_moved = 0;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct ItemRecord;
 
@@ -52,6 +53,22 @@ struct DimensionTextPlacement {
     double point[3] = {0, 0, 0};
     int visible = 0, fits = 0, far_side = 0;
 };
+
+// An item's text lines expanded with a value text: the lines and their
+// lengths, the display line count and the widest line.
+struct ExpandedText {
+    int count = 0, display_lines = 0, widest = 0;
+    std::vector<int> lengths;
+    std::string text;
+};
+
+// Reads a dimension item as draw_dimension draws it: its geometry (pens
+// with a forced pen number, not 0, in place of every pen word), the
+// dimension drawing state from its placement code, and for a dimension
+// with a text the text expanded with its measured value, its layout kept
+// (dimension_text_layout) and its place found (place_dimension_text);
+// g->has_text is 1 then.
+void read_dimension_item(const ItemRecord *item, const int *forced_pen, DimensionGeometry *g, ExpandedText *t);
 
 // The special drawing mode of dimensions: the perspective view, in which
 // texts and terminators are laid in the dimension's own plane.
@@ -152,4 +169,24 @@ int draw_annotation(ItemRecord *item, int *drawn, const int *forced_pen);
 int draw_dimension(ItemRecord *item, int *drawn, const int *forced_pen);
 // Reads the gap limit of extension lines, MAX_DIM_OFFSET (100 when unset).
 void read_max_dim_offset(void);
+// When p1, p2 and p3 are collinear (or p3 lies on p1 or p2), moves p3 by
+// 0.01 along unit((p2 - p1) x the view's normal towards the viewer), or x
+// the z axis when the line runs along the view's normal; nothing when p1
+// and p2 coincide. A new dimension's points go through it.
+void offset_third_point(const double p1[3], const double p2[3], double p3[3]);
+// Turns native arcs on (arcs drawn with the device's arc primitive) and
+// remembers the switch as it was; restore_native_arcs puts that back. Not
+// nested: each force is followed by its restore.
+void force_native_arcs(void);
+void restore_native_arcs(void);
+// The text of a linear dimension item along its dimension line, its layout
+// and place recomputed as draw_dimension does (and kept as it keeps
+// them): first is the foot of the placed text reference on the line (its
+// distance from the chosen end measured along the line), second lies the
+// text's length, (widest line + 1) x height x width factor, further on:
+// kind 2 takes the text as running from the first end towards the second,
+// kind 1 from the second towards the first. 1 done; 0 for an item that is
+// not a linear dimension with a text, a kind other than 1 or 2, or
+// coincident ends.
+int dimension_text_anchor(ItemRecord *item, const int *kind, double first[3], double second[3]);
 }

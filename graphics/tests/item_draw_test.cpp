@@ -1002,3 +1002,52 @@ TEST_F(ItemDraw, TheDimensionLineMeetsEachEndByItsOwnSize) {
         }
     }
 }
+
+// The text of a linear dimension along its line: it starts at the foot of
+// its placed reference and runs (widest line + 1) x height x width factor
+// towards the second end (kind 2) or the first (kind 1). Angular
+// dimensions, dimensions without text, other items and other kinds give
+// no anchors.
+TEST_F(ItemDraw, DimensionTextAnchorsLieAlongTheLine) {
+    attach_item_drawing();
+    const double arrows[2] = {0.5, 0.5}, values[2] = {0, 0}, p3[9] = {1, 0, 1, 9, 0, 1, 0, 0, 0}, p4[12] = {0},
+                 text_at[3] = {5, 0, 1.5}, text_values[3] = {0, 1, 2};
+    const int pens[3] = {pen(1), pen(2), pen(3)}, arrow_words[2] = {1, 1}, length = 3;
+    int id = 0, bare = 0;
+    ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 1, pens, arrow_words, 0, 0,
+                                   0, 1, &length, "ABC", &id),
+              1);
+    ASSERT_EQ(build_dimension_item(1, arrows, values, p3, p4, text_at, text_values, -1, 0, pens, arrow_words, 0, 0,
+                                   0, 0, nullptr, "", &bare),
+              1);
+    ItemRecord *item = item_find_by_id(id);
+    for (int kind : {2, 1}) {
+        SCOPED_TRACE(kind);
+        double first[3] = {0, 0, 0}, second[3] = {0, 0, 0};
+        ASSERT_EQ(dimension_text_anchor(item, &kind, first, second), 1);
+        double placed[3];
+        int visible = 0, fits = 0, far_side = 0;
+        get_dimension_text_placement(placed, &visible, &fits, &far_side);
+        EXPECT_EQ(visible, 1);
+        EXPECT_GT(first[0], 1.0);
+        EXPECT_LT(first[0], 9.0);
+        EXPECT_NEAR(first[0], placed[0], 1e-9);
+        // Both on the line; "ABC" 1 high, 2 wide a character: 8 long.
+        EXPECT_NEAR(first[1], 0, 1e-9);
+        EXPECT_NEAR(first[2], 1, 1e-9);
+        EXPECT_NEAR(second[1], 0, 1e-9);
+        EXPECT_NEAR(second[2], 1, 1e-9);
+        EXPECT_NEAR(second[0] - first[0], kind == 2 ? 8.0 : -8.0, 1e-9);
+    }
+    double first[3], second[3];
+    const int three = 3, two = 2;
+    EXPECT_EQ(dimension_text_anchor(item, &three, first, second), 0);
+    EXPECT_EQ(dimension_text_anchor(item_find_by_id(bare), &two, first, second), 0);
+    EXPECT_EQ(dimension_text_anchor(annotation(-1, "AB"), &two, first, second), 0);
+    const double arc[9] = {9, 0, 1, 5, 0, 5, 1, 0, 1};
+    int angular = 0;
+    ASSERT_EQ(build_dimension_item(1, arrows, values, arc, p4, text_at, text_values, -1, 1 + 4, pens, arrow_words, 0,
+                                   0, 0, 1, &length, "ABC", &angular),
+              1);
+    EXPECT_EQ(dimension_text_anchor(item_find_by_id(angular), &two, first, second), 0);
+}

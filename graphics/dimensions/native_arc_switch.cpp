@@ -1,0 +1,21 @@
+// The native-arc switch held on for a drawer that wants the device's own
+// arcs, and put back afterwards (graphics/dimensions/dimensions.h).
+#include "graphics/dimensions/dimensions.h"
+#include "graphics/projected_drawing.h"
+
+namespace {
+
+int g_saved = -1;
+
+}  // namespace
+
+extern "C" {
+
+void force_native_arcs(void) {
+    g_saved = projected_drawing_state().native_arcs;
+    const int on = 1;
+    set_native_arcs(&on);
+}
+
+void restore_native_arcs(void) { set_native_arcs(&g_saved); }
+}
