@@ -28,3 +28,27 @@ function(velko_tests name)
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "VELKO_HOME=${CMAKE_BINARY_DIR}/test-home")
 endfunction()
+
+# velko_plugin_transcript(TEST PLUGIN EXPECTED COMMANDS [DATA dir]) registers
+# the transcript test transcript.TEST: velko-occ -alpha loads the plug-in
+# target PLUGIN with LOAD, then reads the lines of COMMANDS ("\n" between
+# them); its output must equal the file EXPECTED. With DATA the folder is
+# copied as data/ into the test's working folder.
+function(velko_plugin_transcript test plugin expected commands)
+  cmake_parse_arguments(ARG "" "DATA" "" ${ARGN})
+  set(_dir ${CMAKE_CURRENT_BINARY_DIR}/transcript-input/${test})
+  file(MAKE_DIRECTORY ${_dir})
+  if(ARG_DATA)
+    file(COPY ${ARG_DATA}/ DESTINATION ${_dir}/data)
+  endif()
+  file(GENERATE OUTPUT ${_dir}/input.cmd CONTENT "LOAD $<TARGET_FILE:${plugin}>\n${commands}")
+  add_test(NAME transcript.${test}
+    COMMAND ${CMAKE_COMMAND}
+      -DPROGRAM=$<TARGET_FILE:velko-occ>
+      -DINPUT=${_dir}/input.cmd
+      -DEXPECTED=${expected}
+      -DARGS_FILE=none
+      -DRC_FILE=none
+      -DHOME=${CMAKE_BINARY_DIR}/transcript-home/${test}
+      -P ${CMAKE_SOURCE_DIR}/cmake/run_transcript.cmake)
+endfunction()

@@ -84,24 +84,14 @@ CopySpan copy_span(int source_width, int source_height, int sx, int sy, int targ
 
 void surface_blit(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, int sx, int sy, int width,
                   int height, int xor_pixels) {
-    if (!dst || !src) return;
-    PixelAccess from(src);
-    PixelAccess to(dst);
-    if (!from.inside(0, 0) || !to.inside(0, 0)) return;
-    // The part of the rectangle inside both surfaces, walked in the same
-    // order as pixel by pixel, a row at a time.
-    const CopySpan c = copy_span(from.width(), from.height(), sx, sy, to.width(), to.height(), dx, dy, width, height);
-    for (int j = c.j0; j < c.j1; ++j) {
-        const uint32_t *in = from.at(sx + c.i0, sy + j);
-        uint32_t *out = to.at(dx + c.i0, dy + j);
-        const int n = c.i1 - c.i0;
+    surface_copy_rows(dst, dx, dy, src, sx, sy, width, height, [xor_pixels](const uint32_t *in, uint32_t *out, int n) {
         // A pixel is stored only when it changes, so that copying an empty
         // window into a new buffer leaves both untouched pages unwritten.
         for (int i = 0; i < n; ++i) {
             const uint32_t v = (xor_pixels ? out[i] ^ in[i] : in[i]) & kColourBits;
             if (out[i] != v) out[i] = v;
         }
-    }
+    });
 }
 
 uint32_t surface_pixel(cairo_surface_t *s, int x, int y) {

@@ -32,6 +32,15 @@ public:
         return reinterpret_cast<T *>(slot);
     }
 
+    // take() with the record value-initialised: the form every record's
+    // constructor-like function uses, so that no field keeps an old user's
+    // bytes.
+    T *take_cleared(uint32_t *counter) {
+        T *record = take(counter);
+        if (record) *record = T{};
+        return record;
+    }
+
     // Puts a record back on the free list. Null does nothing.
     void push(T *record) {
         if (!record) return;

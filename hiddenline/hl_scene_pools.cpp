@@ -36,9 +36,7 @@ ScenePools &pools() {
 // Takes a record from pool and value-initialises it.
 template <typename Pool>
 auto take_zeroed(Pool &pool) -> decltype(pool.take(nullptr)) {
-    auto *r = pool.take(&hl_state().bytes_used);
-    if (r) *r = {};
-    return r;
+    return pool.take_cleared(&hl_state().bytes_used);
 }
 
 // Returns the nodes of a chain linked through next (a ring already opened).

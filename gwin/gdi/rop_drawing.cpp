@@ -132,16 +132,9 @@ void surface_polygon_pattern(cairo_surface_t *s, const int *points, int count, c
 
 void surface_blit_rop3(cairo_surface_t *dst, int dx, int dy, cairo_surface_t *src, int sx, int sy, int width,
                        int height, int kind, uint32_t brush) {
-    if (!dst || !src) return;
-    PixelAccess from(src);
-    PixelAccess to(dst);
-    if (!from.inside(0, 0) || !to.inside(0, 0)) return;
-    const CopySpan c = copy_span(from.width(), from.height(), sx, sy, to.width(), to.height(), dx, dy, width, height);
-    for (int j = c.j0; j < c.j1; ++j) {
-        const uint32_t *in = from.at(sx + c.i0, sy + j);
-        uint32_t *out = to.at(dx + c.i0, dy + j);
-        for (int i = 0; i < c.i1 - c.i0; ++i) out[i] = rop3_apply(kind, brush, in[i], out[i]);
-    }
+    surface_copy_rows(dst, dx, dy, src, sx, sy, width, height, [kind, brush](const uint32_t *in, uint32_t *out, int n) {
+        for (int i = 0; i < n; ++i) out[i] = rop3_apply(kind, brush, in[i], out[i]);
+    });
 }
 
 int gdi_register_pattern(cairo_surface_t *pattern) {

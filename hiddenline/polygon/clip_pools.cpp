@@ -29,9 +29,7 @@ ClipPools &pools() {
 
 template <typename Pool>
 auto take_zeroed(Pool &pool) -> decltype(pool.take(nullptr)) {
-    auto *r = pool.take(&hl_state().bytes_used);
-    if (r) *r = {};
-    return r;
+    return pool.take_cleared(&hl_state().bytes_used);
 }
 
 void set_eps(double eps) {
