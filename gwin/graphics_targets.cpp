@@ -1,7 +1,6 @@
 // The table of off-screen graphics windows and the current window.
 #include "gwin/graphics_targets.h"
 
-#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstring>
@@ -119,9 +118,11 @@ void gwin_close_all(void) {
 
 void gwin_release_static_data(void) {
     gwin_close_all();
+    // Cairo's and fontconfig's own caches are left to the process's end:
+    // their debug resets assert that no font is alive, and the text
+    // layout's fonts may still be released by the toolkit at that moment,
+    // which aborted the program now and then at its end.
     device_text_release();
-    cairo_debug_reset_static_data();
-    FcFini();
 }
 
 int gwin_select(int n) {
