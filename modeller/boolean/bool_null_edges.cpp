@@ -69,44 +69,24 @@ NullEdgePair *glue_pair(IntersectionLoop *loop) {
     return last;
 }
 
-// Whether a null edge that dangles into one face (both sides in one loop)
-// lies the wrong way round at the vertex where the intersection goes on
-// along an existing edge: the copy of the intersection edge that its
-// in-vertex (side s_in) or out-vertex (side 1 - s_in) takes would fall
-// between it and that existing edge, so the two strips could not meet at
-// the null edge.
-bool dangles_wrong_way(const BrepEdge *n, const BrepVertex *in, const BrepVertex *out, const BrepEdge *other,
-                       int s_in) {
-    if (!n || !other || n->nloop != n->ploop) return false;
-    if (ends_at(other, in)) return neighbour_rule(n, in->id, s_in) == other->id;
-    if (ends_at(other, out)) return neighbour_rule(n, out->id, 1 - s_in) == other->id;
-    return false;
-}
-
-// Before the joins of one loop: a null edge made by MEV at a vertex of an
-// existing edge that the intersection goes on along (a box resting partly
-// against a face plane of the other) has one fixed place between the two
-// edges at that vertex, and its nominal side there can point at the
-// existing edge. Turning the side at that end alone would twist the new
-// edge against the side taken at its other end, so the face it splits
-// would be cut the wrong way; exchanging the null edge's in- and
-// out-vertex instead puts the other copy of the intersection edge at the
-// shared vertex, on the side away from the existing edge, with both ends
-// of every join keeping matching sides.
+// Before the joins of one loop: a null edge made by MEV at a vertex that
+// has other edges (a corner of the intersection on an existing vertex or
+// edge, as where a box rests partly against a face plane of the other or
+// two intersection curves cross) dangles into one face and has one fixed
+// place between the edges there. The copies of the intersection edges
+// that end at that vertex must lie outside the strip the null edge
+// borders, which the side rule of the joins gives when the vertex is the
+// null edge's out-vertex and its free end the in-vertex; otherwise the
+// first join twists the new edge and cuts the face the wrong way. Null
+// edges of a vertex ring (both ends free) and those between two faces are
+// left as they are.
 void orient_dangling_null_edges(IntersectionLoop *loop) {
-    NullEdgePair *previous = loop->first_pair;
-    while (previous->next) previous = previous->next;
-    for (NullEdgePair *x = loop->first_pair; x; previous = x, x = x->next) {
-        // A's null edge is the first of its join with the next pair (in on
-        // side 0, after the edge arriving here) and the second of the join
-        // with the previous pair (in on side 1, before the edge leaving).
-        if (dangles_wrong_way(x->a_null, x->a_in, x->a_out, previous->a_existing, 0) ||
-            dangles_wrong_way(x->a_null, x->a_in, x->a_out, x->a_existing, 1))
-            std::swap(x->a_in, x->a_out);
-        // In B the roles are the other way round.
-        if (dangles_wrong_way(x->b_null, x->b_in, x->b_out, x->b_existing, 0) ||
-            dangles_wrong_way(x->b_null, x->b_in, x->b_out, previous->b_existing, 1))
-            std::swap(x->b_in, x->b_out);
+    auto fix = [](const BrepEdge *n, BrepVertex **in, BrepVertex **out) {
+        if (n->nloop == n->ploop && (*in)->valence > 1 && (*out)->valence == 1) std::swap(*in, *out);
+    };
+    for (NullEdgePair *x = loop->first_pair; x; x = x->next) {
+        fix(x->a_null, &x->a_in, &x->a_out);
+        fix(x->b_null, &x->b_in, &x->b_out);
     }
 }
 

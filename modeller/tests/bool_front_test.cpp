@@ -179,8 +179,7 @@ TEST_F(BooleanTest, BoxMinusCylinderHasOneThroughHole) {
 }
 
 // Two crossing cylinders (8 facets; the second of each radius across the
-// first; equal radii make intersection curves that cross each other, which
-// the engine does not handle): every result is valid, and the volumes obey union + intersection
+// first): every result is valid, and the volumes obey union + intersection
 // = A + B and difference = A - intersection.
 TEST_F(BooleanTest, CrossingCylindersKeepTheVolumeIdentities) {
     for (double r2 : {0.5, 0.7, 0.9, 1.2}) {
@@ -280,6 +279,33 @@ TEST_F(BooleanTest, BoxesRestingPartlyOnAFacePlane) {
         EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], 1.0 + vb, 1e-9) << where;
         EXPECT_NEAR(v[kBoolDifference], 1.0 - v[kBoolIntersection], 1e-9) << where;
     }
+}
+
+// Crossing cylinders of equal radius, whose intersection curves cross each
+// other at two vertices: the union and the intersection are valid and
+// their volumes add up to both cylinders'. (The difference is two pieces
+// touching at those vertices and is not made yet.)
+TEST_F(BooleanTest, EqualCrossingCylindersUnionAndIntersection) {
+    double v[3] = {0, 0, 0}, va = 0, vb = 0;
+    for (int op : {kBoolUnion, kBoolIntersection}) {
+        const double a1[3] = {0, 0, 0}, a2[3] = {0, 0, 4}, b1[3] = {0, -2, 2}, b2[3] = {0, 2, 2}, r = 1;
+        const int32_t n = 8;
+        int32_t a = 0, b = 0, err = 0, result = 0;
+        MAKCYL(a1, a2, &r, &n, &a, &err);
+        MAKCYL(b1, b2, &r, &n, &b, &err);
+        ASSERT_EQ(err, 0) << capture.text();
+        va = volume(instance(a)->def);
+        vb = volume(instance(b)->def);
+        ASSERT_EQ(ufo_boolean(op, a, b, &result), 1) << op << capture.text();
+        ASSERT_GT(result, 100) << op;
+        const BrepCounts counts = expect_valid(instance(result)->def, "equal crossing cylinders");
+        EXPECT_EQ(counts.shells, 1) << op;
+        v[op] = volume(instance(result)->def);
+        ufo_reset_instances();
+    }
+    EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], va + vb, 1e-9);
+    EXPECT_GT(v[kBoolIntersection], 0.0);
+    EXPECT_LT(v[kBoolIntersection], va);
 }
 
 }  // namespace
