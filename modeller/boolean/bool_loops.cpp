@@ -94,6 +94,36 @@ int make_null_edge(SolidDefinition *def, IntersectionEdge *c, BrepEdge *found, B
     return 1;
 }
 
+// Turns around the far vertex from edge e0 of face f (in the turning
+// direction, skipping bridge edges) through the faces that meet there: the
+// first face other than f with an entry for label gives its first edge
+// (turn 1) or last edge (turn 0). With want set, only the face holding
+// that edge counts, and want itself is the result. Sets the crossed flag
+// and the two faces of the null edge.
+IntersectionEdge *turn_around_vertex(const SolidDefinition *def, IntersectionFace *list, BrepFace *f,
+                                     BrepVertex *far, BrepEdge *e0, int32_t label, int turn,
+                                     IntersectionEdge *want, BrepFace **face1, BrepFace **face2, int *crossed) {
+    *crossed = 1;
+    BrepEdge *k = e0;
+    for (int step = 0; step <= far->valence + 1; ++step) {
+        BrepEdge *next = need_edge(const_cast<SolidDefinition *>(def),
+                                   turn ? ccw_wing_at(k, far->id) : cw_wing_at(k, far->id));
+        if (!next) return none("\nError - failed to get edge from an edge\n");
+        BrepFace *face = turn ? face_arriving(def, k, far->id) : face_leaving(def, next, far->id);
+        if (face && face != f && !is_bridge(turn ? k : next) && (!want || want->owner->owner->face == face)) {
+            IntersectionVertex *y = bool_find_face_vertex_entry(list, face, label);
+            if (y && y->first_edge) {
+                *face1 = turn ? face : f;
+                *face2 = turn ? f : face;
+                return want ? want : turn ? y->first_edge : last_edge(y);
+            }
+        }
+        k = next;
+        if (k == e0) break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 IntersectionVertex *bool_find_vertex_entry(IntersectionVertex *entry, int32_t label) {
@@ -137,25 +167,7 @@ IntersectionEdge *bool_next_intersection_edge(const SolidDefinition *def, Inters
         // The search goes on round the point past the reference direction.
         if (x->first_edge) return turn == 1 ? x->first_edge : last_edge(x);
     }
-    *crossed = 1;
-    BrepEdge *k = e0;
-    for (int step = 0; step <= far->valence + 1; ++step) {
-        BrepEdge *next = need_edge(const_cast<SolidDefinition *>(def),
-                                   turn ? ccw_wing_at(k, far->id) : cw_wing_at(k, far->id));
-        if (!next) return none("\nError - failed to get edge from an edge\n");
-        BrepFace *face = turn ? face_arriving(def, k, far->id) : face_leaving(def, next, far->id);
-        if (face && face != f && !is_bridge(turn ? k : next)) {
-            IntersectionVertex *y = bool_find_face_vertex_entry(list, face, label);
-            if (y && y->first_edge) {
-                *face1 = turn ? face : f;
-                *face2 = turn ? f : face;
-                return turn ? y->first_edge : last_edge(y);
-            }
-        }
-        k = next;
-        if (k == e0) break;
-    }
-    return nullptr;
+    return turn_around_vertex(def, list, f, far, e0, label, turn, nullptr, face1, face2, crossed);
 }
 
 int bool_add_null_edge_a(int op, IntersectionFace *list_a, IntersectionEdge *c, IntersectionEdge **next,
@@ -188,6 +200,18 @@ int bool_add_null_edge_b(IntersectionFace *list_b, IntersectionEdge *c, Intersec
     if (n != expected && c->end_label > 0) {
         attempt = 1;
         n = bool_next_intersection_edge(uptr_b, list_b, c, 1, &found, &face1, &face2, &crossed);
+    }
+    // Where two intersection curves cross at a vertex, the face the
+    // current edge lies in may hold the other curve's edge there; the
+    // expected one is then reached by turning round the vertex into its
+    // own face, in either direction.
+    for (int turn = 0; n != expected && turn < 2 && c->end_label > 0 && c->end_vertex; ++turn) {
+        BrepEdge *e0 = brep_edge_at_vertex_in_face(uptr_b, c->end_vertex, c->owner->owner->face);
+        if (!e0) break;
+        attempt = turn;
+        found = e0;
+        n = turn_around_vertex(uptr_b, list_b, c->owner->owner->face, c->end_vertex, e0, c->end_label, turn ? 1 : 0,
+                               expected, &face1, &face2, &crossed);
     }
     if (n != expected) return fail("\nError - failed to find next intersection\n");
     BrepVertex *v, *w;

@@ -2,6 +2,8 @@
 // intersection (which cuts the faces the loop crosses, leaving a strip of
 // zero width between two copies of the loop), and killing the null edges
 // again, which separates each operand into pieces along the loop.
+#include <utility>
+
 #include "kernel/output.h"
 #include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_state.h"
@@ -65,6 +67,27 @@ NullEdgePair *glue_pair(IntersectionLoop *loop) {
         last = p;
     }
     return last;
+}
+
+// Before the joins of one loop: a null edge made by MEV at a vertex that
+// has other edges (a corner of the intersection on an existing vertex or
+// edge, as where a box rests partly against a face plane of the other or
+// two intersection curves cross) dangles into one face and has one fixed
+// place between the edges there. The copies of the intersection edges
+// that end at that vertex must lie outside the strip the null edge
+// borders, which the side rule of the joins gives when the vertex is the
+// null edge's out-vertex and its free end the in-vertex; otherwise the
+// first join twists the new edge and cuts the face the wrong way. Null
+// edges of a vertex ring (both ends free) and those between two faces are
+// left as they are.
+void orient_dangling_null_edges(IntersectionLoop *loop) {
+    auto fix = [](const BrepEdge *n, BrepVertex **in, BrepVertex **out) {
+        if (n->nloop == n->ploop && (*in)->valence > 1 && (*out)->valence == 1) std::swap(*in, *out);
+    };
+    for (NullEdgePair *x = loop->first_pair; x; x = x->next) {
+        fix(x->a_null, &x->a_in, &x->a_out);
+        fix(x->b_null, &x->b_in, &x->b_out);
+    }
 }
 
 // Kills the last null edge of a loop in one operand: the strip left along
@@ -220,6 +243,7 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
 int bool_join_null_edges(IntersectionLoop *loops) {
     for (IntersectionLoop *loop = loops; loop; loop = loop->next) {
         if (bool_break_requested()) return 1;
+        orient_dangling_null_edges(loop);
         NullEdgePair *marked = glue_pair(loop);
         NullEdgePair *previous = loop->first_pair;
         while (previous->next) previous = previous->next;

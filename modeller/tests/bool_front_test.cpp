@@ -179,8 +179,7 @@ TEST_F(BooleanTest, BoxMinusCylinderHasOneThroughHole) {
 }
 
 // Two crossing cylinders (8 facets; the second of each radius across the
-// first; equal radii make intersection curves that cross each other, which
-// the engine does not handle): every result is valid, and the volumes obey union + intersection
+// first): every result is valid, and the volumes obey union + intersection
 // = A + B and difference = A - intersection.
 TEST_F(BooleanTest, CrossingCylindersKeepTheVolumeIdentities) {
     for (double r2 : {0.5, 0.7, 0.9, 1.2}) {
@@ -212,17 +211,13 @@ TEST_F(BooleanTest, CrossingCylindersKeepTheVolumeIdentities) {
 // A second box moved over a grid of places around the unit box: every
 // union, difference and intersection is valid and the volumes obey
 // union + intersection = A + B and difference = A - intersection; boxes
-// that touch only along an edge refuse the union as non-manifold. Left out:
-// a box sharing one of the unit box's x planes while it overlaps the box
-// over part of its y and z extent, where the loop step fails.
+// that touch only along an edge refuse the union as non-manifold.
 TEST_F(BooleanTest, BoxesOverAGridKeepTheVolumeIdentities) {
     const double lo[3] = {0, 0, 0}, hi[3] = {1, 1, 1};
     for (double ox : {-1.0, -0.5, 0.0, 0.5, 1.0})
         for (double oy : {-1.0, -0.5, 0.0, 0.5, 1.0})
             for (double oz : {0.0, 0.5})
                 for (double sx : {0.5, 1.0, 2.0}) {
-                    const bool shares_x_plane = ox == 0.0 || ox + sx == 1.0 || ox + sx == 0.0 || ox == 1.0;
-                    if (shares_x_plane && oz == 0.5 && (oy == -0.5 || oy == 0.5)) continue;
                     const double b_lo[3] = {ox, oy, oz}, b_hi[3] = {ox + sx, oy + 1, oz + 1};
                     const bool x_touch = ox + sx == 0.0 || ox == 1.0, y_touch = oy == -1.0 || oy == 1.0;
                     const std::string where = std::to_string(ox) + " " + std::to_string(oy) + " " +
@@ -249,6 +244,68 @@ TEST_F(BooleanTest, BoxesOverAGridKeepTheVolumeIdentities) {
                     EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], 1.0 + sx, 1e-9) << where;
                     EXPECT_NEAR(v[kBoolDifference], 1.0 - v[kBoolIntersection], 1e-9) << where;
                 }
+}
+
+// Boxes sharing a face plane of the unit box (from inside or outside)
+// over only part of that face, in each axis: the common CAD case of a box
+// resting partly on or against another. Every result is valid and the
+// volumes obey the identities.
+TEST_F(BooleanTest, BoxesRestingPartlyOnAFacePlane) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 1, 1};
+    const double boxes[][6] = {
+        {0.5, 0.5, 0.5, 1.5, 1.5, 1},   {0.5, 0.5, 0.25, 1.5, 1.5, 1}, {0.25, 0.25, 0.5, 0.75, 0.75, 1},
+        {0.25, -0.5, 0.5, 0.75, 0.5, 1}, {-0.5, 0.25, 0.5, 0.5, 0.75, 1}, {0, 0.25, 0.25, 0.5, 0.75, 0.75},
+        {0, 0.5, 0.5, 0.5, 1, 1},        {0, 0.5, 0.5, 0.5, 1.5, 1},    {0, -0.5, 0, 0.5, 0.5, 1.5},
+        {0.25, 0, 0.25, 0.75, 1, 1.5},   {0.5, 0.5, 0.5, 1, 1, 1},      {0, 0, 0.5, 0.5, 0.5, 1.5},
+        {0.5, 0.5, 1, 1.5, 1.5, 2},      {-0.5, 0.25, 0.25, 0, 0.75, 0.75},
+    };
+    for (const auto &b : boxes) {
+        const double b_lo[3] = {b[0], b[1], b[2]}, b_hi[3] = {b[3], b[4], b[5]};
+        const double vb = (b[3] - b[0]) * (b[4] - b[1]) * (b[5] - b[2]);
+        std::string where;
+        for (double x : b) where += std::to_string(x) + " ";
+        double v[3] = {0, 0, 0};
+        for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
+            capture.clear();
+            int32_t result = 0;
+            ASSERT_EQ(ufo_boolean(op, make_box(lo, hi), make_box(b_lo, b_hi), &result), 1)
+                << where << "op " << op << capture.text();
+            if (result) {
+                expect_valid(instance(result)->def, where.c_str());
+                v[op] = volume(instance(result)->def);
+            }
+            ufo_reset_instances();
+        }
+        EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], 1.0 + vb, 1e-9) << where;
+        EXPECT_NEAR(v[kBoolDifference], 1.0 - v[kBoolIntersection], 1e-9) << where;
+    }
+}
+
+// Crossing cylinders of equal radius, whose intersection curves cross each
+// other at two vertices: the union and the intersection are valid and
+// their volumes add up to both cylinders'. (The difference is two pieces
+// touching at those vertices and is not made yet.)
+TEST_F(BooleanTest, EqualCrossingCylindersUnionAndIntersection) {
+    double v[3] = {0, 0, 0}, va = 0, vb = 0;
+    for (int op : {kBoolUnion, kBoolIntersection}) {
+        const double a1[3] = {0, 0, 0}, a2[3] = {0, 0, 4}, b1[3] = {0, -2, 2}, b2[3] = {0, 2, 2}, r = 1;
+        const int32_t n = 8;
+        int32_t a = 0, b = 0, err = 0, result = 0;
+        MAKCYL(a1, a2, &r, &n, &a, &err);
+        MAKCYL(b1, b2, &r, &n, &b, &err);
+        ASSERT_EQ(err, 0) << capture.text();
+        va = volume(instance(a)->def);
+        vb = volume(instance(b)->def);
+        ASSERT_EQ(ufo_boolean(op, a, b, &result), 1) << op << capture.text();
+        ASSERT_GT(result, 100) << op;
+        const BrepCounts counts = expect_valid(instance(result)->def, "equal crossing cylinders");
+        EXPECT_EQ(counts.shells, 1) << op;
+        v[op] = volume(instance(result)->def);
+        ufo_reset_instances();
+    }
+    EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], va + vb, 1e-9);
+    EXPECT_GT(v[kBoolIntersection], 0.0);
+    EXPECT_LT(v[kBoolIntersection], va);
 }
 
 }  // namespace
