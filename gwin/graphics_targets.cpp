@@ -1,6 +1,7 @@
 // The table of off-screen graphics windows and the current window.
 #include "gwin/graphics_targets.h"
 
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstring>
@@ -118,11 +119,13 @@ void gwin_close_all(void) {
 
 void gwin_release_static_data(void) {
     gwin_close_all();
-    // Cairo's and fontconfig's own caches are left to the process's end:
-    // their debug resets assert that no font is alive, and the text
-    // layout's fonts may still be released by the toolkit at that moment,
-    // which aborted the program now and then at its end.
+    // Cairo's own caches are left to the process's end (they stay
+    // reachable): its debug reset asserts that no font is alive, and the
+    // text layouts' fonts may still be on their way out at that moment,
+    // which aborted the program now and then at its end. Fontconfig's
+    // configuration is given back, or leak checks report it.
     device_text_release();
+    FcFini();
 }
 
 int gwin_select(int n) {

@@ -14,5 +14,6 @@ start=$SECONDS
 VELKO_BUILD_DIR=build-asan bash scripts/build.sh -DVELKO_SANITIZE=ON
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 300
 echo "sanitizer build and tests: $((SECONDS - start)) s"
