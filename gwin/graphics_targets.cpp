@@ -1,8 +1,6 @@
 // The table of off-screen graphics windows and the current window.
 #include "gwin/graphics_targets.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -119,13 +117,12 @@ void gwin_close_all(void) {
 
 void gwin_release_static_data(void) {
     gwin_close_all();
-    // Cairo's own caches are left to the process's end (they stay
-    // reachable): its debug reset asserts that no font is alive, and the
-    // text layouts' fonts may still be on their way out at that moment,
-    // which aborted the program now and then at its end. Fontconfig's
-    // configuration is given back, or leak checks report it.
+    // Cairo's and fontconfig's own caches are left to the process's end:
+    // their debug resets assert that no font is alive, and the text
+    // layouts' fonts may still be on their way out at that moment, which
+    // aborted the program now and then at its end (the leak checks are
+    // told about fontconfig's part).
     device_text_release();
-    FcFini();
 }
 
 int gwin_select(int n) {
