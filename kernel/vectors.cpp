@@ -158,3 +158,9 @@ void normalize_angle(double *angle) {
 }
 
 }  // extern "C"
+
+void vec_newell_add(double n[3], const double a[3], const double b[3]) {
+    n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+    n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+    n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+}

@@ -47,6 +47,11 @@ void vec_normalize(const double v[3], double out[3]);
 // is 0 and out is left untouched; otherwise out := v / |v| and 1.
 int vec_normalise(const double v[3], double out[3], double *length);
 
+// Adds the Newell sums of the polygon edge a -> b to n: summed over every
+// edge of a closed polygon they give a normal whose length is twice the
+// polygon's area (counter-clockwise about it), exact for non-planar rings.
+void vec_newell_add(double n[3], const double a[3], const double b[3]);
+
 // 1 when the points are exactly equal.
 int vec_equal(const double a[3], const double b[3]);
 // 1 when every coordinate (x, y, z; or x and y) differs by less than tol.

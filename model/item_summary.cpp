@@ -18,6 +18,7 @@
 #include "model/pen_word_forms.h"
 #include "model/public/velko_api.h"
 #include "model/service_hooks.h"
+#include "kernel/vectors.h"
 
 namespace {
 
@@ -253,9 +254,7 @@ bool points_planar(const std::vector<std::array<double, 3>> &p) {
     double n[3] = {0, 0, 0}, extent = 0;
     for (size_t i = 0; i < p.size(); ++i) {
         const auto &a = p[i], &b = p[(i + 1) % p.size()];
-        n[0] += (a[1] - b[1]) * (a[2] + b[2]);
-        n[1] += (a[2] - b[2]) * (a[0] + b[0]);
-        n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+        vec_newell_add(n, a.data(), b.data());
         for (int k = 0; k < 3; ++k) extent = std::fmax(extent, std::fabs(a[k] - p[0][k]));
     }
     double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);

@@ -32,6 +32,7 @@
 #include "model/name_index.h"
 #include "model/partition_actions.h"
 #include "model/partitions.h"
+#include "kernel/vectors.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ bool over_face(const std::vector<double> &pts, const double p[3], double *distan
     double normal[3] = {0, 0, 0};
     for (size_t i = 0; i < n; ++i) {
         const double *a = &pts[3 * i], *b = &pts[3 * ((i + 1) % n)];
-        normal[0] += (a[1] - b[1]) * (a[2] + b[2]);
-        normal[1] += (a[2] - b[2]) * (a[0] + b[0]);
-        normal[2] += (a[0] - b[0]) * (a[1] + b[1]);
+        vec_newell_add(normal, a, b);
     }
     const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
     if (length <= 0) return false;

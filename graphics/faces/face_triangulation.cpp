@@ -24,6 +24,7 @@
 #include "kernel/settings.h"
 #include "model/contour_segments.h"
 #include "model/service_hooks.h"
+#include "kernel/vectors.h"
 
 namespace {
 
@@ -266,9 +267,7 @@ int projection_plane(const Face &f) {
     Vec n = {0, 0, 0};
     for (int k = 0; k < f.m; ++k) {
         const double *a = f.p[k], *b = f.p[(k + 1) % f.m];
-        n[0] += (a[1] - b[1]) * (a[2] + b[2]);
-        n[1] += (a[2] - b[2]) * (a[0] + b[0]);
-        n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+        vec_newell_add(n.data(), a, b);
     }
     n = unit(n);
     auto from_axis = [&](int axis) {

@@ -117,9 +117,7 @@ Point loop_normal(const std::vector<Point> &points) {
     Point n = {0, 0, 0};
     for (size_t i = 0; i < points.size(); ++i) {
         const Point &a = points[i], &b = points[(i + 1) % points.size()];
-        n[0] += (a[1] - b[1]) * (a[2] + b[2]);
-        n[1] += (a[2] - b[2]) * (a[0] + b[0]);
-        n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+        vec_newell_add(n.data(), a.data(), b.data());
     }
     const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     if (l < 1e-12) return {0, 0, 1};

@@ -88,9 +88,7 @@ Point outline_normal(const std::vector<Point> &points, const std::vector<int> &w
         }
     for (size_t i = 0; i < end; ++i) {
         const Point &a = points[i], &b = points[(i + 1) % end];
-        n[0] += (a[1] - b[1]) * (a[2] + b[2]);
-        n[1] += (a[2] - b[2]) * (a[0] + b[0]);
-        n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+        vec_newell_add(n.data(), a.data(), b.data());
     }
     return unit(n);
 }

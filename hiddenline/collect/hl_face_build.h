@@ -6,6 +6,7 @@
 #pragma once
 
 #include "hiddenline/hl_records.h"
+#include "kernel/vectors.h"
 
 // A new face object of the item type with the current pen, fragment and
 // item, its face and (when with_contour) an empty first contour. Null when
@@ -43,11 +44,7 @@ void hl_face_shade(HlObject *object, int colour);
 void hl_facing(const double n[3], const HlPoint *p, int culling, int *away, int *not_hider);
 
 // Adds the Newell sums of the edge a -> b to n.
-inline void hl_newell_add(double n[3], const double a[3], const double b[3]) {
-    n[0] += (a[1] - b[1]) * (a[2] + b[2]);
-    n[1] += (a[2] - b[2]) * (a[0] + b[0]);
-    n[2] += (a[0] - b[0]) * (a[1] + b[1]);
-}
+inline void hl_newell_add(double n[3], const double a[3], const double b[3]) { vec_newell_add(n, a, b); }
 inline void hl_newell_add(double n[3], const HlPoint *a, const HlPoint *b) {
     const double p[3] = {a->x, a->y, a->z}, q[3] = {b->x, b->y, b->z};
     hl_newell_add(n, p, q);

@@ -104,9 +104,7 @@ int poly_tools_to_region(const PolyFrame &frame, int handle, int count, int defa
     double normal[3] = {0, 0, 0};
     for (int i = 0; i < m; ++i) {
         const double *p = &points[size_t(i) * 3], *q = &points[size_t((i + 1) % m) * 3];
-        normal[0] += (p[1] - q[1]) * (p[2] + q[2]);
-        normal[1] += (p[2] - q[2]) * (p[0] + q[0]);
-        normal[2] += (p[0] - q[0]) * (p[1] + q[1]);
+        vec_newell_add(normal, p, q);
     }
     double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
     if (!(length > 0.0)) {

@@ -11,6 +11,7 @@
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
 #include "modeller/modeller_geometry.h"
+#include "kernel/vectors.h"
 
 namespace {
 
@@ -114,13 +115,6 @@ int split_strip(SolidDefinition *def, BrepEdge *null_edge, BrepFace **kept, Brep
     return 1;
 }
 
-// Adds the Newell sums of the polygon edge p -> q to n.
-void newell_add(const double p[3], const double q[3], double n[3]) {
-    n[0] += (p[1] - q[1]) * (p[2] + q[2]);
-    n[1] += (p[2] - q[2]) * (p[0] + q[0]);
-    n[2] += (p[0] - q[0]) * (p[1] + q[1]);
-}
-
 // The turning vector (Newell's sums) of an intersection loop, through the
 // corners of its pairs in loop order.
 int loop_turn(const SolidDefinition *def, const IntersectionLoop *loop, double n[3]) {
@@ -129,7 +123,7 @@ int loop_turn(const SolidDefinition *def, const IntersectionLoop *loop, double n
         const NullEdgePair *q = p->next ? p->next : loop->first_pair;
         const double *a = brep_vertex_point(def, p->a_in), *b = brep_vertex_point(def, q->a_in);
         if (!a || !b) return fail(kMsgFailedToFindAddress);
-        newell_add(a, b, n);
+        vec_newell_add(n, a, b);
     }
     return 1;
 }
@@ -150,7 +144,7 @@ int face_turn(const SolidDefinition *def, const BrepFace *f, double n[3]) {
         const double *a = brep_vertex_point(def, brep_find_vertex(def, at));
         const double *b = brep_vertex_point(def, brep_find_vertex(def, to));
         if (!a || !b) return fail(kMsgFailedToFindAddress);
-        newell_add(a, b, n);
+        vec_newell_add(n, a, b);
         at = to;
         if (next > 0 && !(k = brep_find_edge(def, next))) return fail(kMsgFailedToFindAddress);
         if (k == first && at == start) return 1;
