@@ -149,6 +149,14 @@ int gwin_current(void) { return g_current; }
 uint32_t gwin_pixel(int target, int x, int y) { return surface_pixel(target_surface(target), x, y); }
 
 int gwin_target_size(int target, int *width, int *height) {
+    // A back buffer asked for but not yet made has the window's size; the
+    // question alone does not make it.
+    GraphicsTarget *t = current_target();
+    if (target == kTargetBackBuffer && t && t->buffers_pending) {
+        *width = t->width;
+        *height = t->height;
+        return 1;
+    }
     cairo_surface_t *s = target_surface(target);
     if (!s) return 0;
     *width = cairo_image_surface_get_width(s);

@@ -4,7 +4,11 @@
 #include <GL/osmesa.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
+
+#include "graphics/opengl/gl_library.h"
+#include "kernel/output.h"
 
 namespace {
 
@@ -17,6 +21,11 @@ void (*g_present)(const uint8_t *, int, int) = nullptr;
 
 int ogl_context_open(int width, int height) {
     if (width <= 0 || height <= 0) return 0;
+    std::string why;
+    if (!gl_library_load(&why)) {
+        vel_printf("(E) %s\n", why.c_str());
+        return 0;
+    }
     if (!g_context) {
         g_context = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
         if (!g_context) return 0;

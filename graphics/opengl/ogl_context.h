@@ -8,7 +8,8 @@
 #include <cstdint>
 
 // Makes (or remakes at a new size) the context and makes it current; 1
-// done, 0 when Mesa cannot make it.
+// done, 0 when Mesa cannot make it (an "(E) " line says so when Mesa's
+// libraries cannot be loaded).
 int ogl_context_open(int width, int height);
 // Frees the context and its buffer.
 void ogl_context_close();
