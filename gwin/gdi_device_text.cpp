@@ -4,8 +4,6 @@
 // are converted here, at the window layer's edge.
 #include "gwin/gdi_device_text.h"
 
-#include <pango/pangocairo.h>
-
 #include <cmath>
 #include <string>
 
@@ -51,22 +49,18 @@ std::string cp1252_to_utf8(const char *text, int n) {
     return out;
 }
 
-void device_text_release(void) { pango_cairo_font_map_set_default(nullptr); }
+void device_text_release(void) { text_layout_release(); }
 
-extern "C" void GIF2_device_text(int selector, int x, int y, int colour, double width, double height, double angle,
-                                 const char *text, int n, const char *face, int transparent) {
-    cairo_surface_t *s = target_surface(selector);
-    if (!s || n <= 0 || height < 1.0) return;
-    const std::string utf8 = cp1252_to_utf8(text, n);
-    cairo_t *cr = cairo_create(s);
-    FontDescription font;
-    font.face = face ? face : "";
-    font.height = height;
-    PangoLayout *layout = make_text_layout(cr, font, utf8);
+namespace {
+
+// Draws the laid-out text centred on its base line at (x, y), stretched to
+// the given length along it and turned by the angle (degrees).
+void draw_layout(cairo_t *cr, const TextLayout &layout, int x, int y, int colour, double length, double angle,
+                 int transparent) {
     int text_width = 0, text_height = 0;
-    pango_layout_get_pixel_size(layout, &text_width, &text_height);
+    layout.pixel_size(&text_width, &text_height);
     // Characters width pixels wide: the layout is stretched along its base line.
-    const double stretch = text_width > 0 ? (width * n) / text_width : 1.0;
+    const double stretch = text_width > 0 ? length / text_width : 1.0;
     cairo_translate(cr, x, y);
     cairo_rotate(cr, -angle * M_PI / 180.0);
     cairo_scale(cr, stretch, 1.0);
@@ -78,7 +72,23 @@ extern "C" void GIF2_device_text(int selector, int x, int y, int colour, double 
         cairo_fill(cr);
     }
     set_source(cr, colour == 0 ? background : palette_pixel(colour));
-    pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
+    layout.show(cr);
+}
+
+}  // namespace
+
+extern "C" void GIF2_device_text(int selector, int x, int y, int colour, double width, double height, double angle,
+                                 const char *text, int n, const char *face, int transparent) {
+    cairo_surface_t *s = target_surface(selector);
+    if (!s || n <= 0 || height < 1.0) return;
+    const std::string utf8 = cp1252_to_utf8(text, n);
+    cairo_t *cr = cairo_create(s);
+    FontDescription font;
+    font.face = face ? face : "";
+    font.height = height;
+    {
+        const TextLayout layout(cr, font, utf8);
+        if (layout) draw_layout(cr, layout, x, y, colour, width * n, angle, transparent);
+    }
     cairo_destroy(cr);
 }

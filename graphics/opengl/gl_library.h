@@ -2,19 +2,13 @@
 // with OpenGL rather than when it starts: the two libraries pull in the
 // LLVM code generator, whose relocations alone cost a text-only run more
 // than all its own start-up work. The OpenGL, GLU and OSMesa entry points
-// the renderer calls are defined in this library and forward to the
-// loaded ones (gl_entry_points.cpp).
+// the renderer calls are forwarders to the loaded ones
+// (gl_entry_points.cpp).
 #pragma once
 
-#include <string>
+#include "platform/lazy_library.h"
 
-// Loads both libraries once (later calls answer the first result); 1 when
-// every entry point can be reached. On failure *error (when given) names
-// the library and the loader's reason.
-int gl_library_load(std::string *error = nullptr);
-
-// The address of one entry point of the loaded libraries, loading them
-// first. Renderer code runs only after a context was opened, which loads
-// the libraries, so a failure here is a broken installation: it is
-// reported on stderr and the program stops rather than call nothing.
-void *gl_library_symbol(const char *name);
+// OSMesa first and global, so that GLU's own OpenGL calls bind to it
+// rather than to the vendor-neutral dispatcher GLU is linked against,
+// which knows nothing of an OSMesa context.
+LazyLibrary &gl_library();

@@ -22,7 +22,7 @@ void (*g_present)(const uint8_t *, int, int) = nullptr;
 int ogl_context_open(int width, int height) {
     if (width <= 0 || height <= 0) return 0;
     std::string why;
-    if (!gl_library_load(&why)) {
+    if (!gl_library().load(&why)) {
         vel_printf("(E) %s\n", why.c_str());
         return 0;
     }
