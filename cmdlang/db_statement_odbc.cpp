@@ -18,6 +18,7 @@
 #include "cmdlang/db_statement.h"
 #include "cmdlang/io_lists.h"
 #include "cmdlang/io_units.h"
+#include "cmdlang/odbc_library.h"
 #include "kernel/flags.h"
 #include "kernel/output.h"
 
@@ -191,6 +192,14 @@ extern "C" {
 void odbc_load_driver_manager(void) {
     OdbcLink &l = link();
     if (l.env == SQL_NULL_HENV) {
+        // Every ODBC call below happens on an environment made here, so
+        // the library is loaded (or found missing) at this one place.
+        std::string why;
+        if (!odbc_library().load(&why)) {
+            line(why.c_str());
+            fail("Error loading the Driver Manager");
+            return;
+        }
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &l.env)) ||
             !SQL_SUCCEEDED(SQLSetEnvAttr(l.env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0))) {
             if (l.env != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, l.env);
