@@ -2,7 +2,8 @@
 // sets the data-scaled tolerance, carries its operands or plane into one
 // frame and drives the boolean engine's stages (or the blend engine) on
 // the instances' own definitions. Every front returns 1 done and 0 failed
-// after its message; the dispatcher adds its own line on a failure.
+// after its message; the dispatcher adds its own line on a failure. The
+// blend and fillet fronts are declared in ufo_blend.h.
 #pragma once
 #include <cstdint>
 

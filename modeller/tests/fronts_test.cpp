@@ -4,7 +4,9 @@
 // to the invariant checker and to its volume from the faces.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "kernel/output.h"
 #include "modeller/boolean/bool_front.h"
@@ -166,6 +168,32 @@ TEST_F(FrontsTest, SplitOfACylinderAlongItsAxis) {
     expect_valid(instance(out)->def, "half cylinder");
     EXPECT_NEAR(volume(instance(out)->def), whole / 2, 1e-9);
     EXPECT_EQ(uncut, 0);
+}
+
+// The half of a cylinder split along its axis, mirrored about the cut:
+// the cap in the plane is glued to its image, and a solid of the
+// cylinder's volume comes back under the same id. Through corners of the
+// octagon the image restores the cylinder (caps merged again: 10 faces);
+// across two facets each cut facet meets its image at a crease (12).
+TEST_F(FrontsTest, SplitThenMirrorGivesTheCylinderBack) {
+    for (auto [turn, faces] : {std::pair<double, int>{0.0, 10}, {0.3, 12}}) {
+        const double c1[3] = {0, 0, 0}, c2[3] = {0, 0, 3}, r = 1, p[3] = {0, 0, 0};
+        const double n[3] = {std::cos(turn), std::sin(turn), 0};
+        const int32_t facets = 8;
+        int32_t cyl = 0, err = 0, half = 0, uncut = 0, in_plane = 0, mirrored = 0;
+        MAKCYL(c1, c2, &r, &facets, &cyl, &err);
+        ASSERT_EQ(err, 0);
+        const double whole = volume(instance(cyl)->def);
+        ASSERT_EQ(ufo_split(kBoolSplit, cyl, 0, 0, n, p, &half, &uncut, &in_plane), 1) << capture.text();
+        ASSERT_GT(half, 0) << capture.text();
+        ASSERT_EQ(ufo_mirror(half, n, p, &mirrored), 1) << turn << capture.text();
+        EXPECT_EQ(mirrored, half);
+        const BrepCounts counts = expect_valid(instance(half)->def, "mirrored half");
+        EXPECT_EQ(counts.shells, 1) << turn;
+        EXPECT_EQ(counts.faces, faces) << turn;
+        EXPECT_NEAR(volume(instance(half)->def), whole, 1e-9) << turn;
+        ufo_reset_instances();
+    }
 }
 
 TEST_F(FrontsTest, SectionFindsAFaceInThePlane) {
