@@ -221,7 +221,7 @@ void mirror_matrix(const double n[3], const double p[3], double out[16]) {
 }
 
 void box_transform(const double m[16], double min[3], double max[3]) {
-    double lo[3], hi[3];
+    double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};  // set by the first corner
     for (int corner = 0; corner < 8; ++corner) {
         const double p[3] = {(corner & 1) ? max[0] : min[0], (corner & 2) ? max[1] : min[1],
                              (corner & 4) ? max[2] : min[2]};
