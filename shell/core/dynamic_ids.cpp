@@ -9,6 +9,12 @@ namespace {
 
 void error_box(const char *text) { shell_message_box(text, "", kMbIconError); }
 
+// Only a lower-case ".ico" makes an icon file; anything else is a bitmap.
+void set_icon(DynamicCommand &c, const std::string &icon_file) {
+    c.icon_file = icon_file;
+    c.icon_is_ico = icon_file.find(".ico") != std::string::npos;
+}
+
 }  // namespace
 
 DynamicCommandIdPool::DynamicCommandIdPool() : report_(error_box) {
@@ -39,9 +45,7 @@ int DynamicCommandIdPool::AllocateCommand(const std::string &icon_file, const st
     control_ids_[id] = id;
     DynamicCommand &c = commands_[id];
     c.text = text;
-    c.icon_file = icon_file;
-    // Only a lower-case ".ico" makes an icon file; anything else is a bitmap.
-    c.icon_is_ico = icon_file.find(".ico") != std::string::npos;
+    set_icon(c, icon_file);
     return id;
 }
 
@@ -52,10 +56,7 @@ int DynamicCommandIdPool::AllocateMenuCommand(bool with_icon, const std::string 
     DynamicCommand &c = commands_[id];
     c.text = text;
     c.menu = true;
-    if (with_icon) {
-        c.icon_file = icon_file;
-        c.icon_is_ico = icon_file.find(".ico") != std::string::npos;
-    }
+    if (with_icon) set_icon(c, icon_file);
     return id;
 }
 

@@ -46,74 +46,68 @@ int shell_run_window_macro(WindowMacro macro, int id) {
     return 1;
 }
 
+namespace {
+
+// Updates the size flags for a maximise, minimise or restore and answers
+// the command its macro counts it as: the restore of a minimised frame that
+// was maximised counts as a maximise.
+FrameCommand size_flags(FrameMacroState &s, FrameCommand command, bool zoomed, bool minimised) {
+    if (command == FrameCommand::kMaximize) {
+        s.was_maximised = 0;
+        s.view_maximised = 1;
+        return command;
+    }
+    s.view_maximised = 0;
+    if (zoomed && command == FrameCommand::kMinimize) {
+        s.was_maximised = 1;
+        return command;
+    }
+    const FrameCommand counted = s.was_maximised && minimised ? FrameCommand::kMaximize : command;
+    s.was_maximised = 0;
+    return counted;
+}
+
+WindowMacro size_macro(FrameCommand command) {
+    switch (command) {
+        case FrameCommand::kMaximize: return WindowMacro::kMaximize;
+        case FrameCommand::kMinimize: return WindowMacro::kMinimize;
+        case FrameCommand::kRestore: return WindowMacro::kRestore;
+        default: return WindowMacro::kNone;
+    }
+}
+
+}  // namespace
+
 WindowMacro frame_system_command(FrameMacroState &s, FrameCommand command, bool zoomed, bool minimised,
                                  bool visible, bool arranging, FrameCommand *effective) {
     *effective = command;
-    switch (command) {
-        case FrameCommand::kClose: return WindowMacro::kClose;
-        case FrameCommand::kMaximize:
-            s.was_maximised = 0;
-            s.view_maximised = 1;
-            break;
-        case FrameCommand::kMinimize:
-        case FrameCommand::kRestore:
-            s.view_maximised = 0;
-            if (zoomed && command == FrameCommand::kMinimize) {
-                s.was_maximised = 1;
-            } else {
-                if (s.was_maximised && minimised) *effective = FrameCommand::kMaximize;
-                s.was_maximised = 0;
-            }
-            break;
-        case FrameCommand::kOther:
+    if (command == FrameCommand::kClose) return WindowMacro::kClose;
+    if (command == FrameCommand::kOther) {
+        s.suppress_restore = 0;
+        return WindowMacro::kNone;
+    }
+    *effective = size_flags(s, command, zoomed, minimised);
+    if (!visible || arranging) return WindowMacro::kNone;
+    if (*effective == FrameCommand::kRestore) {
+        if (s.suppress_restore) {
             s.suppress_restore = 0;
             return WindowMacro::kNone;
+        }
+        if (s.skip_restore_macro) {
+            s.skip_restore_macro = 0;
+            return WindowMacro::kNone;
+        }
     }
-    if (!visible || arranging) return WindowMacro::kNone;
-    switch (*effective) {
-        case FrameCommand::kMaximize: return WindowMacro::kMaximize;
-        case FrameCommand::kMinimize: return WindowMacro::kMinimize;
-        case FrameCommand::kRestore:
-            if (s.suppress_restore) {
-                s.suppress_restore = 0;
-                return WindowMacro::kNone;
-            }
-            if (s.skip_restore_macro) {
-                s.skip_restore_macro = 0;
-                return WindowMacro::kNone;
-            }
-            return WindowMacro::kRestore;
-        default: return WindowMacro::kNone;
-    }
+    return size_macro(*effective);
 }
 
 WindowMacro floating_system_command(FrameMacroState &s, FrameCommand command, bool zoomed, bool minimised,
                                     bool visible, FrameCommand *effective) {
     *effective = command;
-    WindowMacro macro = WindowMacro::kNone;
-    switch (command) {
-        case FrameCommand::kClose: return WindowMacro::kClose;
-        case FrameCommand::kMaximize:
-            s.was_maximised = 0;
-            s.view_maximised = 1;
-            macro = WindowMacro::kMaximize;
-            break;
-        case FrameCommand::kMinimize:
-        case FrameCommand::kRestore:
-            s.view_maximised = 0;
-            if (zoomed && command == FrameCommand::kMinimize) {
-                s.was_maximised = 1;
-                macro = WindowMacro::kMinimize;
-                break;
-            }
-            macro = s.was_maximised && minimised ? WindowMacro::kMaximize
-                    : command == FrameCommand::kMinimize ? WindowMacro::kMinimize
-                                                         : WindowMacro::kRestore;
-            s.was_maximised = 0;
-            break;
-        case FrameCommand::kOther: return WindowMacro::kNone;
-    }
-    return visible ? macro : WindowMacro::kNone;
+    if (command == FrameCommand::kClose) return WindowMacro::kClose;
+    if (command == FrameCommand::kOther) return WindowMacro::kNone;
+    const FrameCommand counted = size_flags(s, command, zoomed, minimised);
+    return visible ? size_macro(counted) : WindowMacro::kNone;
 }
 
 FocusChange frame_focus_change(FrameMacroState &s, int previous, int id, bool arranging) {

@@ -125,7 +125,8 @@ void MdiArea::destroy_frame(int window) {
     } else {
         return;
     }
-    if (r.current_window == window) r.current_window = r.mdi_children().empty() ? -1 : r.current_window;
+    // The frame that becomes active next is made current by its activation.
+    if (r.current_window == window) r.current_window = -1;
 }
 
 void MdiArea::show_active(int window) {
