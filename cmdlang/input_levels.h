@@ -27,6 +27,9 @@ int prs_eparser_batline(const char *line);
 // runner as it is and never scanned as part of a command line. 1 when the
 // file ran, 0 when its name is too long (at most 132 characters).
 int prs_run_file_nested(const char *name);
+// As prs_run_file_nested, with count numbers handed to the file as its
+// arguments (the values themselves, as DO NAME(1,2) would pass them).
+int prs_run_file_nested_args(const char *name, const double *numbers, int count);
 // The execution loop: runs the main grammar over the current level and
 // closes levels as their texts are used up.
 void cmd_parse_loop(void);

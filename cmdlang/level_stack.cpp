@@ -227,10 +227,13 @@ int prs_eparser_batline(const char *line) {
     return 1;
 }
 
-int prs_run_file_nested(const char *name) {
+int prs_run_file_nested(const char *name) { return prs_run_file_nested_args(name, nullptr, 0); }
+
+int prs_run_file_nested_args(const char *name, const double *numbers, int count) {
     if (!name || *cmd_set_run_name(name) != 0) return 0;
     InputState &s = input_state();
     shook_free_arguments();
+    for (int i = 0; i < count; ++i) shook_add_value_argument(1, &numbers[i]);
     cmd_batch_enter();
     const int saved = s.loop_running;
     s.loop_running = 0;

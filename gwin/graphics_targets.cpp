@@ -164,8 +164,9 @@ int gwin_target_size(int target, int *width, int *height) {
     return 1;
 }
 
-int gwin_copy_pixels(int target, uint32_t *out, int width, int height) {
-    cairo_surface_t *s = target_surface(target);
+// Copies a surface's pixels row after row; 0 when it is missing or has
+// another size.
+static int copy_surface_pixels(cairo_surface_t *s, uint32_t *out, int width, int height) {
     if (!s || !out || width != cairo_image_surface_get_width(s) || height != cairo_image_surface_get_height(s))
         return 0;
     cairo_surface_flush(s);
@@ -174,6 +175,27 @@ int gwin_copy_pixels(int target, uint32_t *out, int width, int height) {
     for (int y = 0; y < height; ++y)
         std::memcpy(out + size_t(y) * size_t(width), data + size_t(y) * size_t(stride), size_t(width) * 4);
     return 1;
+}
+
+static cairo_surface_t *window_surface(int n) {
+    if (n < 1 || n > kGraphicsWindows || !g_windows[n].open) return nullptr;
+    return g_windows[n].window.get();
+}
+
+int gwin_copy_pixels(int target, uint32_t *out, int width, int height) {
+    return copy_surface_pixels(target_surface(target), out, width, height);
+}
+
+int gwin_window_size(int n, int *width, int *height) {
+    cairo_surface_t *s = window_surface(n);
+    if (!s) return 0;
+    *width = cairo_image_surface_get_width(s);
+    *height = cairo_image_surface_get_height(s);
+    return 1;
+}
+
+int gwin_copy_window_pixels(int n, uint32_t *out, int width, int height) {
+    return copy_surface_pixels(window_surface(n), out, width, height);
 }
 
 int gwin_write_png(int target, const char *path) {

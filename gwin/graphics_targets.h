@@ -45,6 +45,12 @@ int gwin_target_size(int target, int *width, int *height);
 // row (width x height words, the target's size); 0 when the target does
 // not exist or has another size.
 int gwin_copy_pixels(int target, uint32_t *out, int width, int height);
+// The size of open window n's client surface (what the screen shows of
+// it), current or not; 0 when n is not open.
+int gwin_window_size(int n, int *width, int *height);
+// Copies open window n's client surface into out as gwin_copy_pixels does;
+// 0 when n is not open or has another size.
+int gwin_copy_window_pixels(int n, uint32_t *out, int width, int height);
 // Writes a target of the current window as a PNG file, replacing an old file
 // only when the new one is whole (kernel/file_replace.h); 1 done, 0 failed.
 int gwin_write_png(int target, const char *path);

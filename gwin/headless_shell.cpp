@@ -8,6 +8,7 @@
 
 #include "gwin/window_events.h"
 #include "gwin/window_table.h"
+#include "kernel/messages.h"
 #include "kernel/output.h"
 #include "platform/event_loop.h"
 
@@ -242,6 +243,11 @@ void HeadlessShell::error_box(const std::string &text, const std::string &) { ve
 int HeadlessShell::question_box(const std::string &text, const std::string &title) {
     if (line_open_) write_piece("", 1, nullptr);  // the question stands on a line of its own
     write_piece(title + ": " + text, 1, nullptr);
+    return kCannotAsk;
+}
+
+int HeadlessShell::message_box(const std::string &text, const std::string &, unsigned) {
+    message_box_as_lines(text.c_str());
     return kCannotAsk;
 }
 

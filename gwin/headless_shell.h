@@ -64,6 +64,9 @@ public:
     // Without a screen there is no one to ask: the question goes to the
     // output as a line and the answer is kCannotAsk.
     int question_box(const std::string &text, const std::string &title) override;
+    // The box's text goes to the output as lines (without empty ones) and
+    // the answer is kCannotAsk.
+    int message_box(const std::string &text, const std::string &title, unsigned style) override;
     int register_window_class(const std::string &name) override;
     WindowHandle load_cursor(const std::string &system_name, int resource) override;
     WindowHandle create_font(const FontRequest &font) override;

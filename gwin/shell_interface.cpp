@@ -56,6 +56,10 @@ public:
         unavailable("question boxes");
         return kCannotAsk;
     }
+    int message_box(const std::string &, const std::string &, unsigned) override {
+        unavailable("message boxes");
+        return kCannotAsk;
+    }
     int register_window_class(const std::string &) override {
         unavailable("window classes");
         return 0;

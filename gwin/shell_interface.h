@@ -113,6 +113,11 @@ public:
     // kCannotAsk when this shell has no one to ask (the text is shown all
     // the same).
     virtual int question_box(const std::string &text, const std::string &title) = 0;
+    // The program's message box: the buttons and icon the style word asks
+    // for (the message-box style bits); the id of the button chosen, or
+    // kCannotAsk when this shell has no one to ask (the text is shown all
+    // the same).
+    virtual int message_box(const std::string &text, const std::string &title, unsigned style) = 0;
 
     // --- classes, cursors, fonts, metrics ---
     // Registers a window class of the layer; 1 done, 0 refused.

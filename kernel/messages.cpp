@@ -258,7 +258,10 @@ void show_message_box(const char *text) {
         kernel_hooks().message_box(text ? text : "");
         return;
     }
-    // Text-only mode: the box becomes message lines, without empty ones.
+    message_box_as_lines(text);
+}
+
+void message_box_as_lines(const char *text) {
     std::string t(text ? text : "");
     size_t start = 0;
     while (start < t.size()) {

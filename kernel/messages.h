@@ -49,6 +49,9 @@ int report_obsolete_command(const char *name, const char *other);
 int report_dummy_command(const char *name, const char *text);
 // A modal message box; in the text-only mode a message line.
 void show_message_box(const char *text);
+// A message box's text as message lines, without empty ones (the form a box
+// takes where no one can be asked).
+void message_box_as_lines(const char *text);
 
 // The current typed input line (character codes, one per word) with its read
 // position: the command language keeps it, the error printers quote its rest.

@@ -415,7 +415,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kQuestions),
         // KernelHooks (kernel_hooks)
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, poll_break_key, kStartup),
-        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, message_box, kGui),
+        VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, message_box, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, enter_interrupt, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, skip_line, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, trace_flush, kStartup),

@@ -51,6 +51,7 @@
 #include "model/service_hooks.h"
 #include "model/undo.h"
 #include "shell/bridge.h"
+#include "shell/core/message_box_layout.h"
 
 namespace {
 
@@ -210,6 +211,9 @@ void program_attach_services() {
     end_hooks().restore_window_colours = gwin_release_static_data;
     // The bell of BEEP and of messages sounds while the windows are shown.
     kernel_hooks().beep = GIF2_beep;
+    // The kernel's message boxes open as the program's message box on the
+    // installed shell (lines of text without a screen).
+    kernel_hooks().message_box = shell_kernel_message_box;
     statement_services().set_option_flag = set_program_option;
     statement_services().set_suppress = suppress_switch<0>;
     statement_services().set_suppress_view = suppress_switch<1>;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "graphics/cursor_cross.h"
 #include "graphics/primitives.h"
@@ -67,6 +68,32 @@ TEST_F(OffscreenPixels, LineLandsWhereTheMappingPutsIt) {
     curoff();
     GIF_saveUnder();
     EXPECT_EQ(positions(kTargetWindow), want);
+}
+
+// Each frame of the windowed program shows its own window's picture, the
+// current window's or not.
+TEST_F(OffscreenPixels, AWindowThatIsNotCurrentIsReadAsItIs) {
+    map_ten_pixels_per_unit();
+    move_draw(1, 2, 0);
+    move_draw(6, 2, 2);
+    curoff();
+    GIF_saveUnder();
+    ASSERT_EQ(gwin_open_offscreen(2, 30, 20), 1);  // window 2 is current now
+    ASSERT_EQ(gwin_current(), 2);
+    int w = 0, h = 0;
+    ASSERT_EQ(gwin_window_size(1, &w, &h), 1);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    std::vector<uint32_t> one(size_t(w) * size_t(h));
+    ASSERT_EQ(gwin_copy_window_pixels(1, one.data(), w, h), 1);
+    PixelSet drawn;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (one[size_t(y) * size_t(w) + size_t(x)] != kBlack) drawn.insert({x, y});
+    EXPECT_EQ(drawn, run(10, 60, kYmax - 20));
+    EXPECT_EQ(gwin_copy_window_pixels(1, one.data(), 30, 20), 0);  // another size
+    EXPECT_EQ(gwin_window_size(3, &w, &h), 0);                     // not open
+    gwin_close(2);
 }
 
 TEST_F(OffscreenPixels, LinesAreClippedAtTheWindowEdges) {

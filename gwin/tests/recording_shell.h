@@ -105,6 +105,10 @@ public:
         log("question_box " + title + " / " + text);
         return answer;
     }
+    int message_box(const std::string &text, const std::string &title, unsigned style) override {
+        log("message_box " + title + " / " + text + " / " + std::to_string(style));
+        return answer;
+    }
     int register_window_class(const std::string &name) override {
         log("register_window_class " + name);
         for (const std::string &r : refused_classes)

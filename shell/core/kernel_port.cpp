@@ -64,6 +64,8 @@ void run_function_key(int key) {
 
 int run_nested(const char *line) { return prs_eparser_batline(line); }
 
+int run_file_with_number(const char *name, double number) { return prs_run_file_nested_args(name, &number, 1); }
+
 ShellKernelPort real_port() {
     ShellKernelPort p;
     p.enter_line = bridge_enter_line;
@@ -85,6 +87,7 @@ ShellKernelPort real_port() {
     p.store_event = store_polling_event;
     p.patch4084 = read_patch4084;
     p.function_key = run_function_key;
+    p.run_file_with_number = run_file_with_number;
     p.close_program = GIF2_close_root_window;
     return p;
 }

@@ -44,6 +44,10 @@ struct ShellKernelPort {
     int (*patch4084)(void);
     // Runs the command text of function key 1..12 as a typed line.
     void (*function_key)(int key);
+    // Runs a command file at once, nested, its name taken as it is (never
+    // scanned as a command line) and the number handed over as its one
+    // argument; 0 when the name is too long.
+    int (*run_file_with_number)(const char *name, double number);
     // Ends the program through the kernel (runs ROOT_WMCLOSE_ACTION first);
     // does not return.
     void (*close_program)(void);

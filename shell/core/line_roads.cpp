@@ -40,6 +40,10 @@ std::string cut_line(const char *line) {
 void shell_set_print_sink(ShellPrintSink sink) { g_print_sink = sink; }
 void shell_set_focus_hook(ShellFocusHook hook) { g_focus_hook = hook; }
 
+void shell_focus_command_edit(void) {
+    if (g_focus_hook) g_focus_hook();
+}
+
 int shell_run_command_line(const char *line) {
     if (g_running) {
         g_waiting.push_back(cut_line(line));
@@ -69,7 +73,7 @@ void shell_run_line_sync(const char *line) {
     if (!python) k.run_nested(s.c_str());
     --g_running;
     if (python) return;
-    if (k.exec_mode() == 0 && !k.input_wait_flag() && g_focus_hook) g_focus_hook();
+    if (k.exec_mode() == 0 && !k.input_wait_flag()) shell_focus_command_edit();
 }
 
 int shell_run_line(const char *line) {

@@ -50,3 +50,5 @@ void shell_set_print_sink(ShellPrintSink sink);
 // it; null: nothing).
 using ShellFocusHook = void (*)(void);
 void shell_set_focus_hook(ShellFocusHook hook);
+// The command edit takes the keyboard focus (nothing without the hook).
+void shell_focus_command_edit(void);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/core/command_edit.h"
+#include "shell/core/control_events.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/line_roads.h"
@@ -135,6 +136,53 @@ TEST_F(ShellCore, AnEventWithLn1KeepsTheLastPanelAndButton) {
     EXPECT_EQ(shell_last_button(), 0);
     ASSERT_EQ(seen.events.size(), 3u);
     EXPECT_EQ(seen.events[1].mn, 5);
+}
+
+// A control's action: its event first, then its command text by the
+// control's road.
+TEST_F(ShellCore, AControlPostsItsEventThenRunsItsText) {
+    ControlCore button;
+    button.SetEventFields(-7, 42048, 3);
+    button.SetCommandText("TELL 1");
+    button.SetCommandText(";");  // keeps the text
+    EXPECT_EQ(button.number(), 7);
+    button.PostButtonAction(" ");
+    ASSERT_EQ(seen.events.size(), 1u);
+    const GuiEvent &e = seen.events[0];
+    EXPECT_EQ(std::vector<int>({e.ln, e.rn, e.mn, e.bn, e.wt}), std::vector<int>({0, 0, 3, 7, kWtControl}));
+    EXPECT_EQ(e.st, " ");
+    EXPECT_EQ(seen.calls.back(), "enter:TELL 1");
+
+    seen.calls.clear();
+    button.SetCommandText("");
+    button.RunCommandText(ControlRoad::kTypedLine);  // an empty text enters an empty line
+    EXPECT_EQ(seen.calls.back(), "enter:");
+    button.SetCommandText("S");
+    button.RunCommandText(ControlRoad::kAtOnce);
+    EXPECT_EQ(seen.calls.back(), "nested:S");
+    button.RunCommandText(ControlRoad::kEmptyLine);
+    EXPECT_EQ(seen.calls.back(), "enter:\n");
+
+    seen.events.clear();
+    shell_combo_event(4, "typed", -1, 2);
+    shell_close_button_event(6);
+    shell_right_click_event(6, 9);
+    shell_tab_event(11, 12);
+    ASSERT_EQ(seen.events.size(), 4u);
+    EXPECT_EQ(seen.events[0].rn, -1);
+    EXPECT_EQ(seen.events[1].bn, -1);
+    EXPECT_EQ(seen.events[1].st, "");
+    EXPECT_EQ(seen.events[2].st, " ");
+    EXPECT_EQ(seen.events[3].wt, 11);
+    EXPECT_EQ(seen.events[3].mn, 12);
+}
+
+TEST(ControlColours, TheEventTextIsPercentagesAndTheIndexOnlyWhenItChanged) {
+    int last = 0;
+    EXPECT_EQ(shell_colour_event_text(255, 128, 0, 0, &last), "");  // index 0 first: nothing
+    EXPECT_EQ(shell_colour_event_text(255, 128, 0, 5, &last), "100,50,0,5");
+    EXPECT_EQ(last, 5);
+    EXPECT_EQ(shell_colour_event_text(1, 2, 3, 5, &last), "");
 }
 
 // The focus-lost command of control 7 in panel 3 runs between two setbn

@@ -3,6 +3,7 @@
 
 #include <wx/clipbrd.h>
 
+#include "shell/core/command_history.h"
 #include "shell/wx/main_frame.h"
 
 CommandEdit::CommandEdit(wxWindow *parent)
@@ -21,6 +22,7 @@ void CommandEdit::set_text(const std::string &text) {
 
 void CommandEdit::on_enter(wxCommandEvent &) {
     const std::string line = GetValue().ToStdString();
+    command_history().AddCommand(line);
     core_.enter(line);
     if (main_frame()) main_frame()->refresh_graphics();
 }

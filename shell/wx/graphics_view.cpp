@@ -6,12 +6,15 @@
 #include <wx/image.h>
 #include <wx/toplevel.h>
 
+#include <cstring>
+
 #include "graphics/window_layer.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/window_events.h"
+#include "shell/wx/mdi_area.h"
 
 namespace {
 
@@ -40,8 +43,9 @@ private:
 
 }  // namespace
 
-GraphicsView::GraphicsView(wxWindow *parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE) {
+GraphicsView::GraphicsView(wxWindow *parent, int window)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
+      window_(window) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &GraphicsView::on_paint, this);
     for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN,
@@ -65,7 +69,7 @@ void GraphicsView::on_size(wxSizeEvent &event) {
 
 void GraphicsView::paint_dynamic_input(wxDC &dc) {
     const DynamicInputBox &box = dynamic_input_box();
-    if (!box.open) return;
+    if (!box.open || window_ != gwin_current()) return;
     const DynamicInputParameters &p = dynamic_input_parameters();
     const wxColour background(p.background[0], p.background[1], p.background[2]);
     const wxColour text(p.text_colour[0], p.text_colour[1], p.text_colour[2]);
@@ -98,9 +102,25 @@ void GraphicsView::drop_files(int x, int y, const std::vector<std::string> &name
 }
 
 void GraphicsView::post(const GwinEvent &event, bool droppable) {
-    const int id = gwin_current();
-    if (!id || (droppable && gwin_pending_events(id) >= kQueueBound)) return;
+    const int id = window_;
+    if (droppable && gwin_pending_events(id) >= kQueueBound) return;
     gwin_post_event(id, event);
+}
+
+bool GraphicsView::copy_image() {
+    int w = 0, h = 0;
+    if (!gwin_window_size(window_, &w, &h) || w <= 0 || h <= 0) return false;
+    pixels_.resize(size_t(w) * size_t(h));
+    if (!gwin_copy_window_pixels(window_, pixels_.data(), w, h)) return false;
+    width_ = w;
+    height_ = h;
+    return true;
+}
+
+void GraphicsView::refresh_if_changed() {
+    if (!IsShownOnScreen() || !copy_image()) return;
+    if (pixels_.size() == shown_.size() && std::memcmp(pixels_.data(), shown_.data(), pixels_.size() * 4) == 0) return;
+    Refresh(false);
 }
 
 void GraphicsView::on_paint(wxPaintEvent &) {
@@ -108,12 +128,9 @@ void GraphicsView::on_paint(wxPaintEvent &) {
     ++paints_;
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
-    int w = 0, h = 0;
-    if (!gwin_target_size(kTargetWindow, &w, &h) || w <= 0 || h <= 0) return;
-    pixels_.resize(size_t(w) * size_t(h));
-    if (!gwin_copy_pixels(kTargetWindow, pixels_.data(), w, h)) return;
-    width_ = w;
-    height_ = h;
+    if (!copy_image()) return;
+    shown_ = pixels_;
+    const int w = width_, h = height_;
     wxImage image(w, h, false);
     unsigned char *rgb = image.GetData();
     for (size_t i = 0; i < pixels_.size(); ++i) {
@@ -148,7 +165,10 @@ void GraphicsView::on_mouse(wxMouseEvent &event) {
         e.button = event.LeftIsDown() || t == wxEVT_LEFT_UP || t == wxEVT_LEFT_DOWN ? 1
                    : (t == wxEVT_MIDDLE_DOWN || t == wxEVT_MIDDLE_UP)                ? 2
                                                                                       : 3;
-        if (down) SetFocus();
+        if (down) {
+            if (window_ != gwin_current()) graphics_frame_clicked(window_);
+            SetFocus();
+        }
     }
     post(e, droppable);
     event.Skip();

@@ -12,12 +12,18 @@
 
 struct GwinEvent;
 
-// The graphics area: paints the current graphics window's off-screen
-// image with the dynamic-input box over it, and posts mouse, key, wheel,
-// size and paint events into that window's event queue.
+// The view of one graphics window inside its frame: paints the window's
+// off-screen image (the one picture every kind of window, OpenGL ones
+// included, ends in) with the dynamic-input box over it while the window
+// is current, and posts mouse, key, wheel, size and paint events into that
+// window's event queue. A button press on the view of a window that is not
+// current first makes it current.
 class GraphicsView : public wxPanel {
 public:
-    explicit GraphicsView(wxWindow *parent);
+    GraphicsView(wxWindow *parent, int window);
+    int window() const { return window_; }
+    // Repaints when the window's image changed since it was last painted.
+    void refresh_if_changed();
     // The size of the image painted last.
     int shown_width() const { return width_; }
     int shown_height() const { return height_; }
@@ -40,7 +46,11 @@ private:
     // program that reads none does not grow without end.
     void post(const struct GwinEvent &event, bool droppable);
 
-    std::vector<uint32_t> pixels_;
+    // Copies the window's image into pixels_; false when it has none.
+    bool copy_image();
+
+    int window_;
+    std::vector<uint32_t> pixels_, shown_;
     int width_ = 0, height_ = 0;
     int paints_ = 0;
 };

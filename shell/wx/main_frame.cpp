@@ -1,18 +1,22 @@
 // The main window: its layout, timers, keys and close.
 #include "shell/wx/main_frame.h"
 
+#include <wx/button.h>
+#include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
-
-#include <cstring>
 
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/poll_wait.h"
 #include "kernel/settings.h"
 #include "platform/event_loop.h"
+#include "shell/core/command_history.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/startup_text.h"
+#include "shell/wx/child_frames.h"
+#include "shell/wx/history_dialog.h"
+#include "shell/wx/window_menu.h"
 
 namespace {
 
@@ -38,25 +42,38 @@ void focus_command_edit() {
 
 CMainFrame *main_frame() { return g_frame; }
 
-CMainFrame::CMainFrame(int graphics_width, int graphics_height)
+CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     : wxFrame(nullptr, wxID_ANY, "Velko"), startup_timer_(this, kStartupTimerId), tick_timer_(this, kTickTimerId) {
     g_frame = this;
-    view_ = new GraphicsView(this);
+    const bool mdi = window_mode == 1 || window_mode == 3;
+    area_ = new MdiArea(this, !mdi);
     message_ = new MessageText(this);
     command_ = new CommandEdit(this);
+    auto *history = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    history->SetToolTip("Command history");
+    history->Bind(wxEVT_BUTTON, [this](wxCommandEvent &) { open_history(); });
+    auto *menus = new wxMenuBar;
+    menus->Append(make_window_menu(this), "&Window");
+    SetMenuBar(menus);
+    command_history().ReadDuplicatesSetting();
+    command_history().ReadOrderSetting();
     log_ = std::make_unique<MessageLog>(*message_, MessageLog::read_buffer_size(),
                                         wx_rgb(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
     const int lines = setting_int_or("MESSAGE_LINES", kDefaultMessageLines) + 1;
     const int message_height = lines * message_->GetCharHeight() + 8;
     message_->SetMinSize(wxSize(-1, message_height));
-    view_->SetMinSize(wxSize(100, 100));
+    area_->SetMinSize(wxSize(100, 100));
 
+    auto *command_row = new wxBoxSizer(wxHORIZONTAL);
+    command_row->Add(command_, 1, wxEXPAND);
+    command_row->Add(history, 0, wxEXPAND);
     auto *sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(view_, 1, wxEXPAND);
+    sizer->Add(area_, 1, wxEXPAND);
     sizer->Add(message_, 0, wxEXPAND);
-    sizer->Add(command_, 0, wxEXPAND);
+    sizer->Add(command_row, 0, wxEXPAND);
     SetSizer(sizer);
-    SetClientSize(graphics_width, graphics_height + message_height + command_->GetBestSize().GetHeight());
+    const int area_height = graphics_height + (mdi ? kCaptionHeight : 0);
+    SetClientSize(graphics_width, area_height + message_height + command_->GetBestSize().GetHeight());
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::on_close, this);
     Bind(wxEVT_SIZE, &CMainFrame::on_size, this);
@@ -79,15 +96,24 @@ void CMainFrame::arm_startup_command(const std::string &text) {
     if (!text.empty()) startup_timer_.StartOnce(kStartupCommandDelayMs);
 }
 
+GraphicsView *CMainFrame::graphics_view() {
+    GraphicsView *v = area_->view_of(gwin_current());
+    return v ? v : area_->view_of(1);
+}
+
 void CMainFrame::refresh_graphics() {
-    int w = 0, h = 0;
-    if (!gwin_target_size(kTargetWindow, &w, &h) || w <= 0 || h <= 0) return;
-    std::vector<uint32_t> now(size_t(w) * size_t(h));
-    if (!gwin_copy_pixels(kTargetWindow, now.data(), w, h)) return;
-    const bool same = now.size() == shown_.size() && std::memcmp(now.data(), shown_.data(), now.size() * 4) == 0;
-    if (same) return;
-    shown_.swap(now);
-    view_->Refresh(false);
+    for (GraphicsView *v : area_->views()) v->refresh_if_changed();
+}
+
+void CMainFrame::open_history() {
+    if (history_) return;
+    CHistoryDialog dialog(this, command_history());
+    history_ = &dialog;
+    const wxPoint corner = command_->ClientToScreen(wxPoint(command_->GetSize().x, 0));
+    const int answer = dialog.Run(corner.x, corner.y);
+    history_ = nullptr;
+    if (answer == wxID_OK && !dialog.GetChosenCommand().empty()) command_->set_text(dialog.GetChosenCommand());
+    command_->SetFocus();
 }
 
 void CMainFrame::on_close(wxCloseEvent &event) {
@@ -105,6 +131,10 @@ void CMainFrame::on_char_hook(wxKeyEvent &event) {
     const int key = event.GetKeyCode();
     if (key == WXK_ESCAPE) {
         if (!shell_escape_key()) event.Skip();
+        return;
+    }
+    if (key == WXK_TAB && event.ControlDown()) {
+        area_->next_window();
         return;
     }
     if (key >= WXK_F1 && key <= WXK_F12) {

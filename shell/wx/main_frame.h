@@ -1,8 +1,9 @@
-// The main window of the windowed program: the graphics area showing the
-// current graphics window, the message window where every message line
-// appears, and the command window where lines are typed. Closing the
-// window runs ROOT_CLOSE_ACTION or ends the program through the kernel;
-// the start-up command runs from a one-shot timer once the window is up.
+// The main window of the windowed program: the MDI area holding the
+// graphics windows' frames, the message window where every message line
+// appears, and the command window where lines are typed, with its history
+// button; the Window menu. Closing the window runs ROOT_CLOSE_ACTION or
+// ends the program through the kernel; the start-up command runs from a
+// one-shot timer once the window is up.
 #pragma once
 
 #include <wx/frame.h>
@@ -16,24 +17,32 @@
 #include "shell/core/message_log.h"
 #include "shell/wx/command_window.h"
 #include "shell/wx/graphics_view.h"
+#include "shell/wx/mdi_area.h"
 #include "shell/wx/message_text.h"
 
 class CMainFrame : public wxFrame {
 public:
-    // The frame with its three windows; the graphics area as large as the
-    // off-screen root window. text_colour and buffer_lines come from the
-    // message window's settings.
-    CMainFrame(int graphics_width, int graphics_height);
+    // The frame with its windows; the MDI area as large as the off-screen
+    // root window (and its caption in the MDI modes). window_mode: 0 single
+    // frame, 1 MDI, 2 tabbed, 3 tabbed MDI.
+    CMainFrame(int graphics_width, int graphics_height, int window_mode);
     ~CMainFrame() override;
 
     MessageLog &message_log() { return *log_; }
     MessageText *message_text() { return message_; }
     CommandEdit *command_edit() { return command_; }
-    GraphicsView *graphics_view() { return view_; }
+    // The view of the current graphics window (else of window 1).
+    GraphicsView *graphics_view();
+    MdiArea *area() { return area_; }
+    // Runs the command history dialog at the command edit; a chosen line
+    // goes into the command edit.
+    void open_history();
+    // The history dialog while it runs, else null.
+    class CHistoryDialog *history_dialog() { return history_; }
     // Arms the one-shot start-up timer with the command text (nothing for
     // an empty text).
     void arm_startup_command(const std::string &text);
-    // Repaints the graphics area from the off-screen image.
+    // Repaints every graphics window's view whose image changed.
     void refresh_graphics();
 
 private:
@@ -43,13 +52,13 @@ private:
     void on_startup_timer(wxTimerEvent &event);
     void on_tick(wxTimerEvent &event);
 
-    GraphicsView *view_ = nullptr;
+    MdiArea *area_ = nullptr;
+    class CHistoryDialog *history_ = nullptr;
     MessageText *message_ = nullptr;
     CommandEdit *command_ = nullptr;
     std::unique_ptr<MessageLog> log_;
     wxTimer startup_timer_, tick_timer_;
     std::string startup_text_;
-    std::vector<uint32_t> shown_;  // the image last handed to the graphics area
     unsigned ticks_ = 0;
 };
 

@@ -49,7 +49,7 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     int width = kFallbackWidth, height = kFallbackHeight;
     gwin_root_window_size(&width, &height);
     static WxShell shell(width, height);
-    CMainFrame *frame = new CMainFrame(width, height);
+    CMainFrame *frame = new CMainFrame(width, height, options.window_mode);
     shell.attach(frame);
     gwin_start_on_shell(shell, options.window_mode);
     gwin_set_font_dialog(wx_font_dialog);

@@ -1,11 +1,140 @@
-// The windowed shell's main-window parts.
+// The windowed shell: the graphics-window frames and the main window's
+// parts.
 #include "shell/wx/wx_shell.h"
 
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "gwin/window_table.h"
+#include "shell/core/frame_registry.h"
+#include "shell/core/message_box_layout.h"
 #include "shell/core/message_log.h"
+#include "shell/wx/child_frames.h"
 #include "shell/wx/main_frame.h"
+#include "shell/wx/mdi_area.h"
+#include "shell/wx/message_box_dialog.h"
+
+void WxShell::attach(CMainFrame *frame) {
+    frame_ = frame;
+    MdiArea *area = mdi_area();
+    if (!area) return;
+    const FramePlacement p = frame_placement(1);
+    area->create_child(1, frame_title(1), {p.x, p.y, p.width, p.height}, false);
+    area->show_active(1);
+}
+
+WindowHandle WxShell::create_gwindow_frame(int id, const std::string &title, int x, int y, int width, int height) {
+    const WindowHandle h = HeadlessShell::create_gwindow_frame(id, title, x, y, width, height);
+    MdiArea *area = mdi_area();
+    if (h == kNoWindow || !area) return h;
+    int client_width = 0, client_height = 0;
+    client_size(h, &client_width, &client_height);
+    const FramePlacement p = frame_placement(id);
+    const bool maximised = client_width != p.width || client_height != p.height;
+    if (!area->create_child(id, title, {p.x, p.y, client_width, client_height}, maximised)) {
+        HeadlessShell::delete_gwindow_frame(id);
+        return kNoWindow;
+    }
+    return h;
+}
+
+void WxShell::delete_gwindow_frame(int id) {
+    if (MdiArea *area = mdi_area()) area->destroy_frame(id);
+    HeadlessShell::delete_gwindow_frame(id);
+}
+
+int WxShell::activate_gwindow(int id) {
+    const int done = HeadlessShell::activate_gwindow(id);
+    if (done)
+        if (MdiArea *area = mdi_area()) area->show_active(id);
+    return done;
+}
+
+void WxShell::set_gwindow_title(int id, const std::string &title) {
+    HeadlessShell::set_gwindow_title(id, title);
+    if (MdiArea *area = mdi_area()) area->set_title(id, title);
+}
+
+void WxShell::move_gwindow(int id, int x, int y, int width, int height) {
+    HeadlessShell::move_gwindow(id, x, y, width, height);
+    if (GIF2_get_windowing_mode() == kModeSingleFrame) return;
+    if (MdiArea *area = mdi_area()) area->move_child(id, x, y, width, height);
+}
+
+void WxShell::note_placements() {
+    MdiArea *area = mdi_area();
+    for (CChildFrame *c : area->children()) {
+        const FrameRect r = c->normal_rect();
+        HeadlessShell::move_gwindow(c->window(), r.x, r.y, r.width, r.height);
+        HeadlessShell::restore_gwindow(c->window());
+    }
+}
+
+void WxShell::cascade_gwindows(int id) {
+    MdiArea *area = mdi_area();
+    const int mode = GIF2_get_windowing_mode();
+    if (area && (mode == kModeMdi || mode == kModeTabbedMdi)) {
+        area->cascade();
+        note_placements();
+    }
+    HeadlessShell::cascade_gwindows(id);
+}
+
+void WxShell::tile_gwindows(int kind, int id) {
+    MdiArea *area = mdi_area();
+    const int mode = GIF2_get_windowing_mode();
+    if (area && (mode == kModeMdi || mode == kModeTabbedMdi)) {
+        // The kernel's kinds: 3 side by side, 2 one above the other.
+        area->tile(kind == kTileHorizontal ? kTileColumns : kTileRows);
+        note_placements();
+    }
+    HeadlessShell::tile_gwindows(kind, id);
+}
+
+int WxShell::maximize_gwindow(int id) {
+    const int done = HeadlessShell::maximize_gwindow(id);
+    if (done)
+        if (MdiArea *area = mdi_area()) area->maximize(id);
+    return done;
+}
+
+int WxShell::minimize_gwindow(int id) {
+    const int done = HeadlessShell::minimize_gwindow(id);
+    if (done)
+        if (MdiArea *area = mdi_area()) area->minimize(id);
+    return done;
+}
+
+int WxShell::restore_gwindow(int id) {
+    const int done = HeadlessShell::restore_gwindow(id);
+    MdiArea *area = mdi_area();
+    if (!done || !area) return done;
+    area->restore(id);
+    // The restore of a minimised frame that was maximised maximised it.
+    if (CChildFrame *c = area->child(id))
+        if (c->zoomed()) HeadlessShell::maximize_gwindow(id);
+    return done;
+}
+
+int WxShell::show_gwindow(int id, int show_command) {
+    const int done = HeadlessShell::show_gwindow(id, show_command);
+    if (done)
+        if (MdiArea *area = mdi_area()) area->show(id, show_command != kShowHide);
+    return done;
+}
+
+WindowHandle WxShell::float_gwindow(int id, int flag) {
+    MdiArea *area = mdi_area();
+    const int mode = GIF2_get_windowing_mode();
+    const bool mdi = mode == kModeMdi || mode == kModeTabbedMdi;
+    // Floating a floating window, or fixing a fixed one, changes nothing.
+    if (area && mdi && (flag != 0) == (area->floating(id) != nullptr)) return GIF2_get_window_handle(id);
+    const WindowHandle h = HeadlessShell::float_gwindow(id, flag);
+    if (h == kNoWindow || !area) return h;
+    if (flag) area->float_window(id);
+    else area->dock_window(id);
+    area->show_active(id);
+    return h;
+}
 
 void WxShell::piece(const std::string &text, int ends_line, uint32_t colour) {
     if (frame_) frame_->message_log().line(text, line_open_ ? 0 : 1, colour);
@@ -26,12 +155,16 @@ void WxShell::set_main_title(const std::string &title) {
 }
 
 void WxShell::error_box(const std::string &text, const std::string &title) {
-    wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(title), wxOK | wxICON_ERROR, frame_);
+    message_box(text, title, kMbOk | kMbIconError);
 }
 
 void WxShell::beep_information() { wxBell(); }
 
 int WxShell::question_box(const std::string &text, const std::string &title) {
-    wxMessageDialog box(frame_, wxString::FromUTF8(text), wxString::FromUTF8(title), wxYES_NO | wxICON_QUESTION);
-    return box.ShowModal() == wxID_YES ? 1 : 0;
+    return message_box(text, title, kMbYesNo | kMbIconQuestion) == kIdYes ? 1 : 0;
+}
+
+int WxShell::message_box(const std::string &text, const std::string &title, unsigned style) {
+    CMessageBoxDialog box(frame_, text, title.empty() ? kProgramTitle : title, style);
+    return box.ShowModal();
 }

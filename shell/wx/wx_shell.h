@@ -1,8 +1,10 @@
 // The application shell with a screen: the frame records, drawing windows,
 // timers and classes of the headless shell, with the main window's own
-// parts shown on wxWidgets: message lines go into the message window,
-// the title onto the main frame, error and question boxes open as
-// dialogues, the bell rings.
+// parts shown on wxWidgets: every graphics window in a frame of the main
+// frame's MDI area (or floated out of it), created, activated, moved,
+// arranged and deleted as the kernel asks; message lines go into the
+// message window, the title onto the main frame, message, error and
+// question boxes open as the program's message box, the bell rings.
 #pragma once
 
 #include "gwin/headless_shell.h"
@@ -12,7 +14,22 @@ class CMainFrame;
 class WxShell : public HeadlessShell {
 public:
     WxShell(int main_width, int main_height) : HeadlessShell(main_width, main_height) {}
-    void attach(CMainFrame *frame) { frame_ = frame; }
+    // Shows the main frame's parts; the root graphics window gets its frame.
+    void attach(CMainFrame *frame);
+
+    WindowHandle create_gwindow_frame(int id, const std::string &title, int x, int y, int width,
+                                      int height) override;
+    void delete_gwindow_frame(int id) override;
+    int activate_gwindow(int id) override;
+    void set_gwindow_title(int id, const std::string &title) override;
+    void move_gwindow(int id, int x, int y, int width, int height) override;
+    void cascade_gwindows(int id) override;
+    void tile_gwindows(int kind, int id) override;
+    int maximize_gwindow(int id) override;
+    int minimize_gwindow(int id) override;
+    int restore_gwindow(int id) override;
+    int show_gwindow(int id, int show_command) override;
+    WindowHandle float_gwindow(int id, int flag) override;
 
     void message_line(const std::string &text, int ends_line, uint32_t colour) override;
     void message_line_default(const std::string &text, int ends_line) override;
@@ -21,11 +38,15 @@ public:
     void beep_information() override;
     // Yes 1, No 0.
     int question_box(const std::string &text, const std::string &title) override;
+    int message_box(const std::string &text, const std::string &title, unsigned style) override;
 
 private:
     // One piece of a line into the message window: a piece that starts a
     // line begins a new one there.
     void piece(const std::string &text, int ends_line, uint32_t colour);
+    // Brings the frames' placements in the records in line with the screen
+    // after an arrangement.
+    void note_placements();
 
     CMainFrame *frame_ = nullptr;
     int line_open_ = 0;

@@ -24,6 +24,23 @@
 //                                 message window runs MESSAGE_CONTEXT_MENU's
 //                                 file; ROOT_CLOSE_ACTION keeps the window
 //                                 open; END ends the program
+//   velko_gui_smoke mdi_frames    started with -mdi: a second graphics
+//                                 window opens a second frame that shows
+//                                 its own view; tiling side by side and one
+//                                 above the other and cascading place the
+//                                 two frames; the close box runs the close
+//                                 macro with the window number and leaves
+//                                 the frame; closing the window gives its
+//                                 command id back for the next frame;
+//                                 floating and docking keep title and view
+//   velko_gui_smoke history       the command history dialog lists the
+//                                 typed lines in order; a double click puts
+//                                 one back into the command edit
+//   velko_gui_smoke message_box   a command's message box and a Yes/No box
+//                                 show the program's own message box: its
+//                                 text and buttons, Enter chooses the
+//                                 default, Esc does nothing without a cancel
+//                                 button, a click chooses No
 //   velko_gui_smoke drop          files dropped on the graphics area through
 //                                 its drop target: a command file runs, one
 //                                 named a;b.cmd is refused with an error
@@ -32,7 +49,9 @@
 //                                 argument, an unknown type says that no
 //                                 action is configured
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/dnd.h>
+#include <wx/listctrl.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/time.h>
@@ -44,7 +63,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
+#include <vector>
 #include <string>
 #include <unistd.h>
 
@@ -58,7 +79,14 @@
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/window_table.h"
 #include "shell/command_line.h"
+#include "shell/core/dynamic_ids.h"
+#include "shell/core/frame_registry.h"
+#include "shell/core/message_box_layout.h"
+#include "shell/wx/child_frames.h"
+#include "shell/wx/history_dialog.h"
 #include "shell/wx/main_frame.h"
+#include "shell/wx/message_box_dialog.h"
+#include "shell/wx/window_menu.h"
 #include "shell/wx/windowed_app.h"
 
 namespace {
@@ -112,9 +140,9 @@ void type_line(CMainFrame &frame, const std::string &line) {
     pump(50);
 }
 
-// The graphics area as the X server shows it, read from the root window.
-wxImage screen_pixels(CMainFrame &frame) {
-    GraphicsView *view = frame.graphics_view();
+// A window's client area as the X server shows it, read from the root
+// window.
+wxImage screen_image(wxWindow *view) {
     const wxSize size = view->GetClientSize();
     const wxPoint origin = view->ClientToScreen(wxPoint(0, 0));
     Display *display = XOpenDisplay(nullptr);
@@ -136,6 +164,9 @@ wxImage screen_pixels(CMainFrame &frame) {
     XCloseDisplay(display);
     return image;
 }
+
+// The graphics area of the current graphics window as the screen shows it.
+wxImage screen_pixels(CMainFrame &frame) { return screen_image(frame.graphics_view()); }
 
 // Pixels of the image that differ from the other's (same size).
 long changed_pixels(const wxImage &a, const wxImage &b) {
@@ -344,12 +375,215 @@ void drop(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// Pixels of a view on the screen that differ from its window's off-screen
+// picture (over the part both cover); -1 when the window has no picture.
+long screen_differs_from_window(wxWindow *view, int window) {
+    int w = 0, h = 0;
+    if (!gwin_window_size(window, &w, &h)) return -1;
+    std::vector<uint32_t> px(size_t(w) * size_t(h));
+    gwin_copy_window_pixels(window, px.data(), w, h);
+    const wxImage shown = screen_image(view);
+    long n = 0;
+    for (int y = 0; y < std::min(h, shown.GetHeight()); ++y)
+        for (int x = 0; x < std::min(w, shown.GetWidth()); ++x) {
+            const uint32_t p = px[size_t(y) * size_t(w) + size_t(x)];
+            if (shown.GetRed(x, y) != ((p >> 16) & 0xFF) || shown.GetGreen(x, y) != ((p >> 8) & 0xFF) ||
+                shown.GetBlue(x, y) != (p & 0xFF))
+                ++n;
+        }
+    return n;
+}
+
+// The frames' rectangles in the MDI area.
+FrameRect rect_of(CMainFrame &frame, int window) { return frame.area()->frame_rect(window); }
+
+std::string text_of(const FrameRect &r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+void mdi_frames(CMainFrame &frame) {
+    MdiArea *area = frame.area();
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    if (GIF2_get_windowing_mode() != kModeMdi) fail("-mdi did not choose the MDI mode");
+    CChildFrame *one = area->child(1);
+    if (!one || one->command_id() != 42048) fail("window 1's frame is not registered with the first dynamic id");
+    type_line(frame, "LINES;A (0,0,0),(10,10,0);;");
+
+    // A second window: a frame of its own with the next id, showing its own view.
+    if (window_menu_new_window() != 2) fail("the second graphics window was not made: [" + message_text(frame) + "]");
+    CChildFrame *two = area->child(2);
+    if (!two || two->command_id() != 42047 || !two->IsShown()) fail("window 2 has no frame of its own");
+    if (gwin_current() != 2 || frame_registry().current_window != 2) fail("window 2 did not become current");
+    if (two->title() != "Graphic Window 2") fail("window 2's frame has the title " + two->title());
+    // Its frame shows window 2's own picture: the model drawn in it, pixel
+    // for pixel, and so does window 1's frame with its own.
+    if (!wait_for([&] { return screen_differs_from_window(two->view(), 2) == 0; }))
+        fail("window 2's frame does not show window 2's picture (" +
+             std::to_string(screen_differs_from_window(two->view(), 2)) + " pixels differ)");
+    if (non_background_pixels(screen_image(two->view())) < 5) fail("window 2 shows no model");
+    type_line(frame, "LINES;A (0,0,0),(5,8,0);;");
+    if (!wait_for([&] { return screen_differs_from_window(two->view(), 2) == 0; }))
+        fail("window 2's frame does not follow what is drawn in it");
+
+    // Tiling side by side, then one above the other, then cascading.
+    const wxSize client = area->GetClientSize();
+    window_menu_arrange(2);
+    pump(100);
+    FrameRect a = rect_of(frame, 2), b = rect_of(frame, 1);  // the active frame first
+    if (!(a.x == 0 && a.y == 0 && b.y == 0 && b.x == a.width && a.width + b.width == client.x &&
+          a.height == client.y && b.height == client.y))
+        fail("side by side: " + text_of(a) + " and " + text_of(b) + " in " + std::to_string(client.x) + "x" +
+             std::to_string(client.y));
+    const wxRect on_screen_1 = one->GetScreenRect(), on_screen_2 = two->GetScreenRect();
+    if (on_screen_1.Intersects(on_screen_2)) fail("the tiled frames overlap on the screen");
+    if (non_background_pixels(screen_image(one->view())) < 5 || non_background_pixels(screen_image(two->view())) < 5)
+        fail("a tiled frame does not show its window's picture");
+    window_menu_arrange(3);
+    pump(100);
+    a = rect_of(frame, 2);
+    b = rect_of(frame, 1);
+    if (!(a.x == 0 && a.y == 0 && b.x == 0 && b.y == a.height && a.height + b.height == client.y &&
+          a.width == client.x))
+        fail("one above the other: " + text_of(a) + " and " + text_of(b));
+    window_menu_arrange(1);
+    pump(100);
+    a = rect_of(frame, 2);
+    b = rect_of(frame, 1);
+    if (!(b.x == 0 && b.y == 0 && a.x == 24 && a.y == 24 && a.width == b.width && a.height == b.height))
+        fail("cascaded: " + text_of(b) + " then " + text_of(a));
+
+    // The close box runs the close macro with the window number and closes nothing.
+    setenv("GWINDOW_CLOSE_MACRO", "shut.cmd", 1);
+    wxUIActionSimulator sim;
+    sim.MouseMove(two->close_box()->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    pump(50);
+    sim.MouseClick();
+    if (!wait_for([&] { return message_text(frame).find("close asked for 2") != std::string::npos; }))
+        fail("the close box did not run the close macro: [" + message_text(frame) + "]");
+    if (area->child(2) != two) fail("the close box closed the frame");
+
+    // Floating out and docking back keep the title and the view.
+    GraphicsView *view = two->view();
+    window_menu_float(1);
+    pump(100);
+    if (area->child(2) || !area->floating(2) || area->floating(2)->view() != view)
+        fail("window 2 did not float out with its view");
+    window_menu_float(0);
+    pump(100);
+    two = area->child(2);
+    if (!two || area->floating(2) || two->view() != view || two->title() != "Graphic Window 2")
+        fail("window 2 did not dock back with its title and view");
+
+    // Closing the window gives its frame's id back: the next frame takes it.
+    const int id = two->command_id();
+    window_menu_close_window();
+    pump(100);
+    if (area->child(2) || frame_registry().FindMdiChild(2) || dynamic_command_ids().in_use(id))
+        fail("closing window 2 left its frame or its id");
+    if (window_menu_new_window() != 2 || !area->child(2) || area->child(2)->command_id() != id)
+        fail("the new frame did not take the id the closed one gave back");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+void history(CMainFrame &frame) {
+    const char *lines[] = {"TELL 'first'", "TELL 'second'", "TELL 'third'"};
+    for (const char *line : lines) type_line(frame, line);
+    if (!wait_for([&] { return message_text(frame).find("third") != std::string::npos; }))
+        fail("the typed lines did not run");
+    bool checked = false;
+    frame.CallAfter([&] {
+        CHistoryDialog *dialog = nullptr;
+        if (!wait_for([&] { return (dialog = frame.history_dialog()) && dialog->IsShown(); }))
+            fail("the history dialog did not open");
+        wxListCtrl *list = dialog->list();
+        if (list->GetItemCount() != 3) fail("the history lists " + std::to_string(list->GetItemCount()) + " lines");
+        for (int i = 0; i < 3; ++i)
+            if (list->GetItemText(i).ToStdString() != lines[i])
+                fail("history row " + std::to_string(i) + " is " + list->GetItemText(i).ToStdString());
+        wxRect row;
+        list->GetItemRect(1, row);
+        wxUIActionSimulator sim;
+        sim.MouseMove(list->ClientToScreen(row.GetPosition() + wxPoint(10, row.height / 2)));
+        pump(50);
+        sim.MouseDblClick();
+        checked = true;
+    });
+    frame.open_history();
+    if (!checked) fail("the history dialog closed before it was checked");
+    if (frame.command_edit()->GetValue().ToStdString() != lines[1])
+        fail("the double click put [" + frame.command_edit()->GetValue().ToStdString() + "] into the command edit");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// The program's message box on the screen, null when none is open.
+CMessageBoxDialog *open_box() {
+    for (wxWindow *w : wxTopLevelWindows)
+        if (auto *box = dynamic_cast<CMessageBoxDialog *>(w))
+            if (box->IsShown()) return box;
+    return nullptr;
+}
+
+std::string labels_of(CMessageBoxDialog *box) {
+    std::string text;
+    for (wxButton *b : box->buttons()) text += b->GetLabel().ToStdString() + "|";
+    return text;
+}
+
+void message_box(CMainFrame &frame) {
+    // A statement's box: the text, one OK button, Enter closes it. The box
+    // is looked for from a timer, which runs inside the box's own loop.
+    bool seen = false;
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        CMessageBoxDialog *box = open_box();
+        if (!box || seen) return;
+        seen = true;
+        if (box->GetTitle() != "Velko" || labels_of(box) != "&Ok|") fail("the box: " + labels_of(box));
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RETURN);
+    });
+    look.Start(100);
+    type_line(frame, "PROTECTION a, ALL");
+    if (!wait_for([&] { return seen && !open_box(); })) fail("PROTECTION's box did not open and close on Enter");
+    look.Stop();
+    if (message_text(frame).find("Not available") != std::string::npos)
+        fail("the box's text went to the message window as well");
+
+    // A Yes/No box: Esc does nothing (no cancel button), a click on No answers it.
+    frame.CallAfter([&] {
+        CMessageBoxDialog *box = nullptr;
+        if (!wait_for([&] { return (box = open_box()) != nullptr; })) fail("the Yes/No box did not open");
+        if (labels_of(box) != "&Yes|&No|" || box->default_id() != kIdYes) fail("the Yes/No box: " + labels_of(box));
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+        pump(200);
+        if (open_box() != box) fail("Esc closed a box without a cancel button");
+        sim.MouseMove(box->buttons()[1]->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        pump(50);
+        sim.MouseClick();
+    });
+    const int answer = shell_message_box("Go on?", "Question", kMbYesNo | kMbIconQuestion);
+    if (answer != kIdNo) fail("the Yes/No box answered " + std::to_string(answer));
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
     else if (g_scenario == "nested") nested(frame);
     else if (g_scenario == "startup") startup(frame);
     else if (g_scenario == "drop") drop(frame);
+    else if (g_scenario == "mdi_frames") mdi_frames(frame);
+    else if (g_scenario == "history") history(frame);
+    else if (g_scenario == "message_box") message_box(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -368,6 +602,7 @@ void make_home() {
     write("menu.cmd", "TELL 'run from the menu'\n");
     write("ask.cmd", "TELL 'asked on close'\n");
     if (g_scenario == "opengl_band") setenv("OPENGL", "yes", 1);
+    if (g_scenario == "mdi_frames") write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
     if (g_scenario == "drop") {
         write("a;b.cmd", "TELL 'semicolon file ran'\n");
         write("ok.cmd", "TELL 'dropped ok ran'\n");
@@ -387,8 +622,8 @@ int main(int argc, char **argv) {
     if (argc < 2) fail("name a scenario");
     g_scenario = argv[1];
     make_home();
-    const char *args[] = {"velko-occ"};
-    CommandLineOptions options = parse_command_line(1, args);
+    const char *args[] = {"velko-occ", "-mdi"};
+    CommandLineOptions options = parse_command_line(g_scenario == "mdi_frames" ? 2 : 1, args);
     apply_settings_source(options);
     set_command_line_values(options);
     if (!shell_display_available()) fail("no display");
