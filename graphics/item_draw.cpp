@@ -11,6 +11,7 @@
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/display_state.h"
 #include "graphics/faces/face_triangulation.h"
+#include "graphics/gdims/gdims.h"
 #include "graphics/text/stroke_font.h"
 #include "graphics/text/text_hooks_attach.h"
 #include "graphics/item_draw_parts.h"
@@ -159,7 +160,9 @@ bool dispatch(ItemRecord *item, int code, int *skip, int *drawn) {
                 return true;
             }
             if (code == kGdim && kind > kLastGdimViewKind) return true;
-            if (code == kGdim ? !draw_annotation_outline(item, drawn) : !with_screen_extent(item, draw_text_item, drawn))
+            const int no_forced_pen = 0;
+            if (code == kGdim ? !draw_gdimension(item, drawn, &no_forced_pen)
+                              : !with_screen_extent(item, draw_text_item, drawn))
                 return false;
             *skip = 0;
             return true;

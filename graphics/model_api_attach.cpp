@@ -4,13 +4,15 @@
 // switch, drawing an item, clipping a line against the window, the
 // window entries of the setters, the view transform for the model's
 // selection and region tests, and the view values and text frames of the
-// model's text boxes, and the third point of a new dimension.
+// model's text boxes, the third point of a new dimension, and the
+// evaluation of generic dimensions for their inquiry.
 #include "graphics/model_api_attach.h"
 
 #include <cstring>
 
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/display_hooks.h"
+#include "graphics/gdims/gdims.h"
 #include "graphics/item_draw.h"
 #include "graphics/pen_state.h"
 #include "graphics/text/text_box.h"
@@ -65,6 +67,7 @@ void attach_model_api_hooks() {
     hooks.view_values = view_values;
     hooks.set_highlight = highlight;
     hooks.draw_item = draw_by_reference;
+    hooks.gdim_evaluate = gdim_evaluate_points;
     api_service_hooks().line_clip = clip_segment_to_window;
     // The model's selection and region tests measure in the current view.
     model_service_hooks().world_to_view = world_to_view;
