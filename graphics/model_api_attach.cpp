@@ -15,6 +15,7 @@
 #include "graphics/gdims/gdims.h"
 #include "graphics/item_draw.h"
 #include "graphics/pen_state.h"
+#include "graphics/submodels/submodels.h"
 #include "graphics/text/text_box.h"
 #include "graphics/text/text_expand.h"
 #include "graphics/view_parameters.h"
@@ -42,9 +43,13 @@ void highlight(int on) {
     set_highlight(&word);
 }
 
-// Drawing by reference: the item itself when draw_item is done with it
-// (drawn, hidden or of a type without a drawing), null when it failed.
+// Drawing by reference, always from top level (no submodel nesting left
+// over): the item itself when draw_item is done with it (drawn, hidden or
+// of a type without a drawing), null when it failed.
 void *draw_by_reference(ItemRecord *item, int *skip, int *carry, int *drawn) {
+    SubmodelNesting &nesting = submodel_nesting();
+    nesting.depth = nesting.sub_object_id = nesting.running = 0;
+    *drawn = 0;
     return draw_item(item, skip, carry, drawn) ? item : nullptr;
 }
 

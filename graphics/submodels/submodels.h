@@ -21,8 +21,9 @@ struct SubmodelNesting {
 };
 SubmodelNesting &submodel_nesting();
 
-// The box display switch (set_option_flag code 5): reference items are
-// drawn as the twelve edges of their box only.
+// The box display switch (set_option_flag code 5, the stored word 1 when
+// submodels are switched off): submodels are drawn as the twelve edges of
+// their box only.
 bool box_display_on();
 
 extern "C" {

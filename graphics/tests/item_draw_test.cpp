@@ -23,6 +23,7 @@
 #include "kernel/arrays.h"
 #include "kernel/output.h"
 #include "kernel/pen_word.h"
+#include "model/api_settings.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
 #include "model/item_builders.h"
@@ -451,6 +452,8 @@ TEST_F(ItemDraw, TheAnnotationFilter) {
                                           &second),
                       1);
             item = item_find_by_id(id);
+            // Its box stands for it (there is no file "SUB" to draw from).
+            program_switches().option[5] = 1;
         } else {
             item = series({{1, 0, 1}, {2, 0, 1}}, {0, pen(1)});
             if (c.kind >= 2) item->type = -item->type;
@@ -458,6 +461,7 @@ TEST_F(ItemDraw, TheAnnotationFilter) {
         int skip = 7, carry = c.kind == 3 ? 1 : 0, drawn = 0;
         if (c.kind >= 2 && c.kind <= 3) skip = 0;
         EXPECT_EQ(draw_item(item, &skip, &carry, &drawn), 1);
+        program_switches().option[5] = 0;
         EXPECT_EQ(drawn, c.goes_on ? 1 : 0);
         EXPECT_EQ(skip, c.skip_after);
         if (c.kind == 1 && c.goes_on) {
