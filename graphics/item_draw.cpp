@@ -240,6 +240,13 @@ int draw_item(ItemRecord *item, int *skip, int *carry, int *drawn) {
 
 ItemRecord *item_being_drawn(void) { return state().current_item; }
 
+int item_shown_in_view(const ItemRecord *item) {
+    const int code = std::abs(item->type);
+    if (!is_annotation_type(code)) return 1;
+    int kind = view_kind_used();
+    return ibtest(item->data + view_mask_offset(code), &kind) ? 1 : 0;
+}
+
 void set_annotation_filter(int filter) { state().annotation_filter = filter; }
 int get_annotation_filter(void) { return state().annotation_filter; }
 int get_override_pen(void) { return state().override_pen; }

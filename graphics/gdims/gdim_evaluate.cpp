@@ -92,6 +92,13 @@ void angle_extension(const GdimRef &s, const double d[3], const double c[3], dou
     }
 }
 
+// The point of the line p-q nearer to x, or the other one when the nearer
+// lies on x (it gives no direction).
+const double *toward_line(const double x[3], const double p[3], const double q[3]) {
+    const double *nearer = dist3d(p, x) <= dist3d(q, x) ? p : q, *other = nearer == p ? q : p;
+    return dist3d(nearer, x) > 1e-9 ? nearer : other;
+}
+
 }  // namespace
 
 extern "C" {
@@ -327,8 +334,8 @@ double gdim_measured_value(int kind, const double a[3], const double b[3], const
     if (kind != kGdimAngle) return 0;
     double x[3], u[3], w[3];
     if (!line_meet(a, b, c, d, x)) return 0;
-    direction_or_x_axis(x, dist3d(a, x) <= dist3d(b, x) ? a : b, u);
-    direction_or_x_axis(x, dist3d(c, x) <= dist3d(d, x) ? c : d, w);
+    direction_or_x_axis(x, toward_line(x, a, b), u);
+    direction_or_x_axis(x, toward_line(x, c, d), w);
     const double cosine = std::max(-1.0, std::min(1.0, vec_dot(u, w)));
     return std::acos(cosine) / kDegree;
 }

@@ -90,7 +90,8 @@ int gdim_evaluate_item(const ItemRecord *item, GdimGeometry *out, double normal[
 // The number shown for a measured kind: kinds 1, 3 and 14 the distance of a
 // and b; kind 2 the angle in degrees between the line a-b and the line c-d
 // (acos of the dot product of the unit directions from their intersection
-// to the point of each line nearer to it, divided by 0.01745329); 0 for
+// to the point of each line nearer to it (the other when it lies on the
+// intersection), divided by 0.01745329); 0 for
 // other kinds.
 double gdim_measured_value(int kind, const double a[3], const double b[3], const double c[3], const double d[3]);
 

@@ -24,7 +24,6 @@
 namespace {
 
 const int kBufferBytes = 1024 * 4;  // the reader's work buffer: 1024 words
-const int kSubObjectFactor = 100000;
 const int kExtensionChars = 4;
 const int kMove = 0;
 const int kBoxDash = 1;
@@ -126,7 +125,7 @@ int draw_submodel(ItemRecord *item, int *skip, int *carry, int *drawn, int pen) 
         }
         if (content_pen) item_set_pens(contained, content_pen, 1);
         set_plot_fragment(own_layer ? item->layer + 1 : contained->layer + 1);
-        n.sub_object_id = n.top_id * kSubObjectFactor + n.running++;
+        n.sub_object_id = n.top_id * object_id_factor() + n.running++;
         draw_item(contained, skip, carry, drawn);
         item_free(contained, 0);
         if (end_of_command_reset()) break;

@@ -173,6 +173,9 @@ TEST_F(Gdims, PerpendicularLinesMeasureTheOldDegreeFactorsNinety) {
     const double value = gdim_measured_value(kGdimAngle, g.d1, g.p1, g.d2, g.p2);
     EXPECT_NEAR(value, 90.000013, 1e-6);
     EXPECT_GT(value - 90, 1e-5);
+    // Lines given from their intersection outwards measure the same.
+    const double vertex[3] = {0, 0, 0}, on_x[3] = {3, 0, 0}, on_y[3] = {0, 2, 0};
+    EXPECT_NEAR(gdim_measured_value(kGdimAngle, vertex, on_x, vertex, on_y), 90.000013, 1e-6);
 
     // The text beyond the segment's far end: the extension reaches back to it.
     GdimEvalInput in{{9, 12, 0}, 0.5, 0, 0, 0};

@@ -17,6 +17,7 @@
 #include "model/item_layout.h"
 #include "model/item_record.h"
 #include "model/model_file_write.h"
+#include "model/name_index.h"
 #include "redraw_fixture.h"
 
 namespace {
@@ -153,6 +154,39 @@ TEST_F(SubmodelDraw, TheBoxDisplaySwitchDrawsOnlyTheBox) {
         EXPECT_GT(lit, 3) << row;
     }
     EXPECT_TRUE(near_pixel(10, 15, kGreen) || near_pixel(10, 14, kGreen) || near_pixel(10, 16, kGreen));
+}
+
+TEST_F(SubmodelDraw, GroupMembersAreDrawnInTheirPenOrMarkedAtTheirPoints) {
+    // A full circle about (5, 0, 5) of radius 2 in the view's plane, and a
+    // red segment, both in the index "group".
+    const double centre[3] = {5, 0, 5}, start[3] = {1, 0, 0}, normal[3] = {0, 1, 0};
+    int id = 0, status = 0;
+    ASSERT_EQ(build_arc_item(1, centre, start, normal, 2, 6.283185307179586, pen(2), &id), 1);
+    GenericIndexAddItem(10, "group", item_find_by_id(id), &status);
+    GenericIndexAddItem(10, "group", segment(1, 1, 3, 1, 2), &status);
+    ASSERT_EQ(status, 0);
+    const int white = 7, standard = 1;
+    set_current_pen(&white);
+    spage();
+    draw_index_members("group", 5, 0);
+    // Crosses at the centre and at the circle's ends along x (those along
+    // y lie on the centre in this view); no circle and no segment.
+    for (int x : {30, 50, 70}) EXPECT_NE(back(x, 50), kBlack) << x;
+    EXPECT_EQ(back(50, 70), kBlack);
+    EXPECT_FALSE(near_pixel(20, 10, kRed));
+    // The segment's ends are its points: marked too.
+    EXPECT_NE(back(10, 10), kBlack);
+    set_current_pen(&standard);
+
+    spage();
+    draw_index_members("group", 5, 3);
+    EXPECT_TRUE(near_pixel(20, 10, kGreen));
+    EXPECT_TRUE(near_pixel(50, 70, kGreen));
+    EXPECT_FALSE(near_pixel(20, 10, kRed));
+    // An index that does not exist draws nothing.
+    spage();
+    draw_index_members("nothing", 7, 3);
+    EXPECT_EQ(back(20, 10), kBlack);
 }
 
 TEST_F(SubmodelDraw, AFreedItemLeavesNoCurrentPlotItem) {
