@@ -11,6 +11,7 @@
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/display_state.h"
 #include "graphics/faces/face_triangulation.h"
+#include "graphics/gdims/gdims.h"
 #include "graphics/text/stroke_font.h"
 #include "graphics/text/text_hooks_attach.h"
 #include "graphics/item_draw_parts.h"
@@ -18,6 +19,7 @@
 #include "graphics/plot_attributes.h"
 #include "graphics/plot_writer.h"
 #include "graphics/solids/pipe_wire.h"
+#include "graphics/submodels/submodels.h"
 #include "graphics/view_parameters.h"
 #include "graphics/window_mapping.h"
 #include "kernel/bits.h"
@@ -25,6 +27,7 @@
 #include "kernel/settings.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
+#include "model/item_bbox.h"
 #include "model/name_index.h"
 
 namespace {
@@ -118,8 +121,17 @@ bool draw_text_item(const ItemRecord *item, int *drawn) {
                                                  : draw_dimension(changeable, drawn, &no_forced_pen)) != 0;
 }
 
+// A submodel: its contents, or only its box while the box display switch is on.
+bool draw_submodel_item(ItemRecord *item, int *skip, int *carry, int *drawn) {
+    if (!box_display_on()) return draw_submodel(item, skip, carry, drawn, 0) != 0;
+    double corners[8][3];
+    item_placed_box_corners(item, corners);
+    draw_reference_box(&corners[0][0], drawn);
+    return true;
+}
+
 // The GDI dispatch; false when a drawer failed.
-bool dispatch(ItemRecord *item, int code, int *skip, int *drawn) {
+bool dispatch(ItemRecord *item, int code, int *skip, int *carry, int *drawn) {
     switch (code) {
         case kSurface:
             return with_screen_extent(item, draw_area_outline, drawn);
@@ -137,6 +149,7 @@ bool dispatch(ItemRecord *item, int code, int *skip, int *drawn) {
         case kTee:
             return state().tee_display ? draw_pipe_wire_item(item, drawn) : true;
         case kSubmodel:
+            return draw_submodel_item(item, skip, carry, drawn);
         case kInstance:
         case kProfile:
         case kShapeBody:
@@ -159,7 +172,9 @@ bool dispatch(ItemRecord *item, int code, int *skip, int *drawn) {
                 return true;
             }
             if (code == kGdim && kind > kLastGdimViewKind) return true;
-            if (code == kGdim ? !draw_annotation_outline(item, drawn) : !with_screen_extent(item, draw_text_item, drawn))
+            const int no_forced_pen = 0;
+            if (code == kGdim ? !draw_gdimension(item, drawn, &no_forced_pen)
+                              : !with_screen_extent(item, draw_text_item, drawn))
                 return false;
             *skip = 0;
             return true;
@@ -216,7 +231,7 @@ int draw_item(ItemRecord *item, int *skip, int *carry, int *drawn) {
             return 0;
         }
         if (!item_object_hooks().draw_item_object(item, s.override_pen, &produced)) return 0;
-    } else if (item->data && !dispatch(item, code, skip, &produced)) {
+    } else if (item->data && !dispatch(item, code, skip, carry, &produced)) {
         return 0;
     }
     if (produced) *drawn = 1;
@@ -224,6 +239,13 @@ int draw_item(ItemRecord *item, int *skip, int *carry, int *drawn) {
 }
 
 ItemRecord *item_being_drawn(void) { return state().current_item; }
+
+int item_shown_in_view(const ItemRecord *item) {
+    const int code = std::abs(item->type);
+    if (!is_annotation_type(code)) return 1;
+    int kind = view_kind_used();
+    return ibtest(item->data + view_mask_offset(code), &kind) ? 1 : 0;
+}
 
 void set_annotation_filter(int filter) { state().annotation_filter = filter; }
 int get_annotation_filter(void) { return state().annotation_filter; }

@@ -21,6 +21,9 @@ int draw_item(ItemRecord *item, int *skip, int *carry, int *drawn);
 
 // The item that draw_item is drawing now (null outside it).
 ItemRecord *item_being_drawn(void);
+// 0 when the item is an annotation, dimension or generic dimension whose
+// view mask leaves out the view kind in use (12 in a 3D view); else 1.
+int item_shown_in_view(const ItemRecord *item);
 
 // The annotation filter: 0 draws everything, 1 suppresses annotations,
 // dimensions and generic dimensions, -1 draws only those (and submodels).

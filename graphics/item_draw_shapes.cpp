@@ -1,6 +1,6 @@
 // The GDI drawings of item_draw's dispatch: vector series, arcs, points,
-// guide lines, pipe centre lines, the outlines of areas and generic
-// dimensions, and the placed box of reference and shape-layer items. Types whose
+// guide lines, pipe centre lines, the outlines of areas, and the placed box
+// of reference and shape-layer items. Types whose
 // full drawing belongs to their own drawers (fills and hatches, stroke-font
 // texts, dimension geometry, solids, wire outlines of pipes, submodel
 // contents, shapes) are shown here by the simplest outline their data
@@ -236,57 +236,6 @@ bool draw_area_outline(const ItemRecord *item, int *drawn) {
         const int w = first_words[i] > 0 ? first_words[i] : (second_words[i] > 0 ? second_words[i] : 0);
         move_to(first[i].data(), drawn);
         draw_to(second[i].data(), apply_override_pen(w), drawn);
-    }
-    return true;
-}
-
-bool draw_annotation_outline(const ItemRecord *item, int *drawn) {
-    double at[3];
-    item_point(item, gdim_layout::text_pos, at);
-    int text_pen = item_int(item, gdim_layout::pen);
-    text_pen = apply_override_pen(text_pen);
-    int chars = 0;
-    const char *text = item_text(item, &chars);
-    int px, py;
-    if (!world_point_pixel(at, &px, &py)) return true;
-    int colour = pen_number(text_pen);
-    if (!text || chars <= 0) {
-        // A generic dimension without its own text: a marker at its text place.
-        if (colour <= 0) return true;
-        int half = 3;
-        draw_plus_marker(&px, &py, &half, &colour);
-        *drawn = 1;
-        return true;
-    }
-    if (colour <= 0) return true;
-    // While a plot file is written the lines go into it as text records at
-    // the same places, one text cell high, and reach the screen only with
-    // the screen-output switch.
-    const DisplayState &d = display_state();
-    const bool plotting = d.plot_active != 0, on_screen = !plotting || d.screen_output;
-    double wx = 0.0, wy = 0.0;
-    if (plotting) {
-        double v[3];
-        world_to_view(at, v);
-        view_xy(v, &wx, &wy);
-    }
-    const double cell = pen_state().cell_height * view_parameters().units_per_pixel;
-    const int lines = std::max(1, item_text_line_count(item));
-    int offset = 0;
-    for (int k = 0; k < lines && offset < chars; ++k) {
-        int length = item_text_line_count(item) > 0 ? std::abs(item_text_line_length(item, k)) : chars;
-        length = std::min(length, chars - offset);
-        if (plotting && length > 0) {
-            plot_put_vector(0, wx, wy - k * cell);
-            plot_put_text(text, offset + 1, offset + length, text_pen, cell, 1.0, 0.0, 0);
-        }
-        if (on_screen) {
-            int y = py - k * pen_state().cell_height;
-            eline(&px, &y, &kMove);
-            galtex(text + offset, &length, &colour);
-        }
-        offset += length;
-        if (length > 0) *drawn = 1;
     }
     return true;
 }

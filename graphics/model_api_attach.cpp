@@ -4,15 +4,18 @@
 // switch, drawing an item, clipping a line against the window, the
 // window entries of the setters, the view transform for the model's
 // selection and region tests, and the view values and text frames of the
-// model's text boxes, and the third point of a new dimension.
+// model's text boxes, the third point of a new dimension, and the
+// evaluation of generic dimensions for their inquiry.
 #include "graphics/model_api_attach.h"
 
 #include <cstring>
 
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/display_hooks.h"
+#include "graphics/gdims/gdims.h"
 #include "graphics/item_draw.h"
 #include "graphics/pen_state.h"
+#include "graphics/submodels/submodels.h"
 #include "graphics/text/text_box.h"
 #include "graphics/text/text_expand.h"
 #include "graphics/view_parameters.h"
@@ -40,9 +43,13 @@ void highlight(int on) {
     set_highlight(&word);
 }
 
-// Drawing by reference: the item itself when draw_item is done with it
-// (drawn, hidden or of a type without a drawing), null when it failed.
+// Drawing by reference, always from top level (no submodel nesting left
+// over): the item itself when draw_item is done with it (drawn, hidden or
+// of a type without a drawing), null when it failed.
 void *draw_by_reference(ItemRecord *item, int *skip, int *carry, int *drawn) {
+    SubmodelNesting &nesting = submodel_nesting();
+    nesting.depth = nesting.sub_object_id = nesting.running = 0;
+    *drawn = 0;
     return draw_item(item, skip, carry, drawn) ? item : nullptr;
 }
 
@@ -65,6 +72,7 @@ void attach_model_api_hooks() {
     hooks.view_values = view_values;
     hooks.set_highlight = highlight;
     hooks.draw_item = draw_by_reference;
+    hooks.gdim_evaluate = gdim_evaluate_points;
     api_service_hooks().line_clip = clip_segment_to_window;
     // The model's selection and region tests measure in the current view.
     model_service_hooks().world_to_view = world_to_view;

@@ -16,13 +16,16 @@
 #include "kernel/rounding.h"
 #include "kernel/settings.h"
 #include "model/item_attributes.h"
+#include "model/item_record.h"
 #include "model/model_stack.h"
 
 namespace {
 
 struct DrawingSwitches {
     int extended_plot = 0;
-    ItemRecord *plot_item = nullptr;
+    // By handle: an item freed after its drawing (a submodel's items) leaves
+    // no current plot item behind, since handles are never given out again.
+    uint32_t plot_item = 0;
     int polygon_solids = 1;
 };
 
@@ -63,20 +66,21 @@ extern "C" {
 
 void set_extended_plot(int on) { switches().extended_plot = on; }
 int is_extended_plot(void) { return switches().extended_plot; }
-void set_current_plot_item(ItemRecord *item) { switches().plot_item = item; }
-ItemRecord *get_current_plot_item(void) { return switches().plot_item; }
+void set_current_plot_item(ItemRecord *item) { switches().plot_item = item ? item->handle : 0; }
+ItemRecord *get_current_plot_item(void) { return item_from_handle(switches().plot_item); }
 
 void plot_put_item_attributes(void) {
     const DrawingSwitches &s = switches();
-    if (!display_state().plot_active || !s.extended_plot || !s.plot_item) return;
+    ItemRecord *item = get_current_plot_item();
+    if (!display_state().plot_active || !s.extended_plot || !item) return;
     char text[kAttributeTextChars + 1];
     for (int n = 1; n <= 10; ++n)
-        if (slot_text(s.plot_item, n + kFirstTextSlot - 1, kAttributeTextChars, text)) put_with_zero(text, n);
+        if (slot_text(item, n + kFirstTextSlot - 1, kAttributeTextChars, text)) put_with_zero(text, n);
     char name[kHatchNameChars + 1];
     double values[6];
     int count = 0, kind = 0;
-    if (!slot_text(s.plot_item, kSlotHatchName, kHatchNameChars, name)) return;
-    if (!item_get_attribute(s.plot_item, kSlotHatchDescription, 12, values, &count, &kind) || kind != kKindReals ||
+    if (!slot_text(item, kSlotHatchName, kHatchNameChars, name)) return;
+    if (!item_get_attribute(item, kSlotHatchDescription, 12, values, &count, &kind) || kind != kKindReals ||
         count != 6)
         return;
     char description[256];

@@ -24,6 +24,7 @@
 #include "model/item_record.h"
 #include "model/layer_state.h"
 #include "model/name_index.h"
+#include "graphics/submodels/submodels.h"
 #include "model/traversal.h"
 
 namespace {
@@ -125,23 +126,9 @@ void draw_kind(int kind, int arg1, int arg2, const char *context, int background
         if (order[i] != kEmptyLayerEntry && !passes(order[i])) return;
 }
 
-// The members of a named index drawn over the model in a pen (0: their own
-// pens).
-void draw_index_over_model(const char *name, int pen) {
-    const int slot = kRedrawSlot, kind = 7, zero = 0, length = int(std::strlen(name));
-    int more = 0, error = 0;
-    if (!travin(&slot, &kind, &zero, &length, name, &zero, &more, &error)) return;
-    const int saved = pen_state().override_colour;
-    if (pen > 0) set_override_colour(&pen);
-    ItemFilter filter;
-    while (more) {
-        int id, type, layer, joined, continues, named;
-        ItemRecord *item = nullptr;
-        if (!travnx(&slot, &id, &item, &type, &layer, &joined, &continues, &named, &more, &error)) break;
-        if (layer_is_visible(layer)) filter.draw(item);
-    }
-    set_override_colour(&saved);
-}
+// The members of a named index drawn over the model in a pen, or with pen
+// 0 their characteristic points marked.
+void draw_index_over_model(const char *name, int pen) { draw_index_members(name, int(std::strlen(name)), pen); }
 
 // The pen word that the model keeps for a reserved index. The model keeps
 // none yet, so the reserved indexes are not drawn over the model.

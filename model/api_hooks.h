@@ -35,8 +35,9 @@ struct ApiDisplayHooks {
     int (*window_switch_pending)() = nullptr;
     // Switches highlight drawing on (1) or off (0).
     void (*set_highlight)(int on) = nullptr;
-    // The evaluator of a generic dimension of kind 1 (angle), 2 (distance),
-    // 3 (coincidence) or 14 (radius): the two points it computes; 1 done.
+    // The evaluator of a generic dimension of a measuring kind (1 distance,
+    // 2 angle, 3 radius, 14 projection): the two ends of its dimension line
+    // or arc; 1 done.
     int (*gdim_evaluate)(ItemRecord *gdim, int kind, double points[6]) = nullptr;
     // Polygon operation between two items; 1 done, the result lists filled.
     int (*polygon_operation)(ItemRecord *first, ItemRecord *second, int operation, ItemList **result1,

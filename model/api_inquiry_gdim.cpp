@@ -1,6 +1,6 @@
 // The inquiry of a generic dimension (inq_gdim and its by-reference form):
 // its stored values, its four references as ids, and for the kinds that
-// measure (1 angle, 2 distance, 3 coincidence, 14 radius) the two points
+// measure (1 distance, 2 angle, 3 radius, 14 projection) the two points
 // the kind's evaluator computes and the words of its text.
 #include <cstdio>
 #include <cstdlib>

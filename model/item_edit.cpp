@@ -120,12 +120,18 @@ void read_slot3(const ItemRecord *item, int values[2]) {
     }
 }
 
+// Only items of the model (with an id) change it; a detached item, such as
+// a submodel's item being drawn, does not.
+void mark_changed(const ItemRecord *item) {
+    if (item->id != 0) model_mark_modified();
+}
+
 // Writes slot 3 (removed when both are 0) when the values differ.
 int write_slot3(ItemRecord *item, const int old_values[2], const int values[2], int in_model) {
     if (old_values[0] == values[0] && old_values[1] == values[1]) return 1;
     int done = values[0] == 0 && values[1] == 0 ? item_remove_attribute(item, 3, in_model)
                                                 : item_set_attribute(item, 3, 2, 2, values, in_model);
-    if (done) model_mark_modified();
+    if (done) mark_changed(item);
     return done;
 }
 
@@ -136,7 +142,7 @@ int with_render(int word, int render) { return render * 256 + word % 256; }
 void set_word(ItemRecord *item, size_t offset, int32_t value) {
     if (item_int(item, offset) == value) return;
     item_set_int(item, offset, value);
-    model_mark_modified();
+    mark_changed(item);
 }
 
 bool valid_placement_code(int code) {
@@ -189,7 +195,7 @@ int item_set_pens(ItemRecord *item, int edit_word, int texts) {
         break;
     default: break;
     }
-    model_mark_modified();
+    mark_changed(item);
     return 1;
 }
 

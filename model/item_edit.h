@@ -25,14 +25,14 @@ extern "C" {
 // thickness, and keep their dash. A point takes a non-zero pen as its pen
 // number. A submodel combines the edit with the edit word it keeps: set
 // fields replace the kept ones, flag bits clear them and are kept. Marks the
-// model modified. 0 for a null item.
+// model modified (items of the model only). 0 for a null item.
 int item_set_pens(ItemRecord *item, int edit_word, int texts);
 
 // Sets fill[0] (the fill number; 9999 or below 0 keeps the stored one;
 // reduced modulo 256 except for surfaces) and fill[1] (the second value;
 // below 0 keeps it; submodels have none) of the item; slot 3 goes when both
 // of its values become 0. Other types are left as they are. Marks the model
-// modified when a value changes. 1 done, 0 when the attribute slot cannot
+// modified when a value of an item of the model changes. 1 done, 0 when the attribute slot cannot
 // be written. in_model as item_set_attribute takes it.
 int edit_fill(ItemRecord *item, const int fill[2], int in_model);
 // Sets the render number (9999 or below 0 keeps it; 1 stays 1; others are

@@ -62,7 +62,6 @@ const char *const kSettingsCommands = "the settings commands";
 const char *const kDisplayCommands = "the display commands";
 const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
-const char *const kGdims = "generic dimensions";
 const char *const kListings = "listings";
 const char *const kFunctionKeys = "function keys";
 const char *const kFileWorkers = "the model-file and data-file workers";
@@ -443,7 +442,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, text_object_forget, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, window_switch_pending, kGui),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, set_highlight, kStartup),
-        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, gdim_evaluate, kGdims),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, gdim_evaluate, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, polygon_operation, kStartup),
         // AdvancedOperationHooks (advanced_operation_hooks)
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, area_calc, kSolidCommands),

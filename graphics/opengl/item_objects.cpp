@@ -1,6 +1,7 @@
 // The OpenGL path of item drawing: objects per item and the item types'
 // OpenGL drawings.
 #include "graphics/opengl/item_objects.h"
+#include "graphics/submodels/submodels.h"
 
 #include <GL/gl.h>
 
@@ -57,13 +58,21 @@ void segment(const Point &a, const Point &b, const PenParts &p) {
         OGL_drawVector(points, 2, p.pen, p.thickness);
 }
 
+// The object of an item: inside a submodel the sub-object of the top-level
+// submodel that the nesting gives the item being drawn.
+DisplayObjectId object_of(int item_id) {
+    const SubmodelNesting &nesting = submodel_nesting();
+    return nesting.depth > 0 ? DisplayObjectId(nesting.sub_object_id) : DisplayObjectId(item_id);
+}
+
 // Runs a drawing inside the item's object; returns draw_item's result.
 template <class Draw>
 int in_object(const ItemRecord *item, int pen, int fill, int material, Draw drawing, int *drawn) {
+    const DisplayObjectId id = object_of(item->id);
     const int opened = begin_item_object(item->id, 0, 0, pen, fill, material, 0, item->layer + 1);
     if (opened == 1) return 1;
     // Not opened: the list of this render mode is reused, or none can be made.
-    if (opened == 0) return grove_has_object(item->id, ogl_state().render_mode) ? 1 : 0;
+    if (opened == 0) return grove_has_object(id, ogl_state().render_mode) ? 1 : 0;
     drawing();
     OGL_endObject(0);
     *drawn = 1;
@@ -267,7 +276,11 @@ int draw_pipe(ItemRecord *item, int *drawn) {
 
 int begin_item_object(int item_id, int use_given, DisplayObjectId given_id, int pen, int fill, int material,
                       int polygon, int layer) {
-    DisplayObjectId id = use_given ? given_id : DisplayObjectId(item_id);
+    if (!use_given) {
+        use_given = 1;
+        given_id = object_of(item_id);
+    }
+    DisplayObjectId id = given_id;
     if (OGL_isHighlight()) {
         id = sub_object_id(item_id, ++g_sub_counter);
         layer = kHighlightLayer;
@@ -328,9 +341,14 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
             }
             if (ogl_state().render_mode == 3) return 1;
             return in_object(item, -1, -1, -1, [&] { draw_pipe_wire(item, 0, true, drawn); }, drawn);
+        case kSubmodel: {
+            // Each item of its file in an object of its own (its sub-object).
+            int skip = 0, carry = 0;
+            return draw_submodel(item, &skip, &carry, drawn, 0);
+        }
         default:
-            // Submodels, instances, generic dimensions and shape-layer
-            // items have no OpenGL drawing yet.
+            // Instances, generic dimensions and shape-layer items have no
+            // OpenGL drawing yet.
             return 1;
     }
 }

@@ -14,7 +14,7 @@ struct ItemRecord;
 // highlight on) and nothing is to be drawn, 0 when no list was opened (it
 // exists in this render mode, or the grove is full), -1 when a list is open
 // and the caller draws into it. use_given: the object id is given_id
-// instead of the item id.
+// instead of the item id (or, inside a submodel, its sub-object id).
 int begin_item_object(int item_id, int use_given, DisplayObjectId given_id, int pen, int fill, int material,
                       int polygon, int layer);
 // The display-list path of draw_item (its hook): returns what draw_item

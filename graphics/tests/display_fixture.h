@@ -85,6 +85,10 @@ inline void attach_recording_window_layer(int width, int height) {
     h.text_out = [](int t, int x, int y, const char *text, int n, int c, int left) {
         window_calls().push_back({std::string("text:") + std::string(text, size_t(n)), {t, x, y, c, left}});
     };
+    h.device_text = [](int t, int x, int y, int c, double, double, double, const char *text, int n, const char *,
+                       int) {
+        window_calls().push_back({std::string("device text:") + std::string(text, size_t(n)), {t, x, y, c}});
+    };
     h.xor_line = [](int x1, int y1, int x2, int y2, int hl) { window_calls().push_back({"xor", {x1, y1, x2, y2, hl}}); };
     h.invert_area = [](int t, int x, int y, int w, int hh) { window_calls().push_back({"invert", {t, x, y, w, hh}}); };
     h.clear_area = [](int x1, int x2, int y1, int y2) { window_calls().push_back({"clear_area", {x1, x2, y1, y2}}); };

@@ -13,13 +13,18 @@
 
 #include "display_fixture.h"
 #include "graphics/dimensions/dimensions.h"
+#include "graphics/gdims/gdims.h"
+#include "graphics/submodels/submodels.h"
 #include "graphics/item_draw.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/text/text_state.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
 #include "kernel/arrays.h"
+#include "kernel/output.h"
 #include "kernel/pen_word.h"
+#include "model/api_settings.h"
+#include "model/item_access.h"
 #include "model/item_attributes.h"
 #include "model/item_builders.h"
 #include "model/item_chain.h"
@@ -347,20 +352,75 @@ TEST_F(ItemDraw, ViewMasksHideAnnotationsAndTheirContinuations) {
     }
 }
 
+// A distance g-dimension between the points (1, 0, 2) and (7, 0, 2) with
+// its text at t (drawing style 1, open arrowheads of size 0.5).
+ItemRecord *distance_gdim(const double t[3], const char *text, int pen_word) {
+    const double a[3] = {1, 0, 2}, b[3] = {7, 0, 2};
+    int ids[4] = {0, 0, 0, 0}, id = 0, error = 0;
+    build_point_item(1, 1, 0, a, &ids[0]);
+    build_point_item(1, 1, 0, b, &ids[1]);
+    const int elements[4] = {0, 0, 0, 0}, modes[2] = {1, 1};
+    const double values[7] = {0.3, 0.3, 1, 0, 0, 0, 0};
+    EXPECT_EQ(gdim_check_and_add(1, ids, elements, t, values, 1, 0.5, 0, -1, pen_word, modes, 0,
+                                 int(std::strlen(text)), text, &id, &error),
+              1);
+    return item_find_by_id(id);
+}
+
 TEST_F(ItemDraw, GenericDimensionsShowOnlyUpToViewKind10) {
-    ItemRecord *const refs[4] = {nullptr, nullptr, nullptr, nullptr};
-    const int elements[4] = {0, 0, 0, 0}, modes[2] = {0, 0};
-    const double at[3] = {5, 0, 5}, values[7] = {1, 1, 1, 0, 0, 0, 0};
-    int id = 0;
-    ASSERT_EQ(add_gdim(2, refs, elements, at, values, 1, 1, 0, -1, pen(4), modes, 0, 2, "12", &id), 1);
-    ItemRecord *item = item_find_by_id(id);
+    const double at[3] = {3, 0, 5};
+    ItemRecord *item = distance_gdim(at, "12", pen(4));
     for (int kind : {6, 10, 11}) {
         SCOPED_TRACE(kind);
         window_calls().clear();
         view_state().view_kind = kind;
         EXPECT_EQ(draw(item), kind <= 10 ? 1 : 0);
-        EXPECT_EQ(calls_of("text:12").size(), kind <= 10 ? 1u : 0u);
+        EXPECT_EQ(calls_of("device text:12").size(), kind <= 10 ? 1u : 0u);
     }
+}
+
+TEST_F(ItemDraw, ADistanceGdimensionIsDrawnWithItsValueAtTheLinesMiddle) {
+    const double at[3] = {3, 0, 5};
+    set_dimension_precision(2);
+    ItemRecord *item = distance_gdim(at, "D=#", pen(4));
+    window_calls().clear();
+    EXPECT_EQ(draw(item), 1);
+    set_dimension_precision(-1);
+    // The dimension line through the text, the two extension lines down to
+    // the points, and an open arrowhead at each end (two strokes each).
+    const std::set<Segment> got = undirected(drawn_segments());
+    for (const Segment &s : {Segment{10, 50, 70, 50, pen(4)}, Segment{10, 20, 10, 50, pen(4)},
+                             Segment{70, 20, 70, 50, pen(4)}})
+        EXPECT_EQ(got.count(s), 1u) << s;
+    EXPECT_EQ(got.size(), 7u);
+    // The value cut after two decimals, at the line's middle, where the
+    // stored text position has moved.
+    const auto texts = calls_of("device text:D=6.00");
+    ASSERT_EQ(texts.size(), 1u);
+    double stored[3];
+    item_point(item, gdim_layout::text_pos, stored);
+    EXPECT_DOUBLE_EQ(stored[0], 4);
+    EXPECT_DOUBLE_EQ(stored[2], 5);
+}
+
+TEST_F(ItemDraw, GdimensionsInsideSubmodelsOrWithoutTheirItemsAreNotDrawn) {
+    std::vector<std::string> lines;
+    set_output_sink([&](const std::string &line) { lines.push_back(line); });
+    const double at[3] = {3, 0, 5};
+    ItemRecord *item = distance_gdim(at, "#", pen(4));
+    submodel_nesting().depth = 1;
+    segments().clear();
+    EXPECT_EQ(draw(item), 0);
+    submodel_nesting().depth = 0;
+    EXPECT_TRUE(drawn_segments().empty());
+    // The first point deleted: the evaluation fails, said on the output.
+    ASSERT_EQ(item_delete(gdim_reference(item, 0), 0), 1);
+    int skip = 0, carry = 0, drawn = 0;
+    EXPECT_EQ(draw_item(item, &skip, &carry, &drawn), 0);
+    EXPECT_EQ(drawn, 0);
+    reset_output_sink();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Cannot display GDIM in a non-expanded submodel.", "",
+                                               "Error in valuating a g-dimension"}));
 }
 
 TEST_F(ItemDraw, TheAnnotationFilter) {
@@ -392,6 +452,8 @@ TEST_F(ItemDraw, TheAnnotationFilter) {
                                           &second),
                       1);
             item = item_find_by_id(id);
+            // Its box stands for it (there is no file "SUB" to draw from).
+            program_switches().option[5] = 1;
         } else {
             item = series({{1, 0, 1}, {2, 0, 1}}, {0, pen(1)});
             if (c.kind >= 2) item->type = -item->type;
@@ -399,6 +461,7 @@ TEST_F(ItemDraw, TheAnnotationFilter) {
         int skip = 7, carry = c.kind == 3 ? 1 : 0, drawn = 0;
         if (c.kind >= 2 && c.kind <= 3) skip = 0;
         EXPECT_EQ(draw_item(item, &skip, &carry, &drawn), 1);
+        program_switches().option[5] = 0;
         EXPECT_EQ(drawn, c.goes_on ? 1 : 0);
         EXPECT_EQ(skip, c.skip_after);
         if (c.kind == 1 && c.goes_on) {

@@ -7,11 +7,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "graphics/display_state.h"
+#include "kernel/file_units.h"
+#include "model/model_file_write.h"
 #include "graphics/item_draw.h"
 #include "graphics/node_marker.h"
 #include "graphics/opengl/grove.h"
@@ -166,6 +169,42 @@ TEST_F(OpenGLTest, ItemsAppearAtTheirPixelsInThePlanAndIsometricViews) {
             EXPECT_EQ(count_colour(kYellowPixel), 0);
         }
     }
+}
+
+// A submodel placed twice draws the items of its file in display lists of
+// their own (sub-objects of the submodel) at both placements.
+TEST_F(OpenGLTest, SubmodelsDrawTheirItemsAtEachPlacement) {
+    const std::string file = ::testing::TempDir() + "velko_ogl_part.mod";
+    new_model();
+    line(0, 0, 2, 0, 2);
+    int unit = 0, status = 0, write = 1, text_flag = 0;
+    mfopen((file + ",").c_str(), &write, &text_flag, &unit, &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(model_file_write_items(2, 0, nullptr, int(file.size()), file.c_str(), unit, 1, 0, 5,
+                                     "DESCRIPT        ", 1, 0),
+              1);
+    mfclo(&unit, &status);
+    new_model();
+    const double scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double box[6] = {0, 0, 0, 0, 0, 0};
+    int first = 0, second = 0, extra = 0;
+    const double at1[3] = {1, 1, 0}, at2[3] = {5, 6, 0};
+    ASSERT_EQ(build_submodel_item(at1, 1, 0, scale, 0, axes, 0, int(file.size()), file.c_str(), box, 0, 0, 0, 0,
+                                  &first, &extra),
+              1);
+    ASSERT_EQ(build_submodel_item(at2, 1, 0, scale, 0, axes, 0, int(file.size()), file.c_str(), box, 0, 0, 0, 0,
+                                  &second, &extra),
+              1);
+    view(6);
+    mode(0);
+    redraw(9);
+    for (const auto &p : std::vector<std::vector<double>>{{1.5, 1, 0}, {2.5, 1, 0}, {5.5, 6, 0}, {6.5, 6, 0}})
+        EXPECT_TRUE(shows(p.data(), kRedPixel)) << p[0] << ", " << p[1];
+    const double beside[3] = {1, 6, 0};
+    EXPECT_TRUE(shows(beside, kBackground));
+    EXPECT_TRUE(grove_has_object(DisplayObjectId(first) * 100000, 0));
+    EXPECT_TRUE(grove_has_object(DisplayObjectId(second) * 100000, 0));
+    std::remove(file.c_str());
 }
 
 // An annotation's stroke glyphs, vectors in its display list, cover pixels

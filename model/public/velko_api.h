@@ -221,6 +221,22 @@ void erase_item_by_id(int id);
 void triangIt(double (*points)[3], int n, int *pens, int *dashes, int *thicknesses, int *triangles, int *count);
 void dorien(const double (*points)[3], int count, int first, const double normal[3], int *orientation);
 
+/* Generic dimensions. gdim_check_and_add builds one after checking the
+ * items it refers to (ids, 0 none): kind 1 distance, 2 angle, 3 radius and
+ * 14 projection measure (they are evaluated first), 4..13 constrain; values
+ * are two text heights, the width ratio, an angle value, the fixed
+ * distance and two gaps; modes the drawing style (1..3) and the arrowhead
+ * style. 1 with *id; 0 with *error a code whose message gdim_error_message
+ * prints. gdim_measured_value gives the number a measured kind shows: the
+ * distance of a and b, or for kind 2 the angle in degrees between the lines
+ * a-b and c-d. */
+int gdim_check_and_add(int kind, const int ref_ids[4], const int elements[4], const double text_pos[3],
+                       const double values[7], int layer, double arrow_size, int anchor, int occurrence,
+                       int pen_word, const int modes[2], int font_word, int text_length, const char *text, int *id,
+                       int *error);
+void gdim_error_message(int code);
+double gdim_measured_value(int kind, const double a[3], const double b[3], const double c[3], const double d[3]);
+
 /* Solids of the modeller, named by instance id (from 101 up). A cylinder
  * of radius *r from c1 to c2 with *n facets; the release of one solid (or
  * of all with *id 0); the dispatcher of solid operations: *code 0 union,
