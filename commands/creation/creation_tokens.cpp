@@ -31,6 +31,8 @@
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/outline_words.h"
 #include "commands/creation/point_buffer.h"
+#include "commands/creation/regions/flood.h"
+#include "commands/creation/regions/punch_actions.h"
 #include "kernel/messages.h"
 
 int crt_yyparse_statement();
@@ -226,6 +228,39 @@ void register_words() {
             primer_add(kOwId, "id=", 1);
             primer_add(kOwDirection, "direction=", 3);
             break;
+        case kWordsPunch:
+            primer_add(kOwRShape, "r=", 1);
+            primer_add(kOwCShape, "c=", 1);
+            primer_add(kOwFShape, "f=", 1);
+            primer_add(kOwE, "e=", 1);
+            primer_add(kOwJ, "j", 1);
+            primer_add(kOwM, "m?", 1);
+            primer_add(kOwM, "m", 1);
+            primer_add(kOwPenT, "t?", 1);
+            primer_add(kOwPenT, "t", 1);
+            primer_add(kOwListA, "a", 1);
+            break;
+        case kWordsEject:
+            primer_add(kOwRShape, "r=", 1);
+            primer_add(kOwCShape, "c=", 1);
+            primer_add(kOwBShape, "b=", 1);
+            primer_add(kOwSShape, "s=", 1);
+            primer_add(kOwJ, "j", 1);
+            break;
+        case kWordsFlood:
+            primer_add(kOwHatch, "hatch=", 1);
+            primer_add(kOwColour, "colour=", 1);
+            primer_add(kOwFragment, "f=", 1);
+            primer_add(kOwTile, "tile=", 1);
+            primer_add(kOwIsland, "island", 1);
+            primer_add(kOwIslandEquals, "island=", 1);
+            primer_add(kOwM, "m", 1);
+            primer_add(kOwFragment, "fragment=", 1);
+            primer_add(kOwApproximation, "approximation=", 1);
+            primer_add(kOwPartition, "partition", 1);
+            primer_add(kOwTolerance, "tolerance=", 2);
+            primer_add(kOwPfile, "pfile=", 1);
+            break;
         case kWordsGuide:
             primer_add(kOwVector, "vector=", 1);
             primer_add(kOwDirection, "direction=", 1);
@@ -323,6 +358,12 @@ int after_point() {
     }
     if (kind == kKindSolid && smt_ite_solid_closed_test()) {
         ask(kCtSolidExtrude, 9, 4, false, kWordsSolidExtrude);
+        return 1;
+    }
+    if (kind == kKindPunch && punch_polygon_closed()) {
+        // The polygon was punched as it closed: the definition ends.
+        cmd_clear_prompt_state();
+        smt_ite_execute();
         return 1;
     }
     return 0;
@@ -436,12 +477,13 @@ void open_statement(int token) {
     s.arc_letters = 0;
     s.reference_next = s.range_next = false;
     s.curve = curve_statement(token);
-    s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid;
+    s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid || token == kCtPunch;
     if (s.curve) return;
     switch (token) {
         case kCtLines: s.lines = true; [[fallthrough]];
         case kCtFaces:
         case kCtSolid:
+        case kCtPunch:
             s.data = true;
             s.after_terminator = true;
             s.words = kWordsPointData;
@@ -450,20 +492,28 @@ void open_statement(int token) {
         case kCtFacesTop: s.words = kWordsFacesTop; break;
         case kCtSolidExtrude: s.words = kWordsSolidExtrude; break;
         case CMD_GNODE:
-        case CMD_GUIDE: break;
+        case CMD_GUIDE:
+        case CMD_EJECT:
+        case CMD_FLOOD:
+        case CMD_GDIMENSION: break;
         default:
             // A statement line: its data prompt is ready before its first
             // line end is read.
             s.data = true;
             s.lines = token == 1206;  // LINES
-            store_prompt(s.lines ? kCtLines : token == 1128 ? kCtFaces : kCtSolid, 7, 48, false);
+            store_prompt(s.lines                ? kCtLines
+                         : token == 1128        ? kCtFaces
+                         : token == CMD_PUNCH   ? kCtPunch
+                                                : kCtSolid,
+                         7, 48, false);
             break;
     }
 }
 
 bool creation_first_token(int token) {
     return curve_statement(token) || token == 1206 || token == 1128 || token == 1360 || token == 1169 ||
-           token == CMD_GNODE || token == CMD_GUIDE || (token >= kCtLines && token <= kCtSolidExtrude);
+           token == CMD_GNODE || token == CMD_GUIDE || token == CMD_PUNCH || token == CMD_EJECT ||
+           token == CMD_FLOOD || token == CMD_GDIMENSION || (token >= kCtLines && token <= kCtLast);
 }
 
 // Whether the option token names a variable or a number (a point of a
@@ -622,7 +672,14 @@ int crt_yylex(SemanticValue *value) {
             return kTkDashed;
         }
         case kOwPEquals:
+        case kOwPfile:
         case kOwCh: s.text_next = true; return token;
+        case kOwRShape:
+        case kOwCShape:
+        case kOwFShape:
+            // A one-line PUNCH: no data lines follow.
+            s.data = false;
+            return token;
         case kOwT: s.name_next = true; return token;
         case kOwAc: s.arc_open_next = true; return token;
         case kOwADot: coord_set_changed(); return token;
@@ -772,6 +829,47 @@ int crt_point_range(const SemanticValue &range) {
 int crt_repeat(int n) { return cmd_repeat_bracket_list(n); }
 
 void crt_yyerror(const char *message) { grammar_report_error(message); }
+
+namespace {
+
+// The shape of a one-line PUNCH, cut at the statement's end.
+struct PendingPunch {
+    int shape = 0, form = 0;  // shape 0: a seed point
+    bool given = false;
+    double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
+};
+
+PendingPunch &pending_punch() {
+    static PendingPunch p;
+    return p;
+}
+
+}  // namespace
+
+void crt_punch_shape(int shape, int form, const double a[3], const double b[3]) {
+    PendingPunch &p = pending_punch();
+    p = PendingPunch{};
+    p.shape = shape;
+    p.form = form;
+    p.given = true;
+    if (a) std::memcpy(p.a, a, sizeof p.a);
+    if (b) std::memcpy(p.b, b, sizeof p.b);
+}
+
+void crt_punch_seed(const double point[3]) { crt_punch_shape(0, 0, point, nullptr); }
+
+void crt_punch_run(void) {
+    PendingPunch p = pending_punch();
+    pending_punch() = PendingPunch{};
+    if (!p.given) return;
+    if (p.shape == 0) punch_set_seed(p.a);
+    else punch_set_shape(p.shape, p.form, p.a, p.b);
+}
+
+void crt_flood_island_range(const SemanticValue &range) {
+    flood_set_ask_islands();
+    if (range.ref.name[0]) flood_add_island_range(range.ref.name, range.ref.index, range.ref.last);
+}
 
 int parse_creation_statement(void) {
     ReaderState &s = rs();

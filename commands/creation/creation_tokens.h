@@ -88,6 +88,18 @@ enum CreationToken {
     kOwTolerance,
     kOwErase,
     kOwId,
+    kOwRShape,       // PUNCH and EJECT shapes: "r=", "c=", "f=", "b=", "s="
+    kOwCShape,
+    kOwFShape,
+    kOwBShape,
+    kOwSShape,
+    kOwJ,            // "j": the shape is digitised
+    kOwE,            // "e=": the pen of the punched pieces
+    kOwPenT,         // "t" n in that pen list
+    kOwIsland,       // FLOOD options
+    kOwIslandEquals,
+    kOwPartition,
+    kOwPfile,
 
     kCtLines = 3101,      // a data line of LINES
     kCtFaces,             // a data line of a FACES outline
@@ -95,7 +107,8 @@ enum CreationToken {
     kCtFacesTop,          // the answer: topped?
     kCtSolid,             // a data line of a SOLID or HOLLOW outline
     kCtSolidExtrude,      // the answer: the extrusion vector
-    kCtLast = kCtSolidExtrude,
+    kCtPunch,             // a data line of a PUNCH polygon
+    kCtLast = kCtPunch,
 
     kTkPoint = 3201,      // a point expression (value.point)
     kTkNumber,            // a number expression (value.number)
@@ -136,6 +149,9 @@ enum CreationWordSet {
     kWordsInterpolate,     // INTERPOLATE options
     kWordsProfile,         // PROFILE options
     kWordsProjection,      // PROJECTION options
+    kWordsPunch,           // PUNCH shapes and pens
+    kWordsEject,           // EJECT shapes
+    kWordsFlood,           // FLOOD options
 };
 
 // The reader of the generated parser.
@@ -207,6 +223,14 @@ void crt_spline_execute(void);
 void crt_statement_end(int terminator);
 // "points=" of INTERPOLATE: the range of a reference token.
 void crt_interpolate_points(const SemanticValue &range);
+
+// The one-line forms of PUNCH: the shape or seed point is kept until the
+// statement's pen list has been read, then cut.
+void crt_punch_shape(int shape, int form, const double a[3], const double b[3]);
+void crt_punch_seed(const double point[3]);
+void crt_punch_run(void);
+// "island=" with a range of point variables.
+void crt_flood_island_range(const SemanticValue &range);
 
 // Runs the family grammar on the statement whose first token is queued.
 int parse_creation_statement(void);
