@@ -25,6 +25,7 @@
 #include "commands/creation/creation_tokens.h"
 #include "commands/creation/outline_words.h"
 #include "commands/creation/regions/flood.h"
+#include "commands/creation/regions/gdim_construct.h"
 #include "commands/creation/regions/punch_actions.h"
 #include "commands/creation/statements/ellipse_convert.h"
 #include "commands/creation/statements/interpolation_actions.h"
@@ -67,6 +68,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CMD_PUNCH 1289
 %token CMD_EJECT 1106
 %token CMD_FLOOD 1137
+%token CMD_GDIMENSION 1148
 
 %token OW_FRAGMENT 3001
 %token OW_INTERACTIVE 3002
@@ -182,6 +184,15 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token TK_ARC_OPEN 3215
 %token TK_REFERENCE 3216
 
+%token OW_GDIM_FIELD 3401
+%token OW_GDIM_PAIR 3402
+%token OW_GDIM_WORD 3403
+%token OW_GDIM_FLAG 3404
+%token OW_GDIM_VALUE 3405
+%token OW_GDIM_VALUE_PAIR 3406
+%token OW_GDIM_POSITION 3407
+%token OW_GDIM_TEXT 3408
+
 %%
 
 statement
@@ -218,6 +229,36 @@ statement
       eject_shape statement_end     { punch_eject(); YYACCEPT; }
     | CMD_FLOOD                     { flood_reset(); crt_set_words(kWordsFlood); }
       flood_items statement_end     { flood_execute(); YYACCEPT; }
+    | CMD_GDIMENSION                { gdim_reset(); crt_set_words(kWordsGdim); }
+      gdim_options statement_end    { gdim_execute(); YYACCEPT; }
+    ;
+
+/* ------------------------------------------------------------ GDIMENSION */
+
+gdim_options
+    : gdim_option
+    | gdim_options ',' gdim_option
+    ;
+
+/* A refused number stops the statement; a word that is no justification or
+ * occurrence is reported and the statement goes on. */
+gdim_option
+    : OW_GDIM_FIELD equals TK_NUMBER    { if (!gdim_set_field($1.integer, n_of($3))) YYABORT; }
+    | OW_GDIM_PAIR equals TK_NUMBER ',' TK_NUMBER
+        {
+            if (!gdim_set_field($1.integer, n_of($3)) || !gdim_set_field($1.integer + 1, n_of($5))) YYABORT;
+        }
+    | OW_GDIM_WORD equals TK_TEXT       { crt_gdim_word($1.integer, $3.text); }
+    | OW_GDIM_FLAG                      { gdim_set_field($1.integer, 1); }
+    | OW_GDIM_VALUE equals TK_NUMBER    { gdim_set_value($1.integer, $3.number); }
+    | OW_GDIM_VALUE_PAIR equals TK_NUMBER ',' TK_NUMBER
+        {
+            gdim_set_value($1.integer, $3.number);
+            gdim_set_value($1.integer + 1, $5.number);
+        }
+    | OW_GDIM_POSITION equals TK_POINT  { gdim_set_point($3.point); }
+    | OW_GDIM_TEXT equals TK_TEXT       { gdim_set_text($1.integer, $3.text); }
+    | TK_TEXT                           { gdim_set_text(2, $1.text); }
     ;
 
 /* ------------------------------------------------- PUNCH, EJECT and FLOOD */
@@ -843,4 +884,5 @@ static_assert(int(C_CMD_PROFILE) == int(CMD_PROFILE), "CMD_PROFILE");
 static_assert(int(C_OW_PFILE) == int(kOwPfile), "OW_PFILE");
 static_assert(int(C_CT_PUNCH) == int(kCtPunch), "CT_PUNCH");
 static_assert(int(C_CMD_PUNCH) == int(CMD_PUNCH) && int(C_CMD_EJECT) == int(CMD_EJECT), "CMD_PUNCH");
-static_assert(int(C_CMD_FLOOD) == int(CMD_FLOOD), "CMD_FLOOD");
+static_assert(int(C_CMD_FLOOD) == int(CMD_FLOOD) && int(C_CMD_GDIMENSION) == int(CMD_GDIMENSION), "CMD_FLOOD");
+static_assert(int(C_OW_GDIM_TEXT) == int(kOwGdimText), "OW_GDIM_TEXT");

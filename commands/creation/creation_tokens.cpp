@@ -32,8 +32,11 @@
 #include "commands/creation/outline_words.h"
 #include "commands/creation/point_buffer.h"
 #include "commands/creation/regions/flood.h"
+#include "commands/creation/regions/gdim_construct.h"
 #include "commands/creation/regions/punch_actions.h"
+#include "kernel/attribute_codes.h"
 #include "kernel/messages.h"
+#include "kernel/output.h"
 
 int crt_yyparse_statement();
 
@@ -52,6 +55,7 @@ struct ReaderState {
     bool asked = false;            // the statement ended with a question
     bool pen_list = false;         // inside a side-pen list
     bool text_next = false;        // "p=": a text expression follows
+    bool word_next = false;        // "jus=", "occ=": a word (or a number) follows
     bool name_next = false;        // "t": a point-variable name or number follows
     bool arc_open_next = false;    // "ac": a count or the "(" of arc options may follow
     bool arc_list = false;         // inside the arc options of "ac(...)"
@@ -164,6 +168,27 @@ void words_ellipse() {
     primer_add(kOwSense, "sense=", 3);
 }
 
+// GDIMENSION's words: text, minimum abbreviation, the grammar token and
+// its field or value number.
+struct GdimWord {
+    const char *text;
+    int abbreviation;
+    int token;
+    int number;
+};
+
+const GdimWord kGdimWords[] = {
+    {"typ=", 3, kOwGdimField, 0},    {"aty=", 3, kOwGdimField, 1},     {"m=", 1, kOwGdimField, 2},
+    {"f=", 1, kOwGdimField, 3},      {"arr=", 3, kOwGdimField, 4},     {"ds=", 2, kOwGdimField, 5},
+    {"sha=", 3, kOwGdimField, 6},    {"r1=", 2, kOwGdimPair, 7},       {"r2=", 2, kOwGdimPair, 9},
+    {"r3=", 2, kOwGdimPair, 26},     {"r4=", 2, kOwGdimPair, 28},      {"jus=", 1, kOwGdimWord, 11},
+    {"occ=", 3, kOwGdimWord, 12},    {"box", 3, kOwGdimFlag, 13},      {"und", 3, kOwGdimFlag, 14},
+    {"cs=", 2, kOwGdimValuePair, 0}, {"rat=", 3, kOwGdimValue, 2},     {"da=", 2, kOwGdimValue, 3},
+    {"dis=", 3, kOwGdimValue, 4},    {"w1=", 2, kOwGdimValue, 5},      {"w2=", 2, kOwGdimValue, 6},
+    {"pos=", 3, kOwGdimPosition, 0}, {"txt=", 3, kOwGdimText, 0},      {"tol=", 3, kOwGdimText, 1},
+};
+const int kGdimWordCount = int(sizeof kGdimWords / sizeof kGdimWords[0]);
+
 void register_words() {
     primer_clear();
     if (rs().arc_list) {
@@ -260,6 +285,10 @@ void register_words() {
             primer_add(kOwPartition, "partition", 1);
             primer_add(kOwTolerance, "tolerance=", 2);
             primer_add(kOwPfile, "pfile=", 1);
+            break;
+        case kWordsGdim:
+            for (int k = 0; k < kGdimWordCount; ++k)
+                primer_add(kGdimWordFirst + k, kGdimWords[k].text, kGdimWords[k].abbreviation);
             break;
         case kWordsGuide:
             primer_add(kOwVector, "vector=", 1);
@@ -472,7 +501,7 @@ void open_statement(int token) {
     ReaderState &s = rs();
     s.data = s.lines = false;
     s.after_terminator = false;
-    s.pen_list = s.text_next = s.name_next = false;
+    s.pen_list = s.text_next = s.word_next = s.name_next = false;
     s.arc_open_next = s.arc_list = false;
     s.arc_letters = 0;
     s.reference_next = s.range_next = false;
@@ -633,10 +662,27 @@ int crt_yylex(SemanticValue *value) {
             default: break;
         }
     }
+    if (s.word_next && token != '=') {
+        s.word_next = false;
+        if (token == TK_INTEGER || token == TK_REAL || token == TK_WORD) {
+            std::snprintf(value->text, sizeof value->text, "%s", raw.text);
+            return kTkText;
+        }
+        return text_operand(token, raw, value);
+    }
     if (s.text_next && token != '=') {
         s.text_next = false;
         return text_operand(token, raw, value);
     }
+    if (token >= kGdimWordFirst && token < kGdimWordFirst + kGdimWordCount) {
+        const GdimWord &w = kGdimWords[token - kGdimWordFirst];
+        value->integer = w.number;
+        if (w.token == kOwGdimText) s.text_next = true;
+        if (w.token == kOwGdimWord) s.word_next = true;
+        return w.token;
+    }
+    if (s.words == kWordsGdim && family_token_begins_text(token) && !family_token_begins_number(token))
+        return text_operand(token, raw, value);
     if (s.reference_next && token != '=') {
         s.reference_next = false;
         const bool range = s.range_next;
@@ -864,6 +910,21 @@ void crt_punch_run(void) {
     if (!p.given) return;
     if (p.shape == 0) punch_set_seed(p.a);
     else punch_set_shape(p.shape, p.form, p.a, p.b);
+}
+
+int crt_gdim_word(int field, const char *word) {
+    if (field == 12) {
+        const int mask = parse_occurrence_mask(word);
+        return mask < 0 ? 0 : gdim_set_field(12, mask);
+    }
+    const int code = parse_justification_code(word);
+    if (code == -1000) {
+        char text[96] = "";
+        get_message_text_by_value(14, 2, text);
+        vel_printf("%s %s\n", text, word);
+        return 0;
+    }
+    return gdim_set_field(11, code);
 }
 
 void crt_flood_island_range(const SemanticValue &range) {

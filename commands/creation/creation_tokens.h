@@ -126,6 +126,18 @@ enum CreationToken {
     kTkText,              // a text expression (value.text)
     kTkArcOpen,           // the "(" of the arc options after "ac"
     kTkReference,         // a variable named (value.ref: name, element index or 0) or a number (name empty)
+
+    // GDIMENSION's option words, each read as one of the grammar's
+    // g-dimension tokens with its field or value number in value.integer.
+    kGdimWordFirst = 3301,
+    kOwGdimField = 3401,  // one number into a field
+    kOwGdimPair,          // two numbers into a field and the next (a reference)
+    kOwGdimWord,          // a word: justification (11) or occurrence (12)
+    kOwGdimFlag,          // a switch set to 1
+    kOwGdimValue,         // one number into a value
+    kOwGdimValuePair,     // two numbers into a value and the next
+    kOwGdimPosition,      // the text position
+    kOwGdimText,          // a text into text 0 or 1
 };
 
 // CreationWordSet: the option words a context registers.
@@ -152,6 +164,7 @@ enum CreationWordSet {
     kWordsPunch,           // PUNCH shapes and pens
     kWordsEject,           // EJECT shapes
     kWordsFlood,           // FLOOD options
+    kWordsGdim,            // GDIMENSION options
 };
 
 // The reader of the generated parser.
@@ -229,6 +242,9 @@ void crt_interpolate_points(const SemanticValue &range);
 void crt_punch_shape(int shape, int form, const double a[3], const double b[3]);
 void crt_punch_seed(const double point[3]);
 void crt_punch_run(void);
+// "jus=" (field 11) or "occ=" (12) of GDIMENSION: the word as a
+// justification or occurrence; 0 (after its message) when it is not one.
+int crt_gdim_word(int field, const char *word);
 // "island=" with a range of point variables.
 void crt_flood_island_range(const SemanticValue &range);
 

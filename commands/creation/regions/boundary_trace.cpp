@@ -225,8 +225,12 @@ WalkOutcome Walker::run(const double seed[2], double ray_min, Walk *walk) {
             }
             std::vector<Vertex> &loop = walk->loop;
             if (!loop.empty() && coincide(s, loop.front().p) && next == loop.front().element &&
-                next_sense == loop.front().sense && loop.size() > 1)
-                return loop.size() < 3 ? kFailed : kClosed;
+                next_sense == loop.front().sense && loop.size() > 1) {
+                // Closed: with the arc pieces at least three entries.
+                size_t entries = loop.size();
+                for (const Vertex &v : loop) entries += el_[size_t(v.element)].arc ? 1 : 0;
+                return entries < 3 ? kFailed : kClosed;
+            }
             if (!loop.empty() && coincide(s, loop.back().p)) {
                 loop.back().element = next;
                 loop.back().sense = next_sense;
@@ -253,6 +257,8 @@ bool emit(const std::vector<PlanElement> &el, const std::vector<Vertex> &loop, i
         if (!g.arc) continue;
         double angle = (plan_position(g, w.p) - plan_position(g, v.p)) / g.radius * v.sense;
         if (angle <= 1e-12) angle += kTwoPi;
+        // A piece never turns further than its element (rounding aside).
+        angle = std::min(angle, std::fabs(g.sweep));
         double cs = 0, sn = 0;
         int steps = 1;
         arc_step_count(&angle, &approximation, &cs, &sn, &steps);

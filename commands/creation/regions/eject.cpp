@@ -93,7 +93,7 @@ void eject_run(int kind) {
         const int group = 1, number = 1;
         print_error_with_input(&group, &number);
         set_iferr(3);
-        set_ifyes(-1);
+        set_ifyes(0);
         return;
     }
     std::vector<ItemRecord *> items;
@@ -109,7 +109,7 @@ void eject_run(int kind) {
         redraw_screen(&clear);
     }
     if (changed == 0) {
-        set_ifyes(-1);
+        set_ifyes(0);
         return;
     }
     creation_note_change();

@@ -105,7 +105,7 @@ bool ask_point(int number, double point[3]) {
     message(2, number);
     const int yes = get_ifyes();
     const int given = coord_qualified_point(point, "J");
-    set_ifyes(yes);
+    set_ifyes(yes > 0 ? 1 : 0);
     return given == 1;
 }
 
@@ -180,7 +180,7 @@ void flood_area(void) {
     auto failure = [&]() {
         set_iferr(3);
         label_last_segment(trace);
-        set_ifyes(-1);
+        set_ifyes(0);
     };
     if (!validate(f, &run)) {
         message(1, 48);

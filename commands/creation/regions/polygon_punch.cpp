@@ -56,7 +56,7 @@ void success_ending() {
 void failure_ending() {
     set_iferr(3);
     select(g_start_viewport);
-    set_ifyes(-1);
+    set_ifyes(0);
 }
 
 void redraw_all() {
@@ -112,7 +112,7 @@ bool cutting_polygon(std::vector<PointPen> *polygon) {
         for (int k = 0; k < 3; ++k) request.seed[k] = p.a[k];
         BoundaryTraceResult trace;
         if (boundary_trace(request, &trace) != 0) {
-            set_ifyes(-1);
+            set_ifyes(0);
             return false;
         }
         *polygon = trace.vertices;
@@ -191,7 +191,7 @@ void boolean_run() {
     polyop(&first, &second, &p.operation, &remove, &made, &error);
     if (error) {
         free_lists({&remove, &made});
-        set_ifyes(-1);
+        set_ifyes(0);
         return;
     }
     if (remove) {
