@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <set>
+#include <sstream>
+
+#include <unistd.h>
 
 #include "commands/creation/regions/boundary_trace.h"
 #include "commands/creation/regions/flood.h"
@@ -185,6 +190,28 @@ TEST_F(RegionsTest, FloodMakesASurfaceWithItsIslandsAsHoles) {
     EXPECT_EQ(s.points[9], s.points[3]);
     std::set<std::vector<double>> hole(s.points.begin() + 4, s.points.begin() + 8);
     EXPECT_EQ(hole, (std::set<std::vector<double>>{{3, 3, 0}, {7, 3, 0}, {7, 7, 0}, {3, 7, 0}}));
+}
+
+TEST_F(RegionsTest, APointFileTakesTheBoundariesInsteadOfASurface) {
+    char folder[] = "/tmp/velko-flood-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string name = std::string(folder) + "/area";
+    type({"LINES;A (0,0,0),(10,0,0),(10,10,0),(0,10,0),(0,0,0);;",
+          "LINES;A (3,3,0),(7,3,0),(7,7,0),(3,7,0),(3,3,0);;",
+          "FLOOD (8,5,0), island=(5,5,0), pfile='" + name + "'"});
+    EXPECT_EQ(items().size(), 2u);
+    std::ifstream in(name + ".pfi");
+    std::stringstream text;
+    text << in.rdbuf();
+    // The area from a start record, the island as a continuation after a
+    // blank-pen record.
+    EXPECT_EQ(text.str(),
+              "S 10.0000 10.0000 0.0000 A\nL 0.0000 10.0000 0.0000 A\nL 0.0000 0.0000 0.0000 A\n"
+              "L 10.0000 0.0000 0.0000 A\nL 10.0000 10.0000 0.0000 A\nL 7.0000 7.0000 0.0000 H\n"
+              "L 3.0000 7.0000 0.0000 A\nL 3.0000 3.0000 0.0000 A\nL 7.0000 3.0000 0.0000 A\n"
+              "L 7.0000 7.0000 0.0000 A\n");
+    std::remove((name + ".pfi").c_str());
+    rmdir(folder);
 }
 
 TEST_F(RegionsTest, IslandsThatCannotBeInsertedAreReportedAndSkipped) {
