@@ -383,4 +383,23 @@ TEST_F(RegionsTest, EjectRemovesTheVerticesInsideTheShape) {
     EXPECT_EQ(get_ifyes(), -1);
 }
 
+TEST_F(RegionsTest, EjectTakesSolidsWithTheirTopsAlong) {
+    type({"MOVE (0,0,0)", "SOLID;(10,0,0),(10,10,0),(0,10,0),(0,0,0)", "u3", "MOVE (20,0,0)",
+          "SOLID;(30,0,0),(30,10,0),(20,10,0),(20,0,0)", "(25,5,5)"});
+    // A corner of the solid goes; the irregular solid's apex lies above the
+    // box, so none of its vertices is inside.
+    type({"EJECT b=(9,9,-1),(31,11,1)"});
+    std::vector<BuiltItem> built = items();
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ(built[0].type, 2);
+    EXPECT_EQ(built[0].points, (std::vector<std::vector<double>>{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}));
+    EXPECT_EQ(built[1].type, 13);
+    EXPECT_EQ(built[1].points.size(), 4u);
+    // With the apex inside as well, the irregular solid goes.
+    type({"EJECT b=(19,-1,-1),(31,11,6)"});
+    built = items();
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0].type, 2);
+}
+
 }  // namespace
