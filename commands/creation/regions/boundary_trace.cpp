@@ -39,7 +39,7 @@ struct Vertex {
     int sense;    // +1 towards its end b, -1 towards a
 };
 
-enum WalkOutcome { kClosed, kHole, kFailed };
+enum WalkOutcome { kClosed, kFailed };
 
 // What one walk (at one pair of tolerances) found.
 struct Walk {
@@ -47,7 +47,6 @@ struct Walk {
     double point[2] = {0, 0};  // the last point M reached
     bool hit = false;          // an element was met at all
     int last_element = -1;
-    double ray_beyond = 0;     // for a hole: how far along the ray it reaches
 };
 
 double dist2(const double a[2], const double b[2]) { return std::hypot(a[0] - b[0], a[1] - b[1]); }

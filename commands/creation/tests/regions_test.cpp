@@ -107,6 +107,62 @@ TEST_F(RegionsTest, TheWalkFindsTheSmallestRegionAroundTheSeed) {
     }
 }
 
+// Whether the point lies inside the polygon (crossings of a ray along +x).
+bool encloses(const std::vector<PointPen> &v, double x, double y) {
+    bool in = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        const double *a = v[i].point, *b = v[j].point;
+        if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0]) in = !in;
+    }
+    return in;
+}
+
+TEST_F(RegionsTest, EveryTracedBoundaryEnclosesItsSeed) {
+    // A square crossed by random chords from side to side (crossings,
+    // T-junctions on the sides, chords through corners): every seed off the
+    // lines lies in one convex region, and the walk gives it as a
+    // counter-clockwise polygon around the seed.
+    unsigned state = 12345;
+    auto next = [&state](int n) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % unsigned(n));
+    };
+    // A point on side k of the square (0..10), at a grid position.
+    auto on_side = [&](int side, double p[3]) {
+        const double t = next(11);
+        const double points[4][2] = {{t, 0}, {10, t}, {t, 10}, {0, t}};
+        p[0] = points[side][0];
+        p[1] = points[side][1];
+        p[2] = 0;
+    };
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        MUSTK_resetStacks();
+        type(std::vector<std::string>(std::begin(kSquare), std::end(kSquare)));
+        for (int k = 0; k < 4; ++k) {
+            const int side = next(4), other = (side + 1 + next(3)) % 4;
+            double a[3], b[3];
+            on_side(side, a);
+            on_side(other, b);
+            if (a[0] == b[0] && a[1] == b[1]) continue;
+            int id = 0;
+            ASSERT_EQ(build_vector_series_item(1, 0, 0, 1, 0, a, b, &id), 1);
+        }
+        const double x = next(10) + 0.37, y = next(10) + 0.61;
+        BoundaryTraceResult r;
+        ASSERT_EQ(trace(x, y, &r), 0);
+        ASSERT_GE(r.vertices.size(), 3u);
+        EXPECT_GT(signed_area(r.vertices), 0);
+        EXPECT_TRUE(encloses(r.vertices, x, y));
+        // The region is convex: every turn is to the left.
+        for (size_t i = 0; i < r.vertices.size(); ++i) {
+            const double *a = r.vertices[i].point, *b = r.vertices[(i + 1) % r.vertices.size()].point,
+                         *c = r.vertices[(i + 2) % r.vertices.size()].point;
+            EXPECT_GE((b[0] - a[0]) * (c[1] - b[1]) - (b[1] - a[1]) * (c[0] - b[0]), -1e-9);
+        }
+    }
+}
+
 TEST_F(RegionsTest, AWalkWithoutAClosedBoundaryFails) {
     struct Case {
         const char *name;
