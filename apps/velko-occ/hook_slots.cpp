@@ -527,7 +527,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, expand_text_variables, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_box_size, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, offset_third_point, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_punch, kConstruction),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_punch, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, triangulate_segments, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, sweep_build, kSolids),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, solid_self_check, kSolids),

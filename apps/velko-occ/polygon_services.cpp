@@ -1,10 +1,12 @@
-// The polygon operations' services to the model's by-reference interface;
-// see polygon_services.h.
+// The polygon operations' services to the model's by-reference interface
+// and the model's joining of adjacent triangles; see polygon_services.h.
 #include "apps/velko-occ/polygon_services.h"
 
+#include "commands/creation/regions/polygon_punch.h"
 #include "hiddenline/polygon/poly_operations.h"
 #include "model/api_hooks.h"
 #include "model/item_record.h"
+#include "model/service_hooks.h"
 
 namespace {
 
@@ -27,4 +29,5 @@ int punch_index_items(int kind, int start, int name_length, const char *name, co
 void attach_polygon_services() {
     api_display_hooks().polygon_operation = polygon_operation;
     api_service_hooks().punch_index_items = punch_index_items;
+    model_service_hooks().polygon_punch = polygon_punch_items;
 }

@@ -30,9 +30,7 @@ void updstk(const int *redraw, const int *active_only) {
     // is one matters, so the walk stops at the first.
     TraversalSlot walk;
     if (!traversal_begin(active_stack(), &walk, 2, 0, 0, nullptr, 0) || !walk.next) return;
-    ++g_change_count;
-    undo_note_change(1);
-    model_mark_modified();
+    creation_note_change();
     if (*redraw && *active_only) {
         redraw_new_items();
     } else if (*redraw && !display_state().graphics_output_off) {
@@ -71,6 +69,12 @@ void record_last_item_info(void) {
 }
 
 int creation_change_count(void) { return g_change_count; }
+
+void creation_note_change(void) {
+    ++g_change_count;
+    undo_note_change(1);
+    model_mark_modified();
+}
 
 void redraw_new_items(void) {
     if (display_state().graphics_output_off) return;

@@ -14,6 +14,9 @@ void updstk(const int *redraw, const int *active_only);
 void record_last_item_info(void);
 // The change count that updstk raises.
 int creation_change_count(void);
+// A worker changed items in place: the change count rises, the change is
+// noted for undo and the model is marked modified.
+void creation_note_change(void);
 }
 
 // The item-naming words that record_last_item_info reads: names when both

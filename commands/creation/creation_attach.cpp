@@ -11,6 +11,6 @@ extern "C" void creation_attach(void) {
     statement_hooks().family_grammar[kFamilyCreation] = parse_creation_statement;
     if (attached) return;
     attached = true;
-    for (int token = kCtLines; token <= kCtSolidExtrude; ++token)
+    for (int token = kCtLines; token <= kCtLast; ++token)
         main_grammar_register_prompt_token(token, kFamilyCreation);
 }

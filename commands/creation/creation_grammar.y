@@ -24,6 +24,9 @@
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/creation_tokens.h"
 #include "commands/creation/outline_words.h"
+#include "commands/creation/regions/flood.h"
+#include "commands/creation/regions/gdim_construct.h"
+#include "commands/creation/regions/punch_actions.h"
 #include "commands/creation/statements/ellipse_convert.h"
 #include "commands/creation/statements/interpolation_actions.h"
 #include "commands/creation/statements/nurbs_curve.h"
@@ -62,6 +65,10 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CMD_HOLLOW 1169
 %token CMD_LINES 1206
 %token CMD_SOLID 1360
+%token CMD_PUNCH 1289
+%token CMD_EJECT 1106
+%token CMD_FLOOD 1137
+%token CMD_GDIMENSION 1148
 
 %token OW_FRAGMENT 3001
 %token OW_INTERACTIVE 3002
@@ -139,6 +146,18 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token OW_TOLERANCE 3074
 %token OW_ERASE 3075
 %token OW_ID 3076
+%token OW_R_SHAPE 3077
+%token OW_C_SHAPE 3078
+%token OW_F_SHAPE 3079
+%token OW_B_SHAPE 3080
+%token OW_S_SHAPE 3081
+%token OW_J 3082
+%token OW_E 3083
+%token OW_PEN_T 3084
+%token OW_ISLAND 3085
+%token OW_ISLAND_EQUALS 3086
+%token OW_PARTITION 3087
+%token OW_PFILE 3088
 
 %token CT_LINES 3101
 %token CT_FACES 3102
@@ -146,6 +165,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CT_FACES_TOP 3104
 %token CT_SOLID 3105
 %token CT_SOLID_EXTRUDE 3106
+%token CT_PUNCH 3107
 
 %token TK_POINT 3201
 %token TK_NUMBER 3202
@@ -163,6 +183,15 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token TK_TEXT 3214
 %token TK_ARC_OPEN 3215
 %token TK_REFERENCE 3216
+
+%token OW_GDIM_FIELD 3401
+%token OW_GDIM_PAIR 3402
+%token OW_GDIM_WORD 3403
+%token OW_GDIM_FLAG 3404
+%token OW_GDIM_VALUE 3405
+%token OW_GDIM_VALUE_PAIR 3406
+%token OW_GDIM_POSITION 3407
+%token OW_GDIM_TEXT 3408
 
 %%
 
@@ -193,6 +222,147 @@ statement
       projection_options statement_end { projection_execute(); YYACCEPT; }
     | CMD_CONVERT                   { crt_set_words(kWordsNone); }
       statement_end                 { convert_partition_items(); YYACCEPT; }
+    | punch_word punch_options punch_shape_end
+    | punch_word punch_after_options
+    | CT_PUNCH outline_data
+    | CMD_EJECT                     { punch_reset(); crt_set_words(kWordsEject); }
+      eject_shape statement_end     { punch_eject(); YYACCEPT; }
+    | CMD_FLOOD                     { flood_reset(); crt_set_words(kWordsFlood); }
+      flood_items statement_end     { flood_execute(); YYACCEPT; }
+    | CMD_GDIMENSION                { gdim_reset(); crt_set_words(kWordsGdim); }
+      gdim_options statement_end    { gdim_execute(); YYACCEPT; }
+    ;
+
+/* ------------------------------------------------------------ GDIMENSION */
+
+gdim_options
+    : gdim_option
+    | gdim_options ',' gdim_option
+    ;
+
+/* A refused number stops the statement; a word that is no justification or
+ * occurrence is reported and the statement goes on. */
+gdim_option
+    : OW_GDIM_FIELD equals TK_NUMBER    { if (!gdim_set_field($1.integer, n_of($3))) YYABORT; }
+    | OW_GDIM_PAIR equals TK_NUMBER ',' TK_NUMBER
+        {
+            if (!gdim_set_field($1.integer, n_of($3)) || !gdim_set_field($1.integer + 1, n_of($5))) YYABORT;
+        }
+    | OW_GDIM_WORD equals TK_TEXT       { crt_gdim_word($1.integer, $3.text); }
+    | OW_GDIM_FLAG                      { gdim_set_field($1.integer, 1); }
+    | OW_GDIM_VALUE equals TK_NUMBER    { gdim_set_value($1.integer, $3.number); }
+    | OW_GDIM_VALUE_PAIR equals TK_NUMBER ',' TK_NUMBER
+        {
+            gdim_set_value($1.integer, $3.number);
+            gdim_set_value($1.integer + 1, $5.number);
+        }
+    | OW_GDIM_POSITION equals TK_POINT  { gdim_set_point($3.point); }
+    | OW_GDIM_TEXT equals TK_TEXT       { gdim_set_text($1.integer, $3.text); }
+    | TK_TEXT                           { gdim_set_text(2, $1.text); }
+    ;
+
+/* ------------------------------------------------- PUNCH, EJECT and FLOOD */
+
+punch_word
+    : CMD_PUNCH             { smt_ite_init(kKindPunch); crt_set_words(kWordsPunch); }
+    ;
+
+/* One line with a shape (its cut waits for the pen list); or a pen list
+ * alone and the polygon's data lines. */
+punch_options
+    : punch_shape
+    | punch_pens ',' punch_shape
+    | punch_options ',' punch_pen_option
+    ;
+
+punch_shape_end
+    : answer_terminator             { crt_statement_end($1.integer); crt_punch_run(); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_statement_end(0); crt_punch_run(); YYACCEPT; }
+    ;
+
+punch_pens
+    : punch_pen_option
+    | punch_pens ',' punch_pen_option
+    ;
+
+punch_shape
+    : OW_F_SHAPE equals TK_POINT                    { crt_punch_seed($3.point); }
+    | OW_R_SHAPE equals TK_POINT ',' TK_POINT       { crt_punch_shape(1, 2, $3.point, $5.point); }
+    | OW_R_SHAPE equals OW_J                        { crt_punch_shape(1, 1, nullptr, nullptr); }
+    | OW_C_SHAPE equals TK_POINT ',' TK_POINT       { crt_punch_shape(2, 3, $3.point, $5.point); }
+    | OW_C_SHAPE equals TK_POINT ',' TK_NUMBER
+        {
+            const double radius[3] = {$5.number, 0, 0};
+            crt_punch_shape(2, 2, $3.point, radius);
+        }
+    | OW_C_SHAPE equals OW_J                        { crt_punch_shape(2, 1, nullptr, nullptr); }
+    ;
+
+punch_pen_option
+    : OW_E equals punch_pen
+    | punch_pen
+    ;
+
+punch_pen
+    : OW_M TK_NUMBER                { punch_set_pen_part(1, n_of($2)); }
+    | OW_PEN_T TK_NUMBER            { punch_set_pen_part(2, n_of($2)); }
+    | TK_DASHED TK_NUMBER           { punch_set_pen_part(3, n_of($2)); }
+    | OW_LIST_A                     { punch_set_pen_part(1, 0); }
+    ;
+
+punch_after_options
+    : punch_data_start
+    | punch_pens punch_data_start
+    ;
+
+punch_data_start
+    : TK_PROMPT_END                 { crt_attributes_end(kWordsPointData); crt_data_open(); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_attributes_end(kWordsPointData); crt_set_result(1); YYACCEPT; }
+    | attributes_terminator         { crt_attributes_end(kWordsPointData); } outline_data
+    ;
+
+eject_shape
+    : OW_R_SHAPE equals TK_POINT ',' TK_POINT       { punch_set_shape(1, 2, $3.point, $5.point); }
+    | OW_R_SHAPE equals OW_J                        { punch_set_shape(1, 1, nullptr, nullptr); }
+    | OW_C_SHAPE equals TK_POINT ',' TK_POINT       { punch_set_shape(2, 3, $3.point, $5.point); }
+    | OW_C_SHAPE equals TK_POINT ',' TK_NUMBER
+        {
+            const double radius[3] = {$5.number, 0, 0};
+            punch_set_shape(2, 2, $3.point, radius);
+        }
+    | OW_C_SHAPE equals OW_J                        { punch_set_shape(2, 1, nullptr, nullptr); }
+    | OW_B_SHAPE equals TK_POINT ',' TK_POINT       { punch_set_shape(3, 2, $3.point, $5.point); }
+    | OW_S_SHAPE equals TK_POINT ',' TK_POINT       { punch_set_shape(4, 2, $3.point, $5.point); }
+    | OW_S_SHAPE equals TK_POINT ',' TK_NUMBER
+        {
+            const double radius[3] = {$5.number, 0, 0};
+            punch_set_shape(4, 3, $3.point, radius);
+        }
+    ;
+
+flood_items
+    : flood_item
+    | flood_items ',' flood_item
+    ;
+
+flood_item
+    : TK_POINT                          { flood_set_seed($1.point); }
+    | OW_TOLERANCE equals TK_NUMBER     { flood_set_tolerance($3.number); }
+    | OW_PARTITION                      { flood_set_partition(); }
+    | OW_M                              { flood_set_mark(); }
+    | OW_PFILE equals TK_TEXT           { if (!flood_set_point_file($3.text)) YYABORT; }
+    | OW_APPROXIMATION equals TK_NUMBER { flood_set_approximation(n_of($3)); }
+    | OW_FRAGMENT equals TK_NUMBER      { flood_set_fragment(n_of($3)); }
+    | OW_TILE equals TK_NUMBER          { flood_set_tile(n_of($3)); }
+    | OW_COLOUR equals TK_NUMBER        { flood_set_colour(n_of($3)); }
+    | OW_HATCH equals TK_NUMBER         { flood_set_hatch(n_of($3)); }
+    | OW_ISLAND                         { flood_set_ask_islands(); }
+    | OW_ISLAND_EQUALS equals TK_POINT
+        {
+            flood_set_ask_islands();
+            flood_add_island($3.point);
+        }
+    | OW_ISLAND_EQUALS equals TK_POINT_RANGE { crt_flood_island_range($3); }
     ;
 
 /* ------------------------------------- BEZIER, CSPLINE, BSPLINE and CURVE */
@@ -323,7 +493,7 @@ statement_end
     ;
 
 continuation_word
-    : CT_LINES | CT_FACES | CT_SOLID | CT_FACES_EXTRUDE | CT_FACES_TOP | CT_SOLID_EXTRUDE
+    : CT_LINES | CT_FACES | CT_SOLID | CT_FACES_EXTRUDE | CT_FACES_TOP | CT_SOLID_EXTRUDE | CT_PUNCH
     ;
 
 lines_word
@@ -711,3 +881,8 @@ static_assert(int(C_TK_ARC_OPEN) == int(kTkArcOpen), "TK_ARC_OPEN");
 static_assert(int(C_TK_REFERENCE) == int(kTkReference), "TK_REFERENCE");
 static_assert(int(C_OW_ID) == int(kOwId), "OW_ID");
 static_assert(int(C_CMD_PROFILE) == int(CMD_PROFILE), "CMD_PROFILE");
+static_assert(int(C_OW_PFILE) == int(kOwPfile), "OW_PFILE");
+static_assert(int(C_CT_PUNCH) == int(kCtPunch), "CT_PUNCH");
+static_assert(int(C_CMD_PUNCH) == int(CMD_PUNCH) && int(C_CMD_EJECT) == int(CMD_EJECT), "CMD_PUNCH");
+static_assert(int(C_CMD_FLOOD) == int(CMD_FLOOD) && int(C_CMD_GDIMENSION) == int(CMD_GDIMENSION), "CMD_FLOOD");
+static_assert(int(C_OW_GDIM_TEXT) == int(kOwGdimText), "OW_GDIM_TEXT");

@@ -31,7 +31,12 @@
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/outline_words.h"
 #include "commands/creation/point_buffer.h"
+#include "commands/creation/regions/flood.h"
+#include "commands/creation/regions/gdim_construct.h"
+#include "commands/creation/regions/punch_actions.h"
+#include "kernel/attribute_codes.h"
 #include "kernel/messages.h"
+#include "kernel/output.h"
 
 int crt_yyparse_statement();
 
@@ -50,6 +55,7 @@ struct ReaderState {
     bool asked = false;            // the statement ended with a question
     bool pen_list = false;         // inside a side-pen list
     bool text_next = false;        // "p=": a text expression follows
+    bool word_next = false;        // "jus=", "occ=": a word (or a number) follows
     bool name_next = false;        // "t": a point-variable name or number follows
     bool arc_open_next = false;    // "ac": a count or the "(" of arc options may follow
     bool arc_list = false;         // inside the arc options of "ac(...)"
@@ -162,6 +168,27 @@ void words_ellipse() {
     primer_add(kOwSense, "sense=", 3);
 }
 
+// GDIMENSION's words: text, minimum abbreviation, the grammar token and
+// its field or value number.
+struct GdimWord {
+    const char *text;
+    int abbreviation;
+    int token;
+    int number;
+};
+
+const GdimWord kGdimWords[] = {
+    {"typ=", 3, kOwGdimField, 0},    {"aty=", 3, kOwGdimField, 1},     {"m=", 1, kOwGdimField, 2},
+    {"f=", 1, kOwGdimField, 3},      {"arr=", 3, kOwGdimField, 4},     {"ds=", 2, kOwGdimField, 5},
+    {"sha=", 3, kOwGdimField, 6},    {"r1=", 2, kOwGdimPair, 7},       {"r2=", 2, kOwGdimPair, 9},
+    {"r3=", 2, kOwGdimPair, 26},     {"r4=", 2, kOwGdimPair, 28},      {"jus=", 1, kOwGdimWord, 11},
+    {"occ=", 3, kOwGdimWord, 12},    {"box", 3, kOwGdimFlag, 13},      {"und", 3, kOwGdimFlag, 14},
+    {"cs=", 2, kOwGdimValuePair, 0}, {"rat=", 3, kOwGdimValue, 2},     {"da=", 2, kOwGdimValue, 3},
+    {"dis=", 3, kOwGdimValue, 4},    {"w1=", 2, kOwGdimValue, 5},      {"w2=", 2, kOwGdimValue, 6},
+    {"pos=", 3, kOwGdimPosition, 0}, {"txt=", 3, kOwGdimText, 0},      {"tol=", 3, kOwGdimText, 1},
+};
+const int kGdimWordCount = int(sizeof kGdimWords / sizeof kGdimWords[0]);
+
 void register_words() {
     primer_clear();
     if (rs().arc_list) {
@@ -225,6 +252,43 @@ void register_words() {
         case kWordsProjection:
             primer_add(kOwId, "id=", 1);
             primer_add(kOwDirection, "direction=", 3);
+            break;
+        case kWordsPunch:
+            primer_add(kOwRShape, "r=", 1);
+            primer_add(kOwCShape, "c=", 1);
+            primer_add(kOwFShape, "f=", 1);
+            primer_add(kOwE, "e=", 1);
+            primer_add(kOwJ, "j", 1);
+            primer_add(kOwM, "m?", 1);
+            primer_add(kOwM, "m", 1);
+            primer_add(kOwPenT, "t?", 1);
+            primer_add(kOwPenT, "t", 1);
+            primer_add(kOwListA, "a", 1);
+            break;
+        case kWordsEject:
+            primer_add(kOwRShape, "r=", 1);
+            primer_add(kOwCShape, "c=", 1);
+            primer_add(kOwBShape, "b=", 1);
+            primer_add(kOwSShape, "s=", 1);
+            primer_add(kOwJ, "j", 1);
+            break;
+        case kWordsFlood:
+            primer_add(kOwHatch, "hatch=", 1);
+            primer_add(kOwColour, "colour=", 1);
+            primer_add(kOwFragment, "f=", 1);
+            primer_add(kOwTile, "tile=", 1);
+            primer_add(kOwIsland, "island", 1);
+            primer_add(kOwIslandEquals, "island=", 1);
+            primer_add(kOwM, "m", 1);
+            primer_add(kOwFragment, "fragment=", 1);
+            primer_add(kOwApproximation, "approximation=", 1);
+            primer_add(kOwPartition, "partition", 1);
+            primer_add(kOwTolerance, "tolerance=", 2);
+            primer_add(kOwPfile, "pfile=", 1);
+            break;
+        case kWordsGdim:
+            for (int k = 0; k < kGdimWordCount; ++k)
+                primer_add(kGdimWordFirst + k, kGdimWords[k].text, kGdimWords[k].abbreviation);
             break;
         case kWordsGuide:
             primer_add(kOwVector, "vector=", 1);
@@ -323,6 +387,12 @@ int after_point() {
     }
     if (kind == kKindSolid && smt_ite_solid_closed_test()) {
         ask(kCtSolidExtrude, 9, 4, false, kWordsSolidExtrude);
+        return 1;
+    }
+    if (kind == kKindPunch && punch_polygon_closed()) {
+        // The polygon was punched as it closed: the definition ends.
+        cmd_clear_prompt_state();
+        smt_ite_execute();
         return 1;
     }
     return 0;
@@ -431,17 +501,18 @@ void open_statement(int token) {
     ReaderState &s = rs();
     s.data = s.lines = false;
     s.after_terminator = false;
-    s.pen_list = s.text_next = s.name_next = false;
+    s.pen_list = s.text_next = s.word_next = s.name_next = false;
     s.arc_open_next = s.arc_list = false;
     s.arc_letters = 0;
     s.reference_next = s.range_next = false;
     s.curve = curve_statement(token);
-    s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid;
+    s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid || token == kCtPunch;
     if (s.curve) return;
     switch (token) {
         case kCtLines: s.lines = true; [[fallthrough]];
         case kCtFaces:
         case kCtSolid:
+        case kCtPunch:
             s.data = true;
             s.after_terminator = true;
             s.words = kWordsPointData;
@@ -450,20 +521,28 @@ void open_statement(int token) {
         case kCtFacesTop: s.words = kWordsFacesTop; break;
         case kCtSolidExtrude: s.words = kWordsSolidExtrude; break;
         case CMD_GNODE:
-        case CMD_GUIDE: break;
+        case CMD_GUIDE:
+        case CMD_EJECT:
+        case CMD_FLOOD:
+        case CMD_GDIMENSION: break;
         default:
             // A statement line: its data prompt is ready before its first
             // line end is read.
             s.data = true;
             s.lines = token == 1206;  // LINES
-            store_prompt(s.lines ? kCtLines : token == 1128 ? kCtFaces : kCtSolid, 7, 48, false);
+            store_prompt(s.lines                ? kCtLines
+                         : token == 1128        ? kCtFaces
+                         : token == CMD_PUNCH   ? kCtPunch
+                                                : kCtSolid,
+                         7, 48, false);
             break;
     }
 }
 
 bool creation_first_token(int token) {
     return curve_statement(token) || token == 1206 || token == 1128 || token == 1360 || token == 1169 ||
-           token == CMD_GNODE || token == CMD_GUIDE || (token >= kCtLines && token <= kCtSolidExtrude);
+           token == CMD_GNODE || token == CMD_GUIDE || token == CMD_PUNCH || token == CMD_EJECT ||
+           token == CMD_FLOOD || token == CMD_GDIMENSION || (token >= kCtLines && token <= kCtLast);
 }
 
 // Whether the option token names a variable or a number (a point of a
@@ -583,10 +662,27 @@ int crt_yylex(SemanticValue *value) {
             default: break;
         }
     }
+    if (s.word_next && token != '=') {
+        s.word_next = false;
+        if (token == TK_INTEGER || token == TK_REAL || token == TK_WORD) {
+            std::snprintf(value->text, sizeof value->text, "%s", raw.text);
+            return kTkText;
+        }
+        return text_operand(token, raw, value);
+    }
     if (s.text_next && token != '=') {
         s.text_next = false;
         return text_operand(token, raw, value);
     }
+    if (token >= kGdimWordFirst && token < kGdimWordFirst + kGdimWordCount) {
+        const GdimWord &w = kGdimWords[token - kGdimWordFirst];
+        value->integer = w.number;
+        if (w.token == kOwGdimText) s.text_next = true;
+        if (w.token == kOwGdimWord) s.word_next = true;
+        return w.token;
+    }
+    if (s.words == kWordsGdim && family_token_begins_text(token) && !family_token_begins_number(token))
+        return text_operand(token, raw, value);
     if (s.reference_next && token != '=') {
         s.reference_next = false;
         const bool range = s.range_next;
@@ -622,7 +718,14 @@ int crt_yylex(SemanticValue *value) {
             return kTkDashed;
         }
         case kOwPEquals:
+        case kOwPfile:
         case kOwCh: s.text_next = true; return token;
+        case kOwRShape:
+        case kOwCShape:
+        case kOwFShape:
+            // A one-line PUNCH: no data lines follow.
+            s.data = false;
+            return token;
         case kOwT: s.name_next = true; return token;
         case kOwAc: s.arc_open_next = true; return token;
         case kOwADot: coord_set_changed(); return token;
@@ -772,6 +875,62 @@ int crt_point_range(const SemanticValue &range) {
 int crt_repeat(int n) { return cmd_repeat_bracket_list(n); }
 
 void crt_yyerror(const char *message) { grammar_report_error(message); }
+
+namespace {
+
+// The shape of a one-line PUNCH, cut at the statement's end.
+struct PendingPunch {
+    int shape = 0, form = 0;  // shape 0: a seed point
+    bool given = false;
+    double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
+};
+
+PendingPunch &pending_punch() {
+    static PendingPunch p;
+    return p;
+}
+
+}  // namespace
+
+void crt_punch_shape(int shape, int form, const double a[3], const double b[3]) {
+    PendingPunch &p = pending_punch();
+    p = PendingPunch{};
+    p.shape = shape;
+    p.form = form;
+    p.given = true;
+    if (a) std::memcpy(p.a, a, sizeof p.a);
+    if (b) std::memcpy(p.b, b, sizeof p.b);
+}
+
+void crt_punch_seed(const double point[3]) { crt_punch_shape(0, 0, point, nullptr); }
+
+void crt_punch_run(void) {
+    PendingPunch p = pending_punch();
+    pending_punch() = PendingPunch{};
+    if (!p.given) return;
+    if (p.shape == 0) punch_set_seed(p.a);
+    else punch_set_shape(p.shape, p.form, p.a, p.b);
+}
+
+int crt_gdim_word(int field, const char *word) {
+    if (field == 12) {
+        const int mask = parse_occurrence_mask(word);
+        return mask < 0 ? 0 : gdim_set_field(12, mask);
+    }
+    const int code = parse_justification_code(word);
+    if (code == -1000) {
+        char text[96] = "";
+        get_message_text_by_value(14, 2, text);
+        vel_printf("%s %s\n", text, word);
+        return 0;
+    }
+    return gdim_set_field(11, code);
+}
+
+void crt_flood_island_range(const SemanticValue &range) {
+    flood_set_ask_islands();
+    if (range.ref.name[0]) flood_add_island_range(range.ref.name, range.ref.index, range.ref.last);
+}
 
 int parse_creation_statement(void) {
     ReaderState &s = rs();

@@ -88,6 +88,18 @@ enum CreationToken {
     kOwTolerance,
     kOwErase,
     kOwId,
+    kOwRShape,       // PUNCH and EJECT shapes: "r=", "c=", "f=", "b=", "s="
+    kOwCShape,
+    kOwFShape,
+    kOwBShape,
+    kOwSShape,
+    kOwJ,            // "j": the shape is digitised
+    kOwE,            // "e=": the pen of the punched pieces
+    kOwPenT,         // "t" n in that pen list
+    kOwIsland,       // FLOOD options
+    kOwIslandEquals,
+    kOwPartition,
+    kOwPfile,
 
     kCtLines = 3101,      // a data line of LINES
     kCtFaces,             // a data line of a FACES outline
@@ -95,7 +107,8 @@ enum CreationToken {
     kCtFacesTop,          // the answer: topped?
     kCtSolid,             // a data line of a SOLID or HOLLOW outline
     kCtSolidExtrude,      // the answer: the extrusion vector
-    kCtLast = kCtSolidExtrude,
+    kCtPunch,             // a data line of a PUNCH polygon
+    kCtLast = kCtPunch,
 
     kTkPoint = 3201,      // a point expression (value.point)
     kTkNumber,            // a number expression (value.number)
@@ -113,6 +126,18 @@ enum CreationToken {
     kTkText,              // a text expression (value.text)
     kTkArcOpen,           // the "(" of the arc options after "ac"
     kTkReference,         // a variable named (value.ref: name, element index or 0) or a number (name empty)
+
+    // GDIMENSION's option words, each read as one of the grammar's
+    // g-dimension tokens with its field or value number in value.integer.
+    kGdimWordFirst = 3301,
+    kOwGdimField = 3401,  // one number into a field
+    kOwGdimPair,          // two numbers into a field and the next (a reference)
+    kOwGdimWord,          // a word: justification (11) or occurrence (12)
+    kOwGdimFlag,          // a switch set to 1
+    kOwGdimValue,         // one number into a value
+    kOwGdimValuePair,     // two numbers into a value and the next
+    kOwGdimPosition,      // the text position
+    kOwGdimText,          // a text into text 0 or 1
 };
 
 // CreationWordSet: the option words a context registers.
@@ -136,6 +161,10 @@ enum CreationWordSet {
     kWordsInterpolate,     // INTERPOLATE options
     kWordsProfile,         // PROFILE options
     kWordsProjection,      // PROJECTION options
+    kWordsPunch,           // PUNCH shapes and pens
+    kWordsEject,           // EJECT shapes
+    kWordsFlood,           // FLOOD options
+    kWordsGdim,            // GDIMENSION options
 };
 
 // The reader of the generated parser.
@@ -207,6 +236,17 @@ void crt_spline_execute(void);
 void crt_statement_end(int terminator);
 // "points=" of INTERPOLATE: the range of a reference token.
 void crt_interpolate_points(const SemanticValue &range);
+
+// The one-line forms of PUNCH: the shape or seed point is kept until the
+// statement's pen list has been read, then cut.
+void crt_punch_shape(int shape, int form, const double a[3], const double b[3]);
+void crt_punch_seed(const double point[3]);
+void crt_punch_run(void);
+// "jus=" (field 11) or "occ=" (12) of GDIMENSION: the word as a
+// justification or occurrence; 0 (after its message) when it is not one.
+int crt_gdim_word(int field, const char *word);
+// "island=" with a range of point variables.
+void crt_flood_island_range(const SemanticValue &range);
 
 // Runs the family grammar on the statement whose first token is queued.
 int parse_creation_statement(void);

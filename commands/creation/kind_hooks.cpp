@@ -1,6 +1,6 @@
 // The kind hooks of the point-driven kinds this family builds from the
 // point buffer (face 1, solid 2, line 3) and of the node point and guide
-// line (17, 18), with the pen rule their point hooks share; the grammar
+// line (17, 18) and of the punch polygon (31), with the pen rule their point hooks share; the grammar
 // entries start, cancel and execute.
 #include "commands/creation/kind_hooks.h"
 
@@ -9,6 +9,7 @@
 #include "commands/creation/marker_items.h"
 #include "commands/creation/outline_items.h"
 #include "commands/creation/point_buffer.h"
+#include "commands/creation/regions/punch_actions.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int smt_ite_kind_init(void) {
             break;
         case kKindNode: node_init(); break;
         case kKindGuide: guide_init(); break;
+        case kKindPunch: punch_definition_start(); break;
         default: break;
     }
     return 0;
@@ -101,6 +103,7 @@ void smt_ite_kind_point(void) {
         case kKindFace: add_tracked_point(0, 1); break;
         case kKindSolid: solid_point_hook(); break;
         case kKindLine: add_tracked_point(0, 0); break;
+        case kKindPunch: punch_add_vertex(); break;
         default: break;
     }
 }
@@ -112,6 +115,7 @@ void smt_ite_kind_back(int n, int all) {
         case kKindLine:
             if (!all) outline_back(n, 0);
             break;
+        case kKindPunch: punch_remove_vertices(n); break;
         default: break;
     }
 }
@@ -121,6 +125,7 @@ void smt_ite_kind_cancel(void) {
         case kKindFace: outline_cancel(1); break;
         case kKindSolid: outline_cancel(2); break;
         case kKindLine: line_cancel(); break;
+        case kKindPunch: punch_definition_cancel(); break;
         default: break;
     }
 }
@@ -135,6 +140,7 @@ void smt_ite_kind_execute(void) {
         case kKindLine: line_execute(); break;
         case kKindNode: node_create(); break;
         case kKindGuide: guide_create(); break;
+        case kKindPunch: punch_definition_execute(); break;
         default: break;
     }
 }

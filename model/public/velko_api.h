@@ -252,6 +252,15 @@ int cokill(const int *id, int *err);
 void ufo_operation(const int *code, const int *a, const int *b, const int *split1, const int *split2,
                    const double normal[3], const double point[3], int *result, int *second, int *third, int *err);
 
+/* The construction commands' polygon punch: *mode 3 combines the two
+ * surfaces whose ids set_polygon_id stored (which 1 and 2) by the operation
+ * set_polygon_operation stored (0 union, 1 difference, 2 intersection),
+ * replacing them in the model; the IF-yes flag tells the outcome. Mode 1
+ * punches and mode 2 ejects the shape of the PUNCH and EJECT statements. */
+void punch(int *mode, int *sub);
+void set_polygon_id(int which, int id);
+void set_polygon_operation(unsigned op);
+
 #ifdef __cplusplus
 }
 #endif

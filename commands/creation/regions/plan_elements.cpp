@@ -1,0 +1,223 @@
+// The plan elements of the boundary walk and their geometry; see
+// plan_elements.h.
+#include "commands/creation/regions/plan_elements.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "kernel/flags.h"
+#include "model/item_access.h"
+#include "model/item_layout.h"
+#include "model/layer_state.h"
+#include "model/model_stack.h"
+#include "model/traversal.h"
+
+namespace {
+
+const double kTwoPi = 2.0 * M_PI;
+
+double cross2(const double a[2], const double b[2]) { return a[0] * b[1] - a[1] * b[0]; }
+double dot2(const double a[2], const double b[2]) { return a[0] * b[0] + a[1] * b[1]; }
+double dist2(const double a[2], const double b[2]) { return std::hypot(a[0] - b[0], a[1] - b[1]); }
+
+void to_plan(const double p[3], const double reference[2], double scale, double out[2]) {
+    out[0] = (p[0] - reference[0]) / scale;
+    out[1] = (p[1] - reference[1]) / scale;
+}
+
+// The angle of a point about the arc's centre, from its start in the
+// sweep's sense, in [0, 2 pi).
+double arc_offset(const PlanElement &e, const double p[2]) {
+    double angle = std::atan2(p[1] - e.centre[1], p[0] - e.centre[0]) - e.start;
+    if (e.sweep < 0) angle = -angle;
+    angle = std::fmod(angle, kTwoPi);
+    if (angle < 0) angle += kTwoPi;
+    return angle;
+}
+
+void arc_point(const PlanElement &e, double angle, double p[2]) {
+    p[0] = e.centre[0] + e.radius * std::cos(angle);
+    p[1] = e.centre[1] + e.radius * std::sin(angle);
+}
+
+void add_arc(const PlanElement &base, double start, double sweep, int half, std::vector<PlanElement> *out) {
+    PlanElement e = base;
+    e.arc = true;
+    e.segment = half;
+    e.start = start;
+    e.sweep = sweep;
+    arc_point(e, start, e.a);
+    arc_point(e, start + sweep, e.b);
+    out->push_back(e);
+}
+
+void gather_series(const ItemRecord *item, const double reference[2], double scale, std::vector<PlanElement> *out) {
+    const int n = item_vertex_count(item);
+    for (int k = 1; k < n; ++k) {
+        int32_t pen = 0;
+        double p[3], q[3];
+        if (!item_vertex_word(item, kFirstWords, k, &pen) || pen == 0) continue;
+        item_vertex(item, kFirstPolygon, k - 1, p);
+        item_vertex(item, kFirstPolygon, k, q);
+        PlanElement e;
+        e.item_id = item->id;
+        e.segment = k + 1;
+        to_plan(p, reference, scale, e.a);
+        to_plan(q, reference, scale, e.b);
+        if (e.a[0] == e.b[0] && e.a[1] == e.b[1]) continue;
+        out->push_back(e);
+    }
+}
+
+void gather_arc(const ItemRecord *item, const double reference[2], double scale, double min_radius,
+                std::vector<PlanElement> *out) {
+    double centre[3], start_dir[3], normal[3];
+    item_point(item, arc_layout::centre, centre);
+    item_point(item, arc_layout::start_dir, start_dir);
+    item_point(item, arc_layout::normal, normal);
+    const double radius = item_real(item, arc_layout::radius), sweep = item_real(item, arc_layout::sweep);
+    if (std::fabs(normal[2]) < 0.999 || radius <= min_radius) return;
+    PlanElement base;
+    base.item_id = item->id;
+    to_plan(centre, reference, scale, base.centre);
+    base.radius = radius / scale;
+    if (std::fabs(sweep) >= kTwoPi - 1e-9) {
+        // A full circle: two halves through centre - r x and centre + r x.
+        add_arc(base, 0.0, M_PI, 1, out);
+        add_arc(base, M_PI, M_PI, 2, out);
+        return;
+    }
+    const double sense = sweep * normal[2] < 0 ? -1.0 : 1.0;
+    // The start direction seen from above: its angle in plan.
+    add_arc(base, std::atan2(start_dir[1], start_dir[0]), sense * std::fabs(sweep), 0, out);
+}
+
+// The crossings of two segments (none when they are parallel).
+void segment_segment(const PlanElement &e, const PlanElement &f, double touch, std::vector<std::vector<double>> *out) {
+    const double r[2] = {e.b[0] - e.a[0], e.b[1] - e.a[1]}, s[2] = {f.b[0] - f.a[0], f.b[1] - f.a[1]};
+    const double denominator = cross2(r, s);
+    const double lr = std::hypot(r[0], r[1]), ls = std::hypot(s[0], s[1]);
+    if (std::fabs(denominator) <= 1e-12 * lr * ls) return;
+    const double qp[2] = {f.a[0] - e.a[0], f.a[1] - e.a[1]};
+    const double t = cross2(qp, s) / denominator, u = cross2(qp, r) / denominator;
+    if (t * lr < -touch || t * lr > lr + touch || u * ls < -touch || u * ls > ls + touch) return;
+    out->push_back({e.a[0] + t * r[0], e.a[1] + t * r[1]});
+}
+
+// The points of a line through p with direction d at distance r from c.
+void line_circle(const double p[2], const double d[2], const double c[2], double r,
+                 std::vector<std::vector<double>> *points) {
+    const double w[2] = {p[0] - c[0], p[1] - c[1]};
+    const double a = dot2(d, d), b = 2 * dot2(w, d), k = dot2(w, w) - r * r;
+    double disc = b * b - 4 * a * k;
+    if (a == 0) return;
+    if (disc < 0) {
+        // A line that only grazes the circle within rounding touches it.
+        if (disc < -1e-9 * b * b - 1e-18) return;
+        disc = 0;
+    }
+    const double root = std::sqrt(disc);
+    for (double t : {(-b - root) / (2 * a), (-b + root) / (2 * a)}) {
+        points->push_back({p[0] + t * d[0], p[1] + t * d[1]});
+        if (root == 0) break;
+    }
+}
+
+void circle_circle(const PlanElement &e, const PlanElement &f, std::vector<std::vector<double>> *points) {
+    const double d = dist2(e.centre, f.centre);
+    if (d == 0 || d > e.radius + f.radius + 1e-12 || d < std::fabs(e.radius - f.radius) - 1e-12) return;
+    const double along = (d * d + e.radius * e.radius - f.radius * f.radius) / (2 * d);
+    const double h = std::sqrt(std::max(0.0, e.radius * e.radius - along * along));
+    const double u[2] = {(f.centre[0] - e.centre[0]) / d, (f.centre[1] - e.centre[1]) / d};
+    const double m[2] = {e.centre[0] + along * u[0], e.centre[1] + along * u[1]};
+    points->push_back({m[0] - h * u[1], m[1] + h * u[0]});
+    if (h > 0) points->push_back({m[0] + h * u[1], m[1] - h * u[0]});
+}
+
+}  // namespace
+
+int plan_elements_gather(int kind, const char *name, const double reference[2], double scale, double min_radius,
+                         std::vector<PlanElement> *out) {
+    out->clear();
+    std::vector<ItemRecord *> items;
+    traversal_items(active_stack(), kind, 0, name ? int(std::strlen(name)) : 0, name ? name : "", &items);
+    for (const ItemRecord *item : items) {
+        if (end_of_command_reset()) return 0;
+        if (!layer_is_visible(item->layer)) continue;
+        switch (std::abs(item->type)) {
+            case kVectorSeries: gather_series(item, reference, scale, out); break;
+            case kArc: gather_arc(item, reference, scale, min_radius, out); break;
+            default: break;
+        }
+    }
+    return 1;
+}
+
+double plan_length(const PlanElement &e) { return e.arc ? e.radius * std::fabs(e.sweep) : dist2(e.a, e.b); }
+
+void plan_point_at(const PlanElement &e, double t, double p[2]) {
+    if (e.arc) {
+        arc_point(e, e.start + (e.sweep < 0 ? -t : t) / e.radius, p);
+        return;
+    }
+    const double length = plan_length(e);
+    p[0] = e.a[0] + (e.b[0] - e.a[0]) * t / length;
+    p[1] = e.a[1] + (e.b[1] - e.a[1]) * t / length;
+}
+
+void plan_tangent_at(const PlanElement &e, double t, double d[2]) {
+    if (e.arc) {
+        const double sense = e.sweep < 0 ? -1.0 : 1.0;
+        const double angle = e.start + sense * t / e.radius;
+        d[0] = -sense * std::sin(angle);
+        d[1] = sense * std::cos(angle);
+        return;
+    }
+    const double length = plan_length(e);
+    d[0] = (e.b[0] - e.a[0]) / length;
+    d[1] = (e.b[1] - e.a[1]) / length;
+}
+
+double plan_position(const PlanElement &e, const double p[2]) {
+    if (e.arc) {
+        double angle = arc_offset(e, p);
+        // A point just before the start counts as the start.
+        if (angle > std::fabs(e.sweep) && angle > kTwoPi - 1e-6) angle = 0;
+        return angle * e.radius;
+    }
+    const double r[2] = {e.b[0] - e.a[0], e.b[1] - e.a[1]}, w[2] = {p[0] - e.a[0], p[1] - e.a[1]};
+    return dot2(w, r) / plan_length(e);
+}
+
+bool plan_on_element(const PlanElement &e, const double p[2], double touch) {
+    if (e.arc) {
+        if (std::fabs(dist2(p, e.centre) - e.radius) > touch) return false;
+        if (dist2(p, e.a) <= touch || dist2(p, e.b) <= touch) return true;
+        return arc_offset(e, p) <= std::fabs(e.sweep);
+    }
+    const double length = plan_length(e), t = plan_position(e, p);
+    if (t < -touch || t > length + touch) return false;
+    const double r[2] = {e.b[0] - e.a[0], e.b[1] - e.a[1]}, w[2] = {p[0] - e.a[0], p[1] - e.a[1]};
+    return std::fabs(cross2(r, w)) / length <= touch;
+}
+
+void plan_meetings(const PlanElement &e, const PlanElement &f, double touch, std::vector<std::vector<double>> *out) {
+    std::vector<std::vector<double>> candidates;
+    if (!e.arc && !f.arc) {
+        segment_segment(e, f, touch, out);
+    } else if (e.arc && f.arc) {
+        circle_circle(e, f, &candidates);
+    } else {
+        const PlanElement &s = e.arc ? f : e, &c = e.arc ? e : f;
+        const double d[2] = {s.b[0] - s.a[0], s.b[1] - s.a[1]};
+        line_circle(s.a, d, c.centre, c.radius, &candidates);
+    }
+    for (const auto &p : candidates)
+        if (plan_on_element(e, p.data(), touch) && plan_on_element(f, p.data(), touch)) out->push_back(p);
+    for (const double *end : {f.a, f.b})
+        if (plan_on_element(e, end, touch)) out->push_back({end[0], end[1]});
+    for (const double *end : {e.a, e.b})
+        if (plan_on_element(f, end, touch)) out->push_back({end[0], end[1]});
+}
