@@ -121,7 +121,11 @@ WindowHandle GUI_build_list(WindowHandle parent, int list, int x, int y, int wid
     ListEntry *e = entry(list);
     if (!e) return kNoWindow;
     std::vector<std::string> lines;
-    if (!read_lines(file, &lines)) return kNoWindow;
+    if (!read_lines(file, &lines)) {
+        // The file is opened twice (to count, then to read): both say so.
+        vel_printf("\n Error in opening %s\n", file.c_str());
+        return kNoWindow;
+    }
     ListRequest r;
     r.list = list;
     r.panel = GUI_find_panel_by_window(parent);

@@ -263,8 +263,8 @@ WindowHandle HeadlessPanelShell::make_list(const ListRequest &r, WindowHandle *i
     List l;
     l.request = r;
     l.window = next();
+    l.inner = *inner = r.panel < 0 ? next() : kNoWindow;
     lists_[r.list] = l;
-    *inner = r.panel < 0 ? next() : kNoWindow;
     return l.window;
 }
 
@@ -307,7 +307,7 @@ void HeadlessPanelShell::list_select_item(int list, int item) {
 void HeadlessPanelShell::list_set_extent(WindowHandle window, int pixels) {
     log("list_set_extent " + n(pixels));
     for (auto &entry : lists_)
-        if (entry.second.window == window) entry.second.extent = pixels;
+        if (entry.second.window == window || entry.second.inner == window) entry.second.extent = pixels;
 }
 
 std::string HeadlessPanelShell::dump_control(int panel, int button) {

@@ -28,7 +28,7 @@ public:
     };
     struct List {
         ListRequest request;
-        WindowHandle window = kNoWindow;
+        WindowHandle window = kNoWindow, inner = kNoWindow;
         std::vector<std::vector<std::string>> rows;
         int selected = 0;  // 1-based, 0 none
         int extent = 0;

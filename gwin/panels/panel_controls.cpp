@@ -23,11 +23,6 @@ struct OptionList {
     int selection = 1;  // 1-based
 };
 
-// 0x00BBGGRR of the palette as 0x00RRGGBB.
-uint32_t rgb_of(int index) {
-    const uint32_t c = GIF2_rgb_of_index(index);
-    return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-}
 
 // Takes one item: at most kPanelTextMax characters; a leading "&" marks
 // the preselected item and is dropped.
@@ -112,8 +107,8 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
     r.tooltip = GUI_button_slot(panel, button)->tooltip;
     if (text_colour != back_colour || kind == 6) {
         r.colours_given = 1;
-        r.text_rgb = rgb_of(text_colour);
-        r.back_rgb = rgb_of(back_colour);
+        r.text_rgb = palette_pixel(text_colour);
+        r.back_rgb = palette_pixel(back_colour);
     }
     std::string rest;
     OptionList list;

@@ -8,6 +8,7 @@
 
 #include "gwin/fonts/graphics_font.h"
 #include "gwin/graphics_start.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/lists/list_table.h"
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/readout.h"
@@ -311,6 +312,7 @@ void GUI_set_panel_visible(int panel, int flag) {
     if (!p) return;
     p->words[kPwShown] = flag ? 1 : 0;
     gwin_panel_shell().show_bar_by_kind(panel, p->words[kPwShown]);
+    gwin_dispatch_events();
 }
 
 void GUI_set_command_table(int panel, const std::vector<std::pair<int, std::string>> &entries) {

@@ -18,10 +18,6 @@ struct LastPosition {
 };
 LastPosition g_last[kPanelIds];
 
-uint32_t rgb_of(int index) {
-    const uint32_t c = GIF2_rgb_of_index(index);
-    return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-}
 
 bool fraction(double v) { return v > 0.0 && v < 1.0; }
 
@@ -191,8 +187,8 @@ int GUI_operate_control(int panel, int button, int toggle, int back_colour, int 
         if (kind == 4 && GUI_panel_is_docking(panel)) return shell.enable_control(panel, button, -999);
         return shell.trigger_control(panel, button);
     case 5: case 6: case 12: case 501:
-        shell.set_control_colours(panel, button, colour == -1 ? -1 : int64_t(rgb_of(colour)),
-                                  int64_t(rgb_of(back_colour)));
+        shell.set_control_colours(panel, button, colour == -1 ? int64_t(-1) : int64_t(palette_pixel(colour)),
+                                  int64_t(palette_pixel(back_colour)));
         return 0;
     case 7: case 9: case 17: case 27: case 29: case 37: case 39: case 47: case 57: case 67: case 77: case 127:
         if (toggle == -1) return 0;
@@ -204,7 +200,7 @@ int GUI_operate_control(int panel, int button, int toggle, int back_colour, int 
         shell.set_control_selection(kind, panel, button, -1);
         return 0;
     case 500:
-        shell.set_button_colour(panel, button, rgb_of(back_colour));
+        shell.set_button_colour(panel, button, palette_pixel(back_colour));
         return 0;
     default: return -1;
     }
