@@ -149,9 +149,11 @@ void GUI_add_panel_entry(const int values[8], const std::string &text, const std
     std::string t = text;
     if (!t.empty() && (kind == 2 || kind == 3 || kind == 4 || kind == 7 || kind == 9)) {
         if (kind == 4) {
+            // Only the part before the first "#" names a file; a text that
+            // begins with "#" names none and is kept whole.
             const size_t hash = t.find('#');
             const std::string rest = hash == std::string::npos ? std::string() : t.substr(hash);
-            t = resolved_name(t.substr(0, hash)) + rest;
+            if (hash != 0) t = resolved_name(t.substr(0, hash)) + rest;
         } else {
             t = resolved_name(t);
         }

@@ -93,8 +93,11 @@ int GUI_panel_word(int panel, int word) {
 }
 
 void GUI_set_panel_word(int panel, int word, int value) {
-    if (PanelState *p = state(panel))
-        if (word >= 0 && word < kPanelWords) p->words[word] = value;
+    PanelState *p = state(panel);
+    if (!p || word < 0 || word >= kPanelWords) return;
+    p->words[word] = value;
+    // Zeroing word 0 forgets the window (a record zeroed by its worker).
+    if (word == kPwWindow && value == 0) p->window = kNoWindow;
 }
 
 WindowHandle GUI_panel_window(int panel) {

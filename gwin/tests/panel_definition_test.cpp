@@ -91,6 +91,19 @@ TEST_F(PanelDefinition, BeginAndEndRefuseWithoutAPanelOrTwiceLoaded) {
     EXPECT_EQ(lines_of([] { GUI_end_panel_definition(4); }), no_panel);
 }
 
+TEST_F(PanelDefinition, ToolbarTextsResolveOnlyTheirFilePart) {
+    make_panel(1);
+    ASSERT_EQ(GUI_begin_panel_definition(1), 1);
+    entry(1, 0, 0, 1, 1, 0, 1, 4, "#7", "");
+    entry(2, 0, 0, 1, 1, 0, 1, 4, "tool.bmp#3", "");
+    GUI_build_panel_definition(1, "");
+    EXPECT_EQ(shell_.control(1, 1)->request.text, "#7");
+    const std::string &resolved = shell_.control(1, 2)->request.text;
+    ASSERT_GT(resolved.size(), std::string("/tool.bmp#3").size());
+    EXPECT_EQ(resolved.front(), '/');
+    EXPECT_EQ(resolved.substr(resolved.size() - 11), "/tool.bmp#3");
+}
+
 TEST_F(PanelDefinition, RowsWithoutABegunDefinitionAreRefused) {
     OutputCapture out;
     const int values[8] = {1, 0, 0, 1, 1, 0, 1, 1};
