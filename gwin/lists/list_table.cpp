@@ -27,11 +27,6 @@ ListEntry g_lists[kListIds];
 
 ListEntry *entry(int list) { return list >= 0 && list < kListIds ? &g_lists[list] : nullptr; }
 
-char separator() {
-    const std::string s = setting_text_or("MULTI_COLUMN_LIST_SEPARATOR", ",", 131);
-    return s.empty() ? ',' : s[0];
-}
-
 int setting_number(const char *name, int fallback) {
     const std::string s = setting_text_or(name, "", 131);
     return s.empty() ? fallback : std::atoi(s.c_str());
@@ -75,7 +70,7 @@ bool read_lines(const std::string &file, std::vector<std::string> *lines) {
 
 std::vector<std::string> row_of(const ListEntry &e, const std::string &text) {
     const std::string cut = text.substr(0, size_t(kListItemMax));
-    return e.columns > 0 ? GUI_split_fields(cut, separator()) : std::vector<std::string>{cut};
+    return e.columns > 0 ? GUI_split_fields(cut, GUI_list_separator()) : std::vector<std::string>{cut};
 }
 
 void write_text_file(const std::string &file, const std::string &text) {
@@ -89,6 +84,11 @@ void write_text_file(const std::string &file, const std::string &text) {
 }
 
 }  // namespace
+
+char GUI_list_separator() {
+    const std::string s = setting_text_or("MULTI_COLUMN_LIST_SEPARATOR", ",", 131);
+    return s.empty() ? ',' : s[0];
+}
 
 std::vector<std::string> GUI_split_fields(const std::string &text, char sep) {
     std::vector<std::string> fields;
@@ -136,7 +136,7 @@ WindowHandle GUI_build_list(WindowHandle parent, int list, int x, int y, int wid
     r.height = height;
     r.title = title;
     r.header = header;
-    const char sep = separator();
+    const char sep = GUI_list_separator();
     if (header && !lines.empty()) r.titles = GUI_split_fields(lines[0], sep);
     WindowHandle inner = kNoWindow;
     const WindowHandle window = gwin_panel_shell().make_list(r, &inner);
@@ -211,7 +211,7 @@ void GUI_reload_list(int list, const std::string &file) {
         return;
     }
     gwin_panel_shell().list_delete_item(list, 0);
-    const char sep = separator();
+    const char sep = GUI_list_separator();
     for (size_t i = 0; i < lines.size(); ++i) {
         if (e->columns == 0) {
             gwin_panel_shell().list_add(list, -1, {lines[i]});

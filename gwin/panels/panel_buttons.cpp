@@ -1,5 +1,5 @@
 // Single buttons added to and removed from a built panel: the
-// specification text of an added button, its control, its command in the
+// description text of an added button, its control, its command in the
 // panel's command table, and the removal that packs the table again.
 #include <cstdlib>
 #include <vector>
@@ -12,33 +12,33 @@
 namespace {
 
 // The parts of "id,x,y,w,h,bg,fg,kind,label:command".
-struct ButtonSpec {
+struct ButtonDescription {
     int numbers[8] = {};
     std::string label, command;
 };
 
-// Reads the specification: eight integer fields, the label (after the
+// Reads the description: eight integer fields, the label (after the
 // eighth comma, or after a quote that comes before the last colon, up to
 // the next quote or comma or the last colon) and the command (everything
 // after the last colon). Texts are cut at kPanelTextMax characters.
-ButtonSpec parse_spec(const std::string &spec) {
-    ButtonSpec s;
+ButtonDescription parse_description(const std::string &description) {
+    ButtonDescription s;
     size_t at = 0;
     for (int i = 0; i < 8; ++i) {
-        const size_t comma = spec.find(',', at);
-        const std::string field = spec.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        const size_t comma = description.find(',', at);
+        const std::string field = description.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
         s.numbers[i] = std::atoi(field.substr(0, size_t(kPanelTextMax)).c_str());
-        at = comma == std::string::npos ? spec.size() : comma + 1;
+        at = comma == std::string::npos ? description.size() : comma + 1;
     }
-    const size_t colon = spec.rfind(':');
-    const size_t end_of_label = colon == std::string::npos || colon < at ? spec.size() : colon;
-    if (colon != std::string::npos && colon >= at) s.command = spec.substr(colon + 1);
+    const size_t colon = description.rfind(':');
+    const size_t end_of_label = colon == std::string::npos || colon < at ? description.size() : colon;
+    if (colon != std::string::npos && colon >= at) s.command = description.substr(colon + 1);
     size_t start = at;
-    const size_t quote = spec.find('\'');
+    const size_t quote = description.find('\'');
     if (quote != std::string::npos && quote < end_of_label) start = quote + 1;
-    size_t stop = spec.find_first_of("',", start);
+    size_t stop = description.find_first_of("',", start);
     if (stop == std::string::npos || stop > end_of_label) stop = end_of_label;
-    if (start < stop) s.label = spec.substr(start, stop - start);
+    if (start < stop) s.label = description.substr(start, stop - start);
     if (s.label.size() > size_t(kPanelTextMax)) s.label.resize(size_t(kPanelTextMax));
     return s;
 }
@@ -47,9 +47,9 @@ bool image_kind(int kind) { return kind == 2 || kind == 3 || kind == 4 || kind =
 
 }  // namespace
 
-void GUI_add_button(int panel, int button, const std::string &spec, const int position[4]) {
+void GUI_add_button(int panel, int button, const std::string &description, const int position[4]) {
     if (!GUI_valid_panel(panel)) return;
-    ButtonSpec s = parse_spec(spec);
+    ButtonDescription s = parse_description(description);
     if (button == -1) button = s.numbers[0];
     ButtonSlot *slot = GUI_button_slot(panel, button);
     if (!slot) {

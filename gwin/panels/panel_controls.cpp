@@ -10,6 +10,7 @@
 
 #include "cmdlang/variable_exports.h"
 #include "gwin/graphics_start.h"
+#include "gwin/lists/list_table.h"
 #include "gwin/palette.h"
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/panel_table.h"
@@ -114,8 +115,11 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
     OptionList list;
     int slider[4] = {0, 0, 0, 0};
     switch (kind) {
-    case 1: case 5: case 12: case 120: case 220: case 16: case 320: case 501: case 505: case 506:
-        break;
+    case 1: case 5: case 16: case 320: case 501: break;
+    case 12: r.style |= 0x00800000; break;  // bordered
+    case 120: r.style |= 7; break;
+    case 220: r.style |= 9; break;
+    case 505: case 506: r.separator = GUI_list_separator(); break;
     case 502:
         vel_printf("(E) Graphics windows inside panels are not available.\n");
         return kNoWindow;

@@ -127,9 +127,9 @@ void GUI_set_panel_visible(int panel, int flag);
 // an option list failed, the shell refused).
 WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, int kind, const std::string &text,
                                int button, int text_colour, int back_colour);
-// Adds one button from a specification text "id,x,y,w,h,bg,fg,kind,label:command"
+// Adds one button from a description text "id,x,y,w,h,bg,fg,kind,label:command"
 // (button -1: the id field); position[0] != -1 moves the new control.
-void GUI_add_button(int panel, int button, const std::string &spec, const int position[4]);
+void GUI_add_button(int panel, int button, const std::string &description, const int position[4]);
 // Removes a button and rebuilds the command table without it.
 void GUI_remove_button(int panel, int button);
 // Deletes one control through the shell and releases its slot's windows.

@@ -121,6 +121,7 @@ TEST_F(PanelTest, ControlKindsGiveTheirSetUp) {
     EXPECT_EQ(edit->request.text, "name");
     EXPECT_EQ(edit->request.input_limit, 12);
     EXPECT_EQ(shell_.control(1, 14)->request.style, 0x54000003u);
+    EXPECT_EQ(shell_.control(1, 16)->request.style, 0x54000007u);
     const int *spin = shell_.control(1, 15)->request.values;
     EXPECT_EQ((std::vector<int>{spin[0], spin[1], spin[2]}), (std::vector<int>{1, 5, 9}));
     EXPECT_EQ(GUI_panel_highest_button(1), 16);
