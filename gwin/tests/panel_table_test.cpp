@@ -224,4 +224,39 @@ TEST_F(PanelTest, ButtonTextsGoToTheShellForBarKindsAndBarlessPanels) {
     EXPECT_EQ(shell_.control(2, 1)->command, "");
 }
 
+TEST_F(PanelTest, CallbackFilesGetTheTextsTheShellHandsOver) {
+    make_panel(1);
+    GUI_set_button_file(1, 2, "panel_cb.txt");
+    files_.push_back("panel_cb.txt");
+    GUI_write_button_file(1, 2, "chosen item");
+    std::ifstream in("panel_cb.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "chosen item");  // no terminator added
+    GUI_write_button_file(1, 3, "no file named");  // nothing happens
+    GUI_set_button_file(1, 4, "no_such_folder/x.txt");
+    OutputCapture out;
+    GUI_write_button_file(1, 4, "x");
+    EXPECT_TRUE(has_line(out, " Error in opening no_such_folder/x.txt"));
+
+    GUI_set_list_file(3, "panel_list_cb.txt");
+    files_.push_back("panel_list_cb.txt");
+    GUI_write_list_file(3, "a\nb\n");
+    std::ifstream list_in("panel_list_cb.txt");
+    std::string list_text((std::istreambuf_iterator<char>(list_in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(list_text, "a\nb\n");
+}
+
+TEST_F(PanelTest, ShellReportsUpdateTheRecordAndAClosedBarEndsThePanel) {
+    make_panel(5);
+    GUI_update_panel_geometry(5, 555555, 2, 10, 20, 300, 200, 555555);
+    int info[7];
+    EXPECT_EQ(GUI_get_panel_info(5, info), 1);
+    EXPECT_EQ((std::vector<int>(info, info + 7)), (std::vector<int>{-3, 2, 10, 20, 300, 200, 0}));
+    GUI_panel_bar_closed(5);
+    EXPECT_EQ(GUI_get_panel_info(5, info), 0);
+    make_panel(0);
+    GUI_panel_bar_closed(0);  // panel 0 stays
+    EXPECT_TRUE(GUI_panel_exists(0));
+}
+
 }  // namespace
