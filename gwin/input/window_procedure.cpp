@@ -20,6 +20,7 @@
 #include "gwin/input/poll_wait.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/keys/key_handlers.h"
+#include "gwin/panels/readout.h"
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/terminal_services.h"
 #include "gwin/window_table.h"
@@ -245,6 +246,10 @@ void pointer_move(int window, const GwinEvent &e) {
     s.band_shown = 1;
     s.previous_move_x = x;
     s.previous_move_y = y;
+    // Panel controls (or the status bar) bound by COORDINATE follow the
+    // pointer, measured from the last event position.
+    const PointerEventRecord &last = pointer_event_record();
+    GUI_readout_pointer_move(x, y, last.x, last.y, graphics_start_state().statusbar_coordinates);
 }
 
 void frame_move(const GwinEvent &e) {
