@@ -8,7 +8,9 @@
 // ticks into the windows' event queues. Frames behave as the windowing
 // mode says: placed and arranged in the MDI modes, shown maximised and
 // left alone by the arranging operations in the single-frame and tabbed
-// modes, and only the MDI modes float a window.
+// modes, and only the MDI modes float a window. There is no menu bar and no
+// popup menu to show (an "(E) " line says so); tree views are kept as
+// TreeModel records by their handles.
 #pragma once
 
 #include <map>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "gwin/shell_interface.h"
+#include "gwin/trees/tree_model.h"
 
 class HeadlessShell : public GwinShell {
 public:
@@ -64,6 +67,17 @@ public:
     // Without a screen there is no one to ask: the question goes to the
     // output as a line and the answer is kCannotAsk.
     int question_box(const std::string &text, const std::string &title) override;
+    int make_menubar(int append, const MenuEntrySet &entries) override;
+    void delete_menus() override {}
+    int show_popup_menu(const MenuEntrySet &entries, int x, int y) override;
+    WindowHandle menubar_handle() override { return kNoWindow; }
+    void set_menubar_item_state(int, int, int) override {}
+    void add_tree_node(WindowHandle tree, WindowHandle panel_window, const TreeNodeRecord &node) override;
+    void delete_tree_node(WindowHandle tree, int number) override;
+    int find_tree_node(WindowHandle tree, int mode, const std::string &key) override;
+    void set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) override;
+    // The nodes of a tree view, null before its first node.
+    const TreeModel *tree(WindowHandle window) const;
     int register_window_class(const std::string &name) override;
     WindowHandle load_cursor(const std::string &system_name, int resource) override;
     WindowHandle create_font(const FontRequest &font) override;
@@ -100,4 +114,5 @@ private:
     int line_open_ = 0;
     std::string main_title_;
     std::vector<std::string> classes_;
+    std::map<WindowHandle, TreeModel> trees_;
 };

@@ -2,7 +2,9 @@
 // answers from what the test set up: frames get new handles and the client
 // size asked for, activation re-enters GIF2_set_window_active as a real
 // shell does (and records what the window table held at that moment),
-// message pieces are kept with their colours.
+// message pieces are kept with their colours; menu entries shown or built
+// are kept as "value text:command" lines; tree nodes go into a TreeModel per
+// tree view as a tree control keeps them.
 #pragma once
 
 #include <map>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "gwin/shell_interface.h"
+#include "gwin/trees/tree_model.h"
 #include "gwin/window_table.h"
 
 class RecordingShell : public GwinShell {
@@ -125,6 +128,50 @@ public:
     }
     void kill_timer(WindowHandle, int timer) override { log("kill_timer " + std::to_string(timer)); }
     void exit_now() override { log("exit_now"); }
+    int make_menubar(int append, const MenuEntrySet &entries) override {
+        log("make_menubar " + std::to_string(append) + " " + std::to_string(entries.count));
+        last_menu = entry_lines(entries);
+        return menus_in_bar;
+    }
+    void delete_menus() override { log("delete_menus"); }
+    int show_popup_menu(const MenuEntrySet &entries, int x, int y) override {
+        log("show_popup_menu " + std::to_string(entries.count) + " at " + std::to_string(x) + "," +
+            std::to_string(y));
+        last_menu = entry_lines(entries);
+        return 1;
+    }
+    WindowHandle menubar_handle() override { return WindowHandle(77); }
+    void set_menubar_item_state(int state, int menu, int item) override {
+        log("set_menubar_item_state " + std::to_string(state) + " " + std::to_string(menu) + " " +
+            std::to_string(item));
+    }
+    void add_tree_node(WindowHandle tree, WindowHandle, const TreeNodeRecord &node) override {
+        log("add_tree_node " + std::to_string(node.number) + " under " + std::to_string(node.parent));
+        trees[tree].add(node);
+    }
+    void delete_tree_node(WindowHandle tree, int number) override {
+        log("delete_tree_node " + std::to_string(number));
+        trees[tree].remove(number);
+    }
+    int find_tree_node(WindowHandle tree, int mode, const std::string &key) override {
+        log("find_tree_node " + std::to_string(mode) + " " + key);
+        return trees[tree].find(mode, key, "/");
+    }
+    void set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) override {
+        log("set_tree_node " + std::to_string(number) + " " + std::to_string(int(attribute)) + " " + value);
+        trees[tree].set(number, attribute, value);
+    }
+
+    int menus_in_bar = 3;                     // make_menubar's answer
+    std::vector<std::string> last_menu;       // entries of the last bar or popup
+    std::map<WindowHandle, TreeModel> trees;  // tree views by handle
+
+    static std::vector<std::string> entry_lines(const MenuEntrySet &e) {
+        std::vector<std::string> out;
+        for (int i = 0; i < e.count; ++i)
+            out.push_back(std::to_string(e.value(i)) + " " + e.text(i) + ":" + e.command(i));
+        return out;
+    }
 
     // The calls whose text begins with the prefix.
     std::vector<std::string> calls_of(const std::string &prefix) const {

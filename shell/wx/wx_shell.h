@@ -2,7 +2,7 @@
 // timers and classes of the headless shell, with the main window's own
 // parts shown on wxWidgets: message lines go into the message window,
 // the title onto the main frame, error and question boxes open as
-// dialogues, the bell rings.
+// dialogues, the bell rings, popup menus open over the graphics area.
 #pragma once
 
 #include "gwin/headless_shell.h"
@@ -21,6 +21,10 @@ public:
     void beep_information() override;
     // Yes 1, No 0.
     int question_box(const std::string &text, const std::string &title) override;
+    // A modal popup menu over the graphics area: entries with a command text
+    // are items whose command runs as a command line when chosen; the
+    // others are shown greyed (headings, file rows). 1 shown.
+    int show_popup_menu(const MenuEntrySet &entries, int x, int y) override;
 
 private:
     // One piece of a line into the message window: a piece that starts a
