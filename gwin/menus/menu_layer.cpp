@@ -7,6 +7,7 @@
 #include "cmdlang/input_levels.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/public/velko_gwin.h"
 #include "gwin/startup/panel_settings.h"
 #include "gwin/window_table.h"
 #include "kernel/menu_files.h"
