@@ -11,6 +11,10 @@
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/headless_shell.h"
+#include "gwin/lists/list_table.h"
+#include "gwin/panels/headless_panels.h"
+#include "gwin/panels/panel_table.h"
+#include "gwin/panels/readout.h"
 #include "gwin/message_output.h"
 #include "gwin/palette.h"
 #include "gwin/window_table.h"
@@ -191,7 +195,7 @@ WindowHandle GIF2_control_font(const std::string &face, int height, int weight, 
 void GIF2_close_root_window(void) {
     const std::string &action = g_start.root_close_action;
     if (!action.empty()) prs_eparser_batline(("do " + action).c_str());
-    // There are no panels yet to delete: the panel layer is not built.
+    GUI_delete_all_panels();
     cmd_program_exit();
 }
 
@@ -199,6 +203,14 @@ void GIF2_set_title(const std::string &title) { gwin_shell().set_main_title(titl
 
 void gwin_start_on_shell(HeadlessShell &shell, int windowing_mode) {
     gwin_set_shell(&shell);
+    // Panels, their controls and lists are records of the headless panel
+    // shell until the shell makes widgets of its own.
+    static HeadlessPanelShell panels;
+    shell.client_size(shell.root_graphics_window(), &panels.main_width, &panels.main_height);
+    gwin_set_panel_shell(&panels);
+    GUI_reset_panels();
+    GUI_reset_lists();
+    GUI_clear_readouts();
     gwin_message_reset();
     gwin_route_messages(1);
     GIF2_set_windowing_mode(unsigned(windowing_mode));

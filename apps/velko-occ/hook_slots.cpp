@@ -204,7 +204,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, var_fetch, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, var_store, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, eval_number_text, kStartup),
-        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, options_finish, kPanels),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, options_finish, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, end_program, kDefault),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, tell_redirect, kDefault),
         // StatementServices (statement_services)
@@ -265,10 +265,10 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, colour_rgb, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, time_text, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, date_text, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, panel_handle, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, panel_handle, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, parameter_text, kGui),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, infogui_values, kGui),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, infopanel_values, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, infopanel_values, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, invoke_control, kGui),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_number, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_point, kStartup),
@@ -428,7 +428,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, begin, kFunctionKeys),
         VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, build, kFunctionKeys),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, choice_row, kGui),
-        VELKO_HOOK_SLOT(MenuHooks, menu_hooks, option_row, kGui),
+        VELKO_HOOK_SLOT(MenuHooks, menu_hooks, option_row, kStartup),
         // SignalHooks (signal_hooks)
         VELKO_HOOK_SLOT(SignalHooks, signal_hooks, save_model_at_abort, kStartup),
         // ApiDisplayHooks (api_display_hooks)

@@ -14,6 +14,7 @@
 #include "cmdlang/interp_attach.h"
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/statement_services.h"
+#include "cmdlang/statement_hooks.h"
 #include "cmdlang/value_hooks.h"
 #include "cmdlang/variable_exports.h"
 #include "commands/creation/creation_attach.h"
@@ -36,6 +37,8 @@
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "graphics/window_layer.h"
+#include "gwin/panels/panel_definition.h"
+#include "gwin/panels/panel_values.h"
 #include "gwin/terminal_services.h"
 #include "hiddenline/hl_fronts.h"
 #include "gwin/transfer/drop_file.h"
@@ -59,8 +62,8 @@
 
 namespace {
 
-// Menu, option and choice files run as generated command text.
-int run_menu_text(const char *text) { return cmd_execute_text(text, kLevelGenerated); }
+// Menu, option and choice files run as generated text (level kind 2).
+int run_generated_text(const char *text) { return cmd_execute_text(text, kLevelGenerated); }
 
 // The model layer's part of the end: the whole model deleted (mode 9).
 void delete_whole_model() {
@@ -249,12 +252,19 @@ void program_attach_services() {
     // command loop); HELP answers that there is no help viewer.
     int panel_status = 0;
     GUI_startup(&panel_status);
-    menu_hooks().run_command_text = run_menu_text;
     menu_hooks().popup_row = GUI_menu_file_row;
     interp_hooks().popup_menu = GUI_popup_housekeeping;
     statement_services().help_show = gwin_help_show;
     value_hooks().date_text = date_text;
     value_hooks().time_text = time_of_day_text;
+    // Option files (".tab") run as generated text; their rows are the
+    // entries of the panel definition being loaded, their closing line
+    // builds it. PANEL(a, b) and INFOPANEL(n) read the panel table.
+    menu_hooks().run_command_text = run_generated_text;
+    menu_hooks().option_row = gwin_option_row;
+    statement_hooks().options_finish = gwin_options_finish;
+    value_hooks().panel_handle = gwin_panel_handle_value;
+    value_hooks().infopanel_values = gwin_infopanel_values;
     attach_view_value_hooks();
     attach_model_services();
     open_offscreen_graphics();

@@ -1,0 +1,328 @@
+// Panels, controls and lists as records, and the log of every call.
+#include "gwin/panels/headless_panels.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+std::string n(long long v) { return std::to_string(v); }
+
+std::string joined(const std::vector<std::string> &columns) {
+    std::string s;
+    for (size_t i = 0; i < columns.size(); ++i) s += (i ? "|" : "") + columns[i];
+    return s;
+}
+
+}  // namespace
+
+const HeadlessPanelShell::Control *HeadlessPanelShell::control(int panel, int button) const {
+    auto it = controls_.find({panel, button});
+    return it == controls_.end() ? nullptr : &it->second;
+}
+
+const HeadlessPanelShell::List *HeadlessPanelShell::list(int id) const {
+    auto it = lists_.find(id);
+    return it == lists_.end() ? nullptr : &it->second;
+}
+
+HeadlessPanelShell::Control *HeadlessPanelShell::find(int panel, int button) {
+    auto it = controls_.find({panel, button});
+    return it == controls_.end() ? nullptr : &it->second;
+}
+
+HeadlessPanelShell::List *HeadlessPanelShell::find_list(int id) {
+    auto it = lists_.find(id);
+    return it == lists_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> HeadlessPanelShell::calls_of(const std::string &prefix) const {
+    std::vector<std::string> out;
+    for (const std::string &c : calls)
+        if (c.compare(0, prefix.size(), prefix) == 0) out.push_back(c);
+    return out;
+}
+
+void HeadlessPanelShell::main_client_size(int *width, int *height) {
+    *width = main_width;
+    *height = main_height;
+}
+
+WindowHandle HeadlessPanelShell::panel_window(const std::string &what, const PanelRequest &r) {
+    log(what + " panel=" + n(r.panel) + " kind=" + n(r.kind) + " at " + n(r.x) + "," + n(r.y) + " " +
+        n(r.width) + "x" + n(r.height) + " client " + n(r.client_width) + "x" + n(r.client_height) + " '" +
+        r.title + "'");
+    return next();
+}
+
+WindowHandle HeadlessPanelShell::create_panel_bar(const PanelRequest &r) {
+    if (!bars_made) {
+        log("create_panel_bar panel=" + n(r.panel) + " none");
+        return kNoWindow;
+    }
+    return panel_window("create_panel_bar", r);
+}
+
+WindowHandle HeadlessPanelShell::create_container_page(const PanelRequest &r) {
+    return panel_window(r.container == 1 ? "create_tab_panel" : "create_page_panel", r);
+}
+
+WindowHandle HeadlessPanelShell::create_panel_window(const PanelRequest &r) {
+    return panel_window("create_panel_window", r);
+}
+
+WindowHandle HeadlessPanelShell::create_coloured_panel(WindowHandle panel_window, const PanelRequest &r) {
+    char colours[40];
+    std::snprintf(colours, sizeof colours, "%06X %06X", unsigned(r.colour1), unsigned(r.colour2));
+    log("create_coloured_panel panel=" + n(r.panel) + " " + colours);
+    return panel_window;
+}
+
+WindowHandle HeadlessPanelShell::create_dialog_panel(const PanelRequest &r) {
+    return panel_window("create_dialog_panel", r);
+}
+
+void HeadlessPanelShell::dock_panel_window(WindowHandle, const PanelRequest &r) {
+    log("dock_panel_window panel=" + n(r.panel) + " kind=" + n(r.kind) + " at " + n(r.x) + "," + n(r.y));
+}
+
+void HeadlessPanelShell::set_panel_docking(int panel, int sides) {
+    log("set_panel_docking panel=" + n(panel) + " " + n(sides));
+}
+
+WindowHandle HeadlessPanelShell::create_tab_strip(WindowHandle, int width, int height) {
+    log("create_tab_strip " + n(width) + "x" + n(height));
+    return next();
+}
+
+void HeadlessPanelShell::show_window(WindowHandle window, int show) {
+    log("show_window " + n(static_cast<long long>(window)) + " " + n(show));
+}
+
+void HeadlessPanelShell::show_panel_bar(int panel) { log("show_panel_bar panel=" + n(panel)); }
+
+void HeadlessPanelShell::show_bar_by_kind(int kind_or_panel, int show) {
+    log("show_bar_by_kind " + n(kind_or_panel) + " " + n(show));
+}
+
+void HeadlessPanelShell::notify_panel(WindowHandle, const std::string &message, int wparam) {
+    log("notify_panel " + message + " " + n(wparam));
+}
+
+int HeadlessPanelShell::clear_bar_controls(int panel, WindowHandle) {
+    log("clear_bar_controls panel=" + n(panel));
+    if (shell_destroys)
+        for (auto it = controls_.begin(); it != controls_.end();)
+            it = it->first.first == panel ? controls_.erase(it) : std::next(it);
+    return shell_destroys;
+}
+
+int HeadlessPanelShell::destroy_panel_bar(int panel, WindowHandle) {
+    log("destroy_panel_bar panel=" + n(panel));
+    return 1;
+}
+
+void HeadlessPanelShell::apply_layout(int panel, WindowHandle, const std::string &layout) {
+    log("apply_layout panel=" + n(panel) + " " + layout);
+}
+
+ControlMade HeadlessPanelShell::make_control(const ControlRequest &r) {
+    std::string line = "make_control panel=" + n(r.panel) + " button=" + n(r.button) + " kind=" + n(r.kind) +
+                       " at " + n(r.x) + "," + n(r.y) + " " + n(r.width) + "x" + n(r.height) + " '" + r.text + "'";
+    if (!r.items.empty()) line += " items=" + joined(r.items) + " selection=" + n(r.selection);
+    if (!r.tooltip.empty()) line += " tip='" + r.tooltip + "'";
+    log(line);
+    ControlMade made;
+    if (refuse_controls) return made;
+    Control c;
+    c.request = r;
+    c.window = made.window = next();
+    if (r.kind == 29)
+        for (size_t i = 0; i < r.items.size(); ++i) made.members.push_back(next());
+    c.members = made.members;
+    c.window_text = r.text;
+    c.font = r.font;
+    if (r.selection > 0) c.selection = r.selection - 1;
+    if (r.colours_given) {
+        c.text_rgb = r.text_rgb;
+        c.back_rgb = r.back_rgb;
+    }
+    controls_[{r.panel, r.button}] = c;
+    return made;
+}
+
+int HeadlessPanelShell::remove_control(int panel, int button) {
+    log("remove_control panel=" + n(panel) + " button=" + n(button));
+    if (shell_destroys) controls_.erase({panel, button});
+    return shell_destroys;
+}
+
+void HeadlessPanelShell::destroy_control(WindowHandle control) {
+    log("destroy_control " + n(static_cast<long long>(control)));
+    for (auto it = controls_.begin(); it != controls_.end(); ++it)
+        if (it->second.window == control) {
+            controls_.erase(it);
+            return;
+        }
+}
+
+void HeadlessPanelShell::set_control_font(int panel, int button, WindowHandle font) {
+    log("set_control_font panel=" + n(panel) + " button=" + n(button));
+    if (Control *c = find(panel, button)) c->font = font;
+}
+
+void HeadlessPanelShell::set_control_command(WindowHandle, int panel, int button, const std::string &command) {
+    log("set_control_command panel=" + n(panel) + " button=" + n(button) + " '" + command + "'");
+    if (Control *c = find(panel, button))
+        if (command != ";") c->command = command;
+}
+
+void HeadlessPanelShell::set_control_window_text(int panel, int button, const std::string &text) {
+    log("set_control_window_text panel=" + n(panel) + " button=" + n(button) + " '" + text + "'");
+    if (Control *c = find(panel, button)) c->window_text = text;
+}
+
+std::string HeadlessPanelShell::control_window_text(int panel, int button) {
+    const Control *c = find(panel, button);
+    return c ? c->window_text : std::string();
+}
+
+int HeadlessPanelShell::slider_position(int panel, int button) {
+    const Control *c = find(panel, button);
+    return c ? c->slider[2] : 0;
+}
+
+void HeadlessPanelShell::set_slider(int panel, int button, int minimum, int maximum, int position, int step) {
+    log("set_slider panel=" + n(panel) + " button=" + n(button) + " " + n(minimum) + " " + n(maximum) + " " +
+        n(position) + " " + n(step));
+    if (Control *c = find(panel, button)) {
+        if (minimum != -1 || maximum != -1) {
+            c->slider[0] = minimum;
+            c->slider[1] = maximum;
+        }
+        c->slider[2] = position;
+        c->slider[3] = step;
+    }
+}
+
+void HeadlessPanelShell::set_control_colours(int panel, int button, int64_t text_rgb, int64_t back_rgb) {
+    log("set_control_colours panel=" + n(panel) + " button=" + n(button) + " " + n(text_rgb) + " " + n(back_rgb));
+    if (Control *c = find(panel, button)) {
+        if (text_rgb != -1) c->text_rgb = text_rgb;
+        if (back_rgb != -1) c->back_rgb = back_rgb;
+    }
+}
+
+void HeadlessPanelShell::set_button_colour(int panel, int button, uint32_t rgb) {
+    log("set_button_colour panel=" + n(panel) + " button=" + n(button) + " " + n(rgb));
+    if (Control *c = find(panel, button)) c->back_rgb = rgb;
+}
+
+void HeadlessPanelShell::set_control_selection(int kind, int panel, int button, int index) {
+    log("set_control_selection kind=" + n(kind) + " panel=" + n(panel) + " button=" + n(button) + " " + n(index));
+    if (Control *c = find(panel, button)) c->selection = index;
+}
+
+int HeadlessPanelShell::trigger_control(int panel, int button) {
+    log("trigger_control panel=" + n(panel) + " button=" + n(button));
+    return find(panel, button) ? 1 : 0;
+}
+
+int HeadlessPanelShell::enable_control(int panel, int button, int value) {
+    log("enable_control panel=" + n(panel) + " button=" + n(button) + " " + n(value));
+    Control *c = find(panel, button);
+    if (c && value != -999) c->enabled = value;
+    return c ? 1 : 0;
+}
+
+void HeadlessPanelShell::select_inner_entry(int restriction, int panel, int index) {
+    log("select_inner_entry " + n(restriction) + " panel=" + n(panel) + " " + n(index));
+}
+
+void HeadlessPanelShell::focus_control(WindowHandle, int panel, int button) {
+    log("focus_control panel=" + n(panel) + " button=" + n(button));
+}
+
+void HeadlessPanelShell::lock_toolbar(int panel, WindowHandle, int value) {
+    log("lock_toolbar panel=" + n(panel) + " " + n(value));
+}
+
+void HeadlessPanelShell::place_control(int panel, WindowHandle, const int p[4]) {
+    log("place_control panel=" + n(panel) + " " + n(p[0]) + "," + n(p[1]) + "," + n(p[2]) + "," + n(p[3]));
+}
+
+void HeadlessPanelShell::show_status_coordinates(double x, double y, double z) {
+    char text[100];
+    std::snprintf(text, sizeof text, "%10.2f,%10.2f,%10.2f", x, y, z);
+    log(std::string("show_status_coordinates ") + text);
+}
+
+WindowHandle HeadlessPanelShell::make_list(const ListRequest &r, WindowHandle *inner) {
+    log("make_list list=" + n(r.list) + " panel=" + n(r.panel) + " at " + n(r.x) + "," + n(r.y) + " " +
+        n(r.width) + "x" + n(r.height) + " titles=" + joined(r.titles));
+    List l;
+    l.request = r;
+    l.window = next();
+    lists_[r.list] = l;
+    *inner = r.panel < 0 ? next() : kNoWindow;
+    return l.window;
+}
+
+void HeadlessPanelShell::list_add(int list, int row, const std::vector<std::string> &columns) {
+    log("list_add list=" + n(list) + " row=" + n(row) + " " + joined(columns));
+    if (List *l = find_list(list)) {
+        if (row < 0 || size_t(row) >= l->rows.size())
+            l->rows.push_back(columns);
+        else
+            l->rows.insert(l->rows.begin() + row, columns);
+    }
+}
+
+void HeadlessPanelShell::list_change(int list, int row, const std::vector<std::string> &columns) {
+    log("list_change list=" + n(list) + " row=" + n(row) + " " + joined(columns));
+    if (List *l = find_list(list))
+        if (row >= 0 && size_t(row) < l->rows.size()) l->rows[size_t(row)] = columns;
+}
+
+void HeadlessPanelShell::list_delete_item(int list, int item) {
+    log("list_delete_item list=" + n(list) + " " + n(item));
+    if (List *l = find_list(list)) {
+        if (item == 0)
+            l->rows.clear();
+        else if (item >= 1 && size_t(item) <= l->rows.size())
+            l->rows.erase(l->rows.begin() + (item - 1));
+    }
+}
+
+void HeadlessPanelShell::list_destroy(int list) {
+    log("list_destroy list=" + n(list));
+    lists_.erase(list);
+}
+
+void HeadlessPanelShell::list_select_item(int list, int item) {
+    log("list_select_item list=" + n(list) + " " + n(item));
+    if (List *l = find_list(list)) l->selected = item;
+}
+
+void HeadlessPanelShell::list_set_extent(WindowHandle window, int pixels) {
+    log("list_set_extent " + n(pixels));
+    for (auto &entry : lists_)
+        if (entry.second.window == window) entry.second.extent = pixels;
+}
+
+std::string HeadlessPanelShell::dump_control(int panel, int button) {
+    const Control *c = find(panel, button);
+    return c ? c->window_text : std::string();
+}
+
+std::string HeadlessPanelShell::dump_list_bar(int list) {
+    std::string text;
+    if (const List *l = find_list(list))
+        for (const auto &row : l->rows) text += joined(row) + "\n";
+    return text;
+}
+
+void HeadlessPanelShell::fill_list_control(int panel, int button, const std::string &file, char separator) {
+    log("fill_list_control panel=" + n(panel) + " button=" + n(button) + " " + file + " " +
+        std::string(1, separator));
+}

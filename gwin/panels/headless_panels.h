@@ -1,0 +1,105 @@
+// The panel shell of the program while it has no widgets of its own: panel
+// bars, windows, controls and lists are records with handles, texts,
+// values and colours, so that the panel layer runs whole without a screen.
+// Every call is also written to a log (one line of text each) that tests
+// compare, which makes this the recording shell of the panel tests too.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gwin/panels/panel_shell.h"
+
+class HeadlessPanelShell : public PanelShell {
+public:
+    struct Control {
+        ControlRequest request;
+        WindowHandle window = kNoWindow;
+        std::vector<WindowHandle> members;
+        std::string window_text;
+        std::string command;
+        int slider[4] = {0, 0, 0, 1};  // minimum, maximum, position, step
+        int selection = -1;             // 0-based selected item
+        int enabled = 1;
+        int64_t text_rgb = -1, back_rgb = -1;
+        WindowHandle font = kNoWindow;
+    };
+    struct List {
+        ListRequest request;
+        WindowHandle window = kNoWindow;
+        std::vector<std::vector<std::string>> rows;
+        int selected = 0;  // 1-based, 0 none
+        int extent = 0;
+    };
+
+    std::vector<std::string> calls;  // the log
+    int main_width = 1000, main_height = 700;
+    int bars_made = 0;       // 0: no control bars (the layer docks bare windows)
+    int refuse_controls = 0;  // 1: the factory makes nothing
+    int shell_destroys = 0;   // the answer of clear_bar_controls / remove_control
+
+    // The control of a button, null when none is recorded.
+    const Control *control(int panel, int button) const;
+    const List *list(int id) const;
+    // The calls whose text begins with the prefix.
+    std::vector<std::string> calls_of(const std::string &prefix) const;
+
+    void main_client_size(int *width, int *height) override;
+    WindowHandle create_panel_bar(const PanelRequest &r) override;
+    WindowHandle create_container_page(const PanelRequest &r) override;
+    WindowHandle create_panel_window(const PanelRequest &r) override;
+    WindowHandle create_coloured_panel(WindowHandle panel_window, const PanelRequest &r) override;
+    WindowHandle create_dialog_panel(const PanelRequest &r) override;
+    void dock_panel_window(WindowHandle panel_window, const PanelRequest &r) override;
+    void set_panel_docking(int panel, int sides) override;
+    WindowHandle create_tab_strip(WindowHandle window, int width, int height) override;
+    void show_window(WindowHandle window, int show) override;
+    void show_panel_bar(int panel) override;
+    void show_bar_by_kind(int kind_or_panel, int show) override;
+    void notify_panel(WindowHandle window, const std::string &message, int wparam) override;
+    int clear_bar_controls(int panel, WindowHandle window) override;
+    int destroy_panel_bar(int panel, WindowHandle window) override;
+    void apply_layout(int panel, WindowHandle window, const std::string &layout) override;
+    ControlMade make_control(const ControlRequest &r) override;
+    int remove_control(int panel, int button) override;
+    void destroy_control(WindowHandle control) override;
+    void set_control_font(int panel, int button, WindowHandle font) override;
+    void set_control_command(WindowHandle panel_window, int panel, int button, const std::string &command) override;
+    void set_control_window_text(int panel, int button, const std::string &text) override;
+    std::string control_window_text(int panel, int button) override;
+    int slider_position(int panel, int button) override;
+    void set_slider(int panel, int button, int minimum, int maximum, int position, int step) override;
+    void set_control_colours(int panel, int button, int64_t text_rgb, int64_t back_rgb) override;
+    void set_button_colour(int panel, int button, uint32_t rgb) override;
+    void set_control_selection(int kind, int panel, int button, int index) override;
+    int trigger_control(int panel, int button) override;
+    int enable_control(int panel, int button, int value) override;
+    void select_inner_entry(int restriction, int panel, int index) override;
+    void focus_control(WindowHandle panel_window, int panel, int button) override;
+    void lock_toolbar(int panel, WindowHandle window, int value) override;
+    void place_control(int panel, WindowHandle control, const int position[4]) override;
+    void show_status_coordinates(double x, double y, double z) override;
+    WindowHandle make_list(const ListRequest &r, WindowHandle *inner) override;
+    void list_add(int list, int row, const std::vector<std::string> &columns) override;
+    void list_change(int list, int row, const std::vector<std::string> &columns) override;
+    void list_delete_item(int list, int item) override;
+    void list_destroy(int list) override;
+    void list_select_item(int list, int item) override;
+    void list_set_extent(WindowHandle window, int pixels) override;
+    std::string dump_control(int panel, int button) override;
+    std::string dump_list_bar(int list) override;
+    void fill_list_control(int panel, int button, const std::string &file, char separator) override;
+
+private:
+    WindowHandle next() { return WindowHandle(++last_); }
+    void log(const std::string &call) { calls.push_back(call); }
+    Control *find(int panel, int button);
+    List *find_list(int id);
+    WindowHandle panel_window(const std::string &what, const PanelRequest &r);
+
+    std::uintptr_t last_ = 50000;
+    std::map<std::pair<int, int>, Control> controls_;
+    std::map<int, List> lists_;
+};

@@ -1,0 +1,25 @@
+// Entries of the panel table that only the panel layer's own files use:
+// recording what the control factory made and keeping the command table
+// when single buttons come and go.
+#pragma once
+
+#include <string>
+
+#include "gwin/panels/panel_shell.h"
+
+// Records a made font in the panel's font list (at most 128).
+void gwin_panel_add_font(int panel, WindowHandle font);
+// Records a made control: its window, radio members and the highest button.
+void gwin_panel_record_control(int panel, int button, const ControlMade &made);
+// 1 when the panel was made as a bare panel window.
+int gwin_panel_barless(int panel);
+// Appends one button's command (no terminator) to the command table.
+void gwin_panel_append_command(int panel, int button, const std::string &command);
+// Drops one button's command and packs the others in button order.
+void gwin_panel_drop_command(int panel, int button);
+// The default control font of the panels: the current graphics font, made
+// for the shell when a panel is created.
+WindowHandle gwin_panel_default_font();
+// Destroys a button's control (unless the shell already did) and its
+// radio members; the slot keeps its kind.
+void gwin_panel_release_button(int panel, int button, int already_destroyed);

@@ -1,0 +1,103 @@
+// Panel definitions collected entry by entry and built into a panel:
+// controls at their grid positions, hints, tooltips (also a tooltip entry
+// at the very end), the one-shot font, the entry limit, empty commands,
+// excluded entries, and the refusals of begin and end.
+#include "gwin/panels/panel_definition.h"
+#include "panel_fixture.h"
+
+namespace {
+
+class PanelDefinition : public PanelTest {
+protected:
+    static void entry(int button, int x, int y, int w, int h, int back, int text_colour, int kind,
+                      const std::string &text, const std::string &command) {
+        const int values[8] = {button, x, y, w, h, back, text_colour, kind};
+        GUI_add_panel_entry(values, text, command);
+    }
+};
+
+TEST_F(PanelDefinition, EntriesBecomeControlsHintsTooltipsAndCommands) {
+    make_panel(1);
+    ASSERT_EQ(GUI_begin_panel_definition(1), 1);
+    entry(999, 0, 0, 0, 0, 0, 0, 999, "tip of twelve", "");
+    entry(12, 1, 2, 8, 2, 0, 1, 1, "Twelve", "do twelve");
+    entry(5, 3, 4, 5, 1, 0, 1, 1, "Five", "do five");
+    entry(5, 0, 0, 0, 0, 0, 0, 6, "", "a");
+    entry(5, 0, 0, 0, 0, 0, 0, 6, "", "b");
+    entry(5, 0, 0, 0, 0, 0, 0, 6, "", "c");
+    entry(888, 0, 0, 2, 0, 1, 0, 888, "Serif", "");
+    entry(7, 0, 0, 4, 1, 0, 1, 5, "Bold", "");
+    entry(8, 0, 0, 4, 1, 0, 1, 5, "Plain", "");
+    entry(9, 0, 0, 4, 1, 0, 1, 13, "nothing", "do nothing");
+    entry(999, 0, 0, 0, 0, 0, 0, 999, "tip at the end", "");
+    GUI_build_panel_definition(1, "");
+
+    const auto *twelve = shell_.control(1, 12);
+    ASSERT_NE(twelve, nullptr);
+    EXPECT_EQ(twelve->request.tooltip, "tip of twelve");
+    EXPECT_EQ((std::vector<int>{twelve->request.x, twelve->request.y, twelve->request.width,
+                                twelve->request.height}),
+              (std::vector<int>{10, 20, 80, 20}));  // grid units times 10
+    std::string hint;
+    ASSERT_EQ(GUI_get_button_hint(1, 1, 5, &hint), 1);
+    EXPECT_EQ(hint, "c\n");  // the third continuation overwrote the first hint
+    ASSERT_EQ(GUI_get_button_hint(2, 1, 5, &hint), 1);
+    EXPECT_EQ(hint, "b\n");
+    EXPECT_EQ(GUI_button_has_hint(1, 5), 1);
+    EXPECT_EQ(GUI_button_command(1, 5), "do five");
+    EXPECT_EQ(GUI_button_command(1, 7), ";");  // an empty command
+    EXPECT_EQ(GUI_button_command(1, 9), "");  // no control, no entry
+    EXPECT_EQ(windows_.calls_of("create_font Serif 20").size(), 1u);
+    EXPECT_NE(shell_.control(1, 7)->font, shell_.control(1, 8)->font);
+    EXPECT_EQ(shell_.control(1, 12)->command, "do twelve");
+    EXPECT_EQ(GUI_panel_word(1, kPwLoaded), 1);
+    EXPECT_EQ(GUI_definition_collecting(), 0);
+}
+
+TEST_F(PanelDefinition, MoreThan128EntriesWarnOnceAndBuild128Controls) {
+    make_panel(2);
+    ASSERT_EQ(GUI_begin_panel_definition(2), 1);
+    OutputCapture out;
+    for (int b = 1; b <= 130; ++b) entry(b <= 128 ? b : 128, 0, 0, 1, 1, 0, 1, 1, "b", "x");
+    EXPECT_EQ(out.lines(), (std::vector<std::string>{"Warning. max number of entries has been exceeded."}));
+    GUI_build_panel_definition(2, "layout1");
+    EXPECT_EQ(GUI_panel_highest_button(2), 128);
+    EXPECT_EQ(shell_.calls_of("make_control").size(), 128u);
+    EXPECT_EQ(shell_.calls_of("apply_layout panel=2 layout1").size(), 1u);
+}
+
+TEST_F(PanelDefinition, BeginAndEndRefuseWithoutAPanelOrTwiceLoaded) {
+    // The lines one call prints.
+    auto lines_of = [](auto call) {
+        OutputCapture out;
+        call();
+        return out.lines();
+    };
+    const std::vector<std::string> no_panel{"(E) The panel or the graphics window does not exist"};
+    EXPECT_EQ(lines_of([] { EXPECT_EQ(GUI_begin_panel_definition(3), 0); }), no_panel);
+    EXPECT_EQ(get_iferr(), 3);
+    make_panel(3);
+    ASSERT_EQ(GUI_begin_panel_definition(3), 1);
+    GUI_build_panel_definition(3, "");
+    set_iferr_state(0);
+    EXPECT_EQ(lines_of([] { EXPECT_EQ(GUI_begin_panel_definition(3), 0); }),
+              (std::vector<std::string>{
+                  "(E) The panel already has a definition loaded: unload it first with OPTIONS off"}));
+    EXPECT_EQ(get_iferr(), 3);
+    GUI_end_panel_definition(3);
+    EXPECT_EQ(GUI_panel_word(3, kPwLoaded), 0);
+    EXPECT_EQ(GUI_begin_panel_definition(3), 1);
+    GUI_build_panel_definition(3, "");
+    EXPECT_EQ(lines_of([] { GUI_end_panel_definition(4); }), no_panel);
+}
+
+TEST_F(PanelDefinition, RowsWithoutABegunDefinitionAreRefused) {
+    OutputCapture out;
+    const int values[8] = {1, 0, 0, 1, 1, 0, 1, 1};
+    EXPECT_EQ(gwin_option_row(values, "x", "y"), 0);
+    gwin_options_finish();
+    EXPECT_EQ(out.lines(), (std::vector<std::string>{"(E) No panel definition is being loaded.",
+                                                     "(E) No panel definition is being loaded."}));
+}
+
+}  // namespace
