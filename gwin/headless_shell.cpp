@@ -255,30 +255,6 @@ int HeadlessShell::show_popup_menu(const MenuEntrySet &, int, int) {
     return 0;
 }
 
-void HeadlessShell::add_tree_node(WindowHandle tree, WindowHandle, const TreeNodeRecord &node) {
-    trees_[tree].add(node);
-}
-
-void HeadlessShell::delete_tree_node(WindowHandle tree, int number) {
-    auto it = trees_.find(tree);
-    if (it != trees_.end()) it->second.remove(number);
-}
-
-int HeadlessShell::find_tree_node(WindowHandle tree, int mode, const std::string &key) {
-    auto it = trees_.find(tree);
-    return it == trees_.end() ? 0 : it->second.find(mode, key, tree_path_separator());
-}
-
-void HeadlessShell::set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) {
-    auto it = trees_.find(tree);
-    if (it != trees_.end()) it->second.set(number, attribute, value);
-}
-
-const TreeModel *HeadlessShell::tree(WindowHandle window) const {
-    auto it = trees_.find(window);
-    return it == trees_.end() ? nullptr : &it->second;
-}
-
 int HeadlessShell::register_window_class(const std::string &name) {
     if (std::find(classes_.begin(), classes_.end(), name) != classes_.end()) return 0;
     classes_.push_back(name);

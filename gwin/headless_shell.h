@@ -9,8 +9,7 @@
 // mode says: placed and arranged in the MDI modes, shown maximised and
 // left alone by the arranging operations in the single-frame and tabbed
 // modes, and only the MDI modes float a window. There is no menu bar and no
-// popup menu to show (an "(E) " line says so); tree views are kept as
-// TreeModel records by their handles.
+// popup menu to show (an "(E) " line says so).
 #pragma once
 
 #include <map>
@@ -18,7 +17,6 @@
 #include <vector>
 
 #include "gwin/shell_interface.h"
-#include "gwin/trees/tree_model.h"
 
 class HeadlessShell : public GwinShell {
 public:
@@ -72,12 +70,6 @@ public:
     int show_popup_menu(const MenuEntrySet &entries, int x, int y) override;
     WindowHandle menubar_handle() override { return kNoWindow; }
     void set_menubar_item_state(int, int, int) override {}
-    void add_tree_node(WindowHandle tree, WindowHandle panel_window, const TreeNodeRecord &node) override;
-    void delete_tree_node(WindowHandle tree, int number) override;
-    int find_tree_node(WindowHandle tree, int mode, const std::string &key) override;
-    void set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) override;
-    // The nodes of a tree view, null before its first node.
-    const TreeModel *tree(WindowHandle window) const;
     int register_window_class(const std::string &name) override;
     WindowHandle load_cursor(const std::string &system_name, int resource) override;
     WindowHandle create_font(const FontRequest &font) override;
@@ -114,5 +106,4 @@ private:
     int line_open_ = 0;
     std::string main_title_;
     std::vector<std::string> classes_;
-    std::map<WindowHandle, TreeModel> trees_;
 };

@@ -67,13 +67,6 @@ public:
     }
     WindowHandle menubar_handle() override { return kNoWindow; }
     void set_menubar_item_state(int, int, int) override { unavailable("menus"); }
-    void add_tree_node(WindowHandle, WindowHandle, const TreeNodeRecord &) override { unavailable("tree views"); }
-    void delete_tree_node(WindowHandle, int) override { unavailable("tree views"); }
-    int find_tree_node(WindowHandle, int, const std::string &) override {
-        unavailable("tree views");
-        return 0;
-    }
-    void set_tree_node(WindowHandle, int, TreeAttribute, const std::string &) override { unavailable("tree views"); }
     int register_window_class(const std::string &) override {
         unavailable("window classes");
         return 0;

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "gwin/menus/menu_entries.h"
-#include "gwin/trees/tree_node.h"
 
 // An opaque window handle: a drawing window, a frame or a control, as the
 // shell numbers them. kNoWindow names none.
@@ -133,18 +132,6 @@ public:
     // Disables (state 0) or enables (1) menu `menu` of the bar (every menu
     // when it is 0), or only its item `item` when that is above 0.
     virtual void set_menubar_item_state(int state, int menu, int item) = 0;
-
-    // --- tree views ---
-    // Adds a node to the tree view (a node number it has already is ignored;
-    // the label splits at "#" into the shown label and extra text).
-    virtual void add_tree_node(WindowHandle tree, WindowHandle panel_window, const TreeNodeRecord &node) = 0;
-    // Removes the node of that number with the nodes under it.
-    virtual void delete_tree_node(WindowHandle tree, int number) = 0;
-    // The number of the node the key finds (mode TreeSearchMode; a path
-    // holds labels from the top level down), 0 when none matches.
-    virtual int find_tree_node(WindowHandle tree, int mode, const std::string &key) = 0;
-    // Sets one attribute of a node found before.
-    virtual void set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) = 0;
 
     // --- classes, cursors, fonts, metrics ---
     // Registers a window class of the layer; 1 done, 0 refused.

@@ -20,7 +20,7 @@ MenuBarHooks &menu_bar_hooks() {
 
 namespace {
 
-constexpr int kEntryWordsMax = kMenuEntryBufferBytes / 4;
+constexpr int kMenuEntryWordsMax = kMenuEntryBufferBytes / 4;
 
 struct MenuState {
     std::vector<char> pool;      // made on first use, freed after a bar is built
@@ -35,7 +35,7 @@ MenuState g;
 
 int make_buffers() {
     if (g.pool.capacity() < size_t(kMenuTextPoolBytes)) g.pool.reserve(size_t(kMenuTextPoolBytes));
-    if (g.words.capacity() < size_t(kEntryWordsMax)) g.words.reserve(size_t(kEntryWordsMax));
+    if (g.words.capacity() < size_t(kMenuEntryWordsMax)) g.words.reserve(size_t(kMenuEntryWordsMax));
     g.pool.clear();
     g.words.clear();
     return 1;
@@ -54,11 +54,11 @@ void free_buffers() {
 
 int32_t entry_value(int value, int type) {
     switch (type) {
-    case 3: return kEntryValueChained;
+    case 3: return kMenuValueChained;
     case 4: return -value;
     case 1:
     case 9: return 0;
-    case -1: return kEntryValueMinusOne;
+    case -1: return kMenuValueMinusOne;
     default: return value;
     }
 }
@@ -111,26 +111,26 @@ void GUI_add_menu_entry(int level, int value, int type, const char *text, const 
     const size_t command_length = command ? std::strlen(command) : 0;
     // The pool would pass its end as well as the entry buffer: the texts
     // never run past what was allocated for them.
-    if (g.c.words_used + kEntryWords > kEntryWordsMax ||
+    if (g.c.words_used + kMenuEntryWords > kMenuEntryWordsMax ||
         size_t(g.c.text_used) + text_length + command_length > size_t(kMenuTextPoolBytes)) {
         vel_printf("Warning. Buffer iptr exceeded during popup/barmenu loading.\n");
         return;
     }
-    int32_t w[kEntryWords] = {entry_value(value, type), 0, 0, 0, 0};
+    int32_t w[kMenuEntryWords] = {entry_value(value, type), 0, 0, 0, 0};
     if (text_length) {
-        w[kEntryTextPosition] = g.c.text_used;
-        w[kEntryTextLength] = int32_t(text_length);
+        w[kMenuEntryTextPosition] = g.c.text_used;
+        w[kMenuEntryTextLength] = int32_t(text_length);
         g.pool.insert(g.pool.end(), text, text + text_length);
         g.c.text_used += int(text_length);
     }
     if (command_length) {
-        w[kEntryCommandPosition] = g.c.text_used + 1;
-        w[kEntryCommandLength] = int32_t(command_length);
+        w[kMenuEntryCommandPosition] = g.c.text_used + 1;
+        w[kMenuEntryCommandLength] = int32_t(command_length);
         g.pool.insert(g.pool.end(), command, command + command_length);
         g.c.text_used += int(command_length);
     }
-    g.words.insert(g.words.end(), w, w + kEntryWords);
-    g.c.words_used += kEntryWords;
+    g.words.insert(g.words.end(), w, w + kMenuEntryWords);
+    g.c.words_used += kMenuEntryWords;
     ++g.c.entries;
 }
 

@@ -62,13 +62,13 @@ TEST_F(MenuLayer, EntryWordsFollowTheTypeAndThePool) {
     }
     // An empty text or command leaves both its words 0; a command's position
     // counts from 1, right after its text.
-    EXPECT_EQ(e.words[4 * kEntryWords + kEntryTextPosition], 0);
-    EXPECT_EQ(e.words[4 * kEntryWords + kEntryTextLength], 0);
-    EXPECT_EQ(e.words[0 * kEntryWords + kEntryCommandPosition], 0);
-    EXPECT_EQ(e.words[0 * kEntryWords + kEntryCommandLength], 0);
-    const int32_t *line = e.words + 5 * kEntryWords;
-    EXPECT_EQ(line[kEntryCommandPosition], line[kEntryTextPosition] + 4 + 1);
-    EXPECT_EQ(line[kEntryCommandLength], 5);
+    EXPECT_EQ(e.words[4 * kMenuEntryWords + kMenuEntryTextPosition], 0);
+    EXPECT_EQ(e.words[4 * kMenuEntryWords + kMenuEntryTextLength], 0);
+    EXPECT_EQ(e.words[0 * kMenuEntryWords + kMenuEntryCommandPosition], 0);
+    EXPECT_EQ(e.words[0 * kMenuEntryWords + kMenuEntryCommandLength], 0);
+    const int32_t *line = e.words + 5 * kMenuEntryWords;
+    EXPECT_EQ(line[kMenuEntryCommandPosition], line[kMenuEntryTextPosition] + 4 + 1);
+    EXPECT_EQ(line[kMenuEntryCommandLength], 5);
 }
 
 struct Built {
@@ -106,7 +106,7 @@ TEST_F(MenuLayer, ABarIsBuiltAtItsLastClosingLineWithoutIt) {
 TEST_F(MenuLayer, AFullEntryBufferDropsTheEntryWithAWarning) {
     OutputCapture out;
     GUI_begin_popup_menu();
-    const int fit = kMenuEntryBufferBytes / 4 / kEntryWords;
+    const int fit = kMenuEntryBufferBytes / 4 / kMenuEntryWords;
     for (int i = 0; i < fit; ++i) GUI_add_menu_entry(2, i, 2, "", "");
     EXPECT_TRUE(out.lines().empty());
     GUI_add_menu_entry(2, 1, 2, "x", "X");

@@ -3,8 +3,7 @@
 // size asked for, activation re-enters GIF2_set_window_active as a real
 // shell does (and records what the window table held at that moment),
 // message pieces are kept with their colours; menu entries shown or built
-// are kept as "value text:command" lines; tree nodes go into a TreeModel per
-// tree view as a tree control keeps them.
+// are kept as "value text:command" lines.
 #pragma once
 
 #include <map>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "gwin/shell_interface.h"
-#include "gwin/trees/tree_model.h"
 #include "gwin/window_table.h"
 
 class RecordingShell : public GwinShell {
@@ -145,26 +143,8 @@ public:
         log("set_menubar_item_state " + std::to_string(state) + " " + std::to_string(menu) + " " +
             std::to_string(item));
     }
-    void add_tree_node(WindowHandle tree, WindowHandle, const TreeNodeRecord &node) override {
-        log("add_tree_node " + std::to_string(node.number) + " under " + std::to_string(node.parent));
-        trees[tree].add(node);
-    }
-    void delete_tree_node(WindowHandle tree, int number) override {
-        log("delete_tree_node " + std::to_string(number));
-        trees[tree].remove(number);
-    }
-    int find_tree_node(WindowHandle tree, int mode, const std::string &key) override {
-        log("find_tree_node " + std::to_string(mode) + " " + key);
-        return trees[tree].find(mode, key, "/");
-    }
-    void set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) override {
-        log("set_tree_node " + std::to_string(number) + " " + std::to_string(int(attribute)) + " " + value);
-        trees[tree].set(number, attribute, value);
-    }
-
     int menus_in_bar = 3;                     // make_menubar's answer
     std::vector<std::string> last_menu;       // entries of the last bar or popup
-    std::map<WindowHandle, TreeModel> trees;  // tree views by handle
 
     static std::vector<std::string> entry_lines(const MenuEntrySet &e) {
         std::vector<std::string> out;
