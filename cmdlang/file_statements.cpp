@@ -500,13 +500,11 @@ void stmt_protection_settings(void) { show_message_box("Command PROTECTION :\nNo
 
 void stmt_help(const char *topic, const char *file) {
     const std::string help_file = completed(file && *file ? file : "velko", ".hlp");
-    if (svc().help_show) {
-        svc().help_show(topic ? topic : "", help_file.c_str());
+    if (!svc().help_show) {
+        service_not_available("Showing help files is");
         return;
     }
-    // Help files are in a format of their own that this program cannot show.
-    cmd_report_line(("Help file " + help_file + " cannot be shown: its format is not readable here").c_str(),
-                    kSeverityError, 1, 0, 1, 0);
+    svc().help_show(topic ? topic : "", help_file.c_str());
 }
 
 void stmt_help_word(const char *topic, const char *word) {

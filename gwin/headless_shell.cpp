@@ -249,6 +249,14 @@ int HeadlessShell::question_box(const std::string &text, const std::string &titl
 int HeadlessShell::message_box(const std::string &text, const std::string &, unsigned) {
     message_box_as_lines(text.c_str());
     return kCannotAsk;
+int HeadlessShell::make_menubar(int, const MenuEntrySet &) {
+    vel_printf("(E) The text-only mode has no menu bar.\n");
+    return 0;
+}
+
+int HeadlessShell::show_popup_menu(const MenuEntrySet &, int, int) {
+    vel_printf("(E) Popup menus cannot be shown in the text-only mode.\n");
+    return 0;
 }
 
 int HeadlessShell::register_window_class(const std::string &name) {

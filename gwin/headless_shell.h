@@ -8,7 +8,8 @@
 // ticks into the windows' event queues. Frames behave as the windowing
 // mode says: placed and arranged in the MDI modes, shown maximised and
 // left alone by the arranging operations in the single-frame and tabbed
-// modes, and only the MDI modes float a window.
+// modes, and only the MDI modes float a window. There is no menu bar and no
+// popup menu to show (an "(E) " line says so).
 #pragma once
 
 #include <map>
@@ -67,6 +68,11 @@ public:
     // The box's text goes to the output as lines (without empty ones) and
     // the answer is kCannotAsk.
     int message_box(const std::string &text, const std::string &title, unsigned style) override;
+    int make_menubar(int append, const MenuEntrySet &entries) override;
+    void delete_menus() override {}
+    int show_popup_menu(const MenuEntrySet &entries, int x, int y) override;
+    WindowHandle menubar_handle() override { return kNoWindow; }
+    void set_menubar_item_state(int, int, int) override {}
     int register_window_class(const std::string &name) override;
     WindowHandle load_cursor(const std::string &system_name, int resource) override;
     WindowHandle create_font(const FontRequest &font) override;

@@ -60,6 +60,17 @@ public:
         unavailable("message boxes");
         return kCannotAsk;
     }
+    int make_menubar(int, const MenuEntrySet &) override {
+        unavailable("menus");
+        return 0;
+    }
+    void delete_menus() override { unavailable("menus"); }
+    int show_popup_menu(const MenuEntrySet &, int, int) override {
+        unavailable("popup menus");
+        return 0;
+    }
+    WindowHandle menubar_handle() override { return kNoWindow; }
+    void set_menubar_item_state(int, int, int) override { unavailable("menus"); }
     int register_window_class(const std::string &) override {
         unavailable("window classes");
         return 0;

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gwin/menus/menu_entries.h"
+
 // An opaque window handle: a drawing window, a frame or a control, as the
 // shell numbers them. kNoWindow names none.
 enum class WindowHandle : std::uintptr_t {};
@@ -118,6 +120,23 @@ public:
     // kCannotAsk when this shell has no one to ask (the text is shown all
     // the same).
     virtual int message_box(const std::string &text, const std::string &title, unsigned style) = 0;
+
+    // --- menus ---
+    // Builds the menus of the main frame's menu bar from the entries (append
+    // 1 adds them to the menus already there); the number of menus in the
+    // bar, 0 when the shell has no menu bar.
+    virtual int make_menubar(int append, const MenuEntrySet &entries) = 0;
+    // Removes every menu of the menu bar.
+    virtual void delete_menus() = 0;
+    // Shows a popup menu of the entries at the window position x, y of the
+    // current graphics window (y from the top); a chosen entry's command runs
+    // as a command line. 1 shown, 0 when the shell cannot show one.
+    virtual int show_popup_menu(const MenuEntrySet &entries, int x, int y) = 0;
+    // The menu bar's handle, kNoWindow when there is none.
+    virtual WindowHandle menubar_handle() = 0;
+    // Disables (state 0) or enables (1) menu `menu` of the bar (every menu
+    // when it is 0), or only its item `item` when that is above 0.
+    virtual void set_menubar_item_state(int state, int menu, int item) = 0;
 
     // --- classes, cursors, fonts, metrics ---
     // Registers a window class of the layer; 1 done, 0 refused.

@@ -31,6 +31,7 @@
 #include "graphics/text/text_state.h"
 #include "graphics/window_layer.h"
 #include "gwin/input/input_state.h"
+#include "gwin/menus/menu_layer.h"
 #include "hiddenline/hl_stage_hooks.h"
 #include "kernel/file_openers.h"
 #include "kernel/hooks.h"
@@ -65,7 +66,6 @@ const char *const kConstruction = "the construction commands";
 const char *const kListings = "listings";
 const char *const kFunctionKeys = "function keys";
 const char *const kFileWorkers = "the model-file and data-file workers";
-const char *const kHelp = "help files";
 const char *const kDevices = "devices";
 const char *const kDde = "DDE";
 const char *const kScripting = "scripting";
@@ -136,7 +136,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, aux_grammar, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, lex_expand_carets, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, text_expand_carets, kStartup),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, popup_menu, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, popup_menu, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_command_edit_text, kGui),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_set_command_text, kGui),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_show_prompt, kGui),
@@ -232,7 +232,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, data_file_sort, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, line_editor, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, file_operation, kFileWorkers),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, help_show, kHelp),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, help_show, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, print_files, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, device_info, kDevices),
         VELKO_HOOK_SLOT(StatementServices, statement_services, device_list, kDevices),
@@ -429,7 +429,10 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, current_pen_changed, kGui),
         // MenuHooks (menu_hooks)
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, run_command_text, kStartup),
-        VELKO_HOOK_SLOT(MenuHooks, menu_hooks, popup_row, kGui),
+        VELKO_HOOK_SLOT(MenuHooks, menu_hooks, popup_row, kStartup),
+        // MenuBarHooks (menu_bar_hooks)
+        VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, begin, kFunctionKeys),
+        VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, build, kFunctionKeys),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, choice_row, kGui),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, option_row, kStartup),
         // SignalHooks (signal_hooks)

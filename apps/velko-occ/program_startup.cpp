@@ -10,6 +10,7 @@
 
 #include "cmdlang/end_sequence.h"
 #include "cmdlang/input_levels.h"
+#include "cmdlang/input_state.h"
 #include "cmdlang/interp_attach.h"
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/statement_services.h"
@@ -24,6 +25,9 @@
 #include "graphics/graphics_startup.h"
 #include "graphics/display_hooks.h"
 #include "gwin/inputsvc/input_services.h"
+#include "gwin/menus/menu_layer.h"
+#include "gwin/startup/help_files.h"
+#include "gwin/startup/panel_settings.h"
 #include "graphics/redraw.h"
 #include "graphics/value_hooks_attach.h"
 #include "graphics/view_projection.h"
@@ -60,7 +64,7 @@
 namespace {
 
 // Menu, option and choice files run as generated text (level kind 2).
-int run_generated_text(const char *text) { return cmd_execute_text(text, 2); }
+int run_generated_text(const char *text) { return cmd_execute_text(text, kLevelGenerated); }
 
 // The model layer's part of the end: the whole model deleted (mode 9).
 void delete_whole_model() {
@@ -247,6 +251,14 @@ void program_attach_services() {
     // The second point of a rectangle or pair of points is given with a
     // rubber band from the first.
     display_hooks().rubber_second_point = gwin_rubber_second_point;
+    // The panel layer's start-up settings; rows of menu files become popup
+    // menus (the shell's popups are modal: nothing is left pending for the
+    // command loop); HELP answers that there is no help viewer.
+    int panel_status = 0;
+    GUI_startup(&panel_status);
+    menu_hooks().popup_row = GUI_menu_file_row;
+    interp_hooks().popup_menu = GUI_popup_housekeeping;
+    statement_services().help_show = gwin_help_show;
     value_hooks().date_text = date_text;
     value_hooks().time_text = time_of_day_text;
     // Option files (".tab") run as generated text; their rows are the

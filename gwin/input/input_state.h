@@ -19,6 +19,7 @@ struct GraphicsInputState {
     int first_x = -1, first_y = -1;      // pending first point
     int first_position_x = -1, first_position_y = -1;
     int right_first_x = -1, right_first_y = -1;
+    int popup_press_x = -1, popup_press_y = -1;  // last right-button press, where a popup opens
     int view_drag_count = 0;
     int view_drag_kind = 0;              // 1 pan and zoom, 2 spin
     int left_press_seen = 0;

@@ -334,6 +334,10 @@ void release(const GwinEvent &e, int button, bool opengl) {
 
 void button_down(const GwinEvent &e, bool opengl) {
     GraphicsInputState &s = st();
+    if (e.button == 3) {
+        s.popup_press_x = e.x;
+        s.popup_press_y = e.y;
+    }
     if (e.button != 1) return;
     s.left_press_seen = 1;
     if (GIF2_is_polling_window_current() && s.press_counts_as_click) {

@@ -3,6 +3,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+
+#include "kernel/file_names.h"
 
 namespace {
 
@@ -325,4 +328,44 @@ std::string HeadlessPanelShell::dump_list_bar(int list) {
 void HeadlessPanelShell::fill_list_control(int panel, int button, const std::string &file, char separator) {
     log("fill_list_control panel=" + n(panel) + " button=" + n(button) + " " + file + " " +
         std::string(1, separator));
+}
+
+void HeadlessPanelShell::add_tree_node(WindowHandle tree, WindowHandle, const TreeNodeRecord &node) {
+    log("add_tree_node " + n(static_cast<long long>(tree)) + " " + n(node.number) + " under " + n(node.parent) +
+        " '" + node.label + "'");
+    trees_[tree].add(node);
+}
+
+void HeadlessPanelShell::delete_tree_node(WindowHandle tree, int number) {
+    log("delete_tree_node " + n(static_cast<long long>(tree)) + " " + n(number));
+    auto it = trees_.find(tree);
+    if (it != trees_.end()) it->second.remove(number);
+}
+
+int HeadlessPanelShell::find_tree_node(WindowHandle tree, int mode, const std::string &key) {
+    log("find_tree_node " + n(static_cast<long long>(tree)) + " mode=" + n(mode) + " " + key);
+    auto it = trees_.find(tree);
+    return it == trees_.end() ? 0 : it->second.find(mode, key, tree_path_separator());
+}
+
+void HeadlessPanelShell::set_tree_node(WindowHandle tree, int number, TreeAttribute attribute,
+                                       const std::string &value) {
+    log("set_tree_node " + n(static_cast<long long>(tree)) + " " + n(number) + " " + n(int(attribute)) + " " + value);
+    auto it = trees_.find(tree);
+    if (it != trees_.end()) it->second.set(number, attribute, value);
+}
+
+const TreeModel *HeadlessPanelShell::tree(WindowHandle window) const {
+    auto it = trees_.find(window);
+    return it == trees_.end() ? nullptr : &it->second;
+}
+
+int HeadlessPanelShell::put_rich_text(int panel, int button, const std::string &file, int append) {
+    log("put_rich_text panel=" + n(panel) + " button=" + n(button) + " " + file + " append=" + n(append));
+    Control *c = find(panel, button);
+    std::ifstream in(velko::layer_host_path(file), std::ios::binary);
+    if (!c || c->request.kind != 16 || !in) return -1;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    c->window_text = append ? c->window_text + text : text;
+    return 0;
 }

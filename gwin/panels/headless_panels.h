@@ -1,6 +1,7 @@
 // The panel shell of the program while it has no widgets of its own: panel
 // bars, windows, controls and lists are records with handles, texts,
-// values and colours, so that the panel layer runs whole without a screen.
+// values and colours, tree views as TreeModel records, so that the panel
+// layer runs whole without a screen.
 // Every call is also written to a log (one line of text each) that tests
 // compare, which makes this the recording shell of the panel tests too.
 #pragma once
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "gwin/panels/panel_shell.h"
+#include "gwin/trees/tree_model.h"
 
 class HeadlessPanelShell : public PanelShell {
 public:
@@ -91,6 +93,15 @@ public:
     std::string dump_control(int panel, int button) override;
     std::string dump_list_bar(int list) override;
     void fill_list_control(int panel, int button, const std::string &file, char separator) override;
+    // Tree views keep their nodes as a tree control does (TreeModel).
+    void add_tree_node(WindowHandle tree, WindowHandle panel_window, const TreeNodeRecord &node) override;
+    void delete_tree_node(WindowHandle tree, int number) override;
+    int find_tree_node(WindowHandle tree, int mode, const std::string &key) override;
+    void set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) override;
+    // The file's text becomes (or, appending, extends) the control's text.
+    int put_rich_text(int panel, int button, const std::string &file, int append) override;
+    // The nodes of a tree view, null before its first node.
+    const TreeModel *tree(WindowHandle window) const;
 
 private:
     WindowHandle next() { return WindowHandle(++last_); }
@@ -102,4 +113,5 @@ private:
     std::uintptr_t last_ = 50000;
     std::map<std::pair<int, int>, Control> controls_;
     std::map<int, List> lists_;
+    std::map<WindowHandle, TreeModel> trees_;
 };

@@ -14,6 +14,7 @@
 #include "gwin/palette.h"
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/panel_table.h"
+#include "gwin/trees/tree_views.h"
 #include "kernel/file_names.h"
 #include "kernel/output.h"
 
@@ -115,7 +116,7 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
     OptionList list;
     int slider[4] = {0, 0, 0, 0};
     switch (kind) {
-    case 1: case 5: case 16: case 320: case 501: break;
+    case 1: case 5: case 16: case 320: case 501: case kTreeViewKind: break;
     case 12: r.style |= 0x00800000; break;  // bordered
     case 120: r.style |= 7; break;
     case 220: r.style |= 9; break;
@@ -202,6 +203,9 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
     if (made.window == kNoWindow) return kNoWindow;
     gwin_panel_record_control(panel, button, made);
     if (is_slider(kind)) gwin_panel_shell().set_slider(panel, button, slider[0], slider[1], slider[2], slider[3]);
+    // A tree view is filled from its definition file (nothing when a line
+    // of it is bad; the control stays, empty).
+    if (kind == kTreeViewKind && !r.text.empty()) gwin_load_tree_file(made.window, r.parent, r.text);
     // An ActiveX control's window is recorded but reports no control.
     return kind == 320 ? kNoWindow : made.window;
 }

@@ -111,6 +111,18 @@ std::string PanelShell::dump_list_bar(int) {
 }
 void PanelShell::fill_list_control(int, int, const std::string &, char) { missing("lists"); }
 
+void PanelShell::add_tree_node(WindowHandle, WindowHandle, const TreeNodeRecord &) { missing("tree views"); }
+void PanelShell::delete_tree_node(WindowHandle, int) { missing("tree views"); }
+int PanelShell::find_tree_node(WindowHandle, int, const std::string &) {
+    missing("tree views");
+    return 0;
+}
+void PanelShell::set_tree_node(WindowHandle, int, TreeAttribute, const std::string &) { missing("tree views"); }
+int PanelShell::put_rich_text(int, int, const std::string &, int) {
+    missing("rich-text controls");
+    return -1;
+}
+
 PanelShell &gwin_panel_shell() { return g_panel_shell ? *g_panel_shell : g_no_panel_shell; }
 
 void gwin_set_panel_shell(PanelShell *shell) { g_panel_shell = shell; }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gwin/shell_interface.h"
+#include "gwin/trees/tree_node.h"
 
 // What the panel layer asks for when it makes a panel's window.
 struct PanelRequest {
@@ -156,6 +157,21 @@ public:
     virtual std::string dump_control(int panel, int button);
     virtual std::string dump_list_bar(int list);
     virtual void fill_list_control(int panel, int button, const std::string &file, char separator);
+
+    // --- tree views ---
+    // Adds a node to the tree view (a node number it has already is
+    // ignored; the label splits at "#" into the shown label and extra text).
+    virtual void add_tree_node(WindowHandle tree, WindowHandle panel_window, const TreeNodeRecord &node);
+    // Removes the node of that number with the nodes under it.
+    virtual void delete_tree_node(WindowHandle tree, int number);
+    // The number of the node the key finds (mode TreeSearchMode; a path
+    // holds labels from the top level down), 0 when none matches.
+    virtual int find_tree_node(WindowHandle tree, int mode, const std::string &key);
+    // Sets one attribute of a node found before.
+    virtual void set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value);
+    // Puts the rich text of a file into the rich-text control of (panel,
+    // button), after its text when append is 1: 0 done, -1 not.
+    virtual int put_rich_text(int panel, int button, const std::string &file, int append);
 };
 
 // The installed panel shell (never null: the refusing base class until one

@@ -1,7 +1,7 @@
 /* The graphics windows' services that plug-ins call: images shown through
  * device-independent bitmaps, screen grabs, BMP files, the image colours
- * of the palette, the graphics font and text measures, and the hardcopy of
- * a window. Plain C, so that plug-ins written in C include it as it is.
+ * of the palette, the graphics font and text measures, the hardcopy of a
+ * window, and the menu bar's handle. Plain C, so that plug-ins written in C include it as it is.
  *
  * Selectors name where a service draws or reads in the current graphics
  * window: 0 the window, -1 the raster target, -2 the off-screen bitmap,
@@ -91,6 +91,12 @@ void GIF2_device_text_extent(const char *text, int slot, double height, double w
  * the open printer page at (0, 0); 1 done, 0 when a step failed (with its
  * message) and nothing was printed. */
 int GIF2_hardcopy_window(int width, int height);
+
+/* --- menus --- */
+
+/* The menu handle of the main window's menu bar into *handle (when handle
+ * is not null), also returned; null when there is no menu bar. */
+void *GUI_getMenubarHandle(void **handle);
 
 #ifdef __cplusplus
 }

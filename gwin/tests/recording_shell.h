@@ -2,7 +2,8 @@
 // answers from what the test set up: frames get new handles and the client
 // size asked for, activation re-enters GIF2_set_window_active as a real
 // shell does (and records what the window table held at that moment),
-// message pieces are kept with their colours.
+// message pieces are kept with their colours; menu entries shown or built
+// are kept as "value text:command" lines.
 #pragma once
 
 #include <map>
@@ -129,6 +130,32 @@ public:
     }
     void kill_timer(WindowHandle, int timer) override { log("kill_timer " + std::to_string(timer)); }
     void exit_now() override { log("exit_now"); }
+    int make_menubar(int append, const MenuEntrySet &entries) override {
+        log("make_menubar " + std::to_string(append) + " " + std::to_string(entries.count));
+        last_menu = entry_lines(entries);
+        return menus_in_bar;
+    }
+    void delete_menus() override { log("delete_menus"); }
+    int show_popup_menu(const MenuEntrySet &entries, int x, int y) override {
+        log("show_popup_menu " + std::to_string(entries.count) + " at " + std::to_string(x) + "," +
+            std::to_string(y));
+        last_menu = entry_lines(entries);
+        return 1;
+    }
+    WindowHandle menubar_handle() override { return WindowHandle(77); }
+    void set_menubar_item_state(int state, int menu, int item) override {
+        log("set_menubar_item_state " + std::to_string(state) + " " + std::to_string(menu) + " " +
+            std::to_string(item));
+    }
+    int menus_in_bar = 3;                     // make_menubar's answer
+    std::vector<std::string> last_menu;       // entries of the last bar or popup
+
+    static std::vector<std::string> entry_lines(const MenuEntrySet &e) {
+        std::vector<std::string> out;
+        for (int i = 0; i < e.count; ++i)
+            out.push_back(std::to_string(e.value(i)) + " " + e.text(i) + ":" + e.command(i));
+        return out;
+    }
 
     // The calls whose text begins with the prefix.
     std::vector<std::string> calls_of(const std::string &prefix) const {

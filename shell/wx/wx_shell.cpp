@@ -2,10 +2,12 @@
 // parts.
 #include "shell/wx/wx_shell.h"
 
+#include <wx/menu.h>
 #include <wx/utils.h>
 
 #include "gwin/window_table.h"
 #include "shell/core/frame_registry.h"
+#include "shell/core/line_roads.h"
 #include "shell/core/message_box_layout.h"
 #include "shell/core/message_log.h"
 #include "shell/wx/child_frames.h"
@@ -167,4 +169,23 @@ int WxShell::question_box(const std::string &text, const std::string &title) {
 int WxShell::message_box(const std::string &text, const std::string &title, unsigned style) {
     CMessageBoxDialog box(frame_, text, title.empty() ? kProgramTitle : title, style);
     return box.ShowModal();
+}
+
+int WxShell::show_popup_menu(const MenuEntrySet &entries, int x, int y) {
+    if (!frame_ || !frame_->graphics_view()) return HeadlessShell::show_popup_menu(entries, x, y);
+    wxMenu menu;
+    const int first = wxID_HIGHEST + 1;
+    for (int i = 0; i < entries.count; ++i) {
+        const std::string text = entries.text(i), command = entries.command(i);
+        if (text.empty() && command.empty()) {
+            menu.AppendSeparator();
+            continue;
+        }
+        wxMenuItem *item = menu.Append(first + i, wxString::FromUTF8(text.empty() ? command : text));
+        // Headings (value 0) and file rows (negative values) run nothing here.
+        if (command.empty() || entries.value(i) <= 0) item->Enable(false);
+    }
+    const int chosen = frame_->graphics_view()->GetPopupMenuSelectionFromUser(menu, wxPoint(x, y));
+    if (chosen >= first && chosen < first + entries.count) shell_execute_text(entries.command(chosen - first).c_str());
+    return 1;
 }

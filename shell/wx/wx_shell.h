@@ -4,7 +4,8 @@
 // frame's MDI area (or floated out of it), created, activated, moved,
 // arranged and deleted as the kernel asks; message lines go into the
 // message window, the title onto the main frame, message, error and
-// question boxes open as the program's message box, the bell rings.
+// question boxes open as the program's message box, the bell rings,
+// popup menus open over the graphics area.
 #pragma once
 
 #include "gwin/headless_shell.h"
@@ -39,6 +40,10 @@ public:
     // Yes 1, No 0.
     int question_box(const std::string &text, const std::string &title) override;
     int message_box(const std::string &text, const std::string &title, unsigned style) override;
+    // A modal popup menu over the graphics area: entries with a command text
+    // are items whose command runs as a command line when chosen; the
+    // others are shown greyed (headings, file rows). 1 shown.
+    int show_popup_menu(const MenuEntrySet &entries, int x, int y) override;
 
 private:
     // One piece of a line into the message window: a piece that starts a

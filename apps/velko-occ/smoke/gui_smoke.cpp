@@ -48,6 +48,10 @@
 //                                 D&D_MOD_GW's file with its name as the
 //                                 argument, an unknown type says that no
 //                                 action is configured
+//   velko_gui_smoke popup         the rows of a popup menu run from a
+//                                 command file open a popup over the
+//                                 graphics area; the item chosen with the
+//                                 keyboard runs its command
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dnd.h>
@@ -575,6 +579,29 @@ void message_box(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+void popup(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    // The popup is modal: the keys that choose its second item (the heading
+    // is greyed and skipped) are pressed from a timer once the line runs.
+    wxTimer keys;
+    int presses = 0;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        if (message_text(frame).find("DO pop") == std::string::npos) return;  // not typed yet
+        wxUIActionSimulator sim;
+        sim.Char(presses < 2 ? WXK_DOWN : WXK_RETURN);
+        if (++presses == 3) keys.Stop();
+    });
+    keys.Start(400);
+    type_line(frame, "DO pop");
+    if (!wait_for([&] { return message_text(frame).find("chosen from the popup") != std::string::npos; }))
+        fail("the popup's item did not run: [" + message_text(frame) + "]");
+    if (message_text(frame).find("the first item") != std::string::npos) fail("the wrong item ran");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -584,6 +611,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "mdi_frames") mdi_frames(frame);
     else if (g_scenario == "history") history(frame);
     else if (g_scenario == "message_box") message_box(frame);
+    else if (g_scenario == "popup") popup(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -609,6 +637,9 @@ void make_home() {
         write("onmod.cmd", "ARGUMENTS STRINGS NAME\nTELL 'model action for', NAME\nTELL 'at', ENV(D&D_2DPOINT)\n");
         setenv("D&D_MOD_GW", "onmod.cmd", 1);
     }
+    if (g_scenario == "popup")
+        write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
+                         "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");
     if (g_scenario == "startup") {
         setenv("LOGIN", "start.cmd", 1);
         setenv("ROOT_CLOSE_ACTION", "ask.cmd", 1);
