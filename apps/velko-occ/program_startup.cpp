@@ -24,6 +24,7 @@
 #include "graphics/display_hooks.h"
 #include "gwin/inputsvc/input_services.h"
 #include "graphics/redraw.h"
+#include "graphics/styles/line_styles.h"
 #include "graphics/value_hooks_attach.h"
 #include "graphics/view_projection.h"
 #include "gwin/graphics_targets.h"
@@ -240,5 +241,8 @@ void program_attach_services() {
     value_hooks().time_text = time_of_day_text;
     attach_view_value_hooks();
     attach_model_services();
+    // Dashed and thick lines on the screen, hatches and fills, and the
+    // tables the plot file describes them with.
+    attach_line_styles();
     open_offscreen_graphics();
 }

@@ -6,6 +6,7 @@
 // no longer fit the workspace written to numbered part files and brought
 // back as submodels.
 #include "commands/files/plot_etch.h"
+#include "graphics/styles/hatches.h"
 
 #include <cmath>
 #include <cstring>
@@ -280,8 +281,9 @@ void plot_etch_run(int mode) {
                 if (keep) plot_definitions_keep(p);
                 continue;
             case PlotPrimitive::kHatch:
-                // The display has no hatch-definition table to keep them in.
-                if (keep) no_hatch_table = true;
+                // Two pen words, then the two angles and the eight gaps.
+                if (keep && p.values.size() == 10)
+                    hatch_table_set(p.index, p.pens, p.values.data(), p.values.data() + 2);
                 continue;
             case PlotPrimitive::kAttribute:
                 // Only an item of this plot takes its attribute texts.

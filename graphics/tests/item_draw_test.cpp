@@ -215,11 +215,12 @@ TEST_F(ItemDraw, SimpleTypesLandWhereTheMappingPutsThem) {
              return item_find_by_id(id);
          },
          {{10, 10, 20, 10, pen(1)}, {20, 10, 20, 20, pen(2)}, {20, 20, 10, 20, pen(3)}, {10, 20, 10, 10, pen(4)}}},
-        {"profile: its placed box",
+        {"submodel: its placed box",
          [] {
-             const double box[6] = {1, 0, 1, 3, 1, 2};
-             int id = 0;
-             build_profile_item(box, 1, 9, 0, pen(8), &id);
+             double box[6] = {1, 0, 1, 3, 1, 2};
+             const double origin[3] = {0, 0, 0}, scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+             int id = 0, second = 0;
+             build_submodel_item(origin, 1, 0, scale, 0, axes, pen(8), 3, "sub", box, 0, 0, 0, 0, &id, &second);
              return item_find_by_id(id);
          },
          {{10, 10, 30, 10, pen(8)}, {10, 10, 10, 20, pen(8)}, {30, 10, 30, 20, pen(8)}, {10, 20, 30, 20, pen(8)}}},
