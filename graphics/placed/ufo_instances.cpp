@@ -140,7 +140,11 @@ int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, in
         vel_printf("\nError in exinit\n");
         return 1;
     }
-    const int opened = begin_item_object(item->id, 0, 0, pen, first, third, 2, item->layer + 1);
+    // Wireframe edges go into a line object: a polygon object holds its
+    // triangle block open for the whole list.
+    const int polygon = mode == 1 ? 0 : 2;
+    const int opened = mode == 1 ? begin_item_object(item->id, 0, 0, -1, -1, -1, 0, item->layer + 1)
+                                 : begin_item_object(item->id, 0, 0, pen, first, third, polygon, item->layer + 1);
     if (opened == 1) return 1;
     if (opened == 0) return grove_has_object(item->id, mode) ? 1 : 0;
     if (mode == 1) {
@@ -162,7 +166,7 @@ int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, in
         }
         draw_face(face, pen, first, third);
     }
-    OGL_endObject(2);
+    OGL_endObject(polygon);
     return 1;
 }
 

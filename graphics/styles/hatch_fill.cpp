@@ -4,7 +4,6 @@
 // record and to the screen as a fill and hatch lines.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "graphics/display_hooks.h"
@@ -24,22 +23,6 @@ namespace {
 const double kDegree = 3.14159265358979323846 / 180.0;
 const int kHatchSwitch = 2, kFillSwitch = 3;
 const double kPointTolerance = 1e-7;
-
-// The x, y pairs of the first count elements of a kernel array.
-std::vector<double> outline_points(int handle, int count) {
-    std::vector<double> xy;
-    const int size = maelsize(&handle);
-    std::vector<unsigned char> element(size_t(std::max(size, 16)), 0);
-    for (int i = 1; i <= count; ++i) {
-        const int one = 1;
-        maretr(&handle, &i, &one, element.data());
-        double p[2];
-        std::memcpy(p, element.data(), sizeof p);
-        xy.push_back(p[0]);
-        xy.push_back(p[1]);
-    }
-    return xy;
-}
 
 bool same_point(const double *a, const double *b) {
     return std::fabs(a[0] - b[0]) < kPointTolerance && std::fabs(a[1] - b[1]) < kPointTolerance;
@@ -146,7 +129,7 @@ void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, 
         hatch_lines = false;
         if (colour <= 0) colour = -entry->pens[0];
     }
-    std::vector<double> xy = outline_points(handle, count);
+    std::vector<double> xy = kernel_array_xy(handle, count);
     while (xy.size() >= 4 && same_point(&xy[xy.size() - 2], &xy[0])) xy.resize(xy.size() - 2);
     const int n = int(xy.size() / 2);
     const bool flat = degenerate(xy);
