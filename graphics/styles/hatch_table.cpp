@@ -37,6 +37,12 @@ void hatch_table_reset() {
     for (int i = 0; i <= kHatchEntries; ++i) table()[i] = HatchEntry();
 }
 
+std::vector<HatchEntry> hatch_table_save() { return std::vector<HatchEntry>(table(), table() + kHatchEntries + 1); }
+
+void hatch_table_restore(const std::vector<HatchEntry> &saved) {
+    for (size_t i = 0; i < saved.size() && i <= size_t(kHatchEntries); ++i) table()[i] = saved[i];
+}
+
 extern "C" {
 
 int hatch_table_set(int index, const int pens[2], const double angles[2], const double gaps[8]) {

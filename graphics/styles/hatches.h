@@ -6,6 +6,8 @@
 // coordinates on the screen and writes it to the plot file.
 #pragma once
 
+#include <vector>
+
 const int kHatchEntries = 256;
 const double kNoFamily = -999.0;
 
@@ -20,6 +22,9 @@ struct HatchEntry {
 // Entry 1..256 (null outside).
 HatchEntry *hatch_entry_at(int index);
 void hatch_table_reset();
+// A copy of the whole table, and the table put back from one.
+std::vector<HatchEntry> hatch_table_save();
+void hatch_table_restore(const std::vector<HatchEntry> &saved);
 
 extern "C" {
 // Defines hatch index (1..256) from the pen words, angles and gaps of its
