@@ -6,7 +6,6 @@
 // no longer fit the workspace written to numbered part files and brought
 // back as submodels.
 #include "commands/files/plot_etch.h"
-#include "graphics/styles/hatches.h"
 
 #include <cmath>
 #include <cstring>
@@ -22,6 +21,7 @@
 #include "commands/files/placement_decode.h"
 #include "commands/files/plot_records.h"
 #include "graphics/plot_attributes.h"
+#include "graphics/styles/hatches.h"
 #include "graphics/view_parameters.h"
 #include "kernel/arrays.h"
 #include "kernel/file_units.h"
@@ -300,7 +300,7 @@ void plot_etch_run(int mode) {
     smt_vec_set_cc(b);
 
     PartFiles parts;
-    bool made_any = false, failed = false, no_hatch_table = false;
+    bool made_any = false, failed = false, hatch_table_full = false;
     // The coded form's hatches go into the table for this reading only,
     // unless the statement keeps the definitions.
     std::vector<bool> used_entries(kHatchEntries + 1, false);
@@ -332,7 +332,7 @@ void plot_etch_run(int mode) {
             looked_up.fill = coded_hatch_index(p, &used_entries);
             if (looked_up.fill == 0) {
                 // Every entry of the table is taken by this plot already.
-                no_hatch_table = true;
+                hatch_table_full = true;
                 continue;
             }
             looked_up.hatch_lookup = false;
@@ -358,8 +358,8 @@ void plot_etch_run(int mode) {
         set_items_fill_ref(&mode, &n, "", fill, &error);
     }
     if (reading.coded && !keep) hatch_table_restore(saved_hatches);
-    if (no_hatch_table) {
-        service_missing("hatch definition table");
+    if (hatch_table_full) {
+        model_message(16, 233);
         failed = true;
     }
     if (failed) set_iferr(3);
