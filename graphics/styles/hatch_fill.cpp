@@ -90,6 +90,19 @@ void hatch_family_lines(const double *xy, int count, double angle, const double 
         lo = std::min(lo, o);
         hi = std::max(hi, o);
     }
+    // Only lines that can cross the window are generated: an area much
+    // larger than the window keeps the work to what is seen.
+    const ViewParameters &w = view_parameters();
+    double seen_lo = HUGE_VAL, seen_hi = -HUGE_VAL;
+    for (const double x : {w.xmin, w.xmax})
+        for (const double y : {w.ymin, w.ymax}) {
+            seen_lo = std::min(seen_lo, -s * x + c * y);
+            seen_hi = std::max(seen_hi, -s * x + c * y);
+        }
+    lo = std::max(lo, seen_lo - period);
+    hi = std::min(hi, seen_hi + period);
+    if (lo > hi) return;
+    // Whole periods from the window origin keep the gaps' order in place.
     double offset = std::floor(lo / period) * period;
     int k = 0;
     const int move = 0;
