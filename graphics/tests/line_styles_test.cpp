@@ -12,6 +12,7 @@
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/tests/redraw_fixture.h"
+#include "graphics/tests/xz_records.h"
 #include "graphics/view_projection.h"
 #include "kernel/arrays.h"
 #include "model/item_access.h"
@@ -49,38 +50,17 @@ protected:
     // A vector series through (x, z) pairs in the plane y = 0, every point
     // in the pen word.
     static void series(const std::vector<double> &xz, int pen_word) {
-        const int n = int(xz.size() / 2), size = 28;
-        int handle = 0, status = 0, id = 0;
-        maallc(&size, &n, &handle, &status);
-        for (int i = 0; i < n; ++i) {
-            unsigned char record[28] = {};
-            const double p[3] = {xz[2 * size_t(i)], 0, xz[2 * size_t(i) + 1]};
-            std::memcpy(record, p, 24);
-            const int w = i == 0 ? 0 : pen_word;
-            std::memcpy(record + 24, &w, 4);
-            const int at = i + 1, one = 1;
-            mastor(&handle, &at, &one, record);
-        }
-        ASSERT_EQ(build_vector_series_item(1, n, handle, 0, 0, nullptr, nullptr, &id), 1);
+        int handle = xz_point_records(xz, {0, pen_word}), id = 0;
+        ASSERT_EQ(build_vector_series_item(1, int(xz.size() / 2), handle, 0, 0, nullptr, nullptr, &id), 1);
         mafree(&handle);
     }
     // A square surface (x0..x1 by z0..z1) facing the viewer, hatch index
     // hatch, edges in the pen word (0: no outline), display values.
     static ItemRecord *square(double x0, double x1, double z0, double z1, int hatch, int edge_word,
                               const int *display = nullptr) {
-        const double corners[4][3] = {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}};
-        const int n = 4, size = 28;
-        int handle = 0, status = 0, id = 0;
-        maallc(&size, &n, &handle, &status);
-        for (int i = 0; i < n; ++i) {
-            unsigned char record[28] = {};
-            std::memcpy(record, corners[i], 24);
-            std::memcpy(record + 24, &edge_word, 4);
-            const int at = i + 1, one = 1;
-            mastor(&handle, &at, &one, record);
-        }
+        int handle = xz_point_records({x0, z0, x1, z0, x1, z1, x0, z1}, {edge_word}), id = 0;
         const double normal[3] = {0, -1, 0};
-        EXPECT_EQ(build_surface_item(1, n, handle, normal, 0, hatch, display, &id), 1);
+        EXPECT_EQ(build_surface_item(1, 4, handle, normal, 0, hatch, display, &id), 1);
         mafree(&handle);
         return item_find_by_id(id);
     }

@@ -22,6 +22,7 @@
 #include "graphics/plot_writer.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
+#include "graphics/tests/xz_records.h"
 #include "graphics/view_projection.h"
 #include "kernel/arrays.h"
 #include "kernel/constants.h"
@@ -502,19 +503,10 @@ TEST_F(PlotAttributes, AHatchedSurfaceWritesItsPolygonRecordWithTheHatch) {
     const int pens[2] = {pen(2), pen(3)};
     const double angles[2] = {45, kNoFamily}, gaps[8] = {2, 0, 0, 0, 0, 0, 0, 0};
     ASSERT_EQ(hatch_table_set(3, pens, angles, gaps), 1);
-    auto surface = [](std::vector<double> xy) {
-        const int n = int(xy.size() / 2), size = 28;
-        int handle = 0, status = 0, id = 0;
-        maallc(&size, &n, &handle, &status);
-        for (int i = 0; i < n; ++i) {
-            unsigned char record[28] = {};
-            const double p[3] = {xy[2 * size_t(i)], 0, xy[2 * size_t(i) + 1]};
-            std::memcpy(record, p, 24);
-            const int at = i + 1, one = 1;
-            mastor(&handle, &at, &one, record);
-        }
+    auto surface = [](std::vector<double> xz) {
+        int handle = xz_point_records(xz, {0}), id = 0;
         const double normal[3] = {0, -1, 0};
-        EXPECT_EQ(build_surface_item(1, n, handle, normal, 0, 3, nullptr, &id), 1);
+        EXPECT_EQ(build_surface_item(1, int(xz.size() / 2), handle, normal, 0, 3, nullptr, &id), 1);
         mafree(&handle);
         return item_find_by_id(id);
     };
