@@ -17,6 +17,9 @@
 #include "graphics/item_draw_parts.h"
 #include "graphics/pen_state.h"
 #include "graphics/plot_attributes.h"
+#include "graphics/placed/shape_items.h"
+#include "graphics/placed/surface_items.h"
+#include "graphics/placed/ufo_instances.h"
 #include "graphics/plot_writer.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/submodels/submodels.h"
@@ -130,11 +133,21 @@ bool draw_submodel_item(ItemRecord *item, int *skip, int *carry, int *drawn) {
     return true;
 }
 
+// Surfaces filled and hatched, without a forced pen.
+bool draw_surface(const ItemRecord *item, int *drawn) {
+    const int no_forced_pen = 0;
+    return draw_surface_item(item, drawn, &no_forced_pen) != 0;
+}
+
+bool draw_shape(const ItemRecord *item, int *drawn) {
+    return draw_shape_item(const_cast<ItemRecord *>(item), drawn) != 0;
+}
+
 // The GDI dispatch; false when a drawer failed.
 bool dispatch(ItemRecord *item, int code, int *skip, int *carry, int *drawn) {
     switch (code) {
         case kSurface:
-            return with_screen_extent(item, draw_area_outline, drawn);
+            return with_screen_extent(item, draw_surface, drawn);
         case kSolid:
         case kIrregular:
             return draw_area_outline(item, drawn);
@@ -151,12 +164,13 @@ bool dispatch(ItemRecord *item, int code, int *skip, int *carry, int *drawn) {
         case kSubmodel:
             return draw_submodel_item(item, skip, carry, drawn);
         case kInstance:
+            return draw_ufo_instance(item, drawn, 0) != 0;
         case kProfile:
         case kShapeBody:
         case kShapeShell:
         case kShapeSurface:
         case kShapeCurve:
-            return draw_placed_box(item, drawn);
+            return with_screen_extent(item, draw_shape, drawn);
         case kArc:
             return with_screen_extent(item, draw_arc_item, drawn);
         case kPoint:

@@ -14,9 +14,6 @@ bool draw_line_item(const ItemRecord *item, int *drawn);
 bool draw_pipe_centre_lines(const ItemRecord *item, int *drawn);
 // Surfaces, solids and irregular solids by their outlines.
 bool draw_area_outline(const ItemRecord *item, int *drawn);
-// Submodels, solid instances, profiles and shape-layer items by the twelve
-// edges of their placed box.
-bool draw_placed_box(const ItemRecord *item, int *drawn);
 
 // The GUIDE_TEXT_ATTRIBUTE number in use (-1 none).
 extern "C" int guide_text_attribute(void);

@@ -66,12 +66,6 @@ int with_dash(int pen_word, int dash) {
     return word;
 }
 
-void placed(const double origin[3], const double scale[3], const double axes[9], const double p[3], double out[3]) {
-    const double s[3] = {scale[0] * p[0], scale[1] * p[1], scale[2] * p[2]};
-    for (int i = 0; i < 3; ++i)
-        out[i] = axes[3 * i] * s[0] + axes[3 * i + 1] * s[1] + axes[3 * i + 2] * s[2] + origin[i];
-}
-
 // One closed loop of points in its pens: the edge that starts at a point is
 // drawn in that point's word (a word of 0 or below: the loop's first
 // positive pen), the last edge closing the loop.
@@ -237,51 +231,6 @@ bool draw_area_outline(const ItemRecord *item, int *drawn) {
         move_to(first[i].data(), drawn);
         draw_to(second[i].data(), apply_override_pen(w), drawn);
     }
-    return true;
-}
-
-bool draw_placed_box(const ItemRecord *item, int *drawn) {
-    const int code = std::abs(item->type);
-    double origin[3], scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, lo[3], hi[3];
-    item_point(item, placement_layout::origin, origin);
-    const bool reference = code == kSubmodel || code == kInstance;
-    const bool use_scale = !reference || (item_int(item, placement_layout::flags1) & 1);
-    const bool use_axes = !reference || (item_int(item, placement_layout::flags2) & 1);
-    if (use_scale) {
-        double s[3];
-        item_point(item, placement_layout::scale, s);
-        if (s[0] != 0.0 || s[1] != 0.0 || s[2] != 0.0) std::memcpy(scale, s, sizeof scale);
-    }
-    if (use_axes) {
-        double a[9];
-        for (int r = 0; r < 3; ++r) item_point(item, placement_layout::axes + 24 * size_t(r), a + 3 * r);
-        bool any = false;
-        for (double x : a) any = any || x != 0.0;
-        if (any) std::memcpy(axes, a, sizeof axes);
-    }
-    item_point(item, placement_layout::box_first, lo);
-    item_point(item, placement_layout::box_second, hi);
-    int pen_word = item_int(item, code == kProfile || code == kShapeCurve ? shape_layout::pen
-                                  : code >= kShapeBody                    ? shape_layout::body_pen
-                                                                          : placement_layout::pen);
-    pen_word = apply_override_pen(pen_word);
-    if (pen_number(pen_word) <= 0) {
-        int one = 1, zero = 0;
-        forpen(&pen_word, &one, &zero, &zero);
-        pen_word = apply_override_pen(pen_word);
-    }
-    double corner[8][3];
-    for (int k = 0; k < 8; ++k) {
-        const double p[3] = {(k & 1) ? hi[0] : lo[0], (k & 2) ? hi[1] : lo[1], (k & 4) ? hi[2] : lo[2]};
-        placed(origin, scale, axes, p, corner[k]);
-    }
-    // The twelve edges: between corners that differ in one coordinate.
-    for (int a = 0; a < 8; ++a)
-        for (int bit = 1; bit < 8; bit <<= 1)
-            if (!(a & bit)) {
-                move_to(corner[a], drawn);
-                draw_to(corner[a | bit], pen_word, drawn);
-            }
     return true;
 }
 

@@ -149,6 +149,21 @@ void put_vector_hook(int pen_word, double x, double y) { plot_put_vector(pen_wor
 
 }  // namespace
 
+std::vector<double> kernel_array_xy(int handle, int count) {
+    std::vector<double> xy;
+    const int size = maelsize(&handle);
+    std::vector<unsigned char> element(size_t(std::max(size, 16)), 0);
+    for (int i = 1; i <= count; ++i) {
+        const int one = 1;
+        maretr(&handle, &i, &one, element.data());
+        double p[2];
+        std::memcpy(p, element.data(), sizeof p);
+        xy.push_back(p[0]);
+        xy.push_back(p[1]);
+    }
+    return xy;
+}
+
 PlotWriterState &plot_writer_state() {
     static PlotWriterState state;
     return state;
@@ -287,15 +302,10 @@ void plot_put_polygon(int count, int handle, const int fill[3], double scale, in
         words.push_back(real_word(angles[1]));
         for (int g = 0; g < 8; ++g) words.push_back(real_word(gaps[g] * scale * factor[g / 4]));
     }
-    const int size = maelsize(&handle);
-    std::vector<unsigned char> element(size_t(std::max(size, 16)), 0);
-    for (int i = 1; i <= count; ++i) {
-        const int one = 1;
-        maretr(&handle, &i, &one, element.data());
-        double xy[2];
-        std::memcpy(xy, element.data(), sizeof xy);
-        words.push_back(real_word(xy[0] - s.x0));
-        words.push_back(real_word(xy[1] - s.y0));
+    const std::vector<double> xy = kernel_array_xy(handle, count);
+    for (size_t i = 0; i + 1 < xy.size(); i += 2) {
+        words.push_back(real_word(xy[i] - s.x0));
+        words.push_back(real_word(xy[i + 1] - s.y0));
     }
     plot_put_record(words.data(), int(words.size()));
     after_shape_record();

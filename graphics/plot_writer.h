@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Record codes of the stream.
 enum PlotRecordCode : int32_t {
@@ -45,6 +46,10 @@ struct PlotWriterState {
 };
 
 PlotWriterState &plot_writer_state();
+
+// The x and y (the first two doubles of each element) of the first count
+// elements of a kernel array of outline points, one pair after another.
+std::vector<double> kernel_array_xy(int handle, int count);
 
 // The tables of the line styles and hatches that go into plot records. An
 // empty line_style entry stands for a table with no style defined (every

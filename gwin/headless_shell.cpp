@@ -249,6 +249,8 @@ int HeadlessShell::question_box(const std::string &text, const std::string &titl
 int HeadlessShell::message_box(const std::string &text, const std::string &, unsigned) {
     message_box_as_lines(text.c_str());
     return kCannotAsk;
+}
+
 int HeadlessShell::make_menubar(int, const MenuEntrySet &) {
     vel_printf("(E) The text-only mode has no menu bar.\n");
     return 0;

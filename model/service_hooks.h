@@ -65,6 +65,9 @@ struct ModelServiceHooks {
     // The same points kept apart per edge: one list of points (three
     // doubles each) for every edge curve; 1 done.
     int (*edge_curves)(int shape_id, std::vector<std::vector<double>> *edges) = nullptr;
+    // The triangles of the shape's faces: three corners (nine doubles) and
+    // their three normals (nine doubles) for every triangle; 1 done.
+    int (*face_triangles)(int shape_id, std::vector<double> *corners, std::vector<double> *normals) = nullptr;
 
     // --- item drawing and texts
     // The item being drawn now, null when none.

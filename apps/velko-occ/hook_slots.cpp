@@ -75,7 +75,6 @@ const char *const kSolidCommands = "the solid commands";
 const char *const kSolids = "the solid modeller";
 const char *const kBlendEngine = "the blend engine";
 const char *const kExchange = "the exchange formats";
-const char *const kLineStyles = "line styles and hatch tables";
 const char *const kPanels = "the panel commands";
 const char *const kGridVane = "the grid and the vane";
 const char *const kImages = "raster images";
@@ -315,7 +314,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_body, kSolidCommands),
         VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_shape, kShapeLayer),
         // DisplayHooks (display_hooks)
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_styled_segment, kLineStyles),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_styled_segment, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, plot_put_vector, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_stroke_text, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, mark_point_variables, kPointDisplay),
@@ -352,6 +351,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ex_init_ufo, kSolids),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxlo, kSolids),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxed, kSolids),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, coread, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, cokill, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_exists, kStartup),
         // BlendEngineHooks (blend_engine_hooks)
@@ -360,11 +360,11 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_loop, kBlendEngine),
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, fillet_edge, kBlendEngine),
         // PlotAttributeHooks (plot_attribute_hooks)
-        VELKO_HOOK_SLOT(PlotAttributeHooks, plot_attribute_hooks, parse_hatch_description, kLineStyles),
+        VELKO_HOOK_SLOT(PlotAttributeHooks, plot_attribute_hooks, parse_hatch_description, kStartup),
         // PlotTableHooks (plot_table_hooks)
-        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, line_style, kLineStyles),
-        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_entry, kLineStyles),
-        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_angle_in_plane, kLineStyles),
+        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, line_style, kStartup),
+        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_entry, kStartup),
+        VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_angle_in_plane, kStartup),
         // PlotFileHooks (plot_file_hooks)
         VELKO_HOOK_SLOT(PlotFileHooks, plot_file_hooks, open_close, kStartup),
         // GwinInputHooks (gwin_input_hooks)
@@ -523,6 +523,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, curve_points, kShapeLayer),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_points, kShapeLayer),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_curves, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, face_triangles, kShapeLayer),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, item_being_drawn, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, view_scale, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_unit_factor, kStartup),

@@ -29,6 +29,7 @@
 #include "gwin/startup/help_files.h"
 #include "gwin/startup/panel_settings.h"
 #include "graphics/redraw.h"
+#include "graphics/styles/line_styles.h"
 #include "graphics/value_hooks_attach.h"
 #include "graphics/view_projection.h"
 #include "gwin/graphics_targets.h"
@@ -271,5 +272,8 @@ void program_attach_services() {
     value_hooks().infopanel_values = gwin_infopanel_values;
     attach_view_value_hooks();
     attach_model_services();
+    // Dashed and thick lines on the screen, hatches and fills, and the
+    // tables the plot file describes them with.
+    attach_line_styles();
     open_offscreen_graphics();
 }

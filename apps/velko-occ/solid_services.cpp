@@ -66,6 +66,13 @@ void all_solids_release() {
 // (its result is in *err).
 void solid_kill_exported(const int32_t *id, int32_t *err) { cokill(id, err); }
 
+// The drawing of solid instances reads a solid file the instance names
+// into a new solid.
+void solid_file_read(const char *name, int32_t *id, int32_t *err) {
+    *id = ufo_file_read(name, 0);
+    *err = *id == 0 ? 1 : 0;
+}
+
 // 1 when the id names a live solid (the pipe drawing asks before it
 // reuses a solid an item names).
 int solid_exists(int32_t id) {
@@ -88,4 +95,5 @@ void attach_solid_services() {
     solid_modeller_hooks().make_torus = make_torus;
     solid_modeller_hooks().cokill = solid_kill_exported;
     solid_modeller_hooks().ufo_exists = solid_exists;
+    solid_modeller_hooks().coread = solid_file_read;
 }

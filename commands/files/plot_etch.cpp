@@ -21,6 +21,7 @@
 #include "commands/files/placement_decode.h"
 #include "commands/files/plot_records.h"
 #include "graphics/plot_attributes.h"
+#include "graphics/styles/hatches.h"
 #include "graphics/view_parameters.h"
 #include "kernel/arrays.h"
 #include "kernel/file_units.h"
@@ -199,6 +200,37 @@ void partitions_refresh_on() {
     if (model_store_hooks().partitions_refresh) model_store_hooks().partitions_refresh();
 }
 
+// The hatch entry of a hatched polygon of the word-coded form: an entry
+// whose first family has the polygon's pen and angle and whose first gaps
+// are its values (all within 0.001; at most four values count), with no
+// second family; else the highest entry this reading has not used yet is
+// defined so. 0 when this reading has used every entry.
+int coded_hatch_index(const PlotPrimitive &p, std::vector<bool> *used) {
+    const double tolerance = 0.001;
+    double gaps[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    for (size_t k = 0; k < p.values.size() && k < 4; ++k) gaps[k] = p.values[k];
+    for (int h = 1; h <= kHatchEntries; ++h) {
+        const HatchEntry *e = hatch_entry_at(h);
+        if (!e->defined || e->pens[0] != p.pens[0] || std::fabs(e->angles[1] - kNoFamily) > tolerance ||
+            std::fabs(e->angles[0] - p.hatch_angle) > tolerance)
+            continue;
+        bool same = true;
+        for (int k = 0; k < 4; ++k) same = same && std::fabs(e->gaps[k] - gaps[k]) <= tolerance;
+        if (!same) continue;
+        (*used)[size_t(h)] = true;
+        return h;
+    }
+    for (int h = kHatchEntries; h >= 1; --h) {
+        if ((*used)[size_t(h)]) continue;
+        const int pens[2] = {p.pens[0], 0};
+        const double angles[2] = {p.hatch_angle, kNoFamily};
+        hatch_table_set(h, pens, angles, gaps);
+        (*used)[size_t(h)] = true;
+        return h;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int plot_definitions_keep(const PlotPrimitive &p) {
@@ -268,7 +300,11 @@ void plot_etch_run(int mode) {
     smt_vec_set_cc(b);
 
     PartFiles parts;
-    bool made_any = false, failed = false, no_hatch_table = false;
+    bool made_any = false, failed = false, hatch_table_full = false;
+    // The coded form's hatches go into the table for this reading only,
+    // unless the statement keeps the definitions.
+    std::vector<bool> used_entries(kHatchEntries + 1, false);
+    const std::vector<HatchEntry> saved_hatches = hatch_table_save();
     for (const PlotPrimitive &p : reading.primitives) {
         if (end_of_command_reset()) {
             // The user asked for a break: what was made stays.
@@ -280,8 +316,9 @@ void plot_etch_run(int mode) {
                 if (keep) plot_definitions_keep(p);
                 continue;
             case PlotPrimitive::kHatch:
-                // The display has no hatch-definition table to keep them in.
-                if (keep) no_hatch_table = true;
+                // Two pen words, then the two angles and the eight gaps.
+                if (keep && p.values.size() == 10)
+                    hatch_table_set(p.index, p.pens, p.values.data(), p.values.data() + 2);
                 continue;
             case PlotPrimitive::kAttribute:
                 // Only an item of this plot takes its attribute texts.
@@ -289,12 +326,18 @@ void plot_etch_run(int mode) {
                 continue;
             default: break;
         }
+        PlotPrimitive looked_up;
         if (p.hatch_lookup) {
-            // A coded hatched polygon needs the hatch-definition table.
-            no_hatch_table = true;
-            continue;
+            looked_up = p;
+            looked_up.fill = coded_hatch_index(p, &used_entries);
+            if (looked_up.fill == 0) {
+                // Every entry of the table is taken by this plot already.
+                hatch_table_full = true;
+                continue;
+            }
+            looked_up.hatch_lookup = false;
         }
-        const MakeResult result = make_with_parts(p, at, &parts);
+        const MakeResult result = make_with_parts(p.hatch_lookup ? looked_up : p, at, &parts);
         if (result == kRefused) {
             // The workspace refused an item for good: what was made stays,
             // the rest of the plot is not made.
@@ -314,8 +357,9 @@ void plot_etch_run(int mode) {
         int error = 0;
         set_items_fill_ref(&mode, &n, "", fill, &error);
     }
-    if (no_hatch_table) {
-        service_missing("hatch definition table");
+    if (reading.coded && !keep) hatch_table_restore(saved_hatches);
+    if (hatch_table_full) {
+        model_message(16, 233);
         failed = true;
     }
     if (failed) set_iferr(3);

@@ -20,6 +20,8 @@
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/pen_state.h"
+#include "graphics/placed/shape_items.h"
+#include "graphics/placed/ufo_instances.h"
 #include "graphics/solids/pipe_solids.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/solids/solid_faces.h"
@@ -305,6 +307,14 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
             return draw_area(item, drawn);
         case kVectorSeries:
             return draw_series(item, drawn);
+        case kInstance:
+            return draw_ufo_instance(item, drawn, 0);
+        case kProfile:
+        case kShapeBody:
+        case kShapeShell:
+        case kShapeSurface:
+        case kShapeCurve:
+            return draw_shape_item(item, drawn);
         case kArc:
             return draw_arc(item, drawn);
         case kPoint:

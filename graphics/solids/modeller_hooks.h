@@ -40,6 +40,8 @@ struct SolidModellerHooks {
     // point, vertex normal, visible flag, more-edges flag.
     void (*exnxed)(int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double normal[3], int32_t *visible,
                    int32_t *more, int32_t *err) = nullptr;
+    // Reads a solid-object file into a new solid (*id; *err 0 done).
+    void (*coread)(const char *name, int32_t *id, int32_t *err) = nullptr;
     // Kills one solid.
     void (*cokill)(const int32_t *id, int32_t *err) = nullptr;
     // 1 when the id names a live solid.

@@ -10,6 +10,7 @@
 #include "graphics/item_draw.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/solids/modeller_hooks.h"
+#include "graphics/solids/solid_explore.h"
 #include "kernel/output.h"
 #include "kernel/pen_word.h"
 #include "kernel/rounding.h"
@@ -53,33 +54,6 @@ bool missing(void *slot, const char *what) {
     if (slot) return false;
     display_service_missing(what);
     return true;
-}
-
-// Starts the explore walk over solid id in world coordinates (no
-// transformation); err as the modeller sets it.
-void explore_start(SolidModellerHooks &h, int32_t id, int32_t *err) {
-    const int32_t mode = 0, face = 0, off = 0, switches[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    const double zero3[3] = {0, 0, 0}, one3[3] = {1, 1, 1}, ident[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    int32_t count = 0;
-    h.ex_init_ufo(&id, &mode, switches, &face, &off, zero3, &off, one3, &off, ident, ident, zero3, &count, err);
-}
-
-// The start points of the edges of the walk's next loop (at most 4096),
-// with the loop's face normal and whether another loop follows; empty
-// after an error (err set).
-std::vector<V> explore_next_loop(SolidModellerHooks &h, double normal[3], int32_t *follows, int32_t *err) {
-    int32_t word = 0, hole = 0;
-    h.exnxlo(&word, normal, &hole, follows, err);
-    std::vector<V> points;
-    int32_t more = 1;
-    while (more && *err == 0 && points.size() < 4096) {
-        int32_t edge, v1, v2, visible;
-        V p;
-        double vn[3];
-        h.exnxed(&edge, &v1, &v2, p.data(), vn, &visible, &more, err);
-        if (*err == 0) points.push_back(p);
-    }
-    return points;
 }
 
 }  // namespace
@@ -157,12 +131,13 @@ int build_pipe_solid(ItemRecord *item, int pen, int fill, int material, int buil
             missing(reinterpret_cast<void *>(h.exnxed), "the explore walk of the solid modeller")) {
             result = 0;
         } else {
-            explore_start(h, id, &err);
+            solid_explore_start(id, SolidPlacement(), &err);
             int32_t follows = err == 0 ? 1 : 0;
             for (int loops = 0; follows && loops < 255 && err == 0; ++loops) {
-                double normal[3];
-                const std::vector<V> points = explore_next_loop(h, normal, &follows, &err);
+                const SolidLoop loop = solid_explore_next_loop(&follows, &err);
                 if (err) break;
+                const std::vector<V> &points = loop.points;
+                const double *normal = loop.normal;
                 // A fan around the loop's centre.
                 if (points.size() < 3) continue;
                 V c = {0, 0, 0};
@@ -199,7 +174,7 @@ void draw_pipe_solid_edges(ItemRecord *item) {
         if (h.cokill) h.cokill(&id, &err);
         return;
     }
-    explore_start(h, id, &err);
+    solid_explore_start(id, SolidPlacement(), &err);
     if (err != 0) {
         vel_printf("\nError in exinit\n");
     } else {
@@ -210,8 +185,7 @@ void draw_pipe_solid_edges(ItemRecord *item) {
         splpen(&word, &pen, &dash, &thickness);
         int32_t follows = 1;
         for (int loops = 0; follows && err == 0 && loops < 255; ++loops) {
-            double normal[3];
-            std::vector<V> points = explore_next_loop(h, normal, &follows, &err);
+            std::vector<V> points = solid_explore_next_loop(&follows, &err).points;
             if (points.size() >= 2 && pen > 0) {
                 points.push_back(points[0]);
                 OGL_drawVector(reinterpret_cast<const double(*)[3]>(points.data()), int(points.size()), pen,

@@ -220,14 +220,6 @@ TEST_F(ItemDraw, SimpleTypesLandWhereTheMappingPutsThem) {
              return item_find_by_id(id);
          },
          {{10, 10, 20, 10, pen(1)}, {20, 10, 20, 20, pen(2)}, {20, 20, 10, 20, pen(3)}, {10, 20, 10, 10, pen(4)}}},
-        {"profile: its placed box",
-         [] {
-             const double box[6] = {1, 0, 1, 3, 1, 2};
-             int id = 0;
-             build_profile_item(box, 1, 9, 0, pen(8), &id);
-             return item_find_by_id(id);
-         },
-         {{10, 10, 30, 10, pen(8)}, {10, 10, 10, 20, pen(8)}, {30, 10, 30, 20, pen(8)}, {10, 20, 30, 20, pen(8)}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,11 +28,13 @@
 #include "graphics/opengl/opengl_window.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/tests/redraw_fixture.h"
+#include "graphics/solids/modeller_hooks.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/solids/solid_faces.h"
 #include "graphics/text/text_state.h"
 #include "graphics/view_projection.h"
 #include "model/item_access.h"
+#include "model/model_stack.h"
 #include "kernel/output.h"
 #include "kernel/arrays.h"
 
@@ -684,4 +686,74 @@ TEST_F(OpenGLTest, DimensionTextsLieInTheirPlaneInTheIsometricView) {
     EXPECT_GE(ymin, by0 - 1);
     EXPECT_LE(ymax, by1 + 1);
     EXPECT_GE(ymax - ymin, (by1 - by0) * 3 / 4);  // the glyphs rise with the plane's z
+}
+
+namespace {
+
+// A stand-in for the modeller's explore walk: one face, the unit square in
+// the plane z = 0 with a square hole, scaled and moved as the walk is
+// told.
+double g_ufo_scale[3], g_ufo_move[3];
+int g_ufo_loop = 0, g_ufo_edge = 0;
+const double kUfoLoops[2][4][2] = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0.4, 0.4}, {0.4, 0.6}, {0.6, 0.6}, {0.6, 0.4}}};
+
+void ufo_init(const int32_t *, const int32_t *, const int32_t *, const int32_t *, const int32_t *translate,
+              const double translation[3], const int32_t *scale, const double scales[3], const int32_t *,
+              const double *, const double *, const double *, int32_t *count, int32_t *err) {
+    for (int i = 0; i < 3; ++i) {
+        g_ufo_move[i] = *translate ? translation[i] : 0;
+        g_ufo_scale[i] = *scale ? scales[i] : 1;
+    }
+    g_ufo_loop = -1;
+    *count = 8;
+    *err = 0;
+}
+void ufo_loop(int32_t *word, double normal[3], int32_t *hole, int32_t *follows, int32_t *err) {
+    ++g_ufo_loop;
+    g_ufo_edge = 0;
+    *word = g_ufo_loop;
+    normal[0] = 0, normal[1] = 0, normal[2] = 1;
+    *hole = g_ufo_loop;
+    *follows = g_ufo_loop == 0;
+    *err = 0;
+}
+void ufo_edge(int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double normal[3], int32_t *visible,
+              int32_t *more, int32_t *err) {
+    const int k = g_ufo_edge++;
+    *edge = k, *v1 = k, *v2 = (k + 1) % 4;
+    for (int i = 0; i < 2; ++i) start[i] = kUfoLoops[g_ufo_loop][k][i] * g_ufo_scale[i] + g_ufo_move[i];
+    start[2] = g_ufo_move[2];
+    normal[0] = normal[1] = 0, normal[2] = 1;
+    *visible = 1;
+    *more = k < 3;
+    *err = 0;
+}
+
+}  // namespace
+
+// A solid instance in OpenGL, shaded: its face (an outer loop and a hole
+// loop from the walk) fills the placed square around the hole.
+TEST_F(OpenGLTest, ASolidInstanceFillsItsFacesAroundTheirHoles) {
+    const SolidModellerHooks saved = solid_modeller_hooks();
+    const ModelStoreHooks saved_store = model_store_hooks();
+    solid_modeller_hooks().ex_init_ufo = ufo_init;
+    solid_modeller_hooks().exnxlo = ufo_loop;
+    solid_modeller_hooks().exnxed = ufo_edge;
+    model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
+        for (int i = 0; i < 6; ++i) box[i] = i < 3 ? 0 : 1;
+        return 1;
+    };
+    const double origin[3] = {5, 5, 0}, scale[3] = {3, 3, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double box[6];
+    const int display[2] = {4, 0};
+    int id = 0;
+    ASSERT_EQ(build_instance_item(origin, 1, 1, scale, 0, axes, pen(2), 0, 0, 0, "", box, display, 150, &id), 1);
+    const double inside[3] = {5.5, 5.5, 0}, hole[3] = {6.5, 6.5, 0}, outside[3] = {9, 9, 0};
+    mode(3);
+    redraw(9);
+    EXPECT_TRUE(shows(inside, kBluePixel));
+    EXPECT_TRUE(shows(hole, kBackground));
+    EXPECT_TRUE(shows(outside, kBackground));
+    solid_modeller_hooks() = saved;
+    model_store_hooks() = saved_store;
 }

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,9 @@
 #include "model/item_chain.h"
 #include "graphics/plot_attributes.h"
 #include "graphics/plot_writer.h"
+#include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
+#include "graphics/tests/xz_records.h"
 #include "graphics/view_projection.h"
 #include "kernel/arrays.h"
 #include "kernel/constants.h"
@@ -486,3 +490,39 @@ TEST_F(PlotAttributes, AnnotationLinesBecomeTextRecords) {
 }
 
 }  // namespace
+
+// A hatched surface drawn while a plot file is written goes into it as one
+// polygon record with the fill block of its hatch index (the angle as seen
+// in the front view, the area facing the viewer: unchanged; the gaps as
+// defined); its hatch lines stay on the screen. A degenerate outline goes
+// in as lines.
+TEST_F(PlotAttributes, AHatchedSurfaceWritesItsPolygonRecordWithTheHatch) {
+    attach_line_styles();
+    attach_plot_writer();
+    hatch_table_reset();
+    const int pens[2] = {pen(2), pen(3)};
+    const double angles[2] = {45, kNoFamily}, gaps[8] = {2, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(hatch_table_set(3, pens, angles, gaps), 1);
+    auto surface = [](std::vector<double> xz) {
+        int handle = xz_point_records(xz, {0}), id = 0;
+        const double normal[3] = {0, -1, 0};
+        EXPECT_EQ(build_surface_item(1, int(xz.size() / 2), handle, normal, 0, 3, nullptr, &id), 1);
+        mafree(&handle);
+        return item_find_by_id(id);
+    };
+    int skip = 0, carry = 0, drawn = 0;
+    ASSERT_EQ(draw_item(surface({20, 30, 60, 30, 60, 70, 20, 70}), &skip, &carry, &drawn), 1);
+    Words expected = {-12, 4, 3, 0, 0, pen(2), pen(3), real(45), real(-999), real(2)};
+    for (int g = 1; g < 8; ++g) expected.push_back(real(0));
+    for (double v : {10, 10, 50, 10, 50, 50, 10, 50}) expected.push_back(real(v));
+    EXPECT_EQ(body(), expected);
+
+    open();
+    ASSERT_EQ(draw_item(surface({20, 30, 40, 30, 60, 30}), &skip, &carry, &drawn), 1);
+    const Words lines = body();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), -12), 0);
+    EXPECT_FALSE(lines.empty());
+    hatch_table_reset();
+    display_hooks().draw_styled_segment = nullptr;
+    plot_attribute_hooks().parse_hatch_description = nullptr;
+}

@@ -1,0 +1,118 @@
+// Profile and shape-layer item drawing (graphics/placed/shape_items.h).
+#include "graphics/placed/shape_items.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "graphics/display_hooks.h"
+#include "graphics/item_draw.h"
+#include "graphics/opengl/grove.h"
+#include "graphics/opengl/item_objects.h"
+#include "graphics/opengl/ogl_primitives.h"
+#include "graphics/opengl/ogl_state.h"
+#include "graphics/pen_state.h"
+#include "graphics/placed/item_placement.h"
+#include "graphics/view_projection.h"
+#include "kernel/pen_word.h"
+#include "model/item_access.h"
+#include "model/item_layout.h"
+#include "model/service_hooks.h"
+
+namespace {
+
+bool is_line_shape(int code) { return code == kProfile || code == kShapeCurve; }
+
+int shape_id_of(const ItemRecord *item, int code) {
+    return item_int(item, is_line_shape(code) ? shape_layout::shape_id : shape_layout::body_shape_id);
+}
+
+// The edge polylines of the shape, placed.
+bool placed_edges(int shape_id, std::vector<std::vector<double>> *edges) {
+    if (!model_service_hooks().edge_curves(shape_id, edges)) return false;
+    for (std::vector<double> &edge : *edges)
+        for (size_t k = 0; k + 2 < edge.size(); k += 3) transform_by_item_placement(&edge[k]);
+    return true;
+}
+
+void draw_edges_gdi(const std::vector<std::vector<double>> &edges, int pen_word, int *drawn) {
+    const int move = 0;
+    for (const std::vector<double> &edge : edges) {
+        for (size_t k = 0; k + 2 < edge.size(); k += 3)
+            world_move_draw(&edge[k], k == 0 ? &move : &pen_word, drawn);
+    }
+}
+
+void draw_edges_gl(const std::vector<std::vector<double>> &edges, int pen, int dash, int thickness) {
+    for (const std::vector<double> &edge : edges) {
+        const int n = int(edge.size() / 3);
+        if (n < 2 || pen <= 0) continue;
+        const auto *points = reinterpret_cast<const double(*)[3]>(edge.data());
+        if (dash != 0)
+            OGL_drawDashedVector(points, n, pen, dash, thickness);
+        else
+            OGL_drawVector(points, n, pen, thickness);
+    }
+}
+
+// The triangles of the shape's faces, placed, into the open polygon object.
+bool draw_faces_gl(int shape_id, int pen, int fill, int material) {
+    ModelServiceHooks &h = model_service_hooks();
+    if (!h.face_triangles) {
+        display_service_missing("the faces of the shape layer");
+        return false;
+    }
+    std::vector<double> corners, normals;
+    if (!h.face_triangles(shape_id, &corners, &normals) || normals.size() != corners.size()) return false;
+    for (size_t k = 0; k + 8 < corners.size(); k += 9) {
+        for (int c = 0; c < 3; ++c) {
+            transform_by_item_placement(&corners[k + 3 * size_t(c)]);
+            transform_normal_by_item_placement(&normals[k + 3 * size_t(c)]);
+        }
+        OGL_drawPolygon(reinterpret_cast<const double(*)[3]>(&corners[k]), 3,
+                        reinterpret_cast<const double(*)[3]>(&normals[k]), pen, fill, material);
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int draw_shape_item(ItemRecord *item, int *drawn) {
+    const int code = std::abs(item->type);
+    ModelServiceHooks &h = model_service_hooks();
+    if (!h.shape_exists || !h.edge_curves) {
+        display_service_missing("the shape layer");
+        return 0;
+    }
+    const int shape_id = shape_id_of(item, code);
+    if (!h.shape_exists(shape_id)) return 0;
+    set_item_transform_from(item);
+    int pen_word = apply_override_pen(item_int(item, is_line_shape(code) ? shape_layout::pen : shape_layout::body_pen));
+    std::vector<std::vector<double>> edges;
+    if (!placed_edges(shape_id, &edges)) return 0;
+    if (!is_opengl_drawing()) {
+        draw_edges_gdi(edges, pen_word, drawn);
+        *drawn = 1;
+        return 1;
+    }
+    const int mode = ogl_state().render_mode;
+    int pen, dash, thickness;
+    splpen(&pen_word, &pen, &dash, &thickness);
+    if (mode == 3) pen = 0;
+    // Bodies, shells and surfaces are polygon objects with the two
+    // rendering values of their rendering word.
+    const bool faces = !is_line_shape(code);
+    const int word = faces ? item_int(item, shape_layout::body_style) : 0;
+    const int fill = faces ? word % 256 : -1, material = faces ? word / 256 : -1;
+    const int opened = begin_item_object(item->id, 0, 0, faces ? pen : -1, fill, material, faces ? 2 : 0,
+                                         item->layer + 1);
+    if (opened == 1) return 1;
+    if (opened == 0) return grove_has_object(item->id, mode) ? 1 : 0;
+    bool ok = true;
+    if (!faces || mode == 1)
+        draw_edges_gl(edges, pen, dash, thickness);
+    else
+        ok = draw_faces_gl(shape_id, pen, fill, material);
+    OGL_endObject(faces ? 2 : 0);
+    *drawn = 1;
+    return ok ? 1 : 0;
+}

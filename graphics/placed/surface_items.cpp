@@ -1,0 +1,192 @@
+// Surface items on the GDI path and the words about the surface being
+// drawn.
+#include "graphics/placed/surface_items.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "graphics/item_draw.h"
+#include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
+#include "graphics/view_projection.h"
+#include "kernel/arrays.h"
+#include "kernel/pen_word.h"
+#include "model/item_access.h"
+#include "model/item_layout.h"
+#include "model/item_slot3_values.h"
+
+namespace {
+
+struct SurfaceDrawState {
+    const ItemRecord *surface = nullptr;  // the surface being drawn
+    int named_hatch = 0;
+    int hatch_value = 0;
+};
+
+SurfaceDrawState &state() {
+    static SurfaceDrawState s;
+    return s;
+}
+
+// Element of the outline array: a point (window x, y and the depth) and
+// its pen word, 28 bytes as the kernel's point loops keep them.
+const int kElementSize = 28;
+
+struct OutlinePoint {
+    double p[3];
+    int word;
+};
+
+// The pen word an edge is drawn with.
+int edge_word(int word, int forced_pen) {
+    if (word <= 0) return word;
+    if (forced_pen > 0) {
+        int pen, dash, thickness, out = 0;
+        splpen(&word, &pen, &dash, &thickness);
+        forpen(&out, &forced_pen, &dash, &thickness);
+        return out;
+    }
+    return apply_override_pen(word);
+}
+
+void unit(double v[3]) {
+    const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (l > 0) for (int i = 0; i < 3; ++i) v[i] /= l;
+}
+
+// The area's plane axes: u along world x projected into the plane (world
+// y for a plane across x), v = normal x u, so that hatch angles count from
+// the world's x axis in the area's own plane.
+void plane_axes(const double normal_in[3], double u[3], double v[3]) {
+    double n[3] = {normal_in[0], normal_in[1], normal_in[2]};
+    unit(n);
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    const double *ref = std::fabs(n[0]) > 0.999 ? y : x;
+    const double d = ref[0] * n[0] + ref[1] * n[1] + ref[2] * n[2];
+    for (int i = 0; i < 3; ++i) u[i] = ref[i] - d * n[i];
+    unit(u);
+    v[0] = n[1] * u[2] - n[2] * u[1];
+    v[1] = n[2] * u[0] - n[0] * u[2];
+    v[2] = n[0] * u[1] - n[1] * u[0];
+}
+
+// The loops of the outline as one closed ring for filling: the outer loop,
+// then each hole entered from the outer loop's last point and left back to
+// it along the same line (the two passes cancel in the fill).
+std::vector<OutlinePoint> fill_ring(const std::vector<std::vector<OutlinePoint>> &loops) {
+    std::vector<OutlinePoint> ring;
+    if (loops.empty()) return ring;
+    ring = loops[0];
+    for (size_t k = 1; k < loops.size() && !ring.empty(); ++k) {
+        const OutlinePoint bridge = ring.back();
+        ring.insert(ring.end(), loops[k].begin(), loops[k].end());
+        ring.push_back(loops[k].front());
+        ring.push_back(bridge);
+    }
+    return ring;
+}
+
+}  // namespace
+
+extern "C" {
+
+int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen) {
+    *drawn = 0;
+    SurfaceDrawState &s = state();
+    s.named_hatch = 0;
+    const int fill_word = item_int(item, surface_layout::style);
+    const int fill_index = fill_word / 8;
+    const int n = item_vertex_count(item);
+    // The loops: a word of -1 begins the next one.
+    std::vector<std::vector<OutlinePoint>> loops(1);
+    for (int i = 0; i < n; ++i) {
+        OutlinePoint o;
+        int32_t w = 0;
+        if (!item_vertex(item, kFirstPolygon, i, o.p) || !item_vertex_word(item, kFirstWords, i, &w)) return 0;
+        o.word = w;
+        if (w == -1 && !loops.back().empty()) loops.emplace_back();
+        loops.back().push_back(o);
+    }
+    s.surface = item;
+    const int move = 0;
+    int first = 0, second = 0, third = 0;
+    item_slot3_values(item, &first, &second, &third);
+    s.hatch_value = third;
+
+    // The fill first, the outline over it.
+    const int hatch = style_state().hatching ? fill_index : 0;
+    if (hatch > 0 || first > 0 || second > 0) {
+        std::vector<OutlinePoint> ring = fill_ring(loops);
+        const int count = int(ring.size());
+        int handle = 0, status = 0;
+        maallc(&kElementSize, &count, &handle, &status);
+        if (status != 0) {
+            s.surface = nullptr;
+            return 0;
+        }
+        for (int i = 0; i < count; ++i) {
+            double v[3], e[7] = {};
+            world_to_view(ring[size_t(i)].p, v);
+            view_xy(v, &e[0], &e[1]);
+            unsigned char bytes[kElementSize] = {};
+            std::memcpy(bytes, e, 24);
+            std::memcpy(bytes + 24, &ring[size_t(i)].word, 4);
+            const int at = i + 1, one = 1;
+            mastor(&handle, &at, &one, bytes);
+        }
+        double normal[3], u[3], v[3];
+        item_point(item, surface_layout::normal, normal);
+        plane_axes(normal, u, v);
+        const int spec[3] = {hatch, first, 0};
+        draw_hatch_pattern(count, handle, spec, 1.0, 1, u, v);
+        mafree(&handle);
+        *drawn = 1;
+    }
+    for (const auto &loop : loops) {
+        if (loop.size() < 2) continue;
+        world_move_draw(loop[0].p, &move, drawn);
+        for (size_t i = 1; i <= loop.size(); ++i) {
+            const int word = edge_word(loop[i - 1].word, *forced_pen);
+            world_move_draw(loop[i % loop.size()].p, word > 0 ? &word : &move, drawn);
+        }
+    }
+    // Nothing may read the item through this word once it is drawn (it can
+    // be freed right after).
+    s.surface = nullptr;
+    return 1;
+}
+
+int lowest_outline_point(const ItemRecord *item, double point[3]) {
+    const int n = item_vertex_count(item);
+    bool found = false;
+    for (int i = 0; i < n; ++i) {
+        double p[3];
+        if (!item_vertex(item, kFirstPolygon, i, p)) return 0;
+        if (!found || p[1] < point[1] - 1e-7 || (std::fabs(p[1] - point[1]) < 1e-7 && p[0] < point[0])) {
+            std::memcpy(point, p, sizeof p);
+            found = true;
+        }
+    }
+    return found ? 1 : 0;
+}
+
+int current_surface_bbox(double min[3], double max[3]) {
+    const ItemRecord *item = state().surface;
+    if (!item) return 0;
+    const int n = item_vertex_count(item);
+    for (int i = 0; i < n; ++i) {
+        double p[3];
+        if (!item_vertex(item, kFirstPolygon, i, p)) return 0;
+        for (int k = 0; k < 3; ++k) {
+            if (i == 0 || p[k] < min[k]) min[k] = p[k];
+            if (i == 0 || p[k] > max[k]) max[k] = p[k];
+        }
+    }
+    return n > 0 ? 1 : 0;
+}
+
+int is_hatch_pattern_active(void) { return state().named_hatch; }
+int get_surface_hatch_value(void) { return state().hatch_value; }
+
+}  // extern "C"

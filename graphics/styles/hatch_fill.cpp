@@ -1,0 +1,197 @@
+// Filling and hatching closed outlines in window coordinates: the family
+// line generator (parallel lines cut by the outline, even-odd) and
+// draw_hatch_pattern, which sends the area to the plot file as one polygon
+// record and to the screen as a fill and hatch lines.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "graphics/display_hooks.h"
+#include "graphics/display_state.h"
+#include "graphics/plot_writer.h"
+#include "graphics/primitives.h"
+#include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
+#include "graphics/view_parameters.h"
+#include "graphics/window_mapping.h"
+#include "kernel/arrays.h"
+#include "kernel/pen_word.h"
+#include "model/api_settings.h"
+
+namespace {
+
+const double kDegree = 3.14159265358979323846 / 180.0;
+const int kHatchSwitch = 2, kFillSwitch = 3;
+const double kPointTolerance = 1e-7;
+
+bool same_point(const double *a, const double *b) {
+    return std::fabs(a[0] - b[0]) < kPointTolerance && std::fabs(a[1] - b[1]) < kPointTolerance;
+}
+
+// Fewer than 3 points, or all on one line.
+bool degenerate(const std::vector<double> &xy) {
+    const size_t n = xy.size() / 2;
+    if (n < 3) return true;
+    double extent = 0.0;
+    for (size_t i = 1; i < n; ++i)
+        extent = std::max(extent, std::hypot(xy[2 * i] - xy[0], xy[2 * i + 1] - xy[1]));
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const double ax = xy[2 * i] - xy[0], ay = xy[2 * i + 1] - xy[1];
+        for (size_t k = i + 1; k < n; ++k) {
+            const double bx = xy[2 * k] - xy[0], by = xy[2 * k + 1] - xy[1];
+            if (std::fabs(ax * by - ay * bx) > kPointTolerance * std::max(extent * extent, 1e-300)) return false;
+        }
+    }
+    return true;
+}
+
+// The outline as pixels in a kernel array of two integers per vertex, then
+// filled by the primitive in a colour and a pattern slot.
+void native_fill(const std::vector<double> &xy, int colour, int slot) {
+    const int n = int(xy.size() / 2), size = 8;
+    int handle = 0, status = 0;
+    maallc(&size, &n, &handle, &status);
+    if (status != 0) return;
+    for (int i = 0; i < n; ++i) {
+        int p[2];
+        window_to_pixel(&xy[2 * size_t(i)], &xy[2 * size_t(i) + 1], &p[0], &p[1]);
+        const int at = i + 1, one = 1;
+        mastor(&handle, &at, &one, p);
+    }
+    polmft(&handle, &n, &colour, &slot);
+    mafree(&handle);
+}
+
+// A family's gap as window units: scaled, paper millimetres for negative
+// values.
+double gap_units(double gap, double scale) {
+    const double g = gap * scale;
+    return g >= 0.0 ? g : paper_length_to_units(-g);
+}
+
+}  // namespace
+
+extern "C" {
+
+void hatch_family_lines(const double *xy, int count, double angle, const double gaps[4], int pen_word) {
+    if (count < 3 || pen_word <= 0) return;
+    const double min_gap = 0.25 * view_parameters().units_per_pixel;
+    double used[4];
+    int n_gaps = 0;
+    for (int k = 0; k < 4 && gaps[k] != 0.0; ++k) used[n_gaps++] = std::max(std::fabs(gaps[k]), min_gap);
+    if (n_gaps == 0) return;
+    double period = 0.0;
+    for (int k = 0; k < n_gaps; ++k) period += used[k];
+    const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
+    // Lines run along (c, s); their offsets are measured along (-s, c).
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (int i = 0; i < count; ++i) {
+        const double o = -s * xy[2 * i] + c * xy[2 * i + 1];
+        lo = std::min(lo, o);
+        hi = std::max(hi, o);
+    }
+    // Only lines that can cross the window are generated: an area much
+    // larger than the window keeps the work to what is seen.
+    const ViewParameters &w = view_parameters();
+    double seen_lo = HUGE_VAL, seen_hi = -HUGE_VAL;
+    for (const double x : {w.xmin, w.xmax})
+        for (const double y : {w.ymin, w.ymax}) {
+            seen_lo = std::min(seen_lo, -s * x + c * y);
+            seen_hi = std::max(seen_hi, -s * x + c * y);
+        }
+    lo = std::max(lo, seen_lo - period);
+    hi = std::min(hi, seen_hi + period);
+    if (lo > hi) return;
+    // Whole periods from the window origin keep the gaps' order in place.
+    double offset = std::floor(lo / period) * period;
+    int k = 0;
+    const int move = 0;
+    std::vector<double> cuts;
+    for (; offset <= hi; offset += used[k], k = (k + 1) % n_gaps) {
+        if (offset <= lo) continue;
+        cuts.clear();
+        for (int i = 0; i < count; ++i) {
+            const double *a = xy + 2 * i, *b = xy + 2 * ((i + 1) % count);
+            const double oa = -s * a[0] + c * a[1], ob = -s * b[0] + c * b[1];
+            // Half-open on each edge so that a vertex on the line counts once.
+            if ((oa > offset) == (ob > offset)) continue;
+            const double t = (offset - oa) / (ob - oa);
+            const double x = a[0] + t * (b[0] - a[0]), y = a[1] + t * (b[1] - a[1]);
+            cuts.push_back(c * x + s * y);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (size_t j = 0; j + 1 < cuts.size(); j += 2) {
+            // Back from (along, offset) to window coordinates.
+            const double x1 = c * cuts[j] - s * offset, y1 = s * cuts[j] + c * offset;
+            const double x2 = c * cuts[j + 1] - s * offset, y2 = s * cuts[j + 1] + c * offset;
+            int drawn = 0;
+            move_draw_world(&x1, &y1, &move, &drawn);
+            move_draw_world(&x2, &y2, &pen_word, &drawn);
+        }
+    }
+}
+
+void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, int is_3d, const double u[3],
+                        const double v[3]) {
+    const int hatch = fill[0], slot = fill[2];
+    int colour = fill[1];
+    const HatchEntry *entry = hatch > 0 ? hatch_entry_at(hatch) : nullptr;
+    if (entry && !entry->defined) entry = nullptr;
+    bool hatch_lines = entry != nullptr;
+    if (entry && entry->pens[0] <= 0) {
+        hatch_lines = false;
+        if (colour <= 0) colour = -entry->pens[0];
+    }
+    std::vector<double> xy = kernel_array_xy(handle, count);
+    while (xy.size() >= 4 && same_point(&xy[xy.size() - 2], &xy[0])) xy.resize(xy.size() - 2);
+    const int n = int(xy.size() / 2);
+    const bool flat = degenerate(xy);
+
+    DisplayState &d = display_state();
+    bool polygon_written = false;
+    if (d.plot_active) {
+        if (flat) {
+            int pen_word = 0, one = 1, zero = 0;
+            forpen(&pen_word, &one, &zero, &zero);
+            const int move = 0;
+            for (int i = 0; i < n; ++i) window_to_pixel_clipped(&xy[2 * size_t(i)], &xy[2 * size_t(i) + 1], i ? &pen_word : &move);
+        } else {
+            const int spec[3] = {hatch, colour > 0 ? colour : -1, slot};
+            plot_put_polygon(n, handle, spec, scale, is_3d, u, v);
+            polygon_written = true;
+        }
+        if (!d.screen_output) return;
+    }
+    if (flat) return;
+
+    const StyleState &s = style_state();
+    // The plot file has the area already: the lines below are for the
+    // screen only.
+    const int plot_was = d.plot_active;
+    if (polygon_written) d.plot_active = 0;
+    if (colour > 0) {
+        if (!s.device.native_fill || program_switches().drawing[kFillSwitch]) {
+            const double gaps[4] = {0.5 * view_parameters().units_per_pixel, 0, 0, 0};
+            int word = 0, zero = 0;
+            forpen(&word, &colour, &zero, &zero);
+            hatch_family_lines(xy.data(), n, 0.0, gaps, word);
+        } else {
+            native_fill(xy, colour, 0);
+        }
+    }
+    if (slot > 0 && s.device.native_patterns) native_fill(xy, -1, slot);
+    const bool device_hatch =
+        s.device.native_hatch && !program_switches().drawing[kHatchSwitch] && hatch <= s.device.hatch_count;
+    if (hatch_lines && !device_hatch) {
+        for (int f = 0; f < 2 && entry->angles[f] != kNoFamily; ++f) {
+            double angle = entry->angles[f], factor = 1.0;
+            if (is_3d) hatch_angle_in_plane(&angle, u, v, &factor);
+            double gaps[4];
+            for (int g = 0; g < 4; ++g) gaps[g] = gap_units(entry->gaps[4 * f + g], scale) * factor;
+            hatch_family_lines(xy.data(), n, angle, gaps, entry->pens[f]);
+        }
+    }
+    d.plot_active = plot_was;
+}
+
+}  // extern "C"

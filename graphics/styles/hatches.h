@@ -1,0 +1,59 @@
+// Hatching and filling closed areas: the HatchTable of hatch indexes 1..256
+// (two families of parallel lines each: a pen word, an angle in degrees or
+// -999 for none, four gaps taken in turn; a first pen word of 0 or below is
+// a solid fill in colour -pen), the family line generator, and
+// draw_hatch_pattern, which fills and hatches an outline in window
+// coordinates on the screen and writes it to the plot file.
+#pragma once
+
+#include <vector>
+
+const int kHatchEntries = 256;
+const double kNoFamily = -999.0;
+
+struct HatchEntry {
+    int defined = 0;
+    int pens[2] = {0, 0};
+    double angles[2] = {kNoFamily, kNoFamily};
+    double gaps[8] = {};
+    int angle_from_first_edge = 0;  // the angle counts from the area's first edge
+};
+
+// Entry 1..256 (null outside).
+HatchEntry *hatch_entry_at(int index);
+void hatch_table_reset();
+// A copy of the whole table, and the table put back from one.
+std::vector<HatchEntry> hatch_table_save();
+void hatch_table_restore(const std::vector<HatchEntry> &saved);
+
+extern "C" {
+// Defines hatch index (1..256) from the pen words, angles and gaps of its
+// two families; 0 for an index outside the table.
+int hatch_table_set(int index, const int pens[2], const double angles[2], const double gaps[8]);
+// The definition of a hatch index; 1 when defined.
+int hatch_table_entry(int index, int pens[2], double angles[2], double gaps[8]);
+// The angle (degrees, in and out) of a family seen in the view for an area
+// of plane axes u and v (world), and the factor its gaps shrink by.
+void hatch_angle_in_plane(double *angle, const double u[3], const double v[3], double *factor);
+// Parses "PEN=%d, LINETYPE=%d, ANGLE=%f, SCALE=%f, ORIGIN=%f,%f" (the hatch
+// description without its name; a leading NAME=... part is skipped) into
+// the six reals; 0 when a field is missing or not a number.
+int parse_hatch_description(const char *text, double values[6]);
+
+// Parallel lines of one family over the closed outline of count window
+// points (xy pairs): angle in degrees, up to four gaps (window units, the
+// first zero gap ends the list) used in turn from the window origin, drawn
+// with move_draw_world in the pen word. Gaps below a quarter of a pixel are
+// widened to it.
+void hatch_family_lines(const double *xy, int count, double angle, const double gaps[4], int pen_word);
+// Fills and hatches the closed outline of count points of the kernel array
+// (x and y as the first two doubles of each element, window coordinates)
+// with the fill specification {hatch index, solid-fill colour (above 0:
+// that colour; 0 and below none), pattern slot}: the plot file (while one
+// is written) gets a polygon record, or lines for a degenerate outline; the
+// screen a solid fill, a pattern fill and the hatch lines of both families,
+// with gaps times scale and, with the 3D flag, angles and gaps turned into
+// the view from the area's plane axes u and v.
+void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, int is_3d, const double u[3],
+                        const double v[3]);
+}

@@ -1,0 +1,228 @@
+// Line styles, thick lines, hatches and fills on the off-screen window's
+// back buffer (the front view of redraw_fixture: x across, z up, 10 pixels
+// to the unit): dash periods at two zooms, the rhythm of a polyline, solid
+// styles, thick copies, hatch lines at their angle and spacing, solid fills
+// from the hatch table, and the hatch angle seen in the view.
+#include <cmath>
+#include <vector>
+
+#include "cmdlang/working_plane.h"
+#include "graphics/plot_attributes.h"
+#include "graphics/plot_writer.h"
+#include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
+#include "graphics/tests/redraw_fixture.h"
+#include "graphics/tests/xz_records.h"
+#include "graphics/view_projection.h"
+#include "kernel/arrays.h"
+#include "model/item_access.h"
+
+namespace {
+
+// Empties what attach_line_styles filled, for the tests that follow.
+void detach_line_styles() {
+    display_hooks().draw_styled_segment = nullptr;
+    plot_table_hooks() = PlotTableHooks();
+    plot_attribute_hooks().parse_hatch_description = nullptr;
+}
+
+class StyledDrawing : public RedrawTest {
+protected:
+    void SetUp() override {
+        RedrawTest::SetUp();
+        style_state_reset();
+        hatch_table_reset();
+        dash_table() = DashTable();
+        attach_line_styles();
+    }
+    void TearDown() override {
+        detach_line_styles();
+        style_state_reset();
+        hatch_table_reset();
+        dash_table() = DashTable();
+        RedrawTest::TearDown();
+    }
+    static int word(int pen, int dash, int thickness = 0) {
+        int w = 0;
+        forpen(&w, &pen, &dash, &thickness);
+        return w;
+    }
+    // A vector series through (x, z) pairs in the plane y = 0, every point
+    // in the pen word.
+    static void series(const std::vector<double> &xz, int pen_word) {
+        int handle = xz_point_records(xz, {0, pen_word}), id = 0;
+        ASSERT_EQ(build_vector_series_item(1, int(xz.size() / 2), handle, 0, 0, nullptr, nullptr, &id), 1);
+        mafree(&handle);
+    }
+    // A square surface (x0..x1 by z0..z1) facing the viewer, hatch index
+    // hatch, edges in the pen word (0: no outline), display values.
+    static ItemRecord *square(double x0, double x1, double z0, double z1, int hatch, int edge_word,
+                              const int *display = nullptr) {
+        int handle = xz_point_records({x0, z0, x1, z0, x1, z1, x0, z1}, {edge_word}), id = 0;
+        const double normal[3] = {0, -1, 0};
+        EXPECT_EQ(build_surface_item(1, 4, handle, normal, 0, hatch, display, &id), 1);
+        mafree(&handle);
+        return item_find_by_id(id);
+    }
+    static std::vector<bool> row(int y) {
+        std::vector<bool> lit;
+        for (int x = 0; x <= 100; ++x) lit.push_back(back(x, y) != kBlack);
+        return lit;
+    }
+    static void set_style(int n, std::vector<float> elements) {
+        float e[6] = {0, 0, 0, 0, 0, 0};
+        for (size_t k = 0; k < elements.size(); ++k) e[k] = elements[k];
+        for (int k = 0; k < 6; ++k) dash_table().pattern[n][k] = e[k];
+    }
+};
+
+}  // namespace
+
+// Dashes of one model unit and gaps of one: 20 pixels a period at 10
+// pixels to the unit, 40 at 20; each dash about one unit of pixels long.
+// Each zoom draws on its own pixel row.
+TEST_F(StyledDrawing, ADashedLineRepeatsWithItsPeriodAtTwoZooms) {
+    set_style(5, {1, 1});
+    struct Zoom {
+        double top;
+        int y;
+    };
+    for (const Zoom zoom : {Zoom{10.0, 25}, Zoom{5.0, 75}}) {
+        const double top = zoom.top;
+        SCOPED_TRACE(top);
+        const double lo = 0;
+        compute_window_mapping(&lo, &top, &lo, &top);
+        const int per_unit = int(std::lround(view_parameters().pixels_per_unit));
+        const int period = 2 * per_unit;
+        MUSTK_resetStacks();
+        const int y = zoom.y;
+        series({0, y / view_parameters().pixels_per_unit, top, y / view_parameters().pixels_per_unit}, word(2, 5));
+        redraw(9);
+        const std::vector<bool> lit = row(y);
+        int on = 0;
+        for (int x = 0; x + period <= 99; ++x) {
+            EXPECT_EQ(lit[size_t(x)], lit[size_t(x + period)]) << x;
+            if (x < period && lit[size_t(x)]) ++on;
+        }
+        EXPECT_GE(on, per_unit - 1);
+        EXPECT_LE(on, per_unit + 1);
+    }
+}
+
+// A dashed diagonal drawn as two collinear segments has the dashes of the
+// single segment: the pattern goes on at the vertex.
+TEST_F(StyledDrawing, APolylineKeepsItsRhythmAcrossVertices) {
+    set_style(5, {0.7f, 0.5f});
+    series({1, 1, 9, 9}, word(2, 5));
+    redraw(9);
+    const PixelSet one = positions(kTargetBackBuffer);
+    MUSTK_resetStacks();
+    series({1, 1, 4.3, 4.3, 9, 9}, word(2, 5));
+    redraw(9);
+    const PixelSet two = positions(kTargetBackBuffer);
+    EXPECT_EQ(one, two);
+    // Dashed: some pixels of the diagonal stay dark.
+    int dark = 0;
+    for (int x = 15; x < 85; ++x) dark += back(x, x) == kBlack ? 1 : 0;
+    EXPECT_GT(dark, 10);
+}
+
+// Styles with exactly one of the first two elements 0 are drawn solid, as
+// is dash 0; a thickness of 2 adds copies a pixel above and below (beside
+// for a steep line).
+TEST_F(StyledDrawing, SolidStylesAndThickLines) {
+    set_style(6, {2, 0});
+    set_style(7, {0, 3});
+    for (const int dash : {0, 6, 7}) {
+        SCOPED_TRACE(dash);
+        MUSTK_resetStacks();
+        series({1, 5, 9, 5}, word(2, dash));
+        redraw(9);
+        for (int x = 12; x < 88; ++x) EXPECT_NE(back(x, 50), kBlack) << x;
+    }
+    MUSTK_resetStacks();
+    series({1, 5, 9, 5, 9, 9}, word(2, 0, 2));
+    redraw(9);
+    for (int x = 20; x < 80; x += 10) {
+        for (int y : {49, 50, 51}) EXPECT_NE(back(x, y), kBlack) << x << "," << y;
+        for (int y : {47, 53}) EXPECT_EQ(back(x, y), kBlack) << x << "," << y;
+    }
+    for (int x : {89, 90, 91}) EXPECT_NE(back(x, 70), kBlack) << x;
+    EXPECT_EQ(back(93, 70), kBlack);
+}
+
+// Hatch index 3: one family at 45 degrees in the area's plane, lines one
+// unit (10 pixels) apart, counted from the window origin: on row 50 they
+// cross where x = 50 - k x 14.14; half-way between stays dark; the line
+// runs up to the right; nothing outside the area.
+TEST_F(StyledDrawing, AHatchedSurfaceShowsLinesAtItsAngleAndSpacing) {
+    const int pens[2] = {word(2, 0), 0};
+    const double angles[2] = {45, kNoFamily}, gaps[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(hatch_table_set(3, pens, angles, gaps), 1);
+    square(2, 8, 2, 8, 3, 0);
+    redraw(9);
+    const double step = 10.0 * std::sqrt(2.0);
+    for (int k = -2; k <= 2; ++k) {
+        const int x = int(std::lround(50 - k * step));
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(near_pixel(x, 50, kRed)) << x;
+        EXPECT_EQ(back(int(std::lround(50 - (k + 0.5) * step)), 50), kBlack);
+        if (x + 10 < 78) {
+            EXPECT_TRUE(near_pixel(x + 10, 60, kRed)) << x + 10;
+        }
+    }
+    for (int x = 0; x < 18; ++x) EXPECT_EQ(back(x, 50), kBlack) << x;
+    for (int x = 83; x <= 100; ++x) EXPECT_EQ(back(x, 50), kBlack) << x;
+}
+
+// A hatch index whose first pen word is -2 fills in colour 2 with no hatch
+// lines; so does a first display value of 2 without a hatch.
+TEST_F(StyledDrawing, SolidFillsFromTheHatchTableAndTheDisplayValues) {
+    const int pens[2] = {-2, 0};
+    const double angles[2] = {45, kNoFamily}, gaps[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(hatch_table_set(4, pens, angles, gaps), 1);
+    const int display[3] = {2, 0, 0};
+    for (int variant = 0; variant < 2; ++variant) {
+        SCOPED_TRACE(variant);
+        MUSTK_resetStacks();
+        square(2, 8, 2, 8, variant == 0 ? 4 : 0, 0, variant == 0 ? nullptr : display);
+        redraw(9);
+        for (int y = 25; y <= 75; y += 5)
+            for (int x = 25; x <= 75; x += 5) EXPECT_EQ(back(x, y), kRed) << x << "," << y;
+        EXPECT_EQ(back(10, 50), kBlack);
+    }
+}
+
+// The hatch angle seen in the view and the factor its gaps shrink by: in
+// the front view an area in the x-z plane keeps its angles; one tilted
+// about x shows its angle 90 family upright and its angle 0 family's gaps
+// shortened by the tilt.
+TEST_F(StyledDrawing, HatchAnglesInThePlane) {
+    struct Case {
+        double u[3], v[3], angle, seen, factor;
+    };
+    const double c = 0.6, s = 0.8;
+    const Case cases[] = {
+        {{1, 0, 0}, {0, 0, 1}, 30, 30, 1},
+        {{0, 0, 1}, {-1, 0, 0}, 0, 90, 1},
+        {{1, 0, 0}, {0, s, c}, 0, 0, c},
+        {{1, 0, 0}, {0, s, c}, 90, 90, 1},
+    };
+    for (const Case &k : cases) {
+        double angle = k.angle, factor = 0;
+        hatch_angle_in_plane(&angle, k.u, k.v, &factor);
+        EXPECT_NEAR(angle, k.seen, 1e-9) << k.angle;
+        EXPECT_NEAR(factor, k.factor, 1e-9) << k.angle;
+    }
+}
+
+TEST(HatchDescription, ParsesTheFormattedFields) {
+    double v[6] = {};
+    ASSERT_EQ(parse_hatch_description("PEN=3, LINETYPE=2, ANGLE=45.000000, SCALE=1.500000, ORIGIN=0.500000,-2.000000", v), 1);
+    const double expected[6] = {3, 2, 45, 1.5, 0.5, -2};
+    for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(v[k], expected[k]) << k;
+    ASSERT_EQ(parse_hatch_description("NAME=ANSI31, PEN=1, LINETYPE=0, ANGLE=0, SCALE=1, ORIGIN=0,0", v), 1);
+    for (const char *bad : {"", "PEN=3, LINETYPE=2, ANGLE=45", "PEN=x, LINETYPE=2, ANGLE=1, SCALE=1, ORIGIN=0,0",
+                            "PEN=3, LINETYPE=2, ANGLE=1, SCALE=1, ORIGIN=0"})
+        EXPECT_EQ(parse_hatch_description(bad, v), 0) << bad;
+}

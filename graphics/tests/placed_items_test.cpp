@@ -1,0 +1,262 @@
+// Placed items: the current item placement of shape-layer items, solid
+// instances drawn through a small stand-in for the modeller's explore walk,
+// and shape-layer items through a stand-in shape layer, on the back buffer
+// of the front view (x across, z up, 10 pixels to the unit).
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "graphics/placed/item_placement.h"
+#include "graphics/solids/modeller_hooks.h"
+#include "graphics/tests/redraw_fixture.h"
+#include "model/item_access.h"
+#include "model/service_hooks.h"
+
+namespace {
+
+bool near(const double a[3], const double b[3]) {
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(a[i] - b[i]) > 1e-12) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(ItemPlacement, TransformTestsAndMaps) {
+    MUSTK_resetStacks();
+    int id = 0;
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 1, 1};
+    ASSERT_EQ(build_shape_curve_item(7, &id, lo, hi), 1);
+    ItemRecord *item = item_find_by_id(id);
+    const double axes_swap[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+    struct Case {
+        const char *what;
+        double origin[3], scale[3], axes[9];
+        int expected;
+    };
+    const Case cases[] = {
+        {"origin within the tolerance", {1e-8, 0, 0}, {1, 1, 1}, {1, 0, 0, 0, 1, 0, 0, 0, 1}, 0},
+        {"origin beyond it", {2e-7, 0, 0}, {1, 1, 1}, {1, 0, 0, 0, 1, 0, 0, 0, 1}, 1},
+        {"a scale", {0, 0, 0}, {1, 1, 1.001}, {1, 0, 0, 0, 1, 0, 0, 0, 1}, 1},
+        {"turned axes", {0, 0, 0}, {1, 1, 1}, {0, -1, 0, 1, 0, 0, 0, 0, 1}, 1},
+    };
+    for (const Case &c : cases) {
+        item_set_point(item, shape_layout::origin, c.origin);
+        item_set_point(item, shape_layout::scale, c.scale);
+        for (int r = 0; r < 3; ++r) item_set_point(item, shape_layout::axes + 24 * size_t(r), c.axes + 3 * r);
+        EXPECT_EQ(has_item_transform(item), c.expected) << c.what;
+    }
+    // Items of other types never have one.
+    const double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    ASSERT_EQ(build_vector_series_item(1, 0, 0, 0, 0, a, b, &id), 1);
+    EXPECT_EQ(has_item_transform(item_find_by_id(id)), 0);
+
+    // Local x goes to world y: axis matrix rows (0 -1 0), (1 0 0), (0 0 1),
+    // scales (2, 3, 1), origin (10, 20, 30).
+    const double origin[3] = {10, 20, 30}, scales[3] = {2, 3, 1};
+    set_item_transform(1, axes_swap, origin, scales);
+    double p[3] = {1, 1, 1};
+    transform_by_item_placement(p);
+    const double placed[3] = {10 - 3, 20 + 2, 31};
+    EXPECT_TRUE(near(p, placed)) << p[0] << " " << p[1] << " " << p[2];
+    // With the flag clear the axes are not used, the scales are.
+    set_item_transform(0, axes_swap, origin, scales);
+    double q[3] = {1, 1, 1};
+    transform_by_item_placement(q);
+    const double unturned[3] = {12, 23, 31};
+    EXPECT_TRUE(near(q, unturned));
+    // A normal under the scales (2, 1, 1): divided, not normalised.
+    const double unit_scales[3] = {2, 1, 1}, zero[3] = {0, 0, 0};
+    set_item_transform(0, axes_swap, zero, unit_scales);
+    double n[3] = {1, 0, 0};
+    transform_normal_by_item_placement(n);
+    const double halved[3] = {0.5, 0, 0};
+    EXPECT_TRUE(near(n, halved));
+    MUSTK_resetStacks();
+}
+
+namespace {
+
+// The stand-in modeller: one live solid, a unit square in the x-z plane,
+// walked as one loop whose last edge is hidden; the walk applies the
+// scales and translation it is given, and records them.
+struct FakeWalk {
+    int32_t started_id = 0;
+    double translation[3] = {0, 0, 0};
+    int edge = 0;
+    int32_t read_id = 0;
+    std::string read_name;
+} g_walk;
+
+const double kSquare[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+double g_scales[3], g_translation[3];
+
+void fake_init(const int32_t *id, const int32_t *, const int32_t *, const int32_t *, const int32_t *translate,
+               const double translation[3], const int32_t *scale, const double scales[3], const int32_t *,
+               const double *, const double *, const double *, int32_t *count, int32_t *err) {
+    g_walk.started_id = *id;
+    for (int i = 0; i < 3; ++i) {
+        g_translation[i] = *translate ? translation[i] : 0.0;
+        g_scales[i] = *scale ? scales[i] : 1.0;
+        g_walk.translation[i] = g_translation[i];
+    }
+    g_walk.edge = 0;
+    *count = 4;
+    *err = *id == 150 || *id == 222 ? 0 : 1;
+}
+
+void fake_loop(int32_t *word, double normal[3], int32_t *hole, int32_t *follows, int32_t *err) {
+    *word = 1;
+    normal[0] = 0, normal[1] = -1, normal[2] = 0;
+    *hole = 0;
+    *follows = 0;
+    *err = 0;
+}
+
+void fake_edge(int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double normal[3], int32_t *visible,
+               int32_t *more, int32_t *err) {
+    const int k = g_walk.edge++;
+    *edge = k, *v1 = k, *v2 = (k + 1) % 4;
+    for (int i = 0; i < 3; ++i) {
+        start[i] = kSquare[k][i] * g_scales[i] + g_translation[i];
+        normal[i] = 0;
+    }
+    *visible = k < 3 ? 1 : 0;
+    *more = k < 3 ? 1 : 0;
+    *err = 0;
+}
+
+void fake_read(const char *name, int32_t *id, int32_t *err) {
+    g_walk.read_name = name;
+    *id = g_walk.read_id;
+    *err = *id ? 0 : 1;
+}
+
+class PlacedItems : public RedrawTest {
+protected:
+    SolidModellerHooks saved_solids;
+    ModelStoreHooks saved_store;
+    ModelServiceHooks saved_service;
+
+    void SetUp() override {
+        RedrawTest::SetUp();
+        saved_solids = solid_modeller_hooks();
+        saved_store = model_store_hooks();
+        saved_service = model_service_hooks();
+        g_walk = FakeWalk();
+        model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
+            for (int i = 0; i < 6; ++i) box[i] = i < 3 ? 0 : 1;
+            return 1;
+        };
+    }
+    void TearDown() override {
+        solid_modeller_hooks() = saved_solids;
+        model_store_hooks() = saved_store;
+        model_service_hooks() = saved_service;
+        RedrawTest::TearDown();
+    }
+    static void attach_walk() {
+        SolidModellerHooks &h = solid_modeller_hooks();
+        h.ex_init_ufo = fake_init;
+        h.exnxlo = fake_loop;
+        h.exnxed = fake_edge;
+        h.coread = fake_read;
+    }
+    // An instance at (2, 0, 3) scaled (4, 1, 4) of solid id (0: by file).
+    static ItemRecord *instance(int solid_id, const char *name = "") {
+        const double origin[3] = {2, 0, 3}, scale[3] = {4, 1, 4}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        double box[6];
+        int id = 0;
+        EXPECT_EQ(build_instance_item(origin, 1, 1, scale, 0, axes, pen(2), 0, 0, int(std::strlen(name)), name, box,
+                                      nullptr, solid_id, &id),
+                  1);
+        return item_find_by_id(id);
+    }
+};
+
+}  // namespace
+
+// The walk starts on the instance's solid with its placement; its visible
+// edges are drawn where the placement puts them, the hidden one is not.
+TEST_F(PlacedItems, SolidInstanceEdgesAtTheirPlacement) {
+    attach_walk();
+    instance(150);
+    redraw(9);
+    EXPECT_EQ(g_walk.started_id, 150);
+    EXPECT_EQ(g_walk.translation[0], 2);
+    EXPECT_EQ(g_walk.translation[2], 3);
+    for (int x = 22; x <= 58; x += 4) {
+        EXPECT_TRUE(near_pixel(x, 30, kRed)) << x;
+        EXPECT_TRUE(near_pixel(x, 70, kRed)) << x;
+    }
+    for (int y = 34; y <= 66; y += 4) {
+        EXPECT_TRUE(near_pixel(60, y, kRed)) << y;
+        EXPECT_EQ(back(20, y), kBlack) << y;
+    }
+}
+
+// An instance naming its solid by file reads it once and keeps the new
+// solid's number (times 2, plus the axes bit).
+TEST_F(PlacedItems, AFileReferencedInstanceReadsItsSolidOnce) {
+    attach_walk();
+    g_walk.read_id = 222;
+    ItemRecord *item = instance(0, "box.ufo");
+    redraw(9);
+    EXPECT_EQ(g_walk.read_name, "box.ufo");
+    EXPECT_EQ(item_int(item, placement_layout::flags2), 222 * 2);
+    EXPECT_EQ(g_walk.started_id, 222);
+    g_walk.read_name.clear();
+    redraw(9);
+    EXPECT_TRUE(g_walk.read_name.empty());
+    EXPECT_TRUE(near_pixel(40, 30, kRed));
+}
+
+// Without the explore walk the instance is not drawn and the missing
+// service is named.
+TEST_F(PlacedItems, AnInstanceWithoutTheExploreWalkFailsVisibly) {
+    instance(150);
+    testing::internal::CaptureStdout();
+    redraw(9);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("(E) "), std::string::npos) << out;
+    EXPECT_NE(out.find("explore walk"), std::string::npos) << out;
+    EXPECT_TRUE(positions(kTargetBackBuffer).empty());
+}
+
+namespace {
+
+int shape_exists_fake(int id) { return id == 7; }
+int edge_curves_fake(int, std::vector<std::vector<double>> *edges) {
+    *edges = {{0, 0, 0, 2, 0, 0, 2, 0, 1}};
+    return 1;
+}
+
+}  // namespace
+
+// A shape-layer curve's edge polyline is placed by the item's header:
+// origin (3, 0, 4), scales (2, 1, 2). Without the shape layer the item is
+// not drawn and the missing service is named.
+TEST_F(PlacedItems, ShapeItemsAtTheirPlacement) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {2, 0, 1};
+    int id = 0;
+    ASSERT_EQ(build_shape_curve_item(7, &id, lo, hi), 1);
+    ItemRecord *item = item_find_by_id(id);
+    item_set_int(item, shape_layout::pen, pen(2));
+    const double origin[3] = {3, 0, 4}, scale[3] = {2, 1, 2};
+    item_set_point(item, shape_layout::origin, origin);
+    item_set_point(item, shape_layout::scale, scale);
+
+    testing::internal::CaptureStdout();
+    redraw(9);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("(E) "), std::string::npos) << out;
+    EXPECT_TRUE(positions(kTargetBackBuffer).empty());
+
+    model_service_hooks().shape_exists = shape_exists_fake;
+    model_service_hooks().edge_curves = edge_curves_fake;
+    redraw(9);
+    for (int x = 32; x <= 68; x += 4) EXPECT_TRUE(near_pixel(x, 40, kRed)) << x;
+    for (int y = 42; y <= 58; y += 4) EXPECT_TRUE(near_pixel(70, y, kRed)) << y;
+    EXPECT_EQ(back(50, 50), kBlack);
+}
