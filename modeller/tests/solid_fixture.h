@@ -14,7 +14,9 @@
 #include "modeller/brep_check.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
+#include "modeller/brep_store_walk.h"
 #include "modeller/modeller_geometry.h"
+#include "modeller/primitives/primitive_solids.h"
 
 // Asserts that a definition passes every invariant check, and returns its
 // counts.
@@ -200,4 +202,30 @@ inline void give_normals(SolidDefinition *def) {
         vec_unit3(n, n);
         f.normal = brep_new_geometry_at(def, n)->id;
     });
+}
+
+// A box from lo to hi as a new instance placed at lo.
+inline int32_t make_box(const double lo[3], const double hi[3]) {
+    const double down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double dx = hi[0] - lo[0], dy = hi[1] - lo[1], dz = hi[2] - lo[2];
+    const double bottom[4][3] = {{0, 0, 0}, {dx, 0, 0}, {dx, dy, 0}, {0, dy, 0}};
+    const double top[4][3] = {{0, 0, dz}, {dx, 0, dz}, {dx, dy, dz}, {0, dy, dz}};
+    int32_t id = 0;
+    EXPECT_EQ(create_regular(4, nullptr, lo, down, bottom, up, top, &id), 1);
+    return id;
+}
+
+// The volume enclosed by a definition's faces (divergence theorem over a
+// fan of triangles of every loop).
+inline double volume(SolidDefinition *def) {
+    double v = 0.0;
+    brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) {
+        const auto pts = loop_points(def, &l);
+        for (size_t i = 1; i + 1 < pts.size(); ++i) {
+            double c[3];
+            vec_cross(pts[i].data(), pts[i + 1].data(), c);
+            v += vec_dot3(pts[0].data(), c) / 6.0;
+        }
+    });
+    return v;
 }
