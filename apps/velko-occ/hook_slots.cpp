@@ -44,6 +44,7 @@
 #include "model/service_hooks.h"
 #include "model/tagged_lookup.h"
 #include "model/token_reader_hooks.h"
+#include "modeller/fronts/blend_engine_hooks.h"
 
 const char *const kStartup = "filled at start-up";
 const char *const kEmptyByDesign = "empty by design: the caller's built-in default is the behaviour";
@@ -73,6 +74,7 @@ const char *const kLinks = "the external links";
 const char *const kPointDisplay = "the point-variable display";
 const char *const kSolidCommands = "the solid commands";
 const char *const kSolids = "the solid modeller";
+const char *const kBlendEngine = "the blend engine";
 const char *const kExchange = "the exchange formats";
 const char *const kLineStyles = "line styles and hatch tables";
 const char *const kPanels = "the panel commands";
@@ -353,6 +355,11 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxed, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, cokill, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_exists, kStartup),
+        // BlendEngineHooks (blend_engine_hooks)
+        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_select_segment, kBlendEngine),
+        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_selection_undo, kBlendEngine),
+        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_loop, kBlendEngine),
+        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, fillet_edge, kBlendEngine),
         // PlotAttributeHooks (plot_attribute_hooks)
         VELKO_HOOK_SLOT(PlotAttributeHooks, plot_attribute_hooks, parse_hatch_description, kLineStyles),
         // PlotTableHooks (plot_table_hooks)

@@ -5,18 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "graphics/display_state.h"
 #include "graphics/node_marker.h"
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/ogl_pipeline.h"
-#include "graphics/opengl/ogl_state.h"
-#include "graphics/opengl/opengl_window.h"
-#include "graphics/opengl/render_mode.h"
 #include "graphics/solids/modeller_hooks.h"
-#include "graphics/solids/pipe_wire.h"
-#include "graphics/tests/redraw_fixture.h"
+#include "graphics/tests/opengl_fixture.h"
 #include "graphics/view_projection.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/primitives/primitive_fronts.h"
@@ -24,15 +19,10 @@
 
 namespace {
 
-class PipeSolidDrawingTest : public RedrawTest {
+class PipeSolidDrawingTest : public OffscreenOpenGLTest {
 protected:
     void SetUp() override {
-        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-        RedrawTest::SetUp();
-        render_state_reset();
-        ogl_state_reset();
-        pipe_wire_settings() = PipeWireSettings();
-        ASSERT_EQ(ogl_offscreen_window_open(), 1);
+        OffscreenOpenGLTest::SetUp();
         const double lo[3] = {0, 0, 0}, hi[3] = {10, 10, 4};
         set_view_model_box(lo, hi);
         const int plan = 6, iso = 1;
@@ -44,8 +34,7 @@ protected:
     void TearDown() override {
         solid_modeller_hooks() = SolidModellerHooks();
         ufo_reset_instances();
-        ogl_window_close();
-        RedrawTest::TearDown();
+        OffscreenOpenGLTest::TearDown();
     }
     static void attach_modeller(bool with_walk) {
         SolidModellerHooks &h = solid_modeller_hooks();

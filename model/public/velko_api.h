@@ -225,7 +225,12 @@ void dorien(const double (*points)[3], int count, int first, const double normal
  * of radius *r from c1 to c2 with *n facets; the release of one solid (or
  * of all with *id 0); the dispatcher of solid operations: *code 0 union,
  * 1 difference (a minus b), 2 intersection (the operands' solids are used
- * up; the result's id in *result, 0 when it is empty), 4 assembly. */
+ * up; the result's id in *result, 0 when it is empty), 4 assembly, 5 the
+ * mirror of a about the plane through point with normal joined to a, 3
+ * split and 10 section of a by that plane (the part on the side the normal
+ * points to in *result, 0 when none; *second 1 when the plane missed the
+ * solid, *third 1 when a section found a face in the plane; *split1 1
+ * keeps the null-result warning quiet). */
 void MAKCYL(const double c1[3], const double c2[3], const double *r, const int *n, int *id, int *err);
 int cokill(const int *id, int *err);
 void ufo_operation(const int *code, const int *a, const int *b, const int *split1, const int *split2,

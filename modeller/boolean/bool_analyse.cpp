@@ -3,12 +3,14 @@
 // seed face with a flood fill across every edge; then the copies' links
 // are rebuilt through the copy links, reversed where asked.
 #include <cstdlib>
+#include <vector>
 
 #include "kernel/output.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
+#include "modeller/modeller_geometry.h"
 
 namespace {
 
@@ -310,6 +312,65 @@ int ANALYSE(SolidDefinition *def, int selector, int reverse, int section) {
             }
             if (!TIDY(def, target, ns, reverse)) return fail("\nError - failed to tidy up topology\n");
         }
+    }
+    return 1;
+}
+
+namespace {
+
+// Carries the records of shell s of def through M (points) and N (plane
+// normals), with the shell's and its faces' boxes, and grows the
+// definition's box by the shell's new box.
+int transform_shell(SolidDefinition *def, BrepShell *s, const double m[16], const double n[9]) {
+    auto move_box = [&](int32_t min_id, int32_t max_id) {
+        BrepGeometry *lo = brep_find_geometry(def, min_id), *hi = brep_find_geometry(def, max_id);
+        if (lo && hi) box_transform(m, lo->xyz, hi->xyz);
+    };
+    move_box(s->box_min, s->box_max);
+    for (BrepVertex *v = brep_find_vertex(def, s->first_vertex); v; v = brep_find_vertex(def, v->next)) {
+        BrepGeometry *g = brep_find_geometry(def, v->point);
+        if (!g) return fail(kMsgFailedToFindAddress);
+        double q[3];
+        mat4_apply_point(m, g->xyz, q);
+        vec_copy3(q, g->xyz);
+    }
+    for (BrepFace *f = brep_find_face(def, s->first_face); f; f = brep_find_face(def, f->next)) {
+        move_box(f->box_min, f->box_max);
+        BrepGeometry *g = f->normal > 0 ? brep_find_geometry(def, f->normal) : nullptr;
+        if (!g) continue;
+        double q[3];
+        mat3_apply_vector(n, g->xyz, q);
+        if (!vec_unit3(q, g->xyz)) return fail("\nError - invalid face equation\n");
+    }
+    const double *lo = brep_point(def, s->box_min), *hi = brep_point(def, s->box_max);
+    if (lo && hi && (!grow_box(def, &def->box_min, &def->box_max, lo) || !grow_box(def, &def->box_min, &def->box_max, hi)))
+        return 0;
+    return 1;
+}
+
+}  // namespace
+
+int bool_mirror_copy_shells(SolidDefinition *def, const double m[16], const double n[9]) {
+    g_tag_base = def->highest_face_tag;
+    std::vector<BrepShell *> originals;
+    for (BrepShell *s = brep_find_shell(def, def->first_shell); s; s = brep_find_shell(def, s->next))
+        originals.push_back(s);
+    for (BrepShell *s : originals) {
+        BrepShell *copy = brep_new_shell(def);
+        if (!copy) return 0;
+        if (!bool_copy_shell(def, def, s, copy, 1.0)) return fail("\nError - failed to copy shell information\n");
+        if (!TIDY(def, def, copy, 1)) return fail("\nError - failed to tidy up topology\n");
+        if (!transform_shell(def, copy, m, n)) return 0;
+        copy->class_word = 0;
+        for (BrepFace *f = brep_find_face(def, s->first_face); f; f = brep_find_face(def, f->next)) {
+            f->copy_link = 0;
+            for (BrepLoop *l = brep_find_loop(def, f->first_loop); l; l = brep_find_loop(def, l->next))
+                l->copy_link = 0;
+        }
+        for (BrepFace *f = brep_find_face(def, copy->first_face); f; f = brep_find_face(def, f->next)) f->copy_link = 0;
+        for (BrepEdge *e = brep_find_edge(def, s->first_edge); e; e = brep_find_edge(def, e->next)) e->copy_link = 0;
+        for (BrepVertex *v = brep_find_vertex(def, s->first_vertex); v; v = brep_find_vertex(def, v->next))
+            v->copy_link = 0;
     }
     return 1;
 }

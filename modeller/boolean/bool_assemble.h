@@ -28,6 +28,13 @@ int ANFACE(SolidDefinition *def, BrepShell *shell, BrepFace *src, BrepFace *dst,
 int bool_copy_shell(SolidDefinition *def, SolidDefinition *target, BrepShell *src, BrepShell *dst,
                     double normal_scale);
 
+// Adds to def a copy of every shell carried by M (points) and N (plane
+// normals) with its loops reversed, so that a reflection keeps the copy's
+// faces pointing outwards; face tags of the copies lie above def's highest
+// tag, face and edge class words are kept (the glue pairs of a mirror).
+// Returns 1 or 0 with a message.
+int bool_mirror_copy_shells(SolidDefinition *def, const double m[16], const double n[9]);
+
 // Gives the records of new shell dst of target (copied from def) their
 // vertex edges, loops and wings through the copy links, swapping sides
 // with reverse. Returns 1 or 0 with a message.

@@ -45,6 +45,22 @@ int bool_merge_intervals(int op, BrepFace *fa, BrepFace *fb, Interval *ia, Inter
 int bool_clash_intervals(int op, BrepFace *fa, BrepFace *fb, Interval *ia, Interval *ib, const double na[3],
                          const double nb[3], int *found, int *class_a, int *class_b);
 
+// The stage for split (op 3) and section (op 10): uptr_a is cut by the
+// face of uptr_b whose class word is 1, taken as an unbounded plane. A
+// shell that met nothing is classed -1 or 1 by the side of the plane its
+// vertices lie on (a section classes it -1). For a section a face lying
+// in the plane gets class -5 and sets *in_plane. Returns 1 (also after a
+// break) or 0 with a message.
+int bool_intersect_split_face(int op, IntersectionFace **list_a, IntersectionFace **list_b, int *in_plane);
+
+// The self-intersection test (op 9) of uptr_a (uptr_b the same
+// definition): the faces of the given shell (0: all shells) against each
+// other and the faces of the other shells. With a tag limit only pairs of
+// a face tagged below it with one tagged at or above it are tested within
+// a shell. *found is set at the first self-intersection. Returns 1 (also
+// after a break) or 0 with a message.
+int bool_self_intersect_faces(int32_t shell_id, int32_t tag_limit, int *found);
+
 // The plane normal and a point of a face (the start of its first loop's
 // ring edge, or its ring vertex). 0 with "failed to find address".
 int bool_face_plane(const SolidDefinition *def, const BrepFace *f, const double **normal, double point[3]);

@@ -9,6 +9,7 @@
 
 #include "kernel/output.h"
 #include "modeller/brep_store.h"
+#include "modeller/interface/ufo_interface.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/ufo_instances.h"
 
@@ -209,22 +210,12 @@ void ex_initialise(int whole_count, const int32_t *id, const int32_t *mode, cons
     *count = n;
     S.tolerance = 1e-4;
     double E[16], M[9];
-    mat_identity(4, E);
-    mat_identity(3, M);
-    const double scale[3] = {*sf ? s[0] : 1.0, *sf ? s[1] : 1.0, *sf ? s[2] : 1.0};
-    if (*sf)
-        for (int k = 0; k < 3; ++k) {
-            E[5 * k] = scale[k];
-            M[4 * k] = 1.0 / scale[k];
-        }
-    if (*rf)
-        for (int k = 0; k < 3; ++k)
-            for (int i = 0; i < 3; ++i) {
-                E[4 * i + k] = scale[k] * g[3 * k + i];
-                M[3 * i + k] = g[3 * k + i] / scale[k];
-            }
-    if (*tf)
-        for (int i = 0; i < 3; ++i) E[4 * i + 3] = t[i];
+    if (!placement_matrices(*tf, t, *sf, s, *rf, g, E, M)) {
+        // A zero scale factor: the walk goes on with a singular transform.
+        mat_identity(4, E);
+        mat_identity(3, M);
+        for (int k = 0; k < 3; ++k) E[5 * k] = M[4 * k] = 0.0;
+    }
     double P[16], N[9];
     mat_mult(4, E, S.P, P);
     mat_mult(3, M, S.Nn, N);

@@ -70,6 +70,27 @@ bool fail(const char *text, int32_t *id, int32_t *err) {
 
 }  // namespace
 
+int placement_matrices(int tf, const double t[3], int sf, const double s[3], int rf, const double g[9], double T[16],
+                       double N[9]) {
+    mat_identity(4, T);
+    mat_identity(3, N);
+    const double scale[3] = {sf ? s[0] : 1.0, sf ? s[1] : 1.0, sf ? s[2] : 1.0};
+    for (int k = 0; k < 3; ++k) {
+        if (scale[k] == 0.0) return 0;
+        T[5 * k] = scale[k];
+        N[4 * k] = 1.0 / scale[k];
+    }
+    if (rf)
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 3; ++i) {
+                T[4 * i + k] = scale[k] * g[3 * k + i];
+                N[3 * i + k] = g[3 * k + i] / scale[k];
+            }
+    if (tf)
+        for (int i = 0; i < 3; ++i) T[4 * i + 3] = t[i];
+    return 1;
+}
+
 extern "C" {
 
 void make_extruded_solid(const int32_t *bottom, const int32_t *top, const double normal[3], const int32_t *count,
@@ -179,28 +200,7 @@ void ufo_instance_transform(const int32_t *id, const int32_t *tf, const double t
     *err = 0;
     *new_id = 0;
     double T[16], N[9], Ti[16], Ni[9];
-    mat_identity(4, T);
-    mat_identity(3, N);
-    const double scale[3] = {*sf ? s[0] : 1.0, *sf ? s[1] : 1.0, *sf ? s[2] : 1.0};
-    for (int k = 0; k < 3; ++k)
-        if (scale[k] == 0.0) {
-            vel_printf("\nError - invalid instancing matrix\n");
-            *err = 1;
-            return;
-        }
-    for (int k = 0; k < 3; ++k) {
-        T[5 * k] = scale[k];
-        N[4 * k] = 1.0 / scale[k];
-    }
-    if (*rf)
-        for (int k = 0; k < 3; ++k)
-            for (int i = 0; i < 3; ++i) {
-                T[4 * i + k] = scale[k] * g[3 * k + i];
-                N[3 * i + k] = g[3 * k + i] / scale[k];
-            }
-    if (*tf)
-        for (int i = 0; i < 3; ++i) T[4 * i + 3] = t[i];
-    if (mat3_det(N) == 0.0) {
+    if (!placement_matrices(*tf, t, *sf, s, *rf, g, T, N) || mat3_det(N) == 0.0) {
         vel_printf("\nError - invalid instancing matrix\n");
         *err = 1;
         return;

@@ -30,6 +30,13 @@ int get_approx(int32_t *count);
 int is_default_extrusion(const double v[3]);
 }
 
+// The transform T (4x4) and its normal transform N (3x3) of a placement
+// given by flags: scale factors s (*sf), the images g of the x, y and z
+// axes (*rf, nine doubles, scaled by s), the translation t (*tf); each
+// part left out is the identity's. 0 when a scale factor is zero.
+int placement_matrices(int tf, const double t[3], int sf, const double s[3], int rf, const double g[9], double T[16],
+                       double N[9]);
+
 // The drawing import's switch for is_default_extrusion (set from its
 // DXF_XY_FLAG setting).
 extern int default_extrusion_xy;

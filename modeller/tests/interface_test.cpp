@@ -13,6 +13,8 @@
 #include "modeller/explore/explore_nearest.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/explore/solid_measure.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/interface/ufo_front_entries.h"
 #include "modeller/interface/ufo_interface.h"
 #include "modeller/primitives/primitive_fronts.h"
 #include "modeller/tests/solid_fixture.h"
@@ -251,6 +253,97 @@ TEST_F(InterfaceTest, DefaultExtrusionAndApproximation) {
     int32_t n = 0;
     EXPECT_EQ(get_approx(&n), n);
     EXPECT_GE(n, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The blend engine stand-in: every selection accepted.
+int accept_segment(int32_t, int32_t, int32_t, int32_t, int32_t *result, int32_t *) {
+    *result = 0;
+    return 1;
+}
+int accept_undo(int32_t, int32_t *result) {
+    *result = 0;
+    return 1;
+}
+
+class FrontEntriesTest : public InterfaceTest {
+protected:
+    void TearDown() override {
+        blend_engine_hooks() = BlendEngineHooks();
+        ufo_blend_select_reset();
+        InterfaceTest::TearDown();
+    }
+};
+
+TEST_F(FrontEntriesTest, ClashAndValidityByReference) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {2, 2, 2};
+    const struct {
+        double b_lo[3], b_hi[3];
+        int32_t clash;
+    } cases[] = {{{1, 1, 1}, {3, 3, 3}, 1}, {{5, 5, 5}, {6, 6, 6}, 0}};
+    const int32_t option = 0, mode = 0;
+    const double distance = 0;
+    for (const auto &c : cases) {
+        const int32_t a = make_box(lo, hi), b = make_box(c.b_lo, c.b_hi);
+        int32_t verdict = 9, err = 9;
+        ufo_clash(&a, &b, &option, &mode, &distance, &verdict, &err);
+        EXPECT_EQ(err, 0) << capture.text();
+        EXPECT_EQ(verdict, c.clash);
+    }
+    const int32_t box = make_box(lo, hi), missing = 4321;
+    int32_t verdict = 9, err = 9;
+    ufo_clash(&box, &box, &option, &mode, &distance, &verdict, &err);
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(verdict, 0);  // every face planar
+    ufo_clash(&missing, &missing, &option, &mode, &distance, &verdict, &err);
+    EXPECT_EQ(err, 1);
+    EXPECT_NE(capture.text().find("Error - failed to test for self-intersection"), std::string::npos);
+}
+
+TEST_F(FrontEntriesTest, BlendKindsAndTheSelectionWithUndo) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {2, 2, 2};
+    const int32_t box = make_box(lo, hi), edge = 1, arcs = 4, check = 0;
+    int32_t vertex = 7, cleared = 5, err = 0;
+    double r1 = 0.5, r2 = 0.25;
+    const int32_t unknown = 9;
+    ufo_blend(&box, &unknown, &edge, &vertex, &cleared, &arcs, &check, &r1, &r2, &err);
+    EXPECT_EQ(err, 1);
+    EXPECT_NE(capture.text().find("Error - non-existent blending requested"), std::string::npos);
+    // A one-radius fillet sets the vertex and the second radius in the
+    // caller's variables before the engine is asked (here it is absent).
+    const int32_t fillet = 1;
+    ufo_blend(&box, &fillet, &edge, &vertex, &cleared, &arcs, &check, &r1, &r2, &err);
+    EXPECT_EQ(vertex, 0);
+    EXPECT_EQ(r2, 0.5);
+    EXPECT_EQ(err, 1);
+
+    blend_engine_hooks().blend_select_segment = accept_segment;
+    blend_engine_hooks().blend_selection_undo = accept_undo;
+    const double t[3] = {0, 0, 0}, s[3] = {1, 1, 1}, g[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const int32_t off = 0, kind = 3, selection = 0, engine = 0, one = 1, undo = -1, finish = 0;
+    int32_t second = 2, result = 9;
+    const auto select = [&](const int32_t *count, int32_t id) {
+        ufo_blend_select(count, &id, &kind, &edge, &second, &off, t, &off, s, &off, g, &selection, &engine, &result);
+        return result;
+    };
+    capture.clear();
+    EXPECT_EQ(select(&undo, box), 1);
+    EXPECT_NE(capture.text().find("Error - there are no selections to undo"), std::string::npos);
+    EXPECT_EQ(select(&one, box), 0) << capture.text();
+    const double lo2[3] = {5, 5, 5}, hi2[3] = {6, 6, 6};
+    const int32_t other = make_box(lo2, hi2);
+    EXPECT_EQ(select(&one, other), 1);
+    EXPECT_NE(capture.text().find("Error - a different ufo has been selected"), std::string::npos);
+    EXPECT_EQ(select(&one, box), 0);
+    EXPECT_EQ(select(&undo, box), 0);
+    EXPECT_EQ(select(&undo, box), 1);
+    EXPECT_NE(capture.text().find("Error - previous selection is undone already"), std::string::npos);
+    EXPECT_EQ(select(&finish, box), 0);
+    // Finished: another solid may be selected now.
+    EXPECT_EQ(select(&one, other), 0);
 }
 
 }  // namespace

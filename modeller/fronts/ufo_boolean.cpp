@@ -1,0 +1,59 @@
+// The boolean front: union, difference and intersection of two solid
+// instances. The second operand is brought into the first one's frame, the
+// engine's stages run in order with the pools emptied after each, and the
+// assembled result becomes a new instance placed like the first operand.
+#include "kernel/output.h"
+#include "modeller/boolean/bool_assemble.h"
+#include "modeller/boolean/bool_intersect.h"
+#include "modeller/boolean/bool_state.h"
+#include "modeller/fronts/front_support.h"
+#include "modeller/fronts/ufo_fronts.h"
+
+int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
+    *result = 0;
+    bool_break_clear();
+    UfoInstance *ia = front_find(a);
+    UfoInstance *ib = ia ? front_find(b) : nullptr;
+    if (!ib) return 0;
+    if (!front_set_tolerance(ia, ib) || !front_move_into_frame(ia, ib)) return 0;
+    uptr_a = ia->def;
+    uptr_b = ib->def;
+    uptr_c = nullptr;
+    front_clear_engine_marks(uptr_a);
+    front_clear_engine_marks(uptr_b);
+
+    IntersectionFace *list_a = nullptr, *list_b = nullptr;
+    int clash = 0;
+    if (!bool_intersect_solids(code, &list_a, &list_b, &clash)) {
+        front_empty_intersection_pools();
+        return front_fail("\nError - failed to intersect the two solids\n");
+    }
+    front_check_stage(uptr_a, false);
+    front_check_stage(uptr_b, false);
+    if (bool_break_requested()) return front_empty_intersection_pools(), 1;
+    int pairs = 0;
+    if (list_a || list_b) {
+        bool stopped = false;
+        if (!front_cut_operands(code, &list_a, &list_b, &pairs, &stopped)) return 0;
+        if (stopped) return 1;
+    }
+    front_empty_intersection_pools();
+    if (!ANALYSE(uptr_b, code == kBoolUnion ? 1 : -1, code == kBoolDifference, 0) ||
+        !ANALYSE(uptr_a, code == kBoolIntersection ? -1 : 1, 0, 0)) {
+        front_free_result();
+        return front_fail("\nError - failed to analyse solid \n");
+    }
+    if (uptr_c) front_check_stage(uptr_c, false);
+    if (bool_break_requested()) return front_free_result(), 1;
+    if (!uptr_c) {
+        vel_printf("\nWarning - result of operation is null\n");
+        return 1;
+    }
+    if (pairs > 0 && !GLUE(uptr_c, pairs, 0)) {
+        front_free_result();
+        return front_fail("\nError - failed to glue the solids\n");
+    }
+    front_check_stage(uptr_c, false);
+    if (bool_break_requested()) return front_free_result(), 1;
+    return front_result_instance(ia, result);
+}
