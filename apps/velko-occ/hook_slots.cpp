@@ -450,7 +450,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, length_calc, kSolidCommands),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, volu_calc, kStartup),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, items_project, kSolidCommands),
-        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, mass_props_calc, kSolidCommands),
+        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, mass_props_calc, kStartup),
         // ApiServiceHooks (api_service_hooks)
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, punch_index_items, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_items, kHiddenLine),

@@ -1,6 +1,8 @@
-// Solid-instance items of the model measured and tested through the solid
-// modeller: the point test of POINTINBODY, the volume of the VOLUME
-// statement, and the placed explore walk over an instance item's solid.
+// Items of the model made into, measured and tested as solids of the
+// modeller: the solid of a pipe, reducer, dished-end or bend item, the
+// point test of POINTINBODY, the volume and mass properties of the VOLUME
+// and MASS statements, and the placed explore walk over an instance item's
+// solid.
 // The item's solid is read from its solid-object file when the item names
 // no live solid.
 #include "apps/velko-occ/solid_item_services.h"
@@ -12,6 +14,7 @@
 #include "kernel/file_names.h"
 #include "kernel/output.h"
 #include "model/api_hooks.h"
+#include "model/item_access.h"
 #include "model/item_chain.h"
 #include "model/item_layout.h"
 #include "model/model_stack.h"
@@ -22,6 +25,7 @@
 #include "modeller/explore/explore_state.h"
 #include "modeller/explore/solid_measure.h"
 #include "modeller/file/ufo_file.h"
+#include "modeller/primitives/primitive_fronts.h"
 #include "modeller/ufo_assembly.h"
 
 namespace {
@@ -69,16 +73,14 @@ void release(const PlacedSolid &s) {
     if (s.temporary && s.id != 0) ufo_kill(s.id);
 }
 
+// POINTINBODY's classification through the exported test.
 int point_in_body(int id, const double point[3], double *result, int *status) {
-    *status = 1;
-    PlacedSolid s;
-    if (!placed_solid(id, &s)) return 0;
-    int verdict = 0;
-    const int done = ufo_point_classify(s.id, s.scale, s.axes, s.origin, point, &verdict);
-    release(s);
-    if (!done) return 0;
+    const int32_t item = id, unused = 0;
+    int32_t verdict = 0, err = 0;
+    ufo_point_in_item(&item, &unused, point, &verdict, &err);
+    *status = err;
+    if (err) return 0;
     *result = verdict;
-    *status = 0;
     return 1;
 }
 
@@ -127,6 +129,56 @@ int volume_of_items(int kind, int count, const char *name, double unit, double, 
     return 1;
 }
 
+// MASS over the first item of a kind: a solid-instance item is integrated
+// through the modeller (area, volume, mass, centre of gravity in model
+// units, moments and products of inertia, as the selector asks); the other
+// measured types wait for the solid commands and say so.
+int mass_of_items(int kind, int count, const char *name, const int selector[6], double unit, double density,
+                  double, double *mass, double further[2], double centre[3], double moments[3], double products[3],
+                  int *found) {
+    *mass = further[0] = further[1] = 0.0;
+    for (int i = 0; i < 3; ++i) centre[i] = moments[i] = products[i] = 0.0;
+    *found = 0;
+    std::vector<ItemRecord *> items;
+    traversal_items(active_stack(), kind, 0, count, name, &items);
+    if (items.empty()) return 1;
+    ItemRecord *item = items.front();
+    const int type = std::abs(item->type);
+    if (type != kInstance) {
+        if (type == 2 || type == 13 || (type >= 23 && type <= 25)) {
+            vel_printf("(E) the mass of items of type %d needs the solid commands, which are not available\n",
+                       type);
+            return 0;
+        }
+        return 1;
+    }
+    PlacedSolid s;
+    if (!placed_solid(item->id, &s)) return 0;
+    MeasureFlags f;
+    f.area = selector[0];
+    f.volume = selector[1];
+    f.mass = selector[2];
+    f.centre = selector[3];
+    f.moments = selector[4];
+    f.products = selector[5];
+    MassSums sums;
+    const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, f, &sums);
+    release(s);
+    if (!done) return 0;
+    *found = 1;
+    if (f.area) further[0] = sums.area;
+    if (f.volume) further[1] = sums.volume3 / 3.0;
+    if (f.mass || f.centre) *mass = density * sums.volume3 / 3.0;
+    for (int i = 0; i < 3; ++i) {
+        if (f.centre) centre[i] = density * sums.first[i] / (2.0 * unit);
+        if (f.moments) moments[i] = density * sums.second[i] / 3.0;
+        if (f.products) products[i] = -density * sums.products[i] / 2.0;
+    }
+    if (f.centre && *mass != 0.0)
+        for (int i = 0; i < 3; ++i) centre[i] /= *mass;
+    return 1;
+}
+
 // The model's explore start over an instance item's solid under its
 // placement.
 int explore_start(int solid_id, const double scale[3], const double axes[9], const double origin[3]) {
@@ -140,8 +192,53 @@ int explore_start(int solid_id, const double scale[3], const double axes[9], con
 
 }  // namespace
 
+extern "C" {
+
+void ufo_point_in_item(const int32_t *item, const int32_t *, const double point[3], int32_t *verdict, int32_t *err) {
+    *err = 1;
+    PlacedSolid s;
+    if (!placed_solid(*item, &s)) return;
+    int v = 0;
+    const int done = ufo_point_classify(s.id, s.scale, s.axes, s.origin, point, &v);
+    release(s);
+    if (!done) return;
+    *verdict = v;
+    *err = 0;
+}
+
+void boopip(const ItemRecord *item, const int32_t *n1, const int32_t *n2, const int32_t *whole, int32_t *id,
+            const int32_t *, int32_t *err) {
+    if (!item || !item->data) return;
+    const int type = std::abs(item->type);
+    if (type == 8) {
+        double start[3], end[3], centre[3], axis[3];
+        item_point(item, bend_layout::points, start);
+        item_point(item, bend_layout::points + 48, end);
+        item_point(item, bend_layout::points + 72, centre);
+        item_point(item, bend_layout::points + 96, axis);
+        const double r1 = item_real(item, bend_layout::size1), r2 = item_real(item, bend_layout::size2);
+        make_torus(centre, axis, start, end, &r1, &r2, whole, n1, n2, id, err);
+        return;
+    }
+    if (type < 4 || type > 7) return;
+    double c1[3], c2[3], v[3];
+    item_point(item, pipe_layout::start, c1);
+    item_point(item, pipe_layout::end, c2);
+    item_point(item, pipe_layout::vector, v);
+    const double r1 = item_real(item, pipe_layout::size1), r2 = item_real(item, pipe_layout::size2);
+    if (type == 4)
+        MAKCYL(c1, c2, &r1, n1, id, err);
+    else if (type == 7)
+        make_dished_end(c1, v, &r1, &r2, whole, n1, n2, id, err);
+    else
+        MAKCON(c1, c2, v, &r1, &r2, n1, id, err);
+}
+
+}  // extern "C"
+
 void attach_solid_item_services() {
     point_test_hooks().point_in_body = point_in_body;
     advanced_operation_hooks().volu_calc = volume_of_items;
+    advanced_operation_hooks().mass_props_calc = mass_of_items;
     model_service_hooks().explore_start = explore_start;
 }

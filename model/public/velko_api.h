@@ -245,6 +245,11 @@ void make_extruded_solid(const int *bottom, const int *top, const double normal[
  * (*tf), with a definition of its own. */
 void ufo_instance_transform(const int *id, const int *tf, const double t[3], const int *sf, const double s[3],
                             const int *rf, const double g[9], int *new_id, int *err);
+/* The solid of a pipe, reducer, dished-end or bend item (*n1 facets, *n2
+ * the second count, *whole the whole ellipsoid or torus); other items
+ * change nothing. */
+void boopip(const struct ItemRecord *item, const int *n1, const int *n2, const int *whole, int *id,
+            const int *unused, int *err);
 /* Reading (*temporary non-zero: a temporary solid) and writing a solid's
  * solid-object file. */
 int coread(const char *name, const int *temporary, int *id, int *err);

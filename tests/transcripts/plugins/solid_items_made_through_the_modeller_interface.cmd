@@ -4,7 +4,8 @@
 # as solid-instance items. VOLUME measures them (the box minus the
 # 256-facet cylinder of radius 2: 1000 - 10 x the polygon's area, within
 # 2e-5 of 1000 - 40 pi); POINTINBODY answers 1 inside, -1 outside (in the
-# hole, above) and 0 on a face. The saved model merged back by GET reads
+# hole, above) and 0 on a face; MASS gives twice the volume at density 2
+# with the centre of gravity in the middle of the box. The saved model merged back by GET reads
 # the same solid from its file. Union and intersection of the 8-facet
 # cylinder with the box add and keep its polygon's prism.
 load ../../modeller/libvelko_solid_test_plugin.so
@@ -20,6 +21,7 @@ POINTINBODY point=(5,5,50), id=101, result=V2
 TELL 'above', V2
 POINTINBODY point=(0,5,5), id=101, result=V2
 TELL 'on a face', V2
+MASS density=2
 SAVE boxmodel;
 KILL all
 GET $boxmodel
