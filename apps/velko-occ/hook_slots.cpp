@@ -311,7 +311,7 @@ const std::vector<HookSlot> &hook_slots() {
         // PointPickHooks (point_pick_hooks)
         VELKO_HOOK_SLOT(PointPickHooks, point_pick_hooks, pick_by_raytrace, kRayPick),
         // PointTestHooks (point_test_hooks)
-        VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_body, kSolidCommands),
+        VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_body, kStartup),
         VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_shape, kShapeLayer),
         // DisplayHooks (display_hooks)
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_styled_segment, kStartup),
@@ -348,9 +348,9 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCON, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, make_dished_end, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, make_torus, kStartup),
-        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ex_init_ufo, kSolids),
-        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxlo, kSolids),
-        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxed, kSolids),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ex_init_ufo, kStartup),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxlo, kStartup),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxed, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, coread, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, cokill, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_exists, kStartup),
@@ -450,9 +450,9 @@ const std::vector<HookSlot> &hook_slots() {
         // AdvancedOperationHooks (advanced_operation_hooks)
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, area_calc, kSolidCommands),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, length_calc, kSolidCommands),
-        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, volu_calc, kSolidCommands),
+        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, volu_calc, kStartup),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, items_project, kSolidCommands),
-        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, mass_props_calc, kSolidCommands),
+        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, mass_props_calc, kStartup),
         // ApiServiceHooks (api_service_hooks)
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, punch_index_items, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_items, kHiddenLine),
@@ -517,7 +517,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, set_cursor_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, vecser_edit, kConstruction),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kSettingsCommands),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, explore_start, kSolids),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, explore_start, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, shape_exists, kShapeLayer),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, surface_control_net, kShapeLayer),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, curve_points, kShapeLayer),

@@ -1,14 +1,18 @@
 // The model database reaches the solid modeller through its hook tables:
 // this file fills those slots with the modeller's instances, its
-// solid-object file reader and its kill.
+// solid-object file reader, its kill and its explore walk.
 #include "apps/velko-occ/solid_services.h"
 
 #include <string>
 
+#include "apps/velko-occ/solid_item_services.h"
+#include "graphics/opengl/render_mode.h"
+#include "graphics/pen_state.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "model/model_stack.h"
 #include "model/service_hooks.h"
 #include "modeller/brep_store.h"
+#include "modeller/explore/explore_state.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_fronts.h"
@@ -73,12 +77,9 @@ void solid_file_read(const char *name, int32_t *id, int32_t *err) {
     *err = *id == 0 ? 1 : 0;
 }
 
-// 1 when the id names a live solid (the pipe drawing asks before it
-// reuses a solid an item names).
-int solid_exists(int32_t id) {
-    UfoInstance *inst = nullptr;
-    return ufo_find_instance(id, &inst) && inst ? 1 : 0;
-}
+// 1 while the display draws shaded through OpenGL: the whole-solid edge
+// walk then leaves the smooth edges to the shading.
+int shaded_opengl_drawing() { return is_opengl_drawing() && is_shaded_mode(); }
 
 }  // namespace
 
@@ -94,6 +95,12 @@ void attach_solid_services() {
     solid_modeller_hooks().make_dished_end = make_dished_end;
     solid_modeller_hooks().make_torus = make_torus;
     solid_modeller_hooks().cokill = solid_kill_exported;
-    solid_modeller_hooks().ufo_exists = solid_exists;
     solid_modeller_hooks().coread = solid_file_read;
+    solid_modeller_hooks().ufo_exists = ufo_exists;
+    // The drawing reads the solids it made through the explore walk.
+    solid_modeller_hooks().ex_init_ufo = ex_init_ufo;
+    solid_modeller_hooks().exnxlo = exnxlo;
+    solid_modeller_hooks().exnxed = exnxed;
+    explore_shaded_opengl_drawing = shaded_opengl_drawing;
+    attach_solid_item_services();
 }

@@ -27,8 +27,9 @@
 #include "graphics/opengl/ogl_viewing.h"
 #include "graphics/opengl/opengl_window.h"
 #include "graphics/opengl/render_mode.h"
-#include "graphics/tests/redraw_fixture.h"
 #include "graphics/solids/modeller_hooks.h"
+#include "graphics/tests/opengl_fixture.h"
+#include "graphics/tests/redraw_fixture.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/solids/solid_faces.h"
 #include "graphics/text/text_state.h"
@@ -47,20 +48,11 @@ const double kPi = 3.14159265358979323846;
 constexpr uint32_t kBackground = 0x000000, kRedPixel = 0xFF0000, kGreenPixel = 0x00FF00, kBluePixel = 0x0000FF,
                    kYellowPixel = 0xFFFF00;
 
-class OpenGLTest : public RedrawTest {
+class OpenGLTest : public OffscreenOpenGLTest {
 protected:
     void SetUp() override {
-        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-        RedrawTest::SetUp();
-        render_state_reset();
-        ogl_state_reset();
-        pipe_wire_settings() = PipeWireSettings();
-        ASSERT_EQ(ogl_offscreen_window_open(), 1);
+        OffscreenOpenGLTest::SetUp();
         view(6);
-    }
-    void TearDown() override {
-        ogl_window_close();
-        RedrawTest::TearDown();
     }
     // The view of the model box (0, 0, 0)-(10, 10, 4): 6 plan, 7 isometric.
     static void view(int requested) {

@@ -251,6 +251,36 @@ void MAKCYL(const double c1[3], const double c2[3], const double *r, const int *
 int cokill(const int *id, int *err);
 void ufo_operation(const int *code, const int *a, const int *b, const int *split1, const int *split2,
                    const double normal[3], const double point[3], int *result, int *second, int *third, int *err);
+/* A solid between a bottom and a top profile: kernel arrays of *count
+ * elements of four doubles (x, y, z, marker; a negative marker closes the
+ * outer profile or a hole), the profile normal, regular (*irregular 0) or
+ * irregular extrusion. */
+void make_extruded_solid(const int *bottom, const int *top, const double normal[3], const int *count,
+                         const int *irregular, int *id, int *err);
+/* A copy of a solid scaled (*sf), turned to the axis images (*rf) and moved
+ * (*tf), with a definition of its own. */
+void ufo_instance_transform(const int *id, const int *tf, const double t[3], const int *sf, const double s[3],
+                            const int *rf, const double g[9], int *new_id, int *err);
+/* The solid of a pipe, reducer, dished-end or bend item (*n1 facets, *n2
+ * the second count, *whole the whole ellipsoid or torus); other items
+ * change nothing. */
+void boopip(const struct ItemRecord *item, const int *n1, const int *n2, const int *whole, int *id,
+            const int *unused, int *err);
+/* Reading (*temporary non-zero: a temporary solid) and writing a solid's
+ * solid-object file. */
+int coread(const char *name, const int *temporary, int *id, int *err);
+void cowrit(const char *name, const int *id, int *err);
+/* The explore walk over a solid: start it (instance id, mode 0 world or 1
+ * view, eight switches, face id or 0, translate flag and translation,
+ * scale flag and factors, rotate flag and axis images, view axes, eye;
+ * the most points of one face), then the loops of each face and the edges
+ * of each loop, and the solid's box. */
+void exinit(const int *id, const int *mode, const int switches[8], const int *face, const int *tf,
+            const double t[3], const int *sf, const double s[3], const int *rf, const double g[9],
+            const double view[9], const double eye[3], int *count, int *err);
+void exnxlo(int *word, double normal[3], int *hole, int *follows, int *err);
+void exnxed(int *edge, int *v1, int *v2, double start[3], double normal[3], int *visible, int *more, int *err);
+void exbbox(double min[3], double max[3], int *err);
 
 /* The construction commands' polygon punch: *mode 3 combines the two
  * surfaces whose ids set_polygon_id stored (which 1 and 2) by the operation

@@ -1,14 +1,17 @@
 /* A plug-in for the transcript tests of the solid modeller's exports:
  * commands that build cylinders, combine them or cut one by a plane with
- * the dispatcher of solid operations, and report the result. */
+ * the dispatcher of solid operations, and report the result; and commands
+ * that build solids through the modeller's entries, combine them, walk the
+ * result, write it to a solid file and add it to the model as a
+ * solid-instance item. */
 #include <stdio.h>
 #include <string.h>
 
 #include "model/public/velko_api.h"
 
 void Cus_ct_load(int *count, char *list) {
-    *count = 2;
-    strcpy(list, "CYLOP cylinder_operation 0 CYLCUT cylinder_plane_operation 0 ");
+    *count = 3;
+    strcpy(list, "CYLOP cylinder_operation 0 CYLCUT cylinder_plane_operation 0 UFOBOX box_cylinder_item 0 ");
 }
 
 void Cus_ct_unload(int *status) { *status = 1; }
@@ -55,4 +58,78 @@ void cylinder_plane_operation(char *text) {
     vel_printf("result %d uncut %d in plane %d error %d\n", result > 0 ? 1 : 0, second, third, err);
     const int all = 0;
     cokill(&all, &err);
+}
+
+/* The faces and the box of a solid through the explore walk. */
+static void report_walk(int id) {
+    const int mode = 0, face = 0, off = 0, switches[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const double zero[3] = {0, 0, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    int count = 0, err = 0, follows = 1, faces = 0, loops = 0;
+    exinit(&id, &mode, switches, &face, &off, zero, &off, ones, &off, axes, axes, zero, &count, &err);
+    while (!err && follows) {
+        int word, hole, more = 1;
+        double normal[3];
+        exnxlo(&word, normal, &hole, &follows, &err);
+        if (err) break;
+        ++loops;
+        if (!hole) ++faces;
+        while (more && !err) {
+            int e, v1, v2, visible;
+            double p[3], n[3];
+            exnxed(&e, &v1, &v2, p, n, &visible, &more, &err);
+        }
+    }
+    double lo[3], hi[3];
+    if (!err) exbbox(lo, hi, &err);
+    if (err) {
+        vel_printf("(E) the walk failed\n");
+        return;
+    }
+    vel_printf("faces %d loops %d box %g %g %g to %g %g %g\n", faces, loops, lo[0], lo[1], lo[2], hi[0], hi[1],
+               hi[2]);
+}
+
+/* "UFOBOX code facets name": the box from (0 0 0) to (10 10 10), made from
+ * profile arrays, and a cylinder of radius 2 with the facets given from
+ * (5 5 -5) to (5 5 15), combined by the operation code; the result is
+ * walked, written to the solid file of that name and added to the model as
+ * a solid-instance item on layer 1. */
+void box_cylinder_item(char *text) {
+    int code, facets;
+    char name[200];
+    if (sscanf(text, "%d %d %199s", &code, &facets, name) != 3) {
+        vel_printf("(E) UFOBOX needs a code, a facet count and a file name\n");
+        return;
+    }
+    const double square[4][4] = {{0, 0, 0, 1}, {10, 0, 0, 1}, {10, 10, 0, 1}, {0, 10, 0, 1}};
+    double lifted[4][4];
+    memcpy(lifted, square, sizeof square);
+    for (int k = 0; k < 4; ++k) lifted[k][2] = 10;
+    const int size = 32, four = 4, first = 1, regular = 0, none = 0;
+    int bottom = 0, top = 0, status = 0;
+    maallc(&size, &four, &bottom, &status);
+    maallc(&size, &four, &top, &status);
+    mastor(&bottom, &first, &four, square);
+    mastor(&top, &first, &four, lifted);
+    const double up[3] = {0, 0, 1}, c1[3] = {5, 5, -5}, c2[3] = {5, 5, 15}, r = 2, zero[3] = {0, 0, 0};
+    int box = 0, cyl = 0, result = 0, second = 0, third = 0, err = 0;
+    make_extruded_solid(&bottom, &top, up, &four, &regular, &box, &err);
+    mafree(&bottom);
+    mafree(&top);
+    if (!err) MAKCYL(c1, c2, &r, &facets, &cyl, &err);
+    if (!err) ufo_operation(&code, &box, &cyl, &none, &none, zero, zero, &result, &second, &third, &err);
+    if (err || result == 0) {
+        vel_printf("(E) no solid: result %d error %d\n", result, err);
+        return;
+    }
+    report_walk(result);
+    cowrit(name, &result, &err);
+    if (err) return;
+    const double ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const int layer = 1, pen = 1, flag = 0, integer = 0, length = (int)strlen(name), display[2] = {0, 0};
+    double box_out[6];
+    int item = 0;
+    addufo(zero, &layer, &none, ones, &none, axes, &pen, &flag, &integer, &length, name, box_out, display, &result,
+           &item, &err);
+    vel_printf("item %d error %d\n", item, err);
 }

@@ -4,9 +4,8 @@
 # file cut short, one whose first face names itself as the next and a folder in
 # its place are refused. Read again, the list replaces the workspace: the
 # solid read first is released and the new one takes the next id (204 is
-# twice 102 in the item's word), never the released one's. Drawing the
-# instances waits for the solid modeller's explore walk, which each drawing
-# names in an error line.
+# twice 102 in the item's word), never the released one's. The instances
+# are drawn through the modeller's explore walk without an error line.
 A2MODEL data/solid_item
 M2ASCII back
 TYPE back.asc

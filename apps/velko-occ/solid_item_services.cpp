@@ -1,0 +1,244 @@
+// Items of the model made into, measured and tested as solids of the
+// modeller: the solid of a pipe, reducer, dished-end or bend item, the
+// point test of POINTINBODY, the volume and mass properties of the VOLUME
+// and MASS statements, and the placed explore walk over an instance item's
+// solid.
+// The item's solid is read from its solid-object file when the item names
+// no live solid.
+#include "apps/velko-occ/solid_item_services.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kernel/file_names.h"
+#include "kernel/output.h"
+#include "model/api_hooks.h"
+#include "model/item_access.h"
+#include "model/item_chain.h"
+#include "model/item_layout.h"
+#include "model/model_stack.h"
+#include "model/public/velko_api.h"
+#include "model/service_hooks.h"
+#include "model/traversal.h"
+#include "commands/model/point_tests.h"
+#include "modeller/explore/explore_state.h"
+#include "modeller/explore/solid_measure.h"
+#include "modeller/file/ufo_file.h"
+#include "modeller/primitives/primitive_fronts.h"
+#include "modeller/ufo_assembly.h"
+
+namespace {
+
+// The placement and solid of a solid-instance item.
+struct PlacedSolid {
+    double origin[3], scale[3], axes[9];
+    int32_t id = 0;
+    bool temporary = false;  // read for this call, killed after it
+};
+
+// Reads the item's placement; a stored solid id of 100 or less means the
+// solid is read from the item's file (as a temporary solid). false after a
+// message when the item is no solid instance or its solid cannot be had.
+bool placed_solid(int item_id, PlacedSolid *out) {
+    const int selector = -item_id;
+    int layer, scale_flag, axes_flag, solid, pen, integer, flag, length = 0, display[2], attrs, error = 0;
+    double box[6];
+    char name[1100];
+    if (std::abs(item_type_by_id(item_id)) != kInstance ||
+        !inqmuf(&selector, &layer, out->origin, &scale_flag, out->scale, &axes_flag, out->axes, box, &solid, &pen,
+                &integer, &flag, name, &length, display, &attrs, &error) ||
+        error) {
+        vel_printf("\nError - failed to inquire the solid item\n");
+        return false;
+    }
+    if (solid > 100 && ufo_exists(solid)) {
+        out->id = solid;
+        return true;
+    }
+    char path[kFullPathBuffer];
+    int path_length = 0;
+    if (length > 0) mfnam(std::string(name, size_t(length)).c_str(), path, &path_length);
+    if (path_length <= 1) {
+        vel_printf("\nError - the solid item names no solid file\n");
+        return false;
+    }
+    const std::string file(path, size_t(path_length - 1));
+    out->id = ufo_file_read(file.c_str(), 1);
+    out->temporary = true;
+    return out->id != 0;
+}
+
+void release(const PlacedSolid &s) {
+    if (s.temporary && s.id != 0) ufo_kill(s.id);
+}
+
+// POINTINBODY's classification through the exported test.
+int point_in_body(int id, const double point[3], double *result, int *status) {
+    const int32_t item = id, unused = 0;
+    int32_t verdict = 0, err = 0;
+    ufo_point_in_item(&item, &unused, point, &verdict, &err);
+    *status = err;
+    if (err) return 0;
+    *result = verdict;
+    return 1;
+}
+
+// The volume of one solid-instance item, in the unit of the factor.
+bool instance_volume(ItemRecord *item, double unit, double *volume) {
+    PlacedSolid s;
+    if (!placed_solid(item->id, &s)) return false;
+    MeasureFlags flags;
+    flags.volume = 1;
+    MassSums sums;
+    const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, flags, &sums);
+    release(s);
+    *volume = sums.volume3 / 3.0;
+    return done != 0;
+}
+
+// VOLUME over the items of a kind (a negative kind: the one item of that
+// id). Solid-instance items are measured through the modeller; items of
+// the other measured types wait for the solid commands and say so.
+int volume_of_items(int kind, int count, const char *name, double unit, double, double values[2], int *found) {
+    values[0] = values[1] = 0.0;
+    *found = 0;
+    std::vector<ItemRecord *> items;
+    if (kind < 0) {
+        ItemRecord *item = item_find_by_id(-kind);
+        if (!item) return 0;
+        items.push_back(item);
+    } else {
+        traversal_items(active_stack(), kind, 0, count, name, &items);
+    }
+    bool reported = false;
+    for (ItemRecord *item : items) {
+        const int type = std::abs(item->type);
+        if (type == kInstance) {
+            double v = 0.0;
+            if (instance_volume(item, unit, &v)) {
+                values[1] += v;
+                *found = 1;
+            }
+        } else if (((type >= 2 && type <= 9 && type != 3) || type == 13 || type == 23) && !reported) {
+            vel_printf("(E) the volume of items of type %d needs the solid commands, which are not available\n",
+                       type);
+            reported = true;
+        }
+    }
+    return 1;
+}
+
+// MASS over the first item of a kind: a solid-instance item is integrated
+// through the modeller (area, volume, mass, centre of gravity in model
+// units, moments and products of inertia, as the selector asks); the other
+// measured types wait for the solid commands and say so.
+int mass_of_items(int kind, int count, const char *name, const int selector[6], double unit, double density,
+                  double, double *mass, double further[2], double centre[3], double moments[3], double products[3],
+                  int *found) {
+    *mass = further[0] = further[1] = 0.0;
+    for (int i = 0; i < 3; ++i) centre[i] = moments[i] = products[i] = 0.0;
+    *found = 0;
+    std::vector<ItemRecord *> items;
+    traversal_items(active_stack(), kind, 0, count, name, &items);
+    if (items.empty()) return 1;
+    ItemRecord *item = items.front();
+    const int type = std::abs(item->type);
+    if (type != kInstance) {
+        if (type == 2 || type == 13 || (type >= 23 && type <= 25)) {
+            vel_printf("(E) the mass of items of type %d needs the solid commands, which are not available\n",
+                       type);
+            return 0;
+        }
+        return 1;
+    }
+    PlacedSolid s;
+    if (!placed_solid(item->id, &s)) return 0;
+    MeasureFlags f;
+    f.area = selector[0];
+    f.volume = selector[1];
+    f.mass = selector[2];
+    f.centre = selector[3];
+    f.moments = selector[4];
+    f.products = selector[5];
+    MassSums sums;
+    const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, f, &sums);
+    release(s);
+    if (!done) return 0;
+    *found = 1;
+    if (f.area) further[0] = sums.area;
+    if (f.volume) further[1] = sums.volume3 / 3.0;
+    if (f.mass || f.centre) *mass = density * sums.volume3 / 3.0;
+    for (int i = 0; i < 3; ++i) {
+        if (f.centre) centre[i] = density * sums.first[i] / (2.0 * unit);
+        if (f.moments) moments[i] = density * sums.second[i] / 3.0;
+        if (f.products) products[i] = -density * sums.products[i] / 2.0;
+    }
+    if (f.centre && *mass != 0.0)
+        for (int i = 0; i < 3; ++i) centre[i] /= *mass;
+    return 1;
+}
+
+// The model's explore start over an instance item's solid under its
+// placement.
+int explore_start(int solid_id, const double scale[3], const double axes[9], const double origin[3]) {
+    const int32_t id = solid_id, mode = 0, face = 0, on = 1, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const int32_t tf = origin[0] != 0.0 || origin[1] != 0.0 || origin[2] != 0.0;
+    const double eye[3] = {0, 0, 0};
+    int32_t count = 0, err = 0;
+    exinit(&id, &mode, none, &face, &tf, origin, &on, scale, &on, axes, axes, eye, &count, &err);
+    return err == 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+void ufo_point_in_item(const int32_t *item, const int32_t *, const double point[3], int32_t *verdict, int32_t *err) {
+    *err = 1;
+    PlacedSolid s;
+    if (!placed_solid(*item, &s)) return;
+    int v = 0;
+    const int done = ufo_point_classify(s.id, s.scale, s.axes, s.origin, point, &v);
+    release(s);
+    if (!done) return;
+    *verdict = v;
+    *err = 0;
+}
+
+void boopip(const ItemRecord *item, const int32_t *n1, const int32_t *n2, const int32_t *whole, int32_t *id,
+            const int32_t *, int32_t *err) {
+    if (!item || !item->data) return;
+    const int type = std::abs(item->type);
+    if (type == 8) {
+        double start[3], end[3], centre[3], axis[3];
+        item_point(item, bend_layout::points, start);
+        item_point(item, bend_layout::points + 48, end);
+        item_point(item, bend_layout::points + 72, centre);
+        item_point(item, bend_layout::points + 96, axis);
+        const double r1 = item_real(item, bend_layout::size1), r2 = item_real(item, bend_layout::size2);
+        make_torus(centre, axis, start, end, &r1, &r2, whole, n1, n2, id, err);
+        return;
+    }
+    if (type < 4 || type > 7) return;
+    double c1[3], c2[3], v[3];
+    item_point(item, pipe_layout::start, c1);
+    item_point(item, pipe_layout::end, c2);
+    item_point(item, pipe_layout::vector, v);
+    const double r1 = item_real(item, pipe_layout::size1), r2 = item_real(item, pipe_layout::size2);
+    if (type == 4)
+        MAKCYL(c1, c2, &r1, n1, id, err);
+    else if (type == 7)
+        make_dished_end(c1, v, &r1, &r2, whole, n1, n2, id, err);
+    else
+        MAKCON(c1, c2, v, &r1, &r2, n1, id, err);
+}
+
+}  // extern "C"
+
+void attach_solid_item_services() {
+    point_test_hooks().point_in_body = point_in_body;
+    advanced_operation_hooks().volu_calc = volume_of_items;
+    advanced_operation_hooks().mass_props_calc = mass_of_items;
+    model_service_hooks().explore_start = explore_start;
+}
