@@ -12,10 +12,8 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "apps/velko-occ/program_startup.h"
-#include "cmdlang/startup_tables.h"
+#include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/variable_exports.h"
-#include "gwin/graphics_start.h"
 #include "gwin/panels/headless_panels.h"
 #include "gwin/panels/panel_definition.h"
 #include "gwin/panels/panel_table.h"
@@ -28,13 +26,7 @@ namespace {
 class PanelFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        program_attach_services();
-        static bool started = false;
-        if (!started) {
-            gwin_start_headless(0);
-            interp_start("");
-        }
-        started = true;
+        start_program_in_test();
         char folder[] = "/tmp/velko-panels-XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
         folder_ = folder;

@@ -10,12 +10,10 @@
 #include <cstring>
 #include <thread>
 
-#include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/input_levels.h"
-#include "cmdlang/startup_tables.h"
 #include "cmdlang/variable_exports.h"
 #include "graphics/window_layer.h"
-#include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
@@ -30,14 +28,9 @@ namespace {
 class PollingInput : public ::testing::Test {
 protected:
     void SetUp() override {
-        program_attach_services();
-        static bool started = false;
-        if (!started) {
-            gwin_start_headless(0);
-            interp_start("");
-            bridge_enter_line("NUMERICS V1, V2, COUNT");
-        }
-        started = true;
+        start_program_in_test();
+        static const bool declared = (bridge_enter_line("NUMERICS V1, V2, COUNT"), true);
+        (void)declared;
         gwin_clear_events(0);
         poll_wait_reset();
     }

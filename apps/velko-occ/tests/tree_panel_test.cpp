@@ -10,9 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "apps/velko-occ/program_startup.h"
-#include "cmdlang/startup_tables.h"
-#include "gwin/graphics_start.h"
+#include "apps/velko-occ/tests/program_fixture.h"
 #include "gwin/panels/headless_panels.h"
 #include "gwin/panels/panel_definition.h"
 #include "gwin/panels/panel_table.h"
@@ -23,14 +21,7 @@
 namespace {
 
 TEST(TreePanel, ADefinitionEntryOfKind300BuildsItsTree) {
-    program_attach_services();
-    // The program's start, once per process (as ctest runs each test alone).
-    static const bool started = [] {
-        gwin_start_headless(0);
-        interp_start("");
-        return true;
-    }();
-    (void)started;
+    start_program_in_test();
     char folder[] = "/tmp/velko-trees-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     ASSERT_EQ(chdir(folder), 0);
