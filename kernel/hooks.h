@@ -18,6 +18,9 @@ struct KernelHooks {
     void (*trace_flush)() = nullptr;
     // Releases the plug-in libraries the command language loaded.
     void (*release_plugins)() = nullptr;
+    // Reads the program's start-up configuration (the keys the window layer
+    // keeps) and writes its title line; 0 done.
+    int (*read_startup_configuration)() = nullptr;
     // Runs the start-up command file (empty name: none).
     void (*run_startup_file)(const char *name) = nullptr;
     // Brings the graphics or the dialogue window to the front.

@@ -71,6 +71,7 @@ void kernel_startup_init(const char *startup_file) {
     int status = 0;
     message_file_reopen(nullptr, &status);
     mf_enter_default_library();
+    if (kernel_hooks().read_startup_configuration) kernel_hooks().read_startup_configuration();
     if (kernel_hooks().run_startup_file) kernel_hooks().run_startup_file(startup_file ? startup_file : "");
 }
 

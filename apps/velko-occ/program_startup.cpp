@@ -28,6 +28,7 @@
 #include "gwin/menus/menu_layer.h"
 #include "gwin/startup/help_files.h"
 #include "gwin/startup/panel_settings.h"
+#include "gwin/startup/startup_configuration.h"
 #include "graphics/redraw.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/value_hooks_attach.h"
@@ -188,10 +189,8 @@ void default_view_setup() {
 
 void open_offscreen_graphics() {
     if (!gwin_open_offscreen(1, kOffscreenWidth, kOffscreenHeight)) return;
-    int record[kDeviceDescriptionSize];
     int status = 0;
-    const int length = 0, lines = 0;
-    graphics_startup("", &length, &lines, record, &status);
+    GUI_display_startup(&status);
     default_view_setup();
 }
 
@@ -257,6 +256,7 @@ void program_attach_services() {
     // command loop); HELP answers that there is no help viewer.
     int panel_status = 0;
     GUI_startup(&panel_status);
+    kernel_hooks().read_startup_configuration = GUI_read_startup_configuration;
     menu_hooks().popup_row = GUI_menu_file_row;
     interp_hooks().popup_menu = GUI_popup_housekeeping;
     statement_services().help_show = gwin_help_show;

@@ -9,9 +9,9 @@
 
 #include "gwin/gdi_drawing.h"
 #include "gwin/panels/panel_table.h"
+#include "gwin/startup/panel_settings.h"
 #include "kernel/file_names.h"
 #include "kernel/output.h"
-#include "kernel/settings.h"
 
 namespace {
 
@@ -26,11 +26,6 @@ struct ListEntry {
 ListEntry g_lists[kListIds];
 
 ListEntry *entry(int list) { return list >= 0 && list < kListIds ? &g_lists[list] : nullptr; }
-
-int setting_number(const char *name, int fallback) {
-    const std::string s = setting_text_or(name, "", 131);
-    return s.empty() ? fallback : std::atoi(s.c_str());
-}
 
 // A tab at position p becomes spaces up to the next multiple of the tab
 // width (at least one).
@@ -85,10 +80,7 @@ void write_text_file(const std::string &file, const std::string &text) {
 
 }  // namespace
 
-char GUI_list_separator() {
-    const std::string s = setting_text_or("MULTI_COLUMN_LIST_SEPARATOR", ",", 131);
-    return s.empty() ? ',' : s[0];
-}
+char GUI_list_separator() { return panel_settings().list_separator; }
 
 std::vector<std::string> GUI_split_fields(const std::string &text, char sep) {
     std::vector<std::string> fields;
@@ -144,7 +136,7 @@ WindowHandle GUI_build_list(WindowHandle parent, int list, int x, int y, int wid
     e->window = window;
     e->parent = parent;
     e->columns = int(r.titles.size());
-    const int tabs = setting_number("TAB_SPACES", 0);
+    const int tabs = panel_settings().tab_spaces;
     size_t longest = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string line = expand_tabs(lines[i], tabs);
@@ -157,7 +149,7 @@ WindowHandle GUI_build_list(WindowHandle parent, int list, int x, int y, int wid
     }
     if (e->columns == 0)
         gwin_panel_shell().list_set_extent(inner != kNoWindow ? inner : window,
-                                           int(longest + 1) * setting_number("LIST_FONT_WIDTH", 10));
+                                           int(longest + 1) * panel_settings().list_font_width);
     gwin_panel_shell().show_window(window, 1);
     return window;
 }

@@ -46,7 +46,8 @@ void GUI_write_list_file(int list, const std::string &text);
 void GUI_write_control_dump(int panel, int button, const std::string &file);
 void GUI_write_list_bar_dump(int list_number, const std::string &file);
 // The separator of multi-column lists: the first character of
-// MULTI_COLUMN_LIST_SEPARATOR, a comma by default.
+// MULTI_COLUMN_LIST_SEPARATOR as read at start-up (panel_settings()), a
+// comma by default.
 char GUI_list_separator();
 // The fields of a text between separators, empty ones kept (each at most
 // 255 characters).

@@ -30,6 +30,7 @@ TEST_F(Lists, TabsAreExpandedOnlyWithTabSpaces) {
     ASSERT_EQ(GUI_create_list(0, 0, 0, 10, 5, "list_tabs.txt", "", 0, 0, 0), 0);
     EXPECT_EQ(shell_.list(0)->rows[0][0], "ab\tc");
     vel_putenv("TAB_SPACES=4");
+    GUI_startup_settings();  // the settings are read once, at start-up
     ASSERT_EQ(GUI_create_list(1, 0, 0, 10, 5, "list_tabs.txt", "", 0, 0, 0), 0);
     EXPECT_EQ(shell_.list(1)->rows[0][0], "ab  c");
 }

@@ -15,6 +15,7 @@
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_store.h"
 #include "gwin/lists/list_table.h"
+#include "gwin/startup/panel_settings.h"
 #include "gwin/panels/headless_panels.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/panels/readout.h"
@@ -38,6 +39,7 @@ protected:
         GUI_reset_panels();
         GUI_reset_lists();
         GUI_clear_readouts();
+        GUI_startup_settings();
     }
     void TearDown() override {
         GUI_reset_panels();
@@ -48,6 +50,7 @@ protected:
         for (const std::string &f : files_) std::remove(f.c_str());
         var_store_reset();
         settings_reset();
+        GUI_startup_settings();
     }
     // A panel of unit 10, 40 x 30 grid cells, made as a bare panel window
     // of the given kind.

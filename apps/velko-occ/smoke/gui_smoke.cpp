@@ -19,7 +19,8 @@
 //                                 follows the mouse over it, and the click
 //                                 that answers the input leaves the screen
 //                                 as it was
-//   velko_gui_smoke startup       LOGIN's command file runs once after the
+//   velko_gui_smoke startup       the title line opens the message window;
+//                                 LOGIN's command file runs once after the
 //                                 window is up; a right click on the
 //                                 message window runs MESSAGE_CONTEXT_MENU's
 //                                 file; ROOT_CLOSE_ACTION keeps the window
@@ -254,6 +255,11 @@ void startup(CMainFrame &frame) {
         fail("LOGIN's command file did not run: [" + message_text(frame) + "]");
     pump(700);
     if (count_of(message_text(frame), "started by login") != 1) fail("LOGIN's command file ran more than once");
+    // The start's title line comes first: the program's name (no Title is
+    // set here) and the system's version text.
+    const std::string shown = message_text(frame);
+    if (shown.compare(shown.find_first_not_of('\n'), 12, "velko-occ | ") != 0)
+        fail("the title line does not open the message window: [" + shown + "]");
 
     // A right click on the message window runs MESSAGE_CONTEXT_MENU's file
     // as a menu item.

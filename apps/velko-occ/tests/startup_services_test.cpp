@@ -1,7 +1,8 @@
 // Services the start-up wires between the layers, seen from where they are
 // used: the recovery copy written when the program ends on a fatal signal,
 // the model's cursor point, which is the command language's current point,
-// and the box of a text item, measured by the display's text frames.
+// the box of a text item, measured by the display's text frames, and the
+// start-up configuration and display settings the start reads.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +13,8 @@
 
 #include "apps/velko-occ/program_startup.h"
 #include "cmdlang/startup_tables.h"
+#include "gwin/startup/device_settings.h"
+#include "gwin/startup/startup_configuration.h"
 #include "kernel/signal_handler.h"
 #include "model/geometry_texts.h"
 #include "model/item_chain.h"
@@ -53,6 +56,14 @@ TEST_F(StartupServices, AFatalSignalLeavesTheRecoveryCopyWhenTheRecoverySaveIsOn
     signal_hooks().save_model_at_abort();
     ASSERT_EQ(stat("atabort.mod", &st), 0);
     EXPECT_GT(st.st_size, 0);
+}
+
+TEST_F(StartupServices, TheStartReadsTheConfigurationAndKeepsTheDisplaysAnswer) {
+    EXPECT_EQ(startup_configuration().read, 1);
+    EXPECT_FALSE(startup_configuration().master_menu.empty());
+    // The off-screen window of the start draws: the display has graphics.
+    EXPECT_EQ(device_settings().no_screen_drawing, 0);
+    EXPECT_EQ(device_settings().colour, 1);
 }
 
 TEST_F(StartupServices, TheCursorPointOfTheModelIsTheCurrentPoint) {
