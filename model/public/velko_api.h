@@ -281,6 +281,24 @@ void exinit(const int *id, const int *mode, const int switches[8], const int *fa
 void exnxlo(int *word, double normal[3], int *hole, int *follows, int *err);
 void exnxed(int *edge, int *v1, int *v2, double start[3], double normal[3], int *visible, int *more, int *err);
 void exbbox(double min[3], double max[3], int *err);
+/* After exinit over a section's result: the next piece of its cut faces'
+ * boundaries, a line (p1, p2), an arc (first, middle, last point) or a
+ * full circle (three points a third of the way round); *new_loop and
+ * *new_face mark a loop's and a face's first piece, *more whether pieces
+ * follow (a solid without cut faces gives none: *new_face 0, *more 0). */
+void ex_next_section_curve(double p1[3], double p2[3], double p3[3], int *full_circle, int *arc, int *new_loop,
+                           int *new_face, int *more, int *err);
+/* The polygon of an ellipse about (cx, cy) with major half-axis (ax, ay)
+ * and minor half-axis ratio times its length (anticlockwise from it), from
+ * angle a0 to a1 in radians: a full turn gives every sample (the last the
+ * first again), an arc its end points and the samples between. points
+ * takes *count points of three doubles (z = 0) and needs room for
+ * ellipse_polygon_room() of them; ellipse_quarter_steps sets the steps per
+ * quarter (0: the arc approximation count). */
+extern int ellipse_quarter_steps;
+int ellipse_polygon_room(void);
+void ellipse_polygon(double cx, double cy, double ax, double ay, double ratio, double a0, double a1,
+                     const int *unused, double *points, int *count);
 
 /* The construction commands' polygon punch: *mode 3 combines the two
  * surfaces whose ids set_polygon_id stored (which 1 and 2) by the operation

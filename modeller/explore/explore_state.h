@@ -42,6 +42,7 @@ struct ExploreState {
     int new_face_pending = 0, new_edge_walk_pending = 0;
     int more_loops = 0, more_faces = 0, more_edges = 0;
     double tolerance = 1e-4;
+    int section_walk_pending = 1;  // the section-curve walk starts afresh
 };
 
 extern ExploreState explore_state;
@@ -121,6 +122,16 @@ void ex_next_edge_of_ufo(const int32_t *marked_only, int32_t *edge, int32_t *v1,
 // The next smooth (tagged) edge of the whole solid.
 void ex_next_smooth_edge_of_ufo(const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2,
                                 double start[3], double end[3], int32_t *visible, int32_t *more, int32_t *err);
+// The next piece of the boundaries of the cut faces (class word -5) of the
+// explored solid: a line (p1, p2), an arc (first, middle, last point) or a
+// full circle (three points a third of the way round), in the walk's
+// output coordinates. Arcs are found where four or more successive
+// vertices between corners lie on one circle as placed (a circle stretched
+// by an unequal scale is an ellipse and gives lines). new_loop and new_face are 1 on a
+// loop's and a face's first piece, more 1 while pieces follow; a solid
+// without cut faces delivers no piece (new_face 0, more 0).
+void ex_next_section_curve(double p1[3], double p2[3], double p3[3], int32_t *full_circle, int32_t *arc,
+                           int32_t *new_loop, int32_t *new_face, int32_t *more, int32_t *err);
 // The explored solid's box through P.
 void exbbox(double min[3], double max[3], int32_t *err);
 // The unit plane normal of a planar quadrilateral (p4 = p1 for a

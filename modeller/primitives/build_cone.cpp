@@ -21,6 +21,14 @@ int ufo_build_cone(int type, int count, const double axis[3], double r1, const d
         vel_printf("\nError - pipe has zero length\n");
         return 0;
     }
+    // A reducer's stored vector may run either way along it: the first
+    // centre's cap must face away from the second centre, else the solid
+    // comes out inside-out.
+    if (type == kBodyReducer) {
+        double run[3];
+        vec_sub3(c2, c1, run);
+        if (vec_dot3(run, q) < 0) vec_scale3(-1.0, q, q);
+    }
     double r[9], p[9], origin[3], l1[3], l2[3];
     rotation_onto_x(q, r);
     for (int i = 0; i < 3; ++i)

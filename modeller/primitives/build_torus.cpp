@@ -57,7 +57,16 @@ int ufo_build_torus(const double centre[3], const double axis[3], const double s
         const double cosine = std::fmax(-1.0, std::fmin(1.0, vec_dot3(u, ue)));
         c = sweep_count > 1 ? sweep_count : 1;
         step = std::acos(cosine) / c;
+        // The bend turns the short way round towards its end point, whichever
+        // way its axis was stored; only a half turn, which has no short way,
+        // keeps the axis's own sense.
+        if (vec_dot3(ue, w) < -1e-9) vec_scale3(-1.0, w, w);
     }
+    // The tube circles in the sense that makes every face loop run
+    // anticlockwise seen from outside (outward normals, positive volume):
+    // its offset along the turning axis is taken on w x u.
+    double tube_axis[3];
+    vec_cross(w, u, tube_axis);
     const int t = tube_count > 4 ? tube_count : 4;
     const double tube_step = 2 * M_PI / t;
     // Rings 0 .. c (a whole torus closes back onto ring 0 instead of ring c).
@@ -74,7 +83,7 @@ int ufo_build_torus(const double centre[3], const double axis[3], const double s
         for (int j = 0; j < t; ++j) {
             const double cj = std::cos(j * tube_step), sj = std::sin(j * tube_step);
             Point pt;
-            for (int i = 0; i < 3; ++i) pt[i] = b * us[i] + a * (cj * lq[i] + sj * us[i]);
+            for (int i = 0; i < 3; ++i) pt[i] = b * us[i] + a * (cj * tube_axis[i] + sj * us[i]);
             ring[s].push_back(pt);
         }
     }
@@ -87,8 +96,8 @@ int ufo_build_torus(const double centre[3], const double axis[3], const double s
         const Point quad[4] = {ring[rings][t - 1], ring[0][t - 1], ring[0][0], ring[rings][0]};
         quad_normal(quad, tube_centre[rings].data(), tube_centre[0].data(), end_normal);
     } else {
-        double cross[3];
-        vec_cross(lq, ue, cross);
+        double cross[3];  // the sweep's direction at the end: out of the end cap
+        vec_cross(ue, tube_axis, cross);
         if (!vec_unit3(cross, end_normal)) return vel_printf("%s", kBadBend), bld.fail();
     }
     const double minus_w[3] = {-w[0], -w[1], -w[2]};

@@ -20,8 +20,8 @@
 enum BodyType { kBodyReducer = 26, kBodyCone = 27, kBodyCylinder = 28, kBodyRegular = 29, kBodyIrregular = 30 };
 
 // Cylinder (28: r1 = r2), cone (27: c2 is the apex, r2 unused) or reducer
-// (26: q is the negated axis direction, the centres may lie off the
-// axis), faceted with max(count, 4) sides. Faces: the cap at c1 (tag 1),
+// (26: q is the negated axis direction, turned to run from c1 towards c2
+// when it points the other way; the centres may lie off the axis), faceted with max(count, 4) sides. Faces: the cap at c1 (tag 1),
 // the sides (tag 2), the cap at c2 (tag 3, not for a cone).
 int ufo_build_cone(int type, int count, const double axis[3], double r1, const double c1[3], double r2,
                    const double c2[3], int32_t *id);
@@ -34,7 +34,8 @@ int ufo_build_dished_end(const double centre[3], const double axis[3], double a,
 // Torus (whole 1) or torus section from start to end point (whole 0)
 // about the axis through centre: tube radius a, bend radius b, sweep_count
 // steps along the bend and tube_count around the tube (each at least 4
-// for a whole torus).
+// for a whole torus). A section turns the short way from start to end
+// (a half turn clockwise about the axis); every face looks outwards.
 int ufo_build_torus(const double centre[3], const double axis[3], const double start[3], const double end[3],
                     double a, double b, int whole, int sweep_count, int tube_count, int32_t *id);
 // A prism over n bottom points to n top points (relative to origin; the

@@ -10,7 +10,9 @@
 
 #include "kernel/hooks.h"
 #include "kernel/flags.h"
+#include "modeller/boolean/bool_state.h"
 #include "modeller/containment/brep_containment.h"
+#include "modeller/fronts/ufo_fronts.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_fronts.h"
 #include "modeller/primitives/primitive_solids.h"
@@ -125,10 +127,20 @@ TEST_F(PrimitiveTest, ConesAndReducers) {
     EXPECT_EQ(classify(reducer, near_c1), -1);
     EXPECT_EQ(classify(reducer, near_c2), 1);
     EXPECT_EQ(classify(reducer, mid_in), -1);
+    // Its vector stored either way round gives the same solid, not an
+    // inside-out one: the 12-gon frustum of volume 10/3 (108 + 27 + 54).
+    const double along[3] = {0, 1, 0};
+    ASSERT_EQ(ufo_build_cone(kBodyReducer, 12, along, 6, c1, 3, c2, &id), 1) << capture.text();
+    const UfoInstance *both[] = {reducer, find(id)};
+    for (const UfoInstance *r : both) {
+        EXPECT_NEAR(volume(r->def), 630.0, 1e-9);
+        EXPECT_EQ(classify(r, near_c1), -1);
+        EXPECT_EQ(classify(r, near_c2), 1);
+    }
     // Zero length: a message and no instance.
     ASSERT_EQ(ufo_build_cone(kBodyCylinder, 8, axis, 1, c1, 1, c1, &id), 0);
     EXPECT_NE(capture.text().find("Error - pipe has zero length"), std::string::npos);
-    EXPECT_EQ(ufo_state.ufo_next_id, 103);
+    EXPECT_EQ(ufo_state.ufo_next_id, 104);
 }
 
 TEST_F(PrimitiveTest, DishedEndsAndEllipsoids) {
@@ -198,6 +210,62 @@ TEST_F(PrimitiveTest, TorusAndTorusSection) {
     const double in_bend[3] = {0, 20, 0}, other_half[3] = {0, -20, 0};
     EXPECT_EQ(classify(bend, in_bend), -1);
     EXPECT_EQ(classify(bend, other_half), 1);
+}
+
+// Tori and bends are closed the right way out: positive volume near the
+// exact one (within the faceting error at 32 x 32 facets), the middle of
+// the sweep inside, whichever way a bend's axis was stored.
+TEST_F(PrimitiveTest, TorusAndBendVolumesAndSweepSense) {
+    const double a = 3, b = 20, centre[3] = {1, 2, 3}, full = 2 * M_PI * M_PI * a * a * b;
+    struct Case {
+        const char *name;
+        double axis[3], start[3], end[3];
+        int whole;
+        double fraction, middle[3];
+    } cases[] = {
+        {"torus", {0, 0, 1}, {21, 2, 3}, {21, 2, 3}, 1, 1.0, {1, 22, 3}},
+        {"half turn", {0, 0, -1}, {21, 2, 3}, {-19, 2, 3}, 0, 0.5, {1, 22, 3}},
+        {"quarter turn", {0, 0, -1}, {21, 2, 3}, {1, 22, 3}, 0, 0.25, {15.142, 16.142, 3}},
+        {"quarter turn, axis stored the other way", {0, 0, 1}, {21, 2, 3}, {1, 22, 3}, 0, 0.25, {15.142, 16.142, 3}},
+        {"quarter turn below", {0, 0, -1}, {21, 2, 3}, {1, -18, 3}, 0, 0.25, {15.142, -12.142, 3}},
+        {"tilted axis", {1, 1, 1}, {21, -18, 3}, {1, -18, 23}, 0, 1.0 / 6, {9.165, -14.330, 11.165}},
+    };
+    for (const Case &c : cases) {
+        int32_t id = 0;
+        ASSERT_EQ(ufo_build_torus(centre, c.axis, c.start, c.end, a, b, c.whole, 32, 32, &id), 1)
+            << c.name << capture.text();
+        UfoInstance *inst = find(id);
+        expect_valid(inst->def, c.name);
+        const double v = volume(inst->def), exact = full * c.fraction;
+        EXPECT_GT(v, 0) << c.name;
+        EXPECT_NEAR(v, exact, 0.015 * exact) << c.name;
+        EXPECT_EQ(classify(inst, c.middle), -1) << c.name;
+    }
+}
+
+// Booleans with a torus: the parts inside and outside a box that cuts it
+// add up to the torus, each near half of it.
+TEST_F(PrimitiveTest, BooleansWithATorus) {
+    const double centre[3] = {0, 0, 0}, axis[3] = {0, 0, 1}, start[3] = {20 * std::cos(0.1), 20 * std::sin(0.1), 0};
+    const double lo[3] = {-30, 0, -10}, hi[3] = {30, 30, 10};
+    auto torus = [&] {
+        int32_t id = 0;
+        EXPECT_EQ(ufo_build_torus(centre, axis, start, start, 3, 20, 1, 32, 16, &id), 1) << capture.text();
+        return id;
+    };
+    const int32_t whole = torus();
+    const double v = volume(find(whole)->def);
+    int32_t inside = 0, outside = 0;
+    ASSERT_EQ(ufo_boolean(kBoolIntersection, torus(), make_box(lo, hi), &inside), 1) << capture.text();
+    ASSERT_EQ(ufo_boolean(kBoolDifference, torus(), make_box(lo, hi), &outside), 1) << capture.text();
+    ASSERT_NE(inside, 0);
+    ASSERT_NE(outside, 0);
+    expect_valid(find(inside)->def, "torus inside the box");
+    expect_valid(find(outside)->def, "torus outside the box");
+    const double vi = volume(find(inside)->def), vo = volume(find(outside)->def);
+    EXPECT_NEAR(vi + vo, v, 1e-6 * v);
+    EXPECT_NEAR(vi, v / 2, 0.02 * v);
+    EXPECT_NEAR(vo, v / 2, 0.02 * v);
 }
 
 TEST_F(PrimitiveTest, PrismWithThroughHole) {

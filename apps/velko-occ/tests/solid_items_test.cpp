@@ -103,6 +103,9 @@ TEST_F(SolidItems, PipeItemsBecomeSolids) {
     }
     EXPECT_EQ(err, 0);
     EXPECT_EQ(faces, 16 * 8 + 2);
+    // Outward faces: a positive volume near the octagon (area 2 sqrt 2)
+    // swept a quarter turn about radius 3.
+    EXPECT_NEAR(solid_volume(id), 2 * std::sqrt(2.0) * 3 * M_PI / 2, 0.1);
     const double in_tube[3] = {3 * std::cos(M_PI / 4), 3 * std::sin(M_PI / 4), 0.5}, beyond[3] = {0, -3, 0};
     int verdict = 9;
     ASSERT_EQ(ufo_point_classify(id, kOnes, kAxes, kZero, in_tube, &verdict), 1);

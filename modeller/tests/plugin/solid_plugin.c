@@ -3,15 +3,17 @@
  * the dispatcher of solid operations, and report the result; and commands
  * that build solids through the modeller's entries, combine them, walk the
  * result, write it to a solid file and add it to the model as a
- * solid-instance item. */
+ * solid-instance item; the pieces of a section's outline and the polygon
+ * of an ellipse. */
 #include <stdio.h>
 #include <string.h>
 
 #include "model/public/velko_api.h"
 
 void Cus_ct_load(int *count, char *list) {
-    *count = 3;
-    strcpy(list, "CYLOP cylinder_operation 0 CYLCUT cylinder_plane_operation 0 UFOBOX box_cylinder_item 0 ");
+    *count = 4;
+    strcpy(list, "CYLOP cylinder_operation 0 CYLCUT cylinder_plane_operation 0 UFOBOX box_cylinder_item 0 "
+                 "ELLIPSE ellipse_points 0 ");
 }
 
 void Cus_ct_unload(int *status) { *status = 1; }
@@ -39,10 +41,29 @@ void cylinder_operation(char *text) {
     cokill(&all, &err);
 }
 
+/* How many whole circles, arcs and lines the outline of a section has. */
+static void report_section(int id) {
+    const int mode = 0, face = 0, off = 0, switches[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const double zero[3] = {0, 0, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    int count = 0, err = 0, more = 1, circles = 0, arcs = 0, lines = 0;
+    exinit(&id, &mode, switches, &face, &off, zero, &off, ones, &off, axes, axes, zero, &count, &err);
+    while (!err && more) {
+        double p1[3], p2[3], p3[3];
+        int full, arc, new_loop, new_face;
+        ex_next_section_curve(p1, p2, p3, &full, &arc, &new_loop, &new_face, &more, &err);
+        if (err || (!new_face && circles + arcs + lines == 0)) break; /* no cut face */
+        circles += full;
+        arcs += arc;
+        lines += !full && !arc;
+    }
+    vel_printf("circles %d arcs %d lines %d error %d\n", circles, arcs, lines, err);
+}
+
 /* "CYLCUT code  x1 y1 z1  x2 y2 z2  r  nx ny nz  px py pz": one cylinder
  * (8 facets) handed to the dispatcher with a plane (normal, point): code 3
  * split, 5 mirror, 10 section; prints the three results and the error
- * flag, then releases every solid. */
+ * flag (after a section also how many whole circles, arcs and lines its
+ * outline has), then releases every solid. */
 void cylinder_plane_operation(char *text) {
     double p[13];
     int code;
@@ -56,6 +77,7 @@ void cylinder_plane_operation(char *text) {
     MAKCYL(&p[0], &p[3], &p[6], &facets, &a, &err);
     if (!err) ufo_operation(&code, &a, &none, &none, &none, &p[7], &p[10], &result, &second, &third, &err);
     vel_printf("result %d uncut %d in plane %d error %d\n", result > 0 ? 1 : 0, second, third, err);
+    if (code == 10 && result > 0 && !err) report_section(result);
     const int all = 0;
     cokill(&all, &err);
 }
@@ -132,4 +154,24 @@ void box_cylinder_item(char *text) {
     addufo(zero, &layer, &none, ones, &none, axes, &pen, &flag, &integer, &length, name, box_out, display, &result,
            &item, &err);
     vel_printf("item %d error %d\n", item, err);
+}
+
+/* "ELLIPSE steps cx cy ax ay ratio a0 a1": the polygon of the ellipse with
+ * that many steps per quarter; prints its point count and first and last
+ * points. */
+void ellipse_points(char *text) {
+    double e[7];
+    int steps;
+    if (sscanf(text, "%d %lf %lf %lf %lf %lf %lf %lf", &steps, &e[0], &e[1], &e[2], &e[3], &e[4], &e[5], &e[6]) != 8 ||
+        steps < 1 || steps > 64) {
+        vel_printf("(E) ELLIPSE needs steps (1 to 64), a centre, a major axis, a ratio and two angles\n");
+        return;
+    }
+    ellipse_quarter_steps = steps;
+    double points[3 * (4 * 64 + 3)];
+    int count = 0;
+    ellipse_polygon(e[0], e[1], e[2], e[3], e[4], e[5], e[6], 0, points, &count);
+    ellipse_quarter_steps = 0;
+    vel_printf("points %d from %g %g to %g %g\n", count, points[0], points[1], points[3 * (count - 1)],
+               points[3 * (count - 1) + 1]);
 }
