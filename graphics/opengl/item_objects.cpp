@@ -331,6 +331,9 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         }
         case kGdim: {
             if (ogl_state().render_mode == 3) return 1;
+            // Erasing the item (drawing with the highlight on) takes its
+            // value text away with its list.
+            if (pen_state().highlight_flag) OGL_forgetTextObject(item->id);
             const int no_forced_pen = 0;
             int result = 1;
             const int opened =

@@ -28,6 +28,7 @@
 #include "graphics/opengl/ogl_viewing.h"
 #include "graphics/opengl/opengl_window.h"
 #include "graphics/opengl/render_mode.h"
+#include "graphics/pen_state.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/tests/opengl_fixture.h"
 #include "graphics/tests/redraw_fixture.h"
@@ -226,6 +227,13 @@ TEST_F(OpenGLTest, GdimensionsDrawIntoTheirDisplayList) {
             EXPECT_TRUE(shows(p.data(), kRedPixel)) << p[0] << ", " << p[1];
         const double inside[3] = {5, 5, 0};
         EXPECT_TRUE(shows(inside, kBackground));
+        // Erasing it takes the list and the value text away.
+        pen_state().highlight_flag = 1;
+        int skip = 0, carry = 0, drawn = 0;
+        draw_item(item_find_by_id(id), &skip, &carry, &drawn);
+        pen_state().highlight_flag = 0;
+        EXPECT_FALSE(grove_has_object(DisplayObjectId(id), m));
+        EXPECT_FALSE(OGL_hasOutlineText(id, 1));
     }
 }
 
