@@ -10,6 +10,9 @@
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/gdims/gdims.h"
 #include "graphics/item_draw.h"
+#include "graphics/opengl/ogl_primitives.h"
+#include "graphics/opengl/ogl_texts.h"
+#include "graphics/pen_state.h"
 #include "graphics/projected_drawing.h"
 #include "graphics/submodels/submodels.h"
 #include "graphics/text/device_text.h"
@@ -29,9 +32,10 @@ const int kDefaultDecimals = 6;
 
 namespace gl = gdim_layout;
 
+// One line of the dimension: through the view, or into the item's
+// OpenGL object while OpenGL draws.
 void stroke(const double a[3], const double b[3], int pen_word, int *drawn) {
-    world_move_draw(a, &kMove, drawn);
-    world_move_draw(b, &pen_word, drawn);
+    dimension_stroke(a, b, pen_word, drawn);
 }
 
 void midpoint(const double a[3], const double b[3], double out[3]) {
@@ -135,10 +139,16 @@ bool draw_angle_arc(ItemRecord *item, const GdimGeometry &g, int pen_word, doubl
         vel_printf(" C3PTS on 3 wrong points\n");
         return false;
     }
-    const int mode = 1;
-    force_native_arcs();
-    drarc_projected(centre, start, normal, &radius, &sweep, &pen_word, &mode, &status);
-    restore_native_arcs();
+    if (is_opengl_drawing()) {
+        int word = pen_word, number, dash, thickness;
+        splpen(&word, &number, &dash, &thickness);
+        OGL_drawArc(centre, radius, start, normal, sweep, number);
+    } else {
+        const int mode = 1;
+        force_native_arcs();
+        drarc_projected(centre, start, normal, &radius, &sweep, &pen_word, &mode, &status);
+        restore_native_arcs();
+    }
     double direction[3], middle[3];
     if (std::fabs(sweep - kPi) < 1e-7) {
         vecpro(normal, start, direction);
@@ -242,16 +252,9 @@ void gdim_arrowhead(const double tip[3], const double behind[3], const double si
     const double spread = length * std::tan(15 * kPi / 180), back = -spread;
     movdc(base, barb1, w, &spread);
     movdc(base, barb2, w, &back);
-    if (style == 1) {
-        world_move_draw(barb1, &kMove, drawn);
-        world_move_draw(tip, &pen_word, drawn);
-        world_move_draw(barb2, &pen_word, drawn);
-    } else {
-        world_move_draw(tip, &kMove, drawn);
-        world_move_draw(barb1, &pen_word, drawn);
-        world_move_draw(barb2, &pen_word, drawn);
-        world_move_draw(tip, &pen_word, drawn);
-    }
+    stroke(barb1, tip, pen_word, drawn);
+    stroke(tip, barb2, pen_word, drawn);
+    if (style != 1) stroke(barb2, barb1, pen_word, drawn);
 }
 
 int draw_gdimension(ItemRecord *item, int *drawn, const int *forced_pen) {
@@ -298,7 +301,16 @@ int draw_gdimension(ItemRecord *item, int *drawn, const int *forced_pen) {
         if (evaluated.l1 > 0) stroke(evaluated.d1, evaluated.p1, d.pen_word, drawn);
         if (evaluated.l2 > 0) stroke(evaluated.d2, evaluated.p2, d.pen_word, drawn);
     }
-    if (!d.text.empty()) {
+    if (!d.text.empty() && is_opengl_drawing()) {
+        // An outline text kept with the item's object; the earlier text
+        // of the item is forgotten first, since its value may have changed.
+        int colour = 0, dash = 0, thickness = 0;
+        splpen(&d.pen_word, &colour, &dash, &thickness);
+        OGL_forgetTextObject(item->id);
+        OGL_addOutlineText(d.font > 0 ? d.font : 1, text_at, d.text.c_str(), int(d.text.size()), colour,
+                           d.char_size, 1.0, 0.0, item->id, item->data + gl::occurrence, 0);
+        *drawn = 1;
+    } else if (!d.text.empty()) {
         int x = 0, y = 0;
         text_position_to_pixel(text_at, &x, &y);
         int colour = 0, dash = 0, thickness = 0;

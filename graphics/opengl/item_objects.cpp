@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graphics/dimensions/dimensions.h"
+#include "graphics/gdims/gdims.h"
 #include "graphics/item_draw.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_primitives.h"
@@ -328,6 +329,17 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
             return std::abs(item->type) == kAnnotation ? draw_annotation(item, drawn, &no_forced_pen)
                                                         : draw_dimension(item, drawn, &no_forced_pen);
         }
+        case kGdim: {
+            if (ogl_state().render_mode == 3) return 1;
+            // Erasing the item (drawing with the highlight on) takes its
+            // value text away with its list.
+            if (pen_state().highlight_flag) OGL_forgetTextObject(item->id);
+            const int no_forced_pen = 0;
+            int result = 1;
+            const int opened =
+                in_object(item, -1, -1, -1, [&] { result = draw_gdimension(item, drawn, &no_forced_pen); }, drawn);
+            return opened && result;
+        }
         case 4:
         case 5:
         case 6:
@@ -357,8 +369,7 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
             return draw_submodel(item, &skip, &carry, drawn, 0);
         }
         default:
-            // Instances, generic dimensions and shape-layer items have no
-            // OpenGL drawing yet.
+            // 12, 21, 22 and custom items have no drawing.
             return 1;
     }
 }

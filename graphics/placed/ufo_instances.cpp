@@ -77,9 +77,9 @@ int instance_pen_word(const ItemRecord *item, int forced_pen) {
 
 // Every loop of the walk; false when the walk failed.
 template <class Visit>
-bool walk_loops(int32_t id, const SolidPlacement &at, Visit visit) {
+bool walk_loops(int32_t id, const SolidPlacement &at, Visit visit, const SolidViewTest *view = nullptr) {
     int32_t err = 0;
-    solid_explore_start(id, at, &err);
+    solid_explore_start(id, at, &err, view);
     if (err != 0) return false;
     int32_t follows = 1;
     for (int k = 0; follows && k < kMaxLoops; ++k) {
@@ -90,9 +90,12 @@ bool walk_loops(int32_t id, const SolidPlacement &at, Visit visit) {
     return true;
 }
 
-// GDI: each visible edge of each loop through the view.
+// GDI: each visible edge of each loop through the view. The drawing is
+// made anew at every redraw, so the walk tests the smooth edges against
+// the current view: a curved face shows its outline, not its facets.
 int draw_edges_gdi(int32_t id, const SolidPlacement &at, int pen_word, int *drawn) {
     const int move = 0;
+    const SolidViewTest view = current_view_test();
     const bool ok = walk_loops(id, at, [&](const SolidLoop &loop) {
         const size_t n = loop.points.size();
         if (n < 2) return;
@@ -101,7 +104,7 @@ int draw_edges_gdi(int32_t id, const SolidPlacement &at, int pen_word, int *draw
             world_move_draw(loop.points[i].data(), &move, drawn);
             world_move_draw(loop.points[(i + 1) % n].data(), &pen_word, drawn);
         }
-    });
+    }, &view);
     return ok ? 1 : 0;
 }
 

@@ -5,6 +5,8 @@
 
 #include "graphics/display_hooks.h"
 #include "graphics/solids/modeller_hooks.h"
+#include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
 
 namespace {
 const size_t kMaxLoopPoints = 4096;
@@ -17,12 +19,29 @@ bool solid_explore_ready() {
     return false;
 }
 
-void solid_explore_start(int32_t id, const SolidPlacement &at, int32_t *err) {
-    const int32_t mode = 0, face = 0, switches[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    const double zero3[3] = {0, 0, 0}, ident[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+SolidViewTest current_view_test() {
+    SolidViewTest t;
+    t.silhouettes = 1;
+    t.perspective = view_state().is_3d;
+    for (int k = 0; k < 3; ++k) {
+        const double e[3] = {k == 0 ? 1.0 : 0.0, k == 1 ? 1.0 : 0.0, k == 2 ? 1.0 : 0.0};
+        rotate_to_view(e, t.view_axes + 3 * k);
+    }
+    const double origin[3] = {0, 0, 0};
+    view_to_world(origin, t.eye);
+    return t;
+}
+
+void solid_explore_start(int32_t id, const SolidPlacement &at, int32_t *err, const SolidViewTest *view) {
+    // Mode 2 keeps the points in world coordinates and runs only the
+    // facing tests in the view; switch 0 is perspective, 3 silhouettes.
+    const SolidViewTest none;
+    const SolidViewTest &v = view ? *view : none;
+    const int32_t mode = view ? 2 : 0, face = 0;
+    const int32_t switches[8] = {v.perspective, 0, 0, v.silhouettes, 0, 0, 0, 0};
     int32_t count = 0;
     solid_modeller_hooks().ex_init_ufo(&id, &mode, switches, &face, &at.translate, at.translation, &at.scale,
-                                       at.scales, &at.rotate, at.axes, ident, zero3, &count, err);
+                                       at.scales, &at.rotate, at.axes, v.view_axes, v.eye, &count, err);
 }
 
 SolidLoop solid_explore_next_loop(int32_t *follows, int32_t *err) {

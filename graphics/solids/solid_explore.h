@@ -18,6 +18,21 @@ struct SolidPlacement {
     double axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 };
 
+// How the walk tests edges against the viewer: with silhouettes on, a
+// smooth edge (between facets of one curved face) is visible only where
+// the surface turns away from the eye; hard edges stay visible. The view
+// axes are the three rows of the view rotation, stored column by column
+// as the modeller reads them; perspective tests from the eye point.
+struct SolidViewTest {
+    int32_t silhouettes = 0;
+    int32_t perspective = 0;
+    double view_axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double eye[3] = {0, 0, 0};
+};
+
+// The edge test of the current view (silhouettes on).
+SolidViewTest current_view_test();
+
 // One loop of the walk: the start points of its edges (at most 4096) with
 // each edge's visible flag, the face normal and whether it is a hole of the
 // face before it.
@@ -32,6 +47,8 @@ struct SolidLoop {
 // walk is reported with an "(E) " line.
 bool solid_explore_ready();
 // Starts the walk over solid id; err as the modeller sets it (0 done).
-void solid_explore_start(int32_t id, const SolidPlacement &at, int32_t *err);
+// With a view test the points stay in world coordinates and each edge's
+// visible flag follows the test; without one every edge is visible.
+void solid_explore_start(int32_t id, const SolidPlacement &at, int32_t *err, const SolidViewTest *view = nullptr);
 // The walk's next loop and whether another follows; err set on failure.
 SolidLoop solid_explore_next_loop(int32_t *follows, int32_t *err);

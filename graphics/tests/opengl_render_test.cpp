@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graphics/display_state.h"
+#include "graphics/gdims/gdims.h"
 #include "kernel/file_units.h"
 #include "model/model_file_write.h"
 #include "graphics/item_draw.h"
@@ -27,6 +28,7 @@
 #include "graphics/opengl/ogl_viewing.h"
 #include "graphics/opengl/opengl_window.h"
 #include "graphics/opengl/render_mode.h"
+#include "graphics/pen_state.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/tests/opengl_fixture.h"
 #include "graphics/tests/redraw_fixture.h"
@@ -199,6 +201,40 @@ TEST_F(OpenGLTest, SubmodelsDrawTheirItemsAtEachPlacement) {
     EXPECT_TRUE(grove_has_object(DisplayObjectId(first) * 100000, 0));
     EXPECT_TRUE(grove_has_object(DisplayObjectId(second) * 100000, 0));
     std::remove(file.c_str());
+}
+
+// A distance g-dimension between two points is drawn into its own display
+// list: the dimension line through the text position, its extension lines
+// and arrowheads, in the dimension's pen, in the plan and the wireframe mode.
+TEST_F(OpenGLTest, GdimensionsDrawIntoTheirDisplayList) {
+    for (int m : {0, 1}) {
+        SCOPED_TRACE(m);
+        new_model();
+        int ids[4] = {0, 0, 0, 0}, error = 0, id = 0;
+        const double a[3] = {2, 3, 0}, b[3] = {8, 3, 0};
+        ASSERT_EQ(build_point_item(1, 1, 0, a, &ids[0]), 1);
+        ASSERT_EQ(build_point_item(1, 1, 0, b, &ids[1]), 1);
+        const int elements[4] = {0, 0, 0, 0}, modes[2] = {1, 1};
+        const double t[3] = {5, 7, 0}, values[7] = {0.5, 0.5, 1, 0, 0, 0, 0};
+        gdim_check_and_add(1, ids, elements, t, values, 1, 0.5, 1, 1023, pen(2), modes, 0, 1, "#", &id, &error);
+        ASSERT_EQ(error, 0);
+        view(6);
+        mode(m);
+        redraw(9);
+        EXPECT_TRUE(grove_has_object(DisplayObjectId(id), m));
+        EXPECT_TRUE(OGL_hasOutlineText(id, 1));
+        for (const auto &p : std::vector<std::vector<double>>{{3.5, 7, 0}, {6.5, 7, 0}, {2, 5, 0}, {8, 5, 0}})
+            EXPECT_TRUE(shows(p.data(), kRedPixel)) << p[0] << ", " << p[1];
+        const double inside[3] = {5, 5, 0};
+        EXPECT_TRUE(shows(inside, kBackground));
+        // Erasing it takes the list and the value text away.
+        pen_state().highlight_flag = 1;
+        int skip = 0, carry = 0, drawn = 0;
+        draw_item(item_find_by_id(id), &skip, &carry, &drawn);
+        pen_state().highlight_flag = 0;
+        EXPECT_FALSE(grove_has_object(DisplayObjectId(id), m));
+        EXPECT_FALSE(OGL_hasOutlineText(id, 1));
+    }
 }
 
 // An annotation's stroke glyphs, vectors in its display list, cover pixels

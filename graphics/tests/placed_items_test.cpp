@@ -12,6 +12,9 @@
 #include "graphics/tests/redraw_fixture.h"
 #include "model/item_access.h"
 #include "model/service_hooks.h"
+#include "modeller/explore/explore_state.h"
+#include "modeller/primitives/primitive_fronts.h"
+#include "modeller/ufo_instances.h"
 
 namespace {
 
@@ -222,6 +225,37 @@ TEST_F(PlacedItems, AnInstanceWithoutTheExploreWalkFailsVisibly) {
     EXPECT_NE(out.find("(E) "), std::string::npos) << out;
     EXPECT_NE(out.find("explore walk"), std::string::npos) << out;
     EXPECT_TRUE(positions(kTargetBackBuffer).empty());
+}
+
+// A cylinder of eight facets about a vertical axis, seen from the front
+// through the modeller's own walk: the rims and the two outline edges at
+// x = 3 and 7 are drawn; the facet edges in front of and behind the axis
+// (x = 5) and between (x = 3.59, 6.41) are not.
+TEST_F(PlacedItems, ACylinderInstanceShowsItsOutlineNotItsFacets) {
+    SolidModellerHooks &h = solid_modeller_hooks();
+    h.ex_init_ufo = ex_init_ufo;
+    h.exnxlo = exnxlo;
+    h.exnxed = exnxed;
+    const double c1[3] = {0, 0, -2}, c2[3] = {0, 0, 2}, r = 2;
+    const int32_t n = 8;
+    int32_t solid = 0, err = 0;
+    MAKCYL(c1, c2, &r, &n, &solid, &err);
+    ASSERT_EQ(err, 0);
+    const double origin[3] = {5, 0, 5}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double box[6];
+    int id = 0;
+    ASSERT_EQ(build_instance_item(origin, 1, 1, ones, 0, axes, pen(2), 0, 0, 0, "", box, nullptr, solid, &id), 1);
+    redraw(9);
+    ufo_reset_instances();
+    for (int y = 34; y <= 66; y += 4) {
+        EXPECT_TRUE(near_pixel(30, y, kRed)) << y;
+        EXPECT_TRUE(near_pixel(70, y, kRed)) << y;
+        for (int x : {36, 50, 64}) EXPECT_EQ(back(x, y), kBlack) << x << " " << y;
+    }
+    for (int x = 34; x <= 66; x += 4) {
+        EXPECT_TRUE(near_pixel(x, 30, kRed)) << x;
+        EXPECT_TRUE(near_pixel(x, 70, kRed)) << x;
+    }
 }
 
 namespace {

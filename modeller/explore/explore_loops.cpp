@@ -16,6 +16,11 @@ ExploreState &S = explore_state;
 // the next loop is the more-loops value it leaves).
 int g_loops_in_face = 0;
 
+// The normal of the face whose loop exnxed walks: exnxlo looks ahead to
+// the next face at the end of a face's last loop, which moves the state's
+// face normal on before the edges of that loop are read.
+double g_walked_face_normal[3] = {0, 0, 0};
+
 }  // namespace
 
 extern "C" {
@@ -53,6 +58,7 @@ void exnxlo(int32_t *word, double normal[3], int32_t *hole, int32_t *follows, in
         return;
     }
     *hole = hole_flag;
+    vec_copy3(S.face_normal_out, g_walked_face_normal);
     if (g_loops_in_face == 0) vec_copy3(S.face_normal_out, normal);
     ++g_loops_in_face;
     *word = 0;
@@ -82,11 +88,11 @@ void exnxed(int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double nor
     mat4_apply_point(S.P, e.start, start);
     *visible = 1;
     if ((S.flags & kExSilhouette) && e.tag != 0 && e.has_neighbour)
-        *visible = ex_silhouette_visible(S.face_normal_out, e.neighbour_normal, e.start);
+        *visible = ex_silhouette_visible(g_walked_face_normal, e.neighbour_normal, e.start);
     if (S.flags & kExNormals) {
         double n[3];
         if (!ex_vertex_normal(e.id, e.start_id, loop, n) || !ex_transform_normal(n, normal))
-            vec_copy3(S.face_normal_out, normal);
+            vec_copy3(g_walked_face_normal, normal);
     }
     *edge = e.id;
     *v1 = e.start_id;

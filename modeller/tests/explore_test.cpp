@@ -175,6 +175,12 @@ TEST_F(ExploreTest, CylinderSilhouetteAndSmoothedVertexNormals) {
                 const double len = std::hypot(p[0], p[1]);
                 EXPECT_NEAR(vn[2], 0.0, 1e-9);
                 EXPECT_NEAR((vn[0] * p[0] + vn[1] * p[1]) / len, 1.0, 1e-9);
+                // Seen along y a side edge is an outline edge only at y = 0,
+                // whichever of its two faces the walk reads it from.
+                const P3 &q = l.points[(i + 1) % l.points.size()];
+                if (std::fabs(p[2] - q[2]) > 1) {
+                    EXPECT_EQ(l.visible[i], std::fabs(p[1]) < 1e-9 ? 1 : 0) << p[0] << " " << p[1];
+                }
             }
         }
         if (!cap) ++side_faces;
