@@ -11,10 +11,26 @@
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
 #include "hiddenline/collect/hl_collect_state.h"
+#include "hiddenline/hl_records.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_stage_hooks.h"
 #include "hiddenline/hl_state.h"
 #include "model/tests/model_fixture.h"
+
+// The faces of a collected scene in order: top-level faces and the
+// children of groups.
+inline std::vector<const HlObject *> hl_faces_of(const HlObject *objects) {
+    std::vector<const HlObject *> out;
+    for (const HlObject *o = objects; o; o = o->next) {
+        if ((o->type_word & 3u) == kHlObjectGroup) {
+            for (const HlObject *c = static_cast<const HlGroup *>(o->body)->children; c; c = c->next)
+                out.push_back(c);
+        } else {
+            out.push_back(o);
+        }
+    }
+    return out;
+}
 
 class HlCollectTest : public ModelTest {
 protected:

@@ -21,20 +21,6 @@
 
 namespace {
 
-// The faces of a scene: top-level faces and the children of groups.
-std::vector<const HlObject *> faces_of(const HlObject *objects) {
-    std::vector<const HlObject *> out;
-    for (const HlObject *o = objects; o; o = o->next) {
-        if ((o->type_word & 3u) == kHlObjectGroup) {
-            for (const HlObject *c = static_cast<const HlGroup *>(o->body)->children; c; c = c->next)
-                out.push_back(c);
-        } else {
-            out.push_back(o);
-        }
-    }
-    return out;
-}
-
 const double *box_of(const HlObject *face) { return static_cast<const HlFace *>(face->body)->contours->box; }
 
 int collect(HlObject **objects, HlLineSet **lines, int *status, int draw_hidden = 0) {
@@ -71,8 +57,8 @@ TEST_F(HlCollectTest, SquaresAndABoxComeOutSortedByDepth) {
     const std::vector<std::tuple<uint32_t, double, double>> expected = {
         {kHlObjectFace, 2, 2}, {kHlObjectFace, 4, 4}, {kHlObjectGroup, 6, 6}};
     EXPECT_EQ(seen, expected);
-    ASSERT_EQ(faces_of(objects).size(), 3u);
-    const HlObject *front = faces_of(objects)[2];
+    ASSERT_EQ(hl_faces_of(objects).size(), 3u);
+    const HlObject *front = hl_faces_of(objects)[2];
     EXPECT_EQ((front->type_word >> 2) & 31u, 2u);  // the box's type in the face
     EXPECT_EQ(box_of(front)[0], 6);
     EXPECT_EQ(box_of(front)[3], 3);
@@ -86,7 +72,7 @@ TEST_F(HlCollectTest, SquaresAndABoxComeOutSortedByDepth) {
     // the faces seen edge-on still do not hide anything, so only the front
     // and the back one stay.
     ASSERT_EQ(collect(&objects, &lines, &status, 1), 1);
-    EXPECT_EQ(faces_of(objects).size(), 4u);
+    EXPECT_EQ(hl_faces_of(objects).size(), 4u);
     release_scene(objects, lines);
     EXPECT_EQ(hl_records_outstanding(), 0);
 }
@@ -185,7 +171,7 @@ TEST_F(HlCollectTest, FourTilesCollectEachFaceOncePerTileItTouches) {
         double box[6];
         EXPECT_EQ(hl_collect_tile(5, 0, "", 0, 0, 0, 1, 24, 2.0, &objects, &lines, box, &status), 1);
         const ViewParameters &v = view_parameters();
-        for (const HlObject *f : faces_of(objects)) {
+        for (const HlObject *f : hl_faces_of(objects)) {
             found[{column, row}].insert(f->ymin);
             const double *b = box_of(f);
             EXPECT_GE(b[0], v.xmin - 1e-9);
@@ -374,17 +360,17 @@ TEST_F(HlCollectTest, ItemsAreFilteredByLayerTypeAndPass) {
     HlLineSet *lines = nullptr;
     int status = 0;
     ASSERT_EQ(collect(&objects, &lines, &status), 1);
-    EXPECT_EQ(faces_of(objects).size(), 2u);
+    EXPECT_EQ(hl_faces_of(objects).size(), 2u);
     release_scene(objects, lines);
     set_layer_shown(6, 0);
     ASSERT_EQ(collect(&objects, &lines, &status), 1);
-    ASSERT_EQ(faces_of(objects).size(), 1u);
+    ASSERT_EQ(hl_faces_of(objects).size(), 1u);
     EXPECT_EQ(objects->ymin, 2);
     release_scene(objects, lines);
     set_layer_shown(6, 1);
     hl_state().qsx_mode = 1;
     ASSERT_EQ(collect(&objects, &lines, &status), 1);
-    EXPECT_EQ(faces_of(objects).size(), 2u);
+    EXPECT_EQ(hl_faces_of(objects).size(), 2u);
     EXPECT_EQ(hl_state().pass, 2);
     release_scene(objects, lines);
 }

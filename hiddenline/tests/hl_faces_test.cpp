@@ -64,16 +64,7 @@ protected:
         int status = 0;
         double box[6];
         EXPECT_EQ(hl_collect_tile(5, 0, "", draw_hidden, 0, 0, 1, 24, 2.0, objects, &lines, box, &status), 1);
-        std::vector<const HlObject *> out;
-        for (const HlObject *o = *objects; o; o = o->next) {
-            if ((o->type_word & 3u) == kHlObjectGroup) {
-                for (const HlObject *c = static_cast<const HlGroup *>(o->body)->children; c; c = c->next)
-                    out.push_back(c);
-            } else {
-                out.push_back(o);
-            }
-        }
-        return out;
+        return hl_faces_of(*objects);
     }
 };
 
