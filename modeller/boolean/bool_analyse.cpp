@@ -299,7 +299,11 @@ int ANALYSE(SolidDefinition *def, int selector, int reverse, int section) {
                             raise_tag(target, copy->tag);
                             if (!ANFACE(def, ns, of, copy, scale))
                                 return fail("\nError - failed to copy face information\n");
-                            if (section && of->class_word <= 0) copy->class_word = -5;
+                            // Only faces of the plane that carry no glue class become
+                            // section faces: a piece bounded by several intersection
+                            // loops (a tube's ring) keeps the class of each loop's
+                            // cut face, else that loop finds no glue pair.
+                            if (section && copy->class_word <= 0) copy->class_word = -5;
                         }
                         const bool positive = at == k->vstart;
                         const int32_t next = positive ? k->pccw : k->nccw;

@@ -4,10 +4,12 @@
 // world).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "modeller/boolean/bool_state.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/fronts/ufo_fronts.h"
 #include "modeller/primitives/primitive_fronts.h"
@@ -132,3 +134,25 @@ TEST_F(SectionCurveTest, CutOffCylinderGivesAnArcAndLines) {
 }
 
 }  // namespace
+
+// A tube (a cylinder less a thinner, longer one) cut across its axis: the
+// section has two whole circles, the outer and the inner wall.
+TEST_F(SectionCurveTest, TubeCutGivesTwoCircles) {
+    int32_t tube = 0;
+    ASSERT_EQ(ufo_boolean(kBoolDifference, cylinder(4, 0, 10), cylinder(2, -1, 11), &tube), 1) << capture.text();
+    const std::vector<Curve> c = section_curves(tube);
+    ASSERT_EQ(c.size(), 2u) << capture.text();
+    std::vector<double> radii;
+    for (const Curve &k : c) {
+        EXPECT_EQ(k.full, 1);
+        EXPECT_EQ(k.new_loop, 1);
+        for (const P3 &p : k.p) EXPECT_NEAR(p[2], 5, 1e-9);
+        EXPECT_NEAR(radius_xy(k.p[0]), radius_xy(k.p[2]), 1e-9);
+        radii.push_back(radius_xy(k.p[0]));
+    }
+    std::sort(radii.begin(), radii.end());
+    EXPECT_NEAR(radii[0], 2, 1e-9);
+    EXPECT_NEAR(radii[1], 4, 1e-9);
+    EXPECT_EQ(c[0].new_face, 1);
+    EXPECT_EQ(c[1].new_face, 0);  // both walls bound one section face
+}
