@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "apps/velko-occ/brep_lookup_views.h"
 #include "apps/velko-occ/solid_item_services.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/pen_state.h"
@@ -102,5 +103,6 @@ void attach_solid_services() {
     solid_modeller_hooks().exnxlo = exnxlo;
     solid_modeller_hooks().exnxed = exnxed;
     explore_shaded_opengl_drawing = shaded_opengl_drawing;
+    attach_brep_lookup_views();
     attach_solid_item_services();
 }
