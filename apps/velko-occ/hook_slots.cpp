@@ -72,7 +72,6 @@ const char *const kScripting = "scripting";
 const char *const kLinks = "the external links";
 const char *const kPointDisplay = "the point-variable display";
 const char *const kSolidCommands = "the solid commands";
-const char *const kSolids = "the solid modeller";
 const char *const kBlendEngine = "the blend engine";
 const char *const kExchange = "the exchange formats";
 const char *const kPanels = "the panel commands";
@@ -534,8 +533,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, offset_third_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_punch, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, triangulate_segments, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, sweep_build, kSolids),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, solid_self_check, kSolids),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, sweep_build, kSolidCommands),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, solid_self_check, kSolidCommands),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, solid_kill, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, solid_box, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, show_item, kStartup),
