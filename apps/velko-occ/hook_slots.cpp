@@ -448,7 +448,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, gdim_evaluate, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, polygon_operation, kStartup),
         // AdvancedOperationHooks (advanced_operation_hooks)
-        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, area_calc, kSolidCommands),
+        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, area_calc, kStartup),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, length_calc, kSolidCommands),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, volu_calc, kStartup),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, items_project, kSolidCommands),

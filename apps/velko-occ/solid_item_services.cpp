@@ -1,7 +1,7 @@
 // Items of the model made into, measured and tested as solids of the
 // modeller: the solid of a pipe, reducer, dished-end or bend item, the
-// point test of POINTINBODY, the volume and mass properties of the VOLUME
-// and MASS statements, and the placed explore walk over an instance item's
+// point test of POINTINBODY, the area, volume and mass properties of the
+// AREA, VOLUME and MASS statements, and the placed explore walk over an instance item's
 // solid.
 // The item's solid is read from its solid-object file when the item names
 // no live solid.
@@ -95,6 +95,41 @@ bool instance_volume(ItemRecord *item, double unit, double *volume) {
     release(s);
     *volume = sums.volume3 / 3.0;
     return done != 0;
+}
+
+// AREA over the items of the kind in source (point mode, first number,
+// count, kind, name length): the faces of solid-instance items are
+// integrated through the modeller; polygons of point variables and the
+// other measured types wait for the solid commands and say so.
+int area_of_items(const int source[5], const char *name, double unit, double, double values[2], int *found) {
+    values[0] = values[1] = 0.0;
+    *found = 0;
+    if (source[0]) {
+        vel_printf("(E) the area of a polygon of point variables needs the solid commands, which are not available\n");
+        return 1;
+    }
+    std::vector<ItemRecord *> items;
+    traversal_items(active_stack(), source[3], 0, source[4], name, &items);
+    bool reported = false;
+    for (ItemRecord *item : items) {
+        const int type = std::abs(item->type);
+        if (type == kInstance) {
+            PlacedSolid s;
+            if (!placed_solid(item->id, &s)) continue;
+            MeasureFlags flags;
+            flags.area = 1;
+            MassSums sums;
+            const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, flags, &sums);
+            release(s);
+            if (!done) continue;
+            values[1] += sums.area;
+            *found = 1;
+        } else if ((type == 1 || type == 2 || type == 13 || (type >= 23 && type <= 25)) && !reported) {
+            vel_printf("(E) the area of items of type %d needs the solid commands, which are not available\n", type);
+            reported = true;
+        }
+    }
+    return 1;
 }
 
 // VOLUME over the items of a kind (a negative kind: the one item of that
@@ -238,6 +273,7 @@ void boopip(const ItemRecord *item, const int32_t *n1, const int32_t *n2, const 
 
 void attach_solid_item_services() {
     point_test_hooks().point_in_body = point_in_body;
+    advanced_operation_hooks().area_calc = area_of_items;
     advanced_operation_hooks().volu_calc = volume_of_items;
     advanced_operation_hooks().mass_props_calc = mass_of_items;
     model_service_hooks().explore_start = explore_start;

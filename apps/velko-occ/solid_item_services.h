@@ -20,5 +20,5 @@ void boopip(const ItemRecord *item, const int32_t *n1, const int32_t *n2, const 
             const int32_t *unused, int32_t *err);
 }
 
-// Fills the point-test, volume, mass and explore-start hook slots.
+// Fills the point-test, area, volume, mass and explore-start hook slots.
 void attach_solid_item_services();

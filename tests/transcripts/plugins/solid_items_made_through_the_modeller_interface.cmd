@@ -3,7 +3,8 @@
 # dispatcher of operations) are walked, written to a solid file and added
 # as solid-instance items. VOLUME measures them (the box minus the
 # 256-facet cylinder of radius 2: 1000 - 10 x the polygon's area, within
-# 2e-5 of 1000 - 40 pi); POINTINBODY answers 1 inside, -1 outside (in the
+# 2e-5 of 1000 - 40 pi); AREA adds the box's faces less the two
+# polygons and the cylinder's wall; POINTINBODY answers 1 inside, -1 outside (in the
 # hole, above) and 0 on a face; MASS gives twice the volume at density 2
 # with the centre of gravity in the middle of the box. The saved model merged back by GET reads
 # the same solid from its file. Union and intersection of the 8-facet
@@ -13,6 +14,7 @@ NUMERICS V1, V2
 PARTITION on
 UFOBOX 1 256 boxcyl.ufo
 VOLUME V1
+AREA V1
 POINTINBODY point=(1,1,1), id=101, result=V2
 TELL 'inside', V2
 POINTINBODY point=(5,5,5), id=101, result=V2
