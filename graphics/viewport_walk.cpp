@@ -23,33 +23,6 @@ namespace {
 // cancel uses it too.
 constexpr int kCancelKey = 'F';
 
-// A locator event as a key and a pipeline pixel (y upward): read back from
-// the input journal while one is replayed, else waited for in the current
-// window (no event possible: the cancel key); written to the journal while
-// one records, so that a replay gives the same answer.
-void take_key_and_pixel(int *key, int *x, int *y) {
-    double v[3] = {0, 0, 0};
-    if (journal_read_value(kJournalKeyPixel, v, 3)) {
-        *key = int(v[0]);
-        *x = int(v[1]);
-        *y = int(v[2]);
-    } else {
-        int px = 0, py = 0;
-        const WindowLayerHooks &h = window_layer_hooks();
-        if (h.input_point && h.input_point(key, &px, &py)) {
-            *x = px;
-            *y = window_extent().ymax - py;
-        } else {
-            *key = kCancelKey;
-            *x = *y = 0;
-        }
-    }
-    v[0] = *key;
-    v[1] = *x;
-    v[2] = *y;
-    journal_write_value(kJournalKeyPixel, v, 3);
-}
-
 void end_walk(int *more) {
     ViewportState &s = viewport_state();
     s.walk_position = 1;
@@ -142,6 +115,29 @@ void hook_make_viewport_current(int n) {
 }
 
 }  // namespace
+
+void read_locator_key_pixel(int *key, int *x, int *y) {
+    double v[3] = {0, 0, 0};
+    if (journal_read_value(kJournalKeyPixel, v, 3)) {
+        *key = int(v[0]);
+        *x = int(v[1]);
+        *y = int(v[2]);
+    } else {
+        int px = 0, py = 0;
+        const WindowLayerHooks &h = window_layer_hooks();
+        if (h.input_point && h.input_point(key, &px, &py)) {
+            *x = px;
+            *y = window_extent().ymax - py;
+        } else {
+            *key = kCancelKey;
+            *x = *y = 0;
+        }
+    }
+    v[0] = *key;
+    v[1] = *x;
+    v[2] = *y;
+    journal_write_value(kJournalKeyPixel, v, 3);
+}
 
 void attach_viewport_hooks() {
     DisplayHooks &h = display_hooks();
@@ -240,7 +236,7 @@ void pick_viewport(int *n, int *in_title, int *cancelled) {
     *in_title = 0;
     *cancelled = 0;
     int key = 0, x = 0, y = 0;
-    take_key_and_pixel(&key, &x, &y);
+    read_locator_key_pixel(&key, &x, &y);
     if (std::toupper(key) == kCancelKey) {
         *cancelled = 1;
         return;

@@ -21,6 +21,8 @@
 #include "cmdlang/working_plane.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/files/exchange_actions.h"
+#include "commands/gui/picture_statements.h"
+#include "commands/gui/window_area.h"
 #include "commands/model/cursor_point.h"
 #include "commands/model/point_tests.h"
 #include "graphics/display_hooks.h"
@@ -78,6 +80,7 @@ const char *const kExchange = "the exchange formats";
 const char *const kPanels = "the panel commands";
 const char *const kGridVane = "the grid and the vane";
 const char *const kImages = "raster images";
+const char *const kPictureFiles = "the picture files of the file commands";
 const char *const kInquiryTables = "the kernel's polygon regions";
 const char *const kQuestions = "questions asked inside a statement";
 const char *const kDefault = kEmptyByDesign;
@@ -165,7 +168,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySettings, kSettingsCommands),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyCreation, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyPanel, kPanels),
-        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyGui, kGui),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyGui, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySolids, kSolidCommands),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_open, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_close, kStartup),
@@ -405,7 +408,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, delete_sprite, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, load_pattern_bitmap, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, delete_object, kStartup),
-        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_title, kGui),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_title, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_cursor_shape, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, restore_system_colours, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, os_version_text, kStartup),
@@ -577,6 +580,12 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, next_name, kStartup),
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, point_get, kStartup),
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, point_element_get, kStartup),
+        // PictureFileHooks (picture_file_hooks)
+        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, cameo_worker, kPictureFiles),
+        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_picture, kPictureFiles),
+        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_display, kPictureFiles),
+        // WindowAreaHooks (window_area_hooks)
+        VELKO_HOOK_SLOT(WindowAreaHooks, window_area_hooks, reset_working_state, kSettingsCommands),
     };
     return slots;
 }

@@ -19,6 +19,7 @@
 #include "cmdlang/variable_exports.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/files/files_attach.h"
+#include "commands/gui/gui_attach.h"
 #include "commands/files/recovery_copy.h"
 #include "commands/model/cursor_point.h"
 #include "commands/model/modelcmds_attach.h"
@@ -205,6 +206,7 @@ void program_attach_services() {
     model_files_attach();
     creation_attach();
     files_attach();
+    gui_attach();
     modelcmds_attach();
     attach_solid_services();
     // The HIDE and SHADE requests of the by-reference interface.

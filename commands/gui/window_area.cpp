@@ -1,0 +1,43 @@
+// MESSAGE, WIPE, PIXEL, GRESET, PAINT and CLEAR.
+#include "commands/gui/window_area.h"
+
+#include "cmdlang/message_lines.h"
+#include "cmdlang/numbered_variables.h"
+#include "commands/gui/viewport_worker.h"
+#include "graphics/display_state.h"
+#include "graphics/redraw.h"
+#include "graphics/view_parameters.h"
+#include "graphics/window_mapping.h"
+
+WindowAreaHooks &window_area_hooks() {
+    static WindowAreaHooks h;
+    return h;
+}
+
+void gst_message(const std::string &text) { window_title_worker(text.c_str(), int(text.size())); }
+
+void gst_wipe(void) { window_title_worker("", 0); }
+
+void gst_pixel(const NumericTarget targets[3], int count) {
+    const PageRectangle &p = page_rectangle();
+    const double values[3] = {double(p.x1 - p.x0 + 1), double(p.y1 - p.y0 + 1), view_parameters().pixels_per_unit};
+    for (int k = 0; k < count && k < 3; ++k)
+        if (!targets[k].name.empty()) var_store_num_list(targets[k].name.c_str(), targets[k].index, 1, &values[k]);
+}
+
+void gst_greset(void) {
+    if (window_area_hooks().reset_working_state) return window_area_hooks().reset_working_state(1);
+    cmd_error("The graphics reset is not available: GRESET");
+}
+
+void gst_paint(void) {
+    const int clear = 1;
+    redraw_screen(&clear);
+}
+
+void gst_clear(void) {
+    const int force = 1;
+    const int which = display_state().viewports_on ? 1 : 0;
+    refresh_window_page(&force, &which);
+    flashc(&force);
+}

@@ -1,0 +1,3 @@
+MENU TELL 'after menu'
+VIEWPORT 2
+CHOICE
