@@ -51,13 +51,15 @@ private:
 
 }  // namespace
 
-int family_refuse_statement(int family) {
+int family_refuse_statement(int family) { return family_refuse_word(family, main_grammar_word_text()); }
+
+int family_refuse_word(int family, const char *word) {
     // The hook's own empty-entry answer, given by emptying the entry for
     // the length of the call.
     StatementHooks &hooks = statement_hooks();
     int (*const self)() = hooks.family_grammar[family];
     hooks.family_grammar[family] = nullptr;
-    const int result = shook_family_grammar(family, main_grammar_word_text());
+    const int result = shook_family_grammar(family, word);
     hooks.family_grammar[family] = self;
     return result;
 }

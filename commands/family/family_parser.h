@@ -126,6 +126,9 @@ int family_run_statement(const FamilyGrammar &grammar);
 // The main grammar's answer for a word of the family that the family does
 // not parse yet: "(E) " line, statement dropped. Its result.
 int family_refuse_statement(int family);
+// The same answer naming the word given (a statement run inside another,
+// whose word is not the main grammar's).
+int family_refuse_word(int family, const char *word);
 
 // The next token of the statement: the first held one, else the scanner's
 // (after before_scan). *value receives its value.

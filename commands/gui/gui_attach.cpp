@@ -7,13 +7,15 @@
 #include "commands/gui/gui_grammar.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_start.h"
+#include "gwin/shell_interface.h"
 
 namespace {
 
 // The graphics start's title becomes the main window's title line; an
-// empty one leaves the title the program set at its own start.
+// empty one, or one given before the shell is up, leaves the title the
+// shell set at its own start.
 void forward_title(const char *title) {
-    if (title && *title) GIF2_set_title(title);
+    if (title && *title && gwin_has_shell()) GIF2_set_title(title);
 }
 
 }  // namespace

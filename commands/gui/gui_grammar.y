@@ -15,6 +15,7 @@
 #include <string>
 
 #include "cmdlang/grammar_support.h"
+#include "cmdlang/lexer_state.h"
 #include "commands/family/family_parser.h"
 #include "commands/gui/gui_grammar.h"
 #include "commands/gui/picture_statements.h"
@@ -41,6 +42,12 @@ void add_target(const SemanticValue &v) {
 }
 void copy_point(double out[3], const SemanticValue &v) {
     for (int k = 0; k < 3; ++k) out[k] = v.point[k];
+}
+// An obsolete word names the statement that replaces it; the rest of the
+// line is read as a statement of its own.
+void obsolete(const char *word, const char *replacement) {
+    report_obsolete_command(word, replacement);
+    set_lex_mode(0);
 }
 }
 }
@@ -127,13 +134,13 @@ statement
             copy_point(g_p1, $3);
             gst_raster_display($1.integer, 1, g_text, g_p1);
         }
-    | CMD_MENU                              { report_obsolete_command("MENU", "PANEL,OPTIONS"); }
-    | CMD_RAP                               { report_obsolete_command("RAP", "PANEL,OPTIONS"); }
-    | CMD_ICON                              { report_obsolete_command("ICON", "PANEL,OPTIONS"); }
-    | CMD_CHOICE                            { report_obsolete_command("CHOICE", "POPUP"); }
-    | CMD_ACTIVATE                          { report_obsolete_command("ACTIVATE", "POLLING"); }
-    | CMD_BUILD                             { report_obsolete_command("BUILD", "OPTIONS"); }
-    | CMD_VIEWPORT                          { report_obsolete_command("VIEWPORT", "WINDOW"); }
+    | CMD_MENU                              { obsolete("MENU", "PANEL,OPTIONS"); }
+    | CMD_RAP                               { obsolete("RAP", "PANEL,OPTIONS"); }
+    | CMD_ICON                              { obsolete("ICON", "PANEL,OPTIONS"); }
+    | CMD_CHOICE                            { obsolete("CHOICE", "POPUP"); }
+    | CMD_ACTIVATE                          { obsolete("ACTIVATE", "POLLING"); }
+    | CMD_BUILD                             { obsolete("BUILD", "OPTIONS"); }
+    | CMD_VIEWPORT                          { obsolete("VIEWPORT", "WINDOW"); }
     ;
 
 end

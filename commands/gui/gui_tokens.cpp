@@ -122,6 +122,8 @@ int list_length(int command, int option) {
     return 1;
 }
 
+bool parses(int token);
+
 // Runs the statement of a CAMEO word in its own family, as the main
 // grammar would; its terminator is read next.
 int inner_statement(SemanticValue *value) {
@@ -132,16 +134,18 @@ int inner_statement(SemanticValue *value) {
     if (family < 0) return kFamilyUndefinedToken;
     const std::string word = lex_value().text;
     int terminator = -1;
-    if (!statement_hooks().family_grammar[family]) {
-        // The answer of a family that is not available reads through the
-        // terminator: the statement is read here first so that the
-        // terminator stays for this statement's end.
+    if (!statement_hooks().family_grammar[family] || (family == kFamilyGui && !parses(command))) {
+        // The answer of a family (or word) that is not available reads
+        // through the terminator: the statement is read here first so that
+        // the terminator stays for this statement's end.
         do terminator = cmd_yylex();
         while (!ends_statement(terminator));
         if (terminator) cmd_unget_char(terminator);
     }
     cmd_set_pending_token(command);
-    const int result = shook_family_grammar(family, word.c_str());
+    const int result = family == kFamilyGui && !parses(command) ? family_refuse_word(family, word.c_str())
+                                                                 : shook_family_grammar(family, word.c_str());
+    if (terminator >= 0) family_hold_front(s.reader, terminator, SemanticValue{});
     *value = SemanticValue{};
     value->number = result;
     lex_state().word_state = 1;

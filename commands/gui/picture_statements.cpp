@@ -19,12 +19,11 @@ std::string file_name_with_comma(const std::string &name, const char *extension)
     return std::string(out) + ",";
 }
 
-void missing(const char *statement) {
-    cmd_error((std::string("Picture files are not available: ") + statement).c_str());
-}
+// The error line names the statement through its source line.
+void missing() { cmd_error("Picture files are not available"); }
 
 void call_cameo_worker(int mode, const std::string &file) {
-    if (!picture_file_hooks().cameo_worker) return missing("CAMEO");
+    if (!picture_file_hooks().cameo_worker) return missing();
     picture_file_hooks().cameo_worker(mode, &g_cameo, file.c_str(), int(file.size()));
 }
 
@@ -66,7 +65,7 @@ void gst_cameo_set_viewport(void) { g_cameo.placement = 2; }
 
 void gst_cameo_draw(int kind) {
     if (g_cameo.open) return;
-    if (!picture_file_hooks().cameo_worker) return missing("CAMEO");
+    if (!picture_file_hooks().cameo_worker) return missing();
     if (kind == 1) {
         g_cameo.placement = 1;
         g_cameo.open = 1;
@@ -82,13 +81,13 @@ void gst_cameo_close(void) {
 void gst_cameo_size(void) { call_cameo_worker(1, std::string()); }
 
 void gst_picture(int mode, const std::string &name, const double p1[3], const double p2[3]) {
-    if (!picture_file_hooks().raster_file_picture) return missing("PICTURE");
+    if (!picture_file_hooks().raster_file_picture) return missing();
     const std::string file = file_name_with_comma(name, ".ras");
     picture_file_hooks().raster_file_picture(file.c_str(), int(file.size()), mode, p1, p2);
 }
 
 void gst_raster_display(int refresh, int point_given, const std::string &name, const double point[3]) {
-    if (!picture_file_hooks().raster_file_display) return missing(refresh ? "REFRESH" : "DISPLAY");
+    if (!picture_file_hooks().raster_file_display) return missing();
     const std::string file = file_name_with_comma(name, ".ras");
     picture_file_hooks().raster_file_display(file.c_str(), int(file.size()), refresh, point_given, point);
 }

@@ -27,7 +27,7 @@ void gst_pixel(const NumericTarget targets[3], int count) {
 
 void gst_greset(void) {
     if (window_area_hooks().reset_working_state) return window_area_hooks().reset_working_state(1);
-    cmd_error("The graphics reset is not available: GRESET");
+    cmd_error("The graphics reset is not available");
 }
 
 void gst_paint(void) {

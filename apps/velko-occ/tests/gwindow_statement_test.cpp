@@ -24,10 +24,11 @@ void start_in_mdi_mode() {
     started = true;
 }
 
+// The first line the statement printed (empty: none).
 std::string run(const char *line) {
     OutputCapture out;
     prs_eparser_batline(line);
-    return out.text();
+    return out.lines().empty() ? std::string() : out.lines().front();
 }
 
 TEST(GwindowStatement, OptionsReachTheWindowTableInTheMdiMode) {
@@ -46,7 +47,7 @@ TEST(GwindowStatement, OptionsReachTheWindowTableInTheMdiMode) {
     EXPECT_NE(GIF2_get_current_window(), 3);
     EXPECT_EQ(run("GWINDOW 3, delete"), "(E) window 3 does not exist.");
     // Below its least abbreviation an option word is no option word.
-    EXPECT_EQ(run("GWINDOW 3, ca"), "(E) Syntax error");
+    EXPECT_EQ(run("GWINDOW 3, ca"), "(E) Syntax error: GWINDOW 3, ca");
     EXPECT_EQ(run("WINDOW 2"), "(W) WINDOW not allowed in MDI or TDI mode");
 }
 

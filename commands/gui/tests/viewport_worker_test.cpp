@@ -90,9 +90,11 @@ TEST_F(ViewportWorker, ATitleAloneSelectsItsViewportAndAnUndefinedOneIsRefused) 
     window_viewport_worker(r);
     EXPECT_EQ(viewport_state().master, 2);
     EXPECT_EQ(viewport_state().viewports[2].title, "abc");
-    // An explicitly empty title removes it.
+    // An explicitly empty title removes it (the statement selects the
+    // viewport, as WINDOW does when no other option is given).
     r.title.clear();
     r.title_length = -1;
+    r.select = 1;
     window_viewport_worker(r);
     EXPECT_EQ(viewport_state().viewports[2].title, "");
     // Selecting a viewport that is not defined is refused with its message

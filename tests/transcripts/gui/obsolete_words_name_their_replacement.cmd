@@ -1,3 +1,4 @@
-MENU TELL 'after menu'
-VIEWPORT 2
+MENU
+VIEWPORT
 CHOICE
+TELL 'after the obsolete words'

@@ -18,3 +18,6 @@ REFRESH pic, (1,2,3)
 CAMEO c1(a)
 CAMEO w=70
 WINDOW 1, q9
+CAMEO c1, show
+CAMEO c1, where
+TELL 'after the cameos'
