@@ -220,8 +220,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, search_path_set, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, library_set, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, alias_show, kListings),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, settings_reset, kSettingsCommands),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, model_layer_reset, kSettingsCommands),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, settings_reset, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, model_layer_reset, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_option_flag, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, journal_skip_clear, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, model_file_manage, kStartup),
@@ -273,7 +273,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_number, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_text, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, significance_changed, kSettingsCommands),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, significance_changed, kStartup),
         // VarFileHooks (var_file_hooks)
         VELKO_HOOK_SLOT(VarFileHooks, var_file_hooks, mark_point_variables, kStartup),
         // VariableHooks (variable_hooks)
@@ -517,7 +517,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, cursor_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, set_cursor_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, vecser_edit, kConstruction),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kSettingsCommands),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, explore_start, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, shape_exists, kShapeLayer),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, surface_control_net, kShapeLayer),
