@@ -2,6 +2,6 @@
 // command language and the model layer keep for them.
 #pragma once
 
-// Fills StatementServices.settings_reset and model_layer_reset,
+// Fills the settings family's grammar hook, StatementServices.settings_reset and model_layer_reset,
 // ValueHooks.significance_changed and ModelServiceHooks.unit_words.
 void settings_attach();
