@@ -22,7 +22,6 @@
 #include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/files/exchange_actions.h"
 #include "commands/gui/picture_statements.h"
-#include "commands/gui/window_area.h"
 #include "commands/model/cursor_point.h"
 #include "commands/model/point_tests.h"
 #include "graphics/display_hooks.h"
@@ -165,7 +164,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyFile, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyDisplay, kDisplayCommands),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyModel, kStartup),
-        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySettings, kSettingsCommands),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySettings, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyCreation, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyPanel, kPanels),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyGui, kStartup),
@@ -223,8 +222,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, search_path_set, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, library_set, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, alias_show, kListings),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, settings_reset, kSettingsCommands),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, model_layer_reset, kSettingsCommands),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, settings_reset, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, model_layer_reset, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_option_flag, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, journal_skip_clear, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, model_file_manage, kStartup),
@@ -276,7 +275,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_number, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_text, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, significance_changed, kSettingsCommands),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, significance_changed, kStartup),
         // VarFileHooks (var_file_hooks)
         VELKO_HOOK_SLOT(VarFileHooks, var_file_hooks, mark_point_variables, kStartup),
         // VariableHooks (variable_hooks)
@@ -520,7 +519,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, cursor_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, set_cursor_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, vecser_edit, kConstruction),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kSettingsCommands),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, explore_start, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, shape_exists, kShapeLayer),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, surface_control_net, kShapeLayer),
@@ -584,8 +583,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, cameo_worker, kPictureFiles),
         VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_picture, kPictureFiles),
         VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_display, kPictureFiles),
-        // WindowAreaHooks (window_area_hooks)
-        VELKO_HOOK_SLOT(WindowAreaHooks, window_area_hooks, reset_working_state, kSettingsCommands),
     };
     return slots;
 }

@@ -23,6 +23,7 @@
 #include "commands/files/recovery_copy.h"
 #include "commands/model/cursor_point.h"
 #include "commands/model/modelcmds_attach.h"
+#include "commands/settings/settings_attach.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/display_hooks.h"
 #include "gwin/inputsvc/input_services.h"
@@ -208,6 +209,7 @@ void program_attach_services() {
     files_attach();
     gui_attach();
     modelcmds_attach();
+    settings_attach();
     attach_solid_services();
     // The HIDE and SHADE requests of the by-reference interface.
     hl_attach_services();

@@ -76,7 +76,10 @@ int family_run_statement(const FamilyGrammar &grammar) {
     const SemanticValue value = lex_value();
     if (!grammar.parses(first)) {
         r.held.clear();
-        return grammar.refuse ? grammar.refuse(first) : family_refuse_statement(grammar.family);
+        if (grammar.refuse) return grammar.refuse(first);
+        // A run inside another statement names its own word, not the
+        // outer statement's.
+        return depth() > 1 ? family_refuse_word(grammar.family, value.text) : family_refuse_statement(grammar.family);
     }
     r.command = first;
     if (grammar.open) grammar.open(first);

@@ -133,8 +133,9 @@ int inner_statement(SemanticValue *value) {
     const int family = command_family_of(command);
     if (family < 0) return kFamilyUndefinedToken;
     const std::string word = lex_value().text;
+    const bool refused = family == kFamilyGui && !parses(command);
     int terminator = -1;
-    if (!statement_hooks().family_grammar[family] || (family == kFamilyGui && !parses(command))) {
+    if (!statement_hooks().family_grammar[family] || refused) {
         // The answer of a family (or word) that is not available reads
         // through the terminator: the statement is read here first so that
         // the terminator stays for this statement's end.
@@ -143,8 +144,7 @@ int inner_statement(SemanticValue *value) {
         if (terminator) cmd_unget_char(terminator);
     }
     cmd_set_pending_token(command);
-    const int result = family == kFamilyGui && !parses(command) ? family_refuse_word(family, word.c_str())
-                                                                 : shook_family_grammar(family, word.c_str());
+    const int result = refused ? family_refuse_word(family, word.c_str()) : shook_family_grammar(family, word.c_str());
     if (terminator >= 0) family_hold_front(s.reader, terminator, SemanticValue{});
     *value = SemanticValue{};
     value->number = result;

@@ -1,18 +1,13 @@
 // MESSAGE, WIPE, PIXEL, GRESET, PAINT and CLEAR.
 #include "commands/gui/window_area.h"
 
-#include "cmdlang/message_lines.h"
 #include "cmdlang/numbered_variables.h"
 #include "commands/gui/viewport_worker.h"
+#include "commands/settings/working_reset.h"
 #include "graphics/display_state.h"
 #include "graphics/redraw.h"
 #include "graphics/view_parameters.h"
 #include "graphics/window_mapping.h"
-
-WindowAreaHooks &window_area_hooks() {
-    static WindowAreaHooks h;
-    return h;
-}
 
 void gst_message(const std::string &text) { window_title_worker(text.c_str(), int(text.size())); }
 
@@ -25,10 +20,7 @@ void gst_pixel(const NumericTarget targets[3], int count) {
         if (!targets[k].name.empty()) var_store_num_list(targets[k].name.c_str(), targets[k].index, 1, &values[k]);
 }
 
-void gst_greset(void) {
-    if (window_area_hooks().reset_working_state) return window_area_hooks().reset_working_state(1);
-    cmd_error("The graphics reset is not available");
-}
+void gst_greset(void) { reset_working_state(1); }
 
 void gst_paint(void) {
     const int clear = 1;

@@ -17,17 +17,9 @@ struct NumericTarget {
     int index = 0;
 };
 void gst_pixel(const NumericTarget targets[3], int count);
-// GRESET: the graphics reset of the working state (an "(E) " line while the
-// working-state reset is not installed).
+// GRESET: the graphics reset of the working state.
 void gst_greset(void);
 // PAINT: the whole window redrawn. CLEAR: the window area (the current
 // viewport's with viewports) cleared and decorated.
 void gst_paint(void);
 void gst_clear(void);
-
-// The working-state reset of GRESET (mode 1: graphics); filled by the
-// settings commands.
-struct WindowAreaHooks {
-    void (*reset_working_state)(int mode) = nullptr;
-};
-WindowAreaHooks &window_area_hooks();
