@@ -21,6 +21,7 @@
 #include "commands/files/files_attach.h"
 #include "commands/files/recovery_copy.h"
 #include "commands/model/cursor_point.h"
+#include "commands/display/display_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/display_hooks.h"
@@ -206,6 +207,7 @@ void program_attach_services() {
     creation_attach();
     files_attach();
     modelcmds_attach();
+    display_attach();
     attach_solid_services();
     // The HIDE and SHADE requests of the by-reference interface.
     hl_attach_services();
