@@ -10,6 +10,8 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "gwin/graphics_targets.h"
+#include "cmdlang/grammar_support.h"
+#include "kernel/flags.h"
 #include "shell/bridge.h"
 
 namespace {
@@ -132,6 +134,49 @@ TEST_F(DisplayStatements, IgnoreAndSeeHideAndShowTheItemsOfALayer) {
     EXPECT_TRUE(difference(without, snapshot()).empty());
     enter("SEE 1, display");
     EXPECT_TRUE(difference(with, snapshot()).empty());
+}
+
+TEST_F(DisplayStatements, PerspectiveShowsAnUpwardLineOffCentreAndOrthogonalTakesItBack) {
+    // Seen from above in parallel projection the upward line near a corner
+    // is a dot; in perspective its top comes nearer the eye than its foot
+    // and the two no longer meet.
+    enter("MOVE (100,100,0)");
+    enter("LINES 1;(100,100,1000);;");
+    const Box parallel = layer_one();
+    EXPECT_TRUE(parallel.empty() || (parallel.width() <= 2 && parallel.height() <= 2));
+    enter("PERSPECTIVE");
+    const Box perspective = layer_one();
+    ASSERT_FALSE(perspective.empty());
+    EXPECT_GT(perspective.width() + perspective.height(), 20);
+    enter("ORTHOGONAL");
+    const Box back = layer_one();
+    EXPECT_TRUE(back.empty() || (back.width() <= 2 && back.height() <= 2));
+}
+
+// The value of a numeric variable.
+double number(const char *name) {
+    SemanticValue ref{};
+    gv_ref(ref, name, 0);
+    return gv_read_num(ref);
+}
+
+TEST_F(DisplayStatements, HideStoresItsStatisticsInFourNumberedVariables) {
+    enter("MOVE (0,500,0)");
+    enter("LINES 1;(1000,500,0);;");
+    enter("NUMERICS V20, V21, V22, V23, V24");
+    enter("V21 = -1; V22 = -1; V23 = -1; V24 = -7");
+    // The statistics are stored even while messages are suppressed.
+    set_messages_suppressed(1);
+    enter("HIDE s=V20");
+    set_messages_suppressed(0);
+    EXPECT_GE(number("V20"), 0.0);
+    // A short run: no hours, no minutes, a few seconds at most.
+    EXPECT_EQ(number("V21"), 0.0);
+    EXPECT_EQ(number("V22"), 0.0);
+    EXPECT_GE(number("V23"), 0.0);
+    EXPECT_LT(number("V23"), 60.0);
+    // The fifth variable is left alone.
+    EXPECT_EQ(number("V24"), -7.0);
 }
 
 }  // namespace
