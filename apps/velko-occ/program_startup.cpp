@@ -33,6 +33,7 @@
 #include "graphics/redraw.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/value_hooks_attach.h"
+#include "graphics/views/view_hooks_attach.h"
 #include "graphics/view_projection.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
@@ -273,6 +274,7 @@ void program_attach_services() {
     value_hooks().panel_handle = gwin_panel_handle_value;
     value_hooks().infopanel_values = gwin_infopanel_values;
     attach_view_value_hooks();
+    attach_view_operations();
     attach_model_services();
     // Dashed and thick lines on the screen, hatches and fills, and the
     // tables the plot file describes them with.
