@@ -23,6 +23,33 @@ namespace {
 // cancel uses it too.
 constexpr int kCancelKey = 'F';
 
+}  // namespace
+
+void take_key_and_pixel(int *key, int *x, int *y) {
+    double v[3] = {0, 0, 0};
+    if (journal_read_value(kJournalKeyPixel, v, 3)) {
+        *key = int(v[0]);
+        *x = int(v[1]);
+        *y = int(v[2]);
+    } else {
+        int px = 0, py = 0;
+        const WindowLayerHooks &h = window_layer_hooks();
+        if (h.input_point && h.input_point(key, &px, &py)) {
+            *x = px;
+            *y = window_extent().ymax - py;
+        } else {
+            *key = kCancelKey;
+            *x = *y = 0;
+        }
+    }
+    v[0] = *key;
+    v[1] = *x;
+    v[2] = *y;
+    journal_write_value(kJournalKeyPixel, v, 3);
+}
+
+namespace {
+
 void end_walk(int *more) {
     ViewportState &s = viewport_state();
     s.walk_position = 1;
@@ -115,29 +142,6 @@ void hook_make_viewport_current(int n) {
 }
 
 }  // namespace
-
-void read_locator_key_pixel(int *key, int *x, int *y) {
-    double v[3] = {0, 0, 0};
-    if (journal_read_value(kJournalKeyPixel, v, 3)) {
-        *key = int(v[0]);
-        *x = int(v[1]);
-        *y = int(v[2]);
-    } else {
-        int px = 0, py = 0;
-        const WindowLayerHooks &h = window_layer_hooks();
-        if (h.input_point && h.input_point(key, &px, &py)) {
-            *x = px;
-            *y = window_extent().ymax - py;
-        } else {
-            *key = kCancelKey;
-            *x = *y = 0;
-        }
-    }
-    v[0] = *key;
-    v[1] = *x;
-    v[2] = *y;
-    journal_write_value(kJournalKeyPixel, v, 3);
-}
 
 void attach_viewport_hooks() {
     DisplayHooks &h = display_hooks();
@@ -236,7 +240,7 @@ void pick_viewport(int *n, int *in_title, int *cancelled) {
     *in_title = 0;
     *cancelled = 0;
     int key = 0, x = 0, y = 0;
-    read_locator_key_pixel(&key, &x, &y);
+    take_key_and_pixel(&key, &x, &y);
     if (std::toupper(key) == kCancelKey) {
         *cancelled = 1;
         return;

@@ -87,11 +87,6 @@ int viewport_at_pixel(const int *x, const int *y);
 // journal while one is replayed and written to it while one records.
 // *cancelled 1 (and *n 0) for the cancel key F, or when no event can be had.
 void pick_viewport(int *n, int *in_title, int *cancelled);
-// A locator event as a key and a pixel (y upward): read back from the input
-// journal while one is replayed, else waited for in the current window (no
-// event possible: the cancel key F); written to the journal while one
-// records, so that a replay gives the same answer.
-void read_locator_key_pixel(int *key, int *x, int *y);
 // The first undefined viewport, 0 when none or viewports are off.
 int first_free_viewport(void);
 // Prints each defined viewport, the master and the display priority.
@@ -114,6 +109,12 @@ double get_degree_factor(void);
 void draw_viewport_border(int n);
 void draw_viewport_title(int n);
 void draw_viewport_frame(int n, int erase);
+
+// A locator event as a key and a pipeline pixel (y upward): read back from
+// the input journal while one is replayed, else waited for in the current
+// window (no event possible: the cancel key 'F'); written to the journal
+// while one records, so that a replay gives the same answer.
+void take_key_and_pixel(int *key, int *x, int *y);
 
 // Fills the viewport entries of the display hooks.
 void attach_viewport_hooks();

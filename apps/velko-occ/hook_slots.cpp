@@ -71,7 +71,6 @@ const char *const kDevices = "devices";
 const char *const kDde = "DDE";
 const char *const kScripting = "scripting";
 const char *const kLinks = "the external links";
-const char *const kPointDisplay = "the point-variable display";
 const char *const kSolidCommands = "the solid commands";
 const char *const kSolids = "the solid modeller";
 const char *const kBlendEngine = "the blend engine";
@@ -162,7 +161,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, db_separator, kStartup),
         // StatementHooks (statement_hooks)
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyFile, kStartup),
-        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyDisplay, kDisplayCommands),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyDisplay, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyModel, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySettings, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyCreation, kStartup),
@@ -249,7 +248,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, focus_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, eye_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_code, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_plane_point, kDisplayCommands),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_plane_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, cursor_moved, kGui),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, qualified_point, kGui),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_value, kStartup),
@@ -279,7 +278,7 @@ const std::vector<HookSlot> &hook_slots() {
         // VarFileHooks (var_file_hooks)
         VELKO_HOOK_SLOT(VarFileHooks, var_file_hooks, mark_point_variables, kStartup),
         // VariableHooks (variable_hooks)
-        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, set_label_redraw, kPointDisplay),
+        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, set_label_redraw, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, cursor_off, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, set_highlight_word, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, draw_point_label, kStartup),
@@ -288,10 +287,10 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_read_line, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_channel, kStartup),
         // TextHooks (text_hooks)
-        VELKO_HOOK_SLOT(TextHooks, text_hooks, viewport_work_plane, kDisplayCommands),
+        VELKO_HOOK_SLOT(TextHooks, text_hooks, viewport_work_plane, kStartup),
         // WorkingPlaneHooks (working_plane_hooks)
-        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, draw_vane, kGridVane),
-        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, refresh, kGridVane),
+        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, draw_vane, kStartup),
+        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, refresh, kStartup),
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, load_font, kStartup),
         // ExchangeHooks (exchange_hooks)
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_import, kExchange),
@@ -319,16 +318,18 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_styled_segment, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, plot_put_vector, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_stroke_text, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, mark_point_variables, kPointDisplay),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, mark_point_variables, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_window_frame, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_window_title, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_grid, kGridVane),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_vane, kGridVane),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_grid, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_vane, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_xor_box, kGui),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_count, kImages),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_draw_window, kImages),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_zoom_update, kImages),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_reset, kImages),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_placement, kImages),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_set_zoom, kImages),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, reset_work_plane_points, kDisplayCommands),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_shown, kGui),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, redraw_text_page, kGui),
@@ -515,7 +516,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, point_element, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, numbered_number_name, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, store_text, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, display_point_variables, kPointDisplay),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, display_point_variables, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, cursor_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, set_cursor_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, vecser_edit, kConstruction),

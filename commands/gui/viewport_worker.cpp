@@ -67,7 +67,7 @@ int move_viewport(int n, int rect[4]) {
     if (status) return 1;
     const int width = old[1] - old[0] + 1, height = old[3] - old[2] + 1;
     int key = 0, x = 0, y = 0;
-    read_locator_key_pixel(&key, &x, &y);
+    take_key_and_pixel(&key, &x, &y);
     if (std::toupper(key) == 'F') return 1;
     rect[0] = x;
     rect[1] = x + width - 1;

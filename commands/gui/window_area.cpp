@@ -6,7 +6,7 @@
 #include "commands/settings/working_reset.h"
 #include "graphics/display_state.h"
 #include "graphics/redraw.h"
-#include "graphics/view_parameters.h"
+#include "graphics/views/view_operations.h"
 #include "graphics/window_mapping.h"
 
 void gst_message(const std::string &text) { window_title_worker(text.c_str(), int(text.size())); }
@@ -14,8 +14,8 @@ void gst_message(const std::string &text) { window_title_worker(text.c_str(), in
 void gst_wipe(void) { window_title_worker("", 0); }
 
 void gst_pixel(const NumericTarget targets[3], int count) {
-    const PageRectangle &p = page_rectangle();
-    const double values[3] = {double(p.x1 - p.x0 + 1), double(p.y1 - p.y0 + 1), view_parameters().pixels_per_unit};
+    double values[3];
+    get_page_size(values);
     for (int k = 0; k < count && k < 3; ++k)
         if (!targets[k].name.empty()) var_store_num_list(targets[k].name.c_str(), targets[k].index, 1, &values[k]);
 }

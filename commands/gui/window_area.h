@@ -9,9 +9,9 @@
 // cleared.
 void gst_message(const std::string &text);
 void gst_wipe(void);
-// PIXEL: the page width and height in pixels and the page scale (pixels
-// per model unit), in this order, into the variables given (name empty:
-// skipped); up to three.
+// PIXEL: the width and height in pixels of the current viewport's page and
+// the page scale (pixels per model unit), in this order, into the variables
+// given (name empty: skipped); up to three.
 struct NumericTarget {
     std::string name;
     int index = 0;
