@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "gwin/graphics_targets.h"
 #include "cmdlang/grammar_support.h"
 #include "kernel/flags.h"
+#include "graphics/view_parameters.h"
 #include "shell/bridge.h"
 
 namespace {
@@ -151,6 +153,50 @@ TEST_F(DisplayStatements, PerspectiveShowsAnUpwardLineOffCentreAndOrthogonalTake
     enter("ORTHOGONAL");
     const Box back = layer_one();
     EXPECT_TRUE(back.empty() || (back.width() <= 2 && back.height() <= 2));
+}
+
+TEST_F(DisplayStatements, PanStepsThePictureByFractionsOfTheWindow) {
+    int width = 0, height = 0;
+    gwin_target_size(0, &width, &height);
+    // An upright cross: a line along y at x 900 and one along x at y 100.
+    enter("MOVE (900,0,0)");
+    enter("LINES 1;(900,1000,0);;");
+    enter("MOVE (0,100,0)");
+    enter("LINES 1;(1000,100,0);;");
+    const Box before = layer_one();
+    ASSERT_FALSE(before.empty());
+    // The window moves right by a quarter of its width: the picture moves
+    // left by a quarter of the window.
+    enter("PAN right=0.25");
+    const Box right = layer_one();
+    ASSERT_FALSE(right.empty());
+    EXPECT_NEAR(right.xmax, before.xmax - 0.25 * width, 3.0);
+    EXPECT_NEAR(right.ymin, before.ymin, 1.0);
+    // Down by a fifth of its height, and left by the same quarter: the
+    // picture goes up by a fifth and back to its columns.
+    enter("PAN down=0.2, left=0.25");
+    const Box up = layer_one();
+    ASSERT_FALSE(up.empty());
+    EXPECT_NEAR(up.xmax, before.xmax, 3.0);
+    EXPECT_NEAR(up.ymax, before.ymax - 0.2 * height, 3.0);
+}
+
+TEST_F(DisplayStatements, ZoomBringsThePerspectiveEyeNearer) {
+    // A line across the focus plane (the box centre's height) seen from
+    // above in perspective.
+    enter("MOVE (350,500,500)");
+    enter("LINES 1;(650,500,500);;");
+    enter("PERSPECTIVE");
+    const Box far = layer_one();
+    ASSERT_FALSE(far.empty());
+    // Half the distance to the focus: the focus plane looks twice as big.
+    const double half = view_parameters().view_distance / 2.0;
+    ASSERT_GT(half, 0.0);
+    enter(("ZOOM " + std::to_string(half)).c_str());
+    const Box near = layer_one();
+    ASSERT_FALSE(near.empty());
+    EXPECT_NEAR(double(near.width()) / double(far.width()), 2.0, 0.1);
+    enter("ORTHOGONAL");
 }
 
 // The value of a numeric variable.

@@ -22,3 +22,12 @@ SHOW PART
 SHOW 5
 FIT b
 PLANIMETRIC
+ELEVATION 95
+VISTA J
+PAN input=12, output=1, up=0.1
+SHRINK partition, input=11, background, output=0
+SPIN box
+JOYSTICK
+ROTATEDVIEW window=3, x=(1,0,0), y=(0,1,0)
+ROTATEDVIEW on, off, window=0
+PLANIMETRIC
