@@ -10,4 +10,8 @@ SET ndp=3; SET bell=off
 SET
 SET hi=off
 SET ds=3 trailing, seltol=5%, latch=el
+SET ds=8, ndp=2
+V1 = 1/3
+SET transparency=of
+SET glmode=hi
 TELL 'done'
