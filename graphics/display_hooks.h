@@ -44,6 +44,12 @@ struct DisplayHooks {
     // Empties the table of raster images placed in windows (reset_viewports).
     // No entry: there is no table, so nothing is left to show.
     void (*cloth_reset)() = nullptr;
+    // The placement of cloth n (1..cloth_count): origin and size in model
+    // units and its plane kind (2 the x-z plane, 3 the y-z plane, else x-y);
+    // 0 when there is no such cloth. And the zoom factor of every cloth
+    // shown in viewport n after a zoom by rectangle. No entry: no cloths.
+    int (*cloth_placement)(int n, double origin[2], double size[2], int *plane_kind) = nullptr;
+    void (*cloth_set_zoom)(int viewport, int factor) = nullptr;
 
     // Sets the work-plane points of all viewports back to the default point
     // (reset_viewports). No entry: no viewport keeps a work-plane point.

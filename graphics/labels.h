@@ -3,6 +3,14 @@
 // every exported argument passes by pointer.
 #pragma once
 
+#include <string>
+
+// Text at a window point (its bottom left) in stroke text of the height,
+// width factor and angle (radians); without stroke fonts in the device font
+// at the point's pixel (upright).
+void draw_window_text(const std::string &text, double x, double y, double height, double width_factor, double angle,
+                      int pen_word);
+
 extern "C" {
 // A label at a model point: nothing when the point's depth lies outside the
 // view's depth range; else a cross of half size 0.0025 x the full window

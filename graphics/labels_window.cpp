@@ -27,24 +27,6 @@ int solid_pen_word(int pen) {
     return word;
 }
 
-// Text at a window point (its bottom left) in stroke text; without stroke
-// fonts in the device font at the point's pixel.
-void window_text(const std::string &text, double x, double y, double height, int pen_word) {
-    if (text.empty()) return;
-    const DisplayHooks &h = display_hooks();
-    if (h.draw_stroke_text) {
-        h.draw_stroke_text(text.c_str(), int(text.size()), x, y, height, 1.0, 0.0, pen_word);
-        return;
-    }
-    if (display_state().graphics_output_off) return;
-    int px, py, pen, dash, thickness;
-    window_to_pixel(&x, &y, &px, &py);
-    splpen(&pen_word, &pen, &dash, &thickness);
-    const int move = 0, length = int(text.size());
-    eline(&px, &py, &move);
-    galtex(text.c_str(), &length, &pen);
-}
-
 void label(const double point[3], std::string text) {
     double v[3], near, far;
     world_to_view(point, v);
@@ -56,7 +38,7 @@ void label(const double point[3], std::string text) {
     const double half = 0.0025 * (vp.mapped_xmax - vp.mapped_xmin);
     const int pen_word = solid_pen_word(view_block().label_pen), kind = 1;
     draw_window_cross(&x, &y, &kind, &half, &pen_word);
-    window_text(text, x + 1.5 * half, y, 0.0125 * (vp.xmax - vp.xmin), pen_word);
+    draw_window_text(text, x + 1.5 * half, y, 0.0125 * (vp.xmax - vp.xmin), 1.0, 0.0, pen_word);
 }
 
 // The rectangle of the current window limits, with the frame-drawing word set.
@@ -73,6 +55,23 @@ void limits_rectangle() {
 }
 
 }  // namespace
+
+void draw_window_text(const std::string &text, double x, double y, double height, double width_factor, double angle,
+                      int pen_word) {
+    if (text.empty()) return;
+    const DisplayHooks &h = display_hooks();
+    if (h.draw_stroke_text) {
+        h.draw_stroke_text(text.c_str(), int(text.size()), x, y, height, width_factor, angle, pen_word);
+        return;
+    }
+    if (display_state().graphics_output_off) return;
+    int px, py, pen, dash, thickness;
+    window_to_pixel(&x, &y, &px, &py);
+    splpen(&pen_word, &pen, &dash, &thickness);
+    const int move = 0, length = int(text.size());
+    eline(&px, &py, &move);
+    galtex(text.c_str(), &length, &pen);
+}
 
 extern "C" {
 
@@ -110,7 +109,8 @@ void draw_window_title(const char *text, const int *length) {
     ProjectedDrawingState &s = projected_drawing_state();
     const int frame = s.frame_drawing;
     s.frame_drawing = 1;
-    window_text(std::string(text, size_t(*length)), v.xmin + 0.075 * w, v.ymax - 0.1 * h, height, solid_pen_word(1));
+    draw_window_text(std::string(text, size_t(*length)), v.xmin + 0.075 * w, v.ymax - 0.1 * h, height, 1.0, 0.0,
+                     solid_pen_word(1));
     s.frame_drawing = frame;
 }
 

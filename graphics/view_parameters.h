@@ -19,6 +19,7 @@ struct ViewParameters {
     double far_value = 1e20;     // far value of a 3D view; 1e20 when not set
     double focus[3] = {0, 0, 0};
     double view_distance = 0.0;  // the distance focus_on_box falls back to
+    double minimum_distance = 0.0;  // the view commands bring the eye no closer to the focus
     double near_offset = 0.0;    // near offset of a 3D view
     double projection_distance = 0.0;
     double direction[3] = {0, 1, 0};  // view direction

@@ -23,10 +23,8 @@ namespace {
 // cancel uses it too.
 constexpr int kCancelKey = 'F';
 
-// A locator event as a key and a pipeline pixel (y upward): read back from
-// the input journal while one is replayed, else waited for in the current
-// window (no event possible: the cancel key); written to the journal while
-// one records, so that a replay gives the same answer.
+}  // namespace
+
 void take_key_and_pixel(int *key, int *x, int *y) {
     double v[3] = {0, 0, 0};
     if (journal_read_value(kJournalKeyPixel, v, 3)) {
@@ -49,6 +47,8 @@ void take_key_and_pixel(int *key, int *x, int *y) {
     v[2] = *y;
     journal_write_value(kJournalKeyPixel, v, 3);
 }
+
+namespace {
 
 void end_walk(int *more) {
     ViewportState &s = viewport_state();

@@ -110,5 +110,11 @@ void draw_viewport_border(int n);
 void draw_viewport_title(int n);
 void draw_viewport_frame(int n, int erase);
 
+// A locator event as a key and a pipeline pixel (y upward): read back from
+// the input journal while one is replayed, else waited for in the current
+// window (no event possible: the cancel key 'F'); written to the journal
+// while one records, so that a replay gives the same answer.
+void take_key_and_pixel(int *key, int *x, int *y);
+
 // Fills the viewport entries of the display hooks.
 void attach_viewport_hooks();

@@ -182,12 +182,14 @@ int change_window(int id, int x, int y, int width, int height, const std::string
 }
 
 // A frame hosting a control: the current window does not change and the
-// control gets no off-screen bitmap.
+// control gets no off-screen bitmap. A shell that cannot host the control
+// (there is no control host on this platform) gives the control layer's
+// own failure line.
 int create_control_window(int id, int x, int y, int width, int height, const std::string &title,
                           const std::string &prog_id) {
     const WindowHandle h = gwin_shell().create_activex_window(id, prog_id, title, x, y, width, height);
     if (h == kNoWindow) {
-        vel_printf("(E) The control %s cannot be shown in graphics window %d.\n", prog_id.c_str(), id);
+        vel_printf("(E) OLE error.\n");
         return 0;
     }
     GraphicsWindowRecord &r = record(id);

@@ -21,6 +21,7 @@
 #include "cmdlang/working_plane.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/files/exchange_actions.h"
+#include "commands/gui/picture_statements.h"
 #include "commands/model/cursor_point.h"
 #include "commands/model/point_tests.h"
 #include "graphics/display_hooks.h"
@@ -70,13 +71,13 @@ const char *const kDevices = "devices";
 const char *const kDde = "DDE";
 const char *const kScripting = "scripting";
 const char *const kLinks = "the external links";
-const char *const kPointDisplay = "the point-variable display";
 const char *const kSolidCommands = "the solid commands";
 const char *const kBlendEngine = "the blend engine";
 const char *const kExchange = "the exchange formats";
 const char *const kPanels = "the panel commands";
 const char *const kGridVane = "the grid and the vane";
 const char *const kImages = "raster images";
+const char *const kPictureFiles = "the picture files of the file commands";
 const char *const kInquiryTables = "the kernel's polygon regions";
 const char *const kQuestions = "questions asked inside a statement";
 const char *const kDefault = kEmptyByDesign;
@@ -159,12 +160,12 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(IoChannelHooks, io_channel_hooks, db_separator, kStartup),
         // StatementHooks (statement_hooks)
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyFile, kStartup),
-        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyDisplay, kDisplayCommands),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyDisplay, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyModel, kStartup),
-        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySettings, kSettingsCommands),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySettings, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyCreation, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyPanel, kPanels),
-        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyGui, kGui),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyGui, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySolids, kSolidCommands),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_open, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_close, kStartup),
@@ -219,8 +220,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, search_path_set, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, library_set, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, alias_show, kListings),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, settings_reset, kSettingsCommands),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, model_layer_reset, kSettingsCommands),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, settings_reset, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, model_layer_reset, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_option_flag, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, journal_skip_clear, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, model_file_manage, kStartup),
@@ -246,7 +247,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, focus_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, eye_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_code, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_plane_point, kDisplayCommands),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_plane_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, cursor_moved, kGui),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, qualified_point, kGui),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_value, kStartup),
@@ -272,11 +273,11 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_number, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_text, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, significance_changed, kSettingsCommands),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, significance_changed, kStartup),
         // VarFileHooks (var_file_hooks)
         VELKO_HOOK_SLOT(VarFileHooks, var_file_hooks, mark_point_variables, kStartup),
         // VariableHooks (variable_hooks)
-        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, set_label_redraw, kPointDisplay),
+        VELKO_HOOK_SLOT(VariableHooks, variable_hooks, set_label_redraw, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, cursor_off, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, set_highlight_word, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, draw_point_label, kStartup),
@@ -285,10 +286,10 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_read_line, kStartup),
         VELKO_HOOK_SLOT(VariableHooks, variable_hooks, process_channel, kStartup),
         // TextHooks (text_hooks)
-        VELKO_HOOK_SLOT(TextHooks, text_hooks, viewport_work_plane, kDisplayCommands),
+        VELKO_HOOK_SLOT(TextHooks, text_hooks, viewport_work_plane, kStartup),
         // WorkingPlaneHooks (working_plane_hooks)
-        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, draw_vane, kGridVane),
-        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, refresh, kGridVane),
+        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, draw_vane, kStartup),
+        VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, refresh, kStartup),
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, load_font, kStartup),
         // ExchangeHooks (exchange_hooks)
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_import, kExchange),
@@ -316,16 +317,18 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_styled_segment, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, plot_put_vector, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_stroke_text, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, mark_point_variables, kPointDisplay),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, mark_point_variables, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_window_frame, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_window_title, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_grid, kGridVane),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_vane, kGridVane),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_grid, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_vane, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_xor_box, kGui),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_count, kImages),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_draw_window, kImages),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_zoom_update, kImages),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_reset, kImages),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_placement, kImages),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_set_zoom, kImages),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, reset_work_plane_points, kDisplayCommands),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_shown, kGui),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, redraw_text_page, kGui),
@@ -404,7 +407,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, delete_sprite, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, load_pattern_bitmap, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, delete_object, kStartup),
-        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_title, kGui),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_title, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_cursor_shape, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, restore_system_colours, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, os_version_text, kStartup),
@@ -512,11 +515,11 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, point_element, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, numbered_number_name, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, store_text, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, display_point_variables, kPointDisplay),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, display_point_variables, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, cursor_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, set_cursor_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, vecser_edit, kConstruction),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kSettingsCommands),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, explore_start, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, shape_exists, kShapeLayer),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, surface_control_net, kShapeLayer),
@@ -576,6 +579,10 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, next_name, kStartup),
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, point_get, kStartup),
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, point_element_get, kStartup),
+        // PictureFileHooks (picture_file_hooks)
+        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, cameo_worker, kPictureFiles),
+        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_picture, kPictureFiles),
+        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_display, kPictureFiles),
     };
     return slots;
 }

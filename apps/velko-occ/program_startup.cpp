@@ -19,9 +19,12 @@
 #include "cmdlang/variable_exports.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/files/files_attach.h"
+#include "commands/gui/gui_attach.h"
 #include "commands/files/recovery_copy.h"
 #include "commands/model/cursor_point.h"
+#include "commands/display/display_attach.h"
 #include "commands/model/modelcmds_attach.h"
+#include "commands/settings/settings_attach.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/display_hooks.h"
 #include "gwin/inputsvc/input_services.h"
@@ -32,6 +35,7 @@
 #include "graphics/redraw.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/value_hooks_attach.h"
+#include "graphics/views/view_hooks_attach.h"
 #include "graphics/view_projection.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
@@ -205,7 +209,10 @@ void program_attach_services() {
     model_files_attach();
     creation_attach();
     files_attach();
+    gui_attach();
     modelcmds_attach();
+    settings_attach();
+    display_attach();
     attach_solid_services();
     // The HIDE and SHADE requests of the by-reference interface.
     hl_attach_services();
@@ -271,6 +278,7 @@ void program_attach_services() {
     value_hooks().panel_handle = gwin_panel_handle_value;
     value_hooks().infopanel_values = gwin_infopanel_values;
     attach_view_value_hooks();
+    attach_view_operations();
     attach_model_services();
     // Dashed and thick lines on the screen, hatches and fills, and the
     // tables the plot file describes them with.

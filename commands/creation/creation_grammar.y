@@ -18,6 +18,7 @@
 }
 
 %code {
+#include "commands/family/family_parser.h"
 #include "commands/creation/arc_options.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
@@ -35,8 +36,8 @@
 #include "cmdlang/grammar_support.h"
 #include "cmdlang/command_tokens.h"
 
-#define YYINITDEPTH 150
-#define YYMAXDEPTH 150
+#define YYINITDEPTH FAMILY_STACK_STATES
+#define YYMAXDEPTH FAMILY_STACK_STATES
 
 namespace {
 int n_of(const SemanticValue &v) { return gv_int(v.number); }

@@ -1,6 +1,7 @@
 // The creation grammar's token reader and its shared actions: operands read
 // by the main grammar, qualifiers, option-word sets, data prompts,
 // questions and the end of a definition.
+#include "commands/family/family_parser.h"
 #include "commands/creation/creation_tokens.h"
 
 #include <cctype>
@@ -17,7 +18,6 @@
 #include "cmdlang/family_operands.h"
 #include "cmdlang/file_control.h"
 #include "cmdlang/grammar_support.h"
-#include "cmdlang/held_tokens.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/lexer_state.h"
@@ -46,7 +46,7 @@ namespace {
 struct ReaderState {
     // Tokens read ahead: the one after an operand, the one after "$", and
     // the rest of a line whose statement ended with a question.
-    HeldTokens held;
+    FamilyReader reader;
     int words = kWordsNone;
     bool data = false;             // a line end may arm the data prompt
     bool lines = false;            // the data of LINES (an empty line builds)
@@ -64,7 +64,6 @@ struct ReaderState {
     bool range_next = false;       // the reference may open a range ("points=")
     bool curve = false;            // a curve or shape statement: no point qualifiers
     int words_before_arc = kWordsNone;
-    int result = 0;
 };
 
 ReaderState &rs() {
@@ -72,7 +71,7 @@ ReaderState &rs() {
     return state;
 }
 
-const int kUndefinedToken = 3999;  // makes the grammar report a syntax error
+const int kUndefinedToken = kFamilyUndefinedToken;
 
 void words_point_data() {
     primer_add(kOwFragment, "fragment=", 1);
@@ -318,20 +317,17 @@ bool curve_statement(int token) {
     }
 }
 
-int raw_token(SemanticValue *value) {
-    ReaderState &s = rs();
-    int held_token = 0;
-    if (held_tokens_pop(s.held, &held_token, value)) return held_token;
+// Before each scan: the context's option words, and direction words come
+// before variables, except where a text or a variable name is read.
+void before_scan() {
+    const ReaderState &s = rs();
     register_words();
-    // Direction words come before variables, except where a text or a
-    // variable name is read.
     lex_set_qualifier_first(s.text_next || s.name_next || s.reference_next ? 0 : 1);
-    const int token = cmd_yylex();
-    *value = lex_value();
-    return token;
 }
 
-void hold_front(int token, const SemanticValue &value) { rs().held.emplace_front(token, value); }
+int raw_token(SemanticValue *value) { return family_next_token(rs().reader, value); }
+
+void hold_front(int token, const SemanticValue &value) { family_hold_front(rs().reader, token, value); }
 
 bool at_keyboard() { return cmd_get_exec_mode() == kLevelKeyboard; }
 
@@ -344,11 +340,7 @@ bool qualifier_word(const char *text) {
 // A point or number operand read by the main grammar; the token after it
 // is held for the next read.
 int operand(int kind, int first, const SemanticValue &value, SemanticValue *out) {
-    FamilyOperand result;
-    if (family_read_operand(kind, first, value, &result) != 0) return kUndefinedToken;
-    if (result.next_token >= 0) rs().held.emplace_front(result.next_token, result.next_value);
-    *out = result.value;
-    return kind == kFamilyOperandPoint ? kTkPoint : kTkNumber;
+    return family_operand(rs().reader, kind, first, value, out, kind == kFamilyOperandPoint ? kTkPoint : kTkNumber);
 }
 
 // The prompt and continuation token of the data of a statement, or of a
@@ -429,7 +421,7 @@ int split_pen_word(const char *text, SemanticValue *value) {
         ++c;
     }
     if (parts.empty()) return 0;
-    for (size_t k = parts.size(); k-- > 1;) rs().held.push_front(parts[k]);
+    for (size_t k = parts.size(); k-- > 1;) rs().reader.held.push_front(parts[k]);
     *value = parts[0].second;
     return parts[0].first;
 }
@@ -489,11 +481,7 @@ int text_operand(int token, const SemanticValue &raw, SemanticValue *value) {
         std::snprintf(value->text, sizeof value->text, "%s", raw.text);
         return kTkText;
     }
-    FamilyOperand text;
-    if (family_read_operand(kFamilyOperandText, token, raw, &text) != 0) return kUndefinedToken;
-    if (text.next_token >= 0) rs().held.emplace_front(text.next_token, text.next_value);
-    *value = text.value;
-    return kTkText;
+    return family_operand(rs().reader, kFamilyOperandText, token, raw, value, kTkText);
 }
 
 // The context that the first token of a statement opens.
@@ -742,7 +730,7 @@ int crt_yylex(SemanticValue *value) {
         if (token >= TK_DIR_E && token <= TK_DIR_D) coord_parse_qualifier(raw.text);
         // A point variable right before "\\": a range of numbered or named
         // point variables up to a variable or a number.
-        if (token == TK_PNTVAR && s.held.empty()) {
+        if (token == TK_PNTVAR && s.reader.held.empty()) {
             const int c = cmd_raw_char();
             if (c == '\\') {
                 SemanticValue last;
@@ -758,7 +746,7 @@ int crt_yylex(SemanticValue *value) {
         // would be read as part of its expression: the expression is made
         // to end there, with a "," that stands for the list's "(".
         bool list_follows = false;
-        if (ends_before_parenthesis(token, raw.text) && side_pens_allowed() && s.held.empty()) {
+        if (ends_before_parenthesis(token, raw.text) && side_pens_allowed() && s.reader.held.empty()) {
             const int c = cmd_raw_char();
             if (c == '(') {
                 cmd_unget_char(',');
@@ -768,10 +756,10 @@ int crt_yylex(SemanticValue *value) {
             }
         }
         const int point = operand(kFamilyOperandPoint, token, raw, value);
-        if (list_follows && point == kTkPoint && !s.held.empty() && s.held.front().first == ',')
-            s.held.front().first = '(';
-        if (point == kTkPoint && side_pens_allowed() && !s.held.empty() && s.held.front().first == '(') {
-            s.held.front().first = kTkPenListOpen;
+        if (list_follows && point == kTkPoint && !s.reader.held.empty() && s.reader.held.front().first == ',')
+            s.reader.held.front().first = '(';
+        if (point == kTkPoint && side_pens_allowed() && !s.reader.held.empty() && s.reader.held.front().first == '(') {
+            s.reader.held.front().first = kTkPenListOpen;
             s.pen_list = true;
             return kTkPointPens;
         }
@@ -865,7 +853,7 @@ void crt_arc_begin(void) {
     arc_option_other();
 }
 
-void crt_set_result(int result) { rs().result = result; }
+void crt_set_result(int result) { family_set_result(rs().reader, result); }
 
 int crt_point_range(const SemanticValue &range) {
     if (range.ref.name[0]) smt_ite_add_point_range(range.ref.name, range.ref.index, range.ref.last);
@@ -874,7 +862,7 @@ int crt_point_range(const SemanticValue &range) {
 
 int crt_repeat(int n) { return cmd_repeat_bracket_list(n); }
 
-void crt_yyerror(const char *message) { grammar_report_error(message); }
+void crt_yyerror(const char *message) { family_report_error(rs().reader, message); }
 
 namespace {
 
@@ -932,41 +920,30 @@ void crt_flood_island_range(const SemanticValue &range) {
     if (range.ref.name[0]) flood_add_island_range(range.ref.name, range.ref.index, range.ref.last);
 }
 
-int parse_creation_statement(void) {
+namespace {
+
+void open_creation_statement(int first) {
     ReaderState &s = rs();
-    s.result = 0;
     s.asked = false;
-    SemanticValue value = lex_value();
-    const int first = cmd_yylex();
-    value = lex_value();
-    if (!creation_first_token(first)) {
-        // A creation statement this family does not build yet gets the
-        // main grammar's answer for a family that is not available.
-        s.held.clear();
-        StatementHooks &hooks = statement_hooks();
-        int (*const self)() = hooks.family_grammar[kFamilyCreation];
-        hooks.family_grammar[kFamilyCreation] = nullptr;
-        const int result = shook_family_grammar(kFamilyCreation, main_grammar_word_text());
-        hooks.family_grammar[kFamilyCreation] = self;
-        return result;
-    }
+    s.reader.before_scan = before_scan;
+    // A question's answer may take the statement's option words.
+    s.reader.keep_words = true;
     open_statement(first);
-    // The rest of the statement is no command word.
-    lex_state().word_state = 1;
-    hold_front(first, value);
-    const int parsed = crt_yyparse_statement();
-    if (parsed != 0) {
-        s.held.clear();
-        // The definition stays open: at the keyboard its data prompt comes
-        // back for the next line.
-        if (s.continuation) cmd_apply_prompt();
-        return 1;
-    }
-    // Tokens read ahead belong to the next statement only after a
-    // question; otherwise a terminator among them goes back to the input.
-    if (!s.asked) {
-        held_tokens_release(s.held);
-    }
-    lex_restart_statement();
-    return s.result;
+}
+
+// The statement's end: after an error the definition stays open (at the
+// keyboard its data prompt comes back for the next line); tokens read
+// ahead belong to the next statement only after a question.
+void close_creation_statement(int parsed) {
+    ReaderState &s = rs();
+    if (parsed != 0 && s.continuation) cmd_apply_prompt();
+    s.reader.keep_held = parsed == 0 && s.asked;
+}
+
+}  // namespace
+
+int parse_creation_statement(void) {
+    static const FamilyGrammar grammar{kFamilyCreation, &rs().reader, creation_first_token, open_creation_statement,
+                                       crt_yyparse_statement, close_creation_statement};
+    return family_run_statement(grammar);
 }

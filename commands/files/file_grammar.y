@@ -14,6 +14,7 @@
 #include <string>
 
 #include "cmdlang/grammar_support.h"
+#include "commands/family/family_parser.h"
 #include "cmdlang/lexer_state.h"
 #include "commands/files/ascii_actions.h"
 #include "commands/files/exchange_actions.h"
@@ -23,8 +24,9 @@
 #include "commands/files/save_actions.h"
 #include "commands/files/stack_undo_actions.h"
 
-#define YYINITDEPTH 151
-#define YYMAXDEPTH 151
+// The file grammar's stack holds one state more than the other families'.
+#define YYINITDEPTH (FAMILY_STACK_STATES + 1)
+#define YYMAXDEPTH (FAMILY_STACK_STATES + 1)
 
 namespace {
 int n_of(const SemanticValue &v) { return gv_int(v.number); }

@@ -9,12 +9,12 @@
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/family_operands.h"
 #include "cmdlang/grammar_support.h"
-#include "cmdlang/held_tokens.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/option_words.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
+#include "commands/family/family_parser.h"
 #include "commands/files/plot_actions.h"
 #include "commands/files/save_actions.h"
 
@@ -33,7 +33,7 @@ enum DescriptionPhase {
 const char *const kDescriptionPrompt = "Description >";
 
 struct ReaderState {
-    HeldTokens held;
+    FamilyReader reader;
     int command = 0;            // the statement's command token
     int words = kFileWordsNone; // the words registered before the next token
     int option_words = kFileWordsNone;  // the statement's words once its name is read
@@ -51,15 +51,12 @@ struct ReaderState {
     bool inner_next = false;    // DUMP: a view statement may begin here
     bool angle = false;         // inside an "a=" value
     int bracket_depth = 0;      // "[" ... "]" of two direction points
-    int result = 0;
 };
 
 ReaderState &rs() {
     static ReaderState state;
     return state;
 }
-
-const int kUndefinedToken = 4999;  // makes the grammar report a syntax error
 
 void placement_words(bool reference_words) {
     primer_add(kFwI, "i=", 1);
@@ -122,17 +119,9 @@ void register_words() {
     }
 }
 
-int raw_token(SemanticValue *value) {
-    ReaderState &s = rs();
-    int held_token = 0;
-    if (held_tokens_pop(s.held, &held_token, value)) return held_token;
-    register_words();
-    const int token = cmd_yylex();
-    *value = lex_value();
-    return token;
-}
+int raw_token(SemanticValue *value) { return family_next_token(rs().reader, value); }
 
-void hold_front(int token, const SemanticValue &value) { rs().held.emplace_front(token, value); }
+void hold_front(int token, const SemanticValue &value) { family_hold_front(rs().reader, token, value); }
 
 bool is_option(int token) { return token >= kFwX && token <= kFwImportA; }
 
@@ -168,15 +157,11 @@ void hold_rest() {
     cmd_read_word(text, ";\n");
     SemanticValue value{};
     gv_text(value, text);
-    rs().held.emplace_back(kFtRest, value);
+    rs().reader.held.emplace_back(kFtRest, value);
 }
 
 int operand(int kind, int first, const SemanticValue &value, SemanticValue *out) {
-    FamilyOperand result;
-    if (family_read_operand(kind, first, value, &result) != 0) return kUndefinedToken;
-    if (result.next_token >= 0) hold_front(result.next_token, result.next_value);
-    *out = result.value;
-    return kind == kFamilyOperandPoint ? kFtPoint : kFtNumber;
+    return family_operand(rs().reader, kind, first, value, out, kind == kFamilyOperandPoint ? kFtPoint : kFtNumber);
 }
 
 int terminator_token(int token) {
@@ -242,7 +227,10 @@ int name_position(int token, SemanticValue *value, const SemanticValue &raw) {
 // The context that the command word opens.
 void open_statement(int command) {
     ReaderState &s = rs();
-    s = ReaderState{std::move(s.held), command};
+    s = ReaderState{std::move(s.reader), command};
+    s.reader.before_scan = register_words;
+    // A statement refused halfway gives its terminator back to the input.
+    s.reader.release_after_error = true;
     s.command_pending = true;
     s.name_next = true;
     switch (command) {
@@ -319,7 +307,7 @@ int inner_statement(SemanticValue *value) {
         return terminator_token(token);
     }
     const int family = inner_family(token);
-    if (family < 0) return kUndefinedToken;
+    if (family < 0) return kFamilyUndefinedToken;
     int terminator = -1;
     if (!statement_hooks().family_grammar[family]) {
         // The answer for a family that is not available reads its statement
@@ -400,16 +388,10 @@ int description_token(int token, const SemanticValue &raw, SemanticValue *value)
         return '(';
     }
     if (token == ',' || (token == ')' && s.code_line)) return token;
-    if (family_token_begins_text(token)) {
-        FamilyOperand text;
-        if (family_read_operand(kFamilyOperandText, token, raw, &text) != 0) return kUndefinedToken;
-        if (text.next_token >= 0) hold_front(text.next_token, text.next_value);
-        *value = text.value;
-        return kFtText;
-    }
+    if (family_token_begins_text(token)) return family_operand(s.reader, kFamilyOperandText, token, raw, value, kFtText);
     std::string text = raw.text;
     if (text.empty() && token > ' ' && token < 127) text = std::string(1, char(token));
-    if (text.empty()) return kUndefinedToken;
+    if (text.empty()) return kFamilyUndefinedToken;
     *value = SemanticValue{};
     gv_text(*value, text);
     return kFtText;
@@ -419,7 +401,7 @@ int description_token(int token, const SemanticValue &raw, SemanticValue *value)
 
 int fil_yylex(SemanticValue *value) {
     ReaderState &s = rs();
-    if (s.inner_next && s.held.empty()) return inner_statement(value);
+    if (s.inner_next && s.reader.held.empty()) return inner_statement(value);
     SemanticValue raw;
     const int token = raw_token(&raw);
     *value = raw;
@@ -483,7 +465,7 @@ int fil_yylex(SemanticValue *value) {
         const int next = raw_token(&number);
         if (next != TK_INTEGER) {
             hold_front(next, number);
-            return kUndefinedToken;
+            return kFamilyUndefinedToken;
         }
         gv_text(*value, std::string("P") + number.text);
         return kFtPointRef;
@@ -504,11 +486,9 @@ void fil_angle_end(void) {
     rs().words = rs().option_words;
 }
 
-void fil_push_back_end(int terminator) {
-    if (terminator) cmd_unget_char(terminator);
-}
+void fil_push_back_end(int terminator) { family_push_back_end(terminator); }
 
-void fil_set_result(int result) { rs().result = result; }
+void fil_set_result(int result) { family_set_result(rs().reader, result); }
 
 void fil_description_abandon(void) {
     rs().description = kDescriptionNone;
@@ -516,41 +496,26 @@ void fil_description_abandon(void) {
     cmd_set_prompt_token(0);
 }
 
-void fil_yyerror(const char *message) { grammar_report_error(message); }
+void fil_yyerror(const char *message) { family_report_error(rs().reader, message); }
 
-int prs_file_grammar(void) {
+namespace {
+
+// The end of a statement: an error inside DUMP ends its plot output, and a
+// description that has ended (or was abandoned by an error) has its file
+// closed and the default prompt back.
+void close_statement(int parsed) {
     ReaderState &s = rs();
-    s.held.clear();
-    const int first = cmd_yylex();
-    const SemanticValue value = lex_value();
-    if (!file_command(first)) {
-        // A file statement this family does not take yet gets the main
-        // grammar's answer for a family that is not available.
-        StatementHooks &hooks = statement_hooks();
-        int (*const self)() = hooks.family_grammar[kFamilyFile];
-        hooks.family_grammar[kFamilyFile] = nullptr;
-        const int result = shook_family_grammar(kFamilyFile, main_grammar_word_text());
-        hooks.family_grammar[kFamilyFile] = self;
-        return result;
-    }
-    open_statement(first);
-    s.result = 0;
-    // The rest of the statement is no command word.
-    lex_state().word_state = 1;
-    hold_front(first, value);
-    const int parsed = fil_yyparse_statement();
-    if (parsed != 0) s.result = 1;
-    // An error inside DUMP ends its plot output.
     if (parsed != 0 && s.command == CMD_DUMP) dump_close();
     if (s.description != kDescriptionNone && !s.prompt_kept) {
-        // The description has ended (or was abandoned by an error): its
-        // file is closed and the default prompt is back.
         if (parsed != 0) save_description_close();
         fil_description_abandon();
     }
-    // A terminator read ahead goes back to the input.
-    held_tokens_release(s.held);
-    primer_clear();
-    lex_restart_statement();
-    return s.result;
+}
+
+}  // namespace
+
+int prs_file_grammar(void) {
+    static const FamilyGrammar grammar{kFamilyFile, &rs().reader, file_command, open_statement,
+                                       fil_yyparse_statement, close_statement};
+    return family_run_statement(grammar);
 }

@@ -10,13 +10,14 @@
 }
 
 %code {
+#include "commands/family/family_parser.h"
 #include "commands/model/measure_commands.h"
 #include "commands/model/measure_params.h"
 #include "commands/model/model_tokens.h"
 #include "commands/model/point_tests.h"
 
-#define YYINITDEPTH 150
-#define YYMAXDEPTH 150
+#define YYINITDEPTH FAMILY_STACK_STATES
+#define YYMAXDEPTH FAMILY_STACK_STATES
 }
 
 %define api.prefix {msr_yy}

@@ -8,11 +8,12 @@
 }
 
 %code {
+#include "commands/family/family_parser.h"
 #include "commands/model/meet_commands.h"
 #include "commands/model/model_tokens.h"
 
-#define YYINITDEPTH 150
-#define YYMAXDEPTH 150
+#define YYINITDEPTH FAMILY_STACK_STATES
+#define YYMAXDEPTH FAMILY_STACK_STATES
 
 int meet_yylex(SemanticValue *value);
 void meet_yyerror(const char *message);

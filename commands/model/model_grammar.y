@@ -9,13 +9,14 @@
 }
 
 %code {
+#include "commands/family/family_parser.h"
 #include "commands/model/item_filter.h"
 #include "commands/model/model_tokens.h"
 #include "commands/model/transform_tail.h"
 #include "commands/model/transforms.h"
 
-#define YYINITDEPTH 150
-#define YYMAXDEPTH 150
+#define YYINITDEPTH FAMILY_STACK_STATES
+#define YYMAXDEPTH FAMILY_STACK_STATES
 }
 
 %define api.prefix {mdl_yy}

@@ -17,12 +17,13 @@
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/family_operands.h"
 #include "cmdlang/grammar_support.h"
-#include "cmdlang/held_tokens.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/message_lines.h"
 #include "cmdlang/option_words.h"
+#include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
+#include "commands/family/family_parser.h"
 #include "commands/model/fragment_list.h"
 #include "commands/model/item_filter.h"
 #include "commands/model/item_report.h"
@@ -45,10 +46,8 @@ int mdl_yyparse(void);
 
 namespace {
 
-const int kUndefinedToken = 4999;  // makes the grammar report a syntax error
-
 struct ReaderState {
-    HeldTokens held;
+    FamilyReader reader;
     int command = 0;
     int count = 1;           // KILL, LAST, ADVANCE
     std::string number_target, text_target;  // WHAT
@@ -56,7 +55,6 @@ struct ReaderState {
     int type_depth = -1;     // -1: no i= value open; else parenthesis depth inside it
     bool type_started = false;
     bool read_name = false;  // the next token is a name read with the table suspended
-    bool end_of_input = false;
     bool read_patterns = false;  // the next token is the model file names of i=$
     bool read_file_name = false;  // the next tokens are one file name (selection group)
     int region_operands = 0;  // operands of a filter's region still to come (a point first)
@@ -194,14 +192,7 @@ bool reads_points(int command) {
     return group && group->reads_points(command);
 }
 
-int raw_token(SemanticValue *value) {
-    ReaderState &s = rs();
-    int held_token = 0;
-    if (held_tokens_pop(s.held, &held_token, value)) return held_token;
-    const int token = cmd_yylex();
-    *value = lex_value();
-    return token;
-}
+int raw_token(SemanticValue *value) { return family_next_token(rs().reader, value); }
 
 // A text read straight from the input up to a comma or the statement end.
 int read_text(SemanticValue *value) {
@@ -243,7 +234,7 @@ int read_file_name(SemanticValue *value) {
         SemanticValue piece{};
         const int token = raw_token(&piece);
         if (token == ',' || token == ';' || token == '\n' || token == 0) {
-            s.held.emplace_front(token, piece);
+            family_hold_front(s.reader, token, piece);
             break;
         }
         if (first && token == '=') continue;
@@ -303,11 +294,11 @@ int next_token(SemanticValue *value) {
     // EXAMINE: each operand is a file name read up to a comma.
     if (s.command == CMD_EXAMINE && (last_token == CMD_EXAMINE || last_token == ',') && token != ';' &&
         token != '\n' && token != 0) {
-        s.held.emplace_front(token, raw);
+        family_hold_front(s.reader, token, raw);
         return read_file_name(value);
     }
     switch (token) {
-        case 0: s.end_of_input = true; return kMtEndOfInput;
+        case 0: s.reader.end_of_input = true; return kMtEndOfInput;
         case ';': return kMtSemicolon;
         case '\n': return kMtLineEnd;
         case ')': case ',': case '\\': case '=': return token;
@@ -359,20 +350,14 @@ int next_token(SemanticValue *value) {
         s.region_operands == 2 || (s.region_operands == 1 && !family_token_begins_number(token));
     if ((reads_points(s.command) || region_point) && family_token_begins_point(token)) {
         if (s.command == CMD_FLIP && (token == kMwAxisX || token == kMwAxisY || token == kMwAxisZ)) return token;
-        FamilyOperand result;
-        if (family_read_operand(kFamilyOperandPoint, token, raw, &result) != 0) return kUndefinedToken;
-        if (result.next_token >= 0) s.held.emplace_front(result.next_token, result.next_value);
-        *value = result.value;
-        if (s.region_operands > 0) --s.region_operands;
-        return kMtPoint;
+        const int read = family_operand(s.reader, kFamilyOperandPoint, token, raw, value, kMtPoint);
+        if (read == kMtPoint && s.region_operands > 0) --s.region_operands;
+        return read;
     }
     if (family_token_begins_number(token)) {
-        FamilyOperand result;
-        if (family_read_operand(kFamilyOperandNumber, token, raw, &result) != 0) return kUndefinedToken;
-        if (result.next_token >= 0) s.held.emplace_front(result.next_token, result.next_value);
-        *value = result.value;
-        if (s.region_operands > 0) --s.region_operands;
-        return kMtNumber;
+        const int read = family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kMtNumber);
+        if (read == kMtNumber && s.region_operands > 0) --s.region_operands;
+        return read;
     }
     return token;
 }
@@ -403,10 +388,7 @@ int mdl_yylex(SemanticValue *value) {
     return token;
 }
 
-void mdl_yyerror(const char *message) {
-    if (rs().end_of_input) return;
-    grammar_report_error(message);
-}
+void mdl_yyerror(const char *message) { family_report_error(rs().reader, message); }
 
 void mdl_command(int command) {
     smt_sel_partition_clean();
@@ -588,36 +570,32 @@ int refuse_statement(int token) {
     return 0;
 }
 
-}  // namespace
+const ModelCommandGroup *&statement_group() {
+    static const ModelCommandGroup *group = nullptr;
+    return group;
+}
 
-int prs_model_grammar(void) {
+bool parses(int token) { return built_command(token) || model_command_group(token); }
+
+void open_statement(int first) {
     ReaderState &s = rs();
-    s.held.clear();
     s.command = 0;
     s.position = 0;
     s.type_depth = -1;
     s.read_name = false;
     s.read_patterns = false;
     s.read_file_name = false;
-    s.end_of_input = false;
     s.refused = false;
     last_token = 0;
-    const int first = cmd_yylex();
-    SemanticValue value = lex_value();
-    const ModelCommandGroup *group = built_command(first) ? nullptr : model_command_group(first);
-    if (!group && !built_command(first)) return refuse_statement(first);
-    // The rest of the statement is no command word.
-    lex_state().word_state = 1;
-    s.held.emplace_front(first, value);
-    if (first == CMD_INDEX) s.read_name = false;
-    const int parsed = group ? group->parse() : mdl_yyparse();
-    if (parsed != 0) {
-        s.held.clear();
-        primer_clear();
-        return 1;
-    }
-    held_tokens_release(s.held);
-    primer_clear();
-    lex_restart_statement();
-    return 0;
+    statement_group() = built_command(first) ? nullptr : model_command_group(first);
+}
+
+int parse_statement() { return statement_group() ? statement_group()->parse() : mdl_yyparse(); }
+
+}  // namespace
+
+int prs_model_grammar(void) {
+    static const FamilyGrammar grammar{kFamilyModel, &rs().reader, parses, open_statement, parse_statement, nullptr,
+                                       refuse_statement};
+    return family_run_statement(grammar);
 }

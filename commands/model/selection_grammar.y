@@ -10,11 +10,12 @@
 }
 
 %code {
+#include "commands/family/family_parser.h"
 #include "commands/model/model_tokens.h"
 #include "commands/model/selection_commands.h"
 
-#define YYINITDEPTH 150
-#define YYMAXDEPTH 150
+#define YYINITDEPTH FAMILY_STACK_STATES
+#define YYMAXDEPTH FAMILY_STACK_STATES
 
 static int sel_yylex(SemanticValue *value) { return mdl_yylex(value); }
 static void sel_yyerror(const char *message) { mdl_yyerror(message); }

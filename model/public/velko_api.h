@@ -197,7 +197,9 @@ int inq_gdim_ref(const int *selector, int *layer, double *arrow, double *gap1, d
 int inqsc(const int *selector, int integers[28], double reals[16], int *error);
 int inqvv(const int *selector, const int *code, double values[14], int *count, int *error);
 
-/* View getters. */
+/* View getters. convertwc2sc gives the pixel (y upward from the bottom of
+ * the window) of a model point in the current view, and returns its y. */
+int convertwc2sc(const double point[3], int *px, int *py);
 double *get_eye_pos(double point[3]);
 double *get_focus_pos(double point[3]);
 double *give_origin(double point[3]);

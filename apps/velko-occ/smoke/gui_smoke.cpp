@@ -33,7 +33,9 @@
 //                                 macro with the window number and leaves
 //                                 the frame; closing the window gives its
 //                                 command id back for the next frame;
-//                                 floating and docking keep title and view
+//                                 floating and docking keep title and view;
+//                                 a typed GWINDOW makes a titled frame and
+//                                 deletes it
 //   velko_gui_smoke history       the command history dialog lists the
 //                                 typed lines in order; a double click puts
 //                                 one back into the command edit
@@ -494,6 +496,16 @@ void mdi_frames(CMainFrame &frame) {
         fail("closing window 2 left its frame or its id");
     if (window_menu_new_window() != 2 || !area->child(2) || area->child(2)->command_id() != id)
         fail("the new frame did not take the id the closed one gave back");
+
+    // The GWINDOW statement typed: a third window with its title in a frame
+    // of its own, made current; deleted, its frame goes.
+    type_line(frame, "GWINDOW 3, title='abc', width=200, height=150");
+    if (!wait_for([&] { return area->child(3) != nullptr; }))
+        fail("GWINDOW 3 made no frame: [" + message_text(frame) + "]");
+    if (area->child(3)->title() != "abc" || gwin_current() != 3)
+        fail("GWINDOW 3's frame has the title " + area->child(3)->title() + " or is not current");
+    type_line(frame, "GWINDOW 3, delete");
+    if (!wait_for([&] { return area->child(3) == nullptr; })) fail("GWINDOW 3, delete left its frame");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");

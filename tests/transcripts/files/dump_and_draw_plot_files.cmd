@@ -6,7 +6,7 @@
 # error and still closes the plot output. DRAW of a missing file or of a
 # file that is no plot reports it.
 DUMP views, HIDE; SHOW
-IFERROR TELL 'the view statements are not available here'
+IFERROR TELL 'never shown: the view statements ran into the plot file'
 DRAW views
 IFERROR TELL 'never shown: an empty plot draws'
 DUMP nofolder/views, HIDE; SHOW

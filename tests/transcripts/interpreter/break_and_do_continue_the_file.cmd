@@ -1,4 +1,4 @@
-zoom
+hook
 break
 do
-pan
+bar

@@ -1,1 +1,1 @@
-zoom
+hook

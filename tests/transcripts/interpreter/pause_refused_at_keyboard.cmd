@@ -1,2 +1,2 @@
 pause
-pause; zoom
+pause; hook

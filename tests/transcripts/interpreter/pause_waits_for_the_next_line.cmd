@@ -1,2 +1,2 @@
 
-zoom
+hook

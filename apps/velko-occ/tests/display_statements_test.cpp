@@ -1,0 +1,228 @@
+// The display statements change the picture of the off-screen window: the
+// isometric and standard views turn a drawn line, and layer visibility
+// hides and shows the items of a layer (at once with "display", at the next
+// redraw without it).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "apps/velko-occ/tests/program_fixture.h"
+#include "gwin/graphics_targets.h"
+#include "cmdlang/grammar_support.h"
+#include "kernel/flags.h"
+#include "graphics/view_parameters.h"
+#include "shell/bridge.h"
+
+namespace {
+
+using Image = std::vector<uint32_t>;
+
+Image snapshot() {
+    int width = 0, height = 0;
+    gwin_target_size(0, &width, &height);
+    Image image(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image[size_t(y) * size_t(width) + size_t(x)] = gwin_pixel(0, x, y);
+    return image;
+}
+
+// The box of the pixels where two images differ (xmax < 0: none).
+struct Box {
+    int xmin, xmax, ymin, ymax;
+    bool empty() const { return xmax < 0; }
+    int width() const { return xmax - xmin; }
+    int height() const { return ymax - ymin; }
+};
+
+Box difference(const Image &a, const Image &b) {
+    int width = 0, height = 0;
+    gwin_target_size(0, &width, &height);
+    Box box{width, -1, height, -1};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = size_t(y) * size_t(width) + size_t(x);
+            if (a[i] == b[i]) continue;
+            box.xmin = std::min(box.xmin, x), box.xmax = std::max(box.xmax, x);
+            box.ymin = std::min(box.ymin, y), box.ymax = std::max(box.ymax, y);
+        }
+    return box;
+}
+
+void enter(const char *line) { bridge_enter_line(line); }
+
+// The pixels the items of layer 1 cover in the present view: the picture
+// redrawn without the layer and with it.
+Box layer_one() {
+    enter("IGNORE 1");
+    enter("SHOW");
+    const Image without = snapshot();
+    enter("SEE 1");
+    enter("SHOW");
+    return difference(without, snapshot());
+}
+
+class DisplayStatements : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start_program_in_test();
+        enter("PLANIMETRIC");
+        enter("KILL all");
+        enter("SEE all");
+        enter("SHOW");
+    }
+};
+
+TEST_F(DisplayStatements, IsometricTurnsALineAlongXAndPlanimetricTurnsItBack) {
+    enter("MOVE (0,500,0)");
+    enter("LINES 1;(1000,500,0);;");
+    const Box plan = layer_one();
+    ASSERT_FALSE(plan.empty()) << "nothing was drawn";
+    // Seen from above the line along x is one row high and crosses most of
+    // the window's width.
+    EXPECT_LE(plan.height(), 2);
+    EXPECT_GT(plan.width(), 500);
+    enter("ISOMETRIC");
+    const Box iso = layer_one();
+    ASSERT_FALSE(iso.empty());
+    // The isometric view shows the x axis slanting.
+    EXPECT_GT(iso.height(), 100);
+    EXPECT_GT(iso.width(), 100);
+    enter("PLANIMETRIC");
+    const Box back = layer_one();
+    EXPECT_LE(back.height(), 2);
+    EXPECT_EQ(back.xmin, plan.xmin);
+    EXPECT_EQ(back.xmax, plan.xmax);
+}
+
+TEST_F(DisplayStatements, EastStandsAnUpwardLineUprightAndALineAlongXEndOn) {
+    enter("MOVE (500,500,0)");
+    enter("LINES 1;(500,500,1000);;");
+    // Seen from above the upward line is at most a dot.
+    const Box plan = layer_one();
+    EXPECT_TRUE(plan.empty() || (plan.width() <= 2 && plan.height() <= 2));
+    // A line along x through the upward line's foot: seen from the east
+    // (and only from the east or west) it shrinks to a dot on the other.
+    enter("MOVE (0,500,0)");
+    enter("LINES 1;(1000,500,0);;");
+    enter("EAST");
+    const Box east = layer_one();
+    ASSERT_FALSE(east.empty());
+    EXPECT_LE(east.width(), 2);
+    EXPECT_GT(east.height(), 500);
+}
+
+TEST_F(DisplayStatements, IgnoreAndSeeHideAndShowTheItemsOfALayer) {
+    enter("MOVE (0,200,0)");
+    enter("LINES 1;(1000,200,0);;");
+    enter("SHOW");
+    enter("SHOW");
+    const Image with = snapshot();
+    enter("IGNORE 1");
+    enter("SHOW");
+    const Image without = snapshot();
+    const Box line = difference(without, with);
+    ASSERT_FALSE(line.empty()) << "hiding the layer changed nothing";
+    EXPECT_LE(line.height(), 2);
+    // SEE without "display" shows the layer at the next redraw only.
+    enter("SEE 1");
+    EXPECT_TRUE(difference(without, snapshot()).empty());
+    enter("SHOW");
+    EXPECT_TRUE(difference(with, snapshot()).empty());
+    // "display" erases the layer's items at once, and draws them again.
+    enter("IGNORE 1, display");
+    EXPECT_TRUE(difference(without, snapshot()).empty());
+    enter("SEE 1, display");
+    EXPECT_TRUE(difference(with, snapshot()).empty());
+}
+
+TEST_F(DisplayStatements, PerspectiveShowsAnUpwardLineOffCentreAndOrthogonalTakesItBack) {
+    // Seen from above in parallel projection the upward line near a corner
+    // is a dot; in perspective its top comes nearer the eye than its foot
+    // and the two no longer meet.
+    enter("MOVE (100,100,0)");
+    enter("LINES 1;(100,100,1000);;");
+    const Box parallel = layer_one();
+    EXPECT_TRUE(parallel.empty() || (parallel.width() <= 2 && parallel.height() <= 2));
+    enter("PERSPECTIVE");
+    const Box perspective = layer_one();
+    ASSERT_FALSE(perspective.empty());
+    EXPECT_GT(perspective.width() + perspective.height(), 20);
+    enter("ORTHOGONAL");
+    const Box back = layer_one();
+    EXPECT_TRUE(back.empty() || (back.width() <= 2 && back.height() <= 2));
+}
+
+TEST_F(DisplayStatements, PanStepsThePictureByFractionsOfTheWindow) {
+    int width = 0, height = 0;
+    gwin_target_size(0, &width, &height);
+    // An upright cross: a line along y at x 900 and one along x at y 100.
+    enter("MOVE (900,0,0)");
+    enter("LINES 1;(900,1000,0);;");
+    enter("MOVE (0,100,0)");
+    enter("LINES 1;(1000,100,0);;");
+    const Box before = layer_one();
+    ASSERT_FALSE(before.empty());
+    // The window moves right by a quarter of its width: the picture moves
+    // left by a quarter of the window.
+    enter("PAN right=0.25");
+    const Box right = layer_one();
+    ASSERT_FALSE(right.empty());
+    EXPECT_NEAR(right.xmax, before.xmax - 0.25 * width, 3.0);
+    EXPECT_NEAR(right.ymin, before.ymin, 1.0);
+    // Down by a fifth of its height, and left by the same quarter: the
+    // picture goes up by a fifth and back to its columns.
+    enter("PAN down=0.2, left=0.25");
+    const Box up = layer_one();
+    ASSERT_FALSE(up.empty());
+    EXPECT_NEAR(up.xmax, before.xmax, 3.0);
+    EXPECT_NEAR(up.ymax, before.ymax - 0.2 * height, 3.0);
+}
+
+TEST_F(DisplayStatements, ZoomBringsThePerspectiveEyeNearer) {
+    // A line across the focus plane (the box centre's height) seen from
+    // above in perspective.
+    enter("MOVE (350,500,500)");
+    enter("LINES 1;(650,500,500);;");
+    enter("PERSPECTIVE");
+    const Box far = layer_one();
+    ASSERT_FALSE(far.empty());
+    // Half the distance to the focus: the focus plane looks twice as big.
+    const double half = view_parameters().view_distance / 2.0;
+    ASSERT_GT(half, 0.0);
+    enter(("ZOOM " + std::to_string(half)).c_str());
+    const Box near = layer_one();
+    ASSERT_FALSE(near.empty());
+    EXPECT_NEAR(double(near.width()) / double(far.width()), 2.0, 0.1);
+    enter("ORTHOGONAL");
+}
+
+// The value of a numeric variable.
+double number(const char *name) {
+    SemanticValue ref{};
+    gv_ref(ref, name, 0);
+    return gv_read_num(ref);
+}
+
+TEST_F(DisplayStatements, HideStoresItsStatisticsInFourNumberedVariables) {
+    enter("MOVE (0,500,0)");
+    enter("LINES 1;(1000,500,0);;");
+    enter("NUMERICS V20, V21, V22, V23, V24");
+    enter("V21 = -1; V22 = -1; V23 = -1; V24 = -7");
+    // The statistics are stored even while messages are suppressed.
+    set_messages_suppressed(1);
+    enter("HIDE s=V20");
+    set_messages_suppressed(0);
+    EXPECT_GE(number("V20"), 0.0);
+    // A short run: no hours, no minutes, a few seconds at most.
+    EXPECT_EQ(number("V21"), 0.0);
+    EXPECT_EQ(number("V22"), 0.0);
+    EXPECT_GE(number("V23"), 0.0);
+    EXPECT_LT(number("V23"), 60.0);
+    // The fifth variable is left alone.
+    EXPECT_EQ(number("V24"), -7.0);
+}
+
+}  // namespace

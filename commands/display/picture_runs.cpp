@@ -1,0 +1,102 @@
+// The hidden-line and shading runs behind HIDE and SHADE.
+#include "commands/display/picture_runs.h"
+
+#include <cmath>
+
+#include "cmdlang/input_levels.h"
+#include "graphics/cursor_cross.h"
+#include "graphics/redraw.h"
+#include "kernel/current_attributes.h"
+#include "kernel/flags.h"
+#include "kernel/messages.h"
+#include "kernel/output.h"
+#include "kernel/pen_word.h"
+#include "model/api_services.h"
+
+namespace {
+
+void hide_cursor_unless_held() {
+    if (!redraw_state().cursor_held) curoff();
+}
+
+// The statistics lines: the count, then the time in hours, minutes and
+// seconds (hours and minutes only when there are any).
+void print_statistics(const double values[4]) {
+    print_message_cont_by_value(16, 42);
+    print_integer(static_cast<int>(values[0]));
+    print_message_by_value(16, 43);
+    const int hours = static_cast<int>(values[1]), minutes = static_cast<int>(values[2]);
+    if (hours > 0) {
+        print_integer(hours);
+        print_message_cont_by_value(16, 44);
+    }
+    if (minutes > 0 || hours > 0) {
+        print_integer(minutes);
+        print_message_cont_by_value(16, 45);
+    }
+    print_real(values[3]);
+    print_message_cont_by_value(16, 46);
+}
+
+// The steps after the engine: flush, split the time, print when asked.
+PictureStatistics finish(const HideShadeOptions &options, int count, double seconds, int error) {
+    const int flush = 1;
+    flashc(&flush);
+    PictureStatistics result;
+    result.error = error;
+    split_seconds(seconds, result.values);
+    // Count, hours and minutes pass through single precision.
+    result.values[0] = static_cast<float>(count);
+    result.values[1] = static_cast<float>(result.values[1]);
+    result.values[2] = static_cast<float>(result.values[2]);
+    if (options.statistics && !messages_are_suppressed()) print_statistics(result.values);
+    return result;
+}
+
+int current_approximation() {
+    int n = 0;
+    return get_current_approximation(&n);
+}
+
+}  // namespace
+
+void split_seconds(double seconds, double values[4]) {
+    const long whole = static_cast<long>(std::floor(seconds));
+    const long hours = whole / 3600;
+    const long minutes = whole / 60 - 60 * hours;
+    values[1] = static_cast<double>(hours);
+    values[2] = static_cast<double>(minutes);
+    values[3] = seconds - 60.0 * static_cast<double>(whole / 60);
+}
+
+PictureStatistics hidden_line_run(const HideShadeOptions &options) {
+    hide_cursor_unless_held();
+    int pen = options.pen, dash = options.dash, thick = options.thick, app = options.app;
+    if (pen < 0) get_current_colour(&pen);
+    if (dash < 0) get_current_dash(&dash);
+    if (thick < 0) get_current_thickness(&thick);
+    else if (thick > 0) --thick;
+    if (app < 0) app = current_approximation();
+    int pen_word = 0;
+    forpen(&pen_word, &pen, &dash, &thick);
+    const int pen_given = thick > 0 || pen > 0 || dash > 0 ? 1 : 0;
+    const int kind = 5, name_length = 0;
+    int count = 0, error = 0;
+    double seconds = 0.0;
+    const int done = hidden_line_ref(&kind, &name_length, "", &pen_given, &pen_word, &options.alg, &options.tiles_x,
+                                     &options.tiles_y, &app, &options.pix, &count, &seconds, &error);
+    return finish(options, count, seconds, error || !done ? 1 : 0);
+}
+
+PictureStatistics shade_run(const HideShadeOptions &options, int perspective) {
+    // The edges are drawn over the shading when a light is asked for.
+    const int lighting = options.light ? 1 : 0;
+    const int app = options.app > 0 ? options.app : current_approximation();
+    hide_cursor_unless_held();
+    const int kind = 5, name_length = 0;
+    int count = 0, error = 0;
+    double seconds = 0.0;
+    const int done = shade_ref(&kind, &name_length, "", &lighting, &perspective, &options.alg, &app, &options.pix,
+                               &count, &seconds, &error);
+    return finish(options, count, seconds, error || !done ? 1 : 0);
+}

@@ -1,0 +1,45 @@
+// The display statements' view operations: each handed to the display
+// pipeline, or refused with the name of what it waits for.
+#include "commands/display/view_requests.h"
+
+#include <string>
+
+#include "cmdlang/message_lines.h"
+#include "graphics/views/view_operations.h"
+
+namespace {
+
+void waits_for(const char *operation, const char *what) {
+    cmd_report_line((std::string(operation) + " is not available: it waits for " + what).c_str(), kSeverityError, 0,
+                    0, 1, 0);
+}
+
+}  // namespace
+
+void view_set_parameter(int kind, int mode, const double *value) {
+    const double none[3] = {0, 0, 0};
+    const int pixel = 0;
+    set_view_parameter(&kind, &mode, value ? value : none, &pixel);
+}
+
+void view_zoom_window(int kind, int mode, int input, int output, double horizontal, double vertical) {
+    // Blow-up and shrink zoom in and out by a rectangle the user draws
+    // (mode: the background or the partition is drawn again); pan steps the
+    // window by its offsets, fractions of the window, or by two points the
+    // user gives.
+    const int switch_word = kind == 3 ? (mode == 1 ? 1 : 0) : mode;
+    zoom_by_rectangle(&kind, &switch_word, &input, &output, &horizontal, &vertical);
+}
+
+void view_box_request(int kind, int cube, const double data[6]) {
+    const double none[6] = {0, 0, 0, 0, 0, 0};
+    set_view_box(&kind, &cube, data ? data : none);
+}
+
+void view_interactive(int, int) { waits_for("Interactive view control", "the dynamic view"); }
+
+void view_set_rotated(int, int, const double *, const double *) {
+    waits_for("The rotated view", "the rotated views of graphics windows");
+}
+
+void joystick_view(void) { waits_for("JOYSTICK", "the joystick view control"); }

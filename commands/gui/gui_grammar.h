@@ -1,0 +1,59 @@
+// The GUI family's grammar and its token reader. The reader registers no
+// words of its own: each statement's option words are registered by the
+// grammar's actions. It turns the scanner's tokens into the grammar's: a
+// number, point or text expression becomes one operand token where the
+// statement expects that kind of operand, a bare word where a name is
+// expected becomes a text, and the view words inside CAMEO run their own
+// statement (display, GUI or settings family) and come back as one token.
+#pragma once
+
+#include "cmdlang/semantic_value.h"
+
+// Tokens of the GUI grammar beyond the scanner's own.
+enum GuiToken {
+    // Option words (registered per statement).
+    kGwC = 4501, kGwN, kGwW, kGwS, kGwB, kGwM, kGwTitle, kGwA, kGwH, kGwE, kGwV, kGwI, kGwO, kGwP, kGwD,
+    kGwQ1, kGwQ2, kGwQ3, kGwQ4, kGwH1, kGwH2, kGwT1, kGwT2, kGwF, kGwJ,
+    kGwPos, kGwWidth, kGwHeight, kGwDelete, kGwCascade, kGwTileH, kGwTileV, kGwMaximize, kGwMinimize,
+    kGwRestore, kGwHide, kGwShow, kGwStack, kGwBackground, kGwProgId, kGwFloat, kGwFix,
+    kGwCameoW, kGwCameoH, kGwViewport,
+    // The words inside CAMEO that begin a statement of their own.
+    kGwViewShow, kGwViewNorth, kGwViewEast, kGwViewWest, kGwViewPlanimetric, kGwViewUnderneath,
+    kGwViewIsometric, kGwViewOrthogonal, kGwViewPerspective, kGwViewFit, kGwViewShade, kGwViewHide,
+    kGwViewGrid, kGwViewWhere, kGwViewText, kGwViewVane,
+
+    kGtNumber = 4701,  // a number expression (value.number)
+    kGtPoint,          // a point expression (value.point)
+    kGtText,           // a text expression or a bare name (value.text)
+    kGtSemicolon,
+    kGtLineEnd,
+    kGtEndOfInput,
+    kGtInner,          // a statement run inside CAMEO (value.number: its result)
+};
+
+int gui_yylex(SemanticValue *value);
+void gui_yyerror(const char *message);
+
+// Option-word sets the grammar's actions register (the table is emptied
+// first where a statement changes its words).
+enum GuiWordSet {
+    kGuiWordsWindowFirst,
+    kGuiWordsWindow,
+    kGuiWordsWindowArea,
+    kGuiWordsGwindow,
+    kGuiWordsCameo,
+    kGuiWordsCameoNested,
+    kGuiWordsCameoSize,
+    kGuiWordsPicture,
+};
+void gui_register(int set);
+// Withdraws the area words of WINDOW's "s=" after its value.
+void gui_withdraw_area_words(void);
+// The statement ends: its terminator goes back to the input.
+void gui_push_back_end(int terminator);
+// The statement's result (1 at the end of the input inside it).
+void gui_set_result(int result);
+
+// Runs the GUI family on the statement whose command token is queued:
+// 0 done, 1 after a syntax error or the end of input inside it.
+int parse_gui_statement(void);

@@ -1,0 +1,359 @@
+/* The grammar of the GUI family's window statements: WINDOW, WCURSOR,
+ * GWINDOW, WIPE, MESSAGE, PIXEL, GRESET, PAINT, CLEAR, CAMEO, PICTURE,
+ * REFRESH and DISPLAY, and the obsolete words that only say what replaces
+ * them. A statement reaches it with its command word queued first; number,
+ * point and text operands arrive as single tokens from the token reader
+ * (gui_grammar.h). The production of a command word alone registers the
+ * statement's option words before the next token is scanned. Every
+ * statement ends at its terminator, which goes back to the input.
+ */
+%code requires {
+#include "cmdlang/semantic_value.h"
+}
+
+%code {
+#include <string>
+
+#include "cmdlang/grammar_support.h"
+#include "cmdlang/lexer_state.h"
+#include "commands/family/family_parser.h"
+#include "commands/gui/gui_grammar.h"
+#include "commands/gui/picture_statements.h"
+#include "commands/gui/window_area.h"
+#include "commands/gui/window_statement.h"
+#include "gwin/window_statements.h"
+#include "kernel/messages.h"
+
+#define YYINITDEPTH FAMILY_STACK_STATES
+#define YYMAXDEPTH FAMILY_STACK_STATES
+
+namespace {
+int n_of(const SemanticValue &v) { return gv_int(v.number); }
+std::string g_text;  // MESSAGE's texts joined
+NumericTarget g_targets[3];
+int g_target_count = 0;
+double g_p1[3], g_p2[3];
+void add_target(const SemanticValue &v) {
+    if (g_target_count < 3) {
+        g_targets[g_target_count].name = v.ref.name;
+        g_targets[g_target_count].index = v.ref.index;
+        ++g_target_count;
+    }
+}
+void copy_point(double out[3], const SemanticValue &v) {
+    for (int k = 0; k < 3; ++k) out[k] = v.point[k];
+}
+// An obsolete word names the statement that replaces it; the rest of the
+// line is read as a statement of its own.
+void obsolete(const char *word, const char *replacement) {
+    report_obsolete_command(word, replacement);
+    set_lex_mode(0);
+}
+}
+}
+
+%define api.prefix {gui_yy}
+%define api.token.prefix {G_}
+%define api.value.type {SemanticValue}
+%define api.pure full
+%define parse.error simple
+%expect 0
+
+%token CMD_ACTIVATE 1004
+%token CMD_BUILD 1039
+%token CMD_CAMEO 1044
+%token CMD_CHOICE 1051
+%token CMD_CLEAR 1054
+%token CMD_DISPLAY 1091
+%token CMD_GRESET 1158
+%token CMD_GWINDOW 1163
+%token CMD_ICON 1172
+%token CMD_MENU 1222
+%token CMD_MESSAGE 1224
+%token CMD_PAINT 1256
+%token CMD_PICTURE 1267
+%token CMD_PIXEL 1269
+%token CMD_RAP 1297
+%token CMD_REFRESH 1305
+%token CMD_VIEWPORT 1411
+%token CMD_WCURSOR 1415
+%token CMD_WINDOW 1420
+%token CMD_WIPE 1422
+
+%token TK_NUMVAR 262 TK_NUMARRAY 263
+
+%token OW_C 4501 OW_N 4502 OW_W 4503 OW_S 4504 OW_B 4505 OW_M 4506 OW_TITLE 4507 OW_A 4508
+%token OW_H 4509 OW_E 4510 OW_V 4511 OW_I 4512 OW_O 4513 OW_P 4514 OW_D 4515
+%token OW_Q1 4516 OW_Q2 4517 OW_Q3 4518 OW_Q4 4519 OW_H1 4520 OW_H2 4521 OW_T1 4522 OW_T2 4523
+%token OW_F 4524 OW_J 4525
+%token OW_POS 4526 OW_WIDTH 4527 OW_HEIGHT 4528 OW_DELETE 4529 OW_CASCADE 4530 OW_TILEH 4531
+%token OW_TILEV 4532 OW_MAXIMIZE 4533 OW_MINIMIZE 4534 OW_RESTORE 4535 OW_HIDE 4536 OW_SHOW 4537
+%token OW_STACK 4538 OW_BACKGROUND 4539 OW_PROGID 4540 OW_FLOAT 4541 OW_FIX 4542
+%token OW_CAMEO_W 4543 OW_CAMEO_H 4544 OW_VIEWPORT 4545
+%token OW_VIEW_SHOW 4546 OW_VIEW_NORTH 4547 OW_VIEW_EAST 4548 OW_VIEW_WEST 4549
+%token OW_VIEW_PLANIMETRIC 4550 OW_VIEW_UNDERNEATH 4551 OW_VIEW_ISOMETRIC 4552
+%token OW_VIEW_ORTHOGONAL 4553 OW_VIEW_PERSPECTIVE 4554 OW_VIEW_FIT 4555 OW_VIEW_SHADE 4556
+%token OW_VIEW_HIDE 4557 OW_VIEW_GRID 4558 OW_VIEW_WHERE 4559 OW_VIEW_TEXT 4560 OW_VIEW_VANE 4561
+
+%token TK_NUMBER 4701 TK_POINT 4702 TK_TEXT 4703 TK_SEMICOLON 4704 TK_LINE_END 4705
+%token TK_END_OF_INPUT 4706 TK_INNER 4707
+
+%%
+
+/* The statement is accepted as soon as it is complete: the terminator that
+ * went back to the input is the main grammar's. */
+input
+    : statement                             { YYACCEPT; }
+    ;
+
+statement
+    : window_head '?' end                   { gst_window_list(); }
+    | window_head window_first end          { gst_window_apply(); }
+    | window_head window_first window_options end { gst_window_apply(); }
+    | CMD_WCURSOR end                       { gst_wcursor("", 0); }
+    | CMD_WCURSOR nvar end                  { gst_wcursor($2.ref.name, $2.ref.index); }
+    | gwindow_head gwindow_options end      { gst_gwindow_apply(); }
+    | CMD_WIPE end                          { gst_wipe(); }
+    | message_texts end                     { gst_message(g_text); }
+    | pixel_head pixel_targets end          { gst_pixel(g_targets, g_target_count); }
+    | CMD_GRESET end                        { gst_greset(); }
+    | CMD_PAINT end                         { gst_paint(); }
+    | CMD_CLEAR end                         { gst_clear(); }
+    | cameo_statement
+    | picture_head end                      { gst_picture(0, g_text, g_p1, g_p2); }
+    | picture_head ',' OW_J end             { gst_picture(1, g_text, g_p1, g_p2); }
+    | picture_head ',' TK_POINT ',' TK_POINT end
+        {
+            copy_point(g_p1, $3);
+            copy_point(g_p2, $5);
+            gst_picture(2, g_text, g_p1, g_p2);
+        }
+    | raster_head end                       { gst_raster_display($1.integer, 0, g_text, g_p1); }
+    | raster_head ',' TK_POINT end
+        {
+            copy_point(g_p1, $3);
+            gst_raster_display($1.integer, 1, g_text, g_p1);
+        }
+    | CMD_MENU                              { obsolete("MENU", "PANEL,OPTIONS"); }
+    | CMD_RAP                               { obsolete("RAP", "PANEL,OPTIONS"); }
+    | CMD_ICON                              { obsolete("ICON", "PANEL,OPTIONS"); }
+    | CMD_CHOICE                            { obsolete("CHOICE", "POPUP"); }
+    | CMD_ACTIVATE                          { obsolete("ACTIVATE", "POLLING"); }
+    | CMD_BUILD                             { obsolete("BUILD", "OPTIONS"); }
+    | CMD_VIEWPORT                          { obsolete("VIEWPORT", "WINDOW"); }
+    ;
+
+end
+    : TK_SEMICOLON                          { gui_push_back_end(';'); }
+    | TK_LINE_END                           { gui_push_back_end('\n'); }
+    | TK_END_OF_INPUT                       { gui_set_result(1); }
+    ;
+
+/* Numeric variables keep their name and element index ($$.ref). */
+nvar
+    : TK_NUMVAR                             { gv_ref($$, $1.text, 0); }
+    | TK_NUMARRAY '[' TK_NUMBER ']'         { gv_ref($$, $1.text, n_of($3)); }
+    ;
+
+/* ------------------------------------------------------------- WINDOW */
+
+window_head
+    : CMD_WINDOW                            { gst_window_reset(); gui_register(kGuiWordsWindowFirst); }
+    ;
+
+/* After the first item the statement's option words replace the first
+ * item's. */
+window_first
+    : window_item                           { gui_register(kGuiWordsWindow); }
+    ;
+
+window_item
+    : TK_NUMBER                             { gst_window_set_viewport(n_of($1)); }
+    | OW_W '(' nvar ')'                     { gst_window_first_free($3.ref.name, $3.ref.index); }
+    | OW_N '(' nvar ')'                     { gst_window_picked($3.ref.name, $3.ref.index); }
+    | OW_C '(' nvar ')'                     { gst_window_current($3.ref.name, $3.ref.index); }
+    ;
+
+window_options
+    : ',' window_option
+    | window_options ',' window_option
+    ;
+
+window_option
+    : TK_TEXT                               { gst_window_add_title($1.text); }
+    | OW_TITLE '=' TK_TEXT                  { gst_window_add_title($3.text); }
+    | '+' OW_P                              { gst_window_set_switch('p', 1); }
+    | '-' OW_P                              { gst_window_set_switch('p', -1); }
+    | '+' OW_O                              { gst_window_set_switch('o', 1); }
+    | '-' OW_O                              { gst_window_set_switch('o', -1); }
+    | '+' OW_I                              { gst_window_set_switch('i', 1); }
+    | '-' OW_I                              { gst_window_set_switch('i', -1); }
+    | OW_C '=' TK_NUMBER                    { gst_window_set_background_pen(n_of($3)); }
+    | OW_M '=' TK_NUMBER                    { gst_window_set_frame_pen(n_of($3)); }
+    | OW_B '=' TK_NUMBER                    { gst_window_set_frame_pen(n_of($3)); }
+    | OW_V                                  { gst_window_set_flag('v'); }
+    | OW_E                                  { gst_window_set_flag('e'); }
+    | OW_H                                  { gst_window_set_flag('h'); }
+    | OW_M                                  { gst_window_set_flag('m'); }
+    | OW_A                                  { gst_window_set_flag('a'); }
+    | OW_D                                  { gst_window_set_flag('d'); }
+    | area_head area_value                  { gui_withdraw_area_words(); }
+    ;
+
+area_head
+    : OW_S '='                              { gui_register(kGuiWordsWindowArea); }
+    ;
+
+area_value
+    : TK_NUMBER ',' TK_NUMBER ',' TK_NUMBER ',' TK_NUMBER
+        {
+            const double f[4] = {$1.number, $3.number, $5.number, $7.number};
+            gst_window_set_fractions(f);
+        }
+    | OW_Q1                                 { gst_window_set_area("q1"); }
+    | OW_Q2                                 { gst_window_set_area("q2"); }
+    | OW_Q3                                 { gst_window_set_area("q3"); }
+    | OW_Q4                                 { gst_window_set_area("q4"); }
+    | OW_H1                                 { gst_window_set_area("h1"); }
+    | OW_H2                                 { gst_window_set_area("h2"); }
+    | OW_T1                                 { gst_window_set_area("t1"); }
+    | OW_T2                                 { gst_window_set_area("t2"); }
+    | OW_F                                  { gst_window_set_area("f"); }
+    | OW_J                                  { gst_window_set_interactive(); }
+    ;
+
+/* ------------------------------------------------------------ GWINDOW */
+
+gwindow_head
+    : gwindow_word TK_NUMBER                { gst_gwindow_set_id(n_of($2)); }
+    ;
+
+gwindow_word
+    : CMD_GWINDOW                           { gst_gwindow_reset(); gui_register(kGuiWordsGwindow); }
+    ;
+
+gwindow_options
+    : %empty
+    | gwindow_options ',' gwindow_option
+    ;
+
+gwindow_option
+    : OW_POS '=' TK_NUMBER ',' TK_NUMBER    { gst_gwindow_set_position(n_of($3), n_of($5)); }
+    | OW_WIDTH '=' TK_NUMBER                { gst_gwindow_set_width(n_of($3)); }
+    | OW_HEIGHT '=' TK_NUMBER               { gst_gwindow_set_height(n_of($3)); }
+    | OW_TITLE '=' TK_TEXT                  { gst_gwindow_set_title($3.text); }
+    | OW_DELETE                             { gst_gwindow_set_delete(); }
+    | OW_CASCADE                            { gst_gwindow_set_arrange(1); }
+    | OW_TILEH                              { gst_gwindow_set_arrange(2); }
+    | OW_TILEV                              { gst_gwindow_set_arrange(3); }
+    | OW_MAXIMIZE                           { gst_gwindow_set_arrange(4); }
+    | OW_MINIMIZE                           { gst_gwindow_set_arrange(5); }
+    | OW_RESTORE                            { gst_gwindow_set_arrange(6); }
+    | OW_HIDE                               { gst_gwindow_set_arrange(7); }
+    | OW_SHOW                               { gst_gwindow_set_arrange(8); }
+    | OW_STACK '=' TK_NUMBER                { gst_gwindow_set_stack(n_of($3)); }
+    | OW_BACKGROUND '=' TK_NUMBER           { gst_gwindow_set_background(n_of($3)); }
+    | OW_PROGID '=' TK_TEXT                 { gst_gwindow_set_prog_id($3.text); }
+    | OW_FLOAT                              { gst_gwindow_float(1); }
+    | OW_FIX                                { gst_gwindow_float(0); }
+    ;
+
+/* ------------------------------------------------- MESSAGE and PIXEL */
+
+message_texts
+    : CMD_MESSAGE TK_TEXT                   { g_text = $2.text; }
+    | message_texts ',' TK_TEXT             { g_text += $3.text; }
+    ;
+
+pixel_head
+    : CMD_PIXEL                             { g_target_count = 0; }
+    ;
+
+pixel_targets
+    : nvar                                  { add_target($1); }
+    | nvar ',' nvar                         { add_target($1); add_target($3); }
+    | nvar ',' nvar ',' nvar                { add_target($1); add_target($3); add_target($5); }
+    ;
+
+/* -------------------------------------------------------------- CAMEO */
+
+cameo_statement
+    : cameo_named end                       { gst_cameo_draw(0); gst_cameo_close(); }
+    | cameo_comma TK_POINT end
+        {
+            gst_cameo_set_point($2.point);
+            gst_cameo_draw(0);
+            gst_cameo_close();
+        }
+    | cameo_comma OW_VIEWPORT end           { gst_cameo_set_viewport(); gst_cameo_draw(0); gst_cameo_close(); }
+    | cameo_open TK_INNER end
+        {
+            if (n_of($2) != 0) gui_set_result(n_of($2));
+            gst_cameo_close();
+        }
+    | cameo_named '=' cameo_second end      { gst_cameo_draw(0); }
+    | cameo_word cameo_size_first cameo_sizes end { gst_cameo_size(); }
+    ;
+
+cameo_word
+    : CMD_CAMEO                             { gst_cameo_reset(); gui_register(kGuiWordsCameo); }
+    ;
+
+cameo_named
+    : cameo_word TK_TEXT                    { gst_cameo_set_name(0, $2.text); }
+    | cameo_word TK_TEXT '(' OW_A ')'       { gst_cameo_set_name(0, $2.text); gst_cameo_set_all(); }
+    | cameo_word TK_TEXT '(' TK_NUMBER ')'  { gst_cameo_set_name(0, $2.text); gst_cameo_set_index(0, n_of($4)); }
+    ;
+
+/* The comma after the name brings the words that may follow it. */
+cameo_comma
+    : cameo_named ','                       { gui_register(kGuiWordsCameoNested); }
+    ;
+
+cameo_open
+    : cameo_comma view_word                 { gst_cameo_draw(1); }
+    ;
+
+view_word
+    : OW_VIEW_SHOW | OW_VIEW_NORTH | OW_VIEW_EAST | OW_VIEW_WEST | OW_VIEW_PLANIMETRIC
+    | OW_VIEW_UNDERNEATH | OW_VIEW_ISOMETRIC | OW_VIEW_ORTHOGONAL | OW_VIEW_PERSPECTIVE | OW_VIEW_FIT
+    | OW_VIEW_SHADE | OW_VIEW_HIDE | OW_VIEW_GRID | OW_VIEW_WHERE | OW_VIEW_TEXT | OW_VIEW_VANE
+    ;
+
+cameo_second
+    : TK_TEXT                               { gst_cameo_set_name(1, $1.text); }
+    | TK_TEXT '(' TK_NUMBER ')'             { gst_cameo_set_name(1, $1.text); gst_cameo_set_index(1, n_of($3)); }
+    ;
+
+/* The first size item brings the proportional word. */
+cameo_size_first
+    : cameo_size                            { gui_register(kGuiWordsCameoSize); }
+    ;
+
+cameo_size
+    : OW_CAMEO_W '=' TK_NUMBER              { gst_cameo_set_width(n_of($3)); }
+    | OW_CAMEO_H '=' TK_NUMBER              { gst_cameo_set_height(n_of($3)); }
+    ;
+
+cameo_sizes
+    : %empty
+    | cameo_sizes ',' cameo_size
+    | cameo_sizes ',' OW_V                  { gst_cameo_set_proportional(); }
+    ;
+
+/* ---------------------------------------- PICTURE, REFRESH, DISPLAY */
+
+picture_head
+    : picture_word TK_TEXT                  { g_text = $2.text; }
+    ;
+
+picture_word
+    : CMD_PICTURE                           { gui_register(kGuiWordsPicture); }
+    ;
+
+raster_head
+    : CMD_REFRESH TK_TEXT                   { g_text = $2.text; $$.integer = 1; }
+    | CMD_DISPLAY TK_TEXT                   { g_text = $2.text; $$.integer = 0; }
+    ;
+
+%%

@@ -1,0 +1,246 @@
+// The GUI family's token reader on the family-parser frame: the option-word
+// sets of its statements, the operand kind each place of a statement
+// expects, and the statements run inside CAMEO.
+#include <cstring>
+#include <string>
+
+#include "cmdlang/command_tokens.h"
+#include "cmdlang/family_operands.h"
+#include "cmdlang/input_levels.h"
+#include "cmdlang/lexer_state.h"
+#include "cmdlang/option_words.h"
+#include "cmdlang/statement_hooks.h"
+#include "cmdlang/tokens.h"
+#include "commands/family/family_parser.h"
+#include "commands/gui/gui_grammar.h"
+
+int gui_yyparse(void);
+
+namespace {
+
+// What the next operand of the statement is read as.
+enum OperandKind { kRaw, kNumber, kPoint, kText, kName };
+
+struct ReaderState {
+    FamilyReader reader;
+    int command = 0;
+    int last = 0;          // the last token handed to the grammar
+    int before_last = 0;
+    int numbers_left = 0;  // numbers still to come in a list ("s=", "pos=")
+    int cameo_named = 0;   // CAMEO's name has been read
+    int inner_word = 0;    // a CAMEO word whose statement runs next
+};
+
+ReaderState &rs() {
+    static ReaderState s;
+    return s;
+}
+
+const FamilyOptionWord kWindowFirst[] = {{kGwC, "c", 1}, {kGwN, "n", 1}, {kGwW, "w", 1}};
+const FamilyOptionWord kWindowOptions[] = {
+    {kGwS, "s=", 1},     {kGwB, "b=", 1}, {kGwM, "m=", 1}, {kGwC, "c=", 1}, {kGwTitle, "title=", 1},
+    {kGwA, "a", 1},      {kGwM, "m", 1},  {kGwH, "h", 1},  {kGwE, "e", 1},  {kGwV, "v", 1},
+    {kGwI, "i", 1},      {kGwO, "o", 1},  {kGwP, "p", 1},  {kGwD, "d", 1},
+};
+const FamilyOptionWord kWindowAreas[] = {
+    {kGwQ1, "q1", 2}, {kGwQ2, "q2", 2}, {kGwQ3, "q3", 2}, {kGwQ4, "q4", 2}, {kGwH1, "h1", 2},
+    {kGwH2, "h2", 2}, {kGwT1, "t1", 2}, {kGwT2, "t2", 2}, {kGwF, "f", 1},   {kGwJ, "j", 1},
+};
+const FamilyOptionWord kGwindowOptions[] = {
+    {kGwPos, "pos=", 3},        {kGwWidth, "width=", 1},     {kGwHeight, "height=", 1},
+    {kGwTitle, "title=", 1},    {kGwDelete, "delete", 3},    {kGwCascade, "cascade", 3},
+    {kGwTileH, "tilehorizontal", 5}, {kGwTileV, "tilevertical", 5}, {kGwMaximize, "maximize", 3},
+    {kGwMinimize, "minimize", 3}, {kGwRestore, "restore", 3}, {kGwHide, "hide", 4},
+    {kGwShow, "show", 4},       {kGwStack, "stack=", 1},     {kGwBackground, "background=", 1},
+    {kGwProgId, "progid=", 4},  {kGwFloat, "float", 5},      {kGwFix, "fix", 3},
+};
+const FamilyOptionWord kCameoFirst[] = {{kGwCameoW, "w=", 1}, {kGwCameoH, "h=", 1}, {kGwA, "a", 1}};
+const FamilyOptionWord kCameoNested[] = {
+    {kGwViewport, "viewport", 1},          {kGwViewShow, "show", 3},
+    {kGwViewNorth, "north", 3},            {kGwViewEast, "east", 3},
+    {kGwViewWest, "west", 3},              {kGwViewPlanimetric, "planimetric", 3},
+    {kGwViewUnderneath, "underneath", 3},  {kGwViewIsometric, "isometric", 3},
+    {kGwViewOrthogonal, "orthogonal", 3},  {kGwViewPerspective, "perspective", 3},
+    {kGwViewFit, "fit", 3},                {kGwViewShade, "shade", 3},
+    {kGwViewHide, "hide", 3},              {kGwViewGrid, "grid", 3},
+    {kGwViewWhere, "where", 3},            {kGwViewText, "text", 3},
+    {kGwViewVane, "vane", 3},
+};
+const FamilyOptionWord kCameoSize[] = {{kGwV, "v", 1}};
+const FamilyOptionWord kPicture[] = {{kGwJ, "j", 1}};
+
+// The command word each CAMEO word stands for.
+int inner_command(int word) {
+    static const int kCommands[] = {CMD_SHOW,      CMD_NORTH,      CMD_EAST,        CMD_WEST,
+                                    CMD_PLANIMETRIC, CMD_UNDERNEATH, CMD_ISOMETRIC, CMD_ORTHOGONAL,
+                                    CMD_PERSPECTIVE, CMD_FIT,       CMD_SHADE,       CMD_HIDE,
+                                    CMD_GRID,      CMD_WHERE,      CMD_TEXT,        CMD_VANE};
+    return word >= kGwViewShow && word <= kGwViewVane ? kCommands[word - kGwViewShow] : 0;
+}
+
+bool is_option_token(int token) { return token >= kGwC && token <= kGwViewVane; }
+
+bool ends_statement(int token) { return token == ';' || token == '\n' || token == 0; }
+
+// The operand kind at the present place of the statement.
+OperandKind operand_kind(const ReaderState &s) {
+    const int last = s.last, before = s.before_last;
+    if (last == '[') return kNumber;
+    if (last == ',' && s.numbers_left > 0) return kNumber;
+    switch (s.command) {
+        case CMD_WINDOW:
+            if (last == CMD_WINDOW) return kNumber;
+            if (last == '=') return before == kGwTitle ? kText : kNumber;
+            if (last == ',') return kText;
+            return kRaw;
+        case CMD_GWINDOW:
+            if (last == CMD_GWINDOW) return kNumber;
+            if (last == '=') return before == kGwTitle || before == kGwProgId ? kText : kNumber;
+            return kRaw;
+        case CMD_MESSAGE:
+            return last == CMD_MESSAGE || last == ',' ? kText : kRaw;
+        case CMD_CAMEO:
+            if (last == CMD_CAMEO) return kName;
+            if (last == '(') return kNumber;
+            if (last == '=') return before == kGwCameoW || before == kGwCameoH ? kNumber : kName;
+            if (last == ',') return s.cameo_named ? kPoint : kRaw;
+            return kRaw;
+        case CMD_PICTURE:
+        case CMD_REFRESH:
+        case CMD_DISPLAY:
+            if (last == s.command) return kName;
+            return last == ',' ? kPoint : kRaw;
+        default:
+            return kRaw;
+    }
+}
+
+// The numbers of a list that begins after this option word and "=".
+int list_length(int command, int option) {
+    if (command == CMD_WINDOW && option == kGwS) return 4;
+    if (command == CMD_GWINDOW && option == kGwPos) return 2;
+    return 1;
+}
+
+bool parses(int token);
+
+// Runs the statement of a CAMEO word in its own family, as the main
+// grammar would; its terminator is read next.
+int inner_statement(SemanticValue *value) {
+    ReaderState &s = rs();
+    const int command = inner_command(s.inner_word);
+    s.inner_word = 0;
+    const int family = command_family_of(command);
+    if (family < 0) return kFamilyUndefinedToken;
+    const std::string word = lex_value().text;
+    const bool refused = family == kFamilyGui && !parses(command);
+    int terminator = -1;
+    if (!statement_hooks().family_grammar[family] || refused) {
+        // The answer of a family (or word) that is not available reads
+        // through the terminator: the statement is read here first so that
+        // the terminator stays for this statement's end.
+        do terminator = cmd_yylex();
+        while (!ends_statement(terminator));
+        if (terminator) cmd_unget_char(terminator);
+    }
+    cmd_set_pending_token(command);
+    const int result = refused ? family_refuse_word(family, word.c_str()) : shook_family_grammar(family, word.c_str());
+    if (terminator >= 0) family_hold_front(s.reader, terminator, SemanticValue{});
+    *value = SemanticValue{};
+    value->number = result;
+    lex_state().word_state = 1;
+    return kGtInner;
+}
+
+int next_token(SemanticValue *value) {
+    ReaderState &s = rs();
+    if (s.inner_word) return inner_statement(value);
+    SemanticValue raw{};
+    const int token = family_next_token(s.reader, &raw);
+    *value = raw;
+    switch (token) {
+        case 0: s.reader.end_of_input = true; return kGtEndOfInput;
+        case ';': return kGtSemicolon;
+        case '\n': return kGtLineEnd;
+        default: break;
+    }
+    if (is_option_token(token)) {
+        if (inner_command(token)) s.inner_word = token;
+        return token;
+    }
+    const OperandKind kind = operand_kind(s);
+    if (kind == kNumber && (token == '(' || family_token_begins_number(token)))
+        return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kGtNumber);
+    if (kind == kPoint && family_token_begins_point(token))
+        return family_operand(s.reader, kFamilyOperandPoint, token, raw, value, kGtPoint);
+    if (kind == kName && token == TK_WORD) return kGtText;
+    if ((kind == kText || kind == kName) && family_token_begins_text(token))
+        return family_operand(s.reader, kFamilyOperandText, token, raw, value, kGtText);
+    return token;
+}
+
+bool parses(int token) {
+    switch (token) {
+        case CMD_WINDOW: case CMD_WCURSOR: case CMD_GWINDOW: case CMD_WIPE: case CMD_MESSAGE:
+        case CMD_PIXEL: case CMD_GRESET: case CMD_PAINT: case CMD_CLEAR: case CMD_CAMEO:
+        case CMD_PICTURE: case CMD_REFRESH: case CMD_DISPLAY:
+        case CMD_MENU: case CMD_RAP: case CMD_ICON: case CMD_CHOICE: case CMD_ACTIVATE: case CMD_BUILD:
+        case CMD_VIEWPORT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void open_statement(int first) {
+    ReaderState &s = rs();
+    s.command = first;
+    s.last = s.before_last = 0;
+    s.numbers_left = 0;
+    s.cameo_named = 0;
+    s.inner_word = 0;
+}
+
+int parse(void) { return gui_yyparse(); }
+
+const FamilyGrammar kGuiGrammar = {kFamilyGui, &rs().reader, parses, open_statement, parse, nullptr};
+
+}  // namespace
+
+int gui_yylex(SemanticValue *value) {
+    ReaderState &s = rs();
+    const int token = next_token(value);
+    if (s.last == '=' && (token == kGtNumber || token == kGtText)) s.numbers_left = list_length(s.command, s.before_last) - 1;
+    else if (token == kGtNumber && s.last == ',' && s.numbers_left > 0) --s.numbers_left;
+    else if (token != ',') s.numbers_left = 0;
+    if (s.command == CMD_CAMEO && token == kGtText && (s.last == CMD_CAMEO)) s.cameo_named = 1;
+    s.before_last = s.last;
+    s.last = token;
+    return token;
+}
+
+void gui_yyerror(const char *message) { family_report_error(rs().reader, message); }
+
+void gui_register(int set) {
+    switch (set) {
+        case kGuiWordsWindowFirst: family_register_words(kWindowFirst); break;
+        case kGuiWordsWindow: primer_clear(); family_register_words(kWindowOptions); break;
+        case kGuiWordsWindowArea: family_register_words(kWindowAreas); break;
+        case kGuiWordsGwindow: family_register_words(kGwindowOptions); break;
+        case kGuiWordsCameo: family_register_words(kCameoFirst); break;
+        case kGuiWordsCameoNested: primer_clear(); family_register_words(kCameoNested); break;
+        case kGuiWordsCameoSize: family_register_words(kCameoSize); break;
+        case kGuiWordsPicture: family_register_words(kPicture); break;
+        default: break;
+    }
+}
+
+void gui_withdraw_area_words(void) {
+    for (const FamilyOptionWord &w : kWindowAreas) primer_disable_token(w.token, 0);
+}
+
+void gui_push_back_end(int terminator) { family_push_back_end(terminator); }
+
+void gui_set_result(int result) { family_set_result(rs().reader, result); }
+
+int parse_gui_statement(void) { return family_run_statement(kGuiGrammar); }

@@ -1,0 +1,31 @@
+// Fills the hook slots of the settings statements at start-up.
+#include "commands/settings/settings_attach.h"
+
+#include "cmdlang/statement_hooks.h"
+#include "cmdlang/statement_services.h"
+#include "cmdlang/value_hooks.h"
+#include "commands/settings/run_settings.h"
+#include "commands/settings/settings_reader.h"
+#include "commands/settings/working_reset.h"
+#include "model/service_hooks.h"
+
+namespace {
+
+int full_reset(int mode) { return reset_working_state(mode); }
+
+int exchange_reset() {
+    exchange_settings_reset();
+    return 0;
+}
+
+void keep_significance(int decimals) { run_settings().ndp = decimals; }
+
+}  // namespace
+
+void settings_attach() {
+    statement_hooks().family_grammar[kFamilySettings] = parse_set_statement;
+    statement_services().settings_reset = full_reset;
+    statement_services().model_layer_reset = exchange_reset;
+    value_hooks().significance_changed = keep_significance;
+    model_service_hooks().unit_words = settings_unit_words;
+}

@@ -1,0 +1,7 @@
+// Start-up of the settings statements: fills the hook slots that the
+// command language and the model layer keep for them.
+#pragma once
+
+// Fills the settings family's grammar hook, StatementServices.settings_reset and model_layer_reset,
+// ValueHooks.significance_changed and ModelServiceHooks.unit_words.
+void settings_attach();

@@ -1,0 +1,199 @@
+// The single-purpose settings statements: range checks and the owners'
+// actions they call.
+#include "commands/settings/single_statements.h"
+
+#include <string>
+
+#include "cmdlang/message_lines.h"
+#include "cmdlang/working_plane.h"
+#include "commands/settings/run_settings.h"
+#include "commands/settings/set_options.h"
+#include "graphics/styles/hatches.h"
+#include "kernel/current_attributes.h"
+#include "kernel/messages.h"
+#include "kernel/output.h"
+#include "kernel/pen_word.h"
+#include "model/api_settings.h"
+
+void statement_switch(int statement, int word) {
+    if (statement == kStatementLocation) {
+        if (word != kNoWord) location_switch(word == kWordOn);
+        return;
+    }
+    set_option_flag(&statement, &word);
+}
+
+void statement_approximation(double value) {
+    const int n = int(value);
+    set_current_approximation(&n);
+}
+
+void set_current_pen_checked(int pen) {
+    if (pen < 1 || pen > 255) {
+        settings_out_of_range();
+        return;
+    }
+    set_current_pen(&pen);
+}
+
+void statement_dash(int n) {
+    if (check_range_message(n, 0, 255)) set_current_dash(&n);
+}
+
+void statement_dash_define(int n, const double *values, int count, int actual) {
+    float pattern[6] = {};
+    for (int i = 0; i < count && i < 6; ++i) pattern[i] = float(actual ? -values[i] : values[i]);
+    dash_set(n, pattern);
+}
+
+void statement_font(int n) {
+    if (n < 1 || n > 15) {
+        settings_out_of_range();
+        return;
+    }
+    set_current_font(&n);
+}
+
+void statement_font_load(int n, const char *name) { font_slot_load(n, name); }
+
+void statement_thickness(int n, int value_or_minus_one) { thickness_set(n, value_or_minus_one); }
+
+void statement_units(int position) {
+    char code[5];
+    unit_code_of_choice(position, code);
+    set_current_units(code);
+}
+
+void statement_tolerance(const double *const values[3], const double *point) {
+    int given[3] = {0, 0, 0};
+    double v[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        if (!values[i]) continue;
+        if (*values[i] < 0) {
+            settings_out_of_range();
+            continue;
+        }
+        given[i] = 1;
+        v[i] = *values[i];
+    }
+    tolerance_set(given, v, point);
+}
+
+void statement_axes(const double *x, const double *y, const double *z) {
+    if (!x && !y && !z) {
+        set_working_plane(1);
+        return;
+    }
+    axes_clear();
+    if (x) axes_store(0, x);
+    if (y) axes_store(1, y);
+    if (z) axes_store(2, z);
+    set_working_plane(0);
+}
+
+void statement_vane(int word, const double *position, int m) {
+    const int mode = position ? 3 : word;
+    vane_set_pen(m);
+    vane_set_kind(mode < 3 ? 1 : 2);
+    vane_set_position(position);
+    vane_settings(mode == 3 ? 1 : mode, position, m);
+}
+
+void statement_classify(int on) { set_word_option(kSetClassify, on); }
+
+void statement_drawing_by(int what, int program) { set_display_switch(&what, &program); }
+
+void statement_sfb() { print_text_line("This Command is not available at this installation"); }
+
+void statement_python(const char *name) {
+    const std::string line = std::string("Python scripting is not available in this program: ") +
+                             (name && *name ? name : "(no file)");
+    cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
+}
+
+void statement_unavailable(const char *word) {
+    const std::string line = std::string(word) + " is not available in this program";
+    cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
+}
+
+void hatch_request_clear(HatchRequest *r) { *r = HatchRequest{}; }
+
+void hatch_request_fill(HatchRequest *r, int mode) {
+    if (mode < 1 || mode > 255) {
+        settings_out_of_range();
+        return;
+    }
+    r->fill_flag = 1;
+    r->fill_mode = mode;
+}
+
+void hatch_request_family(HatchRequest *r, double angle, const double *values, int count, int actual) {
+    if (r->families >= 2) {
+        cmd_report_line("", kSeverityError, 1, 0, 1, 0);
+        return;
+    }
+    const int f = r->families;
+    r->angle[f] = angle;
+    if (count > 4) {
+        settings_out_of_range();
+        count = 4;
+    }
+    for (int i = 0; i < count; ++i) r->values[f][i] = values[i];
+    r->value_count[f] = count;
+    r->actual[f] = actual;
+    r->families = f + 1;
+}
+
+namespace {
+// The family the next attribute belongs to, -1 (with the error line) after two.
+int next_family(HatchRequest *r) {
+    if (r->families < 2) return r->families;
+    cmd_report_line("", kSeverityError, 1, 0, 1, 0);
+    return -1;
+}
+}  // namespace
+
+void hatch_request_pen(HatchRequest *r, int pen) {
+    const int f = next_family(r);
+    if (f < 0) return;
+    if (pen < 1 || pen > 255) settings_out_of_range();
+    else r->pen[f] = pen;
+}
+
+void hatch_request_thickness(HatchRequest *r, int thickness) {
+    const int f = next_family(r);
+    if (f < 0) return;
+    if (thickness < 1 || thickness > 255) settings_out_of_range();
+    else r->thickness[f] = thickness;
+}
+
+void hatch_request_dash(HatchRequest *r, int dash) {
+    const int f = next_family(r);
+    if (f < 0) return;
+    if (dash < 0 || dash > 255) settings_out_of_range();
+    else r->dash[f] = dash;
+}
+
+void hatch_request_r(HatchRequest *r) { r->r_flag = 1; }
+
+void hatch_define_request(int n, const HatchRequest &r) {
+    if (!check_range_message(n, 1, 256)) return;
+    if (!r.fill_flag && r.families == 0) {
+        settings_out_of_range();
+        return;
+    }
+    int pens[2] = {0, 0};
+    double angles[2] = {kNoFamily, kNoFamily};
+    double gaps[8] = {};
+    for (int f = 0; f < r.families; ++f) {
+        int pen = r.pen[f] ? r.pen[f] : 1;
+        int thickness = r.thickness[f] ? r.thickness[f] - 1 : 0;
+        int dash = r.dash[f];
+        forpen(&pens[f], &pen, &dash, &thickness);
+        angles[f] = r.angle[f];
+        for (int i = 0; i < r.value_count[f]; ++i) gaps[f * 4 + i] = r.actual[f] ? -r.values[f][i] : r.values[f][i];
+    }
+    if (r.fill_flag) pens[0] = -r.fill_mode;
+    hatch_table_set(n, pens, angles, gaps);
+    if (HatchEntry *e = hatch_entry_at(n)) e->angle_from_first_edge = r.r_flag;
+}

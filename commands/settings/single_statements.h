@@ -1,0 +1,74 @@
+// The actions of the single-purpose settings statements (pens, dashes,
+// thicknesses, fonts, hatches, units, approximation, display switches, the
+// vane, PYTHON, SFB). Where the part of the program that owns a value has
+// its own action (the working plane's tables, the program switches), the
+// statement calls it; a statement whose owner is not part of this program
+// yet answers with an "(E) " line.
+#pragma once
+
+// On/off words as the statements pass them: 1 on, 2 off, 0 no word.
+enum OnOffWord { kNoWord = 0, kWordOn = 1, kWordOff = 2 };
+
+// Statements whose switch is kept by the program switches.
+enum SwitchStatement {
+    kStatementCentreline = 1,
+    kStatementSwitch = 3,
+    kStatementBorder = 4,
+    kStatementSubmodel = 5,
+    kStatementRubout = 6,
+    kStatementPage = 8,
+    kStatementLocation = 12,
+};
+
+void statement_switch(int statement, int word);
+void statement_approximation(double value);
+// PEN n: 1..255, else "parameter out of range".
+void set_current_pen_checked(int pen);
+void statement_dash(int n);
+// DASH n = values (count up to six, actual negates them).
+void statement_dash_define(int n, const double *values, int count, int actual);
+void statement_font(int n);
+void statement_font_load(int n, const char *name);
+void statement_thickness(int n, int value_or_minus_one);
+void statement_units(int position);
+// TOLERANCE: given x, y, z (null entries not given), the point (null: origin).
+void statement_tolerance(const double *const values[3], const double *point);
+// AXES with given directions (null: not given); all null: the default axes.
+void statement_axes(const double *x, const double *y, const double *z);
+// VANE: word (0, 1 on, 2 off), a position (null: none) and m (-1: none).
+void statement_vane(int word, const double *position, int m);
+void statement_classify(int on);
+// FIRMWARE (program 0) or SOFTWARE (program 1) of dash 1, hatch 2, fill 3, text 4.
+void statement_drawing_by(int what, int program);
+void statement_sfb();
+// PYTHON: the last file name given (empty: none).
+void statement_python(const char *name);
+// A statement whose owner is not part of this program yet.
+void statement_unavailable(const char *word);
+
+// The hatch definition request of HATCH n = definition.
+struct HatchRequest {
+    int fill_flag = 0;
+    int fill_mode = 0;
+    int families = 0;  // complete families, at most 2
+    double angle[2] = {0, 0};
+    double values[2][4] = {};
+    int value_count[2] = {0, 0};
+    int actual[2] = {0, 0};
+    int pen[2] = {0, 0};
+    int dash[2] = {0, 0};
+    int thickness[2] = {0, 0};
+    int r_flag = 0;
+};
+void hatch_request_clear(HatchRequest *r);
+void hatch_request_fill(HatchRequest *r, int mode);
+// One line family: its angle and values; actual negates them at the end.
+void hatch_request_family(HatchRequest *r, double angle, const double *values, int count, int actual);
+// m (pen 1..255), t (thickness 1..255) and $ (dash 0..255) of the family
+// written next.
+void hatch_request_pen(HatchRequest *r, int pen);
+void hatch_request_thickness(HatchRequest *r, int thickness);
+void hatch_request_dash(HatchRequest *r, int dash);
+void hatch_request_r(HatchRequest *r);
+// Defines hatch n (1..256) from the request.
+void hatch_define_request(int n, const HatchRequest &r);

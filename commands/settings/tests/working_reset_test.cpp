@@ -1,0 +1,95 @@
+// The full reset: what SET, DEFAULT and the single statements changed comes
+// back from the start values or from the defaults block.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "cmdlang/working_plane.h"
+#include "commands/settings/default_items.h"
+#include "commands/settings/run_settings.h"
+#include "commands/settings/set_options.h"
+#include "commands/settings/single_statements.h"
+#include "commands/settings/working_reset.h"
+#include "graphics/view_parameters.h"
+#include "kernel/current_attributes.h"
+#include "kernel/flags.h"
+#include "kernel/output.h"
+#include "model/api_settings.h"
+
+namespace {
+
+class WorkingResetTest : public ::testing::Test {
+protected:
+    void SetUp() override { settings_records_startup(); }
+    void TearDown() override {
+        settings_records_startup();
+        view_reset();
+        current_attributes() = CurrentAttributes{};
+        working_plane_reset();
+        program_switches_reset();
+    }
+};
+
+TEST_F(WorkingResetTest, ResetRestoresCurrentValuesFromTheDefaults) {
+    OutputCapture out;
+    default_approximation(20);
+    default_grid(50);
+    default_units(unit_choice_of_word("cm"));
+    const double a[3] = {0, 0, 0}, b[3] = {10, 10, 10};
+    default_box(a, b);
+    default_tolerance(0.25);
+    default_view("n");
+
+    set_current_pen_checked(7);
+    statement_dash(3);
+    statement_font(4);
+    statement_approximation(40);
+    statement_units(unit_choice_of_word("ft"));
+    const double half = 0.5, *tolerances[3] = {&half, nullptr, nullptr};
+    statement_tolerance(tolerances, nullptr);
+    const double up[3] = {1, 0, 0};
+    set_view_up(up);
+    set_word_option(kSetWbox, 1);
+    set_ctol(0.5);
+    set_linu(9);
+    statement_switch(kStatementCentreline, kWordOn);
+    statement_switch(kStatementRubout, kWordOff);
+    statement_switch(kStatementSubmodel, kWordOn);
+    set_word_option(kSetBell, 0);
+    set_iferr(3);
+
+    EXPECT_EQ(reset_working_state(0), 0);
+
+    const CurrentAttributes &c = current_attributes();
+    EXPECT_EQ(c.pen, 1);
+    EXPECT_EQ(c.dash, 1);
+    EXPECT_EQ(c.font, 0);
+    EXPECT_EQ(c.thickness, 0);
+    EXPECT_EQ(c.approximation, 20);
+    EXPECT_STREQ(working_values().units, "CM  ");
+    EXPECT_DOUBLE_EQ(working_values().grid[0], 50);
+    EXPECT_DOUBLE_EQ(tolerance_set_record().common, 0.25);
+    EXPECT_DOUBLE_EQ(tolerance_set_record().axis[0], 0.25);
+    EXPECT_DOUBLE_EQ(view_state().box_max[0], 10);
+    EXPECT_DOUBLE_EQ(view_state().box_min[2], 0);
+    EXPECT_EQ(view_state().requested_view, 1);
+    EXPECT_DOUBLE_EQ(run_settings().vup[0], 0);
+    EXPECT_DOUBLE_EQ(run_settings().vup[2], 1);
+    EXPECT_EQ(run_settings().wbox, 0);
+    EXPECT_DOUBLE_EQ(run_settings().ctol, 0.2);
+    EXPECT_EQ(run_settings().linu, 2);
+    EXPECT_EQ(program_switches().option[kStatementCentreline], 1);
+    EXPECT_EQ(program_switches().option[kStatementRubout], 1);
+    EXPECT_EQ(program_switches().option[kStatementSubmodel], 0);
+    EXPECT_EQ(working_plane().active, 0);
+    EXPECT_EQ(get_iferr(), 0);
+    EXPECT_EQ(run_settings().bell, 0);  // SET values that the reset does not name survive it
+}
+
+TEST_F(WorkingResetTest, AttributeTextsAreEmptiedByTheReset) {
+    default_attribute(2, "part");
+    reset_working_state(0);
+    EXPECT_STREQ(defaults_block().attribute[1], "");
+}
+
+}  // namespace

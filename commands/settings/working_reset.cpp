@@ -1,0 +1,123 @@
+// The working-state reset of RESET and the graphics reset.
+#include "commands/settings/working_reset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "cmdlang/working_plane.h"
+#include "commands/settings/run_settings.h"
+#include "commands/settings/single_statements.h"
+#include "graphics/faces/loops.h"
+#include "graphics/redraw.h"
+#include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
+#include "kernel/current_attributes.h"
+#include "kernel/flags.h"
+#include "kernel/journal.h"
+#include "model/api_settings.h"
+
+namespace {
+
+// The first dash-table entry whose second value is not 0 or whose first
+// value is 0; 1 when there is none.
+int first_usable_dash() {
+    const DashTable &t = dash_table();
+    for (int i = 1; i <= kDashMax; ++i)
+        if (t.pattern[i][1] != 0.0f || t.pattern[i][0] == 0.0f) return i;
+    return 1;
+}
+
+// Centre lines suppressed and rub-out on, submodels shown.
+void restore_switches() {
+    ProgramSwitches &p = program_switches();
+    p.option[kStatementCentreline] = 1;
+    p.option[kStatementRubout] = 1;
+    p.option[kStatementSubmodel] = 0;
+}
+
+void restore_view() {
+    const DefaultsBlock &d = defaults_block();
+    ViewParameters &v = view_parameters();
+    ViewState &s = view_state();
+    for (int i = 0; i < 3; ++i) {
+        s.box_max[i] = d.box[0][i];
+        s.box_min[i] = d.box[1][i];
+        v.eye[i] = 0.0;
+    }
+    v.window_width = 450.0;
+    v.direction[0] = 0.0;
+    v.direction[1] = 0.8660254;
+    v.direction[2] = -0.5;
+    v.view_angle = 1.047198;
+    v.projection_distance = 0.5 * 450.0 / std::tan(0.523599);
+    v.far_value = 1e20;
+    if (d.view == 0) {
+        const double box[6] = {s.box_min[0], s.box_min[1], s.box_min[2], s.box_max[0], s.box_max[1], s.box_max[2]};
+        const double distance = std::max(focus_on_box(box), 450.0);
+        for (int i = 0; i < 3; ++i) v.eye[i] = v.focus[i] - distance * v.direction[i];
+        set_view_from_eye();
+    } else {
+        const int view = d.view, isometric = 1;
+        set_requested_view(&view, &isometric);
+        setup_view_projection();
+    }
+}
+
+}  // namespace
+
+void exchange_settings_reset() {
+    RunSettings &s = run_settings();
+    const RunSettings start;
+    s.cpar = start.cpar;
+    s.ctol = start.ctol;
+    s.dtol = start.dtol;
+    s.linu = start.linu;
+    s.linv = start.linv;
+    s.purgetriang = start.purgetriang;
+    s.sils = start.sils;
+}
+
+int reset_working_state(int mode) {
+    set_strict_planarity(0);
+    if (mode == 1) {
+        const int clear = 1, kind = 1;
+        redraw_screen(&clear);
+        flashc(&kind);
+        return 0;
+    }
+    if (!confirm_journal_file()) {
+        const int kind = 1;
+        flashc(&kind);
+        return 0;
+    }
+    const DefaultsBlock &d = defaults_block();
+    const int pen = 1, thickness_number = 1, font_number = 1, dash = first_usable_dash();
+    set_current_pen(&pen);
+    set_current_dash(&dash);
+    set_current_thickness(&thickness_number);
+    set_current_font(&font_number);
+    run_settings().vup[0] = run_settings().vup[1] = 0.0;
+    run_settings().vup[2] = 1.0;
+    int approximation = d.approximation;
+    set_current_approximation(&approximation);
+
+    ToleranceSet &t = tolerance_set_record();
+    t.common = d.tolerance;
+    for (int i = 0; i < 3; ++i) {
+        t.axis[i] = d.tolerance_xyz[i];
+        t.point[i] = d.tolerance_point[i];
+    }
+    set_current_units(d.units);
+    working_values().grid[0] = working_values().grid[1] = d.grid;
+    set_working_plane(1);
+    restore_switches();
+    std::memset(defaults_block().attribute, 0, sizeof defaults_block().attribute);
+    set_iferr(0);
+    run_settings().wbox = 0;
+    restore_view();
+    exchange_settings_reset();
+    const int kind = 1;
+    flashc(&kind);
+    return 0;
+}

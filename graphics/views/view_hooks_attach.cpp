@@ -1,0 +1,46 @@
+// The view operations' answers to the hook tables of the texts and of the
+// command language's expression values.
+#include "graphics/views/view_hooks_attach.h"
+
+#include <cstring>
+
+#include "cmdlang/value_hooks.h"
+#include "graphics/text/text_state.h"
+#include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
+#include "graphics/viewports.h"
+#include "graphics/views/grid.h"
+#include "graphics/views/point_markers.h"
+#include "graphics/views/vane.h"
+#include "graphics/views/view_operations.h"
+
+namespace {
+
+int current_work_plane(double axes[6]) {
+    int n = 1;
+    get_current_viewport(&n);
+    const ViewportWorkPlane &p = viewport_work_plane_entry(n);
+    if (!p.defined) return 0;
+    std::memcpy(axes, p.axes, sizeof p.axes);
+    return 1;
+}
+
+// In a standard view distances are measured in the view plane.
+int plane_point(const double point[3], double out[2]) {
+    if (is_3d_view()) return 0;
+    double v[3];
+    world_to_view(point, v);
+    out[0] = v[0];
+    out[1] = v[2];
+    return 1;
+}
+
+}  // namespace
+
+void attach_view_operations() {
+    text_hooks().viewport_work_plane = current_work_plane;
+    value_hooks().view_plane_point = plane_point;
+    attach_vane();
+    attach_grid();
+    attach_point_markers();
+}

@@ -1,0 +1,9 @@
+// Start-up of the view operations: the entries of other layers' hook tables
+// that they answer.
+#pragma once
+
+// Fills TextHooks.viewport_work_plane (the current viewport's work plane)
+// and ValueHooks.view_plane_point (window coordinates in the standard
+// views, where distances are measured in the view plane), and the entries
+// of the vane, the grid and the point-variable markers.
+void attach_view_operations();

@@ -1,0 +1,28 @@
+// The state the view operations keep beside the view block: the box margin
+// and lock, the last zoom rectangle, the dynamic view's step, the display
+// colours of the window layer and the work planes of viewports 1 to 10.
+#include "graphics/views/view_operations.h"
+
+namespace {
+
+ViewOpsState g_state;
+ViewportWorkPlane g_planes[10];
+
+}  // namespace
+
+ViewOpsState &view_ops_state() { return g_state; }
+
+ViewportWorkPlane &viewport_work_plane_entry(int n) { return g_planes[(n < 1 || n > 10) ? 0 : n - 1]; }
+
+void view_ops_reset() {
+    g_state = ViewOpsState();
+    for (ViewportWorkPlane &p : g_planes) p = ViewportWorkPlane();
+}
+
+extern "C" {
+
+double lerp_at(double p, double q, double r, double s, double t) {
+    return ((q - r) * s - (p - r) * t) / (q - p);
+}
+
+}  // extern "C"

@@ -1,0 +1,214 @@
+// set_view_parameter: one parameter of the perspective view (fit to a box,
+// azimuth, elevation, distance, dolly, extent, angle, clipping distance,
+// look at a point, eye at a point), each with its refusals, and the view
+// rebuilt and redrawn after it.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "graphics/redraw.h"
+#include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
+#include "graphics/viewports.h"
+#include "graphics/views/view_operations.h"
+#include "graphics/views/view_redraw.h"
+#include "graphics/window_mapping.h"
+#include "kernel/flags.h"
+#include "kernel/messages.h"
+#include "model/index_counts.h"
+#include "model/item_bbox.h"
+
+namespace {
+
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+// A refusal: its message, then (13, 10), IF-error 3.
+bool refuse(int group, int number) {
+    print_message_by_value(group, number);
+    print_message_by_value(13, 10);
+    set_iferr(3);
+    return false;
+}
+
+void normalise(double d[3]) {
+    const double n = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (n > 0.0)
+        for (int i = 0; i < 3; ++i) d[i] /= n;
+}
+
+// Kind 1: the box of the mode switch focused and fitted.
+bool fit_box(int mode) {
+    ViewParameters &v = view_parameters();
+    double box[6];
+    if (mode == 1) {
+        std::memcpy(box, view_state().box_min, 3 * sizeof(double));
+        std::memcpy(box + 3, view_state().box_max, 3 * sizeof(double));
+    } else {
+        int selection = 5;
+        if (mode == 2 && index_count_by_name("PARTITION") > 0) selection = 3;
+        if (mode == 3) selection = 9;
+        items_bbox(selection, 0, "", box, box + 3);
+    }
+    if (!view_state().is_3d) set_view_from_eye();
+    const double d = focus_on_box(box);
+    v.view_distance = std::max(d, v.minimum_distance);
+    return true;
+}
+
+// Kind 3: the direction keeps its horizontal part and gets the elevation.
+bool set_elevation(double degrees) {
+    if (std::fabs(degrees) > 89.995) return refuse(3, 1);
+    double *d = view_parameters().direction;
+    double h = std::hypot(d[0], d[1]);
+    double hx = 1.0, hy = 0.0;
+    if (h > 1e-12) hx = d[0] / h, hy = d[1] / h;
+    const double e = degrees * kDegree;
+    d[0] = hx * std::cos(e);
+    d[1] = hy * std::cos(e);
+    d[2] = std::sin(e);
+    return true;
+}
+
+// Kind 5: the eye comes nearer by v (a percentage of the distance beyond
+// the view extent with the mode switch). Outside perspective the origin
+// moves along the depth axis and the model is drawn again here.
+bool dolly(double value, int mode) {
+    ViewParameters &v = view_parameters();
+    if (mode) value = value * 0.01 * (v.view_distance - v.window_width);
+    if (view_state().is_3d) {
+        if (v.view_distance - value < v.minimum_distance) return refuse(3, 2);
+        v.view_distance -= value;
+        return true;
+    }
+    for (int i = 0; i < 3; ++i) v.origin[i] += value * v.rotation[3 * i + 1];
+    if (automatic_refresh_on()) refresh_page(0, 0);
+    redraw_after_view_change(9);
+    return false;
+}
+
+// Kind 7 with the mode switch: the direction through the first of two
+// picked points, and the angle narrowed by the ratio of their span to the
+// viewport's.
+bool angle_from_points(double *degrees) {
+    ViewParameters &v = view_parameters();
+    if (!view_state().is_3d) return refuse(4, 44);
+    const int mode = 2, minimum = 0, viewport = 0;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0, status = 1;
+    input_window_rectangle(&mode, &x0, &x1, &y0, &y1, &minimum, &viewport, &status);
+    double u = 0.0, w = 0.0;
+    if (status != 0) {
+        print_message_by_value(13, 10);
+        set_iferr(3);
+        return false;
+    }
+    pixel_to_window(&x0, &y0, &u, &w);
+    const double along[3] = {u, v.window_width * 0.5, w};
+    double direction[3] = {0, 0, 0};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 3; ++i) direction[k] += v.rotation[3 * k + i] * along[i];
+    normalise(direction);
+    std::memcpy(v.direction, direction, sizeof direction);
+    for (int i = 0; i < 3; ++i) v.focus[i] = v.eye[i] + v.view_distance * direction[i];
+    int rect[4];
+    get_live_pixel_rectangle(rect);
+    const float width = float(rect[1] - rect[0]), height = float(rect[3] - rect[2]);
+    const float ratio = std::max(float(x1 - x0) / width, float(y1 - y0) / height);
+    const double length = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
+    double angle = v.view_angle / kDegree;
+    angle = length < 1e-6 ? angle * double(ratio) : angle / double(ratio);
+    *degrees = angle;
+    return true;
+}
+
+// Kinds 9 and 10: the view from the eye to a point, or from a point to the
+// focus; refused when the two lie straight above each other.
+bool look_between(const double from[3], const double to[3]) {
+    if (to[0] == from[0] && to[1] == from[1]) return refuse(4, 41);
+    ViewParameters &v = view_parameters();
+    double d[3] = {to[0] - from[0], to[1] - from[1], to[2] - from[2]};
+    const double distance = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (distance < v.minimum_distance) return refuse(3, 5);
+    normalise(d);
+    std::memcpy(v.direction, d, sizeof d);
+    std::memmove(v.eye, from, 3 * sizeof(double));
+    std::memmove(v.focus, to, 3 * sizeof(double));
+    v.view_distance = distance;
+    return true;
+}
+
+// The view rebuilt from the eye, the page refreshed, the model redrawn.
+void finish_change() {
+    ViewParameters &v = view_parameters();
+    if (automatic_refresh_on()) {
+        set_view_from_eye();
+        refresh_page(0, 0);
+    } else if (view_state().requested_view != 5 && view_state().requested_view != 7) {
+        set_view_from_eye();
+    }
+    v.projection_distance = (v.window_width * 0.5) / std::tan(v.view_angle * 0.5);
+    redraw_after_view_change(9);
+}
+
+}  // namespace
+
+extern "C" {
+
+void set_view_parameter(const int *kind, const int *mode_switch, const double *value, const int *) {
+    ViewParameters &v = view_parameters();
+    const int k = *kind;
+    bool accepted = false;
+    switch (k) {
+    case 1: accepted = fit_box(*mode_switch); break;
+    case 2: {
+        const double old_z = std::clamp(v.direction[2], -1.0, 1.0);
+        double d[3] = {std::cos(*value * kDegree), std::sin(*value * kDegree), std::tan(std::asin(old_z))};
+        normalise(d);
+        std::memcpy(v.direction, d, sizeof d);
+        accepted = true;
+        break;
+    }
+    case 3: accepted = set_elevation(*value); break;
+    case 4:
+        if (*value < v.minimum_distance) {
+            refuse(3, 5);
+            return;
+        }
+        v.view_distance = *value;
+        accepted = true;
+        break;
+    case 5: accepted = dolly(*value, *mode_switch); break;
+    case 6:
+        v.window_width = *value;
+        set_view_from_eye();
+        v.projection_distance = (v.window_width * 0.5) / std::tan(v.view_angle * 0.5);
+        return;
+    case 7: {
+        double degrees = *value;
+        if (*mode_switch && !angle_from_points(&degrees)) return;
+        if (degrees < 4.0 || degrees > 120.0) {
+            print_message_by_value(3, 3);
+            degrees = std::clamp(degrees, 4.0, 120.0);
+        }
+        v.view_angle = degrees * kDegree;
+        accepted = true;
+        break;
+    }
+    case 8:
+        v.far_value = *mode_switch ? 1e20 : *value;
+        accepted = true;
+        break;
+    case 9: accepted = look_between(v.eye, value); break;
+    case 10: accepted = look_between(value, v.focus); break;
+    default: {
+        const int flush = 1;
+        flashc(&flush);
+        return;
+    }
+    }
+    if (!accepted) return;
+    if (k <= 4 || k == 5)
+        for (int i = 0; i < 3; ++i) v.eye[i] = v.focus[i] - v.view_distance * v.direction[i];
+    finish_change();
+}
+
+}  // extern "C"

@@ -1,0 +1,23 @@
+// The redraw that ends a view change.
+#include "graphics/views/view_redraw.h"
+
+#include "graphics/display_state.h"
+#include "graphics/redraw.h"
+#include "graphics/window_mapping.h"
+#include "model/layer_state.h"
+
+bool automatic_refresh_on() { return display_state().auto_clear != 0; }
+
+void refresh_page(int force, int which) { refresh_window_page(&force, &which); }
+
+void redraw_after_view_change(int kind) {
+    if (automatic_refresh_on()) {
+        const int viewport = 0, arg = 0;
+        int highlight = 0;
+        redraw_model(&kind, &viewport, &arg, &arg, "", &highlight);
+    } else {
+        chain_set_all_occurrences();
+    }
+    const int flush = 1;
+    flashc(&flush);
+}

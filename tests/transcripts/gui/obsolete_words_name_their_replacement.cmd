@@ -1,0 +1,4 @@
+MENU
+VIEWPORT
+CHOICE
+TELL 'after the obsolete words'

@@ -1,0 +1,13 @@
+NUMERICS V1\V2
+POINTS P1\P2
+DEFAULT ws=1000
+IFERROR V1 = 1
+DEFAULT ws=4096
+IFERROR V1 = 2
+DEFAULT approximation=600
+DEFAULT a1=V1, c=2
+DEFAULT box=(0,0,0),(10,0,5)
+P1 = B1
+P2 = B2
+DEFAULT units=in, view=n, <>=3, 2.5 actual
+TELL 'done'
