@@ -54,7 +54,6 @@ namespace {
 
 // The parts of the system that slots wait for, in the words of the README.
 const char *const kGui = "the GUI";
-const char *const kRayPick = "ray picking";
 const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of curved and placed items";
 const char *const kHiddenLineStages = "the hidden-line visibility and output passes";
@@ -249,11 +248,11 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_code, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_plane_point, kDisplayCommands),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, cursor_moved, kGui),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, qualified_point, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, qualified_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_value, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_text, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_vb_char, kGui),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_last_char, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_last_char, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, curve_point, kShapeLayer),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, surface_point, kShapeLayer),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, derivatives, kShapeLayer),
@@ -309,7 +308,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, project_curve_on_surface, kShapeLayer),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, profile_build, kShapeLayer),
         // PointPickHooks (point_pick_hooks)
-        VELKO_HOOK_SLOT(PointPickHooks, point_pick_hooks, pick_by_raytrace, kRayPick),
+        VELKO_HOOK_SLOT(PointPickHooks, point_pick_hooks, pick_by_raytrace, kStartup),
         // PointTestHooks (point_test_hooks)
         VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_body, kStartup),
         VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_shape, kShapeLayer),
@@ -338,8 +337,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, make_viewport_current, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, rubber_second_point, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, select_output_window, kGui),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kGui),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, pick_by_raytrace, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, pick_by_raytrace, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, python_run_line, kScripting),
         // ItemObjectHooks (item_object_hooks)
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_item_object, kStartup),

@@ -24,6 +24,9 @@
 #include "commands/model/modelcmds_attach.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/display_hooks.h"
+#include "graphics/picking/pick_state.h"
+#include "graphics/picking/point_input.h"
+#include "graphics/picking/tablet.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/menus/menu_layer.h"
 #include "gwin/startup/help_files.h"
@@ -251,6 +254,16 @@ void program_attach_services() {
     // The second point of a rectangle or pair of points is given with a
     // rubber band from the first.
     display_hooks().rubber_second_point = gwin_rubber_second_point;
+    // Point words (G, J, L with a latch letter) take a click made a model
+    // point; L and the pick qualifiers snap it to the geometry under the
+    // cursor by a ray through the view; SL is the key of the last point.
+    value_hooks().qualified_point = cursor_qualified_point;
+    value_hooks().locator_last_char = locator_last_character;
+    point_pick_hooks().pick_by_raytrace = raytrace_pick_hook;
+    display_hooks().pick_by_raytrace = raytrace_pick_hook;
+    // The vector-drawing commands take their points from the graphics
+    // window (a tablet has no device here and says so).
+    display_hooks().input_point_or_item = digitize_command_point;
     // The panel layer's start-up settings; rows of menu files become popup
     // menus (the shell's popups are modal: nothing is left pending for the
     // command loop); HELP answers that there is no help viewer.
