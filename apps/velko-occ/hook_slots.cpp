@@ -367,9 +367,9 @@ const std::vector<HookSlot> &hook_slots() {
         // PlotFileHooks (plot_file_hooks)
         VELKO_HOOK_SLOT(PlotFileHooks, plot_file_hooks, open_close, kStartup),
         // GwinInputHooks (gwin_input_hooks)
-        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, pan_view, kDisplayCommands),
-        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, zoom_at, kDisplayCommands),
-        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, spin_view, kDisplayCommands),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, pan_view, kStartup),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, zoom_at, kStartup),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, spin_view, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, finish_view_change, kDisplayCommands),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, drop_file, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, enter_line, kStartup),

@@ -24,6 +24,7 @@
 #include "commands/model/modelcmds_attach.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/display_hooks.h"
+#include "graphics/picking/mouse_views.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
@@ -264,6 +265,11 @@ void program_attach_services() {
     // The vector-drawing commands take their points from the graphics
     // window (a tablet has no device here and says so).
     display_hooks().input_point_or_item = digitize_command_point;
+    // Dragging with Ctrl pans, with Shift (or the wheel) zooms, with both
+    // orbits the view of the window.
+    gwin_input_hooks().pan_view = pan_view;
+    gwin_input_hooks().zoom_at = zoom_view;
+    gwin_input_hooks().spin_view = orbit_view;
     // The panel layer's start-up settings; rows of menu files become popup
     // menus (the shell's popups are modal: nothing is left pending for the
     // command loop); HELP answers that there is no help viewer.

@@ -15,11 +15,16 @@
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/variable_exports.h"
 #include "graphics/picking/item_geometry.h"
+#include "graphics/picking/mouse_views.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/pen_state.h"
+#include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
+#include "graphics/window_mapping.h"
 #include "gwin/window_events.h"
 #include "kernel/flags.h"
 #include "kernel/output.h"
@@ -226,6 +231,92 @@ TEST_F(Picking, DigitisedVectorsEndWhenTheSamePointComesTwice) {
     point_of("P5", last);
     expect_point(last, 400, 500, 0, 2 * pixel);
     EXPECT_TRUE(g_clicks.empty());
+}
+
+// Restores the view a test changed.
+class SavedView {
+public:
+    SavedView() : parameters_(view_parameters()), state_(view_state()) {}
+    ~SavedView() {
+        view_parameters() = parameters_;
+        view_state() = state_;
+    }
+    SavedView(const SavedView &) = delete;
+    SavedView &operator=(const SavedView &) = delete;
+
+private:
+    ViewParameters parameters_;
+    ViewState state_;
+};
+
+TEST_F(Picking, MouseDragsPanAndZoomAboutThePointer) {
+    SavedView saved;
+    bridge_enter_line("MOVE (0,0,0)");
+    bridge_enter_line("LINES 1;(1000,1000,0);;");
+    const GwinInputHooks &h = gwin_input_hooks();
+    ASSERT_NE(h.pan_view, nullptr);
+    ASSERT_NE(h.zoom_at, nullptr);
+    // A pan moves the model point under the pointer along with it.
+    const Click m = click_at(400, 400, 0);
+    h.pan_view(m.x, m.y, m.x + 40, m.y + 25);
+    Click after = click_at(400, 400, 0);
+    EXPECT_NEAR(after.x, m.x + 40, 1);
+    EXPECT_NEAR(after.y, m.y + 25, 1);
+    // A drag that starts within 2 pixels of the edge does nothing.
+    const double xmin = view_parameters().xmin;
+    h.pan_view(1, m.y, m.x, m.y);
+    EXPECT_EQ(view_parameters().xmin, xmin);
+
+    // Zooms at the pointer keep the model point under it; one step does
+    // nothing, 25 steps act as 10; zooming out undoes zooming in.
+    const ViewParameters start = view_parameters();
+    const Click z = click_at(300, 600, 0);
+    struct Result {
+        double per_pixel;
+        Click at;
+    };
+    auto zoom = [&](int steps, int direction) {
+        view_parameters() = start;
+        h.zoom_at(z.x, z.y, steps, direction);
+        return Result{view_parameters().units_per_pixel, click_at(300, 600, 0)};
+    };
+    EXPECT_EQ(zoom(1, 0).per_pixel, start.units_per_pixel);
+    const Result in = zoom(10, 0), capped = zoom(25, 0), out = zoom(10, 1);
+    EXPECT_LT(in.per_pixel, start.units_per_pixel);
+    EXPECT_GT(out.per_pixel, start.units_per_pixel);
+    EXPECT_DOUBLE_EQ(capped.per_pixel, in.per_pixel);
+    for (const Result &r : {in, out}) {
+        EXPECT_NEAR(r.at.x, z.x, 1);
+        EXPECT_NEAR(r.at.y, z.y, 1);
+    }
+}
+
+TEST_F(Picking, AnOrbitDragTurnsA3dViewAboutItsFocus) {
+    SavedView saved;
+    ViewParameters &v = view_parameters();
+    const double focus[3] = {500, 500, 0}, eye[3] = {500, -1500, 0};
+    for (int k = 0; k < 3; ++k) v.focus[k] = focus[k], v.eye[k] = eye[k];
+    v.direction[0] = 0, v.direction[1] = 1, v.direction[2] = 0;
+    v.projection_distance = 2000;
+    v.window_width = 1200;
+    set_view_from_eye();
+    const PageRectangle &p = page_rectangle();
+    const double width = p.x1 - p.x0, height = p.y1 - p.y0;
+    ASSERT_NE(gwin_input_hooks().spin_view, nullptr);
+    gwin_input_hooks().spin_view(90, 0);
+    const double azimuth = std::atan2(v.direction[1], v.direction[0]) / 0.017453292519943295;
+    EXPECT_NEAR(azimuth, 90 + 90 * 360 / width, 1e-9);
+    // The eye keeps its distance from the focus.
+    const double d = std::hypot(v.eye[0] - focus[0], v.eye[1] - focus[1], v.eye[2] - focus[2]);
+    EXPECT_NEAR(d, 2000, 1e-9);
+    // Upward the elevation stops short of the pole: a move past it changes
+    // nothing.
+    gwin_input_hooks().spin_view(0, int(height * 89.0 / 90.0));
+    const double elevation = std::asin(v.direction[2]) / 0.017453292519943295;
+    EXPECT_NEAR(elevation, 89.0, 0.2);
+    const double before[3] = {v.eye[0], v.eye[1], v.eye[2]};
+    gwin_input_hooks().spin_view(0, int(height / 45.0) + 1);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(v.eye[k], before[k]);
 }
 
 // The item under a point (ray pick with the free point as fallback).
