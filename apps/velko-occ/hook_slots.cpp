@@ -247,7 +247,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, eye_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_code, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_plane_point, kDisplayCommands),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, cursor_moved, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, cursor_moved, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, qualified_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_value, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_text, kStartup),

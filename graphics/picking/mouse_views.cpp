@@ -154,7 +154,14 @@ void zoom_view(int x, int y, int n, int direction) {
     double mx = 0, my = 0;
     pixel_to_window(&px, &py, &mx, &my);
     const double fx = (mx - v.xmin) / old_w, fy = (my - v.ymin) / old_h;
-    const double xmin = mx - fx * new_w, ymin = my - fy * new_h;
+    double xmin = mx - fx * new_w, ymin = my - fy * new_h;
     set_limits(xmin, xmin + new_w, ymin, ymin + new_h);
+    // The fit to the page's aspect may have widened the window: shift it so
+    // the point is under the pointer again.
+    double now_x = 0, now_y = 0;
+    pixel_to_window(&px, &py, &now_x, &now_y);
+    xmin = v.xmin + mx - now_x;
+    ymin = v.ymin + my - now_y;
+    set_limits(xmin, xmin + (v.xmax - v.xmin), ymin, ymin + (v.ymax - v.ymin));
     redraw_double_buffered();
 }

@@ -100,8 +100,10 @@ int digitise_world_point(int *key, double point[3]) {
 int interactive_point(int, double point[3]) {
     int key = 0;
     const int given = digitise_world_point(&key, point);
-    if (given < 0) return vh_not_available("Interactive point input is");
-    return given;
+    if (given == 1) return 1;
+    // The expression still needs a value: the current point.
+    smt_vec_get_cc(point);
+    return given < 0 ? vh_not_available("Interactive point input is") : 0;
 }
 
 int locator_last_character(char *text) {

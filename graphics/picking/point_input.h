@@ -20,8 +20,9 @@ void pick_world_to_pixel(const double p[3], int *px, int *py);
 int digitise_world_point(int *key, double point[3]);
 
 // The interactive point of a point word: kind 3 (digitised), 4 (point
-// input) give the clicked model point; 1 when given; 0 when cancelled, or
-// with the value hooks' "(E) " line when there is no graphics input at all.
+// input) give the clicked model point; 1 when given; 0 with the current
+// point when cancelled, after the value hooks' "(E) " line when there is no
+// graphics input at all.
 int interactive_point(int kind, double point[3]);
 
 // SL: the character the locator left for its last input (a blank before

@@ -4,6 +4,7 @@
 // vertex and point-variable kinds then compete by distance; the free point
 // only when nothing else gave a point. The winning kind's letter is kept
 // for the command language and announced.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -204,10 +205,15 @@ bool on_item(const PickState &s, const double current[3], double out[3]) {
         std::memcpy(out, h.a, 3 * sizeof(double));
         return true;
     }
-    double ca[3], cb[3];
-    for (int k = 0; k < 3; ++k) ca[k] = h.a[k] - current[k], cb[k] = h.b[k] - current[k];
-    const double la = std::sqrt(dot(ca, ca)), lb = std::sqrt(dot(cb, cb));
-    if (la > 0 && lb > 0 && std::fabs(dot(ca, cb) / (la * lb)) <= kSteepCosine) {
+    // The ends as seen from the current point in the view: nearly the same
+    // direction makes the crossing ill-defined.
+    double wa[2], wb[2], wc[2];
+    window_of(h.a, wa);
+    window_of(h.b, wb);
+    window_of(current, wc);
+    const double ca[2] = {wa[0] - wc[0], wa[1] - wc[1]}, cb[2] = {wb[0] - wc[0], wb[1] - wc[1]};
+    const double la = std::hypot(ca[0], ca[1]), lb = std::hypot(cb[0], cb[1]);
+    if (la > 0 && lb > 0 && std::fabs((ca[0] * cb[0] + ca[1] * cb[1]) / (la * lb)) <= kSteepCosine) {
         // Where the line from the current point through the pick point
         // crosses the segment.
         PickHit through;
@@ -215,7 +221,7 @@ bool on_item(const PickState &s, const double current[3], double out[3]) {
         std::memcpy(through.b, s.point, sizeof through.b);
         if (line_crossing(h, through, out)) return true;
     }
-    along(h.a, h.b, foot_parameter(h.a, h.b, s.point), out);
+    along(h.a, h.b, std::clamp(foot_parameter(h.a, h.b, s.point), 0.0, 1.0), out);
     return true;
 }
 

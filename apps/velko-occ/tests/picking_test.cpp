@@ -20,6 +20,7 @@
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/pen_state.h"
+#include "gwin/graphics_start.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "graphics/view_parameters.h"
@@ -72,6 +73,8 @@ class Picking : public ::testing::Test {
 protected:
     void SetUp() override {
         start_program_in_test();
+        static const bool declared = (bridge_enter_line("POINTS P1\\P30"), bridge_enter_line("NUMERICS V1\\V30"), true);
+        (void)declared;
         bridge_enter_line("KILL all");
         gwin_clear_events(0);
         poll_wait_reset();
@@ -126,34 +129,38 @@ TEST_F(Picking, SnapKindsCompeteInTheirOrder) {
     bridge_enter_line("LINES 1;(512,800,0);;");
     bridge_enter_line("MOVE (0,500,0)");
     bridge_enter_line("LINES 1;(1000,500,0);;");
-    bridge_enter_line("MOVE (700,0,0)");
-    bridge_enter_line("LINES 1;(700,400,0);;");
-    const double current[3] = {504, 900, 0};
+    bridge_enter_line("MOVE (700,300,0)");
+    bridge_enter_line("LINES 1;(700,700,0);;");
     const struct {
-        double at[3];
+        double at[3], current[3];
         unsigned mask;
         int status;
         double snapped[3];
         char letter;
     } cases[] = {
         // End before mid point, though the mid point is nearer.
-        {{504, 801, 0}, kSnapEnd | kSnapMid | kSnapRayWalk, 0, {500, 800, 0}, 'E'},
-        {{504, 801, 0}, kSnapMid | kSnapRayWalk, 0, {506, 800, 0}, 'N'},
+        {{504, 801, 0}, {0, 0, 0}, kSnapEnd | kSnapMid | kSnapRayWalk, 0, {500, 800, 0}, 'E'},
+        {{504, 801, 0}, {0, 0, 0}, kSnapMid | kSnapRayWalk, 0, {506, 800, 0}, 'N'},
         // The ends of the long line are out of reach: its middle wins.
-        {{498, 501, 0}, kSnapEnd | kSnapMid | kSnapRayWalk, 0, {500, 500, 0}, 'N'},
+        {{498, 501, 0}, {0, 0, 0}, kSnapEnd | kSnapMid | kSnapRayWalk, 0, {500, 500, 0}, 'N'},
         // Two lines under the cursor meet; one line alone gives no
         // intersection and the next kind (on item) applies.
-        {{702, 401, 0}, kSnapIntersection | kSnapOnItem | kSnapRayWalk, 0, {700, 400, 0}, 'E'},
-        {{703, 502, 0}, kSnapIntersection | kSnapOnItem | kSnapRayWalk, 0, {700, 500, 0}, 'X'},
-        {{300, 502, 0}, kSnapIntersection | kSnapOnItem | kSnapRayWalk, 0, {300, 500, 0}, 'L'},
+        {{703, 502, 0}, {0, 0, 0}, kSnapIntersection | kSnapOnItem | kSnapRayWalk, 0, {700, 500, 0}, 'X'},
+        {{702, 350, 0}, {0, 0, 0}, kSnapIntersection | kSnapOnItem | kSnapRayWalk, 0, {700, 350, 0}, 'L'},
+        // On the item: where the line from the current point through the
+        // pick point crosses it, or, seen edge-on from the current point,
+        // the foot from the pick point.
+        {{300, 502, 0}, {300, 900, 0}, kSnapOnItem | kSnapRayWalk, 0, {300, 500, 0}, 'L'},
+        {{302, 502, 0}, {300, 900, 0}, kSnapOnItem | kSnapRayWalk, 0, {300 + 800.0 / 398, 500, 0}, 'L'},
+        {{302, 502, 0}, {1200, 500, 0}, kSnapOnItem | kSnapRayWalk, 0, {302, 500, 0}, 'L'},
         // The perpendicular from the current point lies on the item.
-        {{503, 799, 0}, kSnapPerpendicular | kSnapRayWalk, 0, {504, 800, 0}, 'N'},
+        {{503, 799, 0}, {504, 900, 0}, kSnapPerpendicular | kSnapRayWalk, 0, {504, 800, 0}, 'N'},
         // Nothing under the cursor: the free point, or no snap at all.
-        {{300, 300, 0}, kSnapEnd | kSnapFree | kSnapRayWalk, 0, {300, 300, 0}, 'S'},
-        {{300, 300, 0}, kSnapEnd | kSnapRayWalk, 1, {300, 300, 0}, ' '},
+        {{300, 300, 0}, {0, 0, 0}, kSnapEnd | kSnapFree | kSnapRayWalk, 0, {300, 300, 0}, 'S'},
+        {{300, 300, 0}, {0, 0, 0}, kSnapEnd | kSnapRayWalk, 1, {300, 300, 0}, ' '},
     };
     for (const auto &c : cases) {
-        smt_vec_set_cc(current);
+        smt_vec_set_cc(c.current);
         double p[3] = {c.at[0], c.at[1], c.at[2]};
         OutputCapture out;
         EXPECT_EQ(pick_by_raytrace(p, c.mask, ""), c.status) << c.at[0] << "," << c.at[1];
@@ -180,7 +187,7 @@ TEST_F(Picking, APointWordAnsweredByAClickStoresTheSnappedPoint) {
     bridge_enter_line("MOVE (200,300,0)");
     bridge_enter_line("LINES 1;(600,300,0);;");
     // LE: the end point near the click; J: the clicked point itself, to the
-    // nearest pixel; the right button cancels and leaves the variable.
+    // nearest pixel.
     g_clicks.push_back(click_at(597, 302, 0));
     bridge_enter_line("P1 = LE");
     double p[3];
@@ -194,10 +201,14 @@ TEST_F(Picking, APointWordAnsweredByAClickStoresTheSnappedPoint) {
     const double pixel = 1050.0 / (window_extent().ymax + 1);
     expect_point(p, 250, 700, 0, 2 * pixel);
 
-    g_clicks.push_back(click_at(400, 400, 0, 3));
+    // The button whose event code is 2 cancels: the word gives the current
+    // point.
+    const int cancel_button = graphics_start_state().right_button == 2 ? 3 : 2;
+    bridge_enter_line("MOVE (10,20,30)");
+    g_clicks.push_back(click_at(400, 400, 0, cancel_button));
     bridge_enter_line("P2 = J");
     point_of("P2", p);
-    expect_point(p, 250, 700, 0, 2 * pixel);
+    expect_point(p, 10, 20, 30);
 }
 
 TEST_F(Picking, SelectWithACursorPickTakesTheItemUnderTheClick) {
