@@ -95,6 +95,17 @@ void nearer_end_order(double first[3], double second[3]) {
     std::memcpy(second, keep, sizeof keep);
 }
 
+// The two ends in nearer-end order into first and second, stored at
+// positions k and k + 1; the nearer one becomes the current point.
+void store_nearer_first(Store &s, int k, const double a[3], const double b[3], double first[3], double second[3]) {
+    std::memcpy(first, a, 3 * sizeof(double));
+    std::memcpy(second, b, 3 * sizeof(double));
+    nearer_end_order(first, second);
+    smt_vec_set_cc(first);
+    s.point(k, first);
+    s.point(k + 1, second);
+}
+
 void pen_and_dash(int word, int *pen, int *dash) {
     int thickness = 0;
     splpen(&word, pen, dash, &thickness);
@@ -157,12 +168,7 @@ bool arc(const ItemRecord *item, Store &s) {
     s.value(4, r);
     if (!full) {
         double a[3], b[3];
-        std::memcpy(a, start, sizeof a);
-        std::memcpy(b, end, sizeof b);
-        nearer_end_order(a, b);
-        smt_vec_set_cc(a);
-        s.point(3, a);
-        s.point(4, b);
+        store_nearer_first(s, 3, start, end, a, b);
         // Picked nearer the end than the start: the angle runs backwards.
         if (s.wants_points() && s.wants_values() && g_pick_direction && std::memcmp(a, end, sizeof a) == 0)
             degrees = -degrees;
@@ -179,21 +185,18 @@ bool arc(const ItemRecord *item, Store &s) {
 }
 
 bool pipe(const ItemRecord *item, int type, Store &s) {
-    double a[3], b[3];
+    double a[3], b[3], nearer[3], farther[3];
     item_point(item, pipe_layout::start, a);
     item_point(item, pipe_layout::end, b);
     s.point(0, a);
     s.point(1, b);
-    nearer_end_order(a, b);
-    s.point(2, a);
-    s.point(3, b);
+    store_nearer_first(s, 2, a, b, nearer, farther);
     int pen = 0, dash = 0;
     pen_and_dash(item_int(item, pipe_layout::pen), &pen, &dash);
     s.value(1, type);
     s.value(2, pen);
     s.value(3, item_real(item, pipe_layout::size1));
     if (type != 4) s.value(4, item_real(item, pipe_layout::size2));
-    smt_vec_set_cc(a);
     return true;
 }
 
@@ -292,12 +295,7 @@ int extract_segment_points(const GeometryTargets &targets, const double a[3], co
     s.point(0, a);
     s.point(1, b);
     double first[3], second[3];
-    std::memcpy(first, a, sizeof first);
-    std::memcpy(second, b, sizeof second);
-    nearer_end_order(first, second);
-    smt_vec_set_cc(first);
-    s.point(2, first);
-    s.point(3, second);
+    store_nearer_first(s, 2, a, b, first, second);
     s.value(0, segment_value);
     store_pen_dash(s, pen_word);
     if (profile) return 1;

@@ -19,6 +19,7 @@
 #include "graphics/window_layer.h"
 #include "graphics/window_mapping.h"
 #include "kernel/journal_values.h"
+#include "kernel/messages.h"
 
 namespace {
 
@@ -30,12 +31,16 @@ char g_last_char = ' ';
 int g_box[4] = {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
 
 // The wait in the window: 1 with the key and the pixel (y upward); 0 when
-// cancelled or when no input can come.
+// cancelled, or when the wait ended unanswered (said by message (12,30));
+// -1 when there is no graphics input.
 int wait_in_window(int *key, int *px, int *py) {
     const WindowLayerHooks &w = window_layer_hooks();
     if (!graphics_on() || display_state().graphics_output_off || !w.input_point) return -1;
     int x = 0, y = 0;
-    if (!w.input_point(key, &x, &y)) return 0;
+    if (!w.input_point(key, &x, &y)) {
+        print_message_by_value(12, 30);
+        return 0;
+    }
     double vb = 0;
     if (value_hooks().polling_value) value_hooks().polling_value(kPollVB, &vb);
     clamp_to_locator_box(&x, &y);

@@ -5,10 +5,12 @@
 // vector-drawing words take clicked points until the same point comes
 // twice.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <string>
 
 #include "apps/velko-occ/tests/program_fixture.h"
@@ -28,6 +30,8 @@
 #include "graphics/window_mapping.h"
 #include "gwin/window_events.h"
 #include "kernel/flags.h"
+#include "kernel/journal.h"
+#include "kernel/journal_values.h"
 #include "kernel/output.h"
 #include "kernel/pen_word.h"
 #include "model/model_stack.h"
@@ -209,6 +213,33 @@ TEST_F(Picking, APointWordAnsweredByAClickStoresTheSnappedPoint) {
     bridge_enter_line("P2 = J");
     point_of("P2", p);
     expect_point(p, 10, 20, 30);
+}
+
+TEST_F(Picking, ARecordedPointIsReplayedWithoutAClick) {
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("velko_pick_journal_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    bridge_enter_line("MOVE (200,300,0)");
+    bridge_enter_line("LINES 1;(600,300,0);;");
+    const int length = 5, zero = 0;
+    int status = -1;
+    journal_start("point", &length, nullptr, &zero, &zero);
+    g_clicks.push_back(click_at(203, 302, 0));
+    bridge_enter_line("P4 = LE");
+    journal_close(&status);
+    EXPECT_EQ(status, 0);
+    // The replay gives the same snapped point with no click to answer.
+    bridge_enter_line("P4 = (0,0,0)");
+    journal_replay_start("point", &status);
+    ASSERT_EQ(status, 0);
+    bridge_enter_line("P4 = LE");
+    journal_replay_stop();
+    double p[3];
+    point_of("P4", p);
+    expect_point(p, 200, 300, 0);
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Picking, SelectWithACursorPickTakesTheItemUnderTheClick) {
