@@ -371,6 +371,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, zoom_at, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, spin_view, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, finish_view_change, kDisplayCommands),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, pick_front, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, drop_file, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, enter_line, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, script_running, kScripting),
@@ -409,6 +410,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, restore_system_colours, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, os_version_text, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, input_point, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_pick_mode, kStartup),
         // FileOpenerHooks (file_opener_hooks)
         VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kQuestions),
         // KernelHooks (kernel_hooks)

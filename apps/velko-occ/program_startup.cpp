@@ -25,6 +25,7 @@
 #include "graphics/graphics_startup.h"
 #include "graphics/display_hooks.h"
 #include "graphics/picking/mouse_views.h"
+#include "graphics/picking/pick_front.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
@@ -264,6 +265,10 @@ void program_attach_services() {
     value_hooks().cursor_moved = set_cursor_point;
     point_pick_hooks().pick_by_raytrace = raytrace_pick_hook;
     display_hooks().pick_by_raytrace = raytrace_pick_hook;
+    // While a snapping point input waits, the pointer is snapped as it
+    // moves and the cursor shows the kind of snap.
+    window_layer_hooks().set_pick_mode = GIF2_set_pick_mode;
+    gwin_input_hooks().pick_front = pick_front;
     // The vector-drawing commands take their points from the graphics
     // window (a tablet has no device here and says so).
     display_hooks().input_point_or_item = digitize_command_point;

@@ -9,6 +9,7 @@
 #include "cmdlang/message_lines.h"
 #include "cmdlang/value_hooks.h"
 #include "commands/model/pick_items.h"
+#include "graphics/picking/pick_front.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/redraw.h"
 #include "kernel/flags.h"
@@ -88,6 +89,8 @@ void point_pick_qualified(int qualifier, int interactive, double point[3], int *
 
 int cursor_qualified_point(int kind, int latch, double point[3]) {
     if (kind != kLatchedPick) return interactive_point(kind, point);
+    // The pointer is snapped as it moves while the point is awaited.
+    arm_pick_front(unsigned(pick_mode_of_qualifier(latch)));
     int status = 0;
     point_pick_qualified(latch, 1, point, &status);
     return status;

@@ -107,9 +107,9 @@ bool ray_box_test(const double low[3], const double high[3], double tolerance);
 void pick_items_on_ray();
 
 // Snaps the point (a model point under the cursor) by the mask; the letter
-// of the kind that won is kept for the command language and announced. 0
-// when a kind applied (point replaced), 1 otherwise.
-int pick_by_raytrace(double point[3], unsigned mask, const char *index_name);
+// of the kind that won is kept for the command language and, with announce
+// set, announced. 0 when a kind applied (point replaced), 1 otherwise.
+int pick_by_raytrace(double point[3], unsigned mask, const char *index_name, bool announce = true);
 
 // The form of the pick hooks (point pick of the commands, the display's
 // ray pick): the pick-mode word is the snap mask (0 or below: the snap

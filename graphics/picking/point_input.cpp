@@ -13,6 +13,7 @@
 #include "cmdlang/value_hooks.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
+#include "graphics/picking/pick_front.h"
 #include "graphics/pen_state.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
@@ -93,12 +94,16 @@ int digitise_world_point(int *key, double point[3]) {
         smt_vec_get_cc(current);
         given = waited == 1 && pick_pixel_to_world(px, py, current, point);
         if (!given) *key = kCancelKey;
-        if (waited < 0) return -1;
+        if (waited < 0) {
+            disarm_pick_front();
+            return -1;
+        }
     }
     record[0] = *key;
     if (given) std::memcpy(record + 1, point, 3 * sizeof(double));
     journal_write_value(kJournalKeyPoint, record, 4);
     g_last_char = char(std::isprint(*key & 0xff) ? *key : ' ');
+    disarm_pick_front();
     return given;
 }
 

@@ -225,7 +225,7 @@ bool on_item(const PickState &s, const double current[3], double out[3]) {
     return true;
 }
 
-void announce(int state, const std::string &extra) {
+void announce_snap(int state, const std::string &extra) {
     if (messages_are_suppressed()) return;
     int group = 10, number = 39 + state;
     if (state == kStateMid) number = 60;
@@ -249,7 +249,7 @@ char last_snap_letter() {
 
 void set_last_snap(int kind) { g_last_kind = kind; }
 
-int pick_by_raytrace(double point[3], unsigned mask, const char *index_name) {
+int pick_by_raytrace(double point[3], unsigned mask, const char *index_name, bool announce) {
     pick_state_reset();
     PickState &s = pick_state();
     s.mask = mask;
@@ -348,7 +348,7 @@ int pick_by_raytrace(double point[3], unsigned mask, const char *index_name) {
     }
     std::memcpy(point, found, sizeof found);
     g_last_kind = state;
-    announce(state, extra);
+    if (announce) announce_snap(state, extra);
     return 0;
 }
 

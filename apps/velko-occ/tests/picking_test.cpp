@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/coordinate_input.h"
@@ -23,6 +24,7 @@
 #include "graphics/picking/tablet.h"
 #include "graphics/pen_state.h"
 #include "gwin/graphics_start.h"
+#include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "graphics/view_parameters.h"
@@ -40,16 +42,24 @@
 
 namespace {
 
+// A click (button 1..3), or a move of the pointer (button 0).
 struct Click {
     int x, y, button;
 };
 std::deque<Click> g_clicks;
+// The cursor shape each time the pump was asked for the next event.
+std::vector<int> g_shapes;
 
 void post_click(const Click &c) {
     GwinEvent e;
     e.x = c.x;
     e.y = c.y;
     e.button = c.button;
+    if (c.button == 0) {
+        e.kind = GwinEventKind::kPointerMove;
+        gwin_post_event(1, e);
+        return;
+    }
     e.kind = GwinEventKind::kButtonDown;
     gwin_post_event(1, e);
     e.kind = GwinEventKind::kButtonUp;
@@ -59,6 +69,7 @@ void post_click(const Click &c) {
 // The clicks arrive one by one while a wait waits, as the windowed shell's
 // pump delivers them; with none left nothing more can come.
 int scripted_pump(int) {
+    g_shapes.push_back(graphics_start_state().current_cursor);
     if (g_clicks.empty()) return 0;
     post_click(g_clicks.front());
     g_clicks.pop_front();
@@ -83,6 +94,7 @@ protected:
         gwin_clear_events(0);
         poll_wait_reset();
         g_clicks.clear();
+        g_shapes.clear();
         gwin_set_event_pump(scripted_pump);
     }
     void TearDown() override {
@@ -213,6 +225,35 @@ TEST_F(Picking, APointWordAnsweredByAClickStoresTheSnappedPoint) {
     bridge_enter_line("P2 = J");
     point_of("P2", p);
     expect_point(p, 10, 20, 30);
+}
+
+TEST_F(Picking, ThePointerIsSnappedAsItMovesWhileASnappingInputWaits) {
+    // Over the end of a line the cursor takes the end-point shape; away
+    // from everything the plain one; the input's end puts it back.
+    bridge_enter_line("MOVE (200,300,0)");
+    bridge_enter_line("LINES 1;(600,300,0);;");
+    Click over_end = click_at(598, 301, 0), away = click_at(300, 800, 0);
+    over_end.button = away.button = 0;
+    for (const Click &c : {over_end, away, click_at(598, 301, 0)}) g_clicks.push_back(c);
+    const int shape = 0, end_code = 40, plain_code = 68;
+    GUI_set_poll_cursor(&shape, &plain_code);
+    const int plain = graphics_start_state().current_cursor;
+    GUI_set_poll_cursor(&shape, &end_code);
+    const int end_shape = graphics_start_state().current_cursor;
+    GUI_set_poll_cursor(&shape, &plain_code);
+    ASSERT_NE(plain, end_shape);
+    bridge_enter_line("P6 = LE");
+    // Asked before the first move, after it, after the second move.
+    ASSERT_GE(g_shapes.size(), 3u);
+    EXPECT_EQ(g_shapes[1], end_shape);
+    EXPECT_EQ(g_shapes[2], plain);
+    EXPECT_EQ(graphics_input_state().pick_mode, 0);
+    // A point word that does not snap leaves the pointer alone.
+    g_shapes.clear();
+    for (const Click &c : {over_end, click_at(598, 301, 0)}) g_clicks.push_back(c);
+    bridge_enter_line("P6 = J");
+    ASSERT_GE(g_shapes.size(), 2u);
+    EXPECT_EQ(g_shapes[1], plain);
 }
 
 TEST_F(Picking, ARecordedPointIsReplayedWithoutAClick) {
