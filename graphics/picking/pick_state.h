@@ -102,6 +102,10 @@ bool ray_box_test(const double low[3], const double high[3], double tolerance);
 
 // ---- the walk and the snap ----
 
+// The point of an arc hit at the angle (radians from its start direction,
+// about its normal).
+void hit_arc_point(const PickHit &h, double angle, double out[3]);
+
 // Offers every piece of every visible item of the pick index (the whole
 // model when the name is empty) whose type takes part to the hit tests.
 void pick_items_on_ray();

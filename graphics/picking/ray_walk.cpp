@@ -96,14 +96,6 @@ void offer_series(const ItemRecord *item) {
     }
 }
 
-void arc_point(const PickHit &h, double angle, double out[3]) {
-    double across[3] = {h.normal[1] * h.start_dir[2] - h.normal[2] * h.start_dir[1],
-                        h.normal[2] * h.start_dir[0] - h.normal[0] * h.start_dir[2],
-                        h.normal[0] * h.start_dir[1] - h.normal[1] * h.start_dir[0]};
-    for (int k = 0; k < 3; ++k)
-        out[k] = h.centre[k] + h.radius * (std::cos(angle) * h.start_dir[k] + std::sin(angle) * across[k]);
-}
-
 // An arc: its chords, each hit carrying the whole arc.
 void offer_arc(const ItemRecord *item) {
     PickHit arc = base_hit(item);
@@ -118,8 +110,8 @@ void offer_arc(const ItemRecord *item) {
     const PickState &s = pick_state();
     for (int i = 0; i < chords; ++i) {
         PickHit h = arc;
-        arc_point(arc, arc.sweep * i / chords, h.a);
-        arc_point(arc, arc.sweep * (i + 1) / chords, h.b);
+        hit_arc_point(arc, arc.sweep * i / chords, h.a);
+        hit_arc_point(arc, arc.sweep * (i + 1) / chords, h.b);
         h.has_b = 1;
         h.sub1 = i + 1;
         if (ray_hit_item(h.a, h.b, s.tolerance, &h.distance, &h.depth)) ray_hit_segment(h);
@@ -150,6 +142,14 @@ void offer_item(const ItemRecord *item) {
 }
 
 }  // namespace
+
+void hit_arc_point(const PickHit &h, double angle, double out[3]) {
+    const double across[3] = {h.normal[1] * h.start_dir[2] - h.normal[2] * h.start_dir[1],
+                              h.normal[2] * h.start_dir[0] - h.normal[0] * h.start_dir[2],
+                              h.normal[0] * h.start_dir[1] - h.normal[1] * h.start_dir[0]};
+    for (int k = 0; k < 3; ++k)
+        out[k] = h.centre[k] + h.radius * (std::cos(angle) * h.start_dir[k] + std::sin(angle) * across[k]);
+}
 
 void pick_items_on_ray() {
     const PickState &s = pick_state();

@@ -73,13 +73,6 @@ void along(const double a[3], const double b[3], double t, double out[3]) {
     for (int k = 0; k < 3; ++k) out[k] = a[k] + t * (b[k] - a[k]);
 }
 
-void arc_point(const PickHit &h, double angle, double out[3]) {
-    double across[3];
-    cross(h.normal, h.start_dir, across);
-    for (int k = 0; k < 3; ++k)
-        out[k] = h.centre[k] + h.radius * (std::cos(angle) * h.start_dir[k] + std::sin(angle) * across[k]);
-}
-
 bool full_turn(const PickHit &h) { return std::fabs(std::fabs(h.sweep) - 6.283185307179586) < 1e-4; }
 
 // q taken into the plane of the arc.
@@ -119,8 +112,8 @@ bool foot_on_hit(const PickHit &h, const double q[3], double out[3]) {
 void nearer_end(const PickHit &h, double out[3]) {
     double a[3], b[3];
     if (h.arc) {
-        arc_point(h, 0.0, a);
-        arc_point(h, full_turn(h) ? 0.0 : h.sweep, b);
+        hit_arc_point(h, 0.0, a);
+        hit_arc_point(h, full_turn(h) ? 0.0 : h.sweep, b);
     } else {
         std::memcpy(a, h.a, sizeof a);
         std::memcpy(b, h.has_b ? h.b : h.a, sizeof b);
@@ -289,7 +282,7 @@ int pick_by_raytrace(double point[3], unsigned mask, const char *index_name, boo
     }
     if (h.found && (mask & kSnapMid)) {
         if (h.arc) {
-            if (!full_turn(h)) arc_point(h, 0.5 * h.sweep, p);
+            if (!full_turn(h)) hit_arc_point(h, 0.5 * h.sweep, p);
             take(!full_turn(h), p, kStateMid);
         } else if (h.has_b) {
             along(h.a, h.b, 0.5, p);
