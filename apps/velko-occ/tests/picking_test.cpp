@@ -186,6 +186,40 @@ TEST_F(Picking, SnapKindsCompeteInTheirOrder) {
     }
 }
 
+TEST_F(Picking, ArcsSnapAtTheirEndsMiddleTangentAndRadius) {
+    // A quarter circle about (500,500) of radius 100 from (600,500).
+    const int layer = 1, pen = 1;
+    const double centre[3] = {500, 500, 0}, start[3] = {1, 0, 0}, normal[3] = {0, 0, 1};
+    const double radius = 100, sweep = 1.5707963267948966;
+    int id = 0, error = 0;
+    ASSERT_TRUE(addarc(&layer, centre, start, normal, &radius, &sweep, &pen, &id, &error));
+    const double r2 = 0.7071067811865476 * 100;
+    // The tangent from (500,800): 100^2 / 300 along the line to the centre,
+    // sqrt(100^2 - (100^2 / 300)^2) across it, on the pick point's side.
+    const double along = 10000.0 / 300, across = std::sqrt(10000.0 - along * along);
+    const struct {
+        double at[2];
+        unsigned mask;
+        double snapped[2];
+        char letter;
+    } cases[] = {
+        {{601, 503}, kSnapEnd | kSnapMid | kSnapRayWalk, {600, 500}, 'E'},
+        {{502, 598}, kSnapEnd | kSnapRayWalk, {500, 600}, 'E'},
+        {{500 + r2 + 1, 500 + r2 - 2}, kSnapMid | kSnapRayWalk, {500 + r2, 500 + r2}, 'N'},
+        {{500 + across, 500 + along + 2}, kSnapTangent | kSnapRayWalk, {500 + across, 500 + along}, 'T'},
+        {{585, 565}, kSnapOnItem | kSnapRayWalk, {500 + 85 * 100 / std::hypot(85, 65), 500 + 65 * 100 / std::hypot(85, 65)}, 'L'},
+    };
+    const double current[3] = {500, 800, 0};
+    for (const auto &c : cases) {
+        smt_vec_set_cc(current);
+        double p[3] = {c.at[0], c.at[1], 0};
+        OutputCapture out;
+        ASSERT_EQ(pick_by_raytrace(p, c.mask, ""), 0) << c.letter;
+        EXPECT_EQ(last_snap_letter(), c.letter);
+        expect_point(p, c.snapped[0], c.snapped[1], 0, 1e-6);
+    }
+}
+
 TEST_F(Picking, APointVariableCompetesByDistance) {
     bridge_enter_line("MOVE (0,500,0)");
     bridge_enter_line("LINES 1;(1000,500,0);;");
