@@ -30,6 +30,8 @@ void clear_point(double p[3]) { p[0] = p[1] = p[2] = 0; }
 
 }  // namespace
 
+int vh_not_available(const char *what) { return not_available(what); }
+
 int vh_model_box(double b1[3], double b2[3]) {
     if (h().model_box) return h().model_box(b1, b2);
     clear_point(b1);

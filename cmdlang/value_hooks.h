@@ -110,3 +110,7 @@ int vh_plugin_number(double *value);
 int vh_plugin_point(double point[3]);
 int vh_plugin_text(char *text);
 void vh_significance_changed(int decimals);
+// The default's failure for a provider that exists but cannot give the
+// value now (no graphics input in the text-only mode): "(E) <what> not
+// available", a failed command, the kernel status word 3; returns 0.
+int vh_not_available(const char *what);

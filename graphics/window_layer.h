@@ -129,6 +129,10 @@ struct WindowLayerHooks {
     // Waits for a digitise event in the current window: the key and the
     // pixel (y downward). 1 when a point was given, 0 when there is no input.
     int (*input_point)(int *key, int *px, int *py) = nullptr;
+    // The pick mode of the next wait (0 none, 1 item pre-selection, 2 point
+    // snapping, 3 both); the wait's end sets it back to 0. Empty: the
+    // pointer is not followed by the pick front.
+    void (*set_pick_mode)(int mode) = nullptr;
 };
 
 WindowLayerHooks &window_layer_hooks();

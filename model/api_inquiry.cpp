@@ -3,6 +3,7 @@
 // checks its type and copies the values its creation function stored.
 // Vertex arrays go out as new kernel arrays of 28-byte records (x, y, z,
 // pen word) that the caller frees with mafree.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +15,16 @@
 #include "model/item_layout.h"
 #include "model/pen_word_forms.h"
 #include "model/public/velko_api.h"
+
+std::vector<double> item_defining_points(const ItemRecord *item) {
+    const int capacity = std::max(64, 2 * item_vertex_count(item) + 64);
+    std::vector<double> points(size_t(capacity) * 3);
+    const int selector = -item->id, kind = 1, all = 1;
+    int count = 0, second = 0, error = 0;
+    if (!inqvp(&selector, &kind, &all, points.data(), &count, &second, &error) || error || count <= 0) return {};
+    points.resize(size_t(std::min(count, capacity)) * 3);
+    return points;
+}
 
 ItemRecord *inquiry_item(int selector, int type_low, int type_high) {
     ItemRecord *item = item_by_selector(selector);

@@ -3,7 +3,13 @@
 
 #include "model/public/velko_api.h"  // the exported inquiries (inq_item_pens_ref ...)
 
+#include <vector>
+
 struct ItemRecord;
+
+// The defining points of an item (its own points, in order), three
+// coordinates each; empty when it has none.
+std::vector<double> item_defining_points(const ItemRecord *item);
 
 // The item a selector names when its absolute type lies in low..high; null
 // otherwise.

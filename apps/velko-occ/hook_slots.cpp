@@ -55,7 +55,6 @@ namespace {
 
 // The parts of the system that slots wait for, in the words of the README.
 const char *const kGui = "the GUI";
-const char *const kRayPick = "ray picking";
 const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of curved and placed items";
 const char *const kHiddenLineStages = "the hidden-line visibility and output passes";
@@ -248,12 +247,12 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, eye_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_code, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, view_plane_point, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, cursor_moved, kGui),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, qualified_point, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, cursor_moved, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, qualified_point, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_value, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_text, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_vb_char, kGui),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_last_char, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_last_char, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, curve_point, kShapeLayer),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, surface_point, kShapeLayer),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, derivatives, kShapeLayer),
@@ -309,7 +308,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, project_curve_on_surface, kShapeLayer),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, profile_build, kShapeLayer),
         // PointPickHooks (point_pick_hooks)
-        VELKO_HOOK_SLOT(PointPickHooks, point_pick_hooks, pick_by_raytrace, kRayPick),
+        VELKO_HOOK_SLOT(PointPickHooks, point_pick_hooks, pick_by_raytrace, kStartup),
         // PointTestHooks (point_test_hooks)
         VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_body, kStartup),
         VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_shape, kShapeLayer),
@@ -340,8 +339,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, make_viewport_current, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, rubber_second_point, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, select_output_window, kGui),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kGui),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, pick_by_raytrace, kGui),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, pick_by_raytrace, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, python_run_line, kScripting),
         // ItemObjectHooks (item_object_hooks)
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_item_object, kStartup),
@@ -370,10 +369,11 @@ const std::vector<HookSlot> &hook_slots() {
         // PlotFileHooks (plot_file_hooks)
         VELKO_HOOK_SLOT(PlotFileHooks, plot_file_hooks, open_close, kStartup),
         // GwinInputHooks (gwin_input_hooks)
-        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, pan_view, kDisplayCommands),
-        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, zoom_at, kDisplayCommands),
-        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, spin_view, kDisplayCommands),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, pan_view, kStartup),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, zoom_at, kStartup),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, spin_view, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, finish_view_change, kDisplayCommands),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, pick_front, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, drop_file, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, enter_line, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, script_running, kScripting),
@@ -412,6 +412,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, restore_system_colours, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, os_version_text, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, input_point, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_pick_mode, kStartup),
         // FileOpenerHooks (file_opener_hooks)
         VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kQuestions),
         // KernelHooks (kernel_hooks)

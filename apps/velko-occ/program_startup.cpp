@@ -27,6 +27,11 @@
 #include "commands/settings/settings_attach.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/display_hooks.h"
+#include "graphics/picking/mouse_views.h"
+#include "graphics/picking/pick_front.h"
+#include "graphics/picking/pick_state.h"
+#include "graphics/picking/point_input.h"
+#include "graphics/picking/tablet.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/menus/menu_layer.h"
 #include "gwin/startup/help_files.h"
@@ -258,6 +263,27 @@ void program_attach_services() {
     // The second point of a rectangle or pair of points is given with a
     // rubber band from the first.
     display_hooks().rubber_second_point = gwin_rubber_second_point;
+    // Point words (G, J, L with a latch letter) take a click made a model
+    // point; L and the pick qualifiers snap it to the geometry under the
+    // cursor by a ray through the view; SL is the key of the last point.
+    value_hooks().qualified_point = cursor_qualified_point;
+    value_hooks().locator_last_char = locator_last_character;
+    // The cursor cross follows the current point at the next flush.
+    value_hooks().cursor_moved = set_cursor_point;
+    point_pick_hooks().pick_by_raytrace = raytrace_pick_hook;
+    display_hooks().pick_by_raytrace = raytrace_pick_hook;
+    // While a snapping point input waits, the pointer is snapped as it
+    // moves and the cursor shows the kind of snap.
+    window_layer_hooks().set_pick_mode = GIF2_set_pick_mode;
+    gwin_input_hooks().pick_front = pick_front;
+    // The vector-drawing commands take their points from the graphics
+    // window (a tablet has no device here and says so).
+    display_hooks().input_point_or_item = digitize_command_point;
+    // Dragging with Ctrl pans, with Shift (or the wheel) zooms, with both
+    // orbits the view of the window.
+    gwin_input_hooks().pan_view = pan_view;
+    gwin_input_hooks().zoom_at = zoom_view;
+    gwin_input_hooks().spin_view = orbit_view;
     // The panel layer's start-up settings; rows of menu files become popup
     // menus (the shell's popups are modal: nothing is left pending for the
     // command loop); HELP answers that there is no help viewer.

@@ -9,6 +9,8 @@
 #include "cmdlang/message_lines.h"
 #include "cmdlang/value_hooks.h"
 #include "commands/model/pick_items.h"
+#include "graphics/picking/pick_front.h"
+#include "graphics/picking/point_input.h"
 #include "graphics/redraw.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
@@ -16,7 +18,7 @@
 namespace {
 
 // Kinds of interactive point input of the display (value hooks).
-const int kDigitisedPoint = 3, kCommandPoint = 4;
+const int kDigitisedPoint = 3, kCommandPoint = 4, kLatchedPick = 5;
 
 }  // namespace
 
@@ -83,6 +85,15 @@ void point_pick_qualified(int qualifier, int interactive, double point[3], int *
     }
     smt_vec_get_cc(point);
     set_ifyes(0);
+}
+
+int cursor_qualified_point(int kind, int latch, double point[3]) {
+    if (kind != kLatchedPick) return interactive_point(kind, point);
+    // The pointer is snapped as it moves while the point is awaited.
+    arm_pick_front(unsigned(pick_mode_of_qualifier(latch)));
+    int status = 0;
+    point_pick_qualified(latch, 1, point, &status);
+    return status;
 }
 
 }  // extern "C"

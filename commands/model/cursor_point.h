@@ -41,4 +41,9 @@ int pick_mode_of_qualifier(int qualifier);
 // point, the last-result word 1, *status 1. Not found: the point becomes
 // the current point, the last-result word -1, *status 0.
 void point_pick_qualified(int qualifier, int interactive, double point[3], int *status);
+// The interactive point of a point word (the value hook of the command
+// language): kind 5 (L with its latch letter) digitises a point and picks
+// at it with the latch's pick mode (point_pick_qualified; 1 when a snap
+// kind applied); kinds 3 (J) and 4 (G) give the clicked point (1 given).
+int cursor_qualified_point(int kind, int latch, double point[3]);
 }

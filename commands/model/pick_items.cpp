@@ -166,16 +166,6 @@ bool digitise(double point[3]) { return point_digitise_selecting(point) != 0; }
 
 }  // namespace
 
-std::vector<double> item_defining_points(const ItemRecord *item) {
-    const int capacity = std::max(64, 2 * item_vertex_count(item) + 64);
-    std::vector<double> points(size_t(capacity) * 3);
-    const int selector = -item->id, kind = 1, all = 1;
-    int count = 0, second = 0, error = 0;
-    if (!inqvp(&selector, &kind, &all, points.data(), &count, &second, &error) || error || count <= 0) return {};
-    points.resize(size_t(std::min(count, capacity)) * 3);
-    return points;
-}
-
 SelectionParams &selection_params() { return g_params; }
 
 void selection_params_clear() { g_params = SelectionParams(); }

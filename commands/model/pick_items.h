@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/api_inquiry.h"  // item_defining_points
+
 struct ItemRecord;
 
 // Type slots: 1..27 are item type codes; 28 and 29 are the two extra pick
@@ -32,10 +34,6 @@ struct SelectionParams {
     std::string point_target, number_target, text_target;
     int selecting = 0;                 // a pick statement runs (point input keeps the current point)
 };
-
-// The defining points of an item (its own points, in order), three
-// coordinates each; empty when it has none.
-std::vector<double> item_defining_points(const ItemRecord *item);
 
 // The one block; cleared by selection_params_clear at each pick statement.
 SelectionParams &selection_params();

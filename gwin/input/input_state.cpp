@@ -46,6 +46,8 @@ void GIF2_reset_input_state(void) {
 
 void GIF2_forget_right_first_point(void) { g_state.right_first_x = g_state.right_first_y = -1; }
 
+void GIF2_set_pick_mode(int mode) { g_state.pick_mode = mode; }
+
 void GIF2_cursor_in_window(int *x, int *y) {
     if (g_state.last_move_x >= 0) {
         *x = g_state.last_move_x;

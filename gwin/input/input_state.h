@@ -68,6 +68,10 @@ struct GwinInputHooks {
     void (*spin_view)(int dx, int dy) = nullptr;
     // Redraws the model when a fast view change left it unfinished.
     void (*finish_view_change)() = nullptr;
+    // The pick front while a wait picks (pick mode): the pointer at the
+    // window pixel (x, y) snapped to the geometry under it; returns the poll
+    // cursor code of the snap kind (68 when nothing applied).
+    int (*pick_front)(int x, int y) = nullptr;
     // A file dropped on a graphics window: its extension word, name and the
     // drop point (client pixels).
     void (*drop_file)(const char *extension, const char *name, int x, int y) = nullptr;
@@ -85,6 +89,8 @@ extern "C" {
 void GIF2_reset_input_state(void);
 // Forgets the right first point (-1, -1).
 void GIF2_forget_right_first_point(void);
+// The pick mode of the next wait (0..3); GIF2_reset_input_state ends it.
+void GIF2_set_pick_mode(int mode);
 // The pointer's position inside the graphics window: the last position a
 // move reported, else that of the last recorded event.
 void GIF2_cursor_in_window(int *x, int *y);

@@ -241,6 +241,10 @@ void pointer_move(int window, const GwinEvent &e) {
     erase_band();
     GIF2_erase_snap_cursor();
     if (view_drag(e, x, y)) return;
+    if (s.pick_mode && gwin_input_hooks().pick_front) {
+        const int shape = 0, code = gwin_input_hooks().pick_front(x, y);
+        GUI_set_poll_cursor(&shape, &code);
+    }
     GIF2_dynamic_input_move(x, y);
     GIF2_draw_band(x, y, 0);
     s.band_shown = 1;

@@ -1,6 +1,6 @@
 # Words of an outline that are not points: "t" stores the current point
 # into a point variable, "p=" prints its trace, an arc and the digitising
-# words need services this program lacks and add nothing; side-pen lists
+# words get no click in the text-only mode and add nothing; side-pen lists
 # follow the points of faces and solids.
 POINTS Q1, P5
 MOVE (0,0,0)

@@ -1,7 +1,7 @@
 # The forms of the pick statements: signs, type lists in their order, the
 # letters that "any" takes away, type numbers out of range, words of
 # another statement, SELECT all and off, and a pick with no point in the
-# text-only mode, which has no point input and says so; a number variable
+# text-only mode, where no click can answer and it says so; a number variable
 # that opens the type list gives the type number.
 LINES 1;(0,0,0),(10,0,0);;
 MOVE (20,0,0)

@@ -1,0 +1,135 @@
+// Interactive point input: the pixel of a click made a model point through
+// the current view (at the depth of the current point), the journalled
+// wait for one point, and the locator's character and box.
+#include "graphics/picking/point_input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "cmdlang/coordinate_input.h"
+#include "cmdlang/value_hooks.h"
+#include "graphics/display_hooks.h"
+#include "graphics/display_state.h"
+#include "graphics/picking/pick_front.h"
+#include "graphics/pen_state.h"
+#include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
+#include "graphics/window_layer.h"
+#include "graphics/window_mapping.h"
+#include "kernel/journal_values.h"
+#include "kernel/messages.h"
+
+namespace {
+
+const int kCancelKey = 'F';
+const int kCancelButton = 2;  // the right button's event code
+const double kNoDepth = 1e-5;
+
+char g_last_char = ' ';
+int g_box[4] = {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+
+// The wait in the window: 1 with the key and the pixel (y upward); 0 when
+// cancelled, or when the wait ended unanswered (said by message (12,30));
+// -1 when there is no graphics input.
+int wait_in_window(int *key, int *px, int *py) {
+    const WindowLayerHooks &w = window_layer_hooks();
+    if (!graphics_on() || display_state().graphics_output_off || !w.input_point) return -1;
+    int x = 0, y = 0;
+    if (!w.input_point(key, &x, &y)) {
+        print_message_by_value(12, 30);
+        return 0;
+    }
+    double vb = 0;
+    if (value_hooks().polling_value) value_hooks().polling_value(kPollVB, &vb);
+    clamp_to_locator_box(&x, &y);
+    *px = x;
+    *py = window_extent().ymax - y;
+    if (std::toupper(*key) == kCancelKey || int(vb) == kCancelButton) return 0;
+    return 1;
+}
+
+}  // namespace
+
+bool pick_pixel_to_world(int px, int py, const double depth_point[3], double out[3]) {
+    double wx = 0, wy = 0;
+    pixel_to_window(&px, &py, &wx, &wy);
+    double v[3];
+    world_to_view(depth_point, v);
+    if (view_state().is_3d) {
+        const double distance = view_parameters().projection_distance;
+        if (std::fabs(distance) <= 0 || std::fabs(v[1]) <= kNoDepth) return false;
+        const double f = std::fabs(v[1] / distance);
+        v[0] = wx * f;
+        v[2] = wy * f;
+    } else {
+        v[0] = wx;
+        v[2] = wy;
+    }
+    view_to_world(v, out);
+    return true;
+}
+
+void pick_world_to_pixel(const double p[3], int *px, int *py) {
+    double v[3], x = 0, y = 0;
+    world_to_view(p, v);
+    view_xy(v, &x, &y);
+    window_to_pixel(&x, &y, px, py);
+}
+
+int digitise_world_point(int *key, double point[3]) {
+    double record[4] = {0, 0, 0, 0};
+    int given = 0;
+    if (journal_read_value(kJournalKeyPoint, record, 4)) {
+        *key = int(record[0]);
+        given = std::toupper(*key) != kCancelKey;
+        if (given) std::memcpy(point, record + 1, 3 * sizeof(double));
+    } else {
+        int px = 0, py = 0;
+        *key = kCancelKey;
+        const int waited = wait_in_window(key, &px, &py);
+        double current[3];
+        smt_vec_get_cc(current);
+        given = waited == 1 && pick_pixel_to_world(px, py, current, point);
+        if (!given) *key = kCancelKey;
+        if (waited < 0) {
+            disarm_pick_front();
+            return -1;
+        }
+    }
+    record[0] = *key;
+    if (given) std::memcpy(record + 1, point, 3 * sizeof(double));
+    journal_write_value(kJournalKeyPoint, record, 4);
+    g_last_char = char(std::isprint(*key & 0xff) ? *key : ' ');
+    disarm_pick_front();
+    return given;
+}
+
+int interactive_point(int, double point[3]) {
+    int key = 0;
+    const int given = digitise_world_point(&key, point);
+    if (given == 1) return 1;
+    // The expression still needs a value: the current point.
+    smt_vec_get_cc(point);
+    return given < 0 ? vh_not_available("Interactive point input is") : 0;
+}
+
+int locator_last_character(char *text) {
+    text[0] = g_last_char;
+    text[1] = 0;
+    return 1;
+}
+
+void set_locator_box(int xmin, int ymin, int xmax, int ymax) {
+    g_box[0] = xmin;
+    g_box[1] = ymin;
+    g_box[2] = xmax;
+    g_box[3] = ymax;
+}
+
+void clamp_to_locator_box(int *x, int *y) {
+    *x = std::clamp(*x, g_box[0], g_box[2]);
+    *y = std::clamp(*y, g_box[1], g_box[3]);
+}

@@ -1,0 +1,35 @@
+// Interactive point input of the display: a click in the current graphics
+// window (or a record replayed from the input journal) made a model point
+// through the current view, the key that came with it, the character the
+// locator left (SL), and the locator box the window positions are clamped
+// into.
+#pragma once
+
+// Pipeline pixel (y upward) -> model point in the current view, at the
+// depth of the current point; and back. False when the view cannot take it
+// (a 3D view without a projection distance).
+bool pick_pixel_to_world(int px, int py, const double depth_point[3], double out[3]);
+void pick_world_to_pixel(const double p[3], int *px, int *py);
+
+// Waits for one point: replayed from the journal (key and model point)
+// while one replays, else a click or key in the current graphics window;
+// recorded while a journal records. 1 with the point and *key (a blank
+// for the left button); 0 when the input was cancelled (the right button,
+// the cancel key F, a wait no input answered), point untouched; -1 when
+// there is no graphics input at all (text-only mode, graphics off).
+int digitise_world_point(int *key, double point[3]);
+
+// The interactive point of a point word: kind 3 (digitised), 4 (point
+// input) give the clicked model point; 1 when given; 0 with the current
+// point when cancelled, after the value hooks' "(E) " line when there is no
+// graphics input at all.
+int interactive_point(int kind, double point[3]);
+
+// SL: the character the locator left for its last input (a blank before
+// any); 1.
+int locator_last_character(char *text);
+
+// The locator box (window-layer pixels: xmin, ymin top, xmax, ymax bottom)
+// and the clamped position of a locator read.
+void set_locator_box(int xmin, int ymin, int xmax, int ymax);
+void clamp_to_locator_box(int *x, int *y);

@@ -1,0 +1,350 @@
+// pick_by_raytrace: the point under the cursor snapped to the geometry the
+// pick ray found. The kinds that work on the hit pieces are tried in a fixed
+// order and the first whose point lies within the best distance wins; the
+// vertex and point-variable kinds then compete by distance; the free point
+// only when nothing else gave a point. The winning kind's letter is kept
+// for the command language and announced.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cmdlang/coordinate_input.h"
+#include "cmdlang/nearest_point.h"
+#include "cmdlang/variable_exports.h"
+#include "graphics/picking/pick_state.h"
+#include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
+#include "kernel/flags.h"
+#include "kernel/messages.h"
+#include "kernel/output.h"
+#include "model/api_inquiry.h"
+#include "model/item_chain.h"
+
+namespace {
+
+// Snap states (the kinds that can win).
+enum SnapState {
+    kStateIntersection = 1, kStateEnd = 2, kStateTangent = 3, kStatePerpendicular = 4, kStateOnItem = 5,
+    kStateVertex = 6, kStateDimension = 7, kStatePipe = 8, kStateVariable = 9, kStateGrid = 10, kStateFree = 11,
+    kStateMid = 13,
+};
+const char kLetters[] = "XETNL$DCPGS ";
+const double kOnCircle = 1e-14;
+const double kSteepCosine = 0.9;
+
+int g_last_kind = 0;
+
+double dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+void cross(const double a[3], const double b[3], double out[3]) {
+    out[0] = a[1] * b[2] - a[2] * b[1];
+    out[1] = a[2] * b[0] - a[0] * b[2];
+    out[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+void window_of(const double p[3], double w[2]) {
+    double v[3];
+    world_to_view(p, v);
+    view_xy(v, &w[0], &w[1]);
+}
+
+// Distance of a model point from the pick point in the view plane.
+double pick_distance(const double p[3]) {
+    double w[2];
+    window_of(p, w);
+    const PickState &s = pick_state();
+    return std::hypot(w[0] - s.plane[0], w[1] - s.plane[1]);
+}
+
+// The parameter along a-b (window plane) of the foot of q's perpendicular.
+double foot_parameter(const double a[3], const double b[3], const double q[3]) {
+    double wa[2], wb[2], wq[2];
+    window_of(a, wa);
+    window_of(b, wb);
+    window_of(q, wq);
+    const double dx = wb[0] - wa[0], dy = wb[1] - wa[1], dd = dx * dx + dy * dy;
+    return dd > 0 ? ((wq[0] - wa[0]) * dx + (wq[1] - wa[1]) * dy) / dd : 0.0;
+}
+
+void along(const double a[3], const double b[3], double t, double out[3]) {
+    for (int k = 0; k < 3; ++k) out[k] = a[k] + t * (b[k] - a[k]);
+}
+
+bool full_turn(const PickHit &h) { return std::fabs(std::fabs(h.sweep) - 6.283185307179586) < 1e-4; }
+
+// q taken into the plane of the arc.
+void into_arc_plane(const PickHit &h, const double q[3], double out[3]) {
+    double d[3];
+    for (int k = 0; k < 3; ++k) d[k] = q[k] - h.centre[k];
+    const double h_n = dot(d, h.normal);
+    for (int k = 0; k < 3; ++k) out[k] = q[k] - h_n * h.normal[k];
+}
+
+// The circle point on the radius through q; false at the centre.
+bool circle_point_toward(const PickHit &h, const double q[3], double out[3]) {
+    double p[3], d[3];
+    into_arc_plane(h, q, p);
+    for (int k = 0; k < 3; ++k) d[k] = p[k] - h.centre[k];
+    const double length = std::sqrt(dot(d, d));
+    if (length <= 0) return false;
+    for (int k = 0; k < 3; ++k) out[k] = h.centre[k] + h.radius * d[k] / length;
+    return true;
+}
+
+// The foot of the perpendicular from q on the hit piece.
+bool foot_on_hit(const PickHit &h, const double q[3], double out[3]) {
+    if (h.arc) return circle_point_toward(h, q, out);
+    if (!h.has_b) {
+        std::memcpy(out, h.a, 3 * sizeof(double));
+        return true;
+    }
+    double d[3], w[3];
+    for (int k = 0; k < 3; ++k) d[k] = h.b[k] - h.a[k], w[k] = q[k] - h.a[k];
+    const double dd = dot(d, d);
+    along(h.a, h.b, dd > 0 ? dot(w, d) / dd : 0.0, out);
+    return true;
+}
+
+// The end of the hit piece nearer to the pick point.
+void nearer_end(const PickHit &h, double out[3]) {
+    double a[3], b[3];
+    if (h.arc) {
+        hit_arc_point(h, 0.0, a);
+        hit_arc_point(h, full_turn(h) ? 0.0 : h.sweep, b);
+    } else {
+        std::memcpy(a, h.a, sizeof a);
+        std::memcpy(b, h.has_b ? h.b : h.a, sizeof b);
+    }
+    std::memcpy(out, pick_distance(a) <= pick_distance(b) ? a : b, sizeof a);
+}
+
+// The defining point of the hit item nearest to the pick point; its number.
+int nearest_defining_point(const PickHit &h, double out[3]) {
+    ItemRecord *item = item_find_by_id(h.item_id);
+    if (!item) return 0;
+    const std::vector<double> pts = item_defining_points(item);
+    int best = 0;
+    double best_distance = 0;
+    for (size_t i = 0; i * 3 < pts.size(); ++i) {
+        const double d = pick_distance(&pts[3 * i]);
+        if (best == 0 || d < best_distance) {
+            best = int(i) + 1;
+            best_distance = d;
+            std::memcpy(out, &pts[3 * i], 3 * sizeof(double));
+        }
+    }
+    return best;
+}
+
+// The crossing of two segment lines in the view plane, as a point of the
+// first; false when parallel.
+bool line_crossing(const PickHit &h1, const PickHit &h2, double out[3]) {
+    double a[2], b[2], c[2], d[2];
+    window_of(h1.a, a);
+    window_of(h1.b, b);
+    window_of(h2.a, c);
+    window_of(h2.b, d);
+    const double rx = b[0] - a[0], ry = b[1] - a[1], sx = d[0] - c[0], sy = d[1] - c[1];
+    const double den = rx * sy - ry * sx;
+    if (std::fabs(den) <= 1e-6 * std::hypot(rx, ry) * std::hypot(sx, sy)) return false;
+    const double t = ((c[0] - a[0]) * sy - (c[1] - a[1]) * sx) / den;
+    along(h1.a, h1.b, t, out);
+    return true;
+}
+
+bool intersection(const PickState &s, double out[3], int *state) {
+    if (!s.nearest.found || !s.second.found) return false;
+    for (const PickHit *h : {&s.nearest, &s.second})
+        if (!h->has_b && !h->arc) {
+            std::memcpy(out, h->a, 3 * sizeof(double));
+            *state = kStateEnd;
+            return true;
+        }
+    // Two straight pieces; arcs meet others only through the shape layer.
+    if (s.nearest.arc || s.second.arc) return false;
+    *state = kStateIntersection;
+    return line_crossing(s.nearest, s.second, out);
+}
+
+bool tangent(const PickState &s, const double current[3], double out[3]) {
+    const PickHit &h = s.second.found && s.second.arc ? s.second : s.nearest;
+    if (!h.found || !h.arc) return false;
+    double c[3], u[3], w[3];
+    into_arc_plane(h, current, c);
+    for (int k = 0; k < 3; ++k) u[k] = c[k] - h.centre[k];
+    const double d = std::sqrt(dot(u, u)), r = h.radius;
+    if (std::fabs(d - r) <= kOnCircle) {
+        std::memcpy(out, c, sizeof c);
+        return true;
+    }
+    if (d < r) return false;
+    for (int k = 0; k < 3; ++k) u[k] /= d;
+    cross(h.normal, u, w);
+    const double a = r * r / d, b = std::sqrt(r * r - a * a);
+    double p1[3], p2[3];
+    for (int k = 0; k < 3; ++k) p1[k] = h.centre[k] + a * u[k] + b * w[k], p2[k] = h.centre[k] + a * u[k] - b * w[k];
+    std::memcpy(out, pick_distance(p1) <= pick_distance(p2) ? p1 : p2, sizeof p1);
+    return true;
+}
+
+bool on_item(const PickState &s, const double current[3], double out[3]) {
+    const PickHit &h = s.nearest;
+    if (!h.found) return false;
+    if (h.arc) return circle_point_toward(h, s.point, out);
+    if (!h.has_b) {
+        std::memcpy(out, h.a, 3 * sizeof(double));
+        return true;
+    }
+    // The ends as seen from the current point in the view: nearly the same
+    // direction makes the crossing ill-defined.
+    double wa[2], wb[2], wc[2];
+    window_of(h.a, wa);
+    window_of(h.b, wb);
+    window_of(current, wc);
+    const double ca[2] = {wa[0] - wc[0], wa[1] - wc[1]}, cb[2] = {wb[0] - wc[0], wb[1] - wc[1]};
+    const double la = std::hypot(ca[0], ca[1]), lb = std::hypot(cb[0], cb[1]);
+    if (la > 0 && lb > 0 && std::fabs((ca[0] * cb[0] + ca[1] * cb[1]) / (la * lb)) <= kSteepCosine) {
+        // Where the line from the current point through the pick point
+        // crosses the segment.
+        PickHit through;
+        std::memcpy(through.a, current, sizeof through.a);
+        std::memcpy(through.b, s.point, sizeof through.b);
+        if (line_crossing(h, through, out)) return true;
+    }
+    along(h.a, h.b, std::clamp(foot_parameter(h.a, h.b, s.point), 0.0, 1.0), out);
+    return true;
+}
+
+void announce_snap(int state, const std::string &extra) {
+    if (messages_are_suppressed()) return;
+    int group = 10, number = 39 + state;
+    if (state == kStateMid) number = 60;
+    if (state == kStateVariable) group = 4, number = 28;
+    char text[256] = {};
+    get_message_text_by_value(group, number, text);
+    std::string line = text;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (!extra.empty()) line += " " + extra;
+    message_line_out(line.c_str(), int(line.size()));
+}
+
+}  // namespace
+
+int last_snap_kind() { return g_last_kind; }
+
+char last_snap_letter() {
+    if (g_last_kind == kStateMid) return 'N';
+    return g_last_kind >= 1 && g_last_kind <= 12 ? kLetters[g_last_kind - 1] : ' ';
+}
+
+void set_last_snap(int kind) { g_last_kind = kind; }
+
+int pick_by_raytrace(double point[3], unsigned mask, const char *index_name, bool announce) {
+    pick_state_reset();
+    PickState &s = pick_state();
+    s.mask = mask;
+    s.index_name = index_name ? index_name : "";
+    std::memcpy(s.point, point, sizeof s.point);
+    world_to_view(point, s.view_point);
+    view_xy(s.view_point, &s.plane[0], &s.plane[1]);
+    s.depth = s.view_point[1];
+    s.tolerance = pick_tolerance_window();
+    s.plane_pick = view_state().is_3d ? 0 : 1;
+    if (mask & kSnapRayWalk) {
+        s.hits_wanted = (mask & kSnapIntersection) ? 2 : 1;
+        pick_items_on_ray();
+    }
+    double current[3];
+    smt_vec_get_cc(current);
+
+    double best = s.tolerance, found[3] = {0, 0, 0};
+    int state = 0;
+    std::string extra;
+    auto take = [&](bool ok, const double p[3], int kind) {
+        if (state || !ok) return;
+        const double d = pick_distance(p);
+        if (d > best) return;
+        best = d;
+        std::memcpy(found, p, sizeof found);
+        state = kind;
+    };
+    double p[3];
+    const PickHit &h = s.nearest;
+    const bool dimension = h.found && h.item_type == 16, pipe = h.found && h.item_type >= 4 && h.item_type <= 9;
+    if (h.found && dimension && (mask & kSnapDimension)) take(nearest_defining_point(h, p) > 0, p, kStateDimension);
+    else if (h.found && pipe && (mask & kSnapPipe)) take(nearest_defining_point(h, p) > 0, p, kStatePipe);
+    else if (h.found && (mask & kSnapEnd)) {
+        nearer_end(h, p);
+        take(true, p, kStateEnd);
+    }
+    if (h.found && (mask & kSnapMid)) {
+        if (h.arc) {
+            if (!full_turn(h)) hit_arc_point(h, 0.5 * h.sweep, p);
+            take(!full_turn(h), p, kStateMid);
+        } else if (h.has_b) {
+            along(h.a, h.b, 0.5, p);
+            take(true, p, kStateMid);
+        }
+    }
+    if (mask & kSnapIntersection) {
+        int kind = 0;
+        const bool ok = intersection(s, p, &kind);
+        take(ok, p, kind);
+    }
+    if (mask & kSnapTangent) take(tangent(s, current, p), p, kStateTangent);
+    if (h.found && (mask & kSnapPerpendicular)) take(foot_on_hit(h, current, p), p, kStatePerpendicular);
+    if (h.found && (mask & kSnapFootFromPick)) take(foot_on_hit(h, s.point, p), p, kStatePerpendicular);
+    if (mask & kSnapOnItem) take(on_item(s, current, p), p, kStateOnItem);
+
+    // Vertex and point variable compete with what was found by distance.
+    if (h.found && (mask & kSnapVertex) && (h.item_type == 1 || h.item_type == 2 || h.item_type == 13)) {
+        const int number = nearest_defining_point(h, p);
+        const double d = number ? pick_distance(p) : 0;
+        if (number && d < best) {
+            best = d;
+            std::memcpy(found, p, sizeof found);
+            state = kStateVertex;
+            extra = std::to_string(number);
+        }
+    }
+    if (mask & kSnapVariable) {
+        char name[33] = {};
+        int length = 0, status = 1;
+        double d = 0;
+        nearest_point_variable(name, sizeof name, &length, best, 1, &d, s.point, &status);
+        if (status == 0 && d < best) {
+            best = d;
+            // The variable's own point.
+            std::string variable(name, size_t(length));
+            int index = 0;
+            const size_t bracket = variable.find('[');
+            if (bracket != std::string::npos) {
+                index = std::atoi(variable.c_str() + bracket + 1);
+                variable.resize(bracket);
+            }
+            if (hst_get_pnt(variable.c_str(), index, found) == 0) {
+                state = kStateVariable;
+                extra = std::string(name, size_t(length));
+            }
+        }
+    }
+    if (!state && (mask & kSnapFree)) {
+        std::memcpy(found, s.point, sizeof found);
+        state = kStateFree;
+    }
+    if (!state) {
+        g_last_kind = 0;
+        return 1;
+    }
+    std::memcpy(point, found, sizeof found);
+    g_last_kind = state;
+    if (announce) announce_snap(state, extra);
+    return 0;
+}
+
+void raytrace_pick_hook(double point[3], int pick_mode, int, int *status) {
+    *status = pick_by_raytrace(point, pick_mode > 0 ? unsigned(pick_mode) : snap_mask(), "");
+}

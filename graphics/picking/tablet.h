@@ -1,0 +1,64 @@
+// Digitized point input: the calibrated regions and menu areas of a
+// digitizing tablet, the mapping of tablet positions to model points and
+// menu cells, the key that comes with a digitized point (pen choice or end),
+// and the point input of the vector-drawing commands, which takes its points
+// from the graphics window or from the tablet. No tablet device is read
+// here: the tablet's events would arrive through the locator.
+#pragma once
+
+struct TabletRegion {
+    int x = 0, y = 0;           // origin (tablet units)
+    double c = 1.0, s = 0.0;    // axis direction (cos, sin)
+    double length = 0.0, width = 0.0;
+    int view_code = 1;          // 1 X,Y  2 X,Z  3 Y,Z; negative: the affine map
+    double offset[2] = {0, 0}, range[2] = {1, 1};
+    double affine[6] = {1, 0, 0, 0, 1, 0};  // u = a1 x + a2 y + a3, v = b1 x + b2 y + b3
+};
+
+struct TabletMenuArea {
+    int x = 0, y = 0;
+    double c = 1.0, s = 0.0;
+    double length = 0.0, width = 0.0;
+};
+
+struct TabletTables {
+    int configured = 0;       // a tablet is configured and calibrated
+    int region_count = 0;     // at most 3
+    TabletRegion regions[3];
+    int area_count = 0;       // at most 20
+    TabletMenuArea areas[20];
+    int has_main_menu = 0;
+    TabletMenuArea main_menu;
+};
+TabletTables &tablet_tables();
+
+// True when 0 <= along <= length and 0 <= across < width, with along =
+// c dx + s dy and across = c dy - s dx from the box origin.
+bool point_in_oriented_box(double px, double py, int ox, int oy, double c, double s, double length, double width,
+                           double *along, double *across);
+// The first menu area containing the point and its cell 1..20 (row nearest
+// the axis 16..20); 0 when none.
+int find_hot_area(double px, double py, int *cell);
+// The cell 1..80 of the main menu (71..80 along the axis); 0 outside.
+int find_main_menu_cell(double px, double py);
+// Maps a tablet position into the model point through the region holding
+// it (the third coordinate kept); the region number, 0 when outside all.
+int tablet_to_model(double x, double y, double point[3]);
+
+// One tablet point for a command: without a configured tablet message
+// (12,28), IF-error 3 and the key F.
+int input_point_command(double point[3]);
+
+// The key of a digitized point applied to the pen word: F ends (returns 1);
+// A or 0 lifts the pen; 1..9 choose that pen (dash and thickness kept); $
+// the current pen word of new items; a blank keeps it. A tablet point knows
+// only F, A and $.
+int apply_digitised_key(int key, int *pen_word, int from_tablet);
+
+// The point input of the vector-drawing commands (mode 1 starts, 0 goes
+// on, 2 ends): a point from the graphics window (window_flag set) or the
+// tablet, its key applied to the pen word; the same point twice in a row,
+// F or a cancelled input end it (*end_status 1). The point becomes the
+// current point.
+void digitize_command_point(int mode, int *pen_word, int window_flag, int input_mode, int *end_status,
+                            double point[3]);
