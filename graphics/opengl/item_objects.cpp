@@ -309,7 +309,7 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case kVectorSeries:
             return draw_series(item, drawn);
         case kInstance:
-            return draw_ufo_instance(item, drawn, 0);
+            return draw_ufo_instance(item, 0, drawn, 0);
         case kProfile:
         case kShapeBody:
         case kShapeShell:
