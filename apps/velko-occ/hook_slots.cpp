@@ -352,6 +352,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxlo, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, exnxed, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ex_next_face_of_ufo, kStartup),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ex_next_edge_of_ufo, kStartup),
+        VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ex_next_smooth_edge_of_ufo, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_instance_transform, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_operation, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, coread, kStartup),

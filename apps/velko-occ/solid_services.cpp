@@ -104,6 +104,10 @@ void attach_solid_services() {
     solid_modeller_hooks().exnxlo = exnxlo;
     solid_modeller_hooks().exnxed = exnxed;
     solid_modeller_hooks().ex_next_face_of_ufo = ex_next_face_of_ufo;
+    // Silhouettes of instances in OpenGL windows: the hard edges and the
+    // outline edges of curved faces for the view.
+    solid_modeller_hooks().ex_next_edge_of_ufo = ex_next_edge_of_ufo;
+    solid_modeller_hooks().ex_next_smooth_edge_of_ufo = ex_next_smooth_edge_of_ufo;
     // Section cuts of instances at the view's depth limits: a placed copy
     // of the solid, split by the limit's plane.
     solid_modeller_hooks().ufo_instance_transform = ufo_instance_transform;

@@ -251,7 +251,8 @@ void draw_face(const std::vector<SolidLoop> &face, int pen, int fill, int materi
     OGL_endTessellation();
 }
 
-int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, int pen_word, int *drawn) {
+// The item's own object: filled faces, or every edge in render mode 1.
+int draw_opengl_object(const ItemRecord *item, int32_t id, const SolidPlacement &at, int pen_word, int *drawn) {
     *drawn = 1;
     const int mode = ogl_state().render_mode;
     int pen, dash, thickness;
@@ -294,6 +295,68 @@ int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, in
         draw_face(face, pen, first, third);
     }
     OGL_endObject(polygon);
+    return 1;
+}
+
+// Draws the edges one of the whole-solid walks gives, started on the solid
+// with the placement (and, with a view, its silhouette and culling tests),
+// as vectors in the pen into the open object. A walk that gives no edge
+// (a solid without curved faces, an outline culled away) draws nothing.
+template <class Next>
+void draw_walked_edges(int32_t id, const SolidPlacement &at, const SolidViewTest *view, Next next, int pen,
+                       int thickness) {
+    const SolidViewTest none;
+    const SolidViewTest &v = view ? *view : none;
+    const int32_t mode = view ? 2 : 0, face = 0, marked_only = 0;
+    const int32_t switches[8] = {v.perspective, view ? 1 : 0, 0, v.silhouettes, 0, 0, 0, 0};
+    int32_t count = 0, err = 0;
+    solid_modeller_hooks().ex_init_ufo(&id, &mode, switches, &face, &at.translate, at.translation, &at.scale,
+                                       at.scales, &at.rotate, at.axes, v.view_axes, v.eye, &count, &err);
+    int32_t more = err == 0 ? 1 : 0;
+    for (int k = 0; more && k < kMaxLoops; ++k) {
+        int32_t edge = 0, v1 = 0, v2 = 0, visible = 0;
+        double segment[2][3];
+        next(&marked_only, &edge, &v1, &v2, segment[0], segment[1], &visible, &more, &err);
+        if (err != 0) break;
+        if (visible && pen > 0) OGL_drawVector(segment, 2, pen, thickness);
+    }
+}
+
+// Silhouettes in OpenGL windows (shaded render modes with OPENGL_SILH on):
+// in the line pass (render mode 1) the item's lists of that mode give way
+// to a silhouette object with the solid's hard edges; in that pass and in
+// the shaded pass (mode 3) a second silhouette object holds the outline
+// edges of its curved faces for the current view, made anew at every
+// rebuild.
+int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, int pen_word, int *drawn) {
+    const int mode = ogl_state().render_mode;
+    if (!silhouettes_active() || (mode != 1 && mode != 3)) {
+        drop_stale_silhouette_objects(item->id);
+        return draw_opengl_object(item, id, at, pen_word, drawn);
+    }
+    const SolidModellerHooks &h = solid_modeller_hooks();
+    if (!h.ex_next_edge_of_ufo || !h.ex_next_smooth_edge_of_ufo) {
+        display_service_missing("the edge walks of the solid modeller");
+        return 0;
+    }
+    int pen, dash, thickness;
+    splpen(&pen_word, &pen, &dash, &thickness);
+    if (mode == 1) {
+        for (int guard = 0; guard < 1000 && grove_has_object(item->id, 1); ++guard)
+            OGL_destroyObjectInMode(item->id, 1);
+        if (begin_silhouette_object(item->id, kSilhouetteLayer, 0) == -1) {
+            draw_walked_edges(id, at, nullptr, h.ex_next_edge_of_ufo, pen, thickness);
+            end_silhouette_object();
+        }
+    } else if (!draw_opengl_object(item, id, at, pen_word, drawn)) {
+        return 0;
+    }
+    const SolidViewTest view = current_view_test();
+    if (begin_silhouette_object(item->id, kSilhouetteLayer, 1) == -1) {
+        draw_walked_edges(id, at, &view, h.ex_next_smooth_edge_of_ufo, pen, thickness);
+        end_silhouette_object();
+    }
+    *drawn = 1;
     return 1;
 }
 
