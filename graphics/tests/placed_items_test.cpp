@@ -310,7 +310,9 @@ void kill_solid(const int32_t *id, int32_t *err) { cokill(id, err); }
 // centred on (5, 5) of the window) cut by the near limit of the view: the
 // cut face is hatched in pen 3 inside the radius the cone has at the cut,
 // its rim drawn in the item's pen, and nothing of the part in front of
-// the cut remains. The model's solid itself is never cut.
+// the cut remains. A far limit cuts away what lies behind it, and one in
+// front of the whole cone leaves nothing. The model's solid itself is
+// never cut.
 TEST_F(PlacedItems, ANearCutHatchesTheSectionFaceWhereTheCutIs) {
     SolidModellerHooks &h = solid_modeller_hooks();
     h.ex_init_ufo = ex_init_ufo;
@@ -389,8 +391,19 @@ TEST_F(PlacedItems, ANearCutHatchesTheSectionFaceWhereTheCutIs) {
             EXPECT_EQ(count_in_ring(kRed, c.rim + 1.5, 60), 0) << c.what;
         }
     }
-    // A far limit in front of the whole cone: nothing left to draw.
+    // A far limit through the cone's middle (depth 10 from y = -10): its
+    // back half is cut away, the rim of radius 1 with it; the far cut is
+    // not hatched.
     view_state().planes[0].mode = 1;
+    view_parameters().origin[1] = -10;
+    view_parameters().depth_extent = 10;
+    spage();
+    redraw(9);
+    EXPECT_GT(count_in_ring(kRed, 38.5, 41.5), 3 * 40);
+    EXPECT_GT(count_in_ring(kRed, 23.5, 26.5), 3 * 25);
+    EXPECT_EQ(count_in_ring(kRed, 0, 20), 0);
+    EXPECT_EQ(count_in_ring(kGreen, 0, 60), 0);
+    // A far limit in front of the whole cone: nothing left to draw.
     view_parameters().origin[1] = -10;
     view_parameters().depth_extent = 5;
     spage();
