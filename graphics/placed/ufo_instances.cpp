@@ -144,8 +144,8 @@ enum CutResult { kCutDone, kCutEmpty, kCutFailed };
 // normal is the view's depth axis, turned round with keep_nearer. The cut
 // always works on a copy with the placement built in: the split uses up
 // its operand, and the instance's solid belongs to the model. Done: *s is
-// the kept part (a temporary solid; the same solid when the plane misses
-// it). Empty: nothing lies on the kept side. Failed: the operation
+// the kept part (a temporary solid, whole when the plane misses it).
+// Empty: nothing lies on the kept side. Failed: the copy or the split
 // reported an error after its message; a temporary *s is gone then.
 CutResult cut_at_depth(CutSolid *s, double depth, bool keep_nearer, bool section) {
     SolidModellerHooks &h = solid_modeller_hooks();

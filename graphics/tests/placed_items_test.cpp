@@ -411,5 +411,6 @@ TEST_F(PlacedItems, ANearCutHatchesTheSectionFaceWhereTheCutIs) {
     EXPECT_EQ(count_in_ring(kRed, 0, 60), 0);
     EXPECT_EQ(ufo_exists(solid), 1);
     style_state().hatching = 1;
+    view_reset();
     ufo_reset_instances();
 }
