@@ -24,6 +24,7 @@
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/submodels/submodels.h"
 #include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
 #include "graphics/window_mapping.h"
 #include "kernel/bits.h"
 #include "kernel/pen_word.h"
@@ -143,6 +144,21 @@ bool draw_shape(const ItemRecord *item, int *drawn) {
     return draw_shape_item(const_cast<ItemRecord *>(item), drawn) != 0;
 }
 
+// A solid instance where its placed box can be seen, with the box's depth
+// clip bits; an instance without a box of its own is always drawn.
+bool draw_instance_item(ItemRecord *item, int *drawn) {
+    double corners[8][3];
+    int clip = 0;
+    item_placed_box_corners(item, corners);
+    bool sized = false;
+    for (int k = 1; k < 8 && !sized; ++k)
+        for (int i = 0; i < 3; ++i) sized = sized || corners[k][i] != corners[0][i];
+    if (sized && !box_view_extent(corners, &clip)) return true;
+    double near = 0.0, far = 0.0;
+    if (!sized) clip = view_depth_range(&near, &far) ? 3 : 0;
+    return draw_ufo_instance(item, clip, drawn, 0) != 0;
+}
+
 // The GDI dispatch; false when a drawer failed.
 bool dispatch(ItemRecord *item, int code, int *skip, int *carry, int *drawn) {
     switch (code) {
@@ -164,7 +180,7 @@ bool dispatch(ItemRecord *item, int code, int *skip, int *carry, int *drawn) {
         case kSubmodel:
             return draw_submodel_item(item, skip, carry, drawn);
         case kInstance:
-            return draw_ufo_instance(item, drawn, 0) != 0;
+            return draw_instance_item(item, drawn);
         case kProfile:
         case kShapeBody:
         case kShapeShell:

@@ -134,6 +134,40 @@ void world_move_draw(const double p[3], const int *pen_word, int *drawn) {
 
 int view_depth_range(double *near, double *far) { return depth_range(near, far) ? 1 : 0; }
 
+int box_view_extent(const double corners[8][3], int *out) {
+    *out = 0;
+    double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    double v[8][3];
+    for (int k = 0; k < 8; ++k) {
+        world_to_view(corners[k], v[k]);
+        for (int i = 0; i < 3; ++i) {
+            lo[i] = std::fmin(lo[i], v[k][i]);
+            hi[i] = std::fmax(hi[i], v[k][i]);
+        }
+    }
+    double near = -HUGE_VAL, far = HUGE_VAL;
+    const bool depth = depth_range(&near, &far);
+    if (depth) {
+        if (lo[1] < near) *out |= 1;
+        if (hi[1] > far) *out |= 2;
+        if (hi[1] < near || lo[1] > far) return 0;
+    }
+    // The window test: in perspective only corners beyond the near plane
+    // divide safely; a box reaching in front of it is taken as seen.
+    if (view_state().is_3d && (*out & 1)) return 1;
+    double wlo[2] = {HUGE_VAL, HUGE_VAL}, whi[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (int k = 0; k < 8; ++k) {
+        double x, y;
+        view_xy(v[k], &x, &y);
+        wlo[0] = std::fmin(wlo[0], x), whi[0] = std::fmax(whi[0], x);
+        wlo[1] = std::fmin(wlo[1], y), whi[1] = std::fmax(whi[1], y);
+    }
+    const ViewParameters &w = view_parameters();
+    const double x0 = std::fmin(w.xmin, w.xmax), x1 = std::fmax(w.xmin, w.xmax);
+    const double y0 = std::fmin(w.ymin, w.ymax), y1 = std::fmax(w.ymin, w.ymax);
+    return whi[0] >= x0 && wlo[0] <= x1 && whi[1] >= y0 && wlo[1] <= y1 ? 1 : 0;
+}
+
 void get_focus_point(double out[3]) { std::memcpy(out, view_parameters().focus, 3 * sizeof(double)); }
 void view_box_corner_1(double out[3]) { std::memcpy(out, view_state().box_max, 3 * sizeof(double)); }
 void view_box_corner_2(double out[3]) { std::memcpy(out, view_state().box_min, 3 * sizeof(double)); }

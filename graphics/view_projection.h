@@ -59,6 +59,11 @@ void view_move_draw_unclipped(const double v[3], const int *pen_word, int *drawn
 // The depth range that view_move_draw keeps (near and far depth along the
 // view's y axis); 0 when the view clips no depth.
 int view_depth_range(double *near, double *far);
+// Whether a box (eight world corners) can be seen: 1 when it overlaps the
+// window and the depth range. *out gets bit 1 when the box reaches in
+// front of the near limit and bit 2 when it reaches beyond the far limit
+// (none when the view clips no depth).
+int box_view_extent(const double corners[8][3], int *out);
 // The focus point and the two corners of the view's model box.
 void get_focus_point(double out[3]);
 void view_box_corner_1(double out[3]);

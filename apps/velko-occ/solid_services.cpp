@@ -13,7 +13,9 @@
 #include "model/model_stack.h"
 #include "model/service_hooks.h"
 #include "modeller/brep_store.h"
+#include "modeller/boolean/bool_front.h"
 #include "modeller/explore/explore_state.h"
+#include "modeller/interface/ufo_interface.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_fronts.h"
@@ -102,6 +104,15 @@ void attach_solid_services() {
     solid_modeller_hooks().ex_init_ufo = ex_init_ufo;
     solid_modeller_hooks().exnxlo = exnxlo;
     solid_modeller_hooks().exnxed = exnxed;
+    solid_modeller_hooks().ex_next_face_of_ufo = ex_next_face_of_ufo;
+    // Silhouettes of instances in OpenGL windows: the hard edges and the
+    // outline edges of curved faces for the view.
+    solid_modeller_hooks().ex_next_edge_of_ufo = ex_next_edge_of_ufo;
+    solid_modeller_hooks().ex_next_smooth_edge_of_ufo = ex_next_smooth_edge_of_ufo;
+    // Section cuts of instances at the view's depth limits: a placed copy
+    // of the solid, split by the limit's plane.
+    solid_modeller_hooks().ufo_instance_transform = ufo_instance_transform;
+    solid_modeller_hooks().ufo_operation = ufo_operation;
     explore_shaded_opengl_drawing = shaded_opengl_drawing;
     attach_brep_lookup_views();
     attach_solid_item_services();

@@ -8,15 +8,18 @@
 #include <string>
 
 #include "graphics/dimensions/dimensions.h"
+#include "graphics/display_state.h"
 #include "graphics/gdims/gdims.h"
 #include "graphics/item_draw.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/pen_state.h"
+#include "graphics/plot_writer.h"
 #include "graphics/projected_drawing.h"
 #include "graphics/submodels/submodels.h"
 #include "graphics/text/device_text.h"
 #include "graphics/view_projection.h"
+#include "graphics/window_mapping.h"
 #include "kernel/geometry.h"
 #include "kernel/output.h"
 #include "kernel/pen_word.h"
@@ -226,6 +229,23 @@ void leaders(const GdimItem &d, const GdimGeometry &g, int *drawn) {
     arrowheads(d, g, d.arrow_style, drawn);
 }
 
+// The value text into the plot file: a text record of the g-dimension's
+// character size centred on the text point as the screen shows it (the
+// run starts half its length to the left and half a character below),
+// horizontal, in the item's pen and font.
+void plot_value_text(const GdimItem &d, const double text_at[3], int *drawn) {
+    double v[3], x = 0.0, y = 0.0;
+    world_to_view(text_at, v);
+    view_xy(v, &x, &y);
+    x -= 0.5 * double(d.text.size()) * d.char_size;
+    y -= 0.5 * d.char_size;
+    const int move = 0;
+    int moved = 0;
+    move_draw_world(&x, &y, &move, &moved);
+    plot_put_text(d.text.c_str(), 1, int(d.text.size()), d.pen_word, d.char_size, 1.0, 0.0, d.font > 0 ? d.font : 1);
+    *drawn = 1;
+}
+
 }  // namespace
 
 extern "C" {
@@ -311,6 +331,10 @@ int draw_gdimension(ItemRecord *item, int *drawn, const int *forced_pen) {
                            d.char_size, 1.0, 0.0, item->id, item->data + gl::occurrence, 0);
         *drawn = 1;
     } else if (!d.text.empty()) {
+        // The device text of the screen writes nothing into a plot file:
+        // the value goes there as a text record of its own.
+        if (display_state().plot_active) plot_value_text(d, text_at, drawn);
+        if (display_state().plot_active && !display_state().screen_output) return 1;
         int x = 0, y = 0;
         text_position_to_pixel(text_at, &x, &y);
         int colour = 0, dash = 0, thickness = 0;

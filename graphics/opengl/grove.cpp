@@ -161,6 +161,16 @@ void OGL_destroyObject(DisplayObjectId id) {
     });
 }
 
+void drop_silhouette_objects(int64_t item_id) {
+    const int mode = ogl_state().render_mode;
+    for (int i = 0; i <= g_grove.highest; ++i) {
+        GroveElement &e = g_grove.table[size_t(i)];
+        if (e.object_id > kObjectIdFactor && e.object_id / kObjectIdFactor == item_id && e.render_mode == mode &&
+            e.layer == kSilhouetteLayer)
+            free_entry(e);
+    }
+}
+
 void OGL_destroyObjectInMode(DisplayObjectId id, int mode) {
     for (int i = 0; i <= g_grove.highest; ++i) {
         GroveElement &e = g_grove.table[size_t(i)];

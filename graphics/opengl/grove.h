@@ -70,6 +70,9 @@ void OGL_destroyObjectInMode(DisplayObjectId id, int mode);
 // table keeps its capacity.
 void OGL_resetGrove();
 void OGL_dropPartitionObjects(int all);
+// Deletes the silhouette-layer sub-objects of an item compiled in the
+// current render mode.
+void drop_silhouette_objects(int64_t item_id);
 void OGL_dropHighlightObjects();
 void OGL_dropSurfaceObjects();
 void OGL_dropTextObjects();

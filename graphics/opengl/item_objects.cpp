@@ -21,6 +21,7 @@
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/pen_state.h"
+#include "graphics/redraw.h"
 #include "graphics/placed/shape_items.h"
 #include "graphics/placed/ufo_instances.h"
 #include "graphics/solids/pipe_solids.h"
@@ -39,6 +40,8 @@ using Point = std::array<double, 3>;
 
 // The running per-item counter of highlight sub-objects.
 int64_t g_sub_counter = 0;
+// Set once a silhouette object was made: until then no item has one to drop.
+bool g_silhouette_objects_made = false;
 
 struct PenParts {
     int pen = 0, dash = 0, thickness = 0;
@@ -277,6 +280,26 @@ int draw_pipe(ItemRecord *item, int *drawn) {
 
 }  // namespace
 
+int silhouettes_active(void) { return is_opengl_drawing() && is_shaded_mode() && redraw_state().silhouettes ? 1 : 0; }
+
+int begin_silhouette_object(int item_id, int layer, int slot) {
+    if (!silhouettes_active() || slot < 0 || slot > 9) return 0;
+    // The last sub-object numbers of the item, so that they never meet the
+    // running numbers of highlight copies.
+    const DisplayObjectId id = sub_object_id(item_id, kObjectIdFactor - 1 - slot);
+    const int mode = ogl_state().render_mode;
+    while (grove_has_object(id, mode)) OGL_destroyObjectInMode(id, mode);
+    if (!OGL_makeObject(id, -1, -1, -1, 0, layer)) return 0;
+    g_silhouette_objects_made = true;
+    return -1;
+}
+
+void end_silhouette_object(void) { OGL_endObject(0); }
+
+void drop_stale_silhouette_objects(int item_id) {
+    if (g_silhouette_objects_made) drop_silhouette_objects(item_id);
+}
+
 int begin_item_object(int item_id, int use_given, DisplayObjectId given_id, int pen, int fill, int material,
                       int polygon, int layer) {
     if (!use_given) {
@@ -309,7 +332,7 @@ int ogl_draw_item_object(ItemRecord *item, int, int *drawn) {
         case kVectorSeries:
             return draw_series(item, drawn);
         case kInstance:
-            return draw_ufo_instance(item, drawn, 0);
+            return draw_ufo_instance(item, 0, drawn, 0);
         case kProfile:
         case kShapeBody:
         case kShapeShell:

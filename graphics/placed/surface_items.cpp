@@ -50,27 +50,6 @@ int edge_word(int word, int forced_pen) {
     return apply_override_pen(word);
 }
 
-void unit(double v[3]) {
-    const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    if (l > 0) for (int i = 0; i < 3; ++i) v[i] /= l;
-}
-
-// The area's plane axes: u along world x projected into the plane (world
-// y for a plane across x), v = normal x u, so that hatch angles count from
-// the world's x axis in the area's own plane.
-void plane_axes(const double normal_in[3], double u[3], double v[3]) {
-    double n[3] = {normal_in[0], normal_in[1], normal_in[2]};
-    unit(n);
-    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
-    const double *ref = std::fabs(n[0]) > 0.999 ? y : x;
-    const double d = ref[0] * n[0] + ref[1] * n[1] + ref[2] * n[2];
-    for (int i = 0; i < 3; ++i) u[i] = ref[i] - d * n[i];
-    unit(u);
-    v[0] = n[1] * u[2] - n[2] * u[1];
-    v[1] = n[2] * u[0] - n[0] * u[2];
-    v[2] = n[0] * u[1] - n[1] * u[0];
-}
-
 // The loops of the outline as one closed ring for filling: the outer loop,
 // then each hole entered from the outer loop's last point and left back to
 // it along the same line (the two passes cancel in the fill).
@@ -137,7 +116,7 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
         }
         double normal[3], u[3], v[3];
         item_point(item, surface_layout::normal, normal);
-        plane_axes(normal, u, v);
+        hatch_plane_axes(normal, u, v);
         const int spec[3] = {hatch, first, 0};
         draw_hatch_pattern(count, handle, spec, 1.0, 1, u, v);
         mafree(&handle);

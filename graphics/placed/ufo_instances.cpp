@@ -4,6 +4,7 @@
 #include "graphics/placed/ufo_instances.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/pen_state.h"
+#include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/solids/solid_explore.h"
 #include "graphics/view_projection.h"
+#include "kernel/arrays.h"
 #include "kernel/output.h"
 #include "kernel/pen_word.h"
 #include "model/item_access.h"
@@ -108,6 +112,126 @@ int draw_edges_gdi(int32_t id, const SolidPlacement &at, int pen_word, int *draw
     return ok ? 1 : 0;
 }
 
+// A section cut of the instance at one of the view's depth limits: the
+// solid being drawn (the instance's own, or a temporary placed copy that
+// earlier cuts left) and its placement.
+struct CutSolid {
+    int32_t id = 0;
+    SolidPlacement at;
+    bool temporary = false;
+};
+
+const int32_t kSplitCode = 3;
+const int kMaxFacePoints = 4096;
+const int kFaceElement = 28;  // three doubles and a visibility word
+
+void kill_temporary(const CutSolid &s) {
+    if (!s.temporary) return;
+    int32_t err = 0;
+    solid_modeller_hooks().cokill(&s.id, &err);
+}
+
+bool cuts_ready() {
+    const SolidModellerHooks &h = solid_modeller_hooks();
+    if (h.ufo_instance_transform && h.ufo_operation && h.cokill) return true;
+    display_service_missing("section cuts of solids");
+    return false;
+}
+
+enum CutResult { kCutDone, kCutEmpty, kCutFailed };
+
+// Cuts the solid by the plane through the view point (0, depth, 0) whose
+// normal is the view's depth axis, turned round with keep_nearer. The cut
+// always works on a copy with the placement built in: the split uses up
+// its operand, and the instance's solid belongs to the model. Done: *s is
+// the kept part (a temporary solid, whole when the plane misses it).
+// Empty: nothing lies on the kept side. Failed: the copy or the split
+// reported an error after its message; a temporary *s is gone then.
+CutResult cut_at_depth(CutSolid *s, double depth, bool keep_nearer, bool section) {
+    SolidModellerHooks &h = solid_modeller_hooks();
+    int32_t copy = s->id, err = 0;
+    if (!s->temporary) {
+        h.ufo_instance_transform(&s->id, &s->at.translate, s->at.translation, &s->at.scale, s->at.scales,
+                                 &s->at.rotate, s->at.axes, &copy, &err);
+        if (err != 0 || copy == 0) return kCutFailed;
+    }
+    const double on_axis[3] = {0, depth, 0}, axis_end[3] = {0, depth + 1.0, 0};
+    double point[3], beyond[3], normal[3];
+    view_to_world(on_axis, point);
+    view_to_world(axis_end, beyond);
+    for (int i = 0; i < 3; ++i) normal[i] = keep_nearer ? point[i] - beyond[i] : beyond[i] - point[i];
+    const int32_t b = 0, quiet = 1, section_flag = section ? 1 : 0;
+    int32_t kept = 0, uncut = 0, in_plane = 0;
+    h.ufo_operation(&kSplitCode, &copy, &b, &quiet, &section_flag, normal, point, &kept, &uncut, &in_plane, &err);
+    int32_t kill_err = 0;
+    h.cokill(&copy, &kill_err);
+    s->temporary = kept != 0;
+    s->id = kept;
+    s->at = SolidPlacement();
+    if (err != 0) {
+        kill_temporary(*s);
+        return kCutFailed;
+    }
+    return kept ? kCutDone : kCutEmpty;
+}
+
+// The faces of a solid cut at the near limit: ordinary faces outlined in
+// the pen (the silhouette test of the view decides the edges between
+// facets of a curved face), faces the cut made filled with the section
+// hatch (none with hatch 0). False when the walk fails.
+bool draw_section_faces(const CutSolid &s, int pen_word, int hatch, int *drawn) {
+    SolidModellerHooks &h = solid_modeller_hooks();
+    const SolidViewTest view = current_view_test();
+    const int32_t mode = 2, face = 0;
+    // Switches: perspective, no culling, visibility words, silhouettes,
+    // section faces marked, holes bridged into their face.
+    const int32_t switches[8] = {view.perspective, 0, 1, view.silhouettes, 1, 1, 0, 0};
+    int32_t count = 0, err = 0;
+    h.ex_init_ufo(&s.id, &mode, switches, &face, &s.at.translate, s.at.translation, &s.at.scale, s.at.scales,
+                  &s.at.rotate, s.at.axes, view.view_axes, view.eye, &count, &err);
+    if (err != 0) return false;
+    int handle = 0, status = 0;
+    const int room = kMaxFacePoints;
+    maallc(&kFaceElement, &room, &handle, &status);
+    if (status != 0) return false;
+    const int move = 0;
+    const int32_t visible = 1, limit = kMaxFacePoints;
+    int32_t follows = 1;
+    bool ok = true;
+    for (int k = 0; follows != 0 && k < kMaxLoops; ++k) {
+        int32_t points = 0, bridges = 0, marked = 0, hole = 0;
+        double normal[3];
+        h.ex_next_face_of_ufo(&handle, &visible, &limit, &points, &bridges, normal, &marked, &hole, &follows, &err);
+        if (err != 0) {
+            ok = false;
+            break;
+        }
+        if (points <= 2) continue;
+        std::vector<double> v(3 * size_t(points));
+        std::vector<int32_t> words(static_cast<size_t>(points));
+        for (int i = 0; i < points; ++i) {
+            unsigned char bytes[kFaceElement];
+            const int at = i + 1, one = 1;
+            maretr(&handle, &at, &one, bytes);
+            double p[3];
+            std::memcpy(p, bytes, sizeof p);
+            std::memcpy(&words[size_t(i)], bytes + 24, 4);
+            world_to_view(p, &v[3 * size_t(i)]);
+        }
+        if (marked) {
+            if (hatch > 0 && hatch_fill_polygon(v.data(), points, hatch)) *drawn = 1;
+            continue;
+        }
+        for (int i = 0; i < points; ++i) {
+            if (words[size_t(i)] <= 0) continue;
+            view_move_draw_unclipped(&v[3 * size_t(i)], &move, drawn);
+            view_move_draw_unclipped(&v[3 * size_t((i + 1) % points)], &pen_word, drawn);
+        }
+    }
+    mafree(&handle);
+    return ok;
+}
+
 // One face (an outer loop and its holes) into the open polygon object.
 void draw_face(const std::vector<SolidLoop> &face, int pen, int fill, int material) {
     if (face.empty()) return;
@@ -127,7 +251,8 @@ void draw_face(const std::vector<SolidLoop> &face, int pen, int fill, int materi
     OGL_endTessellation();
 }
 
-int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, int pen_word, int *drawn) {
+// The item's own object: filled faces, or every edge in render mode 1.
+int draw_opengl_object(const ItemRecord *item, int32_t id, const SolidPlacement &at, int pen_word, int *drawn) {
     *drawn = 1;
     const int mode = ogl_state().render_mode;
     int pen, dash, thickness;
@@ -173,9 +298,104 @@ int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, in
     return 1;
 }
 
+// Draws the edges one of the whole-solid walks gives, started on the solid
+// with the placement (and, with a view, its silhouette and culling tests),
+// as vectors in the pen into the open object. A walk that gives no edge
+// (a solid without curved faces, an outline culled away) draws nothing.
+template <class Next>
+void draw_walked_edges(int32_t id, const SolidPlacement &at, const SolidViewTest *view, Next next, int pen,
+                       int thickness) {
+    const SolidViewTest none;
+    const SolidViewTest &v = view ? *view : none;
+    const int32_t mode = view ? 2 : 0, face = 0, marked_only = 0;
+    const int32_t switches[8] = {v.perspective, view ? 1 : 0, 0, v.silhouettes, 0, 0, 0, 0};
+    int32_t count = 0, err = 0;
+    solid_modeller_hooks().ex_init_ufo(&id, &mode, switches, &face, &at.translate, at.translation, &at.scale,
+                                       at.scales, &at.rotate, at.axes, v.view_axes, v.eye, &count, &err);
+    int32_t more = err == 0 ? 1 : 0;
+    for (int k = 0; more && k < kMaxLoops; ++k) {
+        int32_t edge = 0, v1 = 0, v2 = 0, visible = 0;
+        double segment[2][3];
+        next(&marked_only, &edge, &v1, &v2, segment[0], segment[1], &visible, &more, &err);
+        if (err != 0) break;
+        if (visible && pen > 0) OGL_drawVector(segment, 2, pen, thickness);
+    }
+}
+
+// Silhouettes in OpenGL windows (shaded render modes with OPENGL_SILH on):
+// in the line pass (render mode 1) the item's lists of that mode give way
+// to a silhouette object with the solid's hard edges; in that pass and in
+// the shaded pass (mode 3) a second silhouette object holds the outline
+// edges of its curved faces for the current view, made anew at every
+// rebuild.
+int draw_opengl(const ItemRecord *item, int32_t id, const SolidPlacement &at, int pen_word, int *drawn) {
+    const int mode = ogl_state().render_mode;
+    if (!silhouettes_active() || (mode != 1 && mode != 3)) {
+        drop_stale_silhouette_objects(item->id);
+        return draw_opengl_object(item, id, at, pen_word, drawn);
+    }
+    const SolidModellerHooks &h = solid_modeller_hooks();
+    if (!h.ex_next_edge_of_ufo || !h.ex_next_smooth_edge_of_ufo) {
+        display_service_missing("the edge walks of the solid modeller");
+        return 0;
+    }
+    int pen, dash, thickness;
+    splpen(&pen_word, &pen, &dash, &thickness);
+    if (mode == 1) {
+        for (int guard = 0; guard < 1000 && grove_has_object(item->id, 1); ++guard)
+            OGL_destroyObjectInMode(item->id, 1);
+        if (begin_silhouette_object(item->id, kSilhouetteLayer, 0) == -1) {
+            draw_walked_edges(id, at, nullptr, h.ex_next_edge_of_ufo, pen, thickness);
+            end_silhouette_object();
+        }
+    } else if (!draw_opengl_object(item, id, at, pen_word, drawn)) {
+        return 0;
+    }
+    const SolidViewTest view = current_view_test();
+    if (begin_silhouette_object(item->id, kSilhouetteLayer, 1) == -1) {
+        draw_walked_edges(id, at, &view, h.ex_next_smooth_edge_of_ufo, pen, thickness);
+        end_silhouette_object();
+    }
+    *drawn = 1;
+    return 1;
+}
+
+// The GDI path: cut at the far and then the near limit where the
+// instance's box crosses them, the near cut's faces with the section
+// hatch, or the edges of what is left. A cut that fails draws the
+// instance uncut.
+int draw_gdi(const ItemRecord *item, int32_t id, const SolidPlacement &at, int pen_word, int clip, int *drawn) {
+    double near = 0.0, far = 0.0;
+    if (!view_depth_range(&near, &far) || (clip & 3) == 0) return draw_edges_gdi(id, at, pen_word, drawn);
+    if (!cuts_ready()) return 0;
+    const CutSolid whole{id, at, false};
+    CutSolid s = whole;
+    if (clip & 2) {
+        const CutResult r = cut_at_depth(&s, far, true, false);
+        if (r == kCutEmpty) return 1;
+        if (r == kCutFailed) s = whole;
+    }
+    if (clip & 1) {
+        const int section_word = item_int(item, placement_layout::flags3);
+        const int hatch = style_state().hatching ? section_word / 8 : 0;
+        const CutResult r = cut_at_depth(&s, near, false, hatch > 0);
+        if (r == kCutEmpty) return 1;
+        if (r == kCutFailed) {
+            s = whole;
+        } else if (hatch > 0) {
+            const bool ok = draw_section_faces(s, pen_word, (section_word & 1) ? 0 : hatch, drawn);
+            kill_temporary(s);
+            return ok ? 1 : 0;
+        }
+    }
+    const int done = draw_edges_gdi(s.id, s.at, pen_word, drawn);
+    kill_temporary(s);
+    return done;
+}
+
 }  // namespace
 
-extern "C" int draw_ufo_instance(ItemRecord *item, int *drawn, int forced_pen) {
+extern "C" int draw_ufo_instance(ItemRecord *item, int clip, int *drawn, int forced_pen) {
     if (!item || !item->data) return 1;
     if (!solid_explore_ready()) return 0;
     const int32_t id = live_solid(item);
@@ -183,5 +403,5 @@ extern "C" int draw_ufo_instance(ItemRecord *item, int *drawn, int forced_pen) {
     const SolidPlacement at = instance_placement(item);
     const int pen_word = instance_pen_word(item, forced_pen);
     if (is_opengl_drawing()) return draw_opengl(item, id, at, pen_word, drawn);
-    return draw_edges_gdi(id, at, pen_word, drawn);
+    return draw_gdi(item, id, at, pen_word, clip, drawn);
 }

@@ -9,9 +9,14 @@ struct ItemRecord;
 extern "C" {
 // Draws a solid instance in the pen word of the item, or in the forced
 // pen (above 0). A solid named by file (number 100 or less) is read first
-// and its number kept in the item. Result 1 done, 0 failure: the file
-// cannot be read, the explore walk is missing (an "(E) " line) or fails
-// on the GDI path. On the OpenGL path a walk that cannot start prints
-// "Error in exinit" and draws nothing.
-int draw_ufo_instance(ItemRecord *item, int *drawn, int forced_pen);
+// and its number kept in the item. On the GDI path the clip bits of
+// box_view_extent cut a copy of the solid at the view's far limit (bit 2)
+// and near limit (bit 1); the faces of a near cut are drawn with the
+// item's section hatch (section word / 8, none with bit 0 of the word or
+// the hatch switch off), a solid wholly beyond a limit draws nothing.
+// Result 1 done, 0 failure: the file cannot be read, the explore walk or
+// the cutting services are missing (an "(E) " line) or the walk fails on
+// the GDI path. On the OpenGL path a walk that cannot start prints "Error
+// in exinit" and draws nothing.
+int draw_ufo_instance(ItemRecord *item, int clip, int *drawn, int forced_pen);
 }

@@ -40,6 +40,37 @@ struct SolidModellerHooks {
     // point, vertex normal, visible flag, more-edges flag.
     void (*exnxed)(int32_t *edge, int32_t *v1, int32_t *v2, double start[3], double normal[3], int32_t *visible,
                    int32_t *more, int32_t *err) = nullptr;
+    // The next face (outer loop, holes bridged in with the bridges switch)
+    // stored into kernel array *array: point count, bridge count, face
+    // normal, whether a section made the face (marked), hole flag, what
+    // follows (2 another loop, 1 another face, 0 the end).
+    void (*ex_next_face_of_ufo)(const int32_t *array, const int32_t *visibility, const int32_t *limit,
+                                int32_t *count, int32_t *bridges, double normal[3], int32_t *marked, int32_t *hole,
+                                int32_t *follows, int32_t *err) = nullptr;
+    // The next edge of the whole solid (every edge once; while OpenGL draws
+    // shaded the smooth edges between facets are left to the shading) and
+    // the next smooth edge only, which with the silhouette and culling
+    // switches walks the outline edges of curved faces for the view: ids,
+    // both ends, visible flag, more-edges flag.
+    void (*ex_next_edge_of_ufo)(const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2,
+                                double start[3], double end[3], int32_t *visible, int32_t *more,
+                                int32_t *err) = nullptr;
+    void (*ex_next_smooth_edge_of_ufo)(const int32_t *marked_only, int32_t *edge, int32_t *v1, int32_t *v2,
+                                       double start[3], double end[3], int32_t *visible, int32_t *more,
+                                       int32_t *err) = nullptr;
+    // A copy of the solid with a definition of its own, moved by the
+    // placement (translate flag and translation, scale flag and factors,
+    // rotate flag and axes, as the explore walk takes them).
+    void (*ufo_instance_transform)(const int32_t *id, const int32_t *translate, const double translation[3],
+                                   const int32_t *scale, const double scales[3], const int32_t *rotate,
+                                   const double axes[9], int32_t *new_id, int32_t *err) = nullptr;
+    // Operations on solids; code 3 splits a by the plane through point with
+    // normal and keeps the side the normal points to (*result, 0 when
+    // nothing lies there; split1 the quiet flag, split2 marks the cap as
+    // section faces). The operand's definition is used up.
+    void (*ufo_operation)(const int32_t *code, const int32_t *a, const int32_t *b, const int32_t *split1,
+                          const int32_t *split2, const double normal[3], const double point[3], int32_t *result,
+                          int32_t *second, int32_t *third, int32_t *err) = nullptr;
     // Reads a solid-object file into a new solid (*id; *err 0 done).
     void (*coread)(const char *name, int32_t *id, int32_t *err) = nullptr;
     // Kills one solid.

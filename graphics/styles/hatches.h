@@ -56,4 +56,13 @@ void hatch_family_lines(const double *xy, int count, double angle, const double 
 // the view from the area's plane axes u and v.
 void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, int is_3d, const double u[3],
                         const double v[3]);
+// The plane axes hatch angles count in for an area of that normal (world):
+// u along world x projected into the plane (world y for a plane across x),
+// v = normal x u.
+void hatch_plane_axes(const double normal[3], double u[3], double v[3]);
+// Fills and hatches the closed outline of count points in view axes (three
+// doubles each) with the hatch index, its angles counted in the outline's
+// own plane. 1 done; 0 for fewer than 3 points, a degenerate outline, an
+// index of 0 or below, or no room for the outline.
+int hatch_fill_polygon(const double *points, int count, int hatch_index);
 }

@@ -40,6 +40,10 @@
 #include "model/model_stack.h"
 #include "kernel/output.h"
 #include "kernel/arrays.h"
+#include "kernel/settings.h"
+#include "modeller/explore/explore_state.h"
+#include "modeller/primitives/primitive_fronts.h"
+#include "modeller/ufo_instances.h"
 
 // Sanitizer builds: Mesa's off-screen OpenGL keeps records it never frees.
 extern "C" const char *__lsan_default_suppressions() { return "leak:libOSMesa.so\n"; }
@@ -782,6 +786,72 @@ TEST_F(OpenGLTest, ASolidInstanceFillsItsFacesAroundTheirHoles) {
     EXPECT_TRUE(shows(inside, kBluePixel));
     EXPECT_TRUE(shows(hole, kBackground));
     EXPECT_TRUE(shows(outside, kBackground));
+    solid_modeller_hooks() = saved;
+    model_store_hooks() = saved_store;
+}
+
+// A cylinder of eight facets lying along x (axis at y = 5, z = 1, radius
+// 1.5) seen from above. In the shaded modes with OPENGL_SILH on its
+// outline edges at y = 3.5 and 6.5 are drawn in its pen over the faces,
+// and the facet edge along its top (y = 5) is not; without the switch
+// the shaded mode draws no lines and the hidden-line mode every facet
+// edge.
+TEST_F(OpenGLTest, ASolidInstanceShowsItsSilhouetteInTheShadedModes) {
+    const SolidModellerHooks saved = solid_modeller_hooks();
+    const ModelStoreHooks saved_store = model_store_hooks();
+    int (*const saved_shaded)() = explore_shaded_opengl_drawing;
+    SolidModellerHooks &h = solid_modeller_hooks();
+    h.ex_init_ufo = ex_init_ufo;
+    h.exnxlo = exnxlo;
+    h.exnxed = exnxed;
+    h.ex_next_edge_of_ufo = ex_next_edge_of_ufo;
+    h.ex_next_smooth_edge_of_ufo = ex_next_smooth_edge_of_ufo;
+    explore_shaded_opengl_drawing = []() -> int { return is_opengl_drawing() && is_shaded_mode() ? 1 : 0; };
+    model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
+        const double b[6] = {2, -1.5, -1.5, 8, 1.5, 1.5};
+        std::memcpy(box, b, sizeof b);
+        return 1;
+    };
+    const double c1[3] = {2, 0, 0}, c2[3] = {8, 0, 0}, r = 1.5;
+    const int32_t n = 8;
+    int32_t solid = 0, err = 0;
+    MAKCYL(c1, c2, &r, &n, &solid, &err);
+    ASSERT_EQ(err, 0);
+    const double origin[3] = {0, 5, 1}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const int display[2] = {4, 0};
+    double box[6];
+    int id = 0;
+    ASSERT_EQ(build_instance_item(origin, 1, 1, ones, 0, axes, pen(2), 0, 0, 0, "", box, display, solid, &id), 1);
+
+    struct Case {
+        const char *what;
+        int render_mode;
+        const char *silhouettes;
+        bool outline, top;  // red along the outline, along the top edge
+    };
+    const Case cases[] = {
+        {"shaded with silhouettes", 3, "yes", true, false},
+        {"shaded without", 3, "no", false, false},
+        {"hidden-line with silhouettes", 2, "yes", true, false},
+        {"hidden-line without", 2, "no", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(vel_putenv((std::string("OPENGL_SILH=") + c.silhouettes).c_str()), 0);
+        mode(c.render_mode);
+        force_display_rebuild();
+        redraw(9);
+        for (double x : {3.5, 5.0, 6.5}) {
+            const double below[3] = {x, 3.5, 1}, above[3] = {x, 6.5, 1}, top[3] = {x, 5, 2.5};
+            EXPECT_EQ(shows(below, kRedPixel), c.outline) << x;
+            EXPECT_EQ(shows(above, kRedPixel), c.outline) << x;
+            EXPECT_EQ(shows(top, kRedPixel), c.top) << x;
+        }
+    }
+    vel_putenv("OPENGL_SILH=");
+    mode(0);
+    ufo_reset_instances();
+    explore_shaded_opengl_drawing = saved_shaded;
     solid_modeller_hooks() = saved;
     model_store_hooks() = saved_store;
 }

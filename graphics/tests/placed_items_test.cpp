@@ -1,5 +1,6 @@
 // Placed items: the current item placement of shape-layer items, solid
-// instances drawn through a small stand-in for the modeller's explore walk,
+// instances drawn through a small stand-in for the modeller's explore walk
+// and through the modeller itself (outlines, section cuts),
 // and shape-layer items through a stand-in shape layer, on the back buffer
 // of the front view (x across, z up, 10 pixels to the unit).
 #include <cmath>
@@ -9,10 +10,14 @@
 
 #include "graphics/placed/item_placement.h"
 #include "graphics/solids/modeller_hooks.h"
+#include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
 #include "graphics/tests/redraw_fixture.h"
 #include "model/item_access.h"
 #include "model/service_hooks.h"
+#include "modeller/boolean/bool_front.h"
 #include "modeller/explore/explore_state.h"
+#include "modeller/interface/ufo_interface.h"
 #include "modeller/primitives/primitive_fronts.h"
 #include "modeller/ufo_instances.h"
 
@@ -293,4 +298,119 @@ TEST_F(PlacedItems, ShapeItemsAtTheirPlacement) {
     for (int x = 32; x <= 68; x += 4) EXPECT_TRUE(near_pixel(x, 40, kRed)) << x;
     for (int y = 42; y <= 58; y += 4) EXPECT_TRUE(near_pixel(70, y, kRed)) << y;
     EXPECT_EQ(back(50, 50), kBlack);
+}
+
+namespace {
+
+void kill_solid(const int32_t *id, int32_t *err) { cokill(id, err); }
+
+}  // namespace
+
+// A cone along the view's depth axis (radius 4 at depth -2, 1 at depth 2,
+// centred on (5, 5) of the window) cut by the near limit of the view: the
+// cut face is hatched in pen 3 inside the radius the cone has at the cut,
+// its rim drawn in the item's pen, and nothing of the part in front of
+// the cut remains. A far limit cuts away what lies behind it, and one in
+// front of the whole cone leaves nothing. The model's solid itself is
+// never cut.
+TEST_F(PlacedItems, ANearCutHatchesTheSectionFaceWhereTheCutIs) {
+    SolidModellerHooks &h = solid_modeller_hooks();
+    h.ex_init_ufo = ex_init_ufo;
+    h.exnxlo = exnxlo;
+    h.exnxed = exnxed;
+    h.ex_next_face_of_ufo = ex_next_face_of_ufo;
+    h.ufo_instance_transform = ufo_instance_transform;
+    h.ufo_operation = ufo_operation;
+    h.cokill = kill_solid;
+    model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
+        const double b[6] = {-4, -2, -4, 4, 2, 4};
+        std::memcpy(box, b, sizeof b);
+        return 1;
+    };
+    const double c1[3] = {0, -2, 0}, c2[3] = {0, 2, 0}, r1 = 4, r2 = 1;
+    double v[3] = {0, -1, 0};
+    const int32_t n = 32;
+    int32_t solid = 0, err = 0;
+    MAKCON(c1, c2, v, &r1, &r2, &n, &solid, &err);
+    ASSERT_EQ(err, 0);
+    const int pens[2] = {pen(3), 0};
+    const double angles[2] = {0, -999}, gaps[8] = {0.3};
+    ASSERT_EQ(hatch_table_set(5, pens, angles, gaps), 1);
+    const double origin[3] = {5, 0, 5}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double box[6];
+    int id = 0;
+    ASSERT_EQ(build_instance_item(origin, 1, 1, ones, 0, axes, pen(2), 0, 5, 0, "", box, nullptr, solid, &id), 1);
+    ItemRecord *item = item_find_by_id(id);
+    // Pixels of one colour at a distance from (50, 50) between lo and hi.
+    const auto count_in_ring = [](uint32_t colour, double lo, double hi) {
+        int n = 0;
+        for (int y = 0; y <= 100; ++y)
+            for (int x = 0; x <= 100; ++x) {
+                const double r = std::hypot(x - 50, y - 50);
+                if (r >= lo && r <= hi && back(x, y) == colour) ++n;
+            }
+        return n;
+    };
+
+    struct Case {
+        const char *what;
+        double near;    // world y of the near limit (none: 99)
+        int section;    // the item's section word
+        int hatching;   // the hatch switch
+        double rim;     // pixel radius of the outline left in front
+        bool hatched;
+    };
+    const Case cases[] = {
+        {"cut at y = 1", 1, 5 * 8, 1, 17.5, true},
+        {"cut at y = 0", 0, 5 * 8, 1, 25, true},
+        {"cut at y = -1", -1, 5 * 8, 1, 32.5, true},
+        {"no section hatch (bit 0)", 0, 5 * 8 + 1, 1, 25, false},
+        {"hatch switch off", 0, 5 * 8, 0, 25, false},
+        {"no depth limits", 99, 5 * 8, 1, 40, false},
+    };
+    for (const Case &c : cases) {
+        item_set_int(item, placement_layout::flags3, c.section);
+        style_state().hatching = c.hatching;
+        view_state().planes[0].mode = c.near == 99 ? 0 : 1;
+        view_parameters().origin[1] = c.near == 99 ? 0 : c.near;
+        view_parameters().depth_extent = 100;
+        spage();
+        redraw(9);
+        EXPECT_EQ(ufo_exists(solid), 1) << c.what;
+        const int hatch_inside = count_in_ring(kGreen, 0, c.rim - 2);
+        if (c.hatched) {
+            EXPECT_GT(hatch_inside, 100) << c.what;
+        } else {
+            EXPECT_EQ(hatch_inside, 0) << c.what;
+        }
+        EXPECT_EQ(count_in_ring(kGreen, c.rim + 1.5, 60), 0) << c.what;
+        EXPECT_GT(count_in_ring(kRed, c.rim - 1.5, c.rim + 1.5), 3 * c.rim) << c.what;
+        // Beyond the rim left in front nothing: the wider part of the cone
+        // lay in front of the cut.
+        if (c.rim < 38) {
+            EXPECT_EQ(count_in_ring(kRed, c.rim + 1.5, 60), 0) << c.what;
+        }
+    }
+    // A far limit through the cone's middle (depth 10 from y = -10): its
+    // back half is cut away, the rim of radius 1 with it; the far cut is
+    // not hatched.
+    view_state().planes[0].mode = 1;
+    view_parameters().origin[1] = -10;
+    view_parameters().depth_extent = 10;
+    spage();
+    redraw(9);
+    EXPECT_GT(count_in_ring(kRed, 38.5, 41.5), 3 * 40);
+    EXPECT_GT(count_in_ring(kRed, 23.5, 26.5), 3 * 25);
+    EXPECT_EQ(count_in_ring(kRed, 0, 20), 0);
+    EXPECT_EQ(count_in_ring(kGreen, 0, 60), 0);
+    // A far limit in front of the whole cone: nothing left to draw.
+    view_parameters().origin[1] = -10;
+    view_parameters().depth_extent = 5;
+    spage();
+    redraw(9);
+    EXPECT_EQ(count_in_ring(kRed, 0, 60), 0);
+    EXPECT_EQ(ufo_exists(solid), 1);
+    style_state().hatching = 1;
+    view_reset();
+    ufo_reset_instances();
 }

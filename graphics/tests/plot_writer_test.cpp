@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "display_fixture.h"
+#include "graphics/gdims/gdims.h"
 #include "graphics/item_draw.h"
 #include "model/item_chain.h"
 #include "graphics/plot_attributes.h"
@@ -30,6 +31,7 @@
 #include "kernel/file_units.h"
 #include "kernel/pen_word.h"
 #include "model/item_attributes.h"
+#include "model/item_access.h"
 #include "model/item_builders.h"
 #include "model/model_stack.h"
 
@@ -246,6 +248,35 @@ TEST_F(PlotWriter, TextRecords) {
     EXPECT_EQ(body(), Words({0, real(2), real(2), -1, 5, pen(4, 3, 1), real(2), real(1), real(0.25),
                              chars("HELL"), lo,  //
                              0, real(3), real(3), -1, 4, pen(4), real(1), real(1), real(0), chars("ABCD")}));
+}
+
+// A g-dimension's value (shown on the screen as device text) reaches the
+// plot file as a text record: its characters, the character size as
+// height, the pen with the font, starting half its length left of the
+// text point and half a character below, where the drawing moved it (the
+// middle of the dimension line). Points 20 apart at z = 22, the text at
+// (21, 30): the run starts at (14, 29), relative to the window's corner
+// (10, 20) (4, 9).
+TEST_F(PlotWriter, AGdimensionWritesItsValueAsATextRecord) {
+    attach_item_drawing();
+    const double a[3] = {11, 0, 22}, b[3] = {31, 0, 22}, t[3] = {21, 0, 30};
+    int ids[4] = {0, 0, 0, 0}, id = 0, error = 0;
+    build_point_item(1, 1, 0, a, &ids[0]);
+    build_point_item(1, 1, 0, b, &ids[1]);
+    const int elements[4] = {0, 0, 0, 0}, modes[2] = {1, 1};
+    const double values[7] = {2, 2, 1, 0, 0, 0, 0};
+    ASSERT_EQ(gdim_check_and_add(1, ids, elements, t, values, 1, 0.5, 0, -1, pen(4), modes, 0, 3, "D=#", &id, &error),
+              1);
+    set_dimension_precision(2);
+    int skip = 0, carry = 0, drawn = 0;
+    EXPECT_EQ(draw_item(item_find_by_id(id), &skip, &carry, &drawn), 1);
+    set_dimension_precision(-1);
+    const Words words = body();
+    const Words record = {0,          real(4),    real(9),        -1,           7, pen(4, 1), real(2), real(2),
+                          real(0),    chars("D=20"), chars(".00 ")};
+    const auto at = std::search(words.begin(), words.end(), record.begin(), record.end());
+    EXPECT_NE(at, words.end());
+    EXPECT_EQ(std::count(words.begin(), words.end(), -1), 1);
 }
 
 TEST_F(PlotWriter, TextsLongerThanOneRecordHoldsAreCut) {

@@ -1,0 +1,92 @@
+// Hatching a closed outline given in view axes (a cut face of a solid, a
+// piece of an area outline) with a hatch index: the outline's own plane
+// gives the axes the hatch angles count in, and draw_hatch_pattern fills
+// and hatches it on the screen and into the plot file.
+#include <cmath>
+#include <cstring>
+
+#include "graphics/styles/hatches.h"
+#include "graphics/view_projection.h"
+#include "kernel/arrays.h"
+
+namespace {
+
+// Element of the outline array: window x and y, the depth and a pen word,
+// 28 bytes as the kernel's point loops keep them.
+const int kElementSize = 28;
+
+bool unit(double v[3]) {
+    const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (l <= 0.0) return false;
+    for (int i = 0; i < 3; ++i) v[i] /= l;
+    return true;
+}
+
+// The outline's plane normal in view axes (Newell's sum, so that any
+// winding and collinear runs give the plane), turned toward the viewer
+// (negative depth) so that the winding does not mirror the hatch.
+bool outline_normal(const double *points, int count, double n[3]) {
+    n[0] = n[1] = n[2] = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double *a = points + 3 * i, *b = points + 3 * ((i + 1) % count);
+        n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+        n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+        n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+    }
+    if (!unit(n)) return false;
+    if (n[1] > 0.0)
+        for (int i = 0; i < 3; ++i) n[i] = -n[i];
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+void hatch_plane_axes(const double normal[3], double u[3], double v[3]) {
+    double n[3] = {normal[0], normal[1], normal[2]};
+    unit(n);
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    const double *ref = std::fabs(n[0]) > 0.999 ? y : x;
+    const double d = ref[0] * n[0] + ref[1] * n[1] + ref[2] * n[2];
+    for (int i = 0; i < 3; ++i) u[i] = ref[i] - d * n[i];
+    unit(u);
+    v[0] = n[1] * u[2] - n[2] * u[1];
+    v[1] = n[2] * u[0] - n[0] * u[2];
+    v[2] = n[0] * u[1] - n[1] * u[0];
+}
+
+int hatch_fill_polygon(const double *points, int count, int hatch_index) {
+    if (count < 3 || hatch_index <= 0) return 0;
+    double nv[3];
+    if (!outline_normal(points, count, nv)) return 0;
+    // The normal back into world axes: the view rotation is orthonormal,
+    // so the world vector is the difference of two mapped points.
+    const double zero[3] = {0, 0, 0};
+    double w0[3], w1[3], n[3];
+    view_to_world(zero, w0);
+    view_to_world(nv, w1);
+    for (int i = 0; i < 3; ++i) n[i] = w1[i] - w0[i];
+    double u[3], v[3];
+    hatch_plane_axes(n, u, v);
+
+    int handle = 0, status = 0;
+    maallc(&kElementSize, &count, &handle, &status);
+    if (status != 0) return 0;
+    for (int i = 0; i < count; ++i) {
+        double e[3] = {0, 0, points[3 * i + 1]};
+        view_xy(points + 3 * i, &e[0], &e[1]);
+        const int32_t word = 1;
+        unsigned char bytes[kElementSize] = {};
+        std::memcpy(bytes, e, 24);
+        std::memcpy(bytes + 24, &word, 4);
+        const int at = i + 1, one = 1;
+        mastor(&handle, &at, &one, bytes);
+    }
+    const int spec[3] = {hatch_index, 0, 0};
+    draw_hatch_pattern(count, handle, spec, 1.0, 1, u, v);
+    mafree(&handle);
+    return 1;
+}
+
+}  // extern "C"
