@@ -295,6 +295,41 @@ TEST_F(Perspective, ClippingDistanceExtentAndFit) {
     }
 }
 
+// The angle from two picked points: the view turns toward the first point
+// (window x 12.5 at half the extent's depth 25) and the angle narrows by the
+// larger share of the page the two points span.
+TEST_F(Perspective, AngleFromTwoPickedPoints) {
+    struct Case {
+        std::pair<int, int> first, second;
+        double direction[3], angle, fit_angle;
+    } cases[] = {
+        {{75, 50}, {100, 100}, {1 / std::sqrt(5.0), 2 / std::sqrt(5.0), 0}, 120, 120},  // 60 / 0.5
+        {{50, 50}, {75, 75}, {0, 1, 0}, 240, 120},                                       // 60 / 0.25, held at 120
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        click(c.first.first, c.first.second);
+        click(c.second.first, c.second.second);
+        const int kind = 7, with_points = 1, pixel = 0;
+        const double unused = 0;
+        set_view_parameter(&kind, &with_points, &unused, &pixel);
+        const ViewParameters &v = view_parameters();
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(v.direction[i], c.direction[i], 1e-9) << c.angle;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(v.focus[i], v.eye[i] + 100 * c.direction[i], 1e-9) << c.angle;
+        EXPECT_NEAR(v.view_angle, c.fit_angle * kDeg, 1e-9) << c.angle;
+        EXPECT_EQ(printed("between 4 and 120"), c.angle != c.fit_angle) << c.angle;
+    }
+    // Outside perspective the points are refused.
+    SetUp();
+    view_state().is_3d = 0;
+    lines.clear();
+    const int kind = 7, with_points = 1, pixel = 0;
+    const double unused = 0;
+    set_view_parameter(&kind, &with_points, &unused, &pixel);
+    EXPECT_TRUE(printed("needs a perspective view"));
+    EXPECT_EQ(get_iferr(), 3);
+}
+
 // The orbit of the command front looks at the centre of the view's box
 // first and holds the cursor while the loop runs.
 TEST_F(Perspective, OrbitLooksAtTheCentreFirst) {
