@@ -30,6 +30,7 @@
 #include "graphics/plot_writer.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/text/text_state.h"
+#include "graphics/views/dynamic_view.h"
 #include "graphics/window_layer.h"
 #include "gwin/input/input_state.h"
 #include "gwin/menus/menu_layer.h"
@@ -342,6 +343,12 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, pick_by_raytrace, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, python_run_line, kScripting),
+        VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, read_locator, kStartup),
+        VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, pan, kStartup),
+        VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, zoom, kStartup),
+        VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, orbit, kStartup),
+        VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, stop_poll_timer, kStartup),
+        VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, set_event_code, kStartup),
         // ItemObjectHooks (item_object_hooks)
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_item_object, kStartup),
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_guide_text, kGridVane),

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "apps/velko-occ/dynamic_view_services.h"
 #include "apps/velko-occ/polygon_services.h"
 #include "apps/velko-occ/solid_services.h"
 
@@ -305,6 +306,7 @@ void program_attach_services() {
     value_hooks().infopanel_values = gwin_infopanel_values;
     attach_view_value_hooks();
     attach_view_operations();
+    attach_dynamic_view_services();
     attach_model_services();
     // Dashed and thick lines on the screen, hatches and fills, and the
     // tables the plot file describes them with.

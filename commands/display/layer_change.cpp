@@ -8,6 +8,7 @@
 #include "graphics/pen_state.h"
 #include "graphics/redraw.h"
 #include "graphics/viewport_view_block.h"
+#include "gwin/startup/device_settings.h"
 #include "kernel/bits.h"
 #include "model/api_hooks.h"
 #include "model/layer_state.h"
@@ -53,7 +54,8 @@ void layer_state_change(int action, int target, const LayerSelection &selection)
         view_block().background_pass = action == 2 ? 0 : 1;
         return;
     }
-    const bool now = selection.marked[0] && (action == 1 || action == 2);
+    // Erasing at once needs a device that can highlight.
+    const bool now = selection.marked[0] && (action == 1 || (action == 2 && device_settings().highlight));
     unsigned char changed[32] = {};
     int treatable[8];
     give_ivisf(treatable);

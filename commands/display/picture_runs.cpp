@@ -6,6 +6,7 @@
 #include "cmdlang/input_levels.h"
 #include "graphics/cursor_cross.h"
 #include "graphics/redraw.h"
+#include "gwin/startup/device_settings.h"
 #include "kernel/current_attributes.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
@@ -89,8 +90,9 @@ PictureStatistics hidden_line_run(const HideShadeOptions &options) {
 }
 
 PictureStatistics shade_run(const HideShadeOptions &options, int perspective) {
-    // The edges are drawn over the shading when a light is asked for.
-    const int lighting = options.light ? 1 : 0;
+    // The lighting mode: on a device of fewer than 32 colours, or when a
+    // light is asked for.
+    const int lighting = options.light || !device_settings().colour_table ? 1 : 0;
     const int app = options.app > 0 ? options.app : current_approximation();
     hide_cursor_unless_held();
     const int kind = 5, name_length = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cmdlang/message_lines.h"
+#include "graphics/views/dynamic_view.h"
 #include "graphics/views/view_operations.h"
 
 namespace {
@@ -36,7 +37,12 @@ void view_box_request(int kind, int cube, const double data[6]) {
     set_view_box(&kind, &cube, data ? data : none);
 }
 
-void view_interactive(int, int) { waits_for("Interactive view control", "the dynamic view"); }
+void view_interactive(int kind, int object) {
+    // Magnify zooms, scroll pans and spin orbits about the object's centre
+    // while the pointer moves, until a click ends it.
+    const int record[1] = {0};
+    dynamic_view_command(&kind, &object, record);
+}
 
 void view_set_rotated(int, int, const double *, const double *) {
     waits_for("The rotated view", "the rotated views of graphics windows");

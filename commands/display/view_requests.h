@@ -15,7 +15,9 @@ void view_zoom_window(int kind, int mode, int input, int output, double horizont
 // The view box (cube 0) or cube (1) by kind; data: two points, or the
 // cloth number in the first double.
 void view_box_request(int kind, int cube, const double data[6]);
-// Interactive view control: kind 1 magnify, 2 scroll, 3 spin (object 1..4).
+// Interactive view control: kind 1 magnify, 2 scroll, 3 spin about the
+// centre of object (0 or 1 the view box, 2 the model, 3 the current point, 4
+// the selection).
 void view_interactive(int kind, int object);
 // The rotated view of a graphics window.
 void view_set_rotated(int window, int off, const double x_axis[3], const double y_axis[3]);

@@ -52,8 +52,13 @@
 //    command loop then shows the prompt and reads the answer line as the
 //    next statement).
 //
+// commands/display/ is a small complete family on this frame (its grammar,
+// reader and actions); commands/files/ shows a reader that registers its
+// words before every scan.
+//
 // Runs nest: an action of one family may run a statement of another (or
-// of the same) family inside its own statement. The inner run puts the
+// of the same) family inside its own statement (queue the word with
+// cmd_set_pending_token, then call shook_family_grammar(family, word)). The inner run puts the
 // outer run's reader and option words aside and brings them back when it
 // ends.
 #pragma once

@@ -17,6 +17,7 @@
 #include "graphics/text/text_state.h"
 #include "graphics/view_projection.h"
 #include "graphics/viewports.h"
+#include "graphics/views/dynamic_view.h"
 #include "graphics/views/view_hooks_attach.h"
 #include "graphics/views/view_operations.h"
 #include "kernel/messages.h"
@@ -292,6 +293,79 @@ TEST_F(Perspective, ClippingDistanceExtentAndFit) {
         EXPECT_GE(py, 0);
         EXPECT_LE(py, 100);
     }
+}
+
+// The angle from two picked points: the view turns toward the first point
+// (window x 12.5 at half the extent's depth 25) and the angle narrows by the
+// larger share of the page the two points span.
+TEST_F(Perspective, AngleFromTwoPickedPoints) {
+    struct Case {
+        std::pair<int, int> first, second;
+        double direction[3], angle, fit_angle;
+    } cases[] = {
+        {{75, 50}, {100, 100}, {1 / std::sqrt(5.0), 2 / std::sqrt(5.0), 0}, 120, 120},  // 60 / 0.5
+        {{50, 50}, {75, 75}, {0, 1, 0}, 240, 120},                                       // 60 / 0.25, held at 120
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        click(c.first.first, c.first.second);
+        click(c.second.first, c.second.second);
+        const int kind = 7, with_points = 1, pixel = 0;
+        const double unused = 0;
+        set_view_parameter(&kind, &with_points, &unused, &pixel);
+        const ViewParameters &v = view_parameters();
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(v.direction[i], c.direction[i], 1e-9) << c.angle;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(v.focus[i], v.eye[i] + 100 * c.direction[i], 1e-9) << c.angle;
+        EXPECT_NEAR(v.view_angle, c.fit_angle * kDeg, 1e-9) << c.angle;
+        EXPECT_EQ(printed("between 4 and 120"), c.angle != c.fit_angle) << c.angle;
+    }
+    // Outside perspective the points are refused.
+    SetUp();
+    view_state().is_3d = 0;
+    lines.clear();
+    const int kind = 7, with_points = 1, pixel = 0;
+    const double unused = 0;
+    set_view_parameter(&kind, &with_points, &unused, &pixel);
+    EXPECT_TRUE(printed("needs a perspective view"));
+    EXPECT_EQ(get_iferr(), 3);
+}
+
+// The orbit of the command front looks at the centre of the view's box
+// first and holds the cursor while the loop runs.
+TEST_F(Perspective, OrbitLooksAtTheCentreFirst) {
+    const double box[6] = {-10, 20, -10, 10, 40, 10};
+    const int given = 5, no = 0;
+    set_view_box(&given, &no, box);
+    redraw_state().cursor_held = 0;
+    static int held_during = -1, step = 0;
+    static std::vector<std::pair<int, int>> orbits;
+    orbits.clear();
+    step = 0;
+    DynamicViewHooks &h = dynamic_view_hooks();
+    h = DynamicViewHooks();
+    // One move of (9, 4) pixels, then a click.
+    h.read_locator = [](int *x, int *y, int *code) {
+        held_during = redraw_state().cursor_held;
+        if (step++ == 0) {
+            *x += 9;
+            *y += 4;
+            *code = 0;
+        } else {
+            *code = 1;
+        }
+        return 1;
+    };
+    h.orbit = [](int dx, int dy) { orbits.push_back({dx, dy}); };
+    window_layer_words().graphics_available = 1;
+    const int orbit = 3, centre = 1, record[1] = {0};
+    dynamic_view_command(&orbit, &centre, record);
+    h = DynamicViewHooks();
+    EXPECT_EQ(std::vector<double>(view_parameters().focus, view_parameters().focus + 3),
+              (std::vector<double>{0, 30, 0}));
+    EXPECT_EQ(held_during, 1);
+    EXPECT_EQ(redraw_state().cursor_held, 0);
+    EXPECT_EQ(view_block().drawing_mode, 999);
+    EXPECT_EQ(orbits, (std::vector<std::pair<int, int>>{{9, 4}}));
 }
 
 // Zooms of the plan view showing 0..10 x 0..10 on the page 0..100.

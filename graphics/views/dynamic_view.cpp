@@ -1,0 +1,147 @@
+// The dynamic view loop and its command front.
+#include "graphics/views/dynamic_view.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "cmdlang/coordinate_input.h"
+#include "graphics/display_hooks.h"
+#include "graphics/opengl/ogl_state.h"
+#include "graphics/pen_state.h"
+#include "graphics/redraw.h"
+#include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
+#include "graphics/viewport_view_block.h"
+#include "graphics/views/view_operations.h"
+#include "graphics/window_layer.h"
+#include "kernel/flags.h"
+#include "kernel/messages.h"
+#include "model/item_bbox.h"
+
+namespace {
+
+DynamicViewHooks g_hooks;
+
+// The step of the loop: a thousandth of the diagonal of all items' box.
+void update_step() {
+    ViewOpsState &s = view_ops_state();
+    if (!ogl_state().stack_modified && s.step_value >= 0.0) return;
+    double lo[3], hi[3];
+    items_bbox(9, 0, "", lo, hi);
+    s.step_value = std::sqrt((hi[0] - lo[0]) * (hi[0] - lo[0]) + (hi[1] - lo[1]) * (hi[1] - lo[1]) +
+                             (hi[2] - lo[2]) * (hi[2] - lo[2])) / 1000.0;
+}
+
+bool hooks_ready(int mode) {
+    const DynamicViewHooks &h = g_hooks;
+    const char *missing = nullptr;
+    if (!h.read_locator) missing = "locator input";
+    else if (mode == 1 && !h.pan) missing = "mouse pan";
+    else if (mode == 2 && !h.zoom) missing = "mouse zoom";
+    else if (mode == 3 && !h.orbit) missing = "mouse orbit";
+    if (!missing) return true;
+    display_service_missing(missing);
+    set_iferr(3);
+    return false;
+}
+
+// A box's centre.
+void centre_of(const double lo[3], const double hi[3], double out[3]) {
+    for (int i = 0; i < 3; ++i) out[i] = (lo[i] + hi[i]) / 2.0;
+}
+
+// The centre of the box set_view_box of that kind gives; the model box of
+// the view is put back afterwards.
+void centre_of_view_box_kind(int kind, double out[3]) {
+    ViewState &s = view_state();
+    double lo[3], hi[3];
+    std::memcpy(lo, s.box_min, sizeof lo);
+    std::memcpy(hi, s.box_max, sizeof hi);
+    const int no = 0;
+    const double unused[6] = {};
+    set_view_box(&kind, &no, unused);
+    centre_of(s.box_min, s.box_max, out);
+    set_view_model_box(lo, hi);
+}
+
+}  // namespace
+
+DynamicViewHooks &dynamic_view_hooks() { return g_hooks; }
+
+extern "C" {
+
+void dynamic_view(const int *record) {
+    const int mode = record[0];
+    if (!window_layer_words().graphics_available) return;
+    if (mode >= 4 && mode <= 7) {
+        display_service_missing("drag handlers of the dynamic view");
+        set_iferr(3);
+        return;
+    }
+    if (mode < 1 || mode > 7 || !hooks_ready(mode)) return;
+    update_step();
+    const WindowExtent &e = window_extent();
+    int x0 = (e.xmin + e.xmax) / 2, y0 = (e.ymin + e.ymax) / 2;
+    int end = 0;
+    for (;;) {
+        int x = x0, y = y0, code = 0;
+        if (!g_hooks.read_locator(&x, &y, &code)) {
+            end = -2;
+            break;
+        }
+        if (code != 0) {
+            end = code;
+            break;
+        }
+        const int dx = x - x0, dy = y - y0;
+        if (mode == 1 && (dx || dy)) g_hooks.pan(x0, y0, x, y);
+        if (mode == 2 && dy) g_hooks.zoom(x, y, std::abs(dy), dy > 0 ? 1 : 0);
+        if (mode == 3 && (dx || dy)) g_hooks.orbit(dx, dy);
+        if (g_hooks.stop_poll_timer) g_hooks.stop_poll_timer();
+        x0 = x;
+        y0 = y;
+    }
+    if (end != -2 && g_hooks.set_event_code) g_hooks.set_event_code(end);
+}
+
+void dynamic_view_command(const int *mode, const int *centre_kind, const int *record) {
+    RedrawState &rs = redraw_state();
+    const bool took_hold = !rs.cursor_held;
+    if (took_hold) {
+        const int hold = 0;
+        set_refresh_mode(&hold);
+    }
+    int loop[1] = {*mode == 1 ? 2 : *mode == 2 ? 1 : 3};
+    bool run = *mode >= 1 && *mode <= 3;
+    if (*mode == 3) {
+        if (!view_state().is_3d && view_state().view_kind != 11) {
+            print_message_by_value(4, 44);
+            set_iferr(2);
+            run = false;
+        } else {
+            double centre[3];
+            switch (*centre_kind) {
+            case 2: centre_of_view_box_kind(6, centre); break;
+            case 3: smt_vec_get_cc(centre); break;
+            case 4: centre_of_view_box_kind(3, centre); break;
+            default: centre_of(view_state().box_min, view_state().box_max, centre); break;
+            }
+            const int look = 9, no = 0, pixel = 0;
+            set_iferr(0);
+            set_view_parameter(&look, &no, centre, &pixel);
+            run = get_iferr() == 0;
+        }
+    }
+    (void)record;
+    if (run) {
+        dynamic_view(loop);
+        view_block().drawing_mode = 999;
+    }
+    if (took_hold) {
+        const int release = 1;
+        set_refresh_mode(&release);
+    }
+}
+
+}  // extern "C"
