@@ -100,7 +100,7 @@ const std::vector<HookSlot> &hook_slots() {
         // AuxHooks (aux_hooks)
         VELKO_HOOK_SLOT(AuxHooks, aux_hooks, construction_point, kConstruction),
         // BoxCornerHooks (box_corner_hooks)
-        VELKO_HOOK_SLOT(BoxCornerHooks, box_corner_hooks, view_box_corners, kDisplayCommands),
+        VELKO_HOOK_SLOT(BoxCornerHooks, box_corner_hooks, view_box_corners, kStartup),
         // ColumnEditHooks (column_edit_hooks)
         VELKO_HOOK_SLOT(ColumnEditHooks, column_edit_hooks, read_edit_line, kQuestions),
         // EndHooks (end_hooks)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/box_corners.h"
 #include "cmdlang/variable_exports.h"
 #include "cmdlang/variable_store.h"
 #include "cmdlang/variables_attach.h"
@@ -17,6 +18,7 @@
 #include "graphics/views/grid.h"
 #include "graphics/views/point_markers.h"
 #include "graphics/views/vane.h"
+#include "graphics/views/view_hooks_attach.h"
 #include "graphics/views/view_operations.h"
 #include "kernel/constants.h"
 #include "kernel/messages.h"
@@ -164,6 +166,48 @@ TEST_F(ViewAids, VaneOfTheStatementsIsDrawnAndErased) {
     EXPECT_EQ(program_switches().vane_kind, 1);  // the settings stay
     working_plane_hooks().draw_vane(1);
     EXPECT_TRUE(dark_around(56, 50));
+}
+
+// The box of the B qualifier: the rectangle in the view plane with the
+// diagonal p1-p2, corners in order.
+TEST_F(ViewAids, ViewPlaneRectangleOfTwoDiagonalPoints) {
+    attach_view_operations();
+    const WorkingPlane turned{1, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}};
+    struct Case {
+        const char *name;
+        int view_kind, is_3d;
+        WorkingPlane plane;
+        double p1[3], p2[3];
+        int made;
+        double c2[3], c4[3];
+    } cases[] = {
+        {"shared z in the plan view", 6, 0, {}, {0, 0, 5}, {4, 3, 5}, 1, {4, 0, 5}, {0, 3, 5}},
+        {"shared y in a front view", 1, 0, {}, {1, 2, 0}, {4, 2, 3}, 1, {1, 2, 3}, {4, 2, 0}},
+        {"all differ: along the horizontal axis", 1, 0, {}, {0, 0, 0}, {4, 2, 3}, 1, {4, 0, 0}, {0, 2, 3}},
+        {"two shared coordinates", 6, 0, {}, {0, 0, 0}, {4, 0, 0}, 0, {}, {}},
+        {"equal points", 6, 0, {}, {1, 1, 1}, {1, 1, 1}, 0, {}, {}},
+        {"working plane turned about z", 6, 0, turned, {0, 0, 0}, {2, 3, 0}, 1, {0, 3, 0}, {2, 0, 0}},
+        {"perspective: the horizontal axis", 1, 1, {}, {0, 0, 0}, {4, 0, 3}, 1, {4, 0, 0}, {0, 0, 3}},
+    };
+    for (const Case &c : cases) {
+        view_state().view_kind = c.view_kind;
+        view_state().is_3d = c.is_3d;
+        working_plane() = c.plane;
+        double c1[3], c2[3], c3[3], c4[3];
+        set_messages_suppressed(1);
+        const int made = coord_box_corners(c.p1, c.p2, c1, c2, c3, c4);
+        set_messages_suppressed(0);
+        EXPECT_EQ(made, c.made) << c.name;
+        EXPECT_EQ(std::vector<double>(c1, c1 + 3), std::vector<double>(c.p1, c.p1 + 3)) << c.name;
+        if (!c.made) continue;
+        EXPECT_EQ(std::vector<double>(c3, c3 + 3), std::vector<double>(c.p2, c.p2 + 3)) << c.name;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(c2[i], c.c2[i], 1e-12) << c.name << " corner 2 axis " << i;
+            EXPECT_NEAR(c4[i], c.c4[i], 1e-12) << c.name << " corner 4 axis " << i;
+        }
+    }
+    working_plane() = WorkingPlane();
+    view_state().is_3d = 0;
 }
 
 TEST_F(ViewAids, SnapToStepOutward) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "cmdlang/box_corners.h"
 #include "cmdlang/value_hooks.h"
 #include "graphics/text/text_state.h"
 #include "graphics/view_parameters.h"
@@ -12,6 +13,7 @@
 #include "graphics/views/grid.h"
 #include "graphics/views/point_markers.h"
 #include "graphics/views/vane.h"
+#include "graphics/views/view_plane_rectangle.h"
 #include "graphics/views/view_operations.h"
 
 namespace {
@@ -35,9 +37,17 @@ int plane_point(const double point[3], double out[2]) {
     return 1;
 }
 
+// The box of the B qualifier.
+int box_corners(const double p[3], const double q[3], double corners[4][3]) {
+    int status = 1;
+    view_plane_rectangle(p, q, corners, &status);
+    return status == 0 ? 1 : 0;
+}
+
 }  // namespace
 
 void attach_view_operations() {
+    box_corner_hooks().view_box_corners = box_corners;
     text_hooks().viewport_work_plane = current_work_plane;
     value_hooks().view_plane_point = plane_point;
     attach_vane();

@@ -5,4 +5,4 @@ TELL 'after the first line', C
 LINES;e5,n5;;
 TELL 'after the relative steps', C
 LINES;A (1,1,0),B (3,2,0);;
-TELL 'a box needs the view: without one the line ends at its corner', C
+TELL 'a box in the plan view: the line ends at its corner', C
