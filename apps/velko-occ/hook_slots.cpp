@@ -59,7 +59,6 @@ const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of curved and placed items";
 const char *const kHiddenLineStages = "the hidden-line visibility and output passes";
 const char *const kShapeLayer = "the shape layer";
-const char *const kSettingsCommands = "the settings commands";
 const char *const kDisplayCommands = "the display commands";
 const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
@@ -440,7 +439,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SignalHooks, signal_hooks, save_model_at_abort, kStartup),
         // ApiDisplayHooks (api_display_hooks)
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, view_values, kStartup),
-        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, unit_code, kSettingsCommands),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, unit_code, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, draw_item, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, display_object_drop, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, text_object_forget, kStartup),

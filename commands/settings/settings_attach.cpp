@@ -7,6 +7,7 @@
 #include "commands/settings/run_settings.h"
 #include "commands/settings/settings_reader.h"
 #include "commands/settings/working_reset.h"
+#include "model/api_hooks.h"
 #include "model/service_hooks.h"
 
 namespace {
@@ -20,6 +21,9 @@ int exchange_reset() {
 
 void keep_significance(int decimals) { run_settings().ndp = decimals; }
 
+// The current unit as its unit word ("MM  " as four bytes).
+int current_unit_code() { return unit_word_of(working_values().units); }
+
 }  // namespace
 
 void settings_attach() {
@@ -28,4 +32,5 @@ void settings_attach() {
     statement_services().model_layer_reset = exchange_reset;
     value_hooks().significance_changed = keep_significance;
     model_service_hooks().unit_words = settings_unit_words;
+    api_display_hooks().unit_code = current_unit_code;
 }
