@@ -205,7 +205,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, eval_number_text, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, options_finish, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, end_program, kDefault),
-        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, tell_redirect, kDefault),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, tell_redirect, kStartup),
         // StatementServices (statement_services)
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_funkey, kFunctionKeys),
         VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_from_file, kFunctionKeys),
