@@ -84,6 +84,7 @@ statement
     | font_head NUM font_equals TXT end     { statement_font_load(n_of($2), $4.text); }
     | thickness_head NUM end                { statement_thickness(n_of($2), -1); }
     | thickness_head NUM '=' NUM end        { statement_thickness(n_of($2), n_of($4)); }
+    | thickness_head '?' end                { thickness_list(); }
     | units_head CHOICE end                 { statement_units(n_of($2)); }
     | tolerance_head tolerance_items end    { settings_tolerance_apply(); }
     | axes_head end                         { statement_axes(nullptr, nullptr, nullptr); }
