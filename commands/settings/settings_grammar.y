@@ -225,7 +225,7 @@ default_item
     | item_word PNT ',' PNT                 { default_box($2.point, $4.point); settings_option_done($1.integer); }
     | item_word D_B                         { default_box_from_current(); settings_option_done($1.integer); }
     | item_word D_TOLERANCE_WORD            { default_tolerance_from_current(); settings_option_done($1.integer); }
-    | attribute_word REFERENCE              { default_attribute($1.integer, $2.text); }
+    | attribute_word REFERENCE              { default_attribute($1.integer - S_D_A + 1, $2.text); settings_attribute_done(); }
     | arrow                                 { default_arrow_type(0, 0); }
     | arrow NUM                             { default_arrow_type(n_of($2), 1); }
     | NUM                                   { default_bare_size($1.number); }

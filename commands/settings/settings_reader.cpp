@@ -278,6 +278,11 @@ void settings_default_raw(int item, const char *text) {
     settings_option_done(item);
 }
 
+void settings_attribute_done() {
+    primer_resume();
+    primer_clear();
+}
+
 void settings_dash_value(double value) {
     SettingsState &s = st();
     if (s.dash_count >= 6) {

@@ -41,6 +41,9 @@ void settings_compound_apply();
 void settings_default_number(int item, double value);
 void settings_default_onoff(int item, int on);
 void settings_default_raw(int item, const char *text);
+// An attribute item was read: no option word is known for the rest of the
+// statement, and the table's suspension is not left for a later resume.
+void settings_attribute_done();
 
 // Single statements.
 void settings_dash_value(double value);
