@@ -1,6 +1,7 @@
 // Statements typed at the command language reach their actions through the
 // settings grammar: option words with their abbreviations and value words,
 // operands, raw texts, the order of actions and what a syntax error leaves.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "graphics/view_parameters.h"
 #include "gwin/startup/device_settings.h"
 #include "kernel/current_attributes.h"
+#include "kernel/file_locations.h"
 #include "kernel/pen_word.h"
 #include "model/api_settings.h"
 
@@ -101,6 +103,21 @@ TEST_F(SettingsGrammarTest, OptionsBeforeASyntaxErrorKeepTheirEffect) {
         EXPECT_NE(out.find("Syntax error"), std::string::npos) << c.line << "\n" << out;
         EXPECT_TRUE(c.holds()) << c.line;
     }
+}
+
+TEST_F(SettingsGrammarTest, FolderOptionsFillTheirLocationsAndSearchPaths) {
+    const std::string folder = ::testing::TempDir() + "settings_library";
+    std::filesystem::create_directories(folder);
+    type({"SET lb2='" + folder + "'"});
+    char text[256] = {};
+    int index = 6, length = 0, status = -1;
+    mf_inquire_location(&index, text, &length, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::string(text), std::filesystem::canonical(folder).string() + "/");
+    bool listed = false;
+    for (const auto &p : velko::file_locations().search_paths) listed = listed || (p.first == 6 && p.second + "/" == text);
+    EXPECT_TRUE(listed);
+    velko::file_locations_reset();
 }
 
 TEST_F(SettingsGrammarTest, NoOptionWordOutlivesItsStatement) {
