@@ -65,6 +65,10 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
         {"DEFAULT units=in, view=n", [] { return std::string(defaults_block().units) == "IN  " && defaults_block().view == 1; }},
         {"DEFAULT justification=LB", [] { return defaults_block().justification == 9; }},
         {"DEFAULT a2=V1", [] { return std::string(defaults_block().attribute[1]) == "V1"; }},
+        {"DEFAULT as=S2\\S3", [] {
+             return std::string(defaults_block().attribute[0]) == "two" &&
+                    std::string(defaults_block().attribute[1]) == "three";
+         }},
         {"PEN 7; APPROXIMATION 9.7", [] { return current_attributes().pen == 7 && current_attributes().approximation == 8; }},
         {"DASH 4 = 2, 1, 0.5 actual", [] { return dash_table().pattern[4][0] == -2.0f && dash_table().pattern[4][2] == -0.5f; }},
         {"TOLERANCE x=0.5, point=(1,2,3)", [] { return tolerance_set_record().axis[0] == 0.5 && tolerance_set_record().point[2] == 3; }},
@@ -79,7 +83,7 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
     };
     for (const Case &c : cases) {
         settings_records_startup();
-        const std::string out = type({"NUMERICS V1", c.line});
+        const std::string out = type({"NUMERICS V1", "STRINGS S1\\S3", "S2 = 'two'", "S3 = 'three'", c.line});
         EXPECT_TRUE(c.holds()) << c.line << "\n" << out;
     }
 }
