@@ -137,8 +137,9 @@ const PlainOption *find_option(int token) {
 // The value words of an option with their tokens.
 void each_value(int option, void (*f)(int token, const ValueWord &w)) {
     if (option >= kSetOnOffFirst && option < kSetChoiceFirst) {
+        static const ValueWord kShortOff = {"off", 2};  // pe= takes "of"
         f(kSwOn, kOnOffWords[0]);
-        f(kSwOff, kOnOffWords[1]);
+        f(kSwOff, option == kOoPe ? kShortOff : kOnOffWords[1]);
         return;
     }
     const PlainOption *o = find_option(option);

@@ -48,6 +48,7 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
         {"SET bell=off, ndp=3", [] { return run_settings().bell == 0 && run_settings().ndp == 3; }},
         {"SET seltol=5%, boxborder=3%", [] { return run_settings().seltol == -0.05 && run_settings().boxborder == -3; }},
         {"SET ds=3 trailing", [] { return run_settings().ds == 19; }},
+        {"SET pe=on; SET pe=of", [] { return run_settings().pe == 0; }},
         {"SET latch=el", [] { return run_settings().latch == 8210; }},
         {"SET glmode=fake", [] { return render_state().mode == 2 && run_settings().last_glmode == 2; }},
         {"SET transparency=total; SET transparency=off", [] { return run_settings().transparency == -2; }},
