@@ -8,7 +8,9 @@
 #pragma once
 
 struct ProgramSwitches {
-    int option[13] = {};                // set_option_flag codes 1..12 (0 unused)
+    // set_option_flag codes 1..12 (0 unused); at start centre lines are
+    // suppressed (1), rub-out (6) and paging (8) are on.
+    int option[13] = {0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0};
     int drawing[5] = {0, 0, 0, 0, 0};  // set_display_switch codes 1..4 (0 unused)
     int display_suppressed = 0;        // code 0 of suppress_on
     int view_suppressed = 0;           // code 1

@@ -60,7 +60,6 @@ const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of curved and placed items";
 const char *const kHiddenLineStages = "the hidden-line visibility and output passes";
 const char *const kShapeLayer = "the shape layer";
-const char *const kSettingsCommands = "the settings commands";
 const char *const kDisplayCommands = "the display commands";
 const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
@@ -206,7 +205,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, eval_number_text, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, options_finish, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, end_program, kDefault),
-        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, tell_redirect, kDefault),
+        VELKO_HOOK_SLOT(StatementHooks, statement_hooks, tell_redirect, kStartup),
         // StatementServices (statement_services)
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_funkey, kFunctionKeys),
         VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_from_file, kFunctionKeys),
@@ -455,7 +454,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SignalHooks, signal_hooks, save_model_at_abort, kStartup),
         // ApiDisplayHooks (api_display_hooks)
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, view_values, kStartup),
-        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, unit_code, kSettingsCommands),
+        VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, unit_code, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, draw_item, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, display_object_drop, kStartup),
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, text_object_forget, kStartup),

@@ -137,8 +137,9 @@ const PlainOption *find_option(int token) {
 // The value words of an option with their tokens.
 void each_value(int option, void (*f)(int token, const ValueWord &w)) {
     if (option >= kSetOnOffFirst && option < kSetChoiceFirst) {
+        static const ValueWord kShortOff = {"off", 2};  // pe= takes "of"
         f(kSwOn, kOnOffWords[0]);
-        f(kSwOff, kOnOffWords[1]);
+        f(kSwOff, option == kOoPe ? kShortOff : kOnOffWords[1]);
         return;
     }
     const PlainOption *o = find_option(option);
@@ -251,8 +252,19 @@ void set_option_text(int option, const char *text) {
     const int length = int(folder.size());
     switch (option) {
         case kToStd: case kToLb1: case kToLb2: case kToLb3: case kToLb4: case kToAt: {
-            const int kind = option == kToStd ? 1 : option == kToAt ? 2 : 3 + (option - kToLb1);
+            // The file layer's location numbers: 3 STD, 4 "@", 5 to 8 the libraries.
+            const int kind = option == kToStd ? 3 : option == kToAt ? 4 : 5 + (option - kToLb1);
             mf_add_search_path(&kind, folder.c_str(), &length);
+            velko::FileLocations &l = velko::file_locations();
+            std::string resolved = folder;
+            for (auto it = l.search_paths.rbegin(); it != l.search_paths.rend(); ++it)
+                if (it->first == kind) {
+                    resolved = it->second;
+                    break;
+                }
+            if (resolved.empty() || resolved.back() != '/') resolved += '/';
+            std::string &slot = kind == 3 ? l.std_folder : kind == 4 ? l.at_folder : l.library[kind - 5];
+            slot = resolved;
             break;
         }
         case kToLpr: set_lpr(); break;

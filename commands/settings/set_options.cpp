@@ -21,6 +21,7 @@
 #include "graphics/viewports.h"
 #include "gwin/input/input_state.h"
 #include "gwin/palette.h"
+#include "gwin/panels/readout.h"
 #include "gwin/startup/device_settings.h"
 #include "kernel/file_locations.h"
 #include "kernel/flags.h"
@@ -171,6 +172,15 @@ void set_tell(int mode, int first, int second) {
     } else if (mode == 2) {
         s.tell[3] = first;
     }
+}
+
+int tell_output(const char *text) {
+    const RunSettings &s = run_settings();
+    if (s.tell[0] == 0) return 1;
+    // A list window holds no texts in this program yet: the text is refused.
+    if (s.tell[0] == 1 && GUI_set_control_text(s.tell[1], s.tell[2], text ? text : "") == 0) return 0;
+    print_message_by_value(3, 21);
+    return 1;
 }
 
 void set_cpar(int on) { run_settings().cpar = on; }

@@ -68,6 +68,10 @@ void set_gramode(int mode);
 void set_windows(int on);
 // tell=: mode 0 std, 1 panel (panel, control), 2 list (list).
 void set_tell(int mode, int first, int second);
+// Where the texts of TELL go while SET tell= chose a panel control or a
+// list window: 0 when the text was taken there, 1 when the caller prints it
+// (mode std, or the control or list could not take it: message (3, 21)).
+int tell_output(const char *text);
 // The exchange layer's options. ctol below 0.001 warns and is kept.
 void set_cpar(int on);
 void set_dtol(int on);

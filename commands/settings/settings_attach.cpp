@@ -5,8 +5,10 @@
 #include "cmdlang/statement_services.h"
 #include "cmdlang/value_hooks.h"
 #include "commands/settings/run_settings.h"
+#include "commands/settings/set_options.h"
 #include "commands/settings/settings_reader.h"
 #include "commands/settings/working_reset.h"
+#include "model/api_hooks.h"
 #include "model/service_hooks.h"
 
 namespace {
@@ -18,7 +20,13 @@ int exchange_reset() {
     return 0;
 }
 
+// TELL's texts go where SET tell= chose (non-zero: taken there).
+int tell_redirect(const char *text) { return tell_output(text) == 0; }
+
 void keep_significance(int decimals) { run_settings().ndp = decimals; }
+
+// The current unit as its unit word ("MM  " as four bytes).
+int current_unit_code() { return unit_word_of(working_values().units); }
 
 }  // namespace
 
@@ -27,5 +35,7 @@ void settings_attach() {
     statement_services().settings_reset = full_reset;
     statement_services().model_layer_reset = exchange_reset;
     value_hooks().significance_changed = keep_significance;
+    statement_hooks().tell_redirect = tell_redirect;
     model_service_hooks().unit_words = settings_unit_words;
+    api_display_hooks().unit_code = current_unit_code;
 }

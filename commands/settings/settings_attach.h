@@ -3,5 +3,6 @@
 #pragma once
 
 // Fills the settings family's grammar hook, StatementServices.settings_reset and model_layer_reset,
-// ValueHooks.significance_changed and ModelServiceHooks.unit_words.
+// StatementHooks.tell_redirect, ValueHooks.significance_changed, ModelServiceHooks.unit_words and
+// ApiDisplayHooks.unit_code.
 void settings_attach();

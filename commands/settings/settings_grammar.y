@@ -84,6 +84,7 @@ statement
     | font_head NUM font_equals TXT end     { statement_font_load(n_of($2), $4.text); }
     | thickness_head NUM end                { statement_thickness(n_of($2), -1); }
     | thickness_head NUM '=' NUM end        { statement_thickness(n_of($2), n_of($4)); }
+    | thickness_head '?' end                { thickness_list(); }
     | units_head CHOICE end                 { statement_units(n_of($2)); }
     | tolerance_head tolerance_items end    { settings_tolerance_apply(); }
     | axes_head end                         { statement_axes(nullptr, nullptr, nullptr); }
@@ -224,7 +225,9 @@ default_item
     | item_word PNT ',' PNT                 { default_box($2.point, $4.point); settings_option_done($1.integer); }
     | item_word D_B                         { default_box_from_current(); settings_option_done($1.integer); }
     | item_word D_TOLERANCE_WORD            { default_tolerance_from_current(); settings_option_done($1.integer); }
-    | attribute_word REFERENCE              { default_attribute($1.integer, $2.text); }
+    | strings_word REFERENCE                { settings_default_strings($2.text, nullptr); }
+    | strings_word REFERENCE '\\' REFERENCE { settings_default_strings($2.text, $4.text); }
+    | attribute_word REFERENCE              { default_attribute($1.integer - S_D_A + 1, $2.text); settings_attribute_done(); }
     | arrow                                 { default_arrow_type(0, 0); }
     | arrow NUM                             { default_arrow_type(n_of($2), 1); }
     | NUM                                   { default_bare_size($1.number); }
@@ -237,6 +240,9 @@ item_token
     : D_ANGLE | D_C | D_RATIO | D_AB | D_UNDERLINE | D_D | D_JUSTIFICATION | D_OCCURENCE
     | D_APPROXIMATION | D_BOX | D_BR | D_FRAGMENT | D_GRID | D_INPUT | D_OUTPUT | D_POINTS
     | D_PD | D_PS | D_TOLERANCE | D_UNITS | D_VIEW | D_WS
+    ;
+strings_word
+    : D_AS '='                              { settings_option_word($1.integer); }
     ;
 attribute_word
     : D_A '='                               { settings_option_word($1.integer); $$ = $1; }

@@ -3,8 +3,10 @@
 #include "commands/settings/settings_reader.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/family_operands.h"
@@ -13,6 +15,7 @@
 #include "cmdlang/option_words.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
+#include "cmdlang/variable_exports.h"
 #include "commands/family/family_parser.h"
 #include "commands/settings/default_items.h"
 #include "commands/settings/set_option_table.h"
@@ -179,6 +182,7 @@ void settings_option_word(int option) {
     else if (range) s.expect = kExpectNumber;
     else if (option == kSwLatch || option == kDwJustification || option == kDwOccurence) s.expect = kExpectRaw;
     else if (option == kSwVup || option == kDwBox) s.expect = kExpectPoint;
+    else if (option == kDwAs) s.expect = kExpectReference;
     else if (option >= kDwA1 && option < kDwA1 + 10) {
         primer_suspend();
         s.expect = kExpectReference;
@@ -276,6 +280,46 @@ void settings_default_raw(int item, const char *text) {
     if (item == kDwJustification) default_justification(text);
     else if (item == kDwOccurence) default_occurrence(text);
     settings_option_done(item);
+}
+
+namespace {
+// The letters and the number of a numbered variable name ("S12": "S", 12);
+// false when the name does not end in digits.
+bool split_numbered(const std::string &name, std::string *letters, int *number) {
+    size_t i = name.size();
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+    if (i == 0 || i == name.size() || name.size() - i > 6) return false;
+    *letters = name.substr(0, i);
+    *number = std::atoi(name.c_str() + i);
+    return true;
+}
+}  // namespace
+
+void settings_default_strings(const char *first, const char *last) {
+    std::vector<std::string> names;
+    std::string letters, last_letters;
+    int from = 0, to = 0;
+    if (last && split_numbered(first, &letters, &from) && split_numbered(last, &last_letters, &to) &&
+        letters == last_letters && from <= to) {
+        for (int n = from; n <= to && names.size() <= 10; ++n) names.push_back(letters + std::to_string(n));
+    } else {
+        names.push_back(first);
+    }
+    std::vector<std::string> texts(names.size());
+    std::vector<const char *> pointers(names.size(), nullptr);
+    for (size_t i = 0; i < names.size(); ++i) {
+        char text[256] = {};
+        if (hst_get_str(names[i].c_str(), 0, text) != 0) continue;
+        texts[i] = text;
+        pointers[i] = texts[i].c_str();
+    }
+    default_attributes(pointers.data(), int(pointers.size()));
+    settings_option_done(kDwAs);
+}
+
+void settings_attribute_done() {
+    primer_resume();
+    primer_clear();
 }
 
 void settings_dash_value(double value) {

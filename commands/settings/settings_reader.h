@@ -41,6 +41,13 @@ void settings_compound_apply();
 void settings_default_number(int item, double value);
 void settings_default_onoff(int item, int on);
 void settings_default_raw(int item, const char *text);
+// as=: the string variables from first to last (numbered names of one
+// letter run, such as S3\S8; last null: first alone) become attribute
+// texts 1, 2, ...; a variable that cannot be read leaves its slot.
+void settings_default_strings(const char *first, const char *last);
+// An attribute item was read: no option word is known for the rest of the
+// statement, and the table's suspension is not left for a later resume.
+void settings_attribute_done();
 
 // Single statements.
 void settings_dash_value(double value);

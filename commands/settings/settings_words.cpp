@@ -25,6 +25,7 @@ const FamilyOptionWord kDefaultWords[] = {
     {kDwA1 + 3, "a4=", 2},         {kDwA1 + 4, "a5=", 2},
     {kDwA1 + 5, "a6=", 2},         {kDwA1 + 6, "a7=", 2},
     {kDwA1 + 7, "a8=", 2},         {kDwA1 + 8, "a9=", 2},
+    {kDwAs, "as=", 2},
     {kDwBr, "br=", 2},             {kDwFragment, "fragment=", 1},
     {kDwGrid, "grid=", 1},         {kDwInput, "input=", 1},
     {kDwOutput, "output=", 1},     {kDwPoints, "points=", 1},

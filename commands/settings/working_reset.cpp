@@ -5,16 +5,22 @@
 #include <cmath>
 #include <cstring>
 
+#include "cmdlang/variable_store.h"
 #include "cmdlang/working_plane.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/single_statements.h"
 #include "graphics/faces/loops.h"
+#include "graphics/opengl/grove.h"
+#include "graphics/opengl/ogl_context.h"
+#include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/redraw.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
+#include "kernel/arrays.h"
 #include "kernel/current_attributes.h"
 #include "kernel/flags.h"
 #include "kernel/journal.h"
+#include "kernel/startup.h"
 #include "model/api_settings.h"
 
 namespace {
@@ -45,16 +51,17 @@ void restore_view() {
         s.box_min[i] = d.box[1][i];
         v.eye[i] = 0.0;
     }
-    v.window_width = 450.0;
+    const double extent = 450.0 * patch1515_factor();
+    v.window_width = extent;
     v.direction[0] = 0.0;
     v.direction[1] = 0.8660254;
     v.direction[2] = -0.5;
     v.view_angle = 1.047198;
-    v.projection_distance = 0.5 * 450.0 / std::tan(0.523599);
+    v.projection_distance = 0.5 * extent / std::tan(0.523599);
     v.far_value = 1e20;
     if (d.view == 0) {
         const double box[6] = {s.box_min[0], s.box_min[1], s.box_min[2], s.box_max[0], s.box_max[1], s.box_max[2]};
-        const double distance = std::max(focus_on_box(box), 450.0);
+        const double distance = std::max(focus_on_box(box), extent);
         for (int i = 0; i < 3; ++i) v.eye[i] = v.focus[i] - distance * v.direction[i];
         set_view_from_eye();
     } else {
@@ -91,6 +98,11 @@ int reset_working_state(int mode) {
         flashc(&kind);
         return 0;
     }
+    // Display lists are built again from the model after the reset.
+    if (ogl_context_current()) {
+        OGL_resetGrove();
+        OGL_setStackModified(1);
+    }
     const DefaultsBlock &d = defaults_block();
     const int pen = 1, thickness_number = 1, font_number = 1, dash = first_usable_dash();
     set_current_pen(&pen);
@@ -113,6 +125,9 @@ int reset_working_state(int mode) {
     set_working_plane(1);
     restore_switches();
     std::memset(defaults_block().attribute, 0, sizeof defaults_block().attribute);
+    var_clear_restore_stacks();
+    const int every_array = -1;
+    mafree(&every_array);
     set_iferr(0);
     run_settings().wbox = 0;
     restore_view();

@@ -52,6 +52,10 @@ TEST_F(SingleStatementsTest, ApproximationIsEvenAndSilentlyBounded) {
 }
 
 TEST_F(SingleStatementsTest, SwitchesKeepTheirSense) {
+    // Start values: centre lines suppressed, rub-out and paging on.
+    EXPECT_EQ(program_switches().option[kStatementCentreline], 1);
+    EXPECT_EQ(program_switches().option[kStatementRubout], 1);
+    EXPECT_EQ(program_switches().option[kStatementPage], 1);
     struct Step {
         int statement, word, stored;
     } steps[] = {

@@ -11,6 +11,7 @@
 #include "commands/settings/single_statements.h"
 #include "commands/settings/working_reset.h"
 #include "graphics/view_parameters.h"
+#include "kernel/arrays.h"
 #include "kernel/current_attributes.h"
 #include "kernel/flags.h"
 #include "kernel/output.h"
@@ -86,10 +87,16 @@ TEST_F(WorkingResetTest, ResetRestoresCurrentValuesFromTheDefaults) {
     EXPECT_EQ(run_settings().bell, 0);  // SET values that the reset does not name survive it
 }
 
-TEST_F(WorkingResetTest, AttributeTextsAreEmptiedByTheReset) {
+TEST_F(WorkingResetTest, AttributeTextsAndNumberedArraysAreReleased) {
     default_attribute(2, "part");
+    const int size = 8, count = 4;
+    int handle = 0, status = -1;
+    maallc(&size, &count, &handle, &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(macount(&handle), count);
     reset_working_state(0);
     EXPECT_STREQ(defaults_block().attribute[1], "");
+    EXPECT_NE(macount(&handle), count);
 }
 
 }  // namespace

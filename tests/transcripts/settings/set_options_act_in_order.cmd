@@ -15,3 +15,7 @@ V1 = 1/3
 SET transparency=of
 SET glmode=hi
 TELL 'done'
+SET tell=list, 3
+TELL 'to a list window'
+SET tell=std
+TELL 'back to the terminal'

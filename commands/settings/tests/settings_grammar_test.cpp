@@ -1,0 +1,136 @@
+// Statements typed at the command language reach their actions through the
+// settings grammar: option words with their abbreviations and value words,
+// operands, raw texts, the order of actions and what a syntax error leaves.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "cmdlang/tests/grammar_fixture.h"
+#include "cmdlang/working_plane.h"
+#include "commands/settings/run_settings.h"
+#include "commands/settings/settings_attach.h"
+#include "graphics/opengl/render_mode.h"
+#include "graphics/styles/hatches.h"
+#include "graphics/view_parameters.h"
+#include "gwin/startup/device_settings.h"
+#include "kernel/current_attributes.h"
+#include "kernel/file_locations.h"
+#include "kernel/pen_word.h"
+#include "model/api_settings.h"
+
+namespace {
+
+class SettingsGrammarTest : public GrammarTest {
+protected:
+    void SetUp() override {
+        GrammarTest::SetUp();
+        settings_records_startup();
+        settings_attach();
+    }
+    void TearDown() override {
+        settings_records_startup();
+        current_attributes() = CurrentAttributes{};
+        working_plane_reset();
+        program_switches_reset();
+        hatch_table_reset();
+        device_settings() = DeviceSettings{};
+        render_state_reset();
+        view_reset();
+        GrammarTest::TearDown();
+    }
+};
+
+TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
+    struct Case {
+        const char *line;
+        std::function<bool()> holds;
+    } cases[] = {
+        {"SET bell=off, ndp=3", [] { return run_settings().bell == 0 && run_settings().ndp == 3; }},
+        {"SET seltol=5%, boxborder=3%", [] { return run_settings().seltol == -0.05 && run_settings().boxborder == -3; }},
+        {"SET ds=3 trailing", [] { return run_settings().ds == 19; }},
+        {"SET pe=on; SET pe=of", [] { return run_settings().pe == 0; }},
+        {"SET latch=el", [] { return run_settings().latch == 8210; }},
+        {"SET glmode=fake", [] { return render_state().mode == 2 && run_settings().last_glmode == 2; }},
+        {"SET transparency=total; SET transparency=off", [] { return run_settings().transparency == -2; }},
+        {"SET hi=on, m4, t2, 2.5", [] {
+             const LineStyleSetting &h = run_settings().highlighting;
+             return h.on == 1 && h.pen == 4 && h.thickness == 2 && run_settings().highlight_size == 2.5;
+         }},
+        {"SET cutstyle=on, m5, $3", [] { return run_settings().cutstyle.pen == 5 && run_settings().cutstyle.dash == 3; }},
+        {"SET grid=lines, m5", [] { return device_settings().grid_word / 4096 == 0 && device_settings().grid_word % 16 == 5; }},
+        {"SET vup=(1,0,0), tell=panel, 2, 7", [] { return run_settings().vup[0] == 1 && run_settings().tell[2] == 7; }},
+        {"DEFAULT <>=3, 2.5", [] { return defaults_block().arrow == 3 && defaults_block().d == 2.5; }},
+        {"DEFAULT c=2 actual, approximation=7", [] { return defaults_block().c == -2 && defaults_block().approximation == 6; }},
+        {"DEFAULT box=(0,0,0),(10,0,5)", [] { return defaults_block().box[0][1] == 25 && defaults_block().box[1][1] == -25; }},
+        {"DEFAULT points=8\\3", [] { return defaults_block().points[1] == 200; }},
+        {"DEFAULT units=in, view=n", [] { return std::string(defaults_block().units) == "IN  " && defaults_block().view == 1; }},
+        {"DEFAULT justification=LB", [] { return defaults_block().justification == 9; }},
+        {"DEFAULT a2=V1", [] { return std::string(defaults_block().attribute[1]) == "V1"; }},
+        {"DEFAULT as=S2\\S3", [] {
+             return std::string(defaults_block().attribute[0]) == "two" &&
+                    std::string(defaults_block().attribute[1]) == "three";
+         }},
+        {"PEN 7; APPROXIMATION 9.7", [] { return current_attributes().pen == 7 && current_attributes().approximation == 8; }},
+        {"DASH 4 = 2, 1, 0.5 actual", [] { return dash_table().pattern[4][0] == -2.0f && dash_table().pattern[4][2] == -0.5f; }},
+        {"TOLERANCE x=0.5, point=(1,2,3)", [] { return tolerance_set_record().axis[0] == 0.5 && tolerance_set_record().point[2] == 3; }},
+        {"CENTRELINE on", [] { return program_switches().option[1] == 0; }},
+        {"HATCH 7 = m3, 45 (2.5), 135 (2.5)", [] {
+             int pens[2], pen = 0, dash = 0, thickness = 0;
+             double angles[2], gaps[8];
+             if (!hatch_table_entry(7, pens, angles, gaps)) return false;
+             splpen(&pens[0], &pen, &dash, &thickness);
+             return pen == 3 && angles[0] == 45 && angles[1] == 135 && gaps[4] == 2.5;
+         }},
+    };
+    for (const Case &c : cases) {
+        settings_records_startup();
+        const std::string out = type({"NUMERICS V1", "STRINGS S1\\S3", "S2 = 'two'", "S3 = 'three'", c.line});
+        EXPECT_TRUE(c.holds()) << c.line << "\n" << out;
+    }
+}
+
+TEST_F(SettingsGrammarTest, OptionsBeforeASyntaxErrorKeepTheirEffect) {
+    struct Case {
+        const char *line;
+        std::function<bool()> holds;
+    } cases[] = {
+        {"SET ndp=3, bell=off, grid=lines", [] { return run_settings().ndp == 3 && run_settings().bell == 0; }},
+        {"SET hi=off, bell=off", [] { return run_settings().bell == 1; }},  // compound options stand alone
+        {"SET gl=std", [] { return true; }},                               // glmode= is never abbreviated
+        {"SET", [] { return true; }},
+        {"DEFAULT a1=V1, c=2", [] {
+             return std::string(defaults_block().attribute[0]) == "V1" && defaults_block().c == 100.0;
+         }},
+    };
+    for (const Case &c : cases) {
+        settings_records_startup();
+        const std::string out = type({"NUMERICS V1", c.line});
+        EXPECT_NE(out.find("Syntax error"), std::string::npos) << c.line << "\n" << out;
+        EXPECT_TRUE(c.holds()) << c.line;
+    }
+}
+
+TEST_F(SettingsGrammarTest, FolderOptionsFillTheirLocationsAndSearchPaths) {
+    const std::string folder = ::testing::TempDir() + "settings_library";
+    std::filesystem::create_directories(folder);
+    type({"SET lb2='" + folder + "'"});
+    char text[256] = {};
+    int index = 6, length = 0, status = -1;
+    mf_inquire_location(&index, text, &length, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::string(text), std::filesystem::canonical(folder).string() + "/");
+    bool listed = false;
+    for (const auto &p : velko::file_locations().search_paths) listed = listed || (p.first == 6 && p.second + "/" == text);
+    EXPECT_TRUE(listed);
+    velko::file_locations_reset();
+}
+
+TEST_F(SettingsGrammarTest, NoOptionWordOutlivesItsStatement) {
+    // After an attribute item has emptied the table, a later statement that
+    // resumes a suspended table must not find the settings' words.
+    type({"NUMERICS V1", "DEFAULT a1=V1"});
+    primer_resume();
+    EXPECT_EQ(primer_count(), 0);
+}
+
+}  // namespace
