@@ -5,6 +5,11 @@
 
 struct ItemRecord;
 
+// The pen word an item is drawn with: its single pen word, the line pen of
+// a dimension, or the first drawn edge's pen of a vector series, surface,
+// solid or irregular solid; 0 when it has none.
+int item_drawn_pen(const ItemRecord *item);
+
 // The item a selector names when its absolute type lies in low..high; null
 // otherwise.
 ItemRecord *inquiry_item(int selector, int type_low, int type_high);

@@ -403,6 +403,15 @@ int mdl_yylex(SemanticValue *value) {
     return token;
 }
 
+int mdl_read_text(SemanticValue *value) {
+    const int token = text_after(value);
+    last_token = token;
+    ++rs().position;
+    return token;
+}
+
+void mdl_hold_token(int token, const SemanticValue &value) { rs().held.emplace_front(token, value); }
+
 void mdl_yyerror(const char *message) {
     if (rs().end_of_input) return;
     grammar_report_error(message);

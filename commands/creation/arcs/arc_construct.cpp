@@ -10,13 +10,13 @@
 #include <cstring>
 
 #include "cmdlang/coordinate_input.h"
-#include "cmdlang/print_text.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
 #include "graphics/view_projection.h"
 #include "kernel/flags.h"
 #include "kernel/geometry.h"
 #include "kernel/messages.h"
+#include "kernel/output.h"
 #include "kernel/pen_word.h"
 #include "kernel/vectors.h"
 #include "model/item_chain.h"
@@ -139,6 +139,8 @@ bool centre_and_angle(const double start[3], const ItemCreationParams &p, Arc *a
     arc->radius = length(radial);
     if (!unit(radial, arc->u)) return refuse(63);
     default_normal(p, arc->normal);
+    // A start off the plane about the normal would give no arc at all.
+    if (std::fabs(vec_dot(arc->u, arc->normal)) > 1e-5) return refuse(63);
     arc->angle = p.value[1] * kPi / 180.0;
     if (p.integer_given[2] && p.integer_value[2] == 1) arc->angle = -arc->angle;
     return true;
@@ -362,11 +364,13 @@ void arc_construct(const int *mode) {
     g_result.failed = 1;
     const ItemCreationParams &p = creation_params();
     if (p.value_given[1] && std::fabs(p.value[1]) < 0.1) {
-        char text[200] = {};
-        get_message_text_by_value(1, 2, text);
-        char line[260];
-        std::snprintf(line, sizeof line, "%s %g", text, p.value[1]);
-        cmd_print_text(line);
+        char number[64];
+        std::snprintf(number, sizeof number, " %g", p.value[1]);
+        print_message_by_value(1, 2);
+        if (!messages_are_suppressed()) {
+            message_text_out(number, -1);
+            message_flush();
+        }
         kernel_flags().if_error = 2;
         return;
     }
