@@ -119,7 +119,7 @@ int modify_token(SemanticValue *value) {
     }
     int token = mdl_yylex(value);
     const bool height = s.height_next;
-    s.height_next = false;
+    if (token != '=') s.height_next = false;
     switch (token) {
         case kMdAngle: primer_add(kMdP, "p", 1); break;
         case kMdC:
@@ -241,7 +241,8 @@ void modify_attribute_range(const char *range) {
         const int status = array ? hst_get_str_element(name.c_str(), k, value)
                                  : hst_get_str_value((name + std::to_string(k)).c_str(), value);
         if (status != 0) {
-            cmd_report_line(("not a text variable: " + name + std::to_string(k)).c_str(), kSeverityError, 0, 0, 1, 0);
+            const std::string which = array ? "[" + std::to_string(k) + "]" : std::to_string(k);
+            cmd_report_line(("not a text variable: " + name + which).c_str(), kSeverityError, 0, 0, 1, 0);
             return;
         }
         partition_attr_set_attribute(n, value);

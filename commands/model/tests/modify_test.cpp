@@ -80,6 +80,9 @@ TEST_F(ModifyTest, OptionsFillTheBlock) {
     EXPECT_EQ(a.underline, 2);
     EXPECT_EQ(a.q, 2);
     EXPECT_EQ(a.justification, 5);
+    // A number variable with A appended is an actual size.
+    type({"NUMERICS H", "H = 4", "MODIFY c=HA"});
+    EXPECT_EQ(a.char_height, -4);
     type({"MODIFY angle=p, ar1=tto, ar2=bo"});
     EXPECT_EQ(a.angle, kAutomaticAngle);
     EXPECT_EQ(a.ar[0], 6);
@@ -111,6 +114,12 @@ TEST_F(ModifyTest, TextVariablesOfARangeBecomeAttributeTexts) {
     EXPECT_EQ(a.attribute_text[1], "two");
     EXPECT_EQ(a.attribute_text[2], "three");
     EXPECT_EQ(a.attribute_length[3], -1);
+    // A twelfth value is refused; the first eleven stay.
+    type({"STRINGS WORDS[12]"});
+    for (int k = 1; k <= 12; ++k) type({"WORDS[" + std::to_string(k) + "] = 'v" + std::to_string(k) + "'"});
+    EXPECT_EQ(type({"MODIFY as=WORDS[1\\12]"}), "(E) parameter out of range\n(E) no item selected\n");
+    EXPECT_EQ(a.attribute_text[10], "v11");
+    EXPECT_EQ(a.attribute_text[0], "v1");
 }
 
 TEST_F(ModifyTest, PartitionItemsTakeTheAttributesAndOthersKeepTheirs) {
