@@ -1,6 +1,7 @@
-// Justification and occurrence texts.
+// Justification, occurrence and vertical-line type texts.
 #include "kernel/attribute_codes.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "kernel/flags.h"
@@ -98,6 +99,20 @@ int parse_occurrence_mask(const char *text) {
         ++terms;
     }
     return terms ? mask : bad_occurrence(text);
+}
+
+int parse_vertical_type(const char *word) {
+    static const struct {
+        const char *prefix;
+        int code;
+    } kTypes[] = {{"tto", 6}, {"tmo", 7}, {"tbo", 8}, {"none", 0}, {"bi", 1},
+                  {"bo", 2},  {"tm", 3},  {"tt", 4},  {"tb", 5}};
+    char lower[8] = {};
+    for (size_t k = 0; k + 1 < sizeof lower && word[k]; ++k)
+        lower[k] = char(std::tolower(static_cast<unsigned char>(word[k])));
+    for (const auto &t : kTypes)
+        if (std::strncmp(lower, t.prefix, std::strlen(t.prefix)) == 0) return t.code;
+    return -1;
 }
 
 }  // extern "C"

@@ -1,5 +1,5 @@
-// Texts that users give for the justification and the occurrence of new
-// items, turned into their codes.
+// Texts that users give for the justification, the occurrence and the
+// vertical lines at dimension ends of items, turned into their codes.
 #pragma once
 
 extern "C" {
@@ -17,4 +17,10 @@ int parse_justification_code(const char *text);
 // prints message (1,4) with the text (unless messages are suppressed), sets
 // the IF-error flag to 1 and gives -1.
 int parse_occurrence_mask(const char *text);
+
+// The vertical-line type of a dimension end from its word, tested without
+// regard to case by its first letters in this order: "tto" 6, "tmo" 7,
+// "tbo" 8, "none" 0, "bi" 1, "bo" 2, "tm" 3, "tt" 4, "tb" 5; -1 for any
+// other word (the caller reports it: "Invalid AR value:" and the word).
+int parse_vertical_type(const char *word);
 }

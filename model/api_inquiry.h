@@ -10,6 +10,10 @@ struct ItemRecord;
 // The defining points of an item (its own points, in order), three
 // coordinates each; empty when it has none.
 std::vector<double> item_defining_points(const ItemRecord *item);
+// The pen word an item is drawn with: its single pen word, the line pen of
+// a dimension, or the first drawn edge's pen of a vector series, surface,
+// solid or irregular solid; 0 when it has none.
+int item_drawn_pen(const ItemRecord *item);
 
 // The item a selector names when its absolute type lies in low..high; null
 // otherwise.

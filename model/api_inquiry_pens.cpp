@@ -38,6 +38,27 @@ int single_pen(const ItemRecord *item, int type) {
 
 }  // namespace
 
+int item_drawn_pen(const ItemRecord *item) {
+    const int type = std::abs(item->type);
+    size_t count_at = 0, words_at = 0;
+    switch (type) {
+    case kDimension: return item_int(item, dimension_layout::pen);
+    case kGdim: return item_int(item, gdim_layout::pen);
+    case kSurface: count_at = surface_layout::count, words_at = surface_layout::words; break;
+    case kSolid: count_at = solid_layout::count, words_at = solid_layout::words; break;
+    case kIrregular: count_at = irregular_layout::count, words_at = irregular_layout::words1; break;
+    case kVectorSeries: words_at = series_layout::words; break;
+    default: return single_pen(item, type);
+    }
+    const int n = type == kVectorSeries ? item_int(item, series_layout::header) % 4096 : item_int(item, count_at);
+    const size_t at = uint32_t(item_int(item, words_at));
+    for (int k = 0; k < n && at; ++k) {
+        const int word = item_int(item, at + 4 * size_t(k));
+        if (word > 0) return word;
+    }
+    return 0;
+}
+
 extern "C" {
 
 int inq_item_pens_ref(const int *selector, int pens[3], int *font, int arrays[3], int *hatch, int display[2],

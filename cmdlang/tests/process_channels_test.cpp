@@ -50,8 +50,8 @@ TEST_F(ProcessChannelsTest, ZirmTellsTheChannelStateAndRefusesOtherNumbers) {
     } cases[] = {
         {"TELL ZIRM(3)", "0\n"},
         {"TELL ZIRM(1)", "-1\n"},
-        {"TELL ZIRM(0)", "(E) inquiry number out of range: 0\n-1\n"},
-        {"TELL ZIRM(6)", "(E) inquiry number out of range: 6\n-1\n"},
+        {"TELL ZIRM(0)", "(E) number out of range: 0\n-1\n"},
+        {"TELL ZIRM(6)", "(E) number out of range: 6\n-1\n"},
     };
     for (const auto &c : cases) EXPECT_EQ(type({c.line}), c.out) << c.line;
     EXPECT_EQ(get_last_status(), 3);

@@ -1,7 +1,7 @@
 /* The grammar of the item-creation family: LINES, FACES, SOLID and HOLLOW
  * with their attribute lists, the data lines of their outlines, and the
  * answers to the questions FACES and SOLID ask once an outline is closed;
- * GNODE and GUIDE with their options.
+ * GNODE and GUIDE with their options; ARC and CIRCLE.
  * A statement reaches it with its command word (or a continuation token)
  * queued first. Point and number operands are read by the main grammar's
  * expression rules through the token reader (creation_tokens.h), which
@@ -20,6 +20,7 @@
 %code {
 #include "commands/family/family_parser.h"
 #include "commands/creation/arc_options.h"
+#include "commands/creation/arcs/arc_statements.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
 #include "commands/creation/kind_hooks.h"
@@ -70,6 +71,8 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CMD_EJECT 1106
 %token CMD_FLOOD 1137
 %token CMD_GDIMENSION 1148
+%token CMD_ARC 1013
+%token CMD_CIRCLE 1052
 
 %token OW_FRAGMENT 3001
 %token OW_INTERACTIVE 3002
@@ -232,6 +235,22 @@ statement
       flood_items statement_end     { flood_execute(); YYACCEPT; }
     | CMD_GDIMENSION                { gdim_reset(); crt_set_words(kWordsGdim); }
       gdim_options statement_end    { gdim_execute(); YYACCEPT; }
+    | arc_statement
+    ;
+
+/* ---------------------------------------------------------- ARC and CIRCLE */
+
+/* The options fill the arc slots; the statement end runs the arc worker. */
+arc_statement
+    : CMD_ARC                       { crt_arc_statement(2); }
+      arc_statement_options statement_end { smt_ite_execute(); YYACCEPT; }
+    | CMD_CIRCLE                    { crt_arc_statement(1); }
+      arc_statement_options statement_end { smt_ite_execute(); YYACCEPT; }
+    ;
+
+arc_statement_options
+    : %empty
+    | arc_options
     ;
 
 /* ------------------------------------------------------------ GDIMENSION */
@@ -720,8 +739,8 @@ qualifier
     | OW_B_DOT
     ;
 
-/* The arc options of an arc inside an outline: they fill the arc slots
- * of the definition ("$" in front: the arc is dashed). */
+/* The arc options of ARC, CIRCLE and an arc inside an outline: they fill
+ * the arc slots of the definition ("$" in front: the arc is dashed). */
 arc_segments
     : %empty                        { $$.integer = 0; }
     | TK_NUMBER                     { $$.integer = n_of($1); }

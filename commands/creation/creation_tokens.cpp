@@ -26,6 +26,7 @@
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
 #include "commands/creation/arc_options.h"
+#include "commands/creation/arcs/arc_statements.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
 #include "commands/creation/kind_hooks.h"
@@ -60,6 +61,8 @@ struct ReaderState {
     bool arc_open_next = false;    // "ac": a count or the "(" of arc options may follow
     bool arc_list = false;         // inside the arc options of "ac(...)"
     int arc_letters = 0;           // 1 after "height=", 2 after "orientation="
+    bool arc_statement = false;    // ARC or CIRCLE: the arc options end with the statement
+    bool circle = false;           // CIRCLE: its smaller set of options
     bool reference_next = false;   // a variable name or a number follows (curve options)
     bool range_next = false;       // the reference may open a range ("points=")
     bool curve = false;            // a curve or shape statement: no point qualifiers
@@ -116,12 +119,14 @@ void words_qualifiers() {
 
 // The option table holds the words of the current context; it is filled
 // again before every token, so that a word may be given more than once.
+// CIRCLE takes neither "angle=", "orientation=", "height=" nor "lines=".
 void words_arc_options() {
     static const char *const options[] = {"fragment=", "start=",     "middle=", "end=",   "center=", "radius=",
-                                          "direction=", "angle=", "orientation=", "height=", "lines=", "tangent="};
+                                          "direction=", "tangent=", "angle=", "orientation=", "height=", "lines="};
     static const int tokens[] = {kOwFragment, kOwStart,       kOwMiddle, kOwEnd,   kOwCenter, kOwRadius,
-                                 kOwDirection, kOwAngle, kOwOrientation, kOwHeight, kOwLines, kOwTangent};
-    for (size_t k = 0; k < sizeof tokens / sizeof tokens[0]; ++k) primer_add(tokens[k], options[k], 1);
+                                 kOwDirection, kOwTangent, kOwAngle, kOwOrientation, kOwHeight, kOwLines};
+    const size_t count = rs().circle ? 8 : sizeof tokens / sizeof tokens[0];
+    for (size_t k = 0; k < count; ++k) primer_add(tokens[k], options[k], 1);
     if (rs().arc_letters == 1) {
         for (const char *letter : {"e?", "n?", "u?", "w?", "s?", "d?"}) primer_add(kOwHeightLetter, letter, 1);
     } else if (rs().arc_letters == 2) {
@@ -492,10 +497,17 @@ void open_statement(int token) {
     s.pen_list = s.text_next = s.word_next = s.name_next = false;
     s.arc_open_next = s.arc_list = false;
     s.arc_letters = 0;
+    s.arc_statement = token == CMD_ARC || token == CMD_CIRCLE;
+    s.circle = token == CMD_CIRCLE;
     s.reference_next = s.range_next = false;
     s.curve = curve_statement(token);
     s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid || token == kCtPunch;
     if (s.curve) return;
+    if (s.arc_statement) {
+        s.arc_list = true;
+        s.words = kWordsArcOptions;
+        return;
+    }
     switch (token) {
         case kCtLines: s.lines = true; [[fallthrough]];
         case kCtFaces:
@@ -530,7 +542,8 @@ void open_statement(int token) {
 bool creation_first_token(int token) {
     return curve_statement(token) || token == 1206 || token == 1128 || token == 1360 || token == 1169 ||
            token == CMD_GNODE || token == CMD_GUIDE || token == CMD_PUNCH || token == CMD_EJECT ||
-           token == CMD_FLOOD || token == CMD_GDIMENSION || (token >= kCtLines && token <= kCtLast);
+           token == CMD_FLOOD || token == CMD_GDIMENSION || token == CMD_ARC || token == CMD_CIRCLE ||
+           (token >= kCtLines && token <= kCtLast);
 }
 
 // Whether the option token names a variable or a number (a point of a
@@ -632,6 +645,7 @@ int crt_yylex(SemanticValue *value) {
     if (s.arc_list) {
         switch (token) {
             case ')':
+                if (s.arc_statement) break;
                 s.arc_list = false;
                 s.words = s.words_before_arc;
                 return ')';

@@ -1,9 +1,11 @@
 // The kind hooks of the point-driven kinds this family builds from the
 // point buffer (face 1, solid 2, line 3) and of the node point and guide
-// line (17, 18) and of the punch polygon (31), with the pen rule their point hooks share; the grammar
-// entries start, cancel and execute.
+// line (17, 18), of the punch polygon (31) and the arc kind's execute (11),
+// with the pen rule their point hooks share; the grammar entries start,
+// cancel and execute.
 #include "commands/creation/kind_hooks.h"
 
+#include "commands/creation/arcs/arc_statements.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
 #include "commands/creation/marker_items.h"
@@ -141,6 +143,7 @@ void smt_ite_kind_execute(void) {
         case kKindNode: node_create(); break;
         case kKindGuide: guide_create(); break;
         case kKindPunch: punch_definition_execute(); break;
+        case kKindArc: smt_ite_arc_execute(); break;
         default: break;
     }
 }

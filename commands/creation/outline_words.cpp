@@ -130,9 +130,4 @@ void smt_ite_interactive_vectors(int mode) {
     reread_pens();
 }
 
-int smt_ite_arc_in_outline(int) {
-    service_not_available("The arc construction is");
-    return 0;
-}
-
 }  // extern "C"

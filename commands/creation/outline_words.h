@@ -1,7 +1,6 @@
 // The point-data words of outlines that are not points: side pens for the
 // side edges of extrusions, the point-file trace, storing the cursor point
-// into a point variable, the interactive digitising loop and arcs written
-// inside an outline.
+// into a point variable and the interactive digitising loop.
 #pragma once
 
 extern "C" {
@@ -21,9 +20,4 @@ int smt_ite_store_cursor(const char *name);
 // input draws its segment. Without a point input (or pick) in this program
 // the display's "(E) " line is printed and nothing is added.
 void smt_ite_interactive_vectors(int mode);
-// Adds points along the arc that the arc slots define (n segments, at
-// least 3; 0 or less: the arc resolution setting). The arc builder does
-// not exist in this program yet: "(E) The arc construction is not
-// available" with the IF-error flag, and nothing is added. Returns 0.
-int smt_ite_arc_in_outline(int n);
 }

@@ -1,5 +1,6 @@
 // CHECK and QCHECK listings: the chosen items (joined items go with the
-// item they continue), one line each, or the names of the named indexes,
+// item they continue), one line each (the long form with the item's pen
+// and its points), or the names of the named indexes,
 // written to the screen or to a text file.
 #include "commands/model/list_items.h"
 
@@ -17,6 +18,8 @@
 #include "kernel/file_replace.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
+#include "kernel/pen_word.h"
+#include "model/api_inquiry.h"
 #include "model/item_record.h"
 #include "model/name_index.h"
 
@@ -35,6 +38,18 @@ std::string message_text(int group, int number) {
     return s;
 }
 
+// ", pen p" with ", dash d" and ", thickness t" when they are set; empty
+// for an item without a pen.
+std::string pen_text(int word) {
+    if (word <= 0) return "";
+    int pen = 0, dash = 0, thickness = 0;
+    splpen(&word, &pen, &dash, &thickness);
+    std::string text = ", pen " + std::to_string(pen);
+    if (dash) text += ", dash " + std::to_string(dash);
+    if (thickness) text += ", thickness " + std::to_string(thickness + 1);
+    return text;
+}
+
 void item_lines(const ItemRecord *item, bool quick, bool long_form, std::vector<std::string> *lines) {
     std::string line = item_description(item);
     if (quick) {
@@ -42,7 +57,9 @@ void item_lines(const ItemRecord *item, bool quick, bool long_form, std::vector<
         return;
     }
     const std::vector<double> points = item_defining_points(item);
-    line += ", fragment " + std::to_string(item->layer + 1) + ", " + std::to_string(points.size() / 3) + " points";
+    line += ", fragment " + std::to_string(item->layer + 1);
+    if (long_form) line += pen_text(item_drawn_pen(item));
+    line += ", " + std::to_string(points.size() / 3) + " points";
     lines->push_back(line);
     if (!long_form) return;
     for (size_t i = 0; i + 2 < points.size(); i += 3) {

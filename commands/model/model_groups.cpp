@@ -7,6 +7,7 @@ const ModelCommandGroup *model_command_group(int command) {
         &meet_command_group(),
         &measure_command_group(),
         &housekeeping_command_group(),
+        &modify_command_group(),
     };
     for (const ModelCommandGroup *group : groups)
         if (group->owns(command)) return group;

@@ -34,3 +34,4 @@ const ModelCommandGroup &selection_command_group();    // selection, highlightin
 const ModelCommandGroup &meet_command_group();         // meet, clump and conflict tests
 const ModelCommandGroup &measure_command_group();      // areas, lengths, masses, volumes, zones, point tests
 const ModelCommandGroup &housekeeping_command_group(); // workspace housekeeping and the further transforms
+const ModelCommandGroup &modify_command_group();       // item attribute modification

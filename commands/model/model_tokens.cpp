@@ -388,6 +388,15 @@ int mdl_yylex(SemanticValue *value) {
     return token;
 }
 
+int mdl_read_text(SemanticValue *value) {
+    const int token = text_after(value);
+    last_token = token;
+    ++rs().position;
+    return token;
+}
+
+void mdl_hold_token(int token, const SemanticValue &value) { family_hold_front(rs().reader, token, value); }
+
 void mdl_yyerror(const char *message) { family_report_error(rs().reader, message); }
 
 void mdl_command(int command) {

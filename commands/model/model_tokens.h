@@ -25,6 +25,11 @@ enum ModelToken {
 
 int mdl_yylex(SemanticValue *value);
 void mdl_yyerror(const char *message);
+// A free text read straight from the input (after an optional "=") up to a
+// comma or the statement end, as the next token (kMtText).
+int mdl_read_text(SemanticValue *value);
+// Puts a token back to be read next (the token after an operand).
+void mdl_hold_token(int token, const SemanticValue &value);
 
 // The statement's command word was reduced: its block is reset and its
 // option words registered.

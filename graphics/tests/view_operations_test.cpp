@@ -326,7 +326,7 @@ TEST_F(Perspective, AngleFromTwoPickedPoints) {
     const int kind = 7, with_points = 1, pixel = 0;
     const double unused = 0;
     set_view_parameter(&kind, &with_points, &unused, &pixel);
-    EXPECT_TRUE(printed("needs a perspective view"));
+    EXPECT_TRUE(printed("Not possible in this kind of view"));
     EXPECT_EQ(get_iferr(), 3);
 }
 

@@ -311,6 +311,14 @@ void punch(int *mode, int *sub);
 void set_polygon_id(int which, int id);
 void set_polygon_operation(unsigned op);
 
+/* The points of an arc, nothing created: about centre from the point at
+ * *radius towards start, turning by *angle (radians) about direction;
+ * n + 1 points for the arc approximation count n into points (room for
+ * them is the caller's), *count = n + 1, *status 0; *status 1 when no arc
+ * results. */
+void create_points_from_arc(const double centre[3], const double start[3], const double *radius, const double *angle,
+                            const double direction[3], int *count, double *points, int *status);
+
 #ifdef __cplusplus
 }
 #endif

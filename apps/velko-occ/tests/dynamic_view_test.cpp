@@ -110,7 +110,7 @@ TEST_F(DynamicView, OrbitNeedsAPerspectiveView) {
     reset_output_sink();
     EXPECT_EQ(get_iferr(), 2);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("perspective"), std::string::npos);
+    EXPECT_NE(lines[0].find("Not possible in this kind of view"), std::string::npos);
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(script().size(), 2u);  // no event was read
 }

@@ -254,7 +254,7 @@ TEST_F(CurveStatementsTest, BsplineConstructionRefusesAndFitsItsOutputTarget) {
     OutputCapture capture;
     bspline_construct();
     EXPECT_EQ(get_iferr(), 3);
-    EXPECT_EQ(capture.text(), "(E) The curve points do not fit into the numbered points\n");
+    EXPECT_EQ(capture.text(), "(E) Impossible with the given points\n");
     EXPECT_EQ(items().size(), 1u);
     (void)out;
 }

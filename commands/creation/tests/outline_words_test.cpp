@@ -9,6 +9,8 @@
 #include "commands/creation/point_buffer.h"
 #include "creation_fixture.h"
 #include "graphics/display_hooks.h"
+#include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
 #include "kernel/flags.h"
 #include "kernel/pen_word.h"
 #include "model/item_layout.h"
@@ -96,12 +98,11 @@ TEST_F(CreationTest, CursorStoresTracesArcsAndDigitising) {
     // A name that is no point variable is refused with its message.
     EXPECT_EQ(type({"LINES;(1,0,0),t9;;"}), "(E) not a point variable: P9\n");
 
-    // An arc inside an outline needs the arc builder, which this program
-    // lacks: its error line, the IF-error flag, and no point added.
+    // An arc inside an outline without options asks for its points, which
+    // needs a point input this program lacks: no point added.
     MUSTK_resetStacks();
-    kernel_flags().if_error = 0;
-    EXPECT_EQ(type({"MOVE (0,0,0)", "LINES;(1,0,0),c8,(2,0,0);;"}), "(E) The arc construction is not available\n");
-    EXPECT_NE(kernel_flags().if_error, 0);
+    EXPECT_EQ(type({"MOVE (0,0,0)", "LINES;(1,0,0),c8,(2,0,0);;"}),
+              "Give a point on the arc\n(E) Interactive point input is not available\n");
     built = items();
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0].points, (Points{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
@@ -156,8 +157,13 @@ TEST_F(CreationTest, ArcOptionsFillTheArcSlots) {
         EXPECT_EQ(p.point_given[slot], 1) << slot;
         return std::vector<double>(p.point[slot], p.point[slot] + 3);
     };
+    // In a plan view the arc about (1,1,0) lies in the x-y plane.
+    int plan = 6, isometric = 0;
+    set_requested_view(&plan, &isometric);
+    setup_view_projection();
     const char *arc = "LINES;(1,0,0),ac 12(center=(1,1,0),$angle=90,height=n2.5,orientation=a,lines=4),(2,0,0),(3,0,0);;";
-    EXPECT_EQ(type({"MOVE (0,0,0)", arc}), "(E) The arc construction is not available\n");
+    EXPECT_EQ(type({"MOVE (0,0,0)", arc}), "");
+    view_reset();
     EXPECT_EQ(point(8), (std::vector<double>{1, 0, 0}));
     EXPECT_EQ(point(3), (std::vector<double>{1, 1, 0}));
     EXPECT_EQ(p.value[1], 90);
@@ -166,11 +172,16 @@ TEST_F(CreationTest, ArcOptionsFillTheArcSlots) {
     EXPECT_EQ(p.value[2], 2.5);
     EXPECT_EQ(p.integer_value[2], 2);  // a
     EXPECT_EQ(p.integer_value[3], 4);
-    // The line goes on from its own last point, not from the arc's; as
-    // after "ar", the "a" of "ac" reaches the next point without drawing.
+    // The arc's 12 points follow (1,0,0), dashed as "$" asks, the quarter
+    // ending at (2,1,0); the line goes on drawn from there.
     ASSERT_EQ(items().size(), 1u);
-    EXPECT_EQ(items()[0].points, (Points{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
-    EXPECT_EQ(items()[0].words, (std::vector<int>{0, pen_word(1), 0, pen_word(1)}));
+    const Points drawn = items()[0].points;
+    ASSERT_EQ(drawn.size(), 16u);
+    EXPECT_NEAR(drawn[13][0], 2, 1e-12);
+    EXPECT_NEAR(drawn[13][1], 1, 1e-12);
+    EXPECT_EQ(drawn[14], (std::vector<double>{2, 0, 0}));
+    EXPECT_EQ(items()[0].words[2], pen_word(1, creation_params().dash));
+    EXPECT_EQ(items()[0].words[14], pen_word(1));
 
     // Four bare points keep the last three; a direction is taken from the
     // cursor, which the points moved.

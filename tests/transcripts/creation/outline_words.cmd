@@ -1,7 +1,8 @@
 # Words of an outline that are not points: "t" stores the current point
-# into a point variable, "p=" prints its trace, an arc and the digitising
-# words get no click in the text-only mode and add nothing; side-pen lists
-# follow the points of faces and solids.
+# into a point variable, "p=" prints its trace, an arc without options and
+# the digitising words get no click in the text-only mode and add nothing,
+# an arc with options adds its points; side-pen lists follow the points of
+# faces and solids.
 POINTS Q1, P5
 MOVE (0,0,0)
 LINES;(1,0,0),t Q1,(2,0,0),t5,p='pts.dat',(3,0,0);;

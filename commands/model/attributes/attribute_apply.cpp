@@ -1,0 +1,171 @@
+// The apply step of MODIFY: every given attribute of AttributeChange goes
+// into the items of the current partition (pen parts, fill, hatch, render,
+// fragment, line sub-type and attribute texts through the model's item
+// setters; text angle, size, ratio, font, boxing, underlining,
+// justification, occurrence and text position into annotations,
+// dimensions and generic dimensions), and the partition is redrawn.
+#include <string>
+#include <vector>
+
+#include "cmdlang/message_lines.h"
+#include "commands/model/attributes/attribute_change.h"
+#include "kernel/messages.h"
+#include "model/item_access.h"
+#include "model/item_layout.h"
+#include "model/item_record.h"
+#include "model/items_set.h"
+#include "model/model_stack.h"
+#include "model/pen_word_forms.h"
+#include "model/traversal.h"
+
+namespace {
+
+const int kPartitionMode = 3;
+const int kAttributeFieldMax = 64;
+
+// The text-placement words of one item type: where each lives (0 none).
+struct TextWords {
+    bool present = false;
+    size_t angle = 0, height = 0, width = 0, occurrence = 0, font = 0, anchor = 0, position = 0;
+    bool has_angle = false, has_occurrence = false;
+};
+
+TextWords text_words(int type) {
+    TextWords w;
+    switch (type) {
+        case kAnnotation:
+            w.present = w.has_angle = w.has_occurrence = true;
+            w.angle = annotation_layout::angle, w.height = annotation_layout::height;
+            w.width = annotation_layout::width, w.occurrence = annotation_layout::occurrence;
+            w.font = annotation_layout::font, w.anchor = annotation_layout::anchor;
+            w.position = annotation_layout::position;
+            break;
+        case kDimension:
+            w.present = w.has_angle = true;
+            w.angle = dimension_layout::text_angle, w.height = dimension_layout::text_height;
+            w.width = dimension_layout::text_width, w.font = dimension_layout::font;
+            w.anchor = dimension_layout::anchor, w.position = dimension_layout::text_pos;
+            break;
+        case kGdim:
+            w.present = w.has_occurrence = true;
+            w.occurrence = gdim_layout::occurrence, w.font = gdim_layout::font;
+            w.anchor = gdim_layout::anchor, w.position = gdim_layout::text_pos;
+            break;
+        default: break;
+    }
+    return w;
+}
+
+// The text attributes of one item. The angle marker (automatic, along the
+// dimension) goes to dimensions only.
+void apply_text_words(const AttributeChange &a, ItemRecord *item) {
+    const int type = item->type < 0 ? -item->type : item->type;
+    const TextWords w = text_words(type);
+    if (!w.present) return;
+    if (a.angle_given && w.has_angle && (a.angle != kAutomaticAngle || type == kDimension))
+        item_set_real(item, w.angle, a.angle);
+    if (a.char_height_given && w.height) item_set_real(item, w.height, a.char_height);
+    if (a.ratio_given && w.width) item_set_real(item, w.width, a.ratio);
+    if (a.occurrence_given && w.has_occurrence) item_set_int(item, w.occurrence, a.occurrence);
+    if (a.justification_given) item_set_int(item, w.anchor, a.justification);
+    if (a.position_given) item_set_point(item, w.position, a.position);
+    if (a.font_given || a.boxed_given || a.underline_given) {
+        // The font word: the font number times 256 plus the decoration
+        // bits (1 boxed, 2 underlined).
+        const unsigned word = unsigned(item_int(item, w.font));
+        unsigned font = word >> 8, decoration = word & 255u;
+        if (a.font_given) font = unsigned(a.font);
+        if (a.boxed_given) decoration = (decoration & ~1u) | unsigned(a.boxed);
+        if (a.underline_given) decoration = (decoration & ~2u) | unsigned(a.underline);
+        item_set_int(item, w.font, int32_t(decoration + 256u * font));
+    }
+    model_mark_modified();
+}
+
+bool any_text_word(const AttributeChange &a) {
+    return a.angle_given || a.char_height_given || a.ratio_given || a.occurrence_given || a.justification_given ||
+           a.position_given || a.font_given || a.boxed_given || a.underline_given;
+}
+
+// The given attributes no item here can take, by their option words.
+std::string not_applied(const AttributeChange &a) {
+    std::string names;
+    const auto add = [&names](bool given, const char *name) {
+        if (!given) return;
+        if (!names.empty()) names += ", ";
+        names += name;
+    };
+    // The model's pen edit keeps a pen or thickness that would become 0.
+    add(a.pen_given && a.pen == 0, "m=0");
+    add(a.thickness_given && a.thickness == 0, "thickness=0");
+    add(a.location_given, "loc=");
+    add(a.transparency_given, "transparency=");
+    add(a.symbol_given, "sym=");
+    add(a.q_given, "q=");
+    add(a.arrow_first_given || a.arrow_second_given, "arrows");
+    add(a.ar_given[0], "ar1=");
+    add(a.ar_given[1], "ar2=");
+    add(a.offset_given, "doff=");
+    add(a.arrow_fill_given, "fill=");
+    add(a.internal_given, "intern=");
+    add(a.text_given, "text");
+    add(a.witness_given, "w=");
+    add(a.hatch_pattern_given, "shatch=");
+    return names;
+}
+
+void apply_pens(const AttributeChange &a) {
+    if (!a.pen_given && !a.dash_given && !a.thickness_given) return;
+    // A part given as 0 is cleared through its flag; the others replace.
+    const int pen = a.pen_given ? a.pen : 0, dash = a.dash_given ? a.dash : 0;
+    const int thickness = a.thickness_given ? a.thickness : 0;
+    const int clear_pen = a.pen_given && a.pen == 0 ? 1 : 0;
+    const int clear_dash = a.dash_given && a.dash == 0 ? 1 : 0;
+    const int clear_thickness = a.thickness_given && a.thickness == 0 ? 1 : 0;
+    int word = 0;
+    pen_word_pack_flags(&word, &pen, &dash, &thickness, &clear_pen, &clear_dash, &clear_thickness);
+    const int mask = (a.pen_given ? 1 : 0) | (a.dash_given ? 2 : 0) | (a.thickness_given ? 4 : 0);
+    items_set_pens(kPartitionMode, 0, nullptr, word, mask);
+}
+
+void apply_attribute_texts(const AttributeChange &a) {
+    for (int n = 1; n <= kAttributeTexts; ++n) {
+        if (!a.attribute_given[n - 1]) continue;
+        const std::string text = a.attribute_text[n - 1].substr(0, kAttributeFieldMax);
+        if (text.empty()) continue;
+        items_set_attribute(kPartitionMode, 0, nullptr, n, 1, int(text.size()), text.c_str());
+    }
+}
+
+}  // namespace
+
+extern "C" int partition_apply_attribute(void) {
+    const AttributeChange &a = attribute_change();
+    std::vector<ItemRecord *> items;
+    if (!active_stack()->partitions_on ||
+        !traversal_items(active_stack(), kPartitionMode, 0, 0, nullptr, &items) || items.empty()) {
+        print_message_by_value(13, 13);
+        cmd_set_iferr_failed();
+        return 0;
+    }
+    apply_pens(a);
+    if (a.fill_given) {
+        const int fill[2] = {a.colour, a.tile};
+        items_set_fill(kPartitionMode, 0, nullptr, fill);
+    }
+    if (a.hatch_given) items_set_hatch(kPartitionMode, 0, nullptr, a.hatch);
+    if (a.render_given) items_set_render(kPartitionMode, 0, nullptr, a.render);
+    if (a.fragment_given) items_set_layer(kPartitionMode, 0, nullptr, a.fragment);
+    if (a.lin_given) items_set_series_flag(kPartitionMode, 0, nullptr, a.lin);
+    apply_attribute_texts(a);
+    if (any_text_word(a))
+        for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false)) apply_text_words(a, item);
+    if (model_store_hooks().partitions_refresh) model_store_hooks().partitions_refresh();
+    const std::string missing = not_applied(a);
+    if (!missing.empty()) {
+        const std::string line = "Changing " + missing + " of items is not available";
+        cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,188 @@
+// MODIFY through the grammar: what each option stores in the attribute
+// change block (ranges, zero flags, bare values continuing arrows, witness
+// lines and attribute texts, value words), and what the apply step writes
+// into the partition's items (pens, fragment, attribute texts, the text
+// placement of annotations), leaving the other items alone.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model_commands_fixture.h"
+#include "commands/model/attributes/attribute_change.h"
+#include "kernel/flags.h"
+#include "kernel/pen_word.h"
+#include "model/item_access.h"
+#include "model/item_attributes.h"
+#include "model/item_layout.h"
+#include "model/public/velko_api.h"
+#include "model/traversal.h"
+
+namespace {
+
+class ModifyTest : public ModelCommandsTest {
+protected:
+    // The items of the chain, oldest first.
+    static std::vector<ItemRecord *> chain() {
+        std::vector<ItemRecord *> items;
+        traversal_items(active_stack(), 9, 0, 0, nullptr, &items);
+        return items;
+    }
+    static std::string attribute_text(const ItemRecord *r, int slot) {
+        char buffer[260] = "";
+        int count = 0, kind = 0;
+        if (!item_get_attribute(r, slot, 64, buffer, &count, &kind) || kind != 1) return "<absent>";
+        return std::string(buffer, size_t(count));
+    }
+};
+
+TEST_F(ModifyTest, OptionsFillTheBlock) {
+    const AttributeChange &a = attribute_change();
+    // Without a partition nothing is applied, but the block stays readable.
+    type({"MODIFY m=0, thickness=4"});
+    EXPECT_TRUE(a.pen_given && a.pen == 0 && a.zero_pen);
+    EXPECT_TRUE(a.thickness_given && a.thickness == 4 && !a.zero_thickness);
+    type({"MODIFY m=0, m=5"});
+    EXPECT_EQ(a.pen, 5);
+    EXPECT_EQ(a.zero_pen, 1);  // a later value leaves the zero flag as it was
+
+    EXPECT_EQ(type({"MODIFY col=300, til=3"}), "(E) value out of range allowed range: 0 255\n(E) no item selected\n");
+    EXPECT_EQ(a.fill_given, 1);
+    EXPECT_EQ(a.colour, -1);
+    EXPECT_EQ(a.tile, 3);
+
+    type({"MODIFY <>=2.5, 1"});
+    EXPECT_EQ(a.arrow_first[0], 2.5);
+    EXPECT_EQ(a.arrow_first[1], 2.5);
+    EXPECT_EQ(a.arrow_second[0], 1);
+    EXPECT_EQ(a.arrow_second[1], 1);
+    type({"MODIFY >=, 3 actual"});
+    EXPECT_EQ(a.arrow_first[0], -1);
+    EXPECT_EQ(a.arrow_second[0], 0);
+    EXPECT_EQ(a.arrow_second[1], -3);
+
+    type({"MODIFY a3='ABC', 'DEF', 5.25"});
+    EXPECT_EQ(a.attribute_text[2], "ABC DEF 5.25");
+    EXPECT_EQ(a.attribute_length[2], 12);
+    EXPECT_EQ(a.attribute_length[0], -1);
+
+    EXPECT_EQ(type({"MODIFY w=3, 4, 5"}), "(E) -\n(E) no item selected\n");
+    EXPECT_EQ(a.witness[0], 3);
+    EXPECT_EQ(a.witness[1], 4);
+
+    type({"MODIFY loc=A"});
+    EXPECT_EQ(std::string(a.location), "A               ");
+
+    type({"MODIFY c=5 actual, angle=90, ab=on, underline=on, q=r, justification=LT"});
+    EXPECT_EQ(a.char_height, -5);
+    EXPECT_NEAR(a.angle, 3.14159265358979 / 2, 1e-12);
+    EXPECT_EQ(a.boxed, 1);
+    EXPECT_EQ(a.underline, 2);
+    EXPECT_EQ(a.q, 2);
+    EXPECT_EQ(a.justification, 5);
+    // A number variable with A appended is an actual size.
+    type({"NUMERICS H", "H = 4", "MODIFY c=HA"});
+    EXPECT_EQ(a.char_height, -4);
+    type({"MODIFY angle=p, ar1=tto, ar2=bo"});
+    EXPECT_EQ(a.angle, kAutomaticAngle);
+    EXPECT_EQ(a.ar[0], 6);
+    EXPECT_EQ(a.ar[1], 2);
+}
+
+TEST_F(ModifyTest, RefusedWordsAreReportedAndStoreNothing) {
+    const AttributeChange &a = attribute_change();
+    struct Case {
+        const char *statement;
+        const char *printed;
+    } cases[] = {
+        {"MODIFY justification=LQ", "(E) not a justification: LQ\n(E) no item selected\n"},
+        {"MODIFY ar2=zzz", "(E) Invalid AR value: zzz\n(E) no item selected\n"},
+        {"MODIFY gnode=blob", "(E) Invalid GNODE value: blob\n(E) no item selected\n"},
+        {"MODIFY font=17", "(E) value out of range allowed range: 1 16\n(E) no item selected\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        EXPECT_EQ(type({c.statement}), c.printed);
+        EXPECT_FALSE(a.justification_given || a.ar_given[1] || a.font_given);
+    }
+}
+
+TEST_F(ModifyTest, TextVariablesOfARangeBecomeAttributeTexts) {
+    const AttributeChange &a = attribute_change();
+    type({"STRINGS S1, S2, S3", "S1 = 'one'", "S2 = 'two'", "S3 = 'three'", "MODIFY as=S1\\S3"});
+    EXPECT_EQ(a.attribute_text[0], "one");
+    EXPECT_EQ(a.attribute_text[1], "two");
+    EXPECT_EQ(a.attribute_text[2], "three");
+    EXPECT_EQ(a.attribute_length[3], -1);
+    // A twelfth value is refused; the first eleven stay.
+    type({"STRINGS WORDS[12]"});
+    for (int k = 1; k <= 12; ++k) type({"WORDS[" + std::to_string(k) + "] = 'v" + std::to_string(k) + "'"});
+    EXPECT_EQ(type({"MODIFY as=WORDS[1\\12]"}), "(E) parameter out of range\n(E) no item selected\n");
+    EXPECT_EQ(a.attribute_text[10], "v11");
+    EXPECT_EQ(a.attribute_text[0], "v1");
+}
+
+TEST_F(ModifyTest, PartitionItemsTakeTheAttributesAndOthersKeepTheirs) {
+    type({"MOVE (0,0,0)", "LINES;(0,0,0),(10,0,0);;", "LINES;(0,5,0),(10,5,0);;", "PARTITION uid=101"});
+    kernel_flags().if_error = 0;
+    EXPECT_EQ(type({"MODIFY m=7, $=2, thickness=3, fragment=4, a3='ABC', 'DEF'"}), "");
+    EXPECT_EQ(kernel_flags().if_error, 0);
+    const std::vector<ItemRecord *> items = chain();
+    ASSERT_EQ(items.size(), 2u);
+    const auto first_drawn = [](const ItemRecord *r) {
+        int32_t word = 0;
+        for (int k = 0; item_vertex_word(r, kFirstWords, k, &word); ++k)
+            if (word > 0) return int(word);
+        return 0;
+    };
+    int pen = 0, dash = 0, thickness = 0;
+    int word = first_drawn(items[0]);
+    splpen(&word, &pen, &dash, &thickness);
+    EXPECT_EQ(pen, 7);
+    EXPECT_EQ(dash, 2);
+    EXPECT_EQ(thickness, 2);  // thickness number 3
+    EXPECT_EQ(items[0]->layer, 3);
+    EXPECT_EQ(attribute_text(items[0], 3), "ABC DEF");
+    word = first_drawn(items[1]);
+    splpen(&word, &pen, &dash, &thickness);
+    EXPECT_EQ(pen, 1);
+    EXPECT_EQ(attribute_text(items[1], 3), "<absent>");
+
+    // A pen of 0 cannot be given to a drawn item: named, nothing lost.
+    EXPECT_EQ(type({"MODIFY m=0"}), "(E) Changing m=0 of items is not available\n");
+    EXPECT_EQ(kernel_flags().if_error, 3);
+    word = first_drawn(items[0]);
+    splpen(&word, &pen, &dash, &thickness);
+    EXPECT_EQ(pen, 7);
+}
+
+TEST_F(ModifyTest, AnnotationsTakeTheirTextPlacement) {
+    const double at[3] = {0, 0, 0};
+    const int layer = 1, occurrence = 1, pen = 1, font = 1, flags = 0, anchor = 0, lines = 1, lengths[1] = {2};
+    const double angle = 0, height = 1, width = 1;
+    int id = 0, error = 0;
+    addann(at, &layer, &occurrence, &angle, &height, &width, &pen, &font, &flags, &anchor, &lines, lengths, "AB",
+           &id, &error);
+    ASSERT_EQ(error, 0);
+    type({"PARTITION uid=" + std::to_string(id)});
+    EXPECT_EQ(type({"MODIFY angle=90, c=2.5, ratio=0.8, font=3, ab=on, underline=on, justification=LT, "
+                    "occurence=1+3, v=(1,2,3)"}),
+              "");
+    const std::vector<ItemRecord *> items = chain();
+    ASSERT_EQ(items.size(), 1u);
+    const ItemRecord *r = items[0];
+    EXPECT_NEAR(item_real(r, annotation_layout::angle), 3.14159265358979 / 2, 1e-12);
+    EXPECT_EQ(item_real(r, annotation_layout::height), 2.5);
+    EXPECT_EQ(item_real(r, annotation_layout::width), 0.8);
+    EXPECT_EQ(item_int(r, annotation_layout::font), 3 * 256 + 3);
+    EXPECT_EQ(item_int(r, annotation_layout::anchor), 5);
+    EXPECT_EQ(item_int(r, annotation_layout::occurrence), 5);
+    double position[3];
+    item_point(r, annotation_layout::position, position);
+    EXPECT_EQ(position[1], 2);
+    // The automatic angle belongs to dimensions: an annotation keeps its own.
+    type({"MODIFY angle=p"});
+    EXPECT_NEAR(item_real(r, annotation_layout::angle), 3.14159265358979 / 2, 1e-12);
+}
+
+}  // namespace
