@@ -1,0 +1,178 @@
+// The annotation and dimension dialogues over the prompt list: each
+// question a table row (message, what it asks, where the answer goes).
+#include "commands/creation/annotations/definition_dialogues.h"
+
+#include <cstring>
+#include <string>
+
+#include "cmdlang/ask_list.h"
+#include "cmdlang/coordinate_input.h"
+#include "cmdlang/input_levels.h"
+#include "cmdlang/input_state.h"
+#include "cmdlang/message_lines.h"
+#include "commands/creation/annotations/annotation_construct.h"
+#include "commands/creation/annotations/annotation_statements.h"
+#include "commands/creation/annotations/annotation_tokens.h"
+#include "commands/creation/creation_params.h"
+#include "commands/creation/kind_hooks.h"
+#include "kernel/attribute_codes.h"
+#include "kernel/messages.h"
+
+namespace {
+
+// What a question asks and where its answer goes.
+enum Ask {
+    kPoint,        // a point into point slot `slot`
+    kReal,         // a number into value slot `slot`
+    kSize,         // a number (a trailing A negates it) into value slot `slot`
+    kPair,         // two numbers into value slots `slot` and `slot` + 1
+    kJustify,      // a justification word into integer slot `slot`
+    kOccurrence,   // an occurrence word into integer slot `slot`
+    kYesNo,        // yes/no into integer slot `slot`
+    kMore,         // yes/no: no ends the dialogue with the item built
+    kTextLine,     // text lines until an empty one builds the item
+};
+
+struct Question {
+    int group, number;
+    Ask ask;
+    int slot;
+};
+
+const Question kAnnotation[] = {
+    {9, 34, kPoint, 0},      {9, 37, kReal, 0},    {9, 36, kSize, 1},  {9, 39, kReal, 2}, {9, 40, kJustify, 5},
+    {9, 38, kYesNo, 2},      {9, 33, kYesNo, 3},   {9, 41, kOccurrence, 6}, {9, 42, kTextLine, 0},
+};
+const Question kDimension[] = {
+    {9, 45, kPoint, 20},     {9, 46, kPoint, 21},  {7, 13, kPair, 23},  {7, 14, kPair, 25},
+    {9, 41, kOccurrence, 26}, {9, 48, kMore, 0},   {9, 49, kPoint, 22}, {9, 50, kReal, 20},
+    {9, 36, kSize, 21},      {9, 39, kReal, 22},   {9, 40, kJustify, 25}, {9, 38, kYesNo, 22},
+    {9, 33, kYesNo, 23},     {9, 42, kTextLine, 0},
+};
+
+struct DialogueState {
+    int step = 0;
+    bool dimension = false;
+    int text_lines = 0;
+    double point[3] = {0, 0, 0};
+    double reals[2] = {0, 0};
+    char text[136] = "";
+};
+
+DialogueState g_state;
+
+const Question &question(int index) { return g_state.dimension ? kDimension[index] : kAnnotation[index]; }
+
+// Shows the question of the current step and moves on to its answer.
+int ask_question() {
+    const Question &q = question(g_state.step / 2);
+    ask_reset();
+    std::memset(g_state.text, 0, sizeof g_state.text);
+    switch (q.ask) {
+        case kPoint: ask_add_target(kAskPoint, g_state.point); break;
+        case kReal: ask_add_target(kAskNumber, &g_state.reals[0]); break;
+        case kSize: ask_add_target(kAskSignedNumber, &g_state.reals[0]); break;
+        case kPair:
+            ask_add_target(kAskNumber, &g_state.reals[0]);
+            ask_add_target(kAskNumber, &g_state.reals[1]);
+            break;
+        case kJustify:
+        case kOccurrence: ask_add_target(kAskItem, g_state.text); break;
+        case kYesNo:
+        case kMore: ask_set_yes_no(-2); break;
+        case kTextLine: ask_add_target(kAskTextLine, g_state.text); break;
+    }
+    char text[96] = "";
+    get_message_text_by_value(q.group, q.number, text);
+    // The answer line comes back as a continuation line of the dialogue.
+    cmd_set_prompt_token(kCtDialogue);
+    ask_prompt(text);
+    ++g_state.step;
+    return 1;
+}
+
+// Ends the dialogue: with the item built or cancelled.
+int finish(bool build) {
+    g_state.step = 0;
+    cmd_clear_prompt_state();
+    if (build) smt_ite_execute();
+    else smt_ite_cancel();
+    return 0;
+}
+
+// Stores the answer of the question before the current step. False when
+// the same question must be asked again.
+bool take_answer(const Question &q, int answers, bool *done) {
+    *done = false;
+    if (answers == 0 && q.ask != kTextLine) return true;
+    switch (q.ask) {
+        case kPoint:
+            smt_ite_set_point(g_state.point, q.slot, 1);
+            if (q.slot != 22) smt_vec_set_cc(g_state.point);
+            return true;
+        case kReal:
+        case kSize: smt_ite_set_value(g_state.reals[0], q.slot, 1); return true;
+        case kPair:
+            if (ask_target_answered(0)) smt_ite_set_value(g_state.reals[0], q.slot, 1);
+            if (ask_target_answered(1)) smt_ite_set_value(g_state.reals[1], q.slot + 1, 1);
+            return true;
+        case kJustify: {
+            int code = 0;
+            if (!parse_justification_option(g_state.text, &code)) return false;
+            smt_ite_set_integer(code, q.slot, 1);
+            return true;
+        }
+        case kOccurrence: {
+            int mask = 0;
+            if (!parse_occurrence_option(g_state.text, &mask)) return false;
+            smt_ite_set_integer(mask, q.slot, 1);
+            return true;
+        }
+        case kYesNo: smt_ite_set_integer(answers == 1 ? 1 : 0, q.slot, 1); return true;
+        case kMore:
+            if (answers != 1) *done = true;
+            return true;
+        case kTextLine:
+            if (answers == 0 || g_state.text[0] == 0) {
+                *done = true;
+                return true;
+            }
+            if (g_state.dimension && g_state.text_lines > 0) text_line_advance();
+            smt_ite_add_text(g_state.text);
+            text_line_advance();
+            ++g_state.text_lines;
+            return false;  // the next line
+    }
+    return true;
+}
+
+int start(bool dimension) {
+    if (cmd_get_exec_mode() != kLevelKeyboard) return 0;
+    g_state = DialogueState{};
+    g_state.dimension = dimension;
+    return ask_question();
+}
+
+}  // namespace
+
+extern "C" {
+
+int dialogue_annotation_start(void) { return start(false); }
+int dialogue_dimension_start(void) { return start(true); }
+
+int dialogue_continue(void) {
+    if (g_state.step % 2 == 0) return 0;  // no question open
+    const int answers = ask_get_count();
+    if (answers < 0) return finish(false);
+    const Question &q = question(g_state.step / 2);
+    bool done = false;
+    if (!take_answer(q, answers, &done)) {
+        --g_state.step;
+        return ask_question();
+    }
+    if (done) return finish(true);
+    ++g_state.step;
+    return ask_question();
+}
+
+}  // extern "C"
