@@ -66,6 +66,7 @@ struct ReaderState {
     bool range_next = false;       // the reference may open a range ("points=")
     bool curve = false;            // a curve or shape statement: no point qualifiers
     bool end_next = false;         // "e=" of a dimension: a "$" marks its point dashed
+    bool raw_word_next = false;    // an annotation's word value follows, read as it stands
     int words_before_arc = kWordsNone;
     int result = 0;
 };
@@ -328,7 +329,7 @@ int raw_token(SemanticValue *value) {
     register_words();
     // Direction words come before variables, except where a text or a
     // variable name is read.
-    lex_set_qualifier_first(s.text_next || s.name_next || s.reference_next ? 0 : 1);
+    lex_set_qualifier_first(s.text_next || s.word_next || s.name_next || s.reference_next ? 0 : 1);
     const int token = cmd_yylex();
     *value = lex_value();
     return token;
@@ -508,7 +509,7 @@ void open_statement(int token) {
     s.arc_open_next = s.arc_list = false;
     s.arc_letters = 0;
     s.reference_next = s.range_next = false;
-    s.end_next = false;
+    s.end_next = s.raw_word_next = false;
     s.curve = curve_statement(token);
     s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid || token == kCtPunch;
     if (s.curve) return;
@@ -672,6 +673,24 @@ int text_file_reference(SemanticValue *value) {
     return kTkText;
 }
 
+// A word value as it stands: after an optional "=", up to ",", ";" or the
+// line end, blanks around it dropped.
+int raw_word_value(SemanticValue *value) {
+    std::string word;
+    int c = cmd_raw_char();
+    while (c == ' ' || c == '\t') c = cmd_raw_char();
+    if (c == '=') c = cmd_raw_char();
+    while (c != 0 && c != ',' && c != ';' && c != '\n') {
+        word += char(c);
+        c = cmd_raw_char();
+    }
+    if (c) cmd_unget_char(c);
+    const size_t first = word.find_first_not_of(" \t"), last = word.find_last_not_of(" \t");
+    word = first == std::string::npos ? "" : word.substr(first, last - first + 1);
+    std::snprintf(value->text, sizeof value->text, "%s", word.c_str());
+    return kTkText;
+}
+
 // The tokens of annotation and dimension data: their words, the "<" and ">"
 // of the arrowhead bounds, text-file references and bare texts; 0 for any
 // other token.
@@ -684,7 +703,7 @@ int annotation_token(int token, const SemanticValue &raw, SemanticValue *value) 
     if (word) {
         value->integer = integer;
         s.text_next = follows == 1;
-        s.word_next = follows == 2;
+        s.raw_word_next = follows == 2;
         s.end_next = word == kOwDimEnd;
         return word;
     }
@@ -698,6 +717,10 @@ int annotation_token(int token, const SemanticValue &raw, SemanticValue *value) 
 
 int crt_yylex(SemanticValue *value) {
     ReaderState &s = rs();
+    if (s.raw_word_next && s.held.empty()) {
+        s.raw_word_next = false;
+        return raw_word_value(value);
+    }
     SemanticValue raw;
     int token = raw_token(&raw);
     *value = raw;

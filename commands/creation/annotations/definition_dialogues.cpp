@@ -84,7 +84,9 @@ int ask_question() {
     }
     char text[96] = "";
     get_message_text_by_value(q.group, q.number, text);
-    // The answer line comes back as a continuation line of the dialogue.
+    // The answer line is the prompt list's; once it is taken the dialogue
+    // goes on in a continuation line of its own.
+    cmd_clear_prompt_state();
     cmd_set_prompt_token(kCtDialogue);
     ask_prompt(text);
     ++g_state.step;

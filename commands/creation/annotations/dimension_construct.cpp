@@ -229,7 +229,10 @@ int dimension_construct() {
     r.text_flags = (p.integer_value[23] ? 2 : 0) + (p.integer_value[22] ? 1 : 0);
     int flags = 0;
     if (status == 1) {
-        for (int k = 0; k < p.copied_count; ++k) {
+        // An empty last line (the one the definition stood at) adds nothing.
+        int count = p.copied_count;
+        while (count > 0 && p.copied_length[count - 1] == 0) --count;
+        for (int k = 0; k < count; ++k) {
             int failed = 0;
             text_compose_line(2, k, &failed);
             if (failed < 0) {

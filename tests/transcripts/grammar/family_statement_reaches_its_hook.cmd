@@ -1,3 +1,3 @@
 zoom 2; V1 = 1
 circle P0, 10
-@dimension 3
+@entity 3
