@@ -1,6 +1,7 @@
-// The question-and-answer dialogues of ANNOTATE and DIMENSION typed alone
-// at the keyboard: one question at a time on the command line, each answer
-// stored into the definition, the item built after the last. One dialogue
+// The question-and-answer dialogues of ANNOTATE, DIMENSION, BEZIER, CSPLINE
+// and BSPLINE typed alone at the keyboard: one question at a time on the
+// command line, each answer stored into the definition (or the curve
+// request), the item built after the last. One dialogue
 // runs at a time; its step counter moves on by two for each question
 // (even: ask, odd: take the answer).
 #pragma once
@@ -10,6 +11,9 @@ extern "C" {
 // elsewhere nothing is asked (0).
 int dialogue_annotation_start(void);
 int dialogue_dimension_start(void);
+int dialogue_bezier_start(void);
+int dialogue_cspline_start(void);
+int dialogue_bspline_start(void);
 // Takes the answer to the last question and asks the next: 1 while a
 // question waits, 0 when the dialogue ended (built, or cancelled by an
 // escape).
