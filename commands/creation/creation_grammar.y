@@ -198,6 +198,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CT_QDIM_TEXT 3125
 %token CT_QDIM_POSITION 3126
 %token CT_DIALOGUE 3127
+%token CT_DIMENSION_AT 3128
 %token OW_ANN_VALUE 3601
 %token OW_ANN_INTEGER 3602
 %token OW_ANN_SWITCH 3603
@@ -278,6 +279,8 @@ annotation_statement
     | CT_QDIM_TEXT qdim_text_answer
     | CT_QDIM_POSITION qdim_position_answer
     | CT_DIALOGUE step_end          { crt_set_result(dialogue_continue() ? 999 : 0); YYACCEPT; }
+    | CT_DIMENSION_AT TK_SEMICOLON qdim_end_point_at step_end
+                                    { YYACCEPT; }
     ;
 
 annotate_word
@@ -408,6 +411,12 @@ qdim_end_answer
 qdim_end_point
     : TK_POINT                      { crt_set_result(qdim_end_point($1.point)); }
     | qualifier qdim_end_point
+    ;
+
+/* The end of the dimension in progress, given as an answer. */
+qdim_end_point_at
+    : TK_POINT                      { dimension_end_answer($1.point); }
+    | qualifier qdim_end_point_at
     ;
 
 qdim_text_answer

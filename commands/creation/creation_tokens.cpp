@@ -561,6 +561,7 @@ void open_statement(int token) {
             s.after_terminator = true;
             s.words = kWordsNone;
             break;
+        case kCtDimensionAt: s.words = kWordsQdimEnd; break;
         default:
             // A statement line: its data prompt is ready before its first
             // line end is read.
@@ -1064,10 +1065,13 @@ int parse_creation_statement(void) {
         hooks.family_grammar[kFamilyCreation] = self;
         return result;
     }
-    open_statement(first);
+    // DIMENSION run as the answer to a question about a dimension's end
+    // stores that end; it starts no definition.
+    const int opened = first == CMD_DIMENSION && cmd_get_exec_mode() == kLevelAnswer ? int(kCtDimensionAt) : first;
+    open_statement(opened);
     // The rest of the statement is no command word.
     lex_state().word_state = 1;
-    hold_front(first, value);
+    hold_front(opened, value);
     const int parsed = crt_yyparse_statement();
     if (parsed != 0) {
         s.held.clear();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/ask_list.h"
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/expression_services.h"
 #include "cmdlang/input_levels.h"
@@ -292,6 +293,11 @@ void ann_set_bound(int kind, double x) {
 void ann_set_second_bound(int kind, double x) {
     if (kind == 3 || kind == 5) smt_ite_set_value(x, 24, 1);
     if (kind == 4 || kind == 5) smt_ite_set_value(x, 26, 1);
+}
+
+void dimension_end_answer(const double p[3]) {
+    ann_set_end(p);
+    ask_set_count(1);
 }
 
 int qannotate_begin(void) {

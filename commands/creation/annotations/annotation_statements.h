@@ -65,6 +65,10 @@ void ann_set_width(double x);
 void ann_set_bound(int kind, double x);
 void ann_set_second_bound(int kind, double x);
 
+// The end of a dimension given as an answer: the point with its
+// qualifiers, and the question counts one answer.
+void dimension_end_answer(const double p[3]);
+
 // QANNOTATE: the anchor digitised; 0 when not confirmed (the statement
 // ends), else the text question is armed.
 int qannotate_begin(void);

@@ -12,7 +12,8 @@ enum AnnotationToken {
     kCtQdimText,          // a text line
     kCtQdimPosition,      // the position question
     kCtDialogue,          // the answer to a dialogue's question
-    kCtAnnotationLast = kCtDialogue,
+    kCtDimensionAt,       // DIMENSION run as an answer: the end of the dimension in progress
+    kCtAnnotationLast = kCtDimensionAt,
 
     kOwAnnValue = 3601,   // a number into a value slot
     kOwAnnInteger,        // a number into an integer slot

@@ -29,6 +29,7 @@ namespace {
 // What a question asks and where its answer goes.
 enum Ask {
     kPoint,        // a point into point slot `slot`
+    kDimensionEnd, // the end of the dimension (a point with its qualifiers)
     kReal,         // a number into value slot `slot`
     kSize,         // a number (a trailing A negates it) into value slot `slot`
     kPair,         // two numbers into value slots `slot` and `slot` + 1
@@ -56,7 +57,7 @@ const Question kAnnotation[] = {
     {9, 38, kYesNo, 2},      {9, 33, kYesNo, 3},   {9, 41, kOccurrence, 6}, {9, 42, kTextLine, 0},
 };
 const Question kDimension[] = {
-    {9, 45, kPoint, 20},     {9, 46, kPoint, 21},  {7, 13, kPair, 23},  {7, 14, kPair, 25},
+    {9, 45, kPoint, 20},     {9, 46, kDimensionEnd, 21},  {7, 13, kPair, 23},  {7, 14, kPair, 25},
     {9, 41, kOccurrence, 26}, {9, 48, kMore, 0},   {9, 49, kPoint, 22}, {9, 50, kReal, 20},
     {9, 36, kSize, 21},      {9, 39, kReal, 22},   {9, 40, kJustify, 25}, {9, 38, kYesNo, 22},
     {9, 33, kYesNo, 23},     {9, 42, kTextLine, 0},
@@ -134,6 +135,7 @@ int ask_question() {
     std::memset(g_state.text, 0, sizeof g_state.text);
     switch (q.ask) {
         case kPoint: ask_add_target(kAskPoint, g_state.point); break;
+        case kDimensionEnd: ask_add_target(kAskDimension, nullptr); break;
         case kReal: ask_add_target(kAskNumber, &g_state.reals[0]); break;
         case kSize: ask_add_target(kAskSignedNumber, &g_state.reals[0]); break;
         case kPair:
@@ -230,6 +232,7 @@ bool take_answer(const Question &q, int answers, bool *done) {
     if (curve_dialogue()) return take_curve_answer(q, answers, done);
     if (answers == 0 && q.ask != kTextLine) return true;
     switch (q.ask) {
+        case kDimensionEnd: smt_vec_set_cc(creation_params().point[21]); return true;
         case kPoint:
             smt_ite_set_point(g_state.point, q.slot, 1);
             if (q.slot != 22) smt_vec_set_cc(g_state.point);

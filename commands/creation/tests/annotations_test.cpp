@@ -4,12 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "cmdlang/prompt_statement.h"
 #include "commands/creation/annotations/annotation_statements.h"
 #include "commands/creation/annotations/dimension_construct.h"
 #include "creation_fixture.h"
 #include "graphics/dimensions/dimensions.h"
 #include "kernel/flags.h"
 #include "kernel/pen_word.h"
+#include "model/service_hooks.h"
 
 namespace {
 
@@ -42,6 +44,17 @@ StoredText stored_text(const ItemRecord *r, size_t lines_at, size_t lengths_at, 
 
 class AnnotationTest : public CreationTest {
 protected:
+    void SetUp() override {
+        CreationTest::SetUp();
+        // The answers of the dialogues' questions.
+        prompt_statement_attach();
+        // New dimensions pass their points through the dimension drawing.
+        model_service_hooks().offset_third_point = offset_third_point;
+    }
+    void TearDown() override {
+        model_service_hooks().offset_third_point = nullptr;
+        CreationTest::TearDown();
+    }
     const ItemRecord *only_item(int type) {
         const std::vector<BuiltItem> built = items();
         EXPECT_EQ(built.size(), 1u);
@@ -188,4 +201,37 @@ TEST_F(AnnotationTest, ArrowValuesOfWords) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(int_at(r, dimension_layout::arrow_type1), (4 << 16) | 3);
     EXPECT_EQ(int_at(r, dimension_layout::arrow_type2), (8 << 16) | 12);
+}
+
+TEST_F(AnnotationTest, TheDimensionDialogueBuildsFromItsAnswers) {
+    // Start, an end reached without drawing, arrowhead kind and size at the
+    // start, nothing at the finish, the occurrence kept, then the text
+    // settings: position, angle, size, ratio, justification, boxed,
+    // underlined and one text line.
+    EXPECT_EQ(type({"DIMENSION", "(0,0,0)", "A (30,0,0)", "5,2", "", "", "y", "(15,10,0)", "90", "4", "", "", "n",
+                    "y", "'D=#'", ""}),
+              "");
+    const ItemRecord *r = only_item(16);
+    ASSERT_NE(r, nullptr);
+    using namespace dimension_layout;
+    EXPECT_EQ(point_at(r, points3 + 24), (std::vector<double>{30, 0, 0}));
+    // The end reached without drawing: extension lines in pen 0.
+    EXPECT_EQ(int_at(r, pen2), 0);
+    EXPECT_EQ(int_at(r, arrow_type1), 5);
+    EXPECT_DOUBLE_EQ(real_at(r, arrow1), 2.0);
+    EXPECT_EQ(point_at(r, text_pos), (std::vector<double>{15, 10, 0}));
+    EXPECT_NEAR(real_at(r, text_angle), M_PI / 2, 1e-6);
+    EXPECT_DOUBLE_EQ(real_at(r, text_height), 4.0);
+    EXPECT_EQ(int_at(r, font) & 3, 2);  // underlined, not boxed
+    const StoredText t = stored_text(r, lines, lengths, text);
+    EXPECT_EQ(t.lines, (std::vector<std::string>{"D=#"}));
+    EXPECT_EQ(cursor(), (std::vector<double>{30, 0, 0}));
+}
+
+TEST_F(AnnotationTest, AnEscapedDialogueBuildsNothing) {
+    type({"ANNOTATE", "(1,1,0)", "!", "COUNT"});
+    EXPECT_TRUE(items().empty());
+    // The next statement is an ordinary one again.
+    type({"ANNOTATE; 'after';;"});
+    EXPECT_EQ(items().size(), 1u);
 }
