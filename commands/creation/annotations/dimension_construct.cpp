@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "cmdlang/coordinate_input.h"
-#include "cmdlang/message_lines.h"
 #include "commands/creation/annotations/annotation_construct.h"
 #include "commands/creation/annotations/text_compose.h"
 #include "commands/creation/commit.h"
@@ -144,10 +143,6 @@ void smt_ite_dimension_init(int variant) {
 
 void smt_ite_dimension_execute(void) {
     const ItemCreationParams &p = creation_params();
-    if (p.integer_given[29]) {
-        cmd_error("(E) A dimension along an arc is not available yet");
-        return;
-    }
     // The line at the index counts too (it may be empty).
     int count = p.text_index + 1;
     char *patch = vel_getenv("PATCH3502");
