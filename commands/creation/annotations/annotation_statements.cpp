@@ -184,6 +184,8 @@ int ann_fragment(int n) { return set_creation_attribute_a(n, 0); }
 
 int ann_line_alone(void) {
     smt_ite_start();
+    // QANNOTATE asks nothing more: its texts follow at the data prompt.
+    if (g_statement == kStatementQannotate) return 0;
     return g_statement == kStatementDimension ? dialogue_dimension_start() : dialogue_annotation_start();
 }
 

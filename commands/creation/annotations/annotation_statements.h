@@ -33,7 +33,8 @@ void ann_statement_begin(int kind);
 // the range message) when out of range.
 int ann_fragment(int n);
 // The statement line ended alone at the keyboard: the definition starts
-// and the kind's dialogue runs; 1 when it asks (the statement waits).
+// and, for ANNOTATE and DIMENSION, the kind's dialogue runs; 1 when it asks
+// (the statement waits).
 int ann_line_alone(void);
 // The statement line ended with data to follow: the definition starts.
 void ann_data_begin(void);
