@@ -708,6 +708,7 @@ int annotation_token(int token, const SemanticValue &raw, SemanticValue *value) 
         s.end_next = word == kOwDimEnd;
         return word;
     }
+    if (!annotation_words(s.words)) return 0;
     if (s.words == kWordsDimension && (token == '<' || token == '>')) return token;
     if (token == '$' && !end_next) return text_file_reference(value);
     if (family_token_begins_text(token) && !family_token_begins_number(token)) return text_operand(token, raw, value);
@@ -778,7 +779,7 @@ int crt_yylex(SemanticValue *value) {
         s.text_next = false;
         return text_operand(token, raw, value);
     }
-    if (annotation_words(s.words)) {
+    if (annotation_words(s.words) || s.words == kWordsAnnotationLine) {
         const int taken = annotation_token(token, raw, value);
         if (taken) return taken;
     }

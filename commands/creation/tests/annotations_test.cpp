@@ -94,6 +94,8 @@ TEST_F(AnnotationTest, RefusedAnnotationsBuildNothing) {
         "ANNOTATE; m=300, 'colour out of range';;",
         "ANNOTATE; th=256, 'thickness out of range';;",
         "ANNOTATE; s=(1,1,1);;",  // no text
+        "ANNOTATE 300; 'fragment out of range';;",
+        "DIMENSION; s=(0,0,0), e=(5,0,0), fragment=999, '#';;",
     };
     for (const char *line : cases) {
         SCOPED_TRACE(line);
@@ -104,6 +106,14 @@ TEST_F(AnnotationTest, RefusedAnnotationsBuildNothing) {
     set_iferr(0);
     type({"ANNOTATE; m=300, 'x';;"});
     EXPECT_EQ(kernel_flags().if_error, 3);
+}
+
+TEST_F(AnnotationTest, TheStatementLineTakesTheFragment) {
+    type({"DIMENSION fragment=5; s=(0,0,0), e=(3,0,0), '#';;", "ANNOTATE 7; 'x';;"});
+    const std::vector<BuiltItem> built = items();
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ(built[0].layer, 5);
+    EXPECT_EQ(built[1].layer, 7);
 }
 
 TEST_F(AnnotationTest, ALinearDimensionDrawsItsMeasuredDistance) {
