@@ -11,6 +11,7 @@
 #include "graphics/dimensions/dimensions.h"
 #include "kernel/flags.h"
 #include "kernel/pen_word.h"
+#include "kernel/settings.h"
 #include "model/service_hooks.h"
 
 namespace {
@@ -244,4 +245,25 @@ TEST_F(AnnotationTest, AnEscapedDialogueBuildsNothing) {
     // The next statement is an ordinary one again.
     type({"ANNOTATE; 'after';;"});
     EXPECT_EQ(items().size(), 1u);
+}
+
+TEST_F(AnnotationTest, TheTextMovesOffAnEndWithoutArrowheadOnlyWhenAsked) {
+    struct Case {
+        const char *setting;
+        double x;
+    } const cases[] = {
+        {nullptr, 50},                      // the middle
+        {"DIMENSION_MID_POINT=NEW", 47.5},  // half the size 5 back from the first end
+        {"DIMENSION_MID_POINT=OLD", 50},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setting ? c.setting : "unset");
+        vel_putenv(c.setting ? c.setting : "DIMENSION_MID_POINT=");
+        MUSTK_resetStacks();
+        type({"DIMENSION; s=(0,0,0), e=(100,0,0), <=0, 5, '#';;"});
+        const ItemRecord *r = only_item(16);
+        ASSERT_NE(r, nullptr);
+        EXPECT_DOUBLE_EQ(point_at(r, dimension_layout::text_pos)[0], c.x);
+    }
+    vel_putenv("DIMENSION_MID_POINT=");
 }
