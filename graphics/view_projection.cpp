@@ -253,6 +253,12 @@ double focus_on_box(const double box[6]) {
 
 int is_3d_view(void) { return g_state.is_3d || g_state.view_kind > 6; }
 
+int standard_view_rows(int view, double rows[9]) {
+    if (view < 1 || view > 6) return 0;
+    std::memcpy(rows, kStandardRows[view - 1], sizeof kStandardRows[0]);
+    return 1;
+}
+
 void set_requested_view(const int *view, const int *isometric_number) {
     g_state.requested_view = *view;
     if (*view == kViewIsometric) g_state.isometric_number = *isometric_number;

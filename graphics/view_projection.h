@@ -25,6 +25,9 @@ void set_view_from_eye(void);
 double focus_on_box(const double box[6]);
 // True for a perspective view and for view kinds above 6.
 int is_3d_view(void);
+// The rows of the rotation of standard view 1..6 (horizontal, depth,
+// vertical axis, three doubles each); 0 for any other view number.
+int standard_view_rows(int view, double rows[9]);
 
 // The stores of the view commands: the requested view (with the isometric
 // number 1..4 for view 7), the two depth planes of the standard views (mode

@@ -4,6 +4,7 @@
 
 #include "cmdlang/grammar_support.h"
 #include "cmdlang/statement_hooks.h"
+#include "commands/creation/annotations/annotation_tokens.h"
 #include "commands/creation/creation_tokens.h"
 
 extern "C" void creation_attach(void) {
@@ -12,5 +13,7 @@ extern "C" void creation_attach(void) {
     if (attached) return;
     attached = true;
     for (int token = kCtLines; token <= kCtLast; ++token)
+        main_grammar_register_prompt_token(token, kFamilyCreation);
+    for (int token = kCtAnnotate; token <= kCtAnnotationLast; ++token)
         main_grammar_register_prompt_token(token, kFamilyCreation);
 }

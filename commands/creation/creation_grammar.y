@@ -18,6 +18,9 @@
 }
 
 %code {
+#include "commands/creation/annotations/annotation_statements.h"
+#include "commands/creation/annotations/annotation_tokens.h"
+#include "commands/creation/annotations/definition_dialogues.h"
 #include "commands/family/family_parser.h"
 #include "commands/creation/arc_options.h"
 #include "commands/creation/arcs/arc_statements.h"
@@ -188,6 +191,33 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token TK_ARC_OPEN 3215
 %token TK_REFERENCE 3216
 
+%token CMD_ANNOTATE 1011
+%token CMD_DIMENSION 1088
+%token CMD_QANNOTATE 1292
+%token CMD_QDIMENSION 1294
+%token CT_ANNOTATE 3121
+%token CT_DIMENSION 3122
+%token CT_QDIM_START 3123
+%token CT_QDIM_END 3124
+%token CT_QDIM_TEXT 3125
+%token CT_QDIM_POSITION 3126
+%token CT_DIALOGUE 3127
+%token CT_DIMENSION_AT 3128
+%token OW_ANN_VALUE 3601
+%token OW_ANN_INTEGER 3602
+%token OW_ANN_SWITCH 3603
+%token OW_ANN_SWITCH_EQUALS 3604
+%token OW_ANN_WORD 3605
+%token OW_ANN_TEXT 3606
+%token OW_ANN_POINT 3607
+%token OW_DIM_END 3608
+%token OW_DIM_WIDTH 3609
+%token OW_DIM_STYLE 3610
+%token OW_ANN_ON 3611
+%token OW_ANN_OFF 3612
+%token OW_ANN_ACTUAL 3613
+%token OW_QDIM_J 3614
+
 %token OW_GDIM_FIELD 3401
 %token OW_GDIM_PAIR 3402
 %token OW_GDIM_WORD 3403
@@ -236,6 +266,7 @@ statement
     | CMD_GDIMENSION                { gdim_reset(); crt_set_words(kWordsGdim); }
       gdim_options statement_end    { gdim_execute(); YYACCEPT; }
     | arc_statement
+    | annotation_statement
     ;
 
 /* ---------------------------------------------------------- ARC and CIRCLE */
@@ -251,6 +282,174 @@ arc_statement
 arc_statement_options
     : %empty
     | arc_options
+    ;
+
+/* ------------------------------- ANNOTATE, QANNOTATE, DIMENSION, QDIMENSION */
+
+annotation_statement
+    : annotate_word annotate_fragment annotate_line_end
+    | CMD_QANNOTATE                 { if (!qannotate_begin()) { crt_statement_end(0); YYACCEPT; } }
+      annotate_fragment annotate_line_end
+    | annotation_continuation '!'   { crt_cancel(); YYACCEPT; }
+    | annotation_continuation annotate_data
+    | CMD_QDIMENSION                { qdim_begin(); }
+      qdim_options statement_end    { crt_set_result(qdim_statement_end()); YYACCEPT; }
+    | CT_QDIM_START qdim_start_answer
+    | CT_QDIM_END qdim_end_answer
+    | CT_QDIM_TEXT qdim_text_answer
+    | CT_QDIM_POSITION qdim_position_answer
+    | CT_DIALOGUE step_end          { crt_set_result(dialogue_continue() ? 999 : 0); YYACCEPT; }
+    | CT_DIMENSION_AT TK_SEMICOLON qdim_end_point_at step_end
+                                    { YYACCEPT; }
+    ;
+
+annotate_word
+    : CMD_ANNOTATE                  { ann_statement_begin(15); }
+    | CMD_DIMENSION                 { ann_statement_begin(16); }
+    ;
+
+annotation_continuation
+    : CT_ANNOTATE
+    | CT_DIMENSION
+    ;
+
+/* A fragment out of range fails the statement: the definition is not
+ * started. */
+annotate_fragment
+    : %empty
+    | TK_NUMBER                     { if (!ann_fragment(n_of($1))) YYABORT; }
+    | OW_FRAGMENT equals TK_NUMBER  { if (!ann_fragment(n_of($3))) YYABORT; }
+    ;
+
+/* The statement line alone at the keyboard starts the dialogue; otherwise
+ * the data follows on this line (after ";") or on the next lines. */
+annotate_line_end
+    : TK_PROMPT_END
+        {
+            if (ann_line_alone()) {
+                crt_set_result(999);
+            } else {
+                crt_data_open();
+            }
+            YYACCEPT;
+        }
+    | TK_END_OF_INPUT               { crt_set_result(1); YYACCEPT; }
+    | attributes_terminator         { ann_data_begin(); } annotate_data
+    ;
+
+annotate_data
+    : annotate_lines annotate_tail
+    ;
+
+annotate_lines
+    : %empty
+    | annotate_lines annotate_items TK_SEMICOLON
+    | annotate_lines annotate_items TK_LINE_END
+    ;
+
+annotate_tail
+    : TK_SEMICOLON                  { crt_data_end(';'); YYACCEPT; }
+    | TK_LINE_END                   { crt_data_end('\n'); YYACCEPT; }
+    | TK_PROMPT_END                 { crt_data_open(); YYACCEPT; }
+    | annotate_items TK_PROMPT_END  { crt_data_open(); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_set_result(1); YYACCEPT; }
+    | annotate_items TK_END_OF_INPUT { crt_set_result(1); YYACCEPT; }
+    ;
+
+annotate_items
+    : annotate_item
+    | annotate_items ',' annotate_item
+    | annotate_items ','
+    ;
+
+annotate_item
+    : OW_ANN_VALUE equals TK_NUMBER                 { ann_set_value($1.integer, $3.number); }
+    | OW_ANN_VALUE equals TK_NUMBER OW_ANN_ACTUAL   { ann_set_value($1.integer, $3.number); }
+    | OW_ANN_INTEGER equals TK_NUMBER               { ann_set_integer($1.integer, n_of($3)); }
+    | OW_ANN_SWITCH                                 { ann_set_integer($1.integer, 1); }
+    | OW_ANN_SWITCH_EQUALS equals OW_ANN_ON         { ann_set_integer($1.integer, 1); }
+    | OW_ANN_SWITCH_EQUALS equals OW_ANN_OFF        { ann_set_integer($1.integer, 0); }
+    | OW_ANN_WORD equals TK_TEXT                    { ann_set_word($1.integer, $3.text); }
+    | OW_FRAGMENT equals TK_NUMBER                  { if (!ann_fragment(n_of($3))) YYABORT; }
+    | OW_ANN_TEXT equals TK_TEXT                    { ann_add_text($3.text); }
+    | OW_ANN_TEXT equals TK_NUMBER                  { ann_add_number_text($3.number); }
+    | TK_TEXT                                       { ann_add_text($1.text); }
+    | TK_NUMBER                                     { ann_bare_number($1.number); }
+    | OW_ANN_POINT equals TK_POINT                  { ann_set_point($1.integer, $3.point); }
+    | OW_DIM_END equals dimension_end
+    | OW_DIM_WIDTH equals TK_NUMBER                 { ann_set_width($3.number); }
+    | OW_DIM_STYLE equals TK_NUMBER                 { ann_set_style($1.integer, n_of($3)); }
+    | dimension_bound '=' TK_NUMBER                 { ann_set_bound($1.integer, $3.number); }
+    | dimension_bound '=' ',' TK_NUMBER             { ann_set_second_bound($1.integer, $4.number); }
+    ;
+
+/* "<=" (3), ">=" (4), "<>=" and "><=" (5): the arrowheads' bounds. */
+dimension_bound
+    : '<'                           { $$.integer = 3; }
+    | '>'                           { $$.integer = 4; }
+    | '<' '>'                       { $$.integer = 5; }
+    | '>' '<'                       { $$.integer = 5; }
+    ;
+
+/* The end with its qualifiers: A or "a." (reached without drawing), "$"
+ * (dashed). */
+dimension_end
+    : TK_POINT                      { ann_set_end($1.point); }
+    | qualifier dimension_end
+    | OW_ANN_ACTUAL dimension_end   { coord_set_changed(); }
+    ;
+
+qdim_options
+    : %empty
+    | qdim_option
+    | qdim_options ',' qdim_option
+    ;
+
+qdim_option
+    : OW_QDIM_J                     { qdim_set_digitise(); }
+    | TK_NUMBER                     { if (!ann_fragment(n_of($1))) YYABORT; }
+    ;
+
+step_end
+    : TK_LINE_END
+    | TK_SEMICOLON
+    | TK_END_OF_INPUT
+    ;
+
+qdim_start_answer
+    : TK_POINT step_end             { crt_set_result(qdim_start_point($1.point)); YYACCEPT; }
+    | step_end                      { crt_set_result(qdim_again()); YYACCEPT; }
+    | '!' step_end                  { crt_set_result(qdim_cancel()); YYACCEPT; }
+    ;
+
+qdim_end_answer
+    : qdim_end_point step_end       { YYACCEPT; }
+    | step_end                      { crt_set_result(qdim_again()); YYACCEPT; }
+    | '!' step_end                  { crt_set_result(qdim_cancel()); YYACCEPT; }
+    ;
+
+qdim_end_point
+    : TK_POINT                      { crt_set_result(qdim_end_point($1.point)); }
+    | qualifier qdim_end_point
+    ;
+
+/* The end of the dimension in progress, given as an answer. */
+qdim_end_point_at
+    : TK_POINT                      { dimension_end_answer($1.point); }
+    | qualifier qdim_end_point_at
+    ;
+
+qdim_text_answer
+    : TK_TEXT step_end              { crt_set_result(qdim_text($1.text)); YYACCEPT; }
+    | step_end                      { crt_set_result(qdim_text_done()); YYACCEPT; }
+    | '!' step_end                  { crt_set_result(qdim_cancel()); YYACCEPT; }
+    ;
+
+qdim_position_answer
+    : OW_YES step_end               { crt_set_result(qdim_position(1)); YYACCEPT; }
+    | OW_NO step_end                { crt_set_result(qdim_position(0)); YYACCEPT; }
+    | step_end                      { crt_set_result(qdim_again()); YYACCEPT; }
+    | '!' step_end                  { crt_set_result(qdim_cancel()); YYACCEPT; }
     ;
 
 /* ------------------------------------------------------------ GDIMENSION */
@@ -906,3 +1105,5 @@ static_assert(int(C_CT_PUNCH) == int(kCtPunch), "CT_PUNCH");
 static_assert(int(C_CMD_PUNCH) == int(CMD_PUNCH) && int(C_CMD_EJECT) == int(CMD_EJECT), "CMD_PUNCH");
 static_assert(int(C_CMD_FLOOD) == int(CMD_FLOOD) && int(C_CMD_GDIMENSION) == int(CMD_GDIMENSION), "CMD_FLOOD");
 static_assert(int(C_OW_GDIM_TEXT) == int(kOwGdimText), "OW_GDIM_TEXT");
+static_assert(int(C_CT_DIALOGUE) == int(kCtDialogue) && int(C_OW_QDIM_J) == int(kOwQdimJ), "CT_DIALOGUE");
+static_assert(int(C_CMD_QDIMENSION) == int(CMD_QDIMENSION) && int(C_CMD_ANNOTATE) == int(CMD_ANNOTATE), "CMD_ANNOTATE");

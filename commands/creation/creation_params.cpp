@@ -169,7 +169,8 @@ int set_creation_attribute_e(int value, int also_current) {
 int smt_ite_add_text(const char *t) {
     ItemCreationParams &p = creation_params();
     std::string line = t ? t : "";
-    if (!line.empty() && line[0] == '$') {
+    const bool file = !line.empty() && line[0] == '$';
+    if (file) {
         std::string name = line.substr(1);
         p.text_source_mode = 2;
         if (name.size() >= 3) {
@@ -192,6 +193,7 @@ int smt_ite_add_text(const char *t) {
     // text alone.
     std::strncpy(p.text[p.text_index], line.c_str(), kCreationTextBytes - 1);
     p.text[p.text_index][kCreationTextBytes - 1] = 0;
+    p.text_mode[p.text_index] = file ? p.text_source_mode : 0;
     if (!line.empty() || empty_line_moves_on()) ++p.text_index;
     return 1;
 }

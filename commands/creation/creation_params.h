@@ -35,6 +35,7 @@ struct ItemCreationParams {
     int copied_count = 0;
     int copied_length[kCreationTextLines] = {};
     char copied[kCreationTextLines][kCreationTextBytes] = {};
+    int copied_mode[kCreationTextLines] = {};  // text_mode of each copied line
     // Point tracking.
     CreationTrack track;
     // Kind, attributes and text lines.
@@ -49,6 +50,7 @@ struct ItemCreationParams {
     int render = 0;     // 0..65535
     int text_index = 0;
     char text[kCreationTextLines][kCreationTextBytes] = {};
+    int text_mode[kCreationTextLines] = {};  // per line: 0 typed, 2 or 3 a text file as text_source_mode
 };
 
 // ItemKind values.
@@ -75,6 +77,7 @@ struct CreationSideState {
     int pending_number_kind = 0;
     int cursor_slot = -1;
     int hollow_word = 0;  // integer slot 0's given word when the solid started
+    int variant = 0;      // annotation and dimension kinds: 1 typed, 2 digitised
 };
 CreationSideState &creation_side_state();
 

@@ -25,6 +25,8 @@
 #include "cmdlang/option_words.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
+#include "commands/creation/annotations/annotation_statements.h"
+#include "commands/creation/annotations/annotation_tokens.h"
 #include "commands/creation/arc_options.h"
 #include "commands/creation/arcs/arc_statements.h"
 #include "commands/creation/creation_params.h"
@@ -66,6 +68,8 @@ struct ReaderState {
     bool reference_next = false;   // a variable name or a number follows (curve options)
     bool range_next = false;       // the reference may open a range ("points=")
     bool curve = false;            // a curve or shape statement: no point qualifiers
+    bool end_next = false;         // "e=" of a dimension: a "$" marks its point dashed
+    bool raw_word_next = false;    // an annotation's word value follows, read as it stands
     int words_before_arc = kWordsNone;
 };
 
@@ -302,7 +306,7 @@ void register_words() {
             primer_add(kOwThickness, "thickness=", 1);
             primer_add(kOwMEquals, "m=", 1);
             break;
-        default: break;
+        default: annotation_register_words(rs().words); break;
     }
 }
 
@@ -327,7 +331,7 @@ bool curve_statement(int token) {
 void before_scan() {
     const ReaderState &s = rs();
     register_words();
-    lex_set_qualifier_first(s.text_next || s.name_next || s.reference_next ? 0 : 1);
+    lex_set_qualifier_first(s.text_next || s.word_next || s.name_next || s.reference_next ? 0 : 1);
 }
 
 int raw_token(SemanticValue *value) { return family_next_token(rs().reader, value); }
@@ -500,6 +504,7 @@ void open_statement(int token) {
     s.arc_statement = token == CMD_ARC || token == CMD_CIRCLE;
     s.circle = token == CMD_CIRCLE;
     s.reference_next = s.range_next = false;
+    s.end_next = s.raw_word_next = false;
     s.curve = curve_statement(token);
     s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid || token == kCtPunch;
     if (s.curve) return;
@@ -525,6 +530,38 @@ void open_statement(int token) {
         case CMD_EJECT:
         case CMD_FLOOD:
         case CMD_GDIMENSION: break;
+        case CMD_ANNOTATE:
+        case CMD_DIMENSION:
+        case CMD_QANNOTATE:
+            s.data = s.lines = true;
+            s.words = kWordsAnnotationLine;
+            if (token == CMD_QANNOTATE) store_prompt(kCtAnnotate, 9, 42, true);
+            else store_prompt(token == CMD_DIMENSION ? kCtDimension : kCtAnnotate, 13, token == CMD_DIMENSION ? 14 : 15, false);
+            break;
+        case CMD_QDIMENSION: s.words = kWordsQdimension; break;
+        case kCtAnnotate:
+        case kCtDimension:
+            s.data = s.lines = true;
+            s.after_terminator = s.continuation = true;
+            s.words = ann_statement() == kStatementQannotate ? int(kWordsTextsOnly)
+                      : token == kCtDimension                ? kWordsDimension
+                                                             : kWordsAnnotation;
+            break;
+        case kCtQdimStart:
+        case kCtQdimEnd:
+        case kCtQdimText:
+        case kCtQdimPosition:
+            s.after_terminator = s.continuation = true;
+            s.words = token == kCtQdimEnd        ? kWordsQdimEnd
+                      : token == kCtQdimText     ? kWordsTextsOnly
+                      : token == kCtQdimPosition ? kWordsQdimPosition
+                                                 : int(kWordsNone);
+            break;
+        case kCtDialogue:
+            s.after_terminator = true;
+            s.words = kWordsNone;
+            break;
+        case kCtDimensionAt: s.words = kWordsQdimEnd; break;
         default:
             // A statement line: its data prompt is ready before its first
             // line end is read.
@@ -543,7 +580,8 @@ bool creation_first_token(int token) {
     return curve_statement(token) || token == 1206 || token == 1128 || token == 1360 || token == 1169 ||
            token == CMD_GNODE || token == CMD_GUIDE || token == CMD_PUNCH || token == CMD_EJECT ||
            token == CMD_FLOOD || token == CMD_GDIMENSION || token == CMD_ARC || token == CMD_CIRCLE ||
-           (token >= kCtLines && token <= kCtLast);
+           (token >= kCtLines && token <= kCtLast) || token == CMD_ANNOTATE || token == CMD_DIMENSION ||
+           token == CMD_QANNOTATE || token == CMD_QDIMENSION || (token >= kCtAnnotate && token <= kCtAnnotationLast);
 }
 
 // Whether the option token names a variable or a number (a point of a
@@ -615,10 +653,76 @@ int range_reference(int token, const SemanticValue &raw, SemanticValue *value) {
     return kTkReference;
 }
 
+// The word sets of annotation and dimension data, whose bare texts are
+// text lines.
+bool annotation_words(int words) {
+    return words == kWordsAnnotation || words == kWordsDimension || words == kWordsTextsOnly;
+}
+
+// "$" name ["(u)"]: a text-file reference, read up to the next separator.
+int text_file_reference(SemanticValue *value) {
+    std::string name = "$";
+    for (;;) {
+        const int c = cmd_raw_char();
+        if (c == 0 || c == ',' || c == ';' || c == '\n' || c == ' ' || c == '\t') {
+            if (c) cmd_unget_char(c);
+            break;
+        }
+        name += char(c);
+    }
+    std::snprintf(value->text, sizeof value->text, "%s", name.c_str());
+    return kTkText;
+}
+
+// A word value as it stands: after an optional "=", up to ",", ";" or the
+// line end, blanks around it dropped.
+int raw_word_value(SemanticValue *value) {
+    std::string word;
+    int c = cmd_raw_char();
+    while (c == ' ' || c == '\t') c = cmd_raw_char();
+    if (c == '=') c = cmd_raw_char();
+    while (c != 0 && c != ',' && c != ';' && c != '\n') {
+        word += char(c);
+        c = cmd_raw_char();
+    }
+    if (c) cmd_unget_char(c);
+    const size_t first = word.find_first_not_of(" \t"), last = word.find_last_not_of(" \t");
+    word = first == std::string::npos ? "" : word.substr(first, last - first + 1);
+    std::snprintf(value->text, sizeof value->text, "%s", word.c_str());
+    return kTkText;
+}
+
+// The tokens of annotation and dimension data: their words, the "<" and ">"
+// of the arrowhead bounds, text-file references and bare texts; 0 for any
+// other token.
+int annotation_token(int token, const SemanticValue &raw, SemanticValue *value) {
+    ReaderState &s = rs();
+    const bool end_next = s.end_next;
+    s.end_next = false;
+    int integer = 0, follows = 0;
+    const int word = annotation_word_token(token, &integer, &follows);
+    if (word) {
+        value->integer = integer;
+        s.text_next = follows == 1;
+        s.raw_word_next = follows == 2;
+        s.end_next = word == kOwDimEnd;
+        return word;
+    }
+    if (!annotation_words(s.words)) return 0;
+    if (s.words == kWordsDimension && (token == '<' || token == '>')) return token;
+    if (token == '$' && !end_next) return text_file_reference(value);
+    if (family_token_begins_text(token) && !family_token_begins_number(token)) return text_operand(token, raw, value);
+    return 0;
+}
+
 }  // namespace
 
 int crt_yylex(SemanticValue *value) {
     ReaderState &s = rs();
+    if (s.raw_word_next && s.reader.held.empty()) {
+        s.raw_word_next = false;
+        return raw_word_value(value);
+    }
     SemanticValue raw;
     int token = raw_token(&raw);
     *value = raw;
@@ -676,6 +780,10 @@ int crt_yylex(SemanticValue *value) {
         s.text_next = false;
         return text_operand(token, raw, value);
     }
+    if (annotation_words(s.words) || s.words == kWordsAnnotationLine) {
+        const int taken = annotation_token(token, raw, value);
+        if (taken) return taken;
+    }
     if (token >= kGdimWordFirst && token < kGdimWordFirst + kGdimWordCount) {
         const GdimWord &w = kGdimWords[token - kGdimWordFirst];
         value->integer = w.number;
@@ -701,6 +809,13 @@ int crt_yylex(SemanticValue *value) {
         case kCtLines:
         case kCtFaces:
         case kCtSolid:
+        case kCtAnnotate:
+        case kCtDimension:
+        case kCtQdimStart:
+        case kCtQdimEnd:
+        case kCtQdimText:
+        case kCtQdimPosition:
+        case kCtDialogue:
             // A line end right after the token is an empty data line.
             s.after_terminator = true;
             return token;
@@ -942,7 +1057,11 @@ void open_creation_statement(int first) {
     s.reader.before_scan = before_scan;
     // A question's answer may take the statement's option words.
     s.reader.keep_words = true;
-    open_statement(first);
+    // DIMENSION run as the answer to a question about a dimension's end
+    // stores that end; it starts no definition.
+    const int opened = first == CMD_DIMENSION && cmd_get_exec_mode() == kLevelAnswer ? int(kCtDimensionAt) : first;
+    s.reader.command = opened;
+    open_statement(opened);
 }
 
 // The statement's end: after an error the definition stays open (at the

@@ -7,6 +7,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/lexer_state.h"
+#include "commands/creation/annotations/definition_dialogues.h"
 #include "commands/creation/creation_tokens.h"
 #include "commands/creation/statements/interpolation_actions.h"
 #include "commands/creation/statements/spline_statements.h"

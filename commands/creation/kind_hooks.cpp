@@ -1,10 +1,12 @@
 // The kind hooks of the point-driven kinds this family builds from the
 // point buffer (face 1, solid 2, line 3) and of the node point and guide
-// line (17, 18), of the punch polygon (31) and the arc kind's execute (11),
-// with the pen rule their point hooks share; the grammar entries start,
-// cancel and execute.
+// line (17, 18), the punch polygon (31), the arc kind's execute (11), the
+// annotations (15, 25) and the dimensions (16, 26), with the pen rule their
+// point hooks share; the grammar entries start, cancel and execute.
 #include "commands/creation/kind_hooks.h"
 
+#include "commands/creation/annotations/annotation_construct.h"
+#include "commands/creation/annotations/dimension_construct.h"
 #include "commands/creation/arcs/arc_statements.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
@@ -86,6 +88,10 @@ int smt_ite_kind_init(void) {
         case kKindNode: node_init(); break;
         case kKindGuide: guide_init(); break;
         case kKindPunch: punch_definition_start(); break;
+        case kKindAnnotation: smt_ite_annotation_init(1); break;
+        case kKindAnnotation2: smt_ite_annotation_init(2); break;
+        case kKindDimension: smt_ite_dimension_init(1); break;
+        case kKindDimension2: smt_ite_dimension_init(2); break;
         default: break;
     }
     return 0;
@@ -144,6 +150,10 @@ void smt_ite_kind_execute(void) {
         case kKindGuide: guide_create(); break;
         case kKindPunch: punch_definition_execute(); break;
         case kKindArc: smt_ite_arc_execute(); break;
+        case kKindAnnotation:
+        case kKindAnnotation2: smt_ite_annotation_execute(); break;
+        case kKindDimension:
+        case kKindDimension2: smt_ite_dimension_execute(); break;
         default: break;
     }
 }

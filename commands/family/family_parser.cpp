@@ -82,10 +82,12 @@ int family_run_statement(const FamilyGrammar &grammar) {
         return depth() > 1 ? family_refuse_word(grammar.family, value.text) : family_refuse_statement(grammar.family);
     }
     r.command = first;
+    // open may stand another first token in for the command word (a
+    // statement that means something else as a question's answer).
     if (grammar.open) grammar.open(first);
     // The rest of the statement is no command word.
     lex_state().word_state = 1;
-    family_hold_front(r, first, value);
+    family_hold_front(r, r.command, value);
     const int parsed = grammar.parse();
     if (parsed != 0) r.result = 1;
     if (grammar.close) grammar.close(parsed);

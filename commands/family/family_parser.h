@@ -104,7 +104,8 @@ struct FamilyGrammar {
     // 1 for a command word (or prompt token) this grammar parses.
     bool (*parses)(int token);
     // The statement opens: the reader's own fields for the statement are
-    // reset here (optional). The command word is not yet held.
+    // reset here (optional). The command word is not yet held; setting
+    // reader->command here makes that token the parser's first instead.
     void (*open)(int token);
     // The generated parser: 0 accepted, anything else not.
     int (*parse)();

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
+#include "commands/creation/annotations/annotation_construct.h"
 #include "commands/creation/commit.h"
 #include "graphics/gdims/gdims.h"
-#include "graphics/view_parameters.h"
 #include "kernel/current_attributes.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
@@ -129,10 +129,7 @@ int gdimension_construct(const GdimParams &params) {
     get_current_text_ratio(&ratio);
     get_default_occurrence(&occurrence);
     get_current_font(&font);
-    if (occurrence == 0) {
-        const ViewState &v = view_state();
-        occurrence = 1 << ((v.is_3d || v.view_kind > 10 ? 6 : v.view_kind) - 1);
-    }
+    if (occurrence == 0) occurrence = current_view_occurrence_bit();
     const int kind = f[0] > 0 ? f[0] : 1;
     int modes[2] = {1, 2};
     if (f[2] > 0) colour = f[2];

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "cmdlang/coordinate_input.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
 #include "cmdlang/message_lines.h"
 #include "cmdlang/variable_exports.h"
 #include "commands/creation/curves/curve_request.h"
@@ -98,12 +96,6 @@ bool read_range(std::vector<double> *points) {
     return true;
 }
 
-int dialogue_start(const char *statement) {
-    if (cmd_get_exec_mode() != kLevelKeyboard) return 0;
-    report(std::string("(E) ") + statement + " without options asks its questions in a dialogue, which is not available yet");
-    return 1;
-}
-
 }  // namespace
 
 extern "C" {
@@ -188,9 +180,5 @@ void cspline_execute(void) {
     if (f.end_mode == 2) interpolate_set_end_tangent(f.end_tangent);
     interpolate_execute();
 }
-
-int dialogue_bezier_start(void) { return dialogue_start("BEZIER"); }
-int dialogue_cspline_start(void) { return dialogue_start("CSPLINE"); }
-int dialogue_bspline_start(void) { return dialogue_start("BSPLINE"); }
 
 }  // extern "C"

@@ -36,11 +36,4 @@ void spline_reset_import(void);
 void bezier_execute(void);
 void bspline_execute(void);
 void cspline_execute(void);
-
-// The dialogue starts of the three statements: 0 away from the keyboard;
-// at the keyboard the dialogue is not there yet: an "(E) " line, IF-error
-// flag 3 and 1.
-int dialogue_bezier_start(void);
-int dialogue_cspline_start(void);
-int dialogue_bspline_start(void);
 }

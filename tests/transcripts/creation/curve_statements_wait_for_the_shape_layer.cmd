@@ -16,8 +16,6 @@ BEZIER; start=P1, end=P3
 CSPLINE; start=P1, end=P5, fragment=2, u=(1,0,0)
 BEZIER; start=P4, end=P9
 TELL 'a point that is not set makes nothing'
-BEZIER
-IFERROR TELL 'no dialogue yet'
 CURVE ncpts=1
 CURVE ncpts=3, deg=2
 CURVE ncpts=3, deg=2, nknot=2

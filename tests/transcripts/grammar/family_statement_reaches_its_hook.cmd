@@ -1,3 +1,3 @@
 hook 2; V1 = 1
 pipes P0, 10
-@dimension 3
+@entity 3

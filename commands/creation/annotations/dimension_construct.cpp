@@ -1,0 +1,274 @@
+// The dimension kinds' hooks and the dimension construction.
+#include "commands/creation/annotations/dimension_construct.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "cmdlang/coordinate_input.h"
+#include "commands/creation/annotations/annotation_construct.h"
+#include "commands/creation/annotations/text_compose.h"
+#include "commands/creation/commit.h"
+#include "commands/creation/creation_params.h"
+#include "graphics/view_parameters.h"
+#include "graphics/view_projection.h"
+#include "kernel/constants.h"
+#include "kernel/current_attributes.h"
+#include "kernel/flags.h"
+#include "kernel/pen_word.h"
+#include "kernel/settings.h"
+#include "kernel/vectors.h"
+#include "model/item_chain.h"
+#include "model/item_edit.h"
+#include "model/public/velko_api.h"
+
+namespace {
+
+const double kAlongTheDimension = 12345.0;
+// Terminator codes that draw nothing.
+bool no_arrowhead(int code) { return code == 0 || code == 16; }
+
+void move_along(double p[3], const double n[3], double distance) {
+    for (int k = 0; k < 3; ++k) p[k] += distance * n[k];
+}
+
+// The in-plane perpendicular of d in the view whose rotation rows are given
+// (horizontal and vertical axes); false when d runs nearly along the depth.
+bool perpendicular_in_view(const double rows[9], const double d[3], double n[3]) {
+    const double *h = rows, *v = rows + 6;
+    const double dh = vec_dot(d, h), dv = vec_dot(d, v);
+    const double length = std::sqrt(dh * dh + dv * dv);
+    if (length < 1e-4) return false;
+    for (int k = 0; k < 3; ++k) n[k] = (-dv * h[k] + dh * v[k]) / length;
+    return true;
+}
+
+// The offset of the dimension line: Q1 and Q2 and the text position moved
+// across the dimension by the offsets w1 and w2.
+void offset_line(DimensionGeometryResult &g, double w1, double w2) {
+    double d[3], length = 0;
+    const double diff[3] = {g.p2[0] - g.p1[0], g.p2[1] - g.p1[1], g.p2[2] - g.p1[2]};
+    vec_normalise(diff, d, &length);
+    std::memcpy(g.q1, g.p1, sizeof g.q1);
+    std::memset(g.q2, 0, sizeof g.q2);
+    g.extension = 1;
+    const ViewState &v = view_state();
+    if (!v.is_3d && v.view_kind <= 6) {
+        const bool no_isometric = (g.occurrence & (0xF << 6)) == 0;
+        for (int type = 1; type <= 6; ++type) {
+            if (!(g.occurrence & (1 << (type - 1))) && !(type == 6 && no_isometric)) continue;
+            double rows[9], n[3];
+            if (!standard_view_rows(type, rows) || !perpendicular_in_view(rows, d, n)) continue;
+            move_along(g.q1, n, w1);
+            move_along(g.q2, n, w2);
+            move_along(g.text_position, n, w1);
+        }
+    } else {
+        // Across the dimension in the plane of its points and its text.
+        double a[3], b[3], normal[3], n[3], ln = 0;
+        for (int k = 0; k < 3; ++k) {
+            a[k] = g.p2[k] - g.p1[k];
+            b[k] = g.text_position[k] - g.p1[k];
+        }
+        vecpro(a, b, normal);
+        vecpro(d, normal, n);
+        if (vec_normalise(n, n, &ln)) {
+            move_along(g.q1, n, w1);
+            move_along(g.q2, n, w2);
+            move_along(g.text_position, n, w1);
+        }
+    }
+    vec_add(g.q2, g.p2);
+}
+
+// A set DIMENSION_MID_POINT of "NEW" moves the text off the end without an
+// arrowhead by half that end's size.
+void dimension_text_offset(const DimensionGeometryResult &g, double position[3]) {
+    char *setting = vel_getenv("DIMENSION_MID_POINT");
+    const bool wanted = setting && (std::strcmp(setting, "NEW") == 0 || std::strcmp(setting, "new") == 0);
+    std::free(setting);
+    if (!wanted) return;
+    const ItemCreationParams &p = creation_params();
+    if (p.integer_given[25]) {
+        const int j = p.integer_value[25];
+        if (j != 0 && j != 4 && j != 8) return;
+    }
+    const bool first = no_arrowhead(g.codes[0]), second = no_arrowhead(g.codes[1]);
+    if (!first && !second) return;
+    double d[3], length = 0;
+    const double diff[3] = {g.p2[0] - g.p1[0], g.p2[1] - g.p1[1], g.p2[2] - g.p1[2]};
+    if (!vec_normalise(diff, d, &length)) return;
+    if (first) move_along(position, d, -0.5 * g.sizes[0]);
+    else move_along(position, d, 0.5 * g.sizes[1]);
+}
+
+// The direction of the dimension as the view shows it (radians).
+double view_direction_angle(const double p1[3], const double p2[3]) {
+    const double d[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+    double v[3];
+    rotate_to_view(d, v);
+    return std::atan2(v[2], v[0]);
+}
+
+}  // namespace
+
+DimensionStyle &dimension_style() {
+    static DimensionStyle style;
+    return style;
+}
+
+extern "C" {
+
+void smt_ite_dimension_init(int variant) {
+    ItemCreationParams &p = creation_params();
+    const CurrentAttributes &c = current_attributes();
+    p.value[20] = c.text_angle / angle_unit_factor();
+    p.value[21] = c.char_size;
+    p.value[22] = c.text_ratio;
+    p.integer_value[20] = c.pen;
+    p.integer_value[21] = c.thickness + 1;
+    p.integer_value[24] = c.font + 1;
+    p.integer_value[25] = c.justification;
+    p.integer_value[26] = c.occurrence;
+    p.integer_given[22] = c.boxed;
+    p.integer_value[22] = c.boxed ? 1 : 0;
+    p.integer_given[23] = c.underlined;
+    p.integer_value[23] = c.underlined ? 1 : 0;
+    p.integer_given[27] = 0;
+    smt_vec_get_cc(p.point[20]);
+    p.point_given[20] = 0;
+    dimension_style() = DimensionStyle{};
+    creation_side_state().variant = variant;
+}
+
+void smt_ite_dimension_execute(void) {
+    const ItemCreationParams &p = creation_params();
+    // The line at the index counts too (it may be empty).
+    int count = p.text_index + 1;
+    char *patch = vel_getenv("PATCH3502");
+    const bool patched = patch && (std::strcmp(patch, "no") == 0 || std::strcmp(patch, "NO") == 0);
+    std::free(patch);
+    if (creation_side_state().variant == 1 && patched) count = p.text_index;
+    copy_text_lines(count);
+    dimension_construct();
+}
+
+void dimension_set_arrow1(int value) { dimension_style().arrow1 = value; }
+void dimension_set_arrow2(int value) { dimension_style().arrow2 = value; }
+void dimension_set_fill(int value) { dimension_style().fill = value; }
+void dimension_set_intern(int value) { dimension_style().intern = value; }
+void dimension_set_ptext(int value) { dimension_style().ptext = value; }
+
+}  // extern "C"
+
+int dimension_geometry(DimensionGeometryResult *out) {
+    DimensionGeometryResult &g = *out;
+    const ItemCreationParams &p = creation_params();
+    const CurrentAttributes &c = current_attributes();
+    // The arrows are sized with the text: there is no arrow-size setting.
+    g.codes[0] = g.codes[1] = 1;
+    g.sizes[0] = g.sizes[1] = c.char_size;
+    g.occurrence = p.integer_value[26] ? p.integer_value[26] : current_view_occurrence_bit();
+    std::memcpy(g.p1, p.point[20], sizeof g.p1);
+    std::memcpy(g.p2, p.point[21], sizeof g.p2);
+    if (vec_equal(g.p1, g.p2)) {
+        smt_vec_set_cc(p.track.start);
+        return -1;
+    }
+    // Pens: the lines in the colour option, the extension lines in the
+    // current pen (pen 0 when the end was reached without drawing).
+    const int stored_thickness = c.thickness;
+    const int dash = p.integer_value[31] ? c.dash : 0;
+    const int colour = p.integer_value[20] >= 1 && p.integer_value[20] <= 255 ? p.integer_value[20] : c.pen;
+    if (p.integer_value[28]) {
+        g.extension_pen = 0;
+        forpen(&g.line_pen, &c.pen, &dash, &stored_thickness);
+    } else {
+        forpen(&g.line_pen, &colour, &dash, &stored_thickness);
+        forpen(&g.extension_pen, &c.pen, &dash, &stored_thickness);
+    }
+    smt_vec_set_cc(g.p2);
+    if (p.point_given[22]) {
+        std::memcpy(g.text_position, p.point[22], sizeof g.text_position);
+    } else {
+        for (int k = 0; k < 3; ++k) g.text_position[k] = 0.5 * (g.p1[k] + g.p2[k]);
+    }
+    const double w1 = p.value_given[27] ? p.value[27] : 0.0;
+    const double w2 = p.value_given[28] ? p.value[28] : w1;
+    if (w1 != 0.0 || w2 != 0.0) offset_line(g, w1, w2);
+    if (p.value_given[23]) g.codes[0] = int(p.value[23]);
+    if (p.value_given[24]) g.sizes[0] = p.value[24];
+    if (p.value_given[25]) g.codes[1] = int(p.value[25]);
+    if (p.value_given[26]) g.sizes[1] = p.value[26];
+    const DimensionStyle &style = dimension_style();
+    if (style.arrow1 > 0) code_set_half(&g.codes[0], style.arrow1, 2);
+    if (style.arrow2 > 0) code_set_half(&g.codes[1], style.arrow2, 2);
+    code_set_low_mode(&g.placement, style.fill);
+    code_set_side(&g.placement, style.intern);
+    return p.copied_count > 0 && p.copied_length[0] > 0 ? 1 : 0;
+}
+
+int dimension_construct() {
+    const ItemCreationParams &p = creation_params();
+    const CurrentAttributes &c = current_attributes();
+    AnnotationRecord &r = annotation_record();
+    text_record_clear();
+    DimensionGeometryResult g;
+    const int status = dimension_geometry(&g);
+    if (status < 0) return 0;
+    r.height = p.value[21];
+    r.ratio = p.value[22];
+    r.angle = p.value_given[20] ? p.value[20] * angle_unit_factor() : kAlongTheDimension;
+    int justification = p.integer_given[25] ? p.integer_value[25] : (c.justification < 0 ? c.justification : 8);
+    r.font = p.integer_value[24] > 0 ? p.integer_value[24] - 1 : 0;
+    r.text_flags = (p.integer_value[23] ? 2 : 0) + (p.integer_value[22] ? 1 : 0);
+    int flags = 0;
+    if (status == 1) {
+        // An empty last line (the one the definition stood at) adds nothing.
+        int count = p.copied_count;
+        while (count > 0 && p.copied_length[count - 1] == 0) --count;
+        for (int k = 0; k < count; ++k) {
+            int failed = 0;
+            text_compose_line(2, k, &failed);
+            if (failed < 0) {
+                set_iferr(3);
+                return 0;
+            }
+        }
+        if (r.line_count > 0) flags |= 1;
+    }
+    if (flags & 1) dimension_text_offset(g, g.text_position);
+    if (r.angle == kAlongTheDimension) r.angle = view_direction_angle(g.p1, g.p2);
+    if (p.point_given[22]) std::memcpy(g.text_position, p.point[22], sizeof g.text_position);
+    g.occurrence &= ~((1 << 10) | (1 << 11));
+    if (g.extension) flags |= 8;
+    if (justification < 0) {
+        flags |= 16;
+        justification = ~justification;
+    }
+    // The dimension line runs between the ends of the offset line; the
+    // extension lines from each measured point to its end.
+    double points3[9] = {0}, points4[12];
+    std::memcpy(points3, g.extension ? g.q1 : g.p1, 3 * sizeof(double));
+    std::memcpy(points3 + 3, g.extension ? g.q2 : g.p2, 3 * sizeof(double));
+    std::memcpy(points3 + 6, g.p3, 3 * sizeof(double));
+    std::memcpy(points4, g.p1, 3 * sizeof(double));
+    std::memcpy(points4 + 3, g.q1, 3 * sizeof(double));
+    std::memcpy(points4 + 6, g.p2, 3 * sizeof(double));
+    std::memcpy(points4 + 9, g.q2, 3 * sizeof(double));
+    const double arrows[2] = {g.sizes[0], g.sizes[1]}, values[2] = {0.0, double(g.placement)};
+    const double text_values[3] = {r.angle, r.height, r.ratio};
+    const int pens[3] = {g.line_pen, g.extension_pen, g.line_pen};
+    chain_mark();
+    record_last_item_info();
+    int layer = p.fragment, id = 0, error = 0;
+    adddim(&layer, arrows, values, points3, points4, g.text_position, text_values, &g.occurrence, &flags, pens,
+           g.codes, &r.font, &r.text_flags, &justification, &r.line_count, r.lengths, r.text, &id, &error);
+    const int redraw = 1, active_only = 1;
+    updstk(&redraw, &active_only);
+    if (error) {
+        set_iferr(3);
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,54 @@
+// Dimensions: the init and execute hooks of the dimension kinds (16 typed,
+// 26 digitised), the style values beside the definition (arrow marks,
+// fill, internal text, "ptext="), and the construction that works out the
+// dimension's geometry (measured points, offset line with extension lines,
+// text position), composes its value text and creates the item.
+#pragma once
+
+// The style values of the next dimension, reset by each dimension set-up.
+struct DimensionStyle {
+    int arrow1 = 0;  // AR value of the first end's extra mark
+    int arrow2 = 0;
+    int fill = 0;    // triangle mode of the placement code
+    int intern = 0;  // text side of the placement code
+    int ptext = 0;   // kept, read by nothing
+};
+DimensionStyle &dimension_style();
+
+// The geometry worked out for the item.
+struct DimensionGeometryResult {
+    double p1[3] = {0, 0, 0}, p2[3] = {0, 0, 0}, p3[3] = {0, 0, 0};
+    double q1[3] = {0, 0, 0}, q2[3] = {0, 0, 0};  // ends of the offset dimension line
+    double text_position[3] = {0, 0, 0};
+    int extension = 0;                             // offset line with extension lines
+    int codes[2] = {1, 1};
+    double sizes[2] = {0, 0};
+    int line_pen = 0, extension_pen = 0;
+    int occurrence = 0;
+    int placement = 0;
+};
+
+extern "C" {
+// Init hook: the annotation settings into the dimension slots, point slot
+// 20 = the cursor point (not given), the style values 0.
+void smt_ite_dimension_init(int variant);
+// Execute hook: the text lines up to the current one are copied and the
+// dimension built.
+void smt_ite_dimension_execute(void);
+// Style setters ("ar1=", "ar2=", "fill=", "intern=", "ptext=").
+void dimension_set_arrow1(int value);
+void dimension_set_arrow2(int value);
+void dimension_set_fill(int value);
+void dimension_set_intern(int value);
+void dimension_set_ptext(int value);
+}
+
+// Works out the geometry of the definition: -1 (nothing built, the current
+// point put back) when the measured points coincide; else 0 or 1 by whether
+// the definition has text, and P2 becomes the current point.
+int dimension_geometry(DimensionGeometryResult *g);
+
+// Builds the dimension of the definition. 1 when an item was created; 0
+// for coincident points, a text limit reached (IF-error 3) or a refused
+// item (IF-error 3).
+int dimension_construct();
