@@ -74,7 +74,6 @@ const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 const char *const kBlendEngine = "the blend engine";
 const char *const kExchange = "the exchange formats";
-const char *const kPanels = "the panel commands";
 const char *const kGridVane = "the grid and the vane";
 const char *const kImages = "raster images";
 const char *const kPictureFiles = "the picture files of the file commands";
@@ -164,7 +163,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyModel, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySettings, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyCreation, kStartup),
-        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyPanel, kPanels),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyPanel, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyGui, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySolids, kSolidCommands),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_open, kStartup),
@@ -208,9 +207,9 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, end_program, kDefault),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, tell_redirect, kDefault),
         // StatementServices (statement_services)
-        VELKO_HOOK_SLOT(StatementServices, statement_services, set_funkey, kFunctionKeys),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_from_file, kFunctionKeys),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_to_file, kFunctionKeys),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, set_funkey, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_from_file, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_to_file, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_view, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_document, kGui),

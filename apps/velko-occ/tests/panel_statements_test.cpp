@@ -1,0 +1,174 @@
+// The panel family typed in the running program: NOTIFY's box answered
+// through the event queue sets IFYES and the polling values; FUNKEY and
+// KEYS write a function-key file that reads back; a function key pressed
+// while POLLING waits runs its text; PANEL and PBUTTON build and remove
+// panels and buttons on the headless panel shell.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "apps/velko-occ/tests/program_fixture.h"
+#include "cmdlang/variable_exports.h"
+#include "gwin/input/poll_wait.h"
+#include "gwin/panels/panel_table.h"
+#include "gwin/terminal_services.h"
+#include "gwin/window_events.h"
+#include "kernel/flags.h"
+#include "kernel/output.h"
+#include "shell/bridge.h"
+
+namespace {
+
+class PanelStatements : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start_program_in_test();
+        static const bool declared = (bridge_enter_line("NUMERICS V1, V2, V3, V9"), true);
+        (void)declared;
+        gwin_clear_events(0);
+        poll_wait_reset();
+        gwin_function_keys_reset();
+        char folder[] = "/tmp/velko-panel-statements-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        folder_ = folder;
+        ASSERT_EQ(chdir(folder_.c_str()), 0);
+    }
+    void TearDown() override {
+        gwin_clear_events(0);
+        poll_wait_reset();
+        gwin_function_keys_reset();
+        for (const char *f : {"keys.tab", "back.tab"}) std::remove((folder_ + "/" + f).c_str());
+        rmdir(folder_.c_str());
+    }
+    static double number(const char *name) {
+        double v = -1;
+        hst_get_num(name, 0, &v);
+        return v;
+    }
+    static void post(GwinEventKind kind, int key) {
+        GwinEvent e;
+        e.kind = kind;
+        e.key = key;
+        gwin_post_event(1, e);
+    }
+    static std::vector<std::string> file_lines(const std::string &name) {
+        std::vector<std::string> lines;
+        std::ifstream in(name);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    static std::string key_text(int key, int *kind) {
+        char text[kFunctionKeyPool + 1] = {};
+        int length = 0, status = 0;
+        const int unused = 0;
+        GIF2_get_function_key(&key, text, &length, kind, &unused, &status);
+        return std::string(text, size_t(length));
+    }
+    std::string folder_;
+};
+
+TEST_F(PanelStatements, NotifyAnswersBecomeIfyesAndPollingValues) {
+    const struct {
+        int answer, ifyes, vb;
+    } cases[] = {{7, -1, 1}, {6, 1, 1}, {2, 0, 9}};
+    for (const auto &c : cases) {
+        kernel_flags().if_yes = 5;  // none of the answers' values
+        post(GwinEventKind::kAnswer, c.answer);
+        OutputCapture out;
+        bridge_enter_line("NOTIFY type=xque, title='Check'; 'Continue?', 2;;");
+        ASSERT_EQ(out.lines().size(), 1u) << c.answer;
+        EXPECT_EQ(out.lines().front(), "Continue? 2") << c.answer;
+        EXPECT_EQ(get_ifyes(), c.ifyes) << c.answer;
+        bridge_enter_line("V2 = WT");
+        bridge_enter_line("V3 = VB");
+        EXPECT_EQ(number("V2"), 2) << c.answer;
+        EXPECT_EQ(number("V3"), c.vb) << c.answer;
+    }
+    // The answer No read by the language's own test.
+    post(GwinEventKind::kAnswer, 7);
+    bridge_enter_line("V1 = 0");
+    bridge_enter_line("NOTIFY type=que, title='Check'; 'Continue?';;");
+    bridge_enter_line("IFNO V1 = 7");
+    EXPECT_EQ(number("V1"), 7);
+}
+
+TEST_F(PanelStatements, NotifyRefusesABadDefaultAndASecondType) {
+    OutputCapture out;
+    bridge_enter_line("NOTIFY default=4; 'a';;");
+    ASSERT_GE(out.lines().size(), 1u);
+    EXPECT_EQ(out.lines().front().rfind("(E) Bad default button value", 0), 0u) << out.text();
+    out.clear();
+    bridge_enter_line("NOTIFY type=inf, type=err; 'a';;");
+    ASSERT_GE(out.lines().size(), 1u);
+    EXPECT_NE(out.lines().front().find("Syntax error"), std::string::npos) << out.text();
+}
+
+TEST_F(PanelStatements, KeysWritesAFileThatReadsBackAsTheSameKeys) {
+    bridge_enter_line("FUNKEY 3, 'V9 = 5'");
+    bridge_enter_line("FUNKEY 13, 'ignored'");
+    bridge_enter_line("KEYS f=keys");
+    const std::vector<std::string> lines = file_lines(folder_ + "/keys.tab");
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[2], " 3 ,'V9 = 5'");
+    EXPECT_EQ(lines[0], " 1 ,';'");  // never defined
+    {
+        std::ofstream(folder_ + "/back.tab") << "# keys\n5 'run;'\n0 ,'zero'\n2 ,'say \"hi\"'\n3\n";
+    }
+    OutputCapture out;
+    bridge_enter_line("FUNKEY f=back");
+    int kind = 0;
+    EXPECT_EQ(key_text(5, &kind), "run");
+    EXPECT_EQ(kind, 2);
+    EXPECT_EQ(key_text(2, &kind), "say 'hi'");
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(key_text(3, &kind), "");  // the bare number removed it
+    ASSERT_EQ(out.lines().size(), 1u) << out.text();
+    EXPECT_NE(out.lines().front().find("0 ,'zero'"), std::string::npos) << out.text();
+}
+
+TEST_F(PanelStatements, AFunctionKeyRunsItsTextWhilePollingWaits) {
+    bridge_enter_line("V9 = 0");
+    bridge_enter_line("FUNKEY 3, 'V9 = 5'");
+    bridge_enter_line("POLLING; 'x';;");
+    post(GwinEventKind::kKeyDown, kKeyF1 + 2);
+    gwin_dispatch_events();
+    EXPECT_EQ(number("V9"), 5);
+    bridge_enter_line("V1 = VB");
+    bridge_enter_line("V2 = WT");
+    EXPECT_EQ(number("V1"), 103);
+    EXPECT_EQ(number("V2"), 7);
+}
+
+TEST_F(PanelStatements, PanelAndButtonStatementsBuildAndRemove) {
+    OutputCapture out;
+    bridge_enter_line("PANEL panel=5, pin=1, title='Tools', row=10, columns=20");
+    EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(GUI_panel_exists(5), 1);
+    bridge_enter_line("PBUTTON panel=5, button=3, add='3,1,1,8,2,0,1,1,Run:do run'");
+    EXPECT_EQ(GUI_get_button_kind(5, 3), 1);
+    bridge_enter_line("PBUTTON panel=5, button=3, delete");
+    EXPECT_EQ(GUI_get_button_kind(5, 3), 0);
+    out.clear();
+    // Once a panel exists a second definition is refused, and "off" takes
+    // no defining word after it.
+    bridge_enter_line("PANEL panel=5, title='Again'");
+    EXPECT_NE(out.text(), "");
+    EXPECT_EQ(GUI_panel_exists(5), 1);
+    out.clear();
+    bridge_enter_line("PANEL off, panel=5, title='x'");
+    EXPECT_NE(out.text().find("Syntax error"), std::string::npos) << out.text();
+    EXPECT_EQ(GUI_panel_exists(5), 1);
+    out.clear();
+    bridge_enter_line("PANEL panel=5, off");  // any other option first withdraws off
+    EXPECT_NE(out.text().find("Syntax error"), std::string::npos) << out.text();
+    bridge_enter_line("PANEL off, panel=5");
+    EXPECT_EQ(GUI_panel_exists(5), 0);
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+// Installs the panel family's grammar and the function-key services.
+#include "commands/panel/panel_attach.h"
+
+#include "cmdlang/statement_hooks.h"
+#include "cmdlang/statement_services.h"
+#include "commands/panel/function_keys.h"
+#include "commands/panel/panel_grammar.h"
+
+void panel_attach(void) {
+    static bool attached = false;
+    if (attached) return;
+    attached = true;
+    statement_hooks().family_grammar[kFamilyPanel] = parse_panel_statement;
+    StatementServices &s = statement_services();
+    s.set_funkey = set_funkey;
+    s.funkey_from_file = funkey_from_file;
+    s.funkey_to_file = funkey_to_file;
+}
