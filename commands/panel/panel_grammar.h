@@ -24,6 +24,9 @@ enum PanelToken {
     kPtSemicolon,
     kPtLineEnd,
     kPtEndOfInput,
+    kPtLinesStart,     // a line end after the options: text lines follow
+    kPtLineSeparator,  // the line end after a text line
+    kPtKeyboardLines,  // a line end after the options at the keyboard
 };
 
 int panel_yylex(SemanticValue *value);

@@ -97,6 +97,7 @@ void obsolete(const char *word, const char *replacement) {
 %token OW_TIMEOUT 5150 OW_D 5151 OW_CORNER 5152 OW_FILE 5153
 
 %token TK_NUMBER 5301 TK_TEXT 5302 TK_WORD 5303 TK_SEMICOLON 5304 TK_LINE_END 5305 TK_END_OF_INPUT 5306
+%token TK_LINES_START 5307 TK_LINE_SEPARATOR 5308 TK_KEYBOARD_LINES 5309
 
 %%
 
@@ -290,10 +291,26 @@ polling_option
     | TK_INTEGER OW_D                       { polling_params().three_d = 1; }
     ;
 
-/* The text lines: ";" line { ";" line } ";;". The last ";" goes back to
- * the input as the statement's terminator. */
+/* The text lines: ";" line { ";" line } ";;", the last ";" going back to
+ * the input as the statement's terminator; or, in a command file, one line
+ * each after the line end, up to an empty line, where a line of "!" alone
+ * ends the statement without applying it. At the keyboard the lines are
+ * given after ";". */
 text_body
     : TK_SEMICOLON text_lines TK_SEMICOLON TK_SEMICOLON { panel_push_back_end(';'); }
+    | TK_LINES_START file_lines end
+    | TK_LINES_START file_lines '!' TK_LINE_SEPARATOR { panel_push_back_end('\n'); YYACCEPT; }
+    | TK_KEYBOARD_LINES
+        {
+            panel_error_line("At the keyboard the text lines follow \";\" on the statement's line");
+            panel_push_back_end('\n');
+            YYACCEPT;
+        }
+    ;
+
+file_lines
+    : %empty
+    | file_lines text_line TK_LINE_SEPARATOR { add_line(); }
     ;
 
 text_lines

@@ -6,6 +6,8 @@
 
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/family_operands.h"
+#include "cmdlang/input_state.h"
+#include "cmdlang/lexer_state.h"
 #include "cmdlang/option_words.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
@@ -26,6 +28,8 @@ struct ReaderState {
     int before_last = 0;
     int numbers_left = 0;  // numbers still to come in a list ("j=", "layout=", "foc=")
     bool in_lines = false; // inside the text lines of NOTIFY, MHINT or POLLING
+    bool line_form = false; // the lines are given one a line (not after ";")
+    bool line_empty = true; // nothing read yet on the present text line
 };
 
 ReaderState &rs() {
@@ -83,7 +87,10 @@ bool takes_text_lines(int command) {
 
 // The operand kind at the present place of the statement.
 OperandKind operand_kind(const ReaderState &s) {
-    if (s.in_lines) return s.last == kPtSemicolon || s.last == ',' ? kValue : kRaw;
+    if (s.in_lines)
+        return s.last == kPtSemicolon || s.last == ',' || s.last == kPtLinesStart || s.last == kPtLineSeparator
+                   ? kValue
+                   : kRaw;
     if (s.last == CMD_SETBN) return kNumber;
     if (s.last == ',' && s.numbers_left > 0) return kNumber;
     if (s.last != '=') return kRaw;
@@ -116,6 +123,26 @@ int value_token(ReaderState &s, int token, const SemanticValue &raw, SemanticVal
     return token;
 }
 
+// A line end inside NOTIFY, MHINT or POLLING: after the options the text
+// lines begin (in a command file they follow directly; at the keyboard they
+// are given after ";"); after a text line the next one begins; an empty
+// line ends them.
+int line_end() {
+    ReaderState &s = rs();
+    if (!takes_text_lines(s.command)) return kPtLineEnd;
+    if (!s.in_lines) {
+        if (input_state().frame->kind == kLevelKeyboard) return kPtKeyboardLines;
+        s.in_lines = s.line_form = true;
+        s.line_empty = true;
+        lex_state().word_state = 1;
+        return kPtLinesStart;
+    }
+    if (!s.line_form || s.line_empty) return kPtLineEnd;
+    s.line_empty = true;
+    lex_state().word_state = 1;
+    return kPtLineSeparator;
+}
+
 int next_token(SemanticValue *value) {
     ReaderState &s = rs();
     SemanticValue raw{};
@@ -126,9 +153,10 @@ int next_token(SemanticValue *value) {
         case ';':
             if (takes_text_lines(s.command)) s.in_lines = true;
             return kPtSemicolon;
-        case '\n': return kPtLineEnd;
+        case '\n': return line_end();
         default: break;
     }
+    if (s.line_form) s.line_empty = false;
     if (is_option_token(token)) return token;
     switch (operand_kind(s)) {
         case kNumber:
@@ -170,7 +198,8 @@ void open_statement(int first) {
     s.command = first;
     s.last = s.before_last = 0;
     s.numbers_left = 0;
-    s.in_lines = false;
+    s.in_lines = s.line_form = false;
+    s.line_empty = true;
 }
 
 int parse(void) { return panel_yyparse(); }
