@@ -65,7 +65,6 @@ const char *const kDisplayCommands = "the display commands";
 const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
 const char *const kListings = "listings";
-const char *const kFunctionKeys = "function keys";
 const char *const kFileWorkers = "the model-file and data-file workers";
 const char *const kDevices = "devices";
 const char *const kDde = "DDE";
@@ -433,8 +432,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, run_command_text, kStartup),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, popup_row, kStartup),
         // MenuBarHooks (menu_bar_hooks)
-        VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, begin, kFunctionKeys),
-        VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, build, kFunctionKeys),
+        VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, begin, kStartup),
+        VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, build, kStartup),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, choice_row, kGui),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, option_row, kStartup),
         // SignalHooks (signal_hooks)

@@ -1,6 +1,6 @@
 // Start-up of the panel family: its grammar becomes the main grammar's
-// entry for panel statements, and the function-key statements reach the
-// function-key store.
+// entry for panel statements, the function-key statements reach the
+// function-key store and the menu layer hands its bar entries to BAR.
 #pragma once
 
 extern "C" {

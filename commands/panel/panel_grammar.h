@@ -27,6 +27,7 @@ enum PanelToken {
     kPtLinesStart,     // a line end after the options: text lines follow
     kPtLineSeparator,  // the line end after a text line
     kPtKeyboardLines,  // a line end after the options at the keyboard
+    kPtName = 5310,    // a file name read raw (value.text)
 };
 
 int panel_yylex(SemanticValue *value);
@@ -41,6 +42,7 @@ enum PanelWordSet {
     kPanelWordsNotify,
     kPanelWordsPolling,
     kPanelWordsMonitor,
+    kPanelWordsBar,
 };
 void panel_register(int set);
 // Uses up the option words of the tokens given (a zero ends the list).

@@ -1,5 +1,5 @@
 /* The grammar of the panel family: PANEL, PBUTTON, LOCK, NOTIFY, MHINT,
- * POLLING and SETBN, and the obsolete POPANEL and MONITOR. A statement
+ * POLLING, SETBN and BAR, and the obsolete POPANEL and MONITOR. A statement
  * reaches it with its command word queued first; number and text
  * operands arrive as single tokens from the token reader (panel_grammar.h).
  * The production of a command word alone resets the statement's record and
@@ -17,6 +17,7 @@
 #include "cmdlang/grammar_support.h"
 #include "cmdlang/lexer_state.h"
 #include "commands/family/family_parser.h"
+#include "commands/panel/menu_bar.h"
 #include "commands/panel/notify_polling.h"
 #include "commands/panel/panel_grammar.h"
 #include "commands/panel/panel_params.h"
@@ -75,6 +76,7 @@ void obsolete(const char *word, const char *replacement) {
 %define parse.error simple
 %expect 0
 
+%token CMD_BAR 1022
 %token CMD_LOCK 1213
 %token CMD_MHINT 1227
 %token CMD_MONITOR 1229
@@ -97,6 +99,7 @@ void obsolete(const char *word, const char *replacement) {
 %token OW_TIMEOUT 5150 OW_D 5151 OW_CORNER 5152 OW_FILE 5153
 
 %token TK_NUMBER 5301 TK_TEXT 5302 TK_WORD 5303 TK_SEMICOLON 5304 TK_LINE_END 5305 TK_END_OF_INPUT 5306
+%token TK_NAME 5310
 %token TK_LINES_START 5307 TK_LINE_SEPARATOR 5308 TK_KEYBOARD_LINES 5309
 
 %%
@@ -113,6 +116,9 @@ statement
     | mhint_word text_body                  { mhint_apply(); }
     | polling_word polling_options_opt text_body { polling_apply(); panel_set_result(999); }
     | CMD_SETBN TK_NUMBER end               { setbn_apply(n_of($2)); }
+    | bar_word OW_OFF end                   { menubar_off(); }
+    | bar_word OW_FILE '=' TK_NAME ',' OW_ON end { menubar_load($4.text); }
+    | bar_word OW_ON ',' OW_FILE '=' TK_NAME end { menubar_load($6.text); }
     | CMD_POPANEL
         {
             panel_params_reset();
@@ -127,6 +133,10 @@ end
     : TK_SEMICOLON                          { panel_push_back_end(';'); }
     | TK_LINE_END                           { panel_push_back_end('\n'); }
     | TK_END_OF_INPUT                       { panel_set_result(1); }
+    ;
+
+bar_word
+    : CMD_BAR                               { panel_register(kPanelWordsBar); }
     ;
 
 /* -------------------------------------------------------------- PANEL */

@@ -6,6 +6,7 @@
 
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/family_operands.h"
+#include "cmdlang/grammar_support.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/lexer_state.h"
 #include "cmdlang/option_words.h"
@@ -19,7 +20,7 @@ int panel_yyparse(void);
 namespace {
 
 // What the next operand of the statement is read as.
-enum OperandKind { kRaw, kNumber, kText, kValue, kLetter };
+enum OperandKind { kRaw, kNumber, kText, kValue, kLetter, kName };
 
 struct ReaderState {
     FamilyReader reader;
@@ -70,6 +71,7 @@ const FamilyOptionWord kPollingWords[] = {
     {kPwR, "r=", 1},            {kPwFoc, "foc=", 3},      {kPwTimeout, "timeout=", 1},
     {kPwD, "d", 1},
 };
+const FamilyOptionWord kBarWords[] = {{kPwOn, "on", 2}, {kPwOff, "off", 3}, {kPwFile, "file=", 1}};
 const FamilyOptionWord kMonitorWords[] = {{kPwOn, "on", 2}, {kPwOff, "off", 2}, {kPwCorner, "corner=", 1}};
 // "r=" takes a letter where "l" and "h" would otherwise be words.
 const FamilyOptionWord kLetterWords[] = {{kPwL, "l", 1}, {kPwH, "h", 1}};
@@ -96,6 +98,7 @@ OperandKind operand_kind(const ReaderState &s) {
     if (s.last != '=') return kRaw;
     if (is_text_option(s.before_last)) return kText;
     if (s.before_last == kPwR) return kLetter;
+    if (s.before_last == kPwFile) return kName;
     if (s.before_last == kPwType || s.before_last == kPwContainer) return kRaw;
     return kNumber;
 }
@@ -107,6 +110,33 @@ int list_length(int option) {
         case kPwLayout: return 4;
         default: return 1;
     }
+}
+
+// The text a token of a name stands for.
+std::string piece(int token, const SemanticValue &value) {
+    if (token > 0 && token < 256) return std::string(1, char(token));
+    return value.text;
+}
+
+// A file name whose first token is read already, up to a comma or the
+// statement's end (held for the next read), with no option word inside it.
+int read_name(ReaderState &s, int first, const SemanticValue &first_value, SemanticValue *out) {
+    grammar_file_name_begin();
+    std::string joined = piece(first, first_value);
+    primer_suspend();
+    for (;;) {
+        SemanticValue value{};
+        const int token = family_next_token(s.reader, &value);
+        if (token == ',' || token == ';' || token == '\n' || token == 0) {
+            family_hold_front(s.reader, token, value);
+            break;
+        }
+        joined += piece(token, value);
+    }
+    primer_resume();
+    *out = SemanticValue{};
+    gv_text(*out, grammar_file_name_end(joined));
+    return kPtName;
 }
 
 // A value of a text line as text: a text expression as it is, a number
@@ -168,6 +198,9 @@ int next_token(SemanticValue *value) {
                 return family_operand(s.reader, kFamilyOperandText, token, raw, value, kPtText);
             return token;
         case kValue: return value_token(s, token, raw, value);
+        case kName:
+            if (token == ',' || token == 0 || token == ';') return token;
+            return read_name(s, token, raw, value);
         case kLetter:
             if (token == TK_WORD) {
                 primer_add(kPwL, "l", 1);
@@ -186,7 +219,7 @@ int next_token(SemanticValue *value) {
 bool parses(int token) {
     switch (token) {
         case CMD_PANEL: case CMD_PBUTTON: case CMD_LOCK: case CMD_NOTIFY: case CMD_MHINT: case CMD_POLLING:
-        case CMD_SETBN: case CMD_POPANEL: case CMD_MONITOR:
+        case CMD_SETBN: case CMD_POPANEL: case CMD_MONITOR: case CMD_BAR:
             return true;
         default:
             return false;
@@ -232,6 +265,7 @@ void panel_register(int set) {
         case kPanelWordsNotify: family_register_words(kNotifyWords); break;
         case kPanelWordsPolling: family_register_words(kPollingWords); break;
         case kPanelWordsMonitor: family_register_words(kMonitorWords); break;
+        case kPanelWordsBar: family_register_words(kBarWords); break;
         default: break;
     }
 }

@@ -2,13 +2,15 @@
 // through the event queue sets IFYES and the polling values; FUNKEY and
 // KEYS write a function-key file that reads back; a function key pressed
 // while POLLING waits runs its text; PANEL and PBUTTON build and remove
-// panels and buttons on the headless panel shell.
+// panels and buttons on the headless panel shell; BAR hands its menu files
+// over in the bar file's order.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/variable_exports.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/menus/menu_layer.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/terminal_services.h"
 #include "gwin/window_events.h"
@@ -43,7 +46,7 @@ protected:
         gwin_clear_events(0);
         poll_wait_reset();
         gwin_function_keys_reset();
-        for (const char *f : {"keys.tab", "back.tab"}) std::remove((folder_ + "/" + f).c_str());
+        for (const char *f : {"keys.tab", "back.tab", "bar.tab", "a.men", "b.men"}) std::remove((folder_ + "/" + f).c_str());
         rmdir(folder_.c_str());
     }
     static double number(const char *name) {
@@ -169,6 +172,45 @@ TEST_F(PanelStatements, PanelAndButtonStatementsBuildAndRemove) {
     EXPECT_NE(out.text().find("Syntax error"), std::string::npos) << out.text();
     bridge_enter_line("PANEL off, panel=5");
     EXPECT_EQ(GUI_panel_exists(5), 0);
+}
+
+// The entries the bar builder was handed, in order, and how often.
+std::vector<std::string> g_bar_texts;
+int g_builds = 0;
+void (*g_build)(int, const MenuEntrySet &) = nullptr;
+void record_build(int level, const MenuEntrySet &entries) {
+    ++g_builds;
+    for (int e = 0; e < entries.count; ++e) g_bar_texts.push_back(entries.text(e));
+    g_build(level, entries);
+}
+
+TEST_F(PanelStatements, BarRunsItsMenuFilesInOrderAndNoBarExistsWhenTheShellMadeNone) {
+    {
+        std::ofstream(folder_ + "/a.men") << "'First'\n1 'Open' : tell 1\n";
+        std::ofstream(folder_ + "/b.men") << "'Second'\n";
+        std::ofstream(folder_ + "/bar.tab") << "# the bar\n  a\n\n\tb\n";
+    }
+    g_build = menu_bar_hooks().build;
+    ASSERT_NE(g_build, nullptr);
+    menu_bar_hooks().build = record_build;
+    g_bar_texts.clear();
+    g_builds = 0;
+    OutputCapture out;
+    bridge_enter_line("BAR file=bar, on");
+    menu_bar_hooks().build = g_build;
+    EXPECT_EQ(g_builds, 1);
+    // The bar file's order: a's entries before b's.
+    const auto first = std::find(g_bar_texts.begin(), g_bar_texts.end(), "First");
+    const auto second = std::find(g_bar_texts.begin(), g_bar_texts.end(), "Second");
+    ASSERT_NE(second, g_bar_texts.end());
+    EXPECT_EQ(first, g_bar_texts.begin());
+    // The text-only shell makes no bar: the refusal is shown and BAR off
+    // has nothing to remove.
+    EXPECT_NE(out.text().find("-> Error in EMEBAR"), std::string::npos) << out.text();
+    out.clear();
+    bridge_enter_line("BAR off");
+    bridge_enter_line("BAR on, file=missing");
+    EXPECT_EQ(out.text(), "");
 }
 
 }  // namespace
