@@ -17,6 +17,9 @@ enum PanelToken {
     kPwButton, kPwDelete, kPwAdd, kPwLayout, kPwType, kPwDefault,
     kPwErr, kPwInf, kPwMes, kPwWar, kPwQue, kPwXque, kPwXwar,
     kPwCc, kPwL, kPwH, kPwPrompt, kPwR, kPwFoc, kPwTimeout, kPwD, kPwCorner, kPwFile,
+    kPwToggle, kPwColour, kPwBack, kPwInvert, kPwSelect, kPwLabel, kPwImage, kPwUid, kPwAction, kPwMenu,
+    kPwDnd, kPwSilent, kPwNode, kPwMb, kPwAll, kPwText, kPwAddNode, kPwDelNode, kPwAddTree, kPwRtf,
+    kPwAppend,
 
     kPtNumber = 5301,  // a number expression (value.number)
     kPtText,           // a text expression, or a value of a text line (value.text)
@@ -43,6 +46,12 @@ enum PanelWordSet {
     kPanelWordsPolling,
     kPanelWordsMonitor,
     kPanelWordsBar,
+    kPanelWordsClick,
+    kPanelWordsCoordinate,
+    kPanelWordsFreeze,
+    kPanelWordsFetch,
+    kPanelWordsInsert,
+    kPanelWordsOptions,
 };
 void panel_register(int set);
 // Uses up the option words of the tokens given (a zero ends the list).

@@ -17,6 +17,7 @@
 #include "cmdlang/grammar_support.h"
 #include "cmdlang/lexer_state.h"
 #include "commands/family/family_parser.h"
+#include "commands/panel/control_statements.h"
 #include "commands/panel/menu_bar.h"
 #include "commands/panel/notify_polling.h"
 #include "commands/panel/panel_grammar.h"
@@ -42,6 +43,7 @@ const int kAfterPanelOpen[] = {kPwOff, kPwOn, kPwUnit, kPwRow, kPwColumns, kPwVr
                                kPwPin, kPwName, kPwAtt, kPwOb, kPwOt, kPwOr, kPwOl, kPwPageOf, kPwContainer, 0};
 const int kOffOnly[] = {kPwOff, 0};
 const int kOnOnly[] = {kPwOn, 0};
+const int kOptionsOff[] = {kPwOn, kPwFile, 0};
 const int kKindWords[] = {kPwErr, kPwInf, kPwMes, kPwWar, kPwQue, kPwXque, kPwXwar, 0};
 
 // Any PANEL option other than off, open and close.
@@ -77,6 +79,13 @@ void obsolete(const char *word, const char *replacement) {
 %expect 0
 
 %token CMD_BAR 1022
+%token CMD_CLICK 1055
+%token CMD_COORDINATE 1062
+%token CMD_FETCH 1130
+%token CMD_FREEZE 1145
+%token CMD_INSERT 1187
+%token CMD_OPTIONS 1247
+%token CMD_UNFREEZE 1401
 %token CMD_LOCK 1213
 %token CMD_MHINT 1227
 %token CMD_MONITOR 1229
@@ -88,6 +97,7 @@ void obsolete(const char *word, const char *replacement) {
 %token CMD_SETBN 1340
 
 %token TK_INTEGER 257
+%token TK_STRVAR 265 TK_STRARRAY 266
 
 %token OW_PANEL 5101 OW_UNIT 5102 OW_ROW 5103 OW_COLUMNS 5104 OW_MODE 5105 OW_PIN 5106 OW_NAME 5107
 %token OW_TITLE 5108 OW_J 5109 OW_VR 5110 OW_VC 5111 OW_ON 5112 OW_OFF 5113 OW_OPEN 5114 OW_CLOSE 5115
@@ -97,6 +107,9 @@ void obsolete(const char *word, const char *replacement) {
 %token OW_TYPE 5135 OW_DEFAULT 5136 OW_ERR 5137 OW_INF 5138 OW_MES 5139 OW_WAR 5140 OW_QUE 5141
 %token OW_XQUE 5142 OW_XWAR 5143 OW_CC 5144 OW_L 5145 OW_H 5146 OW_PROMPT 5147 OW_R 5148 OW_FOC 5149
 %token OW_TIMEOUT 5150 OW_D 5151 OW_CORNER 5152 OW_FILE 5153
+%token OW_TOGGLE 5154 OW_COLOUR 5155 OW_BACK 5156 OW_INVERT 5157 OW_SELECT 5158 OW_LABEL 5159 OW_IMAGE 5160
+%token OW_UID 5161 OW_ACTION 5162 OW_MENU 5163 OW_DND 5164 OW_SILENT 5165 OW_NODE 5166 OW_MB 5167 OW_ALL 5168
+%token OW_TEXT 5169 OW_ADDNODE 5170 OW_DELNODE 5171 OW_ADDTREE 5172 OW_RTF 5173 OW_APPEND 5174
 
 %token TK_NUMBER 5301 TK_TEXT 5302 TK_WORD 5303 TK_SEMICOLON 5304 TK_LINE_END 5305 TK_END_OF_INPUT 5306
 %token TK_NAME 5310
@@ -116,6 +129,13 @@ statement
     | mhint_word text_body                  { mhint_apply(); }
     | polling_word polling_options_opt text_body { polling_apply(); panel_set_result(999); }
     | CMD_SETBN TK_NUMBER end               { setbn_apply(n_of($2)); }
+    | click_word click_options end          { click_params_apply(); }
+    | coordinate_word OW_OFF end            { coordinate_off(); }
+    | coordinate_word coordinate_options end { coordinate_on(); }
+    | freeze_word freeze_options end        { freeze_apply($1.integer); }
+    | fetch_word fetch_options end          { fetch_apply(); }
+    | insert_word insert_options end        { insert_apply(); }
+    | options_word options_options end      { options_params_apply(); }
     | bar_word OW_OFF end                   { menubar_off(); }
     | bar_word OW_FILE '=' TK_NAME ',' OW_ON end { menubar_load($4.text); }
     | bar_word OW_ON ',' OW_FILE '=' TK_NAME end { menubar_load($6.text); }
@@ -133,6 +153,121 @@ end
     : TK_SEMICOLON                          { panel_push_back_end(';'); }
     | TK_LINE_END                           { panel_push_back_end('\n'); }
     | TK_END_OF_INPUT                       { panel_set_result(1); }
+    ;
+
+/* ------------------------------------ CLICK, COORDINATE, FREEZE ... */
+
+click_word
+    : CMD_CLICK                             { click_params_reset(); panel_register(kPanelWordsClick); }
+    ;
+
+click_options
+    : click_option
+    | click_options ',' click_option
+    ;
+
+click_option
+    : OW_PANEL '=' TK_NUMBER                { click_params_set_panel(n_of($3)); }
+    | OW_BUTTON '=' TK_NUMBER               { click_params_set_button(n_of($3)); }
+    | OW_TOGGLE '=' TK_NUMBER               { click_params_set_toggle(n_of($3)); }
+    | OW_COLOUR '=' TK_NUMBER               { click_params_set_colour(n_of($3)); }
+    | OW_BACK '=' TK_NUMBER                 { click_params_set_back(n_of($3)); }
+    | OW_INVERT                             { click_params().invert = 1; }
+    | OW_SILENT                             { click_params().silent = 1; }
+    | OW_SELECT '=' TK_TEXT                 { click_params_set_text(&click_params().select, $3.text, 1023); }
+    | OW_LABEL '=' TK_TEXT                  { click_params_set_text(&click_params().label, $3.text, 131); }
+    | OW_IMAGE '=' TK_NAME                  { click_params_set_text(&click_params().image, $3.text, 131); }
+    | OW_UID '=' TK_TEXT                    { click_params_set_text(&click_params().uid, $3.text, 15); }
+    | OW_ACTION '=' TK_TEXT                 { click_params_set_text(&click_params().action, $3.text, 131); }
+    | OW_MENU '=' TK_TEXT                   { click_params_set_text(&click_params().menu, $3.text, 131); }
+    | OW_DND '=' TK_TEXT                    { click_params_set_text(&click_params().dnd, $3.text, 131); }
+    ;
+
+coordinate_word
+    : CMD_COORDINATE                        { click_params_reset(); panel_register(kPanelWordsCoordinate); }
+    ;
+
+coordinate_options
+    : coordinate_option
+    | coordinate_options ',' coordinate_option
+    ;
+
+coordinate_option
+    : OW_ON
+    | OW_PANEL '=' TK_NUMBER                { click_params_set_panel(n_of($3)); }
+    | OW_BUTTON '=' TK_NUMBER               { click_params_set_button(n_of($3)); }
+    | OW_TYPE '=' TK_NUMBER                 { coordinate_params_set_type(n_of($3)); }
+    ;
+
+freeze_word
+    : CMD_FREEZE                            { freeze_params_reset(); panel_register(kPanelWordsFreeze); $$.integer = 1; }
+    | CMD_UNFREEZE                          { freeze_params_reset(); panel_register(kPanelWordsFreeze); $$.integer = 0; }
+    ;
+
+freeze_options
+    : freeze_option
+    | freeze_options ',' freeze_option
+    ;
+
+freeze_option
+    : OW_PANEL '=' TK_NUMBER                { freeze_params_set_panel(n_of($3)); }
+    | OW_BUTTON '=' TK_NUMBER               { freeze_params_set_button(n_of($3)); }
+    | OW_NODE '=' TK_NUMBER                 { freeze_params().node = n_of($3); }
+    | OW_MB                                 { freeze_params().menubar = 1; }
+    | OW_ALL                                { freeze_params().all = 1; }
+    ;
+
+fetch_word
+    : CMD_FETCH                             { fetch_params_reset(); panel_register(kPanelWordsFetch); }
+    ;
+
+fetch_options
+    : fetch_option
+    | fetch_options ',' fetch_option
+    ;
+
+fetch_option
+    : OW_PANEL '=' TK_NUMBER                { fetch_params_set_panel(n_of($3)); }
+    | OW_BUTTON '=' TK_NUMBER               { fetch_params_set_button(n_of($3)); }
+    | OW_TEXT '=' TK_STRVAR                 { fetch_params_set_variable($3.text, 0); }
+    | OW_TEXT '=' TK_STRARRAY '[' TK_NUMBER ']' { fetch_params_set_variable($3.text, n_of($5)); }
+    ;
+
+insert_word
+    : CMD_INSERT                            { fetch_params_reset(); panel_register(kPanelWordsInsert); }
+    ;
+
+insert_options
+    : insert_option
+    | insert_options ',' insert_option
+    ;
+
+insert_option
+    : OW_PANEL '=' TK_NUMBER                { fetch_params_set_panel(n_of($3)); }
+    | OW_BUTTON '=' TK_NUMBER               { fetch_params_set_button(n_of($3)); }
+    | OW_TEXT '=' TK_TEXT                   { fetch_params().text = $3.text; }
+    | OW_ADDNODE '=' TK_TEXT                { fetch_params().text = $3.text; fetch_params().mode = 1; }
+    | OW_DELNODE '=' TK_NUMBER              { fetch_params().node = n_of($3); fetch_params().mode = 2; }
+    | OW_ADDTREE '=' TK_NAME                { fetch_params().file = $3.text; fetch_params().mode = 3; }
+    | OW_RTF '=' TK_NAME                    { fetch_params().file = $3.text; fetch_params().mode = 4; }
+    | OW_APPEND                             { fetch_params().append = 1; }
+    ;
+
+options_word
+    : CMD_OPTIONS                           { options_params_reset(); panel_register(kPanelWordsOptions); }
+    ;
+
+options_options
+    : options_option
+    | options_options ',' options_option
+    ;
+
+options_option
+    : OW_PANEL '=' TK_NUMBER                { options_params_set_panel(n_of($3)); }
+    | OW_LAYOUT '=' TK_NAME                 { options_params_set_layout($3.text); panel_withdraw(kOffOnly); }
+    | OW_FILE '=' TK_NAME                   { options_params().file = $3.text; panel_withdraw(kOffOnly); }
+    | OW_ON                                 { options_params().off = 0; panel_withdraw(kOffOnly); }
+    | OW_OFF                                { options_params().off = 1; panel_withdraw(kOptionsOff); }
     ;
 
 bar_word

@@ -72,15 +72,47 @@ const FamilyOptionWord kPollingWords[] = {
     {kPwD, "d", 1},
 };
 const FamilyOptionWord kBarWords[] = {{kPwOn, "on", 2}, {kPwOff, "off", 3}, {kPwFile, "file=", 1}};
+const FamilyOptionWord kClickWords[] = {
+    {kPwPanel, "panel=", 1}, {kPwButton, "button=", 1}, {kPwToggle, "toggle=", 1}, {kPwColour, "colour=", 1},
+    {kPwBack, "back=", 4},   {kPwInvert, "invert", 3},  {kPwSelect, "select=", 3}, {kPwLabel, "label=", 3},
+    {kPwImage, "image=", 3}, {kPwUid, "uid=", 3},       {kPwAction, "action=", 3}, {kPwMenu, "menu=", 3},
+    {kPwDnd, "dnd=", 3},     {kPwSilent, "silent", 3},
+};
+const FamilyOptionWord kCoordinateWords[] = {
+    {kPwOn, "on", 2}, {kPwOff, "off", 3}, {kPwPanel, "panel=", 1}, {kPwButton, "button=", 1}, {kPwType, "type=", 1},
+};
+const FamilyOptionWord kFreezeWords[] = {
+    {kPwPanel, "panel=", 1}, {kPwButton, "button=", 1}, {kPwNode, "node=", 4}, {kPwMb, "mb", 2}, {kPwAll, "all", 3},
+};
+const FamilyOptionWord kFetchWords[] = {{kPwPanel, "panel=", 1}, {kPwButton, "button=", 1}, {kPwText, "text=", 1}};
+const FamilyOptionWord kInsertWords[] = {
+    {kPwPanel, "panel=", 1},     {kPwButton, "button=", 1}, {kPwText, "text=", 1},   {kPwAddNode, "addnode=", 4},
+    {kPwDelNode, "delnode=", 3}, {kPwAddTree, "addtree=", 4}, {kPwRtf, "rtf=", 3},   {kPwAppend, "append", 1},
+};
+const FamilyOptionWord kOptionsWords[] = {
+    {kPwPanel, "panel=", 1}, {kPwLayout, "layout=", 3}, {kPwFile, "file=", 1}, {kPwOn, "on", 2}, {kPwOff, "off", 2},
+};
 const FamilyOptionWord kMonitorWords[] = {{kPwOn, "on", 2}, {kPwOff, "off", 2}, {kPwCorner, "corner=", 1}};
 // "r=" takes a letter where "l" and "h" would otherwise be words.
 const FamilyOptionWord kLetterWords[] = {{kPwL, "l", 1}, {kPwH, "h", 1}};
 const int kLetterTokens[] = {kPwL, kPwH, 0};
 
-bool is_option_token(int token) { return token >= kPwPanel && token <= kPwFile; }
+bool is_option_token(int token) { return token >= kPwPanel && token <= kPwAppend; }
 
 bool is_text_option(int option) {
-    return option == kPwTitle || option == kPwAdd || option == kPwPrompt;
+    switch (option) {
+        case kPwTitle: case kPwAdd: case kPwPrompt: case kPwSelect: case kPwLabel: case kPwUid: case kPwAction:
+        case kPwMenu: case kPwDnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Options whose value is a file name read raw.
+bool is_name_option(int command, int option) {
+    if (option == kPwFile || option == kPwImage || option == kPwAddTree || option == kPwRtf) return true;
+    return command == CMD_OPTIONS && option == kPwLayout;
 }
 
 bool takes_text_lines(int command) {
@@ -98,8 +130,9 @@ OperandKind operand_kind(const ReaderState &s) {
     if (s.last != '=') return kRaw;
     if (is_text_option(s.before_last)) return kText;
     if (s.before_last == kPwR) return kLetter;
-    if (s.before_last == kPwFile) return kName;
-    if (s.before_last == kPwType || s.before_last == kPwContainer) return kRaw;
+    if (is_name_option(s.command, s.before_last)) return kName;
+    if (s.before_last == kPwText || s.before_last == kPwAddNode) return s.command == CMD_FETCH ? kRaw : kValue;
+    if ((s.before_last == kPwType && s.command == CMD_NOTIFY) || s.before_last == kPwContainer) return kRaw;
     return kNumber;
 }
 
@@ -219,7 +252,8 @@ int next_token(SemanticValue *value) {
 bool parses(int token) {
     switch (token) {
         case CMD_PANEL: case CMD_PBUTTON: case CMD_LOCK: case CMD_NOTIFY: case CMD_MHINT: case CMD_POLLING:
-        case CMD_SETBN: case CMD_POPANEL: case CMD_MONITOR: case CMD_BAR:
+        case CMD_SETBN: case CMD_POPANEL: case CMD_MONITOR: case CMD_BAR: case CMD_CLICK: case CMD_COORDINATE:
+        case CMD_FREEZE: case CMD_UNFREEZE: case CMD_FETCH: case CMD_INSERT: case CMD_OPTIONS:
             return true;
         default:
             return false;
@@ -266,6 +300,12 @@ void panel_register(int set) {
         case kPanelWordsPolling: family_register_words(kPollingWords); break;
         case kPanelWordsMonitor: family_register_words(kMonitorWords); break;
         case kPanelWordsBar: family_register_words(kBarWords); break;
+        case kPanelWordsClick: family_register_words(kClickWords); break;
+        case kPanelWordsCoordinate: family_register_words(kCoordinateWords); break;
+        case kPanelWordsFreeze: family_register_words(kFreezeWords); break;
+        case kPanelWordsFetch: family_register_words(kFetchWords); break;
+        case kPanelWordsInsert: family_register_words(kInsertWords); break;
+        case kPanelWordsOptions: family_register_words(kOptionsWords); break;
         default: break;
     }
 }

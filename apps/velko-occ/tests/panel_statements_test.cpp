@@ -20,6 +20,7 @@
 #include "gwin/input/poll_wait.h"
 #include "gwin/menus/menu_layer.h"
 #include "gwin/panels/panel_table.h"
+#include "gwin/panels/readout.h"
 #include "gwin/terminal_services.h"
 #include "gwin/window_events.h"
 #include "kernel/flags.h"
@@ -172,6 +173,28 @@ TEST_F(PanelStatements, PanelAndButtonStatementsBuildAndRemove) {
     EXPECT_NE(out.text().find("Syntax error"), std::string::npos) << out.text();
     bridge_enter_line("PANEL off, panel=5");
     EXPECT_EQ(GUI_panel_exists(5), 0);
+}
+
+TEST_F(PanelStatements, CoordinateBindsTheReadOutOfItsTypeToAButton) {
+    bridge_enter_line("PANEL panel=8, title='Read', row=4, columns=20");
+    bridge_enter_line("PBUTTON panel=8, button=2, add='2,1,1,12,2,0,1,5,xyz:'");
+    // A type outside 1..3 and below 100 is ignored: the world read-out.
+    const struct {
+        const char *line;
+        int slot;
+    } cases[] = {{"COORDINATE on, panel=8, button=2, type=50", 1}, {"COORDINATE panel=8, button=2, type=3", 3}};
+    for (const auto &c : cases) {
+        bridge_enter_line("COORDINATE off");
+        bridge_enter_line(c.line);
+        EXPECT_EQ(GUI_readout_slot(c.slot).panel, 8) << c.line;
+        EXPECT_EQ(GUI_readout_slot(c.slot).button, 2) << c.line;
+    }
+    OutputCapture out;
+    bridge_enter_line("CLICK panel=8, button=2, colour=300");
+    ASSERT_GE(out.lines().size(), 1u);
+    EXPECT_NE(out.lines().front().find("0 255"), std::string::npos) << out.text();
+    bridge_enter_line("COORDINATE off");
+    bridge_enter_line("PANEL off, panel=8");
 }
 
 // The entries the bar builder was handed, in order, and how often.
