@@ -11,6 +11,7 @@
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
+#include "kernel/protected_files.h"
 
 namespace {
 
@@ -49,9 +50,19 @@ void read_key_file(const char *name) {
     }
     const int count = key_count();
     std::string line;
+    bool first = true;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.size() > kLineMax) line.resize(kLineMax);
+        // An encoded file's lines cannot be decoded here: it is refused
+        // whole rather than read as garbled keys.
+        if (first && !line.empty()) {
+            first = false;
+            if (line.rfind(kProtectedFileHeader, 0) == 0) {
+                print_message_by_value(21, 7);
+                return;
+            }
+        }
         if (line.empty() || line[0] == '#') continue;
         if (line.find_first_not_of(' ') == std::string::npos) continue;
         int key = 0, kind = 0;

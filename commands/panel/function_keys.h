@@ -8,7 +8,8 @@
 // single quotes; a trailing ";" marks the key as one whose text ends its
 // statement (kind 2). "#" begins a comment line. KEYS f= writes the same
 // form: " n ,'text'" with single quotes in the text written as double
-// quotes, so the file reads back as the same keys.
+// quotes, so the file reads back as the same keys. A file that begins with
+// the header of an encoded file is refused whole (it cannot be decoded).
 #pragma once
 
 #include <string>

@@ -134,6 +134,15 @@ TEST_F(PanelStatements, KeysWritesAFileThatReadsBackAsTheSameKeys) {
     EXPECT_EQ(key_text(3, &kind), "");  // the bare number removed it
     ASSERT_EQ(out.lines().size(), 1u) << out.text();
     EXPECT_NE(out.lines().front().find("0 ,'zero'"), std::string::npos) << out.text();
+    // An encoded key file is refused whole.
+    {
+        std::ofstream(folder_ + "/back.tab") << "#!velko-protected\n5 'changed'\n";
+    }
+    out.clear();
+    bridge_enter_line("FUNKEY f=back");
+    EXPECT_EQ(key_text(5, &kind), "run");
+    ASSERT_EQ(out.lines().size(), 1u) << out.text();
+    EXPECT_EQ(out.lines().front().rfind("(E) ", 0), 0u) << out.text();
 }
 
 TEST_F(PanelStatements, AFunctionKeyRunsItsTextWhilePollingWaits) {
