@@ -248,6 +248,10 @@ int HeadlessShell::question_box(const std::string &text, const std::string &titl
 
 int HeadlessShell::message_box(const std::string &text, const std::string &, unsigned) {
     message_box_as_lines(text.c_str());
+    // An answer posted ahead (a script driving the program without a
+    // screen, or a test) is the button chosen.
+    GwinEvent answer;
+    if (gwin_peek_event(0, GwinEventKind::kAnswer, 1, &answer)) return answer.key;
     return kCannotAsk;
 }
 

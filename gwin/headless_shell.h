@@ -65,8 +65,9 @@ public:
     // Without a screen there is no one to ask: the question goes to the
     // output as a line and the answer is kCannotAsk.
     int question_box(const std::string &text, const std::string &title) override;
-    // The box's text goes to the output as lines (without empty ones) and
-    // the answer is kCannotAsk.
+    // The box's text goes to the output as lines (without empty ones); the
+    // answer is the key of the oldest queued kAnswer event of any window
+    // (taken from its queue), else kCannotAsk.
     int message_box(const std::string &text, const std::string &title, unsigned style) override;
     int make_menubar(int append, const MenuEntrySet &entries) override;
     void delete_menus() override {}

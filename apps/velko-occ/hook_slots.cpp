@@ -64,7 +64,6 @@ const char *const kDisplayCommands = "the display commands";
 const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
 const char *const kListings = "listings";
-const char *const kFunctionKeys = "function keys";
 const char *const kFileWorkers = "the model-file and data-file workers";
 const char *const kDevices = "devices";
 const char *const kDde = "DDE";
@@ -73,7 +72,6 @@ const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 const char *const kBlendEngine = "the blend engine";
 const char *const kExchange = "the exchange formats";
-const char *const kPanels = "the panel commands";
 const char *const kGridVane = "the grid and the vane";
 const char *const kImages = "raster images";
 const char *const kPictureFiles = "the picture files of the file commands";
@@ -163,7 +161,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyModel, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySettings, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyCreation, kStartup),
-        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyPanel, kPanels),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyPanel, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyGui, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySolids, kSolidCommands),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_open, kStartup),
@@ -207,9 +205,9 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, end_program, kDefault),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, tell_redirect, kStartup),
         // StatementServices (statement_services)
-        VELKO_HOOK_SLOT(StatementServices, statement_services, set_funkey, kFunctionKeys),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_from_file, kFunctionKeys),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_to_file, kFunctionKeys),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, set_funkey, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_from_file, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, funkey_to_file, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_view, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_document, kGui),
@@ -446,8 +444,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, run_command_text, kStartup),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, popup_row, kStartup),
         // MenuBarHooks (menu_bar_hooks)
-        VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, begin, kFunctionKeys),
-        VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, build, kFunctionKeys),
+        VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, begin, kStartup),
+        VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, build, kStartup),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, choice_row, kGui),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, option_row, kStartup),
         // SignalHooks (signal_hooks)

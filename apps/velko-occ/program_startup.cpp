@@ -21,6 +21,7 @@
 #include "commands/creation/creation_attach.h"
 #include "commands/files/files_attach.h"
 #include "commands/gui/gui_attach.h"
+#include "commands/panel/panel_attach.h"
 #include "commands/files/recovery_copy.h"
 #include "commands/model/cursor_point.h"
 #include "commands/display/display_attach.h"
@@ -216,6 +217,7 @@ void program_attach_services() {
     creation_attach();
     files_attach();
     gui_attach();
+    panel_attach();
     modelcmds_attach();
     settings_attach();
     display_attach();

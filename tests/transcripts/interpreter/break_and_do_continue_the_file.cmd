@@ -1,4 +1,4 @@
 hook
 break
 do
-bar
+gin

@@ -1,0 +1,78 @@
+// BAR: the bar file read, its menu files handed to the menu layer, the
+// bar made and removed in the shell.
+#include "commands/panel/menu_bar.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "commands/panel/panel_params.h"
+#include "gwin/menus/menu_layer.h"
+#include "kernel/file_names.h"
+#include "kernel/menu_files.h"
+#include "kernel/output.h"
+
+namespace {
+
+int g_bar_exists = 0;
+
+// The line without blanks, tabs and line ends.
+std::string without_blanks(const std::string &line) {
+    std::string out;
+    for (char c : line)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') out += c;
+    return out;
+}
+
+}  // namespace
+
+extern "C" {
+
+void menubar_load(const char *name) {
+    char path[kFileNameMax + 1] = {};
+    efname(path, name ? name : "", ".tab");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;
+    std::vector<std::string> files;
+    for (std::string line; std::getline(in, line);) {
+        const std::string file = without_blanks(line);
+        if (file.empty() || file[0] == '#') continue;
+        // A file beyond the bounds is refused whole: a bar cut short would
+        // look complete.
+        if (int(files.size()) == kBarFilesMax || int(file.size()) > kBarLineMax) {
+            const std::string text = std::string("The bar file ") + path + " names more than " +
+                                     std::to_string(kBarFilesMax) + " menu files or a name longer than " +
+                                     std::to_string(kBarLineMax) + " characters";
+            panel_error_line(text.c_str());
+            return;
+        }
+        files.push_back(file);
+    }
+    in.close();
+    GUI_begin_bar_menu(int(files.size()));
+    // Each menu file runs as an input level queued behind this statement,
+    // the last queued first: handed over last to first, they run in the
+    // bar file's order.
+    for (auto f = files.rbegin(); f != files.rend(); ++f) read_menu_file(f->c_str());
+}
+
+void menubar_off(void) {
+    if (!g_bar_exists) return;
+    GUI_delete_menubar();
+    g_bar_exists = 0;
+}
+
+void menubar_begin(int) {}
+
+void menubar_build(int, const MenuEntrySet &entries) {
+    GUI_make_menubar(g_bar_exists, &entries);
+    if (GUI_menubar_menu_count() <= 0) {
+        vel_printf("-> Error in EMEBAR\n");
+        return;
+    }
+    g_bar_exists = 1;
+}
+
+int menubar_exists(void) { return g_bar_exists; }
+
+}  // extern "C"

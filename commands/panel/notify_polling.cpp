@@ -1,0 +1,152 @@
+// NOTIFY and POLLING at their statement ends.
+#include "commands/panel/notify_polling.h"
+
+#include <cstring>
+
+#include "cmdlang/input_levels.h"
+#include "cmdlang/input_state.h"
+#include "cmdlang/message_lines.h"
+#include "cmdlang/option_words.h"
+#include "commands/panel/panel_params.h"
+#include "gwin/input/event_store.h"
+#include "gwin/input/input_state.h"
+#include "gwin/input/poll_wait.h"
+#include "gwin/shell_interface.h"
+#include "kernel/flags.h"
+#include "kernel/output.h"
+
+namespace {
+
+// The message-box style words of the kinds 1..7 (button set and icon): a
+// question with Yes and No, warning, error, information, plain message, a
+// question with Cancel, a warning with Cancel.
+constexpr unsigned kStyleOk = 0x0, kStyleOkCancel = 0x1, kStyleYesNoCancel = 0x3, kStyleYesNo = 0x4;
+constexpr unsigned kIconError = 0x10, kIconQuestion = 0x20, kIconWarning = 0x30, kIconInformation = 0x40;
+constexpr unsigned kDefaultButton2 = 0x100, kDefaultButton3 = 0x200;
+// Box answers.
+constexpr int kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7;
+
+// NOTIFY's kind to the style of the box (its message-box kind: que 1,
+// war 2, err 3, inf 4, mes 5, xque 6, xwar 7).
+unsigned box_style(int kind) {
+    switch (kind) {
+        case 1: return kStyleOk | kIconError;
+        case 2: return kStyleOk | kIconInformation;
+        case 3: return kStyleOk;
+        case 4: return kStyleOk | kIconWarning;
+        case 5: return kStyleYesNo | kIconQuestion;
+        case 6: return kStyleYesNoCancel | kIconQuestion;
+        case 7: return kStyleOkCancel | kIconWarning;
+        default: return kStyleOk;
+    }
+}
+
+void append_line(std::string *text, const char *line) {
+    std::string next = text->empty() ? std::string() : std::string("\n");
+    next += line;
+    if (text->size() + next.size() > kNotifyTextMax) next.resize(kNotifyTextMax - text->size());
+    *text += next;
+}
+
+void set_value(int code, int value) { set_polling_value(&code, &value); }
+
+}  // namespace
+
+NotifyRecord &notify_record() {
+    static NotifyRecord r;
+    return r;
+}
+
+PollingParams &polling_params() {
+    static PollingParams p;
+    return p;
+}
+
+void notify_reset(void) { notify_record() = NotifyRecord(); }
+
+void notify_set_kind(int kind) {
+    if (kind >= 1 && kind <= 7) notify_record().kind = kind;
+}
+
+void notify_set_title(const char *title) { notify_record().title = std::string(title).substr(0, 131); }
+
+void notify_set_default_button(double value) {
+    if (value < 1 || value >= 4) {
+        panel_error_line("Bad default button value");
+        return;
+    }
+    notify_record().default_button = int(value);
+}
+
+void notify_add_text(const char *line) { append_line(&notify_record().text, line); }
+
+void notify_show(void) {
+    const NotifyRecord &r = notify_record();
+    std::string text;
+    size_t start = 0;
+    while (start <= r.text.size()) {
+        const size_t end = r.text.find('\n', start);
+        text += r.text.substr(start, end == std::string::npos ? std::string::npos : end - start) + "\n";
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    unsigned style = box_style(r.kind);
+    if (r.default_button == 2) style |= kDefaultButton2;
+    if (r.default_button == 3) style |= kDefaultButton3;
+    const int answer = gwin_shell().message_box(text, r.title, style);
+    GUI_set_event_code(1);
+    if (answer == kAnswerOk || answer == kAnswerYes) {
+        set_iferr_state(0);
+        set_ifyes(1);
+    } else if (answer == kAnswerCancel) {
+        // Cancel is neither yes nor no.
+        set_iferr_state(0);
+        kernel_flags().if_yes = 0;
+        GUI_set_event_code(9);
+    } else if (answer == kAnswerNo) {
+        set_iferr_state(0);
+        set_ifyes(0);  // no
+    }
+    for (int code = 1; code <= 4; ++code) set_value(code, 0);
+    set_value(5, 2);
+}
+
+void polling_params_reset(void) { polling_params() = PollingParams(); }
+
+int polling_params_set_focus(int panel, int button) {
+    if (!(panel == 0 || (panel >= 1 && panel <= 96)) || button < 1 || button > 128) {
+        panel_error_line("Bad focus paramters");
+        return 0;
+    }
+    polling_params().focus_panel = panel;
+    polling_params().focus_button = button;
+    return 1;
+}
+
+void polling_params_set_radius(double value) {
+    polling_params().rubber_type = 10;
+    polling_params().rubber_value = value;
+}
+
+int polling_params_set_type(const char *letter) {
+    const int type = text_list_index(letter, "|l|r|c|h|v|u|||||o||");
+    if (type <= 0) return 0;
+    polling_params().rubber_type = type;
+    polling_params().rubber_value = 360.0;
+    return 1;
+}
+
+void polling_params_add_text(const char *line) { append_line(&polling_params().text, line); }
+
+void polling_apply(void) {
+    PollingParams &p = polling_params();
+    input_state().prompt_shown = 1;
+    std::string hint = p.text;
+    for (char &c : hint)
+        if (c == '\n') c = ' ';
+    if (!hint.empty()) vel_printf("%s\n", hint.c_str());
+    if (p.timeout > 0) GIF2_start_poll_timeout(p.timeout);
+    pollgo();
+}
+
+void setbn_apply(int value) { set_value(4, value); }

@@ -1,0 +1,471 @@
+/* The grammar of the panel family: PANEL, PBUTTON, LOCK, NOTIFY, MHINT,
+ * POLLING, SETBN and BAR, and the obsolete POPANEL and MONITOR. A statement
+ * reaches it with its command word queued first; number and text
+ * operands arrive as single tokens from the token reader (panel_grammar.h).
+ * The production of a command word alone resets the statement's record and
+ * registers its option words before the next token is scanned. Every
+ * statement ends at its terminator, which goes back to the input; NOTIFY,
+ * MHINT and POLLING take their text lines after ";" and end them with ";;".
+ */
+%code requires {
+#include "cmdlang/semantic_value.h"
+}
+
+%code {
+#include <string>
+
+#include "cmdlang/grammar_support.h"
+#include "cmdlang/lexer_state.h"
+#include "commands/family/family_parser.h"
+#include "commands/panel/control_statements.h"
+#include "commands/panel/menu_bar.h"
+#include "commands/panel/notify_polling.h"
+#include "commands/panel/panel_grammar.h"
+#include "commands/panel/panel_params.h"
+#include "gwin/input/event_store.h"
+#include "kernel/messages.h"
+#include "kernel/output.h"
+
+#define YYINITDEPTH FAMILY_STACK_STATES
+#define YYMAXDEPTH FAMILY_STACK_STATES
+
+namespace {
+int n_of(const SemanticValue &v) { return gv_int(v.number); }
+int g_command = 0;  // NOTIFY, MHINT or POLLING: where text lines go
+std::string g_line;  // the text line being collected
+
+// "off" of PANEL leaves only the panel id and the open words.
+const int kAfterPanelOff[] = {kPwOn, kPwUnit, kPwRow, kPwColumns, kPwVr, kPwVc, kPwTitle, kPwJ, kPwMode,
+                              kPwPin, kPwName, kPwAtt, kPwOb, kPwOt, kPwOr, kPwOl, kPwPageOf, kPwContainer,
+                              kPwTopmost, kPwWindow, 0};
+// "open" and "close" leave no defining word.
+const int kAfterPanelOpen[] = {kPwOff, kPwOn, kPwUnit, kPwRow, kPwColumns, kPwVr, kPwVc, kPwTitle, kPwMode,
+                               kPwPin, kPwName, kPwAtt, kPwOb, kPwOt, kPwOr, kPwOl, kPwPageOf, kPwContainer, 0};
+const int kOffOnly[] = {kPwOff, 0};
+const int kOnOnly[] = {kPwOn, 0};
+const int kOptionsOff[] = {kPwOn, kPwFile, 0};
+const int kKindWords[] = {kPwErr, kPwInf, kPwMes, kPwWar, kPwQue, kPwXque, kPwXwar, 0};
+
+// Any PANEL option other than off, open and close.
+void panel_option_given() { panel_withdraw(kOffOnly); }
+
+void add_line() {
+    if (g_command == 1) notify_add_text(g_line.c_str());
+    else if (g_command == 2) polling_params_add_text(g_line.c_str());
+    else notify_add_text(g_line.c_str());
+    g_line.clear();
+}
+
+// MHINT: the lines joined by one blank in the status line.
+void mhint_apply() {
+    std::string hint = notify_record().text;
+    for (char &c : hint)
+        if (c == '\n') c = ' ';
+    vel_printf("%s\n", hint.c_str());
+}
+
+void obsolete(const char *word, const char *replacement) {
+    report_obsolete_command(word, replacement);
+    set_lex_mode(0);
+}
+}
+}
+
+%define api.prefix {panel_yy}
+%define api.token.prefix {P_}
+%define api.value.type {SemanticValue}
+%define api.pure full
+%define parse.error simple
+%expect 0
+
+%token CMD_BAR 1022
+%token CMD_CLICK 1055
+%token CMD_COORDINATE 1062
+%token CMD_FETCH 1130
+%token CMD_FREEZE 1145
+%token CMD_INSERT 1187
+%token CMD_OPTIONS 1247
+%token CMD_UNFREEZE 1401
+%token CMD_LOCK 1213
+%token CMD_MHINT 1227
+%token CMD_MONITOR 1229
+%token CMD_NOTIFY 1240
+%token CMD_PANEL 1258
+%token CMD_PBUTTON 1264
+%token CMD_POLLING 1275
+%token CMD_POPANEL 1277
+%token CMD_SETBN 1340
+
+%token TK_INTEGER 257
+%token TK_STRVAR 265 TK_STRARRAY 266
+
+%token OW_PANEL 5101 OW_UNIT 5102 OW_ROW 5103 OW_COLUMNS 5104 OW_MODE 5105 OW_PIN 5106 OW_NAME 5107
+%token OW_TITLE 5108 OW_J 5109 OW_VR 5110 OW_VC 5111 OW_ON 5112 OW_OFF 5113 OW_OPEN 5114 OW_CLOSE 5115
+%token OW_ATT 5116 OW_OB 5117 OW_OT 5118 OW_OR 5119 OW_OL 5120 OW_PAGEOF 5121 OW_CONTAINER 5122
+%token OW_TAB 5123 OW_PAGE 5124 OW_TABBED 5125 OW_PAGED 5126 OW_DOCK 5127 OW_AUTOHIDE 5128
+%token OW_WINDOW 5129 OW_TOPMOST 5130 OW_BUTTON 5131 OW_DELETE 5132 OW_ADD 5133 OW_LAYOUT 5134
+%token OW_TYPE 5135 OW_DEFAULT 5136 OW_ERR 5137 OW_INF 5138 OW_MES 5139 OW_WAR 5140 OW_QUE 5141
+%token OW_XQUE 5142 OW_XWAR 5143 OW_CC 5144 OW_L 5145 OW_H 5146 OW_PROMPT 5147 OW_R 5148 OW_FOC 5149
+%token OW_TIMEOUT 5150 OW_D 5151 OW_CORNER 5152 OW_FILE 5153
+%token OW_TOGGLE 5154 OW_COLOUR 5155 OW_BACK 5156 OW_INVERT 5157 OW_SELECT 5158 OW_LABEL 5159 OW_IMAGE 5160
+%token OW_UID 5161 OW_ACTION 5162 OW_MENU 5163 OW_DND 5164 OW_SILENT 5165 OW_NODE 5166 OW_MB 5167 OW_ALL 5168
+%token OW_TEXT 5169 OW_ADDNODE 5170 OW_DELNODE 5171 OW_ADDTREE 5172 OW_RTF 5173 OW_APPEND 5174
+
+%token TK_NUMBER 5301 TK_TEXT 5302 TK_WORD 5303 TK_SEMICOLON 5304 TK_LINE_END 5305 TK_END_OF_INPUT 5306
+%token TK_NAME 5310
+%token TK_LINES_START 5307 TK_LINE_SEPARATOR 5308 TK_KEYBOARD_LINES 5309
+
+%%
+
+input
+    : statement                             { YYACCEPT; }
+    ;
+
+statement
+    : panel_word panel_options end          { panel_params_apply(); }
+    | button_word button_options end        { button_params_apply(); }
+    | lock_word lock_options end            { lock_params_apply(); }
+    | notify_word notify_options_opt text_body { notify_show(); }
+    | mhint_word text_body                  { mhint_apply(); }
+    | polling_word polling_options_opt text_body { polling_apply(); panel_set_result(999); }
+    | CMD_SETBN TK_NUMBER end               { setbn_apply(n_of($2)); }
+    | click_word click_options end          { click_params_apply(); }
+    | coordinate_word OW_OFF end            { coordinate_off(); }
+    | coordinate_word coordinate_options end { coordinate_on(); }
+    | freeze_word freeze_options end        { freeze_apply($1.integer); }
+    | fetch_word fetch_options end          { fetch_apply(); }
+    | insert_word insert_options end        { insert_apply(); }
+    | options_word options_options end      { options_params_apply(); }
+    | bar_word OW_OFF end                   { menubar_off(); }
+    | bar_word OW_FILE '=' TK_NAME ',' OW_ON end { menubar_load($4.text); }
+    | bar_word OW_ON ',' OW_FILE '=' TK_NAME end { menubar_load($6.text); }
+    | CMD_POPANEL
+        {
+            panel_params_reset();
+            panel_params().panel = 21;
+            panel_register(kPanelWordsPopanel);
+            obsolete("POPANEL", "PANEL");
+        }
+    | CMD_MONITOR                           { panel_register(kPanelWordsMonitor); obsolete("MONITOR", "COORDINATE"); }
+    ;
+
+end
+    : TK_SEMICOLON                          { panel_push_back_end(';'); }
+    | TK_LINE_END                           { panel_push_back_end('\n'); }
+    | TK_END_OF_INPUT                       { panel_set_result(1); }
+    ;
+
+/* ------------------------------------ CLICK, COORDINATE, FREEZE ... */
+
+click_word
+    : CMD_CLICK                             { click_params_reset(); panel_register(kPanelWordsClick); }
+    ;
+
+click_options
+    : click_option
+    | click_options ',' click_option
+    ;
+
+click_option
+    : OW_PANEL '=' TK_NUMBER                { click_params_set_panel(n_of($3)); }
+    | OW_BUTTON '=' TK_NUMBER               { click_params_set_button(n_of($3)); }
+    | OW_TOGGLE '=' TK_NUMBER               { click_params_set_toggle(n_of($3)); }
+    | OW_COLOUR '=' TK_NUMBER               { click_params_set_colour(n_of($3)); }
+    | OW_BACK '=' TK_NUMBER                 { click_params_set_back(n_of($3)); }
+    | OW_INVERT                             { click_params().invert = 1; }
+    | OW_SILENT                             { click_params().silent = 1; }
+    | OW_SELECT '=' TK_TEXT                 { click_params_set_text(&click_params().select, $3.text, 1023); }
+    | OW_LABEL '=' TK_TEXT                  { click_params_set_text(&click_params().label, $3.text, 131); }
+    | OW_IMAGE '=' TK_NAME                  { click_params_set_text(&click_params().image, $3.text, 131); }
+    | OW_UID '=' TK_TEXT                    { click_params_set_text(&click_params().uid, $3.text, 15); }
+    | OW_ACTION '=' TK_TEXT                 { click_params_set_text(&click_params().action, $3.text, 131); }
+    | OW_MENU '=' TK_TEXT                   { click_params_set_text(&click_params().menu, $3.text, 131); }
+    | OW_DND '=' TK_TEXT                    { click_params_set_text(&click_params().dnd, $3.text, 131); }
+    ;
+
+coordinate_word
+    : CMD_COORDINATE                        { click_params_reset(); panel_register(kPanelWordsCoordinate); }
+    ;
+
+coordinate_options
+    : coordinate_option
+    | coordinate_options ',' coordinate_option
+    ;
+
+coordinate_option
+    : OW_ON
+    | OW_PANEL '=' TK_NUMBER                { click_params_set_panel(n_of($3)); }
+    | OW_BUTTON '=' TK_NUMBER               { click_params_set_button(n_of($3)); }
+    | OW_TYPE '=' TK_NUMBER                 { coordinate_params_set_type(n_of($3)); }
+    ;
+
+freeze_word
+    : CMD_FREEZE                            { freeze_params_reset(); panel_register(kPanelWordsFreeze); $$.integer = 1; }
+    | CMD_UNFREEZE                          { freeze_params_reset(); panel_register(kPanelWordsFreeze); $$.integer = 0; }
+    ;
+
+freeze_options
+    : freeze_option
+    | freeze_options ',' freeze_option
+    ;
+
+freeze_option
+    : OW_PANEL '=' TK_NUMBER                { freeze_params_set_panel(n_of($3)); }
+    | OW_BUTTON '=' TK_NUMBER               { freeze_params_set_button(n_of($3)); }
+    | OW_NODE '=' TK_NUMBER                 { freeze_params().node = n_of($3); }
+    | OW_MB                                 { freeze_params().menubar = 1; }
+    | OW_ALL                                { freeze_params().all = 1; }
+    ;
+
+fetch_word
+    : CMD_FETCH                             { fetch_params_reset(); panel_register(kPanelWordsFetch); }
+    ;
+
+fetch_options
+    : fetch_option
+    | fetch_options ',' fetch_option
+    ;
+
+fetch_option
+    : OW_PANEL '=' TK_NUMBER                { fetch_params_set_panel(n_of($3)); }
+    | OW_BUTTON '=' TK_NUMBER               { fetch_params_set_button(n_of($3)); }
+    | OW_TEXT '=' TK_STRVAR                 { fetch_params_set_variable($3.text, 0); }
+    | OW_TEXT '=' TK_STRARRAY '[' TK_NUMBER ']' { fetch_params_set_variable($3.text, n_of($5)); }
+    ;
+
+insert_word
+    : CMD_INSERT                            { fetch_params_reset(); panel_register(kPanelWordsInsert); }
+    ;
+
+insert_options
+    : insert_option
+    | insert_options ',' insert_option
+    ;
+
+insert_option
+    : OW_PANEL '=' TK_NUMBER                { fetch_params_set_panel(n_of($3)); }
+    | OW_BUTTON '=' TK_NUMBER               { fetch_params_set_button(n_of($3)); }
+    | OW_TEXT '=' TK_TEXT                   { fetch_params().text = $3.text; }
+    | OW_ADDNODE '=' TK_TEXT                { fetch_params().text = $3.text; fetch_params().mode = 1; }
+    | OW_DELNODE '=' TK_NUMBER              { fetch_params().node = n_of($3); fetch_params().mode = 2; }
+    | OW_ADDTREE '=' TK_NAME                { fetch_params().file = $3.text; fetch_params().mode = 3; }
+    | OW_RTF '=' TK_NAME                    { fetch_params().file = $3.text; fetch_params().mode = 4; }
+    | OW_APPEND                             { fetch_params().append = 1; }
+    ;
+
+options_word
+    : CMD_OPTIONS                           { options_params_reset(); panel_register(kPanelWordsOptions); }
+    ;
+
+options_options
+    : options_option
+    | options_options ',' options_option
+    ;
+
+options_option
+    : OW_PANEL '=' TK_NUMBER                { options_params_set_panel(n_of($3)); }
+    | OW_LAYOUT '=' TK_NAME                 { options_params_set_layout($3.text); panel_withdraw(kOffOnly); }
+    | OW_FILE '=' TK_NAME                   { options_params().file = $3.text; panel_withdraw(kOffOnly); }
+    | OW_ON                                 { options_params().off = 0; panel_withdraw(kOffOnly); }
+    | OW_OFF                                { options_params().off = 1; panel_withdraw(kOptionsOff); }
+    ;
+
+bar_word
+    : CMD_BAR                               { panel_register(kPanelWordsBar); }
+    ;
+
+/* -------------------------------------------------------------- PANEL */
+
+panel_word
+    : CMD_PANEL                             { panel_params_reset(); panel_register(kPanelWordsPanel); }
+    ;
+
+panel_options
+    : panel_option
+    | panel_options ',' panel_option
+    ;
+
+panel_option
+    : OW_OFF                                { panel_params().off = 1; panel_withdraw(kAfterPanelOff); }
+    | OW_OPEN                               { panel_params().open = 1; panel_withdraw(kAfterPanelOpen); }
+    | OW_CLOSE                              { panel_params().open = 0; panel_withdraw(kAfterPanelOpen); }
+    | panel_setting                         { panel_option_given(); }
+    ;
+
+panel_setting
+    : OW_PANEL '=' TK_NUMBER                { panel_params_set_panel(n_of($3)); }
+    | OW_UNIT '=' TK_NUMBER                 { panel_params_set_unit(n_of($3)); }
+    | OW_ROW '=' TK_NUMBER                  { panel_params_set_row(n_of($3)); }
+    | OW_COLUMNS '=' TK_NUMBER              { panel_params_set_columns(n_of($3)); }
+    | OW_MODE '=' TK_NUMBER                 { panel_params_set_mode(n_of($3)); }
+    | OW_PIN '=' TK_NUMBER                  { panel_params_set_pin(n_of($3)); }
+    | OW_NAME '=' TK_NUMBER                 { panel_params().name = n_of($3); }
+    | OW_TITLE '=' TK_TEXT                  { panel_params_set_title($3.text); }
+    | OW_J '=' TK_NUMBER ',' TK_NUMBER
+        {
+            panel_params().j[0] = $3.number;
+            panel_params().j[1] = $5.number;
+            panel_params().j_given = 1;
+        }
+    | OW_VR '=' TK_NUMBER                   { panel_params_set_vr(n_of($3)); }
+    | OW_VC '=' TK_NUMBER                   { panel_params_set_vc(n_of($3)); }
+    | OW_ON                                 { panel_params().off = 0; }
+    | OW_ATT '=' TK_NUMBER                  { panel_params_set_att(n_of($3)); }
+    | OW_OB '=' TK_NUMBER                   { panel_params().offsets[0] = n_of($3); }
+    | OW_OT '=' TK_NUMBER                   { panel_params().offsets[1] = n_of($3); }
+    | OW_OR '=' TK_NUMBER                   { panel_params().offsets[2] = n_of($3); }
+    | OW_OL '=' TK_NUMBER                   { panel_params().offsets[3] = n_of($3); }
+    | OW_PAGEOF '=' TK_NUMBER               { panel_params().page_of = n_of($3); }
+    | OW_CONTAINER '=' OW_TAB               { panel_params().container = 1; }
+    | OW_CONTAINER '=' OW_PAGE              { panel_params().container = 2; }
+    | OW_TABBED                             { panel_params().tab_style = 1; }
+    | OW_PAGED                              { panel_params().tab_style = 2; }
+    | OW_DOCK '=' TK_NUMBER                 { panel_params_set_dock(n_of($3)); }
+    | OW_AUTOHIDE                           { panel_params().auto_hide = 1; }
+    | OW_WINDOW '=' TK_NUMBER               { panel_params_set_window(n_of($3)); }
+    | OW_TOPMOST                            { panel_params().topmost = 1; }
+    ;
+
+/* ------------------------------------------------------------ PBUTTON */
+
+button_word
+    : CMD_PBUTTON                           { button_params_reset(); panel_register(kPanelWordsButton); }
+    ;
+
+button_options
+    : button_option
+    | button_options ',' button_option
+    ;
+
+button_option
+    : OW_PANEL '=' TK_NUMBER                { button_params_set_panel(n_of($3)); }
+    | OW_BUTTON '=' TK_NUMBER               { button_params_set_button(n_of($3)); }
+    | OW_DELETE                             { button_params().remove = 1; }
+    | OW_ADD '=' TK_TEXT                    { button_params().description = $3.text; }
+    | OW_LAYOUT '=' TK_NUMBER ',' TK_NUMBER ',' TK_NUMBER ',' TK_NUMBER
+        {
+            const int layout[4] = {n_of($3), n_of($5), n_of($7), n_of($9)};
+            button_params_set_layout(layout);
+        }
+    ;
+
+/* --------------------------------------------------------------- LOCK */
+
+lock_word
+    : CMD_LOCK                              { lock_params_reset(); panel_register(kPanelWordsLock); }
+    ;
+
+lock_options
+    : lock_option
+    | lock_options ',' lock_option
+    ;
+
+lock_option
+    : OW_PANEL '=' TK_NUMBER                { lock_params().panel = n_of($3); }
+    | OW_ON                                 { lock_params().off = 0; panel_withdraw(kOffOnly); }
+    | OW_OFF                                { lock_params().off = 1; panel_withdraw(kOnOnly); }
+    ;
+
+/* ---------------------------------------- NOTIFY, MHINT and POLLING */
+
+notify_word
+    : CMD_NOTIFY                            { notify_reset(); g_command = 1; panel_register(kPanelWordsNotify); }
+    ;
+
+notify_options_opt
+    : %empty
+    | notify_options
+    ;
+
+notify_options
+    : notify_option
+    | notify_options ',' notify_option
+    ;
+
+notify_option
+    : OW_TYPE '=' notify_kind               { notify_set_kind($3.integer); panel_withdraw(kKindWords); }
+    | OW_TITLE '=' TK_TEXT                  { notify_set_title($3.text); }
+    | OW_DEFAULT '=' TK_NUMBER              { notify_set_default_button($3.number); }
+    ;
+
+notify_kind
+    : OW_ERR                                { $$.integer = 1; }
+    | OW_INF                                { $$.integer = 2; }
+    | OW_MES                                { $$.integer = 3; }
+    | OW_WAR                                { $$.integer = 4; }
+    | OW_QUE                                { $$.integer = 5; }
+    | OW_XQUE                               { $$.integer = 6; }
+    | OW_XWAR                               { $$.integer = 7; }
+    ;
+
+mhint_word
+    : CMD_MHINT                             { notify_reset(); g_command = 3; }
+    ;
+
+polling_word
+    : CMD_POLLING                           { polling_params_reset(); g_command = 2; panel_register(kPanelWordsPolling); }
+    ;
+
+polling_options_opt
+    : %empty
+    | polling_options
+    ;
+
+polling_options
+    : polling_option
+    | polling_options ',' polling_option
+    ;
+
+polling_option
+    : OW_ON
+    | OW_OFF
+    | OW_CC                                 { polling_params().cc = 1; }
+    | OW_L                                  { polling_params().l = 1; }
+    | OW_H                                  { polling_params().h = 1; }
+    | OW_PROMPT '=' TK_TEXT                 { polling_params().prompt = $3.text; }
+    | OW_R '=' TK_NUMBER                    { polling_params_set_radius($3.number); }
+    | OW_R '=' TK_WORD                      
+        {
+            if (!polling_params_set_type($3.text)) {
+                panel_yyerror("syntax error");
+                YYABORT;
+            }
+        }
+    | OW_FOC '=' TK_NUMBER ',' TK_NUMBER    { polling_params_set_focus(n_of($3), n_of($5)); }
+    | OW_TIMEOUT '=' TK_NUMBER              { polling_params().timeout = n_of($3); }
+    | TK_INTEGER OW_D                       { polling_params().three_d = 1; }
+    ;
+
+/* The text lines: ";" line { ";" line } ";;", the last ";" going back to
+ * the input as the statement's terminator; or, in a command file, one line
+ * each after the line end, up to an empty line, where a line of "!" alone
+ * ends the statement without applying it. At the keyboard the lines are
+ * given after ";". */
+text_body
+    : TK_SEMICOLON text_lines TK_SEMICOLON TK_SEMICOLON { panel_push_back_end(';'); }
+    | TK_LINES_START file_lines end
+    | TK_LINES_START file_lines '!' TK_LINE_SEPARATOR { panel_push_back_end('\n'); YYACCEPT; }
+    | TK_KEYBOARD_LINES
+        {
+            panel_error_line("At the keyboard the text lines follow \";\" on the statement's line");
+            panel_push_back_end('\n');
+            YYACCEPT;
+        }
+    ;
+
+file_lines
+    : %empty
+    | file_lines text_line TK_LINE_SEPARATOR { add_line(); }
+    ;
+
+text_lines
+    : text_line                             { add_line(); }
+    | text_lines TK_SEMICOLON text_line     { add_line(); }
+    ;
+
+text_line
+    : TK_TEXT                               { g_line = $1.text; }
+    | text_line ',' TK_TEXT                 { g_line += " "; g_line += $3.text; }
+    ;
+
+%%

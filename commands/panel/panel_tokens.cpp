@@ -1,0 +1,321 @@
+// The panel family's token reader on the family-parser frame: the
+// option-word sets of its statements, the operand kind each place of a
+// statement expects, and the values of the text lines.
+#include <cstdio>
+#include <string>
+
+#include "cmdlang/command_tokens.h"
+#include "cmdlang/family_operands.h"
+#include "cmdlang/grammar_support.h"
+#include "cmdlang/input_state.h"
+#include "cmdlang/lexer_state.h"
+#include "cmdlang/option_words.h"
+#include "cmdlang/statement_hooks.h"
+#include "cmdlang/tokens.h"
+#include "commands/family/family_parser.h"
+#include "commands/panel/panel_grammar.h"
+
+int panel_yyparse(void);
+
+namespace {
+
+// What the next operand of the statement is read as.
+enum OperandKind { kRaw, kNumber, kText, kValue, kLetter, kName };
+
+struct ReaderState {
+    FamilyReader reader;
+    int command = 0;
+    int last = 0;          // the last token handed to the grammar
+    int before_last = 0;
+    int numbers_left = 0;  // numbers still to come in a list ("j=", "layout=", "foc=")
+    bool in_lines = false; // inside the text lines of NOTIFY, MHINT or POLLING
+    bool line_form = false; // the lines are given one a line (not after ";")
+    bool line_empty = true; // nothing read yet on the present text line
+};
+
+ReaderState &rs() {
+    static ReaderState s;
+    return s;
+}
+
+const FamilyOptionWord kPanelWords[] = {
+    {kPwPanel, "panel=", 1},   {kPwUnit, "unit=", 1},       {kPwRow, "row=", 1},
+    {kPwColumns, "columns=", 1}, {kPwMode, "mode=", 3},     {kPwPin, "pin=", 3},
+    {kPwName, "name=", 3},     {kPwTitle, "title=", 1},     {kPwJ, "j=", 1},
+    {kPwVr, "vr=", 2},         {kPwVc, "vc=", 2},           {kPwOn, "on", 2},
+    {kPwOff, "off", 2},        {kPwOpen, "open", 4},        {kPwClose, "close", 4},
+    {kPwAtt, "att=", 3},       {kPwOb, "ob=", 2},           {kPwOt, "ot=", 2},
+    {kPwOr, "or=", 2},         {kPwOl, "ol=", 2},           {kPwPageOf, "pageof=", 6},
+    {kPwContainer, "container=", 4}, {kPwTab, "tab", 3},    {kPwPage, "page", 3},
+    {kPwTabbed, "tabbed", 3},  {kPwPaged, "paged", 5},      {kPwDock, "dock=", 4},
+    {kPwAutoHide, "autohide", 3}, {kPwWindow, "window=", 1}, {kPwTopmost, "topmost", 3},
+};
+const FamilyOptionWord kPopanelWords[] = {
+    {kPwUnit, "unit=", 1}, {kPwRow, "row=", 1}, {kPwColumns, "columns=", 1},
+    {kPwTitle, "title=", 1}, {kPwJ, "j=", 1},   {kPwFile, "file=", 1},
+};
+const FamilyOptionWord kButtonWords[] = {
+    {kPwPanel, "panel=", 1}, {kPwButton, "button=", 1}, {kPwDelete, "delete", 1},
+    {kPwAdd, "add=", 1},     {kPwLayout, "layout=", 3},
+};
+const FamilyOptionWord kLockWords[] = {{kPwPanel, "panel=", 1}, {kPwOn, "on", 2}, {kPwOff, "off", 2}};
+const FamilyOptionWord kNotifyWords[] = {
+    {kPwType, "type=", 1}, {kPwTitle, "title=", 1}, {kPwDefault, "default=", 1},
+    {kPwErr, "err", 3},    {kPwInf, "inf", 3},      {kPwMes, "mes", 3},
+    {kPwWar, "war", 3},    {kPwQue, "que", 3},      {kPwXque, "xque", 4},
+    {kPwXwar, "xwar", 4},
+};
+const FamilyOptionWord kPollingWords[] = {
+    {kPwOn, "on", 2},           {kPwOff, "off", 2},       {kPwCc, "cc", 2},
+    {kPwL, "l", 1},             {kPwH, "h", 1},           {kPwPrompt, "prompt=", 1},
+    {kPwR, "r=", 1},            {kPwFoc, "foc=", 3},      {kPwTimeout, "timeout=", 1},
+    {kPwD, "d", 1},
+};
+const FamilyOptionWord kBarWords[] = {{kPwOn, "on", 2}, {kPwOff, "off", 3}, {kPwFile, "file=", 1}};
+const FamilyOptionWord kClickWords[] = {
+    {kPwPanel, "panel=", 1}, {kPwButton, "button=", 1}, {kPwToggle, "toggle=", 1}, {kPwColour, "colour=", 1},
+    {kPwBack, "back=", 4},   {kPwInvert, "invert", 3},  {kPwSelect, "select=", 3}, {kPwLabel, "label=", 3},
+    {kPwImage, "image=", 3}, {kPwUid, "uid=", 3},       {kPwAction, "action=", 3}, {kPwMenu, "menu=", 3},
+    {kPwDnd, "dnd=", 3},     {kPwSilent, "silent", 3},
+};
+const FamilyOptionWord kCoordinateWords[] = {
+    {kPwOn, "on", 2}, {kPwOff, "off", 3}, {kPwPanel, "panel=", 1}, {kPwButton, "button=", 1}, {kPwType, "type=", 1},
+};
+const FamilyOptionWord kFreezeWords[] = {
+    {kPwPanel, "panel=", 1}, {kPwButton, "button=", 1}, {kPwNode, "node=", 4}, {kPwMb, "mb", 2}, {kPwAll, "all", 3},
+};
+const FamilyOptionWord kFetchWords[] = {{kPwPanel, "panel=", 1}, {kPwButton, "button=", 1}, {kPwText, "text=", 1}};
+const FamilyOptionWord kInsertWords[] = {
+    {kPwPanel, "panel=", 1},     {kPwButton, "button=", 1}, {kPwText, "text=", 1},   {kPwAddNode, "addnode=", 4},
+    {kPwDelNode, "delnode=", 3}, {kPwAddTree, "addtree=", 4}, {kPwRtf, "rtf=", 3},   {kPwAppend, "append", 1},
+};
+const FamilyOptionWord kOptionsWords[] = {
+    {kPwPanel, "panel=", 1}, {kPwLayout, "layout=", 3}, {kPwFile, "file=", 1}, {kPwOn, "on", 2}, {kPwOff, "off", 2},
+};
+const FamilyOptionWord kMonitorWords[] = {{kPwOn, "on", 2}, {kPwOff, "off", 2}, {kPwCorner, "corner=", 1}};
+// "r=" takes a letter where "l" and "h" would otherwise be words.
+const FamilyOptionWord kLetterWords[] = {{kPwL, "l", 1}, {kPwH, "h", 1}};
+const int kLetterTokens[] = {kPwL, kPwH, 0};
+
+bool is_option_token(int token) { return token >= kPwPanel && token <= kPwAppend; }
+
+bool is_text_option(int option) {
+    switch (option) {
+        case kPwTitle: case kPwAdd: case kPwPrompt: case kPwSelect: case kPwLabel: case kPwUid: case kPwAction:
+        case kPwMenu: case kPwDnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Options whose value is a file name read raw.
+bool is_name_option(int command, int option) {
+    if (option == kPwFile || option == kPwImage || option == kPwAddTree || option == kPwRtf) return true;
+    return command == CMD_OPTIONS && option == kPwLayout;
+}
+
+bool takes_text_lines(int command) {
+    return command == CMD_NOTIFY || command == CMD_MHINT || command == CMD_POLLING;
+}
+
+// The operand kind at the present place of the statement.
+OperandKind operand_kind(const ReaderState &s) {
+    if (s.in_lines)
+        return s.last == kPtSemicolon || s.last == ',' || s.last == kPtLinesStart || s.last == kPtLineSeparator
+                   ? kValue
+                   : kRaw;
+    if (s.last == CMD_SETBN) return kNumber;
+    if (s.last == ',' && s.numbers_left > 0) return kNumber;
+    if (s.last != '=') return kRaw;
+    if (is_text_option(s.before_last)) return kText;
+    if (s.before_last == kPwR) return kLetter;
+    if (is_name_option(s.command, s.before_last)) return kName;
+    if (s.before_last == kPwText || s.before_last == kPwAddNode) return s.command == CMD_FETCH ? kRaw : kValue;
+    if ((s.before_last == kPwType && s.command == CMD_NOTIFY) || s.before_last == kPwContainer) return kRaw;
+    return kNumber;
+}
+
+// The numbers of a list that begins after this option word and "=".
+int list_length(int option) {
+    switch (option) {
+        case kPwJ: case kPwFoc: return 2;
+        case kPwLayout: return 4;
+        default: return 1;
+    }
+}
+
+// The text a token of a name stands for.
+std::string piece(int token, const SemanticValue &value) {
+    if (token > 0 && token < 256) return std::string(1, char(token));
+    return value.text;
+}
+
+// A file name whose first token is read already, up to a comma or the
+// statement's end (held for the next read), with no option word inside it.
+int read_name(ReaderState &s, int first, const SemanticValue &first_value, SemanticValue *out) {
+    grammar_file_name_begin();
+    std::string joined = piece(first, first_value);
+    primer_suspend();
+    for (;;) {
+        SemanticValue value{};
+        const int token = family_next_token(s.reader, &value);
+        if (token == ',' || token == ';' || token == '\n' || token == 0) {
+            family_hold_front(s.reader, token, value);
+            break;
+        }
+        joined += piece(token, value);
+    }
+    primer_resume();
+    *out = SemanticValue{};
+    gv_text(*out, grammar_file_name_end(joined));
+    return kPtName;
+}
+
+// A value of a text line as text: a text expression as it is, a number
+// expression in its shortest form.
+int value_token(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    if (family_token_begins_text(token))
+        return family_operand(s.reader, kFamilyOperandText, token, raw, value, kPtText);
+    if (token == '(' || family_token_begins_number(token)) {
+        const int got = family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kPtText);
+        if (got != kPtText) return got;
+        std::snprintf(value->text, sizeof value->text, "%.10g", value->number);
+        return kPtText;
+    }
+    return token;
+}
+
+// A line end inside NOTIFY, MHINT or POLLING: after the options the text
+// lines begin (in a command file they follow directly; at the keyboard they
+// are given after ";"); after a text line the next one begins; an empty
+// line ends them.
+int line_end() {
+    ReaderState &s = rs();
+    if (!takes_text_lines(s.command)) return kPtLineEnd;
+    if (!s.in_lines) {
+        if (input_state().frame->kind == kLevelKeyboard) return kPtKeyboardLines;
+        s.in_lines = s.line_form = true;
+        s.line_empty = true;
+        lex_state().word_state = 1;
+        return kPtLinesStart;
+    }
+    if (!s.line_form || s.line_empty) return kPtLineEnd;
+    s.line_empty = true;
+    lex_state().word_state = 1;
+    return kPtLineSeparator;
+}
+
+int next_token(SemanticValue *value) {
+    ReaderState &s = rs();
+    SemanticValue raw{};
+    const int token = family_next_token(s.reader, &raw);
+    *value = raw;
+    switch (token) {
+        case 0: s.reader.end_of_input = true; return kPtEndOfInput;
+        case ';':
+            if (takes_text_lines(s.command)) s.in_lines = true;
+            return kPtSemicolon;
+        case '\n': return line_end();
+        default: break;
+    }
+    if (s.line_form) s.line_empty = false;
+    if (is_option_token(token)) return token;
+    switch (operand_kind(s)) {
+        case kNumber:
+            if (token == '(' || family_token_begins_number(token))
+                return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kPtNumber);
+            return token;
+        case kText:
+            if (family_token_begins_text(token))
+                return family_operand(s.reader, kFamilyOperandText, token, raw, value, kPtText);
+            return token;
+        case kValue: return value_token(s, token, raw, value);
+        case kName:
+            if (token == ',' || token == 0 || token == ';') return token;
+            return read_name(s, token, raw, value);
+        case kLetter:
+            if (token == TK_WORD) {
+                primer_add(kPwL, "l", 1);
+                primer_add(kPwH, "h", 1);
+                return kPtWord;
+            }
+            if (token == '(' || family_token_begins_number(token)) {
+                family_register_words(kLetterWords);
+                return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kPtNumber);
+            }
+            return token;
+        default: return token;
+    }
+}
+
+bool parses(int token) {
+    switch (token) {
+        case CMD_PANEL: case CMD_PBUTTON: case CMD_LOCK: case CMD_NOTIFY: case CMD_MHINT: case CMD_POLLING:
+        case CMD_SETBN: case CMD_POPANEL: case CMD_MONITOR: case CMD_BAR: case CMD_CLICK: case CMD_COORDINATE:
+        case CMD_FREEZE: case CMD_UNFREEZE: case CMD_FETCH: case CMD_INSERT: case CMD_OPTIONS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void open_statement(int first) {
+    ReaderState &s = rs();
+    s.command = first;
+    s.last = s.before_last = 0;
+    s.numbers_left = 0;
+    s.in_lines = s.line_form = false;
+    s.line_empty = true;
+}
+
+int parse(void) { return panel_yyparse(); }
+
+const FamilyGrammar kPanelGrammar = {kFamilyPanel, &rs().reader, parses, open_statement, parse, nullptr};
+
+}  // namespace
+
+int panel_yylex(SemanticValue *value) {
+    ReaderState &s = rs();
+    const int token = next_token(value);
+    if (s.last == '=' && token == kPtNumber) s.numbers_left = list_length(s.before_last) - 1;
+    else if (token == kPtNumber && s.last == ',' && s.numbers_left > 0) --s.numbers_left;
+    else if (token != ',') s.numbers_left = 0;
+    // "r=" takes a letter: "l" and "h" stand aside until its value.
+    if (token == '=' && s.last == kPwR) panel_withdraw(kLetterTokens);
+    s.before_last = s.last;
+    s.last = token;
+    return token;
+}
+
+void panel_yyerror(const char *message) { family_report_error(rs().reader, message); }
+
+void panel_register(int set) {
+    switch (set) {
+        case kPanelWordsPanel: family_register_words(kPanelWords); break;
+        case kPanelWordsPopanel: family_register_words(kPopanelWords); break;
+        case kPanelWordsButton: family_register_words(kButtonWords); break;
+        case kPanelWordsLock: family_register_words(kLockWords); break;
+        case kPanelWordsNotify: family_register_words(kNotifyWords); break;
+        case kPanelWordsPolling: family_register_words(kPollingWords); break;
+        case kPanelWordsMonitor: family_register_words(kMonitorWords); break;
+        case kPanelWordsBar: family_register_words(kBarWords); break;
+        case kPanelWordsClick: family_register_words(kClickWords); break;
+        case kPanelWordsCoordinate: family_register_words(kCoordinateWords); break;
+        case kPanelWordsFreeze: family_register_words(kFreezeWords); break;
+        case kPanelWordsFetch: family_register_words(kFetchWords); break;
+        case kPanelWordsInsert: family_register_words(kInsertWords); break;
+        case kPanelWordsOptions: family_register_words(kOptionsWords); break;
+        default: break;
+    }
+}
+
+void panel_withdraw(const int *tokens) {
+    for (; *tokens; ++tokens) primer_disable_token(*tokens, 0);
+}
+
+void panel_push_back_end(int terminator) { family_push_back_end(terminator); }
+
+void panel_set_result(int result) { family_set_result(rs().reader, result); }
+
+int parse_panel_statement(void) { return family_run_statement(kPanelGrammar); }

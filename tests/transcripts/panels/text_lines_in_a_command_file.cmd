@@ -1,0 +1,2 @@
+NOTIFY type=inf
+tell 'end'
