@@ -11,6 +11,19 @@ function(velko_library name)
   target_link_libraries(velko_${name} PUBLIC ${ARGN})
 endfunction()
 
+# velko_grammar(NAME GRAMMAR.y) generates the bison parser of GRAMMAR into
+# the build folder (with its header, warnings as errors) and adds it to the
+# library velko_NAME; a grammar names its own parser prefix inside.
+find_package(BISON 3.8 REQUIRED)
+function(velko_grammar name grammar)
+  get_filename_component(_stem ${grammar} NAME_WE)
+  bison_target(${_stem} ${grammar} ${CMAKE_CURRENT_BINARY_DIR}/${_stem}.cpp
+    DEFINES_FILE ${CMAKE_CURRENT_BINARY_DIR}/${_stem}.hpp
+    COMPILE_FLAGS "-Wall -Werror")
+  target_sources(velko_${name} PRIVATE ${BISON_${_stem}_OUTPUTS})
+  target_include_directories(velko_${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
 # velko_tests(NAME LIBS...) builds tests/*.cpp of the current folder into one
 # test program and registers each GoogleTest case with CTest.
 function(velko_tests name)
