@@ -1,5 +1,7 @@
 # A dimension whose end is an arc, "e= ac(...)", measures along that arc:
-# its points are the arc's start, middle and end. MODIFY of a dimension's
+# its points are the arc's start, middle and end (the long listing puts the
+# arc's centre first and the text position last); an arc that cannot be
+# built builds no dimension. MODIFY of a dimension's
 # arrows (shape and size), marks, triangle mode and text side changes the
 # item, as the long CHECK listing shows; an offset it cannot store is
 # named in an "(E) " line.
