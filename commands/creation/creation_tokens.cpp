@@ -306,7 +306,13 @@ void register_words() {
             primer_add(kOwThickness, "thickness=", 1);
             primer_add(kOwMEquals, "m=", 1);
             break;
-        default: annotation_register_words(rs().words); break;
+        default:
+            // Right after a dimension's "e=", "ac(" opens the arc the
+            // dimension measures along (ahead of "actual", which "ac"
+            // abbreviates elsewhere).
+            if (rs().words == kWordsDimension && rs().end_next) primer_add(kOwAc, "ac", 2);
+            annotation_register_words(rs().words);
+            break;
     }
 }
 
@@ -698,7 +704,8 @@ int raw_word_value(SemanticValue *value) {
 int annotation_token(int token, const SemanticValue &raw, SemanticValue *value) {
     ReaderState &s = rs();
     const bool end_next = s.end_next;
-    s.end_next = false;
+    // The "=" of "e=" keeps the end's first token ahead.
+    s.end_next = end_next && token == '=';
     int integer = 0, follows = 0;
     const int word = annotation_word_token(token, &integer, &follows);
     if (word) {

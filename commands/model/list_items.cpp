@@ -1,6 +1,6 @@
 // CHECK and QCHECK listings: the chosen items (joined items go with the
 // item they continue), one line each (the long form with the item's pen
-// and its points), or the names of the named indexes,
+// and its points; a dimension's arrows), or the names of the named indexes,
 // written to the screen or to a text file.
 #include "commands/model/list_items.h"
 
@@ -20,6 +20,8 @@
 #include "kernel/output.h"
 #include "kernel/pen_word.h"
 #include "model/api_inquiry.h"
+#include "model/item_access.h"
+#include "model/item_layout.h"
 #include "model/item_record.h"
 #include "model/name_index.h"
 
@@ -50,6 +52,25 @@ std::string pen_text(int word) {
     return text;
 }
 
+// The ends of a dimension: "  arrow n kind k, size s" with ", mark m" for
+// an extra mark in the code's upper half (a negative size is an actual
+// size), then the triangle mode and text side of its placement code.
+void dimension_lines(const ItemRecord *item, std::vector<std::string> *lines) {
+    using namespace dimension_layout;
+    const size_t code_at[2] = {arrow_type1, arrow_type2}, size_at[2] = {arrow1, arrow2};
+    for (int end = 0; end < 2; ++end) {
+        const unsigned code = unsigned(item_int(item, code_at[end]));
+        char size[64] = "";
+        format_number(size, item_real(item, size_at[end]));
+        std::string line = "  arrow " + std::to_string(end + 1) + " kind " + std::to_string(code & 0xFFFFu);
+        if (code >> 16) line += ", mark " + std::to_string(code >> 16);
+        lines->push_back(line + ", size " + size);
+    }
+    const int placement = int(item_real(item, value2));
+    lines->push_back("  triangles " + std::to_string(placement & 3) + ", text side " +
+                     std::to_string((placement >> 8) & 3));
+}
+
 void item_lines(const ItemRecord *item, bool quick, bool long_form, std::vector<std::string> *lines) {
     std::string line = item_description(item);
     if (quick) {
@@ -67,6 +88,7 @@ void item_lines(const ItemRecord *item, bool quick, bool long_form, std::vector<
         format_point(text, &points[i]);
         lines->push_back(std::string("  ") + text);
     }
+    if ((item->type < 0 ? -item->type : item->type) == kDimension) dimension_lines(item, lines);
 }
 
 // The group heads of an index, in its order.

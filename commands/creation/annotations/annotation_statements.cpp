@@ -272,13 +272,28 @@ void ann_bare_number(double x) {
     }
 }
 
-void ann_set_end(const double p[3]) {
-    smt_ite_set_point(p, 21, 1);
+namespace {
+
+// The qualifiers written before a dimension's end: a move keeps the
+// extension lines undrawn, a dash dashes the dimension.
+void end_qualifiers() {
     int dashed = 0, move = 0, hidden = 0, box = 0;
     creation_get_qualifiers(&dashed, &move, &hidden, &box);
     if (move) smt_ite_set_integer(1, 28, 1);
     if (dashed) smt_ite_set_integer(1, 31, 1);
     clear_qualifier_flags();
+}
+
+}  // namespace
+
+void ann_set_end(const double p[3]) {
+    smt_ite_set_point(p, 21, 1);
+    end_qualifiers();
+}
+
+void ann_set_end_arc(void) {
+    smt_ite_set_integer(1, 29, 1);
+    end_qualifiers();
 }
 
 void ann_set_width(double x) {

@@ -8,6 +8,7 @@
 #include "cmdlang/coordinate_input.h"
 #include "commands/creation/annotations/annotation_construct.h"
 #include "commands/creation/annotations/text_compose.h"
+#include "commands/creation/arcs/arc_construct.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
 #include "graphics/view_parameters.h"
@@ -150,6 +151,11 @@ void smt_ite_dimension_execute(void) {
     std::free(patch);
     if (creation_side_state().variant == 1 && patched) count = p.text_index;
     copy_text_lines(count);
+    // An arc dimension measures the arc its end's options give.
+    if (p.integer_given[29] && p.integer_value[29]) {
+        const int compute_only = -2;
+        arc_construct(&compute_only);
+    }
     dimension_construct();
 }
 
@@ -169,8 +175,23 @@ int dimension_geometry(DimensionGeometryResult *out) {
     g.codes[0] = g.codes[1] = 1;
     g.sizes[0] = g.sizes[1] = c.char_size;
     g.occurrence = p.integer_value[26] ? p.integer_value[26] : current_view_occurrence_bit();
-    std::memcpy(g.p1, p.point[20], sizeof g.p1);
-    std::memcpy(g.p2, p.point[21], sizeof g.p2);
+    if (p.integer_given[29] && p.integer_value[29]) {
+        const ArcResult &a = arc_result();
+        if (a.failed) {
+            smt_vec_set_cc(p.track.start);
+            return -1;
+        }
+        const double c = a.radius * std::cos(0.5 * a.angle), s = a.radius * std::sin(0.5 * a.angle);
+        for (int k = 0; k < 3; ++k) {
+            g.p1[k] = a.start[k];
+            g.p2[k] = a.centre[k] + c * a.u[k] + s * a.v[k];
+            g.p3[k] = a.end[k];
+        }
+        g.arc = 1;
+    } else {
+        std::memcpy(g.p1, p.point[20], sizeof g.p1);
+        std::memcpy(g.p2, p.point[21], sizeof g.p2);
+    }
     if (vec_equal(g.p1, g.p2)) {
         smt_vec_set_cc(p.track.start);
         return -1;
@@ -242,6 +263,7 @@ int dimension_construct() {
     if (p.point_given[22]) std::memcpy(g.text_position, p.point[22], sizeof g.text_position);
     g.occurrence &= ~((1 << 10) | (1 << 11));
     if (g.extension) flags |= 8;
+    if (g.arc) flags |= 4;
     if (justification < 0) {
         flags |= 16;
         justification = ~justification;

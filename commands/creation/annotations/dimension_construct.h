@@ -21,6 +21,7 @@ struct DimensionGeometryResult {
     double q1[3] = {0, 0, 0}, q2[3] = {0, 0, 0};  // ends of the offset dimension line
     double text_position[3] = {0, 0, 0};
     int extension = 0;                             // offset line with extension lines
+    int arc = 0;                                   // measured along an arc (P1 start, P2 middle, P3 end)
     int codes[2] = {1, 1};
     double sizes[2] = {0, 0};
     int line_pen = 0, extension_pen = 0;
@@ -44,7 +45,8 @@ void dimension_set_ptext(int value);
 }
 
 // Works out the geometry of the definition: -1 (nothing built, the current
-// point put back) when the measured points coincide; else 0 or 1 by whether
+// point put back) when the measured points coincide or the arc of an arc
+// dimension could not be worked out; else 0 or 1 by whether
 // the definition has text, and P2 becomes the current point.
 int dimension_geometry(DimensionGeometryResult *g);
 

@@ -3,7 +3,8 @@
 // fragment, line sub-type and attribute texts through the model's item
 // setters; text angle, size, ratio, font, boxing, underlining,
 // justification, occurrence and text position into annotations,
-// dimensions and generic dimensions), and the partition is redrawn.
+// dimensions and generic dimensions; arrows, arrow marks, triangle mode and
+// text side into dimensions), and the partition is redrawn.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "commands/model/attributes/attribute_change.h"
 #include "kernel/messages.h"
 #include "model/item_access.h"
+#include "model/item_edit.h"
 #include "model/item_layout.h"
 #include "model/item_record.h"
 #include "model/items_set.h"
@@ -82,6 +84,36 @@ void apply_text_words(const AttributeChange &a, ItemRecord *item) {
     model_mark_modified();
 }
 
+// The arrows and the placement code of a dimension: an arrow's first value
+// is its terminator shape (the code's lower half), its second value its
+// size (negative for an actual size); "ar1="/"ar2=" set the extra mark in
+// the code's upper half; "fill=" the triangle mode and "intern=" the text
+// side of the placement code, which the item holds as a real.
+void apply_dimension_words(const AttributeChange &a, ItemRecord *item) {
+    if ((item->type < 0 ? -item->type : item->type) != kDimension) return;
+    using namespace dimension_layout;
+    const size_t code_at[2] = {arrow_type1, arrow_type2}, size_at[2] = {arrow1, arrow2};
+    for (int end = 0; end < 2; ++end) {
+        int code = item_int(item, code_at[end]);
+        if (a.arrow_first_given && a.arrow_first[end] >= 0) code_set_half(&code, int(a.arrow_first[end]), 1);
+        if (a.ar_given[end]) code_set_half(&code, a.ar[end], 2);
+        item_set_int(item, code_at[end], code);
+        if (a.arrow_second_given && a.arrow_second[end] != 0) item_set_real(item, size_at[end], a.arrow_second[end]);
+    }
+    if (a.arrow_fill_given || a.internal_given) {
+        int placement = int(item_real(item, value2));
+        if (a.arrow_fill_given) code_set_low_mode(&placement, a.arrow_fill);
+        if (a.internal_given) code_set_side(&placement, a.internal_text);
+        item_set_real(item, value2, double(placement));
+    }
+    model_mark_modified();
+}
+
+bool any_dimension_word(const AttributeChange &a) {
+    return a.arrow_first_given || a.arrow_second_given || a.ar_given[0] || a.ar_given[1] || a.arrow_fill_given ||
+           a.internal_given;
+}
+
 bool any_text_word(const AttributeChange &a) {
     return a.angle_given || a.char_height_given || a.ratio_given || a.occurrence_given || a.justification_given ||
            a.position_given || a.font_given || a.boxed_given || a.underline_given;
@@ -102,12 +134,9 @@ std::string not_applied(const AttributeChange &a) {
     add(a.transparency_given, "transparency=");
     add(a.symbol_given, "sym=");
     add(a.q_given, "q=");
-    add(a.arrow_first_given || a.arrow_second_given, "arrows");
-    add(a.ar_given[0], "ar1=");
-    add(a.ar_given[1], "ar2=");
+    // Dimension items hold neither a witness-line start offset nor
+    // witness-line lengths of their own.
     add(a.offset_given, "doff=");
-    add(a.arrow_fill_given, "fill=");
-    add(a.internal_given, "intern=");
     add(a.text_given, "text");
     add(a.witness_given, "w=");
     add(a.hatch_pattern_given, "shatch=");
@@ -160,6 +189,8 @@ extern "C" int partition_apply_attribute(void) {
     apply_attribute_texts(a);
     if (any_text_word(a))
         for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false)) apply_text_words(a, item);
+    if (any_dimension_word(a))
+        for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false)) apply_dimension_words(a, item);
     if (model_store_hooks().partitions_refresh) model_store_hooks().partitions_refresh();
     const std::string missing = not_applied(a);
     if (!missing.empty()) {

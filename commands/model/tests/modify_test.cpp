@@ -2,18 +2,21 @@
 // change block (ranges, zero flags, bare values continuing arrows, witness
 // lines and attribute texts, value words), and what the apply step writes
 // into the partition's items (pens, fragment, attribute texts, the text
-// placement of annotations), leaving the other items alone.
+// placement of annotations, the arrows and placement code of dimensions),
+// leaving the other items alone.
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "graphics/dimensions/dimensions.h"
 #include "model_commands_fixture.h"
 #include "commands/model/attributes/attribute_change.h"
 #include "kernel/flags.h"
 #include "kernel/pen_word.h"
 #include "model/item_access.h"
 #include "model/item_attributes.h"
+#include "model/item_edit.h"
 #include "model/item_layout.h"
 #include "model/public/velko_api.h"
 #include "model/traversal.h"
@@ -183,6 +186,74 @@ TEST_F(ModifyTest, AnnotationsTakeTheirTextPlacement) {
     // The automatic angle belongs to dimensions: an annotation keeps its own.
     type({"MODIFY angle=p"});
     EXPECT_NEAR(item_real(r, annotation_layout::angle), 3.14159265358979 / 2, 1e-12);
+}
+
+// A dimension from (0,0,0) to (10,0,0) with arrowheads of kind 1 and size
+// 2.5 at both ends and placement code 0; its id.
+int add_plain_dimension() {
+    const int layer = 1, occurrence = 1, flags = 0, pens[3] = {1, 1, 1}, codes[2] = {1, 1}, font = 0,
+              text_flags = 0, anchor = 8, lines = 0, lengths[1] = {0};
+    const double arrows[2] = {2.5, 2.5}, values[2] = {0, 0};
+    const double points3[9] = {0, 0, 0, 10, 0, 0, 0, 0, 0}, points4[12] = {0, 0, 0, 0, 0, 0, 10, 0, 0, 10, 0, 0};
+    const double text_at[3] = {5, 1, 0}, text_values[3] = {0, 1, 1};
+    int id = 0, error = 0;
+    adddim(&layer, arrows, values, points3, points4, text_at, text_values, &occurrence, &flags, pens, codes,
+           &font, &text_flags, &anchor, &lines, lengths, "", &id, &error);
+    return error ? 0 : id;
+}
+
+TEST_F(ModifyTest, DimensionsTakeTheirArrowsAndPlacementCode) {
+    // Each statement on a fresh dimension (the partition its id alone): the terminator codes (shape in
+    // the lower half, extra mark in the upper), sizes, triangle mode and
+    // text side the drawing reads back.
+    struct Case {
+        const char *statement;
+        int code1, code2;
+        double size1, size2;
+        int triangle_mode;
+        int side;
+    } cases[] = {
+        {"MODIFY <=4", 4, 1, 2.5, 2.5, 0, 0},
+        {"MODIFY >=7, 3.5", 1, 7, 2.5, 3.5, 0, 0},
+        {"MODIFY <>=, 1.5 actual", 1, 1, -1.5, -1.5, 0, 0},
+        {"MODIFY ar1=tto, ar2=tb", 1 + (6 << 16), 1 + (5 << 16), 2.5, 2.5, 0, 0},
+        {"MODIFY <=3, ar1=tmo, fill=2, intern=2", 3 + (7 << 16), 1, 2.5, 2.5, 2, 2},
+        {"MODIFY fill=1", 1, 1, 2.5, 2.5, 1, 0},
+        {"MODIFY intern=1", 1, 1, 2.5, 2.5, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const int id = add_plain_dimension();
+        ASSERT_NE(id, 0);
+        type({"PARTITION uid=" + std::to_string(id)});
+        EXPECT_EQ(type({c.statement}), "");
+        const ItemRecord *dimension = chain().back();
+        ASSERT_EQ(dimension->type, kDimension);
+        DimensionGeometry g;
+        ExpandedText t;
+        read_dimension_item(dimension, nullptr, &g, &t);
+        EXPECT_EQ(g.codes[0], c.code1);
+        EXPECT_EQ(g.codes[1], c.code2);
+        EXPECT_EQ(g.sizes[0], c.size1);
+        EXPECT_EQ(g.sizes[1], c.size2);
+        EXPECT_EQ(g.triangle_mode, c.triangle_mode);
+        EXPECT_EQ(dim_text_side(), c.side);
+    }
+}
+
+TEST_F(ModifyTest, ArrowsLeaveOtherItemsAloneAndOffsetIsRefused) {
+    type({"LINES;(0,0,0),(10,0,0);;"});
+    const int id = add_plain_dimension();
+    ASSERT_NE(id, 0);
+    type({"PARTITION m=1"});
+    EXPECT_EQ(type({"MODIFY <>=5, 4, doff=2"}), "(E) Changing doff= of items is not available\n");
+    EXPECT_EQ(get_iferr(), 3);
+    const std::vector<ItemRecord *> items = chain();
+    ASSERT_EQ(items.size(), 2u);
+    const ItemRecord *dimension = items[1];
+    EXPECT_EQ(item_int(dimension, dimension_layout::arrow_type1), 5);
+    EXPECT_EQ(item_real(dimension, dimension_layout::arrow2), 4);
+    EXPECT_EQ(items[0]->type, kVectorSeries);
 }
 
 }  // namespace
