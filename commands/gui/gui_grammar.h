@@ -29,6 +29,8 @@ enum GuiToken {
     kGtLineEnd,
     kGtEndOfInput,
     kGtInner,          // a statement run inside CAMEO (value.number: its result)
+    kGtHintAnswer,     // the line typed at HINT's prompt begins
+    kGtPromptEnd,      // the line ends where a prompt now waits for the next one
 };
 
 int gui_yylex(SemanticValue *value);

@@ -18,6 +18,7 @@
 #include "cmdlang/lexer_state.h"
 #include "commands/family/family_parser.h"
 #include "commands/gui/gui_grammar.h"
+#include "commands/gui/hint_statement.h"
 #include "commands/gui/picture_statements.h"
 #include "commands/gui/window_area.h"
 #include "commands/gui/window_statement.h"
@@ -96,7 +97,8 @@ void obsolete(const char *word, const char *replacement) {
 %token OW_VIEW_HIDE 4557 OW_VIEW_GRID 4558 OW_VIEW_WHERE 4559 OW_VIEW_TEXT 4560 OW_VIEW_VANE 4561
 
 %token TK_NUMBER 4701 TK_POINT 4702 TK_TEXT 4703 TK_SEMICOLON 4704 TK_LINE_END 4705
-%token TK_END_OF_INPUT 4706 TK_INNER 4707
+%token TK_END_OF_INPUT 4706 TK_INNER 4707 TK_HINT_ANSWER 4708 TK_PROMPT_END 4709
+%token CMD_HINT 1168
 
 %%
 
@@ -141,6 +143,25 @@ statement
     | CMD_ACTIVATE                          { obsolete("ACTIVATE", "POLLING"); }
     | CMD_BUILD                             { obsolete("BUILD", "OPTIONS"); }
     | CMD_VIEWPORT                          { obsolete("VIEWPORT", "WINDOW"); }
+    | hint_word end                         { gst_hint_unasked(); }
+    | hint_word TK_PROMPT_END
+    | TK_HINT_ANSWER '!' end                { gst_hint_abort(); }
+    | TK_HINT_ANSWER hint_texts end         { gst_hint_show(); }
+    | TK_HINT_ANSWER end                    { gst_hint_show(); }
+    | TK_HINT_ANSWER TK_PROMPT_END          { gui_set_result(1); }
+    ;
+
+/* ---------------------------------------------------------------- HINT */
+
+hint_word
+    : CMD_HINT                              { gst_hint_begin(kGtHintAnswer); }
+    ;
+
+/* Text items separated by commas; a line end inside the answer is taken
+ * by the statement's end. */
+hint_texts
+    : TK_TEXT                               { gst_hint_text_add($1.text); }
+    | hint_texts ',' TK_TEXT                { gst_hint_text_add($3.text); }
     ;
 
 end

@@ -13,6 +13,7 @@
 #include "cmdlang/tokens.h"
 #include "commands/family/family_parser.h"
 #include "commands/gui/gui_grammar.h"
+#include "commands/gui/hint_statement.h"
 
 int gui_yyparse(void);
 
@@ -99,6 +100,8 @@ OperandKind operand_kind(const ReaderState &s) {
             return kRaw;
         case CMD_MESSAGE:
             return last == CMD_MESSAGE || last == ',' ? kText : kRaw;
+        case kGtHintAnswer:
+            return last == kGtHintAnswer || last == ',' ? kName : kRaw;
         case CMD_CAMEO:
             if (last == CMD_CAMEO) return kName;
             if (last == '(') return kNumber;
@@ -159,9 +162,18 @@ int next_token(SemanticValue *value) {
     const int token = family_next_token(s.reader, &raw);
     *value = raw;
     switch (token) {
-        case 0: s.reader.end_of_input = true; return kGtEndOfInput;
+        case 0:
+            s.reader.end_of_input = true;
+            if (s.command == CMD_HINT && s.last == CMD_HINT && gst_hint_prompt_at_line_end()) return kGtPromptEnd;
+            // The answer token comes back at the end of HINT's own line,
+            // before the answer is typed: the statement waits for that line.
+            if (s.command == kGtHintAnswer && s.last == kGtHintAnswer) return kGtPromptEnd;
+            return kGtEndOfInput;
         case ';': return kGtSemicolon;
-        case '\n': return kGtLineEnd;
+        case '\n':
+            // HINT's line ends: at the keyboard its prompt waits for the text.
+            if (s.command == CMD_HINT && s.last == CMD_HINT && gst_hint_prompt_at_line_end()) return kGtPromptEnd;
+            return kGtLineEnd;
         default: break;
     }
     if (is_option_token(token)) {
@@ -185,7 +197,7 @@ bool parses(int token) {
         case CMD_PIXEL: case CMD_GRESET: case CMD_PAINT: case CMD_CLEAR: case CMD_CAMEO:
         case CMD_PICTURE: case CMD_REFRESH: case CMD_DISPLAY:
         case CMD_MENU: case CMD_RAP: case CMD_ICON: case CMD_CHOICE: case CMD_ACTIVATE: case CMD_BUILD:
-        case CMD_VIEWPORT:
+        case CMD_VIEWPORT: case CMD_HINT: case kGtHintAnswer:
             return true;
         default:
             return false;
@@ -199,6 +211,8 @@ void open_statement(int first) {
     s.numbers_left = 0;
     s.cameo_named = 0;
     s.inner_word = 0;
+    // The answer line at HINT's prompt begins with no command word.
+    if (first == kGtHintAnswer) lex_state().word_state = 1;
 }
 
 int parse(void) { return gui_yyparse(); }
