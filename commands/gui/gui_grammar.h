@@ -21,6 +21,10 @@ enum GuiToken {
     kGwViewShow, kGwViewNorth, kGwViewEast, kGwViewWest, kGwViewPlanimetric, kGwViewUnderneath,
     kGwViewIsometric, kGwViewOrthogonal, kGwViewPerspective, kGwViewFit, kGwViewShade, kGwViewHide,
     kGwViewGrid, kGwViewWhere, kGwViewText, kGwViewVane,
+    // GLLIGHT, GLMATERIAL and GLCLIP.
+    kGwGlL, kGwGlOn, kGwGlOff, kGwGlType, kGwGlAmbcol, kGwGlDifcol, kGwGlSpecol, kGwGlPosition,
+    kGwGlDirection, kGwGlIntensity, kGwGlExponent, kGwGlCutoff, kGwGlRen, kGwGlCol, kGwGlAlpha,
+    kGwGlShininess, kGwGlEquation,
 
     kGtNumber = 4701,  // a number expression (value.number)
     kGtPoint,          // a point expression (value.point)
@@ -47,6 +51,9 @@ enum GuiWordSet {
     kGuiWordsCameoNested,
     kGuiWordsCameoSize,
     kGuiWordsPicture,
+    kGuiWordsLight,
+    kGuiWordsMaterial,
+    kGuiWordsClip,
 };
 void gui_register(int set);
 // Withdraws the area words of WINDOW's "s=" after its value.

@@ -69,6 +69,18 @@ const FamilyOptionWord kCameoNested[] = {
 };
 const FamilyOptionWord kCameoSize[] = {{kGwV, "v", 1}};
 const FamilyOptionWord kPicture[] = {{kGwJ, "j", 1}};
+const FamilyOptionWord kLight[] = {
+    {kGwGlL, "l=", 1},          {kGwGlOn, "on", 2},           {kGwGlOff, "off", 2},
+    {kGwGlType, "type=", 1},    {kGwGlAmbcol, "ambcol=", 1},  {kGwGlDifcol, "difcol=", 1},
+    {kGwGlSpecol, "specol=", 1}, {kGwGlPosition, "position=", 1}, {kGwGlDirection, "direction=", 1},
+    {kGwGlIntensity, "intensity=", 1}, {kGwGlExponent, "exponent=", 1}, {kGwGlCutoff, "cutoff=", 1},
+};
+const FamilyOptionWord kMaterial[] = {
+    {kGwGlRen, "ren=", 1},      {kGwGlCol, "col=", 1},        {kGwGlAlpha, "alpha=", 1},
+    {kGwGlAmbcol, "ambcol=", 1}, {kGwGlDifcol, "difcol=", 1}, {kGwGlSpecol, "specol=", 1},
+    {kGwGlShininess, "shininess=", 1},
+};
+const FamilyOptionWord kClip[] = {{kGwGlOn, "on", 2}, {kGwGlOff, "off", 2}, {kGwGlEquation, "equation=", 1}};
 
 // The command word each CAMEO word stands for.
 int inner_command(int word) {
@@ -79,7 +91,13 @@ int inner_command(int word) {
     return word >= kGwViewShow && word <= kGwViewVane ? kCommands[word - kGwViewShow] : 0;
 }
 
-bool is_option_token(int token) { return token >= kGwC && token <= kGwViewVane; }
+bool is_option_token(int token) { return token >= kGwC && token <= kGwGlEquation; }
+
+// A GL option whose value is a point: a colour, position or direction.
+bool gl_point_option(int token) {
+    return token == kGwGlAmbcol || token == kGwGlDifcol || token == kGwGlSpecol || token == kGwGlPosition ||
+           token == kGwGlDirection || token == kGwGlCol;
+}
 
 bool ends_statement(int token) { return token == ';' || token == '\n' || token == 0; }
 
@@ -100,6 +118,11 @@ OperandKind operand_kind(const ReaderState &s) {
             return kRaw;
         case CMD_MESSAGE:
             return last == CMD_MESSAGE || last == ',' ? kText : kRaw;
+        case CMD_GLLIGHT:
+        case CMD_GLMATERIAL:
+        case CMD_GLCLIP:
+            if (last == '=' && before != kGwGlEquation) return gl_point_option(before) ? kPoint : kNumber;
+            return kRaw;
         case kGtHintAnswer:
             return last == kGtHintAnswer || last == ',' ? kName : kRaw;
         case CMD_CAMEO:
@@ -197,7 +220,8 @@ bool parses(int token) {
         case CMD_PIXEL: case CMD_GRESET: case CMD_PAINT: case CMD_CLEAR: case CMD_CAMEO:
         case CMD_PICTURE: case CMD_REFRESH: case CMD_DISPLAY:
         case CMD_MENU: case CMD_RAP: case CMD_ICON: case CMD_CHOICE: case CMD_ACTIVATE: case CMD_BUILD:
-        case CMD_VIEWPORT: case CMD_HINT: case kGtHintAnswer:
+        case CMD_VIEWPORT: case CMD_HINT: case kGtHintAnswer: case CMD_GLLIGHT: case CMD_GLMATERIAL:
+        case CMD_GLCLIP:
             return true;
         default:
             return false;
@@ -245,6 +269,9 @@ void gui_register(int set) {
         case kGuiWordsCameoNested: primer_clear(); family_register_words(kCameoNested); break;
         case kGuiWordsCameoSize: family_register_words(kCameoSize); break;
         case kGuiWordsPicture: family_register_words(kPicture); break;
+        case kGuiWordsLight: family_register_words(kLight); break;
+        case kGuiWordsMaterial: family_register_words(kMaterial); break;
+        case kGuiWordsClip: family_register_words(kClip); break;
         default: break;
     }
 }
