@@ -197,6 +197,10 @@ void gst_glclip_apply(void) {
             ++read;
         }
     }
-    const int count = p.on && p.equation_given ? clip_plane_count(values, read) : 0;
-    OGL_setClipPlanes(p.on, p.equation_given, count, values);
+    glclip_hand_over(p.on, p.equation_given, values, read);
+}
+
+void glclip_hand_over(int on, int equation_given, const double values[24], int read) {
+    const int count = on && equation_given ? clip_plane_count(values, read) : 0;
+    OGL_setClipPlanes(on, equation_given, count, values);
 }

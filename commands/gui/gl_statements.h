@@ -57,6 +57,8 @@ void gst_glclip_equation(const char *name, int index);
 // The leading planes of four coefficients that are not all 0 (at most six,
 // from the named array) go to the renderer; none when off.
 void gst_glclip_apply(void);
+// Hands the planes of the values read (at most 24) to the renderer.
+void glclip_hand_over(int on, int equation_given, const double values[24], int read);
 // The plane values of a coefficient list: four times the leading groups of
 // four values read that are not all zero, at most 24.
 int clip_plane_count(const double *values, int read);
