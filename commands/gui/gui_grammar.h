@@ -25,6 +25,9 @@ enum GuiToken {
     kGwGlL, kGwGlOn, kGwGlOff, kGwGlType, kGwGlAmbcol, kGwGlDifcol, kGwGlSpecol, kGwGlPosition,
     kGwGlDirection, kGwGlIntensity, kGwGlExponent, kGwGlCutoff, kGwGlRen, kGwGlCol, kGwGlAlpha,
     kGwGlShininess, kGwGlEquation,
+    // SOUND.
+    kGwSndSound, kGwSndVolume, kGwSndPan, kGwSndFrequency, kGwSndFile, kGwSndOff, kGwSndStop, kGwSndPlay,
+    kGwSndInit, kGwSndTerminate,
 
     kGtNumber = 4701,  // a number expression (value.number)
     kGtPoint,          // a point expression (value.point)
@@ -54,6 +57,7 @@ enum GuiWordSet {
     kGuiWordsLight,
     kGuiWordsMaterial,
     kGuiWordsClip,
+    kGuiWordsSound,
 };
 void gui_register(int set);
 // Withdraws the area words of WINDOW's "s=" after its value.

@@ -20,6 +20,7 @@
 #include "commands/gui/gui_grammar.h"
 #include "commands/gui/gl_statements.h"
 #include "commands/gui/hint_statement.h"
+#include "commands/gui/sound_statement.h"
 #include "commands/gui/picture_statements.h"
 #include "commands/gui/window_area.h"
 #include "commands/gui/window_statement.h"
@@ -104,6 +105,9 @@ void obsolete(const char *word, const char *replacement) {
 %token OW_GL_SPECOL 4568 OW_GL_POSITION 4569 OW_GL_DIRECTION 4570 OW_GL_INTENSITY 4571
 %token OW_GL_EXPONENT 4572 OW_GL_CUTOFF 4573 OW_GL_REN 4574 OW_GL_COL 4575 OW_GL_ALPHA 4576
 %token OW_GL_SHININESS 4577 OW_GL_EQUATION 4578
+%token CMD_SOUND 1363
+%token OW_SND_SOUND 4579 OW_SND_VOLUME 4580 OW_SND_PAN 4581 OW_SND_FREQUENCY 4582 OW_SND_FILE 4583
+%token OW_SND_OFF 4584 OW_SND_STOP 4585 OW_SND_PLAY 4586 OW_SND_INIT 4587 OW_SND_TERMINATE 4588
 
 %%
 
@@ -152,6 +156,7 @@ statement
     | light_word light_options end          { gst_gllight_apply(); }
     | material_word material_options end    { gst_glmaterial_apply(); }
     | clip_word clip_options end            { gst_glclip_apply(); }
+    | sound_word sound_options end          { gst_sound_apply(); }
     | hint_word TK_PROMPT_END
     | TK_HINT_ANSWER '!' end                { gst_hint_abort(); }
     | TK_HINT_ANSWER hint_texts end         { gst_hint_show(); }
@@ -218,6 +223,31 @@ clip_option
     | OW_GL_OFF                             { gst_glclip_on(0); }
     | OW_GL_EQUATION '=' nvar               { gst_glclip_equation($3.ref.name, $3.ref.index); }
     | OW_GL_EQUATION '=' TK_NUMARRAY        { gst_glclip_equation($3.text, 0); }
+    ;
+
+/* -------------------------------------------------------------- SOUND */
+
+sound_word
+    : CMD_SOUND                             { gst_sound_reset(); gui_register(kGuiWordsSound); }
+    ;
+
+sound_options
+    : sound_option
+    | sound_options ',' sound_option
+    ;
+
+sound_option
+    : OW_SND_SOUND '=' TK_NUMBER            { gst_sound_number($3.number); }
+    | OW_SND_VOLUME '=' TK_NUMBER           { gst_sound_value(3, $3.number); }
+    | OW_SND_PAN '=' TK_NUMBER              { gst_sound_value(4, $3.number); }
+    | OW_SND_FREQUENCY '=' TK_NUMBER        { gst_sound_value(5, $3.number); }
+    | OW_SND_FILE '=' TK_TEXT               { gst_sound_file($3.text); }
+    | OW_SND_OFF                            { gst_sound_request(0); }
+    | OW_SND_STOP                           { gst_sound_request(1); }
+    | OW_SND_PLAY                           { gst_sound_request(2); }
+    | OW_SND_INIT                           { gst_sound_request(10); }
+    | OW_SND_TERMINATE                      { gst_sound_request(11); }
+    | '?'                                   { gst_sound_request(12); }
     ;
 
 /* ---------------------------------------------------------------- HINT */

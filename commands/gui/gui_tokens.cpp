@@ -80,6 +80,12 @@ const FamilyOptionWord kMaterial[] = {
     {kGwGlAmbcol, "ambcol=", 1}, {kGwGlDifcol, "difcol=", 1}, {kGwGlSpecol, "specol=", 1},
     {kGwGlShininess, "shininess=", 1},
 };
+const FamilyOptionWord kSound[] = {
+    {kGwSndSound, "sound=", 2},  {kGwSndVolume, "volume=", 1}, {kGwSndPan, "pan=", 2},
+    {kGwSndFrequency, "frequency=", 1}, {kGwSndFile, "file=", 1}, {kGwSndOff, "off", 2},
+    {kGwSndStop, "stop", 2},     {kGwSndPlay, "play", 1},      {kGwSndInit, "init", 1},
+    {kGwSndTerminate, "terminate", 1},
+};
 const FamilyOptionWord kClip[] = {{kGwGlOn, "on", 2}, {kGwGlOff, "off", 2}, {kGwGlEquation, "equation=", 1}};
 
 // The command word each CAMEO word stands for.
@@ -91,7 +97,7 @@ int inner_command(int word) {
     return word >= kGwViewShow && word <= kGwViewVane ? kCommands[word - kGwViewShow] : 0;
 }
 
-bool is_option_token(int token) { return token >= kGwC && token <= kGwGlEquation; }
+bool is_option_token(int token) { return token >= kGwC && token <= kGwSndTerminate; }
 
 // A GL option whose value is a point: a colour, position or direction.
 bool gl_point_option(int token) {
@@ -122,6 +128,9 @@ OperandKind operand_kind(const ReaderState &s) {
         case CMD_GLMATERIAL:
         case CMD_GLCLIP:
             if (last == '=' && before != kGwGlEquation) return gl_point_option(before) ? kPoint : kNumber;
+            return kRaw;
+        case CMD_SOUND:
+            if (last == '=') return before == kGwSndFile ? kName : kNumber;
             return kRaw;
         case kGtHintAnswer:
             return last == kGtHintAnswer || last == ',' ? kName : kRaw;
@@ -221,7 +230,7 @@ bool parses(int token) {
         case CMD_PICTURE: case CMD_REFRESH: case CMD_DISPLAY:
         case CMD_MENU: case CMD_RAP: case CMD_ICON: case CMD_CHOICE: case CMD_ACTIVATE: case CMD_BUILD:
         case CMD_VIEWPORT: case CMD_HINT: case kGtHintAnswer: case CMD_GLLIGHT: case CMD_GLMATERIAL:
-        case CMD_GLCLIP:
+        case CMD_GLCLIP: case CMD_SOUND:
             return true;
         default:
             return false;
@@ -272,6 +281,7 @@ void gui_register(int set) {
         case kGuiWordsLight: family_register_words(kLight); break;
         case kGuiWordsMaterial: family_register_words(kMaterial); break;
         case kGuiWordsClip: family_register_words(kClip); break;
+        case kGuiWordsSound: family_register_words(kSound); break;
         default: break;
     }
 }
