@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cmdlang/grammar_support.h"
 #include "cmdlang/statement_hooks.h"
 #include "commands/gui/gui_grammar.h"
 #include "graphics/window_layer.h"
@@ -25,5 +26,6 @@ void gui_attach(void) {
     if (attached) return;
     attached = true;
     statement_hooks().family_grammar[kFamilyGui] = parse_gui_statement;
+    main_grammar_register_prompt_token(kGtHintAnswer, kFamilyGui);
     window_layer_hooks().set_title = forward_title;
 }

@@ -21,6 +21,13 @@ enum GuiToken {
     kGwViewShow, kGwViewNorth, kGwViewEast, kGwViewWest, kGwViewPlanimetric, kGwViewUnderneath,
     kGwViewIsometric, kGwViewOrthogonal, kGwViewPerspective, kGwViewFit, kGwViewShade, kGwViewHide,
     kGwViewGrid, kGwViewWhere, kGwViewText, kGwViewVane,
+    // GLLIGHT, GLMATERIAL and GLCLIP.
+    kGwGlL, kGwGlOn, kGwGlOff, kGwGlType, kGwGlAmbcol, kGwGlDifcol, kGwGlSpecol, kGwGlPosition,
+    kGwGlDirection, kGwGlIntensity, kGwGlExponent, kGwGlCutoff, kGwGlRen, kGwGlCol, kGwGlAlpha,
+    kGwGlShininess, kGwGlEquation,
+    // SOUND.
+    kGwSndSound, kGwSndVolume, kGwSndPan, kGwSndFrequency, kGwSndFile, kGwSndOff, kGwSndStop, kGwSndPlay,
+    kGwSndInit, kGwSndTerminate,
 
     kGtNumber = 4701,  // a number expression (value.number)
     kGtPoint,          // a point expression (value.point)
@@ -29,6 +36,8 @@ enum GuiToken {
     kGtLineEnd,
     kGtEndOfInput,
     kGtInner,          // a statement run inside CAMEO (value.number: its result)
+    kGtHintAnswer,     // the line typed at HINT's prompt begins
+    kGtPromptEnd,      // the line ends where a prompt now waits for the next one
 };
 
 int gui_yylex(SemanticValue *value);
@@ -45,6 +54,10 @@ enum GuiWordSet {
     kGuiWordsCameoNested,
     kGuiWordsCameoSize,
     kGuiWordsPicture,
+    kGuiWordsLight,
+    kGuiWordsMaterial,
+    kGuiWordsClip,
+    kGuiWordsSound,
 };
 void gui_register(int set);
 // Withdraws the area words of WINDOW's "s=" after its value.

@@ -18,6 +18,9 @@
 #include "cmdlang/lexer_state.h"
 #include "commands/family/family_parser.h"
 #include "commands/gui/gui_grammar.h"
+#include "commands/gui/gl_statements.h"
+#include "commands/gui/hint_statement.h"
+#include "commands/gui/sound_statement.h"
 #include "commands/gui/picture_statements.h"
 #include "commands/gui/window_area.h"
 #include "commands/gui/window_statement.h"
@@ -96,7 +99,15 @@ void obsolete(const char *word, const char *replacement) {
 %token OW_VIEW_HIDE 4557 OW_VIEW_GRID 4558 OW_VIEW_WHERE 4559 OW_VIEW_TEXT 4560 OW_VIEW_VANE 4561
 
 %token TK_NUMBER 4701 TK_POINT 4702 TK_TEXT 4703 TK_SEMICOLON 4704 TK_LINE_END 4705
-%token TK_END_OF_INPUT 4706 TK_INNER 4707
+%token TK_END_OF_INPUT 4706 TK_INNER 4707 TK_HINT_ANSWER 4708 TK_PROMPT_END 4709
+%token CMD_HINT 1168 CMD_GLLIGHT 1152 CMD_GLMATERIAL 1153 CMD_GLCLIP 1154
+%token OW_GL_L 4562 OW_GL_ON 4563 OW_GL_OFF 4564 OW_GL_TYPE 4565 OW_GL_AMBCOL 4566 OW_GL_DIFCOL 4567
+%token OW_GL_SPECOL 4568 OW_GL_POSITION 4569 OW_GL_DIRECTION 4570 OW_GL_INTENSITY 4571
+%token OW_GL_EXPONENT 4572 OW_GL_CUTOFF 4573 OW_GL_REN 4574 OW_GL_COL 4575 OW_GL_ALPHA 4576
+%token OW_GL_SHININESS 4577 OW_GL_EQUATION 4578
+%token CMD_SOUND 1363
+%token OW_SND_SOUND 4579 OW_SND_VOLUME 4580 OW_SND_PAN 4581 OW_SND_FREQUENCY 4582 OW_SND_FILE 4583
+%token OW_SND_OFF 4584 OW_SND_STOP 4585 OW_SND_PLAY 4586 OW_SND_INIT 4587 OW_SND_TERMINATE 4588
 
 %%
 
@@ -141,6 +152,115 @@ statement
     | CMD_ACTIVATE                          { obsolete("ACTIVATE", "POLLING"); }
     | CMD_BUILD                             { obsolete("BUILD", "OPTIONS"); }
     | CMD_VIEWPORT                          { obsolete("VIEWPORT", "WINDOW"); }
+    | hint_word end                         { gst_hint_unasked(); }
+    | light_word light_options end          { gst_gllight_apply(); }
+    | material_word material_options end    { gst_glmaterial_apply(); }
+    | clip_word clip_options end            { gst_glclip_apply(); }
+    | sound_word sound_options end          { gst_sound_apply(); }
+    | hint_word TK_PROMPT_END
+    | TK_HINT_ANSWER '!' end                { gst_hint_abort(); }
+    | TK_HINT_ANSWER hint_texts end         { gst_hint_show(); }
+    | TK_HINT_ANSWER end                    { gst_hint_show(); }
+    | TK_HINT_ANSWER TK_PROMPT_END          { gui_set_result(1); }
+    ;
+
+/* ------------------------------------ GLLIGHT, GLMATERIAL and GLCLIP */
+
+light_word
+    : CMD_GLLIGHT                           { gst_gllight_reset(); gui_register(kGuiWordsLight); }
+    ;
+
+light_options
+    : light_option
+    | light_options ',' light_option
+    ;
+
+light_option
+    : OW_GL_L '=' TK_NUMBER                 { gst_gllight_number($3.number); }
+    | OW_GL_ON                              { gst_gllight_on(1); }
+    | OW_GL_OFF                             { gst_gllight_on(0); }
+    | OW_GL_TYPE '=' TK_NUMBER              { gst_gllight_type($3.number); }
+    | OW_GL_AMBCOL '=' TK_POINT             { gst_gllight_colour(kGlAmbient, $3.point); }
+    | OW_GL_DIFCOL '=' TK_POINT             { gst_gllight_colour(kGlDiffuse, $3.point); }
+    | OW_GL_SPECOL '=' TK_POINT             { gst_gllight_colour(kGlSpecular, $3.point); }
+    | OW_GL_POSITION '=' TK_POINT           { gst_gllight_position(0, $3.point); }
+    | OW_GL_DIRECTION '=' TK_POINT          { gst_gllight_position(1, $3.point); }
+    | OW_GL_INTENSITY '=' TK_NUMBER         { gst_gllight_value(kGlIntensity, $3.number); }
+    | OW_GL_EXPONENT '=' TK_NUMBER          { gst_gllight_value(kGlExponent, $3.number); }
+    | OW_GL_CUTOFF '=' TK_NUMBER            { gst_gllight_value(kGlCutoff, $3.number); }
+    ;
+
+material_word
+    : CMD_GLMATERIAL                        { gst_glmaterial_reset(); gui_register(kGuiWordsMaterial); }
+    ;
+
+material_options
+    : material_option
+    | material_options ',' material_option
+    ;
+
+material_option
+    : OW_GL_REN '=' TK_NUMBER               { gst_glmaterial_number($3.number); }
+    | OW_GL_COL '=' TK_POINT                { gst_glmaterial_colour(kGlColour, $3.point); }
+    | OW_GL_ALPHA '=' TK_NUMBER             { gst_glmaterial_value(kGlAlpha, $3.number); }
+    | OW_GL_AMBCOL '=' TK_POINT             { gst_glmaterial_colour(kGlAmbient, $3.point); }
+    | OW_GL_DIFCOL '=' TK_POINT             { gst_glmaterial_colour(kGlDiffuse, $3.point); }
+    | OW_GL_SPECOL '=' TK_POINT             { gst_glmaterial_colour(kGlSpecular, $3.point); }
+    | OW_GL_SHININESS '=' TK_NUMBER         { gst_glmaterial_value(kGlShininess, $3.number); }
+    ;
+
+clip_word
+    : CMD_GLCLIP                            { gst_glclip_reset(); gui_register(kGuiWordsClip); }
+    ;
+
+clip_options
+    : clip_option
+    | clip_options ',' clip_option
+    ;
+
+clip_option
+    : OW_GL_ON                              { gst_glclip_on(1); }
+    | OW_GL_OFF                             { gst_glclip_on(0); }
+    | OW_GL_EQUATION '=' nvar               { gst_glclip_equation($3.ref.name, $3.ref.index); }
+    | OW_GL_EQUATION '=' TK_NUMARRAY        { gst_glclip_equation($3.text, 0); }
+    ;
+
+/* -------------------------------------------------------------- SOUND */
+
+sound_word
+    : CMD_SOUND                             { gst_sound_reset(); gui_register(kGuiWordsSound); }
+    ;
+
+sound_options
+    : sound_option
+    | sound_options ',' sound_option
+    ;
+
+sound_option
+    : OW_SND_SOUND '=' TK_NUMBER            { gst_sound_number($3.number); }
+    | OW_SND_VOLUME '=' TK_NUMBER           { gst_sound_value(3, $3.number); }
+    | OW_SND_PAN '=' TK_NUMBER              { gst_sound_value(4, $3.number); }
+    | OW_SND_FREQUENCY '=' TK_NUMBER        { gst_sound_value(5, $3.number); }
+    | OW_SND_FILE '=' TK_TEXT               { gst_sound_file($3.text); }
+    | OW_SND_OFF                            { gst_sound_request(0); }
+    | OW_SND_STOP                           { gst_sound_request(1); }
+    | OW_SND_PLAY                           { gst_sound_request(2); }
+    | OW_SND_INIT                           { gst_sound_request(10); }
+    | OW_SND_TERMINATE                      { gst_sound_request(11); }
+    | '?'                                   { gst_sound_request(12); }
+    ;
+
+/* ---------------------------------------------------------------- HINT */
+
+hint_word
+    : CMD_HINT                              { gst_hint_begin(kGtHintAnswer); }
+    ;
+
+/* Text items separated by commas; a line end inside the answer is taken
+ * by the statement's end. */
+hint_texts
+    : TK_TEXT                               { gst_hint_text_add($1.text); }
+    | hint_texts ',' TK_TEXT                { gst_hint_text_add($3.text); }
     ;
 
 end

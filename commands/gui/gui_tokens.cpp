@@ -13,6 +13,7 @@
 #include "cmdlang/tokens.h"
 #include "commands/family/family_parser.h"
 #include "commands/gui/gui_grammar.h"
+#include "commands/gui/hint_statement.h"
 
 int gui_yyparse(void);
 
@@ -68,6 +69,24 @@ const FamilyOptionWord kCameoNested[] = {
 };
 const FamilyOptionWord kCameoSize[] = {{kGwV, "v", 1}};
 const FamilyOptionWord kPicture[] = {{kGwJ, "j", 1}};
+const FamilyOptionWord kLight[] = {
+    {kGwGlL, "l=", 1},          {kGwGlOn, "on", 2},           {kGwGlOff, "off", 2},
+    {kGwGlType, "type=", 1},    {kGwGlAmbcol, "ambcol=", 1},  {kGwGlDifcol, "difcol=", 1},
+    {kGwGlSpecol, "specol=", 1}, {kGwGlPosition, "position=", 1}, {kGwGlDirection, "direction=", 1},
+    {kGwGlIntensity, "intensity=", 1}, {kGwGlExponent, "exponent=", 1}, {kGwGlCutoff, "cutoff=", 1},
+};
+const FamilyOptionWord kMaterial[] = {
+    {kGwGlRen, "ren=", 1},      {kGwGlCol, "col=", 1},        {kGwGlAlpha, "alpha=", 1},
+    {kGwGlAmbcol, "ambcol=", 1}, {kGwGlDifcol, "difcol=", 1}, {kGwGlSpecol, "specol=", 1},
+    {kGwGlShininess, "shininess=", 1},
+};
+const FamilyOptionWord kSound[] = {
+    {kGwSndSound, "sound=", 2},  {kGwSndVolume, "volume=", 1}, {kGwSndPan, "pan=", 2},
+    {kGwSndFrequency, "frequency=", 1}, {kGwSndFile, "file=", 1}, {kGwSndOff, "off", 2},
+    {kGwSndStop, "stop", 2},     {kGwSndPlay, "play", 1},      {kGwSndInit, "init", 1},
+    {kGwSndTerminate, "terminate", 1},
+};
+const FamilyOptionWord kClip[] = {{kGwGlOn, "on", 2}, {kGwGlOff, "off", 2}, {kGwGlEquation, "equation=", 1}};
 
 // The command word each CAMEO word stands for.
 int inner_command(int word) {
@@ -78,7 +97,13 @@ int inner_command(int word) {
     return word >= kGwViewShow && word <= kGwViewVane ? kCommands[word - kGwViewShow] : 0;
 }
 
-bool is_option_token(int token) { return token >= kGwC && token <= kGwViewVane; }
+bool is_option_token(int token) { return token >= kGwC && token <= kGwSndTerminate; }
+
+// A GL option whose value is a point: a colour, position or direction.
+bool gl_point_option(int token) {
+    return token == kGwGlAmbcol || token == kGwGlDifcol || token == kGwGlSpecol || token == kGwGlPosition ||
+           token == kGwGlDirection || token == kGwGlCol;
+}
 
 bool ends_statement(int token) { return token == ';' || token == '\n' || token == 0; }
 
@@ -99,6 +124,16 @@ OperandKind operand_kind(const ReaderState &s) {
             return kRaw;
         case CMD_MESSAGE:
             return last == CMD_MESSAGE || last == ',' ? kText : kRaw;
+        case CMD_GLLIGHT:
+        case CMD_GLMATERIAL:
+        case CMD_GLCLIP:
+            if (last == '=' && before != kGwGlEquation) return gl_point_option(before) ? kPoint : kNumber;
+            return kRaw;
+        case CMD_SOUND:
+            if (last == '=') return before == kGwSndFile ? kName : kNumber;
+            return kRaw;
+        case kGtHintAnswer:
+            return last == kGtHintAnswer || last == ',' ? kName : kRaw;
         case CMD_CAMEO:
             if (last == CMD_CAMEO) return kName;
             if (last == '(') return kNumber;
@@ -159,9 +194,18 @@ int next_token(SemanticValue *value) {
     const int token = family_next_token(s.reader, &raw);
     *value = raw;
     switch (token) {
-        case 0: s.reader.end_of_input = true; return kGtEndOfInput;
+        case 0:
+            s.reader.end_of_input = true;
+            if (s.command == CMD_HINT && s.last == CMD_HINT && gst_hint_prompt_at_line_end()) return kGtPromptEnd;
+            // The answer token comes back at the end of HINT's own line,
+            // before the answer is typed: the statement waits for that line.
+            if (s.command == kGtHintAnswer && s.last == kGtHintAnswer) return kGtPromptEnd;
+            return kGtEndOfInput;
         case ';': return kGtSemicolon;
-        case '\n': return kGtLineEnd;
+        case '\n':
+            // HINT's line ends: at the keyboard its prompt waits for the text.
+            if (s.command == CMD_HINT && s.last == CMD_HINT && gst_hint_prompt_at_line_end()) return kGtPromptEnd;
+            return kGtLineEnd;
         default: break;
     }
     if (is_option_token(token)) {
@@ -185,7 +229,8 @@ bool parses(int token) {
         case CMD_PIXEL: case CMD_GRESET: case CMD_PAINT: case CMD_CLEAR: case CMD_CAMEO:
         case CMD_PICTURE: case CMD_REFRESH: case CMD_DISPLAY:
         case CMD_MENU: case CMD_RAP: case CMD_ICON: case CMD_CHOICE: case CMD_ACTIVATE: case CMD_BUILD:
-        case CMD_VIEWPORT:
+        case CMD_VIEWPORT: case CMD_HINT: case kGtHintAnswer: case CMD_GLLIGHT: case CMD_GLMATERIAL:
+        case CMD_GLCLIP: case CMD_SOUND:
             return true;
         default:
             return false;
@@ -199,6 +244,8 @@ void open_statement(int first) {
     s.numbers_left = 0;
     s.cameo_named = 0;
     s.inner_word = 0;
+    // The answer line at HINT's prompt begins with no command word.
+    if (first == kGtHintAnswer) lex_state().word_state = 1;
 }
 
 int parse(void) { return gui_yyparse(); }
@@ -231,6 +278,10 @@ void gui_register(int set) {
         case kGuiWordsCameoNested: primer_clear(); family_register_words(kCameoNested); break;
         case kGuiWordsCameoSize: family_register_words(kCameoSize); break;
         case kGuiWordsPicture: family_register_words(kPicture); break;
+        case kGuiWordsLight: family_register_words(kLight); break;
+        case kGuiWordsMaterial: family_register_words(kMaterial); break;
+        case kGuiWordsClip: family_register_words(kClip); break;
+        case kGuiWordsSound: family_register_words(kSound); break;
         default: break;
     }
 }

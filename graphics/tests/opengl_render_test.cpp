@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/gui/gl_statements.h"
 #include "graphics/display_state.h"
 #include "graphics/gdims/gdims.h"
 #include "kernel/file_units.h"
@@ -333,6 +334,58 @@ TEST_F(OpenGLTest, ALightAndAMaterialGiveTheShadedColourOfTheFormula) {
         EXPECT_NEAR(int(pixel >> 8 & 0xFF), c.green, 2);
         EXPECT_EQ(int(pixel & 0xFF), 0);
     }
+}
+
+// The same light and material set through the GLLIGHT and GLMATERIAL
+// workers give the same shaded colour, and a second GLLIGHT changes it; a
+// GLCLIP plane x <= 6.5 then hides the half of the box beyond it.
+TEST_F(OpenGLTest, StatementLightsMaterialsAndClipPlanesChangeThePixels) {
+    const double zero[3] = {0, 0, 0}, up[3] = {0, 0, 1}, down[3] = {0, 0, -1}, orange[3] = {100, 50, 0};
+    const double half[3] = {50, 50, 50}, full[3] = {100, 100, 100};
+    gst_glmaterial_reset();
+    gst_glmaterial_number(5);
+    gst_glmaterial_colour(kGlAmbient, zero);
+    gst_glmaterial_colour(kGlSpecular, zero);
+    gst_glmaterial_colour(kGlDiffuse, orange);
+    gst_glmaterial_value(kGlShininess, 10);
+    gst_glmaterial_apply();
+    mode(3);
+    box(4, 4, 5);
+    const double near_half[3] = {5.5, 6.5, 2}, far_half[3] = {7.5, 6.5, 2};
+    struct Case {
+        const double *light_diffuse;
+        int red, green;
+    } cases[] = {{half, 102, 51}, {full, 204, 102}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.red);
+        gst_gllight_reset();
+        gst_gllight_number(1);
+        gst_gllight_on(1);
+        gst_gllight_type(2);
+        gst_gllight_colour(kGlAmbient, zero);
+        gst_gllight_colour(kGlSpecular, zero);
+        gst_gllight_colour(kGlDiffuse, c.light_diffuse);
+        gst_gllight_position(0, up);
+        gst_gllight_position(1, down);
+        gst_gllight_apply();
+        redraw(9);
+        int px, py;
+        ASSERT_TRUE(world_point_pixel(far_half, &px, &py));
+        EXPECT_NEAR(int(gl(px, py) >> 16 & 0xFF), c.red, 2);
+        EXPECT_NEAR(int(gl(px, py) >> 8 & 0xFF), c.green, 2);
+    }
+    const double plane[24] = {-1, 0, 0, -6.5};  // -x + 6.5 >= 0: the renderer takes d with its sign turned
+    glclip_hand_over(1, 1, plane, 4);
+    redraw(9);
+    int px, py;
+    ASSERT_TRUE(world_point_pixel(far_half, &px, &py));
+    EXPECT_EQ(gl(px, py), kBackground);
+    ASSERT_TRUE(world_point_pixel(near_half, &px, &py));
+    EXPECT_NEAR(int(gl(px, py) >> 16 & 0xFF), 204, 2);
+    glclip_hand_over(0, 0, plane, 0);
+    redraw(9);
+    ASSERT_TRUE(world_point_pixel(far_half, &px, &py));
+    EXPECT_NEAR(int(gl(px, py) >> 16 & 0xFF), 204, 2);
 }
 
 // Deleting an item drops exactly its list; the next redraw leaves its
