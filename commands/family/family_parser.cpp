@@ -4,6 +4,7 @@
 #include "commands/family/family_parser.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "cmdlang/family_operands.h"
@@ -111,6 +112,40 @@ int family_next_token(FamilyReader &reader, SemanticValue *value) {
 
 void family_hold_front(FamilyReader &reader, int token, const SemanticValue &value) {
     reader.held.emplace_front(token, value);
+}
+
+namespace {
+
+bool ends_name(int token) { return token == ',' || token == ';' || token == '\n' || token == 0; }
+
+std::string name_piece(int token, const SemanticValue &value) {
+    if (token > 0 && token < 256) return std::string(1, char(token));
+    return value.text;
+}
+
+}  // namespace
+
+void family_read_file_name(FamilyReader &reader, int first, const SemanticValue &first_value, SemanticValue *out) {
+    grammar_file_name_begin();
+    primer_suspend();
+    std::string joined;
+    int token = first;
+    SemanticValue value = first_value;
+    for (;;) {
+        if (token < 0 && !held_tokens_pop(reader.held, &token, &value)) {
+            token = cmd_yylex();
+            value = lex_value();
+        }
+        if (ends_name(token)) {
+            family_hold_front(reader, token, value);
+            break;
+        }
+        joined += name_piece(token, value);
+        token = -1;
+    }
+    primer_resume();
+    *out = SemanticValue{};
+    gv_text(*out, grammar_file_name_end(joined));
 }
 
 int family_operand(FamilyReader &reader, int kind, int first, const SemanticValue &first_value, SemanticValue *out,

@@ -142,6 +142,14 @@ int family_next_token(FamilyReader &reader, SemanticValue *value);
 // Holds a token to be read next (in front of any held already).
 void family_hold_front(FamilyReader &reader, int token, const SemanticValue &value);
 
+// Reads a file name: the tokens up to a comma or the statement's end,
+// joined without blanks and normalised as file names are, with no option
+// word matched inside it (the table is put aside meanwhile; before_scan is
+// not run). first is its first token with first_value when the caller has
+// read it already, or -1. The token that ends the name is held for the
+// next read. *out receives the name's text (empty when the name is empty).
+void family_read_file_name(FamilyReader &reader, int first, const SemanticValue &first_value, SemanticValue *out);
+
 // Reads an operand of the kind (FamilyOperandKind) whose first token is
 // read already: ok_token with *out the operand's value, or
 // kFamilyUndefinedToken when the expression is refused. The token after

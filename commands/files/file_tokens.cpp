@@ -128,28 +128,6 @@ bool is_option(int token) { return token >= kFwX && token <= kFwImportA; }
 bool ends_statement(int token) { return token == 0 || token == ';' || token == '\n'; }
 
 // The text a token of a name stands for.
-std::string piece(int token, const SemanticValue &value) {
-    if (token > 0 && token < 256) return std::string(1, char(token));
-    return value.text;
-}
-
-// Reads a file name whose first token is read already; the token that ends
-// it (",", a terminator) is held for the next read.
-void read_name(int first, const SemanticValue &first_value, SemanticValue *out) {
-    grammar_file_name_begin();
-    std::string joined = piece(first, first_value);
-    for (;;) {
-        primer_clear();
-        const int token = cmd_yylex();
-        const SemanticValue value = lex_value();
-        if (token == ',' || ends_statement(token)) {
-            hold_front(token, value);
-            break;
-        }
-        joined += piece(token, value);
-    }
-    gv_text(*out, grammar_file_name_end(joined));
-}
 
 // The rest of the statement up to ";" or the line end, read raw.
 void hold_rest() {
@@ -216,7 +194,7 @@ int name_position(int token, SemanticValue *value, const SemanticValue &raw) {
         s.words = kFileWordsNone;
         return '$';
     }
-    read_name(token, raw, value);
+    family_read_file_name(s.reader, token, raw, value);
     s.name_next = false;
     s.dollar_allowed = false;
     s.words = s.option_words;
@@ -449,7 +427,7 @@ int fil_yylex(SemanticValue *value) {
             return '=';
         }
         SemanticValue name;
-        read_name(first, first_value, &name);
+        family_read_file_name(s.reader, first, first_value, &name);
         hold_front(kFtName, name);
         return '=';
     }

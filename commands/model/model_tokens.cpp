@@ -227,21 +227,12 @@ int last_token = 0;  // the token last handed to the grammar
 // without blanks and normalised; the token that ends it is read again.
 int read_file_name(SemanticValue *value) {
     ReaderState &s = rs();
+    SemanticValue first{};
     primer_suspend();
-    grammar_file_name_begin();
-    std::string joined;
-    for (bool first = true;; first = false) {
-        SemanticValue piece{};
-        const int token = raw_token(&piece);
-        if (token == ',' || token == ';' || token == '\n' || token == 0) {
-            family_hold_front(s.reader, token, piece);
-            break;
-        }
-        if (first && token == '=') continue;
-        joined += token > 0 && token < 256 ? std::string(1, char(token)) : std::string(piece.text);
-    }
-    gv_text(*value, grammar_file_name_end(joined));
+    int token = raw_token(&first);
     primer_resume();
+    if (token == '=') token = -1;
+    family_read_file_name(s.reader, token, first, value);
     return kMtText;
 }
 

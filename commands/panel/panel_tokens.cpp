@@ -145,32 +145,6 @@ int list_length(int option) {
     }
 }
 
-// The text a token of a name stands for.
-std::string piece(int token, const SemanticValue &value) {
-    if (token > 0 && token < 256) return std::string(1, char(token));
-    return value.text;
-}
-
-// A file name whose first token is read already, up to a comma or the
-// statement's end (held for the next read), with no option word inside it.
-int read_name(ReaderState &s, int first, const SemanticValue &first_value, SemanticValue *out) {
-    grammar_file_name_begin();
-    std::string joined = piece(first, first_value);
-    primer_suspend();
-    for (;;) {
-        SemanticValue value{};
-        const int token = family_next_token(s.reader, &value);
-        if (token == ',' || token == ';' || token == '\n' || token == 0) {
-            family_hold_front(s.reader, token, value);
-            break;
-        }
-        joined += piece(token, value);
-    }
-    primer_resume();
-    *out = SemanticValue{};
-    gv_text(*out, grammar_file_name_end(joined));
-    return kPtName;
-}
 
 // A value of a text line as text: a text expression as it is, a number
 // expression in its shortest form.
@@ -233,7 +207,8 @@ int next_token(SemanticValue *value) {
         case kValue: return value_token(s, token, raw, value);
         case kName:
             if (token == ',' || token == 0 || token == ';') return token;
-            return read_name(s, token, raw, value);
+            family_read_file_name(s.reader, token, raw, value);
+            return kPtName;
         case kLetter:
             if (token == TK_WORD) {
                 primer_add(kPwL, "l", 1);

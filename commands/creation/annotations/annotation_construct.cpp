@@ -15,23 +15,27 @@
 #include "model/item_chain.h"
 #include "model/public/velko_api.h"
 
+void text_defaults_at(int base) {
+    ItemCreationParams &p = creation_params();
+    const CurrentAttributes &c = current_attributes();
+    p.value[base] = c.text_angle / angle_unit_factor();
+    p.value[base + 1] = c.char_size;
+    p.value[base + 2] = c.text_ratio;
+    p.integer_value[base] = c.pen;
+    p.integer_value[base + 1] = c.thickness + 1;
+    p.integer_value[base + 4] = c.font + 1;
+    p.integer_value[base + 5] = c.justification;
+    p.integer_value[base + 6] = c.occurrence;
+    p.integer_given[base + 2] = c.boxed;
+    p.integer_value[base + 2] = c.boxed ? 1 : 0;
+    p.integer_given[base + 3] = c.underlined;
+    p.integer_value[base + 3] = c.underlined ? 1 : 0;
+}
+
 extern "C" {
 
 void smt_ite_annotation_init(int variant) {
-    ItemCreationParams &p = creation_params();
-    const CurrentAttributes &c = current_attributes();
-    p.value[0] = c.text_angle / angle_unit_factor();
-    p.value[1] = c.char_size;
-    p.value[2] = c.text_ratio;
-    p.integer_value[0] = c.pen;
-    p.integer_value[1] = c.thickness + 1;
-    p.integer_value[4] = c.font + 1;
-    p.integer_value[5] = c.justification;
-    p.integer_value[6] = c.occurrence;
-    p.integer_given[2] = c.boxed;
-    p.integer_value[2] = c.boxed ? 1 : 0;
-    p.integer_given[3] = c.underlined;
-    p.integer_value[3] = c.underlined ? 1 : 0;
+    text_defaults_at(0);
     creation_side_state().variant = variant;
 }
 

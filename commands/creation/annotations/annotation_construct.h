@@ -15,6 +15,12 @@ void smt_ite_annotation_execute(void);
 void text_line_advance(void);
 }
 
+// The text settings of an annotation (slots from 0) or a dimension (slots
+// from 20) from the current attributes: angle in the angle unit, character
+// size, ratio, pen, thickness and font numbers, justification, occurrence,
+// and the boxed and underlined switches given as they are.
+void text_defaults_at(int base);
+
 // Copies the definition's text lines 0..count-1 as the copied text.
 void copy_text_lines(int count);
 

@@ -122,19 +122,7 @@ extern "C" {
 
 void smt_ite_dimension_init(int variant) {
     ItemCreationParams &p = creation_params();
-    const CurrentAttributes &c = current_attributes();
-    p.value[20] = c.text_angle / angle_unit_factor();
-    p.value[21] = c.char_size;
-    p.value[22] = c.text_ratio;
-    p.integer_value[20] = c.pen;
-    p.integer_value[21] = c.thickness + 1;
-    p.integer_value[24] = c.font + 1;
-    p.integer_value[25] = c.justification;
-    p.integer_value[26] = c.occurrence;
-    p.integer_given[22] = c.boxed;
-    p.integer_value[22] = c.boxed ? 1 : 0;
-    p.integer_given[23] = c.underlined;
-    p.integer_value[23] = c.underlined ? 1 : 0;
+    text_defaults_at(20);
     p.integer_given[27] = 0;
     smt_vec_get_cc(p.point[20]);
     p.point_given[20] = 0;
