@@ -11,10 +11,7 @@
 #include "kernel/file_ops.h"
 #include "kernel/messages.h"
 
-namespace {
-
-// Appends one line; false (after its message) when a limit is reached.
-bool append_line(int kind, const std::string &line) {
+bool text_append_line(int kind, const std::string &line) {
     AnnotationRecord &r = annotation_record();
     if (r.line_count >= kAnnotationMaxLines) {
         print_message_by_value(2, 12);
@@ -32,8 +29,6 @@ bool append_line(int kind, const std::string &line) {
     if (length > r.longest) r.longest = length;
     return true;
 }
-
-}  // namespace
 
 AnnotationRecord &annotation_record() {
     static AnnotationRecord record;
@@ -63,7 +58,7 @@ void text_read_file(const char *name, int upper, int kind, int *status) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (upper)
             for (char &c : line) c = char(std::toupper(static_cast<unsigned char>(c)));
-        if (!append_line(kind, line)) {
+        if (!text_append_line(kind, line)) {
             *status = 1;
             return;
         }
@@ -91,5 +86,5 @@ void text_compose_line(int kind, int line, int *status) {
         }
         text = std::string(1, kReferenceMarkerChar) + text + " ";
     }
-    if (!append_line(kind, text)) *status = -1;
+    if (!text_append_line(kind, text)) *status = -1;
 }

@@ -4,6 +4,8 @@
 // by line), with the limits of 50 lines and 1024 characters.
 #pragma once
 
+#include <string>
+
 constexpr int kAnnotationMaxLines = 50;
 constexpr int kAnnotationMaxChars = 1024;
 // The character that a dimension text replaces with the measured value.
@@ -33,6 +35,12 @@ AnnotationRecord &annotation_record();
 
 // Empties the record's text (lines, lengths, totals).
 void text_record_clear();
+
+// Appends one line of text to the record; kind 1 annotation, 2 dimension
+// (a line with the value character gets its length negated). A 51st line
+// gives (2,12), a text past 1024 characters (1,37): false then, the record
+// unchanged.
+bool text_append_line(int kind, const std::string &line);
 
 // Appends copied text line `line` of the definition to the record; kind 1
 // annotation, 2 dimension (a line with the value character gets its length

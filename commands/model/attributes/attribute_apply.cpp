@@ -4,21 +4,26 @@
 // setters; text angle, size, ratio, font, boxing, underlining,
 // justification, occurrence and text position into annotations,
 // dimensions and generic dimensions; arrows, arrow marks, triangle mode and
-// text side into dimensions), and the partition is redrawn.
+// text side into dimensions; new text lines into annotations and
+// dimensions, composed with the limits of their creation), and the
+// partition is redrawn. A statement that changed the model is one undo step.
 #include <string>
 #include <vector>
 
 #include "cmdlang/message_lines.h"
+#include "commands/creation/annotations/text_compose.h"
 #include "commands/model/attributes/attribute_change.h"
 #include "kernel/messages.h"
 #include "model/item_access.h"
 #include "model/item_edit.h"
 #include "model/item_layout.h"
 #include "model/item_record.h"
+#include "model/item_text_replace.h"
 #include "model/items_set.h"
 #include "model/model_stack.h"
 #include "model/pen_word_forms.h"
 #include "model/traversal.h"
+#include "model/undo.h"
 
 namespace {
 
@@ -137,10 +142,49 @@ std::string not_applied(const AttributeChange &a) {
     // Dimension items hold neither a witness-line start offset nor
     // witness-line lengths of their own.
     add(a.offset_given, "doff=");
-    add(a.text_given, "text");
     add(a.witness_given, "w=");
     add(a.hatch_pattern_given, "shatch=");
     return names;
+}
+
+// The text lines of an annotation or a dimension as stored.
+std::vector<std::string> text_lines(const ItemRecord *item) {
+    std::vector<std::string> lines;
+    int chars = 0, at = 0;
+    const char *text = item_text(item, &chars);
+    for (int k = 0; k < item_text_line_count(item) && text; ++k) {
+        const int n = std::abs(item_text_line_length(item, k));
+        lines.emplace_back(text + at, size_t(n));
+        at += n;
+    }
+    return lines;
+}
+
+// The new text of an annotation or a dimension: line n (1-based; the line
+// after the last adds one) or, for line -1, the whole text becomes the one
+// line given. The lines are composed as the creation statements compose
+// them (limits, a dimension's value lines). Other types stay; false after
+// an error line when the line does not exist or a limit is reached.
+bool apply_text(const AttributeChange &a, ItemRecord *item) {
+    const int type = item->type < 0 ? -item->type : item->type;
+    if (type != kAnnotation && type != kDimension) return true;
+    std::vector<std::string> lines = text_lines(item);
+    if (a.text_line == -1) {
+        lines.assign(1, a.text);
+    } else if (a.text_line >= 1 && size_t(a.text_line) <= lines.size() + 1) {
+        if (size_t(a.text_line) > lines.size()) lines.emplace_back();
+        lines[size_t(a.text_line - 1)] = a.text;
+    } else {
+        const std::string line = "Item " + std::to_string(item->id) + " has no text line " +
+                                 std::to_string(a.text_line);
+        cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
+        return false;
+    }
+    text_record_clear();
+    for (const std::string &line : lines)
+        if (!text_append_line(type == kDimension ? 2 : 1, line)) return false;
+    const AnnotationRecord &r = annotation_record();
+    return item_replace_text(item, r.line_count, r.lengths, r.text, 1) != 0;
 }
 
 void apply_pens(const AttributeChange &a) {
@@ -177,6 +221,7 @@ extern "C" int partition_apply_attribute(void) {
         cmd_set_iferr_failed();
         return 0;
     }
+    const unsigned changes_before = model_change_count();
     apply_pens(a);
     if (a.fill_given) {
         const int fill[2] = {a.colour, a.tile};
@@ -191,11 +236,21 @@ extern "C" int partition_apply_attribute(void) {
         for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false)) apply_text_words(a, item);
     if (any_dimension_word(a))
         for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false)) apply_dimension_words(a, item);
+    // "text" alone (the text-only flag) gives no new text.
+    bool texts_failed = false;
+    if (a.text_given && !a.text_only)
+        for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false))
+            if (!apply_text(a, item)) texts_failed = true;
+    if (model_change_count() != changes_before) undo_note_change(1);
     if (model_store_hooks().partitions_refresh) model_store_hooks().partitions_refresh();
     const std::string missing = not_applied(a);
     if (!missing.empty()) {
         const std::string line = "Changing " + missing + " of items is not available";
         cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
+        return 0;
+    }
+    if (texts_failed) {
+        cmd_set_iferr_failed();
         return 0;
     }
     return 1;

@@ -257,3 +257,41 @@ TEST_F(ModifyTest, ArrowsLeaveOtherItemsAloneAndOffsetIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dimension without text takes one: its "#" shows the measured value in
+// the drawing; a character past the creation limit of an annotation leaves
+// its text and fails the statement.
+TEST_F(ModifyTest, DimensionTextTakesTheMeasuredValueAndTheLimits) {
+    const int id = add_plain_dimension();
+    ASSERT_NE(id, 0);
+    type({"PARTITION uid=" + std::to_string(id)});
+    EXPECT_EQ(type({"MODIFY text=1, 'D=#'"}), "");
+    const ItemRecord *dimension = chain().back();
+    DimensionGeometry g;
+    ExpandedText t;
+    read_dimension_item(dimension, nullptr, &g, &t);
+    EXPECT_EQ(g.has_text, 1);
+    EXPECT_EQ(t.text.substr(0, 4), "D=10");
+    // An annotation of 8 x 128 characters (the most a text holds) takes no
+    // further character.
+    std::vector<std::string> lines = {"ANNOTATE; s=(0,0,0)"};
+    for (int k = 0; k < 8; ++k) lines.push_back("'" + std::string(128, char('a' + k)) + "'");
+    lines.push_back("");
+    type(lines);
+    const ItemRecord *annotation = chain().back();
+    ASSERT_EQ(item_text_line_count(annotation), 8);
+    type({"LAST 1"});
+    set_iferr(0);
+    EXPECT_NE(type({"MODIFY text=9, 'M'"}), "");
+    EXPECT_EQ(get_iferr(), 3);
+    EXPECT_EQ(item_text_line_count(annotation), 8);
+    EXPECT_EQ(type({"MODIFY text=8, 'M'"}), "");
+    int chars = 0;
+    const char *text = item_text(annotation, &chars);
+    ASSERT_EQ(chars, 7 * 128 + 1);
+    EXPECT_EQ(std::string(text + 7 * 128, 1), "M");
+}
+
+}  // namespace
