@@ -26,6 +26,7 @@
 #include "commands/creation/arcs/arc_statements.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
+#include "commands/creation/entity_items.h"
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/creation_tokens.h"
 #include "commands/creation/outline_words.h"
@@ -66,6 +67,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CMD_PROJECTION 1285
 %token CMD_FACES 1128
 %token CMD_GNODE 1155
+%token CMD_ENTITY 1112
 %token CMD_GUIDE 1162
 %token CMD_HOLLOW 1169
 %token CMD_LINES 1206
@@ -226,6 +228,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token OW_GDIM_VALUE_PAIR 3406
 %token OW_GDIM_POSITION 3407
 %token OW_GDIM_TEXT 3408
+%token OW_CTYPE 3701
 
 %%
 
@@ -242,6 +245,8 @@ statement
     | continuation_word '!'    { crt_cancel(); YYACCEPT; }
     | gnode_word node_options marker_end
     | guide_word guide_options marker_end
+    | CMD_ENTITY                    { entity_reset(); crt_set_words(kWordsEntity); }
+      entity_options entity_end
     | spline_word spline_fragment spline_line_end spline_options statement_end
                                     { crt_spline_execute(); YYACCEPT; }
     | CMD_CURVE                     { curve_reset(); crt_set_words(kWordsCurve); }
@@ -776,6 +781,24 @@ marker_option
     | OW_M_EQUALS equals TK_NUMBER  { set_creation_pen(n_of($3), 0); }
     ;
 
+/* ENTITY: with an option a custom item, without any the definition in
+   progress is built. */
+entity_options
+    : %empty
+    | entity_option
+    | entity_options ',' entity_option
+    ;
+
+entity_option
+    : OW_CTYPE equals TK_NUMBER     { entity_set_type(n_of($3)); entity_note_option(); }
+    | OW_FRAGMENT equals TK_NUMBER  { set_creation_attribute_a(n_of($3), 0); entity_note_option(); }
+    ;
+
+entity_end
+    : answer_terminator             { crt_statement_end($1.integer); entity_end(); YYACCEPT; }
+    | TK_END_OF_INPUT               { entity_end(); YYACCEPT; }
+    ;
+
 /* The terminator goes back to the main grammar; the item is built. */
 marker_end
     : answer_terminator             { crt_marker_end($1.integer); YYACCEPT; }
@@ -1091,6 +1114,7 @@ int crt_yyparse_statement() { return crt_yyparse(); }
 
 // The reader's token numbers are the grammar's.
 static_assert(int(C_TK_POINT) == int(kTkPoint), "TK_POINT");
+static_assert(int(C_OW_CTYPE) == int(kOwCtype), "OW_CTYPE");
 static_assert(int(C_TK_END_OF_INPUT) == int(kTkEndOfInput), "TK_END_OF_INPUT");
 static_assert(int(C_TK_POINT_RANGE) == int(kTkPointRange), "TK_POINT_RANGE");
 static_assert(int(C_OW_I) == int(kOwI), "OW_I");

@@ -31,6 +31,7 @@
 #include "commands/creation/arcs/arc_statements.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
+#include "commands/creation/entity_items.h"
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/outline_words.h"
 #include "commands/creation/point_buffer.h"
@@ -294,6 +295,7 @@ void register_words() {
             primer_add(kOwTolerance, "tolerance=", 2);
             primer_add(kOwPfile, "pfile=", 1);
             break;
+        case kWordsEntity: entity_register_words(); break;
         case kWordsGdim:
             for (int k = 0; k < kGdimWordCount; ++k)
                 primer_add(kGdimWordFirst + k, kGdimWords[k].text, kGdimWords[k].abbreviation);
@@ -533,6 +535,7 @@ void open_statement(int token) {
         case kCtSolidExtrude: s.words = kWordsSolidExtrude; break;
         case CMD_GNODE:
         case CMD_GUIDE:
+        case CMD_ENTITY:
         case CMD_EJECT:
         case CMD_FLOOD:
         case CMD_GDIMENSION: break;
@@ -584,7 +587,7 @@ void open_statement(int token) {
 
 bool creation_first_token(int token) {
     return curve_statement(token) || token == 1206 || token == 1128 || token == 1360 || token == 1169 ||
-           token == CMD_GNODE || token == CMD_GUIDE || token == CMD_PUNCH || token == CMD_EJECT ||
+           token == CMD_GNODE || token == CMD_GUIDE || token == CMD_ENTITY || token == CMD_PUNCH || token == CMD_EJECT ||
            token == CMD_FLOOD || token == CMD_GDIMENSION || token == CMD_ARC || token == CMD_CIRCLE ||
            (token >= kCtLines && token <= kCtLast) || token == CMD_ANNOTATE || token == CMD_DIMENSION ||
            token == CMD_QANNOTATE || token == CMD_QDIMENSION || (token >= kCtAnnotate && token <= kCtAnnotationLast);

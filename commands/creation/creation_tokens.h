@@ -165,6 +165,7 @@ enum CreationWordSet {
     kWordsEject,           // EJECT shapes
     kWordsFlood,           // FLOOD options
     kWordsGdim,            // GDIMENSION options
+    kWordsEntity,          // ENTITY options
 };
 
 // The reader of the generated parser.
