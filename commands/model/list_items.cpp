@@ -54,7 +54,8 @@ std::string pen_text(int word) {
 
 // The ends of a dimension: "  arrow n kind k, size s" with ", mark m" for
 // an extra mark in the code's upper half (a negative size is an actual
-// size), then the triangle mode and text side of its placement code.
+// size), then the triangle mode and text side of its placement code, and
+// the extension-line gap when there is one.
 void dimension_lines(const ItemRecord *item, std::vector<std::string> *lines) {
     using namespace dimension_layout;
     const size_t code_at[2] = {arrow_type1, arrow_type2}, size_at[2] = {arrow1, arrow2};
@@ -67,8 +68,15 @@ void dimension_lines(const ItemRecord *item, std::vector<std::string> *lines) {
         lines->push_back(line + ", size " + size);
     }
     const int placement = int(item_real(item, value2));
-    lines->push_back("  triangles " + std::to_string(placement & 3) + ", text side " +
-                     std::to_string((placement >> 8) & 3));
+    std::string line = "  triangles " + std::to_string(placement & 3) + ", text side " +
+                       std::to_string((placement >> 8) & 3);
+    const double gap = item_real(item, value1);
+    if (gap != 0.0) {
+        char number[64] = "";
+        format_number(number, gap);
+        line += std::string(", extension gap ") + number;
+    }
+    lines->push_back(line);
 }
 
 void item_lines(const ItemRecord *item, bool quick, bool long_form, std::vector<std::string> *lines) {

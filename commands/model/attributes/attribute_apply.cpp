@@ -89,11 +89,14 @@ void apply_text_words(const AttributeChange &a, ItemRecord *item) {
     model_mark_modified();
 }
 
-// The arrows and the placement code of a dimension: an arrow's first value
+// The arrows, the placement code and the extension-line gap of a
+// dimension: an arrow's first value
 // is its terminator shape (the code's lower half), its second value its
 // size (negative for an actual size); "ar1="/"ar2=" set the extra mark in
 // the code's upper half; "fill=" the triangle mode and "intern=" the text
-// side of the placement code, which the item holds as a real.
+// side of the placement code, which the item holds as a real; "doff="
+// the gap by which the drawing moves each extension line's outer end
+// towards its measured point (the item's first real after the arrow sizes).
 void apply_dimension_words(const AttributeChange &a, ItemRecord *item) {
     if ((item->type < 0 ? -item->type : item->type) != kDimension) return;
     using namespace dimension_layout;
@@ -111,17 +114,26 @@ void apply_dimension_words(const AttributeChange &a, ItemRecord *item) {
         if (a.internal_given) code_set_side(&placement, a.internal_text);
         item_set_real(item, value2, double(placement));
     }
+    if (a.offset_given) item_set_real(item, value1, a.offset);
     model_mark_modified();
 }
 
 bool any_dimension_word(const AttributeChange &a) {
     return a.arrow_first_given || a.arrow_second_given || a.ar_given[0] || a.ar_given[1] || a.arrow_fill_given ||
-           a.internal_given;
+           a.internal_given || a.offset_given;
 }
 
 bool any_text_word(const AttributeChange &a) {
     return a.angle_given || a.char_height_given || a.ratio_given || a.occurrence_given || a.justification_given ||
            a.position_given || a.font_given || a.boxed_given || a.underline_given;
+}
+
+// Whether the partition holds an item other than a submodel: only a
+// submodel keeps a pen or thickness cleared to 0 (in its pen-edit word).
+bool partition_has_drawn_items() {
+    for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false))
+        if ((item->type < 0 ? -item->type : item->type) != kSubmodel) return true;
+    return false;
 }
 
 // The given attributes no item here can take, by their option words.
@@ -133,15 +145,15 @@ std::string not_applied(const AttributeChange &a) {
         names += name;
     };
     // The model's pen edit keeps a pen or thickness that would become 0.
-    add(a.pen_given && a.pen == 0, "m=0");
-    add(a.thickness_given && a.thickness == 0, "thickness=0");
+    const bool zero_pen = a.pen_given && a.pen == 0, zero_thickness = a.thickness_given && a.thickness == 0;
+    const bool drawn = (zero_pen || zero_thickness) && partition_has_drawn_items();
+    add(zero_pen && drawn, "m=0");
+    add(zero_thickness && drawn, "thickness=0");
     add(a.location_given, "loc=");
-    add(a.transparency_given, "transparency=");
     add(a.symbol_given, "sym=");
     add(a.q_given, "q=");
-    // Dimension items hold neither a witness-line start offset nor
-    // witness-line lengths of their own.
-    add(a.offset_given, "doff=");
+    // Witness-line lengths would move the dimension line and its text,
+    // which only the construction works out.
     add(a.witness_given, "w=");
     add(a.hatch_pattern_given, "shatch=");
     return names;
@@ -231,6 +243,9 @@ extern "C" int partition_apply_attribute(void) {
     if (a.render_given) items_set_render(kPartitionMode, 0, nullptr, a.render);
     if (a.fragment_given) items_set_layer(kPartitionMode, 0, nullptr, a.fragment);
     if (a.lin_given) items_set_series_flag(kPartitionMode, 0, nullptr, a.lin);
+    // The one flag a submodel keeps of its own (bit 1 of its second flag
+    // word) marks it transparent: a partial-transparency pick looks inside.
+    if (a.transparency_given) items_set_submodel_flag(kPartitionMode, 0, nullptr, a.transparency);
     apply_attribute_texts(a);
     if (any_text_word(a))
         for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false)) apply_text_words(a, item);

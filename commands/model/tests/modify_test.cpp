@@ -241,18 +241,18 @@ TEST_F(ModifyTest, DimensionsTakeTheirArrowsAndPlacementCode) {
     }
 }
 
-TEST_F(ModifyTest, ArrowsLeaveOtherItemsAloneAndOffsetIsRefused) {
+TEST_F(ModifyTest, ArrowsAndOffsetLeaveOtherItemsAlone) {
     type({"LINES;(0,0,0),(10,0,0);;"});
     const int id = add_plain_dimension();
     ASSERT_NE(id, 0);
     type({"PARTITION m=1"});
-    EXPECT_EQ(type({"MODIFY <>=5, 4, doff=2"}), "(E) Changing doff= of items is not available\n");
-    EXPECT_EQ(get_iferr(), 3);
+    EXPECT_EQ(type({"MODIFY <>=5, 4, doff=2"}), "");
     const std::vector<ItemRecord *> items = chain();
     ASSERT_EQ(items.size(), 2u);
     const ItemRecord *dimension = items[1];
     EXPECT_EQ(item_int(dimension, dimension_layout::arrow_type1), 5);
     EXPECT_EQ(item_real(dimension, dimension_layout::arrow2), 4);
+    EXPECT_EQ(item_real(dimension, dimension_layout::value1), 2);
     EXPECT_EQ(items[0]->type, kVectorSeries);
 }
 
