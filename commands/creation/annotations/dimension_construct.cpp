@@ -19,7 +19,10 @@
 #include "kernel/pen_word.h"
 #include "kernel/settings.h"
 #include "kernel/vectors.h"
+#include "model/item_access.h"
 #include "model/item_chain.h"
+#include "model/item_layout.h"
+#include "model/item_record.h"
 #include "model/item_edit.h"
 #include "model/public/velko_api.h"
 
@@ -280,5 +283,33 @@ int dimension_construct() {
         set_iferr(3);
         return 0;
     }
+    return 1;
+}
+
+int dimension_item_offsets(ItemRecord *item, double w1, double w2) {
+    using namespace dimension_layout;
+    if (!item || (item->type < 0 ? -item->type : item->type) != kDimension) return 0;
+    const int flags = item_int(item, dimension_layout::flags);
+    if (flags & 4) return 0;
+    DimensionGeometryResult g;
+    item_point(item, points4, g.p1);
+    item_point(item, points4 + 48, g.p2);
+    // The text position as it stood before an earlier offset moved it with
+    // the dimension line's first end.
+    double q1[3];
+    item_point(item, points4 + 24, q1);
+    item_point(item, text_pos, g.text_position);
+    if (flags & 8)
+        for (int k = 0; k < 3; ++k) g.text_position[k] -= q1[k] - g.p1[k];
+    g.occurrence = item_int(item, word);
+    if (w1 != 0.0 || w2 != 0.0) offset_line(g, w1, w2);
+    // As the construction stores it: the dimension line between the ends
+    // of the offset line, or between the measured points.
+    item_set_point(item, points3, g.extension ? g.q1 : g.p1);
+    item_set_point(item, points3 + 24, g.extension ? g.q2 : g.p2);
+    item_set_point(item, points4 + 24, g.q1);
+    item_set_point(item, points4 + 72, g.q2);
+    item_set_point(item, text_pos, g.text_position);
+    item_set_int(item, dimension_layout::flags, g.extension ? (flags | 8) : (flags & ~8));
     return 1;
 }

@@ -54,3 +54,12 @@ int dimension_geometry(DimensionGeometryResult *g);
 // for coincident points, a text limit reached (IF-error 3) or a refused
 // item (IF-error 3).
 int dimension_construct();
+
+struct ItemRecord;
+// Gives an existing dimension the offsets w1 and w2 of its dimension line
+// from its measured points, worked out as the construction does (in the
+// current view): the ends of the offset line, the extension lines and the
+// text position move (an earlier offset taken back first); both 0 puts the
+// line back between the measured points without extension lines. 0 for an
+// item that is no dimension or measures along an arc.
+int dimension_item_offsets(ItemRecord *item, double w1, double w2);

@@ -5,12 +5,14 @@
 // justification, occurrence and text position into annotations,
 // dimensions and generic dimensions; arrows, arrow marks, triangle mode and
 // text side into dimensions; new text lines into annotations and
-// dimensions, composed with the limits of their creation), and the
+// dimensions, composed with the limits of their creation; the offsets of a
+// dimension's line from its measured points), and the
 // partition is redrawn. A statement that changed the model is one undo step.
 #include <string>
 #include <vector>
 
 #include "cmdlang/message_lines.h"
+#include "commands/creation/annotations/dimension_construct.h"
 #include "commands/creation/annotations/text_compose.h"
 #include "commands/model/attributes/attribute_change.h"
 #include "kernel/messages.h"
@@ -137,7 +139,7 @@ bool partition_has_drawn_items() {
 }
 
 // The given attributes no item here can take, by their option words.
-std::string not_applied(const AttributeChange &a) {
+std::string not_applied(const AttributeChange &a, bool witness_refused) {
     std::string names;
     const auto add = [&names](bool given, const char *name) {
         if (!given) return;
@@ -152,9 +154,8 @@ std::string not_applied(const AttributeChange &a) {
     add(a.location_given, "loc=");
     add(a.symbol_given, "sym=");
     add(a.q_given, "q=");
-    // Witness-line lengths would move the dimension line and its text,
-    // which only the construction works out.
-    add(a.witness_given, "w=");
+    // A dimension measured along an arc has no offset line.
+    add(witness_refused, "w=");
     add(a.hatch_pattern_given, "shatch=");
     return names;
 }
@@ -251,6 +252,17 @@ extern "C" int partition_apply_attribute(void) {
         for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false)) apply_text_words(a, item);
     if (any_dimension_word(a))
         for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false)) apply_dimension_words(a, item);
+    // Witness lines: the offsets of the dimension line from its measured
+    // points, the lengths of its extension lines.
+    bool witness_refused = false;
+    if (a.witness_given)
+        for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false)) {
+            if ((item->type < 0 ? -item->type : item->type) != kDimension) continue;
+            if (dimension_item_offsets(item, a.witness[0], a.witness[1]))
+                model_mark_modified();
+            else
+                witness_refused = true;
+        }
     // "text" alone (the text-only flag) gives no new text.
     bool texts_failed = false;
     if (a.text_given && !a.text_only)
@@ -258,7 +270,7 @@ extern "C" int partition_apply_attribute(void) {
             if (!apply_text(a, item)) texts_failed = true;
     if (model_change_count() != changes_before) undo_note_change(1);
     if (model_store_hooks().partitions_refresh) model_store_hooks().partitions_refresh();
-    const std::string missing = not_applied(a);
+    const std::string missing = not_applied(a, witness_refused);
     if (!missing.empty()) {
         const std::string line = "Changing " + missing + " of items is not available";
         cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);

@@ -295,3 +295,23 @@ TEST_F(ModifyTest, DimensionTextTakesTheMeasuredValueAndTheLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// MODIFY w= lays out the offset line, its extension lines and the text
+// position exactly as DIMENSION's w= does, and w=0 takes them back.
+TEST_F(ModifyTest, WitnessLinesMatchTheConstruction) {
+    type({"DIMENSION; s=(0,0,0), e=(10,0,0), '#';;", "DIMENSION; s=(0,0,0), e=(10,0,0), w=2, 3, '#';;"});
+    std::vector<ItemRecord *> items = chain();
+    ASSERT_EQ(items.size(), 2u);
+    const std::vector<unsigned char> plain(items[0]->data, items[0]->data + dimension_layout::fixed);
+    const std::vector<unsigned char> offset(items[1]->data, items[1]->data + dimension_layout::fixed);
+    type({"PARTITION uid=" + std::to_string(items[0]->id)});
+    EXPECT_EQ(type({"MODIFY w=2, 3"}), "");
+    EXPECT_EQ(std::vector<unsigned char>(items[0]->data, items[0]->data + dimension_layout::fixed), offset);
+    EXPECT_EQ(item_int(items[0], dimension_layout::flags) & 8, 8);
+    EXPECT_EQ(type({"MODIFY w=0"}), "");
+    EXPECT_EQ(std::vector<unsigned char>(items[0]->data, items[0]->data + dimension_layout::fixed), plain);
+}
+
+}  // namespace
