@@ -18,6 +18,9 @@
 #include "commands/settings/settings_reader.h"
 #include "cmdlang/working_plane.h"
 #include "commands/settings/single_statements.h"
+#include "graphics/picking/tablet.h"
+#include "graphics/styles/hatches.h"
+#include "model/api_settings.h"
 
 #define YYINITDEPTH FAMILY_STACK_STATES
 #define YYMAXDEPTH FAMILY_STACK_STATES
@@ -38,14 +41,14 @@ int n_of(const SemanticValue &v) { return int(v.number); }
 %token CMD_DASH 1072 CMD_DEFAULT 1081 CMD_FIRMWARE 1134 CMD_FONT 1141 CMD_HATCH 1164 CMD_LOCATION 1211
 %token CMD_PAGE 1255 CMD_PEN 1265 CMD_PYTHON 1291 CMD_RUBOUT 1324 CMD_SET 1339 CMD_SFB 1342
 %token CMD_SOFTWARE 1359 CMD_SUBMODEL 1375 CMD_SWITCH 1379 CMD_THICKNESS 1385 CMD_TOLERANCE 1388
-%token CMD_UNITS 1402 CMD_VANE 1408
+%token CMD_UNITS 1402 CMD_VANE 1408 CMD_COMMAND 1059 CMD_DBLBUFFER 1077 CMD_DIALOGUE 1086 CMD_OPENGL 1246
 
 %token ON 507 OFF 508 CHOICE 595
 %token SET_ONOFF 5100 SET_CHOICE 5200 SET_NUMBER 5300 SET_INTEGER 5400 SET_TEXT 5450
 %token HOME 5500 LATCH 5501 VUP 5502 DS 5503 CURSOR 5504 TELL 5505 TRACKING 5506
 %token CUTSTYLE 5507 GRID 5508 HIGHLIGHTING 5509 PROTECTION 5510 TRAILING 5511 MN 5512 TN 5513
 %token CROSSES 5514 LINES 5515 OWNER 5516 GROUP 5517 WORLD 5518 ALL 5519 LETTERS 5520
-%token LARGE 5521 SMALL 5522 STD 5523 PANEL 5524 LIST 5525
+%token LARGE 5521 SMALL 5522 STD 5523 PANEL 5524 LIST 5525 TRACK_G 5526
 
 %token D_ANGLE 5600 D_C 5601 D_RATIO 5602 D_AB 5603 D_UNDERLINE 5604 D_D 5605 D_JUSTIFICATION 5606
 %token D_OCCURENCE 5607 D_APPROXIMATION 5608 D_BOX 5609 D_A 5610 D_AS 5620 D_BR 5621 D_FRAGMENT 5622
@@ -101,8 +104,24 @@ statement
     | drawing_head W_TEXT end               { settings_drawing(4); }
     | hatch_head NUM hatch_equals hatch_definition end { settings_hatch_define(n_of($2)); }
     | hatch_head NUM end                    { statement_unavailable("HATCH n"); }
-    | hatch_head ON end                     { statement_unavailable("HATCH on"); }
-    | hatch_head OFF end                    { statement_unavailable("HATCH off"); }
+    | hatch_head NUM hatch_equals ON end    { statement_hatch_display(n_of($2), 1); }
+    | hatch_head NUM hatch_equals OFF end   { statement_hatch_display(n_of($2), 0); }
+    | hatch_head ON end                     { statement_hatch_display(0, 1); }
+    | hatch_head OFF end                    { statement_hatch_display(0, 0); }
+    | hatch_head '?' end                    { hatch_table_list(); }
+    | dash_head '?' end                     { list_dash_table_paged(); }
+    | font_head '?' end                     { list_font_table_paged(); }
+    | command_head ON end                   { statement_command_window(1); }
+    | command_head OFF end                  { statement_command_window(0); }
+    | dblbuffer_head end                    { statement_double_buffer(1); }
+    | dblbuffer_head ON end                 { statement_double_buffer(1); }
+    | dblbuffer_head OFF end                { statement_double_buffer(0); }
+    | dialogue_head end                     { statement_dialogue(kDialogueToggle, 0); }
+    | dialogue_head ON end                  { statement_dialogue(kDialogueShow, 0); }
+    | dialogue_head OFF end                 { statement_dialogue(kDialogueHide, 0); }
+    | dialogue_head NUM end                 { statement_dialogue(kDialogueLines, n_of($2)); }
+    | opengl_head ON end                    { statement_opengl(1); }
+    | opengl_head OFF end                   { statement_opengl(0); }
     | python_head end                       { statement_python(""); }
     | python_head python_names end          { statement_python(settings_python_name()); }
     | vane_head end                         { statement_vane(0, nullptr, -1); }
@@ -128,6 +147,10 @@ location_head : CMD_LOCATION                { settings_head(S_CMD_LOCATION); } ;
 hatch_head : CMD_HATCH                      { settings_head(S_CMD_HATCH); } ;
 python_head : CMD_PYTHON                    { settings_head(S_CMD_PYTHON); } ;
 vane_head : CMD_VANE                        { settings_head(S_CMD_VANE); } ;
+command_head : CMD_COMMAND                  { settings_head(S_CMD_COMMAND); } ;
+dblbuffer_head : CMD_DBLBUFFER              { settings_head(S_CMD_DBLBUFFER); } ;
+dialogue_head : CMD_DIALOGUE                { settings_head(S_CMD_DIALOGUE); } ;
+opengl_head : CMD_OPENGL                    { settings_head(S_CMD_OPENGL); } ;
 switch_head
     : CMD_CENTRELINE                        { settings_head(S_CMD_CENTRELINE); }
     | CMD_SUBMODEL                          { settings_head(S_CMD_SUBMODEL); }
@@ -169,7 +192,13 @@ set_item
     | option_word STD                       { set_tell(0, 0, 0); settings_option_done($1.integer); }
     | option_word PANEL ',' NUM ',' NUM     { set_tell(1, n_of($4), n_of($6)); settings_option_done($1.integer); }
     | option_word LIST ',' NUM              { set_tell(2, n_of($4), 0); settings_option_done($1.integer); }
+    | tracking_word TRACK_G                 { tablet_tracking(2, nullptr, nullptr); settings_option_done(S_TRACKING); }
+    | tracking_word ON                      { tablet_tracking(1, nullptr, nullptr); settings_option_done(S_TRACKING); }
+    | tracking_word OFF                     { tablet_tracking(0, nullptr, nullptr); settings_option_done(S_TRACKING); }
+    | tracking_word PNT tracking_comma PNT  { tablet_tracking(3, $2.point, $4.point); settings_option_done(S_TRACKING); }
     ;
+tracking_word : TRACKING '='                { settings_option_word(S_TRACKING); } ;
+tracking_comma : ','                        { settings_expect_point(); } ;
 
 /* An option word and its "=": its value words are registered and the
  * reader told what operand follows. */
@@ -217,6 +246,8 @@ default_list
 default_item
     : item_word NUM                         { settings_default_number($1.integer, $2.number); }
     | item_word NUM D_ACTUAL                { settings_default_number($1.integer, -$2.number); }
+    | br_word NUM                           { settings_default_number(S_D_BR, $2.number); }
+    | br_word '*' NUM                       { settings_default_number(S_D_BR, $3.number); }
     | item_word NUM '\\' NUM                { default_points(n_of($2), n_of($4)); settings_option_done($1.integer); }
     | item_word ON                          { settings_default_onoff($1.integer, 1); }
     | item_word OFF                         { settings_default_onoff($1.integer, 0); }
@@ -238,8 +269,12 @@ item_word
     ;
 item_token
     : D_ANGLE | D_C | D_RATIO | D_AB | D_UNDERLINE | D_D | D_JUSTIFICATION | D_OCCURENCE
-    | D_APPROXIMATION | D_BOX | D_BR | D_FRAGMENT | D_GRID | D_INPUT | D_OUTPUT | D_POINTS
+    | D_APPROXIMATION | D_BOX | D_FRAGMENT | D_GRID | D_INPUT | D_OUTPUT | D_POINTS
     | D_PD | D_PS | D_TOLERANCE | D_UNITS | D_VIEW | D_WS
+    ;
+/* br= takes its number with or without a star before it. */
+br_word
+    : D_BR '='                              { settings_option_word(S_D_BR); }
     ;
 strings_word
     : D_AS '='                              { settings_option_word($1.integer); }

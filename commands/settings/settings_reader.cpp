@@ -70,7 +70,8 @@ const int kParsedWords[] = {CMD_SET,      CMD_DEFAULT,  CMD_SFB,      CMD_APPROX
                             CMD_DASH,     CMD_FONT,     CMD_THICKNESS, CMD_UNITS,        CMD_TOLERANCE,
                             CMD_AXES,     CMD_CENTRELINE, CMD_SUBMODEL, CMD_RUBOUT,      CMD_BORDER,
                             CMD_SWITCH,   CMD_PAGE,     CMD_CLASSIFY, CMD_LOCATION,      CMD_FIRMWARE,
-                            CMD_SOFTWARE, CMD_HATCH,    CMD_PYTHON,   CMD_VANE};
+                            CMD_SOFTWARE, CMD_HATCH,    CMD_PYTHON,   CMD_VANE,          CMD_COMMAND,
+                            CMD_DBLBUFFER, CMD_DIALOGUE, CMD_OPENGL};
 
 bool parses(int token) {
     for (int w : kParsedWords)
@@ -163,7 +164,7 @@ void settings_head(int command) {
     settings_register_head_words(command);
     switch (command) {
         case CMD_DEFAULT: case CMD_APPROXIMATION: case CMD_PEN: case CMD_DASH: case CMD_FONT:
-        case CMD_THICKNESS: case CMD_HATCH: case CMD_TOLERANCE:
+        case CMD_THICKNESS: case CMD_HATCH: case CMD_TOLERANCE: case CMD_DIALOGUE:
             s.expect = kExpectNumber;
             break;
         case CMD_AXES: s.expect = kExpectPoint; break;
@@ -181,7 +182,7 @@ void settings_option_word(int option) {
     else if (range == kSetTextFirst) s.expect = kExpectText;
     else if (range) s.expect = kExpectNumber;
     else if (option == kSwLatch || option == kDwJustification || option == kDwOccurence) s.expect = kExpectRaw;
-    else if (option == kSwVup || option == kDwBox) s.expect = kExpectPoint;
+    else if (option == kSwVup || option == kDwBox || option == kSwTracking) s.expect = kExpectPoint;
     else if (option == kDwAs) s.expect = kExpectReference;
     else if (option >= kDwA1 && option < kDwA1 + 10) {
         primer_suspend();

@@ -55,6 +55,7 @@ enum SetSpecialWord {
     kSwStd,
     kSwPanel,
     kSwList,
+    kSwG,        // tracking=g
 };
 
 // DEFAULT items.

@@ -8,7 +8,16 @@
 #include "cmdlang/working_plane.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
+#include "commands/display/view_orthos.h"
+#include "graphics/graphics_startup.h"
+#include "graphics/opengl/render_mode.h"
+#include "graphics/redraw.h"
 #include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
+#include "graphics/views/view_operations.h"
+#include "gwin/gdi_drawing.h"
+#include "gwin/glwindow/gl_child_window.h"
+#include "gwin/glwindow/window_services.h"
 #include "kernel/current_attributes.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -114,6 +123,34 @@ void statement_python(const char *name) {
 void statement_unavailable(const char *word) {
     const std::string line = std::string(word) + " is not available in this program";
     cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
+}
+
+void statement_hatch_display(int n, int on) {
+    if (!check_range_message(n, 0, kHatchEntries)) return;
+    if (n == 0) style_state().hatching = on;
+    else hatch_display_set(n, on);
+}
+
+void statement_command_window(int on) { GIF2_show_command_window(on); }
+
+void statement_double_buffer(int on) { set_graphics_option_word(&on); }
+
+void statement_dialogue(int request, int lines) {
+    if (request == kDialogueLines && !check_range_message(lines, 1, 64)) return;
+    int value = lines;
+    window_switch(&request, &value);
+}
+
+void statement_opengl(int on) {
+    if (on) force_display_rebuild();
+    GIF2_clear_offscreen();
+    const bool suspended_here = !redraw_state().cursor_held;
+    const int hold = 0, resume = 1;
+    if (suspended_here) set_refresh_mode(&hold);
+    GIF_silentGwind(on);
+    const int redraw = 0;
+    orthos(&redraw, &redraw, &redraw);
+    if (suspended_here) set_refresh_mode(&resume);
 }
 
 void hatch_request_clear(HatchRequest *r) { *r = HatchRequest{}; }

@@ -43,6 +43,20 @@ void statement_drawing_by(int what, int program);
 void statement_sfb();
 // PYTHON: the last file name given (empty: none).
 void statement_python(const char *name);
+// HATCH n = on/off (n 0..256, else the range message): hatch n shown or
+// not; n 0 (or HATCH on/off) the hatch display as a whole.
+void statement_hatch_display(int n, int on);
+// COMMAND on/off: the command window shown or hidden.
+void statement_command_window(int on);
+// DBLBUFFER: drawing through the back buffer on (1) or off (0).
+void statement_double_buffer(int on);
+// DIALOGUE: toggle, show, hide (the graphics window in front), or the
+// dialogue area's lines (n 1..64 checked first). Only with windows.
+enum DialogueRequest { kDialogueToggle = 1, kDialogueShow = 2, kDialogueHide = 3, kDialogueLines = 4 };
+void statement_dialogue(int request, int lines);
+// OPENGL on/off: the current graphics window drawn through OpenGL or
+// through the plain window path, then the model drawn again.
+void statement_opengl(int on);
 // A statement whose owner is not part of this program yet.
 void statement_unavailable(const char *word);
 

@@ -1,0 +1,15 @@
+NUMERICS V1
+DASH 4 = 2, 1, 0.5 actual
+DASH 4
+DASH ?
+HATCH 7 = m3, 45 (2.5), 135 (2.5)
+HATCH 9 = fm2
+HATCH 9 = off
+HATCH ?
+HATCH 300 = on
+FONT ?
+DIALOGUE 80
+SET tracking=on
+SET tracking=(0,0,0),(10,10,0)
+IFERROR V1 = 1
+TELL 'done'
