@@ -10,7 +10,10 @@
 #include "commands/settings/set_options.h"
 #include "commands/settings/single_statements.h"
 #include "commands/settings/working_reset.h"
+#include "graphics/opengl/ogl_lights.h"
+#include "graphics/styles/hatches.h"
 #include "graphics/view_parameters.h"
+#include "graphics/views/view_operations.h"
 #include "kernel/arrays.h"
 #include "kernel/current_attributes.h"
 #include "kernel/flags.h"
@@ -97,6 +100,20 @@ TEST_F(WorkingResetTest, AttributeTextsAndNumberedArraysAreReleased) {
     reset_working_state(0);
     EXPECT_STREQ(defaults_block().attribute[1], "");
     EXPECT_NE(macount(&handle), count);
+}
+
+TEST_F(WorkingResetTest, HatchDisplayWorkPlanesAndLightsComeBack) {
+    OutputCapture out;
+    hatch_display_set(5, 0);
+    viewport_work_plane_entry(1).defined = 1;
+    LightRecord light;
+    light.on = 1;
+    ASSERT_EQ(define_light(2, light), 1);
+    ASSERT_GT(material_capacity(), 0);
+    reset_working_state(0);
+    EXPECT_EQ(hatch_entry_at(5)->shown, 1);
+    EXPECT_EQ(viewport_work_plane_entry(1).defined, 0);
+    EXPECT_EQ(material_capacity(), 0);
 }
 
 }  // namespace

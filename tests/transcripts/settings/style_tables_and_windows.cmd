@@ -12,4 +12,6 @@ DIALOGUE 80
 SET tracking=on
 SET tracking=(0,0,0),(10,10,0)
 IFERROR V1 = 1
+RESET
+HATCH ?
 TELL 'done'
