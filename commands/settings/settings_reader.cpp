@@ -54,6 +54,7 @@ struct SettingsState {
     int hatch_count = 0;
     int hatch_actual = 0;
     std::string python;
+    TileRequest tile;
 };
 
 FamilyReader &reader() {
@@ -71,7 +72,7 @@ const int kParsedWords[] = {CMD_SET,      CMD_DEFAULT,  CMD_SFB,      CMD_APPROX
                             CMD_AXES,     CMD_CENTRELINE, CMD_SUBMODEL, CMD_RUBOUT,      CMD_BORDER,
                             CMD_SWITCH,   CMD_PAGE,     CMD_CLASSIFY, CMD_LOCATION,      CMD_FIRMWARE,
                             CMD_SOFTWARE, CMD_HATCH,    CMD_PYTHON,   CMD_VANE,          CMD_COMMAND,
-                            CMD_DBLBUFFER, CMD_DIALOGUE, CMD_OPENGL};
+                            CMD_DBLBUFFER, CMD_DIALOGUE, CMD_OPENGL,   CMD_TILE};
 
 bool parses(int token) {
     for (int w : kParsedWords)
@@ -164,7 +165,7 @@ void settings_head(int command) {
     settings_register_head_words(command);
     switch (command) {
         case CMD_DEFAULT: case CMD_APPROXIMATION: case CMD_PEN: case CMD_DASH: case CMD_FONT:
-        case CMD_THICKNESS: case CMD_HATCH: case CMD_TOLERANCE: case CMD_DIALOGUE:
+        case CMD_THICKNESS: case CMD_HATCH: case CMD_TOLERANCE: case CMD_DIALOGUE: case CMD_TILE:
             s.expect = kExpectNumber;
             break;
         case CMD_AXES: s.expect = kExpectPoint; break;
@@ -431,6 +432,25 @@ void settings_hatch_attribute(char item, int value) {
 }
 
 void settings_hatch_define(int n) { hatch_define_request(n, st().hatch); }
+
+void settings_tile_option(char item, int value) {
+    TileRequest &t = st().tile;
+    switch (item) {
+        case 'm':
+            if (value < 1 || value > 255) settings_out_of_range();
+            else t.m = value;
+            break;
+        case 'b':
+            if (value < -1 || value > 255) settings_out_of_range();
+            else t.b = value;
+            break;
+        case 'k': t.keyed = 1; break;
+        case 'f': t.fit = 1; break;
+        default: break;
+    }
+}
+
+void settings_tile_load(int n, const char *name) { statement_tile(n, name, st().tile); }
 
 void settings_python_file(const char *name) {
     std::string file = name ? name : "";

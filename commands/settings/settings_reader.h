@@ -68,5 +68,9 @@ void settings_hatch_actual();
 void settings_hatch_family();
 void settings_hatch_attribute(char item, int value);
 void settings_hatch_define(int n);
+// TILE's options ('m' m=, 'b' b=, 'k' keyed, 'f' fit) with their range
+// checks, and the load at the end.
+void settings_tile_option(char item, int value);
+void settings_tile_load(int n, const char *name);
 void settings_python_file(const char *name);
 const char *settings_python_name();

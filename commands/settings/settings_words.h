@@ -107,6 +107,9 @@ enum StatementWord {
     kStwText,
     kStwPos,
     kStwMEquals,
+    kStwBEquals,
+    kStwKeyed,
+    kStwFit,
 };
 
 // The words of one statement head (token of the command word), registered

@@ -2,6 +2,8 @@
 // actions they call.
 #include "commands/settings/single_statements.h"
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "cmdlang/message_lines.h"
@@ -11,6 +13,8 @@
 #include "commands/display/view_orthos.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/opengl/render_mode.h"
+#include "graphics/pattern_slots.h"
+#include "graphics/pen_state.h"
 #include "graphics/redraw.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
@@ -19,6 +23,8 @@
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/glwindow/window_services.h"
 #include "kernel/current_attributes.h"
+#include "kernel/file_names.h"
+#include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
 #include "kernel/pen_word.h"
@@ -151,6 +157,32 @@ void statement_opengl(int on) {
     const int redraw = 0;
     orthos(&redraw, &redraw, &redraw);
     if (suspended_here) set_refresh_mode(&resume);
+}
+
+void statement_tile(int n, const char *name, const TileRequest &request) {
+    if (!check_range_message(n, 1, kPatternSlots)) return;
+    char file[kFileNameMax + 1] = {};
+    efname(file, name ? name : "", ".bmp");
+    const int reuse = 0, length = int(std::strlen(file));
+    int status = 0;
+    define_pattern_slot(&n, &reuse, file, &length, &request.m, &request.b, &request.fit, &request.keyed, &status);
+    if (status == 0) return;
+    const std::string line = std::string("The bitmap could not be loaded as a tile: ") + file;
+    cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
+    set_iferr(3);
+}
+
+void tile_table_list() {
+    begin_paged_output(1);
+    for (int n = 1; n <= kPatternSlots && !paged_output_stopped(); ++n) {
+        const PatternSlot &slot = pattern_slot(n);
+        if (!slot.defined) continue;
+        char line[96];
+        std::snprintf(line, sizeof line, "%3d m=%d b=%d%s%s", n, slot.foreground, slot.background,
+                      slot.placement ? " keyed" : "", slot.stretch ? " fit" : "");
+        message_line_out(line, int(std::strlen(line)));
+    }
+    begin_paged_output(0);
 }
 
 void hatch_request_clear(HatchRequest *r) { *r = HatchRequest{}; }

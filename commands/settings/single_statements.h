@@ -57,6 +57,20 @@ void statement_dialogue(int request, int lines);
 // OPENGL on/off: the current graphics window drawn through OpenGL or
 // through the plain window path, then the model drawn again.
 void statement_opengl(int on);
+// TILE n = file: the bitmap file (".bmp" when it has no extension) becomes
+// fill pattern n (1..16, else the range message) in colour m (default 1)
+// on background b (-1, the default, none); keyed pins the pattern to the
+// window origin, fit stretches it over the area. A file that cannot be
+// read: an "(E) " line with the name and IF-error 3.
+struct TileRequest {
+    int m = 1;
+    int b = -1;
+    int keyed = 0;
+    int fit = 0;
+};
+void statement_tile(int n, const char *name, const TileRequest &request);
+// TILE ?: the defined fill patterns, one a line.
+void tile_table_list();
 // A statement whose owner is not part of this program yet.
 void statement_unavailable(const char *word);
 

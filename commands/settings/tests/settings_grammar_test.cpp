@@ -13,6 +13,7 @@
 #include "graphics/opengl/render_mode.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
+#include "graphics/text/text_state.h"
 #include "graphics/view_parameters.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/startup/device_settings.h"
@@ -37,6 +38,7 @@ protected:
         program_switches_reset();
         hatch_table_reset();
         style_state_reset();
+        text_state_reset();
         GIF2_show_command_window(1);
         device_settings() = DeviceSettings{};
         render_state_reset();
@@ -91,6 +93,7 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
         {"DBLBUFFER off", [] { return get_graphics_option_word() == 0; }},
         {"DBLBUFFER", [] { return get_graphics_option_word() == 1; }},
         {"COMMAND off", [] { return GIF2_command_window_shown() == 0; }},
+        {"SET texttransparency=off", [] { return text_state().transparent == 0; }},
         {"DEFAULT br=*2.5, fragment=3", [] { return defaults_block().br == 2.5 && defaults_block().fragment == 3; }},
     };
     for (const Case &c : cases) {

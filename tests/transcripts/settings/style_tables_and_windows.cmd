@@ -9,6 +9,11 @@ HATCH ?
 HATCH 300 = on
 FONT ?
 DIALOGUE 80
+TILE 3 = 'data/stripes', m=4, b=-1, fit
+TILE 4 = 'data/stripes', keyed, m=300
+TILE 17 = 'data/stripes'
+TILE 5 = 'data/nothing'
+TILE ?
 SET tracking=on
 SET tracking=(0,0,0),(10,10,0)
 IFERROR V1 = 1
