@@ -263,6 +263,8 @@ default_item
     | item_word D_TOLERANCE_WORD            { default_tolerance_from_current(); settings_option_done($1.integer); }
     | strings_word REFERENCE                { settings_default_strings($2.text, nullptr); }
     | strings_word REFERENCE '\\' REFERENCE { settings_default_strings($2.text, $4.text); }
+    | strings_word REFERENCE slice_open NUM ']' { settings_default_string_slice($2.text, n_of($4), n_of($4)); }
+    | strings_word REFERENCE slice_open NUM '\\' NUM ']' { settings_default_string_slice($2.text, n_of($4), n_of($6)); }
     | attribute_word REFERENCE              { default_attribute($1.integer - S_D_A + 1, $2.text); settings_attribute_done(); }
     | arrow                                 { default_arrow_type(0, 0); }
     | arrow NUM                             { default_arrow_type(n_of($2), 1); }
@@ -284,6 +286,7 @@ br_word
 strings_word
     : D_AS '='                              { settings_option_word($1.integer); }
     ;
+slice_open : '['                            { settings_expect_number(); } ;
 attribute_word
     : D_A '='                               { settings_option_word($1.integer); $$ = $1; }
     ;

@@ -2,6 +2,7 @@
 // while one statement is read.
 #include "commands/settings/settings_reader.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/variable_exports.h"
+#include "cmdlang/variable_store.h"
 #include "commands/family/family_parser.h"
 #include "commands/settings/default_items.h"
 #include "commands/settings/set_option_table.h"
@@ -297,26 +299,56 @@ bool split_numbered(const std::string &name, std::string *letters, int *number) 
 }
 }  // namespace
 
-void settings_default_strings(const char *first, const char *last) {
-    std::vector<std::string> names;
-    std::string letters, last_letters;
-    int from = 0, to = 0;
-    if (last && split_numbered(first, &letters, &from) && split_numbered(last, &last_letters, &to) &&
-        letters == last_letters && from <= to) {
-        for (int n = from; n <= to && names.size() <= 10; ++n) names.push_back(letters + std::to_string(n));
-    } else {
-        names.push_back(first);
-    }
-    std::vector<std::string> texts(names.size());
-    std::vector<const char *> pointers(names.size(), nullptr);
-    for (size_t i = 0; i < names.size(); ++i) {
+namespace {
+std::string upper_name(const char *name) {
+    std::string s = name ? name : "";
+    for (char &c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The texts of the string slots (index 0: a variable, else an array
+// element) as attribute texts 1, 2, ...; a slot that cannot be read keeps
+// its attribute text.
+void strings_to_attributes(const std::vector<std::pair<std::string, int>> &slots) {
+    std::vector<std::string> texts(slots.size());
+    std::vector<const char *> pointers(slots.size(), nullptr);
+    for (size_t i = 0; i < slots.size(); ++i) {
         char text[256] = {};
-        if (hst_get_str(names[i].c_str(), 0, text) != 0) continue;
+        if (hst_get_str(slots[i].first.c_str(), slots[i].second, text) != 0) continue;
         texts[i] = text;
         pointers[i] = texts[i].c_str();
     }
     default_attributes(pointers.data(), int(pointers.size()));
     settings_option_done(kDwAs);
+}
+}  // namespace
+
+void settings_default_strings(const char *first, const char *last) {
+    std::vector<std::pair<std::string, int>> slots;
+    std::string letters, last_letters;
+    int from = 0, to = 0;
+    if (last && split_numbered(first, &letters, &from) && split_numbered(last, &last_letters, &to) &&
+        letters == last_letters && from <= to) {
+        for (int n = from; n <= to && slots.size() <= 10; ++n) slots.push_back({letters + std::to_string(n), 0});
+    } else if (var_kind(upper_name(first).c_str()) == kVarStrArray) {
+        settings_default_string_slice(first, 1, -1);
+        return;
+    } else {
+        slots.push_back({first, 0});
+    }
+    strings_to_attributes(slots);
+}
+
+void settings_default_string_slice(const char *array, int first, int last) {
+    if (last < 0) {
+        char text[256] = {};
+        int length = int(std::strlen(array)), index = 1, text_length = 0, level = 0, count = 0, status = 0;
+        kepsar(array, &length, &index, text, &text_length, &level, &count, &status);
+        last = count;
+    }
+    std::vector<std::pair<std::string, int>> slots;
+    for (int i = first; i <= last && slots.size() <= 10; ++i) slots.push_back({array, i});
+    strings_to_attributes(slots);
 }
 
 void settings_attribute_done() {

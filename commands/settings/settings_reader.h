@@ -44,7 +44,10 @@ void settings_default_raw(int item, const char *text);
 // as=: the string variables from first to last (numbered names of one
 // letter run, such as S3\S8; last null: first alone) become attribute
 // texts 1, 2, ...; a variable that cannot be read leaves its slot.
+// A string array alone stands for all its elements.
 void settings_default_strings(const char *first, const char *last);
+// as= with elements first to last of a string array (last -1: to its end).
+void settings_default_string_slice(const char *array, int first, int last);
 // An attribute item was read: no option word is known for the rest of the
 // statement, and the table's suspension is not left for a later resume.
 void settings_attribute_done();

@@ -94,11 +94,18 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
         {"DBLBUFFER", [] { return get_graphics_option_word() == 1; }},
         {"COMMAND off", [] { return GIF2_command_window_shown() == 0; }},
         {"SET texttransparency=off", [] { return text_state().transparent == 0; }},
+        {"DEFAULT as=W[2\\3]", [] {
+             return std::string(defaults_block().attribute[0]) == "b" && std::string(defaults_block().attribute[1]) == "c" &&
+                    std::string(defaults_block().attribute[2]).empty();
+         }},
+        {"DEFAULT as=W", [] { return std::string(defaults_block().attribute[2]) == "c"; }},
+        {"DEFAULT as=W[3]", [] { return std::string(defaults_block().attribute[0]) == "c"; }},
         {"DEFAULT br=*2.5, fragment=3", [] { return defaults_block().br == 2.5 && defaults_block().fragment == 3; }},
     };
     for (const Case &c : cases) {
         settings_records_startup();
-        const std::string out = type({"NUMERICS V1", "STRINGS S1\\S3", "S2 = 'two'", "S3 = 'three'", c.line});
+        const std::string out = type({"NUMERICS V1", "STRINGS S1\\S3, W[3]", "S2 = 'two'", "S3 = 'three'", "W[1] = 'a'",
+                                     "W[2] = 'b'", "W[3] = 'c'", c.line});
         EXPECT_TRUE(c.holds()) << c.line << "\n" << out;
     }
 }
