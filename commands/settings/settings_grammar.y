@@ -42,7 +42,7 @@ int n_of(const SemanticValue &v) { return int(v.number); }
 %token CMD_PAGE 1255 CMD_PEN 1265 CMD_PYTHON 1291 CMD_RUBOUT 1324 CMD_SET 1339 CMD_SFB 1342
 %token CMD_SOFTWARE 1359 CMD_SUBMODEL 1375 CMD_SWITCH 1379 CMD_THICKNESS 1385 CMD_TOLERANCE 1388
 %token CMD_UNITS 1402 CMD_VANE 1408 CMD_COMMAND 1059 CMD_DBLBUFFER 1077 CMD_DIALOGUE 1086 CMD_OPENGL 1246
-%token CMD_TILE 1386
+%token CMD_TILE 1386 CMD_PREVIEW 1281
 
 %token ON 507 OFF 508 CHOICE 595
 %token SET_ONOFF 5100 SET_CHOICE 5200 SET_NUMBER 5300 SET_INTEGER 5400 SET_TEXT 5450
@@ -58,7 +58,7 @@ int n_of(const SemanticValue &v) { return int(v.number); }
 
 %token W_ACTUAL 5800 W_X 5801 W_Y 5802 W_Z 5803 W_POINT 5804 W_FM 5805 W_R 5806 W_M 5807 W_T 5808
 %token W_DASH 5809 W_HATCH 5810 W_FILL 5811 W_TEXT 5812 W_POS 5813 W_M_EQUALS 5814 W_B_EQUALS 5815
-%token W_KEYED 5816 W_FIT 5817
+%token W_KEYED 5816 W_FIT 5817 W_FILE 5818 W_WIDTH 5819 W_HEIGHT 5820
 
 %token NUM 5990 PNT 5991 TXT 5992 RAW 5993 REFERENCE 5994 END_OF_INPUT 5999
 
@@ -124,6 +124,8 @@ statement
     | dialogue_head NUM end                 { statement_dialogue(kDialogueLines, n_of($2)); }
     | tile_head NUM tile_equals TXT tile_options end { settings_tile_load(n_of($2), $4.text); }
     | tile_head '?' end                     { tile_table_list(); }
+    | preview_head end                      { settings_preview_write(); }
+    | preview_head preview_items end        { settings_preview_write(); }
     | opengl_head ON end                    { statement_opengl(1); }
     | opengl_head OFF end                   { statement_opengl(0); }
     | python_head end                       { statement_python(""); }
@@ -156,6 +158,7 @@ dblbuffer_head : CMD_DBLBUFFER              { settings_head(S_CMD_DBLBUFFER); } 
 dialogue_head : CMD_DIALOGUE                { settings_head(S_CMD_DIALOGUE); } ;
 opengl_head : CMD_OPENGL                    { settings_head(S_CMD_OPENGL); } ;
 tile_head : CMD_TILE                        { settings_head(S_CMD_TILE); } ;
+preview_head : CMD_PREVIEW                  { settings_head(S_CMD_PREVIEW); } ;
 switch_head
     : CMD_CENTRELINE                        { settings_head(S_CMD_CENTRELINE); }
     | CMD_SUBMODEL                          { settings_head(S_CMD_SUBMODEL); }
@@ -379,6 +382,20 @@ tile_option
     ;
 tile_m : W_M_EQUALS '='                     { settings_expect_number(); } ;
 tile_b : W_B_EQUALS '='                     { settings_expect_number(); } ;
+
+/* PREVIEW's items. */
+preview_items
+    : preview_item
+    | preview_items ',' preview_item
+    ;
+preview_item
+    : preview_file TXT                      { settings_preview_item('f', 0, $2.text); }
+    | preview_width NUM                     { settings_preview_item('w', $2.number, nullptr); }
+    | preview_height NUM                    { settings_preview_item('h', $2.number, nullptr); }
+    ;
+preview_file : W_FILE '='                   { settings_expect_text(); } ;
+preview_width : W_WIDTH '='                 { settings_expect_number(); } ;
+preview_height : W_HEIGHT '='               { settings_expect_number(); } ;
 
 vane_pos : W_POS '='                        { settings_expect_point(); } ;
 vane_m : W_M_EQUALS '='                     { settings_expect_number(); } ;

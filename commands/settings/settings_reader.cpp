@@ -57,6 +57,7 @@ struct SettingsState {
     int hatch_actual = 0;
     std::string python;
     TileRequest tile;
+    PreviewRequest preview;
 };
 
 FamilyReader &reader() {
@@ -74,7 +75,7 @@ const int kParsedWords[] = {CMD_SET,      CMD_DEFAULT,  CMD_SFB,      CMD_APPROX
                             CMD_AXES,     CMD_CENTRELINE, CMD_SUBMODEL, CMD_RUBOUT,      CMD_BORDER,
                             CMD_SWITCH,   CMD_PAGE,     CMD_CLASSIFY, CMD_LOCATION,      CMD_FIRMWARE,
                             CMD_SOFTWARE, CMD_HATCH,    CMD_PYTHON,   CMD_VANE,          CMD_COMMAND,
-                            CMD_DBLBUFFER, CMD_DIALOGUE, CMD_OPENGL,   CMD_TILE};
+                            CMD_DBLBUFFER, CMD_DIALOGUE, CMD_OPENGL,   CMD_TILE,          CMD_PREVIEW};
 
 bool parses(int token) {
     for (int w : kParsedWords)
@@ -483,6 +484,15 @@ void settings_tile_option(char item, int value) {
 }
 
 void settings_tile_load(int n, const char *name) { statement_tile(n, name, st().tile); }
+
+void settings_preview_item(char item, double value, const char *text) {
+    PreviewRequest &p = st().preview;
+    if (item == 'f') p.file = text ? text : "";
+    else if (item == 'w') p.width = int(value);
+    else if (item == 'h') p.height = int(value);
+}
+
+void settings_preview_write() { statement_preview(st().preview); }
 
 void settings_python_file(const char *name) {
     std::string file = name ? name : "";

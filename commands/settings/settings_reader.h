@@ -75,5 +75,9 @@ void settings_hatch_define(int n);
 // checks, and the load at the end.
 void settings_tile_option(char item, int value);
 void settings_tile_load(int n, const char *name);
+// PREVIEW's items ('f' file= text, 'w' width=, 'h' height=) and the
+// write at the end.
+void settings_preview_item(char item, double value, const char *text);
+void settings_preview_write();
 void settings_python_file(const char *name);
 const char *settings_python_name();

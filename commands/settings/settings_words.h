@@ -110,6 +110,9 @@ enum StatementWord {
     kStwBEquals,
     kStwKeyed,
     kStwFit,
+    kStwFileEquals,
+    kStwWidthEquals,
+    kStwHeightEquals,
 };
 
 // The words of one statement head (token of the command word), registered

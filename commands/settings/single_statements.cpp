@@ -20,6 +20,7 @@
 #include "graphics/styles/line_styles.h"
 #include "graphics/views/view_operations.h"
 #include "gwin/gdi_drawing.h"
+#include "gwin/graphics_targets.h"
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/glwindow/window_services.h"
 #include "kernel/current_attributes.h"
@@ -159,6 +160,14 @@ void statement_opengl(int on) {
     if (suspended_here) set_refresh_mode(&resume);
 }
 
+namespace {
+// An error line for the statement, with IF-error 3.
+void refuse(const std::string &line) {
+    cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
+    set_iferr(3);
+}
+}  // namespace
+
 void statement_tile(int n, const char *name, const TileRequest &request) {
     if (!check_range_message(n, 1, kPatternSlots)) return;
     char file[kFileNameMax + 1] = {};
@@ -166,10 +175,26 @@ void statement_tile(int n, const char *name, const TileRequest &request) {
     const int reuse = 0, length = int(std::strlen(file));
     int status = 0;
     define_pattern_slot(&n, &reuse, file, &length, &request.m, &request.b, &request.fit, &request.keyed, &status);
-    if (status == 0) return;
-    const std::string line = std::string("The bitmap could not be loaded as a tile: ") + file;
-    cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
-    set_iferr(3);
+    if (status != 0) refuse(std::string("The bitmap could not be loaded as a tile: ") + file);
+}
+
+void statement_preview(const PreviewRequest &request) {
+    if (request.file.empty()) {
+        refuse("PREVIEW needs a file name (file=)");
+        return;
+    }
+    const int kWindowSurface = 0;
+    int width = 0, height = 0;
+    if (!gwin_target_size(kWindowSurface, &width, &height)) {
+        refuse("There is no graphics window to take a preview of");
+        return;
+    }
+    if (request.width > 0) width = request.width;
+    if (request.height > 0) height = request.height;
+    char file[kFileNameMax + 1] = {};
+    efname(file, request.file.c_str(), "");
+    if (!gwin_write_png_scaled(kWindowSurface, file, width, height))
+        refuse(std::string("The preview could not be written: ") + file);
 }
 
 void tile_table_list() {

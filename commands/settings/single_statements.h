@@ -6,6 +6,8 @@
 // yet answers with an "(E) " line.
 #pragma once
 
+#include <string>
+
 // On/off words as the statements pass them: 1 on, 2 off, 0 no word.
 enum OnOffWord { kNoWord = 0, kWordOn = 1, kWordOff = 2 };
 
@@ -71,6 +73,17 @@ struct TileRequest {
 void statement_tile(int n, const char *name, const TileRequest &request);
 // TILE ?: the defined fill patterns, one a line.
 void tile_table_list();
+// PREVIEW: the picture of the current graphics window, as the screen
+// shows it, scaled to width x height (the window's own size where not
+// given above 0), written as a PNG file under the name given (no default
+// extension). No name, no window or a failed write: an "(E) " line and
+// IF-error 3.
+struct PreviewRequest {
+    std::string file;
+    int width = 0;
+    int height = 0;
+};
+void statement_preview(const PreviewRequest &request);
 // A statement whose owner is not part of this program yet.
 void statement_unavailable(const char *word);
 
