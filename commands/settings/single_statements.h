@@ -1,7 +1,8 @@
 // The actions of the single-purpose settings statements (pens, dashes,
-// thicknesses, fonts, hatches, units, approximation, display switches, the
-// vane, PYTHON, SFB). Where the part of the program that owns a value has
-// its own action (the working plane's tables, the program switches), the
+// thicknesses, fonts, hatches, tiles, units, approximation, display
+// switches, the window switches, the window preview, the vane, PYTHON,
+// SFB). Where the part of the program that owns a value has its own action
+// (the working plane's tables, the program switches), the
 // statement calls it; a statement whose owner is not part of this program
 // yet answers with an "(E) " line.
 #pragma once

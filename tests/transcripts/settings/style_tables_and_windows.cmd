@@ -9,6 +9,10 @@ HATCH ?
 HATCH 300 = on
 FONT ?
 DIALOGUE 80
+LINES;(0,0,0),(100,100,0);;
+OPENGL on
+OPENGL on
+OPENGL off
 TILE 3 = 'data/stripes', m=4, b=-1, fit
 TILE 4 = 'data/stripes', keyed, m=300
 TILE 17 = 'data/stripes'
