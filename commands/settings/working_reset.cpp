@@ -28,6 +28,7 @@
 #include "kernel/current_attributes.h"
 #include "kernel/flags.h"
 #include "kernel/journal.h"
+#include "kernel/model_cache.h"
 #include "kernel/startup.h"
 #include "model/api_settings.h"
 #include "model/model_stack.h"
@@ -141,8 +142,10 @@ int reset_working_state(int mode) {
     std::memset(defaults_block().attribute, 0, sizeof defaults_block().attribute);
     var_clear_restore_stacks();
     // Lights and materials come back as their defaults at the next pass;
-    // raster images placed in windows are dropped.
+    // cached model files are read from disk again; raster images placed in
+    // windows are dropped.
     free_light_material_tables();
+    model_cache_close_all();
     if (display_hooks().cloth_reset) display_hooks().cloth_reset();
     hatch_display_set(0, 1);
     const int every_array = -1;
