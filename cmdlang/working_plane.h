@@ -93,6 +93,10 @@ void thickness_set(int n, int value);
 void thickness_list(void);
 // DASH n: six values; negated first when the setting DASH_SIGN is on.
 void dash_set(int n, const float values[6]);
+// DASH ?: one line for each dash with a pattern ("  4 2, 1, 0.5"), the
+// current dash marked " *"; it stops when paged output is ended. The caller
+// starts and ends the paged output.
+void dash_list(void);
 // FONT n = name: n in 1..15; (9,22) and the name when it cannot be loaded.
 void font_slot_load(int n, const char *name);
 // TOLERANCE: given flags for x, y, z and the point (null: zero).

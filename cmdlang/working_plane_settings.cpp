@@ -86,6 +86,28 @@ void dash_set(int n, const float values[6]) {
     for (int i = 0; i < 6; ++i) dash_table().pattern[n][i] = negate ? -values[i] : values[i];
 }
 
+void dash_list(void) {
+    const DashTable &t = dash_table();
+    int current = 0;
+    get_current_dash(&current);
+    for (int n = 1; n <= kDashMax && !paged_output_stopped(); ++n) {
+        int count = 0;
+        for (int i = 0; i < 6; ++i)
+            if (t.pattern[n][i] != 0.0f) count = i + 1;
+        if (count == 0 && n != current) continue;
+        char head[8];
+        std::snprintf(head, sizeof head, "%3d", n);
+        std::string line = head;
+        for (int i = 0; i < count; ++i) {
+            char value[32];
+            std::snprintf(value, sizeof value, "%s%g", i ? ", " : " ", double(t.pattern[n][i]));
+            line += value;
+        }
+        if (n == current) line += " *";
+        message_line_out(line.c_str(), int(line.size()));
+    }
+}
+
 void font_slot_load(int n, const char *name) {
     if (!check_range_message(n, 1, kFontSlots)) return;
     const std::string file = std::string(name ? name : "") + ",";

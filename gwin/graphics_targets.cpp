@@ -198,8 +198,9 @@ int gwin_copy_window_pixels(int n, uint32_t *out, int width, int height) {
     return copy_surface_pixels(window_surface(n), out, width, height);
 }
 
-int gwin_write_png(int target, const char *path) {
-    cairo_surface_t *s = target_surface(target);
+namespace {
+// Writes a surface as a PNG file through a whole-file replacement.
+int write_surface_png(cairo_surface_t *s, const char *path) {
     velko::FileReplacement out;
     if (!s || !path || velko::replacement_open(path, &out) != 0) return 0;
     if (cairo_surface_write_to_png_stream(s, surface_bytes_out, out.fp) != CAIRO_STATUS_SUCCESS) {
@@ -207,6 +208,27 @@ int gwin_write_png(int target, const char *path) {
         return 0;
     }
     return velko::replacement_commit(&out, 0) == 0 ? 1 : 0;
+}
+}  // namespace
+
+int gwin_write_png(int target, const char *path) { return write_surface_png(target_surface(target), path); }
+
+int gwin_write_png_scaled(int target, const char *path, int width, int height) {
+    cairo_surface_t *s = target_surface(target);
+    if (!s || width < 1 || height < 1) return 0;
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    if (w < 1 || h < 1) return 0;
+    cairo_surface_t *scaled = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t *cr = cairo_create(scaled);
+    cairo_scale(cr, double(width) / w, double(height) / h);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(scaled);
+    const int done = cairo_surface_status(scaled) == CAIRO_STATUS_SUCCESS ? write_surface_png(scaled, path) : 0;
+    cairo_surface_destroy(scaled);
+    return done;
 }
 
 }  // extern "C"

@@ -488,8 +488,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, dialogue_lines_set, kGui),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, locator_area_set, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, set_cursor_position, kGui),
-        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, list_dash_table, kDisplayCommands),
-        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, list_font_table, kDisplayCommands),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, list_dash_table, kStartup),
+        VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, list_font_table, kStartup),
         // ModelFileHooks (model_file_hooks)
         VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, point_variable, kStartup),
         VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, set_loading_flag, kShapeLayer),

@@ -9,6 +9,7 @@
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/settings_words.h"
+#include "graphics/text/text_state.h"
 #include "kernel/file_locations.h"
 
 namespace {
@@ -181,7 +182,7 @@ void set_option_onoff(int option, int on) {
         case kOoCkc: set_strict_planarity_option(on); break;
         case kOoDrag: set_drag_option(on); break;
         case kOoDatabase: set_database_option(on); break;
-        case kOoTextTransparency: set_option_unavailable("texttransparency="); break;
+        case kOoTextTransparency: text_state().transparent = on; break;
         case kOoUnderscore: set_option_unavailable("underscore="); break;
         case kOoMselect: set_option_unavailable("mselect="); break;
         default: break;  // pop=, replace=, editshm=: accepted, no effect

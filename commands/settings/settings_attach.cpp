@@ -4,11 +4,14 @@
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/statement_services.h"
 #include "cmdlang/value_hooks.h"
+#include "cmdlang/working_plane.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/settings_reader.h"
 #include "commands/settings/working_reset.h"
+#include "graphics/text/stroke_font.h"
 #include "model/api_hooks.h"
+#include "model/api_settings.h"
 #include "model/service_hooks.h"
 
 namespace {
@@ -38,4 +41,6 @@ void settings_attach() {
     statement_hooks().tell_redirect = tell_redirect;
     model_service_hooks().unit_words = settings_unit_words;
     api_display_hooks().unit_code = current_unit_code;
+    settings_display_hooks().list_dash_table = dash_list;
+    settings_display_hooks().list_font_table = font_table_list;
 }

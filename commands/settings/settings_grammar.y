@@ -18,6 +18,9 @@
 #include "commands/settings/settings_reader.h"
 #include "cmdlang/working_plane.h"
 #include "commands/settings/single_statements.h"
+#include "graphics/picking/tablet.h"
+#include "graphics/styles/hatches.h"
+#include "model/api_settings.h"
 
 #define YYINITDEPTH FAMILY_STACK_STATES
 #define YYMAXDEPTH FAMILY_STACK_STATES
@@ -38,14 +41,15 @@ int n_of(const SemanticValue &v) { return int(v.number); }
 %token CMD_DASH 1072 CMD_DEFAULT 1081 CMD_FIRMWARE 1134 CMD_FONT 1141 CMD_HATCH 1164 CMD_LOCATION 1211
 %token CMD_PAGE 1255 CMD_PEN 1265 CMD_PYTHON 1291 CMD_RUBOUT 1324 CMD_SET 1339 CMD_SFB 1342
 %token CMD_SOFTWARE 1359 CMD_SUBMODEL 1375 CMD_SWITCH 1379 CMD_THICKNESS 1385 CMD_TOLERANCE 1388
-%token CMD_UNITS 1402 CMD_VANE 1408
+%token CMD_UNITS 1402 CMD_VANE 1408 CMD_COMMAND 1059 CMD_DBLBUFFER 1077 CMD_DIALOGUE 1086 CMD_OPENGL 1246
+%token CMD_TILE 1386 CMD_PREVIEW 1281
 
 %token ON 507 OFF 508 CHOICE 595
 %token SET_ONOFF 5100 SET_CHOICE 5200 SET_NUMBER 5300 SET_INTEGER 5400 SET_TEXT 5450
 %token HOME 5500 LATCH 5501 VUP 5502 DS 5503 CURSOR 5504 TELL 5505 TRACKING 5506
 %token CUTSTYLE 5507 GRID 5508 HIGHLIGHTING 5509 PROTECTION 5510 TRAILING 5511 MN 5512 TN 5513
 %token CROSSES 5514 LINES 5515 OWNER 5516 GROUP 5517 WORLD 5518 ALL 5519 LETTERS 5520
-%token LARGE 5521 SMALL 5522 STD 5523 PANEL 5524 LIST 5525
+%token LARGE 5521 SMALL 5522 STD 5523 PANEL 5524 LIST 5525 TRACK_G 5526
 
 %token D_ANGLE 5600 D_C 5601 D_RATIO 5602 D_AB 5603 D_UNDERLINE 5604 D_D 5605 D_JUSTIFICATION 5606
 %token D_OCCURENCE 5607 D_APPROXIMATION 5608 D_BOX 5609 D_A 5610 D_AS 5620 D_BR 5621 D_FRAGMENT 5622
@@ -53,7 +57,8 @@ int n_of(const SemanticValue &v) { return int(v.number); }
 %token D_UNITS 5630 D_VIEW 5631 D_WS 5632 D_ACTUAL 5633 D_B 5634 D_TOLERANCE_WORD 5635
 
 %token W_ACTUAL 5800 W_X 5801 W_Y 5802 W_Z 5803 W_POINT 5804 W_FM 5805 W_R 5806 W_M 5807 W_T 5808
-%token W_DASH 5809 W_HATCH 5810 W_FILL 5811 W_TEXT 5812 W_POS 5813 W_M_EQUALS 5814
+%token W_DASH 5809 W_HATCH 5810 W_FILL 5811 W_TEXT 5812 W_POS 5813 W_M_EQUALS 5814 W_B_EQUALS 5815
+%token W_KEYED 5816 W_FIT 5817 W_FILE 5818 W_WIDTH 5819 W_HEIGHT 5820
 
 %token NUM 5990 PNT 5991 TXT 5992 RAW 5993 REFERENCE 5994 END_OF_INPUT 5999
 
@@ -101,8 +106,28 @@ statement
     | drawing_head W_TEXT end               { settings_drawing(4); }
     | hatch_head NUM hatch_equals hatch_definition end { settings_hatch_define(n_of($2)); }
     | hatch_head NUM end                    { statement_unavailable("HATCH n"); }
-    | hatch_head ON end                     { statement_unavailable("HATCH on"); }
-    | hatch_head OFF end                    { statement_unavailable("HATCH off"); }
+    | hatch_head NUM hatch_equals ON end    { statement_hatch_display(n_of($2), 1); }
+    | hatch_head NUM hatch_equals OFF end   { statement_hatch_display(n_of($2), 0); }
+    | hatch_head ON end                     { statement_hatch_display(0, 1); }
+    | hatch_head OFF end                    { statement_hatch_display(0, 0); }
+    | hatch_head '?' end                    { hatch_table_list(); }
+    | dash_head '?' end                     { list_dash_table_paged(); }
+    | font_head '?' end                     { list_font_table_paged(); }
+    | command_head ON end                   { statement_command_window(1); }
+    | command_head OFF end                  { statement_command_window(0); }
+    | dblbuffer_head end                    { statement_double_buffer(1); }
+    | dblbuffer_head ON end                 { statement_double_buffer(1); }
+    | dblbuffer_head OFF end                { statement_double_buffer(0); }
+    | dialogue_head end                     { statement_dialogue(kDialogueToggle, 0); }
+    | dialogue_head ON end                  { statement_dialogue(kDialogueShow, 0); }
+    | dialogue_head OFF end                 { statement_dialogue(kDialogueHide, 0); }
+    | dialogue_head NUM end                 { statement_dialogue(kDialogueLines, n_of($2)); }
+    | tile_head NUM tile_equals TXT tile_options end { settings_tile_load(n_of($2), $4.text); }
+    | tile_head '?' end                     { tile_table_list(); }
+    | preview_head end                      { settings_preview_write(); }
+    | preview_head preview_items end        { settings_preview_write(); }
+    | opengl_head ON end                    { statement_opengl(1); }
+    | opengl_head OFF end                   { statement_opengl(0); }
     | python_head end                       { statement_python(""); }
     | python_head python_names end          { statement_python(settings_python_name()); }
     | vane_head end                         { statement_vane(0, nullptr, -1); }
@@ -128,6 +153,12 @@ location_head : CMD_LOCATION                { settings_head(S_CMD_LOCATION); } ;
 hatch_head : CMD_HATCH                      { settings_head(S_CMD_HATCH); } ;
 python_head : CMD_PYTHON                    { settings_head(S_CMD_PYTHON); } ;
 vane_head : CMD_VANE                        { settings_head(S_CMD_VANE); } ;
+command_head : CMD_COMMAND                  { settings_head(S_CMD_COMMAND); } ;
+dblbuffer_head : CMD_DBLBUFFER              { settings_head(S_CMD_DBLBUFFER); } ;
+dialogue_head : CMD_DIALOGUE                { settings_head(S_CMD_DIALOGUE); } ;
+opengl_head : CMD_OPENGL                    { settings_head(S_CMD_OPENGL); } ;
+tile_head : CMD_TILE                        { settings_head(S_CMD_TILE); } ;
+preview_head : CMD_PREVIEW                  { settings_head(S_CMD_PREVIEW); } ;
 switch_head
     : CMD_CENTRELINE                        { settings_head(S_CMD_CENTRELINE); }
     | CMD_SUBMODEL                          { settings_head(S_CMD_SUBMODEL); }
@@ -169,7 +200,13 @@ set_item
     | option_word STD                       { set_tell(0, 0, 0); settings_option_done($1.integer); }
     | option_word PANEL ',' NUM ',' NUM     { set_tell(1, n_of($4), n_of($6)); settings_option_done($1.integer); }
     | option_word LIST ',' NUM              { set_tell(2, n_of($4), 0); settings_option_done($1.integer); }
+    | tracking_word TRACK_G                 { tablet_tracking(2, nullptr, nullptr); settings_option_done(S_TRACKING); }
+    | tracking_word ON                      { tablet_tracking(1, nullptr, nullptr); settings_option_done(S_TRACKING); }
+    | tracking_word OFF                     { tablet_tracking(0, nullptr, nullptr); settings_option_done(S_TRACKING); }
+    | tracking_word PNT tracking_comma PNT  { tablet_tracking(3, $2.point, $4.point); settings_option_done(S_TRACKING); }
     ;
+tracking_word : TRACKING '='                { settings_option_word(S_TRACKING); } ;
+tracking_comma : ','                        { settings_expect_point(); } ;
 
 /* An option word and its "=": its value words are registered and the
  * reader told what operand follows. */
@@ -217,6 +254,8 @@ default_list
 default_item
     : item_word NUM                         { settings_default_number($1.integer, $2.number); }
     | item_word NUM D_ACTUAL                { settings_default_number($1.integer, -$2.number); }
+    | br_word NUM                           { settings_default_number(S_D_BR, $2.number); }
+    | br_word '*' NUM                       { settings_default_number(S_D_BR, $3.number); }
     | item_word NUM '\\' NUM                { default_points(n_of($2), n_of($4)); settings_option_done($1.integer); }
     | item_word ON                          { settings_default_onoff($1.integer, 1); }
     | item_word OFF                         { settings_default_onoff($1.integer, 0); }
@@ -227,6 +266,8 @@ default_item
     | item_word D_TOLERANCE_WORD            { default_tolerance_from_current(); settings_option_done($1.integer); }
     | strings_word REFERENCE                { settings_default_strings($2.text, nullptr); }
     | strings_word REFERENCE '\\' REFERENCE { settings_default_strings($2.text, $4.text); }
+    | strings_word REFERENCE slice_open NUM ']' { settings_default_string_slice($2.text, n_of($4), n_of($4)); }
+    | strings_word REFERENCE slice_open NUM '\\' NUM ']' { settings_default_string_slice($2.text, n_of($4), n_of($6)); }
     | attribute_word REFERENCE              { default_attribute($1.integer - S_D_A + 1, $2.text); settings_attribute_done(); }
     | arrow                                 { default_arrow_type(0, 0); }
     | arrow NUM                             { default_arrow_type(n_of($2), 1); }
@@ -238,12 +279,17 @@ item_word
     ;
 item_token
     : D_ANGLE | D_C | D_RATIO | D_AB | D_UNDERLINE | D_D | D_JUSTIFICATION | D_OCCURENCE
-    | D_APPROXIMATION | D_BOX | D_BR | D_FRAGMENT | D_GRID | D_INPUT | D_OUTPUT | D_POINTS
+    | D_APPROXIMATION | D_BOX | D_FRAGMENT | D_GRID | D_INPUT | D_OUTPUT | D_POINTS
     | D_PD | D_PS | D_TOLERANCE | D_UNITS | D_VIEW | D_WS
+    ;
+/* br= takes its number with or without a star before it. */
+br_word
+    : D_BR '='                              { settings_option_word(S_D_BR); }
     ;
 strings_word
     : D_AS '='                              { settings_option_word($1.integer); }
     ;
+slice_open : '['                            { settings_expect_number(); } ;
 attribute_word
     : D_A '='                               { settings_option_word($1.integer); $$ = $1; }
     ;
@@ -321,6 +367,35 @@ python_names
     : TXT                                   { settings_python_file($1.text); }
     | python_names ',' TXT                  { settings_python_file($3.text); }
     ;
+
+/* TILE's options after the file name. */
+tile_equals : '='                           { settings_expect_text(); } ;
+tile_options
+    : %empty
+    | tile_options ',' tile_option
+    ;
+tile_option
+    : tile_m NUM                            { settings_tile_option('m', n_of($2)); }
+    | tile_b NUM                            { settings_tile_option('b', n_of($2)); }
+    | W_KEYED                               { settings_tile_option('k', 0); }
+    | W_FIT                                 { settings_tile_option('f', 0); }
+    ;
+tile_m : W_M_EQUALS '='                     { settings_expect_number(); } ;
+tile_b : W_B_EQUALS '='                     { settings_expect_number(); } ;
+
+/* PREVIEW's items. */
+preview_items
+    : preview_item
+    | preview_items ',' preview_item
+    ;
+preview_item
+    : preview_file TXT                      { settings_preview_item('f', 0, $2.text); }
+    | preview_width NUM                     { settings_preview_item('w', $2.number, nullptr); }
+    | preview_height NUM                    { settings_preview_item('h', $2.number, nullptr); }
+    ;
+preview_file : W_FILE '='                   { settings_expect_text(); } ;
+preview_width : W_WIDTH '='                 { settings_expect_number(); } ;
+preview_height : W_HEIGHT '='               { settings_expect_number(); } ;
 
 vane_pos : W_POS '='                        { settings_expect_point(); } ;
 vane_m : W_M_EQUALS '='                     { settings_expect_number(); } ;

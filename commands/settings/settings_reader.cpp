@@ -2,6 +2,7 @@
 // while one statement is read.
 #include "commands/settings/settings_reader.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/variable_exports.h"
+#include "cmdlang/variable_store.h"
 #include "commands/family/family_parser.h"
 #include "commands/settings/default_items.h"
 #include "commands/settings/set_option_table.h"
@@ -54,6 +56,8 @@ struct SettingsState {
     int hatch_count = 0;
     int hatch_actual = 0;
     std::string python;
+    TileRequest tile;
+    PreviewRequest preview;
 };
 
 FamilyReader &reader() {
@@ -70,7 +74,8 @@ const int kParsedWords[] = {CMD_SET,      CMD_DEFAULT,  CMD_SFB,      CMD_APPROX
                             CMD_DASH,     CMD_FONT,     CMD_THICKNESS, CMD_UNITS,        CMD_TOLERANCE,
                             CMD_AXES,     CMD_CENTRELINE, CMD_SUBMODEL, CMD_RUBOUT,      CMD_BORDER,
                             CMD_SWITCH,   CMD_PAGE,     CMD_CLASSIFY, CMD_LOCATION,      CMD_FIRMWARE,
-                            CMD_SOFTWARE, CMD_HATCH,    CMD_PYTHON,   CMD_VANE};
+                            CMD_SOFTWARE, CMD_HATCH,    CMD_PYTHON,   CMD_VANE,          CMD_COMMAND,
+                            CMD_DBLBUFFER, CMD_DIALOGUE, CMD_OPENGL,   CMD_TILE,          CMD_PREVIEW};
 
 bool parses(int token) {
     for (int w : kParsedWords)
@@ -163,7 +168,7 @@ void settings_head(int command) {
     settings_register_head_words(command);
     switch (command) {
         case CMD_DEFAULT: case CMD_APPROXIMATION: case CMD_PEN: case CMD_DASH: case CMD_FONT:
-        case CMD_THICKNESS: case CMD_HATCH: case CMD_TOLERANCE:
+        case CMD_THICKNESS: case CMD_HATCH: case CMD_TOLERANCE: case CMD_DIALOGUE: case CMD_TILE:
             s.expect = kExpectNumber;
             break;
         case CMD_AXES: s.expect = kExpectPoint; break;
@@ -181,7 +186,7 @@ void settings_option_word(int option) {
     else if (range == kSetTextFirst) s.expect = kExpectText;
     else if (range) s.expect = kExpectNumber;
     else if (option == kSwLatch || option == kDwJustification || option == kDwOccurence) s.expect = kExpectRaw;
-    else if (option == kSwVup || option == kDwBox) s.expect = kExpectPoint;
+    else if (option == kSwVup || option == kDwBox || option == kSwTracking) s.expect = kExpectPoint;
     else if (option == kDwAs) s.expect = kExpectReference;
     else if (option >= kDwA1 && option < kDwA1 + 10) {
         primer_suspend();
@@ -295,26 +300,56 @@ bool split_numbered(const std::string &name, std::string *letters, int *number) 
 }
 }  // namespace
 
-void settings_default_strings(const char *first, const char *last) {
-    std::vector<std::string> names;
-    std::string letters, last_letters;
-    int from = 0, to = 0;
-    if (last && split_numbered(first, &letters, &from) && split_numbered(last, &last_letters, &to) &&
-        letters == last_letters && from <= to) {
-        for (int n = from; n <= to && names.size() <= 10; ++n) names.push_back(letters + std::to_string(n));
-    } else {
-        names.push_back(first);
-    }
-    std::vector<std::string> texts(names.size());
-    std::vector<const char *> pointers(names.size(), nullptr);
-    for (size_t i = 0; i < names.size(); ++i) {
+namespace {
+std::string upper_name(const char *name) {
+    std::string s = name ? name : "";
+    for (char &c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The texts of the string slots (index 0: a variable, else an array
+// element) as attribute texts 1, 2, ...; a slot that cannot be read keeps
+// its attribute text.
+void strings_to_attributes(const std::vector<std::pair<std::string, int>> &slots) {
+    std::vector<std::string> texts(slots.size());
+    std::vector<const char *> pointers(slots.size(), nullptr);
+    for (size_t i = 0; i < slots.size(); ++i) {
         char text[256] = {};
-        if (hst_get_str(names[i].c_str(), 0, text) != 0) continue;
+        if (hst_get_str(slots[i].first.c_str(), slots[i].second, text) != 0) continue;
         texts[i] = text;
         pointers[i] = texts[i].c_str();
     }
     default_attributes(pointers.data(), int(pointers.size()));
     settings_option_done(kDwAs);
+}
+}  // namespace
+
+void settings_default_strings(const char *first, const char *last) {
+    std::vector<std::pair<std::string, int>> slots;
+    std::string letters, last_letters;
+    int from = 0, to = 0;
+    if (last && split_numbered(first, &letters, &from) && split_numbered(last, &last_letters, &to) &&
+        letters == last_letters && from <= to) {
+        for (int n = from; n <= to && slots.size() <= 10; ++n) slots.push_back({letters + std::to_string(n), 0});
+    } else if (var_kind(upper_name(first).c_str()) == kVarStrArray) {
+        settings_default_string_slice(first, 1, -1);
+        return;
+    } else {
+        slots.push_back({first, 0});
+    }
+    strings_to_attributes(slots);
+}
+
+void settings_default_string_slice(const char *array, int first, int last) {
+    if (last < 0) {
+        char text[256] = {};
+        int length = int(std::strlen(array)), index = 1, text_length = 0, level = 0, count = 0, status = 0;
+        kepsar(array, &length, &index, text, &text_length, &level, &count, &status);
+        last = count;
+    }
+    std::vector<std::pair<std::string, int>> slots;
+    for (int i = first; i <= last && slots.size() <= 10; ++i) slots.push_back({array, i});
+    strings_to_attributes(slots);
 }
 
 void settings_attribute_done() {
@@ -430,6 +465,34 @@ void settings_hatch_attribute(char item, int value) {
 }
 
 void settings_hatch_define(int n) { hatch_define_request(n, st().hatch); }
+
+void settings_tile_option(char item, int value) {
+    TileRequest &t = st().tile;
+    switch (item) {
+        case 'm':
+            if (value < 1 || value > 255) settings_out_of_range();
+            else t.m = value;
+            break;
+        case 'b':
+            if (value < -1 || value > 255) settings_out_of_range();
+            else t.b = value;
+            break;
+        case 'k': t.keyed = 1; break;
+        case 'f': t.fit = 1; break;
+        default: break;
+    }
+}
+
+void settings_tile_load(int n, const char *name) { statement_tile(n, name, st().tile); }
+
+void settings_preview_item(char item, double value, const char *text) {
+    PreviewRequest &p = st().preview;
+    if (item == 'f') p.file = text ? text : "";
+    else if (item == 'w') p.width = int(value);
+    else if (item == 'h') p.height = int(value);
+}
+
+void settings_preview_write() { statement_preview(st().preview); }
 
 void settings_python_file(const char *name) {
     std::string file = name ? name : "";

@@ -44,7 +44,10 @@ void settings_default_raw(int item, const char *text);
 // as=: the string variables from first to last (numbered names of one
 // letter run, such as S3\S8; last null: first alone) become attribute
 // texts 1, 2, ...; a variable that cannot be read leaves its slot.
+// A string array alone stands for all its elements.
 void settings_default_strings(const char *first, const char *last);
+// as= with elements first to last of a string array (last -1: to its end).
+void settings_default_string_slice(const char *array, int first, int last);
 // An attribute item was read: no option word is known for the rest of the
 // statement, and the table's suspension is not left for a later resume.
 void settings_attribute_done();
@@ -68,5 +71,13 @@ void settings_hatch_actual();
 void settings_hatch_family();
 void settings_hatch_attribute(char item, int value);
 void settings_hatch_define(int n);
+// TILE's options ('m' m=, 'b' b=, 'k' keyed, 'f' fit) with their range
+// checks, and the load at the end.
+void settings_tile_option(char item, int value);
+void settings_tile_load(int n, const char *name);
+// PREVIEW's items ('f' file= text, 'w' width=, 'h' height=) and the
+// write at the end.
+void settings_preview_item(char item, double value, const char *text);
+void settings_preview_write();
 void settings_python_file(const char *name);
 const char *settings_python_name();

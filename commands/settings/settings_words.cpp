@@ -11,7 +11,7 @@ const FamilyOptionWord kSetSpecialWords[] = {
     {kSwHome, "home", 2},         {kSwLatch, "latch=", 2},     {kSwVup, "vup=", 3},
     {kSwDs, "ds=", 2},            {kSwCursor, "cursor=", 2},   {kSwTell, "tell=", 3},
     {kSwCutstyle, "cutstyle=", 3}, {kSwGrid, "grid=", 1},      {kSwHighlighting, "highlighting=", 1},
-    {kSwProtection, "protection=", 2},
+    {kSwProtection, "protection=", 2}, {kSwTracking, "tracking=", 2},
 };
 
 const FamilyOptionWord kDefaultWords[] = {
@@ -43,6 +43,10 @@ const FamilyOptionWord kHatch[] = {{kSwOn, "on", 2},  {kSwOff, "off", 3}, {kStwF
                                    {kStwM, "m?", 1},  {kStwT, "t?", 1},   {kStwActual, "actual", 1}};
 const FamilyOptionWord kDrawing[] = {{kStwDash, "dash", 1}, {kStwHatch, "hatch", 1}, {kStwFill, "fill", 1},
                                      {kStwText, "text", 1}};
+const FamilyOptionWord kTile[] = {{kStwMEquals, "m=", 1}, {kStwBEquals, "b=", 1}, {kStwKeyed, "keyed", 3},
+                                  {kStwFit, "fit", 3}};
+const FamilyOptionWord kPreview[] = {{kStwFileEquals, "file=", 1}, {kStwWidthEquals, "width=", 1},
+                                     {kStwHeightEquals, "height=", 1}};
 const FamilyOptionWord kVane[] = {{kSwOn, "on", 2}, {kSwOff, "off", 3}, {kStwPos, "pos=", 1}, {kStwMEquals, "m=", 1}};
 
 // The value words of the special SET forms and DEFAULT items.
@@ -54,6 +58,7 @@ const FamilyOptionWord kGridValues[] = {{kSwCrosses, "crosses", 1}, {kSwLines, "
 const FamilyOptionWord kProtectionValues[] = {{kSwOwner, "o", 1},      {kSwGroup, "g", 1},
                                               {kSwWorld, "w", 1},      {kSwAll, "all", 3},
                                               {kSwLetters, "rwe!", 3}, {kSwLetters, "rwx!", 3}};
+const FamilyOptionWord kTrackingValues[] = {{kSwG, "g", 1}, {kSwOn, "on", 2}, {kSwOff, "off", 2}};
 const FamilyOptionWord kBoxValues[] = {{kDwB, "b", 1}};
 const FamilyOptionWord kToleranceValues[] = {{kDwToleranceWord, "tolerance", 1}};
 const FamilyOptionWord kSizeValues[] = {{kDwActual, "actual", 1}};
@@ -88,8 +93,11 @@ void settings_register_head_words(int command) {
         case CMD_FIRMWARE:
         case CMD_SOFTWARE: family_register_words(kDrawing); break;
         case CMD_VANE: family_register_words(kVane); break;
+        case CMD_TILE: family_register_words(kTile); break;
+        case CMD_PREVIEW: family_register_words(kPreview); break;
         case CMD_BORDER: case CMD_RUBOUT: case CMD_CENTRELINE: case CMD_CLASSIFY: case CMD_LOCATION:
-        case CMD_SUBMODEL: case CMD_SWITCH: case CMD_PAGE: family_register_words(kOnOff); break;
+        case CMD_SUBMODEL: case CMD_SWITCH: case CMD_PAGE: case CMD_COMMAND: case CMD_DBLBUFFER:
+        case CMD_DIALOGUE: case CMD_OPENGL: family_register_words(kOnOff); break;
         default: break;
     }
 }
@@ -102,6 +110,7 @@ void settings_register_values(int option) {
         case kSwCutstyle: case kSwHighlighting: family_register_words(kCutValues); break;
         case kSwGrid: family_register_words(kGridValues); break;
         case kSwProtection: family_register_words(kProtectionValues); break;
+        case kSwTracking: family_register_words(kTrackingValues); break;
         case kDwBox: family_register_words(kBoxValues); break;
         case kDwTolerance: family_register_words(kToleranceValues); break;
         case kDwC: case kDwD: family_register_words(kSizeValues); break;
@@ -118,6 +127,7 @@ void settings_withdraw_values(int option) {
         case kSwCutstyle: case kSwHighlighting: withdraw(kCutValues); break;
         case kSwGrid: withdraw(kGridValues); break;
         case kSwProtection: withdraw(kProtectionValues); break;
+        case kSwTracking: withdraw(kTrackingValues); break;
         case kDwBox: withdraw(kBoxValues); break;
         case kDwTolerance: withdraw(kToleranceValues); break;
         case kDwC: case kDwD: withdraw(kSizeValues); break;

@@ -55,6 +55,7 @@ enum SetSpecialWord {
     kSwStd,
     kSwPanel,
     kSwList,
+    kSwG,        // tracking=g
 };
 
 // DEFAULT items.
@@ -106,6 +107,12 @@ enum StatementWord {
     kStwText,
     kStwPos,
     kStwMEquals,
+    kStwBEquals,
+    kStwKeyed,
+    kStwFit,
+    kStwFileEquals,
+    kStwWidthEquals,
+    kStwHeightEquals,
 };
 
 // The words of one statement head (token of the command word), registered

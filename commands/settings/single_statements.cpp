@@ -2,14 +2,30 @@
 // actions they call.
 #include "commands/settings/single_statements.h"
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "cmdlang/message_lines.h"
 #include "cmdlang/working_plane.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
+#include "commands/display/view_orthos.h"
+#include "graphics/graphics_startup.h"
+#include "graphics/opengl/render_mode.h"
+#include "graphics/pattern_slots.h"
+#include "graphics/pen_state.h"
+#include "graphics/redraw.h"
 #include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
+#include "graphics/views/view_operations.h"
+#include "gwin/gdi_drawing.h"
+#include "gwin/graphics_targets.h"
+#include "gwin/glwindow/gl_child_window.h"
+#include "gwin/glwindow/window_services.h"
 #include "kernel/current_attributes.h"
+#include "kernel/file_names.h"
+#include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
 #include "kernel/pen_word.h"
@@ -114,6 +130,84 @@ void statement_python(const char *name) {
 void statement_unavailable(const char *word) {
     const std::string line = std::string(word) + " is not available in this program";
     cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
+}
+
+void statement_hatch_display(int n, int on) {
+    if (!check_range_message(n, 0, kHatchEntries)) return;
+    if (n == 0) style_state().hatching = on;
+    else hatch_display_set(n, on);
+}
+
+void statement_command_window(int on) { GIF2_show_command_window(on); }
+
+void statement_double_buffer(int on) { set_graphics_option_word(&on); }
+
+void statement_dialogue(int request, int lines) {
+    if (request == kDialogueLines && !check_range_message(lines, 1, 64)) return;
+    int value = lines;
+    window_switch(&request, &value);
+}
+
+void statement_opengl(int on) {
+    if (on) force_display_rebuild();
+    GIF2_clear_offscreen();
+    const bool suspended_here = !redraw_state().cursor_held;
+    const int hold = 0, resume = 1;
+    if (suspended_here) set_refresh_mode(&hold);
+    GIF_silentGwind(on);
+    const int redraw = 0;
+    orthos(&redraw, &redraw, &redraw);
+    if (suspended_here) set_refresh_mode(&resume);
+}
+
+namespace {
+// An error line for the statement, with IF-error 3.
+void refuse(const std::string &line) {
+    cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
+    set_iferr(3);
+}
+}  // namespace
+
+void statement_tile(int n, const char *name, const TileRequest &request) {
+    if (!check_range_message(n, 1, kPatternSlots)) return;
+    char file[kFileNameMax + 1] = {};
+    efname(file, name ? name : "", ".bmp");
+    const int reuse = 0, length = int(std::strlen(file));
+    int status = 0;
+    define_pattern_slot(&n, &reuse, file, &length, &request.m, &request.b, &request.fit, &request.keyed, &status);
+    if (status != 0) refuse(std::string("The bitmap could not be loaded as a tile: ") + file);
+}
+
+void statement_preview(const PreviewRequest &request) {
+    if (request.file.empty()) {
+        refuse("PREVIEW needs a file name (file=)");
+        return;
+    }
+    const int kWindowSurface = 0;
+    int width = 0, height = 0;
+    if (!gwin_target_size(kWindowSurface, &width, &height)) {
+        refuse("There is no graphics window to take a preview of");
+        return;
+    }
+    if (request.width > 0) width = request.width;
+    if (request.height > 0) height = request.height;
+    char file[kFileNameMax + 1] = {};
+    efname(file, request.file.c_str(), "");
+    if (!gwin_write_png_scaled(kWindowSurface, file, width, height))
+        refuse(std::string("The preview could not be written: ") + file);
+}
+
+void tile_table_list() {
+    begin_paged_output(1);
+    for (int n = 1; n <= kPatternSlots && !paged_output_stopped(); ++n) {
+        const PatternSlot &slot = pattern_slot(n);
+        if (!slot.defined) continue;
+        char line[96];
+        std::snprintf(line, sizeof line, "%3d m=%d b=%d%s%s", n, slot.foreground, slot.background,
+                      slot.placement ? " keyed" : "", slot.stretch ? " fit" : "");
+        message_line_out(line, int(std::strlen(line)));
+    }
+    begin_paged_output(0);
 }
 
 void hatch_request_clear(HatchRequest *r) { *r = HatchRequest{}; }

@@ -1,10 +1,13 @@
 // The actions of the single-purpose settings statements (pens, dashes,
-// thicknesses, fonts, hatches, units, approximation, display switches, the
-// vane, PYTHON, SFB). Where the part of the program that owns a value has
-// its own action (the working plane's tables, the program switches), the
+// thicknesses, fonts, hatches, tiles, units, approximation, display
+// switches, the window switches, the window preview, the vane, PYTHON,
+// SFB). Where the part of the program that owns a value has its own action
+// (the working plane's tables, the program switches), the
 // statement calls it; a statement whose owner is not part of this program
 // yet answers with an "(E) " line.
 #pragma once
+
+#include <string>
 
 // On/off words as the statements pass them: 1 on, 2 off, 0 no word.
 enum OnOffWord { kNoWord = 0, kWordOn = 1, kWordOff = 2 };
@@ -43,6 +46,45 @@ void statement_drawing_by(int what, int program);
 void statement_sfb();
 // PYTHON: the last file name given (empty: none).
 void statement_python(const char *name);
+// HATCH n = on/off (n 0..256, else the range message): hatch n shown or
+// not; n 0 (or HATCH on/off) the hatch display as a whole.
+void statement_hatch_display(int n, int on);
+// COMMAND on/off: the command window shown or hidden.
+void statement_command_window(int on);
+// DBLBUFFER: drawing through the back buffer on (1) or off (0).
+void statement_double_buffer(int on);
+// DIALOGUE: toggle, show, hide (the graphics window in front), or the
+// dialogue area's lines (n 1..64 checked first). Only with windows.
+enum DialogueRequest { kDialogueToggle = 1, kDialogueShow = 2, kDialogueHide = 3, kDialogueLines = 4 };
+void statement_dialogue(int request, int lines);
+// OPENGL on/off: the current graphics window drawn through OpenGL or
+// through the plain window path, then the model drawn again.
+void statement_opengl(int on);
+// TILE n = file: the bitmap file (".bmp" when it has no extension) becomes
+// fill pattern n (1..16, else the range message) in colour m (default 1)
+// on background b (-1, the default, none); keyed pins the pattern to the
+// window origin, fit stretches it over the area. A file that cannot be
+// read: an "(E) " line with the name and IF-error 3.
+struct TileRequest {
+    int m = 1;
+    int b = -1;
+    int keyed = 0;
+    int fit = 0;
+};
+void statement_tile(int n, const char *name, const TileRequest &request);
+// TILE ?: the defined fill patterns, one a line.
+void tile_table_list();
+// PREVIEW: the picture of the current graphics window, as the screen
+// shows it, scaled to width x height (the window's own size where not
+// given above 0), written as a PNG file under the name given (no default
+// extension). No name, no window or a failed write: an "(E) " line and
+// IF-error 3.
+struct PreviewRequest {
+    std::string file;
+    int width = 0;
+    int height = 0;
+};
+void statement_preview(const PreviewRequest &request);
 // A statement whose owner is not part of this program yet.
 void statement_unavailable(const char *word);
 

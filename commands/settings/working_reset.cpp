@@ -6,22 +6,32 @@
 #include <cstring>
 
 #include "cmdlang/variable_store.h"
+#include "commands/files/recovery_copy.h"
 #include "cmdlang/working_plane.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/single_statements.h"
+#include "graphics/cursor_cross.h"
+#include "graphics/display_hooks.h"
+#include "graphics/display_state.h"
 #include "graphics/faces/loops.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_context.h"
+#include "graphics/opengl/ogl_lights.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/redraw.h"
 #include "graphics/view_parameters.h"
+#include "graphics/styles/hatches.h"
 #include "graphics/view_projection.h"
+#include "graphics/views/point_markers.h"
+#include "graphics/views/view_operations.h"
 #include "kernel/arrays.h"
 #include "kernel/current_attributes.h"
 #include "kernel/flags.h"
 #include "kernel/journal.h"
+#include "kernel/model_cache.h"
 #include "kernel/startup.h"
 #include "model/api_settings.h"
+#include "model/model_stack.h"
 
 namespace {
 
@@ -59,6 +69,7 @@ void restore_view() {
     v.view_angle = 1.047198;
     v.projection_distance = 0.5 * extent / std::tan(0.523599);
     v.far_value = 1e20;
+    reset_viewport_work_planes();
     if (d.view == 0) {
         const double box[6] = {s.box_min[0], s.box_min[1], s.box_min[2], s.box_max[0], s.box_max[1], s.box_max[2]};
         const double distance = std::max(focus_on_box(box), extent);
@@ -98,6 +109,10 @@ int reset_working_state(int mode) {
         flashc(&kind);
         return 0;
     }
+    // Unsaved changes go to the recovery copy first when it is kept (the
+    // model itself and its changed mark stay as they are, so that leaving
+    // the program still asks about them).
+    if (active_stack() && active_stack()->modified) recovery_save_at_abort();
     // Display lists are built again from the model after the reset.
     if (ogl_context_current()) {
         OGL_resetGrove();
@@ -126,12 +141,25 @@ int reset_working_state(int mode) {
     restore_switches();
     std::memset(defaults_block().attribute, 0, sizeof defaults_block().attribute);
     var_clear_restore_stacks();
+    // Lights and materials come back as their defaults at the next pass;
+    // cached model files are read from disk again; raster images placed in
+    // windows are dropped.
+    free_light_material_tables();
+    model_cache_close_all();
+    if (display_hooks().cloth_reset) display_hooks().cloth_reset();
+    hatch_display_set(0, 1);
     const int every_array = -1;
     mafree(&every_array);
     set_iferr(0);
     run_settings().wbox = 0;
     restore_view();
     exchange_settings_reset();
+    // The cursor in the current pen and the point markers drawn again.
+    int cursor_pen = pen;
+    newcur(&cursor_pen);
+    display_state().markers_stale = 1;
+    const int in_current_viewport = 0;
+    display_point_variables(&in_current_viewport);
     const int kind = 1;
     flashc(&kind);
     return 0;

@@ -85,14 +85,27 @@ int tablet_to_model(double x, double y, double point[3]) {
     return 0;
 }
 
-int input_point_command(double point[3]) {
-    (void)point;
-    // A configured tablet would deliver its position through the locator;
-    // no tablet device is read by this program.
+namespace {
+// A configured tablet would deliver its position through the locator; no
+// tablet device is read by this program, so every request meets this.
+void refuse_without_tablet() {
     print_message_by_value(12, 28);
     set_iferr(3);
+}
+}  // namespace
+
+int input_point_command(double point[3]) {
+    (void)point;
+    refuse_without_tablet();
     set_ifyes(-1);
     return 'F';
+}
+
+void tablet_tracking(int request, const double *first, const double *second) {
+    (void)request;
+    (void)first;
+    (void)second;
+    refuse_without_tablet();
 }
 
 int apply_digitised_key(int key, int *pen_word, int from_tablet) {

@@ -49,6 +49,11 @@ int tablet_to_model(double x, double y, double point[3]);
 // (12,28), IF-error 3 and the key F.
 int input_point_command(double point[3]);
 
+// SET tracking=: request 0 off, 1 on, 2 two points digitised on the
+// tablet, 3 the two points given. No tablet device is read by this
+// program: every request gets message (12,28) and IF-error 3.
+void tablet_tracking(int request, const double *first, const double *second);
+
 // The key of a digitized point applied to the pen word: F ends (returns 1);
 // A or 0 lifts the pen; 1..9 choose that pen (dash and thickness kept); $
 // the current pen word of new items; a blank keeps it. A tablet point knows

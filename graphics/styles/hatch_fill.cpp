@@ -136,7 +136,7 @@ void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, 
     const int hatch = fill[0], slot = fill[2];
     int colour = fill[1];
     const HatchEntry *entry = hatch > 0 ? hatch_entry_at(hatch) : nullptr;
-    if (entry && !entry->defined) entry = nullptr;
+    if (entry && (!entry->defined || !entry->shown)) entry = nullptr;
     bool hatch_lines = entry != nullptr;
     if (entry && entry->pens[0] <= 0) {
         hatch_lines = false;

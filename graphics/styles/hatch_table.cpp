@@ -2,10 +2,14 @@
 // parser of hatch descriptions.
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "graphics/styles/hatches.h"
 #include "graphics/view_projection.h"
+#include "kernel/output.h"
+#include "kernel/pen_word.h"
 
 namespace {
 
@@ -41,6 +45,50 @@ std::vector<HatchEntry> hatch_table_save() { return std::vector<HatchEntry>(tabl
 
 void hatch_table_restore(const std::vector<HatchEntry> &saved) {
     for (size_t i = 0; i < saved.size() && i <= size_t(kHatchEntries); ++i) table()[i] = saved[i];
+}
+
+int hatch_display_set(int index, int shown) {
+    if (index < 0 || index > kHatchEntries) return 0;
+    for (int i = index ? index : 1; i <= (index ? index : kHatchEntries); ++i) table()[i].shown = shown ? 1 : 0;
+    return 1;
+}
+
+namespace {
+// One family of a listing line: its angle, the gaps up to the first zero,
+// and the pen, dash and thickness of its pen word.
+std::string family_text(const HatchEntry &e, int f) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g (", e.angles[f]);
+    std::string out = text;
+    for (int g = 0; g < 4 && (g == 0 || e.gaps[f * 4 + g] != 0.0); ++g) {
+        std::snprintf(text, sizeof text, "%s%g", g ? ", " : "", e.gaps[f * 4 + g]);
+        out += text;
+    }
+    int word = e.pens[f], pen = 0, dash = 0, thickness = 0;
+    splpen(&word, &pen, &dash, &thickness);
+    std::snprintf(text, sizeof text, ") m%d $%d t%d", pen, dash, thickness + 1);
+    return out + text;
+}
+}  // namespace
+
+void hatch_table_list() {
+    begin_paged_output(1);
+    for (int n = 1; n <= kHatchEntries && !paged_output_stopped(); ++n) {
+        const HatchEntry &e = table()[n];
+        if (!e.defined) continue;
+        char head[16];
+        std::snprintf(head, sizeof head, "%3d ", n);
+        std::string line = head;
+        if (e.pens[0] <= 0) {
+            line += "fill " + std::to_string(-e.pens[0]);
+        } else {
+            for (int f = 0; f < 2 && e.angles[f] != kNoFamily; ++f) line += (f ? ", " : "") + family_text(e, f);
+        }
+        if (e.angle_from_first_edge) line += " r";
+        if (!e.shown) line += " off";
+        message_line_out(line.c_str(), int(line.size()));
+    }
+    begin_paged_output(0);
 }
 
 extern "C" {

@@ -17,6 +17,7 @@ struct HatchEntry {
     double angles[2] = {kNoFamily, kNoFamily};
     double gaps[8] = {};
     int angle_from_first_edge = 0;  // the angle counts from the area's first edge
+    int shown = 1;  // HATCH n = off keeps the definition but draws nothing of it
 };
 
 // Entry 1..256 (null outside).
@@ -25,6 +26,13 @@ void hatch_table_reset();
 // A copy of the whole table, and the table put back from one.
 std::vector<HatchEntry> hatch_table_save();
 void hatch_table_restore(const std::vector<HatchEntry> &saved);
+// Hatch index (1..256) shown or not; every index for index 0. 0 for an
+// index outside 0..256.
+int hatch_display_set(int index, int shown);
+// HATCH ?: one line for each defined index ("  7 45 (2.5) m3 $0 t1, 135
+// (2.5) m1 $0 t1", "  8 fill 2"), " off" after one that is not shown; it
+// starts and ends paged output and stops when the user ends it.
+void hatch_table_list();
 
 extern "C" {
 // Defines hatch index (1..256) from the pen words, angles and gaps of its

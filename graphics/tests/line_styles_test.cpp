@@ -175,6 +175,32 @@ TEST_F(StyledDrawing, AHatchedSurfaceShowsLinesAtItsAngleAndSpacing) {
     for (int x = 83; x <= 100; ++x) EXPECT_EQ(back(x, 50), kBlack) << x;
 }
 
+// A hatch index switched off keeps its definition but draws neither its
+// lines nor its fill; switched on again it draws.
+TEST_F(StyledDrawing, AHatchSwitchedOffDrawsNothing) {
+    const int line_pens[2] = {word(2, 0), 0}, fill_pens[2] = {-2, 0};
+    const double angles[2] = {45, kNoFamily}, gaps[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    square(2, 8, 2, 8, 3, 0);
+    auto lit = [&] {
+        int count = 0;
+        for (int y = 25; y <= 75; y += 2)
+            for (int x = 25; x <= 75; ++x) count += back(x, y) != kBlack;
+        return count;
+    };
+    // Redraws do not clear the window: both definitions are tried while
+    // the index is off, then the fill once it is on again.
+    ASSERT_EQ(hatch_display_set(3, 0), 1);
+    for (const int *pens : {line_pens, fill_pens}) {
+        SCOPED_TRACE(pens[0]);
+        ASSERT_EQ(hatch_table_set(3, pens, angles, gaps), 1);
+        redraw(9);
+        EXPECT_EQ(lit(), 0);
+    }
+    hatch_display_set(0, 1);
+    redraw(9);
+    EXPECT_GT(lit(), 0);
+}
+
 // A hatch index whose first pen word is -2 fills in colour 2 with no hatch
 // lines; so does a first display value of 2 without a hatch.
 TEST_F(StyledDrawing, SolidFillsFromTheHatchTableAndTheDisplayValues) {

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <new>
 
+#include "kernel/current_attributes.h"
 #include "kernel/file_names.h"
 #include "kernel/file_status.h"
 #include "kernel/messages.h"
@@ -187,6 +188,21 @@ void load_font_file(const int *slot, const char *name, const int *length, int *s
         }
     }
     if (*status == 0 && *slot == t.cached_slot) t.cached_slot = -1;
+}
+
+void font_table_list(void) {
+    const FontTable &t = font_table();
+    int current = 0;
+    get_current_font(&current);
+    for (int slot = 1; slot <= t.slot_count && !paged_output_stopped(); ++slot) {
+        if (t.names[slot].empty()) continue;
+        std::string line = std::to_string(slot);
+        line.insert(0, line.size() < 3 ? 3 - line.size() : 0, ' ');
+        // The file's own name: the folder is the program's or the user's.
+        line += " " + t.names[slot].substr(t.names[slot].find_last_of('/') + 1);
+        if (slot == current + 1) line += " *";
+        message_line_out(line.c_str(), int(line.size()));
+    }
 }
 
 void load_startup_font(void) {

@@ -74,4 +74,9 @@ void font_load_glyphs(const int *slot, const int *area, int *status);
 // config, else the program's own font, into slot 1. A failure is reported
 // and texts then draw as device text.
 void load_startup_font(void);
+// FONT ?: one line for each slot that names a font by its file name without
+// the folder ("  2 ROMAN.FNT"),
+// the current font marked " *"; it stops when paged output is ended. The
+// caller starts and ends the paged output.
+void font_table_list(void);
 }

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/cursor_cross.h"
@@ -303,6 +306,35 @@ TEST_F(OffscreenPixels, ClosingTheWindowTurnsTheGraphicsOff) {
     query_window_extent(&xmin, &xmax, &ymin, &ymax);
     EXPECT_EQ(xmax, 1023);
     EXPECT_EQ(ymax, 1023);
+}
+
+}  // namespace
+
+namespace {
+
+// The width and height in the header of a PNG file; 0, 0 when it cannot be
+// read.
+std::pair<uint32_t, uint32_t> png_size(const std::string &path) {
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    unsigned char b[24] = {};
+    const bool read = f && std::fread(b, 1, sizeof b, f) == sizeof b;
+    if (f) std::fclose(f);
+    if (!read || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return {0, 0};
+    auto word = [&](int at) { return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3]; };
+    return {word(16), word(20)};
+}
+
+// A scaled picture of the window has the size asked for; a size below 1 or
+// a folder that does not exist writes nothing.
+TEST_F(OffscreenPixels, AScaledPictureOfTheWindowHasTheSizeAskedFor) {
+    const std::string path = ::testing::TempDir() + "scaled_window.png";
+    std::remove(path.c_str());
+    ASSERT_EQ(gwin_write_png_scaled(0, path.c_str(), 30, 26), 1);
+    EXPECT_EQ(png_size(path), std::make_pair(uint32_t(30), uint32_t(26)));
+    std::remove(path.c_str());
+    EXPECT_EQ(gwin_write_png_scaled(0, path.c_str(), 0, 26), 0);
+    EXPECT_EQ(png_size(path), std::make_pair(uint32_t(0), uint32_t(0)));
+    EXPECT_EQ(gwin_write_png_scaled(0, "/no/such/folder/x.png", 30, 26), 0);
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
 #include "cmdlang/working_plane.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/settings_attach.h"
+#include "graphics/graphics_startup.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
+#include "graphics/text/text_state.h"
 #include "graphics/view_parameters.h"
+#include "gwin/glwindow/window_services.h"
 #include "gwin/startup/device_settings.h"
 #include "kernel/current_attributes.h"
 #include "kernel/file_locations.h"
@@ -33,6 +37,9 @@ protected:
         working_plane_reset();
         program_switches_reset();
         hatch_table_reset();
+        style_state_reset();
+        text_state_reset();
+        GIF2_show_command_window(1);
         device_settings() = DeviceSettings{};
         render_state_reset();
         view_reset();
@@ -81,10 +88,24 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
              splpen(&pens[0], &pen, &dash, &thickness);
              return pen == 3 && angles[0] == 45 && angles[1] == 135 && gaps[4] == 2.5;
          }},
+        {"HATCH 9 = fm2; HATCH 9 = off", [] { return hatch_entry_at(9)->shown == 0 && hatch_entry_at(8)->shown == 1; }},
+        {"HATCH off", [] { return style_state().hatching == 0; }},
+        {"DBLBUFFER off", [] { return get_graphics_option_word() == 0; }},
+        {"DBLBUFFER", [] { return get_graphics_option_word() == 1; }},
+        {"COMMAND off", [] { return GIF2_command_window_shown() == 0; }},
+        {"SET texttransparency=off", [] { return text_state().transparent == 0; }},
+        {"DEFAULT as=W[2\\3]", [] {
+             return std::string(defaults_block().attribute[0]) == "b" && std::string(defaults_block().attribute[1]) == "c" &&
+                    std::string(defaults_block().attribute[2]).empty();
+         }},
+        {"DEFAULT as=W", [] { return std::string(defaults_block().attribute[2]) == "c"; }},
+        {"DEFAULT as=W[3]", [] { return std::string(defaults_block().attribute[0]) == "c"; }},
+        {"DEFAULT br=*2.5, fragment=3", [] { return defaults_block().br == 2.5 && defaults_block().fragment == 3; }},
     };
     for (const Case &c : cases) {
         settings_records_startup();
-        const std::string out = type({"NUMERICS V1", "STRINGS S1\\S3", "S2 = 'two'", "S3 = 'three'", c.line});
+        const std::string out = type({"NUMERICS V1", "STRINGS S1\\S3, W[3]", "S2 = 'two'", "S3 = 'three'", "W[1] = 'a'",
+                                     "W[2] = 'b'", "W[3] = 'c'", c.line});
         EXPECT_TRUE(c.holds()) << c.line << "\n" << out;
     }
 }
@@ -98,6 +119,7 @@ TEST_F(SettingsGrammarTest, OptionsBeforeASyntaxErrorKeepTheirEffect) {
         {"SET hi=off, bell=off", [] { return run_settings().bell == 1; }},  // compound options stand alone
         {"SET gl=std", [] { return true; }},                               // glmode= is never abbreviated
         {"SET", [] { return true; }},
+        {"DEFAULT c=*2", [] { return defaults_block().c == 100.0; }},  // only br= takes a star
         {"DEFAULT a1=V1, c=2", [] {
              return std::string(defaults_block().attribute[0]) == "V1" && defaults_block().c == 100.0;
          }},

@@ -2,7 +2,9 @@
 // back from the start values or from the defaults block.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "cmdlang/working_plane.h"
 #include "commands/settings/default_items.h"
@@ -10,10 +12,14 @@
 #include "commands/settings/set_options.h"
 #include "commands/settings/single_statements.h"
 #include "commands/settings/working_reset.h"
+#include "graphics/opengl/ogl_lights.h"
+#include "graphics/styles/hatches.h"
 #include "graphics/view_parameters.h"
+#include "graphics/views/view_operations.h"
 #include "kernel/arrays.h"
 #include "kernel/current_attributes.h"
 #include "kernel/flags.h"
+#include "kernel/model_cache.h"
 #include "kernel/output.h"
 #include "model/api_settings.h"
 
@@ -97,6 +103,32 @@ TEST_F(WorkingResetTest, AttributeTextsAndNumberedArraysAreReleased) {
     reset_working_state(0);
     EXPECT_STREQ(defaults_block().attribute[1], "");
     EXPECT_NE(macount(&handle), count);
+}
+
+TEST_F(WorkingResetTest, HatchDisplayWorkPlanesLightsAndTheFileCacheComeBack) {
+    OutputCapture out;
+    hatch_display_set(5, 0);
+    viewport_work_plane_entry(1).defined = 1;
+    LightRecord light;
+    light.on = 1;
+    ASSERT_EQ(define_light(2, light), 1);
+    ASSERT_GT(material_capacity(), 0);
+    const std::string model = ::testing::TempDir() + "reset_cached.mod";
+    std::FILE *f = std::fopen(model.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("model bytes", f);
+    std::fclose(f);
+    modcache_switch(4, 0);
+    ASSERT_EQ(modcache_load(model.c_str()), 1);
+    reset_working_state(0);
+    int unit = 0;
+    EXPECT_EQ(modcache_find(model.c_str(), &unit), 0);
+    EXPECT_EQ(modcache_is_on(), 1);
+    modcache_switch(0, 0);
+    std::remove(model.c_str());
+    EXPECT_EQ(hatch_entry_at(5)->shown, 1);
+    EXPECT_EQ(viewport_work_plane_entry(1).defined, 0);
+    EXPECT_EQ(material_capacity(), 0);
 }
 
 }  // namespace
