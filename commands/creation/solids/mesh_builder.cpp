@@ -154,8 +154,8 @@ extern "C" void mkmesh(const int *count, const int *stack1, const int *stack2, c
     if (err || !ufo_find_instance(id, &inst) || !inst) return;
     b.def = inst->def;
     if (!build(b, reference)) {
-        ufo_instance_free(inst);
         if (ufo_state.ufo_current == inst) ufo_state.ufo_current = nullptr;
+        ufo_instance_free(inst);
         return;
     }
     *solid_id = id;

@@ -7,6 +7,7 @@
 // (or joins to a vertex already placed) and closes the triangle, two add
 // the closing edge, three find the triangle's face already closed.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "commands/creation/solids/mesh_internal.h"
@@ -109,6 +110,18 @@ int finish(MeshBuild &b, int t, BrepFace *f, BrepEdge *const sides[3], BrepVerte
     return 1;
 }
 
+// finish with the sides and corners given from side (and corner) first on.
+int finish_from(MeshBuild &b, int t, BrepFace *f, int first, std::array<BrepEdge *, 3> sides_from,
+                std::array<BrepVertex *, 3> corners_from) {
+    BrepEdge *sides[3];
+    BrepVertex *corners[3];
+    for (int i = 0; i < 3; ++i) {
+        sides[(first + i) % 3] = sides_from[size_t(i)];
+        corners[(first + i) % 3] = corners_from[size_t(i)];
+    }
+    return finish(b, t, f, sides, corners);
+}
+
 // No side shared: a new shell of the solid, the triangle split off the
 // face made with the shell.
 int place_first(MeshBuild &b, int t) {
@@ -160,15 +173,7 @@ int place_one(MeshBuild &b, int t, int k, BrepEdge *s, int32_t l) {
     const int fw = mesh_side_toward(cw, w->id, l);
     if (fw < 0) return fail_at(t);
     if (!brep_mef(b.def, a, fa, s, w, fw, cw, edge_tag(b, t, k2), 0, n, &wa, &f)) return 0;
-    BrepEdge *sides[3];
-    BrepVertex *corners[3];
-    sides[k] = s;
-    sides[k1] = cw;
-    sides[k2] = wa;
-    corners[k] = a;
-    corners[k1] = c;
-    corners[k2] = w;
-    return finish(b, t, f, sides, corners);
+    return finish_from(b, t, f, k, {s, cw, wa}, {a, c, w});
 }
 
 // Sides u+1 and u+2 shared: the closing edge joins the far ends of side u.
@@ -184,15 +189,7 @@ int place_two(MeshBuild &b, int t, int u, BrepEdge *s1, BrepEdge *s2, int32_t l)
     BrepEdge *closing = nullptr;
     BrepFace *f = nullptr;
     if (!brep_mef(b.def, c, fc, s1, a, fa, s2, edge_tag(b, t, u), 0, n, &closing, &f)) return 0;
-    BrepEdge *sides[3];
-    BrepVertex *corners[3];
-    sides[u] = closing;
-    sides[u1] = s1;
-    sides[u2] = s2;
-    corners[u] = a;
-    corners[u1] = c;
-    corners[u2] = m;
-    return finish(b, t, f, sides, corners);
+    return finish_from(b, t, f, u, {closing, s1, s2}, {a, c, m});
 }
 
 // All sides shared: the face beyond them is the triangle already.
