@@ -24,11 +24,13 @@
 #include "commands/gui/picture_statements.h"
 #include "commands/model/cursor_point.h"
 #include "commands/model/point_tests.h"
+#include "commands/solid_access/solid_access.h"
 #include "graphics/display_hooks.h"
 #include "graphics/item_draw.h"
 #include "graphics/plot_attributes.h"
 #include "graphics/plot_writer.h"
 #include "graphics/solids/modeller_hooks.h"
+#include "graphics/solids/solid_pick_hooks.h"
 #include "graphics/text/text_state.h"
 #include "graphics/views/dynamic_view.h"
 #include "graphics/window_layer.h"
@@ -364,6 +366,18 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, coread, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, cokill, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, ufo_exists, kStartup),
+        // SolidPickHooks (solid_pick_hooks)
+        VELKO_HOOK_SLOT(SolidPickHooks, solid_pick_hooks, pick_hit, kStartup),
+        VELKO_HOOK_SLOT(SolidPickHooks, solid_pick_hooks, pick_faces, kStartup),
+        // SolidCommandHooks (solid_command_hooks)
+        VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, mkmesh, kStartup),
+        VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, mesh_alloc_stack, kStartup),
+        VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, mesh_put_entry, kStartup),
+        VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, mesh_get_entry, kStartup),
+        VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, mesh_free_stack, kStartup),
+        VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, ufo_insert, kStartup),
+        VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, advop_append_options, kStartup),
+        VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, surface_plane_centroid, kStartup),
         // BlendEngineHooks (blend_engine_hooks)
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_select_segment, kBlendEngine),
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_selection_undo, kBlendEngine),

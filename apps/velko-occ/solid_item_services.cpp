@@ -22,6 +22,7 @@
 #include "model/service_hooks.h"
 #include "model/traversal.h"
 #include "commands/model/point_tests.h"
+#include "commands/solid_access/placed_solid.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/explore/solid_measure.h"
 #include "modeller/file/ufo_file.h"
@@ -29,49 +30,6 @@
 #include "modeller/ufo_assembly.h"
 
 namespace {
-
-// The placement and solid of a solid-instance item.
-struct PlacedSolid {
-    double origin[3], scale[3], axes[9];
-    int32_t id = 0;
-    bool temporary = false;  // read for this call, killed after it
-};
-
-// Reads the item's placement; a stored solid id of 100 or less means the
-// solid is read from the item's file (as a temporary solid). false after a
-// message when the item is no solid instance or its solid cannot be had.
-bool placed_solid(int item_id, PlacedSolid *out) {
-    const int selector = -item_id;
-    int layer, scale_flag, axes_flag, solid, pen, integer, flag, length = 0, display[2], attrs, error = 0;
-    double box[6];
-    char name[1100];
-    if (std::abs(item_type_by_id(item_id)) != kInstance ||
-        !inqmuf(&selector, &layer, out->origin, &scale_flag, out->scale, &axes_flag, out->axes, box, &solid, &pen,
-                &integer, &flag, name, &length, display, &attrs, &error) ||
-        error) {
-        vel_printf("\nError - failed to inquire the solid item\n");
-        return false;
-    }
-    if (solid > 100 && ufo_exists(solid)) {
-        out->id = solid;
-        return true;
-    }
-    char path[kFullPathBuffer];
-    int path_length = 0;
-    if (length > 0) mfnam(std::string(name, size_t(length)).c_str(), path, &path_length);
-    if (path_length <= 1) {
-        vel_printf("\nError - the solid item names no solid file\n");
-        return false;
-    }
-    const std::string file(path, size_t(path_length - 1));
-    out->id = ufo_file_read(file.c_str(), 1);
-    out->temporary = true;
-    return out->id != 0;
-}
-
-void release(const PlacedSolid &s) {
-    if (s.temporary && s.id != 0) ufo_kill(s.id);
-}
 
 // POINTINBODY's classification through the exported test.
 int point_in_body(int id, const double point[3], double *result, int *status) {
@@ -92,7 +50,7 @@ bool instance_volume(ItemRecord *item, double unit, double *volume) {
     flags.volume = 1;
     MassSums sums;
     const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, flags, &sums);
-    release(s);
+    placed_solid_release(s);
     *volume = sums.volume3 / 3.0;
     return done != 0;
 }
@@ -120,7 +78,7 @@ int area_of_items(const int source[5], const char *name, double unit, double, do
             flags.area = 1;
             MassSums sums;
             const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, flags, &sums);
-            release(s);
+            placed_solid_release(s);
             if (!done) continue;
             values[1] += sums.area;
             *found = 1;
@@ -198,7 +156,7 @@ int mass_of_items(int kind, int count, const char *name, const int selector[6], 
     f.products = selector[5];
     MassSums sums;
     const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, f, &sums);
-    release(s);
+    placed_solid_release(s);
     if (!done) return 0;
     *found = 1;
     if (f.area) further[0] = sums.area;
@@ -235,7 +193,7 @@ void ufo_point_in_item(const int32_t *item, const int32_t *, const double point[
     if (!placed_solid(*item, &s)) return;
     int v = 0;
     const int done = ufo_point_classify(s.id, s.scale, s.axes, s.origin, point, &v);
-    release(s);
+    placed_solid_release(s);
     if (!done) return;
     *verdict = v;
     *err = 0;

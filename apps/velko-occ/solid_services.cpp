@@ -7,6 +7,9 @@
 
 #include "apps/velko-occ/brep_lookup_views.h"
 #include "apps/velko-occ/solid_item_services.h"
+#include "commands/creation/solids/mesh_builder.h"
+#include "commands/creation/solids/mesh_stacks.h"
+#include "commands/solid_access/solid_access.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/pen_state.h"
 #include "graphics/solids/modeller_hooks.h"
@@ -114,6 +117,21 @@ void attach_solid_services() {
     solid_modeller_hooks().ufo_instance_transform = ufo_instance_transform;
     solid_modeller_hooks().ufo_operation = ufo_operation;
     explore_shaded_opengl_drawing = shaded_opengl_drawing;
+    // The display's pick of solid-instance items.
+    solid_pick_hooks().pick_hit = ufo_pick_hit;
+    solid_pick_hooks().pick_faces = ufo_pick_faces;
+    // What the solid commands take: the mesh-to-solid builder and its
+    // triangle stacks, the insert of a solid-object file, and the aids of
+    // the advanced solid operations.
+    SolidCommandHooks &solids = solid_command_hooks();
+    solids.mkmesh = mkmesh;
+    solids.mesh_alloc_stack = mesh_alloc_stack;
+    solids.mesh_put_entry = mesh_put_entry;
+    solids.mesh_get_entry = mesh_get_entry;
+    solids.mesh_free_stack = mesh_free_stack;
+    solids.ufo_insert = ufo_insert;
+    solids.advop_append_options = advop_append_options;
+    solids.surface_plane_centroid = surface_plane_centroid;
     attach_brep_lookup_views();
     attach_solid_item_services();
 }

@@ -268,6 +268,18 @@ void ufo_instance_transform(const int *id, const int *tf, const double t[3], con
  * change nothing. */
 void boopip(const struct ItemRecord *item, const int *n1, const int *n2, const int *whole, int *id,
             const int *unused, int *err);
+/* The mesh-to-solid builder: triangle stacks reserved for twice *count
+ * entries (an entry size of 72, nine doubles per triangle, gives stack 1;
+ * any other the neighbour stack of three int numbers per triangle, 0 for a
+ * free side), entries stored and read from 1 (1 done, 0 outside the room),
+ * and the closed solid built from *count triangles with walls from the free
+ * border down to *base (*status 0 and *solid_id; 1 and 0 on refusal). */
+void mesh_alloc_stack(const int *entry_size, const int *count, int *stack_id, int *status);
+int mesh_put_entry(const int *stack_id, const int *number, const void *entry);
+int mesh_get_entry(const int *stack_id, const int *number, void *entry);
+void mesh_free_stack(const int *stack_id);
+void mkmesh(const int *count, const int *stack1, const int *stack2, const double reference[3],
+            const double *tolerance, const double *base, int *solid_id, int *status);
 /* Reading (*temporary non-zero: a temporary solid) and writing a solid's
  * solid-object file. */
 int coread(const char *name, const int *temporary, int *id, int *err);

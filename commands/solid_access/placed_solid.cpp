@@ -1,0 +1,48 @@
+// The solid of a solid-instance item under its placement, for the pick, the
+// measures and the point test of instance items.
+#include "commands/solid_access/placed_solid.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "kernel/file_names.h"
+#include "kernel/output.h"
+#include "model/item_layout.h"
+#include "model/public/velko_api.h"
+#include "model/item_chain.h"
+#include "modeller/file/ufo_file.h"
+#include "modeller/ufo_assembly.h"
+#include "modeller/explore/explore_state.h"
+
+bool placed_solid(int item_id, PlacedSolid *out) {
+    const int selector = -item_id;
+    int layer, solid, pen, integer, flag, length = 0, display[2], attrs, error = 0;
+    double box[6];
+    char name[1100];
+    if (std::abs(item_type_by_id(item_id)) != kInstance ||
+        !inqmuf(&selector, &layer, out->origin, &out->scale_flag, out->scale, &out->axes_flag, out->axes, box, &solid,
+                &pen, &integer, &flag, name, &length, display, &attrs, &error) ||
+        error) {
+        vel_printf("\nError - failed to inquire the solid item\n");
+        return false;
+    }
+    if (solid > 100 && ufo_exists(solid)) {
+        out->id = solid;
+        return true;
+    }
+    char path[kFullPathBuffer];
+    int path_length = 0;
+    if (length > 0) mfnam(std::string(name, size_t(length)).c_str(), path, &path_length);
+    if (path_length <= 1) {
+        vel_printf("\nError - the solid item names no solid file\n");
+        return false;
+    }
+    const std::string file(path, size_t(path_length - 1));
+    out->id = ufo_file_read(file.c_str(), 1);
+    out->temporary = true;
+    return out->id != 0;
+}
+
+void placed_solid_release(const PlacedSolid &s) {
+    if (s.temporary && s.id != 0) ufo_kill(s.id);
+}

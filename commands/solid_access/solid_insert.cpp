@@ -1,0 +1,69 @@
+// A solid-object file inserted as a solid-instance item: the file-command
+// parameters give the file and its placement, the solid is read into a new
+// instance and the item made at the current point, as one change of the
+// model.
+#include <cstring>
+#include <string>
+
+#include "commands/creation/commit.h"
+#include "commands/files/file_params.h"
+#include "commands/files/file_retrieve.h"
+#include "commands/files/placement_decode.h"
+#include "commands/solid_access/solid_access.h"
+#include "kernel/file_names.h"
+#include "kernel/flags.h"
+#include "kernel/output.h"
+#include "model/item_chain.h"
+#include "model/public/velko_api.h"
+#include "modeller/file/ufo_file.h"
+#include "modeller/ufo_assembly.h"
+
+namespace {
+
+const int kStoredNameMax = 255;
+
+}  // namespace
+
+extern "C" void ufo_insert(void) {
+    const PlacementContext context = retrieve_placement_context();
+    PlacementDecoded d;
+    insert_placement_decode(file_params(), context, &d);
+    if (d.status) {
+        set_iferr(3);
+        return;
+    }
+    char path[kFullPathBuffer];
+    int path_length = 0;
+    mfnam(d.name, path, &path_length);
+    const int32_t solid = path_length > 1 ? ufo_file_read(std::string(path, size_t(path_length - 1)).c_str(), 0) : 0;
+    if (solid == 0) {
+        vel_printf("(E) the solid-object file %s cannot be read\n", d.name);
+        set_iferr(1);
+        return;
+    }
+    double axes[9];
+    std::memcpy(axes, d.x_axis, sizeof d.x_axis);
+    std::memcpy(axes + 3, d.y_axis, sizeof d.y_axis);
+    axes[6] = d.x_axis[1] * d.y_axis[2] - d.x_axis[2] * d.y_axis[1];
+    axes[7] = d.x_axis[2] * d.y_axis[0] - d.x_axis[0] * d.y_axis[2];
+    axes[8] = d.x_axis[0] * d.y_axis[1] - d.x_axis[1] * d.y_axis[0];
+    // The item keeps the name with a blank after it.
+    std::string name(d.name);
+    if (name.size() > size_t(kStoredNameMax)) name.resize(size_t(kStoredNameMax));
+    name += ' ';
+    const int pen = d.pen_word, flag = d.sixth * 8, integer = 0, length = int(name.size());
+    const int display[2] = {0, 0}, solid_id = solid;
+    double box[6];
+    int id = 0, error = 0;
+    chain_mark();
+    record_last_item_info();
+    if (!addufo(context.current_point, &d.layer, &d.scale_flag, d.scale, &d.frame_flag, axes, &pen, &flag, &integer,
+                &length, name.c_str(), box, display, &solid_id, &id, &error) ||
+        error) {
+        ufo_kill(solid);
+        set_iferr(1);
+        return;
+    }
+    const int redraw = 1, active_only = 1;
+    updstk(&redraw, &active_only);
+}
