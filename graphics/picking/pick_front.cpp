@@ -5,7 +5,7 @@
 #include "cmdlang/coordinate_input.h"
 #include "graphics/pen_state.h"
 #include "graphics/picking/pick_state.h"
-#include "graphics/picking/point_input.h"
+#include "graphics/views/view_points.h"
 #include "graphics/window_layer.h"
 
 namespace {
@@ -37,7 +37,7 @@ void disarm_pick_front() { set_mode(0); }
 int pick_front(int x, int y) {
     double current[3], p[3];
     smt_vec_get_cc(current);
-    if (!pick_pixel_to_world(x, window_extent().ymax - y, current, p)) return kNoSnapCode;
+    if (!window_to_world_point(x, window_extent().ymax - y, current, p)) return kNoSnapCode;
     if (pick_by_raytrace(p, g_mask, "", false) != 0) return kNoSnapCode;
     return cursor_code(last_snap_kind());
 }

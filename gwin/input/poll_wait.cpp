@@ -2,8 +2,10 @@
 // dispatch of queued events.
 #include "gwin/input/poll_wait.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "gwin/glwindow/gl_window_procedure.h"
@@ -158,6 +160,15 @@ int gwin_input_point(int *key, int *px, int *py) {
     if (a.kind == 1) *key = pointer_event_record().key_character;
     else *key = a.code == graphics_start_state().hotkeys_vb ? std::atoi(a.text.c_str()) : 13;
     return 1;
+}
+
+int gwin_answer_text(char *text, int size) {
+    const InputAnswer &a = input_answer();
+    if (a.kind != 2 || size <= 0) return -1;
+    const int n = std::min(int(a.text.size()), size - 1);
+    std::memcpy(text, a.text.data(), size_t(n));
+    text[n] = 0;
+    return n;
 }
 
 void gwin_set_event_pump(int (*pump)(int timeout_ms)) { g_pump = pump ? pump : default_pump; }
