@@ -10,6 +10,7 @@
 #include "cmdlang/value_hooks.h"
 #include "commands/model/pick_items.h"
 #include "graphics/picking/pick_front.h"
+#include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/redraw.h"
 #include "kernel/flags.h"
@@ -60,7 +61,7 @@ int pick_mode_of_qualifier(int qualifier) {
     static const char kQualifiers[] = "XETNL$DCPGS";
     const int c = std::toupper(qualifier & 0xff);
     const char *at = c ? std::strchr(kQualifiers, c) : nullptr;
-    if (!at) return kDefaultPickMode;
+    if (!at) return int(snap_mask());
     const int k = int(at - kQualifiers) + 1;
     return (1 << (k - 1)) + (k < 9 ? 8192 : 0);
 }
