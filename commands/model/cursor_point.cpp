@@ -46,6 +46,8 @@ int point_input_command(double point[3]) {
 
 int point_digitise_selecting(double point[3]) {
     if (!selection_params().selecting) return vh_qualified_point(kDigitisedPoint, 0, point);
+    // The item under the pointer is shown pre-selected while the click waits.
+    arm_pick_mode(kPickPreselect, 0);
     // The pick statement's own current point and result survive the input.
     const int last_result = get_ifyes();
     double current[3];

@@ -11,6 +11,8 @@
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/variable_exports.h"
 #include "graphics/pen_state.h"
+#include "graphics/picking/pick_front.h"
+#include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/redraw.h"
 #include "graphics/view_parameters.h"
@@ -77,6 +79,7 @@ void show_prompt() {
 }
 
 int finish(int result) {
+    disarm_pick_front();
     set_band(0);
     g_stage = 0;
     return result;
@@ -118,7 +121,7 @@ int arm_point_input() {
     g_stage = 1;
     show_prompt();
     while (g_stage > 0) {
-        if (w.set_pick_mode) w.set_pick_mode(pick_mode);
+        arm_pick_mode(pick_mode, snap_mask());
         if (r.time_out_ms > 0 && w.start_input_time_out) w.start_input_time_out(r.time_out_ms);
         int key = 0, px = 0, py = 0, button = 0;
         const int waited = wait_for_click(&key, &px, &py, &button);

@@ -20,13 +20,16 @@
 #include "cmdlang/variable_exports.h"
 #include "graphics/picking/item_geometry.h"
 #include "graphics/picking/mouse_views.h"
+#include "graphics/picking/pick_front.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/pen_state.h"
+#include "graphics/viewport_view_block.h"
 #include "graphics/views/grid.h"
 #include "graphics/views/view_operations.h"
 #include "gwin/graphics_start.h"
+#include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
@@ -333,6 +336,53 @@ TEST_F(Picking, ThePointerIsSnappedAsItMovesWhileASnappingInputWaits) {
     bridge_enter_line("P6 = J");
     ASSERT_GE(g_shapes.size(), 2u);
     EXPECT_EQ(g_shapes[1], plain);
+}
+
+TEST_F(Picking, SelectShowsTheItemUnderThePointerPreselected) {
+    bridge_enter_line("MOVE (0,200,0)");
+    bridge_enter_line("LINES 1;(1000,200,0);;");
+    bridge_enter_line("MOVE (0,600,0)");
+    bridge_enter_line("LINES 1;(1000,600,0);;");
+    bridge_enter_line("POINTS Q");
+    auto id_at = [](double y) {
+        double p[3] = {500, y, 0};
+        pick_by_raytrace(p, kSnapOnItem | kSnapRayWalk, "", false);
+        return pick_state().nearest.item_id;
+    };
+    const int low = id_at(200), high = id_at(600);
+    ASSERT_NE(low, high);
+    int &pen = view_block().highlight_options[0];
+    const int saved_pen = pen;
+    pen = 2;
+    Click over_low = click_at(500, 201, 0), over_high = click_at(500, 599, 0), away = click_at(500, 400, 0);
+    over_low.button = over_high.button = away.button = 0;
+    for (const Click &c : {over_low, over_high, away, click_at(500, 598, 0)}) g_clicks.push_back(c);
+    // At each ask: the item shown pre-selected and the colour of the low
+    // line's middle pixel.
+    const Click middle = click_at(500, 200, 0);
+    std::vector<int> shown;
+    std::vector<uint32_t> colour;
+    click_script().hook = [&](int) {
+        shown.push_back(preselected_item());
+        uint32_t pixel = 0;
+        const int w = window_extent().xmax + 1;
+        std::vector<uint32_t> all(size_t(w) * (window_extent().ymax + 1));
+        gwin_copy_pixels(0, all.data(), w, window_extent().ymax + 1);
+        pixel = all[size_t(middle.y) * w + middle.x];
+        colour.push_back(pixel);
+    };
+    bridge_enter_line("SELECT l, Q");
+    click_script().hook = nullptr;
+    pen = saved_pen;
+    ASSERT_GE(shown.size(), 4u);
+    shown.resize(4);
+    EXPECT_EQ(shown, (std::vector<int>{-1, low, high, -1}));
+    EXPECT_NE(colour[1], colour[0]) << "the pre-selected line is drawn in the highlight pen";
+    EXPECT_EQ(colour[2], colour[0]) << "and normally again when the pointer leaves it";
+    EXPECT_EQ(preselected_item(), -1);
+    double q[3];
+    point_of("Q", q);
+    EXPECT_NEAR(q[1], 600, 1e-9);
 }
 
 TEST_F(Picking, ARecordedPointIsReplayedWithoutAClick) {
