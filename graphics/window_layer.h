@@ -136,7 +136,8 @@ struct WindowLayerHooks {
     // The rubber band of the next waits, from the last recorded event to the
     // pointer (kinds of GIF2_set_band_kind; 0 none).
     void (*set_band_kind)(int kind) = nullptr;
-    // Ends the next wait unanswered after period_ms; 1 when the timer runs.
+    // Ends the next wait unanswered after period_ms (> 0); 1 when the timer
+    // runs. 0 stops a time-out still running.
     int (*start_input_time_out)(int period_ms) = nullptr;
     // The text typed as the answer of the last wait into text (size bytes,
     // terminated); its length, -1 when the wait was answered by the pointer.

@@ -47,7 +47,7 @@ void succeed() { set_ifyes(1); }
 // IF-yes -1 and IF-error 3, after the message when one is given.
 void fail(int group = 0, int number = 0) {
     if (group) say(group, number);
-    set_ifyes(-1);
+    set_ifyes(0);
     set_iferr(3);
 }
 
@@ -136,14 +136,14 @@ void read_cursor_position(const int *mode, double *x, double *y, double point[3]
     }
     pixel_to_window(&px, &py, x, y);
     if (!inside_current_viewport(px, py)) {
-        set_ifyes(-1);
+        set_ifyes(0);
         return;
     }
     if (*mode >= 2) {
         double current[3];
         smt_vec_get_cc(current);
         if (!window_to_world_point(px, py, current, point)) {
-            set_ifyes(-1);
+            set_ifyes(0);
             return;
         }
         echo(point);
@@ -177,7 +177,7 @@ void pick_one_of_points(const double *points, const int *count, double picked[3]
         if (!inside_current_viewport(px, py)) {
             say_with_point(5, 63, points + 3 * i);
             set_iferr(3);
-            set_ifyes(-1);
+            set_ifyes(0);
             return;
         }
     }

@@ -125,6 +125,7 @@ int arm_point_input() {
         if (r.time_out_ms > 0 && w.start_input_time_out) w.start_input_time_out(r.time_out_ms);
         int key = 0, px = 0, py = 0, button = 0;
         const int waited = wait_for_click(&key, &px, &py, &button);
+        if (r.time_out_ms > 0 && w.start_input_time_out) w.start_input_time_out(0);
         if (waited != 1) return finish(waited);
         char text[256] = {};
         const int typed = w.answer_text ? w.answer_text(text, int(sizeof text)) : -1;

@@ -105,6 +105,13 @@ int GIF2_start_poll_timeout(int period_ms) {
     return g_timeout_running;
 }
 
+int gwin_input_time_out(int period_ms) {
+    if (period_ms > 0) return GIF2_start_poll_timeout(period_ms);
+    if (g_timeout_running) gwin_shell().kill_timer(GIF2_get_current_handle(), kPollTimeoutTimer);
+    g_timeout_running = 0;
+    return 0;
+}
+
 void GIF2_set_poll_timer(int on, int period_ms) {
     if (on) {
         gwin_shell().set_timer(GIF2_get_current_handle(), kInputPollTimer, period_ms);

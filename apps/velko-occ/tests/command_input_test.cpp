@@ -62,11 +62,13 @@ protected:
     // The button whose event code (2) cancels or restarts.
     static int cancel_button() { return graphics_start_state().right_button == 2 ? 3 : 2; }
     static void variable(const char *name, double p[3]) { ASSERT_EQ(hst_get_pnt(name, 0, p), 0) << name; }
-    static std::vector<uint32_t> window_pixels() {
-        const WindowExtent &e = window_extent();
-        const int w = e.xmax + 1, h = e.ymax + 1;
+    // The window's pixels, row after row, and its width.
+    static std::vector<uint32_t> window_pixels(int *width) {
+        int w = 0, h = 0;
+        gwin_target_size(0, &w, &h);
         std::vector<uint32_t> p(size_t(w) * h);
         gwin_copy_pixels(0, p.data(), w, h);
+        *width = w;
         return p;
     }
 };
@@ -82,16 +84,20 @@ TEST_F(CommandInput, TwoPointRequestShowsItsBandFromTheFirstClickAndStoresBothPo
         r.kind = k.kind;
         r.first_name = "P1";
         r.second_name = "P2";
-        const Click first = click_at(100, 100, 0), moved = click_at(300, 200, 0), second = click_at(300, 200, 0);
+        // The pointer moves somewhere new for each kind (a move onto the
+        // place it already has is no move).
+        const Click first = click_at(100, 100, 0), moved = click_at(250 + 10 * k.kind, 220, 0);
+        const Click second = click_at(300, 200, 0);
         scripted_clicks() = {first, {moved.x, moved.y, 0}, second};
         // The window before the pointer moved and after, while the second
         // point waits; the band's flags then.
         std::vector<uint32_t> before, after;
+        int w = 0;
         bool line = false, box = false;
         click_script().hook = [&](int delivered) {
-            if (delivered == 1) before = window_pixels();
+            if (delivered == 1) before = window_pixels(&w);
             if (delivered == 2) {
-                after = window_pixels();
+                after = window_pixels(&w);
                 line = rubber_band_flags().line;
                 box = rubber_band_flags().box;
             }
@@ -101,7 +107,6 @@ TEST_F(CommandInput, TwoPointRequestShowsItsBandFromTheFirstClickAndStoresBothPo
         EXPECT_EQ(box, k.box) << k.kind;
         // The band's pixels changed on the way from the first click to the
         // pointer: near the middle for a line, at the corner for a box.
-        const int w = window_extent().xmax + 1;
         const int mx = k.line ? (first.x + moved.x) / 2 : moved.x, my = k.line ? (first.y + moved.y) / 2 : first.y;
         bool changed = false;
         for (int dy = -1; dy <= 1 && !after.empty(); ++dy)

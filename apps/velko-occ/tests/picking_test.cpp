@@ -225,23 +225,22 @@ TEST_F(Picking, IntersectionsMeetArcsAndPassOverParallelLines) {
     const double root = std::sqrt(500.0);
     const struct {
         double at[2];
-        int status;
         double snapped[2];
         char letter;
     } cases[] = {
-        {{478, 521}, 0, {500 - root, 520}, 'X'},
-        {{523, 519}, 0, {500 + root, 520}, 'X'},
+        {{478, 521}, {500 - root, 520}, 'X'},
+        {{523, 519}, {500 + root, 520}, 'X'},
         // Near the arc's end, where the line crosses the circle off the
         // arc's sweep, no crossing counts: the point on the item.
-        {{470.5, 499}, 0, {470.5, 498}, 'L'},
+        {{470.5, 499}, {470.5, 498}, 'L'},
         // The parallel line nearer than the crossing one is passed over.
-        {{400, 800.5}, 0, {403, 800}, 'X'},
+        {{400, 800.5}, {403, 800}, 'X'},
     };
     for (const auto &c : cases) {
         const double above[3] = {c.at[0], 900, 0};
         smt_vec_set_cc(above);
         double p[3] = {c.at[0], c.at[1], 0};
-        ASSERT_EQ(pick_by_raytrace(p, kSnapIntersection | kSnapOnItem | kSnapRayWalk, ""), c.status) << c.at[0];
+        ASSERT_EQ(pick_by_raytrace(p, kSnapIntersection | kSnapOnItem | kSnapRayWalk, ""), 0) << c.at[0];
         EXPECT_EQ(last_snap_letter(), c.letter) << c.at[0] << "," << c.at[1];
         expect_point(p, c.snapped[0], c.snapped[1], 0, 1e-6);
     }
@@ -364,12 +363,7 @@ TEST_F(Picking, SelectShowsTheItemUnderThePointerPreselected) {
     std::vector<uint32_t> colour;
     click_script().hook = [&](int) {
         shown.push_back(preselected_item());
-        uint32_t pixel = 0;
-        const int w = window_extent().xmax + 1;
-        std::vector<uint32_t> all(size_t(w) * (window_extent().ymax + 1));
-        gwin_copy_pixels(0, all.data(), w, window_extent().ymax + 1);
-        pixel = all[size_t(middle.y) * w + middle.x];
-        colour.push_back(pixel);
+        colour.push_back(gwin_pixel(0, middle.x, middle.y));
     };
     bridge_enter_line("SELECT l, Q");
     click_script().hook = nullptr;
