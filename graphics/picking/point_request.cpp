@@ -6,16 +6,13 @@
 #include "graphics/picking/point_request.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/variable_exports.h"
-#include "graphics/pen_state.h"
 #include "graphics/picking/pick_front.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/redraw.h"
-#include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
 #include "graphics/viewport_view_block.h"
 #include "graphics/views/view_points.h"
