@@ -73,7 +73,7 @@ int digitise_pixel(int *key, int *px, int *py) {
     } else {
         int button = 0;
         result = wait_for_click(key, px, py, &button);
-        if (result == 1 && (std::toupper(*key) == kCancelKey || button == 2)) result = 0;
+        if (result == 1 && (std::toupper(*key) == kCancelKey || button == kCancelButton)) result = 0;
         if (result != 1) *key = kCancelKey;
         if (result < 0) return result;
     }
@@ -191,7 +191,7 @@ void pick_one_of_points(const double *points, const int *count, double picked[3]
     } else {
         int px = 0, py = 0, button = 0;
         const int waited = n > 0 ? wait_for_click(&key, &px, &py, &button) : 0;
-        given = waited == 1 && std::toupper(key) != kCancelKey && button != 2;
+        given = waited == 1 && std::toupper(key) != kCancelKey && button != kCancelButton;
         double nearest = 0;
         for (int i = 0; given && i < n; ++i) {
             int qx = 0, qy = 0;

@@ -24,7 +24,6 @@
 namespace {
 
 const int kCancelKey = 'F';
-const int kCancelButton = 2;  // the right button's event code
 
 char g_last_char = ' ';
 int g_box[4] = {INT_MIN, INT_MIN, INT_MAX, INT_MAX};

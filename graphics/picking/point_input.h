@@ -5,6 +5,10 @@
 // into.
 #pragma once
 
+// The event code of the button that cancels a point (or, at the second
+// point of a pair, starts the pair again).
+const int kCancelButton = 2;
+
 // One wait in the current window: 1 with the key (a blank for a click),
 // the pixel (y upward, clamped into the locator box) and the button code
 // (1 left, 2 right; 0 for a key); 0 when the wait ended unanswered (said by

@@ -21,7 +21,6 @@
 
 namespace {
 
-const int kRightButton = 2;
 const int kDrawingModeInput = 999;
 
 InputRequest g_request;
@@ -136,8 +135,8 @@ int arm_point_input() {
             flashc(&flush);
             return finish(1);
         }
-        if (button == kRightButton && g_stage == 1) return finish(0);
-        if (button == kRightButton && g_stage == 2) {
+        if (button == kCancelButton && g_stage == 1) return finish(0);
+        if (button == kCancelButton && g_stage == 2) {
             // The right button at the second point starts the pair again
             // from the clicked point.
             if (converted) store(r.first_name, p);
