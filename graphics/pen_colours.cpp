@@ -15,6 +15,11 @@ int palette_size() {
 
 int nearest_percent(double value) { return round_to_window(&value); }
 
+void set_xor_colour(int which, const int *red, const int *green, const int *blue) {
+    const WindowLayerHooks &w = window_layer_hooks();
+    if (w.set_xor_colour) w.set_xor_colour(which, int(*red * 2.55), int(*green * 2.55), int(*blue * 2.55));
+}
+
 }  // namespace
 
 extern "C" {
@@ -73,5 +78,8 @@ void make_room_for_ramp(const int *colour, const int *start, const int *length) 
         }
     }
 }
+
+void set_xor_colour_a(const int *red, const int *green, const int *blue) { set_xor_colour(0, red, green, blue); }
+void set_xor_colour_b(const int *red, const int *green, const int *blue) { set_xor_colour(1, red, green, blue); }
 
 }  // extern "C"

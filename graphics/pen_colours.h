@@ -22,4 +22,9 @@ void define_colour_ramp(const int *colour, const int *red, const int *green, con
 // strictly inside keeps only its part before it, one whose end is covered
 // keeps its part before the new range, one covered entirely is emptied).
 void make_room_for_ramp(const int *colour, const int *start, const int *length);
+// The first (a) and second (b) XOR colour of the window layer from red,
+// green and blue percent (each x 2.55, truncated); the window layer makes
+// its two XOR brushes again. Nothing without a window layer.
+void set_xor_colour_a(const int *red, const int *green, const int *blue);
+void set_xor_colour_b(const int *red, const int *green, const int *blue);
 }

@@ -133,6 +133,18 @@ struct WindowLayerHooks {
     // snapping, 3 both); the wait's end sets it back to 0. Empty: the
     // pointer is not followed by the pick front.
     void (*set_pick_mode)(int mode) = nullptr;
+    // The rubber band of the next waits, from the last recorded event to the
+    // pointer (kinds of GIF2_set_band_kind; 0 none).
+    void (*set_band_kind)(int kind) = nullptr;
+    // Ends the next wait unanswered after period_ms (> 0); 1 when the timer
+    // runs. 0 stops a time-out still running.
+    int (*start_input_time_out)(int period_ms) = nullptr;
+    // The text typed as the answer of the last wait into text (size bytes,
+    // terminated); its length, -1 when the wait was answered by the pointer.
+    int (*answer_text)(char *text, int size) = nullptr;
+    // The first (which 0) or second (1) XOR colour (0..255 each); both XOR
+    // brushes are made again.
+    void (*set_xor_colour)(int which, int red, int green, int blue) = nullptr;
 };
 
 WindowLayerHooks &window_layer_hooks();

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "graphics/window_layer.h"
+#include "gwin/gdi/rop_drawing.h"
 #include "gwin/gdi_device_text.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/glwindow/window_services.h"
@@ -30,6 +31,12 @@ int os_version_text(char *out, int size) {
     struct utsname u;
     if (uname(&u) != 0) return 0;
     return std::snprintf(out, size_t(size), "%s %s", u.sysname, u.release);
+}
+
+// The two XOR colours are the tints of the rubber boxes' brushes.
+void set_xor_colour(int which, int red, int green, int blue) {
+    if (which) GIF2_set_box_tint_b(red, green, blue);
+    else GIF2_set_box_tint_a(red, green, blue);
 }
 
 }  // namespace
@@ -68,4 +75,5 @@ extern "C" void gwin_attach(void) {
     h.restore_system_colours = restore_system_colours;
     h.os_version_text = os_version_text;
     h.set_cursor_shape = GIF2_set_cursor_shape;
+    h.set_xor_colour = set_xor_colour;
 }

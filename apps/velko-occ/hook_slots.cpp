@@ -436,6 +436,10 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, os_version_text, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, input_point, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_pick_mode, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_band_kind, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, start_input_time_out, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, answer_text, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_xor_colour, kStartup),
         // FileOpenerHooks (file_opener_hooks)
         VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kQuestions),
         // KernelHooks (kernel_hooks)

@@ -278,6 +278,9 @@ void program_attach_services() {
     // While a snapping point input waits, the pointer is snapped as it
     // moves and the cursor shows the kind of snap.
     window_layer_hooks().set_pick_mode = GIF2_set_pick_mode;
+    window_layer_hooks().set_band_kind = GIF2_set_band_kind;
+    window_layer_hooks().start_input_time_out = gwin_input_time_out;
+    window_layer_hooks().answer_text = gwin_answer_text;
     gwin_input_hooks().pick_front = pick_front;
     // The vector-drawing commands take their points from the graphics
     // window (a tablet has no device here and says so).

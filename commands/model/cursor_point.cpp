@@ -10,6 +10,7 @@
 #include "cmdlang/value_hooks.h"
 #include "commands/model/pick_items.h"
 #include "graphics/picking/pick_front.h"
+#include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/redraw.h"
 #include "kernel/flags.h"
@@ -45,6 +46,8 @@ int point_input_command(double point[3]) {
 
 int point_digitise_selecting(double point[3]) {
     if (!selection_params().selecting) return vh_qualified_point(kDigitisedPoint, 0, point);
+    // The item under the pointer is shown pre-selected while the click waits.
+    arm_pick_mode(kPickPreselect, 0);
     // The pick statement's own current point and result survive the input.
     const int last_result = get_ifyes();
     double current[3];
@@ -60,7 +63,7 @@ int pick_mode_of_qualifier(int qualifier) {
     static const char kQualifiers[] = "XETNL$DCPGS";
     const int c = std::toupper(qualifier & 0xff);
     const char *at = c ? std::strchr(kQualifiers, c) : nullptr;
-    if (!at) return kDefaultPickMode;
+    if (!at) return int(snap_mask());
     const int k = int(at - kQualifiers) + 1;
     return (1 << (k - 1)) + (k < 9 ? 8192 : 0);
 }

@@ -13,8 +13,7 @@ struct PointPickHooks {
 };
 PointPickHooks &point_pick_hooks();
 
-// The pick-mode word used for a qualifier character that is not in the
-// table (the start-up snap mask: bits 1, 2, 5, 11 and 14).
+// The start-up snap mask: bits 1, 2, 5, 11 and 14.
 const int kDefaultPickMode = 1 + 2 + 16 + 1024 + 8192;
 
 extern "C" {
@@ -33,7 +32,8 @@ int point_input_command(double point[3]);
 int point_digitise_selecting(double point[3]);
 // The pick-mode word of a qualifier character: at position k (1..11) of
 // "XETNL$DCPGS" (upper or lower case) bit k, plus bit 14 for k below 9;
-// kDefaultPickMode for any other character.
+// the snap mask setting (SET latch=; kDefaultPickMode at start-up) for any
+// other character.
 int pick_mode_of_qualifier(int qualifier);
 // Picks an item at the point with the qualifier's pick-mode word; with
 // interactive set the point is digitised first (an abandoned digitising

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cmdlang/option_words.h"
+#include "graphics/picking/pick_state.h"
 #include "graphics/view_parameters.h"
 #include "kernel/units.h"
 
@@ -33,6 +34,9 @@ void settings_records_startup() {
     run_settings() = RunSettings{};
     defaults_block() = DefaultsBlock{};
     working_values() = WorkingValues{};
+    // The picks read the snap mask and the aperture where the display keeps them.
+    snap_mask() = unsigned(run_settings().latch);
+    pick_aperture() = run_settings().seltol;
 }
 
 void unit_code_of_choice(int position, char code[5]) {

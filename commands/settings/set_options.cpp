@@ -17,6 +17,7 @@
 #include "graphics/display_hooks.h"
 #include "graphics/faces/loops.h"
 #include "graphics/opengl/render_mode.h"
+#include "graphics/picking/pick_state.h"
 #include "graphics/redraw.h"
 #include "graphics/viewports.h"
 #include "gwin/input/input_state.h"
@@ -59,6 +60,7 @@ void set_seltol(double value, int percent) {
         return;
     }
     run_settings().seltol = value;
+    pick_aperture() = value;
 }
 
 void set_cursor_kind(int kind) {
@@ -137,6 +139,7 @@ int set_latch_letters(const char *text) {
         return 0;
     }
     run_settings().latch = word;
+    snap_mask() = unsigned(word);
     return 1;
 }
 

@@ -9,10 +9,10 @@
 
 #include "graphics/graphics_startup.h"
 #include "graphics/pen_state.h"
-#include "graphics/picking/point_input.h"
 #include "graphics/redraw.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
+#include "graphics/views/view_points.h"
 #include "graphics/window_mapping.h"
 
 namespace {
@@ -49,7 +49,7 @@ double minimum_zoom_step() {
 void pan_3d(int x1, int y1, int x2, int y2) {
     ViewParameters &v = view_parameters();
     double a[3], b[3];
-    if (!pick_pixel_to_world(x1, flip(y1), v.focus, a) || !pick_pixel_to_world(x2, flip(y2), v.focus, b)) return;
+    if (!window_to_world_point(x1, flip(y1), v.focus, a) || !window_to_world_point(x2, flip(y2), v.focus, b)) return;
     // Both points taken along the view direction onto the plane through
     // the eye; the eye and focus move against the drag so the model
     // follows the pointer.

@@ -1,19 +1,23 @@
-// The pick front: the armed snap mask, the quiet snap of the pointer's
+// The pick front: the armed pick mode and snap mask, the pre-selection
+// highlight of the item under the pointer, the quiet snap of the pointer's
 // position and the poll cursor code of each snap kind.
 #include "graphics/picking/pick_front.h"
 
 #include "cmdlang/coordinate_input.h"
 #include "graphics/pen_state.h"
 #include "graphics/picking/pick_state.h"
-#include "graphics/picking/point_input.h"
+#include "graphics/redraw.h"
+#include "graphics/views/view_points.h"
 #include "graphics/window_layer.h"
+#include "model/item_chain.h"
 
 namespace {
 
 const int kNoSnapCode = 68;
-const int kSnappingMode = 2;
 
+int g_mode = 0;
 unsigned g_mask = 0;
+int g_highlighted = -1;
 
 // The poll cursor code of a snap kind (1..13).
 int cursor_code(int kind) {
@@ -25,19 +29,76 @@ void set_mode(int mode) {
     if (window_layer_hooks().set_pick_mode) window_layer_hooks().set_pick_mode(mode);
 }
 
-}  // namespace
-
-void arm_pick_front(unsigned mask) {
-    g_mask = mask;
-    set_mode(kSnappingMode);
+// Draws one item erased (drawn with the highlight word) and then normally
+// or in the highlight pens.
+void redraw_item(int id, bool highlighted) {
+    ItemRecord *item = item_find_by_id(id);
+    if (!item) return;
+    ItemRecord *const list[1] = {item};
+    const int one = 1, erase = 1, normal = 0, flush = 0;
+    if (is_opengl_drawing()) {
+        // The renderer shows a pre-selection by a blink of the item.
+        if (highlighted) {
+            const int mode = -1;
+            const double none[3] = {0, 0, 0};
+            flash_items(&mode, &one, list, none, none, &normal);
+        }
+        return;
+    }
+    draw_item_list(list, &one, &erase);
+    if (highlighted) set_highlight_pens(1);
+    draw_item_list(list, &one, &normal);
+    if (highlighted) set_highlight_pens(0);
+    flashc(&flush);
 }
 
-void disarm_pick_front() { set_mode(0); }
+// The item under the model point p; -1 none. The letter of the last snap
+// stays that of the last real pick.
+int item_under(const double p[3]) {
+    const int last_kind = last_snap_kind();
+    double q[3] = {p[0], p[1], p[2]};
+    const int status = pick_by_raytrace(q, kSnapOnItem | kSnapRayWalk, "", false);
+    set_last_snap(last_kind);
+    if (status != 0) return -1;
+    return pick_state().nearest.found ? pick_state().nearest.item_id : -1;
+}
+
+void preselect(int id) {
+    if (id == g_highlighted) return;
+    if (g_highlighted >= 0) redraw_item(g_highlighted, false);
+    g_highlighted = id;
+    if (id >= 0) redraw_item(id, true);
+}
+
+}  // namespace
+
+void arm_pick_mode(int mode, unsigned mask) {
+    g_mode = mode;
+    g_mask = mask;
+    set_mode(mode);
+}
+
+void arm_pick_front(unsigned mask) { arm_pick_mode(kPickSnap, mask); }
+
+void disarm_pick_front() {
+    drop_preselection();
+    g_mode = 0;
+    set_mode(0);
+}
+
+int preselected_item() { return g_highlighted; }
+
+void drop_preselection() {
+    if (g_highlighted >= 0) redraw_item(g_highlighted, false);
+    g_highlighted = -1;
+}
 
 int pick_front(int x, int y) {
     double current[3], p[3];
     smt_vec_get_cc(current);
-    if (!pick_pixel_to_world(x, window_extent().ymax - y, current, p)) return kNoSnapCode;
+    if (!window_to_world_point(x, window_extent().ymax - y, current, p)) return kNoSnapCode;
+    if (g_mode & kPickPreselect) preselect(item_under(p));
+    if (!(g_mode & kPickSnap)) return kNoSnapCode;
     if (pick_by_raytrace(p, g_mask, "", false) != 0) return kNoSnapCode;
     return cursor_code(last_snap_kind());
 }

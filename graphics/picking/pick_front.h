@@ -1,14 +1,27 @@
-// The pick front: while a point input snaps, the pointer's position over
-// the graphics window is snapped as it moves and the cursor shows the kind
+// The pick front: while a point input waits, the pointer's position over
+// the graphics window is followed: the item under it is shown pre-selected
+// (highlighted) and the position is snapped, the cursor showing the kind
 // of snap that would apply.
 #pragma once
 
-// Arms the pick front of the next point input with the snap mask (point
-// snapping); the input's end disarms it.
+// Pick-mode bits of a wait.
+const int kPickPreselect = 1, kPickSnap = 2;
+
+// Arms the pick front of the next point input with the pick mode (bits
+// above) and the snap mask of its snapping; the input's end disarms it.
+void arm_pick_mode(int mode, unsigned mask);
+// Point snapping alone with the mask (arm_pick_mode(kPickSnap, mask)).
 void arm_pick_front(unsigned mask);
-// Disarms it now (an input answered without a wait).
+// Disarms it now and drops the pre-selection.
 void disarm_pick_front();
-// The pointer at the window-layer pixel (x, y, y downward) snapped quietly
-// with the armed mask; the poll cursor code of the kind that applied (68
-// when none did or the pixel gives no model point).
+// The pointer at the window-layer pixel (x, y, y downward): with
+// pre-selection the item under it is highlighted (the one highlighted
+// before drawn normally again); with snapping the position is snapped
+// quietly with the armed mask. The poll cursor code of the snap kind that
+// applied (68 when none did, without snapping, or when the pixel gives no
+// model point).
 int pick_front(int x, int y);
+// The item shown pre-selected (its id; -1 none).
+int preselected_item();
+// Draws the pre-selected item normally again and forgets it.
+void drop_preselection();

@@ -66,7 +66,8 @@ PickState &pick_state();
 void pick_state_reset();
 
 // The snap mask and the pick aperture (negative: a fraction of the window
-// width; else model units). Start-up: kStartupSnapMask and -0.01.
+// width; else model units). Start-up: kStartupSnapMask and -0.025; SET
+// latch= and seltol= change them.
 unsigned &snap_mask();
 double &pick_aperture();
 // The aperture in window units for the current view.
@@ -91,7 +92,9 @@ bool ray_hit_item_snap(const double a[3], const double b[3], double tolerance, d
                        int *where);
 // Keeps the candidate as the nearest (1) or second hit (2) or neither (0):
 // the smaller distance wins; at equal distance (within 1e-14) the piece
-// nearer to the viewer. The same item never fills both places.
+// nearer to the viewer. The same item never fills both places, and while
+// two hits are wanted (the intersection snap) a straight piece parallel to
+// the other hit in the view, sharing no end with it, never joins it.
 int ray_hit_segment(const PickHit &candidate);
 // An unbounded line through the point with the direction.
 bool ray_hit_line(const double point[3], const double direction[3], double tolerance, double *distance,

@@ -13,10 +13,9 @@
 #include "cmdlang/value_hooks.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
-#include "graphics/picking/pick_front.h"
 #include "graphics/pen_state.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/picking/pick_front.h"
+#include "graphics/views/view_points.h"
 #include "graphics/window_layer.h"
 #include "graphics/window_mapping.h"
 #include "kernel/journal_values.h"
@@ -25,8 +24,6 @@
 namespace {
 
 const int kCancelKey = 'F';
-const int kCancelButton = 2;  // the right button's event code
-const double kNoDepth = 1e-5;
 
 char g_last_char = ' ';
 int g_box[4] = {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
@@ -35,6 +32,15 @@ int g_box[4] = {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
 // cancelled, or when the wait ended unanswered (said by message (12,30));
 // -1 when there is no graphics input.
 int wait_in_window(int *key, int *px, int *py) {
+    int button = 0;
+    const int waited = wait_for_click(key, px, py, &button);
+    if (waited != 1) return waited;
+    return std::toupper(*key) == kCancelKey || button == kCancelButton ? 0 : 1;
+}
+
+}  // namespace
+
+int wait_for_click(int *key, int *px, int *py, int *button) {
     const WindowLayerHooks &w = window_layer_hooks();
     if (!graphics_on() || display_state().graphics_output_off || !w.input_point) return -1;
     int x = 0, y = 0;
@@ -44,39 +50,11 @@ int wait_in_window(int *key, int *px, int *py) {
     }
     double vb = 0;
     if (value_hooks().polling_value) value_hooks().polling_value(kPollVB, &vb);
+    *button = int(vb);
     clamp_to_locator_box(&x, &y);
     *px = x;
     *py = window_extent().ymax - y;
-    if (std::toupper(*key) == kCancelKey || int(vb) == kCancelButton) return 0;
     return 1;
-}
-
-}  // namespace
-
-bool pick_pixel_to_world(int px, int py, const double depth_point[3], double out[3]) {
-    double wx = 0, wy = 0;
-    pixel_to_window(&px, &py, &wx, &wy);
-    double v[3];
-    world_to_view(depth_point, v);
-    if (view_state().is_3d) {
-        const double distance = view_parameters().projection_distance;
-        if (std::fabs(distance) <= 0 || std::fabs(v[1]) <= kNoDepth) return false;
-        const double f = std::fabs(v[1] / distance);
-        v[0] = wx * f;
-        v[2] = wy * f;
-    } else {
-        v[0] = wx;
-        v[2] = wy;
-    }
-    view_to_world(v, out);
-    return true;
-}
-
-void pick_world_to_pixel(const double p[3], int *px, int *py) {
-    double v[3], x = 0, y = 0;
-    world_to_view(p, v);
-    view_xy(v, &x, &y);
-    window_to_pixel(&x, &y, px, py);
 }
 
 int digitise_world_point(int *key, double point[3]) {
@@ -92,7 +70,7 @@ int digitise_world_point(int *key, double point[3]) {
         const int waited = wait_in_window(key, &px, &py);
         double current[3];
         smt_vec_get_cc(current);
-        given = waited == 1 && pick_pixel_to_world(px, py, current, point);
+        given = waited == 1 && window_to_world_point(px, py, current, point);
         if (!given) *key = kCancelKey;
         if (waited < 0) {
             disarm_pick_front();

@@ -5,11 +5,15 @@
 // into.
 #pragma once
 
-// Pipeline pixel (y upward) -> model point in the current view, at the
-// depth of the current point; and back. False when the view cannot take it
-// (a 3D view without a projection distance).
-bool pick_pixel_to_world(int px, int py, const double depth_point[3], double out[3]);
-void pick_world_to_pixel(const double p[3], int *px, int *py);
+// The event code of the button that cancels a point (or, at the second
+// point of a pair, starts the pair again).
+const int kCancelButton = 2;
+
+// One wait in the current window: 1 with the key (a blank for a click),
+// the pixel (y upward, clamped into the locator box) and the button code
+// (1 left, 2 right; 0 for a key); 0 when the wait ended unanswered (said by
+// message (12,30)); -1 when there is no graphics input at all.
+int wait_for_click(int *key, int *px, int *py, int *button);
 
 // Waits for one point: replayed from the journal (key and model point)
 // while one replays, else a click or key in the current graphics window;

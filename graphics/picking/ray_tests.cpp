@@ -14,10 +14,12 @@ namespace {
 
 const double kSameEnds = 0.01;  // projected ends closer than this make one point
 const double kTie = 1e-14;
+const double kSamePoint = 1e-4;  // ends this close are one point
+const double kParallel = 1e-6;   // sine of the angle below which lines are parallel
 
 PickState g_state;
 unsigned g_mask = kStartupSnapMask;
-double g_aperture = -0.01;
+double g_aperture = -0.025;
 
 // A model point in view axes and its window position.
 void project(const double p[3], double v[3], double w[2]) {
@@ -100,6 +102,24 @@ bool nearer(const PickHit &c, const PickHit &h) {
     return true;
 }
 
+// Two pieces can give an intersection unless both are straight and
+// parallel in the view without a shared end: such lines never meet.
+bool can_meet(const PickHit &c, const PickHit &h) {
+    if (!c.has_b || !h.has_b || c.arc || h.arc) return true;
+    double vc[2][3], wc[2][2], vh[2][3], wh[2][2];
+    project(c.a, vc[0], wc[0]);
+    project(c.b, vc[1], wc[1]);
+    project(h.a, vh[0], wh[0]);
+    project(h.b, vh[1], wh[1]);
+    for (const auto &p : wc)
+        for (const auto &q : wh)
+            if (std::hypot(p[0] - q[0], p[1] - q[1]) <= kSamePoint) return true;
+    const double cx = wc[1][0] - wc[0][0], cy = wc[1][1] - wc[0][1];
+    const double hx = wh[1][0] - wh[0][0], hy = wh[1][1] - wh[0][1];
+    const double lengths = std::hypot(cx, cy) * std::hypot(hx, hy);
+    return lengths > 0 && std::fabs(cx * hy - cy * hx) > kParallel * lengths;
+}
+
 }  // namespace
 
 PickState &pick_state() { return g_state; }
@@ -134,12 +154,14 @@ int ray_hit_segment(const PickHit &candidate) {
     PickHit c = candidate;
     c.found = 1;
     if (nearer(c, s.nearest)) {
-        if (s.hits_wanted == 2 && s.nearest.found && s.nearest.item_id != c.item_id) s.second = s.nearest;
-        else if (s.second.found && s.second.item_id == c.item_id) s.second = PickHit();
+        if (s.hits_wanted == 2 && s.nearest.found && s.nearest.item_id != c.item_id && can_meet(c, s.nearest))
+            s.second = s.nearest;
+        else if (s.second.found && (s.second.item_id == c.item_id || !can_meet(c, s.second)))
+            s.second = PickHit();
         s.nearest = c;
         return 1;
     }
-    if (s.hits_wanted == 2 && c.item_id != s.nearest.item_id && nearer(c, s.second)) {
+    if (s.hits_wanted == 2 && c.item_id != s.nearest.item_id && can_meet(c, s.nearest) && nearer(c, s.second)) {
         s.second = c;
         return 2;
     }

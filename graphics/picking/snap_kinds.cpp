@@ -1,7 +1,7 @@
 // pick_by_raytrace: the point under the cursor snapped to the geometry the
 // pick ray found. The kinds that work on the hit pieces are tried in a fixed
 // order and the first whose point lies within the best distance wins; the
-// vertex and point-variable kinds then compete by distance; the free point
+// vertex, point-variable and grid kinds then compete by distance; the free point
 // only when nothing else gave a point. The winning kind's letter is kept
 // for the command language and announced.
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "graphics/picking/pick_state.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
+#include "graphics/views/grid.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -155,6 +156,76 @@ bool line_crossing(const PickHit &h1, const PickHit &h2, double out[3]) {
     return true;
 }
 
+// The direction of the viewing ray through a model point: from the eye in
+// a perspective view, else the view's depth axis.
+void viewing_ray(const double p[3], double out[3]) {
+    if (view_state().is_3d) {
+        const double *eye = view_parameters().eye;
+        for (int k = 0; k < 3; ++k) out[k] = p[k] - eye[k];
+        return;
+    }
+    const double origin[3] = {0, 0, 0}, depth[3] = {0, 1, 0};
+    double o[3], d[3];
+    view_to_world(origin, o);
+    view_to_world(depth, d);
+    for (int k = 0; k < 3; ++k) out[k] = d[k] - o[k];
+}
+
+// p moved along its viewing ray into the plane of the arc; false when the
+// ray runs along the plane (the arc seen edge-on).
+bool along_ray_into_arc_plane(const PickHit &arc, const double p[3], double out[3]) {
+    double ray[3], d[3];
+    viewing_ray(p, ray);
+    for (int k = 0; k < 3; ++k) d[k] = p[k] - arc.centre[k];
+    const double rn = dot(ray, arc.normal);
+    if (std::fabs(rn) < 1e-9 * std::sqrt(dot(ray, ray))) return false;
+    const double t = dot(d, arc.normal) / rn;
+    for (int k = 0; k < 3; ++k) out[k] = p[k] - t * ray[k];
+    return true;
+}
+
+// True when the point of the arc's circle lies on the arc's sweep.
+bool on_sweep(const PickHit &arc, const double p[3]) {
+    if (full_turn(arc)) return true;
+    double d[3], across[3];
+    for (int k = 0; k < 3; ++k) d[k] = p[k] - arc.centre[k];
+    cross(arc.normal, arc.start_dir, across);
+    double angle = std::atan2(dot(d, across), dot(d, arc.start_dir));
+    const double turn = 6.283185307179586, slack = 1e-9;
+    if (arc.sweep >= 0) {
+        if (angle < 0) angle += turn;
+        return angle <= arc.sweep + slack;
+    }
+    if (angle > 0) angle -= turn;
+    return angle >= arc.sweep - slack;
+}
+
+// Where the straight piece's line, seen along the view, crosses the arc:
+// of the crossings on the arc, the one nearest to the pick point.
+bool line_arc_crossing(const PickHit &line, const PickHit &arc, double out[3]) {
+    double a[3], b[3];
+    if (!along_ray_into_arc_plane(arc, line.a, a) || !along_ray_into_arc_plane(arc, line.b, b)) return false;
+    double d[3], f[3];
+    for (int k = 0; k < 3; ++k) d[k] = b[k] - a[k], f[k] = a[k] - arc.centre[k];
+    const double qa = dot(d, d), qb = 2 * dot(f, d), qc = dot(f, f) - arc.radius * arc.radius;
+    const double disc = qb * qb - 4 * qa * qc;
+    if (qa <= 0 || disc < 0) return false;
+    bool found = false;
+    double best = 0;
+    for (const double sign : {-1.0, 1.0}) {
+        double p[3];
+        along(a, b, (-qb + sign * std::sqrt(disc)) / (2 * qa), p);
+        if (!on_sweep(arc, p)) continue;
+        const double distance = pick_distance(p);
+        if (!found || distance < best) {
+            found = true;
+            best = distance;
+            std::memcpy(out, p, sizeof p);
+        }
+    }
+    return found;
+}
+
 bool intersection(const PickState &s, double out[3], int *state) {
     if (!s.nearest.found || !s.second.found) return false;
     for (const PickHit *h : {&s.nearest, &s.second})
@@ -163,9 +234,10 @@ bool intersection(const PickState &s, double out[3], int *state) {
             *state = kStateEnd;
             return true;
         }
-    // Two straight pieces; arcs meet others only through the shape layer.
-    if (s.nearest.arc || s.second.arc) return false;
     *state = kStateIntersection;
+    if (s.nearest.arc && s.second.arc) return false;  // two arcs meet only through the shape layer
+    if (s.nearest.arc) return line_arc_crossing(s.second, s.nearest, out);
+    if (s.second.arc) return line_arc_crossing(s.nearest, s.second, out);
     return line_crossing(s.nearest, s.second, out);
 }
 
@@ -329,6 +401,16 @@ int pick_by_raytrace(double point[3], unsigned mask, const char *index_name, boo
                 state = kStateVariable;
                 extra = std::string(name, size_t(length));
             }
+        }
+    }
+    if (mask & kSnapGrid) {
+        const bool ok = nearest_grid_point(s.point, p);
+        const double d = ok ? pick_distance(p) : 0;
+        if (ok && d < best) {
+            best = d;
+            std::memcpy(found, p, sizeof found);
+            state = kStateGrid;
+            extra.clear();
         }
     }
     if (!state && (mask & kSnapFree)) {

@@ -20,6 +20,7 @@
 #include "graphics/views/dynamic_view.h"
 #include "graphics/views/view_hooks_attach.h"
 #include "graphics/views/view_operations.h"
+#include "graphics/window_layer.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
 #include "redraw_fixture.h"
@@ -471,6 +472,17 @@ TEST_F(ViewOps, DisplayColoursAndRamps) {
     define_display_colour(&set, &gradient, rgb, none);
     EXPECT_EQ(std::vector<int>(ogl_viewing().gradient_rgb, ogl_viewing().gradient_rgb + 3),
               (std::vector<int>{254, 127, 0}));  // 2.55 times each, truncated
+    // -3 the first XOR colour of the window layer, -2 the second.
+    static std::vector<int> xor_colour;
+    window_layer_hooks().set_xor_colour = [](int which, int red, int green, int blue) {
+        xor_colour = {which, red, green, blue};
+    };
+    const int first_xor = -3, second_xor = -2, other[3] = {10, 0, 50};
+    define_display_colour(&set, &first_xor, rgb, none);
+    EXPECT_EQ(xor_colour, (std::vector<int>{0, 254, 127, 0}));
+    define_display_colour(&set, &second_xor, other, none);
+    EXPECT_EQ(xor_colour, (std::vector<int>{1, 25, 0, 127}));
+    window_layer_hooks().set_xor_colour = nullptr;
 
     const int with_ramp = 4, colour = 5;
     const int bad[2] = {10, 20};

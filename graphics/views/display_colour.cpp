@@ -110,11 +110,8 @@ void define_display_colour(const int *mode, const int *colour, const int rgb[3],
         for (int i = 0; i < 3; ++i) ogl_viewing().gradient_rgb[i] = int(rgb[i] * 2.55);
         return;
     }
-    if (c == -2 || c == -3) {
-        display_service_missing("XOR colours of the window layer");
-        set_iferr(3);
-        return;
-    }
+    if (c == -2) return set_xor_colour_b(&rgb[0], &rgb[1], &rgb[2]);
+    if (c == -3) return set_xor_colour_a(&rgb[0], &rgb[1], &rgb[2]);
     if (palette_entries() <= 0) return;
     switch (*mode) {
     case 1:

@@ -243,6 +243,21 @@ void grid_settings_reset() { g_grid = GridSettings(); }
 
 int grid_view_bit(int view_kind) { return (view_kind >= 1 && view_kind <= 12) ? 1 << (16 - view_kind) : 0; }
 
+bool nearest_grid_point(const double p[3], double out[3]) {
+    const GridSettings &g = g_grid;
+    if (g.spacing[0] <= 0.0 || g.spacing[1] <= 0.0) return false;
+    const ViewState &s = view_state();
+    int h = 0, v = 1;
+    if (!s.is_3d && s.view_kind >= 1 && s.view_kind <= 6) {
+        h = kAxes[s.view_kind - 1].horizontal;
+        v = kAxes[s.view_kind - 1].vertical;
+    }
+    for (int i = 0; i < 3; ++i) out[i] = p[i];
+    out[h] = std::round(p[h] / g.spacing[0]) * g.spacing[0];
+    out[v] = std::round(p[v] / g.spacing[1]) * g.spacing[1];
+    return true;
+}
+
 extern "C" {
 
 double snap_to_step_outward(const double *v, const double *s, const int *d) {

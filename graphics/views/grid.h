@@ -22,6 +22,11 @@ void grid_settings_reset();
 // The bit of view kind 1..12 (12: a 3D view) in the grid's view mask, most
 // significant first in a 16-bit word (view kind 1 is 0x8000).
 int grid_view_bit(int view_kind);
+// The grid point nearest to p: in a standard view p's coordinates along the
+// view's two model axes rounded to multiples of the spacings (its depth
+// kept); in other views its x and y (their grid lies in the x-y plane).
+// False (out unchanged) when a spacing is not positive.
+bool nearest_grid_point(const double p[3], double out[3]);
 
 extern "C" {
 // v moved to a multiple of the step s: unchanged when it is one; for v > 0

@@ -20,7 +20,6 @@ struct ViewOpsState {
     int keep_aspect = 1;       // a zoom keeps the rectangle's aspect by centring it
     int viewport_frames = 0;   // viewport frames are drawn again after a zoom
     int gradient_top[3] = {-1, -1, -1};  // top colour of the background gradient (0..255)
-    int xor_colours[2][3] = {{-1, -1, -1}, {-1, -1, -1}};  // first and second XOR colour (percent)
     int drawing_mode = 0;      // 999 after a dynamic view command
 };
 

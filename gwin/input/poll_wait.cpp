@@ -2,8 +2,10 @@
 // dispatch of queued events.
 #include "gwin/input/poll_wait.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "gwin/glwindow/gl_window_procedure.h"
@@ -103,6 +105,13 @@ int GIF2_start_poll_timeout(int period_ms) {
     return g_timeout_running;
 }
 
+int gwin_input_time_out(int period_ms) {
+    if (period_ms > 0) return GIF2_start_poll_timeout(period_ms);
+    if (g_timeout_running) gwin_shell().kill_timer(GIF2_get_current_handle(), kPollTimeoutTimer);
+    g_timeout_running = 0;
+    return 0;
+}
+
 void GIF2_set_poll_timer(int on, int period_ms) {
     if (on) {
         gwin_shell().set_timer(GIF2_get_current_handle(), kInputPollTimer, period_ms);
@@ -158,6 +167,15 @@ int gwin_input_point(int *key, int *px, int *py) {
     if (a.kind == 1) *key = pointer_event_record().key_character;
     else *key = a.code == graphics_start_state().hotkeys_vb ? std::atoi(a.text.c_str()) : 13;
     return 1;
+}
+
+int gwin_answer_text(char *text, int size) {
+    const InputAnswer &a = input_answer();
+    if (a.kind != 2 || size <= 0) return -1;
+    const int n = std::min(int(a.text.size()), size - 1);
+    std::memcpy(text, a.text.data(), size_t(n));
+    text[n] = 0;
+    return n;
 }
 
 void gwin_set_event_pump(int (*pump)(int timeout_ms)) { g_pump = pump ? pump : default_pump; }

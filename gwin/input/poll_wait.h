@@ -39,6 +39,12 @@ void gwin_poll_timeout_ended(void);
 // blank for a click, the character of a key-table key, 13 for the other
 // typed answers), 0 when the wait ended unanswered (then no input runs).
 int gwin_input_point(int *key, int *px, int *py);
+// The time-out of a point input: a positive period starts timer 2 (1 when
+// it runs); 0 stops it when it still runs (the input was answered first).
+extern "C" int gwin_input_time_out(int period_ms);
+// The text of the last answer when it was typed: copied into text (size
+// bytes, terminated, cut to fit); its length. -1 when the pointer answered.
+int gwin_answer_text(char *text, int size);
 
 // Waits up to timeout_ms (negative: as long as something can still arrive)
 // for an event in any window's queue, letting the pump run meanwhile. 1

@@ -14,16 +14,22 @@
 #include <string>
 #include <vector>
 
+#include "apps/velko-occ/tests/click_script.h"
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/variable_exports.h"
 #include "graphics/picking/item_geometry.h"
 #include "graphics/picking/mouse_views.h"
+#include "graphics/picking/pick_front.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/pen_state.h"
+#include "graphics/viewport_view_block.h"
+#include "graphics/views/grid.h"
+#include "graphics/views/view_operations.h"
 #include "gwin/graphics_start.h"
+#include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
@@ -42,47 +48,8 @@
 
 namespace {
 
-// A click (button 1..3), or a move of the pointer (button 0).
-struct Click {
-    int x, y, button;
-};
-std::deque<Click> g_clicks;
-// The cursor shape each time the pump was asked for the next event.
-std::vector<int> g_shapes;
-
-void post_click(const Click &c) {
-    GwinEvent e;
-    e.x = c.x;
-    e.y = c.y;
-    e.button = c.button;
-    if (c.button == 0) {
-        e.kind = GwinEventKind::kPointerMove;
-        gwin_post_event(1, e);
-        return;
-    }
-    e.kind = GwinEventKind::kButtonDown;
-    gwin_post_event(1, e);
-    e.kind = GwinEventKind::kButtonUp;
-    gwin_post_event(1, e);
-}
-
-// The clicks arrive one by one while a wait waits, as the windowed shell's
-// pump delivers them; with none left nothing more can come.
-int scripted_pump(int) {
-    g_shapes.push_back(graphics_start_state().current_cursor);
-    if (g_clicks.empty()) return 0;
-    post_click(g_clicks.front());
-    g_clicks.pop_front();
-    return 1;
-}
-
-// The window-layer pixel (y downward) where a model point is shown.
-Click click_at(double x, double y, double z, int button = 1) {
-    const double p[3] = {x, y, z};
-    int px = 0, py = 0;
-    pick_world_to_pixel(p, &px, &py);
-    return {px, window_extent().ymax - py, button};
-}
+std::deque<Click> &g_clicks = scripted_clicks();
+std::vector<int> &g_shapes = scripted_shapes();
 
 class Picking : public ::testing::Test {
 protected:
@@ -233,6 +200,86 @@ TEST_F(Picking, APointVariableCompetesByDistance) {
     EXPECT_EQ(out.text(), "Snap: point variable NEAR\n");
 }
 
+TEST_F(Picking, IntersectionsMeetArcsAndPassOverParallelLines) {
+    const double aperture = pick_aperture();
+    pick_aperture() = 5;  // model units
+    // The upper half of the circle about (500,500) of radius 30 and the
+    // line y = 520 across it: they meet at x = 500 -+ sqrt(500).
+    const int layer = 1, pen = 1;
+    const double centre[3] = {500, 500, 0}, start[3] = {1, 0, 0}, normal[3] = {0, 0, 1};
+    const double radius = 30, half_turn = 3.141592653589793;
+    int id = 0, error = 0;
+    ASSERT_TRUE(addarc(&layer, centre, start, normal, &radius, &half_turn, &pen, &id, &error));
+    bridge_enter_line("MOVE (0,520,0)");
+    bridge_enter_line("LINES 1;(1000,520,0);;");
+    // A line just below the centre crosses the circle off the arc only.
+    bridge_enter_line("MOVE (0,498,0)");
+    bridge_enter_line("LINES 1;(1000,498,0);;");
+    // Two parallel lines and one across them.
+    bridge_enter_line("MOVE (0,800,0)");
+    bridge_enter_line("LINES 1;(1000,800,0);;");
+    bridge_enter_line("MOVE (0,802,0)");
+    bridge_enter_line("LINES 1;(1000,802,0);;");
+    bridge_enter_line("MOVE (403,750,0)");
+    bridge_enter_line("LINES 1;(403,900,0);;");
+    const double root = std::sqrt(500.0);
+    const struct {
+        double at[2];
+        double snapped[2];
+        char letter;
+    } cases[] = {
+        {{478, 521}, {500 - root, 520}, 'X'},
+        {{523, 519}, {500 + root, 520}, 'X'},
+        // Near the arc's end, where the line crosses the circle off the
+        // arc's sweep, no crossing counts: the point on the item.
+        {{470.5, 499}, {470.5, 498}, 'L'},
+        // The parallel line nearer than the crossing one is passed over.
+        {{400, 800.5}, {403, 800}, 'X'},
+    };
+    for (const auto &c : cases) {
+        const double above[3] = {c.at[0], 900, 0};
+        smt_vec_set_cc(above);
+        double p[3] = {c.at[0], c.at[1], 0};
+        ASSERT_EQ(pick_by_raytrace(p, kSnapIntersection | kSnapOnItem | kSnapRayWalk, ""), 0) << c.at[0];
+        EXPECT_EQ(last_snap_letter(), c.letter) << c.at[0] << "," << c.at[1];
+        expect_point(p, c.snapped[0], c.snapped[1], 0, 1e-6);
+    }
+    pick_aperture() = aperture;
+}
+
+TEST_F(Picking, GridSnapLandsOnTheNearestGridPoint) {
+    GridSettings &g = grid_settings();
+    const GridSettings saved = g;
+    g.spacing[0] = g.spacing[1] = 5;
+    const double aperture = pick_aperture();
+    pick_aperture() = 4;
+    double p[3] = {12.4, 7.6, 0};
+    {
+        OutputCapture out;
+        ASSERT_EQ(pick_by_raytrace(p, kSnapGrid, ""), 0);
+        EXPECT_EQ(out.text(), "Snap: grid point\n");
+    }
+    expect_point(p, 10, 10, 0);
+    // Out of reach of the aperture: no snap.
+    pick_aperture() = 2;
+    double q[3] = {12.4, 7.6, 0};
+    EXPECT_EQ(pick_by_raytrace(q, kSnapGrid, ""), 1);
+
+    // From the command language: SET latch= and seltol= give the mask and
+    // aperture of an L word without a letter, answered by a click.
+    bridge_enter_line("SET seltol=8, latch=G");
+    g.spacing[0] = g.spacing[1] = 50;
+    g_clicks.push_back(click_at(254, 147, 0));
+    bridge_enter_line("P1 = L");
+    point_of("P1", p);
+    expect_point(p, 250, 150, 0);
+    bridge_enter_line("SET seltol=2.5%, latch=XELS");
+    EXPECT_EQ(snap_mask(), kStartupSnapMask);
+    EXPECT_DOUBLE_EQ(pick_aperture(), -0.025);
+    g = saved;
+    pick_aperture() = aperture;
+}
+
 TEST_F(Picking, APointWordAnsweredByAClickStoresTheSnappedPoint) {
     bridge_enter_line("MOVE (200,300,0)");
     bridge_enter_line("LINES 1;(600,300,0);;");
@@ -288,6 +335,48 @@ TEST_F(Picking, ThePointerIsSnappedAsItMovesWhileASnappingInputWaits) {
     bridge_enter_line("P6 = J");
     ASSERT_GE(g_shapes.size(), 2u);
     EXPECT_EQ(g_shapes[1], plain);
+}
+
+TEST_F(Picking, SelectShowsTheItemUnderThePointerPreselected) {
+    bridge_enter_line("MOVE (0,200,0)");
+    bridge_enter_line("LINES 1;(1000,200,0);;");
+    bridge_enter_line("MOVE (0,600,0)");
+    bridge_enter_line("LINES 1;(1000,600,0);;");
+    bridge_enter_line("POINTS Q");
+    auto id_at = [](double y) {
+        double p[3] = {500, y, 0};
+        pick_by_raytrace(p, kSnapOnItem | kSnapRayWalk, "", false);
+        return pick_state().nearest.item_id;
+    };
+    const int low = id_at(200), high = id_at(600);
+    ASSERT_NE(low, high);
+    int &pen = view_block().highlight_options[0];
+    const int saved_pen = pen;
+    pen = 2;
+    Click over_low = click_at(500, 201, 0), over_high = click_at(500, 599, 0), away = click_at(500, 400, 0);
+    over_low.button = over_high.button = away.button = 0;
+    for (const Click &c : {over_low, over_high, away, click_at(500, 598, 0)}) g_clicks.push_back(c);
+    // At each ask: the item shown pre-selected and the colour of the low
+    // line's middle pixel.
+    const Click middle = click_at(500, 200, 0);
+    std::vector<int> shown;
+    std::vector<uint32_t> colour;
+    click_script().hook = [&](int) {
+        shown.push_back(preselected_item());
+        colour.push_back(gwin_pixel(0, middle.x, middle.y));
+    };
+    bridge_enter_line("SELECT l, Q");
+    click_script().hook = nullptr;
+    pen = saved_pen;
+    ASSERT_GE(shown.size(), 4u);
+    shown.resize(4);
+    EXPECT_EQ(shown, (std::vector<int>{-1, low, high, -1}));
+    EXPECT_NE(colour[1], colour[0]) << "the pre-selected line is drawn in the highlight pen";
+    EXPECT_EQ(colour[2], colour[0]) << "and normally again when the pointer leaves it";
+    EXPECT_EQ(preselected_item(), -1);
+    double q[3];
+    point_of("Q", q);
+    EXPECT_NEAR(q[1], 600, 1e-9);
 }
 
 TEST_F(Picking, ARecordedPointIsReplayedWithoutAClick) {
