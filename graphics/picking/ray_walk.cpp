@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/picking/pick_state.h"
+#include "graphics/solids/solid_pick_hooks.h"
 #include "kernel/pen_word.h"
 #include "model/api_inquiry.h"
 #include "model/item_access.h"
@@ -34,7 +35,7 @@ bool takes_part(int type, unsigned mask) {
         case 3: case 17: case 18: return (mask & segments) != 0;
         case 11: return (mask & (segments | kSnapTangent)) != 0;
         case 4: case 5: case 6: case 7: case 8: case 9: return (mask & kSnapPipe) != 0;
-        case 1: case 2: case 13: return (mask & (kSnapTangent | kSnapFootFromPick | kSnapVertex)) != 0;
+        case 1: case 2: case 13: case 14: return (mask & (kSnapTangent | kSnapFootFromPick | kSnapVertex)) != 0;
         case 16: return (mask & kSnapDimension) != 0;
         case 15: return (mask & kSnapEnd) != 0;
         default: return false;
@@ -129,12 +130,24 @@ void offer_line(const ItemRecord *item) {
     if (ray_hit_line(h.a, direction, pick_state().tolerance, &h.distance, &h.depth)) ray_hit_segment(h);
 }
 
+// A solid instance is met through the solid commands' pick: its nearest
+// face, and that face's edges when the mask asks for points on edges
+// (vertex or end snapping). Without the solid commands it cannot be hit.
+void offer_instance(const ItemRecord *item) {
+    if (!solid_pick_hooks().pick_hit) return;
+    const int edges = 7, face = 2;
+    const int mode = (pick_state().mask & (kSnapVertex | kSnapEnd)) ? edges : face;
+    int status = 0;
+    solid_pick_hooks().pick_hit(&item->id, &mode, &status);
+}
+
 void offer_item(const ItemRecord *item) {
     const int type = std::abs(item->type);
     switch (type) {
         case 3: offer_series(item); return;
         case 11: offer_arc(item); return;
         case 18: offer_line(item); return;
+        case 14: offer_instance(item); return;
         case 15: case 16: case 17: offer_points(item, item_defining_points(item)); return;
         case 1: case 2: case 13: offer_polyline(item, item_defining_points(item), true); return;
         default: offer_polyline(item, item_defining_points(item), false); return;

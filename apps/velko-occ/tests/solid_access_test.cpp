@@ -125,6 +125,23 @@ TEST_F(SolidAccess, ThePickRayHitsTheNearestFaceOfTheInstanceItems) {
     EXPECT_FALSE(pick(10.001, 5, {a}, 2).found);
 }
 
+// The display's item walk offers instance items to the solid pick: a ray
+// pick with tangent snapping over two boxes takes the raised one's top.
+TEST_F(SolidAccess, TheItemWalkOfARayPickReachesTheInstanceItems) {
+    const int solid = box_solid();
+    ASSERT_GT(solid, 100) << capture.text();
+    const double low[3] = {0, 0, 0}, high[3] = {5, 0, 20};
+    instance_item(solid, low);
+    const int b = instance_item(solid, high);
+    double p[3] = {7, 5, 0};
+    pick_by_raytrace(p, kSnapTangent | kSnapRayWalk, "", false);
+    const PickHit &h = pick_state().nearest;
+    ASSERT_TRUE(h.found) << capture.text();
+    EXPECT_EQ(h.item_id, b);
+    EXPECT_EQ(h.item_type, kInstance);
+    EXPECT_NEAR(h.a[2], 30.0, 1e-9);
+}
+
 TEST_F(SolidAccess, TheFacesOfAnInstanceItemAreListedAsPlaced) {
     const int solid = box_solid();
     const double origin[3] = {100, 0, 0};
