@@ -157,16 +157,6 @@ void description_begin() {
     cmd_set_prompt_token(kFtDescriptionAnswer);
 }
 
-// A model-file reference ends with ">": read with the name, it is taken off
-// and goes back as the closing token.
-void close_reference_name(SemanticValue *value) {
-    std::string name = value->text;
-    if (name.empty() || name.back() != '>') return;
-    name.pop_back();
-    gv_text(*value, name);
-    hold_front('>', SemanticValue{});
-}
-
 // The token after the command word, which may begin a name.
 int name_position(int token, SemanticValue *value, const SemanticValue &raw) {
     ReaderState &s = rs();
@@ -204,8 +194,7 @@ int name_position(int token, SemanticValue *value, const SemanticValue &raw) {
         s.words = kFileWordsNone;
         return '$';
     }
-    family_read_file_name(s.reader, token, raw, value);
-    if (s.command == kFtModelReference) close_reference_name(value);
+    family_read_file_name(s.reader, token, raw, value, s.command == kFtModelReference ? '>' : 0);
     s.name_next = false;
     s.dollar_allowed = false;
     s.words = s.option_words;

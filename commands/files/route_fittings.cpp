@@ -10,12 +10,18 @@
 #include "commands/files/file_retrieve.h"
 #include "commands/files/file_tokens.h"
 #include "kernel/flags.h"
+#include "kernel/messages.h"
 
 static_assert(int(kFtModelReference) == kModelFileReferenceToken, "model-file reference token");
 
 namespace {
 
 int place_pipe_fitting(const double insertion[3], const double direction[3], int alignment, double route_point[3]) {
+    if (!file_params().name[0]) {
+        print_message_by_value(13, 43);
+        set_iferr(3);
+        return 0;
+    }
     smt_vec_set_cc(insertion);
     const double ahead[3] = {insertion[0] + direction[0], insertion[1] + direction[1], insertion[2] + direction[2]};
     file_params_set_direction(ahead, nullptr);

@@ -164,6 +164,21 @@ TEST_F(PipesTest, ProblemsOfTheNetwork) {
     }
 }
 
+// Thirteen legs ending at one point: only twelve of them make the node.
+TEST_F(PipesTest, ThirteenEndsAtOnePoint) {
+    std::vector<std::string> lines = {"PIPES"};
+    for (int k = 0; k < 13; ++k) {
+        const double a = 2 * 3.14159265358979 * k / 13;
+        lines.push_back("A (" + std::to_string(500 * std::cos(a)) + "," + std::to_string(500 * std::sin(a)) +
+                        ",0),(0,0,0)");
+    }
+    lines.push_back("");
+    const std::string out = type(lines);
+    EXPECT_EQ(get_iferr(), 3);
+    EXPECT_TRUE(contains(out, message_text(1, 16) + "\nA 0 0 0\n")) << out;
+    EXPECT_EQ(items().size(), 13u);
+}
+
 TEST_F(PipesTest, SizeWords) {
     struct Case {
         const char *words;
