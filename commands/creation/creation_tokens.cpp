@@ -34,6 +34,8 @@
 #include "commands/creation/entity_items.h"
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/outline_words.h"
+#include "commands/creation/pipes/pipe_fitting.h"
+#include "commands/creation/pipes/pipe_words.h"
 #include "commands/creation/point_buffer.h"
 #include "commands/creation/regions/flood.h"
 #include "commands/creation/regions/gdim_construct.h"
@@ -223,6 +225,15 @@ void register_words() {
             words_point_data();
             break;
         case kWordsPointData: words_point_data(); break;
+        case kWordsPipesStatement:
+            primer_add(kOwFragment, "fragment=", 1);
+            primer_add(kOwInteractive, "interactive", 1);
+            words_fill_attributes();
+            break;
+        case kWordsPipeData:
+            pipe_register_words();
+            words_point_data();
+            break;
         case kWordsFacesExtrude:
             primer_add(kOwNo, "no", 1);
             primer_add(kOwR, "r", 1);
@@ -514,7 +525,7 @@ void open_statement(int token) {
     s.reference_next = s.range_next = false;
     s.end_next = s.raw_word_next = false;
     s.curve = curve_statement(token);
-    s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid || token == kCtPunch;
+    s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid || token == kCtPunch || token == kCtPipes;
     if (s.curve) return;
     if (s.arc_statement) {
         s.arc_list = true;
@@ -529,6 +540,12 @@ void open_statement(int token) {
             s.data = true;
             s.after_terminator = true;
             s.words = kWordsPointData;
+            break;
+        case kCtPipes:
+            // An empty line ends the route, as it ends a line.
+            s.data = s.lines = true;
+            s.after_terminator = true;
+            s.words = kWordsPipeData;
             break;
         case kCtFacesExtrude: s.words = kWordsFacesExtrude; break;
         case kCtFacesTop: s.words = kWordsFacesTop; break;
@@ -575,7 +592,11 @@ void open_statement(int token) {
             // A statement line: its data prompt is ready before its first
             // line end is read.
             s.data = true;
-            s.lines = token == 1206;  // LINES
+            s.lines = token == 1206 || token == CMD_PIPES;  // LINES, PIPES
+            if (token == CMD_PIPES) {
+                store_prompt(kCtPipes, 13, 37, false);
+                break;
+            }
             store_prompt(s.lines                ? kCtLines
                          : token == 1128        ? kCtFaces
                          : token == CMD_PUNCH   ? kCtPunch
@@ -590,7 +611,8 @@ bool creation_first_token(int token) {
            token == CMD_GNODE || token == CMD_GUIDE || token == CMD_ENTITY || token == CMD_PUNCH || token == CMD_EJECT ||
            token == CMD_FLOOD || token == CMD_GDIMENSION || token == CMD_ARC || token == CMD_CIRCLE ||
            (token >= kCtLines && token <= kCtLast) || token == CMD_ANNOTATE || token == CMD_DIMENSION ||
-           token == CMD_QANNOTATE || token == CMD_QDIMENSION || (token >= kCtAnnotate && token <= kCtAnnotationLast);
+           token == CMD_QANNOTATE || token == CMD_QDIMENSION || (token >= kCtAnnotate && token <= kCtAnnotationLast) ||
+           token == CMD_PIPES || token == kCtPipes;
 }
 
 // Whether the option token names a variable or a number (a point of a
@@ -814,11 +836,15 @@ int crt_yylex(SemanticValue *value) {
         s.range_next = token == kOwPoints;
         return token;
     }
+    // A component of a route: the file family reads its model-file reference.
+    if (s.words == kWordsPipeData && (token == '<' || std::strcmp(raw.text, "<") == 0))
+        return creation_model_file_reference() ? int(kTkComponent) : kUndefinedToken;
     switch (token) {
         case 0: return kTkEndOfInput;
         case kCtLines:
         case kCtFaces:
         case kCtSolid:
+        case kCtPipes:
         case kCtAnnotate:
         case kCtDimension:
         case kCtQdimStart:

@@ -1,5 +1,5 @@
 // The kind hooks of the point-driven kinds this family builds from the
-// point buffer (face 1, solid 2, line 3) and of the node point and guide
+// point buffer (face 1, solid 2, line 3), of the pipe route (4) and of the node point and guide
 // line (17, 18), the punch polygon (31), the arc kind's execute (11), the
 // annotations (15, 25) and the dimensions (16, 26), with the pen rule their
 // point hooks share; the grammar entries start, cancel and execute.
@@ -12,6 +12,8 @@
 #include "commands/creation/creation_track.h"
 #include "commands/creation/marker_items.h"
 #include "commands/creation/outline_items.h"
+#include "commands/creation/pipes/pipe_items.h"
+#include "commands/creation/pipes/pipe_route.h"
 #include "commands/creation/point_buffer.h"
 #include "commands/creation/regions/punch_actions.h"
 
@@ -88,6 +90,7 @@ int smt_ite_kind_init(void) {
         case kKindNode: node_init(); break;
         case kKindGuide: guide_init(); break;
         case kKindPunch: punch_definition_start(); break;
+        case kKindPipe: pipe_route_init(); break;
         case kKindAnnotation: smt_ite_annotation_init(1); break;
         case kKindAnnotation2: smt_ite_annotation_init(2); break;
         case kKindDimension: smt_ite_dimension_init(1); break;
@@ -102,6 +105,7 @@ void smt_ite_kind_start(void) {
         case kKindFace: face_start_hook(); break;
         case kKindSolid: solid_start_hook(); break;
         case kKindLine: buffer_start(creation_params().fragment); break;
+        case kKindPipe: pipe_route_defaults(); break;
         default: break;
     }
 }
@@ -112,6 +116,12 @@ void smt_ite_kind_point(void) {
         case kKindSolid: solid_point_hook(); break;
         case kKindLine: add_tracked_point(0, 0); break;
         case kKindPunch: punch_add_vertex(); break;
+        case kKindPipe: {
+            int pen = 0, dash = 0, thickness = 0;
+            point_pens(0, &pen, &dash, &thickness);
+            pipe_route_point(pen);
+            break;
+        }
         default: break;
     }
 }
@@ -124,6 +134,7 @@ void smt_ite_kind_back(int n, int all) {
             if (!all) outline_back(n, 0);
             break;
         case kKindPunch: punch_remove_vertices(n); break;
+        case kKindPipe: pipe_route_back(n, all); break;
         default: break;
     }
 }
@@ -134,6 +145,7 @@ void smt_ite_kind_cancel(void) {
         case kKindSolid: outline_cancel(2); break;
         case kKindLine: line_cancel(); break;
         case kKindPunch: punch_definition_cancel(); break;
+        case kKindPipe: pipe_route_cancel(); break;
         default: break;
     }
 }
@@ -149,6 +161,7 @@ void smt_ite_kind_execute(void) {
         case kKindNode: node_create(); break;
         case kKindGuide: guide_create(); break;
         case kKindPunch: punch_definition_execute(); break;
+        case kKindPipe: pipe_execute(); break;
         case kKindArc: smt_ite_arc_execute(); break;
         case kKindAnnotation:
         case kKindAnnotation2: smt_ite_annotation_execute(); break;

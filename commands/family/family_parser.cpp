@@ -125,7 +125,8 @@ std::string name_piece(int token, const SemanticValue &value) {
 
 }  // namespace
 
-void family_read_file_name(FamilyReader &reader, int first, const SemanticValue &first_value, SemanticValue *out) {
+void family_read_file_name(FamilyReader &reader, int first, const SemanticValue &first_value, SemanticValue *out,
+                           int closing) {
     grammar_file_name_begin();
     primer_suspend();
     std::string joined;
@@ -136,7 +137,7 @@ void family_read_file_name(FamilyReader &reader, int first, const SemanticValue 
             token = cmd_yylex();
             value = lex_value();
         }
-        if (ends_name(token)) {
+        if (ends_name(token) || (closing && name_piece(token, value) == std::string(1, char(closing)))) {
             family_hold_front(reader, token, value);
             break;
         }

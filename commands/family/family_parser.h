@@ -148,7 +148,10 @@ void family_hold_front(FamilyReader &reader, int token, const SemanticValue &val
 // not run). first is its first token with first_value when the caller has
 // read it already, or -1. The token that ends the name is held for the
 // next read. *out receives the name's text (empty when the name is empty).
-void family_read_file_name(FamilyReader &reader, int first, const SemanticValue &first_value, SemanticValue *out);
+// A closing character (non-zero) ends the name as well (the ">" of a
+// model-file reference).
+void family_read_file_name(FamilyReader &reader, int first, const SemanticValue &first_value, SemanticValue *out,
+                           int closing = 0);
 
 // Reads an operand of the kind (FamilyOperandKind) whose first token is
 // read already: ok_token with *out the operand's value, or
