@@ -5,7 +5,6 @@
 #include "commands/files/inventory/submodel_inventory.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
+#include "kernel/text_case.h"
 #include "kernel/text_units.h"
 #include "kernel/wildcards.h"
 #include "model/api_inquiry.h"
@@ -58,11 +58,6 @@ std::string padded_name(const ItemRecord *item) {
 // The name up to its first blank.
 std::string name_part(const std::string &padded) { return padded.substr(0, padded.find(' ')); }
 
-std::string upper(std::string text) {
-    for (char &c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Whether the name matches one of the blank-separated patterns (all match
 // when there are none), case not counting: the names of submodels are kept
 // as the file names were typed, lower-cased.
@@ -74,7 +69,8 @@ bool matches_patterns(const std::string &name, const std::string &patterns) {
         const size_t end = std::min(patterns.find(' ', at), patterns.size());
         if (end > at) {
             any = true;
-            if (text_to_key(upper(patterns.substr(at, end - at)).c_str(), upper(name).c_str(), &limit)) return true;
+            const std::string pattern = text_upper(patterns.substr(at, end - at));
+            if (text_to_key(pattern.c_str(), text_upper(name).c_str(), &limit)) return true;
         }
         at = end + 1;
     }
@@ -138,7 +134,7 @@ std::string number_text(double value) {
 
 std::string line_of(const InventoryRecord &r, int kind, int absolute) {
     std::string name = name_part(r.name);
-    if (name.size() >= 4 && upper(name.substr(name.size() - 4)) == ".MOD") name.resize(name.size() - 4);
+    if (name.size() >= 4 && text_upper(name.substr(name.size() - 4)) == ".MOD") name.resize(name.size() - 4);
     std::string line = name + " ";
     if (kind == 1) {
         for (double s : r.scale) line += number_text(absolute ? std::fabs(s) : s);

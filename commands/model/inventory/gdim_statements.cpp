@@ -4,19 +4,14 @@
 // passes for done: it names what is missing and sets the IF-error flag.
 #include "commands/model/inventory/gdim_statements.h"
 
-#include <cctype>
 #include <climits>
 
 #include "cmdlang/command_tokens.h"
 #include "cmdlang/message_lines.h"
 #include "kernel/int_operand.h"
+#include "kernel/text_case.h"
 
 namespace {
-
-std::string upper(std::string text) {
-    for (char &c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // An integer operand inside low..high stored into *target; otherwise the
 // range message and *target unchanged.
@@ -61,7 +56,7 @@ void gdim_evaluate_flag(int n) {
 
 void gdim_evaluate_m(double m) { ranged(m, 1, 15, &gdim_eval_params().m); }
 
-void gdim_evaluate_name(const char *name) { gdim_eval_params().name = upper(name); }
+void gdim_evaluate_name(const char *name) { gdim_eval_params().name = text_upper(name); }
 
 void gdim_evaluate_run(int) {
     missing("Evaluating generic dimensions is not available", kSeverityWarning);
@@ -82,7 +77,7 @@ void gdim_search_m(double m) { ranged(m, 1, 15, &gsearch_params().m); }
 void gdim_search_run(void) { missing("Searching generic dimensions is not available", kSeverityError); }
 
 void gdim_drag_variable(int kind, const char *name) {
-    (kind == 0 ? drag_params().text_variable : drag_params().number_variable) = upper(name);
+    (kind == 0 ? drag_params().text_variable : drag_params().number_variable) = text_upper(name);
 }
 
 void gdim_drag_run(int) { missing("Dragging generic dimensions is not available", kSeverityError); }

@@ -6,7 +6,6 @@
 #include "commands/model/inventory/inventory_commands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,6 +24,7 @@
 #include "commands/model/model_groups.h"
 #include "commands/model/model_tokens.h"
 #include "kernel/int_operand.h"
+#include "kernel/text_case.h"
 
 int inventory_yyparse(void);
 
@@ -174,11 +174,6 @@ int next_token(SemanticValue *value) {
     return mdl_yylex(value);
 }
 
-std::string upper(std::string text) {
-    for (char &ch : text) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    return text;
-}
-
 }  // namespace
 
 const ModelCommandGroup &inventory_command_group() {
@@ -224,7 +219,7 @@ void inventory_data_file(const char *name) {
     if (file_name_length_ok(file)) inventory_params().data_file = file;
 }
 
-void inventory_name(const char *name) { inventory_params().names += upper(name) + " "; }
+void inventory_name(const char *name) { inventory_params().names += text_upper(name) + " "; }
 
 void inventory_attributes(double first, double last) {
     int a = 0, b = 0;
