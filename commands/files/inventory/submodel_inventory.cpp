@@ -11,6 +11,7 @@
 
 #include "cmdlang/message_lines.h"
 #include "commands/files/action_names.h"
+#include "commands/files/inventory/inventory_records.h"
 #include "commands/files/ascii_actions.h"
 #include "commands/files/model_description.h"
 #include "graphics/redraw.h"
@@ -33,16 +34,6 @@
 #include "model/traversal.h"
 
 namespace {
-
-// One line of an inventory.
-struct InventoryRecord {
-    std::string name;       // blank-padded to whole words of four characters
-    double scale[3] = {1, 1, 1};
-    int count = 0;          // QUANTIFY
-    double position[3] = {0, 0, 0};  // ITEMISE
-    double angle = 0;
-    std::string attributes;
-};
 
 bool quiet() { return kernel_flags().interp_quiet || kernel_flags().messages_suppressed; }
 
@@ -239,16 +230,20 @@ void submodel_list_write(int kind) {
     int numbers[10], selected = 0;
     for (int n = 1; n <= 10; ++n)
         if (p.attribute[n - 1]) numbers[selected++] = n;
-    std::vector<InventoryRecord> records;
-    for (const ItemRecord *item : items) {
+    InventoryRecords store(kind);
+    bool stored = store.ok();
+    for (size_t i = 0; stored && i < items.size(); ++i) {
+        const ItemRecord *item = items[i];
         InventoryRecord r = record_of(item);
         if (!matches_patterns(name_part(r.name), p.names)) continue;
         if (kind == 1) {
-            auto same = std::find_if(records.begin(), records.end(), [&](const InventoryRecord &e) {
-                return e.name == r.name && same_scale(e.scale, r.scale, p.absolute_scale);
-            });
-            if (same != records.end()) {
-                ++same->count;
+            int same = -1;
+            for (int k = 0; k < store.size() && same < 0; ++k) {
+                const InventoryRecord e = store.at(k);
+                if (e.name == r.name && same_scale(e.scale, r.scale, p.absolute_scale)) same = k;
+            }
+            if (same >= 0) {
+                store.set_count(same, store.at(same).count + 1);
                 continue;
             }
             r.count = 1;
@@ -258,15 +253,23 @@ void submodel_list_write(int kind) {
             attribute_texts_pack(selected, numbers, item, text, kAttributeTextMax, &length);
             r.attributes.assign(text, size_t(length));
         }
-        records.push_back(r);
+        stored = store.append(r);
     }
     item_free(loaded, 0);
-    if (records.empty()) {
+    // Memory ran out: the listing stops.
+    if (!stored) {
+        set_last_status(1);
+        set_iferr(3);
+        return;
+    }
+    if (store.size() == 0) {
         if (!kernel_flags().messages_suppressed) print_message_by_value(1, 47);
         set_ifyes(0);
         set_iferr(3);
         return;
     }
+    std::vector<InventoryRecord> records;
+    for (int k = 0; k < store.size(); ++k) records.push_back(store.at(k));
     std::stable_sort(records.begin(), records.end(), [](const InventoryRecord &a, const InventoryRecord &b) {
         return submodel_name_before(a.name, b.name);
     });

@@ -1,10 +1,12 @@
 // The order of the submodel inventories' names (signed words of four
 // characters, the first in the lowest byte) and the attribute text of an
-// instance (the selected slots in order, cut whole at 66 characters).
+// instance (the selected slots in order, cut whole at 66 characters), and
+// the records kept in a growable kernel array.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "commands/files/inventory/inventory_records.h"
 #include "commands/files/inventory/submodel_inventory.h"
 #include "kernel/messages.h"
 #include "model/item_attributes.h"
@@ -71,6 +73,40 @@ TEST_F(AttributeTextTest, AnEntryThatDoesNotFitEndsTheTextWithAllAfterIt) {
     // A text longer than 50 characters is cut to 50.
     set_text(4, std::string(60, 'w'));
     EXPECT_EQ(pack({4}), " '" + std::string(50, 'w') + "'");
+}
+
+}  // namespace
+
+namespace {
+
+// Records come back from the kernel array as they went in, across the
+// array's growth, and a count list's count can be raised in place.
+TEST(InventoryRecordsTest, RecordsReadBackAcrossGrowth) {
+    InventoryRecords counts(1), instances(2);
+    ASSERT_TRUE(counts.ok() && instances.ok());
+    for (int k = 0; k < 40; ++k) {
+        InventoryRecord r;
+        r.name = "m" + std::to_string(k) + ".mod";
+        while (r.name.size() % 4) r.name += ' ';
+        r.scale[0] = -k;
+        r.count = k;
+        r.position[1] = 0.5 * k;
+        r.angle = 90 + k;
+        r.attributes = " '" + std::string(size_t(2 * k), 'a') + "'";
+        ASSERT_TRUE(counts.append(r));
+        ASSERT_TRUE(instances.append(r));
+    }
+    counts.set_count(7, 123);
+    for (int k : {0, 7, 39}) {
+        const InventoryRecord c = counts.at(k), i = instances.at(k);
+        EXPECT_EQ(c.name, i.name);
+        EXPECT_EQ(c.scale[0], -k);
+        EXPECT_EQ(c.count, k == 7 ? 123 : k);
+        EXPECT_EQ(i.position[1], 0.5 * k);
+        EXPECT_EQ(i.angle, 90 + k);
+        // The attribute text is kept up to 66 characters.
+        EXPECT_EQ(i.attributes, (" '" + std::string(size_t(2 * k), 'a') + "'").substr(0, 66));
+    }
 }
 
 }  // namespace
