@@ -31,3 +31,9 @@ void string_lower(char *out, const char *text) {
 }
 
 }  // extern "C"
+
+std::string text_upper(std::string text) {
+    const int n = static_cast<int>(text.size());
+    if (n) bytes_upper(&text[0], &n);
+    return text;
+}

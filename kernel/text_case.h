@@ -15,3 +15,8 @@ void bytes_lower(void *buffer, const int *n);
 // text itself; it must hold the text and its zero byte).
 void string_lower(char *out, const char *text);
 }
+
+#include <string>
+
+// The text with its ASCII letters upper-cased.
+std::string text_upper(std::string text);

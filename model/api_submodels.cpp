@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <vector>
 
 #include "kernel/messages.h"
@@ -55,21 +56,33 @@ ItemRecord *item_anywhere(int id) {
 
 extern "C" {
 
-int submodels_rename_file(int mode, int n, const char *name, const char *old_name, int old_length,
-                          const char *new_name, int new_length, int, int, int) {
+int submodels_replace(int mode, int n, const char *name, const char *old_name, int old_length, const char *new_name,
+                       int new_length, int whole_selection, int any_case, int *count) {
+    *count = 0;
     if (old_length > 0 && old_name[old_length - 1] == ' ') --old_length;
     if (new_length > 0 && new_name[new_length - 1] == ' ') --new_length;
-    bool changed = false;
     for (ItemRecord *item : selection_items(mode, n, name, false)) {
         if (!is_submodel(item)) continue;
         int length = 0;
         const char *file = item_file_name(item, &length);
-        if (!file || length != old_length || std::memcmp(file, old_name, size_t(length)) != 0) continue;
-        if (!replace_file_name(item, new_name, new_length)) return 0;
-        changed = true;
+        const bool same = file && length == old_length &&
+                          (any_case ? strncasecmp(file, old_name, size_t(length)) == 0
+                                    : std::memcmp(file, old_name, size_t(length)) == 0);
+        if (!whole_selection && !same) continue;
+        if (!replace_file_name(item, new_name, new_length)) {
+            if (*count) model_mark_modified();
+            return 0;
+        }
+        ++*count;
     }
-    if (changed) model_mark_modified();
+    if (*count) model_mark_modified();
     return 1;
+}
+
+int submodels_rename_file(int mode, int n, const char *name, const char *old_name, int old_length,
+                          const char *new_name, int new_length, int, int, int) {
+    int count = 0;
+    return submodels_replace(mode, n, name, old_name, old_length, new_name, new_length, 0, 0, &count);
 }
 
 int submodels_rename_file_ref(const int *mode, const int *n, const char *name, const char *old_name,

@@ -14,6 +14,12 @@ extern "C" {
 // 1 done (also when no submodel matched); 0 when a block cannot grow.
 int submodels_rename_file(int mode, int n, const char *name, const char *old_name, int old_length,
                           const char *new_name, int new_length, int further1, int further2, int further3);
+// As submodels_rename_file, with whole_selection non-zero every submodel of
+// the selection (the old name not looked at), and with any_case non-zero
+// the old name compared without regard to case; *count receives the number
+// of items changed.
+int submodels_replace(int mode, int n, const char *name, const char *old_name, int old_length, const char *new_name,
+                       int new_length, int whole_selection, int any_case, int *count);
 // By reference: the result is always 0; success shows only as error flag 0.
 int submodels_rename_file_ref(const int *mode, const int *n, const char *name, const char *old_name,
                               const int *old_length, const char *new_name, const int *new_length, const int *further1,

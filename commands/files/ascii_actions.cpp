@@ -45,9 +45,17 @@ bool exists(const std::string &name) {
     return !host.empty() && ::stat(host.c_str(), &st) == 0;
 }
 
+// The items taken off the graphics window before they are deleted.
+void erase_all_items() {
+    int full = 1, whole = 9, viewport = 0, none = 0, highlight = 0;
+    redraw_highlighted(&full, &whole, &viewport, &none, &none, "", &highlight);
+}
+
+}  // namespace
+
 // Every viewport (the page itself while there are none) drawn again with
 // the whole model, its depth range first.
-void redraw_viewports() {
+void model_redraw_all_viewports() {
     if (display_state().graphics_output_off) return;
     int more = 1, viewport = 0;
     for (;;) {
@@ -60,14 +68,6 @@ void redraw_viewports() {
     const int flush = 0;
     flashc(&flush);
 }
-
-// The items taken off the graphics window before they are deleted.
-void erase_all_items() {
-    int full = 1, whole = 9, viewport = 0, none = 0, highlight = 0;
-    redraw_highlighted(&full, &whole, &viewport, &none, &none, "", &highlight);
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -135,7 +135,7 @@ void ascii_list_transfer(int direction, const char *name, int name_length, int s
         if (!item_list_read(file.c_str(), name_length)) set_iferr(1);
         // The viewports show the replacing items (or, after a failed load,
         // what was read of them) in place of the old model.
-        if (replace) redraw_viewports();
+        if (replace) model_redraw_all_viewports();
     }
     set_real_decimals(decimals);
 }

@@ -2,6 +2,11 @@
 // list.
 #pragma once
 
+// Every viewport (the page itself while there are none) drawn again with
+// the whole model, its depth range first; nothing while graphics output is
+// off. Ends with a graphics flush.
+void model_redraw_all_viewports();
+
 extern "C" {
 void ascii_list_begin(void);
 void ascii_list_set_name(const char *name);

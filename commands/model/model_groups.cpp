@@ -8,6 +8,7 @@ const ModelCommandGroup *model_command_group(int command) {
         &measure_command_group(),
         &housekeeping_command_group(),
         &modify_command_group(),
+        &inventory_command_group(),
     };
     for (const ModelCommandGroup *group : groups)
         if (group->owns(command)) return group;

@@ -35,3 +35,4 @@ const ModelCommandGroup &meet_command_group();         // meet, clump and confli
 const ModelCommandGroup &measure_command_group();      // areas, lengths, masses, volumes, zones, point tests
 const ModelCommandGroup &housekeeping_command_group(); // workspace housekeeping and the further transforms
 const ModelCommandGroup &modify_command_group();       // item attribute modification
+const ModelCommandGroup &inventory_command_group();    // submodel inventories, REPLACE, POLYGON, g-dimension statements

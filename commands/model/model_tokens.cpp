@@ -386,6 +386,15 @@ int mdl_read_text(SemanticValue *value) {
     return token;
 }
 
+int mdl_raw_token(SemanticValue *value) { return raw_token(value); }
+
+int mdl_read_file_name(int first, const SemanticValue &first_value, SemanticValue *value) {
+    family_read_file_name(rs().reader, first, first_value, value);
+    last_token = kMtText;
+    ++rs().position;
+    return kMtText;
+}
+
 void mdl_hold_token(int token, const SemanticValue &value) { family_hold_front(rs().reader, token, value); }
 
 void mdl_yyerror(const char *message) { family_report_error(rs().reader, message); }

@@ -28,6 +28,13 @@ void mdl_yyerror(const char *message);
 // A free text read straight from the input (after an optional "=") up to a
 // comma or the statement end, as the next token (kMtText).
 int mdl_read_text(SemanticValue *value);
+// The next token straight from the scanner (option words matched, nothing
+// read as an operand), for a group that decides itself what follows.
+int mdl_raw_token(SemanticValue *value);
+// A file name as the next token (kMtText): the tokens up to a comma or the
+// statement end joined and normalised, first (with first_value) its first
+// token when read already, else -1; the token that ends it is read again.
+int mdl_read_file_name(int first, const SemanticValue &first_value, SemanticValue *value);
 // Puts a token back to be read next (the token after an operand).
 void mdl_hold_token(int token, const SemanticValue &value);
 
