@@ -241,7 +241,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token OW_GDIM_VALUE_PAIR 3406
 %token OW_GDIM_POSITION 3407
 %token OW_GDIM_TEXT 3408
-%token OW_CTYPE 3701
+%token OW_CTYPE 3801
 
 %%
 

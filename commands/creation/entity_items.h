@@ -3,7 +3,7 @@
 #pragma once
 
 // The option word "ctype=" of ENTITY (a token of the creation grammar).
-constexpr int kOwCtype = 3701;
+constexpr int kOwCtype = 3801;
 
 extern "C" {
 // The statement's set-up: custom type 0 and no option given yet.
