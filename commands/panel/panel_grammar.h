@@ -19,7 +19,7 @@ enum PanelToken {
     kPwCc, kPwL, kPwH, kPwPrompt, kPwR, kPwFoc, kPwTimeout, kPwD, kPwCorner, kPwFile,
     kPwToggle, kPwColour, kPwBack, kPwInvert, kPwSelect, kPwLabel, kPwImage, kPwUid, kPwAction, kPwMenu,
     kPwDnd, kPwSilent, kPwNode, kPwMb, kPwAll, kPwText, kPwAddNode, kPwDelNode, kPwAddTree, kPwRtf,
-    kPwAppend,
+    kPwAppend, kPwCol1, kPwCol2,
 
     kPtNumber = 5301,  // a number expression (value.number)
     kPtText,           // a text expression, or a value of a text line (value.text)
@@ -31,6 +31,7 @@ enum PanelToken {
     kPtLineSeparator,  // the line end after a text line
     kPtKeyboardLines,  // a line end after the options at the keyboard
     kPtName = 5310,    // a file name read raw (value.text)
+    kPtPoint,          // a point expression (value.point)
 };
 
 int panel_yylex(SemanticValue *value);

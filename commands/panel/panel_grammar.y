@@ -110,9 +110,10 @@ void obsolete(const char *word, const char *replacement) {
 %token OW_TOGGLE 5154 OW_COLOUR 5155 OW_BACK 5156 OW_INVERT 5157 OW_SELECT 5158 OW_LABEL 5159 OW_IMAGE 5160
 %token OW_UID 5161 OW_ACTION 5162 OW_MENU 5163 OW_DND 5164 OW_SILENT 5165 OW_NODE 5166 OW_MB 5167 OW_ALL 5168
 %token OW_TEXT 5169 OW_ADDNODE 5170 OW_DELNODE 5171 OW_ADDTREE 5172 OW_RTF 5173 OW_APPEND 5174
+%token OW_COL1 5175 OW_COL2 5176
 
 %token TK_NUMBER 5301 TK_TEXT 5302 TK_WORD 5303 TK_SEMICOLON 5304 TK_LINE_END 5305 TK_END_OF_INPUT 5306
-%token TK_NAME 5310
+%token TK_NAME 5310 TK_POINT 5311
 %token TK_LINES_START 5307 TK_LINE_SEPARATOR 5308 TK_KEYBOARD_LINES 5309
 
 %%
@@ -324,6 +325,8 @@ panel_setting
     | OW_AUTOHIDE                           { panel_params().auto_hide = 1; }
     | OW_WINDOW '=' TK_NUMBER               { panel_params_set_window(n_of($3)); }
     | OW_TOPMOST                            { panel_params().topmost = 1; }
+    | OW_COL1 '=' TK_POINT                  { panel_params_set_colour(0, $3.point); }
+    | OW_COL2 '=' TK_POINT                  { panel_params_set_colour(1, $3.point); }
     ;
 
 /* ------------------------------------------------------------ PBUTTON */

@@ -38,6 +38,16 @@ bool panel_pin_allowed(int pin) {
            pin == 0 || pin == 1;
 }
 
+// A colour of three percentages as the panel layer takes it (0xRRGGBB of
+// percentages); each part is held to 0..100 so that it stays in its byte.
+// Not given: 0 (black), the panel layer's own default.
+unsigned packed_percentages(const int rgb[3]) {
+    if (rgb[0] < 0 && rgb[1] < 0 && rgb[2] < 0) return 0;
+    unsigned packed = 0;
+    for (int k = 0; k < 3; ++k) packed = packed << 8 | unsigned(rgb[k] < 0 ? 0 : rgb[k] > 100 ? 100 : rgb[k]);
+    return packed;
+}
+
 }  // namespace
 
 void panel_error_line(const char *text) { cmd_report_line(text, kSeverityError, 1, 0, 1, 0); }
@@ -82,6 +92,10 @@ int panel_params_set_att(int v) {
 }
 
 void panel_params_set_title(const char *title) { panel_params().title = std::string(title).substr(0, kTitleMax); }
+
+void panel_params_set_colour(int which, const double rgb[3]) {
+    for (int k = 0; k < 3; ++k) panel_params().colours[which][k] = int(rgb[k]);
+}
 
 void panel_params_apply(void) {
     const PanelParams &p = panel_params();
@@ -136,6 +150,8 @@ void panel_params_apply(void) {
     v.auto_hide = p.auto_hide;
     v.gwindow = p.window;
     v.topmost = p.topmost;
+    v.colour1 = packed_percentages(p.colours[0]);
+    v.colour2 = packed_percentages(p.colours[1]);
     GUI_define_panel(v);
 }
 

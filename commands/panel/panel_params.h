@@ -16,6 +16,7 @@ struct PanelParams {
     int open = -1;                      // -1 none, 1 open, 0 close
     int tab_style = 0, container = 0, page_of = 0;
     int dock = -1, auto_hide = 0, window = -1, topmost = 0;
+    int colours[2][3] = {{-1, -1, -1}, {-1, -1, -1}};  // red, green, blue percent; -1 not given
 };
 
 struct ButtonParams {
@@ -53,6 +54,9 @@ int panel_params_set_dock(int value);
 int panel_params_set_window(int value);
 // The title, cut to 131 characters.
 void panel_params_set_title(const char *title);
+// "col1=" (which 0) or "col2=" (which 1): red, green and blue percentages,
+// each truncated to an int.
+void panel_params_set_colour(int which, const double rgb[3]);
 // Applies the record: checks, then shows/hides, removes or defines the
 // panel through the panel workers.
 void panel_params_apply(void);

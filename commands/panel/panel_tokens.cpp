@@ -20,7 +20,7 @@ int panel_yyparse(void);
 namespace {
 
 // What the next operand of the statement is read as.
-enum OperandKind { kRaw, kNumber, kText, kValue, kLetter, kName };
+enum OperandKind { kRaw, kNumber, kText, kValue, kLetter, kName, kPoint };
 
 struct ReaderState {
     FamilyReader reader;
@@ -49,6 +49,7 @@ const FamilyOptionWord kPanelWords[] = {
     {kPwContainer, "container=", 4}, {kPwTab, "tab", 3},    {kPwPage, "page", 3},
     {kPwTabbed, "tabbed", 3},  {kPwPaged, "paged", 5},      {kPwDock, "dock=", 4},
     {kPwAutoHide, "autohide", 3}, {kPwWindow, "window=", 1}, {kPwTopmost, "topmost", 3},
+    {kPwCol1, "col1=", 4},     {kPwCol2, "col2=", 4},
 };
 const FamilyOptionWord kPopanelWords[] = {
     {kPwUnit, "unit=", 1}, {kPwRow, "row=", 1}, {kPwColumns, "columns=", 1},
@@ -97,7 +98,7 @@ const FamilyOptionWord kMonitorWords[] = {{kPwOn, "on", 2}, {kPwOff, "off", 2}, 
 const FamilyOptionWord kLetterWords[] = {{kPwL, "l", 1}, {kPwH, "h", 1}};
 const int kLetterTokens[] = {kPwL, kPwH, 0};
 
-bool is_option_token(int token) { return token >= kPwPanel && token <= kPwAppend; }
+bool is_option_token(int token) { return token >= kPwPanel && token <= kPwCol2; }
 
 bool is_text_option(int option) {
     switch (option) {
@@ -130,6 +131,7 @@ OperandKind operand_kind(const ReaderState &s) {
     if (s.last != '=') return kRaw;
     if (is_text_option(s.before_last)) return kText;
     if (s.before_last == kPwR) return kLetter;
+    if (s.before_last == kPwCol1 || s.before_last == kPwCol2) return kPoint;
     if (is_name_option(s.command, s.before_last)) return kName;
     if (s.before_last == kPwText || s.before_last == kPwAddNode) return s.command == CMD_FETCH ? kRaw : kValue;
     if ((s.before_last == kPwType && s.command == CMD_NOTIFY) || s.before_last == kPwContainer) return kRaw;
@@ -205,6 +207,10 @@ int next_token(SemanticValue *value) {
                 return family_operand(s.reader, kFamilyOperandText, token, raw, value, kPtText);
             return token;
         case kValue: return value_token(s, token, raw, value);
+        case kPoint:
+            if (family_token_begins_point(token))
+                return family_operand(s.reader, kFamilyOperandPoint, token, raw, value, kPtPoint);
+            return token;
         case kName:
             if (token == ',' || token == 0 || token == ';') return token;
             family_read_file_name(s.reader, token, raw, value);

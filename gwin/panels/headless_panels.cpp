@@ -17,6 +17,14 @@ std::string joined(const std::vector<std::string> &columns) {
     return s;
 }
 
+// The request's two colours (0xRRGGBB) when either is set, else nothing.
+std::string colour_words(const PanelRequest &r) {
+    if (r.colour1 == 0 && r.colour2 == 0) return std::string();
+    char colours[40];
+    std::snprintf(colours, sizeof colours, " colours %06X %06X", unsigned(r.colour1), unsigned(r.colour2));
+    return colours;
+}
+
 }  // namespace
 
 const HeadlessPanelShell::Control *HeadlessPanelShell::control(int panel, int button) const {
@@ -54,7 +62,7 @@ void HeadlessPanelShell::main_client_size(int *width, int *height) {
 WindowHandle HeadlessPanelShell::panel_window(const std::string &what, const PanelRequest &r) {
     log(what + " panel=" + n(r.panel) + " kind=" + n(r.kind) + " at " + n(r.x) + "," + n(r.y) + " " +
         n(r.width) + "x" + n(r.height) + " client " + n(r.client_width) + "x" + n(r.client_height) + " '" +
-        r.title + "'");
+        r.title + "'" + colour_words(r));
     return next();
 }
 

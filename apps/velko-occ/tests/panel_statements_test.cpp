@@ -19,6 +19,7 @@
 #include "cmdlang/variable_exports.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/menus/menu_layer.h"
+#include "gwin/panels/headless_panels.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/panels/readout.h"
 #include "gwin/terminal_services.h"
@@ -182,6 +183,40 @@ TEST_F(PanelStatements, PanelAndButtonStatementsBuildAndRemove) {
     EXPECT_NE(out.text().find("Syntax error"), std::string::npos) << out.text();
     bridge_enter_line("PANEL off, panel=5");
     EXPECT_EQ(GUI_panel_exists(5), 0);
+}
+
+TEST_F(PanelStatements, PanelColoursReachThePanelLayerAsPercentages) {
+    auto *shell = dynamic_cast<HeadlessPanelShell *>(&gwin_panel_shell());
+    ASSERT_NE(shell, nullptr);
+    struct Case {
+        const char *options;
+        const char *colours;  // the request's colours in the log, "" when none
+    } cases[] = {
+        {"col1=(100, 50, 0), col2=(0, 0, 100)", " colours 643200 000064"},
+        {"col2=(12.9, 0, 7)", " colours 000000 0C0007"},      // truncated
+        {"col1=(150, -20, 100)", " colours 640064 000000"},   // held to 0..100
+        {"title='Plain'", ""},
+    };
+    for (const Case &c : cases) {
+        shell->calls.clear();
+        OutputCapture out;
+        bridge_enter_line((std::string("PANEL panel=6, pin=1, row=4, columns=10, ") + c.options).c_str());
+        EXPECT_EQ(out.text(), "") << c.options;
+        std::vector<std::string> made;
+        for (const std::string &call : shell->calls)
+            if (call.compare(0, 7, "create_") == 0 && call.find(" panel=6 kind=") != std::string::npos)
+                made.push_back(call);
+        ASSERT_EQ(made.size(), 1u) << c.options;
+        const std::string &line = made[0];
+        const size_t at = line.find(" colours ");
+        EXPECT_EQ(at == std::string::npos ? std::string() : line.substr(at), c.colours) << line;
+        bridge_enter_line("PANEL off, panel=6");
+    }
+    // A colour is a point: a number alone is refused and no panel is made.
+    OutputCapture out;
+    bridge_enter_line("PANEL panel=6, pin=1, col1=5");
+    EXPECT_NE(out.text().find("Syntax error"), std::string::npos) << out.text();
+    EXPECT_EQ(GUI_panel_exists(6), 0);
 }
 
 TEST_F(PanelStatements, CoordinateBindsTheReadOutOfItsTypeToAButton) {
