@@ -1,7 +1,8 @@
 /* The grammar of the item-creation family: LINES, FACES, SOLID and HOLLOW
  * with their attribute lists, the data lines of their outlines, and the
  * answers to the questions FACES and SOLID ask once an outline is closed;
- * GNODE and GUIDE with their options; ARC and CIRCLE.
+ * GNODE and GUIDE with their options; ARC and CIRCLE; the face strips of
+ * ROUTE.
  * A statement reaches it with its command word (or a continuation token)
  * queued first. Point and number operands are read by the main grammar's
  * expression rules through the token reader (creation_tokens.h), which
@@ -76,6 +77,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CMD_GDIMENSION 1148
 %token CMD_ARC 1013
 %token CMD_CIRCLE 1052
+%token CMD_ROUTE 1322
 
 %token OW_FRAGMENT 3001
 %token OW_INTERACTIVE 3002
@@ -165,6 +167,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token OW_ISLAND_EQUALS 3086
 %token OW_PARTITION 3087
 %token OW_PFILE 3088
+%token OW_ROUTE_DIRECTION 3089
 
 %token CT_LINES 3101
 %token CT_FACES 3102
@@ -173,6 +176,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CT_SOLID 3105
 %token CT_SOLID_EXTRUDE 3106
 %token CT_PUNCH 3107
+%token CT_ROUTE 3108
 
 %token TK_POINT 3201
 %token TK_NUMBER 3202
@@ -190,6 +194,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token TK_TEXT 3214
 %token TK_ARC_OPEN 3215
 %token TK_REFERENCE 3216
+%token TK_COMPONENT 3217
 
 %token CMD_ANNOTATE 1011
 %token CMD_DIMENSION 1088
@@ -239,6 +244,8 @@ statement
     | solid_word attributes solid_after_attributes
     | CT_SOLID outline_data
     | CT_SOLID_EXTRUDE solid_extrude_answer
+    | route_word attributes route_after_attributes
+    | CT_ROUTE line_data
     | continuation_word '!'    { crt_cancel(); YYACCEPT; }
     | gnode_word node_options marker_end
     | guide_word guide_options marker_end
@@ -714,7 +721,16 @@ statement_end
     ;
 
 continuation_word
-    : CT_LINES | CT_FACES | CT_SOLID | CT_FACES_EXTRUDE | CT_FACES_TOP | CT_SOLID_EXTRUDE | CT_PUNCH
+    : CT_LINES | CT_FACES | CT_SOLID | CT_FACES_EXTRUDE | CT_FACES_TOP | CT_SOLID_EXTRUDE | CT_PUNCH | CT_ROUTE
+    ;
+
+route_word
+    : CMD_ROUTE
+        {
+            smt_ite_init(kKindStrip);
+            smt_ite_set_integer(1, 0, 1);
+            crt_set_words(kWordsRouteStatement);
+        }
     ;
 
 lines_word
@@ -803,6 +819,7 @@ attribute
     | OW_COLOUR equals TK_NUMBER    { set_creation_colour(n_of($3), 0); }
     | OW_TILE equals TK_NUMBER      { set_creation_tile(n_of($3), 0); }
     | OW_RENDER equals TK_NUMBER    { set_creation_attribute_e(n_of($3), 0); }
+    | OW_ROUTE_DIRECTION equals TK_POINT { smt_ite_set_point($3.point, 0, 1); }
     | direction_word equals TK_POINT
         {
             /* The orientation is the vector from the cursor point. */
@@ -816,6 +833,21 @@ attribute
 
 direction_word
     : OW_DIRECTION                  { coord_set_first_flag(1); }
+    ;
+
+/* ------------------------------------------------------------- ROUTE data */
+
+route_after_attributes
+    : TK_PROMPT_END                 { crt_attributes_end(kWordsRouteData); crt_data_open(); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_attributes_end(kWordsRouteData); crt_set_result(1); YYACCEPT; }
+    | attributes_terminator         { crt_attributes_end(kWordsRouteData); } line_data
+    ;
+
+/* The width point after "*" was taken before the item was read (the
+ * starred sub-expressions of the line); here it is only passed over. */
+width_point
+    : TK_POINT
+    | qualifier width_point
     ;
 
 equals
@@ -885,6 +917,9 @@ item_list
 
 item
     : point_item
+    | point_item TK_COUNT_SEPARATOR width_point
+    | TK_COUNT_SEPARATOR width_point
+    | TK_COMPONENT
     | OW_K                          { smt_ite_back(1, 0); }
     | OW_K TK_NUMBER                { smt_ite_back(n_of($2), 0); }
     | OW_KS                         { smt_ite_back(1, 1); }
@@ -1104,6 +1139,8 @@ static_assert(int(C_OW_ID) == int(kOwId), "OW_ID");
 static_assert(int(C_CMD_PROFILE) == int(CMD_PROFILE), "CMD_PROFILE");
 static_assert(int(C_OW_PFILE) == int(kOwPfile), "OW_PFILE");
 static_assert(int(C_CT_PUNCH) == int(kCtPunch), "CT_PUNCH");
+static_assert(int(C_CT_ROUTE) == int(kCtRoute) && int(C_OW_ROUTE_DIRECTION) == int(kOwRouteDirection), "CT_ROUTE");
+static_assert(int(C_TK_COMPONENT) == int(kTkComponent) && int(C_CMD_ROUTE) == int(CMD_ROUTE), "TK_COMPONENT");
 static_assert(int(C_CMD_PUNCH) == int(CMD_PUNCH) && int(C_CMD_EJECT) == int(CMD_EJECT), "CMD_PUNCH");
 static_assert(int(C_CMD_FLOOD) == int(CMD_FLOOD) && int(C_CMD_GDIMENSION) == int(CMD_GDIMENSION), "CMD_FLOOD");
 static_assert(int(C_OW_GDIM_TEXT) == int(kOwGdimText), "OW_GDIM_TEXT");

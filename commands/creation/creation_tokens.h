@@ -100,6 +100,7 @@ enum CreationToken {
     kOwIslandEquals,
     kOwPartition,
     kOwPfile,
+    kOwRouteDirection,  // ROUTE's "direction=": the point itself
 
     kCtLines = 3101,      // a data line of LINES
     kCtFaces,             // a data line of a FACES outline
@@ -108,7 +109,8 @@ enum CreationToken {
     kCtSolid,             // a data line of a SOLID or HOLLOW outline
     kCtSolidExtrude,      // the answer: the extrusion vector
     kCtPunch,             // a data line of a PUNCH polygon
-    kCtLast = kCtPunch,
+    kCtRoute,             // a data line of a ROUTE strip
+    kCtLast = kCtRoute,
 
     kTkPoint = 3201,      // a point expression (value.point)
     kTkNumber,            // a number expression (value.number)
@@ -126,6 +128,7 @@ enum CreationToken {
     kTkText,              // a text expression (value.text)
     kTkArcOpen,           // the "(" of the arc options after "ac"
     kTkReference,         // a variable named (value.ref: name, element index or 0) or a number (name empty)
+    kTkComponent,         // a component insertion "<" ... of ROUTE data, read whole
 
     // GDIMENSION's option words, each read as one of the grammar's
     // g-dimension tokens with its field or value number in value.integer.
@@ -165,6 +168,8 @@ enum CreationWordSet {
     kWordsEject,           // EJECT shapes
     kWordsFlood,           // FLOOD options
     kWordsGdim,            // GDIMENSION options
+    kWordsRouteStatement,  // ROUTE attributes
+    kWordsRouteData,       // ROUTE data: the point-data words
 };
 
 // The reader of the generated parser.

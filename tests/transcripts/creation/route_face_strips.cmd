@@ -1,0 +1,35 @@
+# ROUTE builds one face for every drawn segment, spanned by the segment and
+# the width: the vector from the position to a starred point. Moves leave
+# gaps, "k" removes the last face, "ks" every face of the strip, "!"
+# cancels it, an empty line ends it. COUNT shows the faces made.
+KILL all
+NUMERICS N
+MOVE (0,0,0)
+ROUTE;*(0,0,100),(1000,0,0),(1000,1000,0);;
+COUNT N
+# Typed over several lines; a move leaves a gap, "k" takes back a face.
+KILL all
+MOVE (0,0,0)
+ROUTE 2
+A (0,0,0)*(0,100,0),(1000,0,0)
+A (2000,0,0),(3000,0,0),(4000,0,0),k
+
+COUNT N
+TELL 'the strip ends at', C
+# "ks" removes every face of the strip; "!" cancels one.
+KILL all
+MOVE (0,0,0)
+ROUTE;*(0,0,10),(10,0,0),(20,0,0),ks;;
+COUNT N
+ROUTE
+(10,0,0),(20,0,0)
+!
+COUNT N
+# A zero width spans no face: each segment is reported.
+MOVE (0,0,0)
+ROUTE;*(0,0,0),(10,0,0);;
+# A component cannot be placed along a strip.
+MOVE (0,0,0)
+ROUTE;*(0,0,10),<valve>,(10,0,0);;
+IFERROR TELL 'refused'
+COUNT N

@@ -1,0 +1,6 @@
+DETAILS
+cmdroute, PA, PM
+(, PC, )
+PB
+
+TYPE cmdroute.dat
