@@ -7,6 +7,7 @@
 
 #include "cmdlang/aux_grammar.h"
 #include "cmdlang/input_levels.h"
+#include "cmdlang/input_state.h"
 #include "cmdlang/lexer_state.h"
 #include "commands/creation/strips/face_strip.h"
 #include "kernel/flags.h"
@@ -53,8 +54,15 @@ void star_spans(const char *line, StarSpan *spans, int capacity, int *count) {
 extern "C" {
 
 void creation_star_expressions(void) {
+    // Read straight from the line's text, the line is read again from the
+    // same place (so that a repeat group behind still finds its brackets
+    // there); otherwise it is pushed back.
+    const bool from_text = input_state().frame->push_count == 0;
+    char *const position = from_text ? cmd_get_position() : nullptr;
     char buffer[1024] = "";
     cmd_read_word(buffer, ";\n");
+    // The stop character went back onto the push-back stack.
+    if (position && input_state().frame->push_count > 0) cmd_raw_char();
     const std::string line = buffer;
     StarSpan spans[kMaxStars];
     int count = 0;
@@ -70,7 +78,8 @@ void creation_star_expressions(void) {
         if (parsed != 0) refused = k;
     }
     if (refused < 0) {
-        cmd_push_back_string(line.c_str());
+        if (position) cmd_set_position(position);
+        else cmd_push_back_string(line.c_str());
         return;
     }
     // The line without the refused sub-expression.

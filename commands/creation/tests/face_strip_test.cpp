@@ -39,6 +39,11 @@ TEST_F(FaceStripTest, EachDrawnSegmentBecomesAFaceOfTheWidth) {
     EXPECT_EQ(built[0].points, (Points{{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}));
     EXPECT_EQ(built[1].points, (Points{{10, 0, 0}, {10, 10, 0}, {10, 10, 10}, {10, 0, 10}}));
     EXPECT_EQ(cursor(), (std::vector<double>{10, 10, 0}));
+
+    // A repeat group: its points as if typed twice.
+    MUSTK_resetStacks();
+    EXPECT_EQ(type({"MOVE (0,0,0)", "ROUTE;*(0,0,10),2[(10,0,0),(0,0,0)];;"}), "");
+    EXPECT_EQ(faces().size(), 4u);
 }
 
 TEST_F(FaceStripTest, AWidthAfterAPointAndAGapAfterAMove) {

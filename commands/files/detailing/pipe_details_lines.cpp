@@ -190,21 +190,22 @@ private:
         }
         out_->push_back(line_text(l));
     }
+    // A plain line (no bend radius, no angle).
+    void emit_plain(double size, const double start[3], const double end[3]) {
+        DetailLine l = base(size);
+        vec_copy(l.start, start);
+        vec_copy(l.end, end);
+        emit(l);
+    }
     void flush_leg() {
         if (!leg_) return;
         leg_ = false;
-        DetailLine l = base(leg_size_);
-        vec_copy(l.start, leg_start_);
-        vec_copy(l.end, leg_end_);
-        emit(l);
+        emit_plain(leg_size_, leg_start_, leg_end_);
     }
     void flush_after_bend() {
         if (!after_bend_) return;
         after_bend_ = false;
-        DetailLine l = base(bend_size_);
-        vec_copy(l.start, bend_corner_);
-        vec_copy(l.end, bend_end_);
-        emit(l);
+        emit_plain(bend_size_, bend_corner_, bend_end_);
     }
 
     int run_;

@@ -6,6 +6,7 @@
 # run's size and the 90 degrees it leaves at. Each line: run, size, start,
 # end, bend radius, angle, kind, direction, and for a branch's first line
 # the size and angle of the pipe it leaves.
+: rm -f teeroute.dat cmdroute.dat damaged.dat
 KILL all
 A2MODEL data/tee_route
 POINTS PA, PB, PC, PM
@@ -19,7 +20,7 @@ PA, PM, (, PC, ), PB
 
 TYPE teeroute.dat
 # In a command file the lines after the statement are its answers.
-DO data/details_route
+DO data/details_route.mac
 # "!" on the file line abandons the dialogue; nothing is written.
 DETAILS p
 !
