@@ -135,6 +135,24 @@ TEST_F(PipeDetailsTest, AReducerWalkedBackwardsSwapsItsSizes) {
               "RED.\n1 25.0000 0.0000 0.0000 500.0000 0.0000 0.0000 0.0000 50.0000 0.0000 P2 D500.0000 0.0000 0.0000 \n");
 }
 
+// More pieces than the array first holds: it grows, and pipes meeting end
+// to end stay lines of their own, in route order.
+TEST_F(PipeDetailsTest, ALongRunOfPipesIsOneLineEach) {
+    const int count = 45;
+    for (int k = 0; k < count; ++k) pipe({100.0 * k, 0, 0}, {100.0 * (k + 1), 0, 0}, 5);
+    named("LONG.DAT,");
+    point(100.0 * count, 0, 0);
+    point(0, 0, 0);
+    ASSERT_EQ(step(7), 0);
+    const std::string text = read("long.dat");
+    size_t lines = 0;
+    for (const char c : text) lines += c == '\n';
+    EXPECT_EQ(lines, size_t(count) + 1);
+    // Walked from the far end: the first line is the last pipe, reversed.
+    EXPECT_EQ(text.substr(0, text.find('\n', 6) + 1),
+              "LONG.\n1 5.0000 4500.0000 0.0000 0.0000 4400.0000 0.0000 0.0000 0.0000 0.0000 P1 W100.0000 0.0000 0.0000 \n");
+}
+
 TEST_F(PipeDetailsTest, RouteErrorsWriteNothing) {
     pipe({0, 0, 0}, {1000, 0, 0}, 50);
     named("ERR.DAT,");

@@ -6,7 +6,7 @@
 # run's size and the 90 degrees it leaves at. Each line: run, size, start,
 # end, bend radius, angle, kind, direction, and for a branch's first line
 # the size and angle of the pipe it leaves.
-: rm -f teeroute.dat cmdroute.dat damaged.dat
+: rm -f teeroute.dat cmdroute.dat damaged.dat abandoned.dat
 KILL all
 A2MODEL data/tee_route
 POINTS PA, PB, PC, PM
@@ -23,6 +23,11 @@ TYPE teeroute.dat
 DO data/details_route.mac
 # "!" on the file line abandons the dialogue; nothing is written.
 DETAILS p
+!
+TYPE abandoned.dat
+DETAILS
+abandoned
+PA, PM
 !
 TYPE abandoned.dat
 # A route point where no pipe ends stops the route; nothing is written
