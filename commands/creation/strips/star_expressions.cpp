@@ -54,19 +54,25 @@ void star_spans(const char *line, StarSpan *spans, int capacity, int *count) {
 extern "C" {
 
 void creation_star_expressions(void) {
-    // Read straight from the line's text, the line is read again from the
-    // same place (so that a repeat group behind still finds its brackets
-    // there); otherwise it is pushed back.
+    // While the rest of the line stands in the level's text it is looked at
+    // where it stands and left there (a repeat group behind finds its
+    // brackets there); otherwise it is read and put back.
     const bool from_text = input_state().frame->push_count == 0;
-    char *const position = from_text ? cmd_get_position() : nullptr;
-    char buffer[1024] = "";
-    cmd_read_word(buffer, ";\n");
-    // The stop character went back onto the push-back stack.
-    if (position && input_state().frame->push_count > 0) cmd_raw_char();
-    const std::string line = buffer;
+    std::string line;
+    if (from_text) {
+        bool quoted = false;
+        for (const char *p = cmd_get_position(); p && *p && (quoted || (*p != ';' && *p != '\n')); ++p) {
+            if (*p == '\'' || *p == '"') quoted = !quoted;
+            line += *p;
+        }
+    } else {
+        char buffer[1024] = "";
+        cmd_read_word(buffer, ";\n");
+        line = buffer;
+    }
     StarSpan spans[kMaxStars];
     int count = 0;
-    star_spans(buffer, spans, kMaxStars, &count);
+    star_spans(line.c_str(), spans, kMaxStars, &count);
     int refused = -1;
     for (int k = 0; k < count && refused < 0; ++k) {
         const std::string sub = line.substr(spans[k].start, spans[k].end - spans[k].start) + ";";
@@ -78,11 +84,14 @@ void creation_star_expressions(void) {
         if (parsed != 0) refused = k;
     }
     if (refused < 0) {
-        if (position) cmd_set_position(position);
-        else cmd_push_back_string(line.c_str());
+        if (!from_text) cmd_push_back_string(line.c_str());
         return;
     }
     // The line without the refused sub-expression.
+    if (from_text) {
+        char buffer[1024] = "";
+        cmd_read_word(buffer, ";\n");
+    }
     const StarSpan &r = spans[refused];
     cmd_push_back_string(line.substr(r.end).c_str());
     cmd_push_back_string(line.substr(0, r.start).c_str());

@@ -33,3 +33,9 @@ MOVE (0,0,0)
 ROUTE;*(0,0,10),<valve>,(10,0,0);;
 IFERROR TELL 'refused'
 COUNT N
+# In a command file the lines after the statement line are its data; a
+# repeat group counts its points again.
+KILL all
+MOVE (0,0,0)
+DO data/strip_lines.mac
+COUNT f=3, N
