@@ -19,6 +19,7 @@
 #include "cmdlang/var_statements.h"
 #include "cmdlang/variable_hooks.h"
 #include "cmdlang/working_plane.h"
+#include "commands/creation/pipes/pipe_fitting.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/files/exchange_actions.h"
 #include "commands/gui/picture_statements.h"
@@ -296,6 +297,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kShapeLayer),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kShapeLayer),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, sat_export, kExchange),
+        // PipeFittingHooks (pipe_fitting_hooks)
+        VELKO_HOOK_SLOT(PipeFittingHooks, pipe_fitting_hooks, place, kStartup),
         // ShapeCurveHooks (shape_curve_hooks)
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_bezier_curve, kShapeLayer),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_bspline_curve, kShapeLayer),

@@ -6,6 +6,7 @@
 #include "cmdlang/statement_hooks.h"
 #include "commands/creation/annotations/annotation_tokens.h"
 #include "commands/creation/creation_tokens.h"
+#include "commands/creation/pipes/pipe_words.h"
 
 extern "C" void creation_attach(void) {
     static bool attached = false;
@@ -16,4 +17,5 @@ extern "C" void creation_attach(void) {
         main_grammar_register_prompt_token(token, kFamilyCreation);
     for (int token = kCtAnnotate; token <= kCtAnnotationLast; ++token)
         main_grammar_register_prompt_token(token, kFamilyCreation);
+    main_grammar_register_prompt_token(kCtPipes, kFamilyCreation);
 }

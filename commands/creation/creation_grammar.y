@@ -2,7 +2,7 @@
  * with their attribute lists, the data lines of their outlines, and the
  * answers to the questions FACES and SOLID ask once an outline is closed;
  * GNODE and GUIDE with their options; ARC and CIRCLE; the face strips of
- * ROUTE.
+ * ROUTE; PIPES with the size, slope, stub and reducer words of its route.
  * A statement reaches it with its command word (or a continuation token)
  * queued first. Point and number operands are read by the main grammar's
  * expression rules through the token reader (creation_tokens.h), which
@@ -30,6 +30,8 @@
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/creation_tokens.h"
 #include "commands/creation/outline_words.h"
+#include "commands/creation/pipes/pipe_route.h"
+#include "commands/creation/pipes/pipe_words.h"
 #include "commands/creation/regions/flood.h"
 #include "commands/creation/regions/gdim_construct.h"
 #include "commands/creation/regions/punch_actions.h"
@@ -78,6 +80,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CMD_ARC 1013
 %token CMD_CIRCLE 1052
 %token CMD_ROUTE 1322
+%token CMD_PIPES 1268
 
 %token OW_FRAGMENT 3001
 %token OW_INTERACTIVE 3002
@@ -177,6 +180,15 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CT_SOLID_EXTRUDE 3106
 %token CT_PUNCH 3107
 %token CT_ROUTE 3108
+%token CT_PIPES 3141
+
+%token OW_PD 3701
+%token OW_BR 3702
+%token OW_G 3703
+%token OW_CS 3704
+%token OW_CD 3705
+%token OW_PIPE_R 3706
+%token TK_COMPONENT 3710
 
 %token TK_POINT 3201
 %token TK_NUMBER 3202
@@ -194,7 +206,6 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token TK_TEXT 3214
 %token TK_ARC_OPEN 3215
 %token TK_REFERENCE 3216
-%token TK_COMPONENT 3217
 
 %token CMD_ANNOTATE 1011
 %token CMD_DIMENSION 1088
@@ -274,6 +285,70 @@ statement
       gdim_options statement_end    { gdim_execute(); YYACCEPT; }
     | arc_statement
     | annotation_statement
+    | pipes_word attributes pipes_after_attributes
+    | CT_PIPES pipe_data
+    ;
+
+/* ------------------------------------------------------------------ PIPES */
+
+pipes_word
+    : CMD_PIPES             { smt_ite_init(kKindPipe); crt_set_words(kWordsPipesStatement); }
+    ;
+
+pipes_after_attributes
+    : TK_PROMPT_END                 { crt_attributes_end(kWordsPipeData); crt_data_open(); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_attributes_end(kWordsPipeData); crt_set_result(1); YYACCEPT; }
+    | attributes_terminator         { crt_attributes_end(kWordsPipeData); } pipe_data
+    ;
+
+/* The data of a route: the point-data items and the pipe words. */
+pipe_data
+    : pipe_lines pipe_tail
+    ;
+
+pipe_lines
+    : %empty
+    | pipe_lines pipe_items TK_SEMICOLON
+    | pipe_lines pipe_items TK_LINE_END
+    ;
+
+pipe_tail
+    : TK_SEMICOLON                  { crt_data_end(';'); YYACCEPT; }
+    | TK_LINE_END                   { crt_data_end('\n'); YYACCEPT; }
+    | TK_PROMPT_END                 { crt_data_open(); YYACCEPT; }
+    | pipe_items TK_PROMPT_END      { crt_data_open(); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_set_result(1); YYACCEPT; }
+    | pipe_items TK_END_OF_INPUT    { crt_set_result(1); YYACCEPT; }
+    ;
+
+pipe_items
+    : pipe_item
+    | pipe_items ',' pipe_item
+    | pipe_items ','
+    ;
+
+/* "r" alone closes the route like "r" of an outline; with a size and a
+ * point it is a reducer, with "[" offset "]" first an eccentric one. */
+pipe_item
+    : item
+    | OW_PD equals TK_NUMBER        { pipe_set_diameter($3.number, 1); }
+    | OW_BR equals TK_NUMBER        { pipe_set_bend_radius($3.number, 1); }
+    | OW_BR '*' TK_NUMBER           { pipe_set_bend_radius(-$3.number, 1); }
+    | OW_G equals TK_NUMBER         { pipe_slope($3.number); }
+    | OW_CS                         { pipe_stub_pair(0, 0); }
+    | OW_CS TK_NUMBER               { pipe_stub_pair($2.number, 1); }
+    | OW_CD TK_POINT                { pipe_stub_to($2.point); }
+    | OW_CD TK_NUMBER               { pipe_stub_along($2.number); }
+    | OW_PIPE_R                     { smt_ite_close_outline(); }
+    | OW_PIPE_R TK_NUMBER pipe_comma TK_POINT
+                                    { pipe_reducer_to($2.number, $4.point); }
+    | OW_PIPE_R '[' TK_POINT ']' TK_NUMBER pipe_comma TK_POINT
+                                    { pipe_eccentric_to($5.number, $3.point, $7.point); }
+    ;
+
+pipe_comma
+    : %empty
+    | ','
     ;
 
 /* ---------------------------------------------------------- ARC and CIRCLE */
@@ -722,6 +797,7 @@ statement_end
 
 continuation_word
     : CT_LINES | CT_FACES | CT_SOLID | CT_FACES_EXTRUDE | CT_FACES_TOP | CT_SOLID_EXTRUDE | CT_PUNCH | CT_ROUTE
+    | CT_PIPES
     ;
 
 route_word
@@ -919,7 +995,8 @@ item
     : point_item
     | point_item TK_COUNT_SEPARATOR width_point
     | TK_COUNT_SEPARATOR width_point
-    | TK_COMPONENT
+    | TK_COMPONENT                  { pipe_insert_component(0, nullptr); }
+    | TK_COMPONENT TK_POINT         { pipe_insert_component(1, $2.point); }
     | OW_K                          { smt_ite_back(1, 0); }
     | OW_K TK_NUMBER                { smt_ite_back(n_of($2), 0); }
     | OW_KS                         { smt_ite_back(1, 1); }
@@ -1140,7 +1217,9 @@ static_assert(int(C_CMD_PROFILE) == int(CMD_PROFILE), "CMD_PROFILE");
 static_assert(int(C_OW_PFILE) == int(kOwPfile), "OW_PFILE");
 static_assert(int(C_CT_PUNCH) == int(kCtPunch), "CT_PUNCH");
 static_assert(int(C_CT_ROUTE) == int(kCtRoute) && int(C_OW_ROUTE_DIRECTION) == int(kOwRouteDirection), "CT_ROUTE");
-static_assert(int(C_TK_COMPONENT) == int(kTkComponent) && int(C_CMD_ROUTE) == int(CMD_ROUTE), "TK_COMPONENT");
+static_assert(int(C_CMD_ROUTE) == int(CMD_ROUTE), "CMD_ROUTE");
+static_assert(int(C_CT_PIPES) == int(kCtPipes) && int(C_OW_PIPE_R) == int(kOwPipeR), "CT_PIPES");
+static_assert(int(C_CMD_PIPES) == int(CMD_PIPES) && int(C_TK_COMPONENT) == int(kTkComponent), "CMD_PIPES");
 static_assert(int(C_CMD_PUNCH) == int(CMD_PUNCH) && int(C_CMD_EJECT) == int(CMD_EJECT), "CMD_PUNCH");
 static_assert(int(C_CMD_FLOOD) == int(CMD_FLOOD) && int(C_CMD_GDIMENSION) == int(CMD_GDIMENSION), "CMD_FLOOD");
 static_assert(int(C_OW_GDIM_TEXT) == int(kOwGdimText), "OW_GDIM_TEXT");

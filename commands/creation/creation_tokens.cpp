@@ -34,6 +34,8 @@
 #include "commands/creation/creation_track.h"
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/outline_words.h"
+#include "commands/creation/pipes/pipe_fitting.h"
+#include "commands/creation/pipes/pipe_words.h"
 #include "commands/creation/point_buffer.h"
 #include "commands/creation/regions/flood.h"
 #include "commands/creation/regions/gdim_construct.h"
@@ -234,6 +236,15 @@ void register_words() {
             primer_add(kOwInteractive, "interactive", 1);
             words_fill_attributes();
             primer_add(kOwRouteDirection, "direction=", 1);
+            break;
+        case kWordsPipesStatement:
+            primer_add(kOwFragment, "fragment=", 1);
+            primer_add(kOwInteractive, "interactive", 1);
+            words_fill_attributes();
+            break;
+        case kWordsPipeData:
+            pipe_register_words();
+            words_point_data();
             break;
         case kWordsFacesExtrude:
             primer_add(kOwNo, "no", 1);
@@ -525,8 +536,8 @@ void open_statement(int token) {
     s.reference_next = s.range_next = false;
     s.end_next = s.raw_word_next = false;
     s.curve = curve_statement(token);
-    s.continuation =
-        token == kCtLines || token == kCtFaces || token == kCtSolid || token == kCtPunch || token == kCtRoute;
+    s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid || token == kCtPunch ||
+                     token == kCtRoute || token == kCtPipes;
     s.route_item = s.route_line = s.star_split = false;
     if (s.curve) return;
     if (s.arc_statement) {
@@ -548,6 +559,12 @@ void open_statement(int token) {
             s.data = true;
             s.after_terminator = true;
             s.words = kWordsPointData;
+            break;
+        case kCtPipes:
+            // An empty line ends the route, as it ends a line.
+            s.data = s.lines = true;
+            s.after_terminator = true;
+            s.words = kWordsPipeData;
             break;
         case kCtFacesExtrude: s.words = kWordsFacesExtrude; break;
         case kCtFacesTop: s.words = kWordsFacesTop; break;
@@ -593,7 +610,12 @@ void open_statement(int token) {
             // A statement line: its data prompt is ready before its first
             // line end is read.
             s.data = true;
-            s.lines = token == 1206 || token == CMD_ROUTE;  // an empty line builds LINES and ROUTE
+            // An empty line builds LINES, ROUTE and PIPES.
+            s.lines = token == 1206 || token == CMD_ROUTE || token == CMD_PIPES;
+            if (token == CMD_PIPES) {
+                store_prompt(kCtPipes, 13, 37, false);
+                break;
+            }
             store_prompt(token == 1206          ? kCtLines
                          : token == 1128        ? kCtFaces
                          : token == CMD_PUNCH   ? kCtPunch
@@ -610,7 +632,8 @@ bool creation_first_token(int token) {
            token == CMD_GNODE || token == CMD_GUIDE || token == CMD_PUNCH || token == CMD_EJECT ||
            token == CMD_FLOOD || token == CMD_GDIMENSION || token == CMD_ARC || token == CMD_CIRCLE ||
            (token >= kCtLines && token <= kCtLast) || token == CMD_ANNOTATE || token == CMD_DIMENSION ||
-           token == CMD_QANNOTATE || token == CMD_QDIMENSION || (token >= kCtAnnotate && token <= kCtAnnotationLast);
+           token == CMD_QANNOTATE || token == CMD_QDIMENSION || (token >= kCtAnnotate && token <= kCtAnnotationLast) ||
+           token == CMD_PIPES || token == kCtPipes;
 }
 
 // Whether the option token names a variable or a number (a point of a
@@ -768,25 +791,6 @@ bool route_star_split(int first) {
     return star != std::string::npos;
 }
 
-// ROUTE data: "<" begins a component insertion, read to the end of its
-// item. Fittings are not placed along a strip in this program: the item is
-// refused with an error line.
-int route_component(SemanticValue *value) {
-    int depth = 0;
-    int c = cmd_raw_char();
-    for (; c != 0; c = cmd_raw_char()) {
-        if (depth == 0 && (c == ',' || c == ';' || c == '\n')) break;
-        if (c == '(') ++depth;
-        else if (c == ')' && depth > 0) --depth;
-    }
-    if (c) cmd_unget_char(c);
-    cmd_report_line("(E) Components cannot be inserted into a face strip: fittings are not placed along strips",
-                    kSeverityError, 0, 0, 1, 0);
-    set_iferr(3);
-    value->integer = 0;
-    return kTkComponent;
-}
-
 int read_token(SemanticValue *value);
 
 }  // namespace
@@ -899,13 +903,16 @@ int read_token(SemanticValue *value) {
         return token;
     }
     if (s.words == kWordsRouteData && token == '*') return kTkCountSeparator;
-    if (s.words == kWordsRouteData && token == '<') return route_component(value);
+    // A component of a route: the file family reads its model-file reference.
+    if ((s.words == kWordsPipeData || s.words == kWordsRouteData) && (token == '<' || std::strcmp(raw.text, "<") == 0))
+        return creation_model_file_reference() ? int(kTkComponent) : kUndefinedToken;
     switch (token) {
         case 0: return kTkEndOfInput;
         case kCtLines:
         case kCtFaces:
         case kCtSolid:
         case kCtRoute:
+        case kCtPipes:
         case kCtAnnotate:
         case kCtDimension:
         case kCtQdimStart:

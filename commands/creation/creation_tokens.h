@@ -128,7 +128,6 @@ enum CreationToken {
     kTkText,              // a text expression (value.text)
     kTkArcOpen,           // the "(" of the arc options after "ac"
     kTkReference,         // a variable named (value.ref: name, element index or 0) or a number (name empty)
-    kTkComponent,         // a component insertion "<" ... of ROUTE data, read whole
 
     // GDIMENSION's option words, each read as one of the grammar's
     // g-dimension tokens with its field or value number in value.integer.

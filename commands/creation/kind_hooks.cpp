@@ -1,6 +1,7 @@
 // The kind hooks of the point-driven kinds this family builds from the
-// point buffer (face 1, solid 2, line 3) and of the node point and guide
-// line (17, 18), the punch polygon (31), the face strip (41), the arc kind's execute (11), the
+// point buffer (face 1, solid 2, line 3), of the pipe route (4) and of the
+// node point and guide line (17, 18), the punch polygon (31), the face
+// strip (41), the arc kind's execute (11), the
 // annotations (15, 25) and the dimensions (16, 26), with the pen rule their
 // point hooks share; the grammar entries start, cancel and execute.
 #include "commands/creation/kind_hooks.h"
@@ -12,6 +13,8 @@
 #include "commands/creation/creation_track.h"
 #include "commands/creation/marker_items.h"
 #include "commands/creation/outline_items.h"
+#include "commands/creation/pipes/pipe_items.h"
+#include "commands/creation/pipes/pipe_route.h"
 #include "commands/creation/point_buffer.h"
 #include "commands/creation/regions/punch_actions.h"
 #include "commands/creation/strips/face_strip.h"
@@ -86,6 +89,7 @@ int smt_ite_kind_init(void) {
         case kKindNode: node_init(); break;
         case kKindGuide: guide_init(); break;
         case kKindPunch: punch_definition_start(); break;
+        case kKindPipe: pipe_route_init(); break;
         case kKindAnnotation: smt_ite_annotation_init(1); break;
         case kKindAnnotation2: smt_ite_annotation_init(2); break;
         case kKindDimension: smt_ite_dimension_init(1); break;
@@ -101,6 +105,7 @@ void smt_ite_kind_start(void) {
         case kKindSolid: solid_start_hook(); break;
         case kKindLine: buffer_start(creation_params().fragment); break;
         case kKindStrip: strip_start(); break;
+        case kKindPipe: pipe_route_defaults(); break;
         default: break;
     }
 }
@@ -112,6 +117,12 @@ void smt_ite_kind_point(void) {
         case kKindLine: add_tracked_point(0, 0); break;
         case kKindPunch: punch_add_vertex(); break;
         case kKindStrip: strip_point(); break;
+        case kKindPipe: {
+            int pen = 0, dash = 0, thickness = 0;
+            creation_point_pens(0, &pen, &dash, &thickness);
+            pipe_route_point(pen);
+            break;
+        }
         default: break;
     }
 }
@@ -125,6 +136,7 @@ void smt_ite_kind_back(int n, int all) {
             break;
         case kKindPunch: punch_remove_vertices(n); break;
         case kKindStrip: strip_back(n, all); break;
+        case kKindPipe: pipe_route_back(n, all); break;
         default: break;
     }
 }
@@ -136,6 +148,7 @@ void smt_ite_kind_cancel(void) {
         case kKindLine: line_cancel(); break;
         case kKindPunch: punch_definition_cancel(); break;
         case kKindStrip: strip_cancel(); break;
+        case kKindPipe: pipe_route_cancel(); break;
         default: break;
     }
 }
@@ -152,6 +165,7 @@ void smt_ite_kind_execute(void) {
         case kKindGuide: guide_create(); break;
         case kKindPunch: punch_definition_execute(); break;
         case kKindStrip: strip_finish(); break;
+        case kKindPipe: pipe_execute(); break;
         case kKindArc: smt_ite_arc_execute(); break;
         case kKindAnnotation:
         case kKindAnnotation2: smt_ite_annotation_execute(); break;

@@ -102,6 +102,7 @@ std::string g_description;
 %token TK_AWAIT_LINE 4214
 
 %token DESCRIPTION_ANSWER 4301
+%token MODEL_REFERENCE 4302
 
 %%
 
@@ -131,6 +132,7 @@ statement
     | CMD_BOOKMARK end                      { bookmark_set(); }
     | DESCRIPTION_ANSWER description_body
     | DESCRIPTION_ANSWER TK_AWAIT_LINE      { fil_set_result(1); }
+    | reference_head placement_options '>'  { file_load_model_named(1); }
     | TK_END_OF_INPUT                       { fil_set_result(1); }
     ;
 
@@ -143,6 +145,11 @@ end
     ;
 
 /* ---------------------------------------------------------------- GET */
+
+/* The model-file reference of a creation statement: the parameters only. */
+reference_head
+    : MODEL_REFERENCE TK_NAME               { file_params_reset(); file_params_set_name($2.text, 0); }
+    ;
 
 get_head
     : CMD_GET TK_NAME                       { file_params_reset(); file_params_set_name($2.text, 0); }

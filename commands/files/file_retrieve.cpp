@@ -387,11 +387,16 @@ int model_header_info(const unsigned char *bytes, int got, int in_number, int ou
 extern "C" {
 
 void file_retrieve(int mode) {
-    if (mode == kRetrieveStrip || mode == kRetrievePipe) {
-        // The face-strip and pipe-route builders that place fittings do
-        // not exist yet.
-        service_missing(mode == kRetrieveStrip ? "fittings along a face strip" : "fittings along a pipe route");
+    if (mode == kRetrieveStrip) {
+        // The face-strip builder that places fittings does not exist yet.
+        service_missing("fittings along a face strip");
         set_iferr(3);
+        return;
+    }
+    if (mode == kRetrievePipe) {
+        // A fitting of a pipe route: its items belong to the route's
+        // definition, whose chain mark and commit they share.
+        retrieve_model(mode);
         return;
     }
     if (mode != kRetrieveGet && mode != kRetrieveUpdate) return;

@@ -40,8 +40,10 @@ extern "C" {
 // placement or a merge declined while a model is in update) and place
 // nothing. A model file that ends inside a record (message (11,34) with
 // its name) or has records of unknown types passed over brings in what
-// could be read and sets IF-error 3. Modes 10 and 11 (fittings of the face-strip and pipe-route
-// builders) report that those builders are not available, IF-error 3.
+// could be read and sets IF-error 3. Mode 11 places a fitting of a pipe
+// route as mode 1 does, without a chain mark and commit of its own (the
+// route's definition has them); mode 10 (fittings of the face-strip
+// builder) reports that the builder is not available, IF-error 3.
 void file_retrieve(int mode);
 // ETCH: retrieval of a plot file (mode 2).
 void plot_file_etch(int mode);

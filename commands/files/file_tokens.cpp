@@ -157,6 +157,16 @@ void description_begin() {
     cmd_set_prompt_token(kFtDescriptionAnswer);
 }
 
+// A model-file reference ends with ">": read with the name, it is taken off
+// and goes back as the closing token.
+void close_reference_name(SemanticValue *value) {
+    std::string name = value->text;
+    if (name.empty() || name.back() != '>') return;
+    name.pop_back();
+    gv_text(*value, name);
+    hold_front('>', SemanticValue{});
+}
+
 // The token after the command word, which may begin a name.
 int name_position(int token, SemanticValue *value, const SemanticValue &raw) {
     ReaderState &s = rs();
@@ -195,6 +205,7 @@ int name_position(int token, SemanticValue *value, const SemanticValue &raw) {
         return '$';
     }
     family_read_file_name(s.reader, token, raw, value);
+    if (s.command == kFtModelReference) close_reference_name(value);
     s.name_next = false;
     s.dollar_allowed = false;
     s.words = s.option_words;
@@ -216,6 +227,7 @@ void open_statement(int command) {
             s.dollar_allowed = true;
             s.option_words = kFileWordsGet;
             break;
+        case kFtModelReference: s.option_words = kFileWordsGet; break;
         case CMD_UPDATE:
             s.words = kFileWordsUpdateFirst;
             s.option_words = kFileWordsUpdate;
@@ -252,7 +264,7 @@ bool file_command(int token) {
     switch (token) {
         case CMD_GET: case CMD_UPDATE: case CMD_ETCH: case CMD_SAVE: case CMD_DRAW: case CMD_IMPORT:
         case CMD_EXPORT: case CMD_M2ASCII: case CMD_A2MODEL: case CMD_UNDO: case CMD_REDO: case CMD_STACK:
-        case CMD_BOOKMARK: case CMD_CVS: case CMD_DUMP: case kFtDescriptionAnswer:
+        case CMD_BOOKMARK: case CMD_CVS: case CMD_DUMP: case kFtDescriptionAnswer: case kFtModelReference:
             return true;
         default: return false;
     }
@@ -400,6 +412,8 @@ int fil_yylex(SemanticValue *value) {
         return terminator_token(token);
     }
     if (token == kFtRest || token == kFtName || token == kFtText) return token;
+    // The ">" that closes a model-file reference.
+    if (s.command == kFtModelReference && (token == '>' || std::string(raw.text) == ">")) return '>';
     if (token == kFwA) {
         fil_angle_begin();
         return token;

@@ -32,6 +32,10 @@ enum FileToken {
 
     // The description-answer token: a typed line of SAVE's description.
     kFtDescriptionAnswer = 4301,
+    // The model-file reference of a creation statement ("<" name [options]
+    // ">"): the name and placement options fill the file-command
+    // parameters; nothing is loaded.
+    kFtModelReference = 4302,
 };
 
 // The option-word sets of the statements.

@@ -2,7 +2,7 @@
 // description-answer token, the recovery copy checked after every command,
 // the plot output of DUMP, and the file workers behind the built-in file
 // statements (COPY, RENAME, DELETE, MERGE, PROTECTION, UPPER, LOWER, SORT,
-// EDIT in a command file, DIRECTORY).
+// EDIT in a command file, DIRECTORY) and the fittings of pipe routes.
 #include "commands/files/files_attach.h"
 
 #include <cstring>
@@ -17,6 +17,7 @@
 #include "commands/files/file_tokens.h"
 #include "commands/files/plot_output.h"
 #include "commands/files/recovery_copy.h"
+#include "commands/files/route_fittings.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ extern "C" void files_attach(void) {
     recovery_copy_attach();
     // DUMP's plot output opens and closes behind the display pipeline's entry.
     plot_output_attach();
+    // The components of pipe routes are placed by the retrieval worker.
+    route_fittings_attach();
     StatementServices &services = statement_services();
     services.model_file_manage = file_copy_rename_delete;
     services.command_file_merge = merge_command_files;

@@ -12,6 +12,7 @@
 #include "commands/creation/creation_track.h"
 #include "commands/creation/face_polygon_tests.h"
 #include "commands/creation/kind_hooks.h"
+#include "commands/creation/pipes/pipe_fitting.h"
 #include "graphics/display_state.h"
 #include "graphics/redraw.h"
 #include "graphics/viewports.h"
@@ -257,6 +258,15 @@ void strip_step(int mode) {
             back_all();
             flush();
             break;
+        case kStripInsert:
+        case kStripInsert + 1: {
+            // The fitting goes in at the position, along the last direction.
+            vec_copy(s.position, creation_params().point[0]);
+            double route_point[3];
+            vec_copy(route_point, s.position);
+            pipe_fitting_place(s.position, s.last_direction, 0, route_point);
+            break;
+        }
         case kStripFace: add_face(); break;
         case kStripWidth:
             vec_copy(s.width, creation_params().point[2]);
@@ -296,6 +306,15 @@ void strip_back(int n, int all) {
 void strip_cancel(void) { strip_step(kStripCancel); }
 
 void strip_finish(void) { common_end(); }
+
+void strip_insert(int flag, const double[3]) {
+    smt_vec_get_cc(creation_params().point[0]);
+    strip_step(kStripInsert + (flag ? 1 : 0));
+    // The component's reference leaves no qualifier to the next point.
+    clear_qualifier_flags();
+    smt_ite_take_cursor();
+    smt_vec_get_cc(st().position);
+}
 
 void strip_width_from(const double point[3]) {
     vec_copy(creation_params().point[2], point);

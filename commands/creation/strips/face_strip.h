@@ -30,6 +30,10 @@ void strip_point(void);
 void strip_back(int n, int all);
 void strip_cancel(void);
 void strip_finish(void);
+// A component placed at the cursor point along the strip's last direction
+// (the fitting placement of the file family); the strip goes on from where
+// the placement leaves the cursor. flag and point are not used.
+void strip_insert(int flag, const double point[3]);
 // The width vector: from the position to the point.
 void strip_width_from(const double point[3]);
 // The width vector now (for tests and the listing).

@@ -24,6 +24,25 @@ void drop_aux_statement() {
     }
 }
 
+// The characters up to ";" or the line end (outside quotes) as the reader
+// will take them: those pushed back first, then the level's text.
+std::string rest_of_line() {
+    MacroFrame &f = *input_state().frame;
+    std::string line;
+    bool quoted = false;
+    auto take = [&](char c) {
+        if (!quoted && (c == ';' || c == '\n')) return false;
+        if (c == '\'' || c == '"') quoted = !quoted;
+        line += c;
+        return true;
+    };
+    for (int k = f.push_count; k >= 1; --k)
+        if (!take(char(f.push_back[k]))) return line;
+    for (const char *p = cmd_get_position(); p && *p; ++p)
+        if (!take(*p)) break;
+    return line;
+}
+
 }  // namespace
 
 void star_spans(const char *line, StarSpan *spans, int capacity, int *count) {
@@ -54,22 +73,10 @@ void star_spans(const char *line, StarSpan *spans, int capacity, int *count) {
 extern "C" {
 
 void creation_star_expressions(void) {
-    // While the rest of the line stands in the level's text it is looked at
-    // where it stands and left there (a repeat group behind finds its
-    // brackets there); otherwise it is read and put back.
-    const bool from_text = input_state().frame->push_count == 0;
-    std::string line;
-    if (from_text) {
-        bool quoted = false;
-        for (const char *p = cmd_get_position(); p && *p && (quoted || (*p != ';' && *p != '\n')); ++p) {
-            if (*p == '\'' || *p == '"') quoted = !quoted;
-            line += *p;
-        }
-    } else {
-        char buffer[1024] = "";
-        cmd_read_word(buffer, ";\n");
-        line = buffer;
-    }
+    // The rest of the line is looked at where it stands (characters pushed
+    // back, then the level's text) and left there, so that a repeat group
+    // behind still finds its brackets in the text.
+    const std::string line = rest_of_line();
     StarSpan spans[kMaxStars];
     int count = 0;
     star_spans(line.c_str(), spans, kMaxStars, &count);
@@ -83,15 +90,10 @@ void creation_star_expressions(void) {
         drop_aux_statement();
         if (parsed != 0) refused = k;
     }
-    if (refused < 0) {
-        if (!from_text) cmd_push_back_string(line.c_str());
-        return;
-    }
+    if (refused < 0) return;
     // The line without the refused sub-expression.
-    if (from_text) {
-        char buffer[1024] = "";
-        cmd_read_word(buffer, ";\n");
-    }
+    char buffer[1024] = "";
+    cmd_read_word(buffer, ";\n");
     const StarSpan &r = spans[refused];
     cmd_push_back_string(line.substr(r.end).c_str());
     cmd_push_back_string(line.substr(0, r.start).c_str());

@@ -104,12 +104,6 @@ TEST_F(FaceStripTest, TheReferenceDirectionOrientsTheFaces) {
     EXPECT_NE(a[1], 0.0);
 }
 
-TEST_F(FaceStripTest, AComponentIsRefusedWithAnErrorLine) {
-    const std::string out = type({"MOVE (0,0,0)", "ROUTE;*(0,0,10),(10,0,0),<valve>,(20,0,0);;"});
-    EXPECT_NE(out.find("(E) Components cannot be inserted"), std::string::npos) << out;
-    EXPECT_EQ(faces().size(), 2u);
-}
-
 TEST(StarSpans, SubExpressionsRunToTheNextCommaOutsideParentheses) {
     struct Case {
         const char *line;

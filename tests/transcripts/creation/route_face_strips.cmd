@@ -1,3 +1,4 @@
+: rm -f stripvalve.mod stripvalve.des
 # ROUTE builds one face for every drawn segment, spanned by the segment and
 # the width: the vector from the position to a starred point. Moves leave
 # gaps, "k" removes the last face, "ks" every face of the strip, "!"
@@ -28,11 +29,16 @@ COUNT N
 # A zero width spans no face: each segment is reported.
 MOVE (0,0,0)
 ROUTE;*(0,0,0),(10,0,0);;
-# A component cannot be placed along a strip.
+# A component ("<" model file ">") is placed at the strip's position along
+# its last direction; the strip goes on from there (a point right after the
+# component belongs to it and is not used by a strip).
+KILL all
+LINES;A (0,-80,0),(0,80,0),(300,80,0),(300,-80,0),(0,-80,0);;
+SAVE stripvalve;
+KILL all
 MOVE (0,0,0)
-ROUTE;*(0,0,10),<valve>,(10,0,0);;
-IFERROR TELL 'refused'
-COUNT N
+ROUTE;*(0,0,10),(1000,0,0),<stripvalve>,(1500,0,0),(2000,0,0);;
+CHECK all, l
 # In a command file the lines after the statement line are its data; a
 # repeat group counts its points again.
 KILL all

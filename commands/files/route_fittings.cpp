@@ -1,0 +1,33 @@
+// Fittings along pipe routes (commands/files/route_fittings.h): the file
+// of the reference is brought in like GET with a direction point ahead of
+// the insertion point; its out point, where the retrieval leaves the
+// current point, is where the route goes on.
+#include "commands/files/route_fittings.h"
+
+#include "cmdlang/coordinate_input.h"
+#include "commands/creation/pipes/pipe_fitting.h"
+#include "commands/files/file_params.h"
+#include "commands/files/file_retrieve.h"
+#include "commands/files/file_tokens.h"
+#include "kernel/flags.h"
+
+static_assert(int(kFtModelReference) == kModelFileReferenceToken, "model-file reference token");
+
+namespace {
+
+int place_pipe_fitting(const double insertion[3], const double direction[3], int alignment, double route_point[3]) {
+    smt_vec_set_cc(insertion);
+    const double ahead[3] = {insertion[0] + direction[0], insertion[1] + direction[1], insertion[2] + direction[2]};
+    file_params_set_direction(ahead, nullptr);
+    const int before = get_iferr();
+    set_iferr(0);
+    file_retrieve(kRetrievePipe);
+    if (get_iferr() != 0) return 0;
+    set_iferr(before);
+    if (alignment == -1) smt_vec_get_cc(route_point);
+    return 1;
+}
+
+}  // namespace
+
+void route_fittings_attach(void) { pipe_fitting_hooks().place = place_pipe_fitting; }
