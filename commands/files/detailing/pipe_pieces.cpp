@@ -177,6 +177,36 @@ void move_branch_end(PieceArray &pieces, const double branch[3], const double ru
     pieces.put(best, p);
 }
 
+// The number of pipe and bend ends within the tolerance of the point.
+int ends_at(const PieceArray &pieces, const double point[3]) {
+    int count = 0;
+    for (int k = 1; k <= pieces.count(); ++k) {
+        const PipePiece p = pieces.get(k);
+        if (std::abs(p.kind) == kTee) continue;
+        count += pieces_same_point(p.start, point) + pieces_same_point(p.end, point);
+    }
+    return count;
+}
+
+// Whether a point looks like where a branch meets its run: a straight pipe
+// runs through it, or two ends meet there.
+bool run_like(const PieceArray &pieces, const double point[3]) {
+    return pipe_through(pieces, point, pieces.count()) != 0 || ends_at(pieces, point) >= 2;
+}
+
+// A tee's two points are its stored point and that point moved along its
+// branch direction; which of them lies on the run is told by the pipes
+// around it (the moved point when neither or both look like it).
+void orient_tee(PieceArray &pieces, int t) {
+    PipePiece tee = pieces.get(t);
+    if (!run_like(pieces, tee.end) || run_like(pieces, tee.start)) return;
+    double swap[3];
+    vec_copy(swap, tee.start);
+    vec_copy(tee.start, tee.end);
+    vec_copy(tee.end, swap);
+    pieces.put(t, tee);
+}
+
 }  // namespace
 
 PieceArray::~PieceArray() {
@@ -251,6 +281,8 @@ bool pipe_pieces_link(PieceArray &pieces) {
         if (pieces.get(i).link_end == 0) join_end(pieces, i, true);
         if (pieces.get(i).link_start == 0) join_end(pieces, i, false);
     }
+    for (int t = 1; t <= pieces.count(); ++t)
+        if (pieces.get(t).kind == kTee) orient_tee(pieces, t);
     for (int t = 1; t <= pieces.count(); ++t) {
         const PipePiece tee = pieces.get(t);
         if (tee.kind != kTee) continue;

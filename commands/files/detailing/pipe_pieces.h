@@ -49,19 +49,20 @@ private:
 bool pieces_same_point(const double a[3], const double b[3]);
 
 // Gathers the pieces of the foreground items on shown layers: pipes (type-4
-// pipes with equal ends passed over), bends, tees (start the run point where
-// the branch meets the run, end the branch point) and components (a
-// submodel whose fitting file has exactly two numbered points: those points
-// placed as the submodel places them). Other types are passed over. false
-// when memory is exhausted.
+// pipes with equal ends passed over), bends and tees (start the tee's point
+// moved along its branch direction by the branch length, end the point
+// itself; linking tells which of them is on the run). Components and the
+// other types are passed over. false when memory is exhausted.
 bool pipe_pieces_collect(PieceArray &pieces);
 
 // Links the ends of the pieces that meet (tees aside), then inserts the
-// tees: the first kind-4 pipe that runs through a tee's run point is split
+// tees (a tee's run point is the one of its two points that a straight
+// pipe runs through or where two ends meet; the moved point otherwise): the first kind-4 pipe that runs through a tee's run point is split
 // there, and the free kind-4 pipe end nearest to the tee's branch point
 // moves onto the run point. false when memory is exhausted.
 bool pipe_pieces_link(PieceArray &pieces);
 
-// The run point of a tee item: its point moved along its branch direction
-// by the branch length; false when the tee cannot be read.
+// The two points of a tee item: its point moved along its branch direction
+// by the branch length, and the point itself; false when the tee cannot be
+// read.
 bool tee_run_point(int id, double run_point[3], double branch_point[3]);
