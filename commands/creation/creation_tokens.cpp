@@ -232,11 +232,9 @@ void register_words() {
         case kWordsPointData:
         case kWordsRouteData: words_point_data(); break;
         case kWordsRouteStatement:
-            primer_add(kOwFragment, "fragment=", 1);
-            primer_add(kOwInteractive, "interactive", 1);
-            words_fill_attributes();
+            // ROUTE's attributes are those of PIPES and "direction=".
             primer_add(kOwRouteDirection, "direction=", 1);
-            break;
+            [[fallthrough]];
         case kWordsPipesStatement:
             primer_add(kOwFragment, "fragment=", 1);
             primer_add(kOwInteractive, "interactive", 1);
