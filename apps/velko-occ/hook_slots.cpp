@@ -98,7 +98,7 @@ const char *const kDefault = kEmptyByDesign;
 const std::vector<HookSlot> &hook_slots() {
     static const std::vector<HookSlot> slots = {
         // AuxHooks (aux_hooks)
-        VELKO_HOOK_SLOT(AuxHooks, aux_hooks, construction_point, kConstruction),
+        VELKO_HOOK_SLOT(AuxHooks, aux_hooks, construction_point, kStartup),
         // BoxCornerHooks (box_corner_hooks)
         VELKO_HOOK_SLOT(BoxCornerHooks, box_corner_hooks, view_box_corners, kStartup),
         // ColumnEditHooks (column_edit_hooks)

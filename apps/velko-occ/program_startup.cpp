@@ -24,6 +24,8 @@
 #include "commands/panel/panel_attach.h"
 #include "commands/files/recovery_copy.h"
 #include "commands/model/cursor_point.h"
+#include "cmdlang/aux_grammar.h"
+#include "commands/creation/strips/star_expressions.h"
 #include "commands/display/display_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "commands/settings/settings_attach.h"
@@ -215,6 +217,8 @@ void program_attach_services() {
     cmdlang_attach();
     model_files_attach();
     creation_attach();
+    // A starred point of a creation statement is the face strip's width.
+    aux_hooks().construction_point = creation_construction_point;
     files_attach();
     gui_attach();
     panel_attach();

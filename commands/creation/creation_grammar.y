@@ -1,8 +1,8 @@
 /* The grammar of the item-creation family: LINES, FACES, SOLID and HOLLOW
  * with their attribute lists, the data lines of their outlines, and the
  * answers to the questions FACES and SOLID ask once an outline is closed;
- * GNODE and GUIDE with their options; ARC and CIRCLE; PIPES with the
- * size, slope, stub and reducer words of its route.
+ * GNODE and GUIDE with their options; ARC and CIRCLE; the face strips of
+ * ROUTE; PIPES with the size, slope, stub and reducer words of its route.
  * A statement reaches it with its command word (or a continuation token)
  * queued first. Point and number operands are read by the main grammar's
  * expression rules through the token reader (creation_tokens.h), which
@@ -81,6 +81,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CMD_GDIMENSION 1148
 %token CMD_ARC 1013
 %token CMD_CIRCLE 1052
+%token CMD_ROUTE 1322
 %token CMD_PIPES 1268
 
 %token OW_FRAGMENT 3001
@@ -171,6 +172,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token OW_ISLAND_EQUALS 3086
 %token OW_PARTITION 3087
 %token OW_PFILE 3088
+%token OW_ROUTE_DIRECTION 3089
 
 %token CT_LINES 3101
 %token CT_FACES 3102
@@ -179,6 +181,7 @@ int n_of(const SemanticValue &v) { return gv_int(v.number); }
 %token CT_SOLID 3105
 %token CT_SOLID_EXTRUDE 3106
 %token CT_PUNCH 3107
+%token CT_ROUTE 3108
 %token CT_PIPES 3141
 
 %token OW_PD 3701
@@ -255,6 +258,8 @@ statement
     | solid_word attributes solid_after_attributes
     | CT_SOLID outline_data
     | CT_SOLID_EXTRUDE solid_extrude_answer
+    | route_word attributes route_after_attributes
+    | CT_ROUTE line_data
     | continuation_word '!'    { crt_cancel(); YYACCEPT; }
     | gnode_word node_options marker_end
     | guide_word guide_options marker_end
@@ -344,8 +349,6 @@ pipe_item
                                     { pipe_reducer_to($2.number, $4.point); }
     | OW_PIPE_R '[' TK_POINT ']' TK_NUMBER pipe_comma TK_POINT
                                     { pipe_eccentric_to($5.number, $3.point, $7.point); }
-    | TK_COMPONENT                  { pipe_insert_component(0, nullptr); }
-    | TK_COMPONENT TK_POINT         { pipe_insert_component(1, $2.point); }
     ;
 
 pipe_comma
@@ -798,7 +801,17 @@ statement_end
     ;
 
 continuation_word
-    : CT_LINES | CT_FACES | CT_SOLID | CT_FACES_EXTRUDE | CT_FACES_TOP | CT_SOLID_EXTRUDE | CT_PUNCH | CT_PIPES
+    : CT_LINES | CT_FACES | CT_SOLID | CT_FACES_EXTRUDE | CT_FACES_TOP | CT_SOLID_EXTRUDE | CT_PUNCH | CT_ROUTE
+    | CT_PIPES
+    ;
+
+route_word
+    : CMD_ROUTE
+        {
+            smt_ite_init(kKindStrip);
+            smt_ite_set_integer(1, 0, 1);
+            crt_set_words(kWordsRouteStatement);
+        }
     ;
 
 lines_word
@@ -905,6 +918,7 @@ attribute
     | OW_COLOUR equals TK_NUMBER    { set_creation_colour(n_of($3), 0); }
     | OW_TILE equals TK_NUMBER      { set_creation_tile(n_of($3), 0); }
     | OW_RENDER equals TK_NUMBER    { set_creation_attribute_e(n_of($3), 0); }
+    | OW_ROUTE_DIRECTION equals TK_POINT { smt_ite_set_point($3.point, 0, 1); }
     | direction_word equals TK_POINT
         {
             /* The orientation is the vector from the cursor point. */
@@ -918,6 +932,21 @@ attribute
 
 direction_word
     : OW_DIRECTION                  { coord_set_first_flag(1); }
+    ;
+
+/* ------------------------------------------------------------- ROUTE data */
+
+route_after_attributes
+    : TK_PROMPT_END                 { crt_attributes_end(kWordsRouteData); crt_data_open(); YYACCEPT; }
+    | TK_END_OF_INPUT               { crt_attributes_end(kWordsRouteData); crt_set_result(1); YYACCEPT; }
+    | attributes_terminator         { crt_attributes_end(kWordsRouteData); } line_data
+    ;
+
+/* The width point after "*" was taken before the item was read (the
+ * starred sub-expressions of the line); here it is only passed over. */
+width_point
+    : TK_POINT
+    | qualifier width_point
     ;
 
 equals
@@ -987,6 +1016,10 @@ item_list
 
 item
     : point_item
+    | point_item TK_COUNT_SEPARATOR width_point
+    | TK_COUNT_SEPARATOR width_point
+    | TK_COMPONENT                  { pipe_insert_component(0, nullptr); }
+    | TK_COMPONENT TK_POINT         { pipe_insert_component(1, $2.point); }
     | OW_K                          { smt_ite_back(1, 0); }
     | OW_K TK_NUMBER                { smt_ite_back(n_of($2), 0); }
     | OW_KS                         { smt_ite_back(1, 1); }
@@ -1207,6 +1240,8 @@ static_assert(int(C_OW_ID) == int(kOwId), "OW_ID");
 static_assert(int(C_CMD_PROFILE) == int(CMD_PROFILE), "CMD_PROFILE");
 static_assert(int(C_OW_PFILE) == int(kOwPfile), "OW_PFILE");
 static_assert(int(C_CT_PUNCH) == int(kCtPunch), "CT_PUNCH");
+static_assert(int(C_CT_ROUTE) == int(kCtRoute) && int(C_OW_ROUTE_DIRECTION) == int(kOwRouteDirection), "CT_ROUTE");
+static_assert(int(C_CMD_ROUTE) == int(CMD_ROUTE), "CMD_ROUTE");
 static_assert(int(C_CT_PIPES) == int(kCtPipes) && int(C_OW_PIPE_R) == int(kOwPipeR), "CT_PIPES");
 static_assert(int(C_CMD_PIPES) == int(CMD_PIPES) && int(C_TK_COMPONENT) == int(kTkComponent), "CMD_PIPES");
 static_assert(int(C_CMD_PUNCH) == int(CMD_PUNCH) && int(C_CMD_EJECT) == int(CMD_EJECT), "CMD_PUNCH");

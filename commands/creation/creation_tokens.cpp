@@ -21,6 +21,7 @@
 #include "cmdlang/input_levels.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/lexer_state.h"
+#include "cmdlang/message_lines.h"
 #include "cmdlang/numbered_variables.h"
 #include "cmdlang/option_words.h"
 #include "cmdlang/statement_hooks.h"
@@ -40,6 +41,8 @@
 #include "commands/creation/regions/flood.h"
 #include "commands/creation/regions/gdim_construct.h"
 #include "commands/creation/regions/punch_actions.h"
+#include "commands/creation/strips/star_expressions.h"
+#include "kernel/flags.h"
 #include "kernel/attribute_codes.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -73,6 +76,9 @@ struct ReaderState {
     bool curve = false;            // a curve or shape statement: no point qualifiers
     bool end_next = false;         // "e=" of a dimension: a "$" marks its point dashed
     bool raw_word_next = false;    // an annotation's word value follows, read as it stands
+    bool route_item = false;       // ROUTE data: the next token begins an item
+    bool route_line = false;       // ... and a data line
+    bool star_split = false;       // the point being read was cut before its "*"
     int words_before_arc = kWordsNone;
 };
 
@@ -224,7 +230,12 @@ void register_words() {
             words_fill_attributes();
             words_point_data();
             break;
-        case kWordsPointData: words_point_data(); break;
+        case kWordsPointData:
+        case kWordsRouteData: words_point_data(); break;
+        case kWordsRouteStatement:
+            // ROUTE's attributes are those of PIPES and "direction=".
+            primer_add(kOwRouteDirection, "direction=", 1);
+            [[fallthrough]];
         case kWordsPipesStatement:
             primer_add(kOwFragment, "fragment=", 1);
             primer_add(kOwInteractive, "interactive", 1);
@@ -525,7 +536,9 @@ void open_statement(int token) {
     s.reference_next = s.range_next = false;
     s.end_next = s.raw_word_next = false;
     s.curve = curve_statement(token);
-    s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid || token == kCtPunch || token == kCtPipes;
+    s.continuation = token == kCtLines || token == kCtFaces || token == kCtSolid || token == kCtPunch ||
+                     token == kCtRoute || token == kCtPipes;
+    s.route_item = s.route_line = s.star_split = false;
     if (s.curve) return;
     if (s.arc_statement) {
         s.arc_list = true;
@@ -533,6 +546,12 @@ void open_statement(int token) {
         return;
     }
     switch (token) {
+        case kCtRoute:
+            s.route_item = s.route_line = true;
+            s.data = s.lines = true;
+            s.after_terminator = true;
+            s.words = kWordsRouteData;
+            break;
         case kCtLines: s.lines = true; [[fallthrough]];
         case kCtFaces:
         case kCtSolid:
@@ -592,14 +611,16 @@ void open_statement(int token) {
             // A statement line: its data prompt is ready before its first
             // line end is read.
             s.data = true;
-            s.lines = token == 1206 || token == CMD_PIPES;  // LINES, PIPES
+            // An empty line builds LINES, ROUTE and PIPES.
+            s.lines = token == 1206 || token == CMD_ROUTE || token == CMD_PIPES;
             if (token == CMD_PIPES) {
                 store_prompt(kCtPipes, 13, 37, false);
                 break;
             }
-            store_prompt(s.lines                ? kCtLines
+            store_prompt(token == 1206          ? kCtLines
                          : token == 1128        ? kCtFaces
                          : token == CMD_PUNCH   ? kCtPunch
+                         : token == CMD_ROUTE   ? kCtRoute
                                                 : kCtSolid,
                          7, 48, false);
             break;
@@ -608,6 +629,7 @@ void open_statement(int token) {
 
 bool creation_first_token(int token) {
     return curve_statement(token) || token == 1206 || token == 1128 || token == 1360 || token == 1169 ||
+           token == CMD_ROUTE ||
            token == CMD_GNODE || token == CMD_GUIDE || token == CMD_ENTITY || token == CMD_PUNCH || token == CMD_EJECT ||
            token == CMD_FLOOD || token == CMD_GDIMENSION || token == CMD_ARC || token == CMD_CIRCLE ||
            (token >= kCtLines && token <= kCtLast) || token == CMD_ANNOTATE || token == CMD_DIMENSION ||
@@ -747,9 +769,54 @@ int annotation_token(int token, const SemanticValue &raw, SemanticValue *value) 
     return 0;
 }
 
+// ROUTE data: the raw text of the item that begins with the token just
+// read, up to a comma, ";" or the line end outside parentheses, is put back
+// with its "*" (the strip's width point) turned into a comma, so that the
+// point's expression ends before it; the reader then hands that comma on
+// as the count separator. 1 when the item had a "*".
+bool route_star_split(int first) {
+    std::string text;
+    int depth = first == '(' || first == '[' ? 1 : 0;
+    size_t star = std::string::npos;
+    int c = cmd_raw_char();
+    for (; c != 0; c = cmd_raw_char()) {
+        if (depth == 0 && (c == ',' || c == ';' || c == '\n')) break;
+        if (c == '(' || c == '[') ++depth;
+        else if ((c == ')' || c == ']') && depth > 0) --depth;
+        else if (c == '*' && depth == 0 && star == std::string::npos) star = text.size();
+        text += char(c);
+    }
+    if (c) cmd_unget_char(c);
+    if (star != std::string::npos) text[star] = ',';
+    cmd_push_back_string(text.c_str());
+    return star != std::string::npos;
+}
+
+int read_token(SemanticValue *value);
+
 }  // namespace
 
 int crt_yylex(SemanticValue *value) {
+    ReaderState &s = rs();
+    const bool route = s.words == kWordsRouteData;
+    if (route && s.route_item && s.reader.held.empty()) {
+        // Each data line starts from the cursor point; before each item the
+        // starred sub-expressions of the rest of the line are evaluated.
+        if (s.route_line) smt_ite_take_cursor();
+        s.route_item = s.route_line = false;
+        creation_star_expressions();
+    }
+    const int token = read_token(value);
+    if (route) {
+        if (token == ',') s.route_item = true;
+        if (token == kTkSemicolon || token == kTkLineEnd || token == kTkPromptEnd) s.route_item = s.route_line = true;
+    }
+    return token;
+}
+
+namespace {
+
+int read_token(SemanticValue *value) {
     ReaderState &s = rs();
     if (s.raw_word_next && s.reader.held.empty()) {
         s.raw_word_next = false;
@@ -836,14 +903,16 @@ int crt_yylex(SemanticValue *value) {
         s.range_next = token == kOwPoints;
         return token;
     }
+    if (s.words == kWordsRouteData && token == '*') return kTkCountSeparator;
     // A component of a route: the file family reads its model-file reference.
-    if (s.words == kWordsPipeData && (token == '<' || std::strcmp(raw.text, "<") == 0))
+    if ((s.words == kWordsPipeData || s.words == kWordsRouteData) && (token == '<' || std::strcmp(raw.text, "<") == 0))
         return creation_model_file_reference() ? int(kTkComponent) : kUndefinedToken;
     switch (token) {
         case 0: return kTkEndOfInput;
         case kCtLines:
         case kCtFaces:
         case kCtSolid:
+        case kCtRoute:
         case kCtPipes:
         case kCtAnnotate:
         case kCtDimension:
@@ -920,7 +989,10 @@ int crt_yylex(SemanticValue *value) {
                 cmd_unget_char(c);
             }
         }
+        const bool star = s.words == kWordsRouteData && s.reader.held.empty() && route_star_split(token);
         const int point = operand(kFamilyOperandPoint, token, raw, value);
+        if (star && point == kTkPoint && !s.reader.held.empty() && s.reader.held.front().first == ',')
+            s.reader.held.front().first = kTkCountSeparator;
         if (list_follows && point == kTkPoint && !s.reader.held.empty() && s.reader.held.front().first == ',')
             s.reader.held.front().first = '(';
         if (point == kTkPoint && side_pens_allowed() && !s.reader.held.empty() && s.reader.held.front().first == '(') {
@@ -934,11 +1006,14 @@ int crt_yylex(SemanticValue *value) {
     return token;
 }
 
+}  // namespace
+
 void crt_set_words(int word_set) { rs().words = word_set; }
 
 void crt_attributes_end(int word_set) {
     smt_ite_start();
     rs().words = word_set;
+    rs().route_item = rs().route_line = word_set == kWordsRouteData;
 }
 
 int crt_point(const double point[3]) {

@@ -100,6 +100,7 @@ enum CreationToken {
     kOwIslandEquals,
     kOwPartition,
     kOwPfile,
+    kOwRouteDirection,  // ROUTE's "direction=": the point itself
 
     kCtLines = 3101,      // a data line of LINES
     kCtFaces,             // a data line of a FACES outline
@@ -108,7 +109,8 @@ enum CreationToken {
     kCtSolid,             // a data line of a SOLID or HOLLOW outline
     kCtSolidExtrude,      // the answer: the extrusion vector
     kCtPunch,             // a data line of a PUNCH polygon
-    kCtLast = kCtPunch,
+    kCtRoute,             // a data line of a ROUTE strip
+    kCtLast = kCtRoute,
 
     kTkPoint = 3201,      // a point expression (value.point)
     kTkNumber,            // a number expression (value.number)
@@ -166,6 +168,8 @@ enum CreationWordSet {
     kWordsFlood,           // FLOOD options
     kWordsGdim,            // GDIMENSION options
     kWordsEntity,          // ENTITY options
+    kWordsRouteStatement,  // ROUTE attributes
+    kWordsRouteData,       // ROUTE data: the point-data words
 };
 
 // The reader of the generated parser.

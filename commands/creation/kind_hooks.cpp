@@ -1,6 +1,7 @@
 // The kind hooks of the point-driven kinds this family builds from the
-// point buffer (face 1, solid 2, line 3), of the pipe route (4) and of the node point and guide
-// line (17, 18), the punch polygon (31), the arc kind's execute (11), the
+// point buffer (face 1, solid 2, line 3), of the pipe route (4) and of the
+// node point and guide line (17, 18), the punch polygon (31), the face
+// strip (41), the arc kind's execute (11), the
 // annotations (15, 25) and the dimensions (16, 26), with the pen rule their
 // point hooks share; the grammar entries start, cancel and execute.
 #include "commands/creation/kind_hooks.h"
@@ -16,6 +17,7 @@
 #include "commands/creation/pipes/pipe_route.h"
 #include "commands/creation/point_buffer.h"
 #include "commands/creation/regions/punch_actions.h"
+#include "commands/creation/strips/face_strip.h"
 
 namespace {
 
@@ -23,28 +25,11 @@ namespace {
 // execute then builds the faces.
 int g_outline_closed = 0;
 
-// The pen rule of the point hooks: a hidden edge pen -1, a move pen 0 (the
-// solid kind -2), both with dash and thickness 0; otherwise the block's
-// pen, thickness (as pen words hold it) and, when asked for, its dash. A
-// hidden flag wins over a move flag.
-void point_pens(int move_pen, int *pen, int *dash, int *thickness) {
-    const ItemCreationParams &p = creation_params();
-    *dash = *thickness = 0;
-    if (p.track.hidden) {
-        *pen = -1;
-    } else if (p.track.move) {
-        *pen = move_pen;
-    } else {
-        *pen = p.pen;
-        *thickness = p.thickness - 1;
-        if (p.track.dashed) *dash = p.dash;
-    }
-}
 
 void add_tracked_point(int move_pen, int always_new) {
     const CreationTrack &t = creation_params().track;
     int pen = 0, dash = 0, thickness = 0;
-    point_pens(move_pen, &pen, &dash, &thickness);
+    creation_point_pens(move_pen, &pen, &dash, &thickness);
     buffer_add_point(pen, dash, thickness, t.previous, t.current, always_new);
 }
 
@@ -65,7 +50,7 @@ void solid_point_hook() {
     const ItemCreationParams &p = creation_params();
     if (p.integer_given[1] && p.integer_value[1] == 1) force_irregular();
     int pen = 0, dash = 0, thickness = 0;
-    point_pens(-2, &pen, &dash, &thickness);
+    creation_point_pens(-2, &pen, &dash, &thickness);
     buffer_add_point_entry(pen, dash, thickness, p.track.previous, p.track.current, 1);
 }
 
@@ -80,6 +65,20 @@ void outline_back(int n, int all) {
 }  // namespace
 
 extern "C" {
+
+void creation_point_pens(int move_pen, int *pen, int *dash, int *thickness) {
+    const ItemCreationParams &p = creation_params();
+    *dash = *thickness = 0;
+    if (p.track.hidden) {
+        *pen = -1;
+    } else if (p.track.move) {
+        *pen = move_pen;
+    } else {
+        *pen = p.pen;
+        *thickness = p.thickness - 1;
+        if (p.track.dashed) *dash = p.dash;
+    }
+}
 
 int smt_ite_kind_init(void) {
     switch (creation_params().kind) {
@@ -105,6 +104,7 @@ void smt_ite_kind_start(void) {
         case kKindFace: face_start_hook(); break;
         case kKindSolid: solid_start_hook(); break;
         case kKindLine: buffer_start(creation_params().fragment); break;
+        case kKindStrip: strip_start(); break;
         case kKindPipe: pipe_route_defaults(); break;
         default: break;
     }
@@ -116,9 +116,10 @@ void smt_ite_kind_point(void) {
         case kKindSolid: solid_point_hook(); break;
         case kKindLine: add_tracked_point(0, 0); break;
         case kKindPunch: punch_add_vertex(); break;
+        case kKindStrip: strip_point(); break;
         case kKindPipe: {
             int pen = 0, dash = 0, thickness = 0;
-            point_pens(0, &pen, &dash, &thickness);
+            creation_point_pens(0, &pen, &dash, &thickness);
             pipe_route_point(pen);
             break;
         }
@@ -134,6 +135,7 @@ void smt_ite_kind_back(int n, int all) {
             if (!all) outline_back(n, 0);
             break;
         case kKindPunch: punch_remove_vertices(n); break;
+        case kKindStrip: strip_back(n, all); break;
         case kKindPipe: pipe_route_back(n, all); break;
         default: break;
     }
@@ -145,6 +147,7 @@ void smt_ite_kind_cancel(void) {
         case kKindSolid: outline_cancel(2); break;
         case kKindLine: line_cancel(); break;
         case kKindPunch: punch_definition_cancel(); break;
+        case kKindStrip: strip_cancel(); break;
         case kKindPipe: pipe_route_cancel(); break;
         default: break;
     }
@@ -161,6 +164,7 @@ void smt_ite_kind_execute(void) {
         case kKindNode: node_create(); break;
         case kKindGuide: guide_create(); break;
         case kKindPunch: punch_definition_execute(); break;
+        case kKindStrip: strip_finish(); break;
         case kKindPipe: pipe_execute(); break;
         case kKindArc: smt_ite_arc_execute(); break;
         case kKindAnnotation:

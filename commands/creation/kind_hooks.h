@@ -5,6 +5,12 @@
 #pragma once
 
 extern "C" {
+// The pen rule of the point hooks: a hidden edge pen -1, a move move_pen
+// (0, the solid kind -2), both with dash and thickness 0; otherwise the
+// definition's pen, thickness (as pen words hold it) and, when its point
+// was dashed, its dash. A hidden flag wins over a move flag.
+void creation_point_pens(int move_pen, int *pen, int *dash, int *thickness);
+
 int smt_ite_kind_init(void);
 void smt_ite_kind_start(void);
 void smt_ite_kind_point(void);

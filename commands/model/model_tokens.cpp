@@ -397,6 +397,20 @@ int mdl_read_file_name(int first, const SemanticValue &first_value, SemanticValu
 
 void mdl_hold_token(int token, const SemanticValue &value) { family_hold_front(rs().reader, token, value); }
 
+int mdl_read_point(int first, const SemanticValue &first_value, SemanticValue *value) {
+    const int token = family_operand(rs().reader, kFamilyOperandPoint, first, first_value, value, kMtPoint);
+    last_token = token;
+    return token;
+}
+
+int mdl_read_file_name(SemanticValue *value) {
+    const int token = read_file_name(value);
+    last_token = token;
+    return token;
+}
+
+void mdl_set_result(int result) { family_set_result(rs().reader, result); }
+
 void mdl_yyerror(const char *message) { family_report_error(rs().reader, message); }
 
 void mdl_command(int command) {

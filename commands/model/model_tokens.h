@@ -37,6 +37,14 @@ int mdl_raw_token(SemanticValue *value);
 int mdl_read_file_name(int first, const SemanticValue &first_value, SemanticValue *value);
 // Puts a token back to be read next (the token after an operand).
 void mdl_hold_token(int token, const SemanticValue &value);
+// A point operand whose first token (with its value) was read: the main
+// grammar's expression rules read it into value.point; kMtPoint, or
+// kFamilyUndefinedToken when the expression is refused.
+int mdl_read_point(int first, const SemanticValue &first_value, SemanticValue *value);
+// A file name read up to a comma or the statement end (kMtText).
+int mdl_read_file_name(SemanticValue *value);
+// The statement's result (999 while a dialogue waits for its next line).
+void mdl_set_result(int result);
 
 // The statement's command word was reduced: its block is reset and its
 // option words registered.

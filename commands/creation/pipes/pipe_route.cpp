@@ -11,6 +11,7 @@
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
+#include "commands/creation/strips/face_strip.h"
 #include "commands/creation/pipes/pipe_fitting.h"
 #include "graphics/cursor_cross.h"
 #include "graphics/display_state.h"
@@ -419,6 +420,11 @@ void pipe_eccentric_to(double diameter, const double offset[3], const double p[3
 void pipe_slope(double angle) { step_from_cursor(kPipeStepSlope, angle, nullptr, nullptr); }
 
 void pipe_insert_component(int flag, const double p[3]) {
+    // A face strip takes the component at its position.
+    if (creation_params().kind == kKindStrip) {
+        strip_insert(flag, p);
+        return;
+    }
     step_from_cursor(flag ? kPipeStepComponentTo : kPipeStepComponent, 0, flag ? p : nullptr, nullptr);
 }
 

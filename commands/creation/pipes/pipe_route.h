@@ -100,6 +100,6 @@ void pipe_reducer_to(double diameter, const double p[3]);
 void pipe_eccentric_to(double diameter, const double offset[3], const double p[3]);
 void pipe_slope(double angle);
 // A component from the file-command parameters: flag 0 at the cursor
-// point, 1 towards p.
+// point, 1 towards p. In a face strip: the strip's insert.
 void pipe_insert_component(int flag, const double p[3]);
 }

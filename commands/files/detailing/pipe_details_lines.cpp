@@ -1,0 +1,254 @@
+// The lines of a pipe detailing file: for each traced run, its straight
+// pipes (a plain pipe running into a bend of its size is one line up to the
+// bend's corner), bends, reducing and special pipes, each line with its
+// sizes, end points, bend radius and angle, kind text and direction text.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "commands/files/detailing/detailing_run.h"
+#include "kernel/output.h"
+#include "kernel/vectors.h"
+#include "model/item_layout.h"
+#include "model/public/velko_api.h"
+
+namespace {
+
+constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+
+// One line as written: fields 1 to 14.
+struct DetailLine {
+    int run = 0;
+    double size = 0;
+    double start[3] = {0, 0, 0};
+    double end[3] = {0, 0, 0};
+    double second = 0;
+    double angle = 0;
+    std::string kind = "P1";
+    double branch_size = 0;
+    double branch_angle = 0;
+};
+
+std::string real_text(double v) {
+    char buffer[64];
+    int length = 0;
+    format_real(v, buffer, 1, &length);
+    return std::string(buffer, size_t(length));
+}
+
+// "E1.5000&N2.0000": the axes that moved by more than the tolerance.
+std::string direction_text(const double start[3], const double end[3]) {
+    static const char positive[] = "ENU", negative[] = "WSD";
+    std::string text;
+    for (int k = 0; k < 3; ++k) {
+        const double d = end[k] - start[k];
+        if (std::fabs(d) <= kPieceTolerance) continue;
+        if (!text.empty()) text += '&';
+        text += d > 0 ? positive[k] : negative[k];
+        std::string size = real_text(std::fabs(d));
+        size.pop_back();  // the blank after the number
+        text += size;
+    }
+    return text.empty() ? "E0" : text;
+}
+
+std::string line_text(const DetailLine &l) {
+    std::string text = std::to_string(l.run) + " " + real_text(l.size);
+    for (const double *p : {l.start, l.end})
+        for (int k = 0; k < 3; ++k) text += real_text(p[k]);
+    text += real_text(l.second) + real_text(l.angle);
+    text += l.kind + " " + direction_text(l.start, l.end) + " ";
+    text += real_text(l.branch_size) + real_text(l.branch_angle);
+    return text;
+}
+
+double angle_between(const double u[3], const double v[3]) {
+    double a[3], b[3];
+    const double zero[3] = {0, 0, 0};
+    ros3d(zero, u, a);
+    ros3d(zero, v, b);
+    double c = vec_dot(a, b);
+    c = c > 1 ? 1 : c < -1 ? -1 : c;
+    return std::acos(c) * kDegrees;
+}
+
+// The sizes of a piece's item: pipes and bends their two size values.
+void piece_sizes(const PipePiece &p, double *size1, double *size2) {
+    const int selector = -p.id;
+    int layer = 0, pen = 0, display[2] = {0, 0}, attributes = 0, error = 0, word1 = 0, word2 = 0;
+    *size1 = *size2 = 0;
+    if (p.kind == kBend) {
+        double points[21];
+        inqpbe(&selector, &layer, points, size1, size2, &pen, display, &attributes, &error);
+        return;
+    }
+    double start[3], end[3], vector[3];
+    inqpip(&selector, &layer, start, end, vector, size1, size2, &word1, &word2, &pen, display, &attributes, &error);
+}
+
+// A bend's corner and centre.
+void bend_corner(const PipePiece &p, double corner[3], double centre[3]) {
+    const int selector = -p.id;
+    int layer = 0, pen = 0, display[2] = {0, 0}, attributes = 0, error = 0;
+    double points[21], size1 = 0, size2 = 0;
+    inqpbe(&selector, &layer, points, &size1, &size2, &pen, display, &attributes, &error);
+    vec_copy(corner, points + 3);
+    vec_copy(centre, points + 9);
+}
+
+// The writer of one run: the open leg and the state after a bend.
+class RunWriter {
+public:
+    RunWriter(int run, std::vector<std::string> *out) : run_(run), out_(out) {}
+
+    // The first line of a branch carries the size of the piece it leaves
+    // from and the angle to that piece's direction.
+    void set_branch(double size, const double direction[3]) {
+        branch_ = true;
+        branch_size_ = size;
+        vec_copy(branch_direction_, direction);
+    }
+
+    void piece(const PipePiece &p) {
+        double start[3], end[3];
+        vec_copy(start, p.run < 0 ? p.end : p.start);
+        vec_copy(end, p.run < 0 ? p.start : p.end);
+        double size1 = 0, size2 = 0;
+        piece_sizes(p, &size1, &size2);
+        if (p.kind == kPipeFirst) {
+            if (after_bend_ && size1 == bend_size_) {
+                after_bend_ = false;
+                vec_copy(start, bend_corner_);
+            }
+            flush_after_bend();
+            flush_leg();
+            leg_ = true;
+            leg_size_ = size1;
+            vec_copy(leg_start_, start);
+            vec_copy(leg_end_, end);
+            return;
+        }
+        if (p.kind == kBend) {
+            double corner[3], centre[3];
+            bend_corner(p, corner, centre);
+            flush_after_bend();
+            DetailLine l = base(size1);
+            if (leg_ && leg_size_ == size1) {
+                vec_copy(l.start, leg_start_);
+                leg_ = false;
+            } else {
+                flush_leg();
+                vec_copy(l.start, start);
+            }
+            vec_copy(l.end, corner);
+            l.second = size2;
+            double a[3], b[3];
+            vec_copy(a, start);
+            vec_sub(a, centre);
+            vec_copy(b, end);
+            vec_sub(b, centre);
+            l.angle = angle_between(a, b);
+            emit(l);
+            after_bend_ = true;
+            bend_size_ = size1;
+            vec_copy(bend_corner_, corner);
+            vec_copy(bend_end_, end);
+            return;
+        }
+        // Reducing and special pipes: a line of their own.
+        flush_after_bend();
+        flush_leg();
+        const bool reversed = p.run < 0 && (p.kind == 5 || p.kind == 6);
+        DetailLine l = base(reversed ? size2 : size1);
+        vec_copy(l.start, start);
+        vec_copy(l.end, end);
+        l.kind = "P" + std::to_string(p.kind - 3);
+        l.second = p.kind == 7 ? 0 : reversed ? size1 : size2;
+        emit(l);
+    }
+
+    void finish() {
+        flush_after_bend();
+        flush_leg();
+    }
+
+private:
+    DetailLine base(double size) const {
+        DetailLine l;
+        l.run = run_;
+        l.size = size;
+        return l;
+    }
+    void emit(DetailLine &l) {
+        if (branch_) {
+            branch_ = false;
+            l.branch_size = branch_size_;
+            double d[3];
+            vec_copy(d, l.end);
+            vec_sub(d, l.start);
+            l.branch_angle = angle_between(branch_direction_, d);
+        }
+        out_->push_back(line_text(l));
+    }
+    // A plain line (no bend radius, no angle).
+    void emit_plain(double size, const double start[3], const double end[3]) {
+        DetailLine l = base(size);
+        vec_copy(l.start, start);
+        vec_copy(l.end, end);
+        emit(l);
+    }
+    void flush_leg() {
+        if (!leg_) return;
+        leg_ = false;
+        emit_plain(leg_size_, leg_start_, leg_end_);
+    }
+    void flush_after_bend() {
+        if (!after_bend_) return;
+        after_bend_ = false;
+        emit_plain(bend_size_, bend_corner_, bend_end_);
+    }
+
+    int run_;
+    std::vector<std::string> *out_;
+    bool branch_ = false;
+    double branch_size_ = 0, branch_direction_[3] = {0, 0, 0};
+    bool leg_ = false;
+    double leg_size_ = 0, leg_start_[3] = {0, 0, 0}, leg_end_[3] = {0, 0, 0};
+    bool after_bend_ = false;
+    double bend_size_ = 0, bend_corner_[3] = {0, 0, 0}, bend_end_[3] = {0, 0, 0};
+};
+
+}  // namespace
+
+std::vector<std::string> pipe_details_lines(const PieceArray &pieces, const TraceResult &trace) {
+    std::vector<std::string> lines;
+    int written = 0;
+    for (int run = 1; run <= trace.runs; ++run) {
+        // The pieces of the run in sequence order (the first of each number).
+        std::vector<int> order;
+        for (int sequence = 1;; ++sequence) {
+            int found = 0;
+            for (int k = 1; k <= pieces.count() && !found; ++k) {
+                const PipePiece p = pieces.get(k);
+                if (std::abs(p.run) == run && p.sequence == sequence && std::abs(p.kind) != kTee) found = k;
+            }
+            if (!found) break;
+            order.push_back(found);
+        }
+        if (order.empty()) continue;
+        RunWriter writer(++written, &lines);
+        const int from = size_t(run - 1) < trace.leaves_from.size() ? trace.leaves_from[size_t(run - 1)] : 0;
+        if (from != 0) {
+            const PipePiece p = pieces.get(std::abs(from));
+            double size1 = 0, size2 = 0, d[3];
+            piece_sizes(p, &size1, &size2);
+            vec_copy(d, p.end);
+            vec_sub(d, p.start);
+            if (p.run < 0) vec_negate(d);
+            writer.set_branch(size1, d);
+        }
+        for (const int k : order) writer.piece(pieces.get(k));
+        writer.finish();
+    }
+    return lines;
+}
