@@ -58,7 +58,9 @@ struct GrammarState {
     int previous_token = 0;
     bool previous_at_start = false;
     std::vector<std::array<double, 3>> accumulators;
-    std::vector<std::pair<int, int>> prompt_tokens;  // token, family
+    // The family of each registered prompt token plus one (0: none),
+    // indexed by token: every token read is asked about.
+    std::vector<signed char> prompt_families;
 };
 
 GrammarState &gs() {
@@ -78,10 +80,15 @@ bool in_list(int token, const int *list, size_t n) {
 }
 
 int family_of_token(int token) {
-    for (const auto &p : gs().prompt_tokens)
-        if (p.first == token) return p.second;
+    const std::vector<signed char> &families = gs().prompt_families;
+    if (token >= 0 && size_t(token) < families.size() && families[size_t(token)] != 0)
+        return families[size_t(token)] - 1;
     return command_family_of(token);
 }
+
+// Prompt tokens are the family grammars' own token numbers, small positive
+// numbers; the table grows to the largest one registered.
+constexpr int kPromptTokenLimit = 1 << 16;
 
 }  // namespace
 
@@ -89,7 +96,13 @@ int main_grammar_knows_command(int token) {
     return in_list(token, kMainGrammarWords, sizeof kMainGrammarWords / sizeof kMainGrammarWords[0]);
 }
 
-void main_grammar_register_prompt_token(int token, int family) { gs().prompt_tokens.emplace_back(token, family); }
+void main_grammar_register_prompt_token(int token, int family) {
+    // The first family registered for a token holds.
+    if (token < 0 || token >= kPromptTokenLimit || family < 0 || family > 126) return;
+    std::vector<signed char> &families = gs().prompt_families;
+    if (size_t(token) >= families.size()) families.resize(size_t(token) + 1, 0);
+    if (families[size_t(token)] == 0) families[size_t(token)] = static_cast<signed char>(family + 1);
+}
 
 int main_grammar_word_token() { return gs().word_token; }
 const char *main_grammar_word_text() { return gs().word_text; }
