@@ -4,6 +4,7 @@
 #include "cmdlang/grammar_support.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -245,6 +246,16 @@ void gv_numbered_ref(SemanticValue &v, char letter, double number) {
     else if (letter == 'S') numbered_s_name(name, n);
     else numbered_p_name(name, n);
     gv_ref(v, name, 0);
+}
+
+double gv_number_of(const char *text) {
+    // Up to 15 digits the value is an integer below 2^53: exact as a double,
+    // so the sum of digits equals strtod's correctly rounded result.
+    double value = 0;
+    int n = 0;
+    for (; n <= 15 && text[n] >= '0' && text[n] <= '9'; ++n) value = value * 10 + (text[n] - '0');
+    if (n > 0 && n <= 15 && text[n] == 0) return value;
+    return std::strtod(text, nullptr);
 }
 
 int gv_int(double x) {

@@ -54,6 +54,23 @@ size_t slot_of(const TokenCacheKey &key) {
     return slot_of(key.scan.read, key.scan.pushed, key.lex.word_state, key.scan.blank_skip, key.scan.caret);
 }
 
+// Whether two lexer states hold the same bytes, compared a word at a time
+// (the library's memcmp costs a call and a length dispatch per token).
+bool same_lex_state(const LexState &a, const LexState &b) {
+    constexpr size_t kWords = sizeof(LexState) / sizeof(uint32_t);
+    static_assert(sizeof(LexState) % sizeof(uint32_t) == 0, "the lexer state is a whole number of words");
+    const unsigned char *pa = reinterpret_cast<const unsigned char *>(&a);
+    const unsigned char *pb = reinterpret_cast<const unsigned char *>(&b);
+    uint32_t differ = 0;
+    for (size_t i = 0; i < kWords; ++i) {
+        uint32_t wa, wb;
+        std::memcpy(&wa, pa + i * sizeof wa, sizeof wa);
+        std::memcpy(&wb, pb + i * sizeof wb, sizeof wb);
+        differ |= wa ^ wb;
+    }
+    return differ == 0;
+}
+
 // Whether the recorded key is the state the input and the lexer are in
 // now. The line-start flag of the scan key follows from the lexer state's
 // last matched character, which the comparison of the lexer state covers.
@@ -64,7 +81,7 @@ bool matches_now(const TokenCacheKey &k, const InputState &s, MacroFrame &f, con
         return false;
     for (int i = 0; i < k.scan.pushed; ++i)
         if (k.scan.push_back[i] != f.push_back[i + 1]) return false;
-    return std::memcmp(&k.lex, &ls, sizeof ls) == 0;
+    return same_lex_state(k.lex, ls);
 }
 
 }  // namespace
