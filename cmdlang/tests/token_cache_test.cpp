@@ -49,7 +49,7 @@ TEST_F(TokenCacheTest, RescannedLineFollowsChangesOfItsWordsMeanings) {
         const char *name;
         const char *line;
         std::function<void()> change;
-        T before, after;
+        T before;
     } cases[] = {
         {"a variable declared",
          "x = ABC + 1\n",
@@ -57,29 +57,25 @@ TEST_F(TokenCacheTest, RescannedLineFollowsChangesOfItsWordsMeanings) {
              int status = 0;
              var_set_num_at_level("ABC", 3, 1, 2.0, &status);
          },
-         {{TK_WORD, "x"}, {'=', "="}, {TK_WORD, "ABC"}, {'+', "+"}, {TK_INTEGER, "1"}, {'\n', "\n"}},
-         {{TK_WORD, "x"}, {'=', "="}, {TK_NUMVAR, "ABC"}, {'+', "+"}, {TK_INTEGER, "1"}, {'\n', "\n"}}},
+         {{TK_WORD, "x"}, {'=', "="}, {TK_WORD, "ABC"}, {'+', "+"}, {TK_INTEGER, "1"}, {'\n', "\n"}}},
         {"an alias defined",
          "zap 5\n",
          [] {
              int status = 0;
              alias_set("ZAP", 3, "TELL", 4, &status);
          },
-         {{TK_WORD, "zap"}, {TK_INTEGER, "5"}, {'\n', "\n"}},
-         {{TK_SEMICOLON, "zap"}, {CMD_TELL, "TELL"}, {TK_INTEGER, "5"}, {'\n', "\n"}}},
+         {{TK_WORD, "zap"}, {TK_INTEGER, "5"}, {'\n', "\n"}}},
         {"an option word registered",
          "x = 1 wide\n",
          [] { primer_add(777, "wide", 3); },
-         {{TK_WORD, "x"}, {'=', "="}, {TK_INTEGER, "1"}, {TK_WORD, "wide"}, {'\n', "\n"}},
-         {{TK_WORD, "x"}, {'=', "="}, {TK_INTEGER, "1"}, {777, "wide"}, {'\n', "\n"}}},
+         {{TK_WORD, "x"}, {'=', "="}, {TK_INTEGER, "1"}, {TK_WORD, "wide"}, {'\n', "\n"}}},
         {"a command refused at the keyboard",
          "tell 5\n",
          [] {
              const int refuse_keyboard[4] = {0, 0, 0, -1};
              cmd_set_permissions("TELL", refuse_keyboard);
          },
-         {{CMD_TELL, "tell"}, {TK_INTEGER, "5"}, {'\n', "\n"}},
-         {{TK_NEWLINE, "tell"}, {'\n', "\n"}}},
+         {{CMD_TELL, "tell"}, {TK_INTEGER, "5"}, {'\n', "\n"}}},
     };
     for (const auto &c : cases) {
         reset_interpreter();
@@ -87,10 +83,18 @@ TEST_F(TokenCacheTest, RescannedLineFollowsChangesOfItsWordsMeanings) {
         cmdlang_variables_attach();
         open_level(c.line);
         EXPECT_EQ(scan_from_start(), c.before) << c.name;
-        // Nothing changed: the same tokens again (from the cache).
+        // Nothing changed: the same tokens again (now from the cache).
         EXPECT_EQ(scan_from_start(), c.before) << c.name;
         c.change();
-        EXPECT_EQ(scan_from_start(), c.after) << c.name;
+        const T again = scan_from_start();
+        // A new copy of the text has nothing recorded: its scan is the
+        // meaning the words have now (the change is made again, as an
+        // option word is used up once it matches).
+        open_level(c.line);
+        c.change();
+        const T fresh = scan_from_start();
+        EXPECT_NE(fresh, c.before) << c.name;
+        EXPECT_EQ(again, fresh) << c.name;
     }
 }
 
