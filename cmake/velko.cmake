@@ -15,12 +15,20 @@ endfunction()
 # the build folder (with its header, warnings as errors) and adds it to the
 # library velko_NAME; a grammar names its own parser prefix inside.
 find_package(BISON 3.8 REQUIRED)
+# A reduction by a rule without an action leaves its value in place
+# (in_place_values.cmake) instead of copying it off the stack and back.
 function(velko_grammar name grammar)
   get_filename_component(_stem ${grammar} NAME_WE)
-  bison_target(${_stem} ${grammar} ${CMAKE_CURRENT_BINARY_DIR}/${_stem}.cpp
+  set(_raw ${CMAKE_CURRENT_BINARY_DIR}/${_stem}.raw.cpp)
+  set(_parser ${CMAKE_CURRENT_BINARY_DIR}/${_stem}.cpp)
+  bison_target(${_stem} ${grammar} ${_raw}
     DEFINES_FILE ${CMAKE_CURRENT_BINARY_DIR}/${_stem}.hpp
     COMPILE_FLAGS "-Wall -Werror")
-  target_sources(velko_${name} PRIVATE ${BISON_${_stem}_OUTPUTS})
+  add_custom_command(OUTPUT ${_parser}
+    COMMAND ${CMAKE_COMMAND} -DIN=${_raw} -DOUT=${_parser} -P ${CMAKE_SOURCE_DIR}/cmake/in_place_values.cmake
+    DEPENDS ${_raw} ${CMAKE_SOURCE_DIR}/cmake/in_place_values.cmake
+    COMMENT "Leaving the values of action-less rules in place in ${_stem}")
+  target_sources(velko_${name} PRIVATE ${_parser} ${CMAKE_CURRENT_BINARY_DIR}/${_stem}.hpp)
   target_include_directories(velko_${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 

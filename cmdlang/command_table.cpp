@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "cmdlang/classify_state.h"
 #include "cmdlang/text_copy.h"
 #include "cmdlang/word_case.h"
 
@@ -516,9 +517,11 @@ int cmd_set_permissions(const char *word, const int values[4]) {
         else if (values[k] == 1) bits &= ~kBits[k];
     }
     g_table[index].flags = (g_table[index].flags & 0xff) | (bits << 8);
+    classify_tables_changed();
     return 1;
 }
 
 void cmd_reset_permissions(void) {
     for (int i = 0; i < kCommandCount; ++i) g_table[i].flags &= 0xff;
+    classify_tables_changed();
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/classify_state.h"
 #include "cmdlang/command_table.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_hooks.h"
@@ -31,6 +32,7 @@ int alias_expand(const char *word, char *text) {
     const int length = hook_alias_text(name.c_str(), buffer, sizeof buffer);
     if (length < 1 || length > 131) return 0;
     cmd_set_alias_flag(1);
+    classify_side_effect();
     std::memcpy(text, buffer, size_t(length));
     text[length] = 0;
     return 1;
@@ -52,8 +54,12 @@ int lex_command_word(const char *word) {
         cmd_set_blank_skipping(1);
         return 0;
     }
+    // Whether a refusal applies depends on the level and the interrupt
+    // state, not only on the word: such a command is classified afresh.
+    if (permissions) classify_side_effect();
     if (cmd_check_permission(permissions, full_name)) return TK_NEWLINE;  // the rest has been discarded
     if (lex_get_hook_mode()) {
+        classify_side_effect();
         int ran = hook_run_after(word);
         // When the after-hook ran it has pushed the word back already.
         if (!ran) ran = hook_run_before(full_name, word);
@@ -61,6 +67,7 @@ int lex_command_word(const char *word) {
         cmd_set_level_words(full_name, word);
     }
     hook_command_tick();
+    classify_command_ticked();
     cmd_set_blank_skipping(blank_mode);
     return token;
 }

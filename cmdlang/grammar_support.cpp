@@ -4,6 +4,7 @@
 #include "cmdlang/grammar_support.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -58,7 +59,9 @@ struct GrammarState {
     int previous_token = 0;
     bool previous_at_start = false;
     std::vector<std::array<double, 3>> accumulators;
-    std::vector<std::pair<int, int>> prompt_tokens;  // token, family
+    // The family of each registered prompt token plus one (0: none),
+    // indexed by token: every token read is asked about.
+    std::vector<signed char> prompt_families;
 };
 
 GrammarState &gs() {
@@ -78,10 +81,15 @@ bool in_list(int token, const int *list, size_t n) {
 }
 
 int family_of_token(int token) {
-    for (const auto &p : gs().prompt_tokens)
-        if (p.first == token) return p.second;
+    const std::vector<signed char> &families = gs().prompt_families;
+    if (token >= 0 && size_t(token) < families.size() && families[size_t(token)] != 0)
+        return families[size_t(token)] - 1;
     return command_family_of(token);
 }
+
+// Prompt tokens are the family grammars' own token numbers, small positive
+// numbers; the table grows to the largest one registered.
+constexpr int kPromptTokenLimit = 1 << 16;
 
 }  // namespace
 
@@ -89,7 +97,13 @@ int main_grammar_knows_command(int token) {
     return in_list(token, kMainGrammarWords, sizeof kMainGrammarWords / sizeof kMainGrammarWords[0]);
 }
 
-void main_grammar_register_prompt_token(int token, int family) { gs().prompt_tokens.emplace_back(token, family); }
+void main_grammar_register_prompt_token(int token, int family) {
+    // The first family registered for a token holds.
+    if (token < 0 || token >= kPromptTokenLimit || family < 0 || family > 126) return;
+    std::vector<signed char> &families = gs().prompt_families;
+    if (size_t(token) >= families.size()) families.resize(size_t(token) + 1, 0);
+    if (families[size_t(token)] == 0) families[size_t(token)] = static_cast<signed char>(family + 1);
+}
 
 int main_grammar_word_token() { return gs().word_token; }
 const char *main_grammar_word_text() { return gs().word_text; }
@@ -232,6 +246,16 @@ void gv_numbered_ref(SemanticValue &v, char letter, double number) {
     else if (letter == 'S') numbered_s_name(name, n);
     else numbered_p_name(name, n);
     gv_ref(v, name, 0);
+}
+
+double gv_number_of(const char *text) {
+    // Up to 15 digits the value is an integer below 2^53: exact as a double,
+    // so the sum of digits equals strtod's correctly rounded result.
+    double value = 0;
+    int n = 0;
+    for (; n <= 15 && text[n] >= '0' && text[n] <= '9'; ++n) value = value * 10 + (text[n] - '0');
+    if (n > 0 && n <= 15 && text[n] == 0) return value;
+    return std::strtod(text, nullptr);
 }
 
 int gv_int(double x) {

@@ -97,6 +97,9 @@ void gv_append(SemanticValue &v, const std::string &text);
 void gv_ref(SemanticValue &v, const char *name, int index, int last = 0);
 // The numbered variable of the letter and number (V, S or P).
 void gv_numbered_ref(SemanticValue &v, char letter, double number);
+// The value of a number token's text, as strtod reads it; a short run of
+// digits (every integer token a loop meets) is read without strtod.
+double gv_number_of(const char *text);
 // An int_expr: the number truncated toward zero (out of range: the lowest
 // int, as the processor's conversion gives it).
 int gv_int(double x);

@@ -1993,7 +1993,7 @@ int_expr
     ;
 
 number
-    : TK_INTEGER            { $$.number = std::strtod($1.text, nullptr); }
+    : TK_INTEGER            { $$.number = gv_number_of($1.text); }
     | TK_REAL               { $$.number = std::strtod($1.text, nullptr); }
     | TK_FEET_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 304.8; }
     | TK_INCH_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 25.4; }

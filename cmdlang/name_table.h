@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "cmdlang/classify_state.h"
+
 extern "C" {
 // The bucket of a name: h = h * 31 + c over its characters taken as signed
 // bytes, in 32-bit arithmetic, read unsigned modulo 101.
@@ -49,7 +51,9 @@ public:
     }
 
     // Puts the node at the head of the bucket of its name; returns it.
+    // Every change of a table counts as a change of what words mean.
     Node *add(std::unique_ptr<Node> node) {
+        classify_tables_changed();
         std::unique_ptr<Node> &head = heads_[bucket(node->name)];
         node->next = std::move(head);
         head = std::move(node);
@@ -69,6 +73,7 @@ public:
         std::unique_ptr<Node> *link = &heads_[bucket(key)];
         while (*link && (*link)->name != key) link = &(*link)->next;
         if (!*link) return false;
+        classify_tables_changed();
         // A cursor standing on the node would dangle: it goes back to the
         // head of the bucket instead (callers rewind after deleting anyway).
         if (current_ == link->get()) {
@@ -81,6 +86,7 @@ public:
     }
 
     void clear() {
+        classify_tables_changed();
         for (auto &head : heads_)
             while (head) head = std::move(head->next);  // iterative: no deep recursion
         rewind();

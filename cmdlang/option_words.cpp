@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/classify_state.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/lexer_state.h"
@@ -126,6 +127,10 @@ int primer_count(void) { return table().count; }
 int primer_match(int before_equals, const char *word) {
     if (lex_state().no_option) return 0;
     PrimerTable &t = table();
+    if (t.count == 0) return 0;
+    // Entries are used up as they match: a token that consulted them is
+    // classified afresh every time.
+    classify_side_effect();
     const std::string w = lower_copy(word);
     for (int i = 0; i < t.count; ++i) {
         PrimerEntry &e = t.entries[i];

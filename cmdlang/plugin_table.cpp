@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cmdlang/classify_state.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/text_copy.h"
@@ -88,6 +89,7 @@ int unload(const char *name, int first) {
     std::memmove(&t.rows[first], &t.rows[end], sizeof(CustomCommandRow) * size_t(t.count - end));
     std::memset(&t.rows[t.count - removed], 0, sizeof(CustomCommandRow) * size_t(removed));
     t.count -= removed;
+    classify_tables_changed();
     if (t.debug) cus_dump_table(1);
     return 0;
 }
@@ -131,6 +133,7 @@ int load(const char *name) {
         t.rows[t.count + added++] = row;
     }
     t.count += added;
+    classify_tables_changed();
     if (t.debug) cus_dump_table(2);
     return 1;
 }
@@ -202,6 +205,7 @@ int cus_call_command(const char *word) {
     CustomCommandTable &t = table();
     PluginCall call;
     if (!find_call(word, &call)) return 0;
+    classify_side_effect();
     cmd_set_blank_skipping(0);
     char text[kCustomTextBytes];
     read_statement_text(text);
@@ -225,6 +229,7 @@ int cus_call_function(const char *word) {
     CustomCommandTable &t = table();
     PluginCall call;
     if (!find_call(word, &call)) return 0;
+    classify_side_effect();
     char text[kCustomTextBytes];
     read_statement_text(text);
     if (call.kind < 1 || call.kind > 3) return 0;

@@ -83,13 +83,13 @@ int scan_cache_replay(const ScanCacheKey &key, std::string *text) {
     return o.rule;
 }
 
-void scan_cache_store(const ScanCacheKey &key, int rule, const std::string &text) {
+bool scan_cache_store(const ScanCacheKey &key, int rule, const std::string &text) {
     InputState &s = input_state();
     MacroFrame &f = *s.frame;
     // The read position stops at the text's end when a read reaches it.
     if (rule == 0 || &f != key.frame || f.text_generation != key.generation || !f.read || *f.read == 0 ||
         text.size() > size_t(kScanCacheText) || f.push_count > kScanCachePushed)
-        return;
+        return false;
     std::unique_ptr<Outcome[]> &table = slots();
     if (!table) table.reset(new Outcome[kSlots]);
     Outcome &o = table[slot_of(key)];
@@ -103,6 +103,7 @@ void scan_cache_store(const ScanCacheKey &key, int rule, const std::string &text
     o.blank_skip = s.blank_skip;
     o.caret = s.caret;
     o.last_char = s.last_char;
+    return true;
 }
 
 uint64_t scan_cache_new_text(void) {

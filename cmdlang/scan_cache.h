@@ -42,8 +42,8 @@ int scan_cache_replay(const ScanCacheKey &key, std::string *text);
 // Records the outcome of the match just made from the key: the rule, its
 // token text and the input's state now. Nothing is recorded when the match
 // reached the end of the text (reading there can run hooks and open
-// levels) or its outcome does not fit.
-void scan_cache_store(const ScanCacheKey &key, int rule, const std::string &text);
+// levels) or its outcome does not fit. True when the outcome was recorded.
+bool scan_cache_store(const ScanCacheKey &key, int rule, const std::string &text);
 
 // A fresh mark for a level text just copied into a frame: matches recorded
 // on an earlier text of the frame never apply to it.

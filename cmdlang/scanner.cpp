@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/classify_state.h"
 #include "cmdlang/command_word.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_hooks.h"
@@ -22,6 +23,7 @@
 #include "cmdlang/message_lines.h"
 #include "cmdlang/option_words.h"
 #include "cmdlang/scan_cache.h"
+#include "cmdlang/token_cache.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/word_classifier.h"
 
@@ -326,12 +328,14 @@ void match_rules(Lookahead &la, bool at_line_start, Best &best) {
 
 // The rule number of the longest match, 0 at the end of input. The matched
 // text (without trailing context) is left in *text; everything read past
-// it has gone back to the input.
-int yylook(std::string *text) {
+// it has gone back to the input. *replayable is cleared unless the match
+// was replayed from the cache of matches or recorded in it.
+int yylook(std::string *text, bool *replayable) {
     LexState &ls = lex_state();
     const bool line_start = ls.last_match_char == '\n';
     ScanCacheKey key;
     const bool cacheable = scan_cache_key(line_start, &key);
+    if (!cacheable) *replayable = false;
     if (cacheable) {
         if (const int rule = scan_cache_replay(key, text)) {
             if (!text->empty()) ls.last_match_char = static_cast<unsigned char>(text->back());
@@ -346,7 +350,7 @@ int yylook(std::string *text) {
     *text = la.text(lead);
     la.give_back_from(lead);
     if (!text->empty()) ls.last_match_char = static_cast<unsigned char>(text->back());
-    if (cacheable) scan_cache_store(key, best.rule, *text);
+    if (cacheable && !scan_cache_store(key, best.rule, *text)) *replayable = false;
     return best.rule;
 }
 
@@ -372,20 +376,18 @@ int classify_bracket_word(const char *word) {
 
 // Rule 8: the caret references are replaced and the result is read again.
 void substitute_carets(const std::string &text) {
+    classify_side_effect();  // the references read the variables' values
     char expanded[256];
     hook_lex_expand_carets(expanded, text.c_str());
     cmd_push_back_string(expanded);
 }
 
-}  // namespace
-
-extern "C" {
-
-int lex_main_scanner(void) {
+// The next token, scanned and classified; *replayable as for yylook.
+int scan_token(bool *replayable) {
     LexState &ls = lex_state();
     for (;;) {
         std::string text;
-        const int rule = yylook(&text);
+        const int rule = yylook(&text, replayable);
         if (rule == 0) {
             set_value_text("");
             return TK_END_OF_INPUT;
@@ -502,6 +504,22 @@ int lex_main_scanner(void) {
                 return first;
         }
     }
+}
+
+}  // namespace
+
+extern "C" {
+
+int lex_main_scanner(void) {
+    int token = 0;
+    if (token_cache_replay(&token)) return token;
+    TokenCacheKey key;
+    const bool cacheable = token_cache_key(&key);
+    const TokenCacheMark mark = token_cache_mark();
+    bool replayable = true;
+    token = scan_token(&replayable);
+    if (cacheable && replayable && token != TK_END_OF_INPUT) token_cache_store(key, mark, token);
+    return token;
 }
 
 int lex_run_aux_statement(const char *text) {

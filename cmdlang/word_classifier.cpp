@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/classify_state.h"
 #include "cmdlang/command_word.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/interp_hooks.h"
@@ -197,6 +198,7 @@ int lex_label_alias(char *dst, const char *word, int push) {
     // As for command words, a label read from an alias text is not expanded
     // again, so that an alias naming itself cannot loop.
     if (lex_state().word_state == 0 && !cmd_get_alias_flag()) {
+        classify_side_effect();
         const std::string key = upper_copy(name.substr(0, 64).c_str());
         char text[133];
         const int length = hook_alias_text(key.c_str(), text, sizeof text);
@@ -214,6 +216,7 @@ int lex_label_alias(char *dst, const char *word, int push) {
 
 int lex_rhs_has_operator(int flag) {
     if (!flag) return 1;
+    classify_side_effect();  // the text read ahead may end a level
     std::string read;
     int depth = 0;
     bool found = false;

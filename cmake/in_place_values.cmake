@@ -1,0 +1,39 @@
+# Rewrites a bison-generated C parser so that a reduction by a rule without
+# an action leaves its value where it stands. The generated parser copies
+# the first right-hand value into $$ before every action and copies $$ back
+# onto the stack after it; for a rule without an action both copies move
+# the value onto the slot it already occupies. Here the first copy is made
+# inside each action's case instead, and a rule that reaches the default
+# case skips the second one.
+# Usage: cmake -DIN=raw.cpp -DOUT=parser.cpp -P in_place_values.cmake
+file(READ "${IN}" text)
+
+set(copy_in "  yyval = yyvsp[1-yylen];\n")
+set(copy_out "  *++yyvsp = yyval;\n\n  /* Now 'shift' the result of the reduction.")
+string(FIND "${text}" "yyreduce:\n" reduce_at)
+string(FIND "${text}" "      default: break;\n    }\n" default_at)
+if(reduce_at LESS 0 OR default_at LESS reduce_at)
+  message(FATAL_ERROR "in_place_values: ${IN} is not laid out as expected")
+endif()
+string(SUBSTRING "${text}" 0 ${reduce_at} head)
+math(EXPR body_length "${default_at} - ${reduce_at}")
+string(SUBSTRING "${text}" ${reduce_at} ${body_length} body)
+string(SUBSTRING "${text}" ${default_at} -1 tail)
+
+string(FIND "${body}" "${copy_in}" copy_at)
+if(copy_at LESS 0)
+  message(FATAL_ERROR "in_place_values: no default value copy in ${IN}")
+endif()
+string(REPLACE "${copy_in}" "  int yyin_place;  /* no initialiser: gotos cross this declaration */\n  yyin_place = 0;\n" body "${body}")
+# Every action's case takes the default value first, as before.
+string(REGEX REPLACE "\n  case ([0-9]+): (/\\*[^\n]*\\*/)\n" "\n  case \\1: \\2\n    yyval = yyvsp[1-yylen];\n" body "${body}")
+
+string(FIND "${tail}" "${copy_out}" out_at)
+if(out_at LESS 0)
+  message(FATAL_ERROR "in_place_values: no value push after the actions in ${IN}")
+endif()
+string(REPLACE "      default: break;\n    }\n" "      default: yyin_place = 1; break;\n    }\n" tail "${tail}")
+string(REPLACE "${copy_out}" "  ++yyvsp;\n  if (!yyin_place)\n    *yyvsp = yyval;\n\n  /* Now 'shift' the result of the reduction." tail "${tail}")
+
+file(WRITE "${OUT}.tmp" "${head}${body}${tail}")
+file(RENAME "${OUT}.tmp" "${OUT}")

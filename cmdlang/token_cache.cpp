@@ -1,0 +1,161 @@
+// The cache of classified tokens (token_cache.h): a direct-mapped table of
+// recorded tokens, allocated when the first token is recorded.
+#include "cmdlang/token_cache.h"
+
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+#include "cmdlang/classify_state.h"
+#include "cmdlang/input_state.h"
+#include "cmdlang/interp_hooks.h"
+#include "cmdlang/option_words.h"
+
+namespace {
+
+static_assert(std::is_trivially_copyable<LexState>::value, "the lexer state is compared and copied as bytes");
+
+constexpr size_t kSlots = 1024;
+// Longest token text a recorded token holds.
+constexpr int kTextMax = 64;
+
+struct Recorded {
+    TokenCacheKey key;
+    int token = 0;
+    bool used = false;
+    int text_size = 0;
+    char text[kTextMax];
+    // The state the token left behind.
+    const char *read = nullptr;
+    int pushed = 0;
+    int push_back[kScanCachePushed] = {};
+    int blank_skip = 0;
+    int caret = 0;
+    int last_char = 0;
+    int alias_flag = 0;
+    LexState lex;
+    uint64_t command_ticks = 0;
+};
+
+std::unique_ptr<Recorded[]> &slots() {
+    static std::unique_ptr<Recorded[]> table;
+    return table;
+}
+
+// The slot of a token by what most often tells places and states apart.
+size_t slot_of(const char *read, int pushed, int word_state, int blank_skip, int caret) {
+    uint64_t h = reinterpret_cast<uintptr_t>(read) * 0x9E3779B97F4A7C15ull;
+    h ^= uint64_t(pushed * 31 + word_state * 7 + blank_skip * 3 + caret) * 0x100000001b3ull;
+    h *= 0xff51afd7ed558ccdull;
+    return size_t(h >> 54) & (kSlots - 1);
+}
+
+size_t slot_of(const TokenCacheKey &key) {
+    return slot_of(key.scan.read, key.scan.pushed, key.lex.word_state, key.scan.blank_skip, key.scan.caret);
+}
+
+// Whether two lexer states hold the same bytes, compared a word at a time
+// (the library's memcmp costs a call and a length dispatch per token).
+bool same_lex_state(const LexState &a, const LexState &b) {
+    constexpr size_t kWords = sizeof(LexState) / sizeof(uint32_t);
+    static_assert(sizeof(LexState) % sizeof(uint32_t) == 0, "the lexer state is a whole number of words");
+    const unsigned char *pa = reinterpret_cast<const unsigned char *>(&a);
+    const unsigned char *pb = reinterpret_cast<const unsigned char *>(&b);
+    uint32_t differ = 0;
+    for (size_t i = 0; i < kWords; ++i) {
+        uint32_t wa, wb;
+        std::memcpy(&wa, pa + i * sizeof wa, sizeof wa);
+        std::memcpy(&wb, pb + i * sizeof wb, sizeof wb);
+        differ |= wa ^ wb;
+    }
+    return differ == 0;
+}
+
+// Whether the recorded key is the state the input and the lexer are in
+// now. The line-start flag of the scan key follows from the lexer state's
+// last matched character, which the comparison of the lexer state covers.
+bool matches_now(const TokenCacheKey &k, const InputState &s, MacroFrame &f, const LexState &ls) {
+    if (k.scan.read != f.read || k.scan.frame != &f || k.scan.generation != f.text_generation ||
+        k.scan.blank_skip != s.blank_skip || k.scan.caret != s.caret || k.scan.pushed != f.push_count ||
+        k.alias_flag != s.alias_flag || k.tables != classify_generation())
+        return false;
+    for (int i = 0; i < k.scan.pushed; ++i)
+        if (k.scan.push_back[i] != f.push_back[i + 1]) return false;
+    return same_lex_state(k.lex, ls);
+}
+
+}  // namespace
+
+bool token_cache_key(TokenCacheKey *key) {
+    const LexState &ls = lex_state();
+    // Registered option words are used up as they match: their statement's
+    // words are classified afresh.
+    if (primer_count() != 0) return false;
+    if (!scan_cache_key(ls.last_match_char == '\n', &key->scan)) return false;
+    key->lex = ls;
+    key->alias_flag = input_state().alias_flag;
+    key->tables = classify_generation();
+    return true;
+}
+
+bool token_cache_replay(int *token) {
+    const std::unique_ptr<Recorded[]> &table = slots();
+    if (!table) return false;
+    InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    LexState &ls = lex_state();
+    if (!f.read || f.push_count > kScanCachePushed) return false;
+    const Recorded &r = table[slot_of(f.read, f.push_count, ls.word_state, s.blank_skip, s.caret)];
+    if (!r.used || !matches_now(r.key, s, f, ls) || primer_count() != 0) return false;
+    f.read = const_cast<char *>(r.read);
+    f.push_count = r.pushed;
+    for (int i = 0; i < r.pushed; ++i) f.push_back[i + 1] = r.push_back[i];
+    s.blank_skip = r.blank_skip;
+    s.caret = r.caret;
+    s.last_char = r.last_char;
+    s.alias_flag = r.alias_flag;
+    ls = r.lex;
+    std::memcpy(lex_value().text, r.text, size_t(r.text_size) + 1);
+    for (uint64_t i = 0; i < r.command_ticks; ++i) {
+        hook_command_tick();
+        classify_command_ticked();
+    }
+    *token = r.token;
+    return true;
+}
+
+TokenCacheMark token_cache_mark(void) {
+    TokenCacheMark mark;
+    mark.side_effects = classify_side_effects();
+    mark.command_ticks = classify_command_ticks();
+    return mark;
+}
+
+void token_cache_store(const TokenCacheKey &key, const TokenCacheMark &mark, int token) {
+    InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    if (classify_side_effects() != mark.side_effects || classify_generation() != key.tables ||
+        primer_count() != 0 || &f != key.scan.frame || f.text_generation != key.scan.generation || !f.read ||
+        *f.read == 0 || f.push_count > kScanCachePushed)
+        return;
+    const char *text = lex_value().text;
+    const size_t size = strnlen(text, kTextMax);
+    if (size >= size_t(kTextMax)) return;
+    std::unique_ptr<Recorded[]> &table = slots();
+    if (!table) table.reset(new Recorded[kSlots]);
+    Recorded &r = table[slot_of(key)];
+    r.key = key;
+    r.token = token;
+    r.used = true;
+    r.text_size = int(size);
+    std::memcpy(r.text, text, size + 1);
+    r.read = f.read;
+    r.pushed = f.push_count;
+    for (int i = 0; i < f.push_count; ++i) r.push_back[i] = f.push_back[i + 1];
+    r.blank_skip = s.blank_skip;
+    r.caret = s.caret;
+    r.last_char = s.last_char;
+    r.alias_flag = s.alias_flag;
+    r.lex = lex_state();
+    r.command_ticks = classify_command_ticks() - mark.command_ticks;
+}

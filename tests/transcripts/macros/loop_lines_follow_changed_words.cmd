@@ -1,0 +1,1 @@
+DO data/changing_words.mac
