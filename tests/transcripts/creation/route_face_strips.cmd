@@ -31,7 +31,8 @@ MOVE (0,0,0)
 ROUTE;*(0,0,0),(10,0,0);;
 # A component ("<" model file ">") is placed at the strip's position along
 # its last direction; the strip goes on from there (a point right after the
-# component belongs to it and is not used by a strip).
+# ">" would belong to the component; after a comma it is the strip's next
+# point).
 KILL all
 LINES;A (0,-80,0),(0,80,0),(300,80,0),(300,-80,0),(0,-80,0);;
 SAVE stripvalve;
