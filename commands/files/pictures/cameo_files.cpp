@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "commands/files/pictures/bmp_encode.h"
+#include "commands/files/pictures/picture_files.h"
 #include "commands/files/pictures/window_pictures.h"
 #include "commands/files/utilities/host_files.h"
 #include "commands/files/utilities/worker_context.h"
@@ -46,19 +47,10 @@ bool side_ok(int v) { return v >= kSideMin && v <= kSideMax; }
 void place_and_save(const std::string &file, int left, int top) {
     if (file.empty()) return;
     const std::string host = velko::host_of(file);
-    if (velko::host_exists(host) && velko::worker_interactive()) {
-        if (!velko::host_writable(host)) return velko::worker_report(file, kFileNoAccess, 1);
-        if (!velko::worker_ask(file + " " + velko::worker_message(10, 5) + " " + velko::worker_message(9, 86)))
-            return;
-    }
+    if (!picture_may_be_written(file, host)) return;
     curoff();
     PictureImage picture;
-    if (!grab_window_picture(left, top, g_state.width, g_state.height, &picture)) {
-        print_message_by_value(10, 21);
-        message_text_out_separated(file.c_str(), int(file.size()));
-        kernel_flags().if_error = 3;
-        return;
-    }
+    if (!grab_window_picture(left, top, g_state.width, g_state.height, &picture)) return picture_file_failed(file);
     const int status = velko::replace_file_contents(host, encode_bmp(picture));
     if (status != kFileDone) velko::worker_report(file, status, 1);
 }

@@ -41,13 +41,6 @@ void fail(const std::string &text) {
     kernel_flags().if_error = 3;
 }
 
-// A picture file that can't be read or written: message (10,21) with its
-// name.
-void file_failed(const std::string &file) {
-    print_message_by_value(10, 21);
-    message_text_out_separated(file.c_str(), int(file.size()));
-    kernel_flags().if_error = 3;
-}
 
 // Shows a raster file; false when it can't be read or is damaged.
 bool show_raster(const std::string &host, int left, int top) {
@@ -64,6 +57,21 @@ int write_picture(const std::string &host, int kind, const PictureImage &picture
 }
 
 }  // namespace
+
+bool picture_may_be_written(const std::string &file, const std::string &host) {
+    if (!velko::host_exists(host) || !velko::worker_interactive()) return true;
+    if (!velko::host_writable(host)) {
+        velko::worker_report(file, kFileNoAccess, 1);
+        return false;
+    }
+    return velko::worker_ask(file + " " + velko::worker_message(10, 5) + " " + velko::worker_message(9, 86)) != 0;
+}
+
+void picture_file_failed(const std::string &file) {
+    print_message_by_value(10, 21);
+    message_text_out_separated(file.c_str(), int(file.size()));
+    kernel_flags().if_error = 3;
+}
 
 int picture_kind_word(const char *kind) {
     const std::string name = std::string("x.") + kind;
@@ -97,7 +105,7 @@ extern "C" void show_image_file(const char *name, int length, int refresh, int h
         clear_window_area(&page_only);
     }
     const bool shown = raster ? show_raster(host, left, top) : show_window_bmp_file(host.c_str(), left, top);
-    if (!shown) file_failed(file);
+    if (!shown) picture_file_failed(file);
     flush_graphics();
 }
 
@@ -125,11 +133,7 @@ extern "C" void save_window_picture(const char *name, int length, int mode, cons
         return;  // other kinds write nothing
     }
     const std::string host = velko::host_of(file);
-    if (velko::host_exists(host) && velko::worker_interactive()) {
-        if (!velko::host_writable(host)) return velko::worker_report(file, kFileNoAccess, 1);
-        if (!velko::worker_ask(file + " " + velko::worker_message(10, 5) + " " + velko::worker_message(9, 86)))
-            return;
-    }
+    if (!picture_may_be_written(file, host)) return;
     curoff();
     PictureImage picture;
     if (!grab_window_picture(left, top, right - left + 1, top - bottom + 1, &picture))

@@ -19,6 +19,16 @@ void save_window_picture(const char *name, int length, int mode, const double po
                          const double point2[3]);
 }
 
+#include <string>
+
+// The overwrite check of every picture written: for a statement typed while
+// questions are on, an existing file that is not writable is reported and a
+// no to the overwrite question keeps it; false when nothing may be written.
+bool picture_may_be_written(const std::string &file, const std::string &host);
+// Message (10,21) with the name and IF-error 3: a picture file that can't be
+// read or written.
+void picture_file_failed(const std::string &file);
+
 // The four-character kind words of the image files ("RAS ", "BMP ", ...)
 // as get_extension_word packs them.
 int picture_kind_word(const char *kind);
