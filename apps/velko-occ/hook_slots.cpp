@@ -77,7 +77,6 @@ const char *const kBlendEngine = "the blend engine";
 const char *const kExchange = "the exchange formats";
 const char *const kGridVane = "the grid and the vane";
 const char *const kImages = "raster images";
-const char *const kPictureFiles = "the picture files of the file commands";
 const char *const kInquiryTables = "the kernel's polygon regions";
 const char *const kQuestions = "questions asked inside a statement";
 const char *const kDefault = kEmptyByDesign;
@@ -611,9 +610,9 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, point_get, kStartup),
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, point_element_get, kStartup),
         // PictureFileHooks (picture_file_hooks)
-        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, cameo_worker, kPictureFiles),
-        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_picture, kPictureFiles),
-        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_display, kPictureFiles),
+        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, cameo_worker, kStartup),
+        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_picture, kStartup),
+        VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_display, kStartup),
     };
     return slots;
 }

@@ -20,6 +20,10 @@
 #include "cmdlang/variable_exports.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/files/files_attach.h"
+#include "commands/files/pictures/cameo_files.h"
+#include "commands/files/pictures/picture_files.h"
+#include "commands/files/utilities/worker_context.h"
+#include "commands/gui/picture_statements.h"
 #include "commands/gui/gui_attach.h"
 #include "commands/panel/panel_attach.h"
 #include "commands/files/recovery_copy.h"
@@ -200,6 +204,17 @@ void default_view_setup() {
     setup_view_projection();
 }
 
+// CAMEO's block handed to the cameo worker.
+void run_cameo(int operation, const CameoParams *block, const char *file, int length) {
+    CameoRequest request;
+    request.width = block->width;
+    request.height = block->height;
+    request.keep_aspect = block->proportional;
+    request.placement = block->placement;
+    for (int k = 0; k < 3; ++k) request.point[k] = block->point[k];
+    cameo_file(operation, request, length > 0 ? velko::worker_name(file, length) : std::string());
+}
+
 void open_offscreen_graphics() {
     if (!gwin_open_offscreen(1, kOffscreenWidth, kOffscreenHeight)) return;
     int status = 0;
@@ -221,6 +236,10 @@ void program_attach_services() {
     aux_hooks().construction_point = creation_construction_point;
     files_attach();
     gui_attach();
+    // DISPLAY, REFRESH, PICTURE and CAMEO reach the picture-file workers.
+    picture_file_hooks().cameo_worker = run_cameo;
+    picture_file_hooks().raster_file_picture = save_window_picture;
+    picture_file_hooks().raster_file_display = show_image_file;
     panel_attach();
     modelcmds_attach();
     settings_attach();
