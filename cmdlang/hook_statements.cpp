@@ -144,25 +144,7 @@ void stmt_alias_show(const char *name, int colon) {
         statement_services().alias_show(n.c_str(), int(n.size()), 0);
         return;
     }
-    // Without the settings commands' display: one "name = text" line each.
-    char alias[68];
-    char text[133];
-    int name_length = 0, text_length = 0, status = 0;
-    if (!n.empty()) {
-        alias_get(n.c_str(), int(n.size()), text, &text_length, &status);
-        if (status != 0) {
-            cmd_report_line(("No alias " + n).c_str(), kSeverityError, 1, 0, 1, 0);
-            return;
-        }
-        vel_printf("%s = %s\n", upper(n.c_str()).c_str(), text);
-        return;
-    }
-    alias_rewind();
-    for (;;) {
-        alias_next(alias, &name_length, text, &text_length, &status);
-        if (status != 0) break;
-        vel_printf("%.*s = %.*s\n", name_length, alias, text_length, text);
-    }
+    service_not_available("Alias listings are");
 }
 
 void stmt_alias_delete(const char *name, int colon) {

@@ -1,10 +1,14 @@
-// Installs the GUI family's grammar and the window-title forwarder.
+// Installs the GUI family's grammar, the window-title forwarder and the
+// folder and alias workers behind PATH, LIBRARY and ALIAS.
 #include "commands/gui/gui_attach.h"
 
+#include <cstring>
 #include <string>
 
 #include "cmdlang/grammar_support.h"
 #include "cmdlang/statement_hooks.h"
+#include "cmdlang/statement_services.h"
+#include "commands/gui/folder_workers.h"
 #include "commands/gui/gui_grammar.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_start.h"
@@ -19,6 +23,11 @@ void forward_title(const char *title) {
     if (title && *title && gwin_has_shell()) GIF2_set_title(title);
 }
 
+// PATH hands its text with an end mark; the worker takes a length.
+int path_from_statement(const char *list, int query) {
+    return path_worker(list, list ? int(std::strlen(list)) : 0, query);
+}
+
 }  // namespace
 
 void gui_attach(void) {
@@ -28,4 +37,8 @@ void gui_attach(void) {
     statement_hooks().family_grammar[kFamilyGui] = parse_gui_statement;
     main_grammar_register_prompt_token(kGtHintAnswer, kFamilyGui);
     window_layer_hooks().set_title = forward_title;
+    StatementServices &services = statement_services();
+    services.search_path_set = path_from_statement;
+    services.library_set = library_worker;
+    services.alias_show = alias_worker;
 }

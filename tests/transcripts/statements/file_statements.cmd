@@ -1,4 +1,4 @@
-: rm -f copy.mod other.mod edited.cmd more.mod notes.cmd
+: rm -rf copy.mod other.mod edited.cmd more.mod notes.cmd x
 : printf 'first line\nsecond line\n' > part.mod
 : echo from the shell
 type part.mod, numbers
@@ -21,7 +21,7 @@ sort part, 1\5, d, a
 sort a
 directory
 catalog x, w= 20
-path
+path .
 library x
 help
 help intro, fil= manual
