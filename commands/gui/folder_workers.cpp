@@ -78,7 +78,7 @@ extern "C" int library_worker(const char *text, int length) {
         return error;
     }
     if (!messages_are_suppressed()) {
-        print_message_by_value(9, 24);
+        print_message_by_value(9, 25);
         message_text_out_separated(name.c_str(), name_length);
         message_flush();
     }
