@@ -20,6 +20,7 @@
 #include "commands/settings/single_statements.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/styles/hatches.h"
+#include "graphics/text/text_display.h"
 #include "model/api_settings.h"
 
 #define YYINITDEPTH FAMILY_STACK_STATES
@@ -42,7 +43,7 @@ int n_of(const SemanticValue &v) { return int(v.number); }
 %token CMD_PAGE 1255 CMD_PEN 1265 CMD_PYTHON 1291 CMD_RUBOUT 1324 CMD_SET 1339 CMD_SFB 1342
 %token CMD_SOFTWARE 1359 CMD_SUBMODEL 1375 CMD_SWITCH 1379 CMD_THICKNESS 1385 CMD_TOLERANCE 1388
 %token CMD_UNITS 1402 CMD_VANE 1408 CMD_COMMAND 1059 CMD_DBLBUFFER 1077 CMD_DIALOGUE 1086 CMD_OPENGL 1246
-%token CMD_TILE 1386 CMD_PREVIEW 1281
+%token CMD_TILE 1386 CMD_PREVIEW 1281 CMD_ATTRIBUTE 1017 CMD_TEXT 1383
 
 %token ON 507 OFF 508 CHOICE 595
 %token SET_ONOFF 5100 SET_CHOICE 5200 SET_NUMBER 5300 SET_INTEGER 5400 SET_TEXT 5450
@@ -59,6 +60,7 @@ int n_of(const SemanticValue &v) { return int(v.number); }
 %token W_ACTUAL 5800 W_X 5801 W_Y 5802 W_Z 5803 W_POINT 5804 W_FM 5805 W_R 5806 W_M 5807 W_T 5808
 %token W_DASH 5809 W_HATCH 5810 W_FILL 5811 W_TEXT 5812 W_POS 5813 W_M_EQUALS 5814 W_B_EQUALS 5815
 %token W_KEYED 5816 W_FIT 5817 W_FILE 5818 W_WIDTH 5819 W_HEIGHT 5820
+%token W_PARTITION 5821 W_BACKGROUND 5822 W_DISPLAY 5823 W_LONG 5824 W_SHORT 5825
 
 %token NUM 5990 PNT 5991 TXT 5992 RAW 5993 REFERENCE 5994 END_OF_INPUT 5999
 
@@ -130,6 +132,17 @@ statement
     | opengl_head OFF end                   { statement_opengl(0); }
     | python_head end                       { statement_python(""); }
     | python_head python_names end          { statement_python(settings_python_name()); }
+    | attribute_head attribute_items end    { settings_attribute_apply(); }
+    | attribute_head '?' end                { statement_unavailable("ATTRIBUTE ?"); }
+    | text_head end                         { statement_text(kTextRedraw, 0); }
+    | text_head W_PARTITION end             { statement_text(kTextRedrawPartition, 0); }
+    | text_head W_BACKGROUND end            { statement_text(kTextRedrawBackground, 0); }
+    | text_head ON end                      { statement_text(kTextShow, 0); }
+    | text_head ON ',' W_DISPLAY end        { statement_text(kTextShow, 1); }
+    | text_head OFF end                     { statement_text(kTextHide, 0); }
+    | text_head OFF ',' W_DISPLAY end       { statement_text(kTextHide, 1); }
+    | text_head W_SHORT end                 { set_short_text(1); }
+    | text_head W_LONG end                  { set_short_text(0); }
     | vane_head end                         { statement_vane(0, nullptr, -1); }
     | vane_head OFF end                     { statement_vane(2, nullptr, -1); }
     | vane_head ON end                      { statement_vane(1, nullptr, -1); }
@@ -159,6 +172,8 @@ dialogue_head : CMD_DIALOGUE                { settings_head(S_CMD_DIALOGUE); } ;
 opengl_head : CMD_OPENGL                    { settings_head(S_CMD_OPENGL); } ;
 tile_head : CMD_TILE                        { settings_head(S_CMD_TILE); } ;
 preview_head : CMD_PREVIEW                  { settings_head(S_CMD_PREVIEW); } ;
+attribute_head : CMD_ATTRIBUTE              { settings_head(S_CMD_ATTRIBUTE); } ;
+text_head : CMD_TEXT                        { settings_head(S_CMD_TEXT); } ;
 switch_head
     : CMD_CENTRELINE                        { settings_head(S_CMD_CENTRELINE); }
     | CMD_SUBMODEL                          { settings_head(S_CMD_SUBMODEL); }
@@ -396,6 +411,20 @@ preview_item
 preview_file : W_FILE '='                   { settings_expect_text(); } ;
 preview_width : W_WIDTH '='                 { settings_expect_number(); } ;
 preview_height : W_HEIGHT '='               { settings_expect_number(); } ;
+
+/* ATTRIBUTE's selection: numbers, ranges a\b, all, and the on or off
+ * that the selection takes at the end. */
+attribute_items
+    : attribute_item
+    | attribute_items ',' attribute_item
+    ;
+attribute_item
+    : NUM                                   { settings_attribute_select(n_of($1), n_of($1)); }
+    | NUM '\\' NUM                          { settings_attribute_select(n_of($1), n_of($3)); }
+    | ALL                                   { settings_attribute_select(1, 10); }
+    | ON                                    { settings_attribute_word(kWordOn); }
+    | OFF                                   { settings_attribute_word(kWordOff); }
+    ;
 
 vane_pos : W_POS '='                        { settings_expect_point(); } ;
 vane_m : W_M_EQUALS '='                     { settings_expect_number(); } ;

@@ -25,6 +25,7 @@
 #include "commands/settings/settings_words.h"
 #include "commands/settings/single_statements.h"
 #include "graphics/primitives.h"
+#include "graphics/text/attribute_display.h"
 
 int set_yyparse();
 
@@ -58,6 +59,8 @@ struct SettingsState {
     std::string python;
     TileRequest tile;
     PreviewRequest preview;
+    int attribute_selected[kDisplayedAttributes] = {};
+    int attribute_word = kNoWord;
 };
 
 FamilyReader &reader() {
@@ -75,7 +78,8 @@ const int kParsedWords[] = {CMD_SET,      CMD_DEFAULT,  CMD_SFB,      CMD_APPROX
                             CMD_AXES,     CMD_CENTRELINE, CMD_SUBMODEL, CMD_RUBOUT,      CMD_BORDER,
                             CMD_SWITCH,   CMD_PAGE,     CMD_CLASSIFY, CMD_LOCATION,      CMD_FIRMWARE,
                             CMD_SOFTWARE, CMD_HATCH,    CMD_PYTHON,   CMD_VANE,          CMD_COMMAND,
-                            CMD_DBLBUFFER, CMD_DIALOGUE, CMD_OPENGL,   CMD_TILE,          CMD_PREVIEW};
+                            CMD_DBLBUFFER, CMD_DIALOGUE, CMD_OPENGL,   CMD_TILE,          CMD_PREVIEW,
+                            CMD_ATTRIBUTE, CMD_TEXT};
 
 bool parses(int token) {
     for (int w : kParsedWords)
@@ -169,6 +173,7 @@ void settings_head(int command) {
     switch (command) {
         case CMD_DEFAULT: case CMD_APPROXIMATION: case CMD_PEN: case CMD_DASH: case CMD_FONT:
         case CMD_THICKNESS: case CMD_HATCH: case CMD_TOLERANCE: case CMD_DIALOGUE: case CMD_TILE:
+        case CMD_ATTRIBUTE:
             s.expect = kExpectNumber;
             break;
         case CMD_AXES: s.expect = kExpectPoint; break;
@@ -502,3 +507,22 @@ void settings_python_file(const char *name) {
 }
 
 const char *settings_python_name() { return st().python.c_str(); }
+
+void settings_attribute_select(int first, int last) {
+    if (first < 1 || first > kDisplayedAttributes || last < 1 || last > kDisplayedAttributes) {
+        settings_out_of_range();
+        return;
+    }
+    for (int n = first; n <= last; ++n) st().attribute_selected[n - 1] = 1;
+}
+
+void settings_attribute_word(int word) { st().attribute_word = word; }
+
+void settings_attribute_apply() {
+    const SettingsState &s = st();
+    if (s.attribute_word == kNoWord) {
+        cmd_report_line("", kSeverityError, 1, 0, 1, 0);
+        return;
+    }
+    attribute_display_set(s.attribute_selected, s.attribute_word == kWordOn);
+}

@@ -81,3 +81,11 @@ void settings_preview_item(char item, double value, const char *text);
 void settings_preview_write();
 void settings_python_file(const char *name);
 const char *settings_python_name();
+
+// ATTRIBUTE: attributes first..last (each 1..10, else "parameter out of
+// range"; last < first selects nothing) are selected; the on or off word
+// (the last one given) is kept; at the end the selection is displayed or
+// hidden, or, without on or off, an error line with empty text is shown.
+void settings_attribute_select(int first, int last);
+void settings_attribute_word(int word);
+void settings_attribute_apply();

@@ -47,6 +47,10 @@ const FamilyOptionWord kTile[] = {{kStwMEquals, "m=", 1}, {kStwBEquals, "b=", 1}
                                   {kStwFit, "fit", 3}};
 const FamilyOptionWord kPreview[] = {{kStwFileEquals, "file=", 1}, {kStwWidthEquals, "width=", 1},
                                      {kStwHeightEquals, "height=", 1}};
+const FamilyOptionWord kAttribute[] = {{kSwOn, "on", 2}, {kSwOff, "off", 3}, {kSwAll, "all", 3}};
+const FamilyOptionWord kText[] = {{kSwOn, "on", 2},           {kSwOff, "off", 3},  {kStwPartition, "partition", 1},
+                                  {kStwBackground, "background", 1}, {kStwDisplay, "display", 1},
+                                  {kStwLong, "long", 1},       {kStwShort, "short", 1}};
 const FamilyOptionWord kVane[] = {{kSwOn, "on", 2}, {kSwOff, "off", 3}, {kStwPos, "pos=", 1}, {kStwMEquals, "m=", 1}};
 
 // The value words of the special SET forms and DEFAULT items.
@@ -95,6 +99,8 @@ void settings_register_head_words(int command) {
         case CMD_VANE: family_register_words(kVane); break;
         case CMD_TILE: family_register_words(kTile); break;
         case CMD_PREVIEW: family_register_words(kPreview); break;
+        case CMD_ATTRIBUTE: family_register_words(kAttribute); break;
+        case CMD_TEXT: family_register_words(kText); break;
         case CMD_BORDER: case CMD_RUBOUT: case CMD_CENTRELINE: case CMD_CLASSIFY: case CMD_LOCATION:
         case CMD_SUBMODEL: case CMD_SWITCH: case CMD_PAGE: case CMD_COMMAND: case CMD_DBLBUFFER:
         case CMD_DIALOGUE: case CMD_OPENGL: family_register_words(kOnOff); break;

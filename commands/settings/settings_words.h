@@ -113,6 +113,11 @@ enum StatementWord {
     kStwFileEquals,
     kStwWidthEquals,
     kStwHeightEquals,
+    kStwPartition,
+    kStwBackground,
+    kStwDisplay,
+    kStwLong,
+    kStwShort,
 };
 
 // The words of one statement head (token of the command word), registered

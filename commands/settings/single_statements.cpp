@@ -18,6 +18,8 @@
 #include "graphics/redraw.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
+#include "graphics/text/text_display.h"
+#include "commands/model/kill_items.h"
 #include "graphics/views/view_operations.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_targets.h"
@@ -126,6 +128,8 @@ void statement_python(const char *name) {
                              (name && *name ? name : "(no file)");
     cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
 }
+
+void statement_text(int mode, int redraw_now) { text_display(mode, redraw_now, partition_active() != 0); }
 
 void statement_unavailable(const char *word) {
     const std::string line = std::string(word) + " is not available in this program";

@@ -85,6 +85,9 @@ struct PreviewRequest {
     int height = 0;
 };
 void statement_preview(const PreviewRequest &request);
+// TEXT: the text display of the current view (modes of text_display.h);
+// the partitions are in use while the partition is active.
+void statement_text(int mode, int redraw_now);
 // A statement whose owner is not part of this program yet.
 void statement_unavailable(const char *word);
 

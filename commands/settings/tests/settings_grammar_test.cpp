@@ -13,8 +13,11 @@
 #include "graphics/opengl/render_mode.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
+#include "graphics/text/attribute_display.h"
+#include "graphics/text/text_display.h"
 #include "graphics/text/text_state.h"
 #include "graphics/view_parameters.h"
+#include "graphics/viewport_view_block.h"
 #include "gwin/glwindow/window_services.h"
 #include "gwin/startup/device_settings.h"
 #include "kernel/current_attributes.h"
@@ -39,6 +42,9 @@ protected:
         hatch_table_reset();
         style_state_reset();
         text_state_reset();
+        attribute_display_reset();
+        set_short_text(0);
+        view_block_reset();
         GIF2_show_command_window(1);
         device_settings() = DeviceSettings{};
         render_state_reset();
@@ -101,6 +107,16 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
         {"DEFAULT as=W", [] { return std::string(defaults_block().attribute[2]) == "c"; }},
         {"DEFAULT as=W[3]", [] { return std::string(defaults_block().attribute[0]) == "c"; }},
         {"DEFAULT br=*2.5, fragment=3", [] { return defaults_block().br == 2.5 && defaults_block().fragment == 3; }},
+        {"ATTRIBUTE 2\\4, 7, on; ATTRIBUTE 3, off", [] {
+             return attribute_displayed(2) && attribute_displayed(4) && attribute_displayed(7) &&
+                    !attribute_displayed(3) && !attribute_displayed(5) && attribute_display_flag();
+         }},
+        {"ATTRIBUTE all, on; ATTRIBUTE 4\\2, off", [] { return attribute_displayed(3) && attribute_displayed(10); }},
+        {"ATTRIBUTE off, 1\\10", [] { return !attribute_display_flag(); }},
+        {"TEXT off", [] { return !text_display_on(); }},
+        {"TEXT on, display", [] { return text_display_on(); }},
+        {"TEXT sh", [] { return short_text() == 1; }},
+        {"TEXT long", [] { return short_text() == 0; }},
     };
     for (const Case &c : cases) {
         settings_records_startup();
