@@ -16,12 +16,7 @@ struct Outcome {
     int rule = 0;  // 0: slot empty
     int text_size = 0;
     char text[kScanCacheText];
-    const char *read = nullptr;  // read position after the match
-    int pushed = 0;
-    int push_back[kScanCachePushed] = {};
-    int blank_skip = 0;
-    int caret = 0;
-    int last_char = 0;
+    ScanPlace after;  // the input's place after the match
 };
 
 std::unique_ptr<Outcome[]> &slots() {
@@ -72,13 +67,8 @@ int scan_cache_replay(const ScanCacheKey &key, std::string *text) {
     InputState &s = input_state();
     MacroFrame &f = *s.frame;
     // Reading a character of the text itself ends an alias's pushed text.
-    if (o.read != f.read) s.alias_flag = 0;
-    f.read = const_cast<char *>(o.read);
-    f.push_count = o.pushed;
-    for (int i = 0; i < o.pushed; ++i) f.push_back[i + 1] = o.push_back[i];
-    s.blank_skip = o.blank_skip;
-    s.caret = o.caret;
-    s.last_char = o.last_char;
+    if (o.after.read != f.read) s.alias_flag = 0;
+    scan_place_restore(o.after);
     text->assign(o.text, size_t(o.text_size));
     return o.rule;
 }
@@ -97,13 +87,30 @@ bool scan_cache_store(const ScanCacheKey &key, int rule, const std::string &text
     o.rule = rule;
     o.text_size = int(text.size());
     std::memcpy(o.text, text.data(), text.size());
-    o.read = f.read;
-    o.pushed = f.push_count;
-    for (int i = 0; i < f.push_count; ++i) o.push_back[i] = f.push_back[i + 1];
-    o.blank_skip = s.blank_skip;
-    o.caret = s.caret;
-    o.last_char = s.last_char;
+    scan_place_take(&o.after);
     return true;
+}
+
+void scan_place_take(ScanPlace *place) {
+    InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    place->read = f.read;
+    place->pushed = f.push_count;
+    for (int i = 0; i < f.push_count; ++i) place->push_back[i] = f.push_back[i + 1];
+    place->blank_skip = s.blank_skip;
+    place->caret = s.caret;
+    place->last_char = s.last_char;
+}
+
+void scan_place_restore(const ScanPlace &place) {
+    InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    f.read = const_cast<char *>(place.read);
+    f.push_count = place.pushed;
+    for (int i = 0; i < place.pushed; ++i) f.push_back[i + 1] = place.push_back[i];
+    s.blank_skip = place.blank_skip;
+    s.caret = place.caret;
+    s.last_char = place.last_char;
 }
 
 uint64_t scan_cache_new_text(void) {

@@ -29,6 +29,24 @@ struct ScanCacheKey {
     int push_back[kScanCachePushed] = {};
 };
 
+// The input's reading place after a match: the read position, the
+// characters handed back on top of it, the blank-skipping and caret state
+// and the last character read. Both caches record it and put it back.
+struct ScanPlace {
+    const char *read = nullptr;
+    int pushed = 0;
+    int push_back[kScanCachePushed] = {};
+    int blank_skip = 0;
+    int caret = 0;
+    int last_char = 0;
+};
+
+// Takes the current input's place; the caller has checked that no more
+// characters are handed back than a place holds.
+void scan_place_take(ScanPlace *place);
+// Puts the current input back at the place.
+void scan_place_restore(const ScanPlace &place);
+
 // Fills the key of the match about to start; false when the input cannot
 // be cached (no level text, the read position outside it, too many
 // characters handed back).

@@ -26,12 +26,7 @@ struct Recorded {
     int text_size = 0;
     char text[kTextMax];
     // The state the token left behind.
-    const char *read = nullptr;
-    int pushed = 0;
-    int push_back[kScanCachePushed] = {};
-    int blank_skip = 0;
-    int caret = 0;
-    int last_char = 0;
+    ScanPlace after;
     int alias_flag = 0;
     LexState lex;
     uint64_t command_ticks = 0;
@@ -107,12 +102,7 @@ bool token_cache_replay(int *token) {
     if (!f.read || f.push_count > kScanCachePushed) return false;
     const Recorded &r = table[slot_of(f.read, f.push_count, ls.word_state, s.blank_skip, s.caret)];
     if (!r.used || !matches_now(r.key, s, f, ls) || primer_count() != 0) return false;
-    f.read = const_cast<char *>(r.read);
-    f.push_count = r.pushed;
-    for (int i = 0; i < r.pushed; ++i) f.push_back[i + 1] = r.push_back[i];
-    s.blank_skip = r.blank_skip;
-    s.caret = r.caret;
-    s.last_char = r.last_char;
+    scan_place_restore(r.after);
     s.alias_flag = r.alias_flag;
     ls = r.lex;
     std::memcpy(lex_value().text, r.text, size_t(r.text_size) + 1);
@@ -149,12 +139,7 @@ void token_cache_store(const TokenCacheKey &key, const TokenCacheMark &mark, int
     r.used = true;
     r.text_size = int(size);
     std::memcpy(r.text, text, size + 1);
-    r.read = f.read;
-    r.pushed = f.push_count;
-    for (int i = 0; i < f.push_count; ++i) r.push_back[i] = f.push_back[i + 1];
-    r.blank_skip = s.blank_skip;
-    r.caret = s.caret;
-    r.last_char = s.last_char;
+    scan_place_take(&r.after);
     r.alias_flag = s.alias_flag;
     r.lex = lex_state();
     r.command_ticks = classify_command_ticks() - mark.command_ticks;
