@@ -224,6 +224,11 @@ int retrieve_model(int mode) {
     if (file_params().position_kind == 2) first_shown = last_shown = d.point_number;
     const bool show = (mode == kRetrieveUpdate || d.position_flag) && !header.points.empty();
 
+    std::memcpy(state.in_point, header.a, sizeof state.in_point);
+    std::memcpy(state.out_point, header.b, sizeof state.out_point);
+    state.in_found = header.found_a;
+    state.out_found = header.found_b;
+
     // The placement: A and B transformed, the offset moves A to the
     // current point, and the current point ends at B.
     double a[3], b[3];

@@ -28,6 +28,10 @@ struct RetrieveState {
     // 16 characters).
     int instance_naming = 0;
     std::string default_instance_name;
+    // The in and out reference points of the last file brought in, as the
+    // file holds them (before placement); found when the file has them.
+    double in_point[3] = {}, out_point[3] = {};
+    int in_found = 0, out_found = 0;
 };
 RetrieveState &retrieve_state();
 

@@ -6,15 +6,30 @@
 
 #include "cmdlang/coordinate_input.h"
 #include "commands/creation/pipes/pipe_fitting.h"
+#include "commands/files/action_names.h"
 #include "commands/files/file_params.h"
 #include "commands/files/file_retrieve.h"
 #include "commands/files/file_tokens.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
+#include "kernel/output.h"
+
+#include <string>
 
 static_assert(int(kFtModelReference) == kModelFileReferenceToken, "model-file reference token");
 
 namespace {
+
+// A fitting the route goes on from has its out point on its own x axis
+// beyond its in point; otherwise the route leaves it askew, which the
+// user is told (the route still goes on from the placed out point).
+void check_fitting_axis(void) {
+    const RetrieveState &r = retrieve_state();
+    if (!r.in_found || !r.out_found || kernel_flags().messages_suppressed) return;
+    const double *a = r.in_point, *b = r.out_point;
+    if (a[1] == b[1] && a[2] == b[2] && b[0] > a[0]) return;
+    print_text_line((std::string(message_text(5, 6)) + " " + file_params().name).c_str());
+}
 
 int place_pipe_fitting(const double insertion[3], const double direction[3], int alignment, double route_point[3]) {
     if (!file_params().name[0]) {
@@ -30,7 +45,10 @@ int place_pipe_fitting(const double insertion[3], const double direction[3], int
     file_retrieve(kRetrievePipe);
     if (get_iferr() != 0) return 0;
     set_iferr(before);
-    if (alignment == -1) smt_vec_get_cc(route_point);
+    if (alignment == -1) {
+        check_fitting_axis();
+        smt_vec_get_cc(route_point);
+    }
     return 1;
 }
 

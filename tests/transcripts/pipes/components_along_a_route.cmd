@@ -23,3 +23,11 @@ COUNT i=p, V1
 TELL 'a component without reference points keeps the route in line', V1
 PIPES;A (0,0,0),<>;;
 IFERROR TELL 'no component without a file name'
+# A fitting whose out point is not on its x axis beyond its in point is
+# reported when the route goes on from it.
+KILL all
+P2 = (300,50,0)
+LINES;A (0,-80,0),(0,80,0),(300,80,0),(300,-80,0),(0,-80,0);;
+SAVE askew;
+KILL all
+PIPES;A (0,0,0),(1000,0,0),<askew, i=1, o=2>(2000,0,0);;
