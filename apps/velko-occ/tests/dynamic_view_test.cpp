@@ -261,6 +261,12 @@ void line_ends(double a[3], double b[3]) {
     ASSERT_TRUE(item_vertex(items[0], kFirstPolygon, n - 1, b));
 }
 
+// One line from (100,100,0) to (300,100,0), alone in the model and in the
+// partition; the current point its start.
+void new_line_in_partition() {
+    for (const char *line : {"KILL all", "MOVE (100,100,0)", "LINES;(300,100,0);;", "LAST 1"}) bridge_enter_line(line);
+}
+
 TEST_F(DynamicView, PullKeepsThePartitionUnderThePointer) {
     struct Case {
         const char *what;
@@ -278,10 +284,7 @@ TEST_F(DynamicView, PullKeepsThePartitionUnderThePointer) {
          }, 40, 30, 40, 0},
     };
     for (const Case &c : cases) {
-        bridge_enter_line("KILL all");
-        bridge_enter_line("MOVE (100,100,0)");
-        bridge_enter_line("LINES;(300,100,0);;");
-        bridge_enter_line("LAST 1");
+        new_line_in_partition();
         double a[3], b[3];
         line_ends(a, b);
         int x0, y0;
@@ -304,18 +307,30 @@ TEST_F(DynamicView, PullKeepsThePartitionUnderThePointer) {
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(b2[k] - b[k], a2[k] - a[k], 1e-9) << c.what;
         EXPECT_EQ(drag_handlers().first, nullptr);  // the drag is over
     }
-    // A rotating pull is refused without reading an event.
+    // A turning pull: the far end, dragged a quarter turn about the centre
+    // (the near end) on the screen, stays under the pointer.
+    new_line_in_partition();
+    double a[3], b[3];
+    line_ends(a, b);
+    int cx, cy, x0, y0;
+    event_pixel(a, &cx, &cy);
+    event_pixel(b, &x0, &y0);
+    const int d = x0 - cx;
+    ASSERT_GT(d, 10);
+    pointer_event_record().x = x0;
+    pointer_event_record().y = y0;
+    script() = {move(cx + d, cy - d), move(cx, cy - d), button(GwinEventKind::kButtonDown, cx, cy - d)};
     pull_reset();
     pull_set_rotate();
-    script() = {move(10, 10)};
-    std::vector<std::string> lines;
-    set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
-    EXPECT_EQ(pull_run(), 0);
-    message_flush();
-    reset_output_sink();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].rfind("(E) ", 0), 0u) << lines[0];
-    EXPECT_EQ(script().size(), 1u);
+    pull_set_rotate_centre(a);
+    EXPECT_EQ(pull_run(), 1);
+    double a2[3], b2[3];
+    line_ends(a2, b2);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(a2[k], a[k], 1e-9);  // the centre stays
+    int x1, y1;
+    event_pixel(b2, &x1, &y1);
+    EXPECT_NEAR(x1, cx, 1);
+    EXPECT_NEAR(y1, cy - d, 1);
 }
 
 }  // namespace
