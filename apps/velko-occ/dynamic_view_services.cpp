@@ -57,4 +57,9 @@ void attach_dynamic_view_services() {
     h.orbit = orbit;
     h.stop_poll_timer = [] { GIF2_set_poll_timer(0, 0); };
     h.set_event_code = GUI_set_event_code;
+    h.last_pointer = [](int *x, int *y) {
+        *x = pointer_event_record().x;
+        *y = pointer_event_record().y;
+    };
+    h.record_button_event = GUI_record_button_event;
 }

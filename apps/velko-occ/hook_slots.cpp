@@ -350,6 +350,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, orbit, kStartup),
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, stop_poll_timer, kStartup),
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, set_event_code, kStartup),
+        VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, last_pointer, kStartup),
+        VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, record_button_event, kStartup),
         // ItemObjectHooks (item_object_hooks)
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_item_object, kStartup),
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_guide_text, kGridVane),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cmdlang/message_lines.h"
+#include "commands/model/pull_drag.h"
 #include "commands/model/region_select.h"
 #include "commands/model/treat4.h"
 #include "kernel/messages.h"
@@ -89,7 +90,7 @@ RegionParams &region_params() {
 
 extern "C" int transform_items(int code) {
     const TransformParams &p = transform_params();
-    if ((code < 1 || code > 9) && code != 12) return failed("This transform is not available");
+    if ((code < 1 || code > 9) && code != 11 && code != 12) return failed("This transform is not available");
     const RegionParams &region = region_params();
     std::vector<ItemRecord *> chosen;
     if (region.kind != 0 && (code == 3 || code == 12))
@@ -116,6 +117,7 @@ extern "C" int transform_items(int code) {
         cmd_set_iferr_failed();
         return 0;
     }
+    if (code == 11) return pull_drag();
     ItemTransform t = identity_transform();
     const double zero[3] = {0, 0, 0};
     const double *centre = p.point_given ? p.point : zero;

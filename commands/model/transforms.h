@@ -28,9 +28,9 @@ extern "C" {
 // through the centre across the named axes, 8 scale by the factor about the
 // centre, 9 rotation by the angle about the axis from the first point (the
 // origin when none was stored) to the second, 12 a copy of each partition
-// item (the copies join the partition). 3 moves the origin of the model to
-// the point: every item of the workspace, partition or not, is shifted by
-// minus the point. Codes 1 and 7 without an axis: an empty error line. With
+// item (the copies join the partition), 11 the pull drag (pull_drag.h).
+// 3 moves the origin of the model to the point: every item of the
+// workspace, partition or not, is shifted by minus the point. Codes 1 and 7 without an axis: an empty error line. With
 // the partition off or empty (codes other than 3): message (13,13) and
 // IF-error 3. A zero factor or a degenerate roll axis: "parameter out of
 // range". With a region of model space (b= two corners, s= a centre and a

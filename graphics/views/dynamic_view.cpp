@@ -22,6 +22,7 @@
 namespace {
 
 DynamicViewHooks g_hooks;
+DragHandlers g_drag;
 
 // The step of the loop: a thousandth of the diagonal of all items' box.
 void update_step() {
@@ -40,6 +41,10 @@ bool hooks_ready(int mode) {
     else if (mode == 1 && !h.pan) missing = "mouse pan";
     else if (mode == 2 && !h.zoom) missing = "mouse zoom";
     else if (mode == 3 && !h.orbit) missing = "mouse orbit";
+    else if (mode >= 4 && !h.last_pointer) missing = "pointer position";
+    else if (mode == 4 && !g_drag.first) missing = "first drag handler";
+    else if ((mode == 5 || mode == 7) && !g_drag.second) missing = "second drag handler";
+    else if ((mode == 6 || mode == 7) && !g_drag.third) missing = "third drag handler";
     if (!missing) return true;
     display_service_missing(missing);
     set_iferr(3);
@@ -65,24 +70,52 @@ void centre_of_view_box_kind(int kind, double out[3]) {
     set_view_model_box(lo, hi);
 }
 
+// One drag step from (x0, y0) to (x, y) (pixels, y downward). The third
+// handler works with y upward, so its move is the upward move.
+void drag_step(int mode, int x, int y, int x0, int y0) {
+    const int dx = x - x0;
+    if (mode == 4) return g_drag.first(x, y, dx, y - y0);
+    if (mode == 5) return g_drag.second(x, y, dx, y - y0);
+    const WindowExtent &e = window_extent();
+    const int up = (e.ymax - e.ymin) - y, dup = y0 - y;
+    if (mode == 7) {
+        // The second handler may move the current point; the third
+        // handler sees it as it was.
+        double current[3];
+        smt_vec_get_cc(current);
+        g_drag.second(x, up, dx, dup);
+        smt_vec_set_cc(current);
+    }
+    g_drag.third(x, up, dx, dup);
+}
+
+// The end of a drag: the code that ended it becomes the current event; when
+// the locator gave up, the final position is recorded as a release and the
+// drag's end handler reads the code that follows.
+void end_drag(int end, int x, int y) {
+    g_drag.last_code = end;
+    if (end == -2) {
+        if (g_hooks.record_button_event) g_hooks.record_button_event(x, y, 5);
+        if (g_drag.end) end = g_drag.end(x, y);
+    }
+    if (end != -2 && g_hooks.set_event_code) g_hooks.set_event_code(end);
+}
+
 }  // namespace
 
 DynamicViewHooks &dynamic_view_hooks() { return g_hooks; }
+DragHandlers &drag_handlers() { return g_drag; }
 
 extern "C" {
 
 void dynamic_view(const int *record) {
     const int mode = record[0];
     if (!window_layer_words().graphics_available) return;
-    if (mode >= 4 && mode <= 7) {
-        display_service_missing("drag handlers of the dynamic view");
-        set_iferr(3);
-        return;
-    }
     if (mode < 1 || mode > 7 || !hooks_ready(mode)) return;
     update_step();
     const WindowExtent &e = window_extent();
     int x0 = (e.xmin + e.xmax) / 2, y0 = (e.ymin + e.ymax) / 2;
+    if (mode >= 4) g_hooks.last_pointer(&x0, &y0);
     int end = 0;
     for (;;) {
         int x = x0, y = y0, code = 0;
@@ -98,11 +131,13 @@ void dynamic_view(const int *record) {
         if (mode == 1 && (dx || dy)) g_hooks.pan(x0, y0, x, y);
         if (mode == 2 && dy) g_hooks.zoom(x, y, std::abs(dy), dy > 0 ? 1 : 0);
         if (mode == 3 && (dx || dy)) g_hooks.orbit(dx, dy);
+        if (mode >= 4 && (dx || dy)) drag_step(mode, x, y, x0, y0);
         if (g_hooks.stop_poll_timer) g_hooks.stop_poll_timer();
         x0 = x;
         y0 = y;
     }
-    if (end != -2 && g_hooks.set_event_code) g_hooks.set_event_code(end);
+    if (mode >= 4) end_drag(end, x0, y0);
+    else if (end != -2 && g_hooks.set_event_code) g_hooks.set_event_code(end);
 }
 
 void dynamic_view_command(const int *mode, const int *centre_kind, const int *record) {

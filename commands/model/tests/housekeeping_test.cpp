@@ -275,7 +275,7 @@ TEST_F(HousekeepingTest, PullRefusesConflictingModesBeforeTheWorker) {
         c.set(a, b);
         OutputCapture out;
         const int result = pull_run();
-        EXPECT_EQ(result, 0) << c.what;  // the drag itself is not built
+        EXPECT_EQ(result, 0) << c.what;  // no partition items to drag
         EXPECT_EQ(out.text().find("parameter error") != std::string::npos, c.refused) << c.what << ": " << out.text();
         EXPECT_EQ(pull_params().started, c.refused ? 1 : 0) << c.what;
     }
