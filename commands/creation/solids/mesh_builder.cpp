@@ -34,6 +34,7 @@ bool read_stacks(MeshBuild &b, int count, int stack1, int stack2) {
     b.edge.assign(size_t(3 * count), 0);
     b.face.assign(size_t(count), 0);
     b.built.assign(size_t(count), 0);
+    b.piece_of.assign(size_t(count), 0);
     return true;
 }
 
@@ -99,25 +100,33 @@ int choose_start(const MeshBuild &b, const double reference[3]) {
 }
 
 // Grows one piece of surface from triangle start across shared sides, in
-// the order the triangles are reached. false after a message.
+// the order the triangles are reached; when no shared side leads on, a
+// triangle touching the piece at a single corner is bridged to it and the
+// growth goes on from the bridge. false after a message.
 bool grow_piece(MeshBuild &b, int start) {
     std::deque<int> pending{start};
     b.placed.clear();
-    while (!pending.empty()) {
-        if (break_key_pressed()) {
-            vel_printf("(E) the mesh solid was interrupted\n");
-            return false;
+    ++b.piece;
+    for (;;) {
+        while (!pending.empty()) {
+            if (break_key_pressed()) {
+                vel_printf("(E) the mesh solid was interrupted\n");
+                return false;
+            }
+            const int t = pending.front();
+            pending.pop_front();
+            if (b.built[size_t(t)]) continue;
+            if (!mesh_place_triangle(b, t)) return false;
+            for (int k = 0; k < 3; ++k) {
+                const int nb = b.adj[size_t(t)].n[k];
+                if (nb != 0 && !b.built[size_t(nb - 1)]) pending.push_back(nb - 1);
+            }
         }
-        const int t = pending.front();
-        pending.pop_front();
-        if (b.built[size_t(t)]) continue;
-        if (!mesh_place_triangle(b, t)) return false;
-        for (int k = 0; k < 3; ++k) {
-            const int nb = b.adj[size_t(t)].n[k];
-            if (nb != 0 && !b.built[size_t(nb - 1)]) pending.push_back(nb - 1);
-        }
+        int t = 0, c = 0, t2 = 0;
+        if (!mesh_next_touching(b, &t, &c, &t2)) return true;
+        if (!mesh_bridge(b, t, c, t2)) return false;
+        for (int k = b.n - 4; k < b.n; ++k) pending.push_back(k);
     }
-    return true;
 }
 
 bool build(MeshBuild &b, const double reference[3]) {

@@ -21,10 +21,12 @@ struct MeshBuild {
     std::vector<int32_t> edge;            // 3 edge ids per triangle, 0 until built
     std::vector<int32_t> face;            // the triangle's face id
     std::vector<char> built;
+    std::vector<int> piece_of;            // the piece a built triangle belongs to
     std::vector<MeshPlaced> placed;       // vertices of the current piece
     double tol = 1e-6;
     double base = 0.0;
     int32_t face_tags = 0;
+    int piece = 0;                        // the piece being grown
     SolidDefinition *def = nullptr;
     BrepShell *shell = nullptr;           // the shell of the current piece
 };
@@ -49,6 +51,19 @@ std::vector<int32_t> mesh_loop_cycle(const SolidDefinition *def, int32_t l, std:
 int mesh_loop_normal(const SolidDefinition *def, int32_t l, double n[3]);
 // Stores the normal as the face's plane and gives the face the next tag.
 int mesh_dress_face(MeshBuild &b, BrepFace *f, const double n[3]);
+
+// ---- vertex contacts (mesh_bridge.cpp) ----
+// The first unbuilt triangle t (0-based, in number order) with a corner c
+// on a free side that touches a built triangle t2 of the current piece at
+// that corner only, where the two free sides there open away from each
+// other. false when there is none.
+bool mesh_next_touching(const MeshBuild &b, int *t, int *c, int *t2);
+// Joins unbuilt triangle t, touching built t2 at t's corner c, to the piece
+// by four new triangles: t's corner moves a small step into t and the gap
+// between the two free sides is filled. The new triangles are the last
+// four of the tables, linked to t, t2 and each other. 1 done; 0 after a
+// message.
+int mesh_bridge(MeshBuild &b, int t, int c, int t2);
 
 // ---- shells (mesh_shell.cpp) ----
 // Closes the current piece: a closed piece stays as it is; an open one gets

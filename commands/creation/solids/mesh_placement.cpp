@@ -107,6 +107,7 @@ int finish(MeshBuild &b, int t, BrepFace *f, BrepEdge *const sides[3], BrepVerte
     for (int k = 0; k < 3; ++k) b.edge[size_t(3 * t + k)] = sides[k]->id;
     b.face[size_t(t)] = f->id;
     b.built[size_t(t)] = 1;
+    b.piece_of[size_t(t)] = b.piece;
     return 1;
 }
 

@@ -155,20 +155,33 @@ TEST_F(MeshBuilderTest, MeshesBecomeValidClosedSolidsWithTheirVolume) {
         const char *name;
         std::vector<Tri> tris;
         double base, volume;
-        int faces, edges, vertices, rings;
+        int shells, faces, edges, vertices, rings;
     };
     std::vector<Tri> apart = square(0, 1, 1), second = square(3, 4, 2);
     apart.insert(apart.end(), second.begin(), second.end());
+    std::vector<Tri> corner = square(0, 10, 1), beyond = square(10, 20, 1);
+    corner.insert(corner.end(), beyond.begin(), beyond.end());
+    std::vector<Tri> small = square(0, 1, 1), small_beyond = square(1, 2, 1);
+    small.insert(small.end(), small_beyond.begin(), small_beyond.end());
     const Case cases[] = {
         // Six faces once the coplanar triangles are merged.
-        {"closed cube", cube(), -5.0, 1.0, 6, 12, 8, 0},
-        {"one triangle", {{0, 0, 1, 2, 0, 1, 0, 2, 1}}, 0.0, 2.0, 5, 9, 6, 0},
-        {"square of two triangles", square(0, 2, 1), -1.0, 8.0, 6, 12, 8, 0},
+        {"closed cube", cube(), -5.0, 1.0, 1, 6, 12, 8, 0},
+        {"one triangle", {{0, 0, 1, 2, 0, 1, 0, 2, 1}}, 0.0, 2.0, 1, 5, 9, 6, 0},
+        {"square of two triangles", square(0, 2, 1), -1.0, 8.0, 1, 6, 12, 8, 0},
         // The hole runs through: its border is a ring of the top and of the base.
-        {"square with a hole", frame(), 0.0, 8.0, 10, 24, 16, 2},
-        {"pyramid roof", roof(), 0.0, 4.0 + 4.0 / 3.0, 9, 16, 9, 0},
+        {"square with a hole", frame(), 0.0, 8.0, 1, 10, 24, 16, 2},
+        {"pyramid roof", roof(), 0.0, 4.0 + 4.0 / 3.0, 1, 9, 16, 9, 0},
         // Surfaces sharing no vertex: two shells of one solid.
-        {"two squares apart", apart, 0.0, 1.0 + 2.0, 12, 24, 16, 0},
+        {"two squares apart", apart, 0.0, 1.0 + 2.0, 2, 12, 24, 16, 0},
+        // Squares meeting only at (10, 10): the corner of the second moves
+        // one unit towards (20, 15) and a strip of four triangles joins the
+        // two, so one top face with a ten-sided border (walls under each
+        // side) and the strip's area added to the two squares'.
+        {"two squares touching at a corner", corner, 0.0, 200.0 + 0.83720552839139, 1, 12, 30, 20, 0},
+        // Unit squares: a whole unit's step would leave the triangle, so
+        // the step shrinks to a quarter of the corner's distance from the
+        // line joining the two far corners.
+        {"two unit squares touching at a corner", small, 0.0, 2.0 + 0.02123776427572, 1, 12, 30, 20, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,6 +192,7 @@ TEST_F(MeshBuilderTest, MeshesBecomeValidClosedSolidsWithTheirVolume) {
         BrepCounts n;
         std::string report;
         EXPECT_EQ(brep_check(inst->def, &n, &report), 1) << report;
+        EXPECT_EQ(n.shells, c.shells);
         EXPECT_EQ(n.faces, c.faces);
         EXPECT_EQ(n.edges, c.edges);
         EXPECT_EQ(n.vertices, c.vertices);
