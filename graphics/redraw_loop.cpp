@@ -11,6 +11,7 @@
 #include "graphics/display_state.h"
 #include "graphics/item_draw.h"
 #include "graphics/opengl/ogl_redraw.h"
+#include "graphics/picking/highlight_modes.h"
 #include "graphics/pen_state.h"
 #include "graphics/redraw.h"
 #include "graphics/viewport_state.h"
@@ -229,7 +230,21 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     filter.annotation_mode = vp == viewport_state().current || !d.viewports_on
                                  ? view_block().annotation_mode
                                  : viewport_state().viewports[vp].view.block.annotation_mode;
+    // The highlight word of the display may have everything redrawn in the
+    // highlight pen, or the PARTITION items drawn over a redraw of the
+    // model in it (not when the redraw erases or the pens are on already).
+    const HighlightModes &m = highlight_modes();
+    const bool may_highlight = *highlight_word == 0 && !rs.highlight_pens;
+    const bool marks_partition = may_highlight && m.partition_shown && m.redraw_word == kHighlightPartition;
+    const bool in_highlight_pen = may_highlight && (m.redraw_word == kHighlightEverything || (marks_partition && *kind == 3));
+    if (in_highlight_pen) set_highlight_pens(1);
     draw_kind(*kind, *arg1, *arg2, context, background, &filter);
+    if (in_highlight_pen) set_highlight_pens(0);
+    if (marks_partition && (*kind == 5 || *kind == 9)) {
+        set_highlight_pens(1);
+        draw_kind(3, 0, 0, "", 0, &filter);
+        set_highlight_pens(0);
+    }
     set_polyline_buffering(&off);
 
     end_steps();

@@ -17,8 +17,10 @@
 #include "graphics/display_hooks.h"
 #include "graphics/faces/loops.h"
 #include "graphics/opengl/render_mode.h"
+#include "graphics/picking/highlight_modes.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/redraw.h"
+#include "graphics/viewport_view_block.h"
 #include "graphics/viewports.h"
 #include "gwin/input/input_state.h"
 #include "gwin/palette.h"
@@ -288,6 +290,12 @@ void highlighting_apply(const CompoundRequest &r) {
     if (r.dash >= 0 && r.dash <= table_size) h.dash = r.dash;
     if (r.thickness >= 0 && r.thickness <= table_size) h.thickness = r.thickness;
     if (r.size > 0) s.highlight_size = std::min(r.size, 5.0);
+    // The display highlights in these pens, and marks PARTITION while on.
+    int *o = view_block().highlight_options;
+    o[0] = h.pen;
+    o[1] = h.dash;
+    o[2] = h.thickness;
+    if (r.on >= 0) highlight_mode_set(1, h.on ? 3 : 4, 1);
 }
 
 void protection_item(char who, const char *letters) {

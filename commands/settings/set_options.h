@@ -113,6 +113,9 @@ void compound_set_dash(CompoundRequest *r, int dash);
 void compound_set_thickness(CompoundRequest *r, int thickness);
 void cutstyle_apply(const CompoundRequest &r);
 void grid_apply(const CompoundRequest &r);
+// highlighting=: stores the switch, the pens in range and the mark size,
+// makes the pens those the display highlights in, and switches the display
+// to marking PARTITION (on) or to the items' own colours (off) at once.
 void highlighting_apply(const CompoundRequest &r);
 // protection=: one item's letters (r w e or r w x) for o, g or w; all;
 // the closing line.

@@ -1,0 +1,111 @@
+// How the running program highlights: SET highlighting=on marks the
+// PARTITION items in the highlight pen at once and at every later redraw,
+// off draws them in their own colours again, and showing items once in the
+// highlight pen leaves the mode as it was.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "apps/velko-occ/tests/program_fixture.h"
+#include "graphics/picking/highlight_modes.h"
+#include "graphics/redraw.h"
+#include "graphics/window_mapping.h"
+#include "gwin/graphics_targets.h"
+#include "shell/bridge.h"
+
+namespace {
+
+void enter(const char *line) { bridge_enter_line(line); }
+
+// The whole window cleared and the model drawn again.
+void redraw_cleared() {
+    const int force = 1, which = 0;
+    refresh_window_page(&force, &which);
+    redraw_screen(&force);
+}
+
+// The colours where the middle column of the window crosses the two lines:
+// the one in PARTITION and the other.
+struct Colours {
+    uint32_t member, other;
+    bool operator==(const Colours &o) const { return member == o.member && other == o.other; }
+};
+
+class HighlightModesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start_program_in_test();
+        enter("SET hi=off");
+        enter("PLANIMETRIC");
+        enter("PARTITION off");
+        enter("KILL all");
+        enter("SEE all");
+        enter("MOVE (0,200,0)");
+        enter("LINES 1;(1000,200,0);;");
+        member_row = line_rows().at(0);
+        enter("MOVE (0,600,0)");
+        enter("LINES 7;(1000,600,0);;");
+        const std::vector<int> rows = line_rows();
+        ASSERT_EQ(rows.size(), 2u) << "both lines cross the middle column";
+        other_row = rows[0] == member_row ? rows[1] : rows[0];
+        enter("PARTITION on");
+        enter("PARTITION");
+        enter("PARTITION + 1");
+        plain = colours();
+    }
+    // The rows where lines cross the middle column of the cleared window.
+    std::vector<int> line_rows() {
+        redraw_cleared();
+        int height = 0;
+        gwin_target_size(0, &column, &height);
+        column /= 2;
+        const uint32_t background = gwin_pixel(0, 3, 3);
+        std::vector<int> rows;
+        for (int y = 0; y < height; ++y)
+            if (gwin_pixel(0, column, y) != background && (rows.empty() || rows.back() != y - 1)) rows.push_back(y);
+        return rows;
+    }
+    void TearDown() override {
+        enter("SET hi=on, m0");
+        enter("SET hi=off");
+    }
+    Colours colours() const { return {gwin_pixel(0, column, member_row), gwin_pixel(0, column, other_row)}; }
+    int column = 0, member_row = 0, other_row = 0;
+    Colours plain{};
+};
+
+TEST_F(HighlightModesTest, OnMarksThePartitionUntilOffAndAPenOutOfRangeKeepsTheOldOne) {
+    enter("SET highlighting=on, m5");
+    const Colours marked = colours();
+    EXPECT_NE(marked.member, plain.member) << "the member is drawn in the highlight pen at once";
+    EXPECT_EQ(marked.other, plain.other) << "the other item keeps its colour";
+    redraw_cleared();
+    EXPECT_EQ(colours(), marked) << "a later redraw marks the member again";
+    enter("SET hi=off");
+    EXPECT_EQ(colours(), plain);
+    redraw_cleared();
+    EXPECT_NE(colours().member, marked.member) << "and a later redraw does not mark it";
+    EXPECT_EQ(colours().other, plain.other);
+    enter("SET hi=on, m300");
+    EXPECT_EQ(colours(), marked) << "the refused pen leaves pen 5 and still switches on";
+}
+
+TEST_F(HighlightModesTest, ShowingOnceDrawsTheChosenItemsHighlightedAndKeepsTheMode) {
+    enter("SET hi=on, m5");
+    enter("SET hi=off");
+    const int word = highlight_modes().redraw_word;
+    highlight_mode_set(0, 1, 0);  // the PARTITION items once
+    const Colours partition_once = colours();
+    EXPECT_NE(partition_once.member, plain.member);
+    EXPECT_EQ(partition_once.other, plain.other);
+    EXPECT_EQ(highlight_modes().redraw_word, word);
+    highlight_mode_set(0, 9, 0);  // the whole model once
+    EXPECT_EQ(colours(), (Colours{partition_once.member, partition_once.member})) << "both in the one highlight pen";
+    redraw_cleared();
+    EXPECT_NE(colours().member, partition_once.member) << "the next redraw does not mark: the mode did not change";
+    EXPECT_EQ(colours().other, plain.other);
+}
+
+}  // namespace
+
