@@ -240,6 +240,10 @@ void report_error_code(const char *name, int length, int status, int context) {
 
 int report_obsolete_command(const char *name, const char *other) {
     if (kernel_hooks().skip_line) kernel_hooks().skip_line();
+    return show_obsolete_message(name, other);
+}
+
+int show_obsolete_message(const char *name, const char *other) {
     std::string text = std::string(name ? name : "") + ":  this command is\n" + "obsolete in this version 11.5.0.\n\n";
     if (other && *other) text += "SEE:  " + std::string(other) + " command\n";
     show_message_box(text.c_str());

@@ -45,7 +45,12 @@ int check_range_message(int value, int low, int high);
 // otherwise IF-error 1. Silent while messages are suppressed.
 void report_error_code(const char *name, int length, int status, int context);
 // Message boxes about commands not available in this version; both return 0.
+// report_obsolete_command first drops the rest of the input line (the
+// statement's operands are not read).
 int report_obsolete_command(const char *name, const char *other);
+// The obsolete-command box alone: the input is left as it is, so that what
+// follows the word is read as the next statement. Returns 0.
+int show_obsolete_message(const char *name, const char *other);
 int report_dummy_command(const char *name, const char *text);
 // A modal message box; in the text-only mode a message line.
 void show_message_box(const char *text);

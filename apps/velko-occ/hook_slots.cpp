@@ -66,7 +66,6 @@ const char *const kShapeLayer = "the shape layer";
 const char *const kDisplayCommands = "the display commands";
 const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
-const char *const kListings = "listings";
 const char *const kFileWorkers = "the model-file and data-file workers";
 const char *const kDevices = "devices";
 const char *const kDde = "DDE";
@@ -215,7 +214,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_document, kGui),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_suppress_message, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, directory_list, kStartup),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, catalog_list, kListings),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, catalog_list, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, search_path_set, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, library_set, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, alias_show, kStartup),

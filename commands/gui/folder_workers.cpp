@@ -1,18 +1,29 @@
-// The PATH, LIBRARY and ALIAS workers (see folder_workers.h). The kernel
+// The PATH, LIBRARY, ALIAS and CATALOG workers (see folder_workers.h). The kernel
 // keeps the journal's names as absolute paths, so a change of the working
 // folder leaves them valid without work here.
 #include "commands/gui/folder_workers.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "cmdlang/alias_table.h"
+#include "cmdlang/message_lines.h"
+#include "cmdlang/statement_services.h"
+#include "commands/files/listing/file_search.h"
+#include "commands/files/utilities/worker_context.h"
 #include "kernel/file_locations.h"
+#include "kernel/file_names.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
+#include "kernel/wildcards.h"
+#include "model/api_inquiry.h"
 
 namespace {
 
@@ -22,6 +33,11 @@ std::string bare_text(const char *text, int length) {
     while (!t.empty() && (t.back() == ',' || t.back() == ' ')) t.pop_back();
     if (t.size() > 255) t.resize(255);
     return t;
+}
+
+std::string upper(std::string text) {
+    for (char &c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 // Message (group, number) followed by a location of the file layer.
@@ -103,9 +119,7 @@ extern "C" int alias_worker(const char *name, int length, int mode) {
             set_iferr(2);
             return 1;
         }
-        std::string shown = wanted;
-        for (char &c : shown) c = char(std::toupper(static_cast<unsigned char>(c)));
-        if (text_length > 0) print_alias(shown, text, text_length);
+        if (text_length > 0) print_alias(upper(wanted), text, text_length);
         return 0;
     }
     std::vector<std::pair<std::string, std::string>> all;
@@ -123,4 +137,189 @@ extern "C" int alias_worker(const char *name, int length, int mode) {
     }
     begin_paged_output(0);
     return 0;
+}
+
+namespace {
+
+constexpr int kCatalogColumn = 16;
+constexpr int kDateColumn = 16;  // "YYYY-MM-DD HH:MM"
+
+// The text padded with blanks to the width (a longer one stays whole).
+std::string padded(std::string text, int width) {
+    if (text.size() < size_t(width)) text.resize(size_t(width), ' ');
+    return text;
+}
+
+// The text of a numbered message.
+std::string message_text(int group, int number) {
+    char buffer[kFullPathBuffer];
+    const int length = get_message_text_by_value(group, number, buffer);
+    return std::string(buffer, size_t(std::max(0, length)));
+}
+
+// The layout of one catalogue: the line width and its columns, and what
+// the listing has printed so far.
+struct CatalogLayout {
+    int width = 80;
+    int columns = 4;
+    bool detail = false;
+    std::string line;        // the short form's line being filled
+    int column = 0;          // names on it
+    std::string last_folder; // the folder whose heading was printed last
+    bool headed = false;
+};
+
+std::string extension_of(const std::string &name) {
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+// The stored description of a model file ("**" for any other file or one
+// without a description).
+std::string stored_description(const velko::FoundFile &f, const std::string &name) {
+    if (upper(extension_of(name)) != "MOD") return "**";
+    char text[16];
+    int length = 0;
+    model_file_description(f.host.c_str(), text, &length);
+    return std::string(text, size_t(std::max(0, std::min(length, 16))));
+}
+
+// Whether the file passes the type and description filters of the block.
+bool catalog_passes(const CatalogBlock &block, const velko::FoundFile &f, const std::string &name) {
+    if (block.class_text[0] && upper(extension_of(name)) != upper(block.class_text)) return false;
+    if (!block.class_word[0]) return true;
+    const std::string have = stored_description(f, name);
+    if (std::string(block.class_word) == "**") return have == "**";
+    if (have == "**") return false;
+    const int any = 132;
+    return text_to_key(upper(block.class_word).c_str(), upper(have).c_str(), &any) == 1;
+}
+
+bool is_folder(const velko::FoundFile &f) {
+    struct stat st {};
+    return stat(f.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void flush_short_line(CatalogLayout &layout) {
+    while (!layout.line.empty() && layout.line.back() == ' ') layout.line.pop_back();
+    if (!layout.line.empty()) message_line_out(layout.line.c_str(), int(layout.line.size()));
+    layout.line.clear();
+    layout.column = 0;
+}
+
+// The detail form's heading: the folder made absolute, then the column
+// titles; printed again only when the folder changes.
+void detail_heading(CatalogLayout &layout, const std::string &folder, const CatalogBlock &block) {
+    if (layout.headed && folder == layout.last_folder) return;
+    layout.headed = true;
+    layout.last_folder = folder;
+    char full[kFullPathBuffer];
+    int length = 0;
+    mf_full_path(folder.empty() ? "." : folder.c_str(), full, &length);
+    print_message_by_value(15, 47);
+    message_text_out_separated(full, std::max(0, length));
+    if (block.class_word[0]) {
+        print_message_cont_by_value(15, 45);
+        message_text_out_separated(block.class_word, int(std::strlen(block.class_word)));
+    }
+    message_flush();
+    if (messages_are_suppressed()) return;
+    const std::string titles =
+        padded(message_text(15, 46), kCatalogColumn) + " " + padded(message_text(15, 48), kDateColumn) + "  " +
+        message_text(15, 49);
+    message_line_out(titles.c_str(), int(titles.size()));
+}
+
+void detail_line(const velko::FoundFile &f, const std::string &name) {
+    struct stat st {};
+    char date[32] = "";
+    long long size = 0;
+    if (stat(f.host.c_str(), &st) == 0) {
+        size = static_cast<long long>(st.st_size);
+        std::tm when{};
+        localtime_r(&st.st_mtime, &when);
+        std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &when);
+    }
+    const std::string line =
+        padded(name, kCatalogColumn) + " " + padded(date, kDateColumn) + "  " + std::to_string(size);
+    message_line_out(line.c_str(), int(line.size()));
+}
+
+// One name of the list: 0, or 1 when its folder cannot be read.
+int catalog_one(const CatalogBlock &block, const std::string &name, CatalogLayout &layout, int *count) {
+    char spec[kFileNameMax + 1];
+    efname(spec, name.c_str(), "");
+    if (!velko::file_search_start(spec)) {
+        velko::file_search_end();
+        return 1;
+    }
+    const std::string folder = velko::split_search_spec(spec).folder;
+    velko::FoundFile f;
+    while (velko::file_search_next(&f)) {
+        if (break_key_pressed()) break;
+        const std::string shown = f.shown.substr(f.shown.find_last_of('/') + 1);
+        if (!block.directories && is_folder(f)) continue;
+        if (!catalog_passes(block, f, shown)) continue;
+        ++*count;
+        if (block.quiet) continue;
+        if (layout.detail) {
+            detail_heading(layout, folder, block);
+            detail_line(f, shown);
+            continue;
+        }
+        layout.line += padded(shown, kCatalogColumn);
+        if (++layout.column >= layout.columns) flush_short_line(layout);
+    }
+    velko::file_search_end();
+    return 0;
+}
+
+}  // namespace
+
+extern "C" int catalog_worker(const CatalogBlock *block, int *count) {
+    *count = 0;
+    if (block->date_compare >= 0 || block->order != 0) {
+        cmd_error(block->date_compare >= 0 ? "CATALOG date filters are not available"
+                                           : "CATALOG orders other than 0 are not available");
+        set_iferr(1);
+        return 1;
+    }
+    CatalogLayout layout;
+    layout.detail = block->long_listing != 0;
+    const int widest = layout.detail ? 132 : 80;
+    layout.width = block->width < 1 || block->width > widest ? widest : block->width;
+    layout.columns = std::max(1, (layout.width - 1) / kCatalogColumn);
+    std::vector<std::string> names;
+    std::string word;
+    for (const char *c = block->patterns;; ++c) {
+        if (*c == ',' || *c == ' ' || *c == 0) {
+            if (!word.empty()) names.push_back(word);
+            word.clear();
+            if (*c == 0) break;
+        } else {
+            word += *c;
+        }
+    }
+    if (names.empty()) names.push_back("*");
+    const std::string file = velko::worker_name(block->output, int(std::strlen(block->output)));
+    const std::string host = file.empty() ? std::string() : velko::layer_host_path(file);
+    if (!file.empty()) listing_open(0, 0, 0, host.c_str(), int(host.size()));
+    begin_paged_output(1);
+    int result = 0;
+    for (const std::string &name : names) {
+        if (catalog_one(*block, name, layout, count) != 0) {
+            flush_short_line(layout);
+            message_line_out(name.c_str(), int(name.size()));
+            print_message_cont_by_value(15, 43);
+            message_flush();
+            set_iferr(3);
+            result = 1;
+        }
+        if (paged_output_stopped()) break;
+    }
+    flush_short_line(layout);
+    message_flush();
+    begin_paged_output(0);
+    if (!file.empty()) listing_write_line(host.c_str(), int(host.size()));
+    return result;
 }

@@ -1,5 +1,6 @@
 // Installs the GUI family's grammar, the window-title forwarder and the
-// folder and alias workers behind PATH, LIBRARY and ALIAS.
+// folder, alias and catalogue workers behind PATH, LIBRARY, ALIAS and
+// CATALOG.
 #include "commands/gui/gui_attach.h"
 
 #include <cstring>
@@ -41,4 +42,5 @@ void gui_attach(void) {
     services.search_path_set = path_from_statement;
     services.library_set = library_worker;
     services.alias_show = alias_worker;
+    services.catalog_list = catalog_worker;
 }

@@ -46,10 +46,11 @@ void add_target(const SemanticValue &v) {
 void copy_point(double out[3], const SemanticValue &v) {
     for (int k = 0; k < 3; ++k) out[k] = v.point[k];
 }
-// An obsolete word names the statement that replaces it; the rest of the
-// line is read as a statement of its own.
+// An obsolete word names the statement that replaces it and ends there:
+// what follows it on the line is read as the next statement, from its
+// command word on.
 void obsolete(const char *word, const char *replacement) {
-    report_obsolete_command(word, replacement);
+    show_obsolete_message(word, replacement);
     set_lex_mode(0);
 }
 }

@@ -25,7 +25,7 @@ void gst_hint_begin(int answer_token) {
     hint_params() = HintParams();
     cmd_store_prompt("Text >");
     cmd_set_prompt_token(answer_token);
-    report_obsolete_command("HINT", "POLLING");
+    show_obsolete_message("HINT", "POLLING");
 }
 
 int gst_hint_prompt_at_line_end(void) { return cmd_apply_prompt(); }
