@@ -73,6 +73,7 @@ int family_run_statement(const FamilyGrammar &grammar) {
     r.keep_held = false;
     r.result = 0;
     r.end_of_input = false;
+    r.end_after_run = 0;
     const int first = cmd_yylex();
     const SemanticValue value = lex_value();
     if (!grammar.parses(first)) {
@@ -96,6 +97,8 @@ int family_run_statement(const FamilyGrammar &grammar) {
     // A terminator read ahead goes back to the input; tokens read ahead
     // after a question belong to its answer.
     if (!r.keep_held) held_tokens_release(r.held);
+    if (parsed == 0 && r.end_after_run) family_push_back_end(r.end_after_run);
+    r.end_after_run = 0;
     if (!r.keep_words) primer_clear();
     if (parsed == 0 || r.release_after_error) lex_restart_statement();
     return r.result;

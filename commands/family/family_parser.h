@@ -93,6 +93,10 @@ struct FamilyReader {
     // The statement's option words stay registered after it (a family
     // whose questions take option words in their answers).
     bool keep_words = false;
+    // A terminator that goes back to the input once the statement has run
+    // (for a family whose workers run after the terminator was read and may
+    // read input of their own); 0 for none.
+    int end_after_run = 0;
     // Runs before the scanner is asked for a token (optional).
     void (*before_scan)() = nullptr;
 };

@@ -58,6 +58,13 @@ void hk_yyerror(const char *message);
 
 %%
 
+/* The statement is accepted as soon as its terminator is read: a token
+ * read after it would belong to the next statement. The terminator goes
+ * back to the input once the statement has run (mdl_end_read). */
+input
+    : statement                             { YYACCEPT; }
+    ;
+
 statement
     : roll_word value ',' MT_POINT end
         { hk_roll_angle($2.number); hk_roll_points(nullptr, &$4); if (!mdl_refused()) mdl_run_housekeeping(); }
@@ -242,4 +249,4 @@ value : MT_NUMBER ;
 
 equals : %empty | '=' ;
 
-end : MT_SEMICOLON | MT_LINE_END ;
+end : MT_SEMICOLON { mdl_end_read(';'); } | MT_LINE_END { mdl_end_read('\n'); } ;

@@ -43,6 +43,13 @@
 
 %%
 
+/* The statement is accepted as soon as its terminator is read: a token
+ * read after it would belong to the next statement. The terminator goes
+ * back to the input once the statement has run (mdl_end_read). */
+input
+    : statement                             { YYACCEPT; }
+    ;
+
 statement
     : area_word area_body end               { if (!mdl_refused()) measure_run(); }
     | length_word area_body end             { if (!mdl_refused()) measure_run(); }
@@ -62,7 +69,7 @@ test_word
     | CMD_POINTINSHAPE          { measure_command(1274); }
     ;
 
-end : MT_SEMICOLON | MT_LINE_END ;
+end : MT_SEMICOLON { mdl_end_read(';'); } | MT_LINE_END { mdl_end_read('\n'); } ;
 
 equals : %empty | '=' ;
 

@@ -43,6 +43,13 @@ void meet_yyerror(const char *message);
 
 %%
 
+/* The statement is accepted as soon as its terminator is read: a token
+ * read after it would belong to the next statement. The terminator goes
+ * back to the input once the statement has run (mdl_end_read). */
+input
+    : statement                             { YYACCEPT; }
+    ;
+
 statement
     : meet_word meet_sign figure meet_elements end     { if (!mdl_refused()) meet_statement_run(); }
     | clump_word clump_body end                         { clump_run(); }
@@ -58,7 +65,7 @@ clump_word
     | CMD_CONFLICT          { meet_begin(1060); }
     ;
 
-end : MT_SEMICOLON | MT_LINE_END ;
+end : MT_SEMICOLON { mdl_end_read(';'); } | MT_LINE_END { mdl_end_read('\n'); } ;
 
 equals : %empty | '=' ;
 

@@ -61,6 +61,13 @@
 
 %%
 
+/* The statement is accepted as soon as its terminator is read: a token
+ * read after it would belong to the next statement. The terminator goes
+ * back to the input once the statement has run (mdl_end_read). */
+input
+    : statement                             { YYACCEPT; }
+    ;
+
 statement
     : partition_word partition_body end         { mdl_run(); }
     | index_word index_name ',' index_body end  { mdl_run(); }
@@ -209,7 +216,7 @@ index_name
         }
     ;
 
-end : MT_SEMICOLON | MT_LINE_END ;
+end : MT_SEMICOLON { mdl_end_read(';'); } | MT_LINE_END { mdl_end_read('\n'); } ;
 
 partition_body
     : %empty

@@ -411,6 +411,8 @@ int mdl_read_file_name(SemanticValue *value) {
 
 void mdl_set_result(int result) { family_set_result(rs().reader, result); }
 
+void mdl_end_read(int terminator) { rs().reader.end_after_run = terminator; }
+
 void mdl_yyerror(const char *message) { family_report_error(rs().reader, message); }
 
 void mdl_command(int command) {

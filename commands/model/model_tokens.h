@@ -46,6 +46,11 @@ int mdl_read_file_name(SemanticValue *value);
 // The statement's result (999 while a dialogue waits for its next line).
 void mdl_set_result(int result);
 
+// The statement's terminator (';' or '\n') was read: it goes back to the
+// input after the statement has run, so the main grammar ends the
+// statement there and a worker's own questions never read it.
+void mdl_end_read(int terminator);
+
 // The statement's command word was reduced: its block is reset and its
 // option words registered.
 void mdl_command(int command);

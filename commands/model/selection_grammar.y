@@ -49,6 +49,13 @@ static void sel_yyerror(const char *message) { mdl_yyerror(message); }
 
 %%
 
+/* The statement is accepted as soon as its terminator is read: a token
+ * read after it would belong to the next statement. The terminator goes
+ * back to the input once the statement has run (mdl_end_read). */
+input
+    : statement                             { YYACCEPT; }
+    ;
+
 statement
     : pick_word sign pick_body end          { sel_run_pick(); }
     | pick_word SW_OFF end                  { sel_run_select_word(M_SW_OFF); }
@@ -72,7 +79,7 @@ check_word
     ;
 loci_word : CMD_LOCI        { mdl_command(1212); } ;
 
-end : MT_SEMICOLON | MT_LINE_END ;
+end : MT_SEMICOLON { mdl_end_read(';'); } | MT_LINE_END { mdl_end_read('\n'); } ;
 
 equals : %empty | '=' ;
 

@@ -40,12 +40,19 @@ void modify_yyerror(const char *message);
 
 %%
 
+/* The statement is accepted as soon as its terminator is read: a token
+ * read after it would belong to the next statement. The terminator goes
+ * back to the input once the statement has run (mdl_end_read). */
+input
+    : statement                             { YYACCEPT; }
+    ;
+
 statement
     : CMD_MODIFY                    { modify_begin(); }
       options end                   { modify_run(); }
     ;
 
-end : MT_SEMICOLON | MT_LINE_END ;
+end : MT_SEMICOLON { mdl_end_read(';'); } | MT_LINE_END { mdl_end_read('\n'); } ;
 
 equals : %empty | '=' ;
 

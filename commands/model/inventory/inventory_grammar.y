@@ -39,6 +39,13 @@ void inventory_yyerror(const char *message);
 
 %%
 
+/* The statement is accepted as soon as its terminator is read: a token
+ * read after it would belong to the next statement. The terminator goes
+ * back to the input once the statement has run (mdl_end_read). */
+input
+    : statement                             { YYACCEPT; }
+    ;
+
 statement
     : itemise_word list_tail end            { inventory_list_run(2); }
     | quantify_word list_tail end           { inventory_list_run(1); }
@@ -51,7 +58,7 @@ statement
     | drag_word drag_tail end               { gdim_drag_run(0); }
     ;
 
-end : MT_SEMICOLON | MT_LINE_END ;
+end : MT_SEMICOLON { mdl_end_read(';'); } | MT_LINE_END { mdl_end_read('\n'); } ;
 
 itemise_word : CMD_ITEMISE                  { inventory_begin(CMD_ITEMISE); } ;
 quantify_word : CMD_QUANTIFY                { inventory_begin(CMD_QUANTIFY); } ;
