@@ -15,6 +15,7 @@
 #include "graphics/view_projection.h"
 #include "graphics/views/point_markers.h"
 #include "graphics/views/vane.h"
+#include "graphics/window_layer.h"
 #include "graphics/window_mapping.h"
 #include "gwin/graphics_start.h"
 #include "kernel/current_attributes.h"
@@ -141,7 +142,7 @@ bool next_key(JoystickRun &r, int *key) {
     }
     int px = 0, py = 0, button = 0;
     if (wait_for_click(key, &px, &py, &button) != 1) return false;
-    if (button != 0) *key = 0;  // a button: a move with the present directions
+    if (*key == ' ') *key = 0;  // a click: a move with the present directions
     return true;
 }
 
@@ -168,6 +169,26 @@ void picture(const JoystickRun &r, int vane_before) {
     if (vane_before) draw_vane_now();
 }
 
+// The run's keys answer the window's input one at a time while it lasts:
+// they go into the key table, which gets its entries back afterwards.
+class JoystickKeys {
+public:
+    JoystickKeys() {
+        int *table = window_layer_words().key_table;
+        std::memcpy(saved_, table, sizeof saved_);
+        int n = 0;
+        for (const char *k = "CEHBLRUDIOSFVPQ"; *k; ++k) {
+            table[n++] = *k;
+            table[n++] = std::tolower(static_cast<unsigned char>(*k));
+        }
+        table[n++] = '!';
+    }
+    ~JoystickKeys() { std::memcpy(window_layer_words().key_table, saved_, sizeof saved_); }
+
+private:
+    int saved_[256];
+};
+
 }  // namespace
 
 void joystick_view(void) {
@@ -183,6 +204,7 @@ void joystick_view(void) {
     DisplayState &d = display_state();
     const int vane_before = d.vane_switch;
     d.vane_switch = 0;
+    const JoystickKeys keys;
     picture(run, vane_before);
     for (;;) {
         int key = 0;
