@@ -6,12 +6,18 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "apps/velko-occ/tests/click_script.h"
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "graphics/view_parameters.h"
 #include "gwin/input/poll_wait.h"
 #include "kernel/flags.h"
+#include "kernel/journal.h"
+#include "kernel/journal_values.h"
 #include "shell/bridge.h"
 
 namespace {
@@ -63,6 +69,36 @@ TEST_F(JoystickRunTest, KeysTurnTheEyeAroundTheFocusUntilQ) {
     bridge_enter_line("JOYSTICK");
     EXPECT_EQ(scripted_clicks().size(), 2u);
     EXPECT_NEAR(view_parameters().eye[0], 1000 * std::sin(turned), 1e-3);
+}
+
+TEST_F(JoystickRunTest, AReplayedJournalSteersTheSameWayWithoutKeys) {
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("velko_joystick_journal_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    graphics_start_state().windowed = 1;
+    const int length = 5, zero = 0;
+    int status = -1;
+    journal_start("stick", &length, nullptr, &zero, &zero);
+    // L then U: the click after them turns both ways at once.
+    scripted_clicks() = {key('L'), key('U'), {200, 200, 1}, key('q')};
+    bridge_enter_line("JOYSTICK");
+    journal_close(&status);
+    EXPECT_EQ(status, 0);
+    double recorded[3];
+    std::memcpy(recorded, view_parameters().eye, sizeof recorded);
+
+    SetUp();
+    graphics_start_state().windowed = 1;
+    journal_replay_start("stick", &status);
+    ASSERT_EQ(status, 0);
+    bridge_enter_line("JOYSTICK");
+    journal_replay_stop();
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(view_parameters().eye[k], recorded[k], 1e-9) << k;
+    EXPECT_GT(recorded[2], 0);  // the eye went up as well as round
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
