@@ -6,7 +6,9 @@
 // and POPOSITION places the next pop-up.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "apps/velko-occ/tests/click_script.h"
 #include "apps/velko-occ/tests/program_fixture.h"
@@ -15,6 +17,7 @@
 #include "graphics/cursor_cross.h"
 #include "graphics/picking/point_request.h"
 #include "graphics/view_parameters.h"
+#include "gwin/graphics_targets.h"
 #include "gwin/input/poll_wait.h"
 #include "kernel/flags.h"
 #include "kernel/output.h"
@@ -171,6 +174,31 @@ TEST_F(CursorStatements, SlidePicksOneOfThePointsNearestTheClick) {
     scripted_clicks() = {click_at(500, 300, 0)};
     bridge_enter_line("SLIDE P1\\P3, P4");
     expect_point("P4", 0, 500, 300, 0, 0);
+}
+
+// The pixels of a square of the window (y downward) around a model point.
+std::vector<uint32_t> pixels_around(double x, double y) {
+    int w = 0, h = 0;
+    gwin_target_size(0, &w, &h);
+    std::vector<uint32_t> all(size_t(w) * h);
+    gwin_copy_pixels(0, all.data(), w, h);
+    const Click c = click_at(x, y, 0);
+    std::vector<uint32_t> square;
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx) square.push_back(all.at(size_t(c.y + dy) * w + size_t(c.x + dx)));
+    return square;
+}
+
+TEST_F(CursorStatements, WhereLabelsOnlyTheListedPointVariables) {
+    bridge_enter_line("P1 = (300,200,0)");
+    bridge_enter_line("P2 = (600,400,0)");
+    bridge_enter_line("CLEAR");
+    const std::vector<uint32_t> p1_before = pixels_around(300, 200), p2_before = pixels_around(600, 400);
+    bridge_enter_line("WHERE P1");
+    EXPECT_NE(pixels_around(300, 200), p1_before);
+    EXPECT_EQ(pixels_around(600, 400), p2_before);
+    bridge_enter_line("WHERE all");
+    EXPECT_NE(pixels_around(600, 400), p2_before);
 }
 
 }  // namespace
