@@ -1,7 +1,9 @@
-/* The grammar of the GUI family's window statements: WINDOW, WCURSOR,
- * GWINDOW, WIPE, MESSAGE, PIXEL, GRESET, PAINT, CLEAR, CAMEO, PICTURE,
- * REFRESH and DISPLAY, and the obsolete words that only say what replaces
- * them. A statement reaches it with its command word queued first; number,
+/* The grammar of the GUI family's statements: the window statements
+ * WINDOW, WCURSOR, GWINDOW, WIPE, MESSAGE, PIXEL, GRESET, PAINT, CLEAR,
+ * CAMEO, PICTURE, REFRESH and DISPLAY; the cursor and point statements
+ * CURSOR, SCURSOR, DCURSOR, UNCURSOR, POPOSITION, WHERE, SERIES, EMBRACE,
+ * SLIDE and SNAP; GLLIGHT, GLMATERIAL, GLCLIP, SOUND and HINT; and the
+ * obsolete words that only say what replaces them. A statement reaches it with its command word queued first; number,
  * point and text operands arrive as single tokens from the token reader
  * (gui_grammar.h). The production of a command word alone registers the
  * statement's option words before the next token is scanned. Every
