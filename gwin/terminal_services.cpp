@@ -87,6 +87,12 @@ extern "C" void GIF2_set_digit_timer(const int *on) {
         gwin_shell().kill_timer(window, 1);
 }
 
+extern "C" void GIF2_keyboard_poll(int *status, int *, int *x, int *y, int *count, const int *) {
+    *status = -1;
+    *count = 0;
+    *x = *y = 0;
+}
+
 extern "C" void GIF2_set_function_key(const int *key, const char *text, const int *length, int *kind) {
     const int k = *key, n = *length;
     if (k < 1 || k > kFunctionKeys || n < 0 || (n > 0 && !text)) {

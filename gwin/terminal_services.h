@@ -38,6 +38,10 @@ void GIF2_terminal_info(const int *code, int *value);
 // *on non-zero starts timer 1 of the current graphics window with the
 // DIGIT_TIME_OUT period, zero stops it; the state is kept either way.
 void GIF2_set_digit_timer(const int *on);
+// The keyboard poll of the digitiser's keyboard-poll mode. No device
+// delivers codes to it here: it answers at once with a negative status
+// (input complete) and no codes, so a line read through it ends empty.
+void GIF2_keyboard_poll(int *status, int *codes, int *x, int *y, int *count, const int *maximum);
 // Stores (or with *length 0 removes) the text of key *key (1..12) with
 // the kind *kind (1 or 2). A text that would fill the pool to 1024 bytes,
 // a key outside 1..12 or a negative length is refused: *kind := 0 and

@@ -100,7 +100,7 @@ const std::vector<HookSlot> &hook_slots() {
         // BoxCornerHooks (box_corner_hooks)
         VELKO_HOOK_SLOT(BoxCornerHooks, box_corner_hooks, view_box_corners, kStartup),
         // ColumnEditHooks (column_edit_hooks)
-        VELKO_HOOK_SLOT(ColumnEditHooks, column_edit_hooks, read_edit_line, kQuestions),
+        VELKO_HOOK_SLOT(ColumnEditHooks, column_edit_hooks, read_edit_line, kStartup),
         // EndHooks (end_hooks)
         VELKO_HOOK_SLOT(EndHooks, end_hooks, dwg_buffer_free, kExchange),
         VELKO_HOOK_SLOT(EndHooks, end_hooks, end_child_links, kStartup),

@@ -9,6 +9,7 @@
 #include "cmdlang/numbered_variables.h"
 #include "cmdlang/print_text.h"
 #include "commands/display/display_params.h"
+#include "commands/display/joystick.h"
 #include "commands/display/layer_change.h"
 #include "commands/display/picture_runs.h"
 #include "commands/display/view_orthos.h"

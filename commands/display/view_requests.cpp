@@ -47,5 +47,3 @@ void view_interactive(int kind, int object) {
 void view_set_rotated(int, int, const double *, const double *) {
     waits_for("The rotated view", "the rotated views of graphics windows");
 }
-
-void joystick_view(void) { waits_for("JOYSTICK", "the joystick view control"); }

@@ -21,5 +21,3 @@ void view_box_request(int kind, int cube, const double data[6]);
 void view_interactive(int kind, int object);
 // The rotated view of a graphics window.
 void view_set_rotated(int window, int off, const double x_axis[3], const double y_axis[3]);
-// The joystick view control.
-void joystick_view(void);

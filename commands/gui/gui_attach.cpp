@@ -1,16 +1,18 @@
-// Installs the GUI family's grammar, the window-title forwarder and the
+// Installs the GUI family's grammar, the window-title forwarder, the
 // folder, alias and catalogue workers behind PATH, LIBRARY, ALIAS and
-// CATALOG.
+// CATALOG, and the keyboard line reader of the column editor.
 #include "commands/gui/gui_attach.h"
 
 #include <cstring>
 #include <string>
 
+#include "cmdlang/column_editor.h"
 #include "cmdlang/grammar_support.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/statement_services.h"
 #include "commands/gui/folder_workers.h"
 #include "commands/gui/gui_grammar.h"
+#include "commands/gui/keyboard_readers.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_start.h"
 #include "gwin/shell_interface.h"
@@ -43,4 +45,5 @@ void gui_attach(void) {
     services.library_set = library_worker;
     services.alias_show = alias_worker;
     services.catalog_list = catalog_worker;
+    column_edit_hooks().read_edit_line = read_keyboard_edit_line;
 }

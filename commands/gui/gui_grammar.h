@@ -28,6 +28,9 @@ enum GuiToken {
     // SOUND.
     kGwSndSound, kGwSndVolume, kGwSndPan, kGwSndFrequency, kGwSndFile, kGwSndOff, kGwSndStop, kGwSndPlay,
     kGwSndInit, kGwSndTerminate,
+    // The cursor and point statements (CURSOR ... SNAP).
+    kGwCurG = 4650, kGwCurJ, kGwCurL, kGwCurC, kGwCurM, kGwCurOn, kGwCurOff, kGwCurAll, kGwSnapShape,
+    kGwSnapLock,
 
     kGtNumber = 4701,  // a number expression (value.number)
     kGtPoint,          // a point expression (value.point)
@@ -58,6 +61,12 @@ enum GuiWordSet {
     kGuiWordsMaterial,
     kGuiWordsClip,
     kGuiWordsSound,
+    kGuiWordsCursor,
+    kGuiWordsPoposition,
+    kGuiWordsWhere,
+    kGuiWordsSeries,
+    kGuiWordsEmbrace,
+    kGuiWordsSnap,
 };
 void gui_register(int set);
 // Withdraws the area words of WINDOW's "s=" after its value.

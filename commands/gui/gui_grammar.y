@@ -1,7 +1,9 @@
-/* The grammar of the GUI family's window statements: WINDOW, WCURSOR,
- * GWINDOW, WIPE, MESSAGE, PIXEL, GRESET, PAINT, CLEAR, CAMEO, PICTURE,
- * REFRESH and DISPLAY, and the obsolete words that only say what replaces
- * them. A statement reaches it with its command word queued first; number,
+/* The grammar of the GUI family's statements: the window statements
+ * WINDOW, WCURSOR, GWINDOW, WIPE, MESSAGE, PIXEL, GRESET, PAINT, CLEAR,
+ * CAMEO, PICTURE, REFRESH and DISPLAY; the cursor and point statements
+ * CURSOR, SCURSOR, DCURSOR, UNCURSOR, POPOSITION, WHERE, SERIES, EMBRACE,
+ * SLIDE and SNAP; GLLIGHT, GLMATERIAL, GLCLIP, SOUND and HINT; and the
+ * obsolete words that only say what replaces them. A statement reaches it with its command word queued first; number,
  * point and text operands arrive as single tokens from the token reader
  * (gui_grammar.h). The production of a command word alone registers the
  * statement's option words before the next token is scanned. Every
@@ -16,12 +18,15 @@
 
 #include "cmdlang/grammar_support.h"
 #include "cmdlang/lexer_state.h"
+#include "cmdlang/option_words.h"
 #include "commands/family/family_parser.h"
 #include "commands/gui/gui_grammar.h"
+#include "commands/gui/cursor_statements.h"
 #include "commands/gui/gl_statements.h"
 #include "commands/gui/hint_statement.h"
 #include "commands/gui/sound_statement.h"
 #include "commands/gui/picture_statements.h"
+#include "commands/gui/point_statements.h"
 #include "commands/gui/window_area.h"
 #include "commands/gui/window_statement.h"
 #include "gwin/window_statements.h"
@@ -84,7 +89,7 @@ void obsolete(const char *word, const char *replacement) {
 %token CMD_WINDOW 1420
 %token CMD_WIPE 1422
 
-%token TK_NUMVAR 262 TK_NUMARRAY 263
+%token TK_NUMVAR 262 TK_NUMARRAY 263 TK_PNTVAR 268 TK_PNTARRAY 269
 
 %token OW_C 4501 OW_N 4502 OW_W 4503 OW_S 4504 OW_B 4505 OW_M 4506 OW_TITLE 4507 OW_A 4508
 %token OW_H 4509 OW_E 4510 OW_V 4511 OW_I 4512 OW_O 4513 OW_P 4514 OW_D 4515
@@ -109,6 +114,10 @@ void obsolete(const char *word, const char *replacement) {
 %token CMD_SOUND 1363
 %token OW_SND_SOUND 4579 OW_SND_VOLUME 4580 OW_SND_PAN 4581 OW_SND_FREQUENCY 4582 OW_SND_FILE 4583
 %token OW_SND_OFF 4584 OW_SND_STOP 4585 OW_SND_PLAY 4586 OW_SND_INIT 4587 OW_SND_TERMINATE 4588
+%token CMD_CURSOR 1067 CMD_SCURSOR 1332 CMD_DCURSOR 1079 CMD_UNCURSOR 1397 CMD_POPOSITION 1279
+%token CMD_WHERE 1418 CMD_SERIES 1338 CMD_EMBRACE 1110 CMD_SLIDE 1356 CMD_SNAP 1358
+%token OW_CUR_G 4650 OW_CUR_J 4651 OW_CUR_L 4652 OW_CUR_C 4653 OW_CUR_M 4654 OW_CUR_ON 4655
+%token OW_CUR_OFF 4656 OW_CUR_ALL 4657 OW_SNAP_SHAPE 4658 OW_SNAP_LOCK 4659
 
 %%
 
@@ -129,6 +138,20 @@ statement
     | message_texts end                     { gst_message(g_text); }
     | pixel_head pixel_targets end          { gst_pixel(g_targets, g_target_count); }
     | CMD_GRESET end                        { gst_greset(); }
+    | cursor_statement
+    | scursor_word scursor_items end        { gst_scursor(); }
+    | dcursor_word dcursor_items end        { gst_dcursor(); }
+    | CMD_UNCURSOR end                      { gst_uncursor(); }
+    | poposition_statement
+    | where_word end                        { gst_where(0); }
+    | where_word OW_CUR_ALL end             { gst_where(1); }
+    | where_word where_items end            { gst_where(0); }
+    | series_word end                       { gst_series(); }
+    | series_word series_items end          { gst_series(); }
+    | embrace_statement
+    | slide_word slide_range end            { gst_slide("", 0); }
+    | slide_word slide_range ',' pvar end   { gst_slide($4.ref.name, $4.ref.index); }
+    | snap_word snap_options end            { gst_snap_apply(); }
     | CMD_PAINT end                         { gst_paint(); }
     | CMD_CLEAR end                         { gst_clear(); }
     | cameo_statement
@@ -249,6 +272,184 @@ sound_option
     | OW_SND_INIT                           { gst_sound_request(10); }
     | OW_SND_TERMINATE                      { gst_sound_request(11); }
     | '?'                                   { gst_sound_request(12); }
+    ;
+
+/* ------------------------------------- CURSOR, SCURSOR, DCURSOR ... */
+
+cursor_word
+    : CMD_CURSOR                            { gst_cursor_reset(); gui_register(kGuiWordsCursor); }
+    ;
+
+cursor_statement
+    : cursor_word '?' end                   { gst_cursor_query(); }
+    | cursor_word OW_CUR_M '=' TK_NUMBER end { gst_cursor_mode($4.number); }
+    | cursor_word OW_CUR_ON end             { gst_cursor_switch(1); }
+    | cursor_word OW_CUR_OFF end            { gst_cursor_switch(0); }
+    | cursor_word TK_NUMBER end             { gst_cursor_shape($2.number); }
+    | cursor_word TK_NUMBER TK_TEXT camera_options end { gst_cursor_camera($2.number, $3.text); }
+    | cursor_word end                       { gst_cursor_input(); }
+    | cursor_word cursor_kind end           { gst_cursor_input(); }
+    | cursor_word cursor_kind ',' cursor_targets end { gst_cursor_input(); }
+    | cursor_word cursor_targets end        { gst_cursor_input(); }
+    ;
+
+/* The camera's placement and size are read and not used. */
+camera_options
+    : %empty
+    | ',' TK_NUMBER ',' TK_NUMBER
+    | ',' OW_CUR_M '=' TK_NUMBER
+    | ',' TK_NUMBER ',' TK_NUMBER ',' OW_CUR_M '=' TK_NUMBER
+    ;
+
+cursor_kind
+    : OW_CUR_G                              { cursor_params().mode = 1; }
+    | OW_CUR_J                              { cursor_params().mode = 0; }
+    ;
+
+cursor_targets
+    : cursor_target
+    | cursor_targets ',' cursor_target
+    ;
+
+cursor_target
+    : nvar                                  { gst_cursor_add_number($1.ref.name, $1.ref.index); }
+    | pvar                                  { gst_cursor_add_point($1.ref.name, $1.ref.index); }
+    ;
+
+scursor_word
+    : CMD_SCURSOR                           { gst_cursor_reset(); }
+    ;
+
+scursor_items
+    : %empty
+    | pvar                                  { gst_cursor_add_point($1.ref.name, $1.ref.index); }
+    | x_target
+    | x_target ',' y_target
+    | x_target ',' y_target ',' pvar        { gst_cursor_add_point($5.ref.name, $5.ref.index); }
+    ;
+
+dcursor_word
+    : CMD_DCURSOR                           { gst_cursor_reset(); }
+    ;
+
+dcursor_items
+    : %empty
+    | x_target
+    | x_target ',' y_target
+    ;
+
+x_target
+    : nvar                                  { gst_cursor_add_number($1.ref.name, $1.ref.index); }
+    ;
+
+y_target
+    : nvar                                  { gst_cursor_add_number($1.ref.name, $1.ref.index); }
+    ;
+
+poposition_word
+    : CMD_POPOSITION                        { gui_register(kGuiWordsPoposition); }
+    ;
+
+poposition_statement
+    : poposition_word TK_NUMBER ',' TK_NUMBER end { gst_poposition(3, $2.number, $4.number, nullptr); }
+    | poposition_word OW_CUR_C end          { gst_poposition(2, 0, 0, nullptr); }
+    | poposition_word TK_POINT end          { gst_poposition(2, 0, 0, $2.point); }
+    | poposition_word OW_CUR_J end          { gst_poposition(1, 0, 0, nullptr); }
+    | poposition_word end                   { gst_poposition(1, 0, 0, nullptr); }
+    ;
+
+where_word
+    : CMD_WHERE                             { gst_point_list_reset(); gui_register(kGuiWordsWhere); }
+    ;
+
+where_items
+    : where_item
+    | where_items ',' where_item
+    ;
+
+where_item
+    : pvar                                  { gst_point_list_add($1.ref.name, $1.ref.index); }
+    | point_range
+    ;
+
+/* A point array whole or by elements, or point variables from one name to
+ * another. */
+point_range
+    : TK_PNTARRAY                           { gst_point_list_add_elements($1.text, 1, 0); }
+    | TK_PNTARRAY '[' TK_NUMBER '\\' TK_NUMBER ']'
+        {
+            gst_point_list_add_elements($1.text, n_of($3), n_of($5));
+        }
+    | TK_PNTVAR '\\' TK_PNTVAR            { gst_point_list_add_names($1.text, $3.text); }
+    ;
+
+series_word
+    : CMD_SERIES                            { gst_cursor_reset(); gui_register(kGuiWordsSeries); }
+    ;
+
+series_items
+    : series_item
+    | series_items ',' series_item
+    ;
+
+/* One mode word at most: the first takes the words away. */
+series_item
+    : nvar                                  { gst_cursor_add_number($1.ref.name, $1.ref.index); }
+    | pvar                                  { gst_cursor_add_point($1.ref.name, $1.ref.index); }
+    | OW_CUR_J                              { cursor_params().mode = 0; primer_clear(); }
+    | OW_CUR_G                              { cursor_params().mode = 1; primer_clear(); }
+    | OW_CUR_L                              { cursor_params().mode = 2; primer_clear(); }
+    ;
+
+embrace_word
+    : CMD_EMBRACE                           { gst_cursor_reset(); gui_register(kGuiWordsEmbrace); }
+    ;
+
+embrace_statement
+    : embrace_word end                      { gst_embrace(); }
+    | embrace_word embrace_points end       { gst_embrace(); }
+    | embrace_word embrace_c end            { gst_embrace(); }
+    | embrace_word embrace_c ',' embrace_points end { gst_embrace(); }
+    ;
+
+embrace_c
+    : OW_CUR_C                              { cursor_params().curcor = 1; }
+    ;
+
+embrace_points
+    : pvar                                  { gst_embrace_corner($1.ref.name, $1.ref.index); }
+    | embrace_points ',' pvar               { gst_embrace_corner($3.ref.name, $3.ref.index); }
+    ;
+
+slide_word
+    : CMD_SLIDE                             { gst_point_list_reset(); }
+    ;
+
+slide_range
+    : point_range
+    ;
+
+snap_word
+    : CMD_SNAP                              { gst_snap_reset(); gui_register(kGuiWordsSnap); }
+    ;
+
+snap_options
+    : snap_option
+    | snap_options ',' snap_option
+    ;
+
+snap_option
+    : OW_SNAP_SHAPE '=' TK_NUMBER           { snap_params().shape = n_of($3); }
+    | OW_CUR_M '=' TK_NUMBER                { snap_params().mode = n_of($3); }
+    | OW_SNAP_LOCK                          { snap_params().lock = 1; }
+    | OW_CUR_ON                             { snap_params().on = 1; }
+    | OW_CUR_OFF                            { snap_params().on = 0; }
+    ;
+
+/* Point variables keep their name and element index ($$.ref). */
+pvar
+    : TK_PNTVAR                             { gv_ref($$, $1.text, 0); }
+    | TK_PNTARRAY '[' TK_NUMBER ']'         { gv_ref($$, $1.text, n_of($3)); }
     ;
 
 /* ---------------------------------------------------------------- HINT */

@@ -20,7 +20,9 @@ int gui_yyparse(void);
 namespace {
 
 // What the next operand of the statement is read as.
-enum OperandKind { kRaw, kNumber, kPoint, kText, kName };
+// kLiteral: a number written out (a number token or a minus sign), where a
+// variable would be a designator instead.
+enum OperandKind { kRaw, kNumber, kPoint, kText, kName, kLiteral, kNumberOrPoint };
 
 struct ReaderState {
     FamilyReader reader;
@@ -30,6 +32,7 @@ struct ReaderState {
     int numbers_left = 0;  // numbers still to come in a list ("s=", "pos=")
     int cameo_named = 0;   // CAMEO's name has been read
     int inner_word = 0;    // a CAMEO word whose statement runs next
+    int camera = 0;        // CURSOR's camera form: its text has been read
 };
 
 ReaderState &rs() {
@@ -86,6 +89,17 @@ const FamilyOptionWord kSound[] = {
     {kGwSndStop, "stop", 2},     {kGwSndPlay, "play", 1},      {kGwSndInit, "init", 1},
     {kGwSndTerminate, "terminate", 1},
 };
+const FamilyOptionWord kCursor[] = {
+    {kGwCurG, "g", 1}, {kGwCurJ, "j", 1}, {kGwCurM, "m=", 1}, {kGwCurOn, "on", 2}, {kGwCurOff, "off", 3},
+};
+const FamilyOptionWord kPoposition[] = {{kGwCurJ, "j", 1}, {kGwCurC, "c", 1}};
+const FamilyOptionWord kWhere[] = {{kGwCurAll, "all", 3}};
+const FamilyOptionWord kSeries[] = {{kGwCurJ, "j", 1}, {kGwCurG, "g", 1}, {kGwCurL, "l", 1}};
+const FamilyOptionWord kEmbrace[] = {{kGwCurC, "c", 1}};
+const FamilyOptionWord kSnap[] = {
+    {kGwSnapShape, "shape=", 1}, {kGwCurM, "m=", 1}, {kGwSnapLock, "lock", 4}, {kGwCurOn, "on", 2},
+    {kGwCurOff, "off", 3},
+};
 const FamilyOptionWord kClip[] = {{kGwGlOn, "on", 2}, {kGwGlOff, "off", 2}, {kGwGlEquation, "equation=", 1}};
 
 // The command word each CAMEO word stands for.
@@ -97,7 +111,9 @@ int inner_command(int word) {
     return word >= kGwViewShow && word <= kGwViewVane ? kCommands[word - kGwViewShow] : 0;
 }
 
-bool is_option_token(int token) { return token >= kGwC && token <= kGwSndTerminate; }
+bool is_option_token(int token) {
+    return (token >= kGwC && token <= kGwSndTerminate) || (token >= kGwCurG && token <= kGwSnapLock);
+}
 
 // A GL option whose value is a point: a colour, position or direction.
 bool gl_point_option(int token) {
@@ -132,6 +148,20 @@ OperandKind operand_kind(const ReaderState &s) {
         case CMD_SOUND:
             if (last == '=') return before == kGwSndFile ? kName : kNumber;
             return kRaw;
+        case CMD_CURSOR:
+            if (last == '=') return kNumber;
+            if (last == CMD_CURSOR) return kLiteral;
+            if (last == kGtNumber && before == CMD_CURSOR) return kName;
+            if (last == ',' && s.camera) return kNumber;
+            return kRaw;
+        case CMD_POPOSITION:
+            if (last == CMD_POPOSITION) return kNumberOrPoint;
+            return last == ',' ? kNumber : kRaw;
+        case CMD_SNAP:
+            return last == '=' ? kNumber : kRaw;
+        case CMD_WHERE:
+        case CMD_SLIDE:
+            return last == '\\' ? kNumber : kRaw;
         case kGtHintAnswer:
             return last == kGtHintAnswer || last == ',' ? kName : kRaw;
         case CMD_CAMEO:
@@ -213,6 +243,12 @@ int next_token(SemanticValue *value) {
         return token;
     }
     const OperandKind kind = operand_kind(s);
+    if (kind == kLiteral && (token == TK_INTEGER || token == TK_REAL || token == '-'))
+        return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kGtNumber);
+    if (kind == kNumberOrPoint && family_token_begins_number(token))
+        return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kGtNumber);
+    if (kind == kNumberOrPoint && family_token_begins_point(token))
+        return family_operand(s.reader, kFamilyOperandPoint, token, raw, value, kGtPoint);
     if (kind == kNumber && (token == '(' || family_token_begins_number(token)))
         return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kGtNumber);
     if (kind == kPoint && family_token_begins_point(token))
@@ -231,6 +267,8 @@ bool parses(int token) {
         case CMD_MENU: case CMD_RAP: case CMD_ICON: case CMD_CHOICE: case CMD_ACTIVATE: case CMD_BUILD:
         case CMD_VIEWPORT: case CMD_HINT: case kGtHintAnswer: case CMD_GLLIGHT: case CMD_GLMATERIAL:
         case CMD_GLCLIP: case CMD_SOUND:
+        case CMD_CURSOR: case CMD_SCURSOR: case CMD_DCURSOR: case CMD_UNCURSOR: case CMD_POPOSITION:
+        case CMD_WHERE: case CMD_SERIES: case CMD_EMBRACE: case CMD_SLIDE: case CMD_SNAP:
             return true;
         default:
             return false;
@@ -244,6 +282,7 @@ void open_statement(int first) {
     s.numbers_left = 0;
     s.cameo_named = 0;
     s.inner_word = 0;
+    s.camera = 0;
     // The answer line at HINT's prompt begins with no command word.
     if (first == kGtHintAnswer) lex_state().word_state = 1;
 }
@@ -261,6 +300,7 @@ int gui_yylex(SemanticValue *value) {
     else if (token == kGtNumber && s.last == ',' && s.numbers_left > 0) --s.numbers_left;
     else if (token != ',') s.numbers_left = 0;
     if (s.command == CMD_CAMEO && token == kGtText && (s.last == CMD_CAMEO)) s.cameo_named = 1;
+    if (s.command == CMD_CURSOR && token == kGtText) s.camera = 1;
     s.before_last = s.last;
     s.last = token;
     return token;
@@ -282,6 +322,12 @@ void gui_register(int set) {
         case kGuiWordsMaterial: family_register_words(kMaterial); break;
         case kGuiWordsClip: family_register_words(kClip); break;
         case kGuiWordsSound: family_register_words(kSound); break;
+        case kGuiWordsCursor: family_register_words(kCursor); break;
+        case kGuiWordsPoposition: family_register_words(kPoposition); break;
+        case kGuiWordsWhere: family_register_words(kWhere); break;
+        case kGuiWordsSeries: family_register_words(kSeries); break;
+        case kGuiWordsEmbrace: family_register_words(kEmbrace); break;
+        case kGuiWordsSnap: family_register_words(kSnap); break;
         default: break;
     }
 }

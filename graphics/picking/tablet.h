@@ -6,6 +6,8 @@
 // here: the tablet's events would arrive through the locator.
 #pragma once
 
+#include <vector>
+
 struct TabletRegion {
     int x = 0, y = 0;           // origin (tablet units)
     double c = 1.0, s = 0.0;    // axis direction (cos, sin)
@@ -29,6 +31,16 @@ struct TabletTables {
     TabletMenuArea areas[20];
     int has_main_menu = 0;
     TabletMenuArea main_menu;
+    // The function pad's characters by pad code 1..81 (index 0 unused; 0
+    // no character) and, for each menu area, its echo word and field
+    // entries: an entry above 0, added to the area's text base, is the
+    // 1-based position in the text store of a length byte followed by that
+    // many character codes.
+    unsigned char pad_chars[82] = {};
+    int area_echo[20] = {};
+    int area_text_base[20] = {};
+    int area_fields[20][20] = {};
+    std::vector<unsigned char> text_store;
 };
 TabletTables &tablet_tables();
 

@@ -1,0 +1,204 @@
+// The cursor and point statements typed into the running program, answered
+// by clicks fed through graphics window 1's event queue: CURSOR writes the
+// clicked point to the variables it names, SCURSOR and UNCURSOR take window
+// positions, SERIES fills successive point variables until the input ends,
+// EMBRACE gives a rectangle's corners, SLIDE picks one of a set of points
+// and POPOSITION places the next pop-up.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "apps/velko-occ/tests/click_script.h"
+#include "apps/velko-occ/tests/program_fixture.h"
+#include "cmdlang/coordinate_input.h"
+#include "cmdlang/variable_exports.h"
+#include "graphics/cursor_cross.h"
+#include "graphics/picking/point_request.h"
+#include "graphics/view_parameters.h"
+#include "gwin/graphics_targets.h"
+#include "gwin/input/poll_wait.h"
+#include "kernel/flags.h"
+#include "kernel/output.h"
+#include "shell/bridge.h"
+
+namespace {
+
+class CursorStatements : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start_program_in_test();
+        static const bool declared = (bridge_enter_line("POINTS P1\\P9, PA[4]"),
+                                      bridge_enter_line("NUMERICS X, Y, Z, A, N"), true);
+        (void)declared;
+        for (const char *line : {"P1 = (-1,-1,-1)", "P2 = (-1,-1,-1)", "P3 = (-1,-1,-1)", "P4 = (-1,-1,-1)",
+                                 "P5 = (-1,-1,-1)", "X = -1", "Y = -1", "Z = -1", "A = -1", "N = -1"})
+            bridge_enter_line(line);
+        const double origin[3] = {0, 0, 0};
+        smt_vec_set_cc(origin);
+        gwin_clear_events(0);
+        poll_wait_reset();
+        click_script_reset();
+        input_request_reset();
+        gwin_set_event_pump(scripted_pump);
+        set_ifyes(0);
+        set_iferr(0);
+    }
+    void TearDown() override {
+        click_script_reset();
+        gwin_clear_events(0);
+        poll_wait_reset();
+    }
+    static double pixel() { return view_parameters().units_per_pixel; }
+    static int cancel_button() { return graphics_start_state().right_button == 2 ? 3 : 2; }
+    static void expect_point(const char *name, int index, double x, double y, double z, double tolerance) {
+        double p[3];
+        ASSERT_EQ(hst_get_pnt(name, index, p), 0) << name;
+        EXPECT_NEAR(p[0], x, tolerance) << name;
+        EXPECT_NEAR(p[1], y, tolerance) << name;
+        EXPECT_NEAR(p[2], z, tolerance) << name;
+    }
+    static double number(const char *name) {
+        double v = 0;
+        hst_get_num(name, 0, &v);
+        return v;
+    }
+};
+
+TEST_F(CursorStatements, CursorWritesTheClickedPointToTheVariablesItNames) {
+    struct Case {
+        const char *statement;
+        bool p1;           // P1 receives the point
+        double x, y, z, a; // X, Y, Z and A afterwards (-1 untouched)
+    } cases[] = {
+        {"CURSOR", false, 250, 125, 0, -1},
+        {"CURSOR P1", true, -1, -1, -1, -1},
+        {"CURSOR P1, A", true, -1, -1, -1, 250},
+        {"CURSOR j, A, Y", false, -1, 125, -1, 250},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        scripted_clicks() = {click_at(250, 125, 0)};
+        bridge_enter_line(c.statement);
+        EXPECT_EQ(get_ifyes(), 1) << c.statement;
+        if (c.p1) expect_point("P1", 0, 250, 125, 0, pixel());
+        else expect_point("P1", 0, -1, -1, -1, 0);
+        EXPECT_NEAR(number("X"), c.x, pixel()) << c.statement;
+        EXPECT_NEAR(number("Y"), c.y, pixel()) << c.statement;
+        EXPECT_NEAR(number("Z"), c.z, pixel()) << c.statement;
+        EXPECT_NEAR(number("A"), c.a, pixel()) << c.statement;
+    }
+    // A cancelled click leaves every variable as it was.
+    SetUp();
+    scripted_clicks() = {click_at(250, 125, 0, cancel_button())};
+    bridge_enter_line("CURSOR P1, A");
+    expect_point("P1", 0, -1, -1, -1, 0);
+    EXPECT_EQ(number("A"), -1);
+    EXPECT_EQ(get_iferr(), 3);
+}
+
+TEST_F(CursorStatements, ScursorGivesWindowCoordinatesAndUncursorThePresentPositionOnce) {
+    scripted_clicks() = {click_at(200, 100, 0)};
+    bridge_enter_line("SCURSOR A, N, P2");
+    EXPECT_EQ(get_ifyes(), 1);
+    expect_point("P2", 0, 200, 100, 0, pixel());
+    // The window coordinates of a plan view with the model at scale.
+    EXPECT_NE(number("A"), -1);
+    EXPECT_NE(number("N"), -1);
+
+    // UNCURSOR: the next reading takes the cursor where it is, with no
+    // click scripted; the one after waits again and, unanswered, fails.
+    const double at[3] = {300, 150, 0};
+    int px = 0, py = 0;
+    convertwc2sc(at, &px, &py);
+    cursho(&px, &py);
+    bridge_enter_line("UNCURSOR");
+    bridge_enter_line("SCURSOR X, Y, P3");
+    EXPECT_EQ(get_ifyes(), 1);
+    expect_point("P3", 0, 300, 150, 0, pixel());
+    OutputCapture out;
+    bridge_enter_line("SCURSOR X, Y, P4");
+    EXPECT_EQ(get_ifyes(), -1);
+    expect_point("P4", 0, -1, -1, -1, 0);
+}
+
+TEST_F(CursorStatements, SeriesFillsSuccessiveVariablesAndCountsThem) {
+    scripted_clicks() = {click_at(10, 10, 0), click_at(20, 30, 0), click_at(40, 50, 0),
+                         click_at(40, 50, 0, cancel_button())};
+    bridge_enter_line("SERIES P3, N");
+    expect_point("P3", 0, 10, 10, 0, pixel());
+    expect_point("P4", 0, 20, 30, 0, pixel());
+    expect_point("P5", 0, 40, 50, 0, pixel());
+    EXPECT_EQ(number("N"), 5);
+
+    // Into the elements of a point array.
+    scripted_clicks() = {click_at(60, 70, 0), click_at(80, 90, 0), click_at(0, 0, 0, cancel_button())};
+    bridge_enter_line("SERIES PA[2], N");
+    expect_point("PA", 2, 60, 70, 0, pixel());
+    expect_point("PA", 3, 80, 90, 0, pixel());
+    EXPECT_EQ(number("N"), 3);
+}
+
+TEST_F(CursorStatements, EmbraceGivesTheRectanglesCorners) {
+    scripted_clicks() = {click_at(100, 50, 0), click_at(400, 250, 0)};
+    bridge_enter_line("EMBRACE P4, P2");
+    EXPECT_EQ(get_ifyes(), 1);
+    expect_point("P4", 0, 100, 50, 0, pixel());
+    expect_point("P2", 0, 400, 250, 0, pixel());
+
+    // "c": the first corner is the current point, one click gives the other.
+    const double current[3] = {50, 60, 0};
+    smt_vec_set_cc(current);
+    scripted_clicks() = {click_at(300, 200, 0)};
+    bridge_enter_line("EMBRACE c");
+    EXPECT_EQ(get_ifyes(), 1);
+    expect_point("P1", 0, 50, 60, 0, 1e-9);
+    expect_point("P2", 0, 300, 200, 0, pixel());
+}
+
+TEST_F(CursorStatements, SlidePicksOneOfThePointsNearestTheClick) {
+    bridge_enter_line("PA[1] = (100,100,0)");
+    bridge_enter_line("PA[2] = (300,100,0)");
+    bridge_enter_line("PA[3] = (500,300,0)");
+    Click c = click_at(300, 100, 0);
+    c.x += 3;
+    scripted_clicks() = {c};
+    bridge_enter_line("SLIDE PA[1\\3], P5");
+    EXPECT_EQ(get_ifyes(), 1);
+    expect_point("P5", 0, 300, 100, 0, 0);
+
+    bridge_enter_line("P1 = (100,100,0)");
+    bridge_enter_line("P2 = (300,100,0)");
+    bridge_enter_line("P3 = (500,300,0)");
+    scripted_clicks() = {click_at(500, 300, 0)};
+    bridge_enter_line("SLIDE P1\\P3, P4");
+    expect_point("P4", 0, 500, 300, 0, 0);
+}
+
+// The pixels of a square of the window (y downward) around a model point.
+std::vector<uint32_t> pixels_around(double x, double y) {
+    int w = 0, h = 0;
+    gwin_target_size(0, &w, &h);
+    std::vector<uint32_t> all(size_t(w) * h);
+    gwin_copy_pixels(0, all.data(), w, h);
+    const Click c = click_at(x, y, 0);
+    std::vector<uint32_t> square;
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx) square.push_back(all.at(size_t(c.y + dy) * w + size_t(c.x + dx)));
+    return square;
+}
+
+TEST_F(CursorStatements, WhereLabelsOnlyTheListedPointVariables) {
+    bridge_enter_line("P1 = (300,200,0)");
+    bridge_enter_line("P2 = (600,400,0)");
+    bridge_enter_line("CLEAR");
+    const std::vector<uint32_t> p1_before = pixels_around(300, 200), p2_before = pixels_around(600, 400);
+    bridge_enter_line("WHERE P1");
+    EXPECT_NE(pixels_around(300, 200), p1_before);
+    EXPECT_EQ(pixels_around(600, 400), p2_before);
+    bridge_enter_line("WHERE all");
+    EXPECT_NE(pixels_around(600, 400), p2_before);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The keyboard line and answer readers: codes assembled from a scripted
+// keyboard poll (typed codes, function-pad keys, tablet-menu fields, the
+// end of input), the abort that hands the line to the terminal read, and
+// the readers outside the poll mode.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "commands/gui/keyboard_readers.h"
+#include "commands/settings/run_settings.h"
+#include "graphics/picking/tablet.h"
+#include "gwin/tests/recording_shell.h"
+
+namespace {
+
+// One round of the scripted poll.
+struct Round {
+    int status;
+    std::string codes;
+    int x = 0, y = 0;
+};
+std::deque<Round> g_rounds;
+std::string g_terminal;  // what the terminal read gives
+int g_terminal_reads = 0;
+
+void scripted_poll(int *status, int *codes, int *x, int *y, int *count, const int *maximum) {
+    if (g_rounds.empty()) {
+        *status = -1;
+        *count = 0;
+        return;
+    }
+    const Round r = g_rounds.front();
+    g_rounds.pop_front();
+    *status = r.status;
+    *x = r.x;
+    *y = r.y;
+    *count = 0;
+    for (char c : r.codes)
+        if (*count < *maximum) codes[(*count)++] = static_cast<unsigned char>(c);
+}
+
+int scripted_terminal(char *text, int limit) {
+    ++g_terminal_reads;
+    const int n = std::min(int(g_terminal.size()), limit);
+    for (int k = 0; k < n; ++k) text[k] = g_terminal[size_t(k)];
+    return n;
+}
+
+std::string read_line() {
+    int codes[132], count = -5;
+    kbd_poll_line(codes, &count);
+    std::string s;
+    for (int k = 0; k < count; ++k) s += char(codes[k]);
+    return s;
+}
+
+class KeyboardReaders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell_ = RecordingShell();
+        gwin_set_shell(&shell_);
+        keyboard_reader_reset();
+        KeyboardReaderState &st = keyboard_reader_state();
+        st.poll = scripted_poll;
+        st.terminal_read = scripted_terminal;
+        g_rounds.clear();
+        g_terminal.clear();
+        g_terminal_reads = 0;
+        tablet_tables() = TabletTables();
+        run_settings().ask = 1;
+        run_settings().tabletecho = 0;
+    }
+    void TearDown() override {
+        keyboard_reader_reset();
+        tablet_tables() = TabletTables();
+        gwin_set_shell(nullptr);
+    }
+    RecordingShell shell_;
+    // A function pad of 100 by 80 pixels at the origin (cells 10 by 10)
+    // and one tablet-menu area of 50 by 40 at (200, 0) (cells 10 by 10).
+    static void tables() {
+        TabletTables &t = tablet_tables();
+        t.has_main_menu = 1;
+        t.main_menu.length = 100;
+        t.main_menu.width = 80;
+        t.area_count = 1;
+        t.areas[0].x = 200;
+        t.areas[0].length = 50;
+        t.areas[0].width = 40;
+    }
+};
+
+TEST_F(KeyboardReaders, TypedCodesAreAssembledIntoTheLine) {
+    keyboard_reader_state().poll_mode = 1;
+    const std::string bs(1, kCodeBackspace), can(1, kCodeCancel), nak(1, kCodeNak);
+    struct Case {
+        std::vector<Round> rounds;
+        std::string line;
+    } cases[] = {
+        {{{0, "AB" + bs + "C\r"}}, "AC"},
+        {{{0, "AB"}, {0, bs}, {0, "C\n"}}, "AC"},
+        {{{0, "XYZ" + can}, {0, "Q\r"}}, "Q"},
+        {{{0, "XY" + nak + "W\r"}}, "W"},               // a typed NAK empties the line
+        {{{0, "AB"}, {-1, "CD"}}, "ABCD"},              // complete with the codes received
+        {{{0, "AB"}}, "AB"},                            // nothing more delivered: the line ends
+        {{}, ""},                                       // a poll that never answers: an empty line
+    };
+    for (const Case &c : cases) {
+        g_rounds.assign(c.rounds.begin(), c.rounds.end());
+        EXPECT_EQ(read_line(), c.line) << c.line;
+    }
+    EXPECT_EQ(g_terminal_reads, 0);
+    EXPECT_EQ(keyboard_reader_state().poll_mode, 1);
+    // The digit timer ran while the reads waited and is off again.
+    ASSERT_FALSE(shell_.calls.empty());
+    EXPECT_EQ(shell_.calls.front().rfind("set_timer 1 ", 0), 0u) << shell_.calls.front();
+    EXPECT_EQ(shell_.calls.back(), "kill_timer 1");
+}
+
+TEST_F(KeyboardReaders, AFullLineEndsTheReadAndLeavesTheRestOfTheRound) {
+    keyboard_reader_state().poll_mode = 1;
+    keyboard_reader_state().line_limit = 3;
+    g_rounds = {{0, "ABCDE"}};
+    EXPECT_EQ(read_line(), "ABC");
+}
+
+TEST_F(KeyboardReaders, PadKeysAndTabletFieldsEnterTheLine) {
+    tables();
+    TabletTables &t = tablet_tables();
+    // Pad code 71 is the cell at the origin; 72 the next along the axis.
+    t.pad_chars[71] = 'K';
+    t.pad_chars[72] = kCodeAck;
+    t.pad_chars[73] = kCodeNak;
+    // Field 16 of the area (its first cell) holds "GO" at store position 1.
+    t.area_fields[0][15] = 1;
+    t.text_store = {2, 'G', 'O', 3, 'R', '\r', 'X'};
+    t.area_fields[0][16] = 4;  // field 17: "R" then a carriage return
+    keyboard_reader_state().poll_mode = 1;
+    // The line-start flag drops once a pad key or a field entered the line.
+    struct Case {
+        std::vector<Round> rounds;
+        std::string line;
+        int line_start;
+    } cases[] = {
+        {{{1, "", 5, 5}, {1, "", 15, 5}}, "KY", 0},       // a pad key, then ACK: the yes character
+        {{{1, "", 25, 5}}, "N", 0},                      // NAK on the pad: the no character
+        {{{1, "", 205, 5}, {0, "!\r"}}, "GO!", 0},        // a field's text, then typed codes
+        {{{1, "", 215, 5}}, "R", 0},                     // a field's carriage return completes the line
+        {{{1, "", 150, 150}, {0, "Z\r"}}, "Z", 1},       // an event on neither is ignored
+    };
+    for (const Case &c : cases) {
+        g_rounds.assign(c.rounds.begin(), c.rounds.end());
+        EXPECT_EQ(read_line(), c.line) << c.line;
+        EXPECT_EQ(keyboard_reader_state().line_start, c.line_start) << c.line;
+    }
+}
+
+TEST_F(KeyboardReaders, EscapeEndsThePollModeAndTheTerminalGivesTheLine) {
+    keyboard_reader_state().poll_mode = 1;
+    g_terminal = "typed";
+    g_rounds = {{0, "AB\x1b" "CD"}};
+    EXPECT_EQ(read_line(), "typed");
+    EXPECT_EQ(keyboard_reader_state().poll_mode, 0);
+    EXPECT_EQ(g_terminal_reads, 1);
+}
+
+TEST_F(KeyboardReaders, OutsideThePollModeTheTerminalReads) {
+    g_terminal = "line";
+    EXPECT_EQ(read_line(), "line");
+    g_terminal.clear();
+    EXPECT_EQ(read_line(), "");
+    int answer = -1;
+    kbd_poll_answer(&answer);
+    EXPECT_EQ(answer, kCodeReturn);
+    g_terminal = "y";
+    kbd_poll_answer(&answer);
+    EXPECT_EQ(answer, 'y');
+}
+
+TEST_F(KeyboardReaders, AnswersThroughThePoll) {
+    tables();
+    tablet_tables().pad_chars[71] = 'P';
+    keyboard_reader_state().poll_mode = 1;
+    struct Case {
+        std::vector<Round> rounds;
+        int answer;
+    } cases[] = {
+        {{{0, "n"}}, 'n'},
+        {{{-1, "y"}}, 'y'},
+        {{{1, "", 500, 500}, {1, "", 5, 5}}, 'P'},  // off the pad ignored, then a pad key
+        {{}, kCodeReturn},                          // nothing delivered: still an answer
+    };
+    for (const Case &c : cases) {
+        g_rounds.assign(c.rounds.begin(), c.rounds.end());
+        int answer = -1;
+        kbd_poll_answer(&answer);
+        EXPECT_EQ(answer, c.answer);
+    }
+    // With ask off the terminal answers even in the poll mode.
+    run_settings().ask = 0;
+    g_terminal = "t";
+    int answer = -1;
+    kbd_poll_answer(&answer);
+    EXPECT_EQ(answer, 't');
+}
+
+TEST_F(KeyboardReaders, TheWindowLayersPollEndsALineEmptyAtOnce) {
+    keyboard_reader_state().poll = nullptr;
+    keyboard_reader_state().poll_mode = 1;
+    EXPECT_EQ(read_line(), "");
+    int answer = -1;
+    kbd_poll_answer(&answer);
+    EXPECT_EQ(answer, kCodeReturn);
+}
+
+}  // namespace
