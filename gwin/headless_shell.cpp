@@ -255,6 +255,36 @@ int HeadlessShell::message_box(const std::string &text, const std::string &, uns
     return kCannotAsk;
 }
 
+namespace {
+
+// The answer of a dialog posted ahead, as the headless dialogs take it.
+int queued_answer(std::string *text) {
+    GwinEvent answer;
+    if (!gwin_peek_event(0, GwinEventKind::kAnswer, 1, &answer)) return kCannotAsk;
+    if (answer.key == 2) return 0;
+    *text = answer.text;
+    return 1;
+}
+
+}  // namespace
+
+int HeadlessShell::prompt_dialog(const std::string &, const std::string &, const std::string &, std::string *answer) {
+    return queued_answer(answer);
+}
+
+int HeadlessShell::file_dialog(const FileDialogRequest &, std::string *path) {
+    const int got = queued_answer(path);
+    if (got == kCannotAsk) vel_printf("(E) The text-only mode has no file dialog.\n");
+    return got;
+}
+
+int HeadlessShell::folder_dialog(const std::string &, const std::string &, int, const std::string &,
+                                 std::string *folder) {
+    const int got = queued_answer(folder);
+    if (got == kCannotAsk) vel_printf("(E) The text-only mode has no folder dialog.\n");
+    return got;
+}
+
 int HeadlessShell::make_menubar(int, const MenuEntrySet &) {
     vel_printf("(E) The text-only mode has no menu bar.\n");
     return 0;

@@ -69,6 +69,16 @@ public:
     // answer is the key of the oldest queued kAnswer event of any window
     // (taken from its queue), else kCannotAsk.
     int message_box(const std::string &text, const std::string &title, unsigned style) override;
+    // The dialogs take their answer from the oldest queued kAnswer event of
+    // any window: key 2 cancels, any other key answers with the event's
+    // text. With none queued they cannot ask (the file and folder dialogs
+    // say so in an "(E) " line; the prompt's caller asks on the command
+    // line instead).
+    int prompt_dialog(const std::string &title, const std::string &prompt, const std::string &default_text,
+                      std::string *answer) override;
+    int file_dialog(const FileDialogRequest &request, std::string *path) override;
+    int folder_dialog(const std::string &title, const std::string &description, int change,
+                      const std::string &start, std::string *folder) override;
     int make_menubar(int append, const MenuEntrySet &entries) override;
     void delete_menus() override {}
     int show_popup_menu(const MenuEntrySet &entries, int x, int y) override;

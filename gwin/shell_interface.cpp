@@ -60,6 +60,18 @@ public:
         unavailable("message boxes");
         return kCannotAsk;
     }
+    int prompt_dialog(const std::string &, const std::string &, const std::string &, std::string *) override {
+        unavailable("the prompt dialog");
+        return kCannotAsk;
+    }
+    int file_dialog(const FileDialogRequest &, std::string *) override {
+        unavailable("the file dialog");
+        return kCannotAsk;
+    }
+    int folder_dialog(const std::string &, const std::string &, int, const std::string &, std::string *) override {
+        unavailable("the folder dialog");
+        return kCannotAsk;
+    }
     int make_menubar(int, const MenuEntrySet &) override {
         unavailable("menus");
         return 0;

@@ -57,6 +57,15 @@ struct FontRequest {
     int underline = 0;
 };
 
+// What the file dialog is asked for: kind 1 open, 2 open several, 4 save
+// as; the filter as the statement gave it ("Text|*.txt|All|*.*"); the
+// folder it starts in; the collapsed, tree and os flags passed through.
+struct FileDialogRequest {
+    int kind = 1;
+    std::string title, filter, folder;
+    int collapsed = 0, tree = 0, os = 0;
+};
+
 class GwinShell {
 public:
     virtual ~GwinShell() = default;
@@ -120,6 +129,21 @@ public:
     // kCannotAsk when this shell has no one to ask (the text is shown all
     // the same).
     virtual int message_box(const std::string &text, const std::string &title, unsigned style) = 0;
+
+    // --- standard dialogs ---
+    // Each answers 1 with the user's answer, 0 when the user cancelled, or
+    // kCannotAsk when this shell has no one to ask.
+    // The prompt dialog (an empty title: its own) with the prompt and the
+    // default answer.
+    virtual int prompt_dialog(const std::string &title, const std::string &prompt, const std::string &default_text,
+                              std::string *answer) = 0;
+    // The file dialog: the chosen path (several, for kind 2, separated by
+    // blanks).
+    virtual int file_dialog(const FileDialogRequest &request, std::string *path) = 0;
+    // The folder dialog: title, description lines, whether a new folder may
+    // be made, the start folder (empty: the working folder).
+    virtual int folder_dialog(const std::string &title, const std::string &description, int change,
+                              const std::string &start, std::string *folder) = 0;
 
     // --- menus ---
     // Builds the menus of the main frame's menu bar from the entries (append

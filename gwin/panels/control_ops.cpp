@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "gwin/lists/list_table.h"
 #include "gwin/palette.h"
 #include "gwin/panels/panel_table.h"
 #include "kernel/flags.h"
@@ -26,6 +27,11 @@ bool panel_or_message(int panel) {
     print_message_by_value(3, 21);
     set_iferr(3);
     return false;
+}
+
+// The panel exists (else the message) and the button has a control.
+bool control_or_message(int panel, int button) {
+    return panel_or_message(panel) && GUI_get_button_window(panel, button) != kNoWindow;
 }
 
 }  // namespace
@@ -117,4 +123,18 @@ void GUI_place_control(int panel, int button, const int position[4]) {
 void GUI_show_panel_pumped(int kind, int show) {
     gwin_panel_shell().show_bar_by_kind(kind, show);
     gwin_dispatch_events();
+}
+
+void GUI_fill_list_control(int panel, int button, const std::string &file) {
+    if (control_or_message(panel, button))
+        gwin_panel_shell().fill_list_control(panel, button, file, GUI_list_separator());
+}
+
+void GUI_control_list_delete(int panel, int button, int item) {
+    if (control_or_message(panel, button)) gwin_panel_shell().control_list_delete(panel, button, item);
+}
+
+void GUI_control_list_change(int panel, int button, int row, const std::string &text) {
+    if (control_or_message(panel, button))
+        gwin_panel_shell().control_list_change(panel, button, row, GUI_split_fields(text, GUI_list_separator()));
 }

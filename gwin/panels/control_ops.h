@@ -28,6 +28,13 @@ void GUI_set_control_colours(int panel, int button, int text_colour, int back_co
 void GUI_focus_control(int panel, int button);
 // Selects item (from 1) of a drop-down list; status -1 without a control.
 void GUI_select_combo_item(int panel, int button, int item, int *status);
+// The list control of (panel, button): filled from a file (lines split
+// at the multi-column separator), item number item deleted (0 empties it),
+// or row number row changed to the text. A panel that does not exist gives
+// message (3,21) and IF-error 3; a button without a control does nothing.
+void GUI_fill_list_control(int panel, int button, const std::string &file);
+void GUI_control_list_delete(int panel, int button, int item);
+void GUI_control_list_change(int panel, int button, int row, const std::string &text);
 void GUI_place_control(int panel, int button, const int position[4]);
 // Shows or hides a bar (kind or panel), then handles pending events.
 void GUI_show_panel_pumped(int kind, int show);

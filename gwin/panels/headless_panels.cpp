@@ -338,6 +338,21 @@ void HeadlessPanelShell::fill_list_control(int panel, int button, const std::str
         std::string(1, separator));
 }
 
+void HeadlessPanelShell::control_list_delete(int panel, int button, int item) {
+    log("control_list_delete panel=" + n(panel) + " button=" + n(button) + " " + n(item));
+    Control *c = find(panel, button);
+    if (!c) return;
+    std::vector<std::string> &items = c->request.items;
+    if (item == 0) items.clear();
+    else if (item >= 1 && size_t(item) <= items.size()) items.erase(items.begin() + (item - 1));
+}
+
+void HeadlessPanelShell::control_list_change(int panel, int button, int row, const std::vector<std::string> &columns) {
+    log("control_list_change panel=" + n(panel) + " button=" + n(button) + " " + n(row) + " " + joined(columns));
+    Control *c = find(panel, button);
+    if (c && row >= 1 && size_t(row) <= c->request.items.size()) c->request.items[size_t(row - 1)] = joined(columns);
+}
+
 void HeadlessPanelShell::add_tree_node(WindowHandle tree, WindowHandle, const TreeNodeRecord &node) {
     log("add_tree_node " + n(static_cast<long long>(tree)) + " " + n(node.number) + " under " + n(node.parent) +
         " '" + node.label + "'");

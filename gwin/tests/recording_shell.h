@@ -110,6 +110,24 @@ public:
         log("message_box " + title + " / " + text + " / " + std::to_string(style));
         return answer;
     }
+    std::string dialog_answer;  // the text the dialogs answer with (answer 1)
+    int prompt_dialog(const std::string &title, const std::string &prompt, const std::string &default_text,
+                      std::string *text) override {
+        log("prompt_dialog '" + title + "' '" + prompt + "' '" + default_text + "'");
+        if (answer == 1) *text = dialog_answer;
+        return answer;
+    }
+    int file_dialog(const FileDialogRequest &r, std::string *path) override {
+        log("file_dialog " + std::to_string(r.kind) + " '" + r.title + "' '" + r.filter + "' '" + r.folder + "'");
+        if (answer == 1) *path = dialog_answer;
+        return answer;
+    }
+    int folder_dialog(const std::string &title, const std::string &description, int change,
+                      const std::string &start, std::string *folder) override {
+        log("folder_dialog '" + title + "' '" + description + "' " + std::to_string(change) + " '" + start + "'");
+        if (answer == 1) *folder = dialog_answer;
+        return answer;
+    }
     int register_window_class(const std::string &name) override {
         log("register_window_class " + name);
         for (const std::string &r : refused_classes)
