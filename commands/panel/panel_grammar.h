@@ -24,8 +24,11 @@ enum PanelToken {
     kPwId, kPwX, kPwY, kPwWidth, kPwHeight, kPwStyle, kPwAlign, kPwReadonly, kPwColumn, kPwSize, kPwSet,
     kPwFetch, kPwHeader, kPwSort, kPwOptionsVar, kPwS,
     kPwCwd, kPwFlt, kPwFull, kPwSaveAs, kPwOpenMultiple, kPwTree, kPwOs, kPwCollapsed, kPwChange,
-    kPwDescription, kPwM,
-    kPwLastOption = kPwM,
+    kPwDescription, kPwM, kPwOp1, kPwOp2, kPwSin, kPwWp,
+    kPwP, kPwSave, kPwGallery, kPwMinimize, kPwMaximize, kPwInsertWord, kPwRemove, kPwFreeze, kPwUnfreeze,
+    kPwClick, kPwState, kPwOption, kPwCmd, kPwSense, kPwEnable, kPwDisable, kPwCur, kPwBold, kPwItalic,
+    kPwUnderline, kPwStart, kPwPick, kPwW1, kPwW2, kPwBcol, kPwFcol, kPwKey,
+    kPwLastOption = kPwKey,
 
     kPtNumber = 5301,  // a number expression (value.number)
     kPtText,           // a text expression, or a value of a text line (value.text)
@@ -74,6 +77,16 @@ enum PanelWordSet {
     kPanelWordsFile,
     kPanelWordsFolder,
     kPanelWordsPopup,
+    kPanelWordsToolbar,
+    kPanelWordsRibbon,
+    kPanelWordsSplash,
+    kPanelWordsHook,
+    kPanelWordsXevent,
+    kPanelWordsXeventAgain,  // "enable=" and "disable=" after each use
+    kPanelWordsShape,
+    kPanelWordsWinfont,
+    kPanelWordsGin,
+    kPanelWordsDynainput,
 };
 // NOTIFY, MHINT and POLLING at the keyboard: their text lines follow at the
 // "Text>" prompt, each typed line read by a statement that begins with the

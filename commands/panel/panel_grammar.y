@@ -26,6 +26,7 @@
 #include "commands/panel/panel_grammar.h"
 #include "commands/panel/panel_params.h"
 #include "commands/panel/prompt_dialog_statement.h"
+#include "commands/panel/window_decorations.h"
 #include "gwin/input/event_store.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -36,6 +37,8 @@
 namespace {
 int n_of(const SemanticValue &v) { return gv_int(v.number); }
 int g_command = 0;  // NOTIFY, MHINT or POLLING: where text lines go
+int g_hook_sense = 0;        // HOOK's record
+std::string g_hook_command;
 std::string g_line;  // the text line being collected
 
 // "off" of PANEL leaves only the panel id and the open words.
@@ -121,6 +124,8 @@ void obsolete(const char *word, const char *replacement) {
 %token CMD_GRIDVIEW 1160
 %token CMD_PROMPT 1286
 %token CMD_FILE 1132 CMD_FOLDER 1140 CMD_POPUP 1278
+%token CMD_TOOLBAR 1389 CMD_RIBBON 1317 CMD_SPLASH 1366 CMD_THEME 1384 CMD_HOOK 1170 CMD_XEVENT 1426
+%token CMD_SHAPE 1344 CMD_WINFONT 1421 CMD_GIN 1151 CMD_DYNAINPUT 1100
 
 %token TK_INTEGER 257
 %token TK_NUMVAR 262 TK_NUMARRAY 263 TK_STRVAR 265 TK_STRARRAY 266 TK_PNTVAR 268 TK_PNTARRAY 269
@@ -143,6 +148,11 @@ void obsolete(const char *word, const char *replacement) {
 %token OW_FETCH 5200 OW_HEADER 5201 OW_SORT 5202 OW_OPTIONSVAR 5203 OW_S 5204
 %token OW_CWD 5205 OW_FLT 5206 OW_FULL 5207 OW_SAVEAS 5208 OW_OPENMULTIPLE 5209 OW_TREE 5210 OW_OS 5211
 %token OW_COLLAPSED 5212 OW_CHANGE 5213 OW_DESCRIPTION 5214 OW_M 5215
+%token OW_OP1 5216 OW_OP2 5217 OW_SIN 5218 OW_WP 5219
+%token OW_P 5220 OW_SAVE 5221 OW_GALLERY 5222 OW_MINIMIZE 5223 OW_MAXIMIZE 5224 OW_INSERTWORD 5225
+%token OW_REMOVE 5226 OW_FREEZE 5227 OW_UNFREEZE 5228 OW_CLICK 5229 OW_STATE 5230 OW_OPTION 5231 OW_CMD 5232
+%token OW_SENSE 5233 OW_ENABLE 5234 OW_DISABLE 5235 OW_CUR 5236 OW_BOLD 5237 OW_ITALIC 5238 OW_UNDERLINE 5239
+%token OW_START 5240 OW_PICK 5241 OW_W1 5242 OW_W2 5243 OW_BCOL 5244 OW_FCOL 5245 OW_KEY 5246
 
 %token TK_NUMBER 5301 TK_TEXT 5302 TK_WORD 5303 TK_SEMICOLON 5304 TK_LINE_END 5305 TK_END_OF_INPUT 5306
 %token TK_NAME 5310 TK_POINT 5311
@@ -171,6 +181,20 @@ statement
     | folder_word folder_options end        { folder_dialog_apply(); }
     | popup_word TK_NAME end                { popup_apply($2.text, -1); }
     | popup_word TK_NAME ',' OW_M '=' TK_NUMBER end { popup_apply($2.text, n_of($6)); }
+    | toolbar_word toolbar_options end      { toolbar_params_apply(); }
+    | ribbon_word ribbon_options end        { ribbon_params_apply(); }
+    | splash_word OW_TEXT '=' TK_TEXT end   { splash_apply($4.text); }
+    | splash_word OW_OFF end                { splash_apply(""); }
+    | CMD_THEME TK_NUMBER end               { theme_apply(n_of($2)); }
+    | hook_word hook_options end            { hook_apply(g_hook_sense, g_hook_command.c_str()); }
+    | xevent_word xevent_body end           { xevent_apply(); }
+    | xevent_word xevent_options end
+    | shape_word OW_CUR '=' TK_NUMBER end   { shape_set_cursor(n_of($4)); }
+    | winfont_word end                      { winfont_params_apply(); }
+    | winfont_word winfont_options end      { winfont_params_apply(); }
+    | gin_word OW_START '=' TK_POINT end    { gin_apply($4.point, 0); }
+    | gin_word OW_START '=' TK_POINT ',' OW_PICK end { gin_apply($4.point, 1); }
+    | dynainput_word dynainput_options end  { dynainput_params_apply(); }
     | CMD_SETBN TK_NUMBER end               { setbn_apply(n_of($2)); }
     | click_word click_options end          { click_params_apply(); }
     | coordinate_word OW_OFF end            { coordinate_off(); }
@@ -591,6 +615,11 @@ polling_option
     | OW_FOC '=' TK_NUMBER ',' TK_NUMBER    { polling_params_set_focus(n_of($3), n_of($5)); }
     | OW_TIMEOUT '=' TK_NUMBER              { polling_params().timeout = n_of($3); }
     | TK_INTEGER OW_D                       { polling_params().three_d = 1; }
+    | OW_OS '=' any_variable                { polling_params_set_variable(&polling_params().os, $3.ref.name, $3.ref.index); }
+    | OW_OP1 '=' numeric_variable           { polling_params_set_variable(&polling_params().op1, $3.ref.name, $3.ref.index); }
+    | OW_OP2 '=' numeric_variable           { polling_params_set_variable(&polling_params().op2, $3.ref.name, $3.ref.index); }
+    | OW_SIN '=' point_variable             { polling_params_set_variable(&polling_params().sin, $3.ref.name, $3.ref.index); }
+    | OW_WP '=' TK_POINT ',' TK_POINT       { polling_params_set_window_points($3.point, $5.point); }
     ;
 
 /* ------------------------------------------------ FILE, FOLDER, POPUP */
@@ -644,6 +673,156 @@ popup_word
     : CMD_POPUP                             { panel_register(kPanelWordsPopup); }
     ;
 
+/* ----------------------------------------- bars, decorations, input */
+
+toolbar_word
+    : CMD_TOOLBAR                           { toolbar_params_reset(); panel_register(kPanelWordsToolbar); }
+    ;
+
+toolbar_options
+    : toolbar_option
+    | toolbar_options ',' toolbar_option
+    ;
+
+toolbar_option
+    : OW_P '=' TK_NUMBER                    { toolbar_params().id = n_of($3); }
+    | OW_FILE '=' TK_NAME                   { toolbar_params().file = std::string($3.text).substr(0, 131); }
+    | OW_ON                                 { toolbar_params().state = 1; }
+    | OW_OFF                                { toolbar_params().state = 0; }
+    ;
+
+ribbon_word
+    : CMD_RIBBON                            { ribbon_params_reset(); panel_register(kPanelWordsRibbon); }
+    ;
+
+ribbon_options
+    : ribbon_option
+    | ribbon_options ',' ribbon_option
+    ;
+
+ribbon_option
+    : OW_OFF                                { ribbon_params_set_operation(1); }
+    | OW_ON
+    | OW_FILE '=' TK_NAME                   { ribbon_params().request.file = std::string($3.text).substr(0, 131); }
+    | OW_SAVE '=' TK_NAME
+        {
+            ribbon_params().request.save_file = std::string($3.text).substr(0, 131);
+            ribbon_params_set_operation(4);
+        }
+    | OW_GALLERY                            { ribbon_params().gallery = 1; }
+    | OW_MENU
+    | OW_ADD '=' TK_TEXT                    { ribbon_params_set_gallery_text(2, $3.text); }
+    | OW_TITLE '=' TK_TEXT                  { ribbon_params_set_gallery_text(3, $3.text); }
+    | OW_DELETE '=' TK_NUMBER               { ribbon_params_set_delete(n_of($3)); }
+    | OW_ACTION '=' TK_TEXT                 { ribbon_params_set_action($3.text); }
+    | OW_SIZE '=' TK_NUMBER                 { ribbon_params().request.size = n_of($3); ribbon_params_set_operation(5); }
+    | OW_MINIMIZE                           { ribbon_params_set_window_state(0); }
+    | OW_MAXIMIZE                           { ribbon_params_set_window_state(1); }
+    | OW_INSERTWORD                         { ribbon_params_set_operation(8); }
+    | OW_REMOVE                             { ribbon_params_set_operation(9); }
+    | OW_SELECT                             { ribbon_params_set_operation(10); }
+    | OW_POS '=' TK_NUMBER                  { ribbon_params_set_position(n_of($3)); }
+    | OW_OPTION '=' TK_NUMBER
+        {
+            ribbon_params().request.position = n_of($3);
+            ribbon_params_set_operation(11);
+        }
+    | OW_BUTTON '=' TK_NUMBER               { ribbon_params().request.button = n_of($3); }
+    | OW_FREEZE                             { ribbon_params().request.freeze = 1; ribbon_params_set_operation(12); }
+    | OW_UNFREEZE                           { ribbon_params().request.freeze = 0; ribbon_params_set_operation(12); }
+    | OW_LABEL '=' OW_ON                    { ribbon_params().request.label = 1; ribbon_params_set_operation(13); }
+    | OW_LABEL '=' OW_OFF                   { ribbon_params().request.label = 0; ribbon_params_set_operation(13); }
+    | OW_CLICK                              { ribbon_params_set_operation(14); }
+    | OW_STATE '=' TK_NUMBER                { ribbon_params().request.state = n_of($3); }
+    ;
+
+splash_word
+    : CMD_SPLASH                            { panel_register(kPanelWordsSplash); }
+    ;
+
+hook_word
+    : CMD_HOOK
+        {
+            g_hook_sense = 0;
+            g_hook_command.clear();
+            panel_register(kPanelWordsHook);
+        }
+    ;
+
+hook_options
+    : hook_option
+    | hook_options ',' hook_option
+    ;
+
+hook_option
+    : OW_CMD '=' TK_TEXT                    { g_hook_command = $3.text; }
+    | OW_SENSE '=' TK_NUMBER                { g_hook_sense = n_of($3); }
+    ;
+
+xevent_word
+    : CMD_XEVENT                            { panel_register(kPanelWordsXevent); }
+    ;
+
+xevent_body
+    : OW_ON
+    | OW_ON ',' OW_FILE '=' TK_NAME
+    | OW_OFF
+    | '?'
+    ;
+
+xevent_options
+    : xevent_option
+    | xevent_options ',' xevent_option
+    ;
+
+xevent_option
+    : OW_ENABLE '=' TK_NUMBER               { xevent_set(n_of($3)); panel_register(kPanelWordsXeventAgain); }
+    | OW_DISABLE '=' TK_NUMBER              { xevent_set(n_of($3)); panel_register(kPanelWordsXeventAgain); }
+    ;
+
+shape_word
+    : CMD_SHAPE                             { panel_register(kPanelWordsShape); }
+    ;
+
+winfont_word
+    : CMD_WINFONT                           { winfont_params_reset(); panel_register(kPanelWordsWinfont); }
+    ;
+
+winfont_options
+    : winfont_option                        { winfont_params().given = 1; }
+    | winfont_options ',' winfont_option
+    ;
+
+winfont_option
+    : OW_NAME '=' TK_TEXT                   { winfont_params().face = std::string($3.text).substr(0, 31); }
+    | OW_HEIGHT '=' TK_NUMBER               { winfont_params().height = n_of($3); }
+    | OW_BOLD                               { winfont_params().bold = 1; }
+    | OW_ITALIC                             { winfont_params().italic = 1; }
+    | OW_UNDERLINE                          { winfont_params().underline = 1; }
+    ;
+
+gin_word
+    : CMD_GIN                               { panel_register(kPanelWordsGin); }
+    ;
+
+dynainput_word
+    : CMD_DYNAINPUT                         { dynainput_params_reset(); panel_register(kPanelWordsDynainput); }
+    ;
+
+dynainput_options
+    : dynainput_option
+    | dynainput_options ',' dynainput_option
+    ;
+
+dynainput_option
+    : OW_MODE '=' TK_NUMBER                 { dynainput_params().mode = n_of($3); }
+    | OW_W1 '=' TK_NUMBER                   { dynainput_params().width1 = n_of($3); }
+    | OW_W2 '=' TK_NUMBER                   { dynainput_params().width2 = n_of($3); }
+    | OW_BCOL '=' TK_POINT                  { dynainput_params_set_colour(dynainput_params().background, $3.point); }
+    | OW_FCOL '=' TK_POINT                  { dynainput_params_set_colour(dynainput_params().text, $3.point); }
+    | OW_KEY '=' TK_NUMBER                  { dynainput_params().key = $3.number; }
+    ;
+
 /* -------------------------------------------------------------- PROMPT */
 
 prompt_word
@@ -689,6 +868,12 @@ prompt_answer
 numeric_variable
     : TK_NUMVAR                             { variable_ref(&$$, $1.text, 0); }
     | TK_NUMARRAY '[' TK_NUMBER ']'         { variable_ref(&$$, $1.text, n_of($3)); }
+    ;
+
+any_variable
+    : numeric_variable
+    | point_variable
+    | string_variable
     ;
 
 point_variable

@@ -35,6 +35,7 @@ struct ReaderState {
     bool continuation = false;  // a line typed at the "Text>" prompt
     bool bang = false;          // that line is "!" so far
     bool in_answers = false;    // PROMPT: past its ":"
+    bool second_point = false;  // POLLING "wp=": the second point follows
 };
 
 ReaderState &rs() {
@@ -74,7 +75,8 @@ const FamilyOptionWord kPollingWords[] = {
     {kPwOn, "on", 2},           {kPwOff, "off", 2},       {kPwCc, "cc", 2},
     {kPwL, "l", 1},             {kPwH, "h", 1},           {kPwPrompt, "prompt=", 1},
     {kPwR, "r=", 1},            {kPwFoc, "foc=", 3},      {kPwTimeout, "timeout=", 1},
-    {kPwD, "d", 1},
+    {kPwD, "d", 1},             {kPwOs, "os=", 2},        {kPwOp1, "op1=", 3},
+    {kPwOp2, "op2=", 3},        {kPwSin, "sin=", 1},      {kPwWp, "wp=", 2},
 };
 const FamilyOptionWord kBarWords[] = {{kPwOn, "on", 2}, {kPwOff, "off", 3}, {kPwFile, "file=", 1}};
 const FamilyOptionWord kClickWords[] = {
@@ -128,6 +130,28 @@ const FamilyOptionWord kFolderWords[] = {
     {kPwTitle, "title=", 1}, {kPwChange, "change", 3}, {kPwCwd, "cwd=", 3}, {kPwDescription, "description=", 1},
 };
 const FamilyOptionWord kPopupWords[] = {{kPwM, "m=", 1}};
+const FamilyOptionWord kToolbarWords[] = {{kPwP, "p=", 1}, {kPwFile, "file=", 1}, {kPwOn, "on", 2}, {kPwOff, "off", 2}};
+const FamilyOptionWord kRibbonWords[] = {
+    {kPwOff, "off", 2},         {kPwOn, "on", 2},             {kPwFile, "file=", 1},      {kPwSave, "save=", 1},
+    {kPwGallery, "gallery", 3}, {kPwMenu, "menu", 4},         {kPwAdd, "add=", 3},        {kPwDelete, "delete=", 3},
+    {kPwAction, "action=", 3},  {kPwSize, "size=", 3},        {kPwTitle, "title=", 3},    {kPwMinimize, "minimize", 3},
+    {kPwMaximize, "maximize", 3}, {kPwInsertWord, "insert", 3}, {kPwPos, "pos=", 3},      {kPwButton, "button=", 1},
+    {kPwRemove, "remove", 3},   {kPwSelect, "select", 3},     {kPwFreeze, "freeze", 6},   {kPwUnfreeze, "unfreeze", 3},
+    {kPwLabel, "label=", 3},    {kPwClick, "click", 3},       {kPwState, "state=", 3},    {kPwOption, "option=", 1},
+};
+const FamilyOptionWord kSplashWords[] = {{kPwText, "text=", 1}, {kPwOff, "off", 2}};
+const FamilyOptionWord kHookWords[] = {{kPwCmd, "cmd=", 3}, {kPwSense, "sense=", 1}};
+const FamilyOptionWord kXeventWords[] = {
+    {kPwOn, "on", 2}, {kPwOff, "off", 3}, {kPwFile, "file=", 1}, {kPwEnable, "enable=", 3}, {kPwDisable, "disable=", 3}};
+const FamilyOptionWord kXeventAgainWords[] = {{kPwEnable, "enable=", 3}, {kPwDisable, "disable=", 3}};
+const FamilyOptionWord kShapeWords[] = {{kPwCur, "cur=", 1}};
+const FamilyOptionWord kWinfontWords[] = {
+    {kPwName, "name=", 3}, {kPwHeight, "height=", 1}, {kPwBold, "bold", 1}, {kPwItalic, "italic", 1},
+    {kPwUnderline, "underline", 1}};
+const FamilyOptionWord kGinWords[] = {{kPwStart, "start=", 1}, {kPwPick, "pick", 4}};
+const FamilyOptionWord kDynainputWords[] = {
+    {kPwMode, "mode=", 4}, {kPwW1, "w1=", 2}, {kPwW2, "w2=", 2}, {kPwBcol, "bcol=", 4}, {kPwFcol, "fcol=", 4},
+    {kPwKey, "key=", 3}};
 const FamilyOptionWord kMonitorWords[] = {{kPwOn, "on", 2}, {kPwOff, "off", 2}, {kPwCorner, "corner=", 1}};
 // "r=" takes a letter where "l" and "h" would otherwise be words.
 const FamilyOptionWord kLetterWords[] = {{kPwL, "l", 1}, {kPwH, "h", 1}};
@@ -139,6 +163,7 @@ bool is_text_option(int option) {
     switch (option) {
         case kPwTitle: case kPwAdd: case kPwPrompt: case kPwSelect: case kPwLabel: case kPwUid: case kPwAction:
         case kPwMenu: case kPwDnd: case kPwCallback: case kPwDump: case kPwCwd: case kPwFlt: case kPwDescription:
+        case kPwCmd:
             return true;
         default:
             return false;
@@ -148,7 +173,7 @@ bool is_text_option(int option) {
 // Options whose value is a file name read raw.
 bool is_name_option(int command, int option) {
     if (option == kPwFile && command == CMD_LIST) return false;  // LIST takes a text expression
-    if (option == kPwFile || option == kPwImage || option == kPwAddTree || option == kPwRtf) return true;
+    if (option == kPwFile || option == kPwSave || option == kPwImage || option == kPwAddTree || option == kPwRtf) return true;
     return command == CMD_OPTIONS && option == kPwLayout;
 }
 
@@ -176,13 +201,22 @@ OperandKind operand_kind(const ReaderState &s) {
                    ? kValue
                    : kRaw;
     if (s.command == CMD_PROMPT) return prompt_operand_kind(s);
-    if (s.last == CMD_SETBN || s.last == '[') return kNumber;
+    if (s.last == CMD_SETBN || s.last == CMD_THEME || s.last == '[') return kNumber;
+    if (s.last == ',' && s.second_point) return kPoint;
     if (s.last == CMD_POPUP) return kName;
     if (s.last == ',' && s.numbers_left > 0) return kNumber;
     if (s.last != '=') return kRaw;
+    if (s.command == CMD_RIBBON && s.before_last == kPwLabel) return kRaw;  // "on" or "off"
     if (is_text_option(s.before_last)) return kText;
     if (s.command == CMD_LIST && s.before_last == kPwFile) return kText;
     if (s.command == CMD_FILE && s.before_last == kPwFull) return kWord;
+    if (s.command == CMD_WINFONT && s.before_last == kPwName) return kText;
+    if (s.before_last == kPwStart || s.before_last == kPwBcol || s.before_last == kPwFcol) return kPoint;
+    if (s.command == CMD_POLLING) {
+        if (s.before_last == kPwWp) return kPoint;
+        if (s.before_last == kPwOs || s.before_last == kPwOp1 || s.before_last == kPwOp2 || s.before_last == kPwSin)
+            return kRaw;
+    }
     if (s.command == CMD_GRIDVIEW) {
         if (s.before_last == kPwText) return kText;
         if (s.before_last == kPwSort) return kWord;
@@ -317,7 +351,9 @@ bool parses(int token) {
         case CMD_PANEL: case CMD_PBUTTON: case CMD_LOCK: case CMD_NOTIFY: case CMD_MHINT: case CMD_POLLING:
         case CMD_SETBN: case CMD_POPANEL: case CMD_MONITOR: case CMD_BAR: case CMD_CLICK: case CMD_COORDINATE:
         case CMD_FREEZE: case CMD_UNFREEZE: case CMD_FETCH: case CMD_INSERT: case CMD_OPTIONS: case CMD_LIST:
-        case CMD_GRIDVIEW: case CMD_PROMPT: case CMD_FILE: case CMD_FOLDER: case CMD_POPUP: case kPtNotifyLines: case kPtMhintLines: case kPtPollingLines:
+        case CMD_GRIDVIEW: case CMD_PROMPT: case CMD_FILE: case CMD_FOLDER: case CMD_POPUP: case CMD_TOOLBAR:
+        case CMD_RIBBON: case CMD_SPLASH: case CMD_THEME: case CMD_HOOK: case CMD_XEVENT: case CMD_SHAPE:
+        case CMD_WINFONT: case CMD_GIN: case CMD_DYNAINPUT: case kPtNotifyLines: case kPtMhintLines: case kPtPollingLines:
             return true;
         default:
             return false;
@@ -360,6 +396,8 @@ int panel_yylex(SemanticValue *value) {
     }
     // "r=" takes a letter: "l" and "h" stand aside until its value.
     if (token == '=' && s.last == kPwR) panel_withdraw(kLetterTokens);
+    if (token == kPtPoint) s.second_point = s.last == '=' && s.before_last == kPwWp;
+    else if (token != ',') s.second_point = false;
     s.before_last = s.last;
     s.last = token;
     return token;
@@ -391,6 +429,16 @@ void panel_register(int set) {
         case kPanelWordsFile: family_register_words(kFileWords); break;
         case kPanelWordsFolder: family_register_words(kFolderWords); break;
         case kPanelWordsPopup: family_register_words(kPopupWords); break;
+        case kPanelWordsToolbar: family_register_words(kToolbarWords); break;
+        case kPanelWordsRibbon: family_register_words(kRibbonWords); break;
+        case kPanelWordsSplash: family_register_words(kSplashWords); break;
+        case kPanelWordsHook: family_register_words(kHookWords); break;
+        case kPanelWordsXevent: family_register_words(kXeventWords); break;
+        case kPanelWordsXeventAgain: family_register_words(kXeventAgainWords); break;
+        case kPanelWordsShape: family_register_words(kShapeWords); break;
+        case kPanelWordsWinfont: family_register_words(kWinfontWords); break;
+        case kPanelWordsGin: family_register_words(kGinWords); break;
+        case kPanelWordsDynainput: family_register_words(kDynainputWords); break;
         default: break;
     }
 }

@@ -128,6 +128,16 @@ public:
         if (answer == 1) *folder = dialog_answer;
         return answer;
     }
+    int load_toolbar(int id, const std::string &file) override {
+        return logged("load_toolbar " + std::to_string(id) + " " + file);
+    }
+    void remove_toolbar(int id) override { log("remove_toolbar " + std::to_string(id)); }
+    int ribbon_operation(const RibbonRequest &r) override {
+        return logged("ribbon_operation " + std::to_string(r.operation) + " pos=" + std::to_string(r.position) +
+                      " '" + r.file + "' '" + r.add + "' '" + r.action + "'");
+    }
+    void show_splash(const std::string &text) override { log("show_splash '" + text + "'"); }
+    void set_theme(int theme) override { log("set_theme " + std::to_string(theme)); }
     int register_window_class(const std::string &name) override {
         log("register_window_class " + name);
         for (const std::string &r : refused_classes)
