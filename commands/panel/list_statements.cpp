@@ -22,30 +22,10 @@ namespace {
 constexpr size_t kTextMax = 131;
 constexpr int kListWindows = 10;
 
-int refuse(const char *text) {
-    panel_error_line(text);
-    return 0;
-}
-
-int store_in(int *field, int value, int low, int high, const char *refusal) {
-    if (value < low || value > high) return refuse(refusal);
-    *field = value;
-    return 1;
-}
-
 // A numbered message of the list statements, with IF-error 3.
 void list_failure(int group, int number) {
     print_message_by_value(group, number);
     set_iferr(3);
-}
-
-// The name as a full file name (the name itself when it does not fit).
-std::string full_name(const std::string &name) {
-    if (name.empty()) return name;
-    char out[kFullPathBuffer] = {};
-    int length = 0;
-    mf_full_path(name.c_str(), out, &length);
-    return length > 0 ? std::string(out, size_t(length)) : name;
 }
 
 // A position that selects, deletes or changes an item: -1, -2 or above 0.
@@ -63,7 +43,7 @@ void apply_panel_list(const ListParams &p) {
     } else if (!p.dump.empty()) {
         GUI_write_control_dump(p.panel, p.button, p.dump);
     } else if (!p.file.empty()) {
-        GUI_fill_list_control(p.panel, p.button, full_name(p.file));
+        GUI_fill_list_control(p.panel, p.button, panel_full_name(p.file));
     } else if (item_position(p.position)) {
         if (p.remove) GUI_control_list_delete(p.panel, p.button, p.position);
         else if (!p.add.empty()) GUI_control_list_change(p.panel, p.button, p.position, p.add);
@@ -72,7 +52,7 @@ void apply_panel_list(const ListParams &p) {
             GUI_select_combo_item(p.panel, p.button, p.position, &status);
         }
     } else if (!p.callback.empty()) {
-        GUI_set_button_file(p.panel, p.button, full_name(p.callback));
+        GUI_set_button_file(p.panel, p.button, panel_full_name(p.callback));
     }
 }
 
@@ -89,7 +69,7 @@ void apply_list_window(const ListParams &p) {
     const int list = p.window - 1;
     const bool open = list_window_is_open(list) != 0;
     if (!p.callback.empty()) {
-        if (open) GUI_set_list_file(list, full_name(p.callback));
+        if (open) GUI_set_list_file(list, panel_full_name(p.callback));
         else list_failure(3, 56);
     }
     if (p.parent != 0 && !GUI_panel_exists(p.parent)) {
@@ -118,7 +98,7 @@ void apply_list_window(const ListParams &p) {
         list_failure(3, 56);
         return;
     }
-    const std::string file = full_name(p.file);
+    const std::string file = panel_full_name(p.file);
     if (open) {
         GUI_reload_list(list, file);
         return;
@@ -176,33 +156,33 @@ GridViewParams &gridview_params() {
 
 void list_params_reset(void) { list_params() = ListParams(); }
 
-int list_params_set_window(int value) { return store_in(&list_params().window, value, 1, 10, "parameter out of range"); }
-int list_params_set_panel(int value) { return store_in(&list_params().panel, value, 1, 96, "parameter out of range"); }
+int list_params_set_window(int value) { return panel_store_in(&list_params().window, value, 1, 10, "parameter out of range"); }
+int list_params_set_panel(int value) { return panel_store_in(&list_params().panel, value, 1, 96, "parameter out of range"); }
 int list_params_set_button(int value) {
-    return store_in(&list_params().button, value, 1, 128, "parameter out of range");
+    return panel_store_in(&list_params().button, value, 1, 128, "parameter out of range");
 }
-int list_params_set_rows(int value) { return store_in(&list_params().rows, value, 1, 1024, "parameter out of range"); }
+int list_params_set_rows(int value) { return panel_store_in(&list_params().rows, value, 1, 1024, "parameter out of range"); }
 int list_params_set_columns(int value) {
-    return store_in(&list_params().columns, value, 1, 132, "parameter out of range");
+    return panel_store_in(&list_params().columns, value, 1, 132, "parameter out of range");
 }
 int list_params_set_vr(int value) {
-    return store_in(&list_params().visible_rows, value, 1, 132, "parameter out of range");
+    return panel_store_in(&list_params().visible_rows, value, 1, 132, "parameter out of range");
 }
 int list_params_set_vc(int value) {
-    return store_in(&list_params().visible_columns, value, 1, 132, "parameter out of range");
+    return panel_store_in(&list_params().visible_columns, value, 1, 132, "parameter out of range");
 }
 
 int list_params_set_j(double x, double y) {
-    if (x < 0 || x > 1 || y < 0 || y > 1) return refuse("Bad list position");
+    if (x < 0 || x > 1 || y < 0 || y > 1) return panel_refuse("Bad list position");
     list_params().j[0] = x;
     list_params().j[1] = y;
     return 1;
 }
 
-int list_params_set_mode(int value) { return store_in(&list_params().mode, value, 0, 1, "Bad list mode"); }
-int list_params_set_pin(int value) { return store_in(&list_params().pin, value, 0, 1, "Bad list pin"); }
-int list_params_set_pan(int value) { return store_in(&list_params().parent, value, 1, 96, "Bad list pan"); }
-int list_params_set_type(int value) { return store_in(&list_params().type, value, 0, 1, "Bad list type"); }
+int list_params_set_mode(int value) { return panel_store_in(&list_params().mode, value, 0, 1, "Bad list mode"); }
+int list_params_set_pin(int value) { return panel_store_in(&list_params().pin, value, 0, 1, "Bad list pin"); }
+int list_params_set_pan(int value) { return panel_store_in(&list_params().parent, value, 1, 96, "Bad list pan"); }
+int list_params_set_type(int value) { return panel_store_in(&list_params().type, value, 0, 1, "Bad list type"); }
 
 void list_params_set_bx(int value) {
     if (value >= 0 && value <= 4096) list_params().x = value;
@@ -260,15 +240,15 @@ void list_window_select(int window, int position) { GUI_list_select_item(window 
 
 void gridview_params_reset(void) { gridview_params() = GridViewParams(); }
 
-int gridview_params_set_panel(int value) { return store_in(&gridview_params().panel, value, 1, 96, "Bad panel id."); }
+int gridview_params_set_panel(int value) { return panel_store_in(&gridview_params().panel, value, 1, 96, "Bad panel id."); }
 int gridview_params_set_style(int value) {
-    return store_in(&gridview_params().style, value, 1, 6, "Bad grid view style.");
+    return panel_store_in(&gridview_params().style, value, 1, 6, "Bad grid view style.");
 }
 int gridview_params_set_align(int value) {
-    return store_in(&gridview_params().align, value, 1, 3, "Bad grid view alignment.");
+    return panel_store_in(&gridview_params().align, value, 1, 3, "Bad grid view alignment.");
 }
-int gridview_params_set_mode(int value) { return store_in(&gridview_params().mode, value, 1, 3, "Bad grid view mode."); }
-int gridview_params_set_type(int value) { return store_in(&gridview_params().type, value, 1, 5, "Bad grid view type."); }
+int gridview_params_set_mode(int value) { return panel_store_in(&gridview_params().mode, value, 1, 3, "Bad grid view mode."); }
+int gridview_params_set_type(int value) { return panel_store_in(&gridview_params().type, value, 1, 5, "Bad grid view type."); }
 
 int gridview_params_set_sort(const char *word) {
     const std::string w = word;
@@ -283,7 +263,7 @@ int gridview_params_set_sort(const char *word) {
     return 0;
 }
 
-void gridview_params_set_file(const char *name) { gridview_params().file = full_name(name).substr(0, kTextMax); }
+void gridview_params_set_file(const char *name) { gridview_params().file = panel_full_name(name).substr(0, kTextMax); }
 
 void gridview_params_set_fetch(const char *name, int index) {
     gridview_params().fetch_name = name;

@@ -7,6 +7,7 @@
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/statement_services.h"
 #include "gwin/menus/menu_layer.h"
+#include "gwin/panels/control_ops.h"
 #include "commands/panel/function_keys.h"
 #include "commands/panel/menu_bar.h"
 #include "commands/panel/panel_grammar.h"
@@ -27,4 +28,5 @@ void panel_attach(void) {
     s.funkey_to_file = funkey_to_file;
     menu_bar_hooks().begin = menubar_begin;
     menu_bar_hooks().build = menubar_build;
+    gwin_set_menubar_freeze(menubar_freeze);
 }

@@ -27,9 +27,7 @@ PromptParams &prompt_params() {
 }
 
 void prompt_params_reset(void) {
-    const int busy = prompt_params().busy;
     prompt_params() = PromptParams();
-    prompt_params().busy = busy;
     prompt_begin();
 }
 
@@ -61,7 +59,6 @@ int prompt_apply(void) {
     p.ok = got == 1;
     set_ifyes(p.ok ? 1 : 0);
     p.prompt = answer.substr(0, kTextMax);
-    if (p.busy) return 0;
     p.pending = 1;
     cmd_set_request_pending();
     input_state().prompt_shown = 1;
@@ -77,13 +74,4 @@ void prompt_answer_apply(void) {
     cmd_clear_prompt_shown();
     input_state().request_pending = 0;
     cmd_execute_text("\n", kLevelKeyboard);  // the loop goes on in the suspended level
-}
-
-int prompt_dialog_run(const std::string &prompt, const std::string &default_text, std::string *answer) {
-    PromptParams &p = prompt_params();
-    p = PromptParams();
-    p.busy = 1;
-    const int got = gwin_shell().prompt_dialog("", prompt, default_text, answer);
-    p.busy = 0;
-    return got == 1 ? 1 : 0;
 }

@@ -12,7 +12,6 @@ struct PromptParams {
     std::string default_text;
     std::string prompt;  // after the dialog: its answer
     int mode = 0;        // the last text item: 1 "default=", 2 "prompt="
-    int busy = 0;        // a dialog of prompt_dialog_run is on show
     int ok = 0;          // the dialog was answered with OK
     int pending = 0;     // an answer waits to be read into the variables
 };
@@ -35,6 +34,3 @@ int prompt_apply(void);
 // answer read into the variables, the program prompt taken down, the
 // suspended level resumed.
 void prompt_answer_apply(void);
-// The prompt dialog for other parts of the program: 1 OK with *answer, 0
-// cancelled or not shown. IFYES and the answer list stay as they are.
-int prompt_dialog_run(const std::string &prompt, const std::string &default_text, std::string *answer);

@@ -16,19 +16,6 @@ namespace {
 
 constexpr size_t kTextMax = 132, kAddMax = 511;
 
-int refuse(const char *text) {
-    panel_error_line(text);
-    return 0;
-}
-
-// The name as a full file name (the name itself when it does not fit).
-std::string full_name(const std::string &name) {
-    char out[kFullPathBuffer] = {};
-    int length = 0;
-    mf_full_path(name.c_str(), out, &length);
-    return length > 0 ? std::string(out, size_t(length)) : name;
-}
-
 }  // namespace
 
 ToolbarParams &toolbar_params() {
@@ -73,7 +60,7 @@ void ribbon_params_set_operation(int operation) { ribbon_params().request.operat
 
 int ribbon_params_set_gallery_text(int operation, const char *text) {
     RibbonParams &p = ribbon_params();
-    if (!p.gallery) return refuse("Bad command parameters");
+    if (!p.gallery) return panel_refuse("Bad command parameters");
     p.request.operation = operation;
     if (operation == 2) {
         p.request.add = std::string(text).substr(0, kAddMax);
@@ -86,7 +73,7 @@ int ribbon_params_set_gallery_text(int operation, const char *text) {
 
 int ribbon_params_set_delete(int index) {
     RibbonParams &p = ribbon_params();
-    if (!p.gallery) return refuse("Bad command parameters");
+    if (!p.gallery) return panel_refuse("Bad command parameters");
     p.request.operation = 6;
     p.request.remove_index = index;
     return 1;
@@ -94,13 +81,13 @@ int ribbon_params_set_delete(int index) {
 
 int ribbon_params_set_action(const char *text) {
     RibbonParams &p = ribbon_params();
-    if (!p.gallery || !p.add_given) return refuse("Bad command parameters");
+    if (!p.gallery || !p.add_given) return panel_refuse("Bad command parameters");
     p.request.action = std::string(text).substr(0, kTextMax - 1);
     return 1;
 }
 
 int ribbon_params_set_position(int value) {
-    if (value < 1) return refuse("Bad position value");
+    if (value < 1) return panel_refuse("Bad position value");
     ribbon_params().request.position = value - 1;
     return 1;
 }
@@ -120,7 +107,7 @@ void ribbon_params_apply(void) {
             panel_error_line("Bad command parameters");
             return;
         }
-        r.file = full_name(r.file);
+        r.file = panel_full_name(r.file);
     }
     gwin_shell().ribbon_operation(r);
 }

@@ -13,11 +13,10 @@
 
 namespace {
 
-void (*g_menubar_freeze)(int) = nullptr;
+void (*g_menubar_freeze)(int, int, int) = nullptr;
 
-
-void freeze_menubar(int freeze) {
-    if (g_menubar_freeze) g_menubar_freeze(freeze);
+void freeze_menubar(int enable, int menu, int item) {
+    if (g_menubar_freeze) g_menubar_freeze(enable, menu, item);
     else vel_printf("(E) The menu bar is not available.\n");
 }
 
@@ -36,7 +35,7 @@ bool control_or_message(int panel, int button) {
 
 }  // namespace
 
-void gwin_set_menubar_freeze(void (*freeze)(int frozen)) { g_menubar_freeze = freeze; }
+void gwin_set_menubar_freeze(void (*freeze)(int enable, int menu, int item)) { g_menubar_freeze = freeze; }
 
 void GUI_fetch_control_text(int panel, int button, std::string *text, int *status) {
     *status = 0;
@@ -70,14 +69,14 @@ void GUI_enable_control(int panel, int button, int node, int enable) {
 void GUI_freeze_controls(int freeze, int all, int menubar, int panel, int button, int node) {
     const int enable = !freeze;
     if (all) {
-        freeze_menubar(freeze);
+        freeze_menubar(enable, 0, 0);
         for (int p = 1; p < kPanelIds; ++p)
             if (GUI_panel_exists(p))
                 for (int b = 1; b <= kPanelButtons; ++b) GUI_enable_control(p, b, node, enable);
         return;
     }
     if (menubar) {
-        freeze_menubar(freeze);
+        freeze_menubar(enable, panel, button);  // menu and item of the bar
         return;
     }
     if (panel < 1 || !panel_or_message(panel)) return;

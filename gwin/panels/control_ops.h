@@ -14,13 +14,15 @@ void GUI_fetch_control_text(int panel, int button, std::string *text, int *statu
 // Enables (enable 1) or disables a control; node -1 the whole control,
 // another node a node of a tree view (not available yet: an "(E) " line).
 void GUI_enable_control(int panel, int button, int node, int enable);
-// Freezes (or unfreezes) every panel's buttons with all set, only the menu
-// bar with menubar set, else buttons 1..128 of the panel (button -1) or
-// one button; panels below 1 are left alone.
+// Freezes (or unfreezes) every panel's buttons and every menu of the bar
+// with all set, only the menu-bar entry of menu `panel` and item `button`
+// with menubar set, else buttons 1..128 of the panel (button -1) or one
+// button; panels below 1 are left alone.
 void GUI_freeze_controls(int freeze, int all, int menubar, int panel, int button, int node);
-// The menu bar's freeze, given by the menu layer (null: none, an "(E) "
-// line when it is asked for).
-void gwin_set_menubar_freeze(void (*freeze)(int frozen));
+// The menu bar's freeze, given at start-up: enable 0 disables, 1 enables
+// menu `menu` of the bar (every menu for 0) or only its item `item` when
+// that is above 0 (null: none, an "(E) " line when it is asked for).
+void gwin_set_menubar_freeze(void (*freeze)(int enable, int menu, int item));
 void GUI_lock_toolbar(int panel);
 void GUI_unlock_toolbar(int panel);
 // Text and background colour indices (background -1: unchanged).

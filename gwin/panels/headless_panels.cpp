@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "gwin/panels/panel_table.h"
 #include "kernel/file_names.h"
+#include "kernel/output.h"
 
 namespace {
 
@@ -336,6 +338,25 @@ std::string HeadlessPanelShell::dump_list_bar(int list) {
 void HeadlessPanelShell::fill_list_control(int panel, int button, const std::string &file, char separator) {
     log("fill_list_control panel=" + n(panel) + " button=" + n(button) + " " + file + " " +
         std::string(1, separator));
+}
+
+WindowHandle HeadlessPanelShell::create_plugin_control(const PluginControlRequest &r) {
+    log("create_plugin_control code=" + n(r.code) + " id=" + n(r.id) + " panel=" + n(r.panel) + " at " + n(r.x) +
+        "," + n(r.y) + " " + n(r.width) + "x" + n(r.height) + " '" + r.text + "'");
+    if (r.panel_kind == -6 || r.panel_kind == -14) {
+        message_line_out(r.panel_kind == -6 ? "MFCVK_STATUSBAR" : "MFCVK_FIXEDDIALOGBAR", -1);
+        return kNoWindow;
+    }
+    return next();
+}
+
+int HeadlessPanelShell::override_control(int panel, int button, WindowHandle window) {
+    log("override_control panel=" + n(panel) + " button=" + n(button) + " " + n(static_cast<long long>(window)));
+    if (!GUI_panel_is_docking(panel)) {
+        message_line_out("(W) override control is possible oonly on a DialogBar.", -1);
+        return 0;
+    }
+    return 1;
 }
 
 void HeadlessPanelShell::control_list_delete(int panel, int button, int item) {

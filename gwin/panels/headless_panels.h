@@ -103,6 +103,11 @@ public:
     // A list control's items are its request's items.
     void control_list_delete(int panel, int button, int item) override;
     void control_list_change(int panel, int button, int row, const std::vector<std::string> &columns) override;
+    // Plug-in controls are handles; the status bar (-6) and fixed dialog
+    // bars (-14) take none and are named, overriding works on the dialog
+    // bars (-14, -5..-2) only.
+    WindowHandle create_plugin_control(const PluginControlRequest &r) override;
+    int override_control(int panel, int button, WindowHandle window) override;
     // Grid views keep their titles and cells (headless_grids.cpp).
     WindowHandle create_grid(const GridRequest &r) override;
     void grid_add_column(int id, int column, const std::string &title, int type, int size, int read_only,

@@ -113,6 +113,15 @@ void PanelShell::fill_list_control(int, int, const std::string &, char) { missin
 void PanelShell::control_list_delete(int, int, int) { missing("lists"); }
 void PanelShell::control_list_change(int, int, int, const std::vector<std::string> &) { missing("lists"); }
 
+WindowHandle PanelShell::create_plugin_control(const PluginControlRequest &) {
+    missing("plug-in controls");
+    return kNoWindow;
+}
+int PanelShell::override_control(int, int, WindowHandle) {
+    missing("plug-in controls");
+    return 0;
+}
+
 WindowHandle PanelShell::create_grid(const GridRequest &) {
     missing("grid views");
     return kNoWindow;

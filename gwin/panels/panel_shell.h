@@ -81,6 +81,18 @@ struct GridRequest {
     WindowHandle font = kNoWindow;
 };
 
+// A control a plug-in asks for in a panel's dialog bar: code 80 a push
+// button, 81 a drop-down combo box, 99 a window of the class with the
+// style.
+struct PluginControlRequest {
+    std::string class_name, text;
+    int code = 0, id = 0, panel = 0, second = 0;
+    uint32_t style = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    WindowHandle parent = kNoWindow;  // the panel's window
+    int panel_kind = 0;
+};
+
 class PanelShell {
 public:
     virtual ~PanelShell() = default;
@@ -148,6 +160,15 @@ public:
     virtual void focus_control(WindowHandle panel_window, int panel, int button);
     virtual void lock_toolbar(int panel, WindowHandle window, int value);
     virtual void place_control(int panel, WindowHandle control, const int position[4]);
+
+    // --- plug-in controls ---
+    // Makes the control, placed and shown; kNoWindow when the panel's bar
+    // takes no plug-in controls (toolbars, the status bar, tab bars, fixed
+    // dialog bars: the shell names the bar in a line of its own).
+    virtual WindowHandle create_plugin_control(const PluginControlRequest &r);
+    // Puts the window in place of the control of (panel, button): 1 done, 0
+    // when the panel is not a dialog bar (the shell says so in a warning).
+    virtual int override_control(int panel, int button, WindowHandle window);
 
     // --- the main window ---
     virtual void show_status_coordinates(double x, double y, double z);
