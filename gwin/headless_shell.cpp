@@ -255,6 +255,65 @@ int HeadlessShell::message_box(const std::string &text, const std::string &, uns
     return kCannotAsk;
 }
 
+namespace {
+
+// The answer of a dialog posted ahead, as the headless dialogs take it.
+int queued_answer(std::string *text) {
+    GwinEvent answer;
+    if (!gwin_peek_event(0, GwinEventKind::kAnswer, 1, &answer)) return kCannotAsk;
+    if (answer.key == 2) return 0;
+    *text = answer.text;
+    return 1;
+}
+
+}  // namespace
+
+int HeadlessShell::prompt_dialog(const std::string &, const std::string &, const std::string &, std::string *answer) {
+    return queued_answer(answer);
+}
+
+int HeadlessShell::file_dialog(const FileDialogRequest &, std::string *path) {
+    const int got = queued_answer(path);
+    if (got == kCannotAsk) message_line_out("(E) The text-only mode has no file dialog.", -1);
+    return got;
+}
+
+int HeadlessShell::folder_dialog(const std::string &, const std::string &, int, const std::string &,
+                                 std::string *folder) {
+    const int got = queued_answer(folder);
+    if (got == kCannotAsk) message_line_out("(E) The text-only mode has no folder dialog.", -1);
+    return got;
+}
+
+namespace {
+
+// A line of its own, after any line still being built.
+void shell_line(const std::string &text) { message_line_out(text.c_str(), -1); }
+
+}  // namespace
+
+int HeadlessShell::load_toolbar(int id, const std::string &file) {
+    shell_line("(E) The shell has no toolbars: toolbar " + std::to_string(id) + " from " + file + " is not shown.");
+    return 0;
+}
+
+void HeadlessShell::remove_toolbar(int id) {
+    shell_line("(E) The shell has no toolbars: toolbar " + std::to_string(id) + ".");
+}
+
+int HeadlessShell::ribbon_operation(const RibbonRequest &request) {
+    shell_line("(E) The shell has no ribbon (operation " + std::to_string(request.operation) + ").");
+    return 0;
+}
+
+void HeadlessShell::show_splash(const std::string &text) {
+    if (!text.empty()) shell_line("(E) The shell has no splash window: " + text);
+}
+
+void HeadlessShell::set_theme(int theme) {
+    shell_line("(E) The shell has no themes: theme " + std::to_string(theme) + ".");
+}
+
 int HeadlessShell::make_menubar(int, const MenuEntrySet &) {
     vel_printf("(E) The text-only mode has no menu bar.\n");
     return 0;

@@ -69,6 +69,24 @@ public:
     // answer is the key of the oldest queued kAnswer event of any window
     // (taken from its queue), else kCannotAsk.
     int message_box(const std::string &text, const std::string &title, unsigned style) override;
+    // The dialogs take their answer from the oldest queued kAnswer event of
+    // any window: key 2 cancels, any other key answers with the event's
+    // text. With none queued they cannot ask (the file and folder dialogs
+    // say so in an "(E) " line; the prompt's caller asks on the command
+    // line instead).
+    int prompt_dialog(const std::string &title, const std::string &prompt, const std::string &default_text,
+                      std::string *answer) override;
+    int file_dialog(const FileDialogRequest &request, std::string *path) override;
+    int folder_dialog(const std::string &title, const std::string &description, int change,
+                      const std::string &start, std::string *folder) override;
+    // No toolbars, ribbon, splash window or themes: each says so in an
+    // "(E) " line (the windowed shell's widgets for them are still to
+    // come).
+    int load_toolbar(int id, const std::string &file) override;
+    void remove_toolbar(int id) override;
+    int ribbon_operation(const RibbonRequest &request) override;
+    void show_splash(const std::string &text) override;
+    void set_theme(int theme) override;
     int make_menubar(int append, const MenuEntrySet &entries) override;
     void delete_menus() override {}
     int show_popup_menu(const MenuEntrySet &entries, int x, int y) override;

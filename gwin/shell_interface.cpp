@@ -60,6 +60,29 @@ public:
         unavailable("message boxes");
         return kCannotAsk;
     }
+    int prompt_dialog(const std::string &, const std::string &, const std::string &, std::string *) override {
+        unavailable("the prompt dialog");
+        return kCannotAsk;
+    }
+    int file_dialog(const FileDialogRequest &, std::string *) override {
+        unavailable("the file dialog");
+        return kCannotAsk;
+    }
+    int folder_dialog(const std::string &, const std::string &, int, const std::string &, std::string *) override {
+        unavailable("the folder dialog");
+        return kCannotAsk;
+    }
+    int load_toolbar(int, const std::string &) override {
+        unavailable("toolbars");
+        return 0;
+    }
+    void remove_toolbar(int) override { unavailable("toolbars"); }
+    int ribbon_operation(const RibbonRequest &) override {
+        unavailable("the ribbon");
+        return 0;
+    }
+    void show_splash(const std::string &) override { unavailable("the splash window"); }
+    void set_theme(int) override { unavailable("themes"); }
     int make_menubar(int, const MenuEntrySet &) override {
         unavailable("menus");
         return 0;

@@ -57,6 +57,26 @@ struct FontRequest {
     int underline = 0;
 };
 
+// What the file dialog is asked for: kind 1 open, 2 open several, 4 save
+// as; the filter as the statement gave it ("Text|*.txt|All|*.*"); the
+// folder it starts in; the collapsed, tree and os flags passed through.
+struct FileDialogRequest {
+    int kind = 1;
+    std::string title, filter, folder;
+    int collapsed = 0, tree = 0, os = 0;
+};
+
+// A ribbon operation: the operation number (0 load the file, 1 close,
+// 2 add a gallery entry, 3 gallery title, 4 save, 5 size, 6 delete an
+// entry, 7 minimise or maximise, 8 insert, 9 remove, 10 select, 11 option,
+// 12 freeze, 13 labels, 14 click) and the values it reads.
+struct RibbonRequest {
+    int operation = 0;
+    std::string file, save_file, title, add, action;
+    int size = 0, remove_index = 0, position = -1, button = 0, freeze = 0, label = 0, state = 0;
+    int maximize = 0;  // operation 7: 1 maximise, 0 minimise
+};
+
 class GwinShell {
 public:
     virtual ~GwinShell() = default;
@@ -120,6 +140,32 @@ public:
     // kCannotAsk when this shell has no one to ask (the text is shown all
     // the same).
     virtual int message_box(const std::string &text, const std::string &title, unsigned style) = 0;
+
+    // --- standard dialogs ---
+    // Each answers 1 with the user's answer, 0 when the user cancelled, or
+    // kCannotAsk when this shell has no one to ask.
+    // The prompt dialog (an empty title: its own) with the prompt and the
+    // default answer.
+    virtual int prompt_dialog(const std::string &title, const std::string &prompt, const std::string &default_text,
+                              std::string *answer) = 0;
+    // The file dialog: the chosen path (several, for kind 2, separated by
+    // blanks).
+    virtual int file_dialog(const FileDialogRequest &request, std::string *path) = 0;
+    // The folder dialog: title, description lines, whether a new folder may
+    // be made, the start folder (empty: the working folder).
+    virtual int folder_dialog(const std::string &title, const std::string &description, int change,
+                              const std::string &start, std::string *folder) = 0;
+
+    // --- bars and decorations of the main window ---
+    // Builds toolbar id from its description file; 1 done, 0 not.
+    virtual int load_toolbar(int id, const std::string &file) = 0;
+    virtual void remove_toolbar(int id) = 0;
+    // 1 done, 0 not.
+    virtual int ribbon_operation(const RibbonRequest &request) = 0;
+    // Shows the text on the splash window; an empty text closes it.
+    virtual void show_splash(const std::string &text) = 0;
+    // Switches the look of the windows to theme number theme.
+    virtual void set_theme(int theme) = 0;
 
     // --- menus ---
     // Builds the menus of the main frame's menu bar from the entries (append

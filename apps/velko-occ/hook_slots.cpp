@@ -142,7 +142,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, restore_input_focus, kGui),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, reset_input_state, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, clear_point_input, kGui),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, deferred_action, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, deferred_action, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, command_tick, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_trace_switch, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, event_flag, kGui),

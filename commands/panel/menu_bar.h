@@ -23,4 +23,8 @@ void menubar_begin(int level);
 void menubar_build(int level, const MenuEntrySet &entries);
 // 1 while a bar exists.
 int menubar_exists(void);
+// FREEZE and UNFREEZE of the bar: while a bar exists, menu `menu` (every
+// menu for 0), or its item `item` above 0, disabled (enable 0) or enabled;
+// without a bar nothing happens.
+void menubar_freeze(int enable, int menu, int item);
 }

@@ -138,9 +138,22 @@ int polling_params_set_type(const char *letter) {
 
 void polling_params_add_text(const char *line) { append_line(&polling_params().text, line); }
 
+void polling_params_set_variable(PollingVariable *field, const char *name, int index) {
+    field->name = std::string(name).substr(0, 31);
+    field->index = index;
+}
+
+void polling_params_set_window_points(const double first[3], const double second[3]) {
+    for (int k = 0; k < 3; ++k) {
+        polling_params().window_points[0][k] = first[k];
+        polling_params().window_points[1][k] = second[k];
+    }
+}
+
 void polling_apply(void) {
     PollingParams &p = polling_params();
     input_state().prompt_shown = 1;
+    if (!p.prompt.empty()) cmd_show_prompt(p.prompt.c_str());
     std::string hint = p.text;
     for (char &c : hint)
         if (c == '\n') c = ' ';

@@ -15,9 +15,17 @@ struct NotifyRecord {
     std::string text;  // lines joined by a line end
 };
 
+// A variable named by an option: its name and element index.
+struct PollingVariable {
+    std::string name;
+    int index = 0;
+};
+
 struct PollingParams {
     int cc = 0, h = 0, l = 0;
     std::string prompt;
+    PollingVariable os, op1, op2, sin;  // "os=", "op1=", "op2=", "sin="
+    double window_points[2][3] = {{0, 0, 0}, {0, 0, 0}};  // "wp="
     int rubber_type = 0;
     double rubber_value = 0;
     int focus_panel = -1, focus_button = 0;
@@ -52,8 +60,13 @@ void polling_params_set_radius(double value);
 // "r=" with a letter of "|l|r|c|h|v|u|||||o||": its place, value 360.
 int polling_params_set_type(const char *letter);
 void polling_params_add_text(const char *line);
-// Starts the polling: a program prompt is on show, the text lines joined
-// with blanks become the hint, the wait begins.
+// "os=", "op1=", "op2=", "sin=": the variable (name cut to 31 characters).
+void polling_params_set_variable(PollingVariable *field, const char *name, int index);
+// "wp=": the two window points.
+void polling_params_set_window_points(const double first[3], const double second[3]);
+// Starts the polling: a program prompt is on show ("prompt=" shown as
+// the command prompt), the text lines joined with blanks become the hint,
+// the wait begins.
 void polling_apply(void);
 
 // SETBN: the button number of the last polling event.

@@ -20,6 +20,15 @@ enum PanelToken {
     kPwToggle, kPwColour, kPwBack, kPwInvert, kPwSelect, kPwLabel, kPwImage, kPwUid, kPwAction, kPwMenu,
     kPwDnd, kPwSilent, kPwNode, kPwMb, kPwAll, kPwText, kPwAddNode, kPwDelNode, kPwAddTree, kPwRtf,
     kPwAppend, kPwCol1, kPwCol2,
+    kPwW, kPwCol, kPwCallback, kPwOk, kPwPos, kPwDel, kPwMod, kPwPan, kPwBx, kPwBy, kPwDump, kPwTyp,
+    kPwId, kPwX, kPwY, kPwWidth, kPwHeight, kPwStyle, kPwAlign, kPwReadonly, kPwColumn, kPwSize, kPwSet,
+    kPwFetch, kPwHeader, kPwSort, kPwOptionsVar, kPwS,
+    kPwCwd, kPwFlt, kPwFull, kPwSaveAs, kPwOpenMultiple, kPwTree, kPwOs, kPwCollapsed, kPwChange,
+    kPwDescription, kPwM, kPwOp1, kPwOp2, kPwSin, kPwWp,
+    kPwP, kPwSave, kPwGallery, kPwMinimize, kPwMaximize, kPwInsertWord, kPwRemove, kPwFreeze, kPwUnfreeze,
+    kPwClick, kPwState, kPwOption, kPwCmd, kPwSense, kPwEnable, kPwDisable, kPwCur, kPwBold, kPwItalic,
+    kPwUnderline, kPwStart, kPwPick, kPwW1, kPwW2, kPwBcol, kPwFcol, kPwKey,
+    kPwLastOption = kPwKey,
 
     kPtNumber = 5301,  // a number expression (value.number)
     kPtText,           // a text expression, or a value of a text line (value.text)
@@ -32,6 +41,13 @@ enum PanelToken {
     kPtKeyboardLines,  // a line end after the options at the keyboard
     kPtName = 5310,    // a file name read raw (value.text)
     kPtPoint,          // a point expression (value.point)
+    // The continuation tokens: the line typed at NOTIFY's, MHINT's or
+    // POLLING's "Text>" prompt begins.
+    kPtNotifyLines,
+    kPtMhintLines,
+    kPtPollingLines,
+    kPtTextEnd,        // the empty typed line that ends the text lines
+    kPtAwaitLine,      // the typed input ended before the next line was typed
 };
 
 int panel_yylex(SemanticValue *value);
@@ -53,10 +69,37 @@ enum PanelWordSet {
     kPanelWordsFetch,
     kPanelWordsInsert,
     kPanelWordsOptions,
+    kPanelWordsList,
+    kPanelWordsListOff,  // only "w=" after LIST's "off"
+    kPanelWordsGridView,
+    kPanelWordsPrompt,
+    kPanelWordsPromptAnswers,  // "l" and "s" once PROMPT's answers begin
+    kPanelWordsFile,
+    kPanelWordsFolder,
+    kPanelWordsPopup,
+    kPanelWordsToolbar,
+    kPanelWordsRibbon,
+    kPanelWordsSplash,
+    kPanelWordsHook,
+    kPanelWordsXevent,
+    kPanelWordsXeventAgain,  // "enable=" and "disable=" after each use
+    kPanelWordsShape,
+    kPanelWordsWinfont,
+    kPanelWordsGin,
+    kPanelWordsDynainput,
 };
+// NOTIFY, MHINT and POLLING at the keyboard: their text lines follow at the
+// "Text>" prompt, each typed line read by a statement that begins with the
+// continuation token.
+void panel_text_lines_arm(int continuation_token);
+// The text lines have ended (or the statement did): the default prompt
+// comes back and the token is disarmed.
+void panel_text_lines_done(void);
 void panel_register(int set);
 // Uses up the option words of the tokens given (a zero ends the list).
 void panel_withdraw(const int *tokens);
+// Uses up every option word of the statement.
+void panel_withdraw_all(void);
 // The statement ends: its terminator goes back to the input.
 void panel_push_back_end(int terminator);
 // The statement's result (1 at the end of the input inside it, 999 while a

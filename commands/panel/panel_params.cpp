@@ -6,6 +6,7 @@
 #include "gwin/panels/control_ops.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/panels/panel_workers.h"
+#include "kernel/file_names.h"
 #include "kernel/messages.h"
 
 namespace {
@@ -13,20 +14,7 @@ namespace {
 constexpr int kTitleMax = 131;
 constexpr int kPanelsMax = 96, kButtonsMax = 127;
 
-// A refusal whose text is the statement's own.
-int refuse(const char *text) {
-    panel_error_line(text);
-    return 0;
-}
-
-// Stores value into field when low <= value <= high, else refuses.
-int store_in(int *field, int value, int low, int high, const char *refusal) {
-    if (value < low || value > high) return refuse(refusal);
-    *field = value;
-    return 1;
-}
-
-// As store_in with the common range message naming the bounds.
+// As panel_store_in with the common range message naming the bounds.
 int store_ranged(int *field, int value, int low, int high) {
     if (!check_range_message(value, low, high)) return 0;
     *field = value;
@@ -52,6 +40,25 @@ unsigned packed_percentages(const int rgb[3]) {
 
 void panel_error_line(const char *text) { cmd_report_line(text, kSeverityError, 1, 0, 1, 0); }
 
+int panel_refuse(const char *text) {
+    panel_error_line(text);
+    return 0;
+}
+
+int panel_store_in(int *field, int value, int low, int high, const char *refusal) {
+    if (value < low || value > high) return panel_refuse(refusal);
+    *field = value;
+    return 1;
+}
+
+std::string panel_full_name(const std::string &name) {
+    if (name.empty()) return name;
+    char out[kFullPathBuffer] = {};
+    int length = 0;
+    mf_full_path(name.c_str(), out, &length);
+    return length > 0 ? std::string(out, size_t(length)) : name;
+}
+
 PanelParams &panel_params() {
     static PanelParams p;
     return p;
@@ -69,24 +76,24 @@ LockParams &lock_params() {
 
 void panel_params_reset(void) { panel_params() = PanelParams(); }
 
-int panel_params_set_panel(int v) { return store_in(&panel_params().panel, v, 1, kPanelsMax, "Bad panel identifier"); }
-int panel_params_set_unit(int v) { return store_in(&panel_params().unit, v, 1, 64, "Bad panel unit"); }
-int panel_params_set_row(int v) { return store_in(&panel_params().rows, v, 1, 4096, "Bad panel row"); }
-int panel_params_set_columns(int v) { return store_in(&panel_params().columns, v, 1, 4096, "Bad panel column"); }
-int panel_params_set_vr(int v) { return store_in(&panel_params().visible_rows, v, 1, 1023, "Bad panel vr"); }
-int panel_params_set_vc(int v) { return store_in(&panel_params().visible_columns, v, 1, 1024, "Bad panel vc"); }
-int panel_params_set_mode(int v) { return store_in(&panel_params().mode, v, -2147483647 - 1, 15, "Bad panel mode"); }
-int panel_params_set_dock(int v) { return store_in(&panel_params().dock, v, 0, 1, "Dock value is incorrect."); }
-int panel_params_set_window(int v) { return store_in(&panel_params().window, v, 1, 16, "Bad gwindow identifier"); }
+int panel_params_set_panel(int v) { return panel_store_in(&panel_params().panel, v, 1, kPanelsMax, "Bad panel identifier"); }
+int panel_params_set_unit(int v) { return panel_store_in(&panel_params().unit, v, 1, 64, "Bad panel unit"); }
+int panel_params_set_row(int v) { return panel_store_in(&panel_params().rows, v, 1, 4096, "Bad panel row"); }
+int panel_params_set_columns(int v) { return panel_store_in(&panel_params().columns, v, 1, 4096, "Bad panel column"); }
+int panel_params_set_vr(int v) { return panel_store_in(&panel_params().visible_rows, v, 1, 1023, "Bad panel vr"); }
+int panel_params_set_vc(int v) { return panel_store_in(&panel_params().visible_columns, v, 1, 1024, "Bad panel vc"); }
+int panel_params_set_mode(int v) { return panel_store_in(&panel_params().mode, v, -2147483647 - 1, 15, "Bad panel mode"); }
+int panel_params_set_dock(int v) { return panel_store_in(&panel_params().dock, v, 0, 1, "Dock value is incorrect."); }
+int panel_params_set_window(int v) { return panel_store_in(&panel_params().window, v, 1, 16, "Bad gwindow identifier"); }
 
 int panel_params_set_pin(int v) {
-    if (!panel_pin_allowed(v)) return refuse("Bad panel pin");
+    if (!panel_pin_allowed(v)) return panel_refuse("Bad panel pin");
     panel_params().pin = v == 0 ? -11 : v == 1 ? -23 : v;
     return 1;
 }
 
 int panel_params_set_att(int v) {
-    if (v != -1 && v != -999) return refuse("Bad panel att value");
+    if (v != -1 && v != -999) return panel_refuse("Bad panel att value");
     panel_params().att = v;
     return 1;
 }
@@ -162,7 +169,7 @@ int button_params_set_button(int v) { return store_ranged(&button_params().butto
 
 int button_params_set_layout(const int layout[4]) {
     ButtonParams &b = button_params();
-    if (b.description.empty()) return refuse("Button description not supplied");
+    if (b.description.empty()) return panel_refuse("Button description not supplied");
     for (int k = 0; k < 4; ++k) b.layout[k] = layout[k];
     return 1;
 }

@@ -31,6 +31,13 @@ struct LockParams {
 
 // An "(E) " line of the statement's own text; the statement goes on.
 void panel_error_line(const char *text);
+// A setter's refusal with its own text: the "(E) " line, 0.
+int panel_refuse(const char *text);
+// Stores value into field when low <= value <= high (1), else refuses (0).
+int panel_store_in(int *field, int value, int low, int high, const char *refusal);
+// The name as a full file name (the name itself when it is empty or the
+// full name does not fit).
+std::string panel_full_name(const std::string &name);
 
 PanelParams &panel_params();
 ButtonParams &button_params();

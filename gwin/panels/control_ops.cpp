@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "gwin/lists/list_table.h"
 #include "gwin/palette.h"
 #include "gwin/panels/panel_table.h"
 #include "kernel/flags.h"
@@ -12,11 +13,10 @@
 
 namespace {
 
-void (*g_menubar_freeze)(int) = nullptr;
+void (*g_menubar_freeze)(int, int, int) = nullptr;
 
-
-void freeze_menubar(int freeze) {
-    if (g_menubar_freeze) g_menubar_freeze(freeze);
+void freeze_menubar(int enable, int menu, int item) {
+    if (g_menubar_freeze) g_menubar_freeze(enable, menu, item);
     else vel_printf("(E) The menu bar is not available.\n");
 }
 
@@ -28,9 +28,14 @@ bool panel_or_message(int panel) {
     return false;
 }
 
+// The panel exists (else the message) and the button has a control.
+bool control_or_message(int panel, int button) {
+    return panel_or_message(panel) && GUI_get_button_window(panel, button) != kNoWindow;
+}
+
 }  // namespace
 
-void gwin_set_menubar_freeze(void (*freeze)(int frozen)) { g_menubar_freeze = freeze; }
+void gwin_set_menubar_freeze(void (*freeze)(int enable, int menu, int item)) { g_menubar_freeze = freeze; }
 
 void GUI_fetch_control_text(int panel, int button, std::string *text, int *status) {
     *status = 0;
@@ -64,14 +69,14 @@ void GUI_enable_control(int panel, int button, int node, int enable) {
 void GUI_freeze_controls(int freeze, int all, int menubar, int panel, int button, int node) {
     const int enable = !freeze;
     if (all) {
-        freeze_menubar(freeze);
+        freeze_menubar(enable, 0, 0);
         for (int p = 1; p < kPanelIds; ++p)
             if (GUI_panel_exists(p))
                 for (int b = 1; b <= kPanelButtons; ++b) GUI_enable_control(p, b, node, enable);
         return;
     }
     if (menubar) {
-        freeze_menubar(freeze);
+        freeze_menubar(enable, panel, button);  // menu and item of the bar
         return;
     }
     if (panel < 1 || !panel_or_message(panel)) return;
@@ -117,4 +122,18 @@ void GUI_place_control(int panel, int button, const int position[4]) {
 void GUI_show_panel_pumped(int kind, int show) {
     gwin_panel_shell().show_bar_by_kind(kind, show);
     gwin_dispatch_events();
+}
+
+void GUI_fill_list_control(int panel, int button, const std::string &file) {
+    if (control_or_message(panel, button))
+        gwin_panel_shell().fill_list_control(panel, button, file, GUI_list_separator());
+}
+
+void GUI_control_list_delete(int panel, int button, int item) {
+    if (control_or_message(panel, button)) gwin_panel_shell().control_list_delete(panel, button, item);
+}
+
+void GUI_control_list_change(int panel, int button, int row, const std::string &text) {
+    if (control_or_message(panel, button))
+        gwin_panel_shell().control_list_change(panel, button, row, GUI_split_fields(text, GUI_list_separator()));
 }

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "gwin/panels/panel_table.h"
 #include "kernel/file_names.h"
+#include "kernel/output.h"
 
 namespace {
 
@@ -336,6 +338,40 @@ std::string HeadlessPanelShell::dump_list_bar(int list) {
 void HeadlessPanelShell::fill_list_control(int panel, int button, const std::string &file, char separator) {
     log("fill_list_control panel=" + n(panel) + " button=" + n(button) + " " + file + " " +
         std::string(1, separator));
+}
+
+WindowHandle HeadlessPanelShell::create_plugin_control(const PluginControlRequest &r) {
+    log("create_plugin_control code=" + n(r.code) + " id=" + n(r.id) + " panel=" + n(r.panel) + " at " + n(r.x) +
+        "," + n(r.y) + " " + n(r.width) + "x" + n(r.height) + " '" + r.text + "'");
+    if (r.panel_kind == -6 || r.panel_kind == -14) {
+        message_line_out(r.panel_kind == -6 ? "MFCVK_STATUSBAR" : "MFCVK_FIXEDDIALOGBAR", -1);
+        return kNoWindow;
+    }
+    return next();
+}
+
+int HeadlessPanelShell::override_control(int panel, int button, WindowHandle window) {
+    log("override_control panel=" + n(panel) + " button=" + n(button) + " " + n(static_cast<long long>(window)));
+    if (!GUI_panel_is_docking(panel)) {
+        message_line_out("(W) override control is possible oonly on a DialogBar.", -1);
+        return 0;
+    }
+    return 1;
+}
+
+void HeadlessPanelShell::control_list_delete(int panel, int button, int item) {
+    log("control_list_delete panel=" + n(panel) + " button=" + n(button) + " " + n(item));
+    Control *c = find(panel, button);
+    if (!c) return;
+    std::vector<std::string> &items = c->request.items;
+    if (item == 0) items.clear();
+    else if (item >= 1 && size_t(item) <= items.size()) items.erase(items.begin() + (item - 1));
+}
+
+void HeadlessPanelShell::control_list_change(int panel, int button, int row, const std::vector<std::string> &columns) {
+    log("control_list_change panel=" + n(panel) + " button=" + n(button) + " " + n(row) + " " + joined(columns));
+    Control *c = find(panel, button);
+    if (c && row >= 1 && size_t(row) <= c->request.items.size()) c->request.items[size_t(row - 1)] = joined(columns);
 }
 
 void HeadlessPanelShell::add_tree_node(WindowHandle tree, WindowHandle, const TreeNodeRecord &node) {

@@ -36,6 +36,13 @@ public:
         int extent = 0;
     };
 
+    struct Grid {
+        GridRequest request;
+        std::vector<std::string> column_titles, row_titles;
+        std::map<std::pair<int, int>, std::string> cells;  // (column, row) from 1
+        std::map<std::pair<int, int>, std::vector<std::string>> options;
+    };
+
     std::vector<std::string> calls;  // the log
     int main_width = 1000, main_height = 700;
     int bars_made = 0;       // 0: no control bars (the layer docks bare windows)
@@ -93,6 +100,27 @@ public:
     std::string dump_control(int panel, int button) override;
     std::string dump_list_bar(int list) override;
     void fill_list_control(int panel, int button, const std::string &file, char separator) override;
+    // A list control's items are its request's items.
+    void control_list_delete(int panel, int button, int item) override;
+    void control_list_change(int panel, int button, int row, const std::vector<std::string> &columns) override;
+    // Plug-in controls are handles; the status bar (-6) and fixed dialog
+    // bars (-14) take none and are named, overriding works on the dialog
+    // bars (-14, -5..-2) only.
+    WindowHandle create_plugin_control(const PluginControlRequest &r) override;
+    int override_control(int panel, int button, WindowHandle window) override;
+    // Grid views keep their titles and cells (headless_grids.cpp).
+    WindowHandle create_grid(const GridRequest &r) override;
+    void grid_add_column(int id, int column, const std::string &title, int type, int size, int read_only,
+                         int align) override;
+    void grid_add_row(int id, int row, const std::string &title, int header, int size) override;
+    void grid_delete_column(int id, int column) override;
+    void grid_delete_row(int id, int row) override;
+    void grid_remove(int id) override;
+    std::string grid_cell(int id, int column, int row, char cell_separator, char line_separator) override;
+    void grid_set_cell(int id, int column, int row, const std::string &text,
+                       const std::vector<std::string> &options) override;
+    // The grid view of that id, null when none is recorded.
+    const Grid *grid(int id) const;
     // Tree views keep their nodes as a tree control does (TreeModel).
     void add_tree_node(WindowHandle tree, WindowHandle panel_window, const TreeNodeRecord &node) override;
     void delete_tree_node(WindowHandle tree, int number) override;
@@ -106,6 +134,7 @@ public:
 private:
     WindowHandle next() { return WindowHandle(++last_); }
     void log(const std::string &call) { calls.push_back(call); }
+    Grid *find_grid(int id);
     Control *find(int panel, int button);
     List *find_list(int id);
     WindowHandle panel_window(const std::string &what, const PanelRequest &r);
@@ -113,5 +142,6 @@ private:
     std::uintptr_t last_ = 50000;
     std::map<std::pair<int, int>, Control> controls_;
     std::map<int, List> lists_;
+    std::map<int, Grid> grids_;
     std::map<WindowHandle, TreeModel> trees_;
 };

@@ -91,6 +91,13 @@ std::string before_hash(const std::string &text, std::string *rest) {
 
 }  // namespace
 
+int gwin_read_option_variable(const std::string &name, int maximum, std::vector<std::string> *items) {
+    OptionList list;
+    if (!read_variable_list(name, maximum, &list)) return 0;
+    *items = list.items;
+    return 1;
+}
+
 WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, int kind, const std::string &text,
                                int button, int text_colour, int back_colour) {
     if (!GUI_valid_panel(panel) || button < 1 || button > kPanelButtons) return kNoWindow;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gwin/panels/panel_shell.h"
 
@@ -23,3 +24,7 @@ WindowHandle gwin_panel_default_font();
 // Destroys a button's control (unless the shell already did) and its
 // radio members; the slot keeps its kind.
 void gwin_panel_release_button(int panel, int button, int already_destroyed);
+// The items of a string-array variable as an option list takes them
+// (elements 1, 2 ... up to the first empty one, at most maximum, a leading
+// "&" dropped): 1 read, 0 when the variable cannot be read.
+int gwin_read_option_variable(const std::string &name, int maximum, std::vector<std::string> *items);

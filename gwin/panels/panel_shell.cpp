@@ -110,6 +110,34 @@ std::string PanelShell::dump_list_bar(int) {
     return std::string();
 }
 void PanelShell::fill_list_control(int, int, const std::string &, char) { missing("lists"); }
+void PanelShell::control_list_delete(int, int, int) { missing("lists"); }
+void PanelShell::control_list_change(int, int, int, const std::vector<std::string> &) { missing("lists"); }
+
+WindowHandle PanelShell::create_plugin_control(const PluginControlRequest &) {
+    missing("plug-in controls");
+    return kNoWindow;
+}
+int PanelShell::override_control(int, int, WindowHandle) {
+    missing("plug-in controls");
+    return 0;
+}
+
+WindowHandle PanelShell::create_grid(const GridRequest &) {
+    missing("grid views");
+    return kNoWindow;
+}
+void PanelShell::grid_add_column(int, int, const std::string &, int, int, int, int) { missing("grid views"); }
+void PanelShell::grid_add_row(int, int, const std::string &, int, int) { missing("grid views"); }
+void PanelShell::grid_delete_column(int, int) { missing("grid views"); }
+void PanelShell::grid_delete_row(int, int) { missing("grid views"); }
+void PanelShell::grid_remove(int) { missing("grid views"); }
+std::string PanelShell::grid_cell(int, int, int, char, char) {
+    missing("grid views");
+    return std::string();
+}
+void PanelShell::grid_set_cell(int, int, int, const std::string &, const std::vector<std::string> &) {
+    missing("grid views");
+}
 
 void PanelShell::add_tree_node(WindowHandle, WindowHandle, const TreeNodeRecord &) { missing("tree views"); }
 void PanelShell::delete_tree_node(WindowHandle, int) { missing("tree views"); }

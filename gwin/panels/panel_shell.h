@@ -71,6 +71,28 @@ struct ListRequest {
     WindowHandle font = kNoWindow;
 };
 
+// A grid view asked for inside a panel.
+struct GridRequest {
+    int id = 0, panel = 0;
+    WindowHandle parent = kNoWindow;  // the panel's window
+    int x = 0, y = 0, width = 0, height = 0;
+    int style = 0, align = 0, mode = 0, sort = 0;  // passed through unchanged
+    std::string file;
+    WindowHandle font = kNoWindow;
+};
+
+// A control a plug-in asks for in a panel's dialog bar: code 80 a push
+// button, 81 a drop-down combo box, 99 a window of the class with the
+// style.
+struct PluginControlRequest {
+    std::string class_name, text;
+    int code = 0, id = 0, panel = 0, second = 0;
+    uint32_t style = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    WindowHandle parent = kNoWindow;  // the panel's window
+    int panel_kind = 0;
+};
+
 class PanelShell {
 public:
     virtual ~PanelShell() = default;
@@ -139,6 +161,15 @@ public:
     virtual void lock_toolbar(int panel, WindowHandle window, int value);
     virtual void place_control(int panel, WindowHandle control, const int position[4]);
 
+    // --- plug-in controls ---
+    // Makes the control, placed and shown; kNoWindow when the panel's bar
+    // takes no plug-in controls (toolbars, the status bar, tab bars, fixed
+    // dialog bars: the shell names the bar in a line of its own).
+    virtual WindowHandle create_plugin_control(const PluginControlRequest &r);
+    // Puts the window in place of the control of (panel, button): 1 done, 0
+    // when the panel is not a dialog bar (the shell says so in a warning).
+    virtual int override_control(int panel, int button, WindowHandle window);
+
     // --- the main window ---
     virtual void show_status_coordinates(double x, double y, double z);
 
@@ -157,6 +188,31 @@ public:
     virtual std::string dump_control(int panel, int button);
     virtual std::string dump_list_bar(int list);
     virtual void fill_list_control(int panel, int button, const std::string &file, char separator);
+    // The list control of a panel button: item number item (from 1)
+    // deleted, 0 empties it; row number row (from 1) changed.
+    virtual void control_list_delete(int panel, int button, int item);
+    virtual void control_list_change(int panel, int button, int row, const std::vector<std::string> &columns);
+
+    // --- grid views (cells numbered from 1) ---
+    // A grid view in the panel's window; kNoWindow when none was made.
+    virtual WindowHandle create_grid(const GridRequest &r);
+    // Adds column (or row) number n with its title and properties.
+    virtual void grid_add_column(int id, int column, const std::string &title, int type, int size, int read_only,
+                                 int align);
+    virtual void grid_add_row(int id, int row, const std::string &title, int header, int size);
+    // Removes a column or a row; the ones after it move up by one.
+    virtual void grid_delete_column(int id, int column);
+    virtual void grid_delete_row(int id, int row);
+    // Removes the grid view.
+    virtual void grid_remove(int id);
+    // The text of a cell; column -1 the whole row (cells joined by the
+    // cell separator), row -1 the whole column (joined by the line
+    // separator), both -1 every row.
+    virtual std::string grid_cell(int id, int column, int row, char cell_separator, char line_separator);
+    // The text of a cell, with the choices of a drop-down cell (none: a
+    // plain cell).
+    virtual void grid_set_cell(int id, int column, int row, const std::string &text,
+                               const std::vector<std::string> &options);
 
     // --- tree views ---
     // Adds a node to the tree view (a node number it has already is

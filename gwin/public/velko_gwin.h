@@ -1,7 +1,8 @@
 /* The graphics windows' services that plug-ins call: images shown through
  * device-independent bitmaps, screen grabs, BMP files, the image colours
  * of the palette, the graphics font and text measures, the hardcopy of a
- * window, and the menu bar's handle. Plain C, so that plug-ins written in C include it as it is.
+ * window, the menu bar's handle, and controls of the plug-in's own in
+ * panels. Plain C, so that plug-ins written in C include it as it is.
  *
  * Selectors name where a service draws or reads in the current graphics
  * window: 0 the window, -1 the raster target, -2 the off-screen bitmap,
@@ -10,6 +11,8 @@
  * value v stored as v * 257. */
 #ifndef VELKO_GWIN_H
 #define VELKO_GWIN_H
+
+#include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -97,6 +100,25 @@ int GIF2_hardcopy_window(int width, int height);
 /* The menu handle of the main window's menu bar into *handle (when handle
  * is not null), also returned; null when there is no menu bar. */
 void *GUI_getMenubarHandle(void **handle);
+
+/* --- controls of the plug-in in panels --- */
+
+/* Makes a control in the dialog bar of panel `panel` when panel and second
+ * are both above 0: code 80 a push button, 81 a drop-down combo box, 99 a
+ * window of class_name with the style; placed at x, y with the size and
+ * shown; its window into *window (left alone when none was made: a
+ * toolbar, status bar, tab bar or fixed dialog bar takes none). */
+void create_dll_control(const char *class_name, const char *text, const int *code, const int *id, const int *panel,
+                        const int *second, const int *style, const int *x, const int *y, const int *width,
+                        const int *height, intptr_t *window);
+/* Destroys a control made so (both ids above 0 and a window given). */
+void destroy_dll_control(const int *first, const int *second, const intptr_t *window);
+/* Puts the window in place of the control of (panel, button) and keeps it
+ * as that button's control; *previous and *next receive the controls
+ * before and after it in the panel's order (wrapping round); returns the
+ * button number at which the search upwards stopped. */
+int GUI_overrideControl(const int *panel, const int *button, const intptr_t *window, intptr_t *previous,
+                        intptr_t *next);
 
 #ifdef __cplusplus
 }

@@ -110,6 +110,34 @@ public:
         log("message_box " + title + " / " + text + " / " + std::to_string(style));
         return answer;
     }
+    std::string dialog_answer;  // the text the dialogs answer with (answer 1)
+    int prompt_dialog(const std::string &title, const std::string &prompt, const std::string &default_text,
+                      std::string *text) override {
+        log("prompt_dialog '" + title + "' '" + prompt + "' '" + default_text + "'");
+        if (answer == 1) *text = dialog_answer;
+        return answer;
+    }
+    int file_dialog(const FileDialogRequest &r, std::string *path) override {
+        log("file_dialog " + std::to_string(r.kind) + " '" + r.title + "' '" + r.filter + "' '" + r.folder + "'");
+        if (answer == 1) *path = dialog_answer;
+        return answer;
+    }
+    int folder_dialog(const std::string &title, const std::string &description, int change,
+                      const std::string &start, std::string *folder) override {
+        log("folder_dialog '" + title + "' '" + description + "' " + std::to_string(change) + " '" + start + "'");
+        if (answer == 1) *folder = dialog_answer;
+        return answer;
+    }
+    int load_toolbar(int id, const std::string &file) override {
+        return logged("load_toolbar " + std::to_string(id) + " " + file);
+    }
+    void remove_toolbar(int id) override { log("remove_toolbar " + std::to_string(id)); }
+    int ribbon_operation(const RibbonRequest &r) override {
+        return logged("ribbon_operation " + std::to_string(r.operation) + " pos=" + std::to_string(r.position) +
+                      " '" + r.file + "' '" + r.add + "' '" + r.action + "'");
+    }
+    void show_splash(const std::string &text) override { log("show_splash '" + text + "'"); }
+    void set_theme(int theme) override { log("set_theme " + std::to_string(theme)); }
     int register_window_class(const std::string &name) override {
         log("register_window_class " + name);
         for (const std::string &r : refused_classes)

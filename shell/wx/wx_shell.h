@@ -40,6 +40,12 @@ public:
     // Yes 1, No 0.
     int question_box(const std::string &text, const std::string &title) override;
     int message_box(const std::string &text, const std::string &title, unsigned style) override;
+    // The standard dialogs of the toolkit (standard_dialogs.cpp).
+    int prompt_dialog(const std::string &title, const std::string &prompt, const std::string &default_text,
+                      std::string *answer) override;
+    int file_dialog(const FileDialogRequest &request, std::string *path) override;
+    int folder_dialog(const std::string &title, const std::string &description, int change,
+                      const std::string &start, std::string *folder) override;
     // A modal popup menu over the graphics area: entries with a command text
     // are items whose command runs as a command line when chosen; the
     // others are shown greyed (headings, file rows). 1 shown.

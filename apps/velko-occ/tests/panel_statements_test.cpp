@@ -22,6 +22,7 @@
 #include "gwin/panels/headless_panels.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/panels/readout.h"
+#include "gwin/tests/recording_shell.h"
 #include "gwin/terminal_services.h"
 #include "gwin/window_events.h"
 #include "kernel/flags.h"
@@ -278,6 +279,28 @@ TEST_F(PanelStatements, BarRunsItsMenuFilesInOrderAndNoBarExistsWhenTheShellMade
     bridge_enter_line("BAR off");
     bridge_enter_line("BAR on, file=missing");
     EXPECT_EQ(out.text(), "");
+}
+
+TEST_F(PanelStatements, FreezeReachesTheMenuBarOnlyWhileABarExists) {
+    {
+        std::ofstream(folder_ + "/a.men") << "'First'\n1 'Open' : tell 1\n";
+        std::ofstream(folder_ + "/bar.tab") << "a\n";
+    }
+    GwinShell &program_shell = gwin_shell();
+    RecordingShell shell;
+    gwin_set_shell(&shell);
+    bridge_enter_line("FREEZE mb, panel=2, button=3");  // no bar yet: nothing
+    bridge_enter_line("BAR file=bar, on");
+    shell.calls.clear();
+    bridge_enter_line("FREEZE mb, panel=2, button=3");
+    bridge_enter_line("UNFREEZE all");
+    bridge_enter_line("BAR off");
+    bridge_enter_line("FREEZE all");  // the bar is gone again
+    gwin_set_shell(&program_shell);
+    std::vector<std::string> states;
+    for (const std::string &c : shell.calls)
+        if (c.rfind("set_menubar_item_state", 0) == 0) states.push_back(c);
+    EXPECT_EQ(states, (std::vector<std::string>{"set_menubar_item_state 0 2 3", "set_menubar_item_state 1 0 0"}));
 }
 
 }  // namespace

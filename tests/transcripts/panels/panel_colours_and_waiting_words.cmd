@@ -7,4 +7,6 @@ V1 = INFOPANEL(6)
 TELL V1
 PANEL panel=6, pin=1, col1=5
 PROMPT prompt='Size' : V1
+7
+TELL V1
 LIST panel=1

@@ -1,2 +1,4 @@
 NOTIFY type=inf
+'typed line'
+
 tell 'end'
