@@ -1,4 +1,4 @@
-where line
+boolean line
 frobnicate 3
 v1 = 5; move x
 wraparound 'Name?' : s1
