@@ -31,6 +31,8 @@ struct DisplayHooks {
     void (*draw_window_title)() = nullptr;
     void (*draw_grid)() = nullptr;
     void (*draw_vane)() = nullptr;
+    // The text document shown over the page. Empty: no document services.
+    void (*draw_document)() = nullptr;
     // Paints a pixel rectangle (x0, x1, y0, y1) of the window and of its back
     // buffer with the window's background pattern.
     void (*draw_xor_box)(const int rect[4]) = nullptr;

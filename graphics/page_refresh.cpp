@@ -63,6 +63,7 @@ void refresh_window_page(const int *force, const int *which) {
     if (!d.viewports_on && std::strlen(d.window_title) > 0 && d.title_switch)
         decorate(h.draw_window_title, "window title");
     if (d.grid_switch) decorate(h.draw_grid, "page grid");
+    if (h.draw_document) h.draw_document();
     if (d.vane_switch) decorate(h.draw_vane, "vane");
 }
 

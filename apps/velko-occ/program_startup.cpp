@@ -24,6 +24,7 @@
 #include "commands/files/pictures/picture_files.h"
 #include "commands/files/utilities/worker_context.h"
 #include "commands/gui/picture_statements.h"
+#include "commands/gui/document/document_services.h"
 #include "commands/gui/gui_attach.h"
 #include "commands/panel/panel_attach.h"
 #include "commands/files/recovery_copy.h"
@@ -105,6 +106,13 @@ int suppress_switch(int on) {
     const int code = kCode;
     if (on) suppress_on(&code);
     else suppress_off(&code);
+    return 0;
+}
+
+// The document switch also holds the drawing of the text document.
+int suppress_document(int on) {
+    suppress_switch<3>(on);
+    set_document_suppressed(on);
     return 0;
 }
 
@@ -267,6 +275,7 @@ void program_attach_services() {
     statement_services().set_suppress = suppress_switch<0>;
     statement_services().set_suppress_view = suppress_switch<1>;
     statement_services().set_suppress_message = suppress_switch<2>;
+    statement_services().set_suppress_document = suppress_document;
     // The values of the last polling event (VB, WT, LN, RN, MN, BN, ST)
     // come from the graphics windows' event store; long commands read the
     // break key (Esc) from the windows' event queues; a function key's

@@ -16,6 +16,7 @@
 #include "cmdlang/message_lines.h"
 #include "cmdlang/statement_services.h"
 #include "commands/files/listing/file_search.h"
+#include "commands/gui/catalog_order.h"
 #include "commands/files/utilities/worker_context.h"
 #include "kernel/file_locations.h"
 #include "kernel/file_names.h"
@@ -230,23 +231,42 @@ void detail_heading(CatalogLayout &layout, const std::string &folder, const Cata
     message_line_out(titles.c_str(), int(titles.size()));
 }
 
-void detail_line(const velko::FoundFile &f, const std::string &name) {
-    struct stat st {};
+void detail_line(const CatalogFile &f) {
     char date[32] = "";
-    long long size = 0;
-    if (stat(f.host.c_str(), &st) == 0) {
-        size = static_cast<long long>(st.st_size);
-        std::tm when{};
-        localtime_r(&st.st_mtime, &when);
-        std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &when);
-    }
+    std::tm when{};
+    localtime_r(&f.changed, &when);
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &when);
     const std::string line =
-        padded(name, kCatalogColumn) + " " + padded(date, kDateColumn) + "  " + std::to_string(size);
+        padded(f.shown, kCatalogColumn) + " " + padded(date, kDateColumn) + "  " + std::to_string(f.size);
     message_line_out(line.c_str(), int(line.size()));
 }
 
+// The files of one name that pass the filters, in the order asked for.
+std::vector<CatalogFile> catalog_files(const CatalogBlock &block, long day) {
+    std::vector<CatalogFile> files;
+    velko::FoundFile f;
+    while (velko::file_search_next(&f)) {
+        if (break_key_pressed()) break;
+        const std::string shown = f.shown.substr(f.shown.find_last_of('/') + 1);
+        if (!block.directories && is_folder(f)) continue;
+        if (!catalog_passes(block, f, shown)) continue;
+        CatalogFile c;
+        c.shown = shown;
+        c.host = f.host;
+        struct stat st {};
+        if (stat(f.host.c_str(), &st) == 0) {
+            c.changed = st.st_mtime;
+            c.size = static_cast<long long>(st.st_size);
+        }
+        if (!catalog_date_passes(block.date_compare, day, c.changed)) continue;
+        files.push_back(c);
+    }
+    catalog_sort(files, block.order);
+    return files;
+}
+
 // One name of the list: 0, or 1 when its folder cannot be read.
-int catalog_one(const CatalogBlock &block, const std::string &name, CatalogLayout &layout, int *count) {
+int catalog_one(const CatalogBlock &block, long day, const std::string &name, CatalogLayout &layout, int *count) {
     char spec[kFileNameMax + 1];
     efname(spec, name.c_str(), "");
     if (!velko::file_search_start(spec)) {
@@ -254,23 +274,19 @@ int catalog_one(const CatalogBlock &block, const std::string &name, CatalogLayou
         return 1;
     }
     const std::string folder = velko::split_search_spec(spec).folder;
-    velko::FoundFile f;
-    while (velko::file_search_next(&f)) {
-        if (break_key_pressed()) break;
-        const std::string shown = f.shown.substr(f.shown.find_last_of('/') + 1);
-        if (!block.directories && is_folder(f)) continue;
-        if (!catalog_passes(block, f, shown)) continue;
-        ++*count;
-        if (block.quiet) continue;
+    const std::vector<CatalogFile> files = catalog_files(block, day);
+    velko::file_search_end();
+    *count += int(files.size());
+    if (block.quiet) return 0;
+    for (const CatalogFile &f : files) {
         if (layout.detail) {
             detail_heading(layout, folder, block);
-            detail_line(f, shown);
+            detail_line(f);
             continue;
         }
-        layout.line += padded(shown, kCatalogColumn);
+        layout.line += padded(f.shown, kCatalogColumn);
         if (++layout.column >= layout.columns) flush_short_line(layout);
     }
-    velko::file_search_end();
     return 0;
 }
 
@@ -278,10 +294,10 @@ int catalog_one(const CatalogBlock &block, const std::string &name, CatalogLayou
 
 extern "C" int catalog_worker(const CatalogBlock *block, int *count) {
     *count = 0;
-    if (block->date_compare >= 0 || block->order != 0) {
-        cmd_error(block->date_compare >= 0 ? "CATALOG date filters are not available"
-                                           : "CATALOG orders other than 0 are not available");
-        set_iferr(1);
+    long day = 0;
+    if (block->date_compare >= 0 && !catalog_day_of_text(block->date_text, &day)) {
+        cmd_error("CATALOG dates are written YYYY-MM-DD");
+        set_iferr(2);
         return 1;
     }
     CatalogLayout layout;
@@ -307,7 +323,7 @@ extern "C" int catalog_worker(const CatalogBlock *block, int *count) {
     begin_paged_output(1);
     int result = 0;
     for (const std::string &name : names) {
-        if (catalog_one(*block, name, layout, count) != 0) {
+        if (catalog_one(*block, day, name, layout, count) != 0) {
             flush_short_line(layout);
             message_line_out(name.c_str(), int(name.size()));
             print_message_cont_by_value(15, 43);

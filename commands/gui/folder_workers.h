@@ -31,8 +31,9 @@ int alias_worker(const char *name, int length, int mode);
 // c= keeps the files of that extension (compared in upper case); folders
 // are left out unless dir=all asked for them. Quiet:
 // nothing shown, only the count. *count gets the number of files listed. A
-// name whose folder cannot be read is shown with the error and IF-error 3;
-// a date filter or an order other than 0 is refused with an "(E) " line.
+// name whose folder cannot be read is shown with the error and IF-error 3.
+// The date filter and the orders are those of catalog_order.h; a date not
+// written YYYY-MM-DD is refused with an "(E) " line and IF-error 2.
 // Returns 0, or 1 after an error.
 int catalog_worker(const CatalogBlock *block, int *count);
 }

@@ -1,6 +1,7 @@
 // Installs the GUI family's grammar, the window-title forwarder, the
 // folder, alias and catalogue workers behind PATH, LIBRARY, ALIAS and
-// CATALOG, and the keyboard line reader of the column editor.
+// CATALOG, the keyboard line reader of the column editor, and the drawing
+// of the text document with every page refresh.
 #include "commands/gui/gui_attach.h"
 
 #include <cstring>
@@ -10,9 +11,11 @@
 #include "cmdlang/grammar_support.h"
 #include "cmdlang/statement_hooks.h"
 #include "cmdlang/statement_services.h"
+#include "commands/gui/document/document_services.h"
 #include "commands/gui/folder_workers.h"
 #include "commands/gui/gui_grammar.h"
 #include "commands/gui/keyboard_readers.h"
+#include "graphics/display_hooks.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_start.h"
 #include "gwin/shell_interface.h"
@@ -39,6 +42,7 @@ void gui_attach(void) {
     attached = true;
     statement_hooks().family_grammar[kFamilyGui] = parse_gui_statement;
     main_grammar_register_prompt_token(kGtHintAnswer, kFamilyGui);
+    main_grammar_register_prompt_token(kGtPutAnswer, kFamilyGui);
     window_layer_hooks().set_title = forward_title;
     StatementServices &services = statement_services();
     services.search_path_set = path_from_statement;
@@ -46,4 +50,5 @@ void gui_attach(void) {
     services.alias_show = alias_worker;
     services.catalog_list = catalog_worker;
     column_edit_hooks().read_edit_line = read_keyboard_edit_line;
+    display_hooks().draw_document = draw_document;
 }

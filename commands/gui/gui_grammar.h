@@ -31,6 +31,14 @@ enum GuiToken {
     // The cursor and point statements (CURSOR ... SNAP).
     kGwCurG = 4650, kGwCurJ, kGwCurL, kGwCurC, kGwCurM, kGwCurOn, kGwCurOff, kGwCurAll, kGwSnapShape,
     kGwSnapLock,
+    // GRID; kGwGridOccWord is one word of the "occ=" list (value.number: its place).
+    kGwGridOn = 4660, kGwGridOff, kGwGridC, kGwGridO, kGwGridNo, kGwGridM, kGwGridH, kGwGridOcc, kGwGridA,
+    kGwGridU, kGwGridActual, kGwGridOccWord,
+    // COLOUR.
+    kGwColJ = 4672, kGwColB, kGwColH, kGwColCr, kGwColCl, kGwColR, kGwColG, kGwColBlue, kGwColS,
+    // DOCUMENT, UNLOAD, PUT and CANCEL.
+    kGwDocOn = 4681, kGwDocOff, kGwDocNull, kGwDocC, kGwDocL, kGwDocM, kGwUnloadD, kGwPutR, kGwPutP, kGwPutM,
+    kGwCancelAll,
 
     kGtNumber = 4701,  // a number expression (value.number)
     kGtPoint,          // a point expression (value.point)
@@ -41,6 +49,7 @@ enum GuiToken {
     kGtInner,          // a statement run inside CAMEO (value.number: its result)
     kGtHintAnswer,     // the line typed at HINT's prompt begins
     kGtPromptEnd,      // the line ends where a prompt now waits for the next one
+    kGtPutAnswer,      // a line typed at PUT's prompt begins
 };
 
 int gui_yylex(SemanticValue *value);
@@ -67,6 +76,13 @@ enum GuiWordSet {
     kGuiWordsSeries,
     kGuiWordsEmbrace,
     kGuiWordsSnap,
+    kGuiWordsGrid,
+    kGuiWordsGridActual,
+    kGuiWordsColour,
+    kGuiWordsDocument,
+    kGuiWordsUnload,
+    kGuiWordsPut,
+    kGuiWordsCancel,
 };
 void gui_register(int set);
 // Withdraws the area words of WINDOW's "s=" after its value.

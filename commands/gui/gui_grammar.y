@@ -2,7 +2,8 @@
  * WINDOW, WCURSOR, GWINDOW, WIPE, MESSAGE, PIXEL, GRESET, PAINT, CLEAR,
  * CAMEO, PICTURE, REFRESH and DISPLAY; the cursor and point statements
  * CURSOR, SCURSOR, DCURSOR, UNCURSOR, POPOSITION, WHERE, SERIES, EMBRACE,
- * SLIDE and SNAP; GLLIGHT, GLMATERIAL, GLCLIP, SOUND and HINT; and the
+ * SLIDE and SNAP; GRID and COLOUR; the document statements DOCUMENT,
+ * UNLOAD, PUT (with the lines typed at its prompt), CANCEL and FIELD; GLLIGHT, GLMATERIAL, GLCLIP, SOUND and HINT; and the
  * obsolete words that only say what replaces them. A statement reaches it with its command word queued first; number,
  * point and text operands arrive as single tokens from the token reader
  * (gui_grammar.h). The production of a command word alone registers the
@@ -22,7 +23,10 @@
 #include "commands/family/family_parser.h"
 #include "commands/gui/gui_grammar.h"
 #include "commands/gui/cursor_statements.h"
+#include "commands/gui/document/document_statements.h"
 #include "commands/gui/gl_statements.h"
+#include "commands/gui/colour_statement.h"
+#include "commands/gui/grid_statement.h"
 #include "commands/gui/hint_statement.h"
 #include "commands/gui/sound_statement.h"
 #include "commands/gui/picture_statements.h"
@@ -118,6 +122,17 @@ void obsolete(const char *word, const char *replacement) {
 %token CMD_WHERE 1418 CMD_SERIES 1338 CMD_EMBRACE 1110 CMD_SLIDE 1356 CMD_SNAP 1358
 %token OW_CUR_G 4650 OW_CUR_J 4651 OW_CUR_L 4652 OW_CUR_C 4653 OW_CUR_M 4654 OW_CUR_ON 4655
 %token OW_CUR_OFF 4656 OW_CUR_ALL 4657 OW_SNAP_SHAPE 4658 OW_SNAP_LOCK 4659
+%token CMD_GRID 1159
+%token OW_GRID_ON 4660 OW_GRID_OFF 4661 OW_GRID_C 4662 OW_GRID_O 4663 OW_GRID_NO 4664 OW_GRID_M 4665
+%token OW_GRID_H 4666 OW_GRID_OCC 4667 OW_GRID_A 4668 OW_GRID_U 4669 OW_GRID_ACTUAL 4670
+%token OCC_WORD 4671
+%token CMD_COLOUR 1058
+%token OW_COL_J 4672 OW_COL_B 4673 OW_COL_H 4674 OW_COL_CR 4675 OW_COL_CL 4676 OW_COL_R 4677 OW_COL_G 4678
+%token OW_COL_BLUE 4679 OW_COL_S 4680
+%token CMD_DOCUMENT 1095 CMD_UNLOAD 1403 CMD_PUT 1290 CMD_CANCEL 1045 CMD_FIELD 1131
+%token OW_DOC_ON 4681 OW_DOC_OFF 4682 OW_DOC_NULL 4683 OW_DOC_C 4684 OW_DOC_L 4685 OW_DOC_M 4686
+%token OW_UNLOAD_D 4687 OW_PUT_R 4688 OW_PUT_P 4689 OW_PUT_M 4690 OW_CANCEL_ALL 4691
+%token TK_PUT_ANSWER 4710 TK_STRVAR 265 TK_STRARRAY 266
 
 %%
 
@@ -152,6 +167,44 @@ statement
     | slide_word slide_range end            { gst_slide("", 0); }
     | slide_word slide_range ',' pvar end   { gst_slide($4.ref.name, $4.ref.index); }
     | snap_word snap_options end            { gst_snap_apply(); }
+    | grid_word end                         { gst_grid_apply(); }
+    | grid_word OW_GRID_OFF end             { gst_grid_off(); }
+    | grid_word grid_options end            { gst_grid_apply(); }
+    | colour_word OW_COL_J end              { gst_colour_request(1); }
+    | colour_word '?' end                   { gst_colour_request(2); }
+    | colour_word colour_base colour_components end { gst_colour_apply(); }
+    | document_word document_name end       { gst_document_open($2.text); }
+    | document_word document_name ',' document_options end { gst_document_open($2.text); }
+    | document_word OW_DOC_NULL end         { gst_document_switch(0); }
+    | document_word OW_DOC_ON end           { gst_document_switch(1); }
+    | document_word OW_DOC_OFF end          { gst_document_switch(2); }
+    | document_word '%' document_pair ',' document_pair end { gst_document_window(); }
+    | unload_word end                       { gst_unload("", 0); }
+    | unload_word TK_TEXT end               { gst_unload($2.text, 0); }
+    | unload_word TK_TEXT ',' OW_UNLOAD_D end { gst_unload($2.text, 1); }
+    | put_word put_body end
+        {
+            const int result = gst_put_end(kGtPutAnswer);
+            if (result) gui_set_result(result);
+        }
+    | TK_PUT_ANSWER TK_TEXT put_line_end    { gui_set_result(gst_put_line($2.text)); }
+    | TK_PUT_ANSWER TK_PROMPT_END           { gui_set_result(1); }
+    | cancel_word end                       { gst_cancel(0, 0, 0, 0); }
+    | cancel_word OW_CANCEL_ALL end         { gst_cancel(1, 0, 0, 0); }
+    | cancel_word TK_NUMBER ',' TK_NUMBER end { gst_cancel(0, 1, $2.number, $4.number); }
+    | field_word svar end                   { gst_field(0, 0, 0, $2.ref.name, $2.ref.index, "", 0); }
+    | field_word svar ',' nvar end
+        {
+            gst_field(0, 0, 0, $2.ref.name, $2.ref.index, $4.ref.name, $4.ref.index);
+        }
+    | field_word TK_NUMBER ',' TK_NUMBER ',' svar end
+        {
+            gst_field(1, $2.number, $4.number, $6.ref.name, $6.ref.index, "", 0);
+        }
+    | field_word TK_NUMBER ',' TK_NUMBER ',' svar ',' nvar end
+        {
+            gst_field(1, $2.number, $4.number, $6.ref.name, $6.ref.index, $8.ref.name, $8.ref.index);
+        }
     | CMD_PAINT end                         { gst_paint(); }
     | CMD_CLEAR end                         { gst_clear(); }
     | cameo_statement
@@ -444,6 +497,143 @@ snap_option
     | OW_SNAP_LOCK                          { snap_params().lock = 1; }
     | OW_CUR_ON                             { snap_params().on = 1; }
     | OW_CUR_OFF                            { snap_params().on = 0; }
+    ;
+
+/* --------------------------------------------------------------- GRID */
+
+grid_word
+    : CMD_GRID                              { gst_grid_reset(); gui_register(kGuiWordsGrid); }
+    ;
+
+grid_options
+    : grid_option
+    | grid_options ',' grid_option
+    ;
+
+grid_option
+    : TK_NUMBER                             { gst_grid_spacing($1.number); }
+    | TK_POINT ',' TK_POINT                 { gst_grid_box($1.point, $3.point); }
+    | OW_GRID_H '=' TK_NUMBER               { gst_grid_height($3.number); }
+    | OW_GRID_M '=' TK_NUMBER               { gst_grid_pen($3.number); }
+    | grid_c '=' TK_NUMBER                  { gst_grid_c($3.number, 0); }
+    | grid_c '=' TK_NUMBER OW_GRID_ACTUAL   { gst_grid_c($3.number, 1); }
+    | OW_GRID_U                             { grid_params().u = 1; }
+    | OW_GRID_O                             { grid_params().marks = 1; }
+    | OW_GRID_NO                            { grid_params().marks = -1; }
+    | OW_GRID_ON                            { grid_params().on = 1; }
+    | OW_GRID_OCC '=' occurrence_words
+    ;
+
+/* "c=" brings the word that marks its value as an actual size. */
+grid_c
+    : OW_GRID_C                             { gui_register(kGuiWordsGridActual); }
+    ;
+
+occurrence_words
+    : OCC_WORD                              { gst_grid_occurrence(n_of($1)); }
+    | occurrence_words '|' OCC_WORD         { gst_grid_occurrence(n_of($3)); }
+    ;
+
+/* ------------------------------------------------------------- COLOUR */
+
+colour_word
+    : CMD_COLOUR                            { gst_colour_reset(); gui_register(kGuiWordsColour); }
+    ;
+
+colour_base
+    : TK_NUMBER                             { gst_colour_entry($1.number); }
+    | OW_COL_B                              { gst_colour_special(0); }
+    | OW_COL_H                              { gst_colour_special(-1); }
+    | OW_COL_CR                             { gst_colour_special(-2); }
+    | OW_COL_CL                             { gst_colour_special(-3); }
+    ;
+
+colour_components
+    : ',' colour_component
+    | colour_components ',' colour_component
+    ;
+
+colour_component
+    : OW_COL_R '=' TK_NUMBER                { gst_colour_component(0, $3.number); }
+    | OW_COL_G '=' TK_NUMBER                { gst_colour_component(1, $3.number); }
+    | OW_COL_BLUE '=' TK_NUMBER             { gst_colour_component(2, $3.number); }
+    | OW_COL_S '=' TK_NUMBER '\\' TK_NUMBER { gst_colour_shades($3.number, $5.number); }
+    ;
+
+/* ------------------------------ DOCUMENT, UNLOAD, PUT, CANCEL, FIELD */
+
+document_word
+    : CMD_DOCUMENT                          { gst_document_reset(); gui_register(kGuiWordsDocument); }
+    ;
+
+/* The name is read before its options: they stay registered for after it. */
+document_name
+    : TK_TEXT
+    ;
+
+document_options
+    : document_option
+    | document_options ',' document_option
+    ;
+
+document_option
+    : OW_DOC_C '=' TK_NUMBER                { gst_document_size('c', $3.number); }
+    | OW_DOC_L '=' TK_NUMBER                { gst_document_size('l', $3.number); }
+    | OW_DOC_M '=' TK_NUMBER                { gst_document_size('m', $3.number); }
+    ;
+
+/* from , to ("*" for the last). */
+document_pair
+    : TK_NUMBER ',' TK_NUMBER               { gst_document_pair($1.number, $3.number, 0); }
+    | TK_NUMBER ',' '*'                     { gst_document_pair($1.number, 0, 1); }
+    ;
+
+unload_word
+    : CMD_UNLOAD                            { gui_register(kGuiWordsUnload); }
+    ;
+
+put_word
+    : CMD_PUT                               { gst_put_reset(); gui_register(kGuiWordsPut); }
+    ;
+
+put_body
+    : %empty
+    | put_where ',' put_position put_texts
+    | put_position put_texts
+    ;
+
+put_where
+    : OW_PUT_R                              { gst_put_where(1); }
+    | OW_PUT_P                              { gst_put_where(2); }
+    | OW_PUT_M                              { gst_put_where(3); }
+    ;
+
+put_position
+    : TK_NUMBER ',' TK_NUMBER               { gst_put_position($1.number, $3.number); }
+    ;
+
+put_texts
+    : %empty
+    | put_texts ',' TK_TEXT                 { gst_put_text($3.text); }
+    ;
+
+/* The typed line's end stays read: the prompt asks for the next line. */
+put_line_end
+    : TK_LINE_END
+    | TK_END_OF_INPUT
+    ;
+
+cancel_word
+    : CMD_CANCEL                            { gui_register(kGuiWordsCancel); }
+    ;
+
+field_word
+    : CMD_FIELD
+    ;
+
+svar
+    : TK_STRVAR                             { gv_ref($$, $1.text, 0); }
+    | TK_STRARRAY '[' TK_NUMBER ']'         { gv_ref($$, $1.text, n_of($3)); }
     ;
 
 /* Point variables keep their name and element index ($$.ref). */

@@ -1,6 +1,7 @@
 // The GUI family's token reader on the family-parser frame: the option-word
 // sets of its statements, the operand kind each place of a statement
 // expects, and the statements run inside CAMEO.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "cmdlang/tokens.h"
 #include "commands/family/family_parser.h"
 #include "commands/gui/gui_grammar.h"
+#include "commands/gui/grid_statement.h"
 #include "commands/gui/hint_statement.h"
 
 int gui_yyparse(void);
@@ -22,7 +24,8 @@ namespace {
 // What the next operand of the statement is read as.
 // kLiteral: a number written out (a number token or a minus sign), where a
 // variable would be a designator instead.
-enum OperandKind { kRaw, kNumber, kPoint, kText, kName, kLiteral, kNumberOrPoint };
+// kFileName: a text expression, or the tokens of a file name.
+enum OperandKind { kRaw, kNumber, kPoint, kText, kName, kLiteral, kNumberOrPoint, kFileName };
 
 struct ReaderState {
     FamilyReader reader;
@@ -33,6 +36,9 @@ struct ReaderState {
     int cameo_named = 0;   // CAMEO's name has been read
     int inner_word = 0;    // a CAMEO word whose statement runs next
     int camera = 0;        // CURSOR's camera form: its text has been read
+    int numbers_seen = 0;  // number operands of the statement so far
+    int percent = 0;       // DOCUMENT's "%" form
+    int line_ended = 0;    // PUT's typed line was ended by a line end
 };
 
 ReaderState &rs() {
@@ -100,6 +106,23 @@ const FamilyOptionWord kSnap[] = {
     {kGwSnapShape, "shape=", 1}, {kGwCurM, "m=", 1}, {kGwSnapLock, "lock", 4}, {kGwCurOn, "on", 2},
     {kGwCurOff, "off", 3},
 };
+const FamilyOptionWord kGrid[] = {
+    {kGwGridOn, "on", 2}, {kGwGridOff, "off", 3}, {kGwGridC, "c=", 1},    {kGwGridO, "o", 1},
+    {kGwGridNo, "no", 2}, {kGwGridM, "m=", 1},    {kGwGridH, "h=", 1},    {kGwGridOcc, "occ=", 3},
+    {kGwGridA, "a", 1},   {kGwGridU, "u", 1},
+};
+const FamilyOptionWord kColour[] = {
+    {kGwColJ, "j", 1},   {kGwColB, "b", 1},   {kGwColH, "h", 1},   {kGwColCr, "cr", 2},     {kGwColCl, "cl", 2},
+    {kGwColR, "r=", 1},  {kGwColG, "g=", 1},  {kGwColBlue, "b=", 1}, {kGwColS, "s=", 1},
+};
+const FamilyOptionWord kDocument[] = {
+    {kGwDocOn, "on", 2}, {kGwDocOff, "off", 3}, {kGwDocNull, "null", 4},
+    {kGwDocC, "c=", 1},  {kGwDocL, "l=", 1},    {kGwDocM, "m=", 1},
+};
+const FamilyOptionWord kUnload[] = {{kGwUnloadD, "d", 1}};
+const FamilyOptionWord kPut[] = {{kGwPutR, "r", 1}, {kGwPutP, "p", 1}, {kGwPutM, "m", 1}};
+const FamilyOptionWord kCancel[] = {{kGwCancelAll, "all", 3}};
+const FamilyOptionWord kGridActual[] = {{kGwGridActual, "actual", 1}};
 const FamilyOptionWord kClip[] = {{kGwGlOn, "on", 2}, {kGwGlOff, "off", 2}, {kGwGlEquation, "equation=", 1}};
 
 // The command word each CAMEO word stands for.
@@ -112,7 +135,8 @@ int inner_command(int word) {
 }
 
 bool is_option_token(int token) {
-    return (token >= kGwC && token <= kGwSndTerminate) || (token >= kGwCurG && token <= kGwSnapLock);
+    return (token >= kGwC && token <= kGwSndTerminate) || (token >= kGwCurG && token <= kGwSnapLock) ||
+           (token >= kGwGridOn && token <= kGwCancelAll);
 }
 
 // A GL option whose value is a point: a colour, position or direction.
@@ -159,6 +183,26 @@ OperandKind operand_kind(const ReaderState &s) {
             return last == ',' ? kNumber : kRaw;
         case CMD_SNAP:
             return last == '=' ? kNumber : kRaw;
+        case CMD_DOCUMENT:
+            if (last == CMD_DOCUMENT) return kFileName;
+            return last == '=' || last == '%' || (last == ',' && s.percent) ? kNumber : kRaw;
+        case CMD_UNLOAD:
+            return last == CMD_UNLOAD ? kFileName : kRaw;
+        case CMD_PUT:
+            if (last == CMD_PUT) return kNumber;
+            if (last == ',') return s.numbers_seen < 2 ? kNumber : kName;
+            return kRaw;
+        case CMD_CANCEL:
+            return last == CMD_CANCEL || last == ',' ? kNumber : kRaw;
+        case CMD_FIELD:
+            // The position's numbers come first, the variables after them.
+            if (last == CMD_FIELD) return kNumber;
+            return last == ',' && s.numbers_seen == 1 ? kNumber : kRaw;
+        case CMD_COLOUR:
+            return last == CMD_COLOUR || last == '=' || last == '\\' ? kNumber : kRaw;
+        case CMD_GRID:
+            if (last == '=') return before == kGwGridOcc ? kRaw : kNumber;
+            return last == CMD_GRID || last == ',' ? kNumberOrPoint : kRaw;
         case CMD_WHERE:
         case CMD_SLIDE:
             return last == '\\' ? kNumber : kRaw;
@@ -217,9 +261,45 @@ int inner_statement(SemanticValue *value) {
     return kGtInner;
 }
 
+// GRID's "occ=" words follow "occ=" and each "|".
+bool occurrence_place(const ReaderState &s) {
+    return (s.last == '=' && s.before_last == kGwGridOcc) || (s.last == '|' && s.before_last == kGwGridOccWord);
+}
+
+// A word of the "occ=" list as one token with its place; the words "o" and
+// "u", which GRID also takes as options, come as those options and are
+// registered again so that they still count as options after the list.
+int occurrence_word(int token, SemanticValue *value) {
+    const std::string word = token == kGwGridO ? "o" : token == kGwGridU ? "u" : value->text;
+    if (token == kGwGridO) primer_add(kGwGridO, "o", 1);
+    if (token == kGwGridU) primer_add(kGwGridU, "u", 1);
+    if (token != kGwGridO && token != kGwGridU && token != kGwGridOccWord && token != TK_WORD) return token;
+    const int place = text_list_index(word.c_str(), kGridOccurrenceWords);
+    if (place == 0) return token;
+    value->number = place;
+    return kGwGridOccWord;
+}
+
+// The line typed at PUT's prompt, read as it stands (blanks kept), and the
+// line end after it. A line not yet typed leaves the prompt waiting.
+int put_answer_token(SemanticValue *value) {
+    ReaderState &s = rs();
+    if (s.last == kGtText) return s.line_ended ? kGtLineEnd : kGtEndOfInput;
+    char line[256] = "";
+    const int skipping = cmd_get_blank_skipping();
+    cmd_set_blank_skipping(0);
+    s.line_ended = cmd_read_line(line);
+    cmd_set_blank_skipping(skipping);
+    if (!s.line_ended && !line[0]) return kGtPromptEnd;
+    *value = SemanticValue{};
+    std::snprintf(value->text, sizeof value->text, "%s", line);
+    return kGtText;
+}
+
 int next_token(SemanticValue *value) {
     ReaderState &s = rs();
     if (s.inner_word) return inner_statement(value);
+    if (s.command == kGtPutAnswer && (s.last == kGtPutAnswer || s.last == kGtText)) return put_answer_token(value);
     SemanticValue raw{};
     const int token = family_next_token(s.reader, &raw);
     *value = raw;
@@ -238,11 +318,19 @@ int next_token(SemanticValue *value) {
             return kGtLineEnd;
         default: break;
     }
+    if (s.command == CMD_GRID && occurrence_place(s)) return occurrence_word(token, value);
     if (is_option_token(token)) {
         if (inner_command(token)) s.inner_word = token;
         return token;
     }
+    if (s.command == CMD_FIELD && (token == TK_STRVAR || token == TK_STRARRAY)) return token;
     const OperandKind kind = operand_kind(s);
+    if (kind == kFileName && token != '%') {
+        if (token != TK_WORD && family_token_begins_text(token))
+            return family_operand(s.reader, kFamilyOperandText, token, raw, value, kGtText);
+        family_read_file_name(s.reader, token, raw, value);
+        return kGtText;
+    }
     if (kind == kLiteral && (token == TK_INTEGER || token == TK_REAL || token == '-'))
         return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kGtNumber);
     if (kind == kNumberOrPoint && family_token_begins_number(token))
@@ -266,7 +354,8 @@ bool parses(int token) {
         case CMD_PICTURE: case CMD_REFRESH: case CMD_DISPLAY:
         case CMD_MENU: case CMD_RAP: case CMD_ICON: case CMD_CHOICE: case CMD_ACTIVATE: case CMD_BUILD:
         case CMD_VIEWPORT: case CMD_HINT: case kGtHintAnswer: case CMD_GLLIGHT: case CMD_GLMATERIAL:
-        case CMD_GLCLIP: case CMD_SOUND:
+        case CMD_GLCLIP: case CMD_SOUND: case CMD_GRID: case CMD_COLOUR:
+        case CMD_DOCUMENT: case CMD_UNLOAD: case CMD_PUT: case CMD_CANCEL: case CMD_FIELD: case kGtPutAnswer:
         case CMD_CURSOR: case CMD_SCURSOR: case CMD_DCURSOR: case CMD_UNCURSOR: case CMD_POPOSITION:
         case CMD_WHERE: case CMD_SERIES: case CMD_EMBRACE: case CMD_SLIDE: case CMD_SNAP:
             return true;
@@ -283,8 +372,11 @@ void open_statement(int first) {
     s.cameo_named = 0;
     s.inner_word = 0;
     s.camera = 0;
+    s.numbers_seen = 0;
+    s.percent = 0;
+    s.line_ended = 0;
     // The answer line at HINT's prompt begins with no command word.
-    if (first == kGtHintAnswer) lex_state().word_state = 1;
+    if (first == kGtHintAnswer || first == kGtPutAnswer) lex_state().word_state = 1;
 }
 
 int parse(void) { return gui_yyparse(); }
@@ -301,6 +393,9 @@ int gui_yylex(SemanticValue *value) {
     else if (token != ',') s.numbers_left = 0;
     if (s.command == CMD_CAMEO && token == kGtText && (s.last == CMD_CAMEO)) s.cameo_named = 1;
     if (s.command == CMD_CURSOR && token == kGtText) s.camera = 1;
+    if (token == kGtNumber) ++s.numbers_seen;
+    if (s.command == CMD_DOCUMENT && token == '%') s.percent = 1;
+    if (s.command == CMD_GRID && token == kGwGridOcc) primer_add(kGwGridOccWord, kGridOccurrenceWords, 0);
     s.before_last = s.last;
     s.last = token;
     return token;
@@ -328,6 +423,13 @@ void gui_register(int set) {
         case kGuiWordsSeries: family_register_words(kSeries); break;
         case kGuiWordsEmbrace: family_register_words(kEmbrace); break;
         case kGuiWordsSnap: family_register_words(kSnap); break;
+        case kGuiWordsGrid: family_register_words(kGrid); break;
+        case kGuiWordsGridActual: family_register_words(kGridActual); break;
+        case kGuiWordsColour: family_register_words(kColour); break;
+        case kGuiWordsDocument: family_register_words(kDocument); break;
+        case kGuiWordsUnload: family_register_words(kUnload); break;
+        case kGuiWordsPut: family_register_words(kPut); break;
+        case kGuiWordsCancel: family_register_words(kCancel); break;
         default: break;
     }
 }

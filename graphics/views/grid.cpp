@@ -106,7 +106,7 @@ void standard_grid(const GridSettings &g, int kind, int pen_word) {
     auto window_h = [&](double m) { return a.sign_h * (m - v.origin[a.horizontal]); };
     auto window_v = [&](double m) { return a.sign_v * (m - v.origin[a.vertical]); };
     double x_lo = v.xmin, x_hi = v.xmax, y_lo = v.ymin, y_hi = v.ymax;
-    if (g.box_switch) {
+    if (!g.box_switch) {
         double b0[3], b1[3];
         world_to_view(g.box, b0);
         world_to_view(g.box + 3, b1);

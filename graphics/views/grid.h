@@ -11,7 +11,8 @@ struct GridSettings {
     int labels = 0;                    // coordinate labels
     double label_size = 0.0;           // > 0 model units, < 0 paper millimetres, 0 automatic
     double label_width_factor = 0.666667;
-    int box_switch = 0;                // 3D views: over the model box of the view
+    int box_switch = 1;                // no box: 3D views over the view's model box, standard
+                                       // views over the window; 0: over the box corners
     int no_snapping = 0;               // 3D views: the box's ranges are not moved to the spacings
     double box[6] = {0, 0, 0, 0, 0, 0};  // two corner points
     int view_mask = 0xFFF0;            // grid_view_bit of each view kind the grid shows in
