@@ -1,19 +1,24 @@
 // GRID, DOCUMENT and COLOUR in the running program: a kept grid is drawn
 // again with every redraw until GRID off, a grid drawn once goes with the
 // next redraw; a shown document's text is drawn over the page until it is
-// hidden; COLOUR sets a pen's colour and its ramp of shades.
+// hidden, and a position picked in it names the line and column under the
+// pointer; COLOUR sets a pen's colour and its ramp of shades.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "apps/velko-occ/tests/click_script.h"
 #include "apps/velko-occ/tests/program_fixture.h"
+#include "cmdlang/variable_exports.h"
 #include "commands/gui/document/document_services.h"
 #include "graphics/display_state.h"
 #include "graphics/pen_colours.h"
 #include "graphics/pen_state.h"
 #include "graphics/views/grid.h"
+#include "graphics/picking/point_request.h"
 #include "gwin/graphics_targets.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/startup/device_settings.h"
 #include "shell/bridge.h"
 
@@ -107,6 +112,30 @@ TEST_F(PageAids, ShownDocumentIsDrawnUntilHidden) {
     enter("DOCUMENT off");
     enter("SHOW");
     EXPECT_EQ(snapshot(), plain_);
+}
+
+TEST_F(PageAids, PickedPositionIsTheCellUnderThePointer) {
+    click_script_reset();
+    input_request_reset();
+    gwin_set_event_pump(scripted_pump);
+    enter("DOCUMENT page_aids_notes, l=10, c=20");
+    enter("DOCUMENT on");
+    // The middle of line 4, column 3 of the whole window.
+    const WindowExtent &e = window_extent();
+    const int px = e.xmin + int((e.xmax - e.xmin) * 2.5 / 20), py = e.ymin + int((e.ymax - e.ymin) * 3.5 / 10);
+    enter("PUT 4, 3, 'X'");
+    enter("STRINGS PICKED");
+    scripted_clicks() = {Click{px, py, 1}};
+    enter("FIELD PICKED");
+    char text[140] = "";
+    hst_get_str("PICKED", 0, text);
+    EXPECT_STREQ(text, "X ");
+    scripted_clicks() = {Click{px, py, 1}};
+    enter("CANCEL");
+    EXPECT_EQ(current_document()->field(4, 3), nullptr);
+    click_script_reset();
+    gwin_clear_events(0);
+    poll_wait_reset();
 }
 
 TEST_F(PageAids, ColourSetsAPenAndItsShades) {
