@@ -400,6 +400,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, spin_view, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, finish_view_change, kDisplayCommands),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, pick_front, kStartup),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, draw_snap_marker, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, drop_file, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, enter_line, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, script_running, kScripting),
@@ -443,6 +444,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, start_input_time_out, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, answer_text, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_xor_colour, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, draw_snap_cursor, kStartup),
         // FileOpenerHooks (file_opener_hooks)
         VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kQuestions),
         // KernelHooks (kernel_hooks)
