@@ -25,6 +25,7 @@
 #include "graphics/pen_state.h"
 #include "kernel/flags.h"
 #include "kernel/journal.h"
+#include "kernel/journal_values.h"
 #include "kernel/output.h"
 #include "shell/bridge.h"
 

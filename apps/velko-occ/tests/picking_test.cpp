@@ -343,8 +343,8 @@ TEST_F(Picking, SnapOnShowsAMarkerAtTheSnappedPointAndLockTakesThePointerThere) 
     bridge_enter_line("MOVE (200,300,0)");
     bridge_enter_line("LINES 1;(600,300,0);;");
     const Click end = click_at(600, 300, 0);
-    Click near_end = click_at(597, 302, 0);
-    near_end.button = 0;
+    Click near_end = click_at(597, 302, 0), away = click_at(300, 800, 0);
+    near_end.button = away.button = 0;
     ASSERT_NE(near_end.x, end.x);
     struct Case {
         const char *snap;
@@ -357,12 +357,15 @@ TEST_F(Picking, SnapOnShowsAMarkerAtTheSnappedPointAndLockTakesThePointerThere) 
     for (const Case &c : cases) {
         bridge_enter_line(c.snap);
         snap_cursor_state() = SnapCursorState();
+        // From elsewhere: a move to where the pointer already is is no move.
+        g_clicks.push_back(away);
         g_clicks.push_back(near_end);
         g_clicks.push_back(click_at(597, 302, 0));
         SnapCursorState seen;
         int band_x = -1, move_x = -1;
+        const int before = click_script().delivered;
         click_script().hook = [&](int delivered) {
-            if (delivered != 1) return;
+            if (delivered != before + 2) return;
             seen = snap_cursor_state();
             band_x = graphics_input_state().last_x;
             move_x = graphics_input_state().last_move_x;
