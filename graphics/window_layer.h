@@ -145,6 +145,10 @@ struct WindowLayerHooks {
     // The first (which 0) or second (1) XOR colour (0..255 each); both XOR
     // brushes are made again.
     void (*set_xor_colour)(int which, int red, int green, int blue) = nullptr;
+    // The snap marker at the pixel (y upward) in the colour of the value,
+    // of the kind (1..4; others draw nothing), XOR-drawn; the one shown
+    // before is erased first.
+    void (*draw_snap_cursor)(int x, int y, int colour, int kind) = nullptr;
 };
 
 WindowLayerHooks &window_layer_hooks();

@@ -63,7 +63,6 @@ const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of curved and placed items";
 const char *const kHiddenLineStages = "the hidden-line visibility and output passes";
 const char *const kShapeLayer = "the shape layer";
-const char *const kDisplayCommands = "the display commands";
 const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
 const char *const kFileWorkers = "the model-file and data-file workers";
@@ -330,7 +329,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_reset, kImages),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_placement, kImages),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_set_zoom, kImages),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, reset_work_plane_points, kDisplayCommands),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, reset_work_plane_points, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_shown, kGui),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, redraw_text_page, kGui),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, recompute_depth_range, kOpenGl),
@@ -399,8 +398,11 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, pan_view, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, zoom_at, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, spin_view, kStartup),
-        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, finish_view_change, kDisplayCommands),
+        // The mouse views redraw the whole window at every step, so no view
+        // change is ever left unfinished for this slot to complete.
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, finish_view_change, kEmptyByDesign),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, pick_front, kStartup),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, draw_snap_marker, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, drop_file, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, enter_line, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, script_running, kScripting),
@@ -444,6 +446,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, start_input_time_out, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, answer_text, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_xor_colour, kStartup),
+        VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, draw_snap_cursor, kStartup),
         // FileOpenerHooks (file_opener_hooks)
         VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kQuestions),
         // KernelHooks (kernel_hooks)

@@ -38,6 +38,7 @@
 #include "graphics/display_hooks.h"
 #include "graphics/picking/mouse_views.h"
 #include "graphics/picking/pick_front.h"
+#include "graphics/picking/snap_settings.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
@@ -314,6 +315,9 @@ void program_attach_services() {
     window_layer_hooks().start_input_time_out = gwin_input_time_out;
     window_layer_hooks().answer_text = gwin_answer_text;
     gwin_input_hooks().pick_front = pick_front;
+    // SNAP on: a marker shows the snapped point under the pointer.
+    gwin_input_hooks().draw_snap_marker = draw_snap_marker;
+    window_layer_hooks().draw_snap_cursor = GIF2_draw_snap_cursor;
     // The vector-drawing commands take their points from the graphics
     // window (a tablet has no device here and says so).
     display_hooks().input_point_or_item = digitize_command_point;

@@ -190,8 +190,11 @@ void gst_snap_reset(void) { snap_params() = SnapParams(); }
 
 void gst_snap_apply(void) {
     const SnapParams &p = snap_params();
-    snap_set_switch(p.on);
-    snap_set_mode(p.mode);
-    snap_set_shape(p.shape);
-    snap_set_lock(p.lock);
+    // on/off: the marker follows the snapped point; m=: the value the
+    // marker is drawn with (its pen); shape=: the marker's kind; lock: the
+    // pointer is taken to the snapped point too.
+    set_snap_cursor(p.on);
+    set_snap_marker_size(p.mode);
+    set_snap_marker_kind(p.shape);
+    set_move_mouse(p.lock);
 }

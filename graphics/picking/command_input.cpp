@@ -11,6 +11,7 @@
 #include "cmdlang/coordinate_input.h"
 #include "graphics/cursor_cross.h"
 #include "graphics/pen_state.h"
+#include "graphics/picking/locator.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/redraw.h"
@@ -119,9 +120,8 @@ void input_point_echo(const int *typed, double point[3]) {
 void read_cursor_position(const int *mode, double *x, double *y, double point[3]) {
     int key = 0, px = 0, py = 0;
     if (*mode <= 0) {
-        int button = 0;
-        const int waited = wait_for_click(&key, &px, &py, &button);
-        if (waited != 1 || std::toupper(key) == kCancelKey) {
+        locate_position(&key, &px, &py);
+        if (std::toupper(key) == kCancelKey) {
             fail(5, 4);
             return;
         }

@@ -15,7 +15,8 @@ extern "C" {
 // in the input journal); cancelled input gives message (5,4).
 void input_point_echo(const int *typed, double point[3]);
 // One cursor position. *mode 0 or less: a locator event as pipeline pixels
-// (y upward) in *x, *y. *mode 1: a digitise event (the present cursor
+// (y upward) in *x, *y (locate_position: replayed from and recorded in the
+// input journal). *mode 1: a digitise event (the present cursor
 // state instead when use_current_cursor_state was called, once) as window
 // coordinates; *mode 2 or more also the model point under it in point,
 // echoed. The cancel key gives message (5,4); a pixel outside the current

@@ -6,7 +6,9 @@
 #include "cmdlang/coordinate_input.h"
 #include "graphics/pen_state.h"
 #include "graphics/picking/pick_state.h"
+#include "graphics/picking/snap_settings.h"
 #include "graphics/redraw.h"
+#include "graphics/views/view_operations.h"
 #include "graphics/views/view_points.h"
 #include "graphics/window_layer.h"
 #include "model/item_chain.h"
@@ -14,6 +16,7 @@
 namespace {
 
 const int kNoSnapCode = 68;
+const int kFreePointKind = 11;
 
 int g_mode = 0;
 unsigned g_mask = 0;
@@ -93,12 +96,26 @@ void drop_preselection() {
     g_highlighted = -1;
 }
 
-int pick_front(int x, int y) {
+int pick_front(int *x, int *y, int *moved) {
+    *moved = 0;
     double current[3], p[3];
     smt_vec_get_cc(current);
-    if (!window_to_world_point(x, window_extent().ymax - y, current, p)) return kNoSnapCode;
+    if (!window_to_world_point(*x, window_extent().ymax - *y, current, p)) return kNoSnapCode;
     if (g_mode & kPickPreselect) preselect(item_under(p));
     if (!(g_mode & kPickSnap)) return kNoSnapCode;
     if (pick_by_raytrace(p, g_mask, "", false) != 0) return kNoSnapCode;
-    return cursor_code(last_snap_kind());
+    const int kind = last_snap_kind();
+    const SnapMarkerSettings &marker = snap_marker_settings();
+    if (marker.snap_cursor) {
+        // A free point is where the pointer already is.
+        if (kind != kFreePointKind) {
+            int px = 0, py = 0;
+            convertwc2sc(p, &px, &py);
+            *x = px;
+            *y = window_extent().ymax - py;
+            *moved = marker.move_mouse ? 1 : 0;
+        }
+        set_snap_marker_pending(true);
+    }
+    return cursor_code(kind);
 }

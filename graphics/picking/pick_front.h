@@ -14,13 +14,16 @@ void arm_pick_mode(int mode, unsigned mask);
 void arm_pick_front(unsigned mask);
 // Disarms it now and drops the pre-selection.
 void disarm_pick_front();
-// The pointer at the window-layer pixel (x, y, y downward): with
+// The pointer at the window-layer pixel (*x, *y, y downward): with
 // pre-selection the item under it is highlighted (the one highlighted
 // before drawn normally again); with snapping the position is snapped
-// quietly with the armed mask. The poll cursor code of the snap kind that
-// applied (68 when none did, without snapping, or when the pixel gives no
-// model point).
-int pick_front(int x, int y);
+// quietly with the armed mask. While the snap marker follows the snapped
+// point (SNAP on), a marker is left pending for draw_snap_marker and the
+// pixel is moved to the snapped point (a free point leaves it where it
+// is); *moved 1 when the pointer is to be moved there as well (SNAP lock).
+// The poll cursor code of the snap kind that applied (68 when none did,
+// without snapping, or when the pixel gives no model point).
+int pick_front(int *x, int *y, int *moved);
 // The item shown pre-selected (its id; -1 none).
 int preselected_item();
 // Draws the pre-selected item normally again and forgets it.

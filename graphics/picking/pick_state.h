@@ -113,6 +113,12 @@ void hit_arc_point(const PickHit &h, double angle, double out[3]);
 // model when the name is empty) whose type takes part to the hit tests.
 void pick_items_on_ray();
 
+// 1 when the setting SELECT_RAYTRACE is exactly "YES" or "yes" (read at
+// every pick): the pick then measures against the ray in space (picked
+// ends ordered by their distance in space from the pick point) in every
+// view, not only in 3D views.
+int raytrace_selection_word();
+
 // Snaps the point (a model point under the cursor) by the mask; the letter
 // of the kind that won is kept for the command language and, with announce
 // set, announced. 0 when a kind applied (point replaced), 1 otherwise.

@@ -21,6 +21,7 @@
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
+#include "kernel/settings.h"
 #include "model/api_inquiry.h"
 #include "model/item_chain.h"
 
@@ -314,6 +315,14 @@ char last_snap_letter() {
 
 void set_last_snap(int kind) { g_last_kind = kind; }
 
+int raytrace_selection_word() {
+    // Exactly "YES" or "yes": other spellings (Yes) leave the mode off.
+    char *value = vel_getenv("SELECT_RAYTRACE");
+    const int on = value && (std::strcmp(value, "YES") == 0 || std::strcmp(value, "yes") == 0);
+    std::free(value);
+    return on;
+}
+
 int pick_by_raytrace(double point[3], unsigned mask, const char *index_name, bool announce) {
     pick_state_reset();
     PickState &s = pick_state();
@@ -324,7 +333,7 @@ int pick_by_raytrace(double point[3], unsigned mask, const char *index_name, boo
     view_xy(s.view_point, &s.plane[0], &s.plane[1]);
     s.depth = s.view_point[1];
     s.tolerance = pick_tolerance_window();
-    s.plane_pick = view_state().is_3d ? 0 : 1;
+    s.plane_pick = (view_state().is_3d || raytrace_selection_word()) ? 0 : 1;
     if (mask & kSnapRayWalk) {
         s.hits_wanted = (mask & kSnapIntersection) ? 2 : 1;
         pick_items_on_ray();

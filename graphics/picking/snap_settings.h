@@ -1,22 +1,33 @@
-// The snap settings of the SNAP statement: the snap switch, its mode, the
-// snap marker's shape and the lock that keeps the snap kind between picks.
-// They are kept here for the pick code; nothing else changes with them.
+// The snap marker of the pick front: whether the marker follows the snapped
+// point, whether the pointer is moved there too, the marker's kind (1
+// circle, 2 square, 3 circle with cross, 4 square with cross; others draw
+// nothing) and the value handed to the window layer with it (the marker's
+// pen). The SNAP statement sets all four; the pick front reads them and
+// leaves a marker pending for the window procedure to draw.
 #pragma once
 
-struct SnapSettings {
-    int on = 0;     // 1 snapping on
-    int mode = 1;   // the snap mode
-    int shape = 1;  // the marker shape
-    int lock = 0;   // 1 the snap kind stays
+struct SnapMarkerSettings {
+    int snap_cursor = 0;   // 1: the marker is drawn at the snapped point
+    int move_mouse = 0;    // 1: the pointer is moved there as well
+    int marker_kind = -1;  // none until set
+    int marker_size = 1;
 };
 
 // The one record (start-up values above).
-SnapSettings &snap_settings();
+SnapMarkerSettings &snap_marker_settings();
 
 extern "C" {
 // Each stores its value as given.
-void snap_set_switch(int value);
-void snap_set_mode(int value);
-void snap_set_shape(int value);
-void snap_set_lock(int value);
+void set_snap_cursor(int value);
+void set_move_mouse(int value);
+void set_snap_marker_kind(int value);
+void set_snap_marker_size(int value);
 }
+
+// A marker left pending by the pick front is drawn by the window layer at
+// the window-layer pixel (x, y downward) and the pending flag cleared;
+// nothing when none is pending.
+void draw_snap_marker(int x, int y);
+// Leaves a marker pending (the pick front) or drops it.
+void set_snap_marker_pending(bool pending);
+bool snap_marker_pending();

@@ -524,6 +524,14 @@ TEST_F(ViewOps, WorkPlanesOfViewportsReachTheTexts) {
     EXPECT_TRUE(printed("nearly parallel"));
     reset_viewport_work_planes();
     EXPECT_EQ(text_hooks().viewport_work_plane(axes), 0);
+    // The work planes of viewports beyond the first two stay until the
+    // viewports themselves are reset.
+    const int seven = 7;
+    define_viewport_work_plane(&seven, &flag, x, z);
+    reset_viewport_work_planes();
+    EXPECT_EQ(viewport_work_plane_entry(7).defined, 1);
+    reset_viewports();
+    EXPECT_EQ(viewport_work_plane_entry(7).defined, 0);
     // Distances are measured in the plane of a standard view only (the
     // fixture's view: window x is world x, window y world z).
     double plane[2];

@@ -92,4 +92,8 @@ void reset_viewport_work_planes(void) {
     viewport_work_plane_entry(2) = ViewportWorkPlane();
 }
 
+void reset_work_plane_points(void) {
+    for (int n = 1; n <= 10; ++n) viewport_work_plane_entry(n) = ViewportWorkPlane();
+}
+
 }  // extern "C"

@@ -6,6 +6,7 @@
 
 #include "cmdlang/box_corners.h"
 #include "cmdlang/value_hooks.h"
+#include "graphics/display_hooks.h"
 #include "graphics/text/text_state.h"
 #include "graphics/view_parameters.h"
 #include "graphics/view_projection.h"
@@ -50,6 +51,7 @@ void attach_view_operations() {
     box_corner_hooks().view_box_corners = box_corners;
     text_hooks().viewport_work_plane = current_work_plane;
     value_hooks().view_plane_point = plane_point;
+    display_hooks().reset_work_plane_points = reset_work_plane_points;
     attach_vane();
     attach_grid();
     attach_point_markers();

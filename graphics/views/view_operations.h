@@ -77,6 +77,9 @@ void set_refresh_mode(const int *flag);
 // refused one. The reset clears the first two entries.
 void define_viewport_work_plane(const int *n, const int *flag, const double a[3], const double b[3]);
 void reset_viewport_work_planes(void);
+// The work planes of all ten viewports back to their start (the viewports'
+// reset runs it).
+void reset_work_plane_points(void);
 // Display colours: index -1 the top colour of the background gradient, -2
 // and -3 the second and first XOR colour; others by mode (1 replay colour
 // records, 2 list the table, 3 set, 4 set with a ramp, 5 give a ramp).

@@ -69,9 +69,13 @@ struct GwinInputHooks {
     // Redraws the model when a fast view change left it unfinished.
     void (*finish_view_change)() = nullptr;
     // The pick front while a wait picks (pick mode): the pointer at the
-    // window pixel (x, y) snapped to the geometry under it; returns the poll
-    // cursor code of the snap kind (68 when nothing applied).
-    int (*pick_front)(int x, int y) = nullptr;
+    // window pixel (*x, *y) snapped to the geometry under it; the pixel may
+    // be replaced by the snapped one, and *moved set when the pointer is to
+    // go there too; returns the poll cursor code of the snap kind (68 when
+    // nothing applied).
+    int (*pick_front)(int *x, int *y, int *moved) = nullptr;
+    // Draws the snap marker the pick front left pending at the pixel.
+    void (*draw_snap_marker)(int x, int y) = nullptr;
     // A file dropped on a graphics window: its extension word, name and the
     // drop point (client pixels).
     void (*drop_file)(const char *extension, const char *name, int x, int y) = nullptr;

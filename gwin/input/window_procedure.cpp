@@ -229,7 +229,7 @@ void pointer_move(int window, const GwinEvent &e) {
     const bool one_button = exactly(e, kModLeft) || exactly(e, kModMiddle) || exactly(e, kModRight);
     if (!one_button) s.view_drag_count = 0;
     if (!((exactly(e, kModControl) && s.ctrl_pan) || (exactly(e, kModShift) && s.shift_zoom))) s.view_drag_kind = 0;
-    const int x = e.x, y = e.y;
+    int x = e.x, y = e.y;
     if (!inside_inner_area(x, y)) {
         erase_band();
         GIF2_close_dynamic_input();
@@ -242,10 +242,17 @@ void pointer_move(int window, const GwinEvent &e) {
     GIF2_erase_snap_cursor();
     if (view_drag(e, x, y)) return;
     if (s.pick_mode && gwin_input_hooks().pick_front) {
-        const int shape = 0, code = gwin_input_hooks().pick_front(x, y);
+        int moved = 0;
+        const int shape = 0, code = gwin_input_hooks().pick_front(&x, &y, &moved);
         GUI_set_poll_cursor(&shape, &code);
+        // The pointer taken to the snapped point is where later moves start.
+        if (moved) {
+            s.last_move_x = x;
+            s.last_move_y = y;
+        }
     }
     GIF2_dynamic_input_move(x, y);
+    if (s.pick_mode && gwin_input_hooks().draw_snap_marker) gwin_input_hooks().draw_snap_marker(x, y);
     GIF2_draw_band(x, y, 0);
     s.band_shown = 1;
     s.previous_move_x = x;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "graphics/pen_state.h"
+#include "graphics/picking/locator.h"
 #include "graphics/view_projection.h"
 #include "graphics/window_layer.h"
 #include "graphics/window_mapping.h"
@@ -40,14 +41,13 @@ Area drawing_area() {
 
 void xor_line(int x1, int y1, int x2, int y2) { GIF2_xor_line(x1, y1, x2, y2, 0); }
 
-// The part of the line through (x1, y1) and (x2, y2) inside the drawing
-// area: the segment itself (extend false) or the whole line (extend true).
-// False when nothing of it lies inside.
-bool clip_to_area(double x1, double y1, double x2, double y2, bool extend, int out[4]) {
+// The part of the segment from (x1, y1) to (x2, y2) inside the drawing
+// area. False when nothing of it lies inside.
+bool clip_to_area(double x1, double y1, double x2, double y2, int out[4]) {
     const Area a = drawing_area();
     const double dx = x2 - x1, dy = y2 - y1;
     if (dx == 0 && dy == 0) return false;
-    double t0 = extend ? -1e9 : 0.0, t1 = extend ? 1e9 : 1.0;
+    double t0 = 0.0, t1 = 1.0;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {x1 - a.xmin, a.xmax - x1, y1 - a.ymin, a.ymax - y1};
     for (int i = 0; i < 4; ++i) {
@@ -67,9 +67,9 @@ bool clip_to_area(double x1, double y1, double x2, double y2, bool extend, int o
     return true;
 }
 
-void clipped_line(int ax, int ay, int px, int py, bool extend) {
+void clipped_line(int ax, int ay, int px, int py) {
     int c[4];
-    if (clip_to_area(ax, ay, px, py, extend, c)) xor_line(c[0], c[1], c[2], c[3]);
+    if (clip_to_area(ax, ay, px, py, c)) xor_line(c[0], c[1], c[2], c[3]);
 }
 
 void pointer_cross(int px, int py) {
@@ -117,12 +117,18 @@ void GIF2_draw_band(int px, int py, int) {
     // services, which the window layer does not have: the plane flag draws
     // the screen forms.
     if (g_flags.line) {
-        if (ax < 0 || ay < 0) clipped_line(ax, ay, px, py, false);
+        if (ax < 0 || ay < 0) clipped_line(ax, ay, px, py);
         else xor_line(ax, ay, px, py);
     }
     if (g_flags.circle && ax >= 0) GIF2_xor_circle(ax, ay, px, py);
     if (g_flags.box && ax >= 0) GIF2_xor_box(ax, ay, px, py);
-    if (g_flags.line_through) clipped_line(ax, ay, px, py, true);
+    if (g_flags.line_through) {
+        // The pipeline's line across the window: the same crossings in
+        // either direction of y.
+        double a[2], b[2];
+        if (line_across_window(ax, ay, px - ax, py - ay, a, b))
+            xor_line(int(std::lround(a[0])), int(std::lround(a[1])), int(std::lround(b[0])), int(std::lround(b[1])));
+    }
     if (g_flags.horizontal) xor_line(ax, ay, px, ay);
     if (g_flags.vertical) xor_line(ax, ay, ax, py);
     if (g_flags.orthogonal) {

@@ -6,7 +6,10 @@
 // and POPOSITION places the next pop-up.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,10 @@
 #include "graphics/view_parameters.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/poll_wait.h"
+#include "graphics/pen_state.h"
 #include "kernel/flags.h"
+#include "kernel/journal.h"
+#include "kernel/journal_values.h"
 #include "kernel/output.h"
 #include "shell/bridge.h"
 
@@ -121,6 +127,48 @@ TEST_F(CursorStatements, ScursorGivesWindowCoordinatesAndUncursorThePresentPosit
     bridge_enter_line("SCURSOR X, Y, P4");
     EXPECT_EQ(get_ifyes(), -1);
     expect_point("P4", 0, -1, -1, -1, 0);
+}
+
+TEST_F(CursorStatements, DcursorPixelsAreRecordedAndReplayedFromTheJournal) {
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("velko_dcursor_journal_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    const Click c = click_at(200, 100, 0);
+    scripted_clicks() = {c, click_at(300, 300, 0, cancel_button())};
+    const int length = 6, zero = 0;
+    int status = -1;
+    journal_start("locate", &length, nullptr, &zero, &zero);
+    bridge_enter_line("DCURSOR X, Y");
+    EXPECT_EQ(get_ifyes(), 1);
+    const double x = number("X"), y = number("Y");
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, window_extent().ymax - c.y);
+    // The cancel button is the cancel key: the variables stay.
+    bridge_enter_line("DCURSOR A, N");
+    EXPECT_EQ(get_iferr(), 3);
+    EXPECT_EQ(number("A"), -1);
+    journal_close(&status);
+    EXPECT_EQ(status, 0);
+
+    // Replayed: the same pixel with no click to answer, then the cancel.
+    bridge_enter_line("X = -1");
+    bridge_enter_line("Y = -1");
+    journal_replay_start("locate", &status);
+    ASSERT_EQ(status, 0);
+    bridge_enter_line("DCURSOR X, Y");
+    EXPECT_EQ(get_ifyes(), 1);
+    set_iferr(0);
+    bridge_enter_line("DCURSOR A, N");
+    EXPECT_EQ(get_iferr(), 3);
+    journal_replay_stop();
+    EXPECT_EQ(number("X"), x);
+    EXPECT_EQ(number("Y"), y);
+    EXPECT_EQ(number("A"), -1);
+    EXPECT_EQ(click_script().delivered, 2) << "nothing was read from the window while replaying";
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(CursorStatements, SeriesFillsSuccessiveVariablesAndCountsThem) {

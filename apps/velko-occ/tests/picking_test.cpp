@@ -31,6 +31,7 @@
 #include "gwin/graphics_start.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
+#include "gwin/inputsvc/input_services.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "graphics/view_parameters.h"
@@ -42,6 +43,7 @@
 #include "kernel/journal_values.h"
 #include "kernel/output.h"
 #include "kernel/pen_word.h"
+#include "kernel/settings.h"
 #include "model/model_stack.h"
 #include "model/public/velko_api.h"
 #include "shell/bridge.h"
@@ -337,6 +339,57 @@ TEST_F(Picking, ThePointerIsSnappedAsItMovesWhileASnappingInputWaits) {
     EXPECT_EQ(g_shapes[1], plain);
 }
 
+TEST_F(Picking, SnapOnShowsAMarkerAtTheSnappedPointAndLockTakesThePointerThere) {
+    bridge_enter_line("MOVE (200,300,0)");
+    bridge_enter_line("LINES 1;(600,300,0);;");
+    const Click end = click_at(600, 300, 0);
+    Click near_end = click_at(597, 302, 0), away = click_at(300, 800, 0);
+    near_end.button = away.button = 0;
+    ASSERT_NE(near_end.x, end.x);
+    struct Case {
+        const char *snap;
+        int drawn, kind, colour, pointer_moved;
+    } cases[] = {
+        {"SNAP off", 0, 0, 0, 0},
+        {"SNAP on, shape=2", 1, 2, 1, 0},
+        {"SNAP on, shape=3, m=5, lock", 1, 3, 5, 1},
+    };
+    for (const Case &c : cases) {
+        bridge_enter_line(c.snap);
+        snap_cursor_state() = SnapCursorState();
+        // From elsewhere: a move to where the pointer already is is no move.
+        g_clicks.push_back(away);
+        g_clicks.push_back(near_end);
+        g_clicks.push_back(click_at(597, 302, 0));
+        SnapCursorState seen;
+        int band_x = -1, move_x = -1;
+        const int before = click_script().delivered;
+        click_script().hook = [&](int delivered) {
+            if (delivered != before + 2) return;
+            seen = snap_cursor_state();
+            band_x = graphics_input_state().last_x;
+            move_x = graphics_input_state().last_move_x;
+        };
+        bridge_enter_line("P7 = LE");
+        click_script().hook = nullptr;
+        EXPECT_EQ(seen.drawn, c.drawn) << c.snap;
+        EXPECT_EQ(snap_cursor_state().drawn, 0) << c.snap << ": the input's end erases the marker";
+        if (c.drawn) {
+            EXPECT_EQ(seen.kind, c.kind) << c.snap;
+            EXPECT_EQ(seen.colour, c.colour) << c.snap;
+            EXPECT_EQ(seen.x, end.x) << c.snap;
+            EXPECT_EQ(seen.y, end.y) << c.snap;
+        }
+        // The band follows the snapped point while the marker does.
+        EXPECT_EQ(band_x, c.drawn ? end.x : near_end.x) << c.snap;
+        EXPECT_EQ(move_x, c.pointer_moved ? end.x : near_end.x) << c.snap;
+        double p[3];
+        point_of("P7", p);
+        expect_point(p, 600, 300, 0);
+    }
+    bridge_enter_line("SNAP off");
+}
+
 TEST_F(Picking, SelectShowsTheItemUnderThePointerPreselected) {
     bridge_enter_line("MOVE (0,200,0)");
     bridge_enter_line("LINES 1;(1000,200,0);;");
@@ -536,6 +589,31 @@ double number(const char *name) {
     double v = 0;
     EXPECT_EQ(hst_get_num(name, 0, &v), 0) << name;
     return v;
+}
+
+TEST_F(Picking, SelectRaytraceOrdersPickedEndsByTheirDistanceInSpace) {
+    // A segment rising steeply out of the plan view, picked where its upper
+    // end looks nearer on the screen but lies far away in space. Only the
+    // exact words YES and yes switch the raytrace mode on.
+    const double a[3] = {0, 0, 0}, b[3] = {10, 0, 100};
+    struct Case {
+        const char *value;
+        bool in_space;
+    } cases[] = {{"", false}, {"Yes", false}, {"yes", true}, {"YES", true}};
+    for (const Case &c : cases) {
+        ASSERT_EQ(vel_putenv((std::string("SELECT_RAYTRACE=") + c.value).c_str()), 0);
+        double p[3] = {6, 0, 0};
+        pick_by_raytrace(p, kSnapFree, "", false);
+        GeometryTargets t;
+        t.points = 1;
+        t.p = 25;
+        ASSERT_EQ(extract_segment_points(t, a, b, 0, 0, 0), 1);
+        double first[3];
+        smt_vec_get_cc(first);
+        const double *expected = c.in_space ? a : b;
+        expect_point(first, expected[0], expected[1], expected[2]);
+    }
+    vel_putenv("SELECT_RAYTRACE=");
 }
 
 TEST_F(Picking, PickedGeometryLandsInNumberedVariables) {
