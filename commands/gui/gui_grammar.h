@@ -31,6 +31,8 @@ enum GuiToken {
     // The cursor and point statements (CURSOR ... SNAP).
     kGwCurG = 4650, kGwCurJ, kGwCurL, kGwCurC, kGwCurM, kGwCurOn, kGwCurOff, kGwCurAll, kGwSnapShape,
     kGwSnapLock,
+    // The digitiser statements (DIGITIZE ... REMOVE).
+    kGwDigOn = 4660, kGwDigOff, kGwDigR, kGwDigT, kGwDigI, kGwDigYes, kGwDigNo, kGwDigM, kGwDigD, kGwDigAll,
 
     kGtNumber = 4701,  // a number expression (value.number)
     kGtPoint,          // a point expression (value.point)
@@ -41,6 +43,7 @@ enum GuiToken {
     kGtInner,          // a statement run inside CAMEO (value.number: its result)
     kGtHintAnswer,     // the line typed at HINT's prompt begins
     kGtPromptEnd,      // the line ends where a prompt now waits for the next one
+    kGtPositionAnswer, // an answer line of POSITION's dialogue begins
 };
 
 int gui_yylex(SemanticValue *value);
@@ -67,6 +70,11 @@ enum GuiWordSet {
     kGuiWordsSeries,
     kGuiWordsEmbrace,
     kGuiWordsSnap,
+    kGuiWordsDigitize,
+    kGuiWordsAgain,     // "r" of PRESERVE and MOUNT
+    kGuiWordsPad,
+    kGuiWordsPosition,
+    kGuiWordsRemove,
 };
 void gui_register(int set);
 // Withdraws the area words of WINDOW's "s=" after its value.
