@@ -97,7 +97,7 @@ void refuse_without_tablet() {
 int input_point_command(double point[3]) {
     if (!g_tables.configured || g_tables.region_count == 0) {
         refuse_without_tablet();
-        set_ifyes(-1);
+        set_ifyes(0);  // IF-yes -1
         return 'F';
     }
     // The tablet's positions arrive as locator events of the graphics
@@ -109,7 +109,7 @@ int input_point_command(double point[3]) {
         return key;
     }
     // A position in no calibrated area gives no point: as a cancel.
-    set_ifyes(-1);
+    set_ifyes(0);  // IF-yes -1
     return 'F';
 }
 

@@ -15,8 +15,10 @@
 #include "apps/velko-occ/tests/click_script.h"
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/coordinate_input.h"
+#include "cmdlang/input_levels.h"
 #include "commands/files/digitiser/digitiser_setup.h"
 #include "commands/gui/keyboard_readers.h"
+#include "graphics/picking/command_input.h"
 #include "graphics/picking/tablet.h"
 #include "gwin/input/poll_wait.h"
 #include "kernel/flags.h"
@@ -148,7 +150,33 @@ TEST_F(Digitiser, AnAreaCalibratedFromACommandFileMapsTabletPointsIntoTheModel) 
     EXPECT_NEAR(a.model_y, -20, 1e-9);
     EXPECT_NEAR(a.model_width, 400, 1e-9);
 
+    // Before digitising is on a tablet point is refused, and never echoed
+    // as a point.
+    {
+        OutputCapture out;
+        const int typed = 1;
+        double q[3] = {0, 0, 0};
+        set_ifyes(0);
+        tap(360, 130);
+        input_point_echo(&typed, q);
+        EXPECT_NE(get_ifyes(), 1);
+        EXPECT_EQ(get_iferr(), 3);
+        EXPECT_NE(out.text().find("No digitizing tablet is configured"), std::string::npos) << out.text();
+        EXPECT_EQ(out.text().find("Point"), std::string::npos) << out.text();
+        click_script_reset();
+        gwin_set_event_pump(scripted_pump);
+    }
     bridge_enter_line("DIGITIZE on");
+    {
+        OutputCapture out;
+        const int typed = 1;
+        double q[3] = {0, 0, 0};
+        tap(360, 130);
+        input_point_echo(&typed, q);
+        EXPECT_EQ(get_ifyes(), 1);
+        EXPECT_NEAR(q[0], 100, 1e-9);
+        EXPECT_NE(out.text().find("Point"), std::string::npos) << out.text();
+    }
     const struct {
         int x, y;
         int key;
@@ -186,22 +214,30 @@ TEST_F(Digitiser, TheKeyboardDialogueAsksAgainUntilItsAnswersFit) {
     tap(610, 410);
     tap(660, 460);
     OutputCapture out;
-    bridge_enter_line("POSITION");
-    bridge_enter_line("4");        // no such type: asked again
-    bridge_enter_line("2");
-    bridge_enter_line("0");        // one number: asked again
-    bridge_enter_line("0, 0");
+    // Each answer line meets the prompt that is due.
+    const struct {
+        const char *line;
+        const char *prompt_after;
+    } answers[] = {
+        {"POSITION", "Area type"},
+        {"4", "Area type"},  // no such type: asked again
+        {"2", "Model X, Z of the point"},
+        {"0", "Model X, Z of the point"},  // one number: asked again
+        {"0, 0", "Model X, Z of the point"},  // now for the second point
+    };
+    for (const auto &a : answers) {
+        bridge_enter_line(a.line);
+        EXPECT_EQ(std::string(cmd_current_prompt()).rfind(a.prompt_after, 0), 0u) << a.line << ": " << cmd_current_prompt();
+    }
     bridge_enter_line("50 50");
+    EXPECT_EQ(std::string(cmd_current_prompt()).find("Model"), std::string::npos) << cmd_current_prompt();
     ASSERT_EQ(digitiser_state().setup.area_count, 1) << out.text();
     const DigitiserArea &a = digitiser_state().setup.areas[0];
     EXPECT_EQ(a.type, 2);
     EXPECT_NEAR(a.model_x, -10, 1e-9);
     EXPECT_NEAR(a.model_y, -10, 1e-9);
-    const std::string text = out.text();
-    const size_t type_prompt = text.find("Area type");
-    ASSERT_NE(type_prompt, std::string::npos) << text;
-    EXPECT_NE(text.find("Area type", type_prompt + 1), std::string::npos) << text;
-    EXPECT_NE(text.find("Area calibrated"), std::string::npos) << text;
+    EXPECT_NE(out.text().find("Give the second point"), std::string::npos) << out.text();
+    EXPECT_NE(out.text().find("Area calibrated"), std::string::npos) << out.text();
     // The dialogue is over: the next line is a statement again.
     bridge_enter_line("DIGITIZE on");
     EXPECT_TRUE(tablet_tables().configured);
