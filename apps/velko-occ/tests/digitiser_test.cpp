@@ -135,6 +135,51 @@ TEST_F(Digitiser, ThePadFromAKeyFileGivesItsKeysToTheKeyboardReaders) {
     EXPECT_EQ(keyboard_reader_state().poll_mode, 0);
 }
 
+TEST_F(Digitiser, ThePadKeyByKeyAndButtonTextsOnKeysAndMenuBoxes) {
+    // In a command file PAD's answers are the lines after it: "y" places
+    // the pad, then each pointed key's character; a point off the pad ends.
+    write("cal.cmd", "PAD\ny\nq\n\"66\n");
+    frame(500, 100, 200, 160);
+    tap(505, 105);  // key 71
+    tap(699, 259);  // key 10: the far row's last column
+    tap(800, 105);  // off the pad
+    bridge_enter_line("DO cal");
+    const TabletTables &t = tablet_tables();
+    EXPECT_EQ(t.pad_chars[71], 'q');
+    EXPECT_EQ(t.pad_chars[10], 'B');
+    EXPECT_EQ(t.pad_chars[72], ' ');
+
+    write("menu.tab", "1 LINE\n2 =\n16 SHOW\n20 ZOOM\n");
+    frame(100, 100, 100, 80);
+    bridge_enter_line("MOUNT menu");
+    const struct {
+        const char *words;
+        int x, y;
+    } buttons[] = {
+        {"BUTTON \"65", 505, 105},          // a pad key's code
+        {"BUTTON x", 525, 105},              // a pad key's letter
+        {"BUTTON SHOW ALL ITEMS", 101, 101}, // a longer text for cell 16
+        {"BUTTON ARC", 101, 179},            // cell 1 shares its text with 2: 2 keeps it
+        {"BUTTON FIT", 141, 101},            // cell 18 had none
+    };
+    for (const auto &b : buttons) {
+        tap(b.x, b.y);
+        bridge_enter_line(b.words);
+    }
+    EXPECT_EQ(t.pad_chars[71], 'A');
+    EXPECT_EQ(t.pad_chars[72], 'x');
+    EXPECT_EQ(cell_text(101, 101), "SHOW ALL ITEMS");
+    EXPECT_EQ(cell_text(101, 179), "ARC");
+    EXPECT_EQ(cell_text(121, 179), "LINE");
+    EXPECT_EQ(cell_text(141, 101), "FIT");
+    EXPECT_EQ(cell_text(199, 101), "ZOOM");
+    // A point in no box.
+    set_iferr(0);
+    tap(50, 50);
+    bridge_enter_line("BUTTON LOST");
+    EXPECT_EQ(get_iferr(), 3);
+}
+
 TEST_F(Digitiser, AnAreaCalibratedFromACommandFileMapsTabletPointsIntoTheModel) {
     // Area type 1 (model X, Y); the points at pixels (310,110) and
     // (410,160) are the model points (0,0) and (200,100): scale 2, no turn.

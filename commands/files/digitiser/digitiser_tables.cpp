@@ -55,6 +55,14 @@ bool protected_text(const std::vector<std::string> &lines) {
     return unscramble_file_buffer(&text[0], 0, &flag) != 0;
 }
 
+// The statement's own terminator, which went back to the input for the
+// statement's end: the answers begin after it (and a line end is given
+// back once they are read).
+void skip_statement_end() {
+    for (int c; (c = cmd_raw_char()) != 0 && c != '\n' && c != ';';) {
+    }
+}
+
 // The answer line at a prompt: the next line of the command input.
 std::string read_answer_line(int group, int number) {
     print_message_by_value(group, number);
@@ -165,7 +173,7 @@ void interactive_keys(DigitiserSetup &s) {
     }
 }
 
-void define_pad(int kind, const char *name, int length) {
+void define_pad_steps(int kind, const char *name, int length) {
     DigitiserState &d = digitiser_state();
     DigitiserSetup &s = d.setup;
     DigitiserSetup from_file;
@@ -211,6 +219,14 @@ void define_pad(int kind, const char *name, int length) {
         interactive_keys(s);
     }
     print_message_by_value(12, 7);
+}
+
+// Interactively the answers are the lines after the statement.
+void define_pad(int kind, const char *name, int length) {
+    if (length > 0) return define_pad_steps(kind, name, length);
+    skip_statement_end();
+    define_pad_steps(kind, name, length);
+    cmd_unget_char('\n');
 }
 
 // ----------------------------------------------------------------- REMOVE
