@@ -272,7 +272,8 @@ TEST_F(Digitiser, TheKeyboardDialogueAsksAgainUntilItsAnswersFit) {
     };
     for (const auto &a : answers) {
         bridge_enter_line(a.line);
-        EXPECT_EQ(std::string(cmd_current_prompt()).rfind(a.prompt_after, 0), 0u) << a.line << ": " << cmd_current_prompt();
+        const std::string prompt = cmd_current_prompt();
+        EXPECT_EQ(prompt.rfind(a.prompt_after, 0), 0u) << a.line << ": " << prompt;
     }
     bridge_enter_line("50 50");
     EXPECT_EQ(std::string(cmd_current_prompt()).find("Model"), std::string::npos) << cmd_current_prompt();

@@ -231,19 +231,12 @@ void define_pad(int kind, const char *name, int length) {
 
 // ----------------------------------------------------------------- REMOVE
 
-// The first table (0-based) whose rectangle holds the position; -1 none.
-int table_at(const DigitiserSetup &s, int px, int py) {
-    for (int k = 0; k < s.table_count; ++k) {
-        const DigitiserRect &r = s.tables[k].rect;
-        double along = 0, across = 0;
-        if (point_in_oriented_box(px, py, r.x, r.y, r.c, r.s, r.width, r.height, &along, &across)) return k;
-    }
-    return -1;
-}
-
-int area_at(const DigitiserSetup &s, int px, int py) {
-    for (int k = 0; k < s.area_count; ++k) {
-        const DigitiserRect &r = s.areas[k].rect;
+// The first of count tables or areas (0-based) whose rectangle holds the
+// position; -1 none.
+template <typename T>
+int first_holding(const T *items, int count, int px, int py) {
+    for (int k = 0; k < count; ++k) {
+        const DigitiserRect &r = items[k].rect;
         double along = 0, across = 0;
         if (point_in_oriented_box(px, py, r.x, r.y, r.c, r.s, r.width, r.height, &along, &across)) return k;
     }
@@ -271,13 +264,15 @@ void remove_pointed_at(int kind) {
     if (kind == 0) {
         if (s.table_count == 0) return;
         print_message_by_value(12, 5);
-        const int index = locate_position(&key, &px, &py) == 1 ? table_at(s, px, py) : -1;
+        const int given = locate_position(&key, &px, &py);
+        const int index = given == 1 ? first_holding(s.tables, s.table_count, px, py) : -1;
         if (index < 0) return refuse(12, 42);
         drop_table(s, index);
     } else if (kind == 1) {
         if (s.area_count == 0) return;
         print_message_by_value(12, 27);
-        const int index = locate_position(&key, &px, &py) == 1 ? area_at(s, px, py) : -1;
+        const int given = locate_position(&key, &px, &py);
+        const int index = given == 1 ? first_holding(s.areas, s.area_count, px, py) : -1;
         if (index < 0) return refuse(12, 48);
         s.areas[index] = s.areas[s.area_count - 1];
         s.areas[--s.area_count] = DigitiserArea();
