@@ -248,7 +248,7 @@ int rest_of_line(SemanticValue *value, bool take_line_end) {
 // POSITION's line ends where its dialogue's first prompt waits.
 bool position_prompt_at(const ReaderState &s) {
     return s.command == CMD_POSITION && (s.last == CMD_POSITION || s.last == kGwDigI) &&
-           gst_position_wants_dialogue(s.last == kGwDigI);
+           gst_position_wants_dialogue();
 }
 
 int next_token(SemanticValue *value) {

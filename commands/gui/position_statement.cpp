@@ -1,9 +1,10 @@
 // POSITION: the calibration of a tablet area. At the keyboard (or with "i")
 // a dialogue: each prompt's answer is the next typed line, which reaches
-// this family with the dialogue's answer token. In a command file the
-// answers are the lines that follow the statement: the area type; x1 and
-// y1; then "yes" and the distance on the next line, "no", or nothing; then
-// x2 and y2.
+// this family with the dialogue's answer token; "POSITION i" in a command
+// file runs the same dialogue on the lines that follow it. Plain POSITION
+// in a command file reads its answers from the lines that follow first and
+// then locates: the area type; x1 and y1; then "yes" and the distance on
+// the next line, "no", or nothing; then x2 and y2.
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -50,8 +51,17 @@ std::string lower(std::string s) {
     return s;
 }
 
+// The dialogue runs on the lines after the statement (in a command file)
+// and an answer is due.
+bool g_from_lines = false;
+bool g_answer_due = false;
+
 // Shows message (12, number) as the prompt and waits for its answer line.
 void ask(int number) {
+    if (g_from_lines) {
+        g_answer_due = true;
+        return;
+    }
     char text[96] = "";
     get_message_text_by_value(12, number, text);
     cmd_store_prompt(text);
@@ -61,6 +71,7 @@ void ask(int number) {
 }
 
 void end_dialogue() {
+    g_answer_due = false;
     cmd_restore_prompt();
     cmd_set_prompt_token(0);
     calibration_params().step = 0;
@@ -134,13 +145,37 @@ bool batch_answer(std::string *answer) {
     }
 }
 
+// The statement's own terminator went back to the input: it is read
+// before the answers, and given back after them for the statement's end.
+void skip_statement_end() {
+    for (int c; (c = cmd_raw_char()) != 0 && c != '\n' && c != ';';) {
+    }
+}
+
+// The dialogue's answers taken from the lines after the statement.
+void dialogue_from_lines() {
+    g_from_lines = true;
+    skip_statement_end();
+    CalibrationParams &p = calibration_params();
+    if (!tablet_begin()) {
+        end_dialogue();
+    } else {
+        p.step = 1;
+        ask(18);
+    }
+    std::string answer;
+    while (g_answer_due && batch_answer(&answer)) {
+        g_answer_due = false;
+        dialogue_step(answer);
+    }
+    if (g_answer_due) end_dialogue();
+    g_from_lines = false;
+    cmd_unget_char('\n');
+}
+
 void batch() {
     CalibrationParams &p = calibration_params();
-    // The statement's own terminator went back to the input: it is read
-    // first, and given back after the answers for the statement's end.
-    int c = 0;
-    while ((c = cmd_raw_char()) != 0 && c != '\n' && c != ';') {
-    }
+    skip_statement_end();
     std::string answer;
     double v[2] = {0, 0};
     bool given = batch_answer(&answer) && numbers(answer, 1, v);
@@ -182,15 +217,13 @@ void batch() {
 
 }  // namespace
 
-int gst_position_wants_dialogue(int interactive) {
-    return interactive || cmd_get_exec_mode() == kLevelKeyboard;
-}
+int gst_position_wants_dialogue(void) { return cmd_get_exec_mode() == kLevelKeyboard; }
 
 void gst_position_start(int interactive) {
     CalibrationParams &p = calibration_params();
     p = CalibrationParams();
-    if (!gst_position_wants_dialogue(interactive)) return batch();
-    p.dialogue = 1;
+    p.dialogue = interactive || gst_position_wants_dialogue();
+    if (!gst_position_wants_dialogue()) return p.dialogue ? dialogue_from_lines() : batch();
     if (!tablet_begin()) return end_dialogue();
     p.step = 1;
     ask(18);

@@ -295,6 +295,19 @@ TEST_F(Digitiser, TheKeyboardDialogueAsksAgainUntilItsAnswersFit) {
     EXPECT_NEAR(p[2], 10, 1e-9);  // model Z
 }
 
+TEST_F(Digitiser, PositionIInACommandFileTakesTheDialoguesAnswersFromTheLinesAfterIt) {
+    // Type 7 is asked again, as at the keyboard; the file goes on after.
+    write("cal.cmd", "POSITION i\n7\n1\n0, 0\n200 100\nTELL 'after'\n");
+    frame(300, 100, 200, 200);
+    tap(310, 110);
+    tap(410, 160);
+    OutputCapture out;
+    bridge_enter_line("DO cal");
+    EXPECT_EQ(digitiser_state().setup.area_count, 1) << out.text();
+    EXPECT_NE(out.text().find("Area calibrated\nafter"), std::string::npos) << out.text();
+    EXPECT_NEAR(digitiser_state().setup.areas[0].model_width, 400, 1e-9);
+}
+
 TEST_F(Digitiser, ASavedSetUpLoadsBackAndFollowsANewRegistration) {
     write("menu.tab", "16 SHOW\n");
     frame(100, 100, 100, 80);
