@@ -111,6 +111,28 @@ TEST_F(Digitiser, MenuTablesAreMountedRefusedWhenOverlappingAndRemovedWithTheOth
     EXPECT_EQ(cell_text(399, 101), "'quoted'");
     EXPECT_EQ(cell_text(101, 101), "(none)");
     EXPECT_EQ(digitiser_state().setup.pool_used, 5 + 9);
+
+    // A protected command file cannot be read as a table; with 20 tables
+    // no further one is mounted (and no points are asked for).
+    const struct {
+        const char *file_text;
+        int tables;
+        const char *said;
+    } refusals[] = {
+        {"#!velko-protected\nxyz\n", 1, ""},
+        {"1 LINE\n", 20, "tables at most: 20"},
+    };
+    for (const auto &r : refusals) {
+        write("menu.tab", r.file_text);
+        digitiser_state().setup.table_count = r.tables;
+        OutputCapture refused;
+        set_iferr(0);
+        bridge_enter_line("MOUNT menu");
+        EXPECT_EQ(get_iferr(), 3) << r.file_text;
+        EXPECT_EQ(digitiser_state().setup.table_count, r.tables) << r.file_text;
+        EXPECT_NE(refused.text().find(r.said), std::string::npos) << refused.text();
+        EXPECT_EQ(refused.text().find("Point at the origin"), std::string::npos) << refused.text();
+    }
 }
 
 TEST_F(Digitiser, ThePadFromAKeyFileGivesItsKeysToTheKeyboardReaders) {
