@@ -43,6 +43,7 @@ void gui_attach(void) {
     statement_hooks().family_grammar[kFamilyGui] = parse_gui_statement;
     main_grammar_register_prompt_token(kGtHintAnswer, kFamilyGui);
     main_grammar_register_prompt_token(kGtPutAnswer, kFamilyGui);
+    main_grammar_register_prompt_token(kGtPositionAnswer, kFamilyGui);
     window_layer_hooks().set_title = forward_title;
     StatementServices &services = statement_services();
     services.search_path_set = path_from_statement;

@@ -39,6 +39,8 @@ enum GuiToken {
     // DOCUMENT, UNLOAD, PUT and CANCEL.
     kGwDocOn = 4681, kGwDocOff, kGwDocNull, kGwDocC, kGwDocL, kGwDocM, kGwUnloadD, kGwPutR, kGwPutP, kGwPutM,
     kGwCancelAll,
+    // The digitiser statements (DIGITIZE ... REMOVE).
+    kGwDigOn = 4720, kGwDigOff, kGwDigR, kGwDigT, kGwDigI, kGwDigYes, kGwDigNo, kGwDigM, kGwDigD, kGwDigAll,
 
     kGtNumber = 4701,  // a number expression (value.number)
     kGtPoint,          // a point expression (value.point)
@@ -50,6 +52,7 @@ enum GuiToken {
     kGtHintAnswer,     // the line typed at HINT's prompt begins
     kGtPromptEnd,      // the line ends where a prompt now waits for the next one
     kGtPutAnswer,      // a line typed at PUT's prompt begins
+    kGtPositionAnswer, // an answer line of POSITION's dialogue begins
 };
 
 int gui_yylex(SemanticValue *value);
@@ -83,6 +86,11 @@ enum GuiWordSet {
     kGuiWordsUnload,
     kGuiWordsPut,
     kGuiWordsCancel,
+    kGuiWordsDigitize,
+    kGuiWordsAgain,     // "r" of PRESERVE and MOUNT
+    kGuiWordsPad,
+    kGuiWordsPosition,
+    kGuiWordsRemove,
 };
 void gui_register(int set);
 // Withdraws the area words of WINDOW's "s=" after its value.

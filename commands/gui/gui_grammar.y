@@ -3,7 +3,10 @@
  * CAMEO, PICTURE, REFRESH and DISPLAY; the cursor and point statements
  * CURSOR, SCURSOR, DCURSOR, UNCURSOR, POPOSITION, WHERE, SERIES, EMBRACE,
  * SLIDE and SNAP; GRID and COLOUR; the document statements DOCUMENT,
- * UNLOAD, PUT (with the lines typed at its prompt), CANCEL and FIELD; GLLIGHT, GLMATERIAL, GLCLIP, SOUND and HINT; and the
+ * UNLOAD, PUT (with the lines typed at its prompt), CANCEL and FIELD; the
+ * digitiser statements DIGITIZE, PRESERVE, MOUNT, PAD, REMOVE, BUTTON and
+ * POSITION (with its dialogue's answer lines); GLLIGHT, GLMATERIAL, GLCLIP,
+ * SOUND and HINT; and the
  * obsolete words that only say what replaces them. A statement reaches it with its command word queued first; number,
  * point and text operands arrive as single tokens from the token reader
  * (gui_grammar.h). The production of a command word alone registers the
@@ -24,6 +27,7 @@
 #include "commands/gui/gui_grammar.h"
 #include "commands/gui/cursor_statements.h"
 #include "commands/gui/document/document_statements.h"
+#include "commands/gui/digitiser_statements.h"
 #include "commands/gui/gl_statements.h"
 #include "commands/gui/colour_statement.h"
 #include "commands/gui/grid_statement.h"
@@ -133,6 +137,10 @@ void obsolete(const char *word, const char *replacement) {
 %token OW_DOC_ON 4681 OW_DOC_OFF 4682 OW_DOC_NULL 4683 OW_DOC_C 4684 OW_DOC_L 4685 OW_DOC_M 4686
 %token OW_UNLOAD_D 4687 OW_PUT_R 4688 OW_PUT_P 4689 OW_PUT_M 4690 OW_CANCEL_ALL 4691
 %token TK_PUT_ANSWER 4710 TK_STRVAR 265 TK_STRARRAY 266
+%token CMD_DIGITIZE 1087 CMD_PRESERVE 1282 CMD_MOUNT 1230 CMD_PAD 1254 CMD_REMOVE 1307 CMD_BUTTON 1040
+%token CMD_POSITION 1280 TK_POSITION_ANSWER 4711
+%token OW_DIG_ON 4720 OW_DIG_OFF 4721 OW_DIG_R 4722 OW_DIG_T 4723 OW_DIG_I 4724 OW_DIG_YES 4725
+%token OW_DIG_NO 4726 OW_DIG_M 4727 OW_DIG_D 4728 OW_DIG_ALL 4729
 
 %%
 
@@ -239,6 +247,59 @@ statement
     | TK_HINT_ANSWER hint_texts end         { gst_hint_show(); }
     | TK_HINT_ANSWER end                    { gst_hint_show(); }
     | TK_HINT_ANSWER TK_PROMPT_END          { gui_set_result(1); }
+    | digitiser_statement
+    ;
+
+/* ------------------------------------------------- digitiser statements */
+
+digitiser_statement
+    : digitize_word end                     { gst_digitize(1, "", 0); }
+    | digitize_word OW_DIG_ON end           { gst_digitize(1, "", 0); }
+    | digitize_word OW_DIG_OFF end          { gst_digitize(-1, "", 0); }
+    | digitize_word TK_TEXT end             { gst_digitize(0, $2.text, 0); }
+    | digitize_word TK_TEXT ',' OW_DIG_R end { gst_digitize(0, $2.text, 1); }
+    | preserve_word TK_TEXT end             { gst_preserve($2.text); }
+    | preserve_word TK_TEXT ',' OW_DIG_R end { gst_preserve($2.text); }
+    | mount_word end                        { gst_mount(""); }
+    | mount_word TK_TEXT end                { gst_mount($2.text); }
+    | mount_word TK_TEXT ',' OW_DIG_R end   { gst_mount($2.text); }
+    | pad_word end                          { gst_pad(0, ""); }
+    | pad_word TK_TEXT end                  { gst_pad(0, $2.text); }
+    | pad_word OW_DIG_T '=' TK_TEXT end     { gst_pad(1, $4.text); }
+    | remove_word end                       { gst_remove(0); }
+    | remove_word OW_DIG_M end              { gst_remove(0); }
+    | remove_word OW_DIG_D end              { gst_remove(1); }
+    | remove_word OW_DIG_ALL end            { gst_remove(2); }
+    | CMD_BUTTON TK_TEXT end                { gst_button($2.text); }
+    | position_word TK_PROMPT_END           { gst_position_start(0); }
+    | position_word OW_DIG_I TK_PROMPT_END  { gst_position_start(1); }
+    | position_word end                     { gst_position_start(0); }
+    | position_word OW_DIG_I end            { gst_position_start(1); }
+    | TK_POSITION_ANSWER TK_TEXT TK_PROMPT_END { gst_position_answer($2.text); }
+    ;
+
+digitize_word
+    : CMD_DIGITIZE                          { gui_register(kGuiWordsDigitize); }
+    ;
+
+preserve_word
+    : CMD_PRESERVE                          { gui_register(kGuiWordsAgain); }
+    ;
+
+mount_word
+    : CMD_MOUNT                             { gui_register(kGuiWordsAgain); }
+    ;
+
+pad_word
+    : CMD_PAD                               { gui_register(kGuiWordsPad); }
+    ;
+
+remove_word
+    : CMD_REMOVE                            { gui_register(kGuiWordsRemove); }
+    ;
+
+position_word
+    : CMD_POSITION                          { gui_register(kGuiWordsPosition); }
     ;
 
 /* ------------------------------------ GLLIGHT, GLMATERIAL and GLCLIP */

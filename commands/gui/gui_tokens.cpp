@@ -15,6 +15,7 @@
 #include "commands/family/family_parser.h"
 #include "commands/gui/gui_grammar.h"
 #include "commands/gui/grid_statement.h"
+#include "commands/gui/digitiser_statements.h"
 #include "commands/gui/hint_statement.h"
 
 int gui_yyparse(void);
@@ -39,6 +40,7 @@ struct ReaderState {
     int numbers_seen = 0;  // number operands of the statement so far
     int percent = 0;       // DOCUMENT's "%" form
     int line_ended = 0;    // PUT's typed line was ended by a line end
+    int line_taken = 0;    // the rest of the line was read as one text
 };
 
 ReaderState &rs() {
@@ -123,6 +125,11 @@ const FamilyOptionWord kUnload[] = {{kGwUnloadD, "d", 1}};
 const FamilyOptionWord kPut[] = {{kGwPutR, "r", 1}, {kGwPutP, "p", 1}, {kGwPutM, "m", 1}};
 const FamilyOptionWord kCancel[] = {{kGwCancelAll, "all", 3}};
 const FamilyOptionWord kGridActual[] = {{kGwGridActual, "actual", 1}};
+const FamilyOptionWord kDigitize[] = {{kGwDigOn, "on", 2}, {kGwDigOff, "off", 3}, {kGwDigR, "r", 1}};
+const FamilyOptionWord kAgain[] = {{kGwDigR, "r", 1}};
+const FamilyOptionWord kPad[] = {{kGwDigT, "t=", 1}};
+const FamilyOptionWord kPosition[] = {{kGwDigI, "i", 1}, {kGwDigYes, "yes", 1}, {kGwDigNo, "no", 1}};
+const FamilyOptionWord kRemove[] = {{kGwDigM, "m", 1}, {kGwDigD, "d", 1}, {kGwDigAll, "all", 3}};
 const FamilyOptionWord kClip[] = {{kGwGlOn, "on", 2}, {kGwGlOff, "off", 2}, {kGwGlEquation, "equation=", 1}};
 
 // The command word each CAMEO word stands for.
@@ -136,7 +143,7 @@ int inner_command(int word) {
 
 bool is_option_token(int token) {
     return (token >= kGwC && token <= kGwSndTerminate) || (token >= kGwCurG && token <= kGwSnapLock) ||
-           (token >= kGwGridOn && token <= kGwCancelAll);
+           (token >= kGwGridOn && token <= kGwCancelAll) || (token >= kGwDigOn && token <= kGwDigAll);
 }
 
 // A GL option whose value is a point: a colour, position or direction.
@@ -214,6 +221,12 @@ OperandKind operand_kind(const ReaderState &s) {
             if (last == '=') return before == kGwCameoW || before == kGwCameoH ? kNumber : kName;
             if (last == ',') return s.cameo_named ? kPoint : kRaw;
             return kRaw;
+        case CMD_DIGITIZE:
+        case CMD_MOUNT:
+        case CMD_PRESERVE:
+            return last == s.command ? kName : kRaw;
+        case CMD_PAD:
+            return last == CMD_PAD || last == '=' ? kName : kRaw;
         case CMD_PICTURE:
         case CMD_REFRESH:
         case CMD_DISPLAY:
@@ -296,16 +309,44 @@ int put_answer_token(SemanticValue *value) {
     return kGtText;
 }
 
+// The rest of the line as one text (BUTTON's words, an answer line of
+// POSITION's dialogue); the line end is left for the statement's end, or
+// taken when the dialogue's answer line ends there.
+int rest_of_line(SemanticValue *value, bool take_line_end) {
+    std::string text;
+    int c = 0;
+    while ((c = cmd_raw_char()) != 0 && c != '\n' && (take_line_end || c != ';'))
+        if (text.size() < sizeof value->text - 1) text += char(c);
+    if (c && !take_line_end) cmd_unget_char(c);
+    *value = SemanticValue{};
+    std::memcpy(value->text, text.c_str(), text.size() + 1);
+    rs().line_taken = take_line_end;
+    return kGtText;
+}
+
+// POSITION's line ends where its dialogue's first prompt waits.
+bool position_prompt_at(const ReaderState &s) {
+    return s.command == CMD_POSITION && (s.last == CMD_POSITION || s.last == kGwDigI) &&
+           gst_position_wants_dialogue();
+}
+
 int next_token(SemanticValue *value) {
     ReaderState &s = rs();
     if (s.inner_word) return inner_statement(value);
     if (s.command == kGtPutAnswer && (s.last == kGtPutAnswer || s.last == kGtText)) return put_answer_token(value);
+    if (s.command == CMD_BUTTON && s.last == CMD_BUTTON) return rest_of_line(value, false);
+    if (s.command == kGtPositionAnswer && s.last == kGtPositionAnswer) return rest_of_line(value, true);
+    if (s.line_taken) {
+        s.line_taken = 0;
+        return kGtPromptEnd;
+    }
     SemanticValue raw{};
     const int token = family_next_token(s.reader, &raw);
     *value = raw;
     switch (token) {
         case 0:
             s.reader.end_of_input = true;
+            if (position_prompt_at(s)) return kGtPromptEnd;
             if (s.command == CMD_HINT && s.last == CMD_HINT && gst_hint_prompt_at_line_end()) return kGtPromptEnd;
             // The answer token comes back at the end of HINT's own line,
             // before the answer is typed: the statement waits for that line.
@@ -313,6 +354,7 @@ int next_token(SemanticValue *value) {
             return kGtEndOfInput;
         case ';': return kGtSemicolon;
         case '\n':
+            if (position_prompt_at(s)) return kGtPromptEnd;
             // HINT's line ends: at the keyboard its prompt waits for the text.
             if (s.command == CMD_HINT && s.last == CMD_HINT && gst_hint_prompt_at_line_end()) return kGtPromptEnd;
             return kGtLineEnd;
@@ -358,6 +400,8 @@ bool parses(int token) {
         case CMD_DOCUMENT: case CMD_UNLOAD: case CMD_PUT: case CMD_CANCEL: case CMD_FIELD: case kGtPutAnswer:
         case CMD_CURSOR: case CMD_SCURSOR: case CMD_DCURSOR: case CMD_UNCURSOR: case CMD_POPOSITION:
         case CMD_WHERE: case CMD_SERIES: case CMD_EMBRACE: case CMD_SLIDE: case CMD_SNAP:
+        case CMD_DIGITIZE: case CMD_PRESERVE: case CMD_MOUNT: case CMD_PAD: case CMD_REMOVE: case CMD_BUTTON:
+        case CMD_POSITION: case kGtPositionAnswer:
             return true;
         default:
             return false;
@@ -375,6 +419,7 @@ void open_statement(int first) {
     s.numbers_seen = 0;
     s.percent = 0;
     s.line_ended = 0;
+    s.line_taken = 0;
     // The answer line at HINT's prompt begins with no command word.
     if (first == kGtHintAnswer || first == kGtPutAnswer) lex_state().word_state = 1;
 }
@@ -430,6 +475,11 @@ void gui_register(int set) {
         case kGuiWordsUnload: family_register_words(kUnload); break;
         case kGuiWordsPut: family_register_words(kPut); break;
         case kGuiWordsCancel: family_register_words(kCancel); break;
+        case kGuiWordsDigitize: family_register_words(kDigitize); break;
+        case kGuiWordsAgain: family_register_words(kAgain); break;
+        case kGuiWordsPad: family_register_words(kPad); break;
+        case kGuiWordsPosition: family_register_words(kPosition); break;
+        case kGuiWordsRemove: family_register_words(kRemove); break;
         default: break;
     }
 }

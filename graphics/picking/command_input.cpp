@@ -104,7 +104,7 @@ void input_point_echo(const int *typed, double point[3]) {
     int given = 0;
     if (*typed) {
         say(12, 19);
-        given = input_point_command(point);
+        given = std::toupper(input_point_command(point)) != kCancelKey;
     } else {
         int key = 0;
         given = digitise_world_point(&key, point) == 1;

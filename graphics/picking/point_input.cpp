@@ -20,10 +20,13 @@
 #include "graphics/window_mapping.h"
 #include "kernel/journal_values.h"
 #include "kernel/messages.h"
+#include "kernel/output.h"
+#include "model/api_settings.h"
 
 namespace {
 
 const int kCancelKey = 'F';
+const int kBeepOption = 9;  // BEEP ON/OFF
 
 char g_last_char = ' ';
 int g_box[4] = {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
@@ -40,9 +43,34 @@ int wait_in_window(int *key, int *px, int *py) {
 
 }  // namespace
 
+bool locator_present() {
+    return graphics_on() && !display_state().graphics_output_off && window_layer_hooks().input_point;
+}
+
+int locate_position(int *key, int *px, int *py) {
+    double record[3] = {0, 0, 0};
+    int result = 1;
+    if (journal_read_value(kJournalLocator, record, 3)) {
+        *key = int(record[0]);
+        *px = int(record[1]);
+        *py = int(record[2]);
+        result = std::toupper(*key) == kCancelKey ? 0 : 1;
+    } else {
+        result = wait_in_window(key, px, py);
+        if (result != 1) *key = kCancelKey;
+        if (result < 0) return result;
+    }
+    record[0] = *key;
+    record[1] = result == 1 ? *px : 0;
+    record[2] = result == 1 ? *py : 0;
+    journal_write_value(kJournalLocator, record, 3);
+    if (program_switches().option[kBeepOption]) output_beep();
+    return result;
+}
+
 int wait_for_click(int *key, int *px, int *py, int *button) {
     const WindowLayerHooks &w = window_layer_hooks();
-    if (!graphics_on() || display_state().graphics_output_off || !w.input_point) return -1;
+    if (!locator_present()) return -1;
     int x = 0, y = 0;
     if (!w.input_point(key, &x, &y)) {
         print_message_by_value(12, 30);

@@ -15,6 +15,17 @@ const int kCancelButton = 2;
 // message (12,30)); -1 when there is no graphics input at all.
 int wait_for_click(int *key, int *px, int *py, int *button);
 
+// True when the current graphics window can deliver locator events.
+bool locator_present();
+
+// One locator event for a command, in pipeline pixels (y upward): replayed
+// from the input journal while one replays, else a click or key in the
+// current graphics window; recorded while a journal records. 1 with the
+// key (a blank for a click) and the pixel; 0 when it ended with the cancel
+// key F, the cancel button or a wait no input answered (the key is then
+// F); -1 when there is no graphics input at all.
+int locate_position(int *key, int *px, int *py);
+
 // Waits for one point: replayed from the journal (key and model point)
 // while one replays, else a click or key in the current graphics window;
 // recorded while a journal records. 1 with the point and *key (a blank

@@ -63,7 +63,7 @@ int find_main_menu_cell(double px, double py) {
 }
 
 int tablet_to_model(double x, double y, double point[3]) {
-    for (int i = 0; i < g_tables.region_count && i < 3; ++i) {
+    for (int i = 0; i < g_tables.region_count && i < kTabletRegions; ++i) {
         const TabletRegion &r = g_tables.regions[i];
         double g = 0, h = 0;
         if (!point_in_oriented_box(x, y, r.x, r.y, r.c, r.s, r.length, r.width, &g, &h)) continue;
@@ -95,9 +95,21 @@ void refuse_without_tablet() {
 }  // namespace
 
 int input_point_command(double point[3]) {
-    (void)point;
-    refuse_without_tablet();
-    set_ifyes(-1);
+    if (!g_tables.configured || g_tables.region_count == 0) {
+        refuse_without_tablet();
+        set_ifyes(0);  // IF-yes -1
+        return 'F';
+    }
+    // The tablet's positions arrive as locator events of the graphics
+    // window; the third coordinate of the point is the current point's.
+    int key = ' ', px = 0, py = 0;
+    smt_vec_get_cc(point);
+    if (locate_position(&key, &px, &py) == 1 && std::toupper(key) != 'F' && tablet_to_model(px, py, point)) {
+        set_ifyes(1);
+        return key;
+    }
+    // A position in no calibrated area gives no point: as a cancel.
+    set_ifyes(0);  // IF-yes -1
     return 'F';
 }
 

@@ -8,6 +8,9 @@
 
 #include <vector>
 
+// Calibrated regions a tablet holds at most (the digitiser set-up's areas).
+constexpr int kTabletRegions = 4;
+
 struct TabletRegion {
     int x = 0, y = 0;           // origin (tablet units)
     double c = 1.0, s = 0.0;    // axis direction (cos, sin)
@@ -25,8 +28,8 @@ struct TabletMenuArea {
 
 struct TabletTables {
     int configured = 0;       // a tablet is configured and calibrated
-    int region_count = 0;     // at most 3
-    TabletRegion regions[3];
+    int region_count = 0;     // at most kTabletRegions
+    TabletRegion regions[kTabletRegions];
     int area_count = 0;       // at most 20
     TabletMenuArea areas[20];
     int has_main_menu = 0;
@@ -57,8 +60,11 @@ int find_main_menu_cell(double px, double py);
 // it (the third coordinate kept); the region number, 0 when outside all.
 int tablet_to_model(double x, double y, double point[3]);
 
-// One tablet point for a command: without a configured tablet message
-// (12,28), IF-error 3 and the key F.
+// One tablet point for a command: a locator event mapped through the
+// calibrated area holding it into point (which starts as the current
+// point); its key, IF-yes 1. A cancel or a position in no area gives the
+// key F and IF-yes -1; without a tablet switched on and calibrated also
+// message (12,28) and IF-error 3.
 int input_point_command(double point[3]);
 
 // SET tracking=: request 0 off, 1 on, 2 two points digitised on the
