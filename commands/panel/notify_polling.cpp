@@ -8,6 +8,7 @@
 #include "cmdlang/message_lines.h"
 #include "cmdlang/option_words.h"
 #include "commands/panel/panel_params.h"
+#include "commands/panel/polling_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
@@ -158,8 +159,7 @@ void polling_apply(void) {
     for (char &c : hint)
         if (c == '\n') c = ' ';
     if (!hint.empty()) vel_printf("%s\n", hint.c_str());
-    if (p.timeout > 0) GIF2_start_poll_timeout(p.timeout);
-    pollgo();
+    polling_start(p);
 }
 
 void setbn_apply(int value) { set_value(4, value); }

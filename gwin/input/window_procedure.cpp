@@ -524,10 +524,9 @@ void GIF2_run_function_key(int n) {
     cmd_clear_prompt_shown();
     GIF2_reset_input_state();
     const std::string line(text, size_t(length));
-    InputAnswer &a = input_answer();
-    a.kind = 2;
-    a.code = 100 + n;
-    a.text = line;
+    int x = 0, y = 0;
+    GIF2_cursor_in_window(&x, &y);
+    set_input_answer(2, x, y, 100 + n, line);
     if (gwin_input_hooks().enter_line) gwin_input_hooks().enter_line(line.c_str());
     else display_service_missing("enter_line");
 }
