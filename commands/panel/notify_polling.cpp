@@ -158,7 +158,8 @@ void polling_apply(void) {
     std::string hint = p.text;
     for (char &c : hint)
         if (c == '\n') c = ' ';
-    if (!hint.empty()) vel_printf("%s\n", hint.c_str());
+    // A line of its own, also after an error line of the statement.
+    if (!hint.empty()) message_line_out(hint.c_str(), int(hint.size()));
     polling_start(p);
 }
 

@@ -130,9 +130,9 @@ int load_polling_variable(const char *name, int length) {
         kepnar(name, &length, &i, &value, &level, &count, &status);
         if (status == 1) {
             char line[160];
-            std::snprintf(line, sizeof line, "(E) the variable %.*s has not been found (error=%d).\n", length, name,
-                          status);
-            vel_printf("%s", line);
+            const int n = std::snprintf(line, sizeof line, "(E) the variable %.*s has not been found (error=%d).",
+                                        length, name, status);
+            message_line_out(line, n);
             return 0;
         }
         if (status != 0) break;
