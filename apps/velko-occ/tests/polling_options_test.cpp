@@ -17,6 +17,8 @@
 #include "gwin/panels/headless_panels.h"
 #include "gwin/panels/panel_shell.h"
 #include "gwin/rubber/rubber_band.h"
+#include "gwin/shell_interface.h"
+#include "gwin/tests/recording_shell.h"
 #include "gwin/window_events.h"
 #include "kernel/output.h"
 #include "shell/bridge.h"
@@ -209,6 +211,20 @@ TEST_F(PollingOptions, ATimeOutStoresNoPick) {
     EXPECT_EQ(v, 6);
     double q[3];
     EXPECT_FALSE(point("Q1", q));
+}
+
+TEST_F(PollingOptions, WithoutATimerThePointersStateAnswersAtOnce) {
+    struct NoTimerShell : RecordingShell {
+        int set_timer(WindowHandle, int, int) override { return 0; }
+    } shell;
+    GwinShell &program_shell = gwin_shell();
+    gwin_set_shell(&shell);
+    bridge_enter_line("POLLING timeout=5000, op1=Q1; 'wait';;");
+    const bool waited = waiting();
+    gwin_set_shell(&program_shell);
+    EXPECT_FALSE(waited);
+    double q[3];
+    EXPECT_TRUE(point("Q1", q));
 }
 
 }  // namespace
