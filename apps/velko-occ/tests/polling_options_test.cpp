@@ -11,9 +11,11 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/coordinate_input.h"
+#include "cmdlang/input_levels.h"
 #include "cmdlang/variable_exports.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/input/window_procedure.h"
 #include "gwin/panels/headless_panels.h"
 #include "gwin/panels/panel_shell.h"
 #include "gwin/rubber/rubber_band.h"
@@ -150,6 +152,28 @@ TEST_F(PollingOptions, ATypedAnswerGoesIntoOsAndEndsEvenATwoPickWait) {
     double q[3];
     EXPECT_TRUE(point("Q1", q));
     EXPECT_FALSE(point("Q2", q));
+}
+
+TEST_F(PollingOptions, AFunctionKeyAnswersWithItsTextAndRunsIt) {
+    bridge_enter_line("V1 = 0");
+    bridge_enter_line("FUNKEY 3, 'V1 = 5'");
+    bridge_enter_line("POLLING os=TXT, op1=Q1; 'keys';;");
+    key(kKeyF1 + 2);
+    EXPECT_FALSE(waiting());
+    EXPECT_EQ(text("TXT"), "V1 = 5");
+    double v = 0;
+    hst_get_num("V1", 0, &v);
+    EXPECT_EQ(v, 5);
+    // A wait a typed line ended takes no later answer: the key's routine,
+    // called with no wait running, only runs its text.
+    bridge_enter_line("POLLING os=TXT; 'keys';;");
+    GIF2_reset_input_state();  // the shell ends a wait so before each typed line
+    bridge_enter_line("TXT = 'none'");
+    bridge_enter_line("V1 = 0");
+    GIF2_run_function_key(3);
+    EXPECT_EQ(text("TXT"), "none");
+    hst_get_num("V1", 0, &v);
+    EXPECT_EQ(v, 5);
 }
 
 TEST_F(PollingOptions, TheKeysOfTheSinArrayAnswerAtOnce) {
