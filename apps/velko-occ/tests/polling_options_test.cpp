@@ -114,13 +114,14 @@ TEST_F(PollingOptions, OnePickKindsShowTheirBandAtOnceAndCcMovesTheCurrentPoint)
         const char *options;
         int line, plane, horizontal, vertical;
         bool moves_current;
+        int pick_mode;  // 1 items pre-selected, 2 points snapped
     } cases[] = {
-        {"r=l, op1=Q1", 1, 0, 0, 0, false},
-        {"r=l, 3d, op1=Q1, cc", 1, 1, 0, 0, true},
-        {"r=h, op1=Q1, cc", 0, 0, 1, 0, true},
-        {"r=v, op1=Q1", 0, 0, 0, 1, false},
-        {"3d, op1=Q1", 0, 1, 0, 0, false},
-        {"op1=Q1", 0, 0, 0, 0, false},
+        {"r=l, op1=Q1", 1, 0, 0, 0, false, 0},
+        {"r=l, 3d, op1=Q1, cc, h", 1, 1, 0, 0, true, 1},
+        {"r=h, op1=Q1, cc, l", 0, 0, 1, 0, true, 2},
+        {"r=v, op1=Q1, l, h", 0, 0, 0, 1, false, 3},
+        {"3d, op1=Q1", 0, 1, 0, 0, false, 0},
+        {"op1=Q1", 0, 0, 0, 0, false, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.options);
@@ -132,6 +133,7 @@ TEST_F(PollingOptions, OnePickKindsShowTheirBandAtOnceAndCcMovesTheCurrentPoint)
         EXPECT_EQ(f.plane, c.plane);
         EXPECT_EQ(f.horizontal, c.horizontal);
         EXPECT_EQ(f.vertical, c.vertical);
+        EXPECT_EQ(graphics_input_state().pick_mode, c.pick_mode);
         click(120, 90);
         EXPECT_FALSE(waiting());
         double q[3], current[3];
