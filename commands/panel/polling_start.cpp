@@ -74,6 +74,8 @@ void wait_for_pick() {
 // a two-pick kind waits again for its second pick.
 void deliver() {
     const InputAnswer &a = input_answer();
+    // A time-out still running would end the next wait, whoever starts it.
+    if (g_request.timeout > 0) gwin_input_time_out(0);
     if (a.kind == 1 && a.code == kTimeOutCode) {
         end_wait(nullptr);
         return;

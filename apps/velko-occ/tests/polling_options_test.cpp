@@ -239,6 +239,18 @@ TEST_F(PollingOptions, ATimeOutStoresNoPick) {
     EXPECT_FALSE(point("Q1", q));
 }
 
+TEST_F(PollingOptions, APickStopsTheTimeOutItsWaitStarted) {
+    RecordingShell shell;
+    GwinShell &program_shell = gwin_shell();
+    gwin_set_shell(&shell);
+    bridge_enter_line("POLLING timeout=5000, op1=Q1; 'wait';;");
+    click(100, 100);
+    gwin_set_shell(&program_shell);
+    EXPECT_FALSE(waiting());
+    const auto kills = std::count(shell.calls.begin(), shell.calls.end(), "kill_timer 2");
+    EXPECT_EQ(kills, 1);
+}
+
 TEST_F(PollingOptions, WithoutATimerThePointersStateAnswersAtOnce) {
     struct NoTimerShell : RecordingShell {
         int set_timer(WindowHandle, int, int) override { return 0; }
