@@ -10,8 +10,6 @@
 #include "commands/panel/panel_params.h"
 #include "commands/panel/polling_start.h"
 #include "gwin/input/event_store.h"
-#include "gwin/input/input_state.h"
-#include "gwin/input/poll_wait.h"
 #include "gwin/shell_interface.h"
 #include "kernel/flags.h"
 #include "kernel/output.h"
