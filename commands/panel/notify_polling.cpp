@@ -8,9 +8,8 @@
 #include "cmdlang/message_lines.h"
 #include "cmdlang/option_words.h"
 #include "commands/panel/panel_params.h"
+#include "commands/panel/polling_start.h"
 #include "gwin/input/event_store.h"
-#include "gwin/input/input_state.h"
-#include "gwin/input/poll_wait.h"
 #include "gwin/shell_interface.h"
 #include "kernel/flags.h"
 #include "kernel/output.h"
@@ -157,9 +156,9 @@ void polling_apply(void) {
     std::string hint = p.text;
     for (char &c : hint)
         if (c == '\n') c = ' ';
-    if (!hint.empty()) vel_printf("%s\n", hint.c_str());
-    if (p.timeout > 0) GIF2_start_poll_timeout(p.timeout);
-    pollgo();
+    // A line of its own, also after an error line of the statement.
+    if (!hint.empty()) message_line_out(hint.c_str(), int(hint.size()));
+    polling_start(p);
 }
 
 void setbn_apply(int value) { set_value(4, value); }

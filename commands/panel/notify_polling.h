@@ -66,7 +66,7 @@ void polling_params_set_variable(PollingVariable *field, const char *name, int i
 void polling_params_set_window_points(const double first[3], const double second[3]);
 // Starts the polling: a program prompt is on show ("prompt=" shown as
 // the command prompt), the text lines joined with blanks become the hint,
-// the wait begins.
+// the wait begins with the record's options (polling_start.h).
 void polling_apply(void);
 
 // SETBN: the button number of the last polling event.

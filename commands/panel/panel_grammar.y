@@ -616,9 +616,10 @@ polling_option
     | OW_TIMEOUT '=' TK_NUMBER              { polling_params().timeout = n_of($3); }
     | TK_INTEGER OW_D                       { polling_params().three_d = 1; }
     | OW_OS '=' any_variable                { polling_params_set_variable(&polling_params().os, $3.ref.name, $3.ref.index); }
-    | OW_OP1 '=' numeric_variable           { polling_params_set_variable(&polling_params().op1, $3.ref.name, $3.ref.index); }
-    | OW_OP2 '=' numeric_variable           { polling_params_set_variable(&polling_params().op2, $3.ref.name, $3.ref.index); }
-    | OW_SIN '=' point_variable             { polling_params_set_variable(&polling_params().sin, $3.ref.name, $3.ref.index); }
+    | OW_OP1 '=' point_variable             { polling_params_set_variable(&polling_params().op1, $3.ref.name, $3.ref.index); }
+    | OW_OP2 '=' point_variable             { polling_params_set_variable(&polling_params().op2, $3.ref.name, $3.ref.index); }
+    | OW_SIN '=' numeric_variable           { polling_params_set_variable(&polling_params().sin, $3.ref.name, $3.ref.index); }
+    | OW_SIN '=' TK_NUMARRAY                { polling_params_set_variable(&polling_params().sin, $3.text, 0); }
     | OW_WP '=' TK_POINT ',' TK_POINT       { polling_params_set_window_points($3.point, $5.point); }
     ;
 

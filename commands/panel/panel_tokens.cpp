@@ -157,6 +157,14 @@ const FamilyOptionWord kMonitorWords[] = {{kPwOn, "on", 2}, {kPwOff, "off", 2}, 
 const FamilyOptionWord kLetterWords[] = {{kPwL, "l", 1}, {kPwH, "h", 1}};
 const int kLetterTokens[] = {kPwL, kPwH, 0};
 
+bool scans_as_letter(int token) {
+    return token == TK_RW_C || token == TK_QUAL_L || token == TK_DIR_U || token == TK_RW_V;
+}
+
+bool is_lone_letter(const char *text) {
+    return ((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z')) && text[1] == 0;
+}
+
 bool is_option_token(int token) { return token >= kPwPanel && token <= kPwLastOption; }
 
 bool is_text_option(int option) {
@@ -332,7 +340,10 @@ int next_token(SemanticValue *value) {
                 return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kPtNumber);
             return token;
         case kLetter:
-            if (token == TK_WORD) {
+            // The letters C, L, U and V scan as words of the main language
+            // (the current point, a qualifier, directions, a value): a lone
+            // letter is the band letter whatever it scanned as.
+            if (token == TK_WORD || (scans_as_letter(token) && is_lone_letter(raw.text))) {
                 primer_add(kPwL, "l", 1);
                 primer_add(kPwH, "h", 1);
                 return kPtWord;

@@ -10,6 +10,8 @@ namespace {
 
 GraphicsInputState g_state;
 InputAnswer g_answer;
+void (*g_armed_handler)() = nullptr;
+void (*g_wait_handler)() = nullptr;
 
 }  // namespace
 
@@ -18,6 +20,7 @@ GraphicsInputState &graphics_input_state() { return g_state; }
 void graphics_input_state_reset() {
     g_state = GraphicsInputState();
     g_answer = InputAnswer();
+    g_armed_handler = g_wait_handler = nullptr;
 }
 
 InputAnswer &input_answer() { return g_answer; }
@@ -28,6 +31,18 @@ void set_input_answer(int kind, int x, int y, int code, const std::string &text)
     g_answer.y = y;
     g_answer.code = code;
     g_answer.text = text;
+    if (g_wait_handler) {
+        void (*handler)() = g_wait_handler;
+        g_wait_handler = nullptr;
+        handler();
+    }
+}
+
+void gwin_arm_answer_handler(void (*handler)()) { g_armed_handler = handler; }
+
+void gwin_begin_answer_wait() {
+    g_wait_handler = g_armed_handler;
+    g_armed_handler = nullptr;
 }
 
 GwinInputHooks &gwin_input_hooks() {

@@ -53,8 +53,16 @@ struct InputAnswer {
     std::string text;
 };
 InputAnswer &input_answer();
-// Leaves an answer for the waiting input.
+// Leaves an answer for the waiting input, then runs the completion of the
+// wait when one was armed for it.
 void set_input_answer(int kind, int x, int y, int code, const std::string &text);
+// The completion of the next wait: the next pollgo takes it for its wait,
+// and the answer of that wait runs it once (it may start another wait). A
+// wait started without one has none, so a completion never outlives the
+// wait it was armed for.
+void gwin_arm_answer_handler(void (*handler)());
+// pollgo: the armed completion (or none) becomes the running wait's.
+void gwin_begin_answer_wait();
 
 // Services of the display pipeline and of the higher layers the graphics
 // windows reach while the user drags the view or drops a file. An empty entry

@@ -14,6 +14,7 @@
 #include "gwin/input/input_state.h"
 #include "gwin/input/window_procedure.h"
 #include "gwin/inputsvc/input_services.h"
+#include "gwin/panels/control_ops.h"
 #include "gwin/shell_interface.h"
 #include "gwin/window_events.h"
 #include "gwin/window_table.h"
@@ -28,6 +29,8 @@ int g_quit = 0;
 int g_force_sync = 0;
 int g_poll_timer_running = 0;
 int g_timeout_running = 0;
+// The poll focus control and its one-shot flag.
+int g_focus_panel = -1, g_focus_control = 0, g_focus_once = 0;
 
 // The text-only mode's pump: its event loop runs the timers. Without a
 // screen no one can post input, so a wait there lasts only while a poll
@@ -85,10 +88,19 @@ void pollgo(void) {
     if (kernel_switches().patch3331) GIF2_flush_input_messages();
     s.input_active = 1;
     s.pending_focus_moves = 0;
-    s.no_focus_stealing = 0;
     input_answer() = InputAnswer();
-    // The band and the cross start at the pointer when it is over the window.
-    GIF2_follow_pointer();
+    gwin_begin_answer_wait();
+    if (g_focus_once) {
+        // The panel control takes the focus; the window must not take it back.
+        s.no_focus_stealing = 1;
+        GUI_focus_control(g_focus_panel, g_focus_control);
+        g_focus_once = 0;
+    } else {
+        s.no_focus_stealing = 0;
+        // The band and the cross start at the pointer when it is over the window.
+        GIF2_follow_pointer();
+        if (g_focus_panel == 0) s.pending_focus_moves = g_focus_control;
+    }
     const GwinInputHooks &h = gwin_input_hooks();
     const bool sync = g_force_sync || kernel_switches().polling_sync || (h.script_running && h.script_running());
     if (sync) {
@@ -120,6 +132,18 @@ void GIF2_set_poll_timer(int on, int period_ms) {
         gwin_shell().kill_timer(GIF2_get_current_handle(), kInputPollTimer);
         g_poll_timer_running = 0;
     }
+}
+
+void GUI_set_poll_focus_control(const int *panel, const int *control, int *status) {
+    g_focus_panel = *panel;
+    g_focus_control = *control;
+    if (*panel != 0) g_focus_once = 1;
+    *status = 0;
+}
+
+void GUI_clear_poll_focus_control(void) {
+    g_focus_panel = -1;
+    g_focus_control = 0;
 }
 
 void GIF2_flush_input_messages(void) {
@@ -192,4 +216,7 @@ void poll_wait_reset(void) {
     g_force_sync = 0;
     g_poll_timer_running = 0;
     g_timeout_running = 0;
+    g_focus_panel = -1;
+    g_focus_control = 0;
+    g_focus_once = 0;
 }

@@ -19,6 +19,13 @@ int GIF2_start_poll_timeout(int period_ms);
 // on nonzero starts timer 3 with the period and marks it running; 0 kills it
 // when it is marked running.
 void GIF2_set_poll_timer(int on, int period_ms);
+// The poll focus control: the panel control that the next wait gives the
+// keyboard focus to (panel 1..96 and its control), or with panel 0 the
+// field of the dynamic input that the wait's first focus moves reach. A
+// nonzero panel arms it for one wait; the values stay until changed.
+void GUI_set_poll_focus_control(const int *panel, const int *control, int *status);
+// Panel -1, control 0: no focus control.
+void GUI_clear_poll_focus_control(void);
 // Drops every queued key, pointer and wheel event of every window
 // (typed-ahead input must not answer a new wait); timers (the POLLING
 // time-out, macro-thread ticks), paint, drops and the other events stay.

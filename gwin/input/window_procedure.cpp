@@ -529,12 +529,20 @@ void GIF2_run_function_key(int n) {
     GIF2_get_function_key(&n, text, &length, &kind, &unused, &status);
     if (length <= 0) return;
     cmd_clear_prompt_shown();
+    const int was_active = st().input_active;
     GIF2_reset_input_state();
     const std::string line(text, size_t(length));
-    InputAnswer &a = input_answer();
-    a.kind = 2;
-    a.code = 100 + n;
-    a.text = line;
+    int x = 0, y = 0;
+    GIF2_cursor_in_window(&x, &y);
+    if (was_active) {
+        // The key's text is the answer of the running wait.
+        set_input_answer(2, x, y, 100 + n, line);
+    } else {
+        InputAnswer &a = input_answer();
+        a.kind = 2;
+        a.code = 100 + n;
+        a.text = line;
+    }
     if (gwin_input_hooks().enter_line) gwin_input_hooks().enter_line(line.c_str());
     else display_service_missing("enter_line");
 }

@@ -23,5 +23,5 @@ GIN start=(1,2,3), pick
 DYNAINPUT mode=2, w1=10
 DYNAINPUT mode=1, bcol=(100, 0, 50)
 DYNAINPUT mode=1, w1=10, bcol=(100, 0, 50)
-POLLING os=V1, op1=V1, op2=V1, sin=P1, wp=(1,2,3),(4,5,6), prompt='Pick'; 'polled';;
-POLLING sin=V1; 'x';;
+POLLING os=V1, op1=P1, op2=P1, wp=(1,2,3),(4,5,6), prompt='Pick'; 'polled';;
+POLLING sin=P1; 'x';;
