@@ -20,6 +20,11 @@ struct FileLocations {
     std::string std_folder;         // locations/STD (location 3)
     std::string at_folder;          // locations/@ (location 4)
     std::string library[4];         // libraries/Library1..Library4 (locations 5..8)
+    // SET sth=: the sixth folder slot (lower-cased, no trailing "/") and its
+    // full path ending in "/", read by the window procedures, the model-file
+    // operations and the start-up configuration.
+    std::string sth_folder;
+    std::string sth_path;
     std::vector<std::pair<int, std::string>> search_paths;  // (kind, folder) in search order
     char envchar = 0;               // setting ENVCHAR, 0 when unset
     int umask_bits = 022;           // permission bits taken away from new files

@@ -108,6 +108,7 @@ std::string name_with_default_extension(const std::string &name, const char *ext
 
 namespace {
 int g_unix_path_option = 0;
+int g_underscore_mode = 0;
 }
 
 extern "C" {
@@ -156,6 +157,8 @@ const char *envchar_expand_path(const char *path, char *buffer) {
 
 void set_unix_path_option(int on) { g_unix_path_option = on ? 1 : 0; }
 int unix_path_option(void) { return g_unix_path_option; }
+void set_underscore_mode(int on) { g_underscore_mode = on ? 1 : 0; }
+int underscore_mode(void) { return g_underscore_mode; }
 
 void to_unix_path(char *out, const char *name) {
     std::string n = name ? name : "";

@@ -56,6 +56,10 @@ const char *envchar_expand_path(const char *path, char *buffer);
 void to_unix_path(char *out, const char *name);
 void set_unix_path_option(int on);
 int unix_path_option(void);
+// The underscore mode of file names (SET underscore=): 1 on, 0 off (the
+// start). Kept for the name builders of the file layer.
+void set_underscore_mode(int on);
+int underscore_mode(void);
 // The absolute host path of a name (ended by a comma, blank or NUL), as the
 // file layer opens it: locations, drive letters and ENVCHAR resolved, the
 // working folder in front of a relative name, "." and ".." removed. out

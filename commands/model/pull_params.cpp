@@ -13,6 +13,17 @@ PullParams &pull_params() {
     return params;
 }
 
+namespace {
+PullTimeout g_pull_timeout;
+}
+
+void set_pull_timeout(int value) {
+    g_pull_timeout.on = value != 0;
+    if (value != 0) g_pull_timeout.value = value;
+}
+
+const PullTimeout &pull_timeout() { return g_pull_timeout; }
+
 extern "C" void pull_reset(void) {
     PullParams &p = pull_params();
     transform_params() = TransformParams();

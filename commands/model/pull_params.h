@@ -25,6 +25,15 @@ struct PullParams {
 
 PullParams &pull_params();
 
+// The pull time-out of the model database (SET pulltimeout=): a non-zero
+// value switches it on with that value, 0 switches it off (the start).
+struct PullTimeout {
+    int on = 0;
+    int value = 0;
+};
+void set_pull_timeout(int value);
+const PullTimeout &pull_timeout();
+
 extern "C" {
 // Clears the transform and region blocks, option p, the mode flags and the
 // centre flag; sets the no-mode flag and marks the pull started. Option l

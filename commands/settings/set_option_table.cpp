@@ -183,8 +183,8 @@ void set_option_onoff(int option, int on) {
         case kOoDrag: set_drag_option(on); break;
         case kOoDatabase: set_database_option(on); break;
         case kOoTextTransparency: text_state().transparent = on; break;
-        case kOoUnderscore: set_option_unavailable("underscore="); break;
-        case kOoMselect: set_option_unavailable("mselect="); break;
+        case kOoUnderscore: set_underscore_option(on); break;
+        case kOoMselect: set_mselect_option(on); break;
         default: break;  // pop=, replace=, editshm=: accepted, no effect
     }
 }
@@ -208,8 +208,8 @@ void set_option_choice(int option, int position) {
         case kCoTransparency: set_transparency(position - 1); break;
         case kCoYesno: set_word_option(kSetYesno, position == 2); break;
         case kCoPollview: set_module_option_refused(); break;
-        case kCoMouse: set_option_unavailable("mouse="); break;
-        case kCoPlot: set_option_unavailable("plot="); break;
+        case kCoMouse: set_mouse_placement(position == 2); break;
+        case kCoPlot: set_plot_option(position == 2); break;
         case kDwUnits: default_units(position); break;
         case kDwView: {
             static const char *const kViews[] = {"n", "s", "e", "w", "u", "p", "pp"};
@@ -243,7 +243,7 @@ void set_option_integer(int option, int value) {
         case kIoNdp: set_ndp(value); break;
         case kIoBcol: set_bcol(value); break;
         case kIoSsv: set_ssv(value); break;
-        case kIoPulltimeout: set_option_unavailable("pulltimeout="); break;
+        case kIoPulltimeout: set_pulltimeout_option(value); break;
         default: break;
     }
 }
@@ -270,6 +270,7 @@ void set_option_text(int option, const char *text) {
         }
         case kToLpr: set_lpr(); break;
         case kToMess: set_message_file(folder.c_str()); break;
-        default: set_option_unavailable("sth="); break;
+        case kToSth: set_sth_folder(folder.c_str()); break;
+        default: break;
     }
 }

@@ -13,6 +13,7 @@
 #include "cmdlang/option_words.h"
 #include "cmdlang/print_text.h"
 #include "cmdlang/query_strings.h"
+#include "commands/model/pull_params.h"
 #include "commands/settings/run_settings.h"
 #include "graphics/display_hooks.h"
 #include "graphics/faces/loops.h"
@@ -22,11 +23,14 @@
 #include "graphics/redraw.h"
 #include "graphics/viewport_view_block.h"
 #include "graphics/viewports.h"
+#include "graphics/styles/line_styles.h"
 #include "gwin/input/input_state.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/palette.h"
 #include "gwin/panels/readout.h"
 #include "gwin/startup/device_settings.h"
 #include "kernel/file_locations.h"
+#include "kernel/file_names.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -238,9 +242,24 @@ void set_message_file(const char *name) {
 
 void set_module_option_refused() { report_obsolete_command("Command available only with the ACIS module ", "SET"); }
 
-void set_option_unavailable(const char *option) {
-    const std::string line = std::string("SET ") + option + " is not available in this program";
-    cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
+void set_mouse_placement(int graphic) { GUI_set_poll_cursor_placement(&graphic); }
+void set_plot_option(int etch) { set_plot_mode(etch); }
+void set_underscore_option(int on) { set_underscore_mode(on); }
+void set_mselect_option(int on) { set_multiple_selection(on); }
+void set_pulltimeout_option(int value) { set_pull_timeout(value); }
+
+void set_sth_folder(const char *folder) {
+    velko::FileLocations &l = velko::file_locations();
+    std::string slot = folder ? folder : "";
+    while (!slot.empty() && (slot.back() == '/' || slot.back() == '\\')) slot.pop_back();
+    if (!l.keep_case)
+        for (char &c : slot) c = char(std::tolower(static_cast<unsigned char>(c)));
+    l.sth_folder = slot;
+    char full[kFullPathBuffer] = {};
+    int length = 0;
+    mf_full_path(slot.c_str(), full, &length);
+    l.sth_path = std::string(full, size_t(length));
+    if (!l.sth_path.empty() && l.sth_path.back() != '/') l.sth_path += '/';
 }
 
 void compound_set_pen(CompoundRequest *r, int pen, int pen_from_zero) {

@@ -93,8 +93,18 @@ void set_lpr();
 void set_message_file(const char *name);
 // The options refused with the module message box.
 void set_module_option_refused();
-// Options whose owner is not part of this program yet: an "(E) " line.
-void set_option_unavailable(const char *option);
+// mouse=: cursor placement at the start of a wait, on for graphic (1),
+// off for none (0).
+void set_mouse_placement(int graphic);
+// plot=: item drawing's plot mode, 1 etch, 0 std.
+void set_plot_option(int etch);
+void set_underscore_option(int on);
+void set_mselect_option(int on);
+// pulltimeout=: a non-zero value switches the pull time-out on with it,
+// 0 switches it off.
+void set_pulltimeout_option(int value);
+// sth=: the sixth folder slot and its full path.
+void set_sth_folder(const char *folder);
 
 // The compound options: a request of not-given (-1) fields, filled by the
 // list and applied once at its end.

@@ -8,6 +8,7 @@
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/settings_reader.h"
+#include "commands/settings/sheet_metal_display.h"
 #include "commands/settings/working_reset.h"
 #include "graphics/text/stroke_font.h"
 #include "model/api_hooks.h"
@@ -43,4 +44,5 @@ void settings_attach() {
     api_display_hooks().unit_code = current_unit_code;
     settings_display_hooks().list_dash_table = dash_list;
     settings_display_hooks().list_font_table = font_table_list;
+    shm_settings_reload();
 }

@@ -16,6 +16,7 @@
 #include "commands/settings/set_option_table.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/settings_reader.h"
+#include "commands/settings/sheet_metal_display.h"
 #include "cmdlang/working_plane.h"
 #include "commands/settings/single_statements.h"
 #include "graphics/picking/tablet.h"
@@ -43,7 +44,7 @@ int n_of(const SemanticValue &v) { return int(v.number); }
 %token CMD_PAGE 1255 CMD_PEN 1265 CMD_PYTHON 1291 CMD_RUBOUT 1324 CMD_SET 1339 CMD_SFB 1342
 %token CMD_SOFTWARE 1359 CMD_SUBMODEL 1375 CMD_SWITCH 1379 CMD_THICKNESS 1385 CMD_TOLERANCE 1388
 %token CMD_UNITS 1402 CMD_VANE 1408 CMD_COMMAND 1059 CMD_DBLBUFFER 1077 CMD_DIALOGUE 1086 CMD_OPENGL 1246
-%token CMD_TILE 1386 CMD_PREVIEW 1281 CMD_ATTRIBUTE 1017 CMD_TEXT 1383
+%token CMD_TILE 1386 CMD_PREVIEW 1281 CMD_ATTRIBUTE 1017 CMD_TEXT 1383 CMD_SANE 1325
 
 %token ON 507 OFF 508 CHOICE 595
 %token SET_ONOFF 5100 SET_CHOICE 5200 SET_NUMBER 5300 SET_INTEGER 5400 SET_TEXT 5450
@@ -83,6 +84,7 @@ statement
     | set_head compound end
     | default_head default_list end
     | CMD_SFB end                           { statement_sfb(); }
+    | CMD_SANE end                          { shm_settings_reload(); }
     | approximation_head NUM end            { statement_approximation($2.number); }
     | pen_head NUM end                      { set_current_pen_checked(n_of($2)); }
     | dash_head NUM end                     { statement_dash(n_of($2)); }
@@ -107,7 +109,7 @@ statement
     | drawing_head W_FILL end               { settings_drawing(3); }
     | drawing_head W_TEXT end               { settings_drawing(4); }
     | hatch_head NUM hatch_equals hatch_definition end { settings_hatch_define(n_of($2)); }
-    | hatch_head NUM end                    { statement_unavailable("HATCH n"); }
+    | hatch_head NUM end                    { statement_hatch_apply(n_of($2)); }
     | hatch_head NUM hatch_equals ON end    { statement_hatch_display(n_of($2), 1); }
     | hatch_head NUM hatch_equals OFF end   { statement_hatch_display(n_of($2), 0); }
     | hatch_head ON end                     { statement_hatch_display(0, 1); }

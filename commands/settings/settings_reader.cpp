@@ -79,7 +79,7 @@ const int kParsedWords[] = {CMD_SET,      CMD_DEFAULT,  CMD_SFB,      CMD_APPROX
                             CMD_SWITCH,   CMD_PAGE,     CMD_CLASSIFY, CMD_LOCATION,      CMD_FIRMWARE,
                             CMD_SOFTWARE, CMD_HATCH,    CMD_PYTHON,   CMD_VANE,          CMD_COMMAND,
                             CMD_DBLBUFFER, CMD_DIALOGUE, CMD_OPENGL,   CMD_TILE,          CMD_PREVIEW,
-                            CMD_ATTRIBUTE, CMD_TEXT};
+                            CMD_ATTRIBUTE, CMD_TEXT,     CMD_SANE};
 
 bool parses(int token) {
     for (int w : kParsedWords)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cmdlang/message_lines.h"
+#include "cmdlang/statement_services.h"
 #include "cmdlang/working_plane.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
@@ -19,6 +20,7 @@
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/text/text_display.h"
+#include "commands/model/attributes/attribute_change.h"
 #include "commands/model/kill_items.h"
 #include "graphics/views/view_operations.h"
 #include "gwin/gdi_drawing.h"
@@ -124,9 +126,16 @@ void statement_drawing_by(int what, int program) { set_display_switch(&what, &pr
 void statement_sfb() { print_text_line("This Command is not available at this installation"); }
 
 void statement_python(const char *name) {
+    // The name goes to the scripting layer as data: it opens and runs the
+    // file itself, so no script text is ever built from what was typed.
+    if (statement_services().script_run_file) {
+        statement_services().script_run_file(name ? name : "");
+        return;
+    }
     const std::string line = std::string("Python scripting is not available in this program: ") +
                              (name && *name ? name : "(no file)");
     cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
+    set_iferr(3);
 }
 
 void statement_text(int mode, int redraw_now) { text_display(mode, redraw_now, partition_active() != 0); }
@@ -140,6 +149,14 @@ void statement_hatch_display(int n, int on) {
     if (!check_range_message(n, 0, kHatchEntries)) return;
     if (n == 0) style_state().hatching = on;
     else hatch_display_set(n, on);
+}
+
+void statement_hatch_apply(int n) {
+    if (!check_range_message(n, 0, kHatchEntries)) return;
+    partition_attr_reset();
+    partition_attr_set_hatch(n);
+    partition_apply_attribute();
+    partition_attr_reset();
 }
 
 void statement_command_window(int on) { GIF2_show_command_window(on); }

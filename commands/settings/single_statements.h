@@ -49,6 +49,9 @@ void statement_python(const char *name);
 // HATCH n = on/off (n 0..256, else the range message): hatch n shown or
 // not; n 0 (or HATCH on/off) the hatch display as a whole.
 void statement_hatch_display(int n, int on);
+// HATCH n (0..256, else the range message): hatch n (0 none) given to
+// the items of the partition, which are redrawn; one undo step.
+void statement_hatch_apply(int n);
 // COMMAND on/off: the command window shown or hidden.
 void statement_command_window(int on);
 // DBLBUFFER: drawing through the back buffer on (1) or off (0).

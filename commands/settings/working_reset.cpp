@@ -14,6 +14,7 @@
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/faces/loops.h"
+#include "graphics/graphics_startup.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/ogl_lights.h"
@@ -24,11 +25,14 @@
 #include "graphics/view_projection.h"
 #include "graphics/views/point_markers.h"
 #include "graphics/views/view_operations.h"
+#include "graphics/window_mapping.h"
+#include "gwin/terminal_services.h"
 #include "kernel/arrays.h"
 #include "kernel/current_attributes.h"
 #include "kernel/flags.h"
 #include "kernel/journal.h"
 #include "kernel/model_cache.h"
+#include "kernel/output.h"
 #include "kernel/startup.h"
 #include "model/api_settings.h"
 #include "model/model_stack.h"
@@ -82,6 +86,26 @@ void restore_view() {
     }
 }
 
+// GRESET: the node-marker settings read again (the digit timer held while
+// they are), the paging flags, the page and its mapping set up again, and
+// the screen redrawn.
+void graphics_reset() {
+    const int digit_timer = gwin_digit_timer_state();
+    const int off = 0, on = 1;
+    if (digit_timer) GIF2_set_digit_timer(&off);
+    reread_node_marker_options();
+    if (digit_timer) GIF2_set_digit_timer(&on);
+    set_output_started_flags();
+    const PageRectangle page = page_rectangle();
+    set_page_rectangle(&page.x0, &page.x1, &page.y0, &page.y1);
+    const ViewParameters &v = view_parameters();
+    const double xmin = v.xmin, xmax = v.xmax, ymin = v.ymin, ymax = v.ymax;
+    compute_window_mapping(&xmin, &xmax, &ymin, &ymax);
+    const int clear = 1, kind = 1;
+    redraw_screen(&clear);
+    flashc(&kind);
+}
+
 }  // namespace
 
 void exchange_settings_reset() {
@@ -99,9 +123,7 @@ void exchange_settings_reset() {
 int reset_working_state(int mode) {
     set_strict_planarity(0);
     if (mode == 1) {
-        const int clear = 1, kind = 1;
-        redraw_screen(&clear);
-        flashc(&kind);
+        graphics_reset();
         return 0;
     }
     if (!confirm_journal_file()) {
@@ -151,6 +173,9 @@ int reset_working_state(int mode) {
     const int every_array = -1;
     mafree(&every_array);
     set_iferr(0);
+    // Messages stay off only where the start-up option or the running
+    // command file keeps them off.
+    set_messages_suppressed(kernel_flags().quiet_switch || messages_suppressed_in_macro());
     run_settings().wbox = 0;
     restore_view();
     exchange_settings_reset();

@@ -70,6 +70,10 @@ void pick_state_reset();
 // latch= and seltol= change them.
 unsigned &snap_mask();
 double &pick_aperture();
+// The multiple-selection flag of the pick and partition routines (SET
+// mselect=): 1 on, 0 off (the start).
+void set_multiple_selection(int on);
+int multiple_selection();
 // The aperture in window units for the current view.
 double pick_tolerance_window();
 

@@ -63,6 +63,8 @@ StyleState &style_state() {
 
 void style_state_reset() { style_state() = StyleState(); }
 
+void set_plot_mode(int mode) { style_state().plot_mode = mode ? 1 : 0; }
+
 double paper_length_to_units(double millimetres) {
     const ViewParameters &v = view_parameters();
     if (v.plot_scale == 0.0) return 0.02 * std::fabs(v.ymax - v.ymin);

@@ -35,6 +35,7 @@ struct StyleState {
     // pen word's own (a forced thickness t stands for t - 1).
     int forced = 0, forced_pen = 0, forced_dash = 0, forced_thickness = 0;
     int hatching = 1;  // the hatch switch of the display settings
+    int plot_mode = 0; // item drawing for plots: 1 etch, 0 std (SET plot=)
     StyleDevice device;
     StyleState() {
         for (double &t : pen_thickness) t = 1.0;
@@ -43,6 +44,8 @@ struct StyleState {
 
 StyleState &style_state();
 void style_state_reset();
+// The plot mode of item drawing: 1 etch, 0 std.
+void set_plot_mode(int mode);
 
 // A paper length in millimetres as model units: by the drawing scale and
 // the units factor of the view, or 2 percent of the window height when the

@@ -36,6 +36,9 @@ struct GraphicsInputState {
     int ctrl_pan = 1, shift_zoom = 1, ctrl_shift_spin = 1;
     int exit_on_activation = 0;
     int press_counts_as_click = 0;
+    // Cursor placement at the start of a wait (SET mouse=graphic; off at
+    // the start): the anchor moves to where the cursor is put.
+    int cursor_placement = 0;
 };
 // The key table whose characters answer an input at once is the display
 // pipeline's (window_layer_words().key_table).

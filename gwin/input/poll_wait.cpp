@@ -9,10 +9,12 @@
 #include <string>
 
 #include "gwin/glwindow/gl_window_procedure.h"
+#include "gwin/glwindow/window_services.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/window_procedure.h"
+#include "gwin/menus/menu_layer.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/panels/control_ops.h"
 #include "gwin/shell_interface.h"
@@ -72,6 +74,17 @@ bool input_event(const GwinEvent &e) {
     }
 }
 
+// Cursor placement at the start of a wait: the anchor moves 2 pixels left
+// and up by 2 pixels and the caption height (down by the menu height while
+// the main window shows a menu bar), which keeps the cursor clear of the
+// frame it was placed against; the moved position is the new anchor.
+void place_cursor_at_anchor() {
+    PointerEventRecord &p = pointer_event_record();
+    p.anchor_x -= 2;
+    p.anchor_y -= 2 + GIF2_caption_height();
+    if (GUI_menubar_menu_count() > 0) p.anchor_y += GIF2_menu_height();
+}
+
 }  // namespace
 
 extern "C" {
@@ -97,8 +110,10 @@ void pollgo(void) {
         g_focus_once = 0;
     } else {
         s.no_focus_stealing = 0;
-        // The band and the cross start at the pointer when it is over the window.
-        GIF2_follow_pointer();
+        // With cursor placement the band starts at the moved anchor; otherwise
+        // the band and the cross start at the pointer when it is over the window.
+        if (s.cursor_placement) place_cursor_at_anchor();
+        else GIF2_follow_pointer();
         if (g_focus_panel == 0) s.pending_focus_moves = g_focus_control;
     }
     const GwinInputHooks &h = gwin_input_hooks();
@@ -111,6 +126,8 @@ void pollgo(void) {
     }
     set_current_routine_name("pollgo OUT");
 }
+
+void GUI_set_poll_cursor_placement(const int *on) { graphics_input_state().cursor_placement = *on ? 1 : 0; }
 
 int GIF2_start_poll_timeout(int period_ms) {
     g_timeout_running = gwin_shell().set_timer(GIF2_get_current_handle(), kPollTimeoutTimer, period_ms);

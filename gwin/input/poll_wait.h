@@ -30,6 +30,8 @@ void GUI_clear_poll_focus_control(void);
 // (typed-ahead input must not answer a new wait); timers (the POLLING
 // time-out, macro-thread ticks), paint, drops and the other events stay.
 void GIF2_flush_input_messages(void);
+// Cursor placement when a wait starts: nonzero on, 0 off (SET mouse=).
+void GUI_set_poll_cursor_placement(const int *on);
 }
 
 // Handles every queued event of every window with GWndProc, oldest first,

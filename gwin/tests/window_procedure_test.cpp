@@ -2,7 +2,8 @@
 // shell posts them: the event codes and WT values of clicks with Ctrl or
 // Shift alone, typed text and the key table, digit hot keys and function
 // keys, press-as-click, the time-out click of a synchronous POLLING wait,
-// window activation, view drags and the wheel, and the dropped names.
+// window activation, view drags and the wheel, the cursor placement at the
+// start of a wait, and the dropped names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -163,6 +164,28 @@ TEST_F(WindowProcedure, ASynchronousTimeOutClicksWithCodeSixAndLeavesTheValues) 
     // The time-out timer was killed: nothing else arrives.
     event_loop_run_for(0.06);
     EXPECT_EQ(gwin_pending_events(0), 0);
+}
+
+TEST_F(WindowProcedure, CursorPlacementMovesTheAnchorAtEveryWaitStart) {
+    struct Case {
+        int placement;
+        int anchor_x[3], anchor_y[3];  // at the start, after the first and the second wait
+    } cases[] = {
+        {0, {12, 12, 12}, {34, 34, 34}},
+        {1, {12, 10, 8}, {34, 12, -10}},
+    };
+    graphics_start_state().metrics.caption_height = 20;
+    for (const Case &c : cases) {
+        GUI_set_poll_cursor_placement(&c.placement);
+        pointer_event_record().anchor_x = c.anchor_x[0];
+        pointer_event_record().anchor_y = c.anchor_y[0];
+        for (int wait = 1; wait <= 2; ++wait) {
+            pollgo();  // no event in between
+            EXPECT_EQ(pointer_event_record().anchor_x, c.anchor_x[wait]) << c.placement << " " << wait;
+            EXPECT_EQ(pointer_event_record().anchor_y, c.anchor_y[wait]) << c.placement << " " << wait;
+            GIF2_reset_input_state();
+        }
+    }
 }
 
 TEST_F(WindowProcedure, ASynchronousWaitLeavesAQuitRequestForTheApplication) {

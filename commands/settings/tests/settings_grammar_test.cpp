@@ -6,11 +6,15 @@
 #include <string>
 
 #include "cmdlang/tests/grammar_fixture.h"
+#include "cmdlang/statement_services.h"
 #include "cmdlang/working_plane.h"
+#include "commands/model/pull_params.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/settings_attach.h"
+#include "commands/settings/sheet_metal_display.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/opengl/render_mode.h"
+#include "graphics/picking/pick_state.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/text/attribute_display.h"
@@ -19,10 +23,14 @@
 #include "graphics/view_parameters.h"
 #include "graphics/viewport_view_block.h"
 #include "gwin/glwindow/window_services.h"
+#include "gwin/input/input_state.h"
 #include "gwin/startup/device_settings.h"
 #include "kernel/current_attributes.h"
 #include "kernel/file_locations.h"
+#include "kernel/file_names.h"
+#include "kernel/flags.h"
 #include "kernel/pen_word.h"
+#include "kernel/settings.h"
 #include "model/api_settings.h"
 
 namespace {
@@ -49,6 +57,11 @@ protected:
         device_settings() = DeviceSettings{};
         render_state_reset();
         view_reset();
+        graphics_input_state_reset();
+        set_underscore_mode(0);
+        set_multiple_selection(0);
+        set_pull_timeout(0);
+        velko::file_locations_reset();
         GrammarTest::TearDown();
     }
 };
@@ -117,6 +130,18 @@ TEST_F(SettingsGrammarTest, StatementsReachTheirActions) {
         {"TEXT on, display", [] { return text_display_on(); }},
         {"TEXT sh", [] { return short_text() == 1; }},
         {"TEXT long", [] { return short_text() == 0; }},
+        {"SET mouse=g", [] { return graphics_input_state().cursor_placement == 1; }},
+        {"SET mouse=graphic; SET mouse=n", [] { return graphics_input_state().cursor_placement == 0; }},
+        {"SET plot=e", [] { return style_state().plot_mode == 1; }},
+        {"SET plot=etch; SET plot=std", [] { return style_state().plot_mode == 0; }},
+        {"SET underscore=on", [] { return underscore_mode() == 1; }},
+        {"SET mselect=on; SET ms=off", [] { return multiple_selection() == 0; }},
+        {"SET mselect=on", [] { return multiple_selection() == 1; }},
+        {"SET pulltimeout=30", [] { return pull_timeout().on == 1 && pull_timeout().value == 30; }},
+        {"SET pullt=30; SET pulltimeout=0", [] { return pull_timeout().on == 0; }},
+        {"SET sth='/Tmp/Home/'", [] {
+             return velko::file_locations().sth_folder == "/tmp/home" && velko::file_locations().sth_path == "/tmp/home/";
+         }},
     };
     for (const Case &c : cases) {
         settings_records_startup();
@@ -134,6 +159,10 @@ TEST_F(SettingsGrammarTest, OptionsBeforeASyntaxErrorKeepTheirEffect) {
         {"SET ndp=3, bell=off, grid=lines", [] { return run_settings().ndp == 3 && run_settings().bell == 0; }},
         {"SET hi=off, bell=off", [] { return run_settings().bell == 1; }},  // compound options stand alone
         {"SET gl=std", [] { return true; }},                               // glmode= is never abbreviated
+        {"SET mouse=on", [] { return graphics_input_state().cursor_placement == 0; }},
+        {"SET plot=etch, underscore=yes", [] { return style_state().plot_mode == 1 && underscore_mode() == 0; }},
+        {"SET mselect=2", [] { return multiple_selection() == 0; }},
+        {"SET pulltimeout=on", [] { return pull_timeout().on == 0; }},
         {"SET", [] { return true; }},
         {"DEFAULT c=*2", [] { return defaults_block().c == 100.0; }},  // only br= takes a star
         {"DEFAULT a1=V1, c=2", [] {
@@ -161,6 +190,64 @@ TEST_F(SettingsGrammarTest, FolderOptionsFillTheirLocationsAndSearchPaths) {
     for (const auto &p : velko::file_locations().search_paths) listed = listed || (p.first == 6 && p.second + "/" == text);
     EXPECT_TRUE(listed);
     velko::file_locations_reset();
+}
+
+TEST_F(SettingsGrammarTest, SaneReadsTheSheetMetalDisplaySettingsAgain) {
+    struct Case {
+        const char *setting;
+        std::function<bool(const SheetMetalDisplay &)> holds;
+    } cases[] = {
+        {"SHM_PEN_BEND=3,2", [](const SheetMetalDisplay &d) { return d.pen[kShmBend] == 3 && d.dash[kShmBend] == 2; }},
+        {"SHM_PEN_CONTOUR=7", [](const SheetMetalDisplay &d) { return d.pen[kShmContour] == 7 && d.dash[kShmContour] == 0; }},
+        {"SHM_PEN_FIXED=4,9", [](const SheetMetalDisplay &d) { return d.pen[kShmFixed] == 4 && d.dash[kShmFixed] == 0; }},
+        {"SHM_PEN_SPLIT=300,1", [](const SheetMetalDisplay &d) { return d.pen[kShmSplit] == 0 && d.dash[kShmSplit] == 1; }},
+        {"SHEET_LAMINA_DISPLAY=Yes", [](const SheetMetalDisplay &d) { return d.lamina_display == 1; }},
+        {"COLOURED_LAMINA=no", [](const SheetMetalDisplay &d) { return d.coloured_lamina == 0; }},
+        {"COLOURED_LAMINA=y", [](const SheetMetalDisplay &d) { return d.coloured_lamina == 1; }},
+    };
+    for (const Case &c : cases) {
+        vel_putenv(c.setting);
+        const std::string out = type({"SANE"});
+        EXPECT_TRUE(c.holds(sheet_metal_display())) << c.setting << "\n" << out;
+        EXPECT_EQ(out.find("(E)"), std::string::npos) << out;
+        const std::string name(c.setting, std::string(c.setting).find('=') + 1);
+        vel_putenv(name.c_str());
+    }
+    // A setting taken away is read as not set.
+    type({"SANE"});
+    EXPECT_EQ(sheet_metal_display().pen[kShmBend], 0);
+    EXPECT_EQ(sheet_metal_display().coloured_lamina, 0);
+}
+
+std::string g_script;
+int g_script_runs = 0;
+
+TEST_F(SettingsGrammarTest, PythonHandsTheLastFileNameToTheScriptingLayer) {
+    struct Case {
+        const char *line, *file;
+    } cases[] = {
+        {"PYTHON 'a', 'b'", "b.py"},
+        {"PYTHON 'dir.x/run'", "dir.x/run.py"},
+        {"PYTHON 'tool.txt'", "tool.txt"},
+        {"PYTHON 'x)); import os #'", "x)); import os #.py"},
+        {"PYTHON", ""},
+    };
+    statement_services().script_run_file = [](const char *file) {
+        g_script = file;
+        ++g_script_runs;
+        return 0;
+    };
+    for (const Case &c : cases) {
+        g_script_runs = 0;
+        const std::string out = type({c.line});
+        EXPECT_EQ(g_script_runs, 1) << c.line << "\n" << out;
+        EXPECT_EQ(g_script, c.file) << c.line;
+    }
+    statement_services().script_run_file = nullptr;
+    set_iferr(0);
+    const std::string out = type({"PYTHON 'b'"});
+    EXPECT_NE(out.find("(E) Python scripting is not available in this program: b.py"), std::string::npos) << out;
+    EXPECT_EQ(get_iferr(), 3);
 }
 
 TEST_F(SettingsGrammarTest, NoOptionWordOutlivesItsStatement) {

@@ -12,6 +12,7 @@
 #include "commands/settings/set_options.h"
 #include "commands/settings/single_statements.h"
 #include "commands/settings/working_reset.h"
+#include "graphics/graphics_startup.h"
 #include "graphics/opengl/ogl_lights.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/view_parameters.h"
@@ -21,6 +22,7 @@
 #include "kernel/flags.h"
 #include "kernel/model_cache.h"
 #include "kernel/output.h"
+#include "kernel/settings.h"
 #include "model/api_settings.h"
 
 namespace {
@@ -129,6 +131,31 @@ TEST_F(WorkingResetTest, HatchDisplayWorkPlanesLightsAndTheFileCacheComeBack) {
     EXPECT_EQ(hatch_entry_at(5)->shown, 1);
     EXPECT_EQ(viewport_work_plane_entry(1).defined, 0);
     EXPECT_EQ(material_capacity(), 0);
+}
+
+TEST_F(WorkingResetTest, MessagesComeBackOnUnlessTheQuietOptionKeepsThemOff) {
+    struct Case {
+        int quiet, suppressed_after;
+    } cases[] = {{0, 0}, {1, 1}};
+    for (const Case &c : cases) {
+        OutputCapture out;
+        kernel_flags().quiet_switch = c.quiet;
+        set_messages_suppressed(1);
+        reset_working_state(0);
+        EXPECT_EQ(messages_are_suppressed(), c.suppressed_after) << c.quiet;
+    }
+    kernel_flags().quiet_switch = 0;
+    set_messages_suppressed(0);
+}
+
+TEST_F(WorkingResetTest, TheGraphicsResetReadsTheNodeMarkerSettingsAgain) {
+    OutputCapture out;
+    vel_putenv("GNODE_REPRESENTATION=2");
+    reset_working_state(1);
+    EXPECT_EQ(graphics_options().node_representation, 2);
+    vel_putenv("GNODE_REPRESENTATION=");
+    reset_working_state(1);
+    EXPECT_EQ(graphics_options().node_representation, 0);
 }
 
 }  // namespace
