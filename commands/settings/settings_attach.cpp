@@ -5,8 +5,10 @@
 #include "cmdlang/statement_services.h"
 #include "cmdlang/value_hooks.h"
 #include "cmdlang/working_plane.h"
+#include "commands/files/listing/status_listing.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
+#include "commands/settings/status_defaults.h"
 #include "commands/settings/settings_reader.h"
 #include "commands/settings/working_reset.h"
 #include "graphics/text/stroke_font.h"
@@ -43,4 +45,5 @@ void settings_attach() {
     api_display_hooks().unit_code = current_unit_code;
     settings_display_hooks().list_dash_table = dash_list;
     settings_display_hooks().list_font_table = font_table_list;
+    status_listing_hooks().creation_defaults = status_creation_defaults;
 }
