@@ -8,6 +8,7 @@
 #include "cmdlang/working_plane.h"
 #include "commands/files/listing/status_sections.h"
 #include "graphics/view_parameters.h"
+#include "graphics/viewport_view_block.h"
 #include "kernel/journal.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -35,6 +36,7 @@ void status_workspace(void) {
     if (background > 0) {
         status_label(4, 65);
         print_integer(background);
+        if (view_block().background_pass) status_label(4, 66);
     }
     double lo[3], hi[3];
     items_bbox(9, 0, nullptr, lo, hi);
@@ -77,10 +79,13 @@ void status_view(void) {
     status_point(4, 12, p.focus);
     double d[3] = {p.eye[0] - p.focus[0], p.eye[1] - p.focus[1], p.eye[2] - p.focus[2]};
     status_value(4, 15, length3(d));
-    const double n = length3(p.direction);
-    double dir[3] = {0, 1, 0};
+    // The line of sight is the depth axis of the view: the second row of
+    // R, which every kind of view keeps (the standard views leave the
+    // direction of a 3D view as it was).
+    double dir[3] = {p.rotation[1], p.rotation[4], p.rotation[7]};
+    const double n = length3(dir);
     if (n > 0)
-        for (int i = 0; i < 3; ++i) dir[i] = p.direction[i] / n;
+        for (double &c : dir) c /= n;
     status_value(4, 19, std::asin(std::fmax(-1.0, std::fmin(1.0, dir[2]))) * kDegrees);
     double azimuth = std::atan2(dir[1], dir[0]) * kDegrees;
     if (azimuth < 0) azimuth += 360.0;

@@ -1,12 +1,16 @@
 # STATUS lists the sections it is given, in their order whatever the order
 # typed: none means the workspace summary alone; a number outside 1..10
 # prints the range message and lists nothing at all, not even the sections
-# before it. The view section gives eye, focus, distance, elevation and
+# before it; the BACKGROUND items are counted. The view section gives eye, focus, distance, elevation and
 # azimuth of a perspective view; the switches and defaults follow the
 # statements that set them; the word records are not kept here; p without
 # a listing file says so and lists on the screen.
 LINES;A (0,0,0),(10,0,0),(10,20,5);;
+LINES;A (0,0,0),(-5,0,0);;
+LAST 1
+BACKGROUND partition
 STATUS
+STATUS a
 STATUS 3, 12
 IFERROR TELL 'refused'
 STATUS 0
