@@ -5,6 +5,7 @@
 
 #include "cmdlang/working_plane.h"
 #include "commands/files/listing/status_sections.h"
+#include "commands/files/save_actions.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/styles/hatches.h"
 #include "kernel/flags.h"
@@ -100,6 +101,12 @@ void status_switches(void) {
     on_off(71, vane_display().shown);
     const ModelStack *stack = active_stack();
     on_off(72, stack && stack->partitions_on);
+    const RecoverySave &recovery = recovery_save();
+    on_off(77, recovery.on);
+    if (recovery.on) {
+        message_text_out_separated(recovery.name, -1);
+        print_integer(recovery.interval);
+    }
 }
 
 void status_word_records(void) {

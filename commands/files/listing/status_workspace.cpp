@@ -6,6 +6,7 @@
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/expression_services.h"
 #include "cmdlang/working_plane.h"
+#include "commands/files/file_retrieve.h"
 #include "commands/files/listing/status_sections.h"
 #include "graphics/view_parameters.h"
 #include "graphics/viewport_view_block.h"
@@ -69,6 +70,13 @@ void status_general(void) {
     const char *journal = journal_file_name();
     if (journal && journal[0]) status_text(4, 74, journal);
     status_text(4, 75, view_state().units);
+    const RetrieveState &r = retrieve_state();
+    if (r.in_update) {
+        status_text(4, 76, r.update_name.c_str());
+        status_on_off(4, 77, r.instance_naming);
+        if (r.instance_naming && !r.default_instance_name.empty())
+            status_text(4, 78, r.default_instance_name.c_str());
+    }
 }
 
 void status_view(void) {
