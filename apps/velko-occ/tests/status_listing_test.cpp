@@ -12,6 +12,7 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "commands/files/listing/status_listing.h"
+#include "graphics/picking/tablet.h"
 #include "kernel/hooks.h"
 #include "kernel/output.h"
 #include "shell/bridge.h"
@@ -92,6 +93,29 @@ TEST_F(StatusListingTest, AnUnchangedDescriptionLeavesTheFileAlone) {
     ASSERT_EQ(stat("part.mod", &after), 0);
     EXPECT_NE(after.st_mtime, 1000000);
     EXPECT_NE(run("CLASSIFY part").find("VALVES"), std::string::npos);
+}
+
+TEST_F(StatusListingTest, TheDigitiserSectionListsRegionsAndTheMenuSquaresTenALine) {
+    const TabletTables saved = tablet_tables();
+    TabletTables &t = tablet_tables();
+    t = TabletTables{};
+    EXPECT_EQ(run("STATUS 6"), "Digitiser not configured\n");
+    t.configured = 1;
+    t.region_count = 1;
+    t.regions[0].length = 200;
+    t.regions[0].width = 100;
+    t.regions[0].range[0] = 400;
+    t.regions[0].range[1] = 50;
+    t.regions[0].offset[0] = 10;
+    t.regions[0].c = 0;
+    t.regions[0].s = 1;
+    for (int square = 1; square <= 80; ++square) t.pad_chars[square] = static_cast<unsigned char>(square);
+    const std::string text = run("STATUS 6");
+    t = saved;
+    EXPECT_NE(text.find("Region 1 2.0000  0.5000  10.0000  0.0000  90.0000"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nMenu square codes 1 2 3 4 5 6 7 8 9 10\n 11 12 13"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 71 72 73 74 75 76 77 78 79 80"), std::string::npos) << text;
+    EXPECT_EQ(text.find(" 81"), std::string::npos) << text;
 }
 
 }  // namespace
