@@ -10,6 +10,7 @@
 #include "commands/files/listing/status_sections.h"
 #include "graphics/view_parameters.h"
 #include "graphics/viewport_view_block.h"
+#include "graphics/views/view_operations.h"
 #include "kernel/journal.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -70,6 +71,10 @@ void status_general(void) {
     const char *journal = journal_file_name();
     if (journal && journal[0]) status_text(4, 74, journal);
     status_text(4, 75, view_state().units);
+    double page[3] = {0, 0, 0};
+    get_page_size(page);
+    status_integer(4, 79, int(page[0]));
+    print_integer(int(page[1]));
     const RetrieveState &r = retrieve_state();
     if (r.in_update) {
         status_text(4, 76, r.update_name.c_str());
