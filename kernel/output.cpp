@@ -28,6 +28,7 @@ struct OutputState {
     int pending = 0;
     int line_count = 0;     // lines since the start of the page
     int paged = 0;
+    int paged_nesting = 0;  // listings begun inside a paged listing
     int page_stop = 0;
     int recording = 0;
     std::string recorded;   // copy of the last recorded line
@@ -268,6 +269,17 @@ void output_beep(void) {
 
 void begin_paged_output(int on) {
     OutputState &s = out();
+    // A listing run inside another (the tables of the status listing) goes
+    // on with the outer page and its stop request: only the outermost pair
+    // starts and ends the paging.
+    if (on && s.paged) {
+        ++s.paged_nesting;
+        return;
+    }
+    if (!on && s.paged_nesting > 0) {
+        --s.paged_nesting;
+        return;
+    }
     s.paged = on ? 1 : 0;
     s.line_count = 0;
     s.page_stop = 0;

@@ -60,6 +60,8 @@ void output_beep(void);
 
 // Paged output of a listing: 1 starts it (line counter and stop request
 // reset), 0 ends it. Listing loops stop while paged_output_stopped() is 1.
+// A pair begun while paged output is on nests: it keeps the outer page's
+// line counter and stop request, and only the outer 0 ends the paging.
 void begin_paged_output(int on);
 int paged_output_stopped(void);
 

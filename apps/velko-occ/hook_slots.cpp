@@ -22,6 +22,7 @@
 #include "commands/creation/pipes/pipe_fitting.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/files/exchange_actions.h"
+#include "commands/files/listing/status_listing.h"
 #include "commands/gui/picture_statements.h"
 #include "commands/model/cursor_point.h"
 #include "commands/model/point_tests.h"
@@ -618,6 +619,9 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, cameo_worker, kStartup),
         VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_picture, kStartup),
         VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_display, kStartup),
+        // StatusListingHooks (status_listing_hooks)
+        VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, python_state, kScripting),
+        VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, creation_defaults, kStartup),
     };
     return slots;
 }

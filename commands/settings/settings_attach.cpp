@@ -5,8 +5,10 @@
 #include "cmdlang/statement_services.h"
 #include "cmdlang/value_hooks.h"
 #include "cmdlang/working_plane.h"
+#include "commands/files/listing/status_listing.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
+#include "commands/settings/status_defaults.h"
 #include "commands/settings/settings_reader.h"
 #include "commands/settings/sheet_metal_display.h"
 #include "commands/settings/working_reset.h"
@@ -45,4 +47,5 @@ void settings_attach() {
     settings_display_hooks().list_dash_table = dash_list;
     settings_display_hooks().list_font_table = font_table_list;
     shm_settings_reload();
+    status_listing_hooks().creation_defaults = status_creation_defaults;
 }

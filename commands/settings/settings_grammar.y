@@ -19,6 +19,7 @@
 #include "commands/settings/sheet_metal_display.h"
 #include "cmdlang/working_plane.h"
 #include "commands/settings/single_statements.h"
+#include "commands/settings/status_statement.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/text/text_display.h"
@@ -44,7 +45,7 @@ int n_of(const SemanticValue &v) { return int(v.number); }
 %token CMD_PAGE 1255 CMD_PEN 1265 CMD_PYTHON 1291 CMD_RUBOUT 1324 CMD_SET 1339 CMD_SFB 1342
 %token CMD_SOFTWARE 1359 CMD_SUBMODEL 1375 CMD_SWITCH 1379 CMD_THICKNESS 1385 CMD_TOLERANCE 1388
 %token CMD_UNITS 1402 CMD_VANE 1408 CMD_COMMAND 1059 CMD_DBLBUFFER 1077 CMD_DIALOGUE 1086 CMD_OPENGL 1246
-%token CMD_TILE 1386 CMD_PREVIEW 1281 CMD_ATTRIBUTE 1017 CMD_TEXT 1383 CMD_SANE 1325
+%token CMD_TILE 1386 CMD_PREVIEW 1281 CMD_ATTRIBUTE 1017 CMD_TEXT 1383 CMD_SANE 1325 CMD_STATUS 1370
 
 %token ON 507 OFF 508 CHOICE 595
 %token SET_ONOFF 5100 SET_CHOICE 5200 SET_NUMBER 5300 SET_INTEGER 5400 SET_TEXT 5450
@@ -61,9 +62,9 @@ int n_of(const SemanticValue &v) { return int(v.number); }
 %token W_ACTUAL 5800 W_X 5801 W_Y 5802 W_Z 5803 W_POINT 5804 W_FM 5805 W_R 5806 W_M 5807 W_T 5808
 %token W_DASH 5809 W_HATCH 5810 W_FILL 5811 W_TEXT 5812 W_POS 5813 W_M_EQUALS 5814 W_B_EQUALS 5815
 %token W_KEYED 5816 W_FIT 5817 W_FILE 5818 W_WIDTH 5819 W_HEIGHT 5820
-%token W_PARTITION 5821 W_BACKGROUND 5822 W_DISPLAY 5823 W_LONG 5824 W_SHORT 5825
+%token W_PARTITION 5821 W_BACKGROUND 5822 W_DISPLAY 5823 W_LONG 5824 W_SHORT 5825 W_P 5826 W_L 5827
 
-%token NUM 5990 PNT 5991 TXT 5992 RAW 5993 REFERENCE 5994 END_OF_INPUT 5999
+%token NUM 5990 PNT 5991 TXT 5992 RAW 5993 REFERENCE 5994 FILE_NAME 5995 END_OF_INPUT 5999
 
 %%
 
@@ -145,6 +146,12 @@ statement
     | text_head OFF ',' W_DISPLAY end       { statement_text(kTextHide, 1); }
     | text_head W_SHORT end                 { set_short_text(1); }
     | text_head W_LONG end                  { set_short_text(0); }
+    | status_head end                       { status_request_run(); }
+    | status_head status_items end          { status_request_run(); }
+    | classify_head ON end                  { statement_classify(1); }
+    | classify_head OFF end                 { statement_classify(0); }
+    | classify_head FILE_NAME end           { classify_model_file($2.text, nullptr); }
+    | classify_head FILE_NAME classify_equals RAW end { classify_model_file($2.text, $4.text); }
     | vane_head end                         { statement_vane(0, nullptr, -1); }
     | vane_head OFF end                     { statement_vane(2, nullptr, -1); }
     | vane_head ON end                      { statement_vane(1, nullptr, -1); }
@@ -176,6 +183,8 @@ tile_head : CMD_TILE                        { settings_head(S_CMD_TILE); } ;
 preview_head : CMD_PREVIEW                  { settings_head(S_CMD_PREVIEW); } ;
 attribute_head : CMD_ATTRIBUTE              { settings_head(S_CMD_ATTRIBUTE); } ;
 text_head : CMD_TEXT                        { settings_head(S_CMD_TEXT); } ;
+status_head : CMD_STATUS                    { settings_head(S_CMD_STATUS); status_request_clear(); } ;
+classify_head : CMD_CLASSIFY                { settings_head(S_CMD_CLASSIFY); } ;
 switch_head
     : CMD_CENTRELINE                        { settings_head(S_CMD_CENTRELINE); }
     | CMD_SUBMODEL                          { settings_head(S_CMD_SUBMODEL); }
@@ -183,7 +192,6 @@ switch_head
     | CMD_BORDER                            { settings_head(S_CMD_BORDER); }
     | CMD_SWITCH                            { settings_head(S_CMD_SWITCH); }
     | CMD_PAGE                              { settings_head(S_CMD_PAGE); }
-    | CMD_CLASSIFY                          { settings_head(S_CMD_CLASSIFY); }
     ;
 drawing_head
     : CMD_FIRMWARE                          { settings_head(S_CMD_FIRMWARE); }
@@ -427,6 +435,23 @@ attribute_item
     | ON                                    { settings_attribute_word(kWordOn); }
     | OFF                                   { settings_attribute_word(kWordOff); }
     ;
+
+/* STATUS's items: section numbers, all, p or l, file=. */
+status_items
+    : status_item
+    | status_items ',' status_item
+    ;
+status_item
+    : NUM                                   { status_request_section(n_of($1)); }
+    | ALL                                   { status_request_all(); }
+    | W_P                                   { status_request_paging(); }
+    | W_L                                   { status_request_paging(); }
+    | status_file TXT                       { status_request_file($2.text); settings_expect_number(); }
+    ;
+status_file : W_FILE '='                    { settings_expect_text(); } ;
+
+/* CLASSIFY's "=" before the raw description text. */
+classify_equals : '='                       { settings_expect_raw(); } ;
 
 vane_pos : W_POS '='                        { settings_expect_point(); } ;
 vane_m : W_M_EQUALS '='                     { settings_expect_number(); } ;

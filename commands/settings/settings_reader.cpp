@@ -32,10 +32,11 @@ int set_yyparse();
 namespace {
 
 // What the reader makes of the next token that can begin an expression.
-enum Expect { kExpectNone, kExpectNumber, kExpectPoint, kExpectText, kExpectRaw, kExpectReference };
+enum Expect { kExpectNone, kExpectNumber, kExpectPoint, kExpectText, kExpectRaw, kExpectReference, kExpectFileName };
 
 // The reader's own tokens (the grammar declares the same numbers).
-enum ReaderToken { kTokNumber = 5990, kTokPoint, kTokText, kTokRaw, kTokReference, kTokEndOfInput = 5999 };
+enum ReaderToken { kTokNumber = 5990, kTokPoint, kTokText, kTokRaw, kTokReference, kTokFileName,
+                   kTokEndOfInput = 5999 };
 
 struct SettingsState {
     int command = 0;
@@ -79,7 +80,8 @@ const int kParsedWords[] = {CMD_SET,      CMD_DEFAULT,  CMD_SFB,      CMD_APPROX
                             CMD_SWITCH,   CMD_PAGE,     CMD_CLASSIFY, CMD_LOCATION,      CMD_FIRMWARE,
                             CMD_SOFTWARE, CMD_HATCH,    CMD_PYTHON,   CMD_VANE,          CMD_COMMAND,
                             CMD_DBLBUFFER, CMD_DIALOGUE, CMD_OPENGL,   CMD_TILE,          CMD_PREVIEW,
-                            CMD_ATTRIBUTE, CMD_TEXT,     CMD_SANE};
+                            CMD_ATTRIBUTE, CMD_TEXT,     CMD_SANE,
+                            CMD_STATUS};
 
 bool parses(int token) {
     for (int w : kParsedWords)
@@ -159,6 +161,14 @@ int set_yylex(SemanticValue *value) {
         case kExpectReference:
             if (is_reference_token(t)) return kTokReference;
             break;
+        case kExpectFileName:
+            // CLASSIFY: on, off, or a model file's name (a text, or the
+            // words up to a "=", a comma or the statement's end).
+            s.expect = kExpectNone;
+            if (t == kSwOn || t == kSwOff || t == ';' || t == '\n') return t;
+            if (family_token_begins_text(t)) return operand(kFamilyOperandText, t, value, kTokFileName);
+            family_read_file_name(reader(), t, *value, value, '=');
+            return kTokFileName;
         default: break;
     }
     return t;
@@ -177,6 +187,8 @@ void settings_head(int command) {
             s.expect = kExpectNumber;
             break;
         case CMD_AXES: s.expect = kExpectPoint; break;
+        case CMD_STATUS: s.expect = kExpectNumber; break;
+        case CMD_CLASSIFY: s.expect = kExpectFileName; break;
         case CMD_PYTHON: s.expect = kExpectText; break;
         case CMD_UNITS: set_option_table_register_values(kDwUnits); break;
         default: s.expect = kExpectNone; break;
@@ -424,10 +436,6 @@ void settings_switch(int word) {
         case CMD_PAGE:
             if (word == kNoWord) spage();
             else statement_switch(kStatementPage, word);
-            break;
-        case CMD_CLASSIFY:
-            if (word == kNoWord) statement_unavailable("CLASSIFY of a model file");
-            else statement_classify(word == kWordOn);
             break;
         default: break;
     }

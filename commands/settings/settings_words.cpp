@@ -51,6 +51,8 @@ const FamilyOptionWord kAttribute[] = {{kSwOn, "on", 2}, {kSwOff, "off", 3}, {kS
 const FamilyOptionWord kText[] = {{kSwOn, "on", 2},           {kSwOff, "off", 3},  {kStwPartition, "partition", 1},
                                   {kStwBackground, "background", 1}, {kStwDisplay, "display", 1},
                                   {kStwLong, "long", 1},       {kStwShort, "short", 1}};
+const FamilyOptionWord kStatus[] = {{kStwFileEquals, "file=", 1}, {kSwAll, "all", 1}, {kStwP, "p", 1},
+                                    {kStwL, "l", 1}};
 const FamilyOptionWord kVane[] = {{kSwOn, "on", 2}, {kSwOff, "off", 3}, {kStwPos, "pos=", 1}, {kStwMEquals, "m=", 1}};
 
 // The value words of the special SET forms and DEFAULT items.
@@ -101,6 +103,7 @@ void settings_register_head_words(int command) {
         case CMD_PREVIEW: family_register_words(kPreview); break;
         case CMD_ATTRIBUTE: family_register_words(kAttribute); break;
         case CMD_TEXT: family_register_words(kText); break;
+        case CMD_STATUS: family_register_words(kStatus); break;
         case CMD_BORDER: case CMD_RUBOUT: case CMD_CENTRELINE: case CMD_CLASSIFY: case CMD_LOCATION:
         case CMD_SUBMODEL: case CMD_SWITCH: case CMD_PAGE: case CMD_COMMAND: case CMD_DBLBUFFER:
         case CMD_DIALOGUE: case CMD_OPENGL: family_register_words(kOnOff); break;

@@ -118,6 +118,8 @@ enum StatementWord {
     kStwDisplay,
     kStwLong,
     kStwShort,
+    kStwP,
+    kStwL,
 };
 
 // The words of one statement head (token of the command word), registered

@@ -69,7 +69,7 @@ void worker_report(const std::string &name, int status, int context) {
     }
     set_iferr(1);
     if (messages_are_suppressed()) return;
-    print_message_by_value(9, status == -1 ? 21 : 23);
+    print_message_by_value(9, status == -1 ? 27 : 23);
     message_text_out_separated(name.c_str(), int(name.size()));
     message_flush();
 }
