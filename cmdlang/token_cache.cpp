@@ -22,8 +22,7 @@ struct Recorded {
     TokenCacheKey key;
     int token = 0;
     bool used = false;
-    int text_size = 0;
-    char text[kTextMax];
+    char text[kTextMax] = {};  // copied whole on replay: a copy of fixed size stays inline
     // The state the token left behind.
     ScanPlace after;
     int alias_flag = 0;
@@ -35,16 +34,16 @@ struct Recorded {
 PlaceSets<Recorded, 256, 4> g_recorded;
 uint64_t g_replays = 0;
 
-// Whether two lexer states hold the same bytes, compared a word at a time
+// Whether two lexer states hold the same bytes, compared eight at a time
 // (the library's memcmp costs a call and a length dispatch per token).
 bool same_lex_state(const LexState &a, const LexState &b) {
-    constexpr size_t kWords = sizeof(LexState) / sizeof(uint32_t);
-    static_assert(sizeof(LexState) % sizeof(uint32_t) == 0, "the lexer state is a whole number of words");
+    constexpr size_t kWords = sizeof(LexState) / sizeof(uint64_t);
+    static_assert(sizeof(LexState) % sizeof(uint64_t) == 0, "the lexer state is a whole number of words");
     const unsigned char *pa = reinterpret_cast<const unsigned char *>(&a);
     const unsigned char *pb = reinterpret_cast<const unsigned char *>(&b);
-    uint32_t differ = 0;
+    uint64_t differ = 0;
     for (size_t i = 0; i < kWords; ++i) {
-        uint32_t wa, wb;
+        uint64_t wa, wb;
         std::memcpy(&wa, pa + i * sizeof wa, sizeof wa);
         std::memcpy(&wb, pb + i * sizeof wb, sizeof wb);
         differ |= wa ^ wb;
@@ -101,7 +100,8 @@ bool token_cache_replay(int *token) {
     scan_place_restore(r.after);
     s.alias_flag = r.alias_flag;
     ls = r.lex;
-    std::memcpy(lex_value().text, r.text, size_t(r.text_size) + 1);
+    static_assert(sizeof lex_value().text >= sizeof r.text, "a recorded text fits the value");
+    std::memcpy(lex_value().text, r.text, sizeof r.text);
     for (uint64_t i = 0; i < r.command_ticks; ++i) {
         hook_command_tick();
         classify_command_ticked();
@@ -134,7 +134,6 @@ void token_cache_store(const TokenCacheKey &key, const TokenCacheMark &mark, int
     r.key = key;
     r.token = token;
     r.used = true;
-    r.text_size = int(size);
     std::memcpy(r.text, text, size + 1);
     scan_place_take(&r.after);
     r.alias_flag = s.alias_flag;
