@@ -3,6 +3,9 @@
 # turns: a numeric sum, a string loop (FMT, UPP, LEN), SQRT and point
 # arithmetic. Each side's time is the best of three runs less the best of
 # its empty run (start-up), so the figures are the loops' own.
+# LOOPS_MEASURE=instructions counts the instructions each side executes
+# under valgrind instead (billions, one run each): slower, but the same on
+# a busy machine as on a quiet one.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bench_build
 bench_scratch
@@ -27,12 +30,34 @@ tcl_body() {
     esac
 }
 
+LOOPS_MEASURE=${LOOPS_MEASURE:-time}
+# One side's figure for the command given: the best time of three runs, or
+# its instruction count.
+measure() {
+    if [ "$LOOPS_MEASURE" = instructions ]; then
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+            awk '/Collected :/ { printf "%.4f", $NF / 1e9 }'
+    else
+        best_of 3 "$@"
+    fi
+}
+unit=s
+[ "$LOOPS_MEASURE" = instructions ] && unit=Gi
+if [ "$LOOPS_MEASURE" = instructions ] && ! command -v valgrind >/dev/null; then
+    echo "valgrind is missing: bash scripts/setup.sh" >&2
+    exit 1
+fi
+
 printf 'TELL %s\n' "'empty'" > empty.cmd
 echo 'puts empty' > empty.tcl
-velko_empty=$(best_of 3 "$VELKO" -alpha -cmd="$BENCH_DIR/empty.cmd" </dev/null)
-tcl_empty=$(best_of 3 tclsh8.6 empty.tcl)
+velko_empty=$(measure "$VELKO" -alpha -cmd="$BENCH_DIR/empty.cmd" </dev/null)
+tcl_empty=$(measure tclsh8.6 empty.tcl)
 
-echo "Loops of $TURNS turns: velko-occ seconds beside tclsh 8.6 seconds ($BENCH_CLOCK time)"
+if [ "$LOOPS_MEASURE" = instructions ]; then
+    echo "Loops of $TURNS turns: velko-occ instructions beside tclsh 8.6 instructions (billions)"
+else
+    echo "Loops of $TURNS turns: velko-occ seconds beside tclsh 8.6 seconds ($BENCH_CLOCK time)"
+fi
 while IFS='|' read -r name decl body result; do
     {
         printf '%b\n' "${decl//; /\\n}"
@@ -52,10 +77,10 @@ while IFS='|' read -r name decl body result; do
         echo "$name loop: velko-occ printed '$got', tclsh '$want'" >&2
         exit 1
     fi
-    ours=$(best_of 3 "$VELKO" -alpha -cmd="$BENCH_DIR/$name.cmd" </dev/null)
-    ref=$(best_of 3 tclsh8.6 "$name.tcl")
+    ours=$(measure "$VELKO" -alpha -cmd="$BENCH_DIR/$name.cmd" </dev/null)
+    ref=$(measure tclsh8.6 "$name.tcl")
     ours=$(awk -v a="$ours" -v b="$velko_empty" 'BEGIN { printf "%.4f", a - b }')
     ref=$(awk -v a="$ref" -v b="$tcl_empty" 'BEGIN { printf "%.4f", a - b }')
     case $name in sum) target=2 ;; string | sqrt) target=3 ;; *) target="" ;; esac
-    figure "$name loop" "$ours" "$ref" s "$target"
+    figure "$name loop" "$ours" "$ref" "$unit" "$target"
 done < loops.txt

@@ -3,6 +3,7 @@
 // the point accumulators of point expressions.
 #include "cmdlang/grammar_support.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -80,11 +81,13 @@ bool in_list(int token, const int *list, size_t n) {
     return false;
 }
 
-int family_of_token(int token) {
-    const std::vector<signed char> &families = gs().prompt_families;
+int family_of_token(const GrammarState &g, int token) {
+    const std::vector<signed char> &families = g.prompt_families;
     if (token >= 0 && size_t(token) < families.size() && families[size_t(token)] != 0)
         return families[size_t(token)] - 1;
-    return command_family_of(token);
+    // Only command words belong to a family: the other tokens, most of
+    // those read, need not be looked up.
+    return is_command_token(token) ? command_family_of(token) : -1;
 }
 
 // Prompt tokens are the family grammars' own token numbers, small positive
@@ -94,7 +97,16 @@ constexpr int kPromptTokenLimit = 1 << 16;
 }  // namespace
 
 int main_grammar_knows_command(int token) {
-    return in_list(token, kMainGrammarWords, sizeof kMainGrammarWords / sizeof kMainGrammarWords[0]);
+    // Asked about the command word of every statement: the list is turned
+    // once into a table indexed by token number.
+    static const std::vector<bool> known = [] {
+        int top = 0;
+        for (const int word : kMainGrammarWords) top = std::max(top, word);
+        std::vector<bool> table(size_t(top) + 1, false);
+        for (const int word : kMainGrammarWords) table[size_t(word)] = true;
+        return table;
+    }();
+    return token >= 0 && size_t(token) < known.size() && known[size_t(token)];
 }
 
 void main_grammar_register_prompt_token(int token, int family) {
@@ -128,7 +140,7 @@ int main_grammar_token(SemanticValue *value) {
         if (command_position && is_command_token(token)) cmd_set_blank_skipping(1);
         return token;
     }
-    const int family = family_of_token(token);
+    const int family = family_of_token(g, token);
     const bool prompt_token = family >= 0 && !is_command_token(token);
     if (!prompt_token && !(command_position && is_command_token(token))) return token;
     if (after_answer_mark && in_list(token, kAnswerWords, sizeof kAnswerWords / sizeof kAnswerWords[0]))
@@ -205,7 +217,7 @@ void grammar_unbuilt_statement(const char *word) {
 }
 
 int grammar_family_statement(int token, const char *word) {
-    const int family = family_of_token(token);
+    const int family = family_of_token(gs(), token);
     const std::string typed = word;
     if (family == kFamilyCreation) lex_set_qualifier_first(1);
     cmd_set_pending_token(token);

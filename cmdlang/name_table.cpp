@@ -2,7 +2,6 @@
 // command language.
 #include "cmdlang/name_table.h"
 
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 
@@ -24,12 +23,23 @@ int var_normalize_name(char *out, const char *text, int length) {
 }  // extern "C"
 
 bool var_normalized(const char *text, int length, std::string &out) {
+    // Every variable read and written comes through here: the characters
+    // are gathered in a buffer and upper-cased inline (the program runs in
+    // the C locale, where only a-z have capitals).
     out.clear();
+    char buffer[64];
+    size_t n = 0;
     for (int i = 0; text && i < length && text[i]; ++i) {
-        if (text[i] == ' ') continue;
-        out += char(std::toupper(static_cast<unsigned char>(text[i])));
+        const char c = text[i];
+        if (c == ' ') continue;
+        buffer[n++] = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+        if (n == sizeof buffer) {
+            out.append(buffer, n);
+            n = 0;
+        }
     }
-    return !out.empty() && std::isalpha(static_cast<unsigned char>(out[0]));
+    out.append(buffer, n);
+    return !out.empty() && out[0] >= 'A' && out[0] <= 'Z';
 }
 
 void table_text_out(const std::string &from, char *to, int *length) {

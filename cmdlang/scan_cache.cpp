@@ -1,35 +1,25 @@
-// The scanner's cache of matches (scan_cache.h): a direct-mapped table of
-// recorded outcomes, allocated when the first match is recorded.
+// The scanner's cache of matches (scan_cache.h): recorded outcomes filed by
+// their place in the text, allocated when the first match is recorded.
 #include "cmdlang/scan_cache.h"
 
 #include <cstring>
-#include <memory>
 
 #include "cmdlang/input_state.h"
+#include "cmdlang/place_sets.h"
 
 namespace {
 
-constexpr size_t kSlots = 2048;  // small enough to stay in the processor's cache
-
 struct Outcome {
     ScanCacheKey key;
-    int rule = 0;  // 0: slot empty
+    bool used = false;
+    int rule = 0;
     int text_size = 0;
     char text[kScanCacheText];
     ScanPlace after;  // the input's place after the match
 };
 
-std::unique_ptr<Outcome[]> &slots() {
-    static std::unique_ptr<Outcome[]> table;
-    return table;
-}
-
-size_t slot_of(const ScanCacheKey &key) {
-    uint64_t h = reinterpret_cast<uintptr_t>(key.read) * 0x9E3779B97F4A7C15ull;
-    h ^= uint64_t(key.pushed * 31 + key.line_start * 7 + key.caret * 3) + uint64_t(key.blank_skip + 2) * 0x100000001b3ull;
-    h *= 0xff51afd7ed558ccdull;
-    return size_t(h >> 52) & (kSlots - 1);
-}
+// 2048 outcomes, small enough to stay in the processor's cache.
+PlaceSets<Outcome, 512, 4> g_outcomes;
 
 bool same_key(const ScanCacheKey &a, const ScanCacheKey &b) {
     if (a.read != b.read || a.frame != b.frame || a.generation != b.generation || a.blank_skip != b.blank_skip ||
@@ -60,10 +50,9 @@ bool scan_cache_key(bool line_start, ScanCacheKey *key) {
 }
 
 int scan_cache_replay(const ScanCacheKey &key, std::string *text) {
-    const std::unique_ptr<Outcome[]> &table = slots();
-    if (!table) return 0;
-    const Outcome &o = table[slot_of(key)];
-    if (o.rule == 0 || !same_key(o.key, key)) return 0;
+    const Outcome *found = g_outcomes.find(key.read, [&](const Outcome &o) { return same_key(o.key, key); });
+    if (!found) return 0;
+    const Outcome &o = *found;
     InputState &s = input_state();
     MacroFrame &f = *s.frame;
     // Reading a character of the text itself ends an alias's pushed text.
@@ -80,10 +69,9 @@ bool scan_cache_store(const ScanCacheKey &key, int rule, const std::string &text
     if (rule == 0 || &f != key.frame || f.text_generation != key.generation || !f.read || *f.read == 0 ||
         text.size() > size_t(kScanCacheText) || f.push_count > kScanCachePushed)
         return false;
-    std::unique_ptr<Outcome[]> &table = slots();
-    if (!table) table.reset(new Outcome[kSlots]);
-    Outcome &o = table[slot_of(key)];
+    Outcome &o = g_outcomes.slot_for(key.read, [&](const Outcome &old) { return same_key(old.key, key); });
     o.key = key;
+    o.used = true;
     o.rule = rule;
     o.text_size = int(text.size());
     std::memcpy(o.text, text.data(), text.size());

@@ -1,21 +1,20 @@
-// The cache of classified tokens (token_cache.h): a direct-mapped table of
-// recorded tokens, allocated when the first token is recorded.
+// The cache of classified tokens (token_cache.h): recorded tokens filed by
+// their place in the text, allocated when the first token is recorded.
 #include "cmdlang/token_cache.h"
 
 #include <cstring>
-#include <memory>
 #include <type_traits>
 
 #include "cmdlang/classify_state.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/interp_hooks.h"
 #include "cmdlang/option_words.h"
+#include "cmdlang/place_sets.h"
 
 namespace {
 
 static_assert(std::is_trivially_copyable<LexState>::value, "the lexer state is compared and copied as bytes");
 
-constexpr size_t kSlots = 1024;
 // Longest token text a recorded token holds.
 constexpr int kTextMax = 64;
 
@@ -23,8 +22,7 @@ struct Recorded {
     TokenCacheKey key;
     int token = 0;
     bool used = false;
-    int text_size = 0;
-    char text[kTextMax];
+    char text[kTextMax] = {};  // copied whole on replay: a copy of fixed size stays inline
     // The state the token left behind.
     ScanPlace after;
     int alias_flag = 0;
@@ -32,33 +30,20 @@ struct Recorded {
     uint64_t command_ticks = 0;
 };
 
-std::unique_ptr<Recorded[]> &slots() {
-    static std::unique_ptr<Recorded[]> table;
-    return table;
-}
+// 1024 records: a loop's body of a few hundred characters stays whole.
+PlaceSets<Recorded, 256, 4> g_recorded;
+uint64_t g_replays = 0;
 
-// The slot of a token by what most often tells places and states apart.
-size_t slot_of(const char *read, int pushed, int word_state, int blank_skip, int caret) {
-    uint64_t h = reinterpret_cast<uintptr_t>(read) * 0x9E3779B97F4A7C15ull;
-    h ^= uint64_t(pushed * 31 + word_state * 7 + blank_skip * 3 + caret) * 0x100000001b3ull;
-    h *= 0xff51afd7ed558ccdull;
-    return size_t(h >> 54) & (kSlots - 1);
-}
-
-size_t slot_of(const TokenCacheKey &key) {
-    return slot_of(key.scan.read, key.scan.pushed, key.lex.word_state, key.scan.blank_skip, key.scan.caret);
-}
-
-// Whether two lexer states hold the same bytes, compared a word at a time
+// Whether two lexer states hold the same bytes, compared eight at a time
 // (the library's memcmp costs a call and a length dispatch per token).
 bool same_lex_state(const LexState &a, const LexState &b) {
-    constexpr size_t kWords = sizeof(LexState) / sizeof(uint32_t);
-    static_assert(sizeof(LexState) % sizeof(uint32_t) == 0, "the lexer state is a whole number of words");
+    constexpr size_t kWords = sizeof(LexState) / sizeof(uint64_t);
+    static_assert(sizeof(LexState) % sizeof(uint64_t) == 0, "the lexer state is a whole number of words");
     const unsigned char *pa = reinterpret_cast<const unsigned char *>(&a);
     const unsigned char *pb = reinterpret_cast<const unsigned char *>(&b);
-    uint32_t differ = 0;
+    uint64_t differ = 0;
     for (size_t i = 0; i < kWords; ++i) {
-        uint32_t wa, wb;
+        uint64_t wa, wb;
         std::memcpy(&wa, pa + i * sizeof wa, sizeof wa);
         std::memcpy(&wb, pb + i * sizeof wb, sizeof wb);
         differ |= wa ^ wb;
@@ -79,6 +64,17 @@ bool matches_now(const TokenCacheKey &k, const InputState &s, MacroFrame &f, con
     return same_lex_state(k.lex, ls);
 }
 
+// Whether two keys name the same place and state.
+bool same_key(const TokenCacheKey &a, const TokenCacheKey &b) {
+    if (a.scan.read != b.scan.read || a.scan.frame != b.scan.frame || a.scan.generation != b.scan.generation ||
+        a.scan.blank_skip != b.scan.blank_skip || a.scan.caret != b.scan.caret || a.scan.pushed != b.scan.pushed ||
+        a.alias_flag != b.alias_flag || a.tables != b.tables)
+        return false;
+    for (int i = 0; i < a.scan.pushed; ++i)
+        if (a.scan.push_back[i] != b.scan.push_back[i]) return false;
+    return same_lex_state(a.lex, b.lex);
+}
+
 }  // namespace
 
 bool token_cache_key(TokenCacheKey *key) {
@@ -94,25 +90,28 @@ bool token_cache_key(TokenCacheKey *key) {
 }
 
 bool token_cache_replay(int *token) {
-    const std::unique_ptr<Recorded[]> &table = slots();
-    if (!table) return false;
     InputState &s = input_state();
     MacroFrame &f = *s.frame;
     LexState &ls = lex_state();
     if (!f.read || f.push_count > kScanCachePushed) return false;
-    const Recorded &r = table[slot_of(f.read, f.push_count, ls.word_state, s.blank_skip, s.caret)];
-    if (!r.used || !matches_now(r.key, s, f, ls) || primer_count() != 0) return false;
+    const Recorded *found = g_recorded.find(f.read, [&](const Recorded &r) { return matches_now(r.key, s, f, ls); });
+    if (!found || primer_count() != 0) return false;
+    const Recorded &r = *found;
     scan_place_restore(r.after);
     s.alias_flag = r.alias_flag;
     ls = r.lex;
-    std::memcpy(lex_value().text, r.text, size_t(r.text_size) + 1);
+    static_assert(sizeof lex_value().text >= sizeof r.text, "a recorded text fits the value");
+    std::memcpy(lex_value().text, r.text, sizeof r.text);
     for (uint64_t i = 0; i < r.command_ticks; ++i) {
         hook_command_tick();
         classify_command_ticked();
     }
     *token = r.token;
+    ++g_replays;
     return true;
 }
+
+uint64_t token_cache_replays(void) { return g_replays; }
 
 TokenCacheMark token_cache_mark(void) {
     TokenCacheMark mark;
@@ -131,13 +130,10 @@ void token_cache_store(const TokenCacheKey &key, const TokenCacheMark &mark, int
     const char *text = lex_value().text;
     const size_t size = strnlen(text, kTextMax);
     if (size >= size_t(kTextMax)) return;
-    std::unique_ptr<Recorded[]> &table = slots();
-    if (!table) table.reset(new Recorded[kSlots]);
-    Recorded &r = table[slot_of(key)];
+    Recorded &r = g_recorded.slot_for(key.scan.read, [&](const Recorded &old) { return same_key(old.key, key); });
     r.key = key;
     r.token = token;
     r.used = true;
-    r.text_size = int(size);
     std::memcpy(r.text, text, size + 1);
     scan_place_take(&r.after);
     r.alias_flag = s.alias_flag;

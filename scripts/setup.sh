@@ -10,6 +10,7 @@ PACKAGES=(
   libcairo2-dev libpango1.0-dev
   unixodbc-dev odbcinst libsqliteodbc
   tcl
+  valgrind
   libosmesa6-dev libglu1-mesa-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   clang libclang-rt-14-dev
   libwxgtk3.2-dev xvfb xauth

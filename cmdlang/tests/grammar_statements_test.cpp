@@ -122,6 +122,22 @@ TEST_F(GrammarStatementsTest, FamilyStatementGoesToItsGrammarWithTheWordQueued) 
     EXPECT_EQ(g_family_token, 9001);
 }
 
+// The token reader looks families up for command words only: a family
+// given to any other token would never be found.
+TEST(CommandFamilyTest, OnlyCommandWordsHaveAFamily) {
+    int with_family = 0;
+    for (int token = -1; token < 70000; ++token) {
+        const bool command = (token >= 1000 && token < 2000) || token == '!' || token == ':' || token == '?' ||
+                             token == '{' || token == '}';
+        const int family = command_family_of(token);
+        if (!command) {
+            EXPECT_EQ(family, -1) << token;
+        }
+        if (family >= 0) ++with_family;
+    }
+    EXPECT_GT(with_family, 300);
+}
+
 TEST_F(GrammarStatementsTest, StatementsNotParsedHereAreReadToTheirEnd) {
     // Every command word of the table has its statement now; a command token
     // that none parses (one a plug-in could bring) is reported and its

@@ -9,6 +9,7 @@
 #include "cmdlang/alias_table.h"
 #include "cmdlang/command_table.h"
 #include "cmdlang/command_tokens.h"
+#include "cmdlang/token_cache.h"
 #include "cmdlang/tokens.h"
 #include "cmdlang/variable_store.h"
 #include "cmdlang/variables_attach.h"
@@ -96,6 +97,21 @@ TEST_F(TokenCacheTest, RescannedLineFollowsChangesOfItsWordsMeanings) {
         EXPECT_NE(fresh, c.before) << c.name;
         EXPECT_EQ(again, fresh) << c.name;
     }
+}
+
+// A long loop body is recorded whole: its second turn replays every token,
+// none pushed out by another token of the same text. (A line that ends the
+// text is not recorded to its end: reading there can open other levels.)
+TEST_F(TokenCacheTest, EveryTokenOfALongLineIsReplayedOnItsNextTurn) {
+    std::string line = "x = 1";
+    for (int k = 2; k <= 90; ++k) line += " + " + std::to_string(k);
+    line += "\nNEXT x\n";
+    open_level(line);
+    const T first = scan_from_start();
+    ASSERT_EQ(first.size(), 2u + 2u * 90u);
+    const uint64_t replays = token_cache_replays();
+    EXPECT_EQ(scan_from_start(), first);
+    EXPECT_EQ(token_cache_replays() - replays, first.size());
 }
 
 }  // namespace
