@@ -45,7 +45,10 @@ void GIF2_clear_window(void) {
     if (!t || window_layer_words().printing) return;
     gwin_overlays_hide();
     graphics_input_state().band_shown = 0;
-    surface_fill(t->window.get(), 0, 0, t->width, t->height, palette_pixel(0));
+    if (t->window_pending)
+        t->window_colour = palette_pixel(0);  // still unmade: it will be made clear
+    else
+        surface_fill(t->window.get(), 0, 0, t->width, t->height, palette_pixel(0));
     gwin_overlays_show();
 }
 
@@ -97,7 +100,7 @@ void GIF_saveUnder(void) {
     GraphicsTarget *t = current_target();
     if (!target_buffers(t)) return;
     gwin_overlays_hide();
-    surface_blit(t->window.get(), 0, 0, t->back_buffer.get(), 0, 0, t->width, t->height, 0);
+    surface_blit(target_window(t), 0, 0, t->back_buffer.get(), 0, 0, t->width, t->height, 0);
     toggle_cursor_if_shown();
     gwin_overlays_show();
 }

@@ -45,13 +45,22 @@ Surface make_surface(int width, int height, uint32_t colour) {
     return s;
 }
 
+cairo_surface_t *target_window(GraphicsTarget *t) {
+    if (!t) return nullptr;
+    if (t->window_pending) {
+        t->window_pending = false;
+        t->window = make_surface(t->width, t->height, t->window_colour);
+    }
+    return t->window.get();
+}
+
 bool target_buffers(GraphicsTarget *t) {
     if (!t) return false;
     if (t->buffers_pending) {
         t->buffers_pending = false;
         t->back_buffer = make_surface(t->width, t->height, palette_pixel(0));
         t->save_under = make_surface(t->width, t->height, palette_pixel(0));
-        surface_blit(t->save_under.get(), 0, 0, t->window.get(), 0, 0, t->width, t->height, 0);
+        surface_blit(t->save_under.get(), 0, 0, target_window(t), 0, 0, t->width, t->height, 0);
     }
     return bool(t->back_buffer);
 }
@@ -66,7 +75,7 @@ cairo_surface_t *target_surface(int selector) {
     if (!t) return nullptr;
     switch (selector) {
         case kTargetWindow:
-            return t->window.get();
+            return target_window(t);
         case kTargetRaster:
             return t->sprite.get();
         case kTargetBackBuffer:
@@ -82,8 +91,8 @@ int gwin_open_offscreen(int n, int width, int height) {
     if (n < 1 || n > kGraphicsWindows || width <= 0 || height <= 0) return 0;
     gwin_attach();
     GraphicsTarget t;
-    t.window = make_surface(width, height, palette_pixel(0));
-    if (!t.window) return 0;
+    t.window_pending = true;
+    t.window_colour = palette_pixel(0);
     t.open = 1;
     t.width = width;
     t.height = height;
@@ -140,7 +149,7 @@ void gwin_restore_window(int n) {
     if (!t.open || !t.back_buffer) return;
     const bool current = n == g_current;
     if (current) gwin_overlays_hide();
-    surface_blit(t.window.get(), 0, 0, t.back_buffer.get(), 0, 0, t.width, t.height, 0);
+    surface_blit(target_window(&t), 0, 0, t.back_buffer.get(), 0, 0, t.width, t.height, 0);
     if (current) gwin_overlays_show();
 }
 
@@ -149,10 +158,10 @@ int gwin_current(void) { return g_current; }
 uint32_t gwin_pixel(int target, int x, int y) { return surface_pixel(target_surface(target), x, y); }
 
 int gwin_target_size(int target, int *width, int *height) {
-    // A back buffer asked for but not yet made has the window's size; the
+    // A window or back buffer not yet made has the window's size; the
     // question alone does not make it.
     GraphicsTarget *t = current_target();
-    if (target == kTargetBackBuffer && t && t->buffers_pending) {
+    if (t && ((target == kTargetBackBuffer && t->buffers_pending) || (target == kTargetWindow && t->window_pending))) {
         *width = t->width;
         *height = t->height;
         return 1;
@@ -179,7 +188,7 @@ static int copy_surface_pixels(cairo_surface_t *s, uint32_t *out, int width, int
 
 static cairo_surface_t *window_surface(int n) {
     if (n < 1 || n > kGraphicsWindows || !g_windows[n].open) return nullptr;
-    return g_windows[n].window.get();
+    return target_window(&g_windows[n]);
 }
 
 int gwin_copy_pixels(int target, uint32_t *out, int width, int height) {

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 
 struct SurfaceDeleter {
@@ -24,6 +25,11 @@ struct GraphicsTarget {
     // when first used (target_buffers): a program that never draws into
     // them never pays for two window-sized surfaces.
     bool buffers_pending = false;
+    // The window's own surface likewise: made, filled with window_colour,
+    // when first drawn on or read, so that a run that never draws (the
+    // text-only program) neither makes it nor loads the drawing library.
+    bool window_pending = false;
+    uint32_t window_colour = 0;
 };
 
 // Cairo's writer of a file's bytes (file: the FILE* being written).
@@ -31,6 +37,9 @@ cairo_status_t surface_bytes_out(void *file, const unsigned char *data, unsigned
 // A new surface of the size filled with the colour; null when it cannot be
 // made.
 Surface make_surface(int width, int height, uint32_t colour);
+// The window's surface, made first if it is still pending; null when it
+// cannot be made.
+cairo_surface_t *target_window(GraphicsTarget *t);
 // Makes the back buffer and save-under copy asked for by
 // GIF2_offscreen_buffer(2) if they are still pending; true when the target
 // has a back buffer.

@@ -98,23 +98,23 @@ int index_position_of(const IndexHeader *index, const ItemRecord *item) {
     return -1;
 }
 
-bool index_insert(IndexHeader *index, int position, const std::vector<uint32_t> &handles) {
-    if (handles.empty()) return true;
+bool index_insert(IndexHeader *index, int position, const uint32_t *handles, size_t count) {
+    if (count == 0) return true;
     if (position < 0 || position > index->count) position = index->count;
     PagePlace at = locate(index, position);
     IndexPage *page = index->pages.empty() ? nullptr : index->pages[at.page];
-    const int n = int(handles.size());
+    const int n = int(count);
     if (page && page->count + n <= kIndexPageEntries) {
         std::memmove(page->items + at.offset + n, page->items + at.offset,
                      sizeof(uint32_t) * size_t(page->count - at.offset));
-        std::copy(handles.begin(), handles.end(), page->items + at.offset);
+        std::copy(handles, handles + count, page->items + at.offset);
         page->count += n;
         index->count += n;
         return true;
     }
     // The entries that follow the insertion point on this page move, with
     // the new ones, into the room left on the page and into new pages behind it.
-    std::vector<uint32_t> moving(handles);
+    std::vector<uint32_t> moving(handles, handles + count);
     if (page) moving.insert(moving.end(), page->items + at.offset, page->items + page->count);
     const int room = page ? kIndexPageEntries - at.offset : 0;
     const int spill = int(moving.size()) - room;

@@ -39,6 +39,10 @@ const int32_t kBrepRecordType = 36;
 const size_t kBrepHeadBytes = 12;
 // Files are written (and read whole) in blocks of this many bytes.
 const int kModelBlockBytes = 4096;
+// The readers and writers of whole files move this many bytes per call to
+// the unit: a large model then costs few system calls and copies. It is a
+// multiple of the block, which alone fixes where padding ends.
+const int kModelTransferBytes = 1 << 20;
 
 extern "C" {
 // Layout and byte order from the first word of a file: 1 when the word is a

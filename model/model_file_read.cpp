@@ -235,9 +235,16 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
         model_loader_state().ended_inside_record = 1;
         return kRecordFailed;
     };
+    // The head is read in two pieces, not word by word: the BREP record's
+    // head ends after its third word.
     int32_t head[5];
-    for (int k = 0; k < 3; ++k)
-        if (!reader->read_word(&head[k])) return cut_short();
+    auto read_words = [reader](int32_t *words, int n) {
+        if (!reader->read(words, size_t(n) * 4)) return false;
+        if (reader->swap)
+            for (int k = 0; k < n; ++k) words[k] = swap_word(words[k]);
+        return true;
+    };
+    if (!read_words(head, 3)) return cut_short();
     if (head[0] == kBrepRecordType) {
         ModelLoaderState &s = model_loader_state();
         if (!s.brep_skip && !brep_definitions_read(reader, head[1]))
@@ -245,8 +252,7 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
         s.brep_seen = 1;
         return kRecordBrep;
     }
-    for (int k = 3; k < 5; ++k)
-        if (!reader->read_word(&head[k])) return cut_short();
+    if (!read_words(head + 3, 2)) return cut_short();
     const int64_t size = head[2];
     if (!model_type_in_layout11(head[0])) {
         model_message(16, 8);

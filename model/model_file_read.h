@@ -13,6 +13,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/model_file_format.h"
@@ -58,16 +59,18 @@ inline ModelFileReader reader_over_caller_buffer(int unit, unsigned char *buffer
     return reader;
 }
 
-// A reader over a unit with a block buffer of its own.
+// A reader over a unit with a buffer of its own, refilled kModelTransferBytes
+// at a time. The buffer is left unset: only the pages a refill writes are
+// touched, so a small file costs little of it.
 struct BufferedModelFileReader : ModelFileReader {
-    explicit BufferedModelFileReader(int unit_number) : storage(kModelBlockBytes) {
+    explicit BufferedModelFileReader(int unit_number) : storage(new unsigned char[kModelTransferBytes]) {
         unit = unit_number;
-        buffer = storage.data();
-        block_size = kModelBlockBytes;
+        buffer = storage.get();
+        block_size = kModelTransferBytes;
     }
     BufferedModelFileReader(const BufferedModelFileReader &) = delete;
     BufferedModelFileReader &operator=(const BufferedModelFileReader &) = delete;
-    std::vector<unsigned char> storage;
+    std::unique_ptr<unsigned char[]> storage;
 };
 
 // How one record ended.

@@ -278,11 +278,12 @@ bool brep_text_find(ModelFileReader *reader, std::string *text) {
 
 }  // namespace
 
-ModelBlockWriter::ModelBlockWriter(int unit) : unit_(unit), buffer_(kModelBlockBytes) {}
+ModelBlockWriter::ModelBlockWriter(int unit)
+    : unit_(unit), buffer_(new unsigned char[kModelTransferBytes]), capacity_(kModelTransferBytes) {}
 
 bool ModelBlockWriter::hand_over() {
     int count = int(position_), status = 0;
-    mf_write_bytes(&unit_, buffer_.data(), &count, &status);
+    mf_write_bytes(&unit_, buffer_.get(), &count, &status);
     if (status) return false;
     total_ += int64_t(position_);
     position_ = 0;
@@ -292,16 +293,16 @@ bool ModelBlockWriter::hand_over() {
 bool ModelBlockWriter::put(const void *bytes, size_t n) {
     const unsigned char *from = static_cast<const unsigned char *>(bytes);
     while (n > 0) {
-        size_t take = std::min(n, buffer_.size() - position_);
+        size_t take = std::min(n, capacity_ - position_);
         if (from) {
-            std::memcpy(buffer_.data() + position_, from, take);
+            std::memcpy(buffer_.get() + position_, from, take);
             from += take;
         } else {
-            std::memset(buffer_.data() + position_, 0, take);
+            std::memset(buffer_.get() + position_, 0, take);
         }
         position_ += take;
         n -= take;
-        if (position_ == buffer_.size() && !hand_over()) return false;
+        if (position_ == capacity_ && !hand_over()) return false;
     }
     return true;
 }

@@ -15,6 +15,7 @@
 // beforehand by submodel_self_load, are written in its place, placed by it.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ public:
 private:
     bool hand_over();
     int unit_;
-    std::vector<unsigned char> buffer_;
+    // Left unset until written: fresh pages are costly to touch.
+    std::unique_ptr<unsigned char[]> buffer_;
+    size_t capacity_ = 0;
     size_t position_ = 0;
     int64_t total_ = 0;
 };

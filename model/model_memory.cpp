@@ -46,13 +46,15 @@ void report_failure() {
 }
 
 // Small blocks (item records and the data blocks of most items) come from
-// slabs cut into equal chunks, one free list per size class of 16 bytes:
+// slabs cut into equal chunks, one free list per size class of 8 bytes
+// (every block is 8-byte aligned, enough for the records and the words and
+// reals of data blocks; an item record of 56 bytes then wastes nothing):
 // a model of a million items then costs two pointer bumps per item instead
 // of two heap requests, and no heap header per block. Every block is freed
 // with the size it was taken with (the contract above), which names its
 // class. Chunks freed go back to their class's list for the next request;
 // the slabs themselves stay with the program.
-constexpr size_t kGrain = 16;
+constexpr size_t kGrain = 8;
 constexpr size_t kSmallMax = 512;
 constexpr size_t kClassCount = kSmallMax / kGrain;
 // Slabs are huge-page sized and aligned, and asked to be backed by huge
@@ -72,7 +74,7 @@ struct SmallPool {
 
 SmallPool g_pool;
 
-// The class of a request: 0 for 1..16 bytes (and for 0 bytes, which still
+// The class of a request: 0 for 1..8 bytes (and for 0 bytes, which still
 // get a block of their own), up to kClassCount - 1.
 size_t class_of(size_t size) { return size ? (size - 1) / kGrain : 0; }
 

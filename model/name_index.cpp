@@ -122,24 +122,29 @@ int item_named_index_count(const ItemRecord *item) {
 bool index_enter_item(ModelStack *stack, ItemRecord *item) {
     IndexTable *table = workspace_index_table(stack, true);
     if (!table) return false;
-    std::vector<IndexHeader *> entered;
-    const std::vector<uint32_t> one{item->handle};
+    // Called for every item a model file brings: nothing here takes heap
+    // memory unless a page fills or the entry fails.
+    const uint32_t handle = item->handle;
     bool ok = true;
+    IndexHeader *reserved_entered = nullptr;
     int reserved = item_reserved_index(item);
     if (reserved != kNotReserved) {
-        ok = index_insert(&table->reserved[reserved], -1, one);
-        if (ok) entered.push_back(&table->reserved[reserved]);
+        ok = index_insert(&table->reserved[reserved], -1, &handle, 1);
+        if (ok) reserved_entered = &table->reserved[reserved];
     }
     char name[kIndexNameBytes];
+    int named_entered = 0;
     for (int k = 0; ok && item_index_name_at(item, k, name); ++k) {
         IndexHeader *index = named_index_find(stack, name);
         if (!index) index = new_named_index(table, name);
-        ok = index && index_insert(index, -1, one);
-        if (ok) entered.push_back(index);
+        ok = index && index_insert(index, -1, &handle, 1);
+        if (ok) ++named_entered;
     }
     if (!ok) {
-        std::unordered_set<uint32_t> gone{item->handle};
-        for (IndexHeader *index : entered) index_remove_handles(index, gone);
+        std::unordered_set<uint32_t> gone{handle};
+        if (reserved_entered) index_remove_handles(reserved_entered, gone);
+        for (int k = 0; k < named_entered && item_index_name_at(item, k, name); ++k)
+            if (IndexHeader *index = named_index_find(stack, name)) index_remove_handles(index, gone);
     }
     return ok;
 }

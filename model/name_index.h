@@ -15,6 +15,7 @@
 // index walks are the index and position fields of the workspace's traversal
 // slots.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -82,7 +83,10 @@ void index_set_handle_at(IndexHeader *index, int position, uint32_t handle);
 // Inserts handles in front of the member at position (count: at the end).
 // False when a page cannot be had (the allocator has reported it); the
 // index is then unchanged.
-bool index_insert(IndexHeader *index, int position, const std::vector<uint32_t> &handles);
+bool index_insert(IndexHeader *index, int position, const uint32_t *handles, size_t count);
+inline bool index_insert(IndexHeader *index, int position, const std::vector<uint32_t> &handles) {
+    return index_insert(index, position, handles.data(), handles.size());
+}
 // Removes count members from position on.
 void index_erase(IndexHeader *index, int position, int count);
 // Removes every member whose handle is in the set, in one pass.

@@ -18,11 +18,14 @@ namespace {
 
 const size_t kGdimRefs[4] = {gdim_layout::ref1, gdim_layout::ref2, gdim_layout::ref3, gdim_layout::ref4};
 
-// Frees the items from position from on (booked on the counter in_model).
-void free_from(const std::vector<ItemRecord *> &items, size_t from, int in_model) {
-    for (size_t k = from; k < items.size(); ++k) {
-        items[k]->next = items[k]->prev = nullptr;
-        item_record_release(items[k], in_model);
+// Frees the items of the chain from `from` on (booked on the counter
+// in_model).
+void free_from(ItemRecord *from, int in_model) {
+    while (from) {
+        ItemRecord *next = from->next;
+        from->next = from->prev = nullptr;
+        item_record_release(from, in_model);
+        from = next;
     }
 }
 
@@ -56,12 +59,19 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
         state.brep_seen = 0;
         return 0;
     }
-    std::vector<ItemRecord *> items;
-    items.reserve(size_t(count > 0 ? count : 0));
+    // The chain is walked in place: only a file with generic dimensions
+    // needs its items by ordinal (their references), and only then is the
+    // table of them made.
     size_t bytes = 0;
+    bool gdims = false;
     for (ItemRecord *item = first; item; item = item->next) {
-        items.push_back(item);
         bytes += sizeof(ItemRecord) + item->size;
+        gdims = gdims || std::abs(item->type) == kGdim;
+    }
+    std::vector<ItemRecord *> items;
+    if (gdims) {
+        items.reserve(size_t(count > 0 ? count : 0));
+        for (ItemRecord *item = first; item; item = item->next) items.push_back(item);
     }
 
     const double *use_scale = scale_flag ? scale : nullptr;
@@ -69,8 +79,7 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
     ItemTransform t;
     bool ok = placement_transform(origin, use_scale, use_axes, &t);
     const bool identity = placement_is_identity(origin, use_scale, use_axes);
-    for (size_t k = 0; ok && k < items.size(); ++k) {
-        ItemRecord *item = items[k];
+    for (ItemRecord *item = first; ok && item; item = item->next) {
         if (!identity && !placement_apply(item, t)) {
             // Shape-layer items say why themselves; any other item fails
             // only on a normal or direction of no length, which a damaged
@@ -91,16 +100,17 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
         }
     }
     if (!ok || !model_memory_rebook(bytes, 1)) {
-        free_from(items, 0, 0);
+        free_from(first, 0);
         brep_temp_delete();
         state.brep_seen = 0;
         return 0;
     }
-    for (size_t k = 0; k < items.size(); ++k) {
-        ItemRecord *item = items[k];
+    for (ItemRecord *item = first, *next = nullptr; item; item = next) {
+        next = item->next;
         item->next = item->prev = nullptr;
         if (!item_enter_new(item)) {
-            free_from(items, k, 1);
+            item->next = next;
+            free_from(item, 1);
             brep_temp_delete();
             state.brep_seen = 0;
             return 0;
@@ -109,6 +119,6 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
         if (second_out) *second_out = item->id;
     }
     shapes_tie();
-    if (!items.empty() && box) model_file_bbox(name, name_length, box, box + 3);
+    if (first && box) model_file_bbox(name, name_length, box, box + 3);
     return 1;
 }

@@ -185,7 +185,7 @@ void GIF2_present_opengl_picture(const unsigned char *rgba, int width, int heigh
     GraphicsTarget *t = current_target();
     if (!t) return;
     gwin_overlays_hide();
-    copy_into(t->window.get(), rgba, width, height, ymax);
+    copy_into(target_window(t), rgba, width, height, ymax);
     if (target_buffers(t)) copy_into(t->back_buffer.get(), rgba, width, height, ymax);
     gwin_overlays_show();
 }

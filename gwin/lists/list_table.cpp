@@ -222,11 +222,10 @@ int GUI_delete_list(int list) {
     if (e->window != kNoWindow) gwin_panel_shell().list_destroy(list);
     e->window = e->parent = kNoWindow;
     for (int panel = 0; panel < kPanelIds; ++panel) {
-        int *slots = GUI_panel_lists(panel);
         for (int s = 0; s < 4; ++s)
-            if (slots[s] == list) {
+            if (GUI_panel_list_in_slot(panel, s) == list) {
                 if (GUI_panel_word(panel, kPwShown)) gwin_panel_shell().show_window(GUI_panel_window(panel), 1);
-                slots[s] = -1;
+                GUI_panel_lists(panel)[s] = -1;
                 return panel * 4 + s;
             }
     }

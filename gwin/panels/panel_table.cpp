@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "gwin/fonts/graphics_font.h"
 #include "gwin/graphics_start.h"
@@ -32,19 +33,38 @@ struct PanelState {
     int lists[4] = {-1, -1, -1, -1};
 };
 
+// A panel's record is made when the panel is first changed: a record holds
+// 129 button slots, and a session uses few of the 98 ids, so a start that
+// makes no panel neither builds nor zeroes megabytes of empty records.
 struct PanelLayer {
-    PanelState panels[kPanelIds];
+    std::unique_ptr<PanelState> panels[kPanelIds];
     PendingControlFont pending;
     WindowHandle default_font = kNoWindow;
     int suppress_hint = 0;
 };
 
+// The layer outlives the program's static objects: the end sequence still
+// destroys panels from an exit handler.
 PanelLayer &layer() {
-    static PanelLayer l;
-    return l;
+    static PanelLayer *const l = new PanelLayer;
+    return *l;
 }
 
-PanelState *state(int panel) { return GUI_valid_panel(panel) ? &layer().panels[panel] : nullptr; }
+// The record of a valid panel, made when missing; null for an invalid id.
+PanelState *state(int panel) {
+    if (!GUI_valid_panel(panel)) return nullptr;
+    std::unique_ptr<PanelState> &p = layer().panels[panel];
+    if (!p) p = std::make_unique<PanelState>();
+    return p.get();
+}
+
+// For reading: a panel never changed reads as an empty record.
+const PanelState *peek(int panel) {
+    static const PanelState empty;
+    if (!GUI_valid_panel(panel)) return nullptr;
+    const std::unique_ptr<PanelState> &p = layer().panels[panel];
+    return p ? p.get() : &empty;
+}
 
 bool docking_kind(int kind) { return kind == -14 || (kind >= -5 && kind <= -2); }
 
@@ -85,7 +105,7 @@ void GUI_reset_panels() { layer() = PanelLayer(); }
 int GUI_valid_panel(int panel) { return panel >= 0 && panel < kPanelIds; }
 
 int GUI_panel_word(int panel, int word) {
-    const PanelState *p = state(panel);
+    const PanelState *p = peek(panel);
     if (!p || word < 0 || word >= kPanelWords) return 0;
     // Word 0 is the window itself, so the two never disagree.
     if (word == kPwWindow) return int(std::uintptr_t(p->window) & 0x7FFFFFFF);
@@ -101,7 +121,7 @@ void GUI_set_panel_word(int panel, int word, int value) {
 }
 
 WindowHandle GUI_panel_window(int panel) {
-    const PanelState *p = state(panel);
+    const PanelState *p = peek(panel);
     return p ? p->window : kNoWindow;
 }
 
@@ -115,13 +135,18 @@ int *GUI_panel_lists(int panel) {
     return p ? p->lists : nullptr;
 }
 
+int GUI_panel_list_in_slot(int panel, int slot) {
+    const PanelState *p = peek(panel);
+    return p && slot >= 0 && slot < 4 ? p->lists[slot] : -1;
+}
+
 int GUI_panel_highest_button(int panel) {
-    const PanelState *p = state(panel);
+    const PanelState *p = peek(panel);
     return p ? p->highest : 0;
 }
 
 std::string GUI_button_command(int panel, int button) {
-    const PanelState *p = state(panel);
+    const PanelState *p = peek(panel);
     if (!p || button < 1 || button > kPanelButtons || p->length[button] == 0) return std::string();
     return p->commands.substr(size_t(p->offset[button]), size_t(p->length[button]));
 }
@@ -132,7 +157,7 @@ WindowHandle gwin_panel_default_font() { return layer().default_font; }
 
 const std::vector<WindowHandle> &GUI_panel_fonts(int panel) {
     static const std::vector<WindowHandle> none;
-    const PanelState *p = state(panel);
+    const PanelState *p = peek(panel);
     return p ? p->fonts : none;
 }
 
@@ -154,7 +179,7 @@ void gwin_panel_record_control(int panel, int button, const ControlMade &made) {
 
 // 1 when the panel was made as a bare panel window.
 int gwin_panel_barless(int panel) {
-    const PanelState *p = state(panel);
+    const PanelState *p = peek(panel);
     return p ? p->barless : 0;
 }
 
@@ -262,8 +287,9 @@ void GUI_clear_panel(int panel) {
 }
 
 int GUI_destroy_panel(int panel) {
+    const PanelState *seen = peek(panel);
+    if (!seen || seen->window == kNoWindow) return 0;
     PanelState *p = state(panel);
-    if (!p || p->window == kNoWindow) return 0;
     GUI_clear_panel(panel);
     gwin_panel_shell().notify_panel(p->window, "VELKO_PANEL_OFF", panel);
     const int answer = gwin_panel_shell().destroy_panel_bar(panel, p->window);
@@ -286,8 +312,10 @@ void GUI_delete_panel(int panel) {
 
 void GUI_delete_all_panels() {
     for (int panel = 0; panel < kPanelIds; ++panel) {
-        GUI_destroy_panel(panel);
-        free_command_table(layer().panels[panel]);
+        if (layer().panels[panel]) {
+            GUI_destroy_panel(panel);
+            free_command_table(*layer().panels[panel]);
+        }
         GUI_readouts_forget_panel(panel);
     }
 }
@@ -354,7 +382,7 @@ void gwin_panel_drop_command(int panel, int button) {
 
 void GUI_set_button_text(int panel, int button, int ordinal, const std::string &text) {
     (void)ordinal;  // the shell records the control by its button number
-    const PanelState *p = state(panel);
+    const PanelState *p = peek(panel);
     if (!p) return;
     if (p->words[kPwKind] <= -2 || p->barless) gwin_panel_shell().set_control_command(p->window, panel, button, text);
 }
@@ -370,7 +398,7 @@ WindowHandle GUI_get_button_window(int panel, int button) {
 }
 
 std::intptr_t GUI_get_button_handle(int panel, int button) {
-    const PanelState *p = state(panel);
+    const PanelState *p = peek(panel);
     if (!p || button < 0) return 0;
     if (button == 0) return p->words[kPwDockRestriction] != 0 ? std::intptr_t(p->window) : 0;
     const ButtonSlot *b = GUI_button_slot(panel, button);
@@ -396,7 +424,7 @@ std::vector<WindowHandle> GUI_get_radio_handles(int panel, int button) {
 int GUI_find_panel_by_window(WindowHandle window) {
     if (window == kNoWindow) return -1;
     for (int panel = 0; panel < kPanelIds; ++panel)
-        if (layer().panels[panel].window == window) return panel;
+        if (layer().panels[panel] && layer().panels[panel]->window == window) return panel;
     return -1;
 }
 

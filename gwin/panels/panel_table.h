@@ -83,6 +83,8 @@ WindowHandle GUI_panel_window(int panel);
 ButtonSlot *GUI_button_slot(int panel, int button);
 // The four list slots of a panel (-1 free); null outside the table.
 int *GUI_panel_lists(int panel);
+// The list in one of those slots, for reading (-1 free or outside).
+int GUI_panel_list_in_slot(int panel, int slot);
 // The highest button number created in the panel (0 none).
 int GUI_panel_highest_button(int panel);
 // The panel's command table: each button's command (";" for an empty one),
