@@ -105,6 +105,8 @@ void gst_cursor_add_point(const char *name, int index) {
     ++p.points;
 }
 
+void gst_cursor_add_numbered_point(int n) { gst_cursor_add_point(("P" + std::to_string(n)).c_str(), 0); }
+
 void gst_cursor_input(void) {
     CursorParams &p = cursor_params();
     double point[3] = {0, 0, 0};

@@ -32,6 +32,8 @@ void gst_cursor_reset(void);
 // in turn, point ones the point slot (EMBRACE: its two point slots).
 void gst_cursor_add_number(const char *name, int index);
 void gst_cursor_add_point(const char *name, int index);
+// The point designators "t?" n and "t" n: the point variable P<n>.
+void gst_cursor_add_numbered_point(int n);
 
 // CURSOR without a special form: the point read from the point variable
 // (else from X, Y, Z or the names given), a new point taken from the window

@@ -39,6 +39,9 @@ enum GuiToken {
     // DOCUMENT, UNLOAD, PUT and CANCEL.
     kGwDocOn = 4681, kGwDocOff, kGwDocNull, kGwDocC, kGwDocL, kGwDocM, kGwUnloadD, kGwPutR, kGwPutP, kGwPutM,
     kGwCancelAll,
+    // CURSOR's point designators ("t?" n, "t." pvar, "t" pvar or n) and
+    // EMBRACE's "r".
+    kGwCurTq = 4692, kGwCurTdot, kGwCurT, kGwCurR,
     // The digitiser statements (DIGITIZE ... REMOVE).
     kGwDigOn = 4720, kGwDigOff, kGwDigR, kGwDigT, kGwDigI, kGwDigYes, kGwDigNo, kGwDigM, kGwDigD, kGwDigAll,
 

@@ -126,6 +126,7 @@ void obsolete(const char *word, const char *replacement) {
 %token CMD_WHERE 1418 CMD_SERIES 1338 CMD_EMBRACE 1110 CMD_SLIDE 1356 CMD_SNAP 1358
 %token OW_CUR_G 4650 OW_CUR_J 4651 OW_CUR_L 4652 OW_CUR_C 4653 OW_CUR_M 4654 OW_CUR_ON 4655
 %token OW_CUR_OFF 4656 OW_CUR_ALL 4657 OW_SNAP_SHAPE 4658 OW_SNAP_LOCK 4659
+%token OW_CUR_TQ 4692 OW_CUR_TDOT 4693 OW_CUR_T 4694 OW_CUR_R 4695
 %token CMD_GRID 1159
 %token OW_GRID_ON 4660 OW_GRID_OFF 4661 OW_GRID_C 4662 OW_GRID_O 4663 OW_GRID_NO 4664 OW_GRID_M 4665
 %token OW_GRID_H 4666 OW_GRID_OCC 4667 OW_GRID_A 4668 OW_GRID_U 4669 OW_GRID_ACTUAL 4670
@@ -428,6 +429,10 @@ cursor_targets
 cursor_target
     : nvar                                  { gst_cursor_add_number($1.ref.name, $1.ref.index); }
     | pvar                                  { gst_cursor_add_point($1.ref.name, $1.ref.index); }
+    | OW_CUR_T pvar                         { gst_cursor_add_point($2.ref.name, $2.ref.index); }
+    | OW_CUR_TDOT pvar                      { gst_cursor_add_point($2.ref.name, $2.ref.index); }
+    | OW_CUR_T TK_NUMBER                    { gst_cursor_add_numbered_point(n_of($2)); }
+    | OW_CUR_TQ TK_NUMBER                   { gst_cursor_add_numbered_point(n_of($2)); }
     ;
 
 scursor_word
@@ -526,8 +531,10 @@ embrace_statement
     | embrace_word embrace_c ',' embrace_points end { gst_embrace(); }
     ;
 
+/* "r" asks for the rectangle drawn with a box band, as without a word. */
 embrace_c
     : OW_CUR_C                              { cursor_params().curcor = 1; }
+    | OW_CUR_R
     ;
 
 embrace_points

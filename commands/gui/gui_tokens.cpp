@@ -99,11 +99,12 @@ const FamilyOptionWord kSound[] = {
 };
 const FamilyOptionWord kCursor[] = {
     {kGwCurG, "g", 1}, {kGwCurJ, "j", 1}, {kGwCurM, "m=", 1}, {kGwCurOn, "on", 2}, {kGwCurOff, "off", 3},
+    {kGwCurTq, "t?", 1}, {kGwCurTdot, "t.", 1}, {kGwCurT, "t", 1},
 };
 const FamilyOptionWord kPoposition[] = {{kGwCurJ, "j", 1}, {kGwCurC, "c", 1}};
 const FamilyOptionWord kWhere[] = {{kGwCurAll, "all", 3}};
 const FamilyOptionWord kSeries[] = {{kGwCurJ, "j", 1}, {kGwCurG, "g", 1}, {kGwCurL, "l", 1}};
-const FamilyOptionWord kEmbrace[] = {{kGwCurC, "c", 1}};
+const FamilyOptionWord kEmbrace[] = {{kGwCurC, "c", 1}, {kGwCurR, "r", 1}};
 const FamilyOptionWord kSnap[] = {
     {kGwSnapShape, "shape=", 1}, {kGwCurM, "m=", 1}, {kGwSnapLock, "lock", 4}, {kGwCurOn, "on", 2},
     {kGwCurOff, "off", 3},
@@ -143,7 +144,7 @@ int inner_command(int word) {
 
 bool is_option_token(int token) {
     return (token >= kGwC && token <= kGwSndTerminate) || (token >= kGwCurG && token <= kGwSnapLock) ||
-           (token >= kGwGridOn && token <= kGwCancelAll) || (token >= kGwDigOn && token <= kGwDigAll);
+           (token >= kGwGridOn && token <= kGwCurR) || (token >= kGwDigOn && token <= kGwDigAll);
 }
 
 // A GL option whose value is a point: a colour, position or direction.
@@ -182,6 +183,8 @@ OperandKind operand_kind(const ReaderState &s) {
         case CMD_CURSOR:
             if (last == '=') return kNumber;
             if (last == CMD_CURSOR) return kLiteral;
+            // "t?" names P<n>; "t" is followed by a point variable or n.
+            if (last == kGwCurTq || last == kGwCurT) return kNumber;
             if (last == kGtNumber && before == CMD_CURSOR) return kName;
             if (last == ',' && s.camera) return kNumber;
             return kRaw;

@@ -13,6 +13,7 @@
 #include "graphics/display_state.h"
 #include "graphics/labels.h"
 #include "graphics/picking/command_input.h"
+#include "graphics/picking/point_slide.h"
 #include "graphics/redraw.h"
 #include "graphics/views/vane.h"
 #include "graphics/views/view_operations.h"
@@ -202,7 +203,7 @@ void gst_slide(const char *name, int index) {
     if (name && *name) hst_get_pnt(name, index, picked);
     const int count = int(points.size()) / 3;
     set_iferr(0);
-    pick_one_of_points(points.data(), &count, picked);
+    slide_one_of_points(points.data(), &count, picked);
     if (get_ifyes() == 1 && name && *name) hst_set_pnt(name, index, picked);
 }
 

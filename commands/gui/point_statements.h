@@ -1,6 +1,6 @@
 // The point statements of the GUI family: SERIES (points clicked into
 // successive point variables), EMBRACE (a rectangle as two points), SLIDE
-// (one of a set of points picked and handed back) and WHERE (point
+// (one of a set of points picked and dragged) and WHERE (point
 // variables labelled at their places). Designators and ranges are gathered
 // by the grammar's actions; the display's input operations read the
 // points.
@@ -36,8 +36,9 @@ void gst_embrace_corner(const char *name, int index);
 // and the name after the first); with "c" the first corner is the current
 // point.
 void gst_embrace(void);
-// SLIDE: one of the points of the list (at most 200) picked; it goes into
-// the point variable when one was given.
+// SLIDE: one of the points of the list (at most 200) picked and dragged to
+// a new place; the new place goes into the point variable when one was
+// given.
 void gst_slide(const char *name, int index);
 // WHERE: the listed point variables labelled (all == 1 or an empty list:
 // every point variable and point-array element), the vane drawn for the

@@ -98,6 +98,51 @@ bool take_current_cursor_state(int *px, int *py) {
     return true;
 }
 
+bool pick_given_point(const double *points, int n, double chosen_out[3]) {
+    int best = -1;
+    for (int i = 0; i < n; ++i) {
+        int px = 0, py = 0;
+        convertwc2sc(points + 3 * i, &px, &py);
+        if (!inside_current_viewport(px, py)) {
+            say_with_point(5, 63, points + 3 * i);
+            set_iferr(3);
+            set_ifyes(0);
+            return false;
+        }
+    }
+    double record[4] = {0, 0, 0, 0};
+    int key = ' ', given = 0;
+    double chosen[3] = {0, 0, 0};
+    if (journal_read_value(kJournalKeyPoint, record, 4)) {
+        key = int(record[0]);
+        given = std::toupper(key) != kCancelKey;
+        std::memcpy(chosen, record + 1, sizeof chosen);
+    } else {
+        int px = 0, py = 0, button = 0;
+        const int waited = n > 0 ? wait_for_click(&key, &px, &py, &button) : 0;
+        given = waited == 1 && std::toupper(key) != kCancelKey && button != kCancelButton;
+        double nearest = 0;
+        for (int i = 0; given && i < n; ++i) {
+            int qx = 0, qy = 0;
+            convertwc2sc(points + 3 * i, &qx, &qy);
+            const double d = std::hypot(double(qx - px), double(qy - py));
+            if (best < 0 || d < nearest) best = i, nearest = d;
+        }
+        if (given) std::memcpy(chosen, points + 3 * best, sizeof chosen);
+        if (!given) key = kCancelKey;
+        // A cancelled pick is journalled as the origin.
+        record[0] = key;
+        std::memcpy(record + 1, chosen, sizeof chosen);
+        journal_write_value(kJournalKeyPoint, record, 4);
+    }
+    if (!given) {
+        fail(5, 4);
+        return false;
+    }
+    std::memcpy(chosen_out, chosen, sizeof chosen);
+    return true;
+}
+
 extern "C" {
 
 void input_point_echo(const int *typed, double point[3]) {
@@ -169,47 +214,8 @@ void read_window_rectangle(const int *switch_word, double first[3], double secon
 }
 
 void pick_one_of_points(const double *points, const int *count, double picked[3]) {
-    const int n = *count;
-    int best = -1;
-    for (int i = 0; i < n; ++i) {
-        int px = 0, py = 0;
-        convertwc2sc(points + 3 * i, &px, &py);
-        if (!inside_current_viewport(px, py)) {
-            say_with_point(5, 63, points + 3 * i);
-            set_iferr(3);
-            set_ifyes(0);
-            return;
-        }
-    }
-    double record[4] = {0, 0, 0, 0};
-    int key = ' ', given = 0;
-    double chosen[3] = {0, 0, 0};
-    if (journal_read_value(kJournalKeyPoint, record, 4)) {
-        key = int(record[0]);
-        given = std::toupper(key) != kCancelKey;
-        std::memcpy(chosen, record + 1, sizeof chosen);
-    } else {
-        int px = 0, py = 0, button = 0;
-        const int waited = n > 0 ? wait_for_click(&key, &px, &py, &button) : 0;
-        given = waited == 1 && std::toupper(key) != kCancelKey && button != kCancelButton;
-        double nearest = 0;
-        for (int i = 0; given && i < n; ++i) {
-            int qx = 0, qy = 0;
-            convertwc2sc(points + 3 * i, &qx, &qy);
-            const double d = std::hypot(double(qx - px), double(qy - py));
-            if (best < 0 || d < nearest) best = i, nearest = d;
-        }
-        if (given) std::memcpy(chosen, points + 3 * best, sizeof chosen);
-        if (!given) key = kCancelKey;
-        // A cancelled pick is journalled as the origin.
-        record[0] = key;
-        std::memcpy(record + 1, chosen, sizeof chosen);
-        journal_write_value(kJournalKeyPoint, record, 4);
-    }
-    if (!given) {
-        fail(5, 4);
-        return;
-    }
+    double chosen[3];
+    if (!pick_given_point(points, *count, chosen)) return;
     std::memcpy(picked, chosen, sizeof chosen);
     smt_vec_set_cc(picked);
     const int flush = 0;

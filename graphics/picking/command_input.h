@@ -46,3 +46,9 @@ void pick_viewport_echo(int *n);
 // The present cursor state's pixel (y upward) when the one-shot switch is
 // set (it is cleared); false otherwise.
 bool take_current_cursor_state(int *px, int *py);
+
+// One of n given points picked with the cursor (the nearest to the click),
+// replayed from and recorded in the input journal, without echo. false
+// after message (5,63) for a given point outside the current viewport or
+// (5,4) for the cancel key, with IF-yes -1 and IF-error 3.
+bool pick_given_point(const double *points, int n, double chosen[3]);

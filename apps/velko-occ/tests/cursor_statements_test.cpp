@@ -2,7 +2,7 @@
 // by clicks fed through graphics window 1's event queue: CURSOR writes the
 // clicked point to the variables it names, SCURSOR and UNCURSOR take window
 // positions, SERIES fills successive point variables until the input ends,
-// EMBRACE gives a rectangle's corners, SLIDE picks one of a set of points
+// EMBRACE gives a rectangle's corners, SLIDE drags one of a set of points
 // and POPOSITION places the next pop-up.
 #include <gtest/gtest.h>
 
@@ -203,25 +203,77 @@ TEST_F(CursorStatements, EmbraceGivesTheRectanglesCorners) {
     EXPECT_EQ(get_ifyes(), 1);
     expect_point("P1", 0, 50, 60, 0, 1e-9);
     expect_point("P2", 0, 300, 200, 0, pixel());
+
+    // "r": the rectangle drawn from two clicks, as without a word.
+    scripted_clicks() = {click_at(120, 40, 0), click_at(220, 140, 0)};
+    bridge_enter_line("EMBRACE r, P3");
+    EXPECT_EQ(get_ifyes(), 1);
+    expect_point("P3", 0, 120, 40, 0, pixel());
+    expect_point("P4", 0, 220, 140, 0, pixel());
 }
 
-TEST_F(CursorStatements, SlidePicksOneOfThePointsNearestTheClick) {
-    bridge_enter_line("PA[1] = (100,100,0)");
-    bridge_enter_line("PA[2] = (300,100,0)");
-    bridge_enter_line("PA[3] = (500,300,0)");
-    Click c = click_at(300, 100, 0);
-    c.x += 3;
-    scripted_clicks() = {c};
-    bridge_enter_line("SLIDE PA[1\\3], P5");
-    EXPECT_EQ(get_ifyes(), 1);
-    expect_point("P5", 0, 300, 100, 0, 0);
+TEST_F(CursorStatements, SlideDragsThePointNearestTheFirstClickToTheSecond) {
+    const auto given_points = [] {
+        for (const char *line : {"PA[1] = (100,100,0)", "PA[2] = (300,100,0)", "PA[3] = (500,300,0)",
+                                 "P1 = (100,100,0)", "P2 = (300,100,0)", "P3 = (500,300,0)"})
+            bridge_enter_line(line);
+    };
+    Click near_pa2 = click_at(300, 100, 0);
+    near_pa2.x += 3;
+    struct Case {
+        const char *statement;
+        const char *target;
+        std::vector<Click> clicks;
+        int yes;          // IF-yes afterwards
+        double x, y;      // the target's point (-1, -1: untouched)
+    } cases[] = {
+        {"SLIDE PA[1\\3], P5", "P5", {near_pa2, click_at(350, 150, 0)}, 1, 350, 150},
+        {"SLIDE P1\\P3, P4", "P4", {click_at(500, 300, 0), click_at(200, 250, 0)}, 1, 200, 250},
+        // The cancel key at the drop leaves the target as it was.
+        {"SLIDE P1\\P3, P4", "P4", {click_at(100, 100, 0), Click{0, 0, 0, 'F'}}, -1, -1, -1},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        given_points();
+        scripted_clicks().assign(c.clicks.begin(), c.clicks.end());
+        bridge_enter_line(c.statement);
+        EXPECT_EQ(get_ifyes(), c.yes) << c.statement;
+        EXPECT_EQ(click_script().delivered, 2) << c.statement;
+        const char *target = c.target;
+        if (c.yes == 1) {
+            expect_point(target, 0, c.x, c.y, 0, pixel());
+            double current[3];
+            smt_vec_get_cc(current);
+            EXPECT_NEAR(current[0], c.x, pixel()) << "the dropped point is the current point";
+        } else {
+            expect_point(target, 0, -1, -1, -1, 0);
+            EXPECT_EQ(get_iferr(), 3);
+        }
+    }
+    // The picked points themselves are not changed.
+    expect_point("PA", 2, 300, 100, 0, 0);
+    expect_point("P3", 0, 500, 300, 0, 0);
+}
 
-    bridge_enter_line("P1 = (100,100,0)");
-    bridge_enter_line("P2 = (300,100,0)");
-    bridge_enter_line("P3 = (500,300,0)");
-    scripted_clicks() = {click_at(500, 300, 0)};
-    bridge_enter_line("SLIDE P1\\P3, P4");
-    expect_point("P4", 0, 500, 300, 0, 0);
+TEST_F(CursorStatements, CursorPointDesignatorsNameTheTargetVariable) {
+    struct Case {
+        const char *statement;
+        const char *target;
+    } cases[] = {
+        {"CURSOR T5", "P5"},   {"CURSOR T 4", "P4"}, {"CURSOR TP3", "P3"},
+        {"CURSOR T P2", "P2"}, {"CURSOR T N", "P3"}, {"CURSOR j, T2, A", "P2"},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        bridge_enter_line("N = 3");
+        scripted_clicks() = {click_at(250, 125, 0)};
+        bridge_enter_line(c.statement);
+        EXPECT_EQ(get_ifyes(), 1) << c.statement;
+        expect_point(c.target, 0, 250, 125, 0, pixel());
+        EXPECT_EQ(number("X"), -1) << c.statement << ": X, Y, Z are not written with a point target";
+        EXPECT_NEAR(number("A"), std::string(c.statement).find(", A") != std::string::npos ? 250 : -1, pixel())
+            << c.statement;
+    }
 }
 
 // The pixels of a square of the window (y downward) around a model point.
