@@ -255,6 +255,44 @@ TEST_F(CursorStatements, SlideDragsThePointNearestTheFirstClickToTheSecond) {
     expect_point("P3", 0, 500, 300, 0, 0);
 }
 
+TEST_F(CursorStatements, SlidePickAndDropAreRecordedAndReplayedFromTheJournal) {
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("velko_slide_journal_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    bridge_enter_line("P1 = (100,100,0)");
+    bridge_enter_line("P2 = (300,100,0)");
+    scripted_clicks() = {click_at(300, 100, 0), click_at(320, 180, 0), click_at(100, 100, 0),
+                         Click{0, 0, 0, 'F'}};
+    const int length = 5, zero = 0;
+    int status = -1;
+    journal_start("slide", &length, nullptr, &zero, &zero);
+    bridge_enter_line("SLIDE P1\\P2, P4");
+    bridge_enter_line("SLIDE P1\\P2, P5");
+    journal_close(&status);
+    EXPECT_EQ(status, 0);
+    double recorded[3];
+    ASSERT_EQ(hst_get_pnt("P4", 0, recorded), 0);
+    EXPECT_NEAR(recorded[0], 320, pixel());
+
+    // Replayed with no click to answer: the same drop, then the cancel.
+    bridge_enter_line("P4 = (-1,-1,-1)");
+    journal_replay_start("slide", &status);
+    ASSERT_EQ(status, 0);
+    bridge_enter_line("SLIDE P1\\P2, P4");
+    EXPECT_EQ(get_ifyes(), 1);
+    set_iferr(0);
+    bridge_enter_line("SLIDE P1\\P2, P5");
+    EXPECT_EQ(get_iferr(), 3);
+    journal_replay_stop();
+    expect_point("P4", 0, recorded[0], recorded[1], recorded[2], 0);
+    expect_point("P5", 0, -1, -1, -1, 0);
+    EXPECT_EQ(click_script().delivered, 4) << "nothing was read from the window while replaying";
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(CursorStatements, CursorPointDesignatorsNameTheTargetVariable) {
     struct Case {
         const char *statement;
