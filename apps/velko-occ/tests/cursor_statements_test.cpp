@@ -231,6 +231,8 @@ TEST_F(CursorStatements, SlideDragsThePointNearestTheFirstClickToTheSecond) {
         {"SLIDE P1\\P3, P4", "P4", {click_at(500, 300, 0), click_at(200, 250, 0)}, 1, 200, 250},
         // The cancel key at the drop leaves the target as it was.
         {"SLIDE P1\\P3, P4", "P4", {click_at(100, 100, 0), Click{0, 0, 0, 'F'}}, -1, -1, -1},
+        // So does a drop outside the viewport.
+        {"SLIDE P1\\P3, P4", "P4", {click_at(100, 100, 0), Click{-40, -40, 1}}, -1, -1, -1},
     };
     for (const Case &c : cases) {
         SetUp();
