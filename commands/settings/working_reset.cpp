@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cmdlang/coordinate_input.h"
+#include "cmdlang/statement_services.h"
 #include "cmdlang/variable_store.h"
 #include "commands/files/recovery_copy.h"
 #include "cmdlang/working_plane.h"
@@ -200,6 +201,7 @@ int reset_working_state(int mode) {
     run_settings().wbox = 0;
     restore_view();
     exchange_settings_reset();
+    if (statement_services().forget_window_title) statement_services().forget_window_title();
     // The cursor in the current pen and the point markers drawn again.
     int cursor_pen = pen;
     newcur(&cursor_pen);
