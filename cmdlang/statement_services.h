@@ -52,6 +52,9 @@ struct StatementServices {
     // The settings reset of RESET (mode 0) and the model layer's reset.
     int (*settings_reset)(int mode) = nullptr;
     int (*model_layer_reset)() = nullptr;
+    // The reset's end of the title line that MESSAGE shows: taken away and
+    // forgotten. Empty: no title worker, so no such title is shown.
+    void (*forget_window_title)() = nullptr;
     // A settings toggle of the program's switches (BEEP ON/OFF: code 9;
     // BAKUP: code 10).
     int (*set_option_flag)(int code, int value) = nullptr;

@@ -94,6 +94,8 @@ public:
     void set_menubar_item_state(int, int, int) override {}
     int register_window_class(const std::string &name) override;
     WindowHandle load_cursor(const std::string &system_name, int resource) override;
+    // There is no screen pointer here.
+    void warp_pointer(int, int, int) override {}
     WindowHandle create_font(const FontRequest &font) override;
     SystemMetrics system_metrics() override { return SystemMetrics(); }
     int set_timer(WindowHandle window, int timer, int period_ms) override;

@@ -99,6 +99,7 @@ public:
         return 0;
     }
     WindowHandle load_cursor(const std::string &, int) override { return kNoWindow; }
+    void warp_pointer(int, int, int) override {}
     WindowHandle create_font(const FontRequest &) override { return kNoWindow; }
     SystemMetrics system_metrics() override { return SystemMetrics(); }
     int set_timer(WindowHandle, int, int) override {

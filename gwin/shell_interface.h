@@ -193,6 +193,10 @@ public:
     virtual WindowHandle load_cursor(const std::string &system_name, int resource) = 0;
     virtual WindowHandle create_font(const FontRequest &font) = 0;
     virtual SystemMetrics system_metrics() = 0;
+    // Moves the screen pointer to x, y of graphics window id's drawing
+    // window (pixels, y downward). Nothing where there is no screen pointer
+    // or no such window.
+    virtual void warp_pointer(int id, int x, int y) = 0;
 
     // --- timers of a drawing window ---
     // Starts (or restarts) timer id of the window; each tick posts a timer

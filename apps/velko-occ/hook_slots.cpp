@@ -220,6 +220,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, alias_show, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, settings_reset, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, model_layer_reset, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, forget_window_title, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_option_flag, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, journal_skip_clear, kFileWorkers),
         VELKO_HOOK_SLOT(StatementServices, statement_services, model_file_manage, kStartup),

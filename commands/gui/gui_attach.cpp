@@ -15,6 +15,7 @@
 #include "commands/gui/folder_workers.h"
 #include "commands/gui/gui_grammar.h"
 #include "commands/gui/keyboard_readers.h"
+#include "commands/gui/viewport_worker.h"
 #include "graphics/display_hooks.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_start.h"
@@ -50,6 +51,7 @@ void gui_attach(void) {
     services.library_set = library_worker;
     services.alias_show = alias_worker;
     services.catalog_list = catalog_worker;
+    services.forget_window_title = forget_window_title;
     column_edit_hooks().read_edit_line = read_keyboard_edit_line;
     display_hooks().draw_document = draw_document;
 }

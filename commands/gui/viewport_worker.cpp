@@ -12,6 +12,7 @@
 #include "graphics/redraw.h"
 #include "graphics/viewport_state.h"
 #include "graphics/viewports.h"
+#include "graphics/window_layer.h"
 #include "graphics/window_mapping.h"
 #include "gwin/startup/device_settings.h"
 #include "kernel/messages.h"
@@ -212,6 +213,18 @@ void window_title_worker(const char *text, int length) {
     }
     const int plain = 0;
     flashc(&plain);
+}
+
+void forget_window_title(void) {
+    WorkerState &s = state();
+    if (!display_state().viewports_on && !s.shown_title.empty() && graphics_on()) {
+        const int on = 1, off = 0;
+        const int length = int(s.shown_title.size());
+        set_highlight_word(&on);
+        draw_window_title(s.shown_title.c_str(), &length);
+        set_highlight_word(&off);
+    }
+    s.shown_title.clear();
 }
 
 int viewport_p_switch(int n) { return n >= 1 && n <= kViewports ? state().p_switch[n] : 0; }

@@ -37,6 +37,10 @@ int fraction_to_pixel(int start, int end, double fraction);
 // it): with viewports the current viewport's title, otherwise the window's
 // title line, the old one taken away first on devices that cannot erase.
 void window_title_worker(const char *text, int length);
+// The working-state reset's end of the title line: with viewports off, a
+// title that MESSAGE shows is taken away (drawn again with the highlight
+// word) while graphics are on, and forgotten.
+void forget_window_title(void);
 
 // The p switch of viewport n (1..10) and the some-viewport-uses-p state;
 // reset_window_worker_state clears both (start-up and tests).

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "cmdlang/coordinate_input.h"
+#include "cmdlang/statement_services.h"
 #include "cmdlang/variable_store.h"
 #include "commands/files/recovery_copy.h"
 #include "cmdlang/working_plane.h"
@@ -36,6 +38,8 @@
 #include "kernel/startup.h"
 #include "model/api_settings.h"
 #include "model/model_stack.h"
+#include "model/public/velko_api.h"
+#include "model/undo.h"
 
 namespace {
 
@@ -86,6 +90,21 @@ void restore_view() {
     }
 }
 
+// The whole model goes, as at the program's end: items, indexes, chain
+// mark, the id counter back to its start, solids and display lists. The
+// emptied model counts as unchanged, so that leaving the program does not
+// offer to save it over its file; a workspace with undo on notes the change,
+// so that UNDO brings the model back.
+void delete_the_model() {
+    ModelStack *stack = active_stack();
+    if (!stack) return;
+    const int whole_model = 9, ignored = 0, none = 0;
+    int error = 0;
+    dlitem(&whole_model, &ignored, &none, "", &error);
+    undo_note_change(1);
+    stack->modified = 0;
+}
+
 // GRESET: the node-marker settings read again (the digit timer held while
 // they are), the paging flags, the page and its mapping set up again, and
 // the screen redrawn.
@@ -131,10 +150,12 @@ int reset_working_state(int mode) {
         flashc(&kind);
         return 0;
     }
-    // Unsaved changes go to the recovery copy first when it is kept (the
-    // model itself and its changed mark stay as they are, so that leaving
-    // the program still asks about them).
+    // The reset deletes the whole model below: unsaved changes go to the
+    // recovery copy first when it is kept.
     if (active_stack() && active_stack()->modified) recovery_save_at_abort();
+    // Relative point input starts again from the origin.
+    const double origin[3] = {0.0, 0.0, 0.0};
+    smt_vec_set_cc(origin);
     // Display lists are built again from the model after the reset.
     if (ogl_context_current()) {
         OGL_resetGrove();
@@ -172,6 +193,7 @@ int reset_working_state(int mode) {
     hatch_display_set(0, 1);
     const int every_array = -1;
     mafree(&every_array);
+    delete_the_model();
     set_iferr(0);
     // Messages stay off only where the start-up option or the running
     // command file keeps them off.
@@ -179,6 +201,7 @@ int reset_working_state(int mode) {
     run_settings().wbox = 0;
     restore_view();
     exchange_settings_reset();
+    if (statement_services().forget_window_title) statement_services().forget_window_title();
     // The cursor in the current pen and the point markers drawn again.
     int cursor_pen = pen;
     newcur(&cursor_pen);

@@ -77,12 +77,14 @@ bool input_event(const GwinEvent &e) {
 // Cursor placement at the start of a wait: the anchor moves 2 pixels left
 // and up by 2 pixels and the caption height (down by the menu height while
 // the main window shows a menu bar), which keeps the cursor clear of the
-// frame it was placed against; the moved position is the new anchor.
+// frame it was placed against; the moved position is the new anchor, and
+// the screen pointer of the current window goes there.
 void place_cursor_at_anchor() {
     PointerEventRecord &p = pointer_event_record();
     p.anchor_x -= 2;
     p.anchor_y -= 2 + GIF2_caption_height();
     if (GUI_menubar_menu_count() > 0) p.anchor_y += GIF2_menu_height();
+    gwin_shell().warp_pointer(GIF2_get_current_window(), p.anchor_x, p.anchor_y);
 }
 
 }  // namespace

@@ -148,6 +148,9 @@ public:
         log("load_cursor " + system_name + " " + std::to_string(resource));
         return next();
     }
+    void warp_pointer(int id, int x, int y) override {
+        log("warp_pointer " + std::to_string(id) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
     WindowHandle create_font(const FontRequest &f) override {
         log("create_font " + f.face + " " + std::to_string(f.height));
         return next();

@@ -12,6 +12,7 @@
 #include "gwin/input/window_procedure.h"
 #include "gwin/terminal_services.h"
 #include "input_fixture.h"
+#include "recording_shell.h"
 
 namespace {
 
@@ -185,6 +186,33 @@ TEST_F(WindowProcedure, CursorPlacementMovesTheAnchorAtEveryWaitStart) {
             EXPECT_EQ(pointer_event_record().anchor_y, c.anchor_y[wait]) << c.placement << " " << wait;
             GIF2_reset_input_state();
         }
+    }
+}
+
+// The screen pointer of the current window follows the placed anchor; with
+// placement off it stays where the user left it.
+TEST_F(WindowProcedure, CursorPlacementMovesTheScreenPointerToTheAnchor) {
+    struct Case {
+        int placement;
+        std::vector<std::string> moves;
+    } cases[] = {
+        {0, {}},
+        {1, {"warp_pointer 1 10,12"}},
+    };
+    graphics_start_state().metrics.caption_height = 20;
+    for (const Case &c : cases) {
+        GUI_set_poll_cursor_placement(&c.placement);
+        pointer_event_record().anchor_x = 12;
+        pointer_event_record().anchor_y = 34;
+        RecordingShell recording;
+        gwin_set_shell(&recording);
+        pollgo();
+        gwin_set_shell(&shell_);
+        GIF2_reset_input_state();
+        std::vector<std::string> moves;
+        for (const std::string &call : recording.calls)
+            if (call.rfind("warp_pointer", 0) == 0) moves.push_back(call);
+        EXPECT_EQ(moves, c.moves) << c.placement;
     }
 }
 

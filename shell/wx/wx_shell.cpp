@@ -11,6 +11,7 @@
 #include "shell/core/message_box_layout.h"
 #include "shell/core/message_log.h"
 #include "shell/wx/child_frames.h"
+#include "shell/wx/graphics_view.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_area.h"
 #include "shell/wx/message_box_dialog.h"
@@ -169,6 +170,11 @@ int WxShell::question_box(const std::string &text, const std::string &title) {
 int WxShell::message_box(const std::string &text, const std::string &title, unsigned style) {
     CMessageBoxDialog box(frame_, text, title.empty() ? kProgramTitle : title, style);
     return box.ShowModal();
+}
+
+void WxShell::warp_pointer(int id, int x, int y) {
+    MdiArea *area = mdi_area();
+    if (GraphicsView *view = area ? area->view_of(id) : nullptr) view->WarpPointer(x, y);
 }
 
 int WxShell::show_popup_menu(const MenuEntrySet &entries, int x, int y) {

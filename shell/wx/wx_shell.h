@@ -50,6 +50,8 @@ public:
     // are items whose command runs as a command line when chosen; the
     // others are shown greyed (headings, file rows). 1 shown.
     int show_popup_menu(const MenuEntrySet &entries, int x, int y) override;
+    // The pointer onto the graphics window's view.
+    void warp_pointer(int id, int x, int y) override;
 
 private:
     // One piece of a line into the message window: a piece that starts a

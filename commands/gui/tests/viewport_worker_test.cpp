@@ -3,7 +3,7 @@
 // order, the p switches and the some-viewport-uses-p state follow the
 // viewports that use them, a title alone selects its viewport, and without
 // viewports an area becomes the drawing page. The title worker sets and
-// removes the master viewport's title.
+// removes the master viewport's title; the reset takes the title line away.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -114,6 +114,15 @@ TEST_F(ViewportWorker, TheTitleWorkerSetsAndRemovesTheMastersTitle) {
     EXPECT_EQ(viewport_state().viewports[4].title, "Plan");
     window_title_worker("", 0);
     EXPECT_EQ(viewport_state().viewports[4].title, "");
+}
+
+// Without viewports the reset takes MESSAGE's title line away.
+TEST_F(ViewportWorker, TheResetTakesTheTitleLineAway) {
+    display_state().viewports_on = 0;
+    window_title_worker("TITLE", 5);
+    ASSERT_FALSE(positions(kTargetBackBuffer).empty());
+    forget_window_title();
+    EXPECT_TRUE(positions(kTargetBackBuffer).empty());
 }
 
 TEST_F(ViewportWorker, WithoutViewportsAnAreaBecomesTheDrawingPage) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/coordinate_input.h"
 #include "cmdlang/working_plane.h"
 #include "commands/settings/default_items.h"
 #include "commands/settings/run_settings.h"
@@ -24,6 +25,7 @@
 #include "kernel/output.h"
 #include "kernel/settings.h"
 #include "model/api_settings.h"
+#include "model/model_stack.h"
 
 namespace {
 
@@ -66,6 +68,9 @@ TEST_F(WorkingResetTest, ResetRestoresCurrentValuesFromTheDefaults) {
     statement_switch(kStatementSubmodel, kWordOn);
     set_word_option(kSetBell, 0);
     set_iferr(3);
+    const double somewhere[3] = {5, 6, 7};
+    smt_vec_set_cc(somewhere);
+    active_stack()->modified = 1;
 
     EXPECT_EQ(reset_working_state(0), 0);
 
@@ -92,6 +97,10 @@ TEST_F(WorkingResetTest, ResetRestoresCurrentValuesFromTheDefaults) {
     EXPECT_EQ(program_switches().option[kStatementSubmodel], 0);
     EXPECT_EQ(working_plane().active, 0);
     EXPECT_EQ(get_iferr(), 0);
+    double current[3];
+    smt_vec_get_cc(current);
+    for (double c : current) EXPECT_DOUBLE_EQ(c, 0);
+    EXPECT_EQ(active_stack()->modified, 0);  // the emptied model is not offered for saving
     EXPECT_EQ(run_settings().bell, 0);  // SET values that the reset does not name survive it
 }
 
