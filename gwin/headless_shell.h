@@ -62,6 +62,7 @@ public:
     void set_main_title(const std::string &title) override { main_title_ = title; }
     void error_box(const std::string &text, const std::string &title) override;
     void beep_information() override {}
+    void focus_command_line() override {}
     // Without a screen there is no one to ask: the question goes to the
     // output as a line and the answer is kCannotAsk.
     int question_box(const std::string &text, const std::string &title) override;

@@ -52,6 +52,7 @@ public:
     void set_main_title(const std::string &) override { unavailable("the main window"); }
     void error_box(const std::string &text, const std::string &) override { vel_printf("(E) %s\n", text.c_str()); }
     void beep_information() override {}
+    void focus_command_line() override {}
     int question_box(const std::string &, const std::string &) override {
         unavailable("question boxes");
         return kCannotAsk;

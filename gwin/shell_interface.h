@@ -131,6 +131,9 @@ public:
     // A message box with an error icon and sound.
     virtual void error_box(const std::string &text, const std::string &title) = 0;
     virtual void beep_information() = 0;
+    // Hands the keyboard focus back to the command line (nothing where the
+    // shell shows none).
+    virtual void focus_command_line() = 0;
     // A question box with Yes and No buttons under the title: 1 yes, 0 no,
     // kCannotAsk when this shell has no one to ask (the text is shown all
     // the same).

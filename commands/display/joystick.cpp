@@ -18,6 +18,7 @@
 #include "graphics/window_layer.h"
 #include "graphics/window_mapping.h"
 #include "gwin/graphics_start.h"
+#include "gwin/startup/device_settings.h"
 #include "kernel/current_attributes.h"
 #include "kernel/flags.h"
 #include "kernel/journal_values.h"
@@ -118,7 +119,7 @@ JoystickAction joystick_key(JoystickRun &r, int key) {
             return kJoystickPicture;
         }
         case 'S': return kJoystickPlainPicture;
-        case 'F': return kJoystickPicture;
+        case 'F': return r.refresh ? kJoystickPicture : kJoystickNothing;
         case 'V': return kJoystickVane;
         case 'P': return kJoystickClear;
         case 'Q':
@@ -143,6 +144,9 @@ bool next_key(JoystickRun &r, int *key) {
     int px = 0, py = 0, button = 0;
     if (wait_for_click(key, &px, &py, &button) != 1) return false;
     if (*key == ' ') *key = 0;  // a click: a move with the present directions
+    // Q typed at the graphics window ends the run there: the typing goes on
+    // at the command line.
+    if (*key == 'Q' || *key == 'q') gwin_shell().focus_command_line();
     return true;
 }
 
@@ -201,6 +205,7 @@ void joystick_view(void) {
         set_iferr(3);
         return;
     }
+    run.refresh = device_settings().erase && device_settings().highlight;
     DisplayState &d = display_state();
     const int vane_before = d.vane_switch;
     d.vane_switch = 0;
@@ -228,8 +233,8 @@ void joystick_view(void) {
             default: break;
         }
     }
+    if (run.refresh) picture(run, 0);
     d.vane_switch = vane_before;
-    picture(run, 0);
     const int all = 1;
     display_point_variables(&all);
 }

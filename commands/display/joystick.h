@@ -19,6 +19,9 @@ struct JoystickRun {
     double eye[3] = {0, 0, 0}, focus[3] = {0, 0, 0};
     double sight[3] = {0, 1, 0};  // unit vector from the eye towards the focus
     double distance = 0.0;
+    // The device can both erase and highlight: only then does F redraw and
+    // the end of the run draw a last picture.
+    bool refresh = false;
 };
 
 // What a key asks of the run.

@@ -13,6 +13,7 @@
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
+#include "kernel/run_mode.h"
 
 namespace {
 
@@ -70,6 +71,12 @@ int terminal_read(char *text, int limit) {
 void terminal_line(int *line, int *count) {
     KeyboardReaderState &st = keyboard_reader_state();
     st.line_start = 1;
+    if (get_run_mode() == 1) {
+        const char *end = "END";
+        for (int k = 0; k < 3; ++k) line[k] = end[k];
+        *count = 3;
+        return;
+    }
     char text[kLineMost];
     const int n = terminal_read(text, std::min(st.line_limit, kLineMost));
     for (int k = 0; k < n; ++k) line[k] = static_cast<unsigned char>(text[k]);
@@ -234,7 +241,8 @@ void kbd_poll_answer(int *answer) {
     }
     if (st.poll_mode) digit_timer(0);
     char text[1];
-    *answer = terminal_read(text, 1) > 0 ? int(static_cast<unsigned char>(text[0])) : int(kCodeReturn);
+    if (get_run_mode() == 1) *answer = kCodeBlank;
+    else *answer = terminal_read(text, 1) > 0 ? int(static_cast<unsigned char>(text[0])) : int(kCodeReturn);
     if (st.poll_mode) digit_timer(1);
 }
 

@@ -2,7 +2,8 @@
 // one-character answer, read for the kernel outside the command line.
 // While a digitiser is in use (the keyboard-poll mode) the codes come from
 // the keyboard poll, which also delivers locator events on the function pad
-// and the tablet-menu fields; otherwise from the terminal read, which here
+// and the tablet-menu fields; in the kernel's start-up run mode 1 a fixed
+// reply (kernel/run_mode.h); otherwise from the terminal read, which here
 // takes the next line of the command input.
 #pragma once
 

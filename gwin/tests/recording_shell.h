@@ -102,6 +102,7 @@ public:
         log("error_box " + text + " / " + title);
     }
     void beep_information() override { log("beep_information"); }
+    void focus_command_line() override { log("focus_command_line"); }
     int question_box(const std::string &text, const std::string &title) override {
         log("question_box " + title + " / " + text);
         return answer;

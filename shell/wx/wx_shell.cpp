@@ -163,6 +163,10 @@ void WxShell::error_box(const std::string &text, const std::string &title) {
 
 void WxShell::beep_information() { wxBell(); }
 
+void WxShell::focus_command_line() {
+    if (frame_) frame_->command_edit()->SetFocus();
+}
+
 int WxShell::question_box(const std::string &text, const std::string &title) {
     return message_box(text, title, kMbYesNo | kMbIconQuestion) == kIdYes ? 1 : 0;
 }

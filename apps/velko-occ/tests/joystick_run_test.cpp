@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "graphics/view_parameters.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/tests/recording_shell.h"
 #include "kernel/flags.h"
 #include "kernel/journal.h"
 #include "kernel/journal_values.h"
@@ -62,6 +64,20 @@ TEST_F(JoystickRunTest, KeysTurnTheEyeAroundTheFocusUntilQ) {
     EXPECT_NEAR(view_parameters().eye[0], 1000 * std::sin(turned), 1e-3);
     EXPECT_NEAR(view_parameters().eye[1], -1000 * std::cos(turned), 1e-3);
     EXPECT_NEAR(eye_distance(), 1000, 1e-6);
+
+    // Q typed at the graphics window hands the focus back to the command
+    // line; "!" ends the run and leaves the focus where it is.
+    for (const int end : {'q', '!'}) {
+        GwinShell &program_shell = gwin_shell();
+        RecordingShell shell;
+        gwin_set_shell(&shell);
+        scripted_clicks() = {key(end)};
+        bridge_enter_line("JOYSTICK");
+        gwin_set_shell(&program_shell);
+        EXPECT_TRUE(scripted_clicks().empty());
+        const long focused = std::count(shell.calls.begin(), shell.calls.end(), "focus_command_line");
+        EXPECT_EQ(focused, end == 'q' ? 1 : 0) << char(end);
+    }
 
     // Without the windows nothing is read and the view stays.
     graphics_start_state().windowed = 0;

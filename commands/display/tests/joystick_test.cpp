@@ -105,6 +105,11 @@ TEST(Joystick, OtherKeys) {
                  {'p', kJoystickClear}, {'x', kJoystickNothing}};
     for (const auto &c : cases) EXPECT_EQ(joystick_key(r, c.key), c.action) << char(c.key);
     EXPECT_DOUBLE_EQ(r.eye[1], -1000);
+    // F redraws only on a device that can erase and highlight.
+    for (const bool refresh : {false, true}) {
+        r.refresh = refresh;
+        EXPECT_EQ(joystick_key(r, 'f'), refresh ? kJoystickPicture : kJoystickNothing) << refresh;
+    }
 }
 
 }  // namespace

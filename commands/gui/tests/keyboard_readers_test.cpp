@@ -12,6 +12,7 @@
 #include "commands/settings/run_settings.h"
 #include "graphics/picking/tablet.h"
 #include "gwin/tests/recording_shell.h"
+#include "kernel/run_mode.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ protected:
         run_settings().tabletecho = 0;
     }
     void TearDown() override {
+        set_run_mode(0);
         keyboard_reader_reset();
         tablet_tables() = TabletTables();
         gwin_set_shell(nullptr);
@@ -216,3 +218,31 @@ TEST_F(KeyboardReaders, TheWindowLayersPollEndsALineEmptyAtOnce) {
 }
 
 }  // namespace
+
+// In the start-up run mode 1 the readers never wait for the terminal: the
+// line is "END" and the answer a blank, also after an aborted poll line and
+// for an answer in the poll mode without ask. A poll line is still the
+// poll's.
+TEST_F(KeyboardReaders, StartUpRunModeGivesFixedReplies) {
+    set_run_mode(1);
+    g_terminal = "typed";
+    struct Case {
+        int poll_mode, ask;
+        std::vector<Round> rounds;
+        std::string line;
+    } cases[] = {
+        {0, 1, {}, "END"},
+        {1, 0, {{0, "AB\r"}}, "AB"},
+        {1, 1, {{0, "AB\x1b"}}, "END"},  // ESC: the line is read as outside the poll mode
+    };
+    for (const Case &c : cases) {
+        keyboard_reader_state().poll_mode = c.poll_mode;
+        run_settings().ask = c.ask;
+        g_rounds.assign(c.rounds.begin(), c.rounds.end());
+        EXPECT_EQ(read_line(), c.line) << c.poll_mode << c.ask;
+        int answer = -1;
+        kbd_poll_answer(&answer);
+        EXPECT_EQ(answer, kCodeBlank) << c.poll_mode << c.ask;
+    }
+    EXPECT_EQ(g_terminal_reads, 0);
+}
