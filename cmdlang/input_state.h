@@ -35,6 +35,13 @@ public:
         if (at >= slots_.size()) grow(at);
         return slots_[at];
     }
+    // The slots from index 0, at least up to index top: the scanner's
+    // caches copy a fixed run of slots at once.
+    int *through(int top) {
+        const size_t at = size_t(top);
+        if (at >= slots_.size()) grow(at);
+        return slots_.data();
+    }
 
 private:
     void grow(size_t at) {

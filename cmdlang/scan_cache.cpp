@@ -84,7 +84,9 @@ void scan_place_take(ScanPlace *place) {
     MacroFrame &f = *s.frame;
     place->read = f.read;
     place->pushed = f.push_count;
-    for (int i = 0; i < f.push_count; ++i) place->push_back[i] = f.push_back[i + 1];
+    // The whole run of slots: copying only the handed-back ones would be a
+    // loop of a different length for every token.
+    std::memcpy(place->push_back, f.push_back.through(kScanCachePushed) + 1, sizeof place->push_back);
     place->blank_skip = s.blank_skip;
     place->caret = s.caret;
     place->last_char = s.last_char;
@@ -95,7 +97,8 @@ void scan_place_restore(const ScanPlace &place) {
     MacroFrame &f = *s.frame;
     f.read = const_cast<char *>(place.read);
     f.push_count = place.pushed;
-    for (int i = 0; i < place.pushed; ++i) f.push_back[i + 1] = place.push_back[i];
+    // Slots above the top are never read, so the whole run is put back.
+    std::memcpy(f.push_back.through(kScanCachePushed) + 1, place.push_back, sizeof place.push_back);
     s.blank_skip = place.blank_skip;
     s.caret = place.caret;
     s.last_char = place.last_char;

@@ -3,6 +3,7 @@
 // one of the layouts below; the scanner fills the text layout.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 union SemanticValue {
@@ -30,9 +31,16 @@ private:
     static constexpr size_t kFixedBytes = 40;  // the largest fixed layout (ref)
     // Contract: every layout reads the same afterwards as in other: the
     // fixed layouts' first 40 bytes and the text up to its first NUL.
+    // Most values end within their first word (short token texts, variable
+    // references, most numbers): one test of the whole word settles them,
+    // where a test per byte would leave the processor guessing where each
+    // text ends.
     void copy_from(const SemanticValue &other) {
         std::memcpy(text, other.text, kFixedBytes);
-        for (size_t i = 0; i < kFixedBytes; ++i)
+        uint64_t first;
+        std::memcpy(&first, other.text, sizeof first);
+        if (((first - 0x0101010101010101ull) & ~first & 0x8080808080808080ull) != 0) return;  // a zero byte
+        for (size_t i = sizeof first; i < kFixedBytes; ++i)
             if (other.text[i] == 0) return;
         for (size_t i = kFixedBytes; i < sizeof text; ++i)
             if ((text[i] = other.text[i]) == 0) return;
