@@ -23,7 +23,6 @@ void set_snap_marker_size(int value) { snap_marker_settings().marker_size = valu
 }  // extern "C"
 
 void set_snap_marker_pending(bool pending) { g_pending = pending; }
-bool snap_marker_pending() { return g_pending; }
 
 void draw_snap_marker(int x, int y) {
     if (!g_pending) return;

@@ -30,4 +30,3 @@ void set_snap_marker_size(int value);
 void draw_snap_marker(int x, int y);
 // Leaves a marker pending (the pick front) or drops it.
 void set_snap_marker_pending(bool pending);
-bool snap_marker_pending();

@@ -12,6 +12,7 @@
 #include "graphics/pen_state.h"
 #include "graphics/views/view_operations.h"
 #include "gwin/graphics_start.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/window_events.h"
 
 // A click (button 1..3), a move of the pointer (button 0) or, with key
@@ -75,4 +76,20 @@ inline Click click_at(double x, double y, double z, int button = 1) {
     int px = 0, py = 0;
     convertwc2sc(p, &px, &py);
     return {px, window_extent().ymax - py, button};
+}
+
+// A test's start: no events queued, no wait pending, no clicks left, and the
+// window's waits served by the scripted pump.
+inline void scripted_input_start() {
+    gwin_clear_events(0);
+    poll_wait_reset();
+    click_script_reset();
+    gwin_set_event_pump(scripted_pump);
+}
+
+// A test's end: nothing left over for the next test.
+inline void scripted_input_stop() {
+    click_script_reset();
+    gwin_clear_events(0);
+    poll_wait_reset();
 }

@@ -39,18 +39,13 @@ protected:
         bridge_enter_line("P2 = (-1,-1,-1)");
         const double origin[3] = {0, 0, 0};
         smt_vec_set_cc(origin);
-        gwin_clear_events(0);
-        poll_wait_reset();
-        click_script_reset();
+        scripted_input_start();
         input_request_reset();
-        gwin_set_event_pump(scripted_pump);
         set_ifyes(0);
         set_iferr(0);
     }
     void TearDown() override {
-        click_script_reset();
-        gwin_clear_events(0);
-        poll_wait_reset();
+        scripted_input_stop();
     }
     // Half a pixel in model units: a click lands within it of the point shown.
     static double pixel() { return view_parameters().units_per_pixel; }

@@ -43,18 +43,13 @@ protected:
             bridge_enter_line(line);
         const double origin[3] = {0, 0, 0};
         smt_vec_set_cc(origin);
-        gwin_clear_events(0);
-        poll_wait_reset();
-        click_script_reset();
+        scripted_input_start();
         input_request_reset();
-        gwin_set_event_pump(scripted_pump);
         set_ifyes(0);
         set_iferr(0);
     }
     void TearDown() override {
-        click_script_reset();
-        gwin_clear_events(0);
-        poll_wait_reset();
+        scripted_input_stop();
     }
     static double pixel() { return view_parameters().units_per_pixel; }
     static int cancel_button() { return graphics_start_state().right_button == 2 ? 3 : 2; }

@@ -39,19 +39,14 @@ protected:
         keyboard_reader_state().poll_mode = 0;
         const double origin[3] = {0, 7, 7};
         smt_vec_set_cc(origin);
-        gwin_clear_events(0);
-        poll_wait_reset();
-        click_script_reset();
-        gwin_set_event_pump(scripted_pump);
+        scripted_input_start();
         set_iferr(0);
     }
     void TearDown() override {
         bridge_enter_line("DIGITIZE off");
         digitiser_reset();
         keyboard_reader_state().poll_mode = 0;
-        click_script_reset();
-        gwin_clear_events(0);
-        poll_wait_reset();
+        scripted_input_stop();
         ASSERT_EQ(chdir("/tmp"), 0);
         for (const char *f : {"menu.tab", "other.tab", "keys.tab", "cal.cmd", "setup.dig"})
             std::remove((folder_ + "/" + f).c_str());

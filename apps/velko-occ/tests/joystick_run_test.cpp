@@ -28,10 +28,7 @@ class JoystickRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         start_program_in_test();
-        gwin_clear_events(0);
-        poll_wait_reset();
-        click_script_reset();
-        gwin_set_event_pump(scripted_pump);
+        scripted_input_start();
         ViewParameters &v = view_parameters();
         const double eye[3] = {0, -1000, 0}, focus[3] = {0, 0, 0};
         std::memcpy(v.eye, eye, sizeof eye);
@@ -40,9 +37,7 @@ protected:
     }
     void TearDown() override {
         graphics_start_state().windowed = windowed_;
-        click_script_reset();
-        gwin_clear_events(0);
-        poll_wait_reset();
+        scripted_input_stop();
     }
     static Click key(int k) { return {100, 100, 0, k}; }
     static double eye_distance() {
