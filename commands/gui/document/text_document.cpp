@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "kernel/file_replace.h"
+
 bool TextDocument::put(int line, int column, int place, const std::string &text) {
     if (!contains(line, column)) return false;
     DocumentField f;
@@ -54,10 +56,9 @@ bool read_document(const std::string &host_path, TextDocument *doc) {
     return !in.bad();
 }
 
+// The file is replaced whole or not at all, like every file a user keeps.
 bool write_document(const std::string &host_path, const TextDocument &doc) {
-    std::ofstream out(host_path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (int line = 1; line <= doc.last_line(); ++line) out << doc.line_text(line) << '\n';
-    out.flush();
-    return bool(out);
+    std::string bytes;
+    for (int line = 1; line <= doc.last_line(); ++line) bytes += doc.line_text(line) + '\n';
+    return velko::replace_file_contents(host_path, bytes) == 0;
 }
