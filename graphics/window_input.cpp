@@ -3,9 +3,11 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "cmdlang/value_hooks.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/pen_state.h"
+#include "graphics/picking/point_input.h"
 #include "graphics/window_layer.h"
 #include "graphics/window_mapping.h"
 #include "kernel/flags.h"
@@ -45,7 +47,10 @@ int read_points(int mode, int *x1, int *y1, int *x2, int *y2) {
     OutputWindowSwitch output;
     int key = 0, wx = 0, wy = 0;
     if (!w.input_point(&key, &wx, &wy)) return 1;
-    if (std::toupper(key) == 'F') return 1;
+    // The cancel key or the cancel button ends the input, as at a single point.
+    double button = 0;
+    if (value_hooks().polling_value) value_hooks().polling_value(kPollVB, &button);
+    if (std::toupper(key) == 'F' || int(button) == kCancelButton) return 1;
     *x1 = wx;
     *y1 = window_extent().ymax - wy;
     prompt(mode == 1 ? 4 : 9);

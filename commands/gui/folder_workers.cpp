@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -20,6 +21,7 @@
 #include "commands/files/utilities/worker_context.h"
 #include "kernel/file_locations.h"
 #include "kernel/file_names.h"
+#include "kernel/file_status.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -164,11 +166,39 @@ struct CatalogLayout {
     int width = 80;
     int columns = 4;
     bool detail = false;
+    int level = 1;           // 1 below 60 characters a line, up to 5 from 120
+    bool paged = false;      // the listing form: blank lines between pages
     std::string line;        // the short form's line being filled
     int column = 0;          // names on it
     std::string last_folder; // the folder whose heading was printed last
     bool headed = false;
+    int block_lines = 0;     // lines of the current folder's block on this page
+    int page_lines = 0;      // lines on this page
 };
+
+// The detail level of a line width.
+int detail_level(int width) { return width < 60 ? 1 : std::min(5, 2 + (width - 60) / 20); }
+
+// Lines on a page of the listing form: a folder's block breaks after 54,
+// the whole output after 55 (detail form) or 60.
+constexpr int kBlockPageLines = 54, kDetailPageLines = 55, kShortPageLines = 60;
+
+// One line of the catalogue was written: in the listing form a blank line
+// starts a new page when the block or the page is full.
+void count_line(CatalogLayout &layout) {
+    if (!layout.paged) return;
+    ++layout.block_lines;
+    ++layout.page_lines;
+    const int page = layout.detail ? kDetailPageLines : kShortPageLines;
+    if (layout.block_lines < kBlockPageLines && layout.page_lines < page) return;
+    message_line_out("", -1);  // an empty line (length 0 would only flush)
+    layout.block_lines = layout.page_lines = 0;
+}
+
+void put_line(CatalogLayout &layout, const std::string &text) {
+    message_line_out(text.c_str(), text.empty() ? -1 : int(text.size()));
+    count_line(layout);
+}
 
 std::string extension_of(const std::string &name) {
     const size_t dot = name.find_last_of('.');
@@ -203,7 +233,7 @@ bool is_folder(const velko::FoundFile &f) {
 
 void flush_short_line(CatalogLayout &layout) {
     while (!layout.line.empty() && layout.line.back() == ' ') layout.line.pop_back();
-    if (!layout.line.empty()) message_line_out(layout.line.c_str(), int(layout.line.size()));
+    if (!layout.line.empty()) put_line(layout, layout.line);
     layout.line.clear();
     layout.column = 0;
 }
@@ -214,6 +244,7 @@ void detail_heading(CatalogLayout &layout, const std::string &folder, const Cata
     if (layout.headed && folder == layout.last_folder) return;
     layout.headed = true;
     layout.last_folder = folder;
+    layout.block_lines = 0;
     char full[kFullPathBuffer];
     int length = 0;
     mf_full_path(folder.empty() ? "." : folder.c_str(), full, &length);
@@ -225,20 +256,54 @@ void detail_heading(CatalogLayout &layout, const std::string &folder, const Cata
     }
     message_flush();
     if (messages_are_suppressed()) return;
+    count_line(layout);
     const std::string titles =
         padded(message_text(15, 46), kCatalogColumn) + " " + padded(message_text(15, 48), kDateColumn) + "  " +
         message_text(15, 49);
-    message_line_out(titles.c_str(), int(titles.size()));
+    put_line(layout, titles);
 }
 
-void detail_line(const CatalogFile &f) {
+// From detail level 4 on, a model file's description text file (the same
+// name with the extension "des"), when it has one: its lines under the
+// file's line, indented to the date column and cut to the line width.
+void description_lines(CatalogLayout &layout, const CatalogFile &f) {
+    if (layout.level < 4 || upper(extension_of(f.shown)) != "MOD") return;
+    const std::string host = f.host.substr(0, f.host.size() - 3) + "des";
+    const std::string shown = f.shown.substr(0, f.shown.size() - 3) + "des";
+    struct stat st {};
+    if (stat(host.c_str(), &st) != 0) return;
+    std::FILE *in = std::fopen(host.c_str(), "r");
+    if (!in || !S_ISREG(st.st_mode)) {
+        if (in) std::fclose(in);
+        report_error_code(shown.c_str(), int(shown.size()), kFileNoAccess, 2);
+        return;
+    }
+    const std::string indent(size_t(kCatalogColumn + 1), ' ');
+    char buffer[1024];
+    while (std::fgets(buffer, sizeof buffer, in)) {
+        std::string text = buffer;
+        const bool whole = !text.empty() && text.back() == '\n';
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        if (!whole) {
+            // The rest of a line longer than the buffer is cut anyway.
+            for (int c = std::fgetc(in); c != EOF && c != '\n'; c = std::fgetc(in)) {
+            }
+        }
+        std::string line = indent + text;
+        if (line.size() > size_t(layout.width)) line.resize(size_t(layout.width));
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        put_line(layout, line);
+    }
+    std::fclose(in);
+}
+
+void detail_line(CatalogLayout &layout, const CatalogFile &f) {
     char date[32] = "";
     std::tm when{};
     localtime_r(&f.changed, &when);
     std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &when);
-    const std::string line =
-        padded(f.shown, kCatalogColumn) + " " + padded(date, kDateColumn) + "  " + std::to_string(f.size);
-    message_line_out(line.c_str(), int(line.size()));
+    put_line(layout, padded(f.shown, kCatalogColumn) + " " + padded(date, kDateColumn) + "  " + std::to_string(f.size));
+    description_lines(layout, f);
 }
 
 // The files of one name that pass the filters, in the order asked for.
@@ -266,7 +331,8 @@ std::vector<CatalogFile> catalog_files(const CatalogBlock &block, long day) {
 }
 
 // One name of the list: 0, or 1 when its folder cannot be read.
-int catalog_one(const CatalogBlock &block, long day, const std::string &name, CatalogLayout &layout, int *count) {
+int catalog_one(const CatalogBlock &block, long day, const std::string &name, CatalogLayout &layout, int *count,
+                bool to_file) {
     char spec[kFileNameMax + 1];
     efname(spec, name.c_str(), "");
     if (!velko::file_search_start(spec)) {
@@ -277,11 +343,12 @@ int catalog_one(const CatalogBlock &block, long day, const std::string &name, Ca
     const std::vector<CatalogFile> files = catalog_files(block, day);
     velko::file_search_end();
     *count += int(files.size());
-    if (block.quiet) return 0;
+    // Quiet: no lines on the screen, but the listing file still gets them.
+    if (block.quiet && !to_file) return 0;
     for (const CatalogFile &f : files) {
         if (layout.detail) {
             detail_heading(layout, folder, block);
-            detail_line(f);
+            detail_line(layout, f);
             continue;
         }
         layout.line += padded(f.shown, kCatalogColumn);
@@ -305,6 +372,8 @@ extern "C" int catalog_worker(const CatalogBlock *block, int *count) {
     const int widest = layout.detail ? 132 : 80;
     layout.width = block->width < 1 || block->width > widest ? widest : block->width;
     layout.columns = std::max(1, (layout.width - 1) / kCatalogColumn);
+    layout.level = detail_level(layout.width);
+    layout.paged = block->long_listing != 0;
     std::vector<std::string> names;
     std::string word;
     for (const char *c = block->patterns;; ++c) {
@@ -319,11 +388,16 @@ extern "C" int catalog_worker(const CatalogBlock *block, int *count) {
     if (names.empty()) names.push_back("*");
     const std::string file = velko::worker_name(block->output, int(std::strlen(block->output)));
     const std::string host = file.empty() ? std::string() : velko::layer_host_path(file);
-    if (!file.empty()) listing_open(0, 0, 0, host.c_str(), int(host.size()));
+    bool to_file = false;
+    if (!file.empty()) {
+        set_last_status(0);
+        listing_open(0, 0, 0, host.c_str(), int(host.size()));
+        to_file = get_last_status() == 0 && !messages_are_suppressed();
+    }
     begin_paged_output(1);
     int result = 0;
     for (const std::string &name : names) {
-        if (catalog_one(*block, day, name, layout, count) != 0) {
+        if (catalog_one(*block, day, name, layout, count, to_file) != 0) {
             flush_short_line(layout);
             message_line_out(name.c_str(), int(name.size()));
             print_message_cont_by_value(15, 43);

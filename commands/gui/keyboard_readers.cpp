@@ -9,6 +9,7 @@
 #include "cmdlang/input_levels.h"
 #include "commands/settings/run_settings.h"
 #include "graphics/picking/tablet.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/terminal_services.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
@@ -67,10 +68,30 @@ int terminal_read(char *text, int limit) {
     return std::clamp(n, 0, limit);
 }
 
+// Outside the keyboard-poll mode the answer is typed at the command input:
+// it gets the focus for the read, and afterwards the pointer goes back to
+// where it was when the focus had not been handed over before.
+class CommandInputFocus {
+public:
+    CommandInputFocus() {
+        GUI_focus_released(&released_);
+        GUI_restore_focus();
+    }
+    ~CommandInputFocus() {
+        if (!released_) GUI_restore_cursor();
+    }
+    CommandInputFocus(const CommandInputFocus &) = delete;
+    CommandInputFocus &operator=(const CommandInputFocus &) = delete;
+
+private:
+    int released_ = 1;
+};
+
 // A line outside the keyboard-poll mode: the terminal read's characters.
 void terminal_line(int *line, int *count) {
     KeyboardReaderState &st = keyboard_reader_state();
     st.line_start = 1;
+    const CommandInputFocus focus;
     if (get_run_mode() == 1) {
         const char *end = "END";
         for (int k = 0; k < 3; ++k) line[k] = end[k];
@@ -241,8 +262,12 @@ void kbd_poll_answer(int *answer) {
     }
     if (st.poll_mode) digit_timer(0);
     char text[1];
-    if (get_run_mode() == 1) *answer = kCodeBlank;
-    else *answer = terminal_read(text, 1) > 0 ? int(static_cast<unsigned char>(text[0])) : int(kCodeReturn);
+    if (get_run_mode() == 1) {
+        *answer = kCodeBlank;
+    } else {
+        const CommandInputFocus focus;
+        *answer = terminal_read(text, 1) > 0 ? int(static_cast<unsigned char>(text[0])) : int(kCodeReturn);
+    }
     if (st.poll_mode) digit_timer(1);
 }
 

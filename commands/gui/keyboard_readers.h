@@ -4,7 +4,8 @@
 // the keyboard poll, which also delivers locator events on the function pad
 // and the tablet-menu fields; in the kernel's start-up run mode 1 a fixed
 // reply (kernel/run_mode.h); otherwise from the terminal read, which here
-// takes the next line of the command input.
+// takes the next line of the command input. Outside the keyboard-poll mode
+// the command input gets the keyboard focus for the read.
 #pragma once
 
 // The keyboard poll: *status negative when the input is complete with the

@@ -12,12 +12,14 @@
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/labels.h"
+#include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/picking/command_input.h"
 #include "graphics/picking/point_slide.h"
 #include "graphics/redraw.h"
 #include "graphics/views/vane.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/views/view_points.h"
+#include "gwin/glwindow/gl_child_window.h"
 #include "kernel/current_attributes.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
@@ -210,6 +212,9 @@ void gst_slide(const char *name, int index) {
 void gst_where(int all) {
     const bool everything = all || point_list().empty();
     for (const VariableSlot &slot : everything ? all_point_variables() : point_list()) label(slot);
+    // An OpenGL window shows its own picture, which the flush below does
+    // not renew: it is drawn again from its lists with the labels.
+    if (GIF2_opengl_window_ready() && GIF2_is_opengl_active()) OGL_redisplay();
     DisplayState &d = display_state();
     if (everything && d.vane_switch) {
         int pen = 0;

@@ -33,6 +33,7 @@ int g_poll_timer_running = 0;
 int g_timeout_running = 0;
 // The poll focus control and its one-shot flag.
 int g_focus_panel = -1, g_focus_control = 0, g_focus_once = 0;
+int g_focus_released = 1;
 
 // The text-only mode's pump: its event loop runs the timers. Without a
 // screen no one can post input, so a wait there lasts only while a poll
@@ -165,6 +166,19 @@ void GUI_clear_poll_focus_control(void) {
     g_focus_control = 0;
 }
 
+void GUI_focus_released(int *released) { *released = g_focus_released == 1 ? 1 : 0; }
+
+void GUI_restore_focus(void) {
+    gwin_shell().focus_command_line();
+    g_focus_released = 1;
+}
+
+void GUI_restore_cursor(void) {
+    const PointerEventRecord &p = pointer_event_record();
+    gwin_shell().warp_pointer(GIF2_get_current_window(), p.anchor_x, p.anchor_y);
+    g_focus_released = 0;
+}
+
 void GIF2_flush_input_messages(void) {
     GwinEvent e;
     while (gwin_peek_event_if(0, input_event, 1, &e)) {
@@ -238,4 +252,5 @@ void poll_wait_reset(void) {
     g_focus_panel = -1;
     g_focus_control = 0;
     g_focus_once = 0;
+    g_focus_released = 1;
 }

@@ -32,6 +32,15 @@ void GUI_clear_poll_focus_control(void);
 void GIF2_flush_input_messages(void);
 // Cursor placement when a wait starts: nonzero on, 0 off (SET mouse=).
 void GUI_set_poll_cursor_placement(const int *on);
+// The focus-released flag (1 at the start): the command input was last
+// given the keyboard focus by GUI_restore_focus rather than having the
+// pointer put back since. *released 1 while it is set.
+void GUI_focus_released(int *released);
+// The command input gets the keyboard focus; the flag is set.
+void GUI_restore_focus(void);
+// The screen pointer goes back to the anchor of the current window (the
+// last event position); the flag is cleared.
+void GUI_restore_cursor(void);
 }
 
 // Handles every queued event of every window with GWndProc, oldest first,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cmdlang/interp_hooks.h"
+#include "graphics/picking/point_input.h"
 #include "graphics/view_projection.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/gdi_drawing.h"
@@ -101,7 +102,9 @@ int gwin_rubber_second_point(int mode, int x1, int y1, int *x2, int *y2) {
     const int given = gwin_input_point(&key, &px, &py);
     erase_shown_band();
     GIF2_set_band_kind(0);
-    if (!given || key == 'F' || key == 'f') return 1;
+    // The cancel key, and the cancel button as at a single point.
+    const InputAnswer &a = input_answer();
+    if (!given || key == 'F' || key == 'f' || (a.kind == 1 && a.code == kCancelButton)) return 1;
     *x2 = px;
     *y2 = ymax - py;
     return 0;

@@ -56,7 +56,7 @@ void gwin_overlays_show();
 // (any other mode) from (x1, y1), pipeline pixels with y upward: a box or
 // line band follows the pointer from the first point while the window
 // waits for the second. 0 with (x2, y2) when given; 1 when cancelled (the
-// key F) or when no input can come.
+// key F or the cancel button) or when no input can come.
 int gwin_rubber_second_point(int mode, int x1, int y1, int *x2, int *y2);
 
 extern "C" {

@@ -68,16 +68,6 @@ std::vector<std::string> row_of(const ListEntry &e, const std::string &text) {
     return e.columns > 0 ? GUI_split_fields(cut, GUI_list_separator()) : std::vector<std::string>{cut};
 }
 
-void write_text_file(const std::string &file, const std::string &text) {
-    std::FILE *f = std::fopen(velko::layer_host_path(file).c_str(), "w");
-    if (!f) {
-        vel_printf("\n Error in opening %s\n", file.c_str());
-        return;
-    }
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-}
-
 }  // namespace
 
 char GUI_list_separator() { return panel_settings().list_separator; }
@@ -249,15 +239,15 @@ void GUI_set_list_file(int list, const std::string &name) {
 
 void GUI_write_list_file(int list, const std::string &text) {
     const ListEntry *e = entry(list);
-    if (e && e->file_set) write_text_file(e->file, text);
+    if (e && e->file_set) GUI_write_text_file(e->file, text);
 }
 
 void GUI_write_control_dump(int panel, int button, const std::string &file) {
-    write_text_file(file, gwin_panel_shell().dump_control(panel, button).substr(0, 4095));
+    GUI_write_text_file(file, gwin_panel_shell().dump_control(panel, button).substr(0, 4095));
 }
 
 void GUI_write_list_bar_dump(int list_number, const std::string &file) {
-    write_text_file(file, gwin_panel_shell().dump_list_bar(list_number - 1).substr(0, 4095));
+    GUI_write_text_file(file, gwin_panel_shell().dump_list_bar(list_number - 1).substr(0, 4095));
 }
 
 extern "C" {

@@ -14,6 +14,7 @@
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/readout.h"
 #include "kernel/file_names.h"
+#include "kernel/file_replace.h"
 #include "kernel/flags.h"
 #include "kernel/messages.h"
 #include "kernel/output.h"
@@ -447,16 +448,23 @@ void GUI_set_button_file(int panel, int button, const std::string &name) {
     if (ButtonSlot *b = GUI_button_slot(panel, button)) b->file = name.substr(0, kButtonFileMax);
 }
 
+void GUI_write_text_file(const std::string &file, const std::string &text) {
+    velko::FileReplacement r;
+    if (velko::replacement_open(velko::layer_host_path(file), &r) != 0) {
+        vel_printf("\n Error in opening %s\n", file.c_str());
+        set_iferr(1);
+        return;
+    }
+    // A write that fails leaves its error on the stream for the commit.
+    std::fwrite(text.data(), 1, text.size(), r.fp);
+    const int status = velko::replacement_commit(&r, 0);
+    if (status != 0) report_error_code(file.c_str(), int(file.size()), status, 0);
+}
+
 void GUI_write_button_file(int panel, int button, const std::string &text) {
     const ButtonSlot *b = GUI_button_slot(panel, button);
     if (!b || b->file.empty()) return;
-    std::FILE *f = std::fopen(velko::layer_host_path(b->file).c_str(), "w");
-    if (!f) {
-        vel_printf("\n Error in opening %s\n", b->file.c_str());
-        return;
-    }
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    GUI_write_text_file(b->file, text);
 }
 
 int GUI_get_button_hint(int which, int panel, int button, std::string *text) {

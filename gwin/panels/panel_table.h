@@ -161,6 +161,11 @@ int GUI_panel_has_dock_restriction(int panel);
 int GUI_get_panel_info(int panel, int out[7]);
 
 // --- callback files and hints ---
+// Writes the text as the whole of the user's file (a name of the file
+// layer): the old file is replaced only when every byte was written. A file
+// that cannot be made prints " Error in opening NAME"; a write that cannot
+// finish is reported by the file layer's message; both set IF-error 1.
+void GUI_write_text_file(const std::string &file, const std::string &text);
 void GUI_set_button_file(int panel, int button, const std::string &name);
 void GUI_write_button_file(int panel, int button, const std::string &text);
 // Hint 1 (which 1) or 2 followed by a line feed; 0 when that hint is empty.

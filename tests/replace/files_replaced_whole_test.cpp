@@ -1,5 +1,5 @@
 // Files written over by a running velko-occ are replaced whole or not at
-// all: SAVE, VARIABLES, DATA stores and M2ASCII that cannot write the whole
+// all: SAVE, VARIABLES, DATA stores, M2ASCII and list dumps that cannot write the whole
 // new file (a file-size limit with SIGXFSZ ignored stands in for a full
 // disk) leave the old file byte for byte and nothing beside it; a SAVE
 // killed half-way leaves the old file or the whole new one; a file written
@@ -132,6 +132,28 @@ TEST_F(FilesReplacedWhole, AWriteThatCannotFinishLeavesTheOldFileAndNothingBesid
     const std::string printed = run("GET $a\nSAVE big;\nNUMERICS ARR[300]\nVARIABLES vars\n");
     EXPECT_TRUE(bytes("big.mod") == bytes("a.mod")) << printed;
     EXPECT_GT(bytes("vars.var").size(), 4096u);
+}
+
+TEST_F(FilesReplacedWhole, AListDumpThatCannotFinishLeavesTheOldFile) {
+    {
+        std::ofstream small(path("small.lst"), std::ios::binary);
+        small << "one\ntwo\n";
+        std::ofstream big(path("big.lst"), std::ios::binary);
+        for (int row = 0; row < 40; ++row) big << "row " << row << " of the list that no longer fits\n";
+    }
+    run("LIST w=3, file='small.lst'\nLIST w=3, dump='shown.txt'\n");
+    const std::string old = bytes("shown.txt");
+    ASSERT_EQ(old, "one\ntwo\n");
+    const std::set<std::string> before = entries();
+    const std::string printed =
+        run("LIST w=3, file='big.lst'\nLIST w=3, dump='shown.txt'\nIFERROR TELL 'refused'\n", 1024);
+    EXPECT_NE(printed.find("(E) no space left for file shown.txt"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("\nrefused\n"), std::string::npos) << printed;
+    EXPECT_EQ(bytes("shown.txt"), old);
+    EXPECT_EQ(entries(), before);
+    // Without the limit the dump is the whole list.
+    run("LIST w=3, file='big.lst'\nLIST w=3, dump='shown.txt'\n");
+    EXPECT_EQ(bytes("shown.txt"), bytes("big.lst"));
 }
 
 TEST_F(FilesReplacedWhole, AFileWrittenOverKeepsItsModeAndANewOneTakesTheUmask) {

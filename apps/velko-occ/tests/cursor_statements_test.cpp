@@ -6,6 +6,7 @@
 // and POPOSITION places the next pop-up.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -18,8 +19,10 @@
 #include "cmdlang/coordinate_input.h"
 #include "cmdlang/variable_exports.h"
 #include "graphics/cursor_cross.h"
+#include "graphics/opengl/ogl_context.h"
 #include "graphics/picking/point_request.h"
 #include "graphics/view_parameters.h"
+#include "gwin/glwindow/gl_child_window.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/poll_wait.h"
 #include "graphics/pen_state.h"
@@ -28,6 +31,9 @@
 #include "kernel/journal_values.h"
 #include "kernel/output.h"
 #include "shell/bridge.h"
+
+// Sanitizer builds: Mesa's off-screen OpenGL keeps records it never frees.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libOSMesa.so\n"; }
 
 namespace {
 
@@ -207,6 +213,30 @@ TEST_F(CursorStatements, EmbraceGivesTheRectanglesCorners) {
     expect_point("P4", 0, 220, 140, 0, pixel());
 }
 
+// The cancel button ends a rectangle at either corner, as at a single
+// point; the variables keep their points and nothing more is read.
+TEST_F(CursorStatements, TheCancelButtonEndsARectangleAtEitherCorner) {
+    struct Case {
+        const char *statement;
+        std::vector<Click> clicks;
+    } cases[] = {
+        {"EMBRACE P4, P5", {click_at(100, 50, 0), click_at(400, 250, 0, cancel_button())}},
+        {"EMBRACE P4, P5", {click_at(100, 50, 0, cancel_button())}},
+        {"EMBRACE c, P4, P5", {click_at(400, 250, 0, cancel_button())}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        scripted_clicks().assign(c.clicks.begin(), c.clicks.end());
+        scripted_clicks().push_back(click_at(500, 300, 0));  // never read
+        bridge_enter_line(c.statement);
+        EXPECT_EQ(get_ifyes(), -1) << c.statement << " " << c.clicks.size();
+        EXPECT_EQ(get_iferr(), 3) << c.statement << " " << c.clicks.size();
+        EXPECT_EQ(scripted_clicks().size(), 1u) << c.statement << " " << c.clicks.size();
+        expect_point("P4", 0, -1, -1, -1, 0);
+        expect_point("P5", 0, -1, -1, -1, 0);
+    }
+}
+
 TEST_F(CursorStatements, SlideDragsThePointNearestTheFirstClickToTheSecond) {
     const auto given_points = [] {
         for (const char *line : {"PA[1] = (100,100,0)", "PA[2] = (300,100,0)", "PA[3] = (500,300,0)",
@@ -228,6 +258,8 @@ TEST_F(CursorStatements, SlideDragsThePointNearestTheFirstClickToTheSecond) {
         {"SLIDE P1\\P3, P4", "P4", {click_at(100, 100, 0), Click{0, 0, 0, 'F'}}, -1, -1, -1},
         // So does a drop outside the viewport.
         {"SLIDE P1\\P3, P4", "P4", {click_at(100, 100, 0), Click{-40, -40, 1}}, -1, -1, -1},
+        // And the cancel button at the drop.
+        {"SLIDE P1\\P3, P4", "P4", {click_at(100, 100, 0), click_at(200, 250, 0, cancel_button())}, -1, -1, -1},
     };
     for (const Case &c : cases) {
         SetUp();
@@ -334,6 +366,36 @@ TEST_F(CursorStatements, WhereLabelsOnlyTheListedPointVariables) {
     EXPECT_EQ(pixels_around(600, 400), p2_before);
     bridge_enter_line("WHERE all");
     EXPECT_NE(pixels_around(600, 400), p2_before);
+}
+
+// In a window that renders through OpenGL the window shows the renderer's
+// picture, which WHERE draws again from its lists; its flush alone would
+// leave whatever picture the window last got.
+TEST_F(CursorStatements, WhereDrawsTheOpenGLPictureAgain) {
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    ASSERT_EQ(GIF_silentGwind(1), 1);
+    bridge_enter_line("LINES;(100,300,0),(700,300,0);;");
+    bridge_enter_line("PAINT");
+    const Click on_line = click_at(400, 300, 0);
+    const auto window_pixel = [&] {
+        int w = 0, h = 0;
+        gwin_target_size(0, &w, &h);
+        std::vector<uint32_t> all(size_t(w) * h);
+        gwin_copy_pixels(0, all.data(), w, h);
+        return all.at(size_t(on_line.y) * w + size_t(on_line.x));
+    };
+    const uint32_t drawn = window_pixel();
+    // Another picture reaches the window (all red).
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ogl_context_swap();
+    const uint32_t red = 0xFF0000;
+    ASSERT_NE(drawn, red);
+    ASSERT_EQ(window_pixel(), red);
+    bridge_enter_line("WHERE P1");
+    EXPECT_EQ(window_pixel(), drawn);
+    GIF_silentGwind(0);
+    gl_child_reset();
 }
 
 }  // namespace

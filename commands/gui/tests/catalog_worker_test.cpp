@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -89,6 +90,79 @@ TEST_F(CatalogWorker, DetailFormHeadsItsFolderAndGivesDateAndSize) {
     EXPECT_EQ(lines[1], "Name             Date              Size");
     EXPECT_EQ(lines[2], "a1.mod           1971-01-01 00:00  5");
     EXPECT_EQ(lines[6], "a5.dat           1971-01-01 00:00  5");
+}
+
+// From a line width of 100 on, the detail form shows a model file's
+// description text file under its line, indented and cut to the width.
+TEST_F(CatalogWorker, DetailFormShowsDescriptionFilesFromLevelFour) {
+    const std::string long_line(200, 'x');
+    std::ofstream(folder_ + "/a2.des") << "Bracket, left hand\n\n" << long_line << "\n";
+    std::ofstream(folder_ + "/a5.des") << "not a model's description\n";
+    const std::string indent(17, ' ');
+    struct Case {
+        int width;
+        std::vector<std::string> after_a2;
+    } cases[] = {
+        {0, {indent + "Bracket, left hand", "", indent + std::string(132 - 17, 'x')}},
+        {100, {indent + "Bracket, left hand", "", indent + std::string(100 - 17, 'x')}},
+        {99, {}},
+        {80, {}},
+    };
+    for (const Case &c : cases) {
+        OutputCapture out;
+        const CatalogBlock b = block(c.width, 1);
+        int count = 0;
+        EXPECT_EQ(catalog_worker(&b, &count), 0);
+        // The lines between a2.mod's and a3.mod's; a5.dat is no model file,
+        // so nothing comes between it and the next name.
+        const std::vector<std::string> &lines = out.lines();
+        const auto starting = [&](const char *name) {
+            return std::find_if(lines.begin(), lines.end(),
+                                [&](const std::string &l) { return l.rfind(name, 0) == 0; });
+        };
+        ASSERT_NE(starting("a3.mod"), lines.end()) << c.width;
+        EXPECT_EQ(std::vector<std::string>(starting("a2.mod ") + 1, starting("a3.mod")), c.after_a2) << c.width;
+        EXPECT_EQ(starting("a5.des") - starting("a5.dat"), 1) << c.width;
+    }
+}
+
+// The listing form breaks pages with a blank line after 54 lines of a
+// folder's block; the short form has no breaks.
+TEST_F(CatalogWorker, TheListingFormBreaksPages) {
+    for (int k = 10; k < 70; ++k) std::ofstream(folder_ + "/b" + std::to_string(k) + ".dat") << "1";
+    OutputCapture out;
+    CatalogBlock b = block(0, 1);
+    int count = 0;
+    EXPECT_EQ(catalog_worker(&b, &count), 0);
+    EXPECT_EQ(count, 65);
+    const std::vector<std::string> &lines = out.lines();
+    ASSERT_EQ(lines.size(), 2u + 65u + 1u);
+    for (size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k].empty(), k == 54) << k << ": " << lines[k];
+    EXPECT_EQ(lines[55].substr(0, 3), "b57");
+
+    OutputCapture short_form;
+    b = block(80, 0);
+    EXPECT_EQ(catalog_worker(&b, &count), 0);
+    for (const std::string &line : short_form.lines()) EXPECT_FALSE(line.empty());
+}
+
+// Quiet: nothing on the screen, but a listing file still gets the lines.
+TEST_F(CatalogWorker, QuietListsOnlyIntoTheListingFile) {
+    const std::string file = folder_ + "/sub/listing.dat";
+    for (const bool named : {false, true}) {
+        OutputCapture out;
+        CatalogBlock b = block(80, 0);
+        b.quiet = 1;
+        if (named) (file + ",").copy(b.output, sizeof b.output - 1);
+        int count = 0;
+        EXPECT_EQ(catalog_worker(&b, &count), 0);
+        EXPECT_EQ(count, 5);
+        for (const std::string &line : out.lines()) EXPECT_EQ(line.find("a1.mod"), std::string::npos) << line;
+    }
+    std::ifstream in(file);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "a1.mod          a2.mod          a3.mod          a4.mod");
 }
 
 // Dates written otherwise, or days that do not exist, are refused.

@@ -11,7 +11,10 @@
 #include "commands/gui/keyboard_readers.h"
 #include "commands/settings/run_settings.h"
 #include "graphics/picking/tablet.h"
+#include "gwin/input/event_store.h"
+#include "gwin/input/poll_wait.h"
 #include "gwin/tests/recording_shell.h"
+#include "gwin/window_table.h"
 #include "kernel/run_mode.h"
 
 namespace {
@@ -62,6 +65,7 @@ protected:
     void SetUp() override {
         shell_ = RecordingShell();
         gwin_set_shell(&shell_);
+        poll_wait_reset();
         keyboard_reader_reset();
         KeyboardReaderState &st = keyboard_reader_state();
         st.poll = scripted_poll;
@@ -74,6 +78,7 @@ protected:
         run_settings().tabletecho = 0;
     }
     void TearDown() override {
+        poll_wait_reset();
         set_run_mode(0);
         keyboard_reader_reset();
         tablet_tables() = TabletTables();
@@ -179,6 +184,67 @@ TEST_F(KeyboardReaders, OutsideThePollModeTheTerminalReads) {
     g_terminal = "y";
     kbd_poll_answer(&answer);
     EXPECT_EQ(answer, 'y');
+}
+
+// Outside the keyboard-poll mode the command input gets the focus for each
+// read; the pointer goes back to the anchor afterwards only when the focus
+// had not been handed over before (the pointer was put back last). The
+// poll mode leaves the focus alone.
+TEST_F(KeyboardReaders, TerminalReadsGiveTheCommandInputTheFocus) {
+    const auto focus_steps = [this] {
+        std::vector<std::string> steps;
+        for (const std::string &call : shell_.calls)
+            if (call == "focus_command_line" || call.rfind("warp_pointer", 0) == 0) steps.push_back(call);
+        shell_.calls.clear();
+        return steps;
+    };
+    PointerEventRecord &p = pointer_event_record();
+    p.anchor_x = 40;
+    p.anchor_y = 30;
+    const std::string put_back = "warp_pointer " + std::to_string(GIF2_get_current_window()) + " 40,30";
+    g_terminal = "abc";
+    struct Case {
+        int poll_mode, run_mode;
+        bool pointer_put_back_before;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {0, 0, false, {"focus_command_line"}},
+        {0, 1, false, {"focus_command_line"}},
+        {0, 0, true, {"focus_command_line", put_back}},
+        {1, 0, false, {}},
+    };
+    for (const Case &c : cases) {
+        keyboard_reader_state().poll_mode = c.poll_mode;
+        set_run_mode(c.run_mode);
+        g_rounds = {{0, "x\r"}};
+        if (c.pointer_put_back_before) GUI_restore_cursor();
+        else GUI_restore_focus();
+        int released = -1;
+        GUI_focus_released(&released);
+        EXPECT_EQ(released, c.pointer_put_back_before ? 0 : 1);
+        focus_steps();
+        read_line();
+        EXPECT_EQ(focus_steps(), c.steps) << "line " << c.poll_mode << c.run_mode << c.pointer_put_back_before;
+        if (c.pointer_put_back_before) GUI_restore_cursor();
+        else GUI_restore_focus();
+        focus_steps();
+        int answer = -1;
+        g_rounds = {{0, "y"}};
+        kbd_poll_answer(&answer);
+        // In run mode 1 the answer is fixed without a read.
+        const std::vector<std::string> answer_steps = c.run_mode == 1 ? std::vector<std::string>{} : c.steps;
+        EXPECT_EQ(focus_steps(), answer_steps) << "answer " << c.poll_mode << c.run_mode << c.pointer_put_back_before;
+        GUI_focus_released(&released);
+        EXPECT_EQ(released, c.pointer_put_back_before ? 0 : 1) << "the flag after the reads";
+    }
+    // An ESC in the poll mode reads the line from the terminal: with the focus.
+    keyboard_reader_state().poll_mode = 1;
+    set_run_mode(0);
+    GUI_restore_focus();
+    focus_steps();
+    g_rounds = {{0, "A\x1b"}};
+    EXPECT_EQ(read_line(), "abc");
+    EXPECT_EQ(focus_steps(), std::vector<std::string>{"focus_command_line"});
 }
 
 TEST_F(KeyboardReaders, AnswersThroughThePoll) {
