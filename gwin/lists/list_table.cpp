@@ -3,7 +3,6 @@
 #include "gwin/lists/list_table.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
