@@ -22,12 +22,17 @@ FileOpenerHooks &file_opener_hooks() {
     return h;
 }
 
+int questions_are_put() {
+    const FileOpenerHooks &h = file_opener_hooks();
+    if (kernel_flags().prompts_off || !h.ask_yes_no) return 0;
+    return !h.can_answer || h.can_answer() ? 1 : 0;
+}
+
 int confirm_by_message(int group, int number) {
-    FileOpenerHooks &h = file_opener_hooks();
-    if (kernel_flags().prompts_off || !h.ask_yes_no) return 1;
+    if (!questions_are_put()) return 1;
     char question[96] = {};
     get_message_text_by_value(group, number, question);
-    return h.ask_yes_no(question) ? 1 : 0;
+    return file_opener_hooks().ask_yes_no(question) ? 1 : 0;
 }
 
 namespace {
@@ -49,8 +54,7 @@ std::string lower(std::string s) {
 
 // Asks whether an existing file may be replaced; 1 yes.
 int confirm_replace(const std::string &name) {
-    FileOpenerHooks &h = file_opener_hooks();
-    if (!h.ask_yes_no) return 1;  // no dialogue: the file is replaced
+    if (!questions_are_put()) return 1;  // no one to ask: the file is replaced
     if (!messages_are_suppressed()) {
         message_line_out(name.c_str(), int(name.size()));
         message_text_out(" ", 1);

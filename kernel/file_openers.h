@@ -21,12 +21,20 @@
 struct FileOpenerHooks {
     // Shows the question and returns 1 for yes, 0 for no.
     int (*ask_yes_no)(const char *question) = nullptr;
+    // 1 while someone is there to answer ask_yes_no. At 0 nothing of a
+    // question is shown (not even the lines that lead up to it) and the
+    // answer is yes. Empty: someone answers whenever ask_yes_no is filled.
+    int (*can_answer)() = nullptr;
 };
 FileOpenerHooks &file_opener_hooks();
 
+// 1 when a yes/no question is put to the user: questions are not switched
+// off, a dialogue is installed and someone is there to answer it.
+int questions_are_put();
+
 // Puts the yes/no question of message (group, number) to the user; 1 for
-// yes, 0 for no. With questions switched off, or while no dialogue is
-// installed, the answer is yes.
+// yes, 0 for no. When questions are not put (questions_are_put) the answer
+// is yes.
 int confirm_by_message(int group, int number);
 
 extern "C" {

@@ -42,7 +42,7 @@ std::string counted(const char *text, const int *length) {
 // The question of confirm_journal_file for a host path; 1 to go on.
 int confirm_overwrite(const std::string &path) {
     if (path.empty() || !velko::path_exists(path)) return 1;
-    if (kernel_flags().prompts_off || !file_opener_hooks().ask_yes_no) return 1;
+    if (!questions_are_put()) return 1;
     if (!messages_are_suppressed()) {
         print_message_by_value(11, 40);
         message_text_out(" ", 1);

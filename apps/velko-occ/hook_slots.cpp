@@ -450,7 +450,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, set_xor_colour, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, draw_snap_cursor, kStartup),
         // FileOpenerHooks (file_opener_hooks)
-        VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kQuestions),
+        VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, ask_yes_no, kStartup),
+        VELKO_HOOK_SLOT(FileOpenerHooks, file_opener_hooks, can_answer, kStartup),
         // KernelHooks (kernel_hooks)
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, poll_break_key, kStartup),
         VELKO_HOOK_SLOT(KernelHooks, kernel_hooks, message_box, kStartup),

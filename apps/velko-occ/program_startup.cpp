@@ -8,6 +8,7 @@
 #include "apps/velko-occ/dynamic_view_services.h"
 #include "apps/velko-occ/polygon_services.h"
 #include "apps/velko-occ/solid_services.h"
+#include "apps/velko-occ/yes_no_question.h"
 
 #include "cmdlang/end_sequence.h"
 #include "cmdlang/input_levels.h"
@@ -64,6 +65,7 @@
 #include "hiddenline/hl_fronts.h"
 #include "gwin/transfer/drop_file.h"
 #include "gwin/transfer/window_print.h"
+#include "kernel/file_openers.h"
 #include "kernel/file_units.h"
 #include "kernel/flags.h"
 #include "kernel/hooks.h"
@@ -272,6 +274,11 @@ void program_attach_services() {
     // The kernel's message boxes open as the program's message box on the
     // installed shell (lines of text without a screen).
     kernel_hooks().message_box = shell_kernel_message_box;
+    // A statement's yes/no question (replace an existing file, overwrite
+    // the journal's file) is answered in a box, at the terminal, or taken
+    // as yes when no one is there to answer.
+    file_opener_hooks().ask_yes_no = ask_yes_no_question;
+    file_opener_hooks().can_answer = questions_can_be_answered;
     statement_services().set_option_flag = set_program_option;
     statement_services().set_suppress = suppress_switch<0>;
     statement_services().set_suppress_view = suppress_switch<1>;

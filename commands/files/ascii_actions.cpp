@@ -109,8 +109,7 @@ void ascii_list_transfer(int direction, const char *name, int name_length, int s
     if (direction == 1) {
         const int mode = selection == 1 ? 3 : selection == 2 ? 4 : 5;
         bool write = true;
-        if (exists(shown) && !kernel_flags().interp_quiet && !kernel_flags().prompts_off &&
-            file_opener_hooks().ask_yes_no) {
+        if (exists(shown) && !kernel_flags().interp_quiet && questions_are_put()) {
             print_text_line((shown + " " + message_text(10, 5)).c_str());
             write = confirm_by_message(9, 86) != 0;
         }

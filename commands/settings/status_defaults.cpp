@@ -29,7 +29,7 @@ void status_creation_defaults() {
     status_integer(4, 36, d.fragment);
     size(37, d.c);
     status_value(4, 38, d.angle * kDegrees);
-    status_value(4, 39, d.ratio);
+    status_value(4, 64, d.ratio);
     status_integer(4, 49, d.justification);
     status_on_off(4, 52, d.ab);
     status_on_off(4, 54, d.underline != 0);

@@ -28,9 +28,8 @@ std::string worker_name(const char *name, int length) {
 }
 
 int worker_ask(const std::string &question) {
-    FileOpenerHooks &h = file_opener_hooks();
-    if (kernel_flags().prompts_off || !h.ask_yes_no) return 1;
-    return h.ask_yes_no(question.c_str()) ? 1 : 0;
+    if (!questions_are_put()) return 1;
+    return file_opener_hooks().ask_yes_no(question.c_str()) ? 1 : 0;
 }
 
 std::string worker_message(int group, int number) {

@@ -1,0 +1,80 @@
+// The yes/no question of a statement in the windowed program: the yes/no
+// box decides whether VARIABLES writes over an existing file; a shell that
+// cannot ask keeps the file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "apps/velko-occ/tests/program_fixture.h"
+#include "gwin/tests/recording_shell.h"
+#include "shell/bridge.h"
+
+namespace {
+
+std::string bytes(const std::string &path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class YesNoBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start_program_in_test();
+        char templ[] = "/tmp/velko-yes-no-XXXXXX";
+        ASSERT_NE(mkdtemp(templ), nullptr);
+        dir_ = templ;
+        old_dir_ = std::filesystem::current_path().string();
+        std::filesystem::current_path(dir_);
+        windowed_ = graphics_start_state().windowed;
+        previous_ = &gwin_shell();
+    }
+    void TearDown() override {
+        gwin_set_shell(previous_);
+        graphics_start_state().windowed = windowed_;
+        std::filesystem::current_path(old_dir_);
+        std::filesystem::remove_all(dir_);
+    }
+    std::string dir_, old_dir_;
+    int windowed_ = 0;
+    GwinShell *previous_ = nullptr;
+};
+
+TEST_F(YesNoBoxTest, TheBoxAnswersWhetherAnExistingFileIsReplaced) {
+    bridge_enter_line("NUMERICS Q");
+    struct Case {
+        int answer;
+        bool replaced;
+    };
+    const Case cases[] = {{1, true}, {0, false}, {kCannotAsk, false}};
+    int file = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        // A new file each time: writing it asks nothing.
+        const std::string name = "boxed" + std::to_string(++file);
+        graphics_start_state().windowed = 0;
+        bridge_enter_line("Q = 1");
+        bridge_enter_line(("VARIABLES " + name).c_str());
+        const std::string old_file = bytes(dir_ + "/" + name + ".var");
+        ASSERT_FALSE(old_file.empty());
+
+        RecordingShell shell;
+        shell.answer = c.answer;
+        gwin_set_shell(&shell);
+        graphics_start_state().windowed = 1;
+        bridge_enter_line("Q = 2");
+        bridge_enter_line(("VARIABLES " + name).c_str());
+        gwin_set_shell(previous_);
+        EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "question_box Velko Message / Overwrite it?"), 1);
+        EXPECT_EQ(bytes(dir_ + "/" + name + ".var") != old_file, c.replaced);
+    }
+}
+
+}  // namespace

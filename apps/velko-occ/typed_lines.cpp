@@ -1,0 +1,72 @@
+// Standard input of the text-only program, one line at a time.
+#include "apps/velko-occ/typed_lines.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/event_loop.h"
+
+namespace {
+
+struct TypedInput {
+    std::string pending;  // read but not yet given out
+    bool ended = false;
+};
+
+TypedInput &typed_input() {
+    static TypedInput input;
+    return input;
+}
+
+// A whole line out of pending, when it holds one.
+bool take_line(std::string *line) {
+    std::string &pending = typed_input().pending;
+    const size_t end = pending.find('\n');
+    if (end == std::string::npos) return false;
+    line->assign(pending, 0, end);
+    pending.erase(0, end + 1);
+    if (!line->empty() && line->back() == '\r') line->pop_back();
+    return true;
+}
+
+}  // namespace
+
+bool read_typed_line(std::string *line) {
+    TypedInput &in = typed_input();
+    line->clear();
+    if (take_line(line)) return true;
+    char block[4096];
+    while (!in.ended) {
+        if (!event_loop_wait_readable(0)) {
+            in.ended = true;
+            break;
+        }
+        const ssize_t n = read(0, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            in.ended = true;
+            break;
+        }
+        in.pending.append(block, size_t(n));
+        if (take_line(line)) return true;
+    }
+    // The end of input: a last line without its newline still counts.
+    if (in.pending.empty()) return false;
+    line->swap(in.pending);
+    in.pending.clear();
+    if (!line->empty() && line->back() == '\r') line->pop_back();
+    return true;
+}
+
+bool typed_input_ended() { return typed_input().ended && typed_input().pending.empty(); }
+
+int typed_line_terminal_read(char *text, int limit) {
+    std::string line;
+    if (!read_typed_line(&line) || limit <= 0) return 0;
+    const int n = std::min(int(line.size()), limit);
+    std::memcpy(text, line.data(), size_t(n));
+    return n;
+}

@@ -1,0 +1,81 @@
+// The yes/no question of the kernel, answered in a box, at a terminal, or
+// taken as yes when no one is there.
+#include "apps/velko-occ/yes_no_question.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "apps/velko-occ/typed_lines.h"
+#include "commands/gui/keyboard_readers.h"
+#include "commands/settings/run_settings.h"
+#include "gwin/graphics_start.h"
+#include "gwin/terminal_services.h"
+#include "kernel/messages.h"
+#include "kernel/output.h"
+#include "kernel/run_mode.h"
+
+namespace {
+
+// The keyboard readers read the typed lines while a question waits.
+class TypedLinesAnswer {
+public:
+    TypedLinesAnswer() : saved_(keyboard_reader_state().terminal_read) {
+        keyboard_reader_state().terminal_read = typed_line_terminal_read;
+    }
+    ~TypedLinesAnswer() { keyboard_reader_state().terminal_read = saved_; }
+    TypedLinesAnswer(const TypedLinesAnswer &) = delete;
+    TypedLinesAnswer &operator=(const TypedLinesAnswer &) = delete;
+
+private:
+    TerminalRead saved_;
+};
+
+int box_answer(const char *question) {
+    char buffer[kTerminalLineMax + 1] = {};
+    const int length = int(strnlen(question, kTerminalLineMax));
+    std::memcpy(buffer, question, size_t(length));
+    // The box needs room for its answer code even after a short question.
+    if (!GIF2_ask_yes_no(buffer, length < 4 ? 4 : length)) return 0;
+    int32_t code = 0;
+    std::memcpy(&code, buffer, sizeof code);
+    return code == 'Y' ? 1 : 0;
+}
+
+int typed_answer(const char *question) {
+    const KeyboardReaderState &st = keyboard_reader_state();
+    const int yes = std::toupper(st.yes_char), no = std::toupper(st.no_char);
+    const bool from_poll = st.poll_mode && run_settings().ask == 1;
+    const std::string prompt = std::string(question) + " (" + char(yes) + "/" + char(no) + ")";
+    const TypedLinesAnswer reader;
+    for (;;) {
+        message_line_out(prompt.c_str(), int(prompt.size()));
+        message_flush();
+        int code = kCodeReturn;
+        kbd_poll_answer(&code);
+        // Nothing more will come: a question never waits for ever.
+        if (code == kCodeReturn && (from_poll || typed_input_ended())) return 0;
+        const int letter = code >= 0 && code < 256 ? std::toupper(code) : code;
+        if (letter == yes) return 1;
+        if (letter == no) return 0;
+        print_message_by_value(4, 39);
+        message_flush();
+    }
+}
+
+}  // namespace
+
+int questions_can_be_answered() {
+    if (get_run_mode() == 1) return 0;
+    return graphics_start_state().windowed || isatty(0) == 1 ? 1 : 0;
+}
+
+int ask_yes_no_question(const char *question) {
+    if (!question) question = "";
+    if (!questions_can_be_answered()) return 1;
+    if (graphics_start_state().windowed) return box_answer(question);
+    return typed_answer(question);
+}
