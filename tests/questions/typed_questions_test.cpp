@@ -92,22 +92,24 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         bool timed_out = false;
         for (;;) {
-            struct pollfd p = {master, POLLIN, 0};
-            if (poll(&p, 1, 200) > 0) {
-                char block[4096];
-                const ssize_t n = read(master, block, sizeof block);
-                if (n <= 0) break;  // the program closed the terminal
-                shown.append(block, size_t(n));
-            } else if (std::chrono::steady_clock::now() > deadline) {
+            if (std::chrono::steady_clock::now() > deadline) {
                 timed_out = true;
                 kill(pid, SIGKILL);
                 break;
             }
+            struct pollfd p = {master, POLLIN, 0};
+            if (poll(&p, 1, 200) <= 0) continue;
+            char block[4096];
+            const ssize_t n = read(master, block, sizeof block);
+            if (n <= 0) break;  // the program closed the terminal
+            // A program that asks again and again shows enough for the
+            // failure in its first lines.
+            if (shown.size() < 65536) shown.append(block, size_t(n));
         }
         int status = 0;
         EXPECT_EQ(waitpid(pid, &status, 0), pid);
         close(master);
-        EXPECT_FALSE(timed_out) << "the program kept waiting:\n" << shown;
+        EXPECT_FALSE(timed_out) << "the program did not end:\n" << shown.substr(0, 2000);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         std::string plain;
         for (char c : shown)
