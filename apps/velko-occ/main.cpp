@@ -29,6 +29,7 @@ int main(int argc, char **argv) {
     }
     // No window: the text-only mode, saying so when a window was wanted.
     if (windowed) set_alpha_mode(1);
+    typed_lines_start();
     program_start(options);
     if (!layer_error.empty())
         vel_printf("(E) %s: velko-occ runs in the text-only mode.\n", layer_error.c_str());

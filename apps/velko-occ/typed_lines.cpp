@@ -14,6 +14,7 @@ namespace {
 struct TypedInput {
     std::string pending;  // read but not yet given out
     bool ended = false;
+    bool terminal = false;  // standard input is a terminal
 };
 
 TypedInput &typed_input() {
@@ -33,6 +34,10 @@ bool take_line(std::string *line) {
 }
 
 }  // namespace
+
+void typed_lines_start() { typed_input().terminal = isatty(0) == 1; }
+
+bool typed_lines_at_terminal() { return typed_input().terminal; }
 
 bool read_typed_line(std::string *line) {
     TypedInput &in = typed_input();

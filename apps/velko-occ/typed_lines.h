@@ -6,6 +6,14 @@
 
 #include <string>
 
+// Called by the text-only program before its first read: notes whether
+// standard input is a terminal. Until then (a test running the program's
+// parts in its own process) the typed lines are taken not to come from a
+// terminal.
+void typed_lines_start();
+// True when typed_lines_start found standard input to be a terminal.
+bool typed_lines_at_terminal();
+
 // The next line of standard input without its end of line (a carriage
 // return before the newline dropped); the timers of the event loop run
 // while it waits. A last line without a newline is given at the end of

@@ -2,8 +2,6 @@
 // taken as yes when no one is there.
 #include "apps/velko-occ/yes_no_question.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -35,10 +33,12 @@ private:
 };
 
 int box_answer(const char *question) {
-    char buffer[kTerminalLineMax + 1] = {};
+    // The box writes its answer code over the first four characters: a
+    // shorter question is padded with blanks.
+    char buffer[kTerminalLineMax + 1];
+    std::memset(buffer, ' ', sizeof buffer);
     const int length = int(strnlen(question, kTerminalLineMax));
     std::memcpy(buffer, question, size_t(length));
-    // The box needs room for its answer code even after a short question.
     if (!GIF2_ask_yes_no(buffer, length < 4 ? 4 : length)) return 0;
     int32_t code = 0;
     std::memcpy(&code, buffer, sizeof code);
@@ -70,7 +70,7 @@ int typed_answer(const char *question) {
 
 int questions_can_be_answered() {
     if (get_run_mode() == 1) return 0;
-    return graphics_start_state().windowed || isatty(0) == 1 ? 1 : 0;
+    return graphics_start_state().windowed || typed_lines_at_terminal() ? 1 : 0;
 }
 
 int ask_yes_no_question(const char *question) {

@@ -6,7 +6,8 @@
 
 // 0 when no one can answer a question: the kernel's start-up run mode
 // 1, or the text-only program whose standard input is not a terminal
-// (command files and transcripts fed on standard input, pipes, batch runs).
+// (command files and transcripts fed on standard input, pipes, batch runs;
+// typed_lines_start, apps/velko-occ/typed_lines.h).
 int questions_can_be_answered();
 
 // Shows the question and returns 1 for yes and 0 for no.
