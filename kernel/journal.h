@@ -19,7 +19,7 @@ void journal_start(const char *command_file, const int *command_length, const ch
 // Asks before the journal's command file is overwritten: when the file
 // exists, message (11,40) with its name and the question of message (11,7).
 // 0 when the answer is no; 1 when it is yes, the file does not exist, no
-// journal file is named yet, questions are off or no dialogue is installed.
+// journal file is named yet, or no question is put (questions_are_put).
 int confirm_journal_file(void);
 // Writes one statement line (*length characters; a negative length or a
 // null pointer: up to the NUL) into the journal's command file. 1 when it

@@ -154,7 +154,9 @@ TEST_F(TypedQuestions, WithoutATerminalNoQuestionIsAskedAndTheFileIsReplaced) {
     const std::string old_file = bytes("vars.var");
     // The "n" behind the statement is not taken as an answer.
     const std::string printed = run_from_file("NUMERICS Q\nQ = 2\nVARIABLES vars\nn\n");
+    // Nothing of the question is shown, not even the line before it.
     EXPECT_EQ(count(printed, "Overwrite it?"), 0u) << printed;
+    EXPECT_EQ(count(printed, "already exists"), 0u) << printed;
     EXPECT_NE(bytes("vars.var"), old_file);
 }
 
