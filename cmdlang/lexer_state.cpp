@@ -78,12 +78,10 @@ uint32_t number_of(const LexState &state) {
 
 }  // namespace
 
-uint32_t lex_state_id() {
+uint32_t lex_state_number_afresh() {
     LexStateHome &home = lex_state_home();
-    if (!home.id_known) {
-        home.id = number_of(home.state);
-        home.id_known = true;
-    }
+    home.id = number_of(home.state);
+    home.id_known = true;
     return home.id;
 }
 

@@ -59,7 +59,11 @@ inline const LexState &lex_state_view() { return lex_state_home().state; }
 // get equal numbers. When too many different states have been numbered
 // the numbering starts over and the classifier's generation moves on
 // (classify_state.h), so no number made before is taken for a new one.
-uint32_t lex_state_id();
+uint32_t lex_state_number_afresh();
+inline uint32_t lex_state_id() {
+    const LexStateHome &home = lex_state_home();
+    return home.id_known ? home.id : lex_state_number_afresh();
+}
 
 // Puts back a state whose number is known (a replayed token's state).
 inline void lex_state_restore(const LexState &state, uint32_t id) {
