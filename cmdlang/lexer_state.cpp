@@ -76,11 +76,48 @@ uint32_t number_of(const LexState &state) {
     }
 }
 
+// The states numbered last: a statement's reset mostly brings back the
+// state the previous statement's reset left, which a comparison finds
+// without hashing. Emptied whenever the numbering starts over.
+struct RecentNumbers {
+    static constexpr int kCount = 4;
+    LexState states[kCount];
+    uint32_t ids[kCount] = {};
+    int used = 0;
+    int next = 0;
+    uint64_t generation = 0;  // the classifier's generation they were numbered in
+};
+
+RecentNumbers &recent() {
+    static RecentNumbers r;
+    return r;
+}
+
+uint32_t number_remembered(const LexState &state) {
+    RecentNumbers &r = recent();
+    // A start-over moves the generation on: numbers from before it are
+    // void (so are they after any other change of the generation, which
+    // costs only a hash).
+    if (r.generation != classify_generation()) r.used = 0;
+    for (int i = 0; i < r.used; ++i)
+        if (same_state(r.states[i], state)) return r.ids[i];
+    const uint32_t id = number_of(state);
+    if (r.generation != classify_generation()) {
+        r.used = 0;
+        r.generation = classify_generation();
+    }
+    r.states[r.next] = state;
+    r.ids[r.next] = id;
+    r.next = (r.next + 1) % RecentNumbers::kCount;
+    if (r.used < RecentNumbers::kCount) ++r.used;
+    return id;
+}
+
 }  // namespace
 
 uint32_t lex_state_number_afresh() {
     LexStateHome &home = lex_state_home();
-    home.id = number_of(home.state);
+    home.id = number_remembered(home.state);
     home.id_known = true;
     return home.id;
 }
