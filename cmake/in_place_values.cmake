@@ -25,15 +25,29 @@ if(copy_at LESS 0)
   message(FATAL_ERROR "in_place_values: no default value copy in ${IN}")
 endif()
 string(REPLACE "${copy_in}" "  int yyin_place;  /* no initialiser: gotos cross this declaration */\n  yyin_place = 0;\n" body "${body}")
-# Every action's case takes the default value first, as before.
-string(REGEX REPLACE "\n  case ([0-9]+): (/\\*[^\n]*\\*/)\n" "\n  case \\1: \\2\n    yyval = yyvsp[1-yylen];\n" body "${body}")
+# Every action's case takes the default value first, as before; a rule
+# with nothing on its right-hand side starts from the zero value instead of
+# the stack slot above the top, which holds no value.
+string(REGEX REPLACE "\n  case ([0-9]+): (/\\*[^\n]*%empty[^\n]*\\*/)\n" "\n  case \\1: \\2\n    yyval = yyval_default;\n" body "${body}")
+string(REGEX REPLACE "\n  case ([0-9]+): (/\\*[^\n]*\\*/)\n(#|    [^y])" "\n  case \\1: \\2\n    yyval = yyvsp[1-yylen];\n\\3" body "${body}")
 
 string(FIND "${tail}" "${copy_out}" out_at)
 if(out_at LESS 0)
   message(FATAL_ERROR "in_place_values: no value push after the actions in ${IN}")
 endif()
-string(REPLACE "      default: break;\n    }\n" "      default: yyin_place = 1; break;\n    }\n" tail "${tail}")
+# An empty rule without an action pushes the zero value.
+string(REPLACE "      default: break;\n    }\n" "      default:\n        yyin_place = yylen != 0;\n        if (!yyin_place) yyval = yyval_default;\n        break;\n    }\n" tail "${tail}")
 string(REPLACE "${copy_out}" "  ++yyvsp;\n  if (!yyin_place)\n    *yyvsp = yyval;\n\n  /* Now 'shift' the result of the reduction." tail "${tail}")
+
+# The look-ahead value and the default value start as zero values: the
+# value copies read a value's fixed fields whole, so no byte of a value may
+# be left unset.
+set(initial_value "YY_INITIAL_VALUE (static YYSTYPE yyval_default;)\nYYSTYPE yylval YY_INITIAL_VALUE (= yyval_default);\n")
+string(FIND "${head}" "${initial_value}" initial_at)
+if(initial_at LESS 0)
+  message(FATAL_ERROR "in_place_values: no look-ahead value declaration in ${IN}")
+endif()
+string(REPLACE "${initial_value}" "static const YYSTYPE yyval_default = YYSTYPE();\nYYSTYPE yylval = yyval_default;\n" head "${head}")
 
 file(WRITE "${OUT}.tmp" "${head}${body}${tail}")
 file(RENAME "${OUT}.tmp" "${OUT}")

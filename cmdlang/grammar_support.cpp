@@ -241,12 +241,18 @@ void gv_append(SemanticValue &v, const std::string &text) { gv_text(v, std::stri
 void gv_ref(SemanticValue &v, const char *name, int index, int last) {
     // Written in place: only the reference layout's bytes, which are all a
     // copy of the value reads once its name has ended (semantic_value.h).
+    // The name is cut and upper-cased (a-z only, as everywhere in the C
+    // locale) in one pass: every variable reference of every turn of a
+    // loop comes through here.
     char upper[sizeof v.ref.name];
-    text_copy_cut(upper, name, sizeof upper);
-    const int n = int(std::strlen(upper));
-    bytes_upper(upper, &n);
+    size_t n = 0;
+    for (; name && n + 1 < sizeof upper && name[n]; ++n) {
+        const char c = name[n];
+        upper[n] = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    }
+    upper[n] = 0;
     std::memset(&v.ref, 0, sizeof v.ref);
-    std::memcpy(v.ref.name, upper, size_t(n) + 1);
+    std::memcpy(v.ref.name, upper, n + 1);
     v.ref.index = index;
     v.ref.last = last;
 }

@@ -3,8 +3,12 @@
 // discarding the rest of a statement or line.
 #include "cmdlang/lexer_state.h"
 
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
+#include <vector>
 
+#include "cmdlang/classify_state.h"
 #include "cmdlang/input_levels.h"
 #include "cmdlang/input_state.h"
 #include "cmdlang/interp_hooks.h"
@@ -13,9 +17,109 @@
 #include "cmdlang/text_copy.h"
 #include "kernel/output.h"
 
-LexState &lex_state() {
-    static LexState state;
-    return state;
+namespace {
+
+// The states numbered so far and an open-addressed index of them by hash.
+// A loop meets a handful of states; hook tracing names one per command.
+constexpr size_t kNumberedMax = 512;
+constexpr size_t kIndexSlots = 2048;  // a power of two, well above kNumberedMax
+
+struct NumberedStates {
+    std::vector<LexState> states;
+    std::vector<uint32_t> index = std::vector<uint32_t>(kIndexSlots, 0);  // 1 + the state's number; 0 empty
+};
+
+NumberedStates &numbered() {
+    static NumberedStates n;
+    return n;
+}
+
+static_assert(std::is_trivially_copyable<LexState>::value, "the lexer state is hashed and compared as bytes");
+static_assert(sizeof(LexState) % sizeof(uint64_t) == 0, "the lexer state is a whole number of words");
+
+// The state's bytes as words: compared and hashed a word at a time.
+uint64_t word_at(const LexState &s, size_t i) {
+    uint64_t w;
+    std::memcpy(&w, reinterpret_cast<const unsigned char *>(&s) + i * sizeof w, sizeof w);
+    return w;
+}
+
+bool same_state(const LexState &a, const LexState &b) {
+    uint64_t differ = 0;
+    for (size_t i = 0; i < sizeof(LexState) / sizeof(uint64_t); ++i) differ |= word_at(a, i) ^ word_at(b, i);
+    return differ == 0;
+}
+
+size_t state_hash(const LexState &s) {
+    uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (size_t i = 0; i < sizeof(LexState) / sizeof(uint64_t); ++i) h = (h ^ word_at(s, i)) * 0xff51afd7ed558ccdull;
+    return size_t(h ^ (h >> 29));
+}
+
+uint32_t number_of(const LexState &state) {
+    NumberedStates &n = numbered();
+    if (n.states.size() >= kNumberedMax) {
+        // Start over: records keyed by the old numbers must never match a
+        // state that gets one of them again.
+        n.states.clear();
+        std::fill(n.index.begin(), n.index.end(), 0u);
+        classify_tables_changed();
+    }
+    for (size_t slot = state_hash(state) & (kIndexSlots - 1);; slot = (slot + 1) & (kIndexSlots - 1)) {
+        const uint32_t entry = n.index[slot];
+        if (entry == 0) {
+            n.states.push_back(state);
+            n.index[slot] = uint32_t(n.states.size());
+            return uint32_t(n.states.size() - 1);
+        }
+        if (same_state(n.states[entry - 1], state)) return entry - 1;
+    }
+}
+
+// The states numbered last: a statement's reset mostly brings back the
+// state the previous statement's reset left, which a comparison finds
+// without hashing. Emptied whenever the numbering starts over.
+struct RecentNumbers {
+    static constexpr int kCount = 4;
+    LexState states[kCount];
+    uint32_t ids[kCount] = {};
+    int used = 0;
+    int next = 0;
+    uint64_t generation = 0;  // the classifier's generation they were numbered in
+};
+
+RecentNumbers &recent() {
+    static RecentNumbers r;
+    return r;
+}
+
+uint32_t number_remembered(const LexState &state) {
+    RecentNumbers &r = recent();
+    // A start-over moves the generation on: numbers from before it are
+    // void (so are they after any other change of the generation, which
+    // costs only a hash).
+    if (r.generation != classify_generation()) r.used = 0;
+    for (int i = 0; i < r.used; ++i)
+        if (same_state(r.states[i], state)) return r.ids[i];
+    const uint32_t id = number_of(state);
+    if (r.generation != classify_generation()) {
+        r.used = 0;
+        r.generation = classify_generation();
+    }
+    r.states[r.next] = state;
+    r.ids[r.next] = id;
+    r.next = (r.next + 1) % RecentNumbers::kCount;
+    if (r.used < RecentNumbers::kCount) ++r.used;
+    return id;
+}
+
+}  // namespace
+
+uint32_t lex_state_number_afresh() {
+    LexStateHome &home = lex_state_home();
+    home.id = number_remembered(home.state);
+    home.id_known = true;
+    return home.id;
 }
 
 SemanticValue &lex_value() {
@@ -158,16 +262,16 @@ void lex_set_hook_mode(int mode) {
     hook_set_trace_switch(mode);
 }
 
-int lex_get_hook_mode(void) { return lex_state().hook_mode; }
-int lex_get_word_state(void) { return lex_state().word_state; }
-int msg_prefix_suppressed(void) { return lex_state().error_suppression; }
+int lex_get_hook_mode(void) { return lex_state_view().hook_mode; }
+int lex_get_word_state(void) { return lex_state_view().word_state; }
+int msg_prefix_suppressed(void) { return lex_state_view().error_suppression; }
 void msg_set_prefix_suppressed(int on) { lex_state().error_suppression = on; }
 
 void lex_set_trace_source(const char *name) { copy_source(lex_state().trace_source, name); }
-void lex_get_trace_source(char *out) { std::strcpy(out, lex_state().trace_source); }
+void lex_get_trace_source(char *out) { std::strcpy(out, lex_state_view().trace_source); }
 
 int lex_copy_trace_source(char *out) {
-    LexState &ls = lex_state();
+    const LexState &ls = lex_state_view();
     if (ls.hook_mode || hook_event_flag()) {
         std::strcpy(out, ls.trace_source);
         return 1;

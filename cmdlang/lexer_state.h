@@ -4,6 +4,8 @@
 // statement returns it to statement start.
 #pragma once
 
+#include <cstdint>
+
 #include "cmdlang/semantic_value.h"
 
 struct LexState {
@@ -23,7 +25,54 @@ struct LexState {
     char trace_source[36] = {};
 };
 
-LexState &lex_state();
+// The state with the number that names its contents. Equal contents get
+// the same number (lex_state_id), so the cache of classified tokens keys
+// its records by one word instead of the whole state. The number is known
+// until the state is next handed out for writing.
+struct LexStateHome {
+    LexState state;
+    uint32_t id = 0;
+    bool id_known = false;
+};
+
+inline LexStateHome &lex_state_home() {
+    static LexStateHome home;
+    return home;
+}
+
+// The state, to read or change: whoever takes it may write it, so its
+// number is worked out afresh at the next lex_state_id().
+inline LexState &lex_state() {
+    LexStateHome &home = lex_state_home();
+    home.id_known = false;
+    return home.state;
+}
+
+// Forgets the number: the state was written through a reference taken
+// before its number was last worked out.
+inline void lex_state_forget_id() { lex_state_home().id_known = false; }
+
+// The state, to read only: its number stays known.
+inline const LexState &lex_state_view() { return lex_state_home().state; }
+
+// The number of the state's present contents; states with equal contents
+// get equal numbers. When too many different states have been numbered
+// the numbering starts over and the classifier's generation moves on
+// (classify_state.h), so no number made before is taken for a new one.
+uint32_t lex_state_number_afresh();
+inline uint32_t lex_state_id() {
+    const LexStateHome &home = lex_state_home();
+    return home.id_known ? home.id : lex_state_number_afresh();
+}
+
+// Puts back a state whose number is known (a replayed token's state).
+inline void lex_state_restore(const LexState &state, uint32_t id) {
+    LexStateHome &home = lex_state_home();
+    home.state = state;
+    home.id = id;
+    home.id_known = true;
+}
+
 // The semantic value of the token last returned by the scanner.
 SemanticValue &lex_value();
 

@@ -92,18 +92,6 @@ void scan_place_take(ScanPlace *place) {
     place->last_char = s.last_char;
 }
 
-void scan_place_restore(const ScanPlace &place) {
-    InputState &s = input_state();
-    MacroFrame &f = *s.frame;
-    f.read = const_cast<char *>(place.read);
-    f.push_count = place.pushed;
-    // Slots above the top are never read, so the whole run is put back.
-    std::memcpy(f.push_back.through(kScanCachePushed) + 1, place.push_back, sizeof place.push_back);
-    s.blank_skip = place.blank_skip;
-    s.caret = place.caret;
-    s.last_char = place.last_char;
-}
-
 uint64_t scan_cache_new_text(void) {
     static uint64_t generation = 0;
     return ++generation;

@@ -6,9 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
-struct MacroFrame;
+#include "cmdlang/input_state.h"
 
 // Characters handed back to the input that a key or an outcome can hold.
 constexpr int kScanCachePushed = 8;
@@ -44,8 +45,20 @@ struct ScanPlace {
 // Takes the current input's place; the caller has checked that no more
 // characters are handed back than a place holds.
 void scan_place_take(ScanPlace *place);
-// Puts the current input back at the place.
-void scan_place_restore(const ScanPlace &place);
+
+// Puts the current input back at the place. Inline: every replayed token
+// comes through here.
+inline void scan_place_restore(const ScanPlace &place) {
+    InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    f.read = const_cast<char *>(place.read);
+    f.push_count = place.pushed;
+    // Slots above the top are never read, so the whole run is put back.
+    std::memcpy(f.push_back.through(kScanCachePushed) + 1, place.push_back, sizeof place.push_back);
+    s.blank_skip = place.blank_skip;
+    s.caret = place.caret;
+    s.last_char = place.last_char;
+}
 
 // Fills the key of the match about to start; false when the input cannot
 // be cached (no level text, the read position outside it, too many

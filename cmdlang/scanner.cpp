@@ -518,6 +518,9 @@ int lex_main_scanner(void) {
     const TokenCacheMark mark = token_cache_mark();
     bool replayable = true;
     token = scan_token(&replayable);
+    // The scan wrote the lexer state through references it took before
+    // nested reads could have replayed tokens: its number is stale.
+    lex_state_forget_id();
     if (cacheable && replayable && token != TK_END_OF_INPUT) token_cache_store(key, mark, token);
     return token;
 }

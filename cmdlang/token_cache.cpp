@@ -3,7 +3,6 @@
 #include "cmdlang/token_cache.h"
 
 #include <cstring>
-#include <type_traits>
 
 #include "cmdlang/classify_state.h"
 #include "cmdlang/input_state.h"
@@ -12,8 +11,6 @@
 #include "cmdlang/place_sets.h"
 
 namespace {
-
-static_assert(std::is_trivially_copyable<LexState>::value, "the lexer state is compared and copied as bytes");
 
 // Longest token text a recorded token holds.
 constexpr int kTextMax = 64;
@@ -26,6 +23,7 @@ struct Recorded {
     // The state the token left behind.
     ScanPlace after;
     int alias_flag = 0;
+    uint32_t lex_id = 0;
     LexState lex;
     uint64_t command_ticks = 0;
 };
@@ -34,56 +32,39 @@ struct Recorded {
 PlaceSets<Recorded, 256, 4> g_recorded;
 uint64_t g_replays = 0;
 
-// Whether two lexer states hold the same bytes, compared eight at a time
-// (the library's memcmp costs a call and a length dispatch per token).
-bool same_lex_state(const LexState &a, const LexState &b) {
-    constexpr size_t kWords = sizeof(LexState) / sizeof(uint64_t);
-    static_assert(sizeof(LexState) % sizeof(uint64_t) == 0, "the lexer state is a whole number of words");
-    const unsigned char *pa = reinterpret_cast<const unsigned char *>(&a);
-    const unsigned char *pb = reinterpret_cast<const unsigned char *>(&b);
-    uint64_t differ = 0;
-    for (size_t i = 0; i < kWords; ++i) {
-        uint64_t wa, wb;
-        std::memcpy(&wa, pa + i * sizeof wa, sizeof wa);
-        std::memcpy(&wb, pb + i * sizeof wb, sizeof wb);
-        differ |= wa ^ wb;
-    }
-    return differ == 0;
-}
-
 // Whether the recorded key is the state the input and the lexer are in
 // now. The line-start flag of the scan key follows from the lexer state's
-// last matched character, which the comparison of the lexer state covers.
-bool matches_now(const TokenCacheKey &k, const InputState &s, MacroFrame &f, const LexState &ls) {
-    if (k.scan.read != f.read || k.scan.frame != &f || k.scan.generation != f.text_generation ||
-        k.scan.blank_skip != s.blank_skip || k.scan.caret != s.caret || k.scan.pushed != f.push_count ||
-        k.alias_flag != s.alias_flag || k.tables != classify_generation())
+// last matched character, which the lexer state's number covers.
+bool matches_now(const TokenCacheKey &k, const InputState &s, MacroFrame &f, uint32_t lex_id, uint64_t tables) {
+    if (k.scan.read != f.read || k.lex_id != lex_id || k.scan.frame != &f ||
+        k.scan.generation != f.text_generation || k.scan.blank_skip != s.blank_skip || k.scan.caret != s.caret ||
+        k.scan.pushed != f.push_count || k.alias_flag != s.alias_flag || k.tables != tables)
         return false;
     for (int i = 0; i < k.scan.pushed; ++i)
         if (k.scan.push_back[i] != f.push_back[i + 1]) return false;
-    return same_lex_state(k.lex, ls);
+    return true;
 }
 
 // Whether two keys name the same place and state.
 bool same_key(const TokenCacheKey &a, const TokenCacheKey &b) {
-    if (a.scan.read != b.scan.read || a.scan.frame != b.scan.frame || a.scan.generation != b.scan.generation ||
-        a.scan.blank_skip != b.scan.blank_skip || a.scan.caret != b.scan.caret || a.scan.pushed != b.scan.pushed ||
-        a.alias_flag != b.alias_flag || a.tables != b.tables)
+    if (a.scan.read != b.scan.read || a.lex_id != b.lex_id || a.scan.frame != b.scan.frame ||
+        a.scan.generation != b.scan.generation || a.scan.blank_skip != b.scan.blank_skip ||
+        a.scan.caret != b.scan.caret || a.scan.pushed != b.scan.pushed || a.alias_flag != b.alias_flag ||
+        a.tables != b.tables)
         return false;
     for (int i = 0; i < a.scan.pushed; ++i)
         if (a.scan.push_back[i] != b.scan.push_back[i]) return false;
-    return same_lex_state(a.lex, b.lex);
+    return true;
 }
 
 }  // namespace
 
 bool token_cache_key(TokenCacheKey *key) {
-    const LexState &ls = lex_state();
     // Registered option words are used up as they match: their statement's
     // words are classified afresh.
     if (primer_count() != 0) return false;
-    if (!scan_cache_key(ls.last_match_char == '\n', &key->scan)) return false;
-    key->lex = ls;
+    if (!scan_cache_key(lex_state_view().last_match_char == '\n', &key->scan)) return false;
+    key->lex_id = lex_state_id();  // first: numbering afresh moves the tables' generation
     key->alias_flag = input_state().alias_flag;
     key->tables = classify_generation();
     return true;
@@ -92,14 +73,16 @@ bool token_cache_key(TokenCacheKey *key) {
 bool token_cache_replay(int *token) {
     InputState &s = input_state();
     MacroFrame &f = *s.frame;
-    LexState &ls = lex_state();
     if (!f.read || f.push_count > kScanCachePushed) return false;
-    const Recorded *found = g_recorded.find(f.read, [&](const Recorded &r) { return matches_now(r.key, s, f, ls); });
+    const uint32_t lex_id = lex_state_id();  // first: numbering afresh moves the tables' generation
+    const uint64_t tables = classify_generation();
+    const Recorded *found =
+        g_recorded.find(f.read, [&](const Recorded &r) { return matches_now(r.key, s, f, lex_id, tables); });
     if (!found || primer_count() != 0) return false;
     const Recorded &r = *found;
     scan_place_restore(r.after);
     s.alias_flag = r.alias_flag;
-    ls = r.lex;
+    lex_state_restore(r.lex, r.lex_id);
     static_assert(sizeof lex_value().text >= sizeof r.text, "a recorded text fits the value");
     std::memcpy(lex_value().text, r.text, sizeof r.text);
     for (uint64_t i = 0; i < r.command_ticks; ++i) {
@@ -137,6 +120,7 @@ void token_cache_store(const TokenCacheKey &key, const TokenCacheMark &mark, int
     std::memcpy(r.text, text, size + 1);
     scan_place_take(&r.after);
     r.alias_flag = s.alias_flag;
-    r.lex = lex_state();
+    r.lex = lex_state_view();
+    r.lex_id = lex_state_id();
     r.command_ticks = classify_command_ticks() - mark.command_ticks;
 }

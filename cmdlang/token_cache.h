@@ -15,7 +15,7 @@
 // Everything a token's classification depends on besides the text itself.
 struct TokenCacheKey {
     ScanCacheKey scan;
-    LexState lex;
+    uint32_t lex_id = 0;  // the lexer state's number (lex_state_id)
     int alias_flag = 0;
     uint64_t tables = 0;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cmdlang/plugin_table.h"
+#include "cmdlang/tokens.h"
 #include "grammar_fixture.h"
 #include "kernel/settings.h"
 
@@ -100,6 +101,36 @@ TEST_F(PluginTableTest, SecondLoadUnloadsAndItsWordsAreGone) {
     const char *mark = std::getenv("VELKO_TEST_PLUGIN_UNLOADS");
     EXPECT_STREQ(mark ? mark : "", "1");
     EXPECT_EQ(rows_of(kPlugin), 5);
+}
+
+// A line scanned again from the same place, as a loop's next turn scans
+// it, follows the plug-in's words going and coming back: the word recorded
+// as a plain word while the plug-in was away is its function again once
+// it is loaded.
+TEST_F(PluginTableTest, RescannedLineFollowsThePluginsWordsGoingAndComing) {
+    open_level("x = twice(2)\n");
+    const auto rescan = [this] {
+        MacroFrame &f = *input_state().frame;
+        f.read = f.origin;
+        f.push_count = 0;
+        input_state().blank_skip = 0;
+        input_state().caret = 0;
+        lex_state() = LexState{};
+        return scan_line();
+    };
+    const auto loaded = rescan();
+    ASSERT_GE(loaded.size(), 3u);
+    EXPECT_EQ(loaded[2].token, TK_PLUGIN_FN_1) << loaded[2].text;  // TWICE: a function of kind 1
+    EXPECT_EQ(rescan(), loaded);  // the second scan replays the first
+    {
+        OutputCapture out;
+        ASSERT_EQ(cus_load_library(kPlugin.c_str()), 0);  // a second LOAD unloads
+    }
+    const auto unloaded = rescan();
+    EXPECT_NE(unloaded, loaded);
+    EXPECT_EQ(rescan(), unloaded);
+    ASSERT_EQ(cus_load_library(kPlugin.c_str()), 1);
+    EXPECT_EQ(rescan(), loaded);
 }
 
 TEST_F(PluginTableTest, UnloadingTheMiddleLibraryClosesTheGap) {
