@@ -5,7 +5,7 @@
 # the value onto the slot it already occupies. Here the first copy is made
 # inside each action's case instead, and a rule that reaches the default
 # case skips the second one.
-# Usage: cmake -DIN=raw.cpp -DOUT=parser.cpp -P in_place_values.cmake
+# Usage: cmake -DIN=raw.cpp -DOUT=parser.cpp -DSTEM=grammar -P in_place_values.cmake
 file(READ "${IN}" text)
 
 set(copy_in "  yyval = yyvsp[1-yylen];\n")
@@ -49,5 +49,11 @@ if(initial_at LESS 0)
 endif()
 string(REPLACE "${initial_value}" "static const YYSTYPE yyval_default = YYSTYPE();\nYYSTYPE yylval = yyval_default;\n" head "${head}")
 
-file(WRITE "${OUT}.tmp" "${head}${body}${tail}")
+# The parser's own types are named after its grammar: every generated
+# parser defines them at file scope, and one name with different contents in
+# two parsers of one program breaks the one-definition rule.
+set(text "${head}${body}${tail}")
+string(REPLACE "yysymbol_kind_t" "${STEM}_symbol_kind_t" text "${text}")
+string(REPLACE "union yyalloc" "union ${STEM}_yyalloc" text "${text}")
+file(WRITE "${OUT}.tmp" "${text}")
 file(RENAME "${OUT}.tmp" "${OUT}")

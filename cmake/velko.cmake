@@ -25,7 +25,7 @@ function(velko_grammar name grammar)
     DEFINES_FILE ${CMAKE_CURRENT_BINARY_DIR}/${_stem}.hpp
     COMPILE_FLAGS "-Wall -Werror")
   add_custom_command(OUTPUT ${_parser}
-    COMMAND ${CMAKE_COMMAND} -DIN=${_raw} -DOUT=${_parser} -P ${CMAKE_SOURCE_DIR}/cmake/in_place_values.cmake
+    COMMAND ${CMAKE_COMMAND} -DIN=${_raw} -DOUT=${_parser} -DSTEM=${_stem} -P ${CMAKE_SOURCE_DIR}/cmake/in_place_values.cmake
     DEPENDS ${_raw} ${CMAKE_SOURCE_DIR}/cmake/in_place_values.cmake
     COMMENT "Leaving the values of action-less rules in place in ${_stem}")
   target_sources(velko_${name} PRIVATE ${_parser} ${CMAKE_CURRENT_BINARY_DIR}/${_stem}.hpp)

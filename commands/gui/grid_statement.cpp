@@ -19,8 +19,8 @@ bool in_range(double magnitude) {
     return false;
 }
 
-GridRequest request_of(const GridParams &p, int mode) {
-    GridRequest r;
+DisplayGridRequest request_of(const GridParams &p, int mode) {
+    DisplayGridRequest r;
     r.mode = mode;
     r.spacing[0] = p.spacing[0];
     r.spacing[1] = p.spacing[1];

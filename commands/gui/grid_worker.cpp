@@ -19,7 +19,7 @@ void refresh_and_flush() {
 
 // The settings the request asks for, the present ones where it keeps them
 // (the box and the view mask among them).
-GridSettings working_values(const GridRequest &r) {
+GridSettings working_values(const DisplayGridRequest &r) {
     GridSettings g = grid_settings();
     for (int i = 0; i < 2; ++i) g.spacing[i] = r.spacing[i] != 0.0 ? r.spacing[i] : defaults_block().grid;
     g.labels = r.marks > 0 ? 1 : 0;
@@ -40,7 +40,7 @@ GridSettings working_values(const GridRequest &r) {
 
 }  // namespace
 
-void grid_worker(const GridRequest &r) {
+void grid_worker(const DisplayGridRequest &r) {
     DisplayState &d = display_state();
     if (r.mode == 1) {
         d.grid_switch = 0;

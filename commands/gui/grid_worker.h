@@ -5,7 +5,7 @@
 
 // What a GRID statement hands over. Zeros mean "keep" (pen, c, height) or
 // "the default spacing" (spacing); marks: 1 labels on, -1 off, 0 keep off.
-struct GridRequest {
+struct DisplayGridRequest {
     int mode = 3;                // 1 off, 2 on and kept, 3 drawn once
     double spacing[2] = {0, 0};  // horizontal, vertical
     int marks = 0;
@@ -17,4 +17,4 @@ struct GridRequest {
     int u = 0;                   // with a box: its ranges are not moved to the spacings
 };
 
-void grid_worker(const GridRequest &request);
+void grid_worker(const DisplayGridRequest &request);
