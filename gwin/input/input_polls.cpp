@@ -2,6 +2,8 @@
 // break-key check.
 #include "gwin/input/input_polls.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 
@@ -27,6 +29,16 @@ struct PollState {
 };
 
 PollState g_poll;
+
+// The break-key poll runs before every statement, and its tick is half a
+// second: the coarse monotonic clock (a few milliseconds' resolution) serves,
+// at a small part of the precise clock's cost.
+Clock::time_point coarse_now() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(ts.tv_sec) +
+                                                                        std::chrono::nanoseconds(ts.tv_nsec)));
+}
 
 int window() { return GIF2_get_current_window(); }
 
@@ -242,7 +254,7 @@ int GIF2_peek_escape(int *character) {
 
 void GUI_poll_tick(int *out) {
     *out = 0;
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = coarse_now();
     if (!g_poll.ticked) {
         g_poll.ticked = true;
         g_poll.tick = now;
