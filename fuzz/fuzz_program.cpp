@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "apps/velko-occ/program_start.h"
-#include "cmdlang/end_sequence.h"
+#include "cmdlang/input/end_sequence.h"
 #include "shell/bridge.h"
 
 namespace {

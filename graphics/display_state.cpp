@@ -3,9 +3,9 @@
 #include "graphics/display_state.h"
 
 #include "graphics/display_hooks.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 static DisplayState g_state;
 static DisplayHooks g_hooks;

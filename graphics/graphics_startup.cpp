@@ -11,14 +11,14 @@
 #include "graphics/model_api_attach.h"
 #include "graphics/opengl/opengl_window.h"
 #include "graphics/display_state.h"
-#include "graphics/item_draw.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
+#include "graphics/redraw/item_draw.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
-#include "kernel/flags.h"
-#include "kernel/settings.h"
-#include "kernel/startup.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/settings.h"
+#include "kernel/state/startup.h"
 
 static GraphicsOptions g_options;
 

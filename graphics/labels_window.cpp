@@ -4,19 +4,19 @@
 #include <cstring>
 #include <string>
 
-#include "graphics/cursor_cross.h"
+#include "graphics/primitives/cursor_cross.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/labels.h"
-#include "graphics/primitives.h"
-#include "graphics/projected_drawing.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "graphics/viewport_state.h"
-#include "graphics/viewport_view_block.h"
-#include "graphics/viewports.h"
-#include "graphics/window_mapping.h"
-#include "kernel/pen_word.h"
+#include "graphics/primitives/primitives.h"
+#include "graphics/projection/projected_drawing.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/viewports/viewport_state.h"
+#include "graphics/viewports/viewport_view_block.h"
+#include "graphics/viewports/viewports.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/display_hooks.h"
 #include "graphics/gdims/gdims.h"
-#include "graphics/item_draw.h"
-#include "graphics/pen_state.h"
+#include "graphics/redraw/item_draw.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/submodels/submodels.h"
 #include "graphics/text/text_box.h"
 #include "graphics/text/text_expand.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "model/api_hooks.h"
-#include "model/api_settings.h"
-#include "model/service_hooks.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "model/api/api_hooks.h"
+#include "model/api/api_settings.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 

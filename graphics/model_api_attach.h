@@ -1,5 +1,5 @@
 // Attaching the display pipeline to the model library's by-reference item
-// interface (model/api_hooks.h).
+// interface (model/api/api_hooks.h).
 #pragma once
 
 // Fills api_display_hooks() with the view, highlight and drawing services,
@@ -7,7 +7,7 @@
 // setters (attach_model_api_window_hooks); called when the graphics start.
 void attach_model_api_hooks();
 
-// Fills the window entries of settings_display_hooks() (model/api_settings.h):
+// Fills the window entries of settings_display_hooks() (model/api/api_settings.h):
 // whether windows are present, raising the graphics or dialogue window, and
 // the alternate locator area.
 void attach_model_api_window_hooks();

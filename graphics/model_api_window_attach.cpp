@@ -4,16 +4,16 @@
 // suppression and the pending redraw reach the drawing state; the label of a
 // changed point variable is drawn through the labels of the display; the
 // occurrence bits of every item are recomputed by redrawing the model.
-#include "cmdlang/variable_hooks.h"
-#include "graphics/cursor_cross.h"
+#include "cmdlang/variables/variable_hooks.h"
+#include "graphics/primitives/cursor_cross.h"
 #include "graphics/display_state.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/labels.h"
 #include "graphics/model_api_attach.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
-#include "model/api_settings.h"
+#include "model/api/api_settings.h"
 
 namespace {
 

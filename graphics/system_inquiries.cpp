@@ -5,15 +5,15 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/expression_services.h"
-#include "cmdlang/print_text.h"
-#include "graphics/pen_colours.h"
-#include "graphics/pen_state.h"
-#include "graphics/view_parameters.h"
-#include "kernel/bits.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
+#include "cmdlang/grammar/expression_services.h"
+#include "cmdlang/messages/print_text.h"
+#include "graphics/primitives/pen_colours.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/projection/view_parameters.h"
+#include "kernel/containers/bits.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
 #include "model/public/velko_api.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "cmdlang/value_hooks.h"
-#include "graphics/pen_state.h"
+#include "cmdlang/functions/value_hooks.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/system_inquiries.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Attaching the current view and the pen colours to the expression values
-// of the command language (cmdlang/value_hooks.h).
+// of the command language (cmdlang/functions/value_hooks.h).
 #pragma once
 
 // Fills the entries of value_hooks() that the display answers: B1 and B2

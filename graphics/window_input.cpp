@@ -3,16 +3,16 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "cmdlang/value_hooks.h"
+#include "cmdlang/functions/value_hooks.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/rounding.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/geometry/rounding.h"
 
 namespace {
 

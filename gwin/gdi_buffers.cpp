@@ -1,6 +1,6 @@
 // Clears, the back buffer with its flush, and the raster target of the
 // graphics windows.
-#include "graphics/cursor_cross.h"
+#include "graphics/primitives/cursor_cross.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/window_layer.h"
 #include "gwin/palette.h"
 #include "gwin/pixel_ops.h"

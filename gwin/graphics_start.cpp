@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "cmdlang/end_sequence.h"
-#include "cmdlang/input_levels.h"
+#include "cmdlang/input/end_sequence.h"
+#include "cmdlang/input/input_levels.h"
 #include "graphics/window_layer.h"
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/graphics_targets.h"
@@ -18,9 +18,9 @@
 #include "gwin/message_output.h"
 #include "gwin/palette.h"
 #include "gwin/window_table.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
-#include "kernel/startup.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
+#include "kernel/state/startup.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "gwin/window_events.h"
 #include "gwin/window_table.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 #include "platform/event_loop.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gwin/shell_interface.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "gwin/gdi/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

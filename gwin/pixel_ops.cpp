@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "graphics/window_mapping.h"
+#include "graphics/projection/window_mapping.h"
 #include "gwin/pixel_access.h"
 
 namespace {

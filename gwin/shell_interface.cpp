@@ -3,7 +3,7 @@
 // shell is not available and returns nothing.
 #include "gwin/shell_interface.h"
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "gwin/message_output.h"
 #include "gwin/shell_interface.h"
 #include "gwin/window_table.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // mode check of WINDOW.
 #include "gwin/window_statements.h"
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 #include "gwin/window_table.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 // current window changes.
 #include "gwin/window_table.h"
 
-#include "cmdlang/macro_threads.h"
-#include "graphics/redraw.h"
+#include "cmdlang/files/macro_threads.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/rubber/rubber_band.h"
-#include "kernel/output.h"
-#include "kernel/startup.h"
-#include "model/model_stack.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/startup.h"
+#include "model/store/model_stack.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "graphics/display_state.h"
-#include "graphics/pen_state.h"
-#include "graphics/view_parameters.h"
-#include "graphics/viewport_state.h"
-#include "graphics/viewport_view_block.h"
-#include "graphics/window_mapping.h"
-#include "model/layer_state.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/viewports/viewport_state.h"
+#include "graphics/viewports/viewport_view_block.h"
+#include "graphics/projection/window_mapping.h"
+#include "model/store/layer_state.h"
 
 struct WindowViewState {
     ViewportState viewports;

@@ -1,7 +1,7 @@
 // The hidden-line and shaded drawing requests; see hl_fronts.h.
 #include "hiddenline/hl_fronts.h"
 
-#include "graphics/view_parameters.h"
+#include "graphics/projection/view_parameters.h"
 #include "hiddenline/collect/hl_collect_tile.h"
 #include "hiddenline/hl_request.h"
 #include "hiddenline/hl_scene_pools.h"
@@ -9,10 +9,10 @@
 #include "hiddenline/hl_stage_hooks.h"
 #include "hiddenline/hl_state.h"
 #include "hiddenline/hl_tiles.h"
-#include "kernel/flags.h"
-#include "model/api_hooks.h"
-#include "model/api_services.h"
-#include "model/geometry_tees.h"
+#include "kernel/state/flags.h"
+#include "model/api/api_hooks.h"
+#include "model/api/api_services.h"
+#include "model/geometry/geometry_tees.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/model_memory.h"
+#include "model/store/model_memory.h"
 
 template <typename T, int kPerBlock>
 class HlPool {

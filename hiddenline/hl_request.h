@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "graphics/view_parameters.h"
+#include "graphics/projection/view_parameters.h"
 
 // What the work of one tile tells the loop.
 enum HlTileResult {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "hiddenline/hl_state.h"
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 HlSettingLookup hl_store_lookup(void) {
     return [](const char *name, std::string *value) {

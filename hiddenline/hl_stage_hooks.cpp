@@ -1,7 +1,7 @@
 // The seams of hidden-line removal to its later stages; see hl_stage_hooks.h.
 #include "hiddenline/hl_stage_hooks.h"
 
-#include "model/service_hooks.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 int g_missing = 0;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 const char *const kMsgFailedToFindAddress = "\nError - failed to find address\n";
 const char *const kMsgOutOfMemory = "\nError - system has run out of memory\n";

@@ -2,7 +2,7 @@
 // vertex, handing the edges on one side of the split to the new vertex.
 #include <utility>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"

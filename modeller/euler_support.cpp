@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 
 int32_t ccw_wing_at(const BrepEdge *e, int32_t v) { return e->vstart == v ? e->nccw : e->pccw; }

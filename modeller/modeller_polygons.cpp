@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // solid instances.
 #include "modeller/ufo_assembly.h"
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/ufo_instances.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
 #include "modeller/modeller_geometry.h"

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 
 static LineEntryHook g_line_entry = nullptr;
 

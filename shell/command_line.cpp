@@ -4,8 +4,8 @@
 #include <cstring>
 #include <strings.h>
 
-#include "kernel/settings.h"
-#include "kernel/startup.h"
+#include "kernel/state/settings.h"
+#include "kernel/state/startup.h"
 
 const char *const kDefaultRegistryKey = "Velko";
 

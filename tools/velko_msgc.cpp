@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "kernel/message_catalog.h"
+#include "kernel/messages/message_catalog.h"
 
 int main(int argc, char **argv) {
     if (argc < 3) {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "model/tagged_lookup.h"
+#include "model/geometry/tagged_lookup.h"
 #include "modeller/brep_store.h"
 
 // The modeller's trace switch: while it is non-zero the tag lookups print

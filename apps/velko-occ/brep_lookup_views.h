@@ -3,6 +3,6 @@
 // table with views of the modeller's own records.
 #pragma once
 
-// Fills brep_lookups() (model/tagged_lookup.h) from the modeller's record
+// Fills brep_lookups() (model/geometry/tagged_lookup.h) from the modeller's record
 // store.
 void attach_brep_lookup_views();

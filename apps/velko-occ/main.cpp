@@ -10,9 +10,9 @@
 #include "apps/velko-occ/program_startup.h"
 #include "apps/velko-occ/typed_lines.h"
 #include "apps/velko-occ/window_layer.h"
-#include "cmdlang/end_sequence.h"
-#include "kernel/output.h"
-#include "kernel/startup.h"
+#include "cmdlang/input/end_sequence.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/startup.h"
 #include "shell/bridge.h"
 #include "shell/command_line.h"
 

@@ -4,9 +4,9 @@
 
 #include "commands/creation/regions/polygon_punch.h"
 #include "hiddenline/polygon/poly_operations.h"
-#include "model/api_hooks.h"
-#include "model/item_record.h"
-#include "model/service_hooks.h"
+#include "model/api/api_hooks.h"
+#include "model/store/item_record.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 

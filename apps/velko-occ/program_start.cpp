@@ -7,9 +7,9 @@
 #include <string>
 
 #include "apps/velko-occ/program_startup.h"
-#include "cmdlang/startup_tables.h"
+#include "cmdlang/input/startup_tables.h"
 #include "gwin/graphics_start.h"
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 void program_start(const CommandLineOptions &options) {
     // Every layer fills its hook tables; the start-up file then runs as its

@@ -12,9 +12,9 @@
 #include "commands/settings/run_settings.h"
 #include "gwin/graphics_start.h"
 #include "gwin/terminal_services.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/run_mode.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/run_mode.h"
 
 namespace {
 

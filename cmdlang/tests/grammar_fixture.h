@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/assignment_echo.h"
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/expression_services.h"
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/statement_hooks.h"
-#include "cmdlang/value_hooks.h"
-#include "cmdlang/variables_attach.h"
+#include "cmdlang/grammar/assignment_echo.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/grammar/expression_services.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/functions/value_hooks.h"
+#include "cmdlang/variables/variables_attach.h"
 #include "interp_fixture.h"
-#include "kernel/hooks.h"
+#include "kernel/state/hooks.h"
 
 class GrammarTest : public InterpTest {
 protected:

@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/command_files.h"
-#include "cmdlang/command_table.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "cmdlang/interp_hooks.h"
-#include "cmdlang/lexer_state.h"
-#include "cmdlang/option_words.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/startup.h"
+#include "cmdlang/files/command_files.h"
+#include "cmdlang/scanner/command_table.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "cmdlang/scanner/lexer_state.h"
+#include "cmdlang/scanner/option_words.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/startup.h"
 
 // For test grammars: DO with the rest of the statement as the file name.
 // The file runs as the next input; the grammar's run then ends with 0.

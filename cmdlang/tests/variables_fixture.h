@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "cmdlang/interp_hooks.h"
-#include "cmdlang/lexer_state.h"
-#include "cmdlang/variable_hooks.h"
-#include "cmdlang/variables_attach.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/variable_state.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "cmdlang/scanner/lexer_state.h"
+#include "cmdlang/variables/variable_hooks.h"
+#include "cmdlang/variables/variables_attach.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/variable_state.h"
 
 class VariablesTest : public ::testing::Test {
 protected:

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "graphics/display_state.h"
-#include "graphics/redraw.h"
-#include "graphics/viewports.h"
-#include "model/api_wrappers.h"
-#include "model/model_stack.h"
-#include "model/traversal.h"
-#include "model/undo.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewports.h"
+#include "model/api/api_wrappers.h"
+#include "model/store/model_stack.h"
+#include "model/index/traversal.h"
+#include "model/index/undo.h"
 
 namespace {
 

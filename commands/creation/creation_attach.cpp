@@ -2,8 +2,8 @@
 // continuation tokens of its prompts.
 #include "commands/creation/creation_attach.h"
 
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/statement_hooks.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/grammar/statement_hooks.h"
 #include "commands/creation/annotations/annotation_tokens.h"
 #include "commands/creation/creation_tokens.h"
 #include "commands/creation/pipes/pipe_words.h"

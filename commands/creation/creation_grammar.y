@@ -15,7 +15,7 @@
  * line (the rest of the line arrives as the answer).
  */
 %code requires {
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 }
 
 %code {
@@ -40,9 +40,9 @@
 #include "commands/creation/statements/interpolation_actions.h"
 #include "commands/creation/statements/nurbs_curve.h"
 #include "commands/creation/statements/spline_statements.h"
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/command_tokens.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/scanner/command_tokens.h"
 
 #define YYINITDEPTH FAMILY_STACK_STATES
 #define YYMAXDEPTH FAMILY_STACK_STATES

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/print_text.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/messages/print_text.h"
 #include "commands/creation/creation_track.h"
 #include "commands/creation/kind_hooks.h"
-#include "kernel/current_attributes.h"
-#include "kernel/messages.h"
-#include "kernel/settings.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/messages/messages.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // the middle of a statement, and the end of a definition.
 #pragma once
 
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 
 // Tokens of the creation grammar beyond the scanner's own. The option
 // words are local to the family's statements; the continuation tokens

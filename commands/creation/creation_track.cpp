@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/assignment_echo.h"
-#include "cmdlang/box_corners.h"
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/grammar/assignment_echo.h"
+#include "cmdlang/coordinates/box_corners.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/point_buffer.h"

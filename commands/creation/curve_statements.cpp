@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "cmdlang/lexer_state.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/scanner/lexer_state.h"
 #include "commands/creation/annotations/definition_dialogues.h"
 #include "commands/creation/creation_tokens.h"
 #include "commands/creation/statements/interpolation_actions.h"

@@ -2,14 +2,14 @@
 // that builds the definition in progress.
 #include "commands/creation/entity_items.h"
 
-#include "cmdlang/option_words.h"
+#include "cmdlang/scanner/option_words.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_tokens.h"
 #include "commands/creation/kind_hooks.h"
-#include "kernel/flags.h"
-#include "model/item_builders.h"
-#include "model/item_chain.h"
+#include "kernel/state/flags.h"
+#include "model/build/item_builders.h"
+#include "model/store/item_chain.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "kernel/arrays.h"
-#include "kernel/geometry.h"
-#include "kernel/point_records.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/geometry/point_records.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
-#include "kernel/flags.h"
-#include "kernel/pen_word.h"
-#include "kernel/vectors.h"
-#include "model/item_chain.h"
-#include "model/model_stack.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/geometry/vectors.h"
+#include "model/store/item_chain.h"
+#include "model/store/model_stack.h"
 #include "model/public/velko_api.h"
 
 namespace {

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/expression_services.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/grammar/expression_services.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/face_polygon_tests.h"
 #include "commands/creation/point_buffer.h"
 #include "graphics/faces/loops.h"
-#include "kernel/arrays.h"
-#include "kernel/flags.h"
-#include "kernel/geometry.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/point_records.h"
-#include "model/item_chain.h"
-#include "model/plane_tests.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/flags.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/point_records.h"
+#include "model/store/item_chain.h"
+#include "model/geometry/plane_tests.h"
 #include "model/public/velko_api.h"
 
 const char kIncorrectGeometry[] = " \n **** Incorrect geometry definition **** \n";

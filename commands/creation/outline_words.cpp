@@ -7,19 +7,19 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/print_text.h"
-#include "cmdlang/statement_services.h"
-#include "cmdlang/value_hooks.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/messages/print_text.h"
+#include "cmdlang/statements/statement_services.h"
+#include "cmdlang/functions/value_hooks.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
 #include "commands/creation/point_buffer.h"
 #include "graphics/display_hooks.h"
-#include "kernel/current_attributes.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

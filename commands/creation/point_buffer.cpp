@@ -6,19 +6,19 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
-#include "graphics/cursor_cross.h"
+#include "graphics/primitives/cursor_cross.h"
 #include "graphics/display_state.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
-#include "graphics/view_projection.h"
-#include "graphics/viewports.h"
-#include "kernel/arrays.h"
-#include "kernel/pen_word.h"
-#include "kernel/point_records.h"
-#include "model/item_chain.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/viewports/viewports.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/geometry/point_records.h"
+#include "model/store/item_chain.h"
 #include "model/public/velko_api.h"
 
 namespace {

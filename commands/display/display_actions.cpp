@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/numbered_variables.h"
-#include "cmdlang/print_text.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/variables/numbered_variables.h"
+#include "cmdlang/messages/print_text.h"
 #include "commands/display/display_params.h"
 #include "commands/display/joystick.h"
 #include "commands/display/layer_change.h"
@@ -15,9 +15,9 @@
 #include "commands/display/view_orthos.h"
 #include "commands/display/view_requests.h"
 #include "graphics/graphics_startup.h"
-#include "graphics/view_parameters.h"
-#include "kernel/flags.h"
-#include "model/layer_state.h"
+#include "graphics/projection/view_parameters.h"
+#include "kernel/state/flags.h"
+#include "model/store/layer_state.h"
 
 namespace {
 

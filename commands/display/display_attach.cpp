@@ -2,7 +2,7 @@
 // grammar hands display statements to.
 #include "commands/display/display_attach.h"
 
-#include "cmdlang/statement_hooks.h"
+#include "cmdlang/grammar/statement_hooks.h"
 #include "commands/display/display_tokens.h"
 
 void display_attach(void) { statement_hooks().family_grammar[kFamilyDisplay] = parse_display_statement; }

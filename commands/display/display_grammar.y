@@ -9,7 +9,7 @@
  * statement ends at its terminator, which goes back to the input.
  */
 %code requires {
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 }
 
 %code {

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cmdlang/command_tokens.h"
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/message_lines.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/messages/message_lines.h"
 #include "graphics/system_inquiries.h"
-#include "graphics/view_projection.h"
-#include "kernel/current_attributes.h"
-#include "kernel/messages.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/messages/messages.h"
 
 DisplayOrderList::DisplayOrderList() {
     for (int &layer : layers) layer = -999;

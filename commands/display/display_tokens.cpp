@@ -7,15 +7,15 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/command_tokens.h"
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/family_operands.h"
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/option_words.h"
-#include "cmdlang/statement_hooks.h"
-#include "cmdlang/string_services.h"
-#include "cmdlang/tokens.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/families/family_operands.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/text/string_services.h"
+#include "cmdlang/scanner/tokens.h"
 #include "commands/display/display_params.h"
 #include "commands/family/family_parser.h"
 

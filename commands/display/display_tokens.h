@@ -4,7 +4,7 @@
 // the HIDE and SHADE statistics, and the entry that runs one statement.
 #pragma once
 
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 
 // Tokens of the display grammar beyond the scanner's own (their numbers
 // are declared again in display_grammar.y).

@@ -7,21 +7,21 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 #include "graphics/display_state.h"
 #include "graphics/picking/point_input.h"
-#include "graphics/redraw.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
 #include "graphics/views/point_markers.h"
 #include "graphics/views/vane.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
+#include "graphics/projection/window_mapping.h"
 #include "gwin/graphics_start.h"
 #include "gwin/startup/device_settings.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/journal_values.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/journal_values.h"
 
 namespace {
 

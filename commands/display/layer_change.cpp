@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "graphics/opengl/ogl_pipeline.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
-#include "graphics/viewport_view_block.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewport_view_block.h"
 #include "gwin/startup/device_settings.h"
-#include "kernel/bits.h"
-#include "model/api_hooks.h"
-#include "model/layer_state.h"
+#include "kernel/containers/bits.h"
+#include "model/api/api_hooks.h"
+#include "model/store/layer_state.h"
 #include "model/public/velko_api.h"
 
 namespace {

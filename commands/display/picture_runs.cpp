@@ -3,16 +3,16 @@
 
 #include <cmath>
 
-#include "cmdlang/input_levels.h"
-#include "graphics/cursor_cross.h"
-#include "graphics/redraw.h"
+#include "cmdlang/input/input_levels.h"
+#include "graphics/primitives/cursor_cross.h"
+#include "graphics/redraw/redraw.h"
 #include "gwin/startup/device_settings.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
-#include "model/api_services.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
+#include "model/api/api_services.h"
 
 namespace {
 

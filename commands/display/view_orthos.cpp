@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/message_lines.h"
-#include "graphics/redraw.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "kernel/flags.h"
+#include "cmdlang/messages/message_lines.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/state/flags.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 #include "graphics/views/dynamic_view.h"
 #include "graphics/views/view_operations.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <utility>
 
-#include "cmdlang/family_operands.h"
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/lexer_state.h"
-#include "cmdlang/option_words.h"
-#include "cmdlang/statement_hooks.h"
+#include "cmdlang/families/family_operands.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/scanner/lexer_state.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/grammar/statement_hooks.h"
 
 namespace {
 

@@ -63,8 +63,8 @@
 // ends.
 #pragma once
 
-#include "cmdlang/held_tokens.h"
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/families/held_tokens.h"
+#include "cmdlang/grammar/semantic_value.h"
 
 // The stack limit of every family parser, in states (a number the
 // preprocessor can use in the grammars' %code blocks).

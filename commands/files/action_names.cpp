@@ -3,9 +3,9 @@
 
 #include <cctype>
 
-#include "cmdlang/message_lines.h"
-#include "kernel/file_names.h"
-#include "kernel/flags.h"
+#include "cmdlang/messages/message_lines.h"
+#include "kernel/files/file_names.h"
+#include "kernel/state/flags.h"
 
 bool file_name_length_ok(const std::string &name) {
     if (name.size() <= 132) return true;
@@ -24,7 +24,7 @@ std::string file_name_with_extension(const std::string &name, const char *extens
 
 std::string unit_name(const std::string &name) { return name + ","; }
 
-#include "kernel/messages.h"
+#include "kernel/messages/messages.h"
 
 const char *message_text(int group, int number) {
     static char text[96];

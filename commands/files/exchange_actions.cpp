@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 #include "commands/files/action_names.h"
 #include "commands/files/utilities/version_tool.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

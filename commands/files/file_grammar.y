@@ -7,15 +7,15 @@
  * terminator, which goes back to the input for the main grammar.
  */
 %code requires {
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 }
 
 %code {
 #include <string>
 
-#include "cmdlang/grammar_support.h"
+#include "cmdlang/grammar/grammar_support.h"
 #include "commands/family/family_parser.h"
-#include "cmdlang/lexer_state.h"
+#include "cmdlang/scanner/lexer_state.h"
 #include "commands/files/ascii_actions.h"
 #include "commands/files/exchange_actions.h"
 #include "commands/files/file_params.h"

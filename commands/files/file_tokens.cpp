@@ -6,14 +6,14 @@
 #include <string>
 #include <utility>
 
-#include "cmdlang/command_tokens.h"
-#include "cmdlang/family_operands.h"
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/lexer_state.h"
-#include "cmdlang/option_words.h"
-#include "cmdlang/statement_hooks.h"
-#include "cmdlang/tokens.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/families/family_operands.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/scanner/lexer_state.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/scanner/tokens.h"
 #include "commands/family/family_parser.h"
 #include "commands/files/plot_actions.h"
 #include "commands/files/save_actions.h"

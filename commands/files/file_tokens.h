@@ -7,7 +7,7 @@
 // view statements of DUMP in their own families.
 #pragma once
 
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 
 // Tokens of the file grammar beyond the scanner's own.
 enum FileToken {

@@ -7,9 +7,9 @@
 
 #include <cstring>
 
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/statement_hooks.h"
-#include "cmdlang/statement_services.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/statements/statement_services.h"
 #include "commands/files/editor/line_editor.h"
 #include "commands/files/listing/directory_list.h"
 #include "commands/files/utilities/file_manage.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "model/model_stack.h"
+#include "model/store/model_stack.h"
 
 namespace {
 WorkspaceModelInfo g_info[17];

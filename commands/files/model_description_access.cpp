@@ -8,12 +8,12 @@
 #include <string>
 
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/file_units.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/word_files.h"
-#include "model/model_file_format.h"
+#include "kernel/files/file_units.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/files/word_files.h"
+#include "model/files/model_file_format.h"
 
 namespace {
 

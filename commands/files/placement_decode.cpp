@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kernel/file_names.h"
-#include "kernel/messages.h"
-#include "kernel/pen_word.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/messages.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 #include "commands/files/action_names.h"
 #include "commands/files/plot_output.h"
-#include "graphics/plot_writer.h"
-#include "kernel/flags.h"
+#include "graphics/plot/plot_writer.h"
+#include "kernel/state/flags.h"
 
 namespace {
 

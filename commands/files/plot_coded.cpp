@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/working_plane.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "commands/files/plot_records.h"
 #include "commands/files/plot_word_reader.h"
-#include "kernel/pen_word.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/working_plane.h"
-#include "kernel/pen_word.h"
-#include "model/model_file_format.h"
+#include "cmdlang/coordinates/working_plane.h"
+#include "kernel/state/pen_word.h"
+#include "model/files/model_file_format.h"
 
 namespace {
 

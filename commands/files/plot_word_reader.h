@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/model_file_format.h"
+#include "model/files/model_file_format.h"
 
 class PlotWordReader {
 public:

@@ -1,6 +1,6 @@
 // The recovery copy of the model: written after the model has changed as
 // often as the recovery interval says, checked once per command word, and
-// written whole before it replaces the old copy (kernel/file_replace.h), so
+// written whole before it replaces the old copy (kernel/files/file_replace.h), so
 // that a failed write never leaves the user without one.
 #include "commands/files/recovery_copy.h"
 
@@ -11,13 +11,13 @@
 #include "commands/files/action_names.h"
 #include "commands/files/model_description.h"
 #include "commands/files/save_actions.h"
-#include "cmdlang/interp_hooks.h"
-#include "kernel/file_names.h"
-#include "kernel/file_units.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
-#include "model/model_file_write.h"
-#include "model/model_stack.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "kernel/files/file_names.h"
+#include "kernel/files/file_units.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
+#include "model/files/model_file_write.h"
+#include "model/store/model_stack.h"
 
 namespace {
 

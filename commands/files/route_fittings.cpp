@@ -4,15 +4,15 @@
 // current point, is where the route goes on.
 #include "commands/files/route_fittings.h"
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/creation/pipes/pipe_fitting.h"
 #include "commands/files/action_names.h"
 #include "commands/files/file_params.h"
 #include "commands/files/file_retrieve.h"
 #include "commands/files/file_tokens.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 #include <string>
 

@@ -9,21 +9,21 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "cmdlang/message_lines.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/messages/message_lines.h"
 #include "commands/files/action_names.h"
 #include "commands/files/file_retrieve.h"
 #include "commands/files/model_description.h"
-#include "kernel/file_openers.h"
-#include "kernel/file_units.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/name_extensions.h"
-#include "kernel/output.h"
-#include "model/model_file_write.h"
-#include "model/model_label.h"
-#include "model/model_stack.h"
+#include "kernel/files/file_openers.h"
+#include "kernel/files/file_units.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/files/name_extensions.h"
+#include "kernel/messages/output.h"
+#include "model/files/model_file_write.h"
+#include "model/files/model_label.h"
+#include "model/store/model_stack.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // bookmarks.
 #include "commands/files/stack_undo_actions.h"
 
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "model/model_stack.h"
-#include "model/undo.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "model/store/model_stack.h"
+#include "model/index/undo.h"
 
 namespace {
 

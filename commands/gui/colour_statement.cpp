@@ -1,9 +1,9 @@
 // COLOUR's block, its checks and its hand-over to the display colours.
 #include "commands/gui/colour_statement.h"
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 #include "graphics/views/view_operations.h"
-#include "kernel/messages.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <cmath>
 #include <string>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "graphics/picking/command_input.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/snap_settings.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/window_layer.h"
-#include "graphics/viewports.h"
+#include "graphics/viewports/viewports.h"
 #include "gwin/menus/menu_layer.h"
-#include "kernel/flags.h"
-#include "kernel/journal_values.h"
-#include "kernel/messages.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/journal_values.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

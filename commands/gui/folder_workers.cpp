@@ -13,20 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/alias_table.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/statement_services.h"
+#include "cmdlang/variables/alias_table.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/statements/statement_services.h"
 #include "commands/files/listing/file_search.h"
 #include "commands/gui/catalog_order.h"
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/file_locations.h"
-#include "kernel/file_names.h"
-#include "kernel/file_status.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/wildcards.h"
-#include "model/api_inquiry.h"
+#include "kernel/files/file_locations.h"
+#include "kernel/files/file_names.h"
+#include "kernel/files/file_status.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/text/wildcards.h"
+#include "model/api/api_inquiry.h"
 
 namespace {
 

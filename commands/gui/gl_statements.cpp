@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "cmdlang/message_lines.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "graphics/opengl/ogl_viewing.h"
 
 namespace {

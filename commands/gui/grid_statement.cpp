@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 #include "commands/gui/grid_worker.h"
 #include "graphics/views/grid.h"
 

@@ -5,7 +5,7 @@
 
 #include "commands/settings/run_settings.h"
 #include "graphics/display_state.h"
-#include "graphics/redraw.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/views/grid.h"
 #include "gwin/startup/device_settings.h"
 

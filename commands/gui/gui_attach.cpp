@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/column_editor.h"
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/statement_hooks.h"
-#include "cmdlang/statement_services.h"
+#include "cmdlang/statements/column_editor.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/statements/statement_services.h"
 #include "commands/gui/document/document_services.h"
 #include "commands/gui/folder_workers.h"
 #include "commands/gui/gui_grammar.h"

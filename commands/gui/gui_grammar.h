@@ -7,7 +7,7 @@
 // statement (display, GUI or settings family) and come back as one token.
 #pragma once
 
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 
 // Tokens of the GUI grammar beyond the scanner's own.
 enum GuiToken {

@@ -14,15 +14,15 @@
  * statement ends at its terminator, which goes back to the input.
  */
 %code requires {
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 }
 
 %code {
 #include <string>
 
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/lexer_state.h"
-#include "cmdlang/option_words.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/scanner/lexer_state.h"
+#include "cmdlang/scanner/option_words.h"
 #include "commands/family/family_parser.h"
 #include "commands/gui/gui_grammar.h"
 #include "commands/gui/cursor_statements.h"
@@ -38,7 +38,7 @@
 #include "commands/gui/window_area.h"
 #include "commands/gui/window_statement.h"
 #include "gwin/window_statements.h"
-#include "kernel/messages.h"
+#include "kernel/messages/messages.h"
 
 #define YYINITDEPTH FAMILY_STACK_STATES
 #define YYMAXDEPTH FAMILY_STACK_STATES

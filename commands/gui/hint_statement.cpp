@@ -1,9 +1,9 @@
 // The HINT statement's block, its prompt and its output.
 #include "commands/gui/hint_statement.h"
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/print_text.h"
-#include "kernel/messages.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/messages/print_text.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cmdlang/input_levels.h"
+#include "cmdlang/input/input_levels.h"
 #include "commands/settings/run_settings.h"
 #include "graphics/picking/tablet.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/terminal_services.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/run_mode.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/run_mode.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // While a digitiser is in use (the keyboard-poll mode) the codes come from
 // the keyboard poll, which also delivers locator events on the function pad
 // and the tablet-menu fields; in the kernel's start-up run mode 1 a fixed
-// reply (kernel/run_mode.h); otherwise from the terminal read, which here
+// reply (kernel/state/run_mode.h); otherwise from the terminal read, which here
 // takes the next line of the command input. Outside the keyboard-poll mode
 // the command input gets the keyboard focus for the read.
 #pragma once

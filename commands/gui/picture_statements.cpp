@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "cmdlang/message_lines.h"
-#include "kernel/file_names.h"
-#include "kernel/messages.h"
+#include "cmdlang/messages/message_lines.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

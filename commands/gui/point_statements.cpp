@@ -6,24 +6,24 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/variable_exports.h"
-#include "cmdlang/variable_store.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/variables/variable_exports.h"
+#include "cmdlang/variables/variable_store.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/labels.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/picking/command_input.h"
 #include "graphics/picking/point_slide.h"
-#include "graphics/redraw.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/views/vane.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/views/view_points.h"
 #include "gwin/glwindow/gl_child_window.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

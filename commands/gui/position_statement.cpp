@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
 #include "commands/files/digitiser/tablet_calibration.h"
 #include "commands/gui/digitiser_statements.h"
 #include "commands/gui/gui_grammar.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

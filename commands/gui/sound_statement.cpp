@@ -2,7 +2,7 @@
 // seam, with the seam's default that has no audio library behind it.
 #include "commands/gui/sound_statement.h"
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 
 #include "graphics/display_state.h"
 #include "graphics/labels.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
-#include "graphics/viewport_state.h"
-#include "graphics/viewports.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewport_state.h"
+#include "graphics/viewports/viewports.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
+#include "graphics/projection/window_mapping.h"
 #include "gwin/startup/device_settings.h"
-#include "kernel/messages.h"
-#include "kernel/rounding.h"
+#include "kernel/messages/messages.h"
+#include "kernel/geometry/rounding.h"
 
 namespace {
 

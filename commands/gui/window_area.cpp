@@ -1,13 +1,13 @@
 // MESSAGE, WIPE, PIXEL, GRESET, PAINT and CLEAR.
 #include "commands/gui/window_area.h"
 
-#include "cmdlang/numbered_variables.h"
+#include "cmdlang/variables/numbered_variables.h"
 #include "commands/gui/viewport_worker.h"
 #include "commands/settings/working_reset.h"
 #include "graphics/display_state.h"
-#include "graphics/redraw.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/views/view_operations.h"
-#include "graphics/window_mapping.h"
+#include "graphics/projection/window_mapping.h"
 
 void gst_message(const std::string &text) { window_title_worker(text.c_str(), int(text.size())); }
 

@@ -3,14 +3,14 @@
 
 #include <cstring>
 
-#include "cmdlang/message_lines.h"
-#include "cmdlang/numbered_variables.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/variables/numbered_variables.h"
 #include "commands/gui/viewport_worker.h"
-#include "graphics/viewports.h"
+#include "graphics/viewports/viewports.h"
 #include "gwin/window_statements.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

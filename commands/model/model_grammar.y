@@ -5,15 +5,15 @@
  * expression rules (model_tokens.h). The statement end runs the worker.
  */
 %code requires {
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 }
 
 %code {
 #include "commands/family/family_parser.h"
-#include "commands/model/item_filter.h"
+#include "commands/model/selection/item_filter.h"
 #include "commands/model/model_tokens.h"
-#include "commands/model/transform_tail.h"
-#include "commands/model/transforms.h"
+#include "commands/model/transforms/transform_tail.h"
+#include "commands/model/transforms/transforms.h"
 
 #define YYINITDEPTH FAMILY_STACK_STATES
 #define YYMAXDEPTH FAMILY_STACK_STATES

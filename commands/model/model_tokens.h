@@ -4,7 +4,7 @@
 // inside the value of i=, and the run of a statement's worker.
 #pragma once
 
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 
 // Tokens of the model grammar beyond the scanner's own. Option-word tokens
 // are local to the statement that registers them.

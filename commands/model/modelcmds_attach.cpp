@@ -2,8 +2,8 @@
 // tokens of its dialogue.
 #include "commands/model/modelcmds_attach.h"
 
-#include "cmdlang/statement_hooks.h"
-#include "cmdlang/grammar_support.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/grammar/grammar_support.h"
 #include "commands/model/details/details_commands.h"
 #include "commands/model/model_tokens.h"
 

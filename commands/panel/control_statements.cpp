@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/panel/panel_params.h"
 #include "gwin/panels/control_ops.h"
 #include "gwin/panels/panel_definition.h"
 #include "gwin/panels/panel_workers.h"
 #include "gwin/panels/readout.h"
 #include "gwin/trees/tree_views.h"
-#include "kernel/file_names.h"
-#include "kernel/messages.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <unistd.h>
 
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/gui/folder_workers.h"
 #include "gwin/lists/list_table.h"
 #include "gwin/menus/menu_layer.h"
 #include "gwin/shell_interface.h"
-#include "kernel/flags.h"
-#include "kernel/menu_files.h"
+#include "kernel/state/flags.h"
+#include "kernel/files/menu_files.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <fstream>
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 #include "gwin/terminal_services.h"
-#include "kernel/file_names.h"
-#include "kernel/file_status.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/protected_files.h"
+#include "kernel/files/file_names.h"
+#include "kernel/files/file_status.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/files/protected_files.h"
 
 namespace {
 

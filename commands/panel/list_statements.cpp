@@ -5,17 +5,17 @@
 #include <cmath>
 #include <vector>
 
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/panel/panel_params.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/lists/grid_views.h"
 #include "gwin/lists/list_table.h"
 #include "gwin/panels/control_ops.h"
 #include "gwin/panels/panel_table.h"
-#include "kernel/file_names.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/settings.h"
+#include "kernel/files/file_names.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

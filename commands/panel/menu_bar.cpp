@@ -8,9 +8,9 @@
 
 #include "commands/panel/panel_params.h"
 #include "gwin/menus/menu_layer.h"
-#include "kernel/file_names.h"
-#include "kernel/menu_files.h"
-#include "kernel/output.h"
+#include "kernel/files/file_names.h"
+#include "kernel/files/menu_files.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

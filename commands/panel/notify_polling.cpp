@@ -3,16 +3,16 @@
 
 #include <cstring>
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/option_words.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/scanner/option_words.h"
 #include "commands/panel/panel_params.h"
 #include "commands/panel/polling_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/shell_interface.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

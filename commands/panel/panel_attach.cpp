@@ -2,10 +2,10 @@
 // reading of PROMPT's answers and the function-key services.
 #include "commands/panel/panel_attach.h"
 
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/interp_hooks.h"
-#include "cmdlang/statement_hooks.h"
-#include "cmdlang/statement_services.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/statements/statement_services.h"
 #include "gwin/menus/menu_layer.h"
 #include "gwin/panels/control_ops.h"
 #include "commands/panel/function_keys.h"

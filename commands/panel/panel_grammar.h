@@ -5,7 +5,7 @@
 // (number or text) into its text.
 #pragma once
 
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 
 // Tokens of the panel grammar beyond the scanner's own.
 enum PanelToken {

@@ -8,15 +8,15 @@
  * MHINT and POLLING take their text lines after ";" and end them with ";;".
  */
 %code requires {
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 }
 
 %code {
 #include <cstdio>
 #include <string>
 
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/lexer_state.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/scanner/lexer_state.h"
 #include "commands/family/family_parser.h"
 #include "commands/panel/control_statements.h"
 #include "commands/panel/dialog_statements.h"
@@ -28,8 +28,8 @@
 #include "commands/panel/prompt_dialog_statement.h"
 #include "commands/panel/window_decorations.h"
 #include "gwin/input/event_store.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 #define YYINITDEPTH FAMILY_STACK_STATES
 #define YYMAXDEPTH FAMILY_STACK_STATES

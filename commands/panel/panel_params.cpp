@@ -2,12 +2,12 @@
 // checked records to the panel workers.
 #include "commands/panel/panel_params.h"
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 #include "gwin/panels/control_ops.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/panels/panel_workers.h"
-#include "kernel/file_names.h"
-#include "kernel/messages.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

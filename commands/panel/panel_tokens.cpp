@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <string>
 
-#include "cmdlang/command_tokens.h"
-#include "cmdlang/family_operands.h"
-#include "cmdlang/grammar_support.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "cmdlang/lexer_state.h"
-#include "cmdlang/option_words.h"
-#include "cmdlang/statement_hooks.h"
-#include "cmdlang/tokens.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/families/family_operands.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/scanner/lexer_state.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/scanner/tokens.h"
 #include "commands/family/family_parser.h"
 #include "commands/panel/panel_grammar.h"
 

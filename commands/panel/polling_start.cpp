@@ -5,20 +5,20 @@
 #include <cstdio>
 #include <string>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/panel/notify_polling.h"
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/picking/pick_front.h"
 #include "graphics/picking/pick_state.h"
-#include "graphics/redraw.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/views/view_points.h"
 #include "graphics/window_layer.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/inputsvc/input_services.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

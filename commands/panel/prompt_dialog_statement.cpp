@@ -1,11 +1,11 @@
 // PROMPT's record, its dialog and the deferred reading of its answer.
 #include "commands/panel/prompt_dialog_statement.h"
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "cmdlang/prompt_statement.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/statements/prompt_statement.h"
 #include "gwin/shell_interface.h"
-#include "kernel/flags.h"
+#include "kernel/state/flags.h"
 
 namespace {
 constexpr size_t kTextMax = 131;

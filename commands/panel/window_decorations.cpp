@@ -8,9 +8,9 @@
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/window_table.h"
-#include "kernel/file_names.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
+#include "kernel/files/file_names.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

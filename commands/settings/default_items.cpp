@@ -8,16 +8,16 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/message_lines.h"
-#include "cmdlang/working_plane.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
-#include "graphics/view_parameters.h"
-#include "kernel/attribute_codes.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "graphics/projection/view_parameters.h"
+#include "kernel/text/attribute_codes.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 int g_arrow_flag = 0;

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 #include "commands/files/file_params.h"
-#include "kernel/flags.h"
+#include "kernel/state/flags.h"
 
 void file_params_init(const char *name, int mode, int ind, int *status) {
     file_params_reset();

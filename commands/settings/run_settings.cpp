@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "cmdlang/option_words.h"
+#include "cmdlang/scanner/option_words.h"
 #include "graphics/picking/pick_state.h"
-#include "graphics/view_parameters.h"
-#include "kernel/units.h"
+#include "graphics/projection/view_parameters.h"
+#include "kernel/geometry/units.h"
 
 namespace {
 const char *const kUnitChoices = "|mm|cm|dm|m|dc|hc|km|mi|ft|in|yd|";

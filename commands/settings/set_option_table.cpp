@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "cmdlang/option_words.h"
+#include "cmdlang/scanner/option_words.h"
 #include "commands/family/family_parser.h"
 #include "commands/settings/default_items.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/settings_words.h"
 #include "graphics/text/text_state.h"
-#include "kernel/file_locations.h"
+#include "kernel/files/file_locations.h"
 
 namespace {
 

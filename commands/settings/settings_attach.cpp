@@ -1,10 +1,10 @@
 // Fills the hook slots of the settings statements at start-up.
 #include "commands/settings/settings_attach.h"
 
-#include "cmdlang/statement_hooks.h"
-#include "cmdlang/statement_services.h"
-#include "cmdlang/value_hooks.h"
-#include "cmdlang/working_plane.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/statements/statement_services.h"
+#include "cmdlang/functions/value_hooks.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "commands/files/listing/status_listing.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
@@ -13,9 +13,9 @@
 #include "commands/settings/sheet_metal_display.h"
 #include "commands/settings/working_reset.h"
 #include "graphics/text/stroke_font.h"
-#include "model/api_hooks.h"
-#include "model/api_settings.h"
-#include "model/service_hooks.h"
+#include "model/api/api_hooks.h"
+#include "model/api/api_settings.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 

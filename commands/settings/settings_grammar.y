@@ -7,7 +7,7 @@
  * left to right, so the options before a syntax error keep their effect.
  */
 %code requires {
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 }
 
 %code {
@@ -17,13 +17,13 @@
 #include "commands/settings/set_options.h"
 #include "commands/settings/settings_reader.h"
 #include "commands/settings/sheet_metal_display.h"
-#include "cmdlang/working_plane.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "commands/settings/single_statements.h"
 #include "commands/settings/status_statement.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/text/text_display.h"
-#include "model/api_settings.h"
+#include "model/api/api_settings.h"
 
 #define YYINITDEPTH FAMILY_STACK_STATES
 #define YYMAXDEPTH FAMILY_STACK_STATES

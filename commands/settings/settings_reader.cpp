@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/command_tokens.h"
-#include "cmdlang/family_operands.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/option_words.h"
-#include "cmdlang/statement_hooks.h"
-#include "cmdlang/tokens.h"
-#include "cmdlang/variable_exports.h"
-#include "cmdlang/variable_store.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/families/family_operands.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/scanner/tokens.h"
+#include "cmdlang/variables/variable_exports.h"
+#include "cmdlang/variables/variable_store.h"
 #include "commands/family/family_parser.h"
 #include "commands/settings/default_items.h"
 #include "commands/settings/set_option_table.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/settings_words.h"
 #include "commands/settings/single_statements.h"
-#include "graphics/primitives.h"
+#include "graphics/primitives/primitives.h"
 #include "graphics/text/attribute_display.h"
 
 int set_yyparse();

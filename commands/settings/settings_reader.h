@@ -6,7 +6,7 @@
 // tolerance items, axes, the Python file name).
 #pragma once
 
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 
 // The family's entry point (statement_hooks().family_grammar).
 int parse_set_statement(void);

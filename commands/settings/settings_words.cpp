@@ -1,8 +1,8 @@
 // The option-word tables of the settings statements and their value words.
 #include "commands/settings/settings_words.h"
 
-#include "cmdlang/command_tokens.h"
-#include "cmdlang/option_words.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/scanner/option_words.h"
 #include "commands/settings/set_option_table.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "kernel/settings.h"
-#include "model/api_settings.h"
+#include "kernel/state/settings.h"
+#include "model/api/api_settings.h"
 
 namespace {
 

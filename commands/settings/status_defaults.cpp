@@ -5,10 +5,10 @@
 
 #include "commands/files/listing/status_sections.h"
 #include "commands/settings/run_settings.h"
-#include "kernel/current_attributes.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

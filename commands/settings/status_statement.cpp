@@ -7,9 +7,9 @@
 #include "commands/files/listing/status_listing.h"
 #include "commands/files/model_description.h"
 #include "commands/files/model_description_access.h"
-#include "kernel/file_names.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
+#include "kernel/files/file_names.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "kernel/file_names.h"
-#include "kernel/output.h"
-#include "model/item_layout.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/output.h"
+#include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
-#include "model/item_chain.h"
+#include "model/store/item_chain.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/ufo_assembly.h"
 #include "modeller/explore/explore_state.h"

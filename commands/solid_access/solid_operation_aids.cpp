@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "commands/solid_access/solid_access.h"
-#include "kernel/arrays.h"
+#include "kernel/containers/arrays.h"
 #include "model/public/velko_api.h"
 
 namespace {

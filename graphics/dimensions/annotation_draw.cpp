@@ -10,23 +10,23 @@
 #include <vector>
 
 #include "graphics/dimensions/dimensions.h"
-#include "graphics/item_draw.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/item_objects.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_texts.h"
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/text/text_block.h"
 #include "graphics/text/text_expand.h"
 #include "graphics/text/text_state.h"
-#include "graphics/view_projection.h"
-#include "kernel/flags.h"
-#include "kernel/pen_word.h"
-#include "kernel/settings.h"
-#include "model/item_access.h"
-#include "model/item_edit.h"
-#include "model/item_layout.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/state/settings.h"
+#include "model/store/item_access.h"
+#include "model/edit/item_edit.h"
+#include "model/store/item_layout.h"
 
 namespace {
 

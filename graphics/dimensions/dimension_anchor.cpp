@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "graphics/dimensions/dimensions.h"
-#include "kernel/vectors.h"
-#include "model/item_layout.h"
-#include "model/item_record.h"
+#include "kernel/geometry/vectors.h"
+#include "model/store/item_layout.h"
+#include "model/store/item_record.h"
 
 extern "C" int dimension_text_anchor(ItemRecord *item, const int *kind, double first[3], double second[3]) {
     if (!item || std::abs(item->type) != kDimension || (*kind != 1 && *kind != 2)) return 0;

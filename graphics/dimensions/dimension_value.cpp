@@ -4,15 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cmdlang/expression_services.h"
+#include "cmdlang/grammar/expression_services.h"
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/opengl/ogl_primitives.h"
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/text/stroke_text.h"
-#include "graphics/view_projection.h"
-#include "kernel/geometry.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

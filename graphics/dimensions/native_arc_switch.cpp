@@ -1,7 +1,7 @@
 // The native-arc switch held on for a drawer that wants the device's own
 // arcs, and put back afterwards (graphics/dimensions/dimensions.h).
 #include "graphics/dimensions/dimensions.h"
-#include "graphics/projected_drawing.h"
+#include "graphics/projection/projected_drawing.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "graphics/dimensions/dimensions.h"
 #include "graphics/opengl/ogl_primitives.h"
-#include "graphics/pen_state.h"
-#include "graphics/projected_drawing.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "kernel/pen_word.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/projection/projected_drawing.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

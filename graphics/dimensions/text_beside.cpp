@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "graphics/dimensions/dimensions.h"
-#include "kernel/vectors.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

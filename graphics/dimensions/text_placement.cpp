@@ -11,9 +11,9 @@
 #include "graphics/text/text_block.h"
 #include "graphics/text/text_box.h"
 #include "graphics/text/text_state.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "kernel/vectors.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

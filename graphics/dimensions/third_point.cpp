@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "graphics/dimensions/dimensions.h"
-#include "graphics/view_parameters.h"
-#include "kernel/geometry.h"
-#include "kernel/vectors.h"
+#include "graphics/projection/view_parameters.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

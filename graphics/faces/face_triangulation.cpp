@@ -17,14 +17,14 @@
 #include "graphics/faces/loops.h"
 #include "graphics/faces/slab_clipping.h"
 #include "graphics/faces/trapezoidation.h"
-#include "kernel/flags.h"
-#include "kernel/geometry.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
-#include "kernel/settings.h"
-#include "model/contour_segments.h"
-#include "model/service_hooks.h"
-#include "kernel/vectors.h"
+#include "kernel/state/flags.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/state/settings.h"
+#include "model/geometry/contour_segments.h"
+#include "model/geometry/service_hooks.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "kernel/constants.h"
+#include "kernel/geometry/constants.h"
 
 namespace {
 

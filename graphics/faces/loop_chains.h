@@ -2,13 +2,13 @@
 // segment pairs into closed loops (branches spliced in, several loops
 // joined by bridge edges whose ends carry the gap word -1), splitting such
 // a list back into its loops, and two inquiries on point lists. Points are
-// 28-byte point-and-pen records (kernel/point_records.h).
+// 28-byte point-and-pen records (kernel/geometry/point_records.h).
 #pragma once
 
 #include <utility>
 #include <vector>
 
-#include "kernel/point_records.h"
+#include "kernel/geometry/point_records.h"
 
 // The word of a point whose edge is the move between two loops.
 constexpr int32_t kLoopGapWord = -1;

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "kernel/flags.h"
-#include "kernel/geometry.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "cmdlang/expression_services.h"
+#include "kernel/state/flags.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "cmdlang/grammar/expression_services.h"
 
 namespace {
 

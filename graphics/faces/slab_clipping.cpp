@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "graphics/faces/loop_chains.h"
-#include "graphics/view_parameters.h"
-#include "kernel/pen_word.h"
-#include "kernel/settings.h"
+#include "graphics/projection/view_parameters.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

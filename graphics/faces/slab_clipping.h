@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "kernel/point_records.h"
+#include "kernel/geometry/point_records.h"
 
 // References in an index pair list: k >= 1 point k of the outline
 // (1-based); -k lower crossing k; -32768 - k upper crossing k; 0 a used

@@ -11,7 +11,7 @@
 
 #include "graphics/faces/point_order.h"
 #include "graphics/faces/trapezoidation.h"
-#include "kernel/random_numbers.h"
+#include "kernel/geometry/random_numbers.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 // trapezoids walked into monotone polygons, and each monotone polygon cut
 // into triangles with a reflex chain. Owns the trapezoid, search, chain,
 // vertex and polygon tables; the segment table is the face triangulation's
-// (model/contour_segments.h). Outer loops run anticlockwise, holes
+// (model/geometry/contour_segments.h). Outer loops run anticlockwise, holes
 // clockwise (x to the right, y upward).
 #pragma once
 
 #include <vector>
 
-#include "model/contour_segments.h"
+#include "model/geometry/contour_segments.h"
 
 // The tables of one triangulation, sized for a number of segments: the
 // segment table (entries 1..capacity), 8 trapezoids, 16 search nodes and 4

@@ -6,10 +6,10 @@
 
 #include "graphics/gdims/gdim_references.h"
 #include "graphics/gdims/gdims.h"
-#include "kernel/output.h"
-#include "model/item_builders.h"
-#include "model/item_chain.h"
-#include "model/item_layout.h"
+#include "kernel/messages/output.h"
+#include "model/build/item_builders.h"
+#include "model/store/item_chain.h"
+#include "model/store/item_layout.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "graphics/gdims/gdim_references.h"
 #include "graphics/gdims/gdims.h"
-#include "kernel/geometry.h"
-#include "kernel/output.h"
-#include "kernel/vectors.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/vectors.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "graphics/gdims/gdim_references.h"
 
 #include "graphics/gdims/gdims.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
 
 namespace {
 

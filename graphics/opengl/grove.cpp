@@ -11,10 +11,10 @@
 #include "graphics/opengl/ogl_lights.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_texts.h"
-#include "kernel/output.h"
-#include "model/api_draw.h"
-#include "model/item_chain.h"
-#include "model/layer_state.h"
+#include "kernel/messages/output.h"
+#include "model/api/api_draw.h"
+#include "model/store/item_chain.h"
+#include "model/store/layer_state.h"
 
 static Grove g_grove;
 

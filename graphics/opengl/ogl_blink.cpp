@@ -6,9 +6,9 @@
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_primitives.h"
-#include "graphics/redraw.h"
-#include "graphics/viewport_view_block.h"
-#include "kernel/pen_word.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewport_view_block.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "graphics/opengl/gl_library.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_viewing.h"
-#include "graphics/view_parameters.h"
+#include "graphics/projection/view_parameters.h"
 #include "graphics/window_layer.h"
-#include "kernel/output.h"
-#include "model/model_memory.h"
+#include "kernel/messages/output.h"
+#include "model/store/model_memory.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/ogl_viewing.h"
 #include "graphics/opengl/render_mode.h"
-#include "graphics/redraw.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "graphics/redraw/redraw.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "graphics/opengl/ogl_lights.h"
 #include "graphics/opengl/ogl_state.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 #include "graphics/opengl/ogl_redraw.h"
 
 #include "graphics/display_hooks.h"
-#include "graphics/item_draw.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_viewing.h"
 #include "graphics/opengl/render_mode.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
-#include "model/api_draw.h"
-#include "model/item_chain.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
+#include "model/api/api_draw.h"
+#include "model/store/item_chain.h"
 
 int ogl_redraw_enter(int kind, int *highlight_word) {
     if (!ogl_context_current()) {

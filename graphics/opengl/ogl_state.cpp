@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 
 static OglState g_state;
 

@@ -16,8 +16,8 @@
 #include "graphics/opengl/ogl_lights.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_viewing.h"
-#include "kernel/bits.h"
-#include "kernel/output.h"
+#include "kernel/containers/bits.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_texts.h"
-#include "graphics/pen_state.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
-#include "kernel/output.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/messages/output.h"
 
 static OglViewing g_viewing;
 

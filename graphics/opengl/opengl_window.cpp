@@ -4,7 +4,7 @@
 #include <GL/gl.h>
 
 #include "graphics/display_hooks.h"
-#include "graphics/item_draw.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/item_objects.h"
 #include "graphics/opengl/ogl_context.h"
@@ -13,14 +13,14 @@
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/render_mode.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
-#include "kernel/output.h"
-#include "model/api_hooks.h"
-#include "model/model_stack.h"
-#include "model/service_hooks.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/messages/output.h"
+#include "model/api/api_hooks.h"
+#include "model/store/model_stack.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 

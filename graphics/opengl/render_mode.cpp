@@ -2,15 +2,15 @@
 #include "graphics/opengl/render_mode.h"
 
 #include "graphics/display_hooks.h"
-#include "graphics/item_draw.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_redraw.h"
 #include "graphics/opengl/ogl_state.h"
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/ogl_viewing.h"
-#include "graphics/redraw.h"
-#include "model/model_stack.h"
+#include "graphics/redraw/redraw.h"
+#include "model/store/model_stack.h"
 
 static RenderState g_render;
 

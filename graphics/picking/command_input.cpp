@@ -8,22 +8,22 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
-#include "graphics/cursor_cross.h"
-#include "graphics/pen_state.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "graphics/primitives/cursor_cross.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/picking/locator.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
-#include "graphics/redraw.h"
-#include "graphics/viewports.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewports.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/views/view_points.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
-#include "kernel/flags.h"
-#include "kernel/journal_values.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/journal_values.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // switch the model redraw reads, and the worker that changes them.
 #include "graphics/picking/highlight_modes.h"
 
-#include "graphics/redraw.h"
-#include "graphics/viewport_view_block.h"
-#include "graphics/viewports.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewport_view_block.h"
+#include "graphics/viewports/viewports.h"
 
 static HighlightModes g_modes;
 

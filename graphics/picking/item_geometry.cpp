@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "graphics/picking/pick_state.h"
-#include "graphics/view_projection.h"
-#include "kernel/constants.h"
-#include "kernel/flags.h"
-#include "kernel/pen_word.h"
-#include "model/api_inquiry.h"
-#include "model/item_access.h"
-#include "model/item_chain.h"
-#include "model/item_layout.h"
-#include "model/item_record.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/pen_word.h"
+#include "model/api/api_inquiry.h"
+#include "model/store/item_access.h"
+#include "model/store/item_chain.h"
+#include "model/store/item_layout.h"
+#include "model/store/item_record.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/window_layer.h"
 
 namespace {

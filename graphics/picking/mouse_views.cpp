@@ -8,12 +8,12 @@
 #include <cstdlib>
 
 #include "graphics/graphics_startup.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
 #include "graphics/views/view_points.h"
-#include "graphics/window_mapping.h"
+#include "graphics/projection/window_mapping.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // position and the poll cursor code of each snap kind.
 #include "graphics/picking/pick_front.h"
 
-#include "cmdlang/coordinate_input.h"
-#include "graphics/pen_state.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/picking/snap_settings.h"
-#include "graphics/redraw.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/views/view_points.h"
 #include "graphics/window_layer.h"
-#include "model/item_chain.h"
+#include "model/store/item_chain.h"
 
 namespace {
 

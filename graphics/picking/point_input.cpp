@@ -9,19 +9,19 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/value_hooks.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/functions/value_hooks.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/picking/pick_front.h"
 #include "graphics/views/view_points.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
-#include "kernel/journal_values.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "model/api_settings.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/journal_values.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "model/api/api_settings.h"
 
 namespace {
 

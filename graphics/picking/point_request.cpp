@@ -7,17 +7,17 @@
 
 #include <cmath>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "graphics/picking/pick_front.h"
 #include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
-#include "graphics/redraw.h"
-#include "graphics/view_projection.h"
-#include "graphics/viewport_view_block.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/viewports/viewport_view_block.h"
 #include "graphics/views/view_points.h"
 #include "graphics/window_layer.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <cctype>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "graphics/display_hooks.h"
-#include "graphics/node_marker.h"
+#include "graphics/primitives/node_marker.h"
 #include "graphics/picking/command_input.h"
-#include "graphics/redraw.h"
-#include "graphics/viewports.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewports.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/views/view_points.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/journal_values.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/journal_values.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "graphics/picking/pick_state.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
 
 namespace {
 

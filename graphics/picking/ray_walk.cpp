@@ -10,13 +10,13 @@
 
 #include "graphics/picking/pick_state.h"
 #include "graphics/solids/solid_pick_hooks.h"
-#include "kernel/pen_word.h"
-#include "model/api_inquiry.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
-#include "model/item_record.h"
-#include "model/layer_state.h"
-#include "model/traversal.h"
+#include "kernel/state/pen_word.h"
+#include "model/api/api_inquiry.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
+#include "model/store/item_record.h"
+#include "model/store/layer_state.h"
+#include "model/index/traversal.h"
 
 namespace {
 

@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/nearest_point.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/coordinates/nearest_point.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "graphics/picking/pick_state.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
 #include "graphics/views/grid.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
-#include "model/api_inquiry.h"
-#include "model/item_chain.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
+#include "model/api/api_inquiry.h"
+#include "model/store/item_chain.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The snap marker settings and the pending marker.
 #include "graphics/picking/snap_settings.h"
 
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/window_layer.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/value_hooks.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/functions/value_hooks.h"
 #include "graphics/display_hooks.h"
 #include "graphics/picking/point_input.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/pen_word.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

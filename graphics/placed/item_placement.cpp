@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/item_access.h"
-#include "model/item_layout.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
 
 namespace {
 

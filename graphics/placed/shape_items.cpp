@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "graphics/display_hooks.h"
-#include "graphics/item_draw.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/item_objects.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/opengl/ogl_state.h"
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/placed/item_placement.h"
-#include "graphics/view_projection.h"
-#include "kernel/pen_word.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
-#include "model/service_hooks.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/item_draw.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
-#include "graphics/view_projection.h"
-#include "kernel/arrays.h"
-#include "kernel/pen_word.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
-#include "model/item_slot3_values.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
+#include "model/edit/item_slot3_values.h"
 
 namespace {
 

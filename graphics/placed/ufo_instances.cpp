@@ -9,23 +9,23 @@
 #include <vector>
 
 #include "graphics/display_hooks.h"
-#include "graphics/item_draw.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/item_objects.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/opengl/ogl_state.h"
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/solids/solid_explore.h"
-#include "graphics/view_projection.h"
-#include "kernel/arrays.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
-#include "model/item_slot3_values.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
+#include "model/edit/item_slot3_values.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "graphics/display_hooks.h"
-#include "graphics/item_draw.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/solids/solid_explore.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
-#include "kernel/rounding.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/geometry/rounding.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <cstdlib>
 #include <vector>
 
-#include "graphics/item_draw.h"
-#include "graphics/item_draw_parts.h"
+#include "graphics/redraw/item_draw.h"
+#include "graphics/redraw/item_draw_parts.h"
 #include "graphics/opengl/ogl_primitives.h"
-#include "graphics/projected_drawing.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "graphics/viewport_view_block.h"
-#include "kernel/pen_word.h"
-#include "kernel/settings.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
+#include "graphics/projection/projected_drawing.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/viewports/viewport_view_block.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/state/settings.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "graphics/display_hooks.h"
 #include "graphics/solids/modeller_hooks.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
 
 namespace {
 const size_t kMaxLoopPoints = 4096;

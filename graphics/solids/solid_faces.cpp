@@ -7,16 +7,16 @@
 
 #include "graphics/faces/face_triangulation.h"
 #include "graphics/faces/loop_chains.h"
-#include "graphics/item_draw.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/item_objects.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/opengl/ogl_state.h"
-#include "kernel/pen_word.h"
-#include "kernel/vectors.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
-#include "model/item_slot3_values.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/geometry/vectors.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
+#include "model/edit/item_slot3_values.h"
 
 namespace {
 

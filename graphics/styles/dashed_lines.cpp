@@ -4,14 +4,14 @@
 // as copies beside the centre line.
 #include <cmath>
 
-#include "cmdlang/working_plane.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "graphics/display_state.h"
-#include "graphics/primitives.h"
+#include "graphics/primitives/primitives.h"
 #include "graphics/styles/line_styles.h"
-#include "graphics/view_parameters.h"
-#include "graphics/window_mapping.h"
-#include "kernel/pen_word.h"
-#include "model/api_settings.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/pen_word.h"
+#include "model/api/api_settings.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
-#include "graphics/plot_writer.h"
-#include "graphics/primitives.h"
+#include "graphics/plot/plot_writer.h"
+#include "graphics/primitives/primitives.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
-#include "graphics/view_parameters.h"
-#include "graphics/window_mapping.h"
-#include "kernel/arrays.h"
-#include "kernel/pen_word.h"
-#include "model/api_settings.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/pen_word.h"
+#include "model/api/api_settings.h"
 
 namespace {
 

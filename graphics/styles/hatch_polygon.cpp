@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "graphics/styles/hatches.h"
-#include "graphics/view_projection.h"
-#include "kernel/arrays.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/containers/arrays.h"
 
 namespace {
 

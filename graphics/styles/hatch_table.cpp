@@ -7,9 +7,9 @@
 #include <string>
 
 #include "graphics/styles/hatches.h"
-#include "graphics/view_projection.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // segment, the tables the plot writer describes its dash and polygon
 // records with, and the parser of hatch descriptions that plot attribute
 // records carry.
-#include "cmdlang/working_plane.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "graphics/display_hooks.h"
-#include "graphics/plot_attributes.h"
-#include "graphics/plot_writer.h"
+#include "graphics/plot/plot_attributes.h"
+#include "graphics/plot/plot_writer.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 

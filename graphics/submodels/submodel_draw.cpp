@@ -6,20 +6,20 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/item_draw.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/submodels/submodels.h"
-#include "graphics/view_projection.h"
-#include "kernel/flags.h"
-#include "kernel/current_attributes.h"
-#include "kernel/pen_word.h"
-#include "model/item_access.h"
-#include "model/item_edit.h"
-#include "model/item_layout.h"
-#include "model/item_slot3_values.h"
-#include "model/layer_state.h"
-#include "model/model_file_hooks.h"
-#include "model/model_file_read.h"
-#include "model/placement_transform.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_access.h"
+#include "model/edit/item_edit.h"
+#include "model/store/item_layout.h"
+#include "model/edit/item_slot3_values.h"
+#include "model/store/layer_state.h"
+#include "model/files/model_file_hooks.h"
+#include "model/files/model_file_read.h"
+#include "model/edit/placement_transform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // reference items follow (graphics/submodels/submodels.h).
 #include "graphics/submodels/submodels.h"
 
-#include "model/api_settings.h"
+#include "model/api/api_settings.h"
 
 namespace {
 const int kBoxDisplayOption = 5;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "graphics/dimensions/dimensions.h"
-#include "graphics/projected_drawing.h"
-#include "graphics/view_parameters.h"
+#include "graphics/projection/projected_drawing.h"
+#include "graphics/projection/view_parameters.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/graphics_startup.h"
-#include "graphics/pen_state.h"
-#include "graphics/view_parameters.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/projection/view_parameters.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/settings.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/state/settings.h"
 
 struct WindowCall {
     std::string op;

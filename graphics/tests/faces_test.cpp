@@ -15,10 +15,10 @@
 #include "graphics/faces/slab_clipping.h"
 #include "graphics/faces/loops.h"
 #include "graphics/faces/trapezoidation.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
-#include "kernel/random_numbers.h"
-#include "model/service_hooks.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/random_numbers.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 

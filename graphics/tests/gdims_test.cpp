@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "graphics/gdims/gdims.h"
-#include "kernel/arrays.h"
-#include "kernel/output.h"
-#include "model/item_access.h"
-#include "model/item_builders.h"
-#include "model/item_chain.h"
-#include "model/item_layout.h"
-#include "model/model_stack.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/messages/output.h"
+#include "model/store/item_access.h"
+#include "model/build/item_builders.h"
+#include "model/store/item_chain.h"
+#include "model/store/item_layout.h"
+#include "model/store/model_stack.h"
 
 namespace {
 

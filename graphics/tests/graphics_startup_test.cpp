@@ -6,7 +6,7 @@
 #include <string>
 
 #include "display_fixture.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

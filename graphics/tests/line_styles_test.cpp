@@ -6,16 +6,16 @@
 #include <cmath>
 #include <vector>
 
-#include "cmdlang/working_plane.h"
-#include "graphics/plot_attributes.h"
-#include "graphics/plot_writer.h"
+#include "cmdlang/coordinates/working_plane.h"
+#include "graphics/plot/plot_attributes.h"
+#include "graphics/plot/plot_writer.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/tests/redraw_fixture.h"
 #include "graphics/tests/xz_records.h"
-#include "graphics/view_projection.h"
-#include "kernel/arrays.h"
-#include "model/item_access.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/containers/arrays.h"
+#include "model/store/item_access.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // touches a corner) gives none.
 #include <gtest/gtest.h>
 
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/picking/locator.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include "display_fixture.h"
 #include "graphics/model_api_attach.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
 #include "graphics/window_layer.h"
-#include "model/api_hooks.h"
-#include "model/api_settings.h"
+#include "model/api/api_hooks.h"
+#include "model/api/api_settings.h"
 #include "model/public/velko_api.h"
-#include "model/service_hooks.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "graphics/display_state.h"
-#include "graphics/node_marker.h"
+#include "graphics/primitives/node_marker.h"
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/tests/opengl_fixture.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_projection.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/primitives/primitive_fronts.h"
 #include "modeller/ufo_instances.h"

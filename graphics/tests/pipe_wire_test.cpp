@@ -7,7 +7,7 @@
 
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/tests/redraw_fixture.h"
-#include "model/item_access.h"
+#include "model/store/item_access.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "display_fixture.h"
-#include "graphics/cursor_cross.h"
-#include "graphics/dirty_rectangle.h"
-#include "graphics/pattern_slots.h"
-#include "graphics/pen_colours.h"
-#include "graphics/primitives.h"
-#include "graphics/raster_target.h"
-#include "kernel/arrays.h"
+#include "graphics/primitives/cursor_cross.h"
+#include "graphics/primitives/dirty_rectangle.h"
+#include "graphics/primitives/pattern_slots.h"
+#include "graphics/primitives/pen_colours.h"
+#include "graphics/primitives/primitives.h"
+#include "graphics/primitives/raster_target.h"
+#include "kernel/containers/arrays.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/labels.h"
-#include "graphics/plot_writer.h"
-#include "graphics/projected_drawing.h"
-#include "graphics/window_mapping.h"
-#include "kernel/file_units.h"
+#include "graphics/plot/plot_writer.h"
+#include "graphics/projection/projected_drawing.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/files/file_units.h"
 #include "redraw_fixture.h"
 
 namespace {

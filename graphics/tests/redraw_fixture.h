@@ -9,21 +9,21 @@
 
 #include <cstdint>
 
-#include "graphics/item_draw.h"
-#include "graphics/primitives.h"
-#include "graphics/projected_drawing.h"
-#include "graphics/redraw.h"
-#include "graphics/viewport_state.h"
-#include "graphics/viewport_view_block.h"
+#include "graphics/redraw/item_draw.h"
+#include "graphics/primitives/primitives.h"
+#include "graphics/projection/projected_drawing.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewport_state.h"
+#include "graphics/viewports/viewport_view_block.h"
 #include "gwin/tests/offscreen_fixture.h"
-#include "kernel/arrays.h"
-#include "kernel/flags.h"
-#include "kernel/hooks.h"
-#include "kernel/pen_word.h"
-#include "model/item_builders.h"
-#include "model/item_chain.h"
-#include "model/layer_state.h"
-#include "model/model_stack.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/hooks.h"
+#include "kernel/state/pen_word.h"
+#include "model/build/item_builders.h"
+#include "model/store/item_chain.h"
+#include "model/store/layer_state.h"
+#include "model/store/model_stack.h"
 
 constexpr uint32_t kYellow = 0xFFFF00;
 

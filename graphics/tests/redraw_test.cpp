@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/var_statements.h"
-#include "graphics/primitives.h"
-#include "graphics/cursor_cross.h"
+#include "cmdlang/io/var_statements.h"
+#include "graphics/primitives/primitives.h"
+#include "graphics/primitives/cursor_cross.h"
 #include "graphics/model_api_attach.h"
-#include "graphics/redraw.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
-#include "model/api_settings.h"
-#include "model/layer_state.h"
-#include "model/name_index.h"
+#include "graphics/redraw/redraw.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
+#include "model/api/api_settings.h"
+#include "model/store/layer_state.h"
+#include "model/index/name_index.h"
 #include "redraw_fixture.h"
 
 namespace {

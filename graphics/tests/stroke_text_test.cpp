@@ -23,8 +23,8 @@
 #include "graphics/text/text_block.h"
 #include "graphics/text/text_box.h"
 #include "graphics/text/text_state.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <unistd.h>
 
-#include "graphics/plot_attributes.h"
+#include "graphics/plot/plot_attributes.h"
 #include "graphics/submodels/submodels.h"
-#include "kernel/current_attributes.h"
-#include "kernel/file_units.h"
-#include "model/api_settings.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
-#include "model/item_record.h"
-#include "model/model_file_write.h"
-#include "model/name_index.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/files/file_units.h"
+#include "model/api/api_settings.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
+#include "model/store/item_record.h"
+#include "model/files/model_file_write.h"
+#include "model/index/name_index.h"
 #include "redraw_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "graphics/system_inquiries.h"
-#include "graphics/view_parameters.h"
-#include "kernel/current_attributes.h"
-#include "model/layer_state.h"
+#include "graphics/projection/view_parameters.h"
+#include "kernel/state/current_attributes.h"
+#include "model/store/layer_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "graphics/text/text_expand.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 #include <cstdio>
 #include <string>

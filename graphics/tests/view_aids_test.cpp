@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/box_corners.h"
-#include "cmdlang/variable_exports.h"
-#include "cmdlang/variable_store.h"
-#include "cmdlang/variables_attach.h"
-#include "cmdlang/working_plane.h"
-#include "graphics/view_projection.h"
+#include "cmdlang/coordinates/box_corners.h"
+#include "cmdlang/variables/variable_exports.h"
+#include "cmdlang/variables/variable_store.h"
+#include "cmdlang/variables/variables_attach.h"
+#include "cmdlang/coordinates/working_plane.h"
+#include "graphics/projection/view_projection.h"
 #include "graphics/views/grid.h"
 #include "graphics/views/point_markers.h"
 #include "graphics/views/vane.h"
 #include "graphics/views/view_hooks_attach.h"
 #include "graphics/views/view_operations.h"
-#include "kernel/constants.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/variable_state.h"
-#include "model/api_settings.h"
+#include "kernel/geometry/constants.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/variable_state.h"
+#include "model/api/api_settings.h"
 #include "redraw_fixture.h"
 
 namespace {

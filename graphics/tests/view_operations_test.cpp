@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/value_hooks.h"
+#include "cmdlang/functions/value_hooks.h"
 #include "graphics/opengl/ogl_viewing.h"
-#include "graphics/pen_colours.h"
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_colours.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/text/text_state.h"
-#include "graphics/view_projection.h"
-#include "graphics/viewports.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/viewports/viewports.h"
 #include "graphics/views/dynamic_view.h"
 #include "graphics/views/view_hooks_attach.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/window_layer.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 #include "redraw_fixture.h"
 
 namespace {

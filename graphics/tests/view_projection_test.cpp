@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "display_fixture.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_projection.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "graphics/display_state.h"
-#include "graphics/viewports.h"
-#include "kernel/flags.h"
-#include "kernel/journal.h"
-#include "kernel/journal_values.h"
-#include "kernel/output.h"
+#include "graphics/viewports/viewports.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/journal.h"
+#include "kernel/state/journal_values.h"
+#include "kernel/messages/output.h"
 #include "redraw_fixture.h"
 
 namespace {

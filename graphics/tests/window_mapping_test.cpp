@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "display_fixture.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "kernel/arrays.h"
+#include "kernel/containers/arrays.h"
 
 // A new kernel array of 28-byte records: the point (x, 0, z) of each (x, z)
 // pair and its pen word (the last word repeats when words runs short). Free

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/text/stroke_font.h"
 #include "graphics/text/text_state.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_projection.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
+#include "graphics/projection/window_mapping.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <iterator>
 #include <new>
 
-#include "kernel/current_attributes.h"
-#include "kernel/file_names.h"
-#include "kernel/file_status.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/files/file_names.h"
+#include "kernel/files/file_status.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 
 #ifndef VELKO_FONT_DIR
 #define VELKO_FONT_DIR "data/fonts"

@@ -6,14 +6,14 @@
 
 #include "graphics/display_state.h"
 #include "graphics/opengl/ogl_primitives.h"
-#include "graphics/pen_state.h"
-#include "graphics/plot_writer.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/plot/plot_writer.h"
 #include "graphics/text/device_text.h"
 #include "graphics/text/text_state.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "graphics/window_mapping.h"
-#include "kernel/pen_word.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

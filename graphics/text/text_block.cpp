@@ -8,19 +8,19 @@
 
 #include "graphics/display_state.h"
 #include "graphics/opengl/ogl_primitives.h"
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/text/stroke_text.h"
 #include "graphics/text/text_box.h"
 #include "graphics/text/text_include.h"
 #include "graphics/text/text_state.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "graphics/window_mapping.h"
-#include "kernel/bits.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
-#include "kernel/vectors.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/containers/bits.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // alone and the short-text flag.
 #include "graphics/text/text_display.h"
 
-#include "graphics/redraw.h"
-#include "graphics/viewport_view_block.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewport_view_block.h"
 
 namespace {
 

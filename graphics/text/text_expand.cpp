@@ -4,10 +4,10 @@
 
 #include "graphics/text/text_include.h"
 
-#include "kernel/file_openers.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/files/file_openers.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <string>
 
-#include "cmdlang/working_plane.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "graphics/display_hooks.h"
-#include "graphics/item_draw.h"
+#include "graphics/redraw/item_draw.h"
 #include "graphics/text/stroke_text.h"
-#include "graphics/window_mapping.h"
-#include "model/service_hooks.h"
+#include "graphics/projection/window_mapping.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include "graphics/display_hooks.h"
 #include "graphics/opengl/ogl_viewing.h"
-#include "graphics/pen_colours.h"
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_colours.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/window_layer.h"
-#include "kernel/flags.h"
-#include "kernel/journal_values.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/journal_values.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "graphics/display_hooks.h"
 #include "graphics/opengl/ogl_state.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "graphics/viewport_view_block.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/viewports/viewport_view_block.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/window_layer.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "model/item_bbox.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "model/geometry/item_bbox.h"
 
 namespace {
 

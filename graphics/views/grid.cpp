@@ -7,17 +7,17 @@
 #include <cmath>
 #include <string>
 
-#include "graphics/cursor_cross.h"
+#include "graphics/primitives/cursor_cross.h"
 #include "graphics/display_hooks.h"
 #include "graphics/labels.h"
-#include "graphics/pen_state.h"
-#include "graphics/projected_drawing.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "graphics/window_mapping.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/projection/projected_drawing.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

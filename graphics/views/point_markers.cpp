@@ -7,23 +7,23 @@
 #include <utility>
 #include <vector>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/variable_exports.h"
-#include "cmdlang/variable_hooks.h"
-#include "cmdlang/variable_store.h"
-#include "graphics/cursor_cross.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/variables/variable_exports.h"
+#include "cmdlang/variables/variable_hooks.h"
+#include "cmdlang/variables/variable_store.h"
+#include "graphics/primitives/cursor_cross.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/labels.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/styles/line_styles.h"
-#include "graphics/viewports.h"
-#include "kernel/constants.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/variable_state.h"
-#include "model/service_hooks.h"
+#include "graphics/viewports/viewports.h"
+#include "kernel/geometry/constants.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/variable_state.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 

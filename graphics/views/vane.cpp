@@ -5,21 +5,21 @@
 #include <cmath>
 #include <string>
 
-#include "cmdlang/working_plane.h"
-#include "graphics/cursor_cross.h"
+#include "cmdlang/coordinates/working_plane.h"
+#include "graphics/primitives/cursor_cross.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/labels.h"
-#include "graphics/pen_state.h"
-#include "graphics/primitives.h"
-#include "graphics/redraw.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/primitives/primitives.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/styles/line_styles.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "graphics/window_mapping.h"
-#include "kernel/current_attributes.h"
-#include "kernel/pen_word.h"
-#include "model/api_settings.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/pen_word.h"
+#include "model/api/api_settings.h"
 
 namespace {
 

@@ -5,22 +5,22 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
-#include "graphics/cursor_cross.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "graphics/primitives/cursor_cross.h"
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/views/view_points.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
-#include "model/item_bbox.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
+#include "model/geometry/item_bbox.h"
 
 namespace {
 

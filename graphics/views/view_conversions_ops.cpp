@@ -5,18 +5,18 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
-#include "graphics/cursor_cross.h"
-#include "graphics/pen_state.h"
-#include "graphics/redraw.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "graphics/viewports.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "graphics/primitives/cursor_cross.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/viewports/viewports.h"
 #include "graphics/views/view_operations.h"
-#include "graphics/window_mapping.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "model/index_counts.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "model/index/index_counts.h"
 
 extern "C" {
 

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-#include "cmdlang/box_corners.h"
-#include "cmdlang/value_hooks.h"
+#include "cmdlang/coordinates/box_corners.h"
+#include "cmdlang/functions/value_hooks.h"
 #include "graphics/display_hooks.h"
 #include "graphics/text/text_state.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "graphics/viewports.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/viewports/viewports.h"
 #include "graphics/views/grid.h"
 #include "graphics/views/point_markers.h"
 #include "graphics/views/vane.h"

@@ -6,17 +6,17 @@
 #include <cmath>
 #include <cstring>
 
-#include "graphics/redraw.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "graphics/viewports.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/viewports/viewports.h"
 #include "graphics/views/view_operations.h"
 #include "graphics/views/view_redraw.h"
-#include "graphics/window_mapping.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "model/index_counts.h"
-#include "model/item_bbox.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "model/index/index_counts.h"
+#include "model/geometry/item_bbox.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/working_plane.h"
-#include "graphics/view_parameters.h"
+#include "cmdlang/coordinates/working_plane.h"
+#include "graphics/projection/view_parameters.h"
 
 namespace {
 

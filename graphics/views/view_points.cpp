@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "graphics/window_mapping.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/projection/window_mapping.h"
 
 bool view_to_world_point(double u, double v, const double reference[3], double out[3]) {
     double r[3];

@@ -2,9 +2,9 @@
 #include "graphics/views/view_redraw.h"
 
 #include "graphics/display_state.h"
-#include "graphics/redraw.h"
-#include "graphics/window_mapping.h"
-#include "model/layer_state.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/window_mapping.h"
+#include "model/store/layer_state.h"
 
 bool automatic_refresh_on() { return display_state().auto_clear != 0; }
 

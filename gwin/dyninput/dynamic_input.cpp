@@ -11,7 +11,7 @@
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/rubber/rubber_band.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "graphics/text/device_text.h"
 #include "gwin/fonts/text_layout.h"
 #include "gwin/gdi_device_text.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

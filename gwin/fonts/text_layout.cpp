@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "platform/lazy_library.h"
 
 namespace {

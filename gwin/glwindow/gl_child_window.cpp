@@ -9,15 +9,15 @@
 #include "graphics/opengl/grove.h"
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/opengl_window.h"
-#include "graphics/redraw.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/input/input_state.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/target_surfaces.h"
 #include "gwin/window_table.h"
-#include "kernel/output.h"
-#include "kernel/startup.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/startup.h"
 
 namespace {
 

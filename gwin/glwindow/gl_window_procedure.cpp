@@ -13,7 +13,7 @@
 #include "gwin/keys/key_handlers.h"
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/window_table.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cmdlang/value_hooks.h"
+#include "cmdlang/functions/value_hooks.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
 

@@ -35,7 +35,7 @@ GuiEventRecord &gui_event_record();
 void event_store_reset();
 
 // The command language's readers: which is a PollingValue of
-// cmdlang/value_hooks.h (WT, RN, LN, MN, BN, VB); 1 and the value. The text
+// cmdlang/functions/value_hooks.h (WT, RN, LN, MN, BN, VB); 1 and the value. The text
 // reader copies ST cut to 131 characters and terminated into text (132
 // bytes).
 int gwin_polling_value(int which, double *value);

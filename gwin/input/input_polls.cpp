@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "cmdlang/macro_threads.h"
+#include "cmdlang/files/macro_threads.h"
 #include "graphics/display_hooks.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_start.h"

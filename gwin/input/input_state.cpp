@@ -2,7 +2,7 @@
 // and the hooks to the display pipeline.
 #include "gwin/input/input_state.h"
 
-#include "cmdlang/input_levels.h"
+#include "cmdlang/input/input_levels.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/input/event_store.h"
 

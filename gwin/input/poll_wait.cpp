@@ -20,9 +20,9 @@
 #include "gwin/shell_interface.h"
 #include "gwin/window_events.h"
 #include "gwin/window_table.h"
-#include "kernel/settings.h"
-#include "kernel/signal_handler.h"
-#include "kernel/startup.h"
+#include "kernel/state/settings.h"
+#include "kernel/state/signal_handler.h"
+#include "kernel/state/startup.h"
 #include "platform/event_loop.h"
 
 namespace {

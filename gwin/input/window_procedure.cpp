@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/macro_threads.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/files/macro_threads.h"
 #include "graphics/display_hooks.h"
 #include "graphics/window_layer.h"
 #include "gwin/dyninput/dynamic_input.h"
@@ -24,8 +24,8 @@
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/terminal_services.h"
 #include "gwin/window_table.h"
-#include "kernel/file_names.h"
-#include "kernel/output.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

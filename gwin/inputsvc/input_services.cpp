@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/interp_hooks.h"
+#include "cmdlang/input/interp_hooks.h"
 #include "graphics/picking/point_input.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_projection.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/graphics_start.h"
@@ -18,7 +18,7 @@
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/rubber/rubber_band.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

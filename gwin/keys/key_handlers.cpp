@@ -6,16 +6,16 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/interp_hooks.h"
-#include "graphics/redraw.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/rubber/rubber_band.h"
 #include "gwin/window_table.h"
-#include "kernel/output.h"
-#include "kernel/vectors.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/panel_table.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 constexpr size_t kCellTextMax = 4095;

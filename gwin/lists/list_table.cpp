@@ -9,8 +9,8 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/startup/panel_settings.h"
-#include "kernel/file_names.h"
-#include "kernel/output.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

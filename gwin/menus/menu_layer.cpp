@@ -4,14 +4,14 @@
 #include <cstring>
 #include <vector>
 
-#include "cmdlang/input_levels.h"
+#include "cmdlang/input/input_levels.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/startup/panel_settings.h"
 #include "gwin/window_table.h"
-#include "kernel/menu_files.h"
-#include "kernel/output.h"
+#include "kernel/files/menu_files.h"
+#include "kernel/messages/output.h"
 
 MenuBarHooks &menu_bar_hooks() {
     static MenuBarHooks h;

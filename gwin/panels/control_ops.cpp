@@ -6,9 +6,9 @@
 #include "gwin/lists/list_table.h"
 #include "gwin/palette.h"
 #include "gwin/panels/panel_table.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 #include "gwin/input/poll_wait.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "gwin/panels/panel_table.h"
-#include "kernel/file_names.h"
-#include "kernel/output.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <cstring>
 #include <fstream>
 
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "gwin/graphics_start.h"
 #include "gwin/lists/list_table.h"
 #include "gwin/palette.h"
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/trees/tree_views.h"
-#include "kernel/file_names.h"
-#include "kernel/output.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

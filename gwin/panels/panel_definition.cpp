@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "gwin/panels/panel_table.h"
-#include "kernel/file_names.h"
-#include "kernel/flags.h"
-#include "kernel/menu_files.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/files/file_names.h"
+#include "kernel/state/flags.h"
+#include "kernel/files/menu_files.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // does not provide: an "(E) " line naming what is missing, nothing made.
 #include "gwin/panels/panel_shell.h"
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "gwin/lists/list_table.h"
 #include "gwin/panels/panel_internal.h"
 #include "gwin/panels/readout.h"
-#include "kernel/file_names.h"
-#include "kernel/file_replace.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/files/file_names.h"
+#include "kernel/files/file_replace.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "gwin/palette.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/window_table.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

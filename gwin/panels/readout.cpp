@@ -11,8 +11,8 @@
 #include "gwin/keys/key_handlers.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/rubber/rubber_band.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

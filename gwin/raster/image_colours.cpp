@@ -9,7 +9,7 @@
 
 #include "gwin/palette.h"
 #include "gwin/public/velko_gwin.h"
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

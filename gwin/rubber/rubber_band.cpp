@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/picking/locator.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_projection.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
+#include "graphics/projection/window_mapping.h"
 #include "gwin/gdi/raster_ops.h"
 #include "gwin/gdi/rop_drawing.h"
 #include "gwin/gdi_drawing.h"

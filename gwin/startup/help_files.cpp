@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "kernel/file_names.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "kernel/settings.h"
-#include "kernel/startup.h"
+#include "kernel/state/settings.h"
+#include "kernel/state/startup.h"
 
 PanelSettings &panel_settings() {
     static PanelSettings s;

@@ -6,9 +6,9 @@
 #include "graphics/display_state.h"
 #include "graphics/graphics_startup.h"
 #include "gwin/startup/device_settings.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
-#include "kernel/startup.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
+#include "kernel/state/startup.h"
 #include "platform/user_folders.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "gwin/fonts/graphics_font.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/tests/offscreen_fixture.h"
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

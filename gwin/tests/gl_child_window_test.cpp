@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "graphics/opengl/ogl_context.h"
-#include "graphics/window_mapping.h"
+#include "graphics/projection/window_mapping.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/glwindow/gl_child_window.h"
 #include "gwin/glwindow/window_services.h"

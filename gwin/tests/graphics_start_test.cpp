@@ -6,9 +6,9 @@
 
 #include "gwin/graphics_start.h"
 #include "gwin/window_table.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
-#include "kernel/startup.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
+#include "kernel/state/startup.h"
 #include "offscreen_fixture.h"
 #include "recording_shell.h"
 

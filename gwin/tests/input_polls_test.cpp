@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "cmdlang/value_hooks.h"
+#include "cmdlang/functions/value_hooks.h"
 #include "gwin/input/window_procedure.h"
 #include "input_fixture.h"
 

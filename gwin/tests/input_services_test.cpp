@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/interp_hooks.h"
-#include "graphics/redraw.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "graphics/redraw/redraw.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/inputsvc/input_services.h"

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "graphics/cursor_cross.h"
-#include "graphics/item_draw.h"
-#include "graphics/primitives.h"
-#include "graphics/raster_target.h"
+#include "graphics/primitives/cursor_cross.h"
+#include "graphics/redraw/item_draw.h"
+#include "graphics/primitives/primitives.h"
+#include "graphics/primitives/raster_target.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/text/stroke_font.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_projection.h"
 #include "gwin/palette.h"
-#include "kernel/arrays.h"
-#include "kernel/pen_word.h"
-#include "model/item_builders.h"
-#include "model/item_chain.h"
-#include "model/model_stack.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/pen_word.h"
+#include "model/build/item_builders.h"
+#include "model/store/item_chain.h"
+#include "model/store/model_stack.h"
 #include "offscreen_fixture.h"
 
 namespace {

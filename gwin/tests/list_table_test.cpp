@@ -3,7 +3,7 @@
 // a panel holds (a fifth leaves no window), reloads and the plug-in query.
 #include "panel_fixture.h"
 
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "gwin/menus/menu_layer.h"
 #include "gwin/startup/panel_settings.h"
 #include "input_fixture.h"
-#include "kernel/menu_files.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "kernel/files/menu_files.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 #include "recording_shell.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "gwin/message_output.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "recording_shell.h"
 
 namespace {

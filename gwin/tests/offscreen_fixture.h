@@ -12,12 +12,12 @@
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/graphics_startup.h"
-#include "graphics/pen_state.h"
-#include "graphics/view_parameters.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/projection/view_parameters.h"
 #include "graphics/window_layer.h"
-#include "graphics/window_mapping.h"
+#include "graphics/projection/window_mapping.h"
 #include "gwin/graphics_targets.h"
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 using PixelSet = std::set<std::pair<int, int>>;  // (x, y) window-layer pixels
 

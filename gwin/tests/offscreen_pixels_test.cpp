@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/cursor_cross.h"
-#include "graphics/primitives.h"
-#include "graphics/raster_target.h"
-#include "graphics/view_projection.h"
+#include "graphics/primitives/cursor_cross.h"
+#include "graphics/primitives/primitives.h"
+#include "graphics/primitives/raster_target.h"
+#include "graphics/projection/view_projection.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/palette.h"
-#include "kernel/arrays.h"
+#include "kernel/containers/arrays.h"
 #include "offscreen_fixture.h"
 
 namespace {

@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/variable_exports.h"
-#include "cmdlang/variable_store.h"
+#include "cmdlang/variables/variable_exports.h"
+#include "cmdlang/variables/variable_store.h"
 #include "gwin/lists/list_table.h"
 #include "gwin/startup/panel_settings.h"
 #include "gwin/panels/headless_panels.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/panels/readout.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 #include "recording_shell.h"
 
 class PanelTest : public ::testing::Test {

@@ -5,8 +5,8 @@
 
 #include "gwin/startup/help_files.h"
 #include "gwin/startup/panel_settings.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "gwin/gdi/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/inputsvc/input_services.h"

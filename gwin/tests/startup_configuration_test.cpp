@@ -12,9 +12,9 @@
 #include "gwin/graphics_targets.h"
 #include "gwin/startup/device_settings.h"
 #include "gwin/startup/startup_configuration.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
-#include "kernel/startup.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
+#include "kernel/state/startup.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "gwin/headless_shell.h"
 #include "gwin/message_output.h"
 #include "gwin/terminal_services.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "recording_shell.h"
 
 namespace {

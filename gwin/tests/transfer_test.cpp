@@ -16,7 +16,7 @@
 #include "gwin/tests/offscreen_fixture.h"
 #include "gwin/transfer/drop_file.h"
 #include "gwin/transfer/print_page.h"
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

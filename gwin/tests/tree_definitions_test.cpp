@@ -12,8 +12,8 @@
 #include "gwin/startup/panel_settings.h"
 #include "gwin/trees/tree_definitions.h"
 #include "gwin/trees/tree_model.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 #include "recording_shell.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "gwin/headless_shell.h"
 #include "gwin/window_statements.h"
 #include "gwin/window_table.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "offscreen_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/headless_shell.h"
 #include "gwin/window_table.h"
-#include "kernel/output.h"
-#include "model/model_stack.h"
+#include "kernel/messages/output.h"
+#include "model/store/model_stack.h"
 #include "offscreen_fixture.h"
 #include "recording_shell.h"
 

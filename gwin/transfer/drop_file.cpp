@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/input_levels.h"
+#include "cmdlang/input/input_levels.h"
 #include "gwin/gdi_drawing.h"
-#include "graphics/view_projection.h"
-#include "graphics/window_mapping.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/projection/window_mapping.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

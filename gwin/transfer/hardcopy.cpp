@@ -8,7 +8,7 @@
 #include "gwin/shell_interface.h"
 #include "gwin/target_surfaces.h"
 #include "graphics/window_layer.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 extern "C" int GIF2_hardcopy_window(int width, int height) {
     cairo_surface_t *window = target_surface(kTargetWindow);

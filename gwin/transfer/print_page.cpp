@@ -10,7 +10,7 @@
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/target_surfaces.h"
-#include "kernel/file_replace.h"
+#include "kernel/files/file_replace.h"
 
 namespace {
 

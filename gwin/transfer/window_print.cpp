@@ -7,9 +7,9 @@
 #include "gwin/public/velko_gwin.h"
 #include "gwin/transfer/print_page.h"
 #include "graphics/window_layer.h"
-#include "kernel/file_names.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 
 int gwin_print_files(int, const char *files, int, int, int graphics, const char *) {
     if (!graphics || (files && *files)) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "gwin/startup/panel_settings.h"
-#include "kernel/file_names.h"
-#include "kernel/output.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

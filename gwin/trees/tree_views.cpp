@@ -10,9 +10,9 @@
 #include "gwin/panels/panel_table.h"
 #include "gwin/panels/readout.h"
 #include "gwin/trees/tree_definitions.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "hiddenline/hl_box.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/vectors.h"
-#include "model/model_memory.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/vectors.h"
+#include "model/store/model_memory.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
 #include "hiddenline/collect/hl_collect_faces.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/collect/hl_depth_sort.h"
@@ -15,12 +15,12 @@
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_stage_hooks.h"
 #include "hiddenline/hl_state.h"
-#include "model/geometry_arcs.h"
-#include "model/item_access.h"
-#include "model/item_bbox.h"
-#include "model/item_layout.h"
-#include "model/item_record.h"
-#include "model/model_memory.h"
+#include "model/geometry/geometry_arcs.h"
+#include "model/store/item_access.h"
+#include "model/geometry/item_bbox.h"
+#include "model/store/item_layout.h"
+#include "model/store/item_record.h"
+#include "model/store/model_memory.h"
 
 namespace {
 

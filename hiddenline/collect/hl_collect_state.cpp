@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "kernel/output.h"
-#include "model/model_memory.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/messages/output.h"
+#include "model/store/model_memory.h"
 
 HlCollectState &hl_collect() {
     static HlCollectState state;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_projection.h"
 #include "hiddenline/collect/hl_collect_faces.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/collect/hl_contour_runs.h"
@@ -12,12 +12,12 @@
 #include "hiddenline/collect/hl_face_build.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
-#include "kernel/flags.h"
-#include "kernel/geometry.h"
-#include "kernel/output.h"
-#include "model/item_access.h"
-#include "model/item_attributes.h"
-#include "model/model_memory.h"
+#include "kernel/state/flags.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/messages/output.h"
+#include "model/store/item_access.h"
+#include "model/store/item_attributes.h"
+#include "model/store/model_memory.h"
 
 void hl_box3_empty(double lo[3], double hi[3]) {
     for (int k = 0; k < 3; ++k) {

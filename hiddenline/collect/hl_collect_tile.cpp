@@ -4,20 +4,20 @@
 #include <cfloat>
 #include <cstdlib>
 
-#include "graphics/view_parameters.h"
+#include "graphics/projection/view_parameters.h"
 #include "hiddenline/collect/hl_collect_item.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/hl_box.h"
 #include "hiddenline/hl_project.h"
 #include "hiddenline/hl_stage_hooks.h"
 #include "hiddenline/hl_state.h"
-#include "kernel/flags.h"
-#include "model/item_bbox.h"
-#include "model/item_layout.h"
-#include "model/item_record.h"
-#include "model/layer_state.h"
-#include "model/model_memory.h"
-#include "model/name_index.h"
+#include "kernel/state/flags.h"
+#include "model/geometry/item_bbox.h"
+#include "model/store/item_layout.h"
+#include "model/store/item_record.h"
+#include "model/store/layer_state.h"
+#include "model/store/model_memory.h"
+#include "model/index/name_index.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "hiddenline/hl_box.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
-#include "kernel/flags.h"
+#include "kernel/state/flags.h"
 
 namespace {
 

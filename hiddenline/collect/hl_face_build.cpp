@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_projection.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/collect/hl_depth_sort.h"
 #include "hiddenline/hl_box.h"
 #include "hiddenline/hl_scene_pools.h"
-#include "kernel/pen_word.h"
-#include "kernel/vectors.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/geometry/vectors.h"
 
 HlObject *hl_face_object_new(int item_type, bool with_contour) {
     const HlCollectState &c = hl_collect();

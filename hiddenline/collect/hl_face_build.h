@@ -6,7 +6,7 @@
 #pragma once
 
 #include "hiddenline/hl_records.h"
-#include "kernel/vectors.h"
+#include "kernel/geometry/vectors.h"
 
 // A new face object of the item type with the current pen, fragment and
 // item, its face and (when with_contour) an empty first contour. Null when

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_projection.h"
 #include "hiddenline/collect/hl_collect_faces.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/collect/hl_depth_sort.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
-#include "kernel/pen_word.h"
-#include "model/item_access.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_access.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "hiddenline/hl_box.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
-#include "kernel/vectors.h"
-#include "model/model_memory.h"
+#include "kernel/geometry/vectors.h"
+#include "model/store/model_memory.h"
 
 int hl_add_section_segment(HlPoint *a, HlPoint *b, int colour, int dash, int thickness, int fragment) {
     HlCollectState &c = hl_collect();

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "hiddenline/polygon/clip_engine.h"
-#include "kernel/messages.h"
-#include "model/model_memory.h"
+#include "kernel/messages/messages.h"
+#include "model/store/model_memory.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/polygon/clip_engine.h"
-#include "model/model_memory.h"
+#include "model/store/model_memory.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/polygon/clip_engine.h"
 #include "hiddenline/polygon/poly_internal.h"
-#include "model/item_bbox.h"
-#include "model/item_list.h"
-#include "model/model_memory.h"
-#include "model/name_index.h"
+#include "model/geometry/item_bbox.h"
+#include "model/store/item_list.h"
+#include "model/store/model_memory.h"
+#include "model/index/name_index.h"
 
 int poly_boolean_regions(ClipRegion *a, ClipRegion *b, int operation, ClipRegion **result, int *b_used) {
     *result = nullptr;

@@ -7,8 +7,8 @@
 
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/polygon/poly_operations.h"
-#include "kernel/pen_word.h"
-#include "model/model_memory.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/model_memory.h"
 
 void poly_plane_rotation(const double normal[3], const double point[3], PolyFrame *frame) {
     const double x = normal[0], y = normal[1], z = normal[2];

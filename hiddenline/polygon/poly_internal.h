@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "hiddenline/polygon/poly_operations.h"
-#include "model/item_layout.h"
-#include "model/item_record.h"
+#include "model/store/item_layout.h"
+#include "model/store/item_record.h"
 
 // The profile of a planar item: its normal (the second profile's negated),
 // count, points (three doubles each), pen words and side values (empty when

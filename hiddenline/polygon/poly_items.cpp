@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "hiddenline/polygon/poly_internal.h"
-#include "kernel/pen_word.h"
-#include "model/item_access.h"
-#include "model/model_memory.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_access.h"
+#include "model/store/model_memory.h"
 
 namespace {
 

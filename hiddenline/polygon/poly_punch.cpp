@@ -8,10 +8,10 @@
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/polygon/clip_engine.h"
 #include "hiddenline/polygon/poly_internal.h"
-#include "kernel/flags.h"
-#include "model/item_list.h"
-#include "model/layer_state.h"
-#include "model/name_index.h"
+#include "kernel/state/flags.h"
+#include "model/store/item_list.h"
+#include "model/store/layer_state.h"
+#include "model/index/name_index.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "hiddenline/polygon/poly_operations.h"
-#include "kernel/point_records.h"
-#include "kernel/vectors.h"
-#include "model/item_build.h"
-#include "model/model_memory.h"
+#include "kernel/geometry/point_records.h"
+#include "kernel/geometry/vectors.h"
+#include "model/build/item_build.h"
+#include "model/store/model_memory.h"
 
 namespace {
 

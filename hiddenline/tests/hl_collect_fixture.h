@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/hl_records.h"
 #include "hiddenline/hl_scene_pools.h"

@@ -15,9 +15,9 @@
 #include "hiddenline/hl_request.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
 #include "hiddenline/tests/hl_test_scene.h"
-#include "kernel/output.h"
-#include "model/layer_state.h"
-#include "kernel/vectors.h"
+#include "kernel/messages/output.h"
+#include "model/store/layer_state.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "hiddenline/collect/hl_polylines.h"
 #include "hiddenline/collect/hl_sections.h"
 #include "hiddenline/hl_box.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
 #include "hiddenline/tests/hl_test_scene.h"
-#include "kernel/pen_word.h"
-#include "model/name_index.h"
+#include "kernel/state/pen_word.h"
+#include "model/index/name_index.h"
 
 namespace {
 

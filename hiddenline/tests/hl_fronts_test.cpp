@@ -9,9 +9,9 @@
 
 #include "hiddenline/hl_fronts.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
-#include "kernel/output.h"
-#include "model/api_hooks.h"
-#include "model/api_services.h"
+#include "kernel/messages/output.h"
+#include "model/api/api_hooks.h"
+#include "model/api/api_services.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "hiddenline/hl_settings.h"
 #include "hiddenline/hl_state.h"
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

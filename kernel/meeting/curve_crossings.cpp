@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/constants.h"
-#include "kernel/geometry.h"
-#include "kernel/vectors.h"
+#include "kernel/geometry/constants.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "kernel/arrays.h"
-#include "kernel/output.h"
-#include "kernel/point_records.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/point_records.h"
 #include "program_messages.h"
 
 #if defined(__SANITIZE_ADDRESS__)

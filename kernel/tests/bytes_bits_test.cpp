@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel/bits.h"
-#include "kernel/bytes.h"
-#include "kernel/text_case.h"
+#include "kernel/containers/bits.h"
+#include "kernel/containers/bytes.h"
+#include "kernel/text/text_case.h"
 
 namespace {
 

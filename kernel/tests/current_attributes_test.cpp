@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "kernel/attribute_codes.h"
-#include "kernel/current_attributes.h"
-#include "kernel/hooks.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
+#include "kernel/text/attribute_codes.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/hooks.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
 #include "program_messages.h"
 
 namespace {

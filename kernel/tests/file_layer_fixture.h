@@ -12,12 +12,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "kernel/file_locations.h"
-#include "kernel/file_units.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/model_cache.h"
-#include "kernel/settings.h"
+#include "kernel/files/file_locations.h"
+#include "kernel/files/file_units.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/files/model_cache.h"
+#include "kernel/state/settings.h"
 
 class FileLayerTest : public ::testing::Test {
 protected:

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "file_layer_fixture.h"
-#include "kernel/file_names.h"
-#include "kernel/file_ops.h"
-#include "kernel/output.h"
+#include "kernel/files/file_names.h"
+#include "kernel/files/file_ops.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <set>
 
 #include "file_layer_fixture.h"
-#include "kernel/file_replace.h"
-#include "kernel/file_status.h"
-#include "kernel/text_units.h"
-#include "kernel/word_files.h"
+#include "kernel/files/file_replace.h"
+#include "kernel/files/file_status.h"
+#include "kernel/files/text_units.h"
+#include "kernel/files/word_files.h"
 
 namespace {
 

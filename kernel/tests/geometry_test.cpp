@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "kernel/constants.h"
-#include "kernel/geometry.h"
-#include "kernel/hooks.h"
-#include "kernel/output.h"
-#include "kernel/point_functions.h"
+#include "kernel/geometry/constants.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/state/hooks.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/point_functions.h"
 #include "program_messages.h"
 
 namespace {

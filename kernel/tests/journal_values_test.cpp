@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "file_layer_fixture.h"
-#include "kernel/journal.h"
-#include "kernel/journal_values.h"
-#include "kernel/output.h"
+#include "kernel/state/journal.h"
+#include "kernel/state/journal_values.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

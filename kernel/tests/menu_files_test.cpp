@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "file_layer_fixture.h"
-#include "kernel/menu_files.h"
-#include "kernel/output.h"
+#include "kernel/files/menu_files.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "kernel/flags.h"
-#include "kernel/message_catalog.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/message_catalog.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

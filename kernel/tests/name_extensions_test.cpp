@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/command_file_name.h"
-#include "kernel/name_extensions.h"
+#include "kernel/state/command_file_name.h"
+#include "kernel/files/name_extensions.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kernel/flags.h"
-#include "kernel/messages.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
 
 class ProgramMessages : public ::testing::Test {
 protected:

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "kernel/settings.h"
-#include "kernel/startup.h"
+#include "kernel/state/settings.h"
+#include "kernel/state/startup.h"
 #include "platform/ini_file.h"
 #include "platform/user_folders.h"
 

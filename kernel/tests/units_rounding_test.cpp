@@ -7,10 +7,10 @@
 #include <cstring>
 #include <limits>
 
-#include "kernel/constants.h"
-#include "kernel/current_attributes.h"
-#include "kernel/rounding.h"
-#include "kernel/units.h"
+#include "kernel/geometry/constants.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/geometry/rounding.h"
+#include "kernel/geometry/units.h"
 
 namespace {
 

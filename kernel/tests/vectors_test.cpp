@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "kernel/constants.h"
-#include "kernel/vectors.h"
+#include "kernel/geometry/constants.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

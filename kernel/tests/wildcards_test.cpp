@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/number_tokens.h"
-#include "kernel/wildcards.h"
+#include "kernel/text/number_tokens.h"
+#include "kernel/text/wildcards.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <vector>
 
-#include "kernel/flags.h"
-#include "model/item_chain.h"
-#include "model/item_edit.h"
-#include "model/layer_state.h"
-#include "model/name_index.h"
-#include "model/partitions.h"
-#include "model/traversal.h"
-#include "model/undo.h"
+#include "kernel/state/flags.h"
+#include "model/store/item_chain.h"
+#include "model/edit/item_edit.h"
+#include "model/store/layer_state.h"
+#include "model/index/name_index.h"
+#include "model/index/partitions.h"
+#include "model/index/traversal.h"
+#include "model/index/undo.h"
 #include "model/tests/model_fixture.h"
 
 class Model2Test : public ModelTest {

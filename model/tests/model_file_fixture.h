@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "kernel/file_units.h"
-#include "model/item_access.h"
-#include "model/item_attributes.h"
-#include "model/model_file_hooks.h"
-#include "model/model_file_read.h"
-#include "model/model_file_write.h"
-#include "model/model_files_attach.h"
+#include "kernel/files/file_units.h"
+#include "model/store/item_access.h"
+#include "model/store/item_attributes.h"
+#include "model/files/model_file_hooks.h"
+#include "model/files/model_file_read.h"
+#include "model/files/model_file_write.h"
+#include "model/files/model_files_attach.h"
 #include "model/tests/model2_fixture.h"
 #include "platform/temp_files.h"
 

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "kernel/arrays.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "model/item_builders.h"
-#include "model/model_memory.h"
-#include "model/model_stack.h"
-#include "model/pending_attrs.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "model/build/item_builders.h"
+#include "model/store/model_memory.h"
+#include "model/store/model_stack.h"
+#include "model/build/pending_attrs.h"
 
 class ModelTest : public ::testing::Test {
 protected:

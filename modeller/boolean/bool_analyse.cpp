@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_store.h"

@@ -4,7 +4,7 @@
 // comparison must list.
 #include <array>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_classify.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/modeller_geometry.h"

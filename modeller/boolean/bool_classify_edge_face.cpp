@@ -2,7 +2,7 @@
 // the edge's neighbourhood, the coplanar table and EDGEONFACE.
 #include "modeller/boolean/bool_classify.h"
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"

@@ -2,7 +2,7 @@
 // faces are paired by their boxes, each face pair with crossing planes is
 // cut by the line of the two planes and its interval lists compared; the
 // shells that met nothing are classed by a point-in-solid test.
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_intercepts.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_intervals.h"

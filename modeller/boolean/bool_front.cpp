@@ -1,7 +1,7 @@
 // The dispatcher of operations on solids: each code goes to its front.
 #include "modeller/boolean/bool_front.h"
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/ufo_assembly.h"
 

@@ -5,7 +5,7 @@
 // vertices left between collinear edges removed.
 #include <vector>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_euler.h"

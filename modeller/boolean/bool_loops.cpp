@@ -4,7 +4,7 @@
 // one leaves.
 #include <cmath>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_lists.h"
 #include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_pools.h"

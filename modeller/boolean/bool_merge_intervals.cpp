@@ -5,7 +5,7 @@
 // flag is set.
 #include <cmath>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_classify.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_lists.h"

@@ -4,14 +4,14 @@
 // again, which separates each operand into pieces along the loop.
 #include <utility>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
 #include "modeller/modeller_geometry.h"
-#include "kernel/vectors.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

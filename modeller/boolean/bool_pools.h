@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdlib>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_records.h"
 #include "modeller/brep_store.h"
 

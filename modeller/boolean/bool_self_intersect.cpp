@@ -3,7 +3,7 @@
 // test; touching along a shared edge or at a shared vertex does not count.
 // Blends and fillets use it with a tag limit to test only the faces they
 // added against the old ones.
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_store.h"

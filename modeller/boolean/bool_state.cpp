@@ -1,7 +1,7 @@
 // The boolean engine's global state and the face point limit accessors.
 #include "modeller/boolean/bool_state.h"
 
-#include "kernel/flags.h"
+#include "kernel/state/flags.h"
 
 SolidDefinition *uptr_a = nullptr;
 SolidDefinition *uptr_b = nullptr;

@@ -1,7 +1,7 @@
 // The loop walk by edge-from-edge steps shared by the containment tests and
 // the whole-solid passes (template body of brep_walk_loop_sides).
 #pragma once
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
 #include "modeller/ufo_euler_by_id.h"

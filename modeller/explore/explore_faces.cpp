@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "kernel/arrays.h"
-#include "kernel/output.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/messages/output.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/modeller_geometry.h"
 

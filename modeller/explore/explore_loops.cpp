@@ -4,7 +4,7 @@
 // (modeller/explore/explore_state.h).
 #include <cmath>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/modeller_geometry.h"
 

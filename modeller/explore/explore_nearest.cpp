@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/containment/brep_containment.h"
 #include "modeller/explore/explore_state.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/brep_store_walk.h"
 #include "modeller/explore/explore_state.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/interface/ufo_interface.h"
 #include "modeller/modeller_geometry.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/arrays.h"
-#include "kernel/output.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/brep_store_walk.h"
 #include "modeller/containment/brep_containment.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 #include "modeller/file/ufo_file.h"
 #include "platform/child_process.h"
 

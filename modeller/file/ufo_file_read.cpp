@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/file_names.h"
-#include "kernel/output.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/file/ufo_file_layout.h"

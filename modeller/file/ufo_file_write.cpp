@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "kernel/file_names.h"
-#include "kernel/file_replace.h"
-#include "kernel/file_status.h"
-#include "kernel/output.h"
-#include "kernel/startup.h"
+#include "kernel/files/file_names.h"
+#include "kernel/files/file_replace.h"
+#include "kernel/files/file_status.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/startup.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/file/ufo_file_layout.h"
 #include "modeller/ufo_instances.h"

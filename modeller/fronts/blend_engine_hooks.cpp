@@ -1,7 +1,7 @@
 // The blend engine's hook table (blend_engine_hooks.h).
 #include "modeller/fronts/blend_engine_hooks.h"
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 BlendEngineHooks &blend_engine_hooks() {
     static BlendEngineHooks hooks;

@@ -3,7 +3,7 @@
 // the rounds come out round in world space), the engine is asked to select,
 // blend or fillet edges, and the result is checked for self-intersection
 // on request.
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/fronts/blend_engine_hooks.h"

@@ -2,7 +2,7 @@
 // instances. The second operand is brought into the first one's frame, the
 // engine's stages run in order with the pools emptied after each, and the
 // assembled result becomes a new instance placed like the first operand.
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_state.h"

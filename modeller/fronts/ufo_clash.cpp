@@ -1,7 +1,7 @@
 // The clash and validity fronts: whether two solids touch or penetrate
 // (the intersection stage alone, in clash mode), and whether every face of
 // one solid is planar.
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/containment/brep_containment.h"

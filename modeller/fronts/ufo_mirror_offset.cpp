@@ -1,7 +1,7 @@
 // The fronts that change one solid in place: mirroring it about a plane
 // and joining it to its image, and offsetting every face plane by one
 // distance.
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/fronts/front_support.h"

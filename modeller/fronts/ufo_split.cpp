@@ -1,7 +1,7 @@
 // The split and section front: a solid is cut by a plane and the part on
 // the side the plane's normal points to, closed by the piece of the plane
 // inside the solid, becomes a new instance placed like the solid.
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_state.h"

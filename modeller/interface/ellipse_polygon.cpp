@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/current_attributes.h"
+#include "kernel/state/current_attributes.h"
 
 int32_t ellipse_quarter_steps = 0;
 

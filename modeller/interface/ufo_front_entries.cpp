@@ -3,7 +3,7 @@
 // (modeller/interface/ufo_front_entries.h).
 #include "modeller/interface/ufo_front_entries.h"
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/fronts/ufo_blend.h"
 #include "modeller/fronts/ufo_fronts.h"
 #include "modeller/interface/ufo_interface.h"

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <vector>
 
-#include "kernel/arrays.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/ufo_assembly.h"

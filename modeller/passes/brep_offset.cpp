@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/containment/brep_containment.h"
 #include "modeller/euler_support.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_builder.h"
 #include "modeller/primitives/primitive_solids.h"

@@ -5,7 +5,7 @@
 // body's faces.
 #include <vector>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_builder.h"

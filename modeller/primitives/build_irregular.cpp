@@ -14,7 +14,7 @@
 // the first bottom point, up and along the top chain to the frontier.
 #include <vector>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_builder.h"

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <string>
 
-#include "kernel/flags.h"
-#include "kernel/hooks.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/hooks.h"
 #include "modeller/boolean/bool_front.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/primitives/primitive_fronts.h"

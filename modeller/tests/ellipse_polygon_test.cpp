@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/current_attributes.h"
+#include "kernel/state/current_attributes.h"
 #include "modeller/interface/ellipse_polygon.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "kernel/arrays.h"
+#include "kernel/containers/arrays.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/primitives/primitive_fronts.h"
 #include "modeller/tests/solid_fixture.h"

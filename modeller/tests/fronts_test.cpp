@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/boolean/bool_front.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/fronts/ufo_fronts.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {

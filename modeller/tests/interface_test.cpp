@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/arrays.h"
+#include "kernel/containers/arrays.h"
 #include "modeller/boolean/bool_front.h"
 #include "modeller/explore/explore_nearest.h"
 #include "modeller/explore/explore_state.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/hooks.h"
-#include "kernel/flags.h"
+#include "kernel/state/hooks.h"
+#include "kernel/state/flags.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/containment/brep_containment.h"
 #include "modeller/fronts/ufo_fronts.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_check.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/startup.h"
+#include "kernel/state/startup.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "cmdlang/echo_step.h"
-#include "kernel/settings.h"
+#include "cmdlang/input/echo_step.h"
+#include "kernel/state/settings.h"
 
 const char *const kNoCommandsRow = "No commands to select";
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

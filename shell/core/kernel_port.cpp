@@ -3,13 +3,13 @@
 
 #include <cstring>
 
-#include "cmdlang/input_levels.h"
+#include "cmdlang/input/input_levels.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/terminal_services.h"
-#include "kernel/startup.h"
+#include "kernel/state/startup.h"
 #include "shell/bridge.h"
 #include "shell/core/line_roads.h"
 

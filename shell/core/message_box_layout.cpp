@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "gwin/shell_interface.h"
-#include "kernel/messages.h"
+#include "kernel/messages/messages.h"
 
 const char *const kProgramTitle = "Velko";
 

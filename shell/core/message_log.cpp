@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 namespace {
 uint32_t g_normal_colour = kMessageTextColour;

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/line_roads.h"

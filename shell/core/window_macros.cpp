@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/line_roads.h"
 

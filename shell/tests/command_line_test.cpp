@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/settings.h"
-#include "kernel/startup.h"
+#include "kernel/state/settings.h"
+#include "kernel/state/startup.h"
 #include "shell/command_line.h"
 
 namespace {

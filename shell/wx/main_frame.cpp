@@ -9,7 +9,7 @@
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/poll_wait.h"
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 #include "platform/event_loop.h"
 #include "shell/core/command_history.h"
 #include "shell/core/line_roads.h"

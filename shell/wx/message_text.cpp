@@ -10,8 +10,8 @@
 
 #include <cstdlib>
 
-#include "kernel/file_names.h"
-#include "kernel/settings.h"
+#include "kernel/files/file_names.h"
+#include "kernel/state/settings.h"
 #include "shell/core/line_roads.h"
 #include "shell/wx/command_window.h"
 #include "shell/wx/main_frame.h"

@@ -7,7 +7,7 @@
 #include "gwin/graphics_targets.h"
 #include "gwin/window_statements.h"
 #include "gwin/window_table.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_area.h"
 

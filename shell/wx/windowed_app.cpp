@@ -5,8 +5,8 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 
-#include "cmdlang/end_sequence.h"
-#include "cmdlang/startup_tables.h"
+#include "cmdlang/input/end_sequence.h"
+#include "cmdlang/input/startup_tables.h"
 #include "gwin/graphics_start.h"
 #include "gwin/fonts/graphics_font.h"
 #include "gwin/graphics_targets.h"

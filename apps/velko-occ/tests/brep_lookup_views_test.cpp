@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "apps/velko-occ/program_startup.h"
-#include "kernel/output.h"
-#include "model/tagged_lookup.h"
+#include "kernel/messages/output.h"
+#include "model/geometry/tagged_lookup.h"
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/brep_store.h"
 #include "modeller/brep_store_walk.h"

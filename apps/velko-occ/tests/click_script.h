@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/views/view_operations.h"
 #include "gwin/graphics_start.h"
 #include "gwin/input/poll_wait.h"

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "apps/velko-occ/tests/program_fixture.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "gwin/window_events.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 #include "shell/bridge.h"
 
 namespace {

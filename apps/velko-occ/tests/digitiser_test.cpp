@@ -14,15 +14,15 @@
 
 #include "apps/velko-occ/tests/click_script.h"
 #include "apps/velko-occ/tests/program_fixture.h"
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/input_levels.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/input/input_levels.h"
 #include "commands/files/digitiser/digitiser_setup.h"
 #include "commands/gui/keyboard_readers.h"
 #include "graphics/picking/command_input.h"
 #include "graphics/picking/tablet.h"
 #include "gwin/input/poll_wait.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 #include "shell/bridge.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "gwin/graphics_targets.h"
-#include "cmdlang/grammar_support.h"
-#include "kernel/flags.h"
-#include "graphics/view_parameters.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "kernel/state/flags.h"
+#include "graphics/projection/view_parameters.h"
 #include "shell/bridge.h"
 
 namespace {

@@ -12,21 +12,21 @@
 #include <vector>
 
 #include "apps/velko-occ/tests/program_fixture.h"
-#include "cmdlang/coordinate_input.h"
-#include "commands/model/pull_params.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "commands/model/transforms/pull_params.h"
 #include "graphics/views/view_operations.h"
-#include "model/item_access.h"
-#include "model/model_stack.h"
-#include "model/traversal.h"
+#include "model/store/item_access.h"
+#include "model/store/model_stack.h"
+#include "model/index/traversal.h"
 #include "shell/bridge.h"
-#include "graphics/pen_state.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/views/dynamic_view.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/window_events.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "apps/velko-occ/program_startup.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/startup_tables.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/startup_tables.h"
 #include "gwin/graphics_start.h"
 #include "gwin/window_table.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "graphics/picking/highlight_modes.h"
-#include "graphics/redraw.h"
-#include "graphics/window_mapping.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/window_mapping.h"
 #include "gwin/graphics_targets.h"
 #include "shell/bridge.h"
 

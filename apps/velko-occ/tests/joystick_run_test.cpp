@@ -14,12 +14,12 @@
 
 #include "apps/velko-occ/tests/click_script.h"
 #include "apps/velko-occ/tests/program_fixture.h"
-#include "graphics/view_parameters.h"
+#include "graphics/projection/view_parameters.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/tests/recording_shell.h"
-#include "kernel/flags.h"
-#include "kernel/journal.h"
-#include "kernel/journal_values.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/journal.h"
+#include "kernel/state/journal_values.h"
 #include "shell/bridge.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <sys/stat.h>
 
 #include "apps/velko-occ/tests/program_fixture.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "gwin/panels/headless_panels.h"
 #include "gwin/panels/panel_definition.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/panels/panel_workers.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "shell/bridge.h"
 
 namespace {

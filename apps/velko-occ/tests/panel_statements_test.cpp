@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "apps/velko-occ/tests/program_fixture.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/menus/menu_layer.h"
 #include "gwin/panels/headless_panels.h"
@@ -25,8 +25,8 @@
 #include "gwin/tests/recording_shell.h"
 #include "gwin/terminal_services.h"
 #include "gwin/window_events.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 #include "shell/bridge.h"
 
 namespace {

@@ -11,15 +11,15 @@
 #include <thread>
 
 #include "apps/velko-occ/tests/program_fixture.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "graphics/window_layer.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/window_events.h"
-#include "kernel/flags.h"
-#include "kernel/hooks.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/hooks.h"
 #include "platform/event_loop.h"
 #include "shell/bridge.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "apps/velko-occ/tests/program_fixture.h"
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/input/window_procedure.h"
@@ -22,7 +22,7 @@
 #include "gwin/shell_interface.h"
 #include "gwin/tests/recording_shell.h"
 #include "gwin/window_events.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "shell/bridge.h"
 
 namespace {

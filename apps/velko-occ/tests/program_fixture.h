@@ -5,7 +5,7 @@
 #pragma once
 
 #include "apps/velko-occ/program_startup.h"
-#include "cmdlang/startup_tables.h"
+#include "cmdlang/input/startup_tables.h"
 #include "gwin/graphics_start.h"
 
 // Starts the program as above; true the first time in this process.

@@ -12,14 +12,14 @@
 #include <sys/stat.h>
 
 #include "apps/velko-occ/program_startup.h"
-#include "cmdlang/startup_tables.h"
+#include "cmdlang/input/startup_tables.h"
 #include "gwin/startup/device_settings.h"
 #include "gwin/startup/startup_configuration.h"
-#include "kernel/signal_handler.h"
-#include "model/geometry_texts.h"
-#include "model/item_chain.h"
+#include "kernel/state/signal_handler.h"
+#include "model/geometry/geometry_texts.h"
+#include "model/store/item_chain.h"
 #include "model/public/velko_api.h"
-#include "model/service_hooks.h"
+#include "model/geometry/service_hooks.h"
 #include "shell/bridge.h"
 
 namespace {

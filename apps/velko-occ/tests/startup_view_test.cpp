@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "apps/velko-occ/program_startup.h"
-#include "cmdlang/startup_tables.h"
-#include "graphics/redraw.h"
+#include "cmdlang/input/startup_tables.h"
+#include "graphics/redraw/redraw.h"
 #include "gwin/graphics_targets.h"
 #include "shell/bridge.h"
 

@@ -13,8 +13,8 @@
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "commands/files/listing/status_listing.h"
 #include "graphics/picking/tablet.h"
-#include "kernel/hooks.h"
-#include "kernel/output.h"
+#include "kernel/state/hooks.h"
+#include "kernel/messages/output.h"
 #include "shell/bridge.h"
 
 namespace {

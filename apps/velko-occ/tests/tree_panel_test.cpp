@@ -16,7 +16,7 @@
 #include "gwin/panels/panel_table.h"
 #include "gwin/panels/panel_workers.h"
 #include "gwin/startup/panel_settings.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

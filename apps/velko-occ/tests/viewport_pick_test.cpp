@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "apps/velko-occ/tests/program_fixture.h"
-#include "cmdlang/input_levels.h"
-#include "graphics/pen_state.h"
-#include "graphics/viewport_state.h"
+#include "cmdlang/input/input_levels.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/viewports/viewport_state.h"
 #include "graphics/window_layer.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

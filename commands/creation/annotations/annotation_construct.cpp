@@ -3,16 +3,16 @@
 
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/creation/annotations/text_compose.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
-#include "graphics/view_parameters.h"
-#include "kernel/constants.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/pen_word.h"
-#include "model/item_chain.h"
+#include "graphics/projection/view_parameters.h"
+#include "kernel/geometry/constants.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_chain.h"
 #include "model/public/velko_api.h"
 
 void text_defaults_at(int base) {

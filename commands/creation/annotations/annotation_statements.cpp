@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/ask_list.h"
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/expression_services.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/option_words.h"
+#include "cmdlang/families/ask_list.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/grammar/expression_services.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/scanner/option_words.h"
 #include "commands/creation/annotations/annotation_construct.h"
 #include "commands/creation/annotations/annotation_tokens.h"
 #include "commands/creation/annotations/definition_dialogues.h"
@@ -21,9 +21,9 @@
 #include "commands/creation/creation_tokens.h"
 #include "commands/creation/creation_track.h"
 #include "commands/creation/kind_hooks.h"
-#include "kernel/attribute_codes.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/text/attribute_codes.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

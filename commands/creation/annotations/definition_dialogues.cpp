@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/ask_list.h"
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/families/ask_list.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/annotations/annotation_construct.h"
 #include "commands/creation/annotations/annotation_statements.h"
 #include "commands/creation/annotations/annotation_tokens.h"
@@ -21,8 +21,8 @@
 #include "commands/creation/curves/spline_driver.h"
 #include "commands/creation/statements/spline_statements.h"
 #include "commands/creation/kind_hooks.h"
-#include "kernel/attribute_codes.h"
-#include "kernel/messages.h"
+#include "kernel/text/attribute_codes.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

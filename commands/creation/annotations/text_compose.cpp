@@ -8,8 +8,8 @@
 #include <string>
 
 #include "commands/creation/creation_params.h"
-#include "kernel/file_ops.h"
-#include "kernel/messages.h"
+#include "kernel/files/file_ops.h"
+#include "kernel/messages/messages.h"
 
 bool text_append_line(int kind, const std::string &line) {
     AnnotationRecord &r = annotation_record();

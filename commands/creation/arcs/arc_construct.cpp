@@ -9,17 +9,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
-#include "graphics/view_projection.h"
-#include "kernel/flags.h"
-#include "kernel/geometry.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
-#include "kernel/vectors.h"
-#include "model/item_chain.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/state/flags.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/geometry/vectors.h"
+#include "model/store/item_chain.h"
 #include "model/public/velko_api.h"
 
 namespace {

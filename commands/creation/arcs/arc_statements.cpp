@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/creation/arcs/arc_construct.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
-#include "kernel/current_attributes.h"
+#include "kernel/state/current_attributes.h"
 
 namespace {
 

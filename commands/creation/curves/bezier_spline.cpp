@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "commands/creation/curves/curve_request.h"
-#include "kernel/messages.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "commands/creation/curves/curve_request.h"
 #include "commands/creation/curves/spline_driver.h"
 #include "commands/creation/commit.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/pen_word.h"
-#include "model/item_chain.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_chain.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/declarations.h"
-#include "cmdlang/token_array.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
-#include "kernel/vectors.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/variables/declarations.h"
+#include "cmdlang/families/token_array.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/messages.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

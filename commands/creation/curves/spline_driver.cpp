@@ -6,17 +6,17 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/numbered_variables.h"
+#include "cmdlang/variables/numbered_variables.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/curves/cubic_spline.h"
 #include "commands/creation/curves/curve_request.h"
-#include "graphics/redraw.h"
-#include "kernel/arrays.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/point_records.h"
-#include "model/item_chain.h"
+#include "graphics/redraw/redraw.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/point_records.h"
+#include "model/store/item_chain.h"
 #include "model/public/velko_api.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The fitting seam of pipe routes (commands/creation/pipes/pipe_fitting.h).
 #include "commands/creation/pipes/pipe_fitting.h"
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/lexer_state.h"
-#include "cmdlang/option_words.h"
-#include "cmdlang/statement_hooks.h"
-#include "kernel/flags.h"
-#include "model/service_hooks.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/scanner/lexer_state.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "kernel/state/flags.h"
+#include "model/geometry/service_hooks.h"
 
 PipeFittingHooks &pipe_fitting_hooks() {
     static PipeFittingHooks hooks;

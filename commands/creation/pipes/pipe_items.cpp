@@ -8,15 +8,15 @@
 #include <memory>
 #include <vector>
 
-#include "cmdlang/expression_services.h"
+#include "cmdlang/grammar/expression_services.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
 #include "graphics/labels.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
-#include "kernel/vectors.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/geometry/vectors.h"
 #include "model/public/velko_api.h"
 
 namespace {

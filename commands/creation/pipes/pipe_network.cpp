@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/vectors.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

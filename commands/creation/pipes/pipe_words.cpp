@@ -1,7 +1,7 @@
 // The option words of PIPES data (commands/creation/pipes/pipe_words.h).
 #include "commands/creation/pipes/pipe_words.h"
 
-#include "cmdlang/option_words.h"
+#include "cmdlang/scanner/option_words.h"
 
 void pipe_register_words(void) {
     primer_add(kOwPd, "pd=", 2);

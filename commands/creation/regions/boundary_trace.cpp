@@ -16,18 +16,18 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/expression_services.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/grammar/expression_services.h"
 #include "commands/creation/regions/plan_elements.h"
-#include "graphics/redraw.h"
-#include "graphics/view_projection.h"
-#include "graphics/viewport_view_block.h"
-#include "kernel/arrays.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/rounding.h"
-#include "kernel/settings.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/viewports/viewport_view_block.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/rounding.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "kernel/point_records.h"
+#include "kernel/geometry/point_records.h"
 
 struct BoundaryTraceRequest {
     int kind = 5;              // traversal kind: 3 PARTITION, 5 FOREGROUND then PARTITION

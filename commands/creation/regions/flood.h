@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "kernel/point_records.h"
+#include "kernel/geometry/point_records.h"
 
 struct FloodParams {
     int hatch = -1, colour = -1, tile = -1, fragment = -1;

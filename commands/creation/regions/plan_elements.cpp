@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kernel/flags.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
-#include "model/layer_state.h"
-#include "model/model_stack.h"
-#include "model/traversal.h"
+#include "kernel/state/flags.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
+#include "model/store/layer_state.h"
+#include "model/store/model_stack.h"
+#include "model/index/traversal.h"
 
 namespace {
 

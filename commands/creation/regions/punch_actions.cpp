@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/regions/polygon_punch.h"
 

@@ -5,16 +5,16 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/creation/regions/polygon_punch.h"
 #include "commands/creation/regions/punch_actions.h"
 #include "commands/creation/regions/punch_internal.h"
 #include "graphics/display_state.h"
 #include "graphics/faces/loops.h"
-#include "graphics/view_projection.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/pen_word.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "kernel/point_records.h"
+#include "kernel/geometry/point_records.h"
 
 // The polygon given vertex by vertex: start (sub 1) and cancel (sub 2).
 void punch_polygon_start();

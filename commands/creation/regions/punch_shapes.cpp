@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/creation/regions/punch_internal.h"
-#include "graphics/view_projection.h"
-#include "graphics/viewport_view_block.h"
-#include "kernel/rounding.h"
-#include "model/region_tests.h"
-#include "model/region_tests_view.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/viewports/viewport_view_block.h"
+#include "kernel/geometry/rounding.h"
+#include "model/geometry/region_tests.h"
+#include "model/geometry/region_tests_view.h"
 
 namespace {
 

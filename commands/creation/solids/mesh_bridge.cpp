@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "commands/creation/solids/mesh_internal.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_store.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "commands/creation/solids/mesh_internal.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_check.h"
 #include "modeller/ufo_instances.h"
 

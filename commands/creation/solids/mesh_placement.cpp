@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "commands/creation/solids/mesh_internal.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "commands/creation/solids/mesh_internal.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/brep_store_walk.h"

@@ -7,7 +7,7 @@
 #include <new>
 #include <vector>
 
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

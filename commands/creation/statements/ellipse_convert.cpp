@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "commands/creation/statements/shape_curve_hooks.h"
-#include "kernel/flags.h"
-#include "model/api_draw.h"
-#include "model/item_record.h"
-#include "model/model_stack.h"
-#include "model/partitions.h"
+#include "kernel/state/flags.h"
+#include "model/api/api_draw.h"
+#include "model/store/item_record.h"
+#include "model/store/model_stack.h"
+#include "model/index/partitions.h"
 
 EllipseParams &ellipse_params() {
     static EllipseParams params;

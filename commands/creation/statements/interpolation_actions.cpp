@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/numbered_variables.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/numbered_variables.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
-#include "model/api_draw.h"
-#include "model/item_bbox.h"
-#include "model/item_chain.h"
-#include "model/item_record.h"
-#include "model/model_stack.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
+#include "model/api/api_draw.h"
+#include "model/geometry/item_bbox.h"
+#include "model/store/item_chain.h"
+#include "model/store/item_record.h"
+#include "model/store/model_stack.h"
 
 namespace {
 

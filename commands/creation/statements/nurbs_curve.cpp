@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "cmdlang/message_lines.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
-#include "kernel/flags.h"
+#include "kernel/state/flags.h"
 
 namespace {
 

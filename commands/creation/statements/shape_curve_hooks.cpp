@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "cmdlang/message_lines.h"
-#include "kernel/flags.h"
+#include "cmdlang/messages/message_lines.h"
+#include "kernel/state/flags.h"
 
 namespace {
 

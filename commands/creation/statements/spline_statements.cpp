@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/curves/curve_request.h"
 #include "commands/creation/statements/interpolation_actions.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

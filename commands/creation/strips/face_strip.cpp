@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/creation_track.h"
@@ -14,17 +14,17 @@
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/pipes/pipe_fitting.h"
 #include "graphics/display_state.h"
-#include "graphics/redraw.h"
-#include "graphics/viewports.h"
-#include "kernel/arrays.h"
-#include "kernel/geometry.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
-#include "kernel/point_records.h"
-#include "kernel/vectors.h"
-#include "model/item_chain.h"
-#include "model/item_layout.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewports.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/geometry/geometry.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/geometry/point_records.h"
+#include "kernel/geometry/vectors.h"
+#include "model/store/item_chain.h"
+#include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/aux_grammar.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "cmdlang/lexer_state.h"
+#include "cmdlang/grammar/aux_grammar.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/scanner/lexer_state.h"
 #include "commands/creation/strips/face_strip.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "cmdlang/prompt_statement.h"
+#include "cmdlang/statements/prompt_statement.h"
 #include "commands/creation/annotations/annotation_statements.h"
 #include "commands/creation/annotations/dimension_construct.h"
 #include "creation_fixture.h"
 #include "graphics/dimensions/dimensions.h"
-#include "kernel/flags.h"
-#include "kernel/pen_word.h"
-#include "kernel/settings.h"
-#include "model/service_hooks.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/pen_word.h"
+#include "kernel/state/settings.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 

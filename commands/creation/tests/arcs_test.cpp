@@ -11,9 +11,9 @@
 #include "commands/creation/arcs/arc_construct.h"
 #include "commands/creation/arcs/arc_statements.h"
 #include "commands/creation/tests/creation_fixture.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "kernel/flags.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/state/flags.h"
 
 namespace {
 

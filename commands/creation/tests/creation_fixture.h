@@ -11,11 +11,11 @@
 #include "commands/creation/creation_attach.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/point_buffer.h"
-#include "kernel/arrays.h"
-#include "kernel/current_attributes.h"
-#include "model/item_layout.h"
-#include "model/model_stack.h"
-#include "model/pending_attrs.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/current_attributes.h"
+#include "model/store/item_layout.h"
+#include "model/store/model_stack.h"
+#include "model/build/pending_attrs.h"
 
 // One item of the active chain as the tests read it.
 struct BuiltItem {

@@ -5,7 +5,7 @@
 
 #include "commands/creation/commit.h"
 #include "creation_fixture.h"
-#include "kernel/pen_word.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

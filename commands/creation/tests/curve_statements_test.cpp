@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/declarations.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/declarations.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/curves/bspline.h"
 #include "commands/creation/curves/curve_request.h"
 #include "commands/creation/curves/spline_driver.h"
@@ -16,7 +16,7 @@
 #include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/creation/statements/spline_statements.h"
 #include "commands/creation/tests/creation_fixture.h"
-#include "kernel/flags.h"
+#include "kernel/state/flags.h"
 
 namespace {
 

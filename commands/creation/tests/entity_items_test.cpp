@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "commands/creation/tests/creation_fixture.h"
-#include "model/item_access.h"
-#include "model/item_layout.h"
-#include "model/model_stack.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
+#include "model/store/model_stack.h"
 
 namespace {
 

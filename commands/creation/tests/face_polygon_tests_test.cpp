@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "commands/creation/face_polygon_tests.h"
-#include "kernel/arrays.h"
-#include "kernel/point_records.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/geometry/point_records.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/aux_grammar.h"
+#include "cmdlang/grammar/aux_grammar.h"
 #include "commands/creation/strips/face_strip.h"
 #include "commands/creation/strips/star_expressions.h"
 #include "creation_fixture.h"

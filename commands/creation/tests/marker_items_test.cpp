@@ -11,9 +11,9 @@
 #include "commands/creation/kind_hooks.h"
 #include "commands/creation/marker_items.h"
 #include "commands/creation/tests/creation_fixture.h"
-#include "kernel/pen_word.h"
-#include "model/item_attributes.h"
-#include "model/item_layout.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_attributes.h"
+#include "model/store/item_layout.h"
 
 namespace {
 

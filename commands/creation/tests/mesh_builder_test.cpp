@@ -11,7 +11,7 @@
 
 #include "commands/creation/solids/mesh_builder.h"
 #include "commands/creation/solids/mesh_internal.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 #include "modeller/brep_check.h"
 #include "modeller/brep_store.h"
 #include "modeller/brep_store_walk.h"

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/point_buffer.h"
 #include "creation_fixture.h"
 #include "graphics/display_hooks.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "kernel/flags.h"
-#include "kernel/pen_word.h"
-#include "model/item_layout.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_layout.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "commands/creation/pipes/pipe_items.h"
 #include "commands/creation/pipes/pipe_route.h"
 #include "creation_fixture.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "commands/creation/creation_params.h"
 #include "creation_fixture.h"
-#include "kernel/pen_word.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "commands/creation/regions/polygon_punch.h"
 #include "commands/creation/regions/punch_internal.h"
 #include "commands/creation/tests/creation_fixture.h"
-#include "graphics/view_parameters.h"
-#include "graphics/view_projection.h"
-#include "kernel/constants.h"
-#include "kernel/flags.h"
-#include "kernel/settings.h"
-#include "model/item_builders.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/projection/view_projection.h"
+#include "kernel/geometry/constants.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/settings.h"
+#include "model/build/item_builders.h"
 
 namespace {
 

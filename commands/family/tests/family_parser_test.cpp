@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/command_tokens.h"
-#include "cmdlang/option_words.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/scanner/option_words.h"
 #include "cmdlang/tests/grammar_fixture.h"
 #include "commands/family/family_parser.h"
 

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/files/action_names.h"
 #include "commands/files/detailing/detailing_run.h"
-#include "graphics/redraw.h"
-#include "kernel/file_names.h"
-#include "kernel/file_units.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/text_units.h"
-#include "kernel/vectors.h"
+#include "graphics/redraw/redraw.h"
+#include "kernel/files/file_names.h"
+#include "kernel/files/file_units.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/files/text_units.h"
+#include "kernel/geometry/vectors.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "commands/files/detailing/detailing_run.h"
-#include "kernel/output.h"
-#include "kernel/vectors.h"
-#include "model/item_layout.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/vectors.h"
+#include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
 
 namespace {

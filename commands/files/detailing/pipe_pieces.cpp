@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kernel/arrays.h"
-#include "kernel/vectors.h"
-#include "model/item_chain.h"
-#include "model/geometry_tees.h"
-#include "model/item_layout.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/geometry/vectors.h"
+#include "model/store/item_chain.h"
+#include "model/geometry/geometry_tees.h"
+#include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
-#include "model/traversal.h"
+#include "model/index/traversal.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "commands/files/detailing/detailing_run.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/vectors.h"
-#include "model/item_layout.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/vectors.h"
+#include "model/store/item_layout.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "commands/files/digitiser/tablet_calibration.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

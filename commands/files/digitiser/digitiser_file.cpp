@@ -4,17 +4,17 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
 #include "commands/files/digitiser/digitiser_workers.h"
 #include "graphics/picking/point_input.h"
 #include "gwin/terminal_services.h"
-#include "kernel/file_openers.h"
-#include "kernel/file_units.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/word_files.h"
+#include "kernel/files/file_openers.h"
+#include "kernel/files/file_units.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/files/word_files.h"
 
 namespace {
 

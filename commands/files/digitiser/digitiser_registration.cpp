@@ -7,7 +7,7 @@
 #include "commands/files/digitiser/digitiser_workers.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
-#include "kernel/messages.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/input_levels.h"
+#include "cmdlang/input/input_levels.h"
 #include "commands/files/digitiser/digitiser_workers.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
-#include "kernel/file_openers.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/protected_files.h"
+#include "kernel/files/file_openers.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/files/protected_files.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "commands/files/digitiser/digitiser_workers.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

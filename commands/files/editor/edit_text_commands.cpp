@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "cmdlang/token_array.h"
+#include "cmdlang/families/token_array.h"
 #include "commands/files/editor/edit_session.h"
 #include "commands/files/editor/paged_listing.h"
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/file_names.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/files/file_names.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace velko {
 

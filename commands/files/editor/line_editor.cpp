@@ -6,20 +6,20 @@
 #include <cctype>
 #include <string>
 
-#include "cmdlang/column_editor.h"
-#include "cmdlang/input_levels.h"
+#include "cmdlang/statements/column_editor.h"
+#include "cmdlang/input/input_levels.h"
 #include "commands/files/editor/edit_session.h"
 #include "commands/files/utilities/host_files.h"
 #include "commands/files/utilities/whole_file.h"
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/file_names.h"
-#include "kernel/file_replace.h"
-#include "kernel/file_status.h"
-#include "kernel/flags.h"
-#include "kernel/hooks.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "model/api_settings.h"
+#include "kernel/files/file_names.h"
+#include "kernel/files/file_replace.h"
+#include "kernel/files/file_status.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/hooks.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "model/api/api_settings.h"
 
 namespace velko {
 

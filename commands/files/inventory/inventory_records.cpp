@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "kernel/arrays.h"
+#include "kernel/containers/arrays.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "commands/files/listing/file_search.h"
 #include "commands/files/listing/path_listing.h"
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/file_names.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
-#include "model/name_services.h"
+#include "kernel/files/file_names.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
+#include "model/text/name_services.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include "kernel/file_names.h"
-#include "kernel/wildcards.h"
+#include "kernel/files/file_names.h"
+#include "kernel/text/wildcards.h"
 
 namespace velko {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "commands/files/listing/file_search.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace velko {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "commands/files/listing/status_sections.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "model/name_services.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "model/text/name_services.h"
 
 namespace {
 

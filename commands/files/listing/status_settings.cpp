@@ -3,16 +3,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cmdlang/working_plane.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "commands/files/listing/status_sections.h"
 #include "commands/files/save_actions.h"
 #include "graphics/picking/tablet.h"
 #include "graphics/styles/hatches.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "model/api_settings.h"
-#include "model/model_stack.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "model/api/api_settings.h"
+#include "model/store/model_stack.h"
 
 namespace {
 

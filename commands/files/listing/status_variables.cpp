@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/variable_exports.h"
-#include "cmdlang/variable_store.h"
+#include "cmdlang/variables/variable_exports.h"
+#include "cmdlang/variables/variable_store.h"
 #include "commands/files/listing/status_listing.h"
-#include "kernel/arrays.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "model/name_services.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "model/text/name_services.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 #include <cmath>
 #include <cstring>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/expression_services.h"
-#include "cmdlang/working_plane.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/grammar/expression_services.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "commands/files/file_retrieve.h"
 #include "commands/files/listing/status_sections.h"
-#include "graphics/view_parameters.h"
-#include "graphics/viewport_view_block.h"
+#include "graphics/projection/view_parameters.h"
+#include "graphics/viewports/viewport_view_block.h"
 #include "graphics/views/view_operations.h"
-#include "kernel/journal.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "model/index_counts.h"
-#include "model/item_bbox.h"
+#include "kernel/state/journal.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "model/index/index_counts.h"
+#include "model/geometry/item_bbox.h"
 #include "model/public/velko_api.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "commands/files/ascii_actions.h"
 #include "graphics/tests/redraw_fixture.h"
-#include "kernel/file_units.h"
-#include "kernel/messages.h"
-#include "model/model_files_attach.h"
+#include "kernel/files/file_units.h"
+#include "kernel/messages/messages.h"
+#include "model/files/model_files_attach.h"
 
 namespace {
 

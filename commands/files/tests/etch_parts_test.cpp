@@ -12,11 +12,11 @@
 
 #include "commands/files/file_params.h"
 #include "commands/files/plot_etch.h"
-#include "kernel/flags.h"
-#include "kernel/pen_word.h"
-#include "model/item_layout.h"
-#include "model/item_list_file.h"
-#include "model/model_memory.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_layout.h"
+#include "model/files/item_list_file.h"
+#include "model/store/model_memory.h"
 #include "model/tests/model_file_fixture.h"
 #include "plot_words.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commands/files/file_params.h"
-#include "kernel/flags.h"
+#include "kernel/state/flags.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <sstream>
 #include <string>
 
-#include "kernel/file_units.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/files/file_units.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 #include "platform/temp_files.h"
 
 class FileUtilitiesTest : public ::testing::Test {

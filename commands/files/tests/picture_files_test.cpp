@@ -16,8 +16,8 @@
 #include "gwin/gdi_drawing.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/tests/offscreen_fixture.h"
-#include "graphics/redraw.h"
-#include "graphics/view_parameters.h"
+#include "graphics/redraw/redraw.h"
+#include "graphics/projection/view_parameters.h"
 
 namespace {
 

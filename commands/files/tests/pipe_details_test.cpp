@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/files/detailing/pipe_details.h"
 #include "file_utilities_fixture.h"
-#include "model/item_builders.h"
-#include "model/model_stack.h"
+#include "model/build/item_builders.h"
+#include "model/store/model_stack.h"
 #include "model/public/velko_api.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "commands/files/placement_decode.h"
-#include "kernel/pen_word.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

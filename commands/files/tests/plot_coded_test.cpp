@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "commands/files/plot_records.h"
-#include "kernel/pen_word.h"
+#include "kernel/state/pen_word.h"
 #include "plot_words.h"
 
 namespace {

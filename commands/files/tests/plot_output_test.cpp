@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/working_plane.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "commands/files/plot_output.h"
-#include "graphics/plot_writer.h"
+#include "graphics/plot/plot_writer.h"
 #include "gwin/tests/offscreen_fixture.h"
-#include "kernel/file_units.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/pen_word.h"
-#include "model/model_file_format.h"
+#include "kernel/files/file_units.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/state/pen_word.h"
+#include "model/files/model_file_format.h"
 #include "plot_words.h"
 
 namespace {

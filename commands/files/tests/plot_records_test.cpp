@@ -8,11 +8,11 @@
 #include <iterator>
 #include <vector>
 
-#include "cmdlang/working_plane.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "commands/files/plot_etch.h"
 #include "commands/files/plot_records.h"
-#include "kernel/pen_word.h"
-#include "model/model_file_format.h"
+#include "kernel/state/pen_word.h"
+#include "model/files/model_file_format.h"
 #include "plot_words.h"
 
 namespace {

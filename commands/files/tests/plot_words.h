@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "kernel/pen_word.h"
+#include "kernel/state/pen_word.h"
 
 inline int32_t real_word(float f) {
     int32_t w;

@@ -12,11 +12,11 @@
 
 #include "commands/files/recovery_copy.h"
 #include "commands/files/save_actions.h"
-#include "kernel/file_units.h"
-#include "kernel/messages.h"
-#include "model/item_builders.h"
-#include "model/model_files_attach.h"
-#include "model/model_stack.h"
+#include "kernel/files/file_units.h"
+#include "kernel/messages/messages.h"
+#include "model/build/item_builders.h"
+#include "model/files/model_files_attach.h"
+#include "model/store/model_stack.h"
 #include "platform/temp_files.h"
 
 namespace {

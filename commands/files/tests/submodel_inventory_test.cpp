@@ -8,11 +8,11 @@
 
 #include "commands/files/inventory/inventory_records.h"
 #include "commands/files/inventory/submodel_inventory.h"
-#include "kernel/messages.h"
-#include "model/item_attributes.h"
-#include "model/item_builders.h"
-#include "model/item_chain.h"
-#include "model/model_stack.h"
+#include "kernel/messages/messages.h"
+#include "model/store/item_attributes.h"
+#include "model/build/item_builders.h"
+#include "model/store/item_chain.h"
+#include "model/store/model_stack.h"
 
 namespace {
 

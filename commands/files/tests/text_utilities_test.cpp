@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/files/utilities/text_utilities.h"
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

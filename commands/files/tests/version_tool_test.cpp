@@ -3,7 +3,7 @@
 #include "commands/files/tests/file_utilities_fixture.h"
 
 #include "commands/files/utilities/version_tool.h"
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

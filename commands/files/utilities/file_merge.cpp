@@ -11,10 +11,10 @@
 #include "commands/files/utilities/text_utilities.h"
 #include "commands/files/utilities/whole_file.h"
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/file_replace.h"
-#include "kernel/file_status.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/files/file_replace.h"
+#include "kernel/files/file_status.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 #include "model/public/velko_api.h"
 
 namespace {

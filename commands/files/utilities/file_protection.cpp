@@ -6,9 +6,9 @@
 
 #include "commands/files/utilities/text_utilities.h"
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/file_ops.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/files/file_ops.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 extern "C" int file_protection_inquire(const char *name, int length, char *text) {
     static const char *const kRights[8] = {":---", ":--E", ":-W-", ":-WE", ":R--", ":R-E", ":RW-", ":RWE"};

@@ -5,10 +5,10 @@
 #include "commands/files/utilities/host_files.h"
 #include "commands/files/utilities/text_utilities.h"
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/file_replace.h"
-#include "kernel/file_status.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "kernel/files/file_replace.h"
+#include "kernel/files/file_status.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 #include "commands/files/utilities/whole_file.h"
 
 extern "C" int text_file_change_case(int operation, const char *name, int length, const char *new_name,

@@ -14,12 +14,12 @@
 #include "commands/files/utilities/text_utilities.h"
 #include "commands/files/utilities/whole_file.h"
 #include "commands/files/utilities/worker_context.h"
-#include "kernel/file_replace.h"
-#include "kernel/file_status.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
+#include "kernel/files/file_replace.h"
+#include "kernel/files/file_status.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 
 namespace {
 

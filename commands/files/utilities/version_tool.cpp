@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "kernel/settings.h"
+#include "kernel/state/settings.h"
 
 extern char **environ;
 

@@ -4,12 +4,12 @@
 
 #include <cctype>
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "kernel/file_openers.h"
-#include "kernel/flags.h"
-#include "kernel/messages.h"
-#include "kernel/output.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "kernel/files/file_openers.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 
 namespace velko {
 

@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "cmdlang/input_levels.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/numbered_variables.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/variables/numbered_variables.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/gui/document/document_services.h"
-#include "kernel/messages.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

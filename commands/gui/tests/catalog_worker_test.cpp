@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/statement_services.h"
+#include "cmdlang/statements/statement_services.h"
 #include "commands/gui/catalog_order.h"
 #include "commands/gui/folder_workers.h"
-#include "kernel/output.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

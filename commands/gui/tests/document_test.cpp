@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/interp_hooks.h"
+#include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/tests/grammar_fixture.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/gui/document/document_services.h"
 #include "commands/gui/gui_grammar.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/interp_hooks.h"
+#include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/tests/grammar_fixture.h"
 #include "commands/gui/gui_attach.h"
 

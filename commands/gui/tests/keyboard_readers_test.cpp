@@ -15,7 +15,7 @@
 #include "gwin/input/poll_wait.h"
 #include "gwin/tests/recording_shell.h"
 #include "gwin/window_table.h"
-#include "kernel/run_mode.h"
+#include "kernel/state/run_mode.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "commands/gui/viewport_worker.h"
 #include "graphics/display_state.h"
 #include "graphics/tests/redraw_fixture.h"
-#include "graphics/viewports.h"
-#include "kernel/output.h"
+#include "graphics/viewports/viewports.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -11,21 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "cmdlang/message_lines.h"
+#include "cmdlang/messages/message_lines.h"
 #include "commands/creation/annotations/dimension_construct.h"
 #include "commands/creation/annotations/text_compose.h"
 #include "commands/model/attributes/attribute_change.h"
-#include "kernel/messages.h"
-#include "model/item_access.h"
-#include "model/item_edit.h"
-#include "model/item_layout.h"
-#include "model/item_record.h"
-#include "model/item_text_replace.h"
-#include "model/items_set.h"
-#include "model/model_stack.h"
-#include "model/pen_word_forms.h"
-#include "model/traversal.h"
-#include "model/undo.h"
+#include "kernel/messages/messages.h"
+#include "model/store/item_access.h"
+#include "model/edit/item_edit.h"
+#include "model/store/item_layout.h"
+#include "model/store/item_record.h"
+#include "model/edit/item_text_replace.h"
+#include "model/edit/items_set.h"
+#include "model/store/model_stack.h"
+#include "model/edit/pen_word_forms.h"
+#include "model/index/traversal.h"
+#include "model/index/undo.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cmdlang/expression_services.h"
-#include "cmdlang/message_lines.h"
-#include "kernel/messages.h"
+#include "cmdlang/grammar/expression_services.h"
+#include "cmdlang/messages/message_lines.h"
+#include "kernel/messages/messages.h"
 
 namespace {
 

@@ -10,17 +10,17 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/command_tokens.h"
-#include "cmdlang/family_operands.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/option_words.h"
-#include "cmdlang/tokens.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/families/family_operands.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/scanner/tokens.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/model/model_groups.h"
 #include "commands/model/model_tokens.h"
-#include "kernel/attribute_codes.h"
-#include "kernel/messages.h"
+#include "kernel/text/attribute_codes.h"
+#include "kernel/messages/messages.h"
 
 int modify_yyparse(void);
 

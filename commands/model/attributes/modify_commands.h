@@ -4,7 +4,7 @@
 // attribute-change block to the partition's items.
 #pragma once
 
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 #include "commands/model/attributes/attribute_change.h"
 
 // Token numbers of MODIFY's option words.

@@ -4,7 +4,7 @@
  * partition's items.
  */
 %code requires {
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 }
 
 %code {

@@ -7,18 +7,18 @@
 #include <cctype>
 #include <string>
 
-#include "cmdlang/command_tokens.h"
-#include "cmdlang/input_levels.h"
-#include "cmdlang/input_state.h"
-#include "cmdlang/option_words.h"
-#include "cmdlang/tokens.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/scanner/tokens.h"
 #include "commands/family/family_parser.h"
 #include "commands/files/detailing/pipe_details.h"
 #include "commands/model/model_groups.h"
 #include "commands/model/model_tokens.h"
-#include "kernel/constants.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/geometry/constants.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 
 int details_yyparse_statement();
 

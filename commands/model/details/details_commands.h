@@ -6,7 +6,7 @@
 // the following lines belong to the same statement.
 #pragma once
 
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 
 struct ModelCommandGroup;
 

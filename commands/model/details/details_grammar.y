@@ -5,7 +5,7 @@
  * line, a semicolon or the end of the input.
  */
 %code requires {
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 }
 
 %code {

@@ -6,10 +6,10 @@
 
 #include <climits>
 
-#include "cmdlang/command_tokens.h"
-#include "cmdlang/message_lines.h"
-#include "kernel/int_operand.h"
-#include "kernel/text_case.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/messages/message_lines.h"
+#include "kernel/text/int_operand.h"
+#include "kernel/text/text_case.h"
 
 namespace {
 

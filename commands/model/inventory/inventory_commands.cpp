@@ -10,12 +10,12 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/command_tokens.h"
-#include "cmdlang/message_lines.h"
-#include "cmdlang/family_operands.h"
-#include "cmdlang/option_words.h"
-#include "cmdlang/tokens.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/messages/message_lines.h"
+#include "cmdlang/families/family_operands.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/scanner/tokens.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/regions/polygon_punch.h"
 #include "commands/family/family_parser.h"
 #include "commands/files/action_names.h"
@@ -23,8 +23,8 @@
 #include "commands/model/inventory/gdim_statements.h"
 #include "commands/model/model_groups.h"
 #include "commands/model/model_tokens.h"
-#include "kernel/int_operand.h"
-#include "kernel/text_case.h"
+#include "kernel/text/int_operand.h"
+#include "kernel/text/text_case.h"
 
 int inventory_yyparse(void);
 

@@ -6,7 +6,7 @@
 // the file-side workers.
 #pragma once
 
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 
 // Token numbers of the group's option words and of its own operands.
 enum InventoryToken {

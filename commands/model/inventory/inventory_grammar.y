@@ -4,11 +4,11 @@
  * its statement's block; the statement end runs the statement's worker.
  */
 %code requires {
-#include "cmdlang/semantic_value.h"
+#include "cmdlang/grammar/semantic_value.h"
 }
 
 %code {
-#include "cmdlang/command_tokens.h"
+#include "cmdlang/scanner/command_tokens.h"
 #include "commands/model/inventory/gdim_statements.h"
 #include "commands/model/inventory/inventory_commands.h"
 #include "commands/model/model_tokens.h"

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "model_commands_fixture.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/modelcmds_attach.h"
-#include "kernel/arrays.h"
-#include "model/item_attributes.h"
-#include "model/item_build.h"
-#include "model/item_builders.h"
-#include "model/item_chain.h"
-#include "model/item_layout.h"
-#include "model/model_stack.h"
+#include "kernel/containers/arrays.h"
+#include "model/store/item_attributes.h"
+#include "model/build/item_build.h"
+#include "model/build/item_builders.h"
+#include "model/store/item_chain.h"
+#include "model/store/item_layout.h"
+#include "model/store/model_stack.h"
 
 class FilterTextsTest : public ModelCommandsTest {
 protected:

@@ -6,12 +6,12 @@
 
 #include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
-#include "commands/model/fragment_list.h"
+#include "commands/model/selection/fragment_list.h"
 #include "commands/model/modelcmds_attach.h"
-#include "kernel/arrays.h"
-#include "model/api_hooks.h"
-#include "model/item_record.h"
-#include "model/model_stack.h"
+#include "kernel/containers/arrays.h"
+#include "model/api/api_hooks.h"
+#include "model/store/item_record.h"
+#include "model/store/model_stack.h"
 
 namespace {
 

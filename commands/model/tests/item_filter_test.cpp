@@ -4,13 +4,13 @@
 
 #include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
-#include "commands/model/item_filter.h"
+#include "commands/model/selection/item_filter.h"
 #include "commands/model/modelcmds_attach.h"
-#include "kernel/arrays.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
-#include "model/model_stack.h"
-#include "model/traversal.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
+#include "model/store/model_stack.h"
+#include "model/index/traversal.h"
 
 class ItemFilterTest : public ModelCommandsTest {
 protected:

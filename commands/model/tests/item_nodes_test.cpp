@@ -3,13 +3,13 @@
 // forms that are refused.
 #include <string>
 
-#include "cmdlang/coordinate_input.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/modelcmds_attach.h"
-#include "kernel/arrays.h"
-#include "kernel/flags.h"
-#include "model/model_stack.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/flags.h"
+#include "model/store/model_stack.h"
 
 class ItemNodesTest : public ModelCommandsTest {
 protected:

@@ -6,12 +6,12 @@
 
 #include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
-#include "commands/model/item_order.h"
+#include "commands/model/housekeeping/item_order.h"
 #include "commands/model/modelcmds_attach.h"
-#include "kernel/arrays.h"
-#include "kernel/flags.h"
-#include "model/item_chain.h"
-#include "model/model_stack.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/flags.h"
+#include "model/store/item_chain.h"
+#include "model/store/model_stack.h"
 
 class ItemOrderTest : public ModelCommandsTest {
 protected:

@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "model_commands_fixture.h"
-#include "cmdlang/variable_exports.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/modelcmds_attach.h"
-#include "commands/model/point_tests.h"
-#include "kernel/arrays.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
-#include "kernel/units.h"
-#include "model/api_hooks.h"
-#include "model/item_build.h"
-#include "model/item_layout.h"
-#include "model/model_stack.h"
-#include "model/service_hooks.h"
+#include "commands/model/measure/point_tests.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
+#include "kernel/geometry/units.h"
+#include "model/api/api_hooks.h"
+#include "model/build/item_build.h"
+#include "model/store/item_layout.h"
+#include "model/store/model_stack.h"
+#include "model/geometry/service_hooks.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "cmdlang/tests/grammar_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/modelcmds_attach.h"
-#include "kernel/arrays.h"
-#include "model/model_stack.h"
+#include "kernel/containers/arrays.h"
+#include "model/store/model_stack.h"
 
 class ModelCommandsTest : public GrammarTest {
 protected:

@@ -12,14 +12,14 @@
 #include "graphics/dimensions/dimensions.h"
 #include "model_commands_fixture.h"
 #include "commands/model/attributes/attribute_change.h"
-#include "kernel/flags.h"
-#include "kernel/pen_word.h"
-#include "model/item_access.h"
-#include "model/item_attributes.h"
-#include "model/item_edit.h"
-#include "model/item_layout.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/pen_word.h"
+#include "model/store/item_access.h"
+#include "model/store/item_attributes.h"
+#include "model/edit/item_edit.h"
+#include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
-#include "model/traversal.h"
+#include "model/index/traversal.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 
 #include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
-#include "commands/model/cursor_point.h"
-#include "commands/model/loci_recording.h"
+#include "commands/model/selection/cursor_point.h"
+#include "commands/model/housekeeping/loci_recording.h"
 #include "commands/model/modelcmds_attach.h"
-#include "commands/model/pick_items.h"
+#include "commands/model/selection/pick_items.h"
 #include "graphics/display_state.h"
-#include "graphics/redraw.h"
-#include "kernel/arrays.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
-#include "model/model_stack.h"
+#include "graphics/redraw/redraw.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
+#include "model/store/model_stack.h"
 
 namespace {
 

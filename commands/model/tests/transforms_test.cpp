@@ -7,12 +7,12 @@
 #include "model_commands_fixture.h"
 #include "commands/creation/creation_attach.h"
 #include "commands/model/modelcmds_attach.h"
-#include "kernel/arrays.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
-#include "model/item_access.h"
-#include "model/model_stack.h"
-#include "model/traversal.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
+#include "model/store/item_access.h"
+#include "model/store/model_stack.h"
+#include "model/index/traversal.h"
 
 class TransformsTest : public ModelCommandsTest {
 protected:

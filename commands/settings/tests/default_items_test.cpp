@@ -7,10 +7,10 @@
 
 #include "commands/settings/default_items.h"
 #include "commands/settings/run_settings.h"
-#include "graphics/view_parameters.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "graphics/projection/view_parameters.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "commands/files/file_params.h"
 #include "commands/settings/read_entry_points.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
 
 namespace {
 

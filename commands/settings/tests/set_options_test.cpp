@@ -8,9 +8,9 @@
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
 #include "gwin/startup/device_settings.h"
-#include "kernel/flags.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
 
 namespace {
 

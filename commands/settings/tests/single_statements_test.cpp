@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "cmdlang/working_plane.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/single_statements.h"
 #include "graphics/styles/hatches.h"
-#include "kernel/current_attributes.h"
-#include "kernel/output.h"
-#include "kernel/pen_word.h"
-#include "model/api_settings.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/pen_word.h"
+#include "model/api/api_settings.h"
 
 namespace {
 

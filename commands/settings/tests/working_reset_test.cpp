@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "cmdlang/coordinate_input.h"
-#include "cmdlang/working_plane.h"
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/coordinates/working_plane.h"
 #include "commands/settings/default_items.h"
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
@@ -16,16 +16,16 @@
 #include "graphics/graphics_startup.h"
 #include "graphics/opengl/ogl_lights.h"
 #include "graphics/styles/hatches.h"
-#include "graphics/view_parameters.h"
+#include "graphics/projection/view_parameters.h"
 #include "graphics/views/view_operations.h"
-#include "kernel/arrays.h"
-#include "kernel/current_attributes.h"
-#include "kernel/flags.h"
-#include "kernel/model_cache.h"
-#include "kernel/output.h"
-#include "kernel/settings.h"
-#include "model/api_settings.h"
-#include "model/model_stack.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "kernel/files/model_cache.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
+#include "model/api/api_settings.h"
+#include "model/store/model_stack.h"
 
 namespace {
 

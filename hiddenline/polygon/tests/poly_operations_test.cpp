@@ -9,9 +9,9 @@
 
 #include "hiddenline/polygon/clip_engine.h"
 #include "hiddenline/polygon/poly_operations.h"
-#include "model/item_access.h"
-#include "model/item_builders.h"
-#include "model/item_list.h"
+#include "model/store/item_access.h"
+#include "model/build/item_builders.h"
+#include "model/store/item_list.h"
 #include "model/tests/model2_fixture.h"
 
 namespace {

@@ -1,0 +1,85 @@
+// The entry of every typed line: answer handlers take it first (a question,
+// PAUSE, a STEP prompt), then the recall word AGAIN and the repeat sign "=";
+// otherwise the line runs as a keyboard level.
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "cmdlang/text/text_copy.h"
+#include "kernel/state/flags.h"
+
+namespace {
+
+constexpr int kLineMax = 132;
+
+// The line without blanks, tabs and newlines, lower-cased.
+std::string compact(const char *line) {
+    std::string out;
+    for (const char *p = line; *p; ++p)
+        if (*p != ' ' && *p != '\t' && *p != '\n') out += char(std::tolower(static_cast<unsigned char>(*p)));
+    return out;
+}
+
+bool is_recall_word(const std::string &c) { return c == "aga" || c == "agai" || c == "again"; }
+
+}  // namespace
+
+extern "C" {
+
+void cmd_line_entry(const char *line) {
+    InputState &s = input_state();
+    if (hook_popup_menu(5, 0, 0)) {
+        // A pending popup menu takes the input: the line is dropped.
+        hook_set_command_edit_text("");
+        hook_popup_menu(2, 0, 0);
+        return;
+    }
+    char copy[kLineMax + 1];
+    text_copy_cut(copy, line, sizeof copy);
+    if (std::strcmp(copy, "do") != 0 && std::strcmp(copy, "DO") != 0) {
+        if (!s.dialogue_at_pause) show_graphics_window();
+        if (!s.dialogue_at_step) show_graphics_window();
+        if (!s.dialogue_at_break) show_graphics_window();
+    }
+    std::string with_newline = std::string(copy) + "\n";
+    if (s.text_request) {
+        cmd_answer_text_request(with_newline.c_str());
+        show_dialogue_window();
+        return;
+    }
+    if (s.pause_pending) {
+        cmd_answer_pause(with_newline.c_str());
+        if (s.dialogue_at_pause) show_dialogue_window();
+        return;
+    }
+    if (s.step_prompt) {
+        hook_step_answer(with_newline.c_str());
+        if (s.dialogue_at_step) show_dialogue_window();
+        return;
+    }
+    const std::string c = compact(copy);
+    if (is_recall_word(c)) {
+        hook_shell_set_command_text(s.previous_line);
+        show_dialogue_window();
+        return;
+    }
+    if (c == "=") {
+        std::strcpy(copy, s.previous_line);
+    } else if (!c.empty()) {
+        std::strcpy(s.previous_line, copy);
+    }
+    with_newline = std::string(copy) + "\n";
+    if (s.value_request) {
+        cmd_answer_value_request(with_newline.c_str());
+        show_dialogue_window();
+        return;
+    }
+    cmd_execute_text(with_newline.c_str(), kLevelKeyboard);
+    if (s.frame->kind == kLevelKeyboard && hook_command_window_shown() && !hook_gwin_busy())
+        hook_restore_input_focus();
+}
+
+}  // extern "C"

@@ -1,0 +1,126 @@
+// The cache of classified tokens (token_cache.h): recorded tokens filed by
+// their place in the text, allocated when the first token is recorded.
+#include "cmdlang/scanner/token_cache.h"
+
+#include <cstring>
+
+#include "cmdlang/scanner/classify_state.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/input/interp_hooks.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/scanner/place_sets.h"
+
+namespace {
+
+// Longest token text a recorded token holds.
+constexpr int kTextMax = 64;
+
+struct Recorded {
+    TokenCacheKey key;
+    int token = 0;
+    bool used = false;
+    char text[kTextMax] = {};  // copied whole on replay: a copy of fixed size stays inline
+    // The state the token left behind.
+    ScanPlace after;
+    int alias_flag = 0;
+    uint32_t lex_id = 0;
+    LexState lex;
+    uint64_t command_ticks = 0;
+};
+
+// 1024 records: a loop's body of a few hundred characters stays whole.
+PlaceSets<Recorded, 256, 4> g_recorded;
+uint64_t g_replays = 0;
+
+// Whether the recorded key is the state the input and the lexer are in
+// now. The line-start flag of the scan key follows from the lexer state's
+// last matched character, which the lexer state's number covers.
+bool matches_now(const TokenCacheKey &k, const InputState &s, MacroFrame &f, uint32_t lex_id, uint64_t tables) {
+    if (k.scan.read != f.read || k.lex_id != lex_id || k.scan.frame != &f ||
+        k.scan.generation != f.text_generation || k.scan.blank_skip != s.blank_skip || k.scan.caret != s.caret ||
+        k.scan.pushed != f.push_count || k.alias_flag != s.alias_flag || k.tables != tables)
+        return false;
+    for (int i = 0; i < k.scan.pushed; ++i)
+        if (k.scan.push_back[i] != f.push_back[i + 1]) return false;
+    return true;
+}
+
+// Whether two keys name the same place and state.
+bool same_key(const TokenCacheKey &a, const TokenCacheKey &b) {
+    if (a.scan.read != b.scan.read || a.lex_id != b.lex_id || a.scan.frame != b.scan.frame ||
+        a.scan.generation != b.scan.generation || a.scan.blank_skip != b.scan.blank_skip ||
+        a.scan.caret != b.scan.caret || a.scan.pushed != b.scan.pushed || a.alias_flag != b.alias_flag ||
+        a.tables != b.tables)
+        return false;
+    for (int i = 0; i < a.scan.pushed; ++i)
+        if (a.scan.push_back[i] != b.scan.push_back[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool token_cache_key(TokenCacheKey *key) {
+    // Registered option words are used up as they match: their statement's
+    // words are classified afresh.
+    if (primer_count() != 0) return false;
+    if (!scan_cache_key(lex_state_view().last_match_char == '\n', &key->scan)) return false;
+    key->lex_id = lex_state_id();  // first: numbering afresh moves the tables' generation
+    key->alias_flag = input_state().alias_flag;
+    key->tables = classify_generation();
+    return true;
+}
+
+bool token_cache_replay(int *token) {
+    InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    if (!f.read || f.push_count > kScanCachePushed) return false;
+    const uint32_t lex_id = lex_state_id();  // first: numbering afresh moves the tables' generation
+    const uint64_t tables = classify_generation();
+    const Recorded *found =
+        g_recorded.find(f.read, [&](const Recorded &r) { return matches_now(r.key, s, f, lex_id, tables); });
+    if (!found || primer_count() != 0) return false;
+    const Recorded &r = *found;
+    scan_place_restore(r.after);
+    s.alias_flag = r.alias_flag;
+    lex_state_restore(r.lex, r.lex_id);
+    static_assert(sizeof lex_value().text >= sizeof r.text, "a recorded text fits the value");
+    std::memcpy(lex_value().text, r.text, sizeof r.text);
+    for (uint64_t i = 0; i < r.command_ticks; ++i) {
+        hook_command_tick();
+        classify_command_ticked();
+    }
+    *token = r.token;
+    ++g_replays;
+    return true;
+}
+
+uint64_t token_cache_replays(void) { return g_replays; }
+
+TokenCacheMark token_cache_mark(void) {
+    TokenCacheMark mark;
+    mark.side_effects = classify_side_effects();
+    mark.command_ticks = classify_command_ticks();
+    return mark;
+}
+
+void token_cache_store(const TokenCacheKey &key, const TokenCacheMark &mark, int token) {
+    InputState &s = input_state();
+    MacroFrame &f = *s.frame;
+    if (classify_side_effects() != mark.side_effects || classify_generation() != key.tables ||
+        primer_count() != 0 || &f != key.scan.frame || f.text_generation != key.scan.generation || !f.read ||
+        *f.read == 0 || f.push_count > kScanCachePushed)
+        return;
+    const char *text = lex_value().text;
+    const size_t size = strnlen(text, kTextMax);
+    if (size >= size_t(kTextMax)) return;
+    Recorded &r = g_recorded.slot_for(key.scan.read, [&](const Recorded &old) { return same_key(old.key, key); });
+    r.key = key;
+    r.token = token;
+    r.used = true;
+    std::memcpy(r.text, text, size + 1);
+    scan_place_take(&r.after);
+    r.alias_flag = s.alias_flag;
+    r.lex = lex_state_view();
+    r.lex_id = lex_state_id();
+    r.command_ticks = classify_command_ticks() - mark.command_ticks;
+}

@@ -1,0 +1,59 @@
+// The numbered model-file operations of the model statements; EXAMINE's
+// examination of a file's header is the one carried here.
+#include "commands/model/housekeeping/model_file_ops.h"
+
+#include <string>
+
+#include "cmdlang/messages/message_lines.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "model/files/model_file_read.h"
+#include "model/store/model_stack.h"
+
+namespace {
+
+int g_operation = 0;
+
+// The items of the active workspace's chain.
+int items_in_memory() {
+    int count = 0;
+    for (const ItemRecord *item = active_stack()->head; item; item = item->next) ++count;
+    return count;
+}
+
+int examine(const std::string &name) {
+    if (name.empty()) {
+        vel_printf("Model in memory: %d items\n", items_in_memory());
+        return 1;
+    }
+    double min[3], max[3];
+    // The header reader reports a missing or damaged file itself.
+    if (!model_file_bbox(name.c_str(), static_cast<int>(name.size()), min, max)) {
+        message_flush();
+        cmd_set_iferr_failed();
+        return 0;
+    }
+    char version[3] = "";
+    if (!model_file_version(name.c_str(), version)) {
+        const std::string text = "Model file " + name + " has no complete header";
+        cmd_report_line(text.c_str(), kSeverityError, 0, 0, 1, 0);
+        return 0;
+    }
+    vel_printf("Model file %s: version %s, box (%g,%g,%g) to (%g,%g,%g)\n", name.c_str(), version, min[0], min[1],
+               min[2], max[0], max[1], max[2]);
+    return 1;
+}
+
+}  // namespace
+
+void set_model_operation(int operation) { g_operation = operation; }
+
+int model_file_operation(const char *name, int length) {
+    std::string text(name, static_cast<size_t>(length > 0 ? length : 0));
+    const size_t comma = text.find(',');
+    if (comma != std::string::npos) text.resize(comma);
+    if (g_operation == 7) return examine(text);
+    const std::string refusal = "Model-file operation " + std::to_string(g_operation) + " is not available";
+    cmd_report_line(refusal.c_str(), kSeverityError, 0, 0, 1, 0);
+    return 0;
+}

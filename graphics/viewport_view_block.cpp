@@ -1,7 +1,0 @@
-// The live per-view words (ViewBlock) of the loaded viewport.
-#include "graphics/viewport_view_block.h"
-
-static ViewBlock g_block;
-
-ViewBlock &view_block() { return g_block; }
-void view_block_reset() { g_block = ViewBlock(); }

@@ -1,0 +1,164 @@
+// Whole-file replacement through a temporary file beside the target and a
+// rename (kernel/files/file_replace.h).
+#include "kernel/files/file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "kernel/files/file_status.h"
+
+namespace velko {
+
+namespace {
+
+// The temporary files of the replacements still in progress, removed when
+// the program ends before they are finished.
+std::set<std::string> &unfinished() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// The process's umask, read without changing it where the system tells it
+// (changing it, even for a moment, would race with other threads creating
+// files).
+mode_t current_umask() {
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, f)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(f);
+        if (found) return mode_t(mask) & 0777;
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// The file a path stands for: a symbolic link is followed so that the link
+// itself survives the rename.
+std::string followed(const std::string &path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char real[PATH_MAX];
+    return ::realpath(path.c_str(), real) ? std::string(real) : path;
+}
+
+std::string folder_of(const std::string &path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes the rename itself durable; a file system that cannot sync a folder
+// has already done what it can, so a failure here changes nothing.
+void sync_folder(const std::string &folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+int status_of(int err) { return file_status_from_errno(err ? err : EIO); }
+
+}  // namespace
+
+int replacement_open(const std::string &target, FileReplacement *r) {
+    *r = FileReplacement();
+    if (target.empty()) return kFileNoAccess;
+    r->target = followed(target);
+    struct stat st;
+    if (::stat(r->target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return kFileIsFolder;
+        // The rename could replace a file the user may not write: it is
+        // refused as writing it in place would be.
+        if (::access(r->target.c_str(), W_OK) != 0) return file_status_from_errno(errno);
+        r->mode = st.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return file_status_from_errno(errno);
+    } else {
+        r->mode = 0666 & ~current_umask();
+    }
+    const std::string folder = folder_of(r->target);
+    std::string base = r->target.substr(r->target.rfind('/') == std::string::npos ? 0 : r->target.rfind('/') + 1);
+    // A hidden name, kept short enough for any file system.
+    if (base.size() > 200) base.resize(200);
+    std::string templ = folder + "/." + base + ".XXXXXX";
+    std::vector<char> buffer(templ.begin(), templ.end());
+    buffer.push_back('\0');
+    const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
+    if (fd < 0) return file_status_from_errno(errno);
+    r->temp = buffer.data();
+    unfinished().insert(r->temp);
+    r->fp = ::fdopen(fd, "w+b");
+    if (!r->fp) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(r->temp.c_str());
+        unfinished().erase(r->temp);
+        r->temp.clear();
+        return file_status_from_errno(err);
+    }
+    return kFileDone;
+}
+
+int replacement_commit(FileReplacement *r, int write_status) {
+    if (!r->fp) return write_status ? write_status : kFileWrongKind;
+    int status = write_status;
+    errno = 0;
+    if (!status && std::fflush(r->fp) != 0) status = status_of(errno);
+    if (!status && std::ferror(r->fp)) status = status_of(errno);
+    const int fd = fileno(r->fp);
+    if (!status && ::fsync(fd) != 0) status = status_of(errno);
+    if (!status) {
+        // The owner and group of the old file where the user may keep them
+        // (before the mode: a change of owner clears set-id bits).
+        struct stat old;
+        if (::stat(r->target.c_str(), &old) == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)!::fchown(fd, uid_t(-1), old.st_gid);
+    }
+    if (!status && ::fchmod(fd, r->mode) != 0) status = status_of(errno);
+    if (std::fclose(r->fp) != 0 && !status) status = status_of(errno);
+    r->fp = nullptr;
+    if (!status && std::rename(r->temp.c_str(), r->target.c_str()) != 0) status = status_of(errno);
+    if (status) {
+        ::unlink(r->temp.c_str());
+    } else {
+        sync_folder(folder_of(r->target));
+    }
+    unfinished().erase(r->temp);
+    r->temp.clear();
+    return status;
+}
+
+void replacement_abandon(FileReplacement *r) {
+    if (r->fp) std::fclose(r->fp);
+    r->fp = nullptr;
+    if (!r->temp.empty()) ::unlink(r->temp.c_str());
+    unfinished().erase(r->temp);
+    r->temp.clear();
+}
+
+void replacements_remove_unfinished() {
+    for (const std::string &path : unfinished()) ::unlink(path.c_str());
+    unfinished().clear();
+}
+
+int replace_file_contents(const std::string &target, const std::string &bytes) {
+    FileReplacement r;
+    const int status = replacement_open(target, &r);
+    if (status) return status;
+    errno = 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), r.fp) == bytes.size();
+    return replacement_commit(&r, written ? kFileDone : status_of(errno));
+}
+
+}  // namespace velko

@@ -1,0 +1,51 @@
+// The kernel's constants, tolerances and the undefined-point marker.
+#include "kernel/geometry/constants.h"
+
+#include <cmath>
+#include <cstring>
+
+static KernelConstants g_constants;
+
+KernelConstants &kernel_constants() { return g_constants; }
+
+extern "C" {
+
+void kernel_constants_store_table_values(void) {
+    g_constants.pi = 3.141593;
+    g_constants.two_pi = 6.283185;
+    g_constants.half_pi = 1.570796;
+    g_constants.rad_per_degree = 0.01745329;
+    g_constants.angle_factor = 0.01745329;
+}
+
+void kernel_constants_compute(void) {
+    g_constants.pi = std::acos(-1.0);
+    g_constants.half_pi = std::acos(0.0);
+    g_constants.two_pi = 2.0 * g_constants.pi;
+    g_constants.rad_per_degree = g_constants.pi / 180.0;
+    g_constants.angle_factor = g_constants.rad_per_degree;
+}
+
+double undefined_point_value(void) {
+    double v;
+    std::memcpy(&v, &kUndefinedPointBits, sizeof v);
+    return v;
+}
+
+int is_undefined_point(const double point[3]) {
+    uint64_t bits;
+    std::memcpy(&bits, &point[0], sizeof bits);
+    return bits == kUndefinedPointBits;
+}
+
+void set_undefined_point(double point[3]) {
+    point[0] = undefined_point_value();
+    point[1] = 0.0;
+    point[2] = 0.0;
+}
+
+double angle_unit_factor(void) { return g_constants.angle_factor; }
+
+double get_last_length(void) { return g_constants.last_length; }
+
+}  // extern "C"

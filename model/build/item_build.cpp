@@ -1,0 +1,91 @@
+// Start and commit of new items, shared by all builders.
+#include "model/build/item_build.h"
+
+#include "kernel/containers/arrays.h"
+#include "model/store/item_attributes.h"
+#include "model/store/model_memory.h"
+#include "model/store/model_stack.h"
+#include "model/build/pending_attrs.h"
+
+ItemRecord *item_start(int type, int layer, size_t body_bytes) {
+    if (body_bytes > kMaxBlockBytes) {
+        model_message(16, 26);
+        return nullptr;
+    }
+    ItemRecord *item = item_record_new(1);
+    if (!item) return nullptr;
+    size_t size = body_bytes + 4;
+    item->data = static_cast<unsigned char *>(model_malloc(size));
+    if (!item->data) {
+        item_record_release(item, 1);
+        return nullptr;
+    }
+    std::memset(item->data, 0, size);
+    item->size = uint32_t(size);
+    item->type = type;
+    item->layer = layer - 1;
+    item->occurrence = kAllOccurrences;
+    item->member_off = uint32_t(body_bytes);
+    item->attr_off = 0;
+    return item;
+}
+
+void item_discard(ItemRecord *item) { item_record_release(item, 1); }
+
+int new_item_membership() { return active_stack()->partitions_on ? kMemberPartition : kMemberForeground; }
+
+int item_commit(ItemRecord *item, const int *display, int *id_out) {
+    ModelStack *stack = active_stack();
+    item_set_membership(item, new_item_membership());
+    if (!pending_attrs_apply(item)) {
+        item_discard(item);
+        return 0;
+    }
+    if (display && (display[0] || display[1]) && !item_set_attribute(item, 3, 2, 2, display, 1)) {
+        item_discard(item);
+        return 0;
+    }
+    chain_append(stack, item);
+    ModelStoreHooks &hooks = model_store_hooks();
+    if (hooks.item_committed && !hooks.item_committed(stack, item)) {
+        chain_unlink(stack, item);
+        item_discard(item);
+        return 0;
+    }
+    item->id = stack->next_id++;
+    if (id_out) *id_out = item->id;
+    stack->last_built = item->handle;
+    stack->last_built_id = item->id;
+    stack->last_built_type = item->type;
+    stack->modified = 1;
+    return 1;
+}
+
+int item_enter_new(ItemRecord *item) {
+    ModelStack *stack = active_stack();
+    item_set_membership(item, (item_membership(item) & ~0xF) | new_item_membership());
+    chain_append(stack, item);
+    ModelStoreHooks &hooks = model_store_hooks();
+    if (hooks.item_committed && !hooks.item_committed(stack, item)) {
+        chain_unlink(stack, item);
+        return 0;
+    }
+    item->id = stack->next_id++;
+    stack->modified = 1;
+    return 1;
+}
+
+bool read_kernel_array(int handle, int element_bytes, int count, std::vector<unsigned char> *bytes) {
+    // An array of another element size would not fit the buffer.
+    if (count < 0 || handle <= 0 || macount(&handle) < count || maelsize(&handle) != element_bytes) return false;
+    try {
+        bytes->assign(size_t(count) * size_t(element_bytes), 0);
+    } catch (...) {
+        model_message(16, 27);
+        return false;
+    }
+    if (count == 0) return true;
+    int first = 1;
+    maretr(&handle, &first, &count, bytes->data());
+    return true;
+}

@@ -1,0 +1,489 @@
+// The readers of model files: the block reader, the header, one item record
+// of layout 11 with its ties to other files and shapes, the BREP text, the
+// record-at-a-time exports, the whole-file loader and the header readers.
+#include "model/files/model_file_read.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kernel/files/file_names.h"
+#include "kernel/files/file_status.h"
+#include "kernel/files/file_units.h"
+#include "kernel/messages/messages.h"
+#include "kernel/files/model_cache.h"
+#include "kernel/messages/output.h"
+#include "kernel/files/word_files.h"
+#include "model/store/item_access.h"
+#include "model/build/item_build.h"
+#include "model/files/model_file_format.h"
+#include "model/files/model_file_hooks.h"
+#include "model/store/model_memory.h"
+#include "model/store/model_stack.h"
+#include "model/files/submodel_shapes.h"
+#include "platform/temp_files.h"
+
+namespace {
+
+// Error codes of report_error_code for a file that is no model file and
+// one that cannot be read.
+const int kNotModelFile = 6;
+const int kCannotRead = 7;
+// Context word of report_error_code for model files.
+const int kModelFileContext = 2;
+// Blocks above this size are checked against the file's size before they
+// are allocated, so that a damaged size cannot ask for gigabytes.
+const int64_t kCheckedBlockBytes = int64_t(1) << 20;
+
+// The bytes of the unit's file; -1 when they cannot be told.
+int64_t unit_file_bytes(int unit) {
+    int blocks = 0, last = 0, status = 0;
+    mf_inquire_unit(&unit, &blocks, &last, &status);
+    if (status) return -1;
+    return blocks > 0 ? int64_t(blocks - 1) * 1024 + last : 0;
+}
+
+void *allocate(size_t bytes, int allocator) {
+    return allocator ? model_malloc(bytes) : model_malloc_item(bytes);
+}
+
+// Copies the text of a BREP definitions record, K zero-terminated lines
+// from the reader's position on, into a new temporary BREP file, each line
+// followed by a line end unless it already ends with one. False when the
+// temporary file cannot be made or written; a file that ends early just
+// ends the text.
+bool brep_definitions_read(ModelFileReader *reader, int64_t lines) {
+    brep_temp_delete();
+    std::string path;
+    int fd = velko::make_temp_file("VelkoTempFile-", &path);
+    if (fd < 0) return false;
+    FILE *out = fdopen(fd, "wb");
+    if (!out) {
+        close(fd);
+        unlink(path.c_str());
+        return false;
+    }
+    model_loader_state().brep_temp_path = path;
+    bool ok = true;
+    std::string line;
+    for (int64_t k = 0; k < lines && reader->more();) {
+        const unsigned char *start = reader->buffer + reader->position;
+        const unsigned char *end = reader->buffer + reader->filled;
+        const unsigned char *zero = static_cast<const unsigned char *>(std::memchr(start, 0, size_t(end - start)));
+        const unsigned char *stop = zero ? zero : end;
+        line.append(reinterpret_cast<const char *>(start), size_t(stop - start));
+        if (!reader->read(nullptr, size_t(stop - start) + (zero ? 1 : 0))) break;
+        if (!zero) continue;
+        if (line.empty() || line.back() != '\n') line += '\n';
+        ok = ok && std::fwrite(line.data(), 1, line.size(), out) == line.size();
+        line.clear();
+        ++k;
+    }
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok) brep_temp_delete();
+    return ok;
+}
+
+// Ties an item read from a file to what it refers to: the box of a
+// submodel's model file, the solid of an instance, the shapes of
+// shape-layer items.
+void tie_item(ItemRecord *item) {
+    const int type = std::abs(item->type);
+    if (type == kSubmodel) {
+        int length = 0;
+        const char *name = item_file_name(item, &length);
+        if (!name || length <= 0) return;
+        std::string text(name, size_t(length));
+        if (length < 1024) modcache_load(text.c_str());
+        double min[3], max[3];
+        if (model_file_bbox(name, length, min, max)) {
+            item_set_point(item, placement_layout::box_first, min);
+            item_set_point(item, placement_layout::box_second, max);
+        }
+    } else if (type == kInstance) {
+        ModelStoreHooks &hooks = model_store_hooks();
+        if (!hooks.solid_bbox) return;  // no modeller: the stored solid and box stay
+        int length = 0;
+        const char *name = item_file_name(item, &length);
+        if (!name || length <= 0) return;
+        std::string text(name, size_t(length));
+        char path[kFullPathBuffer];
+        int path_length = 0;
+        mfnam(text.c_str(), path, &path_length);
+        int solid = 1;  // read the solid-object file and keep the new solid
+        double box[6];
+        const int32_t flags = item_int(item, placement_layout::flags2);
+        if (path_length > 0 && hooks.solid_bbox(&solid, path, path_length - 1, box)) {
+            item_set_int(item, placement_layout::flags2, int32_t(2u * uint32_t(solid) + (uint32_t(flags) & 1u)));
+            item_set_point(item, placement_layout::box_first, box);
+            item_set_point(item, placement_layout::box_second, box + 3);
+        } else {
+            item_set_int(item, placement_layout::flags2, flags & 1);
+        }
+    } else if (type == kProfile || type == kShapeCurve || (type >= kShapeBody && type <= kShapeSurface)) {
+        ModelFileHooks &hooks = model_file_hooks();
+        if (hooks.set_loading_flag) hooks.set_loading_flag(1);
+        ModelLoaderState &s = model_loader_state();
+        if (!s.shape_ids_from_variables ||
+            std::find(s.recorded_files.begin(), s.recorded_files.end(), s.source_name) == s.recorded_files.end())
+            return;
+        int id = 0;
+        shape_id_from_variable(s.source_name.c_str(), ++s.shape_count, &id);
+        size_t at = type == kProfile || type == kShapeCurve ? shape_layout::shape_id : shape_layout::body_shape_id;
+        item_set_int(item, at, id);
+    }
+}
+
+// Reads records from the reader's position until one gives an item (records
+// of types the layout does not carry are passed over): kRecordItem with
+// *item, kRecordBrep at the BREP definitions record or the end of the file,
+// kRecordFailed. Records of the older layouts go through the older-layout
+// hook.
+RecordRead read_next(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item, int *bytes) {
+    ModelFileHooks &hooks = model_file_hooks();
+    *item = nullptr;
+    *bytes = 0;
+    while (reader->more()) {
+        RecordRead result;
+        if (reader->layout == 9 || reader->layout == 10) {
+            if (!hooks.older_item_read) {
+                model_message(16, 231);
+                return kRecordFailed;
+            }
+            result = hooks.older_item_read(reader, reader->layout, size_flag, allocator, item, bytes)
+                         ? (*item ? kRecordItem : kRecordSkipped)
+                         : kRecordFailed;
+        } else {
+            result = model_item_read_layout11(reader, size_flag, allocator, item, bytes);
+        }
+        if (result != kRecordSkipped) return result;
+    }
+    return kRecordBrep;
+}
+
+}  // namespace
+
+bool model_file_may_hold(const ModelFileReader *reader, int64_t bytes) {
+    return bytes <= kCheckedBlockBytes || bytes <= unit_file_bytes(reader->unit);
+}
+
+bool ModelFileReader::refill() {
+    position = 0;
+    filled = block_size > 0 ? mf_read_bytes(&unit, buffer, &block_size) : 0;
+    if (filled < 0) filled = 0;
+    return filled > 0;
+}
+
+bool ModelFileReader::read(void *dest, size_t n) {
+    unsigned char *out = static_cast<unsigned char *>(dest);
+    while (n > 0) {
+        if (position >= filled) return false;
+        size_t take = std::min(n, size_t(filled - position));
+        if (out) {
+            std::memcpy(out, buffer + position, take);
+            out += take;
+        }
+        position += int(take);
+        n -= take;
+        if (position >= filled) refill();
+    }
+    return true;
+}
+
+bool ModelFileReader::read_word(int32_t *word) {
+    if (!read(word, 4)) return false;
+    if (swap) *word = swap_word(*word);
+    return true;
+}
+
+bool model_reader_start(ModelFileReader *reader) {
+    if (!reader->refill()) return false;
+    int32_t mark = 0;
+    int layout = 0, swap = 0;
+    if (!reader->read(&mark, 4) || !model_mark_layout(mark, &layout, &swap)) return false;
+    reader->swap = swap;
+    reader->layout = layout >= 11 ? 11 : layout;
+    int32_t count = 0;
+    int64_t records;
+    bool whole = true;
+    if (reader->layout == 11) {
+        whole = reader->read(nullptr, kHeaderCountAt - 4) && reader->read_word(&count);
+        records = int64_t(count) * int64_t(kPointRecordBytes);
+    } else {
+        const int64_t r = reader->layout == 9 ? 4 : 8;
+        whole = reader->read(nullptr, size_t(6 * r)) && reader->read_word(&count);
+        records = int64_t(count) * (3 * r + 4) + 4;
+    }
+    if (whole && count < 0) return false;
+    if (!whole || !reader->read(nullptr, size_t(records))) {
+        model_loader_state().ended_inside_record = 1;
+        return false;
+    }
+    return reader->more();
+}
+
+RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item,
+                                    int *record_bytes) {
+    *item = nullptr;
+    *record_bytes = 0;
+    // A file that ends inside a record is noted for the caller.
+    auto cut_short = [] {
+        model_loader_state().ended_inside_record = 1;
+        return kRecordFailed;
+    };
+    // The head is read in two pieces, not word by word: the BREP record's
+    // head ends after its third word.
+    int32_t head[5];
+    auto read_words = [reader](int32_t *words, int n) {
+        if (!reader->read(words, size_t(n) * 4)) return false;
+        if (reader->swap)
+            for (int k = 0; k < n; ++k) words[k] = swap_word(words[k]);
+        return true;
+    };
+    if (!read_words(head, 3)) return cut_short();
+    if (head[0] == kBrepRecordType) {
+        ModelLoaderState &s = model_loader_state();
+        if (!s.brep_skip && !brep_definitions_read(reader, head[1]))
+            vel_printf("> Error reading BREP definition from MOD file \n");
+        s.brep_seen = 1;
+        return kRecordBrep;
+    }
+    if (!read_words(head + 3, 2)) return cut_short();
+    const int64_t size = head[2];
+    if (!model_type_in_layout11(head[0])) {
+        model_message(16, 8);
+        ++model_loader_state().records_passed_over;
+        if (size < 0) return kRecordFailed;
+        return reader->read(nullptr, size_t(size)) ? kRecordSkipped : cut_short();
+    }
+    if (size < 4 || size > int64_t(kMaxBlockBytes) || head[4] < 0 || !model_file_may_hold(reader, size)) {
+        model_message(16, 230);
+        return kRecordFailed;
+    }
+    ItemRecord *node = item_record_new(allocator);
+    if (!node) return kRecordFailed;
+    node->data = static_cast<unsigned char *>(allocate(size_t(size), allocator));
+    if (!node->data) {
+        item_record_release(node, allocator);
+        return kRecordFailed;
+    }
+    node->size = uint32_t(size);
+    node->type = head[0];
+    node->layer = head[1];
+    node->member_off = uint32_t(head[3]);
+    node->attr_off = uint32_t(head[4]);
+    if (!reader->read(node->data, size_t(size))) {
+        item_record_release(node, allocator);
+        return cut_short();
+    }
+    if (model_block_decode(node, reader->swap != 0) != kBlockDecoded) {
+        model_message(16, 230);
+        item_record_release(node, allocator);
+        return kRecordFailed;
+    }
+    tie_item(node);
+    int64_t bytes = size + int64_t(kRecordHeadBytes);
+    if (size_flag) bytes -= int64_t(item_index_name_count(node)) * kIndexNameBytes;
+    *record_bytes = int(bytes);
+    *item = node;
+    return kRecordItem;
+}
+
+int model_file_open_read(const char *name, int length, int *unit) {
+    *unit = 0;
+    if (!name || length <= 0) return kFileNotFound;
+    std::string text(name, size_t(length));
+    text += ',';
+    int mode = 0, text_flag = 0, status = 0;
+    mfopen(text.c_str(), &mode, &text_flag, unit, &status);
+    return status;
+}
+
+extern "C" {
+
+int model_openfile(const char *name, int length, unsigned char *buffer, int block_size, int *unit, int *bytes,
+                   int *position, int *layout, int *swap) {
+    *layout = 11;
+    *unit = *bytes = *position = *swap = 0;
+    int opened = 0;
+    int status = model_file_open_read(name, length, &opened);
+    if (status) {
+        report_error_code(name, length, status, kModelFileContext);
+        return 0;
+    }
+    ModelFileReader reader;
+    reader.unit = opened;
+    reader.buffer = buffer;
+    reader.block_size = block_size;
+    if (!buffer || !model_reader_start(&reader)) {
+        model_closfile(opened);
+        return 0;
+    }
+    loader_set_source(std::string(name, size_t(length)));
+    *unit = opened;
+    *bytes = reader.filled;
+    *position = reader.position;
+    *layout = reader.layout;
+    *swap = reader.swap;
+    return 1;
+}
+
+int model_nextitem(unsigned char *buffer, int block_size, int *position, int *bytes, int unit, int /*size_flag*/,
+                   int allocator, int layout, int swap, ItemRecord **item) {
+    *item = nullptr;
+    ModelFileReader reader = reader_over_caller_buffer(unit, buffer, block_size, *position, *bytes, layout, swap);
+    int record_bytes = 0;
+    bool ok = read_next(&reader, 0, allocator, item, &record_bytes) != kRecordFailed;
+    *position = reader.position;
+    *bytes = reader.filled;
+    return ok ? 1 : 0;
+}
+
+int model_closfile(int unit) {
+    int status = 0;
+    mfclo(&unit, &status);
+    return status;
+}
+
+int model_block_read(int unit, unsigned char *buffer, int block_size, int *bytes, int *position, void *dest,
+                     int n) {
+    ModelFileReader reader;
+    reader.unit = unit;
+    reader.buffer = buffer;
+    reader.block_size = block_size;
+    reader.filled = *bytes;
+    reader.position = *position;
+    bool ok = n >= 0 && reader.read(dest, size_t(n));
+    *bytes = reader.filled;
+    *position = reader.position;
+    return ok ? 1 : 0;
+}
+
+int model_file_load_items(const char *name, int length, int size_flag, int allocator, int unit, ItemRecord **first,
+                          int *total_bytes, int *count) {
+    *first = nullptr;
+    *total_bytes = *count = 0;
+    bool opened_here = unit == 0;
+    if (opened_here) {
+        int status = model_file_open_read(name, length, &unit);
+        if (status) {
+            report_error_code(name, length, status, kModelFileContext);
+            return 1;
+        }
+    } else {
+        int status = 0;
+        mf_rewind(&unit, &status);
+        if (status) {
+            model_message(16, 24);
+            return 0;
+        }
+    }
+    loader_set_source(name && length > 0 ? std::string(name, size_t(length)) : std::string());
+    BufferedModelFileReader reader(unit);
+    ItemRecord *last = nullptr;
+    bool ok = true;
+    // No record is shorter than its 20-byte head and a 4-byte block, so the
+    // file's size bounds its items: the handle table grows once.
+    const int64_t file_bytes = unit_file_bytes(unit);
+    if (file_bytes > 0) item_handles_reserve(size_t(file_bytes) / (kRecordHeadBytes + 4));
+    if (model_reader_start(&reader)) {
+        ModelFileHooks &hooks = model_file_hooks();
+        for (;;) {
+            ItemRecord *item = nullptr;
+            int bytes = 0;
+            RecordRead result = read_next(&reader, size_flag, allocator, &item, &bytes);
+            if (result != kRecordItem) {
+                ok = result != kRecordFailed;
+                break;
+            }
+            const int type = std::abs(item->type);
+            if (reader.layout != 11 && (type == kSurface || type == kSolid || type == kIrregular) &&
+                (!hooks.older_contour_convert || !hooks.older_contour_convert(item))) {
+                item_free(item, allocator);
+                continue;
+            }
+            item->prev = last;
+            if (last)
+                last->next = item;
+            else
+                *first = item;
+            last = item;
+            *total_bytes += bytes;
+            ++*count;
+        }
+    }
+    if (!ok) {
+        item_free(*first, allocator);
+        *first = nullptr;
+        *total_bytes = *count = 0;
+    }
+    if (opened_here) model_closfile(unit);
+    model_loader_state().shape_count = 0;
+    return ok ? 1 : 0;
+}
+
+int model_file_bbox(const char *name, int length, double min[3], double max[3]) {
+    int unit = 0;
+    int status = model_file_open_read(name, length, &unit);
+    if (status) {
+        report_error_code(name, length, status, kModelFileContext);
+        return 0;
+    }
+    unsigned char header[64];
+    int want = sizeof header;
+    int got = mf_read_bytes(&unit, header, &want);
+    model_closfile(unit);
+    int32_t mark = 0;
+    int layout = 0, swap = 0;
+    if (got >= 4) std::memcpy(&mark, header, 4);
+    if (got < 4 || !model_mark_layout(mark, &layout, &swap)) {
+        report_error_code(name, length, kNotModelFile, kModelFileContext);
+        return 0;
+    }
+    const size_t width = layout == 9 ? 4 : 8;
+    const size_t at = layout >= 11 ? 16 : 4;
+    if (size_t(got) < at + 6 * width) {
+        report_error_code(name, length, kCannotRead, kModelFileContext);
+        return 0;
+    }
+    double values[6];
+    for (size_t k = 0; k < 6; ++k) {
+        unsigned char bytes[8];
+        std::memcpy(bytes, header + at + k * width, width);
+        if (swap) std::reverse(bytes, bytes + width);
+        if (width == 4) {
+            float single;
+            std::memcpy(&single, bytes, 4);
+            values[k] = single;
+        } else {
+            std::memcpy(&values[k], bytes, 8);
+        }
+    }
+    std::memcpy(min, values, 3 * sizeof(double));
+    std::memcpy(max, values + 3, 3 * sizeof(double));
+    return 1;
+}
+
+int model_file_version(const char *name, char text[3]) {
+    if (!name) return 0;
+    size_t length = std::strlen(name);
+    if (length == 0 || length >= 256) return 0;
+    int unit = 0;
+    if (model_file_open_read(name, int(length), &unit)) return 0;
+    unsigned char header[64];
+    int want = sizeof header;
+    int got = mf_read_bytes(&unit, header, &want);
+    model_closfile(unit);
+    int32_t mark = 0;
+    int layout = 0, swap = 0;
+    if (got < want) return 0;
+    std::memcpy(&mark, header, 4);
+    if (!model_mark_layout(mark, &layout, &swap)) return 0;
+    std::memcpy(text, layout == 12 ? "12" : "11", 3);
+    return 1;
+}
+}

@@ -1,0 +1,124 @@
+// submodel_merge: load, place, enter and re-tie the items of a model file.
+#include "model/files/submodel_merge.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "model/store/item_access.h"
+#include "model/build/item_build.h"
+#include "model/edit/item_edit.h"
+#include "model/files/model_file_hooks.h"
+#include "model/files/model_file_read.h"
+#include "model/store/model_memory.h"
+#include "model/store/model_stack.h"
+#include "model/edit/placement_transform.h"
+#include "model/files/submodel_shapes.h"
+
+namespace {
+
+const size_t kGdimRefs[4] = {gdim_layout::ref1, gdim_layout::ref2, gdim_layout::ref3, gdim_layout::ref4};
+
+// Frees the items of the chain from `from` on (booked on the counter
+// in_model).
+void free_from(ItemRecord *from, int in_model) {
+    while (from) {
+        ItemRecord *next = from->next;
+        from->next = from->prev = nullptr;
+        item_record_release(from, in_model);
+        from = next;
+    }
+}
+
+// The shapes the file carried, once its items are in the model.
+void shapes_tie() {
+    ModelLoaderState &state = model_loader_state();
+    if (!state.brep_seen) return;
+    if (shape_layer_present())
+        merged_shapes_assign();
+    else
+        brep_temp_keep();
+    brep_temp_delete();
+    state.brep_seen = 0;
+}
+
+}  // namespace
+
+extern "C" int submodel_merge(const double origin[3], const double scale[3], const double axes[9], int layer,
+                              int scale_flag, int axes_flag, int pen_word, int name_length, const char *name,
+                              double box[6], int /*expand*/, int /*option*/, int *id_out, int *second_out) {
+    if (id_out) *id_out = 0;
+    if (second_out) *second_out = 0;
+    ModelLoaderState &state = model_loader_state();
+    state.shape_ids_from_variables = 0;
+    state.brep_seen = 0;
+    merge_first_id_remember();
+    ItemRecord *first = nullptr;
+    int total = 0, count = 0;
+    if (!model_file_load_items(name, name_length, 0, 0, 0, &first, &total, &count)) {
+        brep_temp_delete();
+        state.brep_seen = 0;
+        return 0;
+    }
+    // The chain is walked in place: only a file with generic dimensions
+    // needs its items by ordinal (their references), and only then is the
+    // table of them made.
+    size_t bytes = 0;
+    bool gdims = false;
+    for (ItemRecord *item = first; item; item = item->next) {
+        bytes += sizeof(ItemRecord) + item->size;
+        gdims = gdims || std::abs(item->type) == kGdim;
+    }
+    std::vector<ItemRecord *> items;
+    if (gdims) {
+        items.reserve(size_t(count > 0 ? count : 0));
+        for (ItemRecord *item = first; item; item = item->next) items.push_back(item);
+    }
+
+    const double *use_scale = scale_flag ? scale : nullptr;
+    const double *use_axes = axes_flag ? axes : nullptr;
+    ItemTransform t;
+    bool ok = placement_transform(origin, use_scale, use_axes, &t);
+    const bool identity = placement_is_identity(origin, use_scale, use_axes);
+    for (ItemRecord *item = first; ok && item; item = item->next) {
+        if (!identity && !placement_apply(item, t)) {
+            // Shape-layer items say why themselves; any other item fails
+            // only on a normal or direction of no length, which a damaged
+            // file can hold.
+            const int type = std::abs(item->type);
+            if (type != kProfile && (type < kShapeBody || type > kShapeCurve)) model_message(16, 232);
+            ok = false;
+        }
+        if (submodel_layer_switch() && layer >= 1) item->layer = layer - 1;
+        if (pen_word) item_set_pens(item, pen_word, 1);
+        if (std::abs(item->type) == kGdim) {
+            for (size_t at : kGdimRefs) {
+                const int32_t ordinal = item_int(item, at);
+                const ItemRecord *target = ordinal >= 1 && size_t(ordinal) <= items.size() ? items[size_t(ordinal - 1)]
+                                                                                           : nullptr;
+                item_set_int(item, at, target ? int32_t(target->handle) : 0);
+            }
+        }
+    }
+    if (!ok || !model_memory_rebook(bytes, 1)) {
+        free_from(first, 0);
+        brep_temp_delete();
+        state.brep_seen = 0;
+        return 0;
+    }
+    for (ItemRecord *item = first, *next = nullptr; item; item = next) {
+        next = item->next;
+        item->next = item->prev = nullptr;
+        if (!item_enter_new(item)) {
+            item->next = next;
+            free_from(item, 1);
+            brep_temp_delete();
+            state.brep_seen = 0;
+            return 0;
+        }
+        if (id_out && !*id_out) *id_out = item->id;
+        if (second_out) *second_out = item->id;
+    }
+    shapes_tie();
+    if (first && box) model_file_bbox(name, name_length, box, box + 3);
+    return 1;
+}

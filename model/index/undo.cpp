@@ -1,0 +1,404 @@
+// The bookmark tables of the 16 workspaces, the bookmark files and the
+// restoring of a bookmark into the active workspace.
+#include "model/index/undo.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "kernel/state/flags.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
+#include "model/store/item_access.h"
+#include "model/store/item_attributes.h"
+#include "model/store/item_chain.h"
+#include "model/store/item_list.h"
+#include "model/store/layer_state.h"
+#include "model/store/model_memory.h"
+#include "model/store/model_stack.h"
+#include "model/index/name_index.h"
+#include "platform/temp_files.h"
+
+namespace {
+
+const int kDefaultLevels = 16;
+
+struct UndoSettings {
+    bool read = false;
+    int max_levels = kDefaultLevels;
+    int autobookmark = 0;
+    int force = 0;
+    int debug = 0;
+    std::string folder;  // where the private folder is made
+};
+
+// One bookmark: its file and what the file does not hold.
+struct Bookmark {
+    std::string path;
+    int next_id = kFirstItemId;
+    int partitions_on = 0;
+    std::vector<int> ids;                            // of the items in file order
+    std::vector<int> reserved[kReservedIndexCount];  // members as 0-based file ordinals
+    std::vector<std::pair<std::string, std::vector<int>>> named;
+};
+
+struct StackUndo {
+    int active = 0;
+    int paused = 0;
+    int indices = 1;
+    int changed = 0;
+    int position = -1;
+    int next_bookmark = 1;
+    std::vector<Bookmark> table;
+};
+
+struct UndoState {
+    UndoSettings settings;
+    std::string private_folder;
+    StackUndo stacks[kStackCount];
+};
+
+UndoState &undo_state() {
+    static UndoState state;
+    return state;
+}
+
+StackUndo &active_undo() { return undo_state().stacks[MUSTK_getActiveStack() - 1]; }
+
+std::string setting(const char *name) {
+    char *value = vel_getenv(name);
+    std::string text = value ? value : "";
+    std::free(value);
+    return text;
+}
+
+bool switch_on(const char *name) {
+    std::string value = setting(name);
+    return !value.empty() && (value[0] == 'y' || value[0] == 'Y');
+}
+
+void read_settings() {
+    UndoSettings &s = undo_state().settings;
+    if (s.read) return;
+    s.read = true;
+    int levels = std::atoi(setting("MAX_UNDO_LEVELS").c_str());
+    s.max_levels = levels > 0 ? levels : kDefaultLevels;
+    s.autobookmark = switch_on("UNDO_AUTOBOOKMARK");
+    s.force = switch_on("UNDO_FORCE_BOOKMARK");
+    s.debug = switch_on("UNDO_DEBUG");
+    s.folder = setting("TEMP");
+    while (s.folder.size() > 1 && (s.folder.back() == '/' || s.folder.back() == '\\')) s.folder.pop_back();
+    if (s.folder.empty()) s.folder = velko::temp_folder();
+}
+
+void drop_bookmarks(StackUndo *u, size_t from) {
+    for (size_t k = from; k < u->table.size(); ++k) unlink(u->table[k].path.c_str());
+    u->table.erase(u->table.begin() + long(from), u->table.end());
+    if (u->position >= int(u->table.size())) u->position = int(u->table.size()) - 1;
+}
+
+// A new, empty bookmark file under the Part's name in the private folder.
+bool make_bookmark_file(int stack_number, int bookmark_id, std::string *path) {
+    UndoState &state = undo_state();
+    if (state.private_folder.empty())
+        state.private_folder = velko::make_private_folder(state.settings.folder, "velko-undo-");
+    if (state.private_folder.empty()) return false;
+    char name[96];
+    std::snprintf(name, sizeof name, "u-bkmrk-%d-%d-%ld.mod", stack_number - 1, bookmark_id, long(getpid()));
+    *path = state.private_folder + "/" + name;
+    int fd = open(path->c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+// The items a bookmark holds: the chain without parked items and items on
+// excluded layers.
+bool bookmarked(const ItemRecord *item) {
+    return !(item_membership(item) & kMemberBuffer) && !layer_is_excluded(item->layer);
+}
+
+// Records what the file does not hold: ids, index orders, the switches.
+void record_orders(ModelStack *stack, const std::vector<ItemRecord *> &items, Bookmark *b) {
+    std::unordered_map<uint32_t, int> ordinal;
+    for (size_t k = 0; k < items.size(); ++k) {
+        ordinal[items[k]->handle] = int(k);
+        b->ids.push_back(items[k]->id);
+    }
+    auto ordinals = [&](const IndexHeader *index) {
+        std::vector<int> members;
+        for (uint32_t handle : index_handles(index)) {
+            auto found = ordinal.find(handle);
+            if (found != ordinal.end()) members.push_back(found->second);
+        }
+        return members;
+    };
+    if (IndexTable *table = workspace_index_table(stack, false)) {
+        for (int r = 0; r < kReservedIndexCount; ++r) b->reserved[r] = ordinals(&table->reserved[r]);
+        for (const IndexHeader *index : table->named)
+            b->named.emplace_back(std::string(index->name, kIndexNameBytes), ordinals(index));
+    }
+    b->next_id = stack->next_id;
+    b->partitions_on = stack->partitions_on;
+}
+
+bool write_bookmark(StackUndo *u) {
+    ModelStoreHooks &hooks = model_store_hooks();
+    if (!hooks.bookmark_write) {
+        model_message(16, 207);
+        return false;
+    }
+    ModelStack *stack = active_stack();
+    Bookmark b;
+    if (!make_bookmark_file(MUSTK_getActiveStack(), u->next_bookmark, &b.path)) {
+        model_message(16, 208);
+        return false;
+    }
+    std::vector<ItemRecord *> items;
+    for (ItemRecord *item = stack->head; item; item = item->next)
+        if (bookmarked(item)) items.push_back(item);
+    ItemList *list = list_create();
+    bool ok = list != nullptr;
+    for (size_t k = 0; ok && k < items.size(); ++k) ok = list_add_item(list, items[k]) >= 0;
+    if (ok) {
+        set_exclusion_switch(1);
+        ok = hooks.bookmark_write(b.path.c_str(), list) != 0;
+        set_exclusion_switch(0);
+    }
+    list_delete(list);
+    if (!ok) {
+        unlink(b.path.c_str());
+        return false;
+    }
+    record_orders(stack, items, &b);
+    ++u->next_bookmark;
+    drop_bookmarks(u, size_t(u->position + 1));
+    u->table.push_back(std::move(b));
+    while (int(u->table.size()) > undo_state().settings.max_levels) {
+        unlink(u->table.front().path.c_str());
+        u->table.erase(u->table.begin());
+    }
+    u->position = int(u->table.size()) - 1;
+    u->changed = 0;
+    return true;
+}
+
+// The restored item at a 0-based file ordinal; null outside.
+ItemRecord *at_ordinal(const std::vector<ItemRecord *> &items, int k) {
+    return k >= 0 && size_t(k) < items.size() ? items[size_t(k)] : nullptr;
+}
+
+bool enter_restored(ModelStack *stack, const Bookmark &b, const std::vector<ItemRecord *> &items, bool indices) {
+    std::unordered_set<uint32_t> in_reserved;
+    for (int r = 0; r < kReservedIndexCount; ++r) {
+        std::vector<uint32_t> handles;
+        for (int k : b.reserved[r]) {
+            ItemRecord *item = at_ordinal(items, k);
+            if (!item || !in_reserved.insert(item->handle).second) continue;
+            item_set_reserved_index(item, r);
+            handles.push_back(item->handle);
+        }
+        if (!index_insert(reserved_index(stack, r, true), -1, handles)) return false;
+    }
+    for (ItemRecord *item : items) {
+        if (in_reserved.count(item->handle)) continue;
+        if (item_reserved_index(item) == kNotReserved) item_set_reserved_index(item, kForegroundIndex);
+        if (!index_insert(reserved_index(stack, item_reserved_index(item), true), -1, {item->handle})) return false;
+    }
+    if (!indices) return true;
+    for (const auto &entry : b.named) {
+        IndexHeader *index = index_lookup(entry.first.data(), kIndexNameBytes, 1);
+        if (!index) return false;
+        std::vector<uint32_t> handles;
+        for (int k : entry.second)
+            if (ItemRecord *item = at_ordinal(items, k)) handles.push_back(item->handle);
+        if (!index_insert(index, -1, handles)) return false;
+    }
+    return true;
+}
+
+bool restore(StackUndo *u, const Bookmark &b) {
+    ModelStoreHooks &hooks = model_store_hooks();
+    if (!hooks.bookmark_read) {
+        model_message(16, 207);
+        return false;
+    }
+    ItemRecord *first = nullptr;
+    if (!hooks.bookmark_read(b.path.c_str(), &first)) return false;
+    std::vector<ItemRecord *> items;
+    size_t bytes = 0;
+    for (ItemRecord *item = first; item; item = item->next) {
+        items.push_back(item);
+        bytes += sizeof(ItemRecord) + item->size;
+    }
+    if (!model_memory_rebook(bytes, 1)) {
+        item_free(first, 0);
+        return false;
+    }
+    ModelStack *stack = active_stack();
+    std::vector<ItemRecord *> current;
+    for (ItemRecord *item = stack->head; item; item = item->next)
+        if (bookmarked(item)) current.push_back(item);
+    delete_items(stack, current, false);
+
+    int next_id = b.next_id;
+    for (const ItemRecord *kept = stack->head; kept; kept = kept->next)
+        if (kept->id >= next_id) next_id = kept->id + 1;
+    for (size_t k = 0; k < items.size(); ++k) {
+        ItemRecord *item = items[k];
+        item->next = item->prev = nullptr;
+        item->id = k < b.ids.size() ? b.ids[k] : next_id++;
+        if (!u->indices)
+            while (item_index_name_count(item) > 0 && item_index_name_remove(item, 0, 1)) {
+            }
+        chain_append(stack, item);
+    }
+    // Generic dimensions come back with the file's 1-based ordinals.
+    for (ItemRecord *item : items) {
+        if (std::abs(item->type) != kGdim) continue;
+        for (size_t at : {gdim_layout::ref1, gdim_layout::ref2, gdim_layout::ref3, gdim_layout::ref4}) {
+            const ItemRecord *target = at_ordinal(items, item_int(item, at) - 1);
+            item_set_int(item, at, target ? int32_t(target->handle) : 0);
+        }
+    }
+    bool entered = enter_restored(stack, b, items, u->indices != 0);
+    stack->next_id = next_id;
+    stack->partitions_on = b.partitions_on;
+    stack->modified = 1;
+    u->changed = 0;
+    return entered;
+}
+
+bool ready(StackUndo *u) {
+    if (!u->active) {
+        vel_printf("(E) undo is not active.\n");
+        return false;
+    }
+    if (u->paused) {
+        if (undo_state().settings.debug) vel_printf("(W) undo is paused.\n");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+int undo_activate(int flag) {
+    read_settings();
+    StackUndo &u = active_undo();
+    drop_bookmarks(&u, 0);
+    u.position = -1;
+    u.active = 0;
+    u.paused = 0;
+    u.changed = 0;
+    if (!flag) return 1;
+    if (!write_bookmark(&u)) return 0;
+    u.active = 1;
+    return 1;
+}
+
+void undo_set_paused(int flag) { active_undo().paused = flag ? 1 : 0; }
+
+void undo_set_indices(int flag) { active_undo().indices = flag ? 1 : 0; }
+
+void undo_skip_set(const int list[257]) {
+    int table[kLayerTableSize];
+    for (int k = 0; k < kLayerTableSize; ++k) table[k] = list[k] == kEmptyLayerEntry ? kEmptyLayerEntry : list[k] - 1;
+    set_excluded_layers(table);
+}
+
+void undo_note_change(int /*kind*/) {
+    StackUndo &u = active_undo();
+    if (!u.active || u.paused) return;
+    drop_bookmarks(&u, size_t(u.position + 1));
+    u.changed = 1;
+    if (undo_state().settings.autobookmark) write_bookmark(&u);
+}
+
+int undo_bookmark_write(int report) {
+    StackUndo &u = active_undo();
+    if (!u.active) {
+        if (report) vel_printf("(E) undo is not active.\n");
+        return 0;
+    }
+    if (u.paused) {
+        if (undo_state().settings.debug) vel_printf("(W) undo is paused.\n");
+        return 0;
+    }
+    if (!u.table.empty() && !u.changed && !undo_state().settings.force) return 0;
+    return write_bookmark(&u) ? 1 : 0;
+}
+
+int undo_step(void) {
+    StackUndo &u = active_undo();
+    if (!ready(&u)) return 0;
+    if (u.changed && !write_bookmark(&u)) return 0;
+    if (u.position <= 0) {
+        vel_printf("(W) no further undo is possible.\n");
+        set_iferr(1);
+        return 0;
+    }
+    if (!restore(&u, u.table[size_t(u.position - 1)])) return 0;
+    --u.position;
+    return 1;
+}
+
+int undo_steps_run(int n) {
+    int done = 0;
+    for (int k = 0; k < n; ++k) {
+        if (!undo_step()) break;
+        ++done;
+    }
+    return done;
+}
+
+int redo_step(void) {
+    StackUndo &u = active_undo();
+    if (!ready(&u)) return 0;
+    if (u.position + 1 >= int(u.table.size())) {
+        vel_printf("(W) no redo is possible.\n");
+        set_iferr(1);
+        return 0;
+    }
+    if (!restore(&u, u.table[size_t(u.position + 1)])) return 0;
+    ++u.position;
+    return 1;
+}
+
+int redo_steps_run(int n) {
+    int done = 0;
+    for (int k = 0; k < n; ++k) {
+        if (!redo_step()) break;
+        ++done;
+    }
+    return done;
+}
+
+void undo_reset_all(void) {
+    UndoState &state = undo_state();
+    for (StackUndo &u : state.stacks) {
+        drop_bookmarks(&u, 0);
+        u = StackUndo();
+    }
+    if (!state.private_folder.empty()) rmdir(state.private_folder.c_str());
+    state.private_folder.clear();
+    state.settings = UndoSettings();
+}
+
+int undo_bookmark_count(void) { return int(active_undo().table.size()); }
+int undo_position(void) { return active_undo().position; }
+}
+
+std::string undo_bookmark_path(int k) {
+    const StackUndo &u = active_undo();
+    return k >= 0 && size_t(k) < u.table.size() ? u.table[size_t(k)].path : std::string();
+}

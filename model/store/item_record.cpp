@@ -1,0 +1,103 @@
+// Item records: allocation, freeing and the table of item handles.
+#include "model/store/item_record.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/store/model_memory.h"
+
+namespace {
+
+// Handles run from 1 and are never reused, so the table is a vector indexed
+// by handle: a lookup is one load, and a record costs no node of its own.
+// Slot 0 stays empty; a released record leaves a null slot behind.
+struct HandleTable {
+    uint32_t last = 0;
+    size_t alive = 0;
+    std::vector<ItemRecord *> records{nullptr};
+};
+
+// The table outlives the program's static objects: an end sequence that
+// runs from an exit handler still frees the items through it.
+HandleTable &handles() {
+    static HandleTable *const table = new HandleTable;
+    return *table;
+}
+
+}  // namespace
+
+extern "C" {
+
+ItemRecord *item_record_new(int in_model) {
+    void *raw = in_model ? model_malloc(sizeof(ItemRecord)) : model_malloc_item(sizeof(ItemRecord));
+    if (!raw) return nullptr;
+    ItemRecord *item = static_cast<ItemRecord *>(raw);
+    std::memset(item, 0, sizeof(ItemRecord));
+    item->occurrence = kAllOccurrences;
+    HandleTable &table = handles();
+    try {
+        table.records.push_back(item);
+    } catch (...) {
+        if (in_model)
+            model_free(item, sizeof(ItemRecord));
+        else
+            model_free_item(item, sizeof(ItemRecord));
+        model_message(16, 27);
+        return nullptr;
+    }
+    item->handle = ++table.last;
+    ++table.alive;
+    return item;
+}
+
+void item_record_release(ItemRecord *item, int in_model) {
+    if (!item) return;
+    HandleTable &table = handles();
+    if (item->handle < table.records.size() && table.records[item->handle] == item) {
+        table.records[item->handle] = nullptr;
+        --table.alive;
+    }
+    if (in_model) {
+        model_free(item->data, item->size);
+        model_free(item, sizeof(ItemRecord));
+    } else {
+        model_free_item(item->data, item->size);
+        model_free_item(item, sizeof(ItemRecord));
+    }
+}
+
+void item_free(ItemRecord *first, int allocator) {
+    while (first) {
+        ItemRecord *next = first->next;
+        item_record_release(first, allocator);
+        first = next;
+    }
+}
+
+ItemRecord *item_from_handle(uint32_t handle) {
+    const HandleTable &table = handles();
+    return handle < table.records.size() ? table.records[handle] : nullptr;
+}
+
+size_t item_records_alive(void) { return handles().alive; }
+
+void item_handles_reserve(size_t count) {
+    HandleTable &table = handles();
+    const size_t wanted = table.records.size() + count;
+    if (wanted <= table.records.capacity()) return;
+    try {
+        // At least doubled, so that many small loads still grow it rarely.
+        table.records.reserve(std::max(wanted, 2 * table.records.capacity()));
+    } catch (...) {
+        // Without the room the table still grows as records come.
+    }
+}
+
+int32_t item_membership(const ItemRecord *item) { return block_get_int(item->data, item->member_off); }
+
+void item_set_membership(ItemRecord *item, int32_t word) { block_set_int(item->data, item->member_off, word); }
+
+int item_index_name_count(const ItemRecord *item) {
+    return int(uint32_t(item_membership(item)) >> 4);
+}
+}

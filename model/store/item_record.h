@@ -1,0 +1,94 @@
+// ItemRecord, the node of one item in a workspace's item chain, and its data
+// block. The block is the very byte image that a model file of the newest
+// layout stores for the item: the type's fixed part, its arrays, the
+// MembershipWord with the 16-byte named-index names behind it and the
+// optional AttributeArea at the end. Words that refer to places inside the
+// block hold block-relative 32-bit offsets (0 for none), and words that name
+// another item hold its 32-bit handle, which is never given out again while
+// the program runs. Doubles are read and written through the memcpy accessors
+// below, 28-byte point records through those of kernel/geometry/point_records.h.
+//
+// This file owns the handle table (handle -> record) and the allocation and
+// freeing of records with their blocks.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+struct ItemRecord {
+    uint32_t handle;       // first word: item lists hash it; never reissued
+    int32_t id;            // 101, 102 ... in a workspace; 0 while detached
+    int32_t type;          // ItemTypeCode; negative: joined to the previous item
+    int32_t layer;         // layer - 1 (negative: no layer)
+    ItemRecord *next;      // item chain links
+    ItemRecord *prev;
+    int32_t occurrence;    // OccurrenceMask: bit n-1 set when shown in occurrence n
+    uint32_t size;         // bytes of the data block
+    uint32_t member_off;   // offset of the MembershipWord in the block
+    uint32_t attr_off;     // offset of the AttributeArea, 0 when there is none
+    unsigned char *data;   // the data block
+};
+
+// Memberships of the reserved indexes in bits 0-3 of the MembershipWord;
+// bits 4 and up count the 16-byte named-index names that follow it.
+enum : int32_t {
+    kMemberPartition = 1,
+    kMemberBackground = 2,
+    kMemberForeground = 4,
+    kMemberBuffer = 8,
+};
+const int kIndexNameBytes = 16;
+const int32_t kAllOccurrences = 1023;
+
+// Byte accessors over a data block (any alignment). Offsets are the caller's
+// to keep inside the block.
+inline int32_t block_get_int(const unsigned char *block, size_t offset) {
+    int32_t v;
+    std::memcpy(&v, block + offset, 4);
+    return v;
+}
+inline void block_set_int(unsigned char *block, size_t offset, int32_t value) {
+    std::memcpy(block + offset, &value, 4);
+}
+inline double block_get_real(const unsigned char *block, size_t offset) {
+    double v;
+    std::memcpy(&v, block + offset, 8);
+    return v;
+}
+inline void block_set_real(unsigned char *block, size_t offset, double value) {
+    std::memcpy(block + offset, &value, 8);
+}
+inline void block_get_point(const unsigned char *block, size_t offset, double point[3]) {
+    std::memcpy(point, block + offset, 24);
+}
+inline void block_set_point(unsigned char *block, size_t offset, const double point[3]) {
+    std::memcpy(block + offset, point, 24);
+}
+
+extern "C" {
+// A new, zeroed record with a handle of its own, booked on the model counter
+// (in_model non-zero) or on the detached-item counter. Null when memory runs
+// out (the allocator has reported it).
+ItemRecord *item_record_new(int in_model);
+// Frees one record and its block through the counter chosen by in_model and
+// withdraws its handle. Null does nothing.
+void item_record_release(ItemRecord *item, int in_model);
+// Frees every record of the chain that begins at first (following the next
+// links) with its data block. allocator: non-zero for model memory.
+void item_free(ItemRecord *first, int allocator);
+
+// The record a handle names, null when no record has (or has still) that
+// handle. Handle 0 names nothing.
+ItemRecord *item_from_handle(uint32_t handle);
+// Number of records alive (handles in the table).
+size_t item_records_alive(void);
+// Makes room in the handle table for count more records at once, as a
+// loader does that can tell how many a file may hold; the room is only
+// reserved address space until records use it.
+void item_handles_reserve(size_t count);
+
+// The MembershipWord of the item and the number of named-index names behind it.
+int32_t item_membership(const ItemRecord *item);
+void item_set_membership(ItemRecord *item, int32_t word);
+int item_index_name_count(const ItemRecord *item);
+}
