@@ -1,14 +1,23 @@
 # Helpers shared by every folder: one static library per folder, its
 # GoogleTest cases in tests/ beside the sources.
 
-# velko_library(NAME DEPS...) builds the sources of the current folder into
-# the static library velko_NAME. Sources are globbed so that files added in
-# parallel by different changes need no edit of this list.
+# velko_library(NAME DEPS... [TOPICS SUBFOLDER...]) builds the sources of the
+# current folder, and of each topic sub-folder named after TOPICS, into the
+# static library velko_NAME. Sources are globbed so that files added in
+# parallel by different changes need no edit of this list. A folder past
+# about 40 files is split into topic sub-folders of the same library, and
+# their tests go to tests/SUBFOLDER/ (see velko_tests).
 function(velko_library name)
-  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  cmake_parse_arguments(ARG "" "" "TOPICS" ${ARGN})
+  set(_globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  foreach(_topic ${ARG_TOPICS})
+    list(APPEND _globs ${CMAKE_CURRENT_SOURCE_DIR}/${_topic}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${_topic}/*.c)
+  endforeach()
+  file(GLOB _srcs CONFIGURE_DEPENDS ${_globs})
   add_library(velko_${name} STATIC ${_srcs})
   target_include_directories(velko_${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(velko_${name} PUBLIC ${ARGN})
+  target_link_libraries(velko_${name} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
+  set_property(TARGET velko_${name} PROPERTY VELKO_TOPICS ${ARG_TOPICS})
 endfunction()
 
 # velko_grammar(NAME GRAMMAR.y) generates the bison parser of GRAMMAR into
@@ -32,10 +41,18 @@ function(velko_grammar name grammar)
   target_include_directories(velko_${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
-# velko_tests(NAME LIBS...) builds tests/*.cpp of the current folder into one
-# test program and registers each GoogleTest case with CTest.
+# velko_tests(NAME LIBS...) builds tests/*.cpp of the current folder, and
+# tests/TOPIC/*.cpp for each topic of the library velko_NAME, into one test
+# program and registers each GoogleTest case with CTest.
 function(velko_tests name)
-  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  set(_globs ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(TARGET velko_${name})
+    get_property(_topics TARGET velko_${name} PROPERTY VELKO_TOPICS)
+    foreach(_topic ${_topics})
+      list(APPEND _globs ${CMAKE_CURRENT_SOURCE_DIR}/tests/${_topic}/*.cpp)
+    endforeach()
+  endif()
+  file(GLOB _tests CONFIGURE_DEPENDS ${_globs})
   if(NOT _tests)
     return()
   endif()
