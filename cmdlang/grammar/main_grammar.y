@@ -225,6 +225,11 @@ void protection_letter_options() {
 %define parse.error simple
 %expect 0
 
+/* The numeric operators' binding, loosest first. */
+%left '+' '-'
+%left '*' '/'
+%left TK_POWER
+
 /* Tokens of the scanner (tokens.h). */
 %token TK_SKIPPED_WORD 1
 %token TK_INTEGER 257
@@ -1963,28 +1968,19 @@ options_row
 
 /* ---------------------------------------------------- numeric expressions */
 
+/* One level of rules with the operators' binding in precedence: a chain of
+ * one rule per binding level would cost every operand a reduction per
+ * level. "*" and "/" bind tighter than "+" and "-"; two asterisks bind
+ * tightest and group from the left (2**3**2 is (2**3)**2); the sign binds
+ * to a primary only (-2**2 is (-2)**2). */
 num_expr
-    : num_expr '+' term     { $$.number = $1.number + $3.number; }
-    | num_expr '-' term     { $$.number = $1.number - $3.number; }
-    | term
-    ;
-
-term
-    : term '*' power        { $$.number = $1.number * $3.number; }
-    | term '/' power        { $$.number = expr_divide($1.number, $3.number); }
-    | power
-    ;
-
-/* Two asterisks group from the left: 2**3**2 is (2**3)**2. */
-power
-    : power TK_POWER unary  { $$.number = std::pow($1.number, $3.number); }
-    | unary
-    ;
-
-/* The sign binds to a primary only: -2**2 is (-2)**2. */
-unary
-    : '-' primary           { $$.number = -$2.number; }
-    | '+' primary           { $$ = $2; }
+    : num_expr '+' num_expr         { $$.number = $1.number + $3.number; }
+    | num_expr '-' num_expr         { $$.number = $1.number - $3.number; }
+    | num_expr '*' num_expr         { $$.number = $1.number * $3.number; }
+    | num_expr '/' num_expr         { $$.number = expr_divide($1.number, $3.number); }
+    | num_expr TK_POWER num_expr    { $$.number = std::pow($1.number, $3.number); }
+    | '-' primary                   { $$.number = -$2.number; }
+    | '+' primary                   { $$ = $2; }
     | primary
     ;
 

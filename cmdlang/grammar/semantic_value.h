@@ -31,19 +31,17 @@ private:
     static constexpr size_t kFixedBytes = 40;  // the largest fixed layout (ref)
     // Contract: every layout reads the same afterwards as in other: the
     // fixed layouts' first 40 bytes and the text up to its first NUL.
-    // Nearly every value has a zero byte within its first 40 (short token
-    // texts, variable references, numbers): one test over the five words
-    // settles that, where a test per byte would leave the processor guessing
-    // where each text ends.
+    // Most values end within their first word (short token texts, variable
+    // references, most numbers): one test of the whole word settles them,
+    // where a test per byte would leave the processor guessing where each
+    // text ends.
     void copy_from(const SemanticValue &other) {
-        uint64_t words[kFixedBytes / 8];
-        std::memcpy(words, other.text, kFixedBytes);
-        std::memcpy(text, words, kFixedBytes);
-        uint64_t zero = 0;
-        for (uint64_t w : words) zero |= (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
-        if (zero == 0) copy_long_text(other);
-    }
-    __attribute__((noinline)) void copy_long_text(const SemanticValue &other) {
+        std::memcpy(text, other.text, kFixedBytes);
+        uint64_t first;
+        std::memcpy(&first, other.text, sizeof first);
+        if (((first - 0x0101010101010101ull) & ~first & 0x8080808080808080ull) != 0) return;  // a zero byte
+        for (size_t i = sizeof first; i < kFixedBytes; ++i)
+            if (other.text[i] == 0) return;
         for (size_t i = kFixedBytes; i < sizeof text; ++i)
             if ((text[i] = other.text[i]) == 0) return;
     }
