@@ -26,6 +26,8 @@ between() {
         END { printf "%.4f", t1 - t0 }' "$1"
 }
 peak_of() { awk '$1 == "PEAK" { print $2 }' "$1"; }
+# The smaller of two figures; an empty first one gives the second.
+least() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }'; }
 mb() { awk -v bytes="$1" -v s="$2" 'BEGIN { printf "%.1f", (s > 0) ? bytes / s / 1e6 : 0 }'; }
 
 printf 'LOAD %s\nBENCHCLOCK start\n' "$BENCH_PLUGIN" > idle.in
@@ -36,20 +38,28 @@ declare -A build_s save_s get_s
 for n in $SIZES; do
     printf 'LOAD %s\nBENCHCLOCK start\nBENCHLINES %s\nBENCHCLOCK built\nSAVE big%s\n\nBENCHCLOCK saved\n' \
         "$BENCH_PLUGIN" "$n" "$n" > save.in
-    run_timed save.in > save.out
-    grep -q "BENCHLINES $n refused 0" save.out || { echo "building $n items failed:" >&2; cat save.out >&2; exit 1; }
+    # Each figure is the best of three runs, as the references' are.
+    build_s[$n]="" save_s[$n]="" save_wall=""
+    for _ in 1 2 3; do
+        run_timed save.in > save.out
+        grep -q "BENCHLINES $n refused 0" save.out || { echo "building $n items failed:" >&2; cat save.out >&2; exit 1; }
+        build_s[$n]=$(least "${build_s[$n]}" "$(between save.out start built)")
+        save_s[$n]=$(least "${save_s[$n]}" "$(between save.out built saved)")
+        save_wall=$(least "$save_wall" "$(between save.out built saved wall)")
+    done
     file="big$n.mod"
     [ -f "$file" ] || { echo "SAVE wrote no $file:" >&2; cat save.out >&2; exit 1; }
     bytes=$(stat -c %s "$file")
-    build_s[$n]=$(between save.out start built)
-    save_s[$n]=$(between save.out built saved)
-    save_wall=$(between save.out built saved wall)
 
     printf 'LOAD %s\nBENCHCLOCK start\nGET $big%s\nBENCHCLOCK got\n' "$BENCH_PLUGIN" "$n" > get.in
-    run_timed get.in > get.out
-    get_s[$n]=$(between get.out start got)
-    get_wall=$(between get.out start got wall)
-    get_peak_mb=$(awk -v p="$(peak_of get.out)" -v i="$idle_peak" 'BEGIN { printf "%.1f", (p - i) / 1024 }')
+    get_s[$n]="" get_wall="" get_peak=0
+    for _ in 1 2 3; do
+        run_timed get.in > get.out
+        get_s[$n]=$(least "${get_s[$n]}" "$(between get.out start got)")
+        get_wall=$(least "$get_wall" "$(between get.out start got wall)")
+        get_peak=$(awk -v a="$get_peak" -v b="$(peak_of get.out)" 'BEGIN { print (b > a) ? b : a }')
+    done
+    get_peak_mb=$(awk -v p="$get_peak" -v i="$idle_peak" 'BEGIN { printf "%.1f", (p - i) / 1024 }')
 
     cp_s=$(best_of 3 cp "$file" copy.mod)
     cat_s=$(best_of 3 cat "$file")
