@@ -1,6 +1,5 @@
 // The interactive rectangle or pair of points in the graphics window.
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "cmdlang/functions/value_hooks.h"
@@ -50,7 +49,7 @@ int read_points(int mode, int *x1, int *y1, int *x2, int *y2) {
     // The cancel key or the cancel button ends the input, as at a single point.
     double button = 0;
     if (value_hooks().polling_value) value_hooks().polling_value(kPollVB, &button);
-    if (std::toupper(key) == 'F' || int(button) == kCancelButton) return 1;
+    if (is_cancel_answer(key, int(button))) return 1;
     *x1 = wx;
     *y1 = window_extent().ymax - wy;
     prompt(mode == 1 ? 4 : 9);

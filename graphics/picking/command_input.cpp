@@ -74,7 +74,7 @@ int digitise_pixel(int *key, int *px, int *py) {
     } else {
         int button = 0;
         result = wait_for_click(key, px, py, &button);
-        if (result == 1 && (std::toupper(*key) == kCancelKey || button == kCancelButton)) result = 0;
+        if (result == 1 && is_cancel_answer(*key, button)) result = 0;
         if (result != 1) *key = kCancelKey;
         if (result < 0) return result;
     }
@@ -120,7 +120,7 @@ bool pick_given_point(const double *points, int n, double chosen_out[3]) {
     } else {
         int px = 0, py = 0, button = 0;
         const int waited = n > 0 ? wait_for_click(&key, &px, &py, &button) : 0;
-        given = waited == 1 && std::toupper(key) != kCancelKey && button != kCancelButton;
+        given = waited == 1 && !is_cancel_answer(key, button);
         double nearest = 0;
         for (int i = 0; given && i < n; ++i) {
             int qx = 0, qy = 0;

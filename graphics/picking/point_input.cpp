@@ -38,10 +38,12 @@ int wait_in_window(int *key, int *px, int *py) {
     int button = 0;
     const int waited = wait_for_click(key, px, py, &button);
     if (waited != 1) return waited;
-    return std::toupper(*key) == kCancelKey || button == kCancelButton ? 0 : 1;
+    return is_cancel_answer(*key, button) ? 0 : 1;
 }
 
 }  // namespace
+
+bool is_cancel_answer(int key, int button) { return std::toupper(key) == kCancelKey || button == kCancelButton; }
 
 bool locator_present() {
     return graphics_on() && !display_state().graphics_output_off && window_layer_hooks().input_point;

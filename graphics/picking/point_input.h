@@ -9,6 +9,10 @@
 // point of a pair, starts the pair again).
 const int kCancelButton = 2;
 
+// True when a point answer cancels the input: the key F (either case) or
+// the cancel button.
+bool is_cancel_answer(int key, int button);
+
 // One wait in the current window: 1 with the key (a blank for a click),
 // the pixel (y upward, clamped into the locator box) and the button code
 // (1 left, 2 right; 0 for a key); 0 when the wait ended unanswered (said by

@@ -104,7 +104,7 @@ int gwin_rubber_second_point(int mode, int x1, int y1, int *x2, int *y2) {
     GIF2_set_band_kind(0);
     // The cancel key, and the cancel button as at a single point.
     const InputAnswer &a = input_answer();
-    if (!given || key == 'F' || key == 'f' || (a.kind == 1 && a.code == kCancelButton)) return 1;
+    if (!given || is_cancel_answer(key, a.kind == 1 ? a.code : 0)) return 1;
     *x2 = px;
     *y2 = ymax - py;
     return 0;

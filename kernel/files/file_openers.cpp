@@ -28,11 +28,16 @@ int questions_are_put() {
     return !h.can_answer || h.can_answer() ? 1 : 0;
 }
 
+int confirm_question(const char *question) {
+    if (!questions_are_put()) return 1;
+    return file_opener_hooks().ask_yes_no(question) ? 1 : 0;
+}
+
 int confirm_by_message(int group, int number) {
     if (!questions_are_put()) return 1;
     char question[96] = {};
     get_message_text_by_value(group, number, question);
-    return file_opener_hooks().ask_yes_no(question) ? 1 : 0;
+    return confirm_question(question);
 }
 
 namespace {

@@ -32,6 +32,10 @@ FileOpenerHooks &file_opener_hooks();
 // off, a dialogue is installed and someone is there to answer it.
 int questions_are_put();
 
+// Puts the yes/no question to the user; 1 for yes, 0 for no. When
+// questions are not put (questions_are_put) the answer is yes.
+int confirm_question(const char *question);
+
 // Puts the yes/no question of message (group, number) to the user; 1 for
 // yes, 0 for no. When questions are not put (questions_are_put) the answer
 // is yes.

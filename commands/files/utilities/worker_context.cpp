@@ -28,8 +28,7 @@ std::string worker_name(const char *name, int length) {
 }
 
 int worker_ask(const std::string &question) {
-    if (!questions_are_put()) return 1;
-    return file_opener_hooks().ask_yes_no(question.c_str()) ? 1 : 0;
+    return confirm_question(question.c_str());
 }
 
 std::string worker_message(int group, int number) {
