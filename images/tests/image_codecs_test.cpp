@@ -325,3 +325,45 @@ TEST_F(ImageCodecs, JpegQualityFollowsThePercentageAndGreyFilesReadAsRgb) {
 }
 
 }  // namespace
+
+namespace {
+
+uint32_t le32(const std::string &b, size_t at) {
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
+}
+
+TEST_F(ImageCodecs, BmpFilesHaveTheirPaletteAndPaddedRowsFromTheBottom) {
+    std::vector<unsigned short> table(768, 0);
+    for (int k = 0; k < 12; ++k) {
+        table[size_t(k)] = uint16_t(k * 20);
+        table[256 + size_t(k)] = uint16_t(k);
+        table[512 + size_t(k)] = 200;
+    }
+    const unsigned char pixels[6] = {1, 2, 3, 11, 10, 9};
+    const struct {
+        int count;
+        int bits;      // written
+        size_t row;    // padded row bytes
+        std::string rows;  // the rows as written, the bottom one first
+    } cases[] = {
+        {12, 4, 4, std::string("\xBA\x90\0\0\x12\x30\0\0", 8)},
+        {17, 8, 4, std::string("\x0B\x0A\x09\0\x01\x02\x03\0", 8)},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(bmp_write(path("b.bmp").c_str(), pixels, 1, 3, 2, 8, c.count, table.data()), 1);
+        const std::string b = read("b.bmp");
+        const size_t palette = size_t(1) << c.bits, offset = 54 + 4 * palette;
+        ASSERT_EQ(b.size(), offset + 2 * c.row) << c.count;
+        EXPECT_EQ(b.substr(0, 2), "BM");
+        EXPECT_EQ(le32(b, 2), b.size());
+        EXPECT_EQ(le32(b, 10), offset);
+        EXPECT_EQ(uint8_t(b[28]), c.bits);
+        EXPECT_EQ(le32(b, 46), uint32_t(c.count));
+        EXPECT_EQ(le32(b, 54 + 4 * 11), 0xDC0BC8u);  // blue 200, green 11, red 220
+        EXPECT_EQ(le32(b, 54 + 4 * 12), 0u);         // past the colours given
+        EXPECT_EQ(b.substr(offset), c.rows) << c.count;
+    }
+}
+
+}  // namespace
