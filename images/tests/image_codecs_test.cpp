@@ -31,14 +31,15 @@ ImageRecord *truecolour_3x2() {
     return image;
 }
 
-// The same pixels as an 8-bit map of six colours, in reverse order.
-ImageRecord *mapped_3x2() {
-    ImageRecord *image = image_create_mapped(3, 2, 8);
+// The same pixels as a map of six colours, in reverse order, of one byte a
+// pixel (depth 8) or two (depth 12).
+ImageRecord *mapped_3x2(unsigned depth = 8) {
+    ImageRecord *image = image_create_mapped(3, 2, depth);
     for (int k = 0; k < 6; ++k) {
         image->red[5 - k] = uint16_t((kPixels[k] >> 16 & 0xFF) * 257);
         image->green[5 - k] = uint16_t((kPixels[k] >> 8 & 0xFF) * 257);
         image->blue[5 - k] = uint16_t((kPixels[k] & 0xFF) * 257);
-        image->data[k] = uint8_t(5 - k);
+        pixel_put(unsigned(5 - k), image->data + k * image->pixel_length, image->pixel_length);
     }
     image->used = 6;
     return image;
@@ -73,18 +74,18 @@ TEST_F(ImageCodecs, ThreeByTwoImagesRoundTripAndOpenInPil) {
     const struct {
         const char *name;
         int type;
-        bool mapped;
+        unsigned depth;  // 24 true colour, else a map of this depth
         int loss;
     } cases[] = {
         // The raster file keeps a map's colours as whole percentages.
-        {"t.ras", kImageFileRaster, false, 0}, {"m.ras", kImageFileRaster, true, 2},
-        {"t.bmp", kImageFileBmp, false, 0},    {"m.bmp", kImageFileBmp, true, 0},
-        {"t.tif", kImageFileTiff, false, 0},   {"m.tif", kImageFileTiff, true, 0},
-        {"t.jpg", kImageFileJpeg, false, 12},  {"m.jpg", kImageFileJpeg, true, 12},
+        {"t.ras", kImageFileRaster, 24, 0}, {"m.ras", kImageFileRaster, 8, 2}, {"d.ras", kImageFileRaster, 12, 2},
+        {"t.bmp", kImageFileBmp, 24, 0},    {"m.bmp", kImageFileBmp, 8, 0},    {"d.bmp", kImageFileBmp, 12, 0},
+        {"t.tif", kImageFileTiff, 24, 0},   {"m.tif", kImageFileTiff, 8, 0},   {"d.tif", kImageFileTiff, 12, 0},
+        {"t.jpg", kImageFileJpeg, 24, 12},  {"m.jpg", kImageFileJpeg, 8, 12},  {"d.jpg", kImageFileJpeg, 12, 12},
     };
     std::string pil_names;
     for (const auto &c : cases) {
-        ImageHolder image(c.mapped ? mapped_3x2() : truecolour_3x2());
+        ImageHolder image(c.depth == 24 ? truecolour_3x2() : mapped_3x2(c.depth));
         ASSERT_TRUE(image_write_file_type(c.type, path(c.name).c_str(), image.get())) << c.name;
         if (c.type != kImageFileRaster) pil_names += std::string("'") + c.name + "', ";
         if (c.type == kImageFileBmp) continue;  // read back by the window layer and PIL
@@ -111,7 +112,7 @@ TEST_F(ImageCodecs, ThreeByTwoImagesRoundTripAndOpenInPil) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 6) << seen;
+    EXPECT_EQ(checked, 9) << seen;
 }
 
 TEST_F(ImageCodecs, GifAndTargaFilesOfPilReadToTheirPixels) {
@@ -151,6 +152,16 @@ TEST_F(ImageCodecs, GifAndTargaFilesOfPilReadToTheirPixels) {
         EXPECT_EQ(largest_difference(image.get(), want.data()), 0) << c.name;
         EXPECT_EQ(lines.text(), "") << c.name;
     }
+    // "stdin" is a file name like any other.
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    ASSERT_EQ(std::rename("i.gif", "stdin"), 0);
+    ImageHolder named(gif_probe("stdin", "", 0));
+    ASSERT_EQ(chdir(here), 0);
+    ASSERT_NE(named.get(), nullptr);
+    EXPECT_EQ(largest_difference(named.get(), want.data()), 0);
+    ASSERT_EQ(std::rename(path("stdin").c_str(), path("i.gif").c_str()), 0);
     // The interlaced GIF says so.
     OutputCapture lines;
     ImageHolder gif(gif_probe(path("i.gif").c_str(), "", 1));
