@@ -167,7 +167,9 @@ void run_until_closed() {
 }  // namespace
 
 const ConsoleWindowHooks *console_window_hooks(int argc, char **argv) {
-    g_argc = argc;
+    // The toolkit sees only the program name: the utility's own options are
+    // not the toolkit's.
+    g_argc = argc > 0 ? 1 : 0;
     g_argv = argv;
     static ConsoleWindowHooks hooks;
     hooks.create_window = create_window;
