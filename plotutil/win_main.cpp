@@ -1,6 +1,7 @@
 // win_main: the windowed build's start-up and end.
 #include "plotutil/win_main.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -58,7 +59,10 @@ int win_main(const std::vector<std::string> &words, const ConsoleWindowHooks *wi
     use_ini_option(args);
     if (!script.empty()) env_script_run(script.c_str());
     if (!batch) {
-        if (!con_create_window()) return 1;
+        if (!con_create_window()) {
+            std::fprintf(stderr, "vanto: the console window cannot be opened (is there a display?); -B runs without one\n");
+            return 1;
+        }
         if (const char *title = std::getenv("CONWIN_TITLE"); title && *title)
             con_set_title(std::string(title).substr(0, 63).c_str());
     }
