@@ -47,8 +47,9 @@ double f_dmax_list(const double *items) { return list_pick(items, kDoubleListEnd
 
 double f_sign(double a, double b) { return b >= 0 ? std::fabs(a) : -std::fabs(a); }
 int32_t f_isign(int32_t a, int32_t b) {
-    const int32_t m = a < 0 ? -a : a;
-    return b >= 0 ? m : -m;
+    // In 64 bits: the magnitude of the lowest int32 does not fit in 32.
+    const int64_t m = a < 0 ? -int64_t(a) : int64_t(a);
+    return int32_t(uint32_t(b >= 0 ? m : -m));
 }
 int16_t f_hsign(int16_t a, int16_t b) {
     const int16_t m = int16_t(a < 0 ? -a : a);

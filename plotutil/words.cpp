@@ -121,7 +121,8 @@ int read_int(const char *text, int *value) {
         v = v * 10 + (text[i] - '0');
         v &= 0xffffffffLL;  // no overflow check: the value wraps as a 32-bit word
     }
-    *value = int(uint32_t(v)) * sign;
+    const uint32_t magnitude = uint32_t(v);
+    *value = int32_t(sign < 0 ? 0u - magnitude : magnitude);
     return 1;
 }
 

@@ -36,6 +36,8 @@ TEST(ReadNumbers, IntegersAndReals) {
     EXPECT_EQ(read_int("-", &i), 1);
     EXPECT_EQ(i, 0);
     EXPECT_EQ(read_int("1.5", &i), 0);
+    EXPECT_EQ(read_int("-2147483648", &i), 1);
+    EXPECT_EQ(i, -2147483647 - 1);
     struct RealCase {
         const char *text;
         int ok;
