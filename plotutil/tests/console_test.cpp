@@ -189,6 +189,22 @@ TEST_F(ConsoleTest, ArgumentFieldsAreBlankPadded) {
     EXPECT_EQ(count, 31) << "the list holds 32 entries";
 }
 
+TEST_F(ConsoleTest, ClosingTheWindowDuringAReadEndsItAndTheInput) {
+    ConsoleWindowHooks hooks = *fake_hooks();
+    hooks.wait_for_input = [] {
+        con_on_char('a');
+        con_on_char('b');
+        con_on_destroy();
+    };
+    con_use_window_build(&hooks);
+    ASSERT_EQ(con_create_window(), 1);
+    char line[64];
+    ASSERT_EQ(con_read_line(line, 64), 1);
+    EXPECT_STREQ(line, "ab") << "the read gets what was typed";
+    EXPECT_EQ(con_window_gone(), 1);
+    EXPECT_EQ(con_read_line(line, 64), 0) << "no further input can arrive";
+}
+
 TEST_F(ConsoleTest, ConsoleBuildReportsNoWindow) {
     con_use_window_build(nullptr);
     EXPECT_EQ(con_window_active(), 0);
