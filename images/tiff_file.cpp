@@ -82,6 +82,9 @@ toff_t fd_size(thandle_t h) {
     return ::fstat(*static_cast<int *>(h), &st) == 0 ? toff_t(st.st_size) : 0;
 }
 
+// A resolution cut to an integer; 0 for one no integer holds.
+int resolution_integer(float v) { return v > -2147483520.0f && v < 2147483520.0f ? int(v) : 0; }
+
 }  // namespace
 
 extern "C" {
@@ -117,8 +120,8 @@ unsigned char *tif_read(const char *name, unsigned *width, unsigned *height, int
              photometric = PHOTOMETRIC_MINISBLACK;
     TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
     TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
-    if (TIFFGetField(tif, TIFFTAG_XRESOLUTION, &xres)) *x_resolution = int(xres);
-    if (TIFFGetField(tif, TIFFTAG_YRESOLUTION, &yres)) *y_resolution = int(yres);
+    if (TIFFGetField(tif, TIFFTAG_XRESOLUTION, &xres)) *x_resolution = resolution_integer(xres);
+    if (TIFFGetField(tif, TIFFTAG_YRESOLUTION, &yres)) *y_resolution = resolution_integer(yres);
     TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits_per_sample);
     TIFFGetFieldDefaulted(tif, TIFFTAG_RESOLUTIONUNIT, &unit);
     TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);

@@ -293,6 +293,16 @@ TEST_F(ImageCodecs, TiffOptionsChooseTheCompressionAndWritesReplaceWhole) {
                                   char(c.compression >> 8);
         EXPECT_NE(bytes.find(field), std::string::npos) << c.options;
     }
+    // A resolution no integer holds reads as 0.
+    {
+        ASSERT_EQ(tif_write(path("r.tif").c_str(), bitmap.get(), 0, 2147483647, 7, 2), 0);
+        int xres = -1, yres = -1, unit = -1;
+        ImageHolder back(tif_load(path("r.tif").c_str(), "", 0, &xres, &yres, &unit));
+        ASSERT_NE(back.get(), nullptr);
+        EXPECT_EQ(xres, 0);
+        EXPECT_EQ(yres, 7);
+        EXPECT_EQ(unit, 2);
+    }
     // The invert switch is taken by the next read only.
     tif_set_invert(1);
     int xres, yres, unit;
