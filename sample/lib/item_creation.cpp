@@ -179,6 +179,9 @@ int lib_add_annotation(int type, int layer, const double position[3], double ang
     char *buffer = static_cast<char *>(lib_array_alloc(1, lib_text_words(int(sum)), 1));
     if (!buffer) return 0;
     if (sum > 0 && text) std::memcpy(buffer, text, size_t(sum));
+    // The occurrence word names the views the text shows in; 0, which would
+    // hide the text in every view, stands for all of them.
+    if (occurrence == 0) occurrence = kAllOccurrences;
     int made = 0;
     const int built = build_annotation_item(position, layer, occurrence, angle, height, aspect, pen_word, style_high,
                                             style_low, justification, lines, lengths, buffer, id ? id : &made);

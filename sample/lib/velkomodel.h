@@ -90,7 +90,9 @@ void lib_memory_used(long long *bytes);
  * item before it, when an id pointer is given) and returns the new item's
  * id through its last argument; 1 made, 0 not. Per-point pen arrays hold
  * one pen word a point. A display pair (two ints, may be null) goes to
- * attribute slot 3 when either value is non-zero. */
+ * attribute slot 3 when either value is non-zero. An annotation's
+ * occurrence word names the views it shows in (bit n-1 for view kind n);
+ * 0 stands for every view. */
 int lib_add_surface(int type, const double normal[3], int layer, int count, const double *points, const int *pens,
                     int surface_style, int surface_flags, const int *display, int *id);
 int lib_add_solid(int type, const double normal[3], int count, const double *points, const int *pens,

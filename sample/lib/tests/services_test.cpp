@@ -1,5 +1,6 @@
 // The small services of the C interface: angles and arcs by the library's
 // full turn, file-name parts, the two name lists, and the model-file cache.
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -130,7 +131,9 @@ TEST_F(LibraryTest, TheCacheServesWholeFilesByNameFromUnit33) {
     // Each dump line is followed by a blank that begins the next line.
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], " *** DEBUG Cached Files starts *** ");
-    EXPECT_EQ(lines[1], "  ==== File,LU=(" + folder_ + "/part.mod,0) - OCC=(0) ");
+    std::string lower = folder_ + "/part.mod";
+    for (char &ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(lines[1], "  ==== File,LU=(" + lower + ",0) - OCC=(0) ") << "the name in lower case";
     EXPECT_EQ(lines[2], " *** DEBUG Cached Files starts *** ") << "nothing listed while off";
     EXPECT_EQ(lines[3], " ");
 }
