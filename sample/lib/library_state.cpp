@@ -10,6 +10,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
+#include "model/files/model_files_attach.h"
 #include "model/store/model_memory.h"
 #include "sample/lib/substitutes.h"
 
@@ -29,6 +30,8 @@ void ensure_started() {
     // another source: the settings are always those of velko.ini.
     if (config_source_mode() == 0) config_use_ini_file("velko.ini");
     substitutes_install();
+    // The model layer's own services: file boxes of submodels, merging.
+    model_files_attach();
     int status = kKeepCase;
     mf_init_locations(&status);
 }

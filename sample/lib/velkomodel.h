@@ -66,13 +66,17 @@ struct ItemRecord *lib_chain_last(struct ItemRecord *item);
 /* As lib_chain_last; when the chain is the current model the adders then
  * extend it after that item (they always do: kept for callers that ask). */
 struct ItemRecord *lib_chain_last_current(struct ItemRecord *item);
-/* The items of the model file a submodel item (type 10) names, placed by
- * the item, as a new chain in *chain (null when nothing was read); name and
- * *length name the file and are completed as by lib_model_open. 1 and
- * status 0 done; 0 and status -2 failed. */
+/* The items of the model file that a submodel item (type 10) names, placed
+ * by the item (origin, scale factors, axes) and given its layer, pen edit
+ * and fill and render numbers, as a new chain in *chain (null when the file
+ * holds no item). name is not read: a blank is put after its *length
+ * characters. 1 and status 0 done; 0 and status -2 when the item is no
+ * submodel or its file cannot be read or placed. */
 int lib_submodel_expand(struct ItemRecord *item, char *name, int *length, struct ItemRecord **chain, int *status);
 /* lib_submodel_expand, then the new chain linked after *tail and *tail
- * moved to its last item (unchanged when nothing was read). */
+ * moved to its last item (unchanged when nothing was read). When *tail is
+ * the last item of the current model the items join the model (with ids);
+ * otherwise they stay a chain of their own, freed with lib_chain_free. */
 void lib_submodel_append(struct ItemRecord *item, char *name, int length, struct ItemRecord **tail, int *status);
 /* Opens an ASCII item list (".asc"), a DXF file (".dxf") or an IGES file
  * (".igs") with the C mode (text mode for the first two); the name is
@@ -117,6 +121,24 @@ int lib_add_irregular(int type, int layer, const double normal[3], const double 
                       const int *third_pens, int edge_flag, int pen_mode, int style, int flag, int *id);
 int lib_add_point(int type, int layer, const double point[3], int pen, int marker, int *id);
 int lib_add_line(int type, int layer, const double point[3], const double direction[3], int pen_word, int *id);
+/* A submodel (type 10) that refers to the model file name (name_length
+ * characters): placed at origin, scaled by scale when scale_flag is set and
+ * turned by the rows of axes when axes_flag is set; the box corners are
+ * replaced by the file's own box when it can be read. fill_word holds
+ * render number x 256 + fill number. Type 14 (solid instances) needs the
+ * solid modeller, which the library does not carry: it fails. */
+int lib_add_submodel(int type, int layer, const double origin[3], int scale_flag, const double scale[3],
+                     int axes_flag, const double axes[9], int pen_word, int fill_word, int unused1, int unused2,
+                     const char *name, int name_length, const double corner1[3], const double corner2[3], int flag,
+                     int *id);
+/* A dimension: arrows (two reals), two values, three points, four points,
+ * the text position, text angle, height and width factor, a word, the flag
+ * word (bit 0: the text lines are stored), the pens of lines, second lines
+ * and texts, two arrow words, font, text flags, anchor and the text. */
+int lib_add_dimension(int type, int layer, const double arrows[2], const double values[2], const double points3[9],
+                      const double points4[12], const double text_pos[3], const double text_values[3], int word,
+                      int flags, const int pens[3], const int arrow_words[2], int font, int text_flags, int anchor,
+                      int lines, const int *lengths, const char *text, int *id);
 
 /* Sets attribute slot 1..15 of the item made last to count values of kind
  * 1 (text bytes), 2 (ints) or 3 (doubles). 1 done, 0 failed. */

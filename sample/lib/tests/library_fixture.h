@@ -18,6 +18,13 @@
 #include "sample/lib/velkomodel.h"
 
 class LibraryTest : public ::testing::Test {
+public:
+    // A name in the scratch folder, in a buffer with room for completion.
+    struct Name {
+        char text[132] = {};
+        int length = 0;
+    };
+
 protected:
     void SetUp() override {
         int status = 0;
@@ -39,11 +46,6 @@ protected:
         std::string command = "rm -rf " + folder_;
         (void)std::system(command.c_str());
     }
-    // A name in the scratch folder, in a buffer with room for completion.
-    struct Name {
-        char text[132] = {};
-        int length = 0;
-    };
     Name name(const std::string &base) const {
         Name n;
         std::string full = folder_ + "/" + base;
