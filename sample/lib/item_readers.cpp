@@ -3,6 +3,7 @@
 // the reader that fits the item and sizes the arrays), with the attribute
 // reader, the reader of a model file's named points and the dimension text
 // with its measured value put in.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "model/store/item_attributes.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"
+#include "sample/lib/edition/item_box.h"
 #include "sample/lib/library_state.h"
 #include "sample/lib/point_table.h"
 #include "sample/lib/velkomodel.h"
@@ -55,27 +57,28 @@ int lib_read_vector(const ItemRecord *item, int *pens, double *points, int *coun
     return 1;
 }
 
-int lib_read_arc(const ItemRecord *item, int *layer, double centre[3], double start_dir[3], double normal[3],
-                 double *radius, double *sweep, double *degrees, int *pen_word, double end[3]) {
+int lib_read_arc(const ItemRecord *item, int *layer, int *pen_word, double *sweep, double *degrees, double *radius,
+                 double centre[3], double normal[3], double start_dir[3], double start[3], double end[3]) {
     *layer = layer_of(item);
-    point(item, arc_layout::centre, centre);
-    point(item, arc_layout::start_dir, start_dir);
-    point(item, arc_layout::normal, normal);
-    *radius = real(item, arc_layout::radius);
+    *pen_word = word(item, arc_layout::pen);
     *sweep = real(item, arc_layout::sweep);
     *degrees = *sweep * 360.0 / kFullTurn;
-    *pen_word = word(item, arc_layout::pen);
+    *radius = real(item, arc_layout::radius);
+    point(item, arc_layout::centre, centre);
+    point(item, arc_layout::normal, normal);
+    point(item, arc_layout::start_dir, start_dir);
     const double v[3] = {normal[1] * start_dir[2] - normal[2] * start_dir[1],
                          normal[2] * start_dir[0] - normal[0] * start_dir[2],
                          normal[0] * start_dir[1] - normal[1] * start_dir[0]};
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
+        start[c] = centre[c] + *radius * start_dir[c];
         end[c] = centre[c] + *radius * std::cos(*sweep) * start_dir[c] + *radius * std::sin(*sweep) * v[c];
+    }
     return 1;
 }
 
-int lib_read_surface(const ItemRecord *item, int *layer, double normal[3], int *pens, double *points, int *count,
-                     int *flags, int *style, int *low_flags) {
-    *layer = layer_of(item);
+int lib_read_surface(const ItemRecord *item, double normal[3], int *pens, double *points, int *flags, int *style,
+                     int *low_flags, int *count) {
     point(item, surface_layout::normal, normal);
     *count = word(item, surface_layout::count);
     array_copy(item, surface_layout::words, *count, 4, pens);
@@ -86,10 +89,120 @@ int lib_read_surface(const ItemRecord *item, int *layer, double normal[3], int *
     return 1;
 }
 
-int lib_read_annotation(const ItemRecord *item, int *layer, double position[3], double *angle, double *height,
-                        double *aspect, int *occurrence, int *font_word, int *font, int *style_bit0, int *style_bit1,
-                        int *justification, int *pen_word, int *lines, int *lengths, char *text) {
+int lib_read_solid(const ItemRecord *item, double normal[3], double direction[3], double *height, int *style,
+                   int *pens, int *second_pens, double *points, int *bit1, int *bit2, int *bit0, int *combined,
+                   int *count) {
+    point(item, solid_layout::normal, normal);
+    point(item, solid_layout::direction, direction);
+    *height = real(item, solid_layout::depth);
+    const int32_t flags = word(item, solid_layout::flags);
+    *count = word(item, solid_layout::count);
+    *style = flags >> 3;
+    array_copy(item, solid_layout::words, *count, 4, pens);
+    if (flags & 2) array_copy(item, solid_layout::extra_words, *count, 4, second_pens);
+    array_copy(item, solid_layout::points, *count, 24, points);
+    *bit1 = (flags >> 1) & 1;
+    *bit2 = (flags >> 2) & 1;
+    *bit0 = flags & 1;
+    *combined = flags >> 1;
+    return 1;
+}
+
+int lib_read_irregular(const ItemRecord *item, double normal[3], double second[3], int *style, int *bit2, int *bit1,
+                       int *bit0, double *bottom, double *top, int *bottom_pens, int *top_pens, int *third_pens,
+                       int *combined, int *count) {
+    point(item, irregular_layout::normal, normal);
+    point(item, irregular_layout::second, second);
+    const int32_t flags = word(item, irregular_layout::flags);
+    *count = word(item, irregular_layout::count);
+    *style = flags >> 3;
+    *bit2 = (flags >> 2) & 1;
+    *bit1 = (flags >> 1) & 1;
+    *bit0 = flags & 1;
+    array_copy(item, irregular_layout::points1, *count, 24, bottom);
+    array_copy(item, irregular_layout::points2, *count, 24, top);
+    array_copy(item, irregular_layout::words1, *count, 4, bottom_pens);
+    array_copy(item, irregular_layout::words2, *count, 4, top_pens);
+    if (flags & 2) array_copy(item, irregular_layout::extra_words, *count, 4, third_pens);
+    *combined = flags >> 1;
+    return 1;
+}
+
+int lib_read_pipe(const ItemRecord *item, int *layer, double start[3], double end[3], double vector[3], double *size1,
+                  double *size2, int *word1, int *word2, int *pen_word) {
     *layer = layer_of(item);
+    point(item, pipe_layout::start, start);
+    point(item, pipe_layout::end, end);
+    point(item, pipe_layout::vector, vector);
+    *size1 = real(item, pipe_layout::size1);
+    *size2 = real(item, pipe_layout::size2);
+    *word1 = word(item, pipe_layout::word1);
+    *word2 = word(item, pipe_layout::word2);
+    *pen_word = word(item, pipe_layout::pen);
+    return 1;
+}
+
+int lib_read_bend(const ItemRecord *item, int *layer, double points[21], double *size1, double *size2,
+                  int *pen_word) {
+    *layer = layer_of(item);
+    for (int k = 0; k < 7; ++k) point(item, bend_layout::points + 24 * size_t(k), points + 3 * k);
+    *size1 = real(item, bend_layout::size1);
+    *size2 = real(item, bend_layout::size2);
+    *pen_word = word(item, bend_layout::pen);
+    return 1;
+}
+
+int lib_read_tee(const ItemRecord *item, int *layer, double points[9], double *size1, double *size2, int *pen_word) {
+    *layer = layer_of(item);
+    point(item, tee_layout::point, points);
+    point(item, tee_layout::u, points + 3);
+    point(item, tee_layout::v, points + 6);
+    *size1 = real(item, tee_layout::size1);
+    *size2 = real(item, tee_layout::size2);
+    *pen_word = word(item, tee_layout::pen);
+    return 1;
+}
+
+int lib_read_placement(const ItemRecord *item, double origin[3], double scale[3], int *rotation_word,
+                       int *rotation_flag, int *instance, double matrix[9], double first[3], double second[3],
+                       int *scale_word, int *scale_half, int *scale_flag, int *pen_word, int *word_out,
+                       int *word_high, int *word_low, int *name_length, char *name, char *base_name) {
+    point(item, placement_layout::origin, origin);
+    point(item, placement_layout::scale, scale);
+    *rotation_word = word(item, placement_layout::flags2);
+    *rotation_flag = *rotation_word % 2;
+    *instance = *rotation_word / 2;
+    for (int k = 0; k < 3; ++k) point(item, placement_layout::axes + 24 * size_t(k), matrix + 3 * k);
+    point(item, placement_layout::box_first, first);
+    point(item, placement_layout::box_second, second);
+    *scale_word = word(item, placement_layout::flags1);
+    *scale_half = *scale_word / 2;
+    *scale_flag = *scale_word % 2;
+    *pen_word = word(item, placement_layout::pen);
+    *word_out = word(item, placement_layout::flags3);
+    *word_high = *word_out / 8;
+    *word_low = *word_out % 8;
+    *name_length = word(item, placement_layout::name_length);
+    if (*name_length < 0) *name_length = 0;
+    std::string text(size_t(*name_length), ' ');
+    array_copy(item, placement_layout::name, *name_length, 1, &text[0]);
+    std::memcpy(name, text.c_str(), text.size());
+    name[text.size()] = ' ';
+    name[text.size() + 1] = '\0';
+    if (base_name) {
+        // The host path of the file, cut after its last "/".
+        std::string host = text + ",";
+        std::vector<char> buffer(std::max<size_t>(host.size() + 1, 256), '\0');
+        std::memcpy(buffer.data(), host.c_str(), host.size());
+        lib_file_host_name(buffer.data());
+        lib_path_base_name(buffer.data(), base_name);
+    }
+    return 1;
+}
+
+int lib_read_annotation(const ItemRecord *item, double position[3], double *angle, double *height, double *aspect,
+                        int *occurrence, int *font_word, int *font, int *style_bit0, int *style_bit1,
+                        int *justification, int *pen_word, int *lengths, int *lines, char *text) {
     point(item, annotation_layout::position, position);
     *angle = real(item, annotation_layout::angle);
     *height = real(item, annotation_layout::height);
@@ -107,6 +220,12 @@ int lib_read_annotation(const ItemRecord *item, int *layer, double position[3], 
     for (int k = 0; lengths && k < *lines; ++k) characters += std::abs(lengths[k]);
     array_copy(item, annotation_layout::text, characters, 1, text);
     return 1;
+}
+
+void lib_read_model_box(const ItemRecord *first, double max[3], double min[3], int *status) {
+    for (int c = 0; c < 3; ++c) max[c] = min[c] = 0.0;
+    if (!first) return;
+    edition::chain_bbox(first, max, min, status);
 }
 
 int lib_read_point(const ItemRecord *item, int *layer, double p[3], int *pen, int *marker) {

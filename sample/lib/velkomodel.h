@@ -241,19 +241,47 @@ void lib_cache_dump(void);
 /* ---- item readers ----------------------------------------------------- */
 /* Each copies an item's fields into the caller's outputs and returns 1;
  * the caller picks the reader that fits the item's type and sizes the
- * arrays (count points, count pen words). Layers come back 1-based. */
+ * arrays (count points, count pen words). Layers come back 1-based. Flags
+ * words are split as their readers say. */
 int lib_read_vector(const struct ItemRecord *item, int *pens, double *points, int *count_word, int *count);
-int lib_read_arc(const struct ItemRecord *item, int *layer, double centre[3], double start_dir[3],
-                 double normal[3], double *radius, double *sweep, double *degrees, int *pen_word,
+int lib_read_arc(const struct ItemRecord *item, int *layer, int *pen_word, double *sweep, double *degrees,
+                 double *radius, double centre[3], double normal[3], double start_dir[3], double start[3],
                  double end[3]);
-int lib_read_surface(const struct ItemRecord *item, int *layer, double normal[3], int *pens, double *points,
-                     int *count, int *flags, int *style, int *low_flags);
-int lib_read_annotation(const struct ItemRecord *item, int *layer, double position[3], double *angle,
-                        double *height, double *aspect, int *occurrence, int *font_word, int *font,
-                        int *style_bit0, int *style_bit1, int *justification, int *pen_word, int *lines,
-                        int *lengths, char *text);
+/* flags = flags word, style = flags / 8, low_flags = flags % 8. */
+int lib_read_surface(const struct ItemRecord *item, double normal[3], int *pens, double *points, int *flags,
+                     int *style, int *low_flags, int *count);
+/* style = flags >> 3; bit1 (further pens present), bit2, bit0; combined =
+ * flags without bit 0 and bits 1, 2 moved down. second_pens only with
+ * bit 1 (may be null otherwise). */
+int lib_read_solid(const struct ItemRecord *item, double normal[3], double direction[3], double *height, int *style,
+                   int *pens, int *second_pens, double *points, int *bit1, int *bit2, int *bit0, int *combined,
+                   int *count);
+int lib_read_irregular(const struct ItemRecord *item, double normal[3], double second[3], int *style, int *bit2,
+                       int *bit1, int *bit0, double *bottom, double *top, int *bottom_pens, int *top_pens,
+                       int *third_pens, int *combined, int *count);
+int lib_read_pipe(const struct ItemRecord *item, int *layer, double start[3], double end[3], double vector[3],
+                  double *size1, double *size2, int *word1, int *word2, int *pen_word);
+int lib_read_bend(const struct ItemRecord *item, int *layer, double points[21], double *size1, double *size2,
+                  int *pen_word);
+int lib_read_tee(const struct ItemRecord *item, int *layer, double points[9], double *size1, double *size2,
+                 int *pen_word);
+/* Submodels and solid instances: the placement, its words split, and the
+ * object's file name followed by a blank (name gets name_length + 2
+ * bytes); with base_name not null also the base name of the file's host
+ * path (at least 256 bytes). */
+int lib_read_placement(const struct ItemRecord *item, double origin[3], double scale[3], int *rotation_word,
+                       int *rotation_flag, int *instance, double matrix[9], double first[3], double second[3],
+                       int *scale_word, int *scale_half, int *scale_flag, int *pen_word, int *word, int *word_high,
+                       int *word_low, int *name_length, char *name, char *base_name);
+/* occurrence: the views the text shows in; font = font_word / 256. */
+int lib_read_annotation(const struct ItemRecord *item, double position[3], double *angle, double *height,
+                        double *aspect, int *occurrence, int *font_word, int *font, int *style_bit0, int *style_bit1,
+                        int *justification, int *pen_word, int *lengths, int *lines, char *text);
 int lib_read_point(const struct ItemRecord *item, int *layer, double point[3], int *pen, int *marker);
 int lib_read_line(const struct ItemRecord *item, int *layer, double point[3], double direction[3], int *pen_word);
+/* The box of the chain that begins at first (both corners zero and status
+ * untouched for null): status 0 when an item gave a box, 1 when none did. */
+void lib_read_model_box(const struct ItemRecord *first, double max[3], double min[3], int *status);
 /* Attribute slot n (from 0): its values copied into buffer; -1 when the
  * item has no attributes, else 1 (nothing copied for an absent slot). */
 int lib_read_attribute(const struct ItemRecord *item, void *buffer, int n);

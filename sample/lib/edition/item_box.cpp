@@ -223,10 +223,12 @@ bool item_bbox(const ItemRecord *item, double max[3], double min[3]) {
     return true;
 }
 
-void items_bbox(double max[3], double min[3], int *status) {
+void items_bbox(double max[3], double min[3], int *status) { chain_bbox(active_stack()->head, max, min, status); }
+
+void chain_bbox(const ItemRecord *first, double max[3], double min[3], int *status) {
     *status = 1;
     for (int c = 0; c < 3; ++c) max[c] = min[c] = 0.0;
-    for (const ItemRecord *item = active_stack()->head; item; item = item->next) {
+    for (const ItemRecord *item = first; item; item = item->next) {
         double hi[3], lo[3];
         // Items without a box of their own (lines among them) leave the box
         // as the others make it.

@@ -15,6 +15,8 @@ bool item_bbox(const ItemRecord *item, double max[3], double min[3]);
 // The box of the current model's items that have one: *status 0 when at
 // least one item gave a box, 1 (both corners zero) when none did.
 void items_bbox(double max[3], double min[3], int *status);
+// The same for the chain that begins at first.
+void chain_bbox(const ItemRecord *first, double max[3], double min[3], int *status);
 // Maps the box spanned by the two corners through a 4 x 4 matrix given by
 // rows (component i of the image is the sum over j of m[4i + j] times
 // component j, the fourth being 1) and returns in first the minimum and in

@@ -100,7 +100,8 @@ TEST_F(LibraryTest, TheAddersHandTheBuildersTheirArgumentsInTheBuildersOrder) {
     ItemRecord *arc = series->next;
     int layer = 0, pen_word = 0;
     double centre[3], dir[3], normal[3], end[3], radius = 0, sweep = 0, degrees = 0;
-    lib_read_arc(arc, &layer, centre, dir, normal, &radius, &sweep, &degrees, &pen_word, end);
+    double start_point[3];
+    lib_read_arc(arc, &layer, &pen_word, &sweep, &degrees, &radius, centre, normal, dir, start_point, end);
     EXPECT_EQ(layer, 15);
     EXPECT_DOUBLE_EQ(sweep, 1.57079625);
     EXPECT_NEAR(degrees, 90.0, 1e-12);
@@ -111,8 +112,8 @@ TEST_F(LibraryTest, TheAddersHandTheBuildersTheirArgumentsInTheBuildersOrder) {
     int occurrence, font_word, font, bit0, bit1, justification, lines, lengths[1];
     char text[8] = {};
     double position[3], angle, height, aspect;
-    lib_read_annotation(note, &layer, position, &angle, &height, &aspect, &occurrence, &font_word, &font, &bit0,
-                        &bit1, &justification, &pen_word, &lines, lengths, text);
+    lib_read_annotation(note, position, &angle, &height, &aspect, &occurrence, &font_word, &font, &bit0, &bit1,
+                        &justification, &pen_word, lengths, &lines, text);
     EXPECT_DOUBLE_EQ(height, 20.0);
     EXPECT_EQ(justification, 2);
     EXPECT_EQ(pen_word, 2);
@@ -139,4 +140,52 @@ TEST_F(LibraryTest, AttributesAndTheRenderNumberGoToTheItemMadeLast) {
     const double q[3] = {1, 1, 1};
     ASSERT_EQ(lib_add_point(17, 1, q, 1, 42, &id), 1);
     EXPECT_EQ(lib_read_attribute(last_item(), &got, 0), -1) << "no attributes yet";
+}
+
+TEST_F(LibraryTest, EachAddersArgumentsComeBackThroughItsReader) {
+    const double up[3] = {0, 0, 1}, square[12] = {0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0};
+    const int pens[4] = {1, 2, 3, 4}, second[4] = {5, 6, 7, 8};
+    int id = 0;
+    ASSERT_EQ(lib_add_solid(2, up, 4, square, pens, up, 7.5, 9, 1, 1, 3, 1, second, nullptr, &id), 1);
+    double normal[3], direction[3], points[12], height = 0;
+    int style, read_pens[4], read_second[4] = {}, bit1, bit2, bit0, combined, count;
+    lib_read_solid(active_stack()->tail, normal, direction, &height, &style, read_pens, read_second, points, &bit1,
+                   &bit2, &bit0, &combined, &count);
+    EXPECT_EQ(count, 4);
+    EXPECT_DOUBLE_EQ(height, 7.5);
+    EXPECT_EQ(style, 3);
+    EXPECT_EQ(bit1, 1) << "further pens present";
+    EXPECT_EQ(read_second[3], 8);
+    EXPECT_EQ(active_stack()->tail->layer + 1, 9);
+
+    const double top[12] = {0, 0, 5, 10, 0, 5, 10, 10, 5, 0, 10, 5}, along[3] = {1, 0, 0};
+    ASSERT_EQ(lib_add_irregular(13, 4, up, along, 4, square, pens, top, second, nullptr, 0, 0, 2, 0, &id), 1);
+    double second_point[3], bottom[12], top_read[12];
+    int bottom_pens[4], top_pens[4];
+    lib_read_irregular(active_stack()->tail, normal, second_point, &style, &bit2, &bit1, &bit0, bottom, top_read,
+                       bottom_pens, top_pens, nullptr, &combined, &count);
+    EXPECT_EQ(count, 4);
+    EXPECT_DOUBLE_EQ(top_read[11], 5.0);
+    EXPECT_EQ(top_pens[0], 5);
+    EXPECT_EQ(style, 2);
+
+    const double a[3] = {0, 0, 0}, b[3] = {0, 0, 20}, v[3] = {0, 0, 1};
+    ASSERT_EQ(lib_add_pipe(5, 6, a, b, v, 1.5, 2.5, 11, 12, 13, 0, nullptr, &id), 1);
+    int layer, word1, word2, pen_word;
+    double start[3], end[3], vector[3], size1, size2;
+    lib_read_pipe(active_stack()->tail, &layer, start, end, vector, &size1, &size2, &word1, &word2, &pen_word);
+    EXPECT_EQ(lib_item_type(active_stack()->tail), 5);
+    EXPECT_EQ(layer, 6);
+    EXPECT_DOUBLE_EQ(end[2], 20.0);
+    EXPECT_DOUBLE_EQ(size2, 2.5);
+    EXPECT_EQ(word1 * 10000 + word2 * 100 + pen_word, 111213);
+
+    const double u[3] = {1, 0, 0}, w[3] = {0, 1, 0};
+    ASSERT_EQ(lib_add_tee(9, 2, a, u, w, 3.0, 4.0, 21, nullptr, &id), 1);
+    double tee[9];
+    lib_read_tee(active_stack()->tail, &layer, tee, &size1, &size2, &pen_word);
+    EXPECT_EQ(layer, 2);
+    EXPECT_DOUBLE_EQ(tee[7], 1.0);
+    EXPECT_DOUBLE_EQ(size2, 4.0);
+    EXPECT_EQ(pen_word, 21);
 }

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "kernel/messages/messages.h"
+#include "model/store/item_record.h"
 #include "model/store/model_memory.h"
 #include "sample/lib/velkomodel.h"
 

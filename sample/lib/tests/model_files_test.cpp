@@ -65,14 +65,15 @@ TEST_F(LibraryTest, TheSampleModelIsWrittenWithItsHeaderAndReadBackInOrder) {
     ItemRecord *arc = lib_item_next(first, nullptr);
     int layer = 0, pen = 0;
     double centre[3], dir[3], normal[3], end[3], radius = 0, sweep = 0, degrees = 0;
-    lib_read_arc(arc, &layer, centre, dir, normal, &radius, &sweep, &degrees, &pen, end);
+    double start_point[3];
+    lib_read_arc(arc, &layer, &pen, &sweep, &degrees, &radius, centre, normal, dir, start_point, end);
     EXPECT_EQ(layer, 15);
     EXPECT_DOUBLE_EQ(radius, 35.5);
     ItemRecord *face = lib_item_next(arc, nullptr);
     int pens[9], count = 0, flags = 0, style = 0, low = 0;
     double points[27];
-    lib_read_surface(face, &layer, normal, pens, points, &count, &flags, &style, &low);
-    EXPECT_EQ(layer, 5);
+    lib_read_surface(face, normal, pens, points, &flags, &style, &low, &count);
+    EXPECT_EQ(face->layer + 1, 5);
     EXPECT_EQ(count, 9);
     EXPECT_EQ(style, 2);
     EXPECT_EQ(pens[1], -1);  // the bridge to the hole
@@ -81,9 +82,9 @@ TEST_F(LibraryTest, TheSampleModelIsWrittenWithItsHeaderAndReadBackInOrder) {
     int occurrence, font_word, font, bit0, bit1, justification, lines, lengths[1];
     char text[8] = {};
     double position[3], angle, height, aspect;
-    lib_read_annotation(note, &layer, position, &angle, &height, &aspect, &occurrence, &font_word, &font, &bit0,
-                        &bit1, &justification, &pen, &lines, lengths, text);
-    EXPECT_EQ(layer, 5);
+    lib_read_annotation(note, position, &angle, &height, &aspect, &occurrence, &font_word, &font, &bit0, &bit1,
+                        &justification, &pen, lengths, &lines, text);
+    EXPECT_EQ(note->layer + 1, 5);
     EXPECT_EQ(lines, 1);
     EXPECT_STREQ(text, "Prova");
     int type = 5;

@@ -41,7 +41,8 @@ TEST_F(LibraryTest, ASubmodelsItemsArePlacedByTheItem) {
     ASSERT_NE(chain, nullptr);
     int layer = 0, pen = 0;
     double centre[3], dir[3], normal[3], end[3], radius = 0, sweep = 0, degrees = 0;
-    lib_read_arc(chain, &layer, centre, dir, normal, &radius, &sweep, &degrees, &pen, end);
+    double start_point[3];
+    lib_read_arc(chain, &layer, &pen, &sweep, &degrees, &radius, centre, normal, dir, start_point, end);
     EXPECT_NEAR(centre[0], 10.0, 1e-12);
     EXPECT_NEAR(centre[1], 2.0, 1e-12);
     EXPECT_NEAR(dir[1], 1.0, 1e-12);
