@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 #include "sample/lib/tests/library_fixture.h"
 
 TEST_F(LibraryTest, AnglesAndArcsUseTheLibrarysFullTurn) {
@@ -136,4 +137,13 @@ TEST_F(LibraryTest, TheCacheServesWholeFilesByNameFromUnit33) {
     EXPECT_EQ(lines[1], "  ==== File,LU=(" + lower + ",0) - OCC=(0) ") << "the name in lower case";
     EXPECT_EQ(lines[2], " *** DEBUG Cached Files starts *** ") << "nothing listed while off";
     EXPECT_EQ(lines[3], " ");
+}
+
+TEST_F(LibraryTest, TheLibraryTakesItsSettingsFromVelkoIniInTheSettingsFolder) {
+    ASSERT_EQ(lib_init(), 1);
+    EXPECT_EQ(config_source_mode(), 1);
+    const std::string source = settings_source_name();
+    const char *home = std::getenv("VELKO_HOME");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(source, std::string(home) + "/velko.ini");
 }
