@@ -199,7 +199,7 @@ int lib_add_arc(int type, int layer, const double centre[3], const double start_
 
 int lib_add_irregular(int type, int layer, const double normal[3], const double second[3], int count,
                       const double *bottom, const int *bottom_pens, const double *top, const int *top_pens,
-                      const int *third_pens, int edge_flag, int pen_mode, int style, int flag, int *id) {
+                      const int *third_pens, int flag, int edge_flag, int pen_mode, int style, int display, int *id) {
     ensure_started();
     KernelArray first_polygon, second_polygon, further;
     if (!first_polygon.points_and_words(count, bottom, bottom_pens) ||
@@ -215,7 +215,7 @@ int lib_add_irregular(int type, int layer, const double normal[3], const double 
     int made = 0;
     const int built = build_irregular_item(layer, count, normal, second, first_polygon.handle(),
                                            second_polygon.handle(), edge_flag, pen_mode, style, flag, pens_value,
-                                           nullptr, id ? id : &made);
+                                           &display, id ? id : &made);
     return finish(type, built, id, false);
 }
 

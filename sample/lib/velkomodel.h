@@ -118,7 +118,7 @@ int lib_add_arc(int type, int layer, const double centre[3], const double start_
                 double radius, double sweep, int pen_word, int *id);
 int lib_add_irregular(int type, int layer, const double normal[3], const double second[3], int count,
                       const double *bottom, const int *bottom_pens, const double *top, const int *top_pens,
-                      const int *third_pens, int edge_flag, int pen_mode, int style, int flag, int *id);
+                      const int *third_pens, int flag, int edge_flag, int pen_mode, int style, int display, int *id);
 int lib_add_point(int type, int layer, const double point[3], int pen, int marker, int *id);
 int lib_add_line(int type, int layer, const double point[3], const double direction[3], int pen_word, int *id);
 /* A submodel (type 10) that refers to the model file name (name_length

@@ -159,7 +159,7 @@ TEST_F(LibraryTest, EachAddersArgumentsComeBackThroughItsReader) {
     EXPECT_EQ(active_stack()->tail->layer + 1, 9);
 
     const double top[12] = {0, 0, 5, 10, 0, 5, 10, 10, 5, 0, 10, 5}, along[3] = {1, 0, 0};
-    ASSERT_EQ(lib_add_irregular(13, 4, up, along, 4, square, pens, top, second, nullptr, 0, 0, 2, 0, &id), 1);
+    ASSERT_EQ(lib_add_irregular(13, 4, up, along, 4, square, pens, top, second, nullptr, 0, 0, 0, 2, 0, &id), 1);
     double second_point[3], bottom[12], top_read[12];
     int bottom_pens[4], top_pens[4];
     lib_read_irregular(active_stack()->tail, normal, second_point, &style, &bit2, &bit1, &bit0, bottom, top_read,

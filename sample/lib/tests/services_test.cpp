@@ -6,6 +6,7 @@
 
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
+#include "platform/user_folders.h"
 #include "sample/lib/tests/library_fixture.h"
 
 TEST_F(LibraryTest, AnglesAndArcsUseTheLibrarysFullTurn) {
@@ -143,7 +144,6 @@ TEST_F(LibraryTest, TheLibraryTakesItsSettingsFromVelkoIniInTheSettingsFolder) {
     ASSERT_EQ(lib_init(), 1);
     EXPECT_EQ(config_source_mode(), 1);
     const std::string source = settings_source_name();
-    const char *home = std::getenv("VELKO_HOME");
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(source, std::string(home) + "/velko.ini");
+    // $VELKO_HOME, or ~/.config/velko/ without it.
+    EXPECT_EQ(source, velko::settings_folder() + "/velko.ini");
 }
