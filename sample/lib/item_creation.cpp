@@ -212,10 +212,12 @@ int lib_add_irregular(int type, int layer, const double normal[3], const double 
     } else if (pen_mode < 0 && third_pens) {
         pens_value = third_pens[0];
     }
+    // The builder takes a display pair; the adder's one integer is its first.
+    const int display_pair[2] = {display, 0};
     int made = 0;
     const int built = build_irregular_item(layer, count, normal, second, first_polygon.handle(),
                                            second_polygon.handle(), edge_flag, pen_mode, style, flag, pens_value,
-                                           &display, id ? id : &made);
+                                           display_pair, id ? id : &made);
     return finish(type, built, id, false);
 }
 
