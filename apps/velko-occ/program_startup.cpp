@@ -342,7 +342,7 @@ void program_attach_services() {
     gwin_input_hooks().spin_view = orbit_view;
     // The panel layer's start-up settings; rows of menu files become popup
     // menus (the shell's popups are modal: nothing is left pending for the
-    // command loop); HELP answers that there is no help viewer.
+    // command loop); HELP shows the user guide.
     int panel_status = 0;
     GUI_startup(&panel_status);
     kernel_hooks().read_startup_configuration = GUI_read_startup_configuration;
