@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -186,7 +184,6 @@ int sld_next_token(SemanticValue *value) {
     int out = classify(s, token, raw, value);
     if (token == '=') s.expect = keep;
     s.last = out;
-    if (std::getenv("SLD_TRACE")) std::fprintf(stderr, "token %d -> %d [%s]\n", token, out, raw.text);
     return out;
 }
 
