@@ -68,6 +68,11 @@ struct Ruled {
         if (!err) ufo_set_face_tag(&id, &face, &tag, &err);
         if (err) failed = true;
     }
+    void plane(int32_t face, const double normal[3]) {
+        int32_t err = 0;
+        if (!failed) ufo_set_face_plane(&id, &face, normal, &err);
+        if (err) failed = true;
+    }
     void face3(int32_t f3, const double *p1, const double *p2, const double *p3, int32_t tag) {
         double normal[3] = {0.0, 0.0, 0.0};
         tri_normal(p1, p2, p3, normal);
@@ -162,6 +167,9 @@ int doextr(const char *name, int32_t *id, int count, std::string *flags) {
     const bool top_moves = r.apart(r.t(2), r.t(1));
     const bool bottom_moves = r.apart(r.b(2), r.b(1));
     bool diagonal = false;
+    // A point that stays put on both profiles would close a face of two
+    // edges: the closing operator has no edge to work from.
+    if (!top_moves && !bottom_moves) return fail(r, id);
     if (top_moves) {
         int32_t nv = 0;
         c = c1 = r.mev(cur_top, 0, U, r.t(2), 0, &nv);
@@ -190,6 +198,10 @@ int doextr(const char *name, int32_t *id, int count, std::string *flags) {
     int32_t top_face = 0;
     for (int i = 3; i <= n && !r.failed; ++i) {
         if (r.crease(i - 1)) ++g;
+        if (!r.apart(r.t(i), r.t(i - 1)) && !r.apart(r.b(i), r.b(i - 1))) {
+            r.failed = true;
+            break;
+        }
         bool top_edge = false, diag = false;
         if (r.apart(r.t(i), r.t(i - 1))) {
             if (!r.apart(r.t(i), r.t(1))) {
@@ -283,11 +295,7 @@ int doextr(const char *name, int32_t *id, int count, std::string *flags) {
             const int32_t e = r.mef(cur_top, 1, c, v1, 0, edge1, 1, &face_made);
             if (r.edge_faces(e, &nface, &pface)) {
                 r.face(nface, na, g + 4);
-                double dummy_tag_keep[3];
-                std::memcpy(dummy_tag_keep, nb2, sizeof nb2);
-                int32_t err2 = 0;
-                ufo_set_face_plane(&r.id, &pface, dummy_tag_keep, &err2);
-                if (err2) r.failed = true;
+                r.plane(pface, nb2);
             }
         }
     }

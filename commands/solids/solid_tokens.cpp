@@ -144,7 +144,7 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
             case kSoF: s.expect = s.command == CMD_EXTRUSION ? Expect::Name : Expect::Number; break;
             case kSoDir: s.expect = Expect::Point; break;
             case kSoS: case kSoB: s.expect = Expect::Word; break;
-            case kSoC: case kSoR: case kSoOn: case kSoOff: break;
+            case kSoC: case kSoR: case kSoOn: case kSoOff: s.expect = Expect::Any; break;
             default: s.expect = Expect::Number; break;
         }
         return token;
