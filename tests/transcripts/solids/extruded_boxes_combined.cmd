@@ -2,7 +2,8 @@
 # solid and writes its solid file; UFO loads a solid file as an instance
 # item on the current fragment; BOOLEAN combines the items of fragments.
 # Two boxes five apart: their intersection is null (IF-error 1, no file),
-# their union is written; a fragment without items contributes nothing.
+# their union is written; a fragment without items contributes nothing,
+# an item that is no solid fails the statement.
 POINTS P1\P16
 P1 = (0,0,0)
 P2 = (1,0,0)
@@ -31,3 +32,7 @@ IFERROR TELL 'no intersection written'
 BOOLEAN both = (1 | 2)
 BOOLEAN alone = 1 - 5
 BOOLEAN single = 1, r
+FRAGMENT 4
+LINES;(0,0,0),(1,1,0);;
+BOOLEAN bad = 4 - 2
+IFERROR TELL 'a line is no solid: nothing written'
