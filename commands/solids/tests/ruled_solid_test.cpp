@@ -100,11 +100,13 @@ TEST_F(RuledSolidTest, ASmoothCylinderSharesOneSideTag) {
     // Seven facets share tag 1, the closing one gets 2, top 3 and bottom 4.
     EXPECT_EQ(b.face_tags, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 2, 3, 4}));
     EXPECT_EQ(b.smooth_edges, 8);
-    // Creases in the flags start new groups.
+    // A crease at point 4 starts a second group, which the closing face
+    // joins (its last point is smooth and point 1 a crease); the top and
+    // bottom follow the last group.
     const Built c = build(polygon(6, 1, 0), polygon(6, 1, 3), "100100");
     ASSERT_EQ(c.ok, 1);
     EXPECT_EQ(c.smooth_edges, 4);
-    EXPECT_EQ(c.face_tags.back(), c.face_tags[c.face_tags.size() - 2] + 1);
+    EXPECT_EQ(c.face_tags, (std::vector<int>{1, 1, 1, 2, 2, 2, 4, 5}));
 }
 
 TEST_F(RuledSolidTest, TwistedSideQuadsAreSplitByTaggedDiagonals) {
