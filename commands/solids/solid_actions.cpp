@@ -11,7 +11,7 @@
 
 namespace {
 
-void refuse() { cmd_error("Syntax error"); }
+void refuse() { cmd_report_line("Syntax error", kSeverityError, 1, 1, 1, 0); }
 
 void extrusion_from_files() {
     SolidParams &p = solid_params();

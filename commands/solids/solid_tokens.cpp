@@ -15,18 +15,20 @@
 #include "cmdlang/variables/numbered_variables.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "commands/family/family_parser.h"
+#include "commands/solids/sheet_metal.h"
 #include "commands/solids/solid_params.h"
 
 namespace {
 
 // What the next token of the statement is read as.
-enum class Expect { Any, Name, Point, Number, Word };
+enum class Expect { Any, Name, Point, Number, Word, Text };
 
 struct ReaderState {
     FamilyReader reader;
     int command = 0;
     int last = 0;  // the last token handed to the parser
     Expect expect = Expect::Any;
+    int points_left = 0;  // points still to come of a point pair
 };
 
 ReaderState &rs() {
@@ -45,7 +47,8 @@ const FamilyOptionWord kExtrusionWords[] = {
     {kSoR, "r", 1}};
 
 bool parsed_word(int token) {
-    return token == CMD_UFO || token == CMD_BODY || token == CMD_BOOLEAN || token == CMD_EXTRUSION;
+    return token == CMD_UFO || token == CMD_BODY || token == CMD_BOOLEAN || token == CMD_EXTRUSION ||
+           sheet_metal_command(token);
 }
 
 void copy_ref_name(SemanticValue *value, const char *name) {
@@ -139,6 +142,17 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
         s.expect = Expect::Number;
         return token;
     }
+    const int sheet_kind = sheet_metal_kind(token);
+    if (sheet_kind >= 0) {
+        value->integer = token - kSheetFirstToken;
+        switch (sheet_kind) {
+            case kShText: s.expect = Expect::Text; break;
+            case kShName: s.expect = Expect::Name; break;
+            case kShPair: s.expect = Expect::Point, s.points_left = 2; break;
+            default: s.expect = Expect::Number; break;
+        }
+        return kSmInt + sheet_kind;
+    }
     if (token >= kSoF && token <= kSoLast) {
         switch (token) {
             case kSoF: s.expect = s.command == CMD_EXTRUSION ? Expect::Name : Expect::Number; break;
@@ -157,8 +171,18 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     switch (expect) {
         case Expect::Name: return name_token(s, token, raw, value);
         case Expect::Point:
+            if (s.points_left > 1) {
+                s.points_left = 1;
+                s.expect = Expect::Point;
+            } else {
+                s.points_left = 0;
+            }
             if (family_token_begins_point(token))
                 return family_operand(s.reader, kFamilyOperandPoint, token, raw, value, kStPoint);
+            return token;
+        case Expect::Text:
+            if (family_token_begins_text(token))
+                return family_operand(s.reader, kFamilyOperandText, token, raw, value, kStText);
             return token;
         case Expect::Number:
             if (family_token_begins_number(token) || token == '(' || token == '-')
@@ -193,6 +217,12 @@ void sld_head(int command, const char *name) {
     ReaderState &s = rs();
     s.command = command;
     s.expect = Expect::Any;
+    s.points_left = 0;
+    if (sheet_metal_command(command)) {
+        // The sheet-metal statements set their own fields only.
+        sheet_metal_start(command);
+        return;
+    }
     solid_params_reset();
     if (name) solid_params_set_ufo_file(name);
     switch (command) {

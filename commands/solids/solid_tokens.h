@@ -21,6 +21,9 @@ enum SolidValueToken {
     kStText,           // value.text
     kStName,           // value.text: a file or free name
     kStRange,          // value.ref: first name, first index, last number
+    // A sheet-metal option by the kind of its value (value.integer: the
+    // field, SheetField).
+    kSmInt = 5301, kSmNumber, kSmText, kSmName, kSmPair,
 };
 
 int sld_next_token(SemanticValue *value);

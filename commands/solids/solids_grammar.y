@@ -12,6 +12,7 @@
 
 %code {
 #include "commands/family/family_parser.h"
+#include "commands/solids/sheet_metal.h"
 #include "commands/solids/solid_actions.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/solid_tokens.h"
@@ -38,6 +39,10 @@ void sld_yyerror(const char *message) { sld_report_error(message); }
 %token SO_DIR 516 SO_LEN 517 SO_ANG 518 SO_ENTITY 519 SO_S 520 SO_ON 521 SO_OFF 522 SO_B 523
 
 %token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205
+%token SM_INT 5301 SM_NUMBER 5302 SM_TEXT 5303 SM_NAME 5304 SM_PAIR 5305
+
+%token CMD_SHMANA 1346 CMD_BENDANA 1024 CMD_SATSAVE 1326 CMD_BENDIT 1025 CMD_CUTIT 1070 CMD_UNFOLD 1400
+%token CMD_FOLD 1139 CMD_ADDBEND 1005 CMD_INSBEND 1186 CMD_EDTBEND 1105 CMD_SHSPLIT 1350 CMD_SHMERGE 1347
 
 %%
 
@@ -48,6 +53,7 @@ statement
     | body_head ufo_options end         { solid_load_ufo(2); }
     | boolean_head '=' expression boolean_tail end { solid_boolean(); }
     | extrusion_head extrusion_options end { shape_extrusion(); }
+    | sheet_head sheet_options end      { sheet_metal_check(); }
     ;
 
 end
@@ -127,6 +133,33 @@ extrusion_option
 switch
     : SO_ON                   { $$.integer = 1; }
     | SO_OFF                  { $$.integer = 0; }
+    ;
+
+/* The sheet-metal statements: o {, o} with one value per option word. */
+sheet_head
+    : CMD_SHMANA              { sld_head(S_CMD_SHMANA, nullptr); }
+    | CMD_BENDANA             { sld_head(S_CMD_BENDANA, nullptr); }
+    | CMD_SATSAVE             { sld_head(S_CMD_SATSAVE, nullptr); }
+    | CMD_BENDIT              { sld_head(S_CMD_BENDIT, nullptr); }
+    | CMD_CUTIT               { sld_head(S_CMD_CUTIT, nullptr); }
+    | CMD_UNFOLD              { sld_head(S_CMD_UNFOLD, nullptr); }
+    | CMD_FOLD                { sld_head(S_CMD_FOLD, nullptr); }
+    | CMD_ADDBEND             { sld_head(S_CMD_ADDBEND, nullptr); }
+    | CMD_INSBEND             { sld_head(S_CMD_INSBEND, nullptr); }
+    | CMD_EDTBEND             { sld_head(S_CMD_EDTBEND, nullptr); }
+    | CMD_SHSPLIT             { sld_head(S_CMD_SHSPLIT, nullptr); }
+    | CMD_SHMERGE             { sld_head(S_CMD_SHMERGE, nullptr); }
+    ;
+sheet_options
+    : sheet_option
+    | sheet_options ',' sheet_option
+    ;
+sheet_option
+    : SM_INT '=' integer      { sheet_metal_set_int($1.integer, $3.integer); }
+    | SM_NUMBER '=' ST_NUMBER { sheet_metal_set_number($1.integer, $3.number); }
+    | SM_TEXT '=' ST_TEXT     { sheet_metal_set_text($1.integer, $3.text); }
+    | SM_NAME '=' ST_NAME     { sheet_metal_set_text($1.integer, $3.text); }
+    | SM_PAIR '=' ST_POINT ',' ST_POINT { sheet_metal_set_pair($1.integer, $3.point, $5.point); }
     ;
 
 %%
