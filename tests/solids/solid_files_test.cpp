@@ -15,6 +15,7 @@
 #include <string>
 
 #include "modeller/brep_check.h"
+#include "modeller/explore/solid_measure.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
@@ -113,6 +114,19 @@ protected:
         return shells;
     }
 
+    // The volume of a solid file's solid, read back through the modeller.
+    double volume_of(const std::string &name) {
+        const int32_t id = ufo_file_read(path(name).c_str(), 0);
+        if (id == 0) return -1.0;
+        const double scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, origin[3] = {0, 0, 0};
+        MeasureFlags flags;
+        flags.volume = 1;
+        MassSums sums;
+        const int done = ufo_measure_solid(id, scale, axes, origin, 1.0, flags, &sums);
+        ufo_kill(id);
+        return done ? sums.volume3 / 3.0 : -1.0;
+    }
+
     std::string dir_;
 };
 
@@ -157,6 +171,24 @@ TEST_F(SolidFiles, BoxesApartIntersectToNothingAndUniteIntoTwoShells) {
     EXPECT_FALSE(exists("meet.ufo"));
     EXPECT_EQ(printed.find("union failed"), std::string::npos) << printed;
     EXPECT_EQ(shells_of("both.ufo"), 2);
+}
+
+TEST_F(SolidFiles, SurfacesSplitAndMirrorAndAnItemOfAnotherTypeIsNoPlane) {
+    const std::string printed = run(
+        "POINTS P1\\P8\n"
+        "P1 = (0,0,0)\nP2 = (10,0,0)\nP3 = (10,10,0)\nP4 = (0,10,0)\n"
+        "P5 = (0,0,10)\nP6 = (10,0,10)\nP7 = (10,10,10)\nP8 = (0,10,10)\n"
+        "EXTRUSION '1111', P1\\P4, P5\\P8, box\n"
+        "FRAGMENT 1\nUFO box\n"
+        "FRAGMENT 2\nMOVE (0,0,5)\nFACES;(10,0,5),(10,10,5),(0,10,5),(0,0,5),no;\n"
+        "FRAGMENT 3\nMOVE (0,0,20)\nFACES;(10,0,20),(10,10,20),(0,10,20),(0,0,20),no;\n"
+        "BOOLEAN half = 1 / 2\nBOOLEAN pair = 1 % 3\nBOOLEAN same = 1 / 1\n");
+    EXPECT_NEAR(volume_of("box.ufo"), 1000.0, 1e-6) << printed;
+    EXPECT_NEAR(volume_of("half.ufo"), 500.0, 1e-6) << printed;
+    EXPECT_EQ(shells_of("pair.ufo"), 2) << printed;
+    EXPECT_NEAR(volume_of("pair.ufo"), 2000.0, 1e-6) << printed;
+    // A split by an item that is no surface is skipped: the solid stays.
+    EXPECT_EQ(bytes("same.ufo"), bytes("box.ufo"));
 }
 
 }  // namespace
