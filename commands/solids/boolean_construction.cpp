@@ -472,7 +472,7 @@ int boolean_operations_loop(std::vector<int32_t> &list, const char *name, int le
     return finish(1);
 }
 
-void solid_boolean(void) {
+extern "C" void solid_boolean(void) {
     SolidParams &p = solid_params();
     if (p.ufo_file_length < 2 || p.token_count < 1) {
         cmd_report_line("Syntax error", kSeverityError, 1, 1, 1, 0);

@@ -28,7 +28,10 @@ bool boolean_list_build(std::vector<int32_t> *list);
 // messages, or "Bad boolean equation derived").
 int boolean_operations_loop(std::vector<int32_t> &list, const char *name, int length, int result_item);
 
-// The final action of BOOLEAN: "Syntax error" without a solid file or an
-// expression; otherwise the list is built and evaluated, IF-error 1 on
-// failure, the success line on success.
+extern "C" {
+// The final action of BOOLEAN (also the scripting layer's, after its reset
+// and setters): "Syntax error" without a solid file or an expression;
+// otherwise the list is built and evaluated, IF-error 1 on failure, the
+// success line on success.
 void solid_boolean(void);
+}
