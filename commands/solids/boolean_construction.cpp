@@ -462,6 +462,7 @@ int boolean_operations_loop(std::vector<int32_t> &list, const char *name, int le
         return finish(0);
     }
     if (!result_item) {
+        solid_draw_wireframe(s.acc);
         kill(s.acc);
         return finish(1);
     }

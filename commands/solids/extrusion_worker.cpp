@@ -93,6 +93,7 @@ int advops_finish_solid(int32_t id, double tolerance) {
     }
     solid_result_line(p.ufo_file, p.ufo_file_length, false);
     if (!p.result_item) {
+        solid_draw_wireframe(id);
         cokill(&id, &err);
         return 1;
     }

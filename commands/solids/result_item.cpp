@@ -4,12 +4,17 @@
 #include <string>
 
 #include "commands/creation/commit.h"
+#include "graphics/display_state.h"
+#include "graphics/primitives/cursor_cross.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/redraw/redraw.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
 #include "model/public/velko_api.h"
 #include "model/store/item_chain.h"
+#include "modeller/explore/explore_state.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -52,4 +57,30 @@ int solid_result_item(int32_t id, const char *name, int length) {
     const int redraw = 1, active_only = 1;
     updstk(&redraw, &active_only);
     return 1;
+}
+
+void solid_draw_wireframe(int32_t id) {
+    if (display_state().graphics_output_off) return;
+    curoff();
+    const int32_t mode = 0, face = 0, off = 0, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const double zero[3] = {0, 0, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    int32_t count = 0, err = 0;
+    exinit(&id, &mode, none, &face, &off, zero, &off, ones, &off, axes, axes, zero, &count, &err);
+    if (err) return;
+    int pen = 0;
+    get_current_pen_word(&pen);
+    const int move = 0;
+    int32_t more = 1;
+    for (int guard = 0; more && guard < 1000000; ++guard) {
+        int32_t edge = 0, v1 = 0, v2 = 0, visible = 0;
+        double a[3], b[3];
+        const int32_t all = 0;
+        ex_next_edge_of_ufo(&all, &edge, &v1, &v2, a, b, &visible, &more, &err);
+        if (err || edge <= 0) break;
+        int drawn = 0;
+        world_move_draw(a, &move, &drawn);
+        world_move_draw(b, &pen, &drawn);
+    }
+    const int flush = 0;
+    flashc(&flush);
 }

@@ -11,3 +11,8 @@ void solid_result_line(const char *name, int length, bool item_added);
 // at the origin with a unit scale, named by the solid file, and drawn.
 // The instance is killed when the item cannot be made. 1 done.
 int solid_result_item(int32_t id, const char *name, int length);
+
+// Draws the edges of instance id with the current pen, as the solid of an
+// operation that keeps it only as a file is shown; nothing while drawing
+// is off.
+void solid_draw_wireframe(int32_t id);
