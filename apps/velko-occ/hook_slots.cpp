@@ -164,7 +164,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyCreation, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyPanel, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyGui, kStartup),
-        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySolids, kSolidCommands),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySolids, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_open, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_close, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, if_block, kStartup),

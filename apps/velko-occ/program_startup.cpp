@@ -33,6 +33,7 @@
 #include "cmdlang/grammar/aux_grammar.h"
 #include "commands/creation/strips/star_expressions.h"
 #include "commands/display/display_attach.h"
+#include "commands/solids/solids_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "commands/settings/settings_attach.h"
 #include "graphics/graphics_startup.h"
@@ -262,6 +263,7 @@ void program_attach_services() {
     modelcmds_attach();
     settings_attach();
     display_attach();
+    solids_attach();
     attach_solid_services();
     // The HIDE and SHADE requests of the by-reference interface.
     hl_attach_services();
