@@ -27,13 +27,14 @@ const char kCommandOptionKeys[] =
 const char kPaperKeys[] = "S1\0S2\0S3\0S4\0S5\0S6\0S7";
 
 const FormatEntry kFormats[] = {
-    {10, "('Type expected   : ',a//'Type in the DCF : ',a)"},
-    {20, "('  Unable to get an entry for a plotter ','from the DCF')"},
-    {30, "(' Unable to read setting ',a,' = ',a,' should be an integer')"},
-    {40, "(' Unable to read setting ',a,' = ',a)"},
-    {50, "(' Incorrectly defined paper code ',a)"},
-    {60, "(' Incorrectly defined paper size ',a/' at character position : ',i4/)"},
-    {70, "(' Invalid DCF entry ',a,' = ',a)"},
+    // The console build's records: one position of carriage control first.
+    {10, "(1x,' Type expected   : /',a,'/'//1x,' Type in the DCF : /',a,'/ ')"},
+    {20, "(1x,' Unable to get an entry for a plotter ','from the DCF')"},
+    {30, "(1x,' Unable to read setting ',a,' = ',a,' should be an integer')"},
+    {40, "(1x,' Unable to read setting ',a,' = ',a,' ')"},
+    {50, "(1x,' Incorrectly defined paper code ',a,' ')"},
+    {60, "(1x,' Incorrectly defined paper size ',a/1x,' at character position : ',i4/)"},
+    {70, "(1x,' Invalid DCF entry ',a,' = ',a,' ')"},
     {0, nullptr},
 };
 
