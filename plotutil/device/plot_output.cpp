@@ -1,6 +1,9 @@
 // The output layer's three channels.
 #include "plotutil/device/plot_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -20,7 +23,7 @@ struct OutputState {
     int stream = 0;
     int stream_saved = 0;
     int serial = 0;
-    FILE *file = nullptr;
+    int file = -1;
     std::string file_name;
     char block[kOutputBlock] = {};
     int fill = 0;
@@ -55,9 +58,21 @@ void report_queue(const velko::printqueue::Result &r) {
     if (!r.detail.empty()) plot_print(" %s \n", r.detail.c_str());
 }
 
+// Writes all of the bytes (a write may take only part of them).
+bool write_all(int fd, const char *bytes, size_t count) {
+    while (count > 0) {
+        const ssize_t n = ::write(fd, bytes, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        count -= size_t(n);
+    }
+    return true;
+}
+
 bool write_block(OutputState &o) {
     if (o.fill == 0) return true;
-    const bool ok = std::fwrite(o.block, 1, size_t(o.fill), o.file) == size_t(o.fill);
+    const bool ok = write_all(o.file, o.block, size_t(o.fill));
     o.fill = 0;
     return ok;
 }
@@ -95,12 +110,12 @@ void plot_output_open(int *status) {
         } else if (ps.output_mode == 0) {
             o.fill = 0;
             if (ps.output_redirected) o.stream_saved = o.stream;
-            if (o.file) std::fclose(o.file);
+            if (o.file >= 0) ::close(o.file);
             o.text = device_model().output_text_mode == 1;
             o.file_name = ps.output_file_name.substr(0, ps.output_file_name.find(','));
             const std::string path = plot_output_host_path(ps.output_file_name.c_str());
-            o.file = path.empty() ? nullptr : std::fopen(path.c_str(), "wb");
-            if (!o.file) {
+            o.file = path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (o.file < 0) {
                 const int error = path.empty() ? ENOENT : errno;
                 plot_print(" \n ERROR %d In attempting to open file %s \n", error, trimmed(o.file_name).c_str());
                 o.stream = 0;
@@ -141,10 +156,10 @@ void plot_device_write(const char *buffer, int count) {
             report_queue(r);
             o.stream = 0;
         }
-    } else if (o.file) {
+    } else if (o.file >= 0) {
         bool ok = true;
         if (o.text) {
-            ok = std::fwrite(buffer, 1, size_t(count), o.file) == size_t(count) && std::fputc('\n', o.file) != EOF;
+            ok = write_all(o.file, buffer, size_t(count)) && write_all(o.file, "\n", 1);
         } else {
             int done = 0;
             while (done < count && ok) {
@@ -173,10 +188,10 @@ void plot_output_close() {
     OutputState &o = out();
     PlotSettings &ps = plot_settings();
     if (ps.output_mode == 0) {
-        if (o.file) {
+        if (o.file >= 0) {
             if (!o.text && !write_block(o)) plot_print(" Error - attempting to flush  buffer for binary file\n");
-            if (std::fclose(o.file) != 0) plot_print(" \n ERROR on closing file %d \n", errno);
-            o.file = nullptr;
+            if (::close(o.file) != 0) plot_print(" \n ERROR on closing file %d \n", errno);
+            o.file = -1;
         }
         o.stream = ps.output_redirected ? o.stream_saved : 0;
     } else if (ps.output_mode == 1) {
@@ -196,10 +211,10 @@ void plot_output_close() {
 
 void plot_output_reset() {
     OutputState &o = out();
-    if (o.file) std::fclose(o.file);
+    if (o.file >= 0) ::close(o.file);
     if (o.serial > 0) serial_close(o.serial);
     o.job.close();
-    o.file = nullptr;
+    o.file = -1;
     o.serial = 0;
     o.stream = o.stream_saved = 0;
     o.fill = 0;
