@@ -147,3 +147,26 @@ TEST_F(Startup, HelpPagesEveryTwentyThreeLines) {
 }
 
 }  // namespace
+
+#include "plotutil/startup/common_settings.h"
+
+namespace {
+
+TEST_F(Startup, SettingsAndFileNames) {
+    write("velko.ini", "[one]\nx=1\n[two]\nPLOTTER=HP7475\n[three]\nPLOTTER=later\nVEVUZUROZ=/site\n");
+    config_use_ini_file((folder_ + "/velko.ini").c_str());
+    char buffer[16];
+    int length = -1;
+    setting_text("PLOTTER", buffer, sizeof buffer, &length);
+    EXPECT_EQ(length, 6);
+    EXPECT_STREQ(buffer, "HP7475 ") << "the first section that holds it, then a blank";
+    setting_text("NOSUCH", buffer, sizeof buffer, &length);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(site_location("fonts/a.fnt"), "/site/fonts/a.fnt");
+    const struct {
+        const char *in, *out;
+    } names[] = {{"\\\\data", "../../data"}, {"//c/plots/a", "c:/plots/a"}, {"plots/a", "plots/a"}, {"//cd/x", "//cd/x"}};
+    for (const auto &n : names) EXPECT_EQ(name_to_native(n.in), n.out) << n.in;
+}
+
+}  // namespace
