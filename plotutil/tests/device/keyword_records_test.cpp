@@ -94,6 +94,7 @@ TEST_F(KeywordRecords, WordsCaseQuotesLengths) {
     EXPECT_EQ(item().result, 0);
     EXPECT_EQ(label().key, "SET2") << "blanks may stand before the colon";
     EXPECT_EQ(item().key, "X");
+    EXPECT_EQ(item().result, 0) << "the header stays for the next call";
     EXPECT_EQ(label().result, 0) << "the next entry header comes first";
     EXPECT_EQ(entry().key, "B");
 }
