@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "kernel/state/settings.h"
+#include "platform/user_folders.h"
 #include "plotutil/env_script.h"
 #include "plotutil/plot_main.h"
 #include "plotutil/words.h"
@@ -30,7 +31,7 @@ void use_ini_option(const std::vector<std::string> &args) {
         if (name[0] != '/' && access(name.c_str(), F_OK) == 0) {
             char here[4096];
             if (getcwd(here, sizeof here)) name = std::string(here) + "/" + name;
-        } else if (name[0] == '/' && access(name.c_str(), F_OK) != 0) {
+        } else if (access((name[0] == '/' ? name : velko::settings_folder() + "/" + name).c_str(), F_OK) != 0) {
             con_printf(" Cannot find the INI file ");
         }
         config_use_ini_file(name.c_str());

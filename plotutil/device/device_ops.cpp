@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plotutil/device/device_model.h"
+#include "plotutil/device/plot_output.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
 
@@ -353,3 +354,7 @@ void dev_pen_home(int flag) {
 }
 
 int get_colour_pattern() { return device_model().colour_pattern; }
+
+void hpb_send(int count, const char *characters) {
+    if (count > 0) plot_device_write(characters, count);
+}

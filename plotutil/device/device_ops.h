@@ -87,6 +87,9 @@ void dev_tile_polygon(int count, const float *vertices, int tile);
 void dev_get_colour(int colour, float *red, float *green, float *blue);
 void dev_pen_home(int flag);
 int get_colour_pattern();
+// Writes count characters of the HP-GL/2 driver's output (nothing for a
+// count of 0 or less).
+void hpb_send(int count, const char *characters);
 
 // The colour table (percentages, -1 undefined) the colour commands fill,
 // and the dash patterns the line types give: hooks of their own.
