@@ -1,6 +1,8 @@
 // The launch rule of the utility over the platform's child processes.
 #include "plotutil/launch.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -46,7 +48,33 @@ int start(const std::vector<std::string> &argv, bool nowait) {
 
 }  // namespace
 
+std::vector<std::string> launch_argv(const std::string &command) {
+    std::vector<std::string> argv = split_words(command);
+    if (argv.empty()) return argv;
+    std::string program = argv[0];
+    for (char &c : program) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (program != "notepad" && program != "notepad.exe") return argv;
+    std::vector<std::string> editor;
+    for (const char *name : {"VISUAL", "EDITOR"}) {
+        const char *value = std::getenv(name);
+        if (value && *value) {
+            editor = split_words(value);
+            if (!editor.empty()) break;
+        }
+    }
+    if (editor.empty()) editor = {"xdg-open"};
+    editor.insert(editor.end(), argv.begin() + 1, argv.end());
+    return editor;
+}
+
 int sys_launch(const char *command) {
+    std::string text = command ? command : "";
+    const bool nowait = launch_strip_nowait(&text[0]);
+    text.resize(std::strlen(text.c_str()));
+    return start(launch_argv(text), nowait);
+}
+
+int run_command_line(const char *command) {
     std::string text = command ? command : "";
     const bool nowait = launch_strip_nowait(&text[0]);
     text.resize(std::strlen(text.c_str()));
@@ -54,9 +82,4 @@ int sys_launch(const char *command) {
     return start({"/bin/sh", "-c", text}, nowait);
 }
 
-int env_script_start(const char *command) {
-    std::string text = command ? command : "";
-    const bool nowait = launch_strip_nowait(&text[0]);
-    text.resize(std::strlen(text.c_str()));
-    return start(split_words(text), nowait);
-}
+int env_script_start(const char *command) { return sys_launch(command); }

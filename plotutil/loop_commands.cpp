@@ -119,6 +119,7 @@ void dev_close_output() {
 void output_command() {
     PlotSettings &ps = plot_settings();
     const Word w = next_word();
+    const std::string previous = ps.output_file_name;
     ps.output_file_name.assign(w.text, size_t(w.length));
     if (w.length > 0) {
         std::string name = upper(ps.output_file_name);
@@ -129,6 +130,8 @@ void output_command() {
         if (velko::path_exists(path)) {
             const char answer = ps.continuous ? 'Y' : ask_yes_no("File " + name + " already exists, " + "delete it - Yes or No ");
             if (answer == 'N') {
+                // The refused name is not kept: the next plot must not write over that file.
+                ps.output_file_name = previous;
                 plot_say(kFormats, 140, " Please give another filename\n\n", "\n");
                 return;
             }

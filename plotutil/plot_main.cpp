@@ -153,7 +153,7 @@ int plot_main(int /*count*/, char ** /*arguments*/) {
             const char *line = command_line_text();
             const char *colon = std::strchr(line, ':');
             std::string command(colon + 1, size_t(command_line_length() - (colon + 1 - line)));
-            sys_launch(command.c_str());
+            run_command_line(command.c_str());
             continue;
         }
         if (length == 0 || word[0] == '!' || word[0] == '#') continue;

@@ -6,3 +6,8 @@
 #include "plotutil/format_engine.h"
 
 void plot_say(const FormatEntry *table, long label, const char *text, const char *transfer_list, ...);
+
+// A message whose text is the same in both builds: printed through
+// con_printf in the windowed build, each of its lines written as a record
+// on unit 52 in the console build.
+void plot_print(const char *format, ...) __attribute__((format(printf, 1, 2)));

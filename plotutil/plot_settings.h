@@ -4,8 +4,12 @@
 // Held here are the groups the command loop itself reads and changes.
 #pragma once
 #include <string>
+#include <vector>
 
 constexpr int kTurretPositions = 256;
+constexpr int kPenCount = 256;
+constexpr int kPaperCodes = 31;
+constexpr int kUserPaperSizes = 7;
 
 enum DriverFamily { kFamilyDuz = 1, kFamilyDaro = 2, kFamilyHpgl = 3, kFamilyHpgl2 = 4 };
 
@@ -36,6 +40,46 @@ struct PlotSettings {
     double chord = 5.0;
     // ENABLE_OVERLAPPING_FILL, read before every prompt.
     int overlapping_fill = 0;
+
+    // The device configuration entry: its model text and type (lengths as
+    // the configuration reader counts them), the version letter.
+    std::string device_model;
+    int device_model_length = 0;
+    std::string device_type;
+    char version_letter = ' ';
+    // The serial line of online output (0 and a blank parity when not set).
+    int serial_speed = 0;
+    char serial_parity = ' ';
+    int serial_data_bits = 0;
+    int serial_stop_bits = 0;
+    int serial_protocol = 0;
+    // Text added to the queue name when a queue is opened, and the length
+    // RESET restores.
+    int spool_options_length = 0;
+    int spool_options_length_default = 0;
+    // Defaults of commands given by the configuration.
+    bool bestfit = false;
+    bool bestfit_default = false;
+    bool quiet = false;
+    bool rounding = true;
+    bool deferred_default = false;
+    // Paper: the 31 codes, the user sizes S1..S7 (width, height and the
+    // left, bottom, right and top offsets), the current paper and margins.
+    std::string paper_codes[kPaperCodes];
+    float user_paper_sizes[kUserPaperSizes][6] = {};
+    std::string paper_type;
+    std::string paper_code;
+    float paper_size[6] = {};
+    float margins[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    // Pens: their plotter colours, the colour and pen-type vocabularies.
+    int pen_plot_colour[kPenCount + 1] = {};
+    std::vector<std::string> colour_names;
+    std::vector<std::string> pen_type_names;
+    // Start-up files: the help folder (ending in "/") and the login file.
+    std::string help_directory;
+    std::string login_file_name;
+    // The default font (-99 not set, -1 the device has none).
+    int default_font = -99;
 };
 
 PlotSettings &plot_settings();

@@ -1,11 +1,14 @@
 // win_main: the windowed build's start-up and end.
 #include "plotutil/win_main.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "kernel/state/settings.h"
+#include "platform/user_folders.h"
 #include "plotutil/env_script.h"
 #include "plotutil/plot_main.h"
 #include "plotutil/words.h"
@@ -20,8 +23,19 @@ bool integer_word(const std::string &word, int *value) {
 }  // namespace
 
 void use_ini_option(const std::vector<std::string> &args) {
-    for (const std::string &a : args)
-        if (a.compare(0, 5, "-ini=") == 0 && a.size() > 5) config_use_ini_file(a.c_str() + 5);
+    for (const std::string &a : args) {
+        if (a.compare(0, 5, "-ini=") != 0 || a.size() <= 5) continue;
+        // A relative name is tried in the working folder first, then in the
+        // settings folder.
+        std::string name = a.substr(5);
+        if (name[0] != '/' && access(name.c_str(), F_OK) == 0) {
+            char here[4096];
+            if (getcwd(here, sizeof here)) name = std::string(here) + "/" + name;
+        } else if (access((name[0] == '/' ? name : velko::settings_folder() + "/" + name).c_str(), F_OK) != 0) {
+            con_printf(" Cannot find the INI file ");
+        }
+        config_use_ini_file(name.c_str());
+    }
 }
 
 int win_main(const std::vector<std::string> &words, const ConsoleWindowHooks *window) {

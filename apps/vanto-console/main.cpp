@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "plotutil/console.h"
+#include "plotutil/startup/plot_startup.h"
 #include "plotutil/plot_main.h"
 #include "plotutil/win_main.h"
 
 int main(int argc, char **argv) {
     con_use_window_build(nullptr);
+    plot_system_install();
     con_set_args(std::vector<std::string>(argv, argv + argc));
     use_ini_option(con_args());
     return plot_main(argc, argv);

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "apps/vanto/console_frame.h"
+#include "plotutil/startup/plot_startup.h"
 #include "plotutil/win_main.h"
 
 int main(int argc, char **argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
+    plot_system_install();
     const int status = win_main(words, console_window_hooks(argc, argv));
     console_toolkit_end();
     return status;

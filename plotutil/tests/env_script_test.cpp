@@ -8,9 +8,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kernel/state/settings.h"
 #include "plotutil/env_script.h"
+#include "plotutil/launch.h"
 
 namespace {
 
@@ -82,6 +84,47 @@ TEST_F(EnvScriptTest, CdAndStartRunProgramsWithoutAShell) {
 TEST_F(EnvScriptTest, AScriptThatCallsItselfEnds) {
     write("loop.bat", "CALL " + folder_ + "/loop.bat\n");
     EXPECT_EQ(env_script_run((folder_ + "/loop.bat").c_str()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The argument vector of a launch: quoting, and the editor word.
+TEST(SysLaunch, ArgumentVectorAndEditor) {
+    const char *visual = std::getenv("VISUAL");
+    const char *editor = std::getenv("EDITOR");
+    const std::string saved_visual = visual ? visual : "", saved_editor = editor ? editor : "";
+    const struct {
+        const char *visual, *editor, *command;
+        std::vector<std::string> argv;
+    } cases[] = {
+        {"", "", "ls -l \"a b\"", {"ls", "-l", "a b"}},
+        {"vi", "ed", "notepad plot.txt", {"vi", "plot.txt"}},
+        {"", "emacs -nw", "NOTEPAD.EXE plot.txt", {"emacs", "-nw", "plot.txt"}},
+        {"", "", "notepad plot.txt", {"xdg-open", "plot.txt"}},
+        {"vi", "", "echo a > f", {"echo", "a", ">", "f"}},
+    };
+    for (const auto &c : cases) {
+        setenv("VISUAL", c.visual, 1);
+        setenv("EDITOR", c.editor, 1);
+        EXPECT_EQ(launch_argv(c.command), c.argv) << c.command;
+    }
+    if (visual) setenv("VISUAL", saved_visual.c_str(), 1); else unsetenv("VISUAL");
+    if (editor) setenv("EDITOR", saved_editor.c_str(), 1); else unsetenv("EDITOR");
+}
+
+TEST(SysLaunch, NoShellAndTheExitCode) {
+    char pattern[] = "/tmp/plotutil-launch-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    EXPECT_EQ(sys_launch(("sh -c \"exit 3\"")), 3);
+    EXPECT_EQ(sys_launch(("touch " + folder + "/a;b").c_str()), 0);
+    EXPECT_EQ(access((folder + "/a;b").c_str(), F_OK), 0) << "the ; is part of an argument, not a shell's";
+    EXPECT_NE(sys_launch(("ls " + folder + " > " + folder + "/out").c_str()), 0);
+    EXPECT_NE(access((folder + "/out").c_str(), F_OK), 0) << "no shell made the redirection";
+    EXPECT_EQ(sys_launch("no-such-program-here"), -1);
+    EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
 }
 
 }  // namespace

@@ -6,23 +6,32 @@
 #            empty), without a display; the log is compared with NAME.log.
 #   console: vanto-console < NAME.cmds; standard output is compared with
 #            NAME.console.
+# Every run reads the settings file site.ini (NAME.ini where there is one)
+# as velko.ini, which names the plotters of site.dcf; NAME.dcf is copied
+# as plot.dcf, and NAME.args holds further words of the command line.
 mode="$1"; program="$2"; dir="$3"; name="$4"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$dir/$name.cmds" "$work/cmds.txt"
+ini="$dir/site.ini"; [ -f "$dir/$name.ini" ] && ini="$dir/$name.ini"
+cp "$ini" "$work/velko.ini"
+cp "$dir/site.dcf" "$work/site.dcf"
+[ -f "$dir/$name.dcf" ] && cp "$dir/$name.dcf" "$work/plot.dcf"
+args=""
+[ -f "$dir/$name.args" ] && args=$(cat "$dir/$name.args")
 cd "$work" || exit 1
 export VELKO_HOME="$work/home"
 if [ "$mode" = batch ]; then
     if [ -s cmds.txt ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY "$program" -B -I cmds.txt -O log.txt >stdout.txt 2>&1
+        env -u DISPLAY -u WAYLAND_DISPLAY "$program" -B -I cmds.txt -O log.txt -ini=velko.ini $args >stdout.txt 2>&1
     else
-        env -u DISPLAY -u WAYLAND_DISPLAY "$program" -B -O log.txt >stdout.txt 2>&1
+        env -u DISPLAY -u WAYLAND_DISPLAY "$program" -B -O log.txt -ini=velko.ini $args >stdout.txt 2>&1
     fi
     status=$?
     expected="$dir/$name.log"
     actual=log.txt
 else
-    "$program" <cmds.txt >out.txt 2>&1
+    "$program" -ini=velko.ini $args <cmds.txt >out.txt 2>&1
     status=$?
     expected="$dir/$name.console"
     actual=out.txt

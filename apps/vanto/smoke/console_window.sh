@@ -33,7 +33,9 @@ until xdotool getdisplaygeometry >/dev/null 2>&1; do
     sleep 0.1
 done
 cd "$work"
-VELKO_HOME="$work/home" "$program" -O transcript.txt >program.out 2>&1 &
+runs="$(dirname "$0")/../runs"
+cp "$runs/site.ini" velko.ini && cp "$runs/site.dcf" site.dcf
+VELKO_HOME="$work/home" "$program" -O transcript.txt -ini=velko.ini >program.out 2>&1 &
 vanto=$!
 i=0
 until grep -q "Plot>" transcript.txt 2>/dev/null && xdotool search --name "VANTO Rel" >/dev/null 2>&1; do

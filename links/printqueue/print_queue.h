@@ -1,0 +1,75 @@
+// A raw print job on a named print queue: open starts the job and its one
+// document, write hands bytes over exactly as given (no terminator, no line
+// end added, a single byte is a write like any other), close finishes the
+// document. Every step of the print system is checked; a failed step names
+// itself in the result and cancels the job, so nothing half-made is printed.
+//
+// The destination is libcups unless a test puts another in its place (the
+// recording destination below keeps every job's bytes in memory).
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velko::printqueue {
+
+// The step a result speaks of.
+enum class Step { kNone, kOpen, kStartDocument, kWrite, kFinish, kNotOpen };
+
+struct Result {
+    bool ok = true;
+    Step step = Step::kNone;
+    std::string detail;  // the print system's own words on a failure
+};
+
+// What a print system offers a job. Each call answers true on success and
+// leaves its reason in error otherwise.
+class Destination {
+public:
+    virtual ~Destination() = default;
+    // Creates the job and starts its raw document; options is a text of
+    // name=value words (empty: none).
+    virtual bool create_job(const std::string &queue, const std::string &title, const std::string &options,
+                            std::string *error) = 0;
+    virtual bool start_document(std::string *error) = 0;
+    virtual bool write(const char *data, size_t count, std::string *error) = 0;
+    virtual bool finish_document(std::string *error) = 0;
+    // Called after a failed step of an open job.
+    virtual void cancel_job() = 0;
+};
+
+// The libcups destination (raw format, default server).
+std::unique_ptr<Destination> make_cups_destination();
+
+// Where new jobs go; null restores libcups. Returns the previous maker.
+using DestinationMaker = std::unique_ptr<Destination> (*)();
+DestinationMaker set_destination_maker(DestinationMaker maker);
+
+class PrintJob {
+public:
+    ~PrintJob();
+    Result open(const std::string &queue, const std::string &title, const std::string &options = "");
+    Result write(const char *data, size_t count);
+    Result close();
+    bool is_open() const { return destination_ != nullptr; }
+
+private:
+    Result fail(Step step, const std::string &detail);
+    std::unique_ptr<Destination> destination_;
+};
+
+// The recording destination: every job's queue, title, options and bytes,
+// with a switch that makes one step fail.
+struct RecordedJob {
+    std::string queue, title, options;
+    std::string bytes;
+    std::vector<size_t> writes;  // the size of each write
+    bool finished = false, cancelled = false;
+};
+std::vector<RecordedJob> &recorded_jobs();
+// The step the next recorded job fails at (kNone: none).
+void recording_fail_at(Step step);
+std::unique_ptr<Destination> make_recording_destination();
+
+}  // namespace velko::printqueue

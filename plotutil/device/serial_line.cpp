@@ -1,0 +1,116 @@
+// The serial line over termios.
+#include "plotutil/device/serial_line.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "plotutil/plot_messages.h"
+
+namespace {
+
+char g_terminator[1024];  // terminator of each descriptor (small numbers only)
+
+speed_t speed_code(int speed) {
+    switch (speed) {
+    case 300: return B300;
+    case 600: return B600;
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return B9600;
+    }
+}
+
+}  // namespace
+
+int &serial_reply_timeout_ms() {
+    static int ms = 10000;
+    return ms;
+}
+
+int serial_open(const char *device, int speed, char parity, int data_bits, int stop_bits, char terminator) {
+    const int fd = ::open(device, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        plot_print("Error in opening device %s [%d]\n", device, errno);
+        return 0;
+    }
+    termios t{};
+    if (tcgetattr(fd, &t) != 0) {
+        plot_print("Error in reading the settings of device %s [%d]\n", device, errno);
+        ::close(fd);
+        return 0;
+    }
+    cfmakeraw(&t);
+    cfsetispeed(&t, speed_code(speed));
+    cfsetospeed(&t, speed_code(speed));
+    t.c_cflag &= ~tcflag_t(CSIZE | PARENB | PARODD | CSTOPB);
+    t.c_cflag |= data_bits == 5 ? CS5 : data_bits == 6 ? CS6 : data_bits == 7 ? CS7 : CS8;
+    if (parity == 'E') t.c_cflag |= PARENB;
+    if (parity == 'O') t.c_cflag |= PARENB | PARODD;
+    if (stop_bits == 2) t.c_cflag |= CSTOPB;
+    t.c_cflag |= CREAD | CLOCAL;
+    if (tcsetattr(fd, TCSANOW, &t) != 0) {
+        plot_print("Error in setting the line of device %s [%d]\n", device, errno);
+        ::close(fd);
+        return 0;
+    }
+    if (fd < int(sizeof g_terminator)) g_terminator[fd] = terminator;
+    return fd;
+}
+
+long serial_write(int handle, const char *buffer, size_t count) {
+    size_t done = 0;
+    int stalls = 0;
+    while (done < count) {
+        const ssize_t n = ::write(handle, buffer + done, count - done);
+        if (n > 0) {
+            done += size_t(n);
+            stalls = 0;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) {
+            plot_print("Error in writing data to the port [%d]\n", errno);
+            return -1;
+        }
+        // The line takes nothing: wait for room, a few times at most.
+        pollfd p{handle, POLLOUT, 0};
+        if (++stalls > 5 || ::poll(&p, 1, serial_reply_timeout_ms()) <= 0) {
+            plot_print("Error in writing data to the port [%d]\n", EAGAIN);
+            return -1;
+        }
+    }
+    return long(done);
+}
+
+int serial_read(int handle, char *buffer, size_t capacity) {
+    const char terminator = handle >= 0 && handle < int(sizeof g_terminator) ? g_terminator[handle] : '\r';
+    size_t n = 0;
+    while (n + 1 < capacity) {
+        pollfd p{handle, POLLIN, 0};
+        const int ready = ::poll(&p, 1, serial_reply_timeout_ms());
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return -1;
+        char c = 0;
+        const ssize_t got = ::read(handle, &c, 1);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return -1;
+        if (c == terminator) {
+            buffer[n] = c;
+            return int(n);
+        }
+        buffer[n++] = c;
+    }
+    return -1;  // no terminator within the bound
+}
+
+int serial_close(int handle) { return ::close(handle) == 0 ? 0 : -1; }
