@@ -1,6 +1,6 @@
 # PYTHON runs a script file (".py" added) with the command text its
 # methods hand over running at once, and leaves the interpreter paused.
-do data/twolines.cmd
+do data/twolines.mac
 TELL 'paused after PYTHON'
 PYTHON
 kolvar sta
