@@ -2,7 +2,10 @@
 // sequences, texts that keep every byte, and the results.
 #include <cstring>
 
+#include "cmdlang/coordinates/coordinate_input.h"
+#include "cmdlang/input/input_levels.h"
 #include "cmdlang/variables/variable_store.h"
+#include "commands/creation/marker_items.h"
 #include "scripting/method_conventions.h"
 #include "scripting/module_velko.h"
 #include "scripting/tests/scripting_fixture.h"
@@ -167,6 +170,33 @@ TEST_F(Scripting, PrintoutCutsLongTextsIntoLinePieces) {
         for (const std::string &l : capture.lines()) lengths.push_back(l.size());
         EXPECT_EQ(lengths, c.lines) << c.length;
     }
+}
+
+TEST_F(Scripting, ACreatingMethodReturnsTheNewItemOrNoneAndKeepsTheCurrentPoint) {
+    double start[3];
+    smt_vec_get_cc(start);
+    const double mark[3] = {1, 2, 3};
+    smt_vec_set_cc(mark);
+    const int before = last_item_handle();
+    PyObject *nothing = nullptr, *made = nullptr;
+    {
+        script::CurrentPointKeeper keep;
+        nothing = script::created_item(before);  // nothing made: no older item's id
+        prs_eparser_batline("LINES;(0,0,0),(5,0,0);;");
+        made = script::created_item(before);
+    }
+    double now[3];
+    smt_vec_get_cc(now);
+    smt_vec_set_cc(start);
+    EXPECT_EQ(nothing, Py_None);
+    ASSERT_TRUE(made && PyLong_Check(made));
+    EXPECT_EQ(PyLong_AsLong(made), last_item_handle());
+    EXPECT_NE(last_item_handle(), before);
+    Py_XDECREF(nothing);
+    Py_XDECREF(made);
+    EXPECT_EQ(now[0], 1);
+    EXPECT_EQ(now[1], 2);
+    EXPECT_EQ(now[2], 3);
 }
 
 }  // namespace

@@ -52,9 +52,15 @@ int shell_run_window_macro(WindowMacro macro, int id) {
         // A script that names its one argument on its first line gets the
         // window number under that name; the host reads the file itself.
         const std::string argument = shell_script_argument_name(value);
-        if (!argument.empty() && k.run_python_file(value.c_str(), argument.c_str(), id)) return 1;
-        if (!focus) shell_execute_text("");
-        return 0;
+        if (argument.empty()) {
+            if (!focus) shell_execute_text("");
+            return 0;
+        }
+        if (!focus) {
+            k.clear_prompt_shown();
+            k.reset_input_state();
+        }
+        return k.run_python_file(value.c_str(), argument.c_str(), id) ? 1 : 0;
     }
     if (value.find(".cmd") == std::string::npos) {
         if (!focus) shell_execute_text("");
