@@ -69,6 +69,18 @@ void stop_sequence() {
 
 void timer_callback(int) { python_timer_tick(); }
 
+// The end of a console statement or script: a message line it left
+// unfinished (a TELL) is written out, as at the end of every command; a
+// stop asked for meanwhile is made now.
+void after_statement() {
+    if (capture_depth() > 0) return;
+    message_flush();
+    if (g_stop_pending) {
+        g_stop_pending = false;
+        stop_sequence();
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -107,10 +119,7 @@ int python_run_line(const char *line) {
         CaptureCycle cycle;
         capture_run_text(l, main_dict());
     }
-    if (g_stop_pending && capture_depth() == 0) {
-        g_stop_pending = false;
-        stop_sequence();
-    }
+    after_statement();
     return 1;
 }
 
@@ -120,10 +129,7 @@ int python_run_file(const char *name, const char *argument_name, int number) {
         CaptureCycle cycle;
         script_run_file_in(name ? name : "", argument_name, number, main_dict());
     }
-    if (g_stop_pending && capture_depth() == 0) {
-        g_stop_pending = false;
-        stop_sequence();
-    }
+    after_statement();
     return 1;
 }
 

@@ -17,6 +17,7 @@ print(Grid.create(1))
 Velko.setpoint("P0", [1, 2, 3])
 Velko.getnumeric(7)
 Velko.printerr("one error line\n")
+Velko.tell("t" * 200)
 print(Velko.version().startswith("Velko ") and Velko.version().endswith(" - Kolvar 1.7.1"))
 print(Velko.getnumeric("Py___V1___"), Velko.getstring("Py___S1___") == "", Velko.getnumericarray("Py___SIN___", 128))
 kolvar off
