@@ -62,7 +62,10 @@ void stop_sequence() {
     // An empty command line closes what the scripts left for the command
     // language.
     velko_parse_text(";;");
-    pybind11::finalize_interpreter();
+    // Not pybind11::finalize_interpreter: it makes pybind11's internal
+    // types in the stopping interpreter (this layer uses none of them), and
+    // those outlive it, keeping the base types' dictionaries for good.
+    Py_FinalizeEx();
     g_state = 0;
     python_stop_timer();
 }
