@@ -30,6 +30,13 @@ PyObject *main_dict() { return PyModule_GetDict(PyImport_AddModule("__main__"));
 
 void start_sequence() {
     g_state = 1;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer build: the interpreter lives until the process ends, and
+    // its own allocator keeps objects in mapped arenas the leak checker does
+    // not read, so everything they refer to would show as lost. From malloc
+    // the references are seen.
+    setenv("PYTHONMALLOC", "malloc", 0);
+#endif
     if (!Py_IsInitialized()) pybind11::initialize_interpreter(false, 0, nullptr, false);
     // Fresh module objects every start: after a stop and a start nothing of
     // the earlier interpreter is left in them.
