@@ -14,7 +14,10 @@ PACKAGES=(
   libosmesa6-dev libglu1-mesa-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   clang libclang-rt-14-dev
   libwxgtk3.2-dev xvfb xauth
+  xdotool imagemagick python3-pil
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+  libtiff-dev libjpeg62-turbo-dev libgif-dev
+  python3-pil
   python3-dev pybind11-dev
 )
 

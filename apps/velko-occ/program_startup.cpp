@@ -33,6 +33,7 @@
 #include "cmdlang/grammar/aux_grammar.h"
 #include "commands/creation/strips/star_expressions.h"
 #include "commands/display/display_attach.h"
+#include "commands/solids/solids_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "commands/settings/settings_attach.h"
 #include "graphics/graphics_startup.h"
@@ -205,7 +206,7 @@ void attach_model_services() {
 
 // The text-only mode draws into one off-screen graphics window of this
 // size, so that redraws, plots and drawing by id work without a screen.
-constexpr int kOffscreenWidth = 1024, kOffscreenHeight = 768;
+int g_offscreen_width = 1024, g_offscreen_height = 768;
 
 // The view of a fresh start: the plan view of the default box (-25 to 1025
 // on every axis) fitted to the window, so that a model drawn anywhere in
@@ -230,13 +231,20 @@ void run_cameo(int operation, const CameoParams *block, const char *file, int le
 }
 
 void open_offscreen_graphics() {
-    if (!gwin_open_offscreen(1, kOffscreenWidth, kOffscreenHeight)) return;
+    if (!gwin_open_offscreen(1, g_offscreen_width, g_offscreen_height)) return;
     int status = 0;
     GUI_display_startup(&status);
     default_view_setup();
 }
 
 }  // namespace
+
+void program_set_offscreen_size(int width, int height) {
+    if (width > 0 && height > 0) {
+        g_offscreen_width = width;
+        g_offscreen_height = height;
+    }
+}
 
 void program_attach_services() {
     static bool attached = false;
@@ -258,6 +266,7 @@ void program_attach_services() {
     modelcmds_attach();
     settings_attach();
     display_attach();
+    solids_attach();
     // The statements KOLVAR and PYTHON, the polling wait and the status
     // listing reach the interpreter host; the shell offers typed lines to
     // its console and runs ".py" actions as script files.
@@ -345,7 +354,7 @@ void program_attach_services() {
     gwin_input_hooks().spin_view = orbit_view;
     // The panel layer's start-up settings; rows of menu files become popup
     // menus (the shell's popups are modal: nothing is left pending for the
-    // command loop); HELP answers that there is no help viewer.
+    // command loop); HELP shows the user guide.
     int panel_status = 0;
     GUI_startup(&panel_status);
     kernel_hooks().read_startup_configuration = GUI_read_startup_configuration;
