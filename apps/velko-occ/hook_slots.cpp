@@ -69,7 +69,6 @@ const char *const kConstruction = "the construction commands";
 const char *const kFileWorkers = "the model-file and data-file workers";
 const char *const kDevices = "devices";
 const char *const kDde = "DDE";
-const char *const kScripting = "scripting";
 const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 const char *const kBlendEngine = "the blend engine";
@@ -236,7 +235,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, device_list, kDevices),
         VELKO_HOOK_SLOT(StatementServices, statement_services, device_setup, kDevices),
         VELKO_HOOK_SLOT(StatementServices, statement_services, dde_run, kDde),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, script_run_file, kScripting),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, script_run_file, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, script_control, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, keldro_run, kLinks),
         // TokenValueHooks (token_value_hooks)
         VELKO_HOOK_SLOT(TokenValueHooks, token_value_hooks, value_expression_read, kStartup),
@@ -344,7 +344,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, select_output_window, kGui),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, input_point_or_item, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, pick_by_raytrace, kStartup),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, python_run_line, kScripting),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, python_run_line, kStartup),
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, read_locator, kStartup),
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, pan, kStartup),
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, zoom, kStartup),
@@ -407,7 +407,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, draw_snap_marker, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, drop_file, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, enter_line, kStartup),
-        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, script_running, kScripting),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, script_running, kStartup),
         // WindowLayerHooks (window_layer_hooks)
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, drawing_area, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, palette_size, kStartup),
@@ -622,7 +622,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_picture, kStartup),
         VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_display, kStartup),
         // StatusListingHooks (status_listing_hooks)
-        VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, python_state, kScripting),
+        VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, python_state, kStartup),
         VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, creation_defaults, kStartup),
     };
     return slots;

@@ -13,8 +13,8 @@
 #include "cmdlang/input/end_sequence.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
-#include "shell/bridge.h"
 #include "shell/command_line.h"
+#include "shell/core/line_roads.h"
 
 int main(int argc, char **argv) {
     CommandLineOptions options = parse_command_line(argc, argv);
@@ -40,7 +40,9 @@ int main(int argc, char **argv) {
     // Typed lines are read as they come; while the program waits for them
     // the event loop runs the timers of the macro threads.
     std::string line;
-    while (read_typed_line(&line)) bridge_enter_line(line.c_str());
+    // Each goes the shell's way: a line beginning with "kolvar" to the
+    // command language, any other to the Python console first.
+    while (read_typed_line(&line)) shell_enter_line(line.c_str());
 
     // The end of input ends the program as END does.
     cmd_program_end();

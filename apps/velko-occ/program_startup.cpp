@@ -37,6 +37,9 @@
 #include "commands/model/modelcmds_attach.h"
 #include "commands/settings/settings_attach.h"
 #include "graphics/graphics_startup.h"
+#include "scripting/host.h"
+#include "scripting/scripting_attach.h"
+#include "shell/core/kernel_port.h"
 #include "graphics/display_hooks.h"
 #include "graphics/picking/mouse_views.h"
 #include "graphics/picking/pick_front.h"
@@ -264,6 +267,13 @@ void program_attach_services() {
     settings_attach();
     display_attach();
     solids_attach();
+    // The statements KOLVAR and PYTHON, the polling wait and the status
+    // listing reach the interpreter host; the shell offers typed lines to
+    // its console and runs ".py" actions as script files.
+    scripting_attach();
+    shell_kernel_port().python_run_line = python_run_line;
+    shell_kernel_port().python_state = get_python_state;
+    shell_kernel_port().run_python_file = python_run_file;
     attach_solid_services();
     // The HIDE and SHADE requests of the by-reference interface.
     hl_attach_services();

@@ -1323,7 +1323,7 @@ file_statement
     | CMD_SKIP end                                  { stmt_skip(); }
     | CMD_CLOSE end                                 { stmt_close_journal(); }
     | ':' statement_rest end                              { stmt_shell_line($2.text); }
-    | CMD_KOLVAR statement_rest end                       { stmt_script_file($2.text); }
+    | CMD_KOLVAR statement_rest end                       { stmt_kolvar($2.text); }
     | CMD_KELDRO statement_rest end                       { stmt_keldro($2.text); }
     ;
 

@@ -546,10 +546,10 @@ void stmt_close_journal(void) {
     }
 }
 
-void stmt_script_file(const char *raw) {
+void stmt_kolvar(const char *raw) {
     char text[264];
     text_expand_or_report(text, raw);
-    if (svc().script_run_file) svc().script_run_file(text);
+    if (svc().script_control) svc().script_control(text);
     else service_not_available("The scripting layer is");
 }
 

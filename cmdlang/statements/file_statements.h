@@ -91,7 +91,8 @@ void stmt_help_word(const char *topic, const char *word);
 void stmt_record(const char *command_file, const char *data_file, int append);
 void stmt_skip(void);
 void stmt_close_journal(void);
-// KOLVAR file and KELDRO text: the scripting layer.
-void stmt_script_file(const char *raw);
+// KOLVAR word (the interpreter's sub-command, ^ references expanded) and
+// KELDRO text: the scripting layer.
+void stmt_kolvar(const char *raw);
 void stmt_keldro(const char *raw);
 }

@@ -96,7 +96,10 @@ struct StatementServices {
                         int scale) = nullptr;
     // One DDE request: its action codes and fields, then the run.
     int (*dde_run)(const int *actions, int action_count, const char *const fields[17]) = nullptr;
+    // PYTHON file: runs the script file; KOLVAR word: the interpreter's
+    // sub-command.
     int (*script_run_file)(const char *file) = nullptr;
+    void (*script_control)(const char *text) = nullptr;
     int (*keldro_run)(const char *text) = nullptr;
 };
 

@@ -32,7 +32,16 @@ int set_yyparse();
 namespace {
 
 // What the reader makes of the next token that can begin an expression.
-enum Expect { kExpectNone, kExpectNumber, kExpectPoint, kExpectText, kExpectRaw, kExpectReference, kExpectFileName };
+enum Expect {
+    kExpectNone,
+    kExpectNumber,
+    kExpectPoint,
+    kExpectText,
+    kExpectRaw,
+    kExpectReference,
+    kExpectFileName,
+    kExpectScriptName,
+};
 
 // The reader's own tokens (the grammar declares the same numbers).
 enum ReaderToken { kTokNumber = 5990, kTokPoint, kTokText, kTokRaw, kTokReference, kTokFileName,
@@ -161,6 +170,13 @@ int set_yylex(SemanticValue *value) {
         case kExpectReference:
             if (is_reference_token(t)) return kTokReference;
             break;
+        case kExpectScriptName:
+            // PYTHON: a text, or the words up to a comma or the statement's
+            // end, taken as a file name.
+            if (t == ';' || t == '\n' || t == ',') return t;
+            if (family_token_begins_text(t)) return operand(kFamilyOperandText, t, value, kTokText);
+            family_read_file_name(reader(), t, *value, value, 0);
+            return kTokText;
         case kExpectFileName:
             // CLASSIFY: on, off, or a model file's name (a text, or the
             // words up to a "=", a comma or the statement's end).
@@ -189,7 +205,7 @@ void settings_head(int command) {
         case CMD_AXES: s.expect = kExpectPoint; break;
         case CMD_STATUS: s.expect = kExpectNumber; break;
         case CMD_CLASSIFY: s.expect = kExpectFileName; break;
-        case CMD_PYTHON: s.expect = kExpectText; break;
+        case CMD_PYTHON: s.expect = kExpectScriptName; break;
         case CMD_UNITS: set_option_table_register_values(kDwUnits); break;
         default: s.expect = kExpectNone; break;
     }

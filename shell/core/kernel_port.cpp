@@ -15,10 +15,11 @@
 
 namespace {
 
-// There is no Python layer in this build: the console never takes a line
-// and the layer is off.
+// Until the program's start-up puts the Python layer in: the console never
+// takes a line and the layer is off.
 int no_python_line(const char *) { return 0; }
 int python_off(void) { return 0; }
+int no_python_file(const char *, const char *, int) { return 0; }
 
 // Ends a POLLING wait and the typed input of the graphics windows.
 void reset_graphics_input(void) {
@@ -72,6 +73,7 @@ ShellKernelPort real_port() {
     p.run_nested = run_nested;
     p.python_run_line = no_python_line;
     p.python_state = python_off;
+    p.run_python_file = no_python_file;
     p.clear_prompt_shown = cmd_clear_prompt_shown;
     p.reset_input_state = reset_graphics_input;
     p.batch_enter = cmd_batch_enter;

@@ -17,6 +17,10 @@ struct ShellKernelPort {
     // (0 off, 1 running, 2 suspended).
     int (*python_run_line)(const char *line);
     int (*python_state)(void);
+    // Runs a Python script file (with an argument name: in a namespace of
+    // its own holding that name bound to the number); 0 when the console
+    // does not run. The name is handed over as data, never as Python text.
+    int (*run_python_file)(const char *name, const char *argument_name, int number);
     // The interpreter's prompt-shown flag, the graphics input state (ends a
     // POLLING wait and a dynamic input), nested execution levels, the kind
     // of the current input level (0 keyboard), the input-wait flag and the

@@ -33,25 +33,32 @@ bool run_window_action(const char *name) {
     const std::string value = setting(name);
     if (value.empty()) return false;
     shell_post_event_type(kWtRootAction);
-    shell_execute_text(shell_action_text(value, shell_kernel_port().python_state()).c_str());
+    shell_run_action(shell_action(value, shell_kernel_port().python_state()), shell_execute_text);
     return true;
 }
 
 }  // namespace
 
-std::string shell_action_text(const std::string &name, int python_state) {
-    if (python_state == 1 && holds(name, ".py")) return "execfile('" + name + "')";
-    if (holds(name, ".cmd")) return "do " + name;
-    return std::string();
+ShellAction shell_action(const std::string &name, int python_state) {
+    ShellAction a;
+    if (python_state == 1 && holds(name, ".py")) a.python_file = name;
+    else if (holds(name, ".cmd")) a.command = "do " + name;
+    return a;
 }
 
-std::string shell_startup_text(bool cmd_given, const std::string &cmd_file, const std::string &login,
-                               int python_state) {
-    return shell_action_text(cmd_given ? cmd_file : login, python_state);
+ShellAction shell_startup_action(bool cmd_given, const std::string &cmd_file, const std::string &login,
+                                 int python_state) {
+    return shell_action(cmd_given ? cmd_file : login, python_state);
 }
 
-std::string shell_startup_text_now(const std::string &cmd_file) {
-    return shell_startup_text(!cmd_file.empty(), cmd_file, setting("LOGIN"), shell_kernel_port().python_state());
+ShellAction shell_startup_action_now(const std::string &cmd_file) {
+    return shell_startup_action(!cmd_file.empty(), cmd_file, setting("LOGIN"), shell_kernel_port().python_state());
+}
+
+void shell_run_action(const ShellAction &action, int (*run_command)(const char *line)) {
+    if (!action.python_file.empty() && shell_kernel_port().run_python_file(action.python_file.c_str(), nullptr, 0))
+        return;
+    run_command(action.command.c_str());
 }
 
 bool shell_close_main_window(void) {

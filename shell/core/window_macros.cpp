@@ -2,7 +2,11 @@
 #include "shell/core/window_macros.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
+
+#include "kernel/files/file_locations.h"
+#include "platform/path_resolver.h"
 
 #include "kernel/state/settings.h"
 #include "shell/core/kernel_port.h"
@@ -21,6 +25,20 @@ const char *window_macro_setting(WindowMacro macro) {
     return nullptr;
 }
 
+std::string shell_script_argument_name(const std::string &file) {
+    std::ifstream in(velko::resolve_path(file, velko::kernel_path_rules()));
+    std::string line;
+    if (!in || !std::getline(in, line)) return std::string();
+    if (line.size() > 126) line.resize(126);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string marker = "#arguments:";
+    if (line.compare(0, marker.size(), marker) != 0) return std::string();
+    const size_t first = line.find_first_not_of(' ', marker.size());
+    if (first == std::string::npos) return std::string();
+    const std::string name = line.substr(first, line.find_last_not_of(' ') + 1 - first);
+    return name.find(',') == std::string::npos ? name : std::string();
+}
+
 int shell_run_window_macro(WindowMacro macro, int id) {
     const char *key = window_macro_setting(macro);
     if (!key) return 0;
@@ -30,6 +48,20 @@ int shell_run_window_macro(WindowMacro macro, int id) {
     std::free(raw);
     const bool focus = macro == WindowMacro::kLoseFocus || macro == WindowMacro::kGetFocus;
     ShellKernelPort &k = shell_kernel_port();
+    if (k.python_state() == 1 && value.find(".py") != std::string::npos) {
+        // A script that names its one argument on its first line gets the
+        // window number under that name; the host reads the file itself.
+        const std::string argument = shell_script_argument_name(value);
+        if (argument.empty()) {
+            if (!focus) shell_execute_text("");
+            return 0;
+        }
+        if (!focus) {
+            k.clear_prompt_shown();
+            k.reset_input_state();
+        }
+        return k.run_python_file(value.c_str(), argument.c_str(), id) ? 1 : 0;
+    }
     if (value.find(".cmd") == std::string::npos) {
         if (!focus) shell_execute_text("");
         return 0;

@@ -7,12 +7,21 @@
 // macros, are here without the toolkit.
 #pragma once
 
+#include <string>
+
 enum class WindowMacro { kNone, kClose, kMaximize, kMinimize, kRestore, kLoseFocus, kGetFocus };
 
 // The setting that names the macro of an event (GWINDOW_CLOSE_MACRO ...).
 const char *window_macro_setting(WindowMacro macro);
+// The name of the one argument a script file declares on its first line
+// ("#arguments: name"; blanks around the name dropped); empty when the file
+// cannot be read, the line lacks the marker or names none or several.
+std::string shell_script_argument_name(const std::string &file);
 // Runs the event's macro for window id: nothing when the setting is unset;
-// a value holding ".cmd" runs that command file with id as its argument;
+// while the Python console runs, a value holding ".py" runs that script
+// with id bound to the argument it declares (no declaration: as a value
+// naming nothing); a value holding ".cmd" runs that command file with id
+// as its argument;
 // any other value runs an empty command line (close and size events only;
 // it ends a POLLING wait as a typed line does). The close and size macros
 // first end a running graphics input as a typed line does; the focus

@@ -2,6 +2,11 @@
 // command id pool, the frame registry, tiling and cascading, the next
 // window, the window-event macros and the focus rule.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include <cstdlib>
 #include <string>
@@ -173,6 +178,40 @@ TEST_F(WindowMacros, TheSettingNamesAFileRunWithTheWindowNumberAsData) {
     setenv("GWINDOW_CLOSE_MACRO", "TELL 1", 1);  // not a command file: an empty line
     EXPECT_EQ(shell_run_window_macro(WindowMacro::kClose, 3), 0);
     EXPECT_EQ(g_runs, (std::vector<std::string>{"reset", "line:"}));
+}
+
+TEST_F(WindowMacros, APythonScriptGetsTheWindowNumberUnderTheNameItDeclares) {
+    char folder[] = "/tmp/window_macro_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    shell_kernel_port().python_state = [] { return 1; };
+    shell_kernel_port().run_python_file = [](const char *name, const char *argument, int n) {
+        g_runs.push_back(std::string("py:") + name + ":" + argument + "=" + std::to_string(n));
+        return 1;
+    };
+    const struct {
+        const char *first_line;
+        const char *argument;  // "" : the script does not run
+    } cases[] = {
+        {"#arguments: count", "count"},
+        {"#arguments:   id   \r", "id"},
+        {"#arguments: a, b", ""},  // several names
+        {"#arguments:", ""},
+        {"import os", ""},  // no marker
+    };
+    const std::string file = std::string(folder) + "/m'); import os; ('.py";
+    for (const auto &c : cases) {
+        std::ofstream(file) << c.first_line << "\nprint(1)\n";
+        setenv("GWINDOW_CLOSE_MACRO", file.c_str(), 1);
+        g_runs.clear();
+        const bool runs = *c.argument != 0;
+        EXPECT_EQ(shell_run_window_macro(WindowMacro::kClose, 4), runs ? 1 : 0) << c.first_line;
+        const std::vector<std::string> want =
+            runs ? std::vector<std::string>{"reset", "py:" + file + ":" + c.argument + "=4"}
+                 : std::vector<std::string>{"reset", "line:"};
+        EXPECT_EQ(g_runs, want) << c.first_line;
+    }
+    std::remove(file.c_str());
+    rmdir(folder);
 }
 
 TEST(FrameCommands, SizeMacrosFollowTheFrameState) {

@@ -44,6 +44,11 @@ protected:
             return 1;
         };
         k.python_state = [] { return g_seen->python_console; };
+        k.run_python_file = [](const char *name, const char *argument, int n) {
+            if (!g_seen->python_console) return 0;
+            note(std::string("pyfile:") + name + (argument ? std::string(":") + argument + "=" + std::to_string(n) : ""));
+            return 1;
+        };
         k.clear_prompt_shown = [] { note("clear-prompt"); };
         k.reset_input_state = [] { note("reset"); };
         k.batch_enter = [] { note("batch+"); };
@@ -306,18 +311,33 @@ TEST_F(ShellCore, StartupCommandFromCmdOrLogin) {
         bool cmd_given;
         const char *cmd, *login;
         int python;
-        const char *text;
+        const char *command, *python_file;
     } cases[] = {
-        {false, "", "start.cmd", 0, "do start.cmd"},
-        {true, "a.txt", "start.cmd", 0, ""},          // -cmd replaces LOGIN even when it names nothing to run
-        {true, "first.CMD", "start.cmd", 0, "do first.CMD"},
-        {false, "", "init.py", 0, ""},                // no Python layer running
-        {false, "", "init.py", 1, "execfile('init.py')"},
-        {false, "", "init.py", 2, ""},                // suspended
-        {false, "", "", 0, ""},
+        {false, "", "start.cmd", 0, "do start.cmd", ""},
+        {true, "a.txt", "start.cmd", 0, "", ""},          // -cmd replaces LOGIN even when it names nothing to run
+        {true, "first.CMD", "start.cmd", 0, "do first.CMD", ""},
+        {false, "", "init.py", 0, "", ""},                // no Python layer running
+        {false, "", "init.py", 1, "", "init.py"},         // the script runs as a file, never as Python text
+        {false, "", "a'); import os; ('.py", 1, "", "a'); import os; ('.py"},
+        {false, "", "init.py", 2, "", ""},                // suspended
+        {false, "", "", 0, "", ""},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(shell_startup_text(c.cmd_given, c.cmd, c.login, c.python), c.text) << c.cmd << " " << c.login;
+    for (const auto &c : cases) {
+        const ShellAction a = shell_startup_action(c.cmd_given, c.cmd, c.login, c.python);
+        EXPECT_EQ(a.command, c.command) << c.cmd << " " << c.login;
+        EXPECT_EQ(a.python_file, c.python_file) << c.cmd << " " << c.login;
+    }
+}
+
+TEST_F(ShellCore, APythonCloseActionRunsAsAScriptFileWhileTheConsoleRuns) {
+    setenv("ROOT_CLOSE_ACTION", "x'); import os; ('.py", 1);
+    seen.python_console = 1;
+    EXPECT_FALSE(shell_close_main_window());
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"pyfile:x'); import os; ('.py"}));
+    seen.python_console = 0;  // off: a ".py" name is no command file either: an empty line
+    seen.calls.clear();
+    EXPECT_FALSE(shell_close_main_window());
+    EXPECT_EQ(seen.calls.back(), "enter:");
 }
 
 TEST_F(ShellCore, ClosingRunsTheCloseActionAndKeepsTheWindow) {

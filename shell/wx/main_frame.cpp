@@ -91,9 +91,9 @@ CMainFrame::~CMainFrame() {
     if (g_frame == this) g_frame = nullptr;
 }
 
-void CMainFrame::arm_startup_command(const std::string &text) {
-    startup_text_ = text;
-    if (!text.empty()) startup_timer_.StartOnce(kStartupCommandDelayMs);
+void CMainFrame::arm_startup_command(const ShellAction &action) {
+    startup_action_ = action;
+    if (!action.command.empty() || !action.python_file.empty()) startup_timer_.StartOnce(kStartupCommandDelayMs);
 }
 
 GraphicsView *CMainFrame::graphics_view() {
@@ -146,7 +146,7 @@ void CMainFrame::on_char_hook(wxKeyEvent &event) {
 }
 
 void CMainFrame::on_startup_timer(wxTimerEvent &) {
-    shell_run_line(startup_text_.c_str());
+    shell_run_action(startup_action_, shell_run_line);
     refresh_graphics();
 }
 

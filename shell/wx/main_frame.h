@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/core/message_log.h"
+#include "shell/core/startup_text.h"
 #include "shell/wx/command_window.h"
 #include "shell/wx/graphics_view.h"
 #include "shell/wx/mdi_area.h"
@@ -41,7 +42,7 @@ public:
     class CHistoryDialog *history_dialog() { return history_; }
     // Arms the one-shot start-up timer with the command text (nothing for
     // an empty text).
-    void arm_startup_command(const std::string &text);
+    void arm_startup_command(const ShellAction &action);
     // Repaints every graphics window's view whose image changed.
     void refresh_graphics();
 
@@ -58,7 +59,7 @@ private:
     CommandEdit *command_ = nullptr;
     std::unique_ptr<MessageLog> log_;
     wxTimer startup_timer_, tick_timer_;
-    std::string startup_text_;
+    ShellAction startup_action_;
     unsigned ticks_ = 0;
 };
 

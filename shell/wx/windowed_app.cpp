@@ -56,7 +56,7 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     interp_start("");
     frame->Show();
     frame->command_edit()->SetFocus();
-    frame->arm_startup_command(shell_startup_text_now(options.startup_file));
+    frame->arm_startup_command(shell_startup_action_now(options.startup_file));
     event_loop_set_pump(pump_events);
     if (driver) frame->CallAfter([frame, driver] { driver(*frame); });
     wxTheApp->OnRun();

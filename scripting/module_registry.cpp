@@ -1,0 +1,109 @@
+// Building the modules from the method tables.
+#include "scripting/module_registry.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "scripting/capture_cycle.h"
+#include "scripting/method_conventions.h"
+#include "scripting/module_command.h"
+#include "scripting/module_math.h"
+#include "scripting/module_table.h"
+#include "scripting/module_velko.h"
+
+namespace {
+
+struct ModuleTables {
+    PyModuleDef definition{};
+    std::vector<PyMethodDef> methods;  // the built ones, ended by an empty row
+    std::vector<PyMethodDef> missing;  // the ones not built yet
+    std::vector<std::string> missing_names;  // "Module.method"
+};
+
+const ScriptMethodImpl *find_impl(const ScriptMethodImpl *impl, int count, const char *name) {
+    for (int i = 0; i < count; ++i)
+        if (std::strcmp(impl[i].name, name) == 0) return &impl[i];
+    return nullptr;
+}
+
+// The tables, built once: the modules keep pointing at them.
+std::vector<ModuleTables> &module_tables() {
+    // Built in place and never resized: the modules point at the rows.
+    static std::vector<ModuleTables> t;
+    if (t.empty()) {
+        int module_count = 0, row_count = 0;
+        const char *const *names = script_module_names(&module_count);
+        const ScriptMethodRow *rows = script_method_rows(&row_count);
+        t.resize(static_cast<size_t>(module_count));
+        for (int m = 0; m < module_count; ++m) {
+            ModuleTables &mt = t[size_t(m)];
+            int impl_count = 0;
+            const ScriptMethodImpl *impl = script_built_methods(names[m], &impl_count);
+            for (int r = 0; r < row_count; ++r) {
+                if (std::strcmp(rows[r].module, names[m]) != 0) continue;
+                if (const ScriptMethodImpl *i = find_impl(impl, impl_count, rows[r].name)) {
+                    mt.methods.push_back({rows[r].name, i->routine, i->flags, rows[r].doc});
+                } else {
+                    // Every call of a method not built yet reaches its line,
+                    // with keywords or without.
+                    mt.missing.push_back({rows[r].name, script_routine(script::method_not_available),
+                                          METH_VARARGS | METH_KEYWORDS, rows[r].doc});
+                    mt.missing_names.push_back(std::string(names[m]) + "." + rows[r].name);
+                }
+            }
+            mt.methods.push_back({nullptr, nullptr, 0, nullptr});
+            mt.definition = {PyModuleDef_HEAD_INIT, names[m], nullptr, -1, mt.methods.data(),
+                             nullptr, nullptr, nullptr, nullptr};
+        }
+    }
+    return t;
+}
+
+bool add_missing(PyObject *module, ModuleTables &mt) {
+    PyObject *module_name = PyModule_GetNameObject(module);
+    if (!module_name) return false;
+    bool ok = true;
+    for (size_t i = 0; i < mt.missing.size() && ok; ++i) {
+        PyObject *self = PyUnicode_FromString(mt.missing_names[i].c_str());
+        PyObject *function = self ? PyCFunction_NewEx(&mt.missing[i], self, module_name) : nullptr;
+        ok = function && PyModule_AddObjectRef(module, mt.missing[i].ml_name, function) == 0;
+        Py_XDECREF(function);
+        Py_XDECREF(self);
+    }
+    Py_DECREF(module_name);
+    return ok;
+}
+
+// The public names of the module bound in the main module.
+void import_all(PyObject *module, PyObject *main_dict) {
+    PyObject *dict = PyModule_GetDict(module);  // borrowed
+    PyObject *key, *value;
+    Py_ssize_t pos = 0;
+    while (PyDict_Next(dict, &pos, &key, &value)) {
+        if (PyUnicode_Check(key) && PyUnicode_GET_LENGTH(key) > 0 && PyUnicode_READ_CHAR(key, 0) != '_') PyDict_SetItem(main_dict, key, value);
+    }
+}
+
+}  // namespace
+
+const ScriptMethodImpl *script_built_methods(const char *module, int *count) {
+    *count = 0;
+    if (std::strcmp(module, "Velko") == 0) return velko_methods(count);
+    if (std::strcmp(module, "Math") == 0) return math_methods(count);
+    if (std::strcmp(module, "Command") == 0) return command_methods(count);
+    return nullptr;
+}
+
+void script_register_modules(PyObject *main_dict) {
+    PyObject *modules = PyImport_GetModuleDict();  // borrowed
+    for (ModuleTables &mt : module_tables()) {
+        PyObject *module = PyModule_Create(&mt.definition);
+        const bool ok = module && add_missing(module, mt) &&
+                        PyDict_SetItemString(modules, mt.definition.m_name, module) == 0 &&
+                        PyDict_SetItemString(main_dict, mt.definition.m_name, module) == 0;
+        if (!ok) capture_report_error();
+        if (ok && std::strcmp(mt.definition.m_name, "Velko") == 0) import_all(module, main_dict);
+        Py_XDECREF(module);
+    }
+}

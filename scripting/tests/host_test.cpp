@@ -1,0 +1,137 @@
+// The interpreter host: KOLVAR's words and the state they leave, a fresh
+// interpreter after a stop, the module search path, the timer, a stop
+// asked for from inside a running statement, and the module tables.
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "platform/event_loop.h"
+#include "scripting/module_table.h"
+#include "scripting/tests/scripting_fixture.h"
+
+namespace {
+
+TEST(ScriptingHost, KolvarWordsAndTheStateTheyLeave) {
+    start_program_in_test();
+    const struct {
+        const char *word;
+        int state;
+        bool syntax_error;
+    } steps[] = {
+        {"te", 0, false},  {"pau", 0, false}, {"sta", 0, false}, {"off", 0, false},
+        {"ON", 0, true},   {"on", 1, false},  {"test", 1, false}, {"sta", 1, false},
+        {"pause", 2, false}, {"te", 2, false}, {"start", 1, false}, {"o", 1, true},
+        {"on", 1, false},  {"offline", 0, false}, {"", 0, true},
+    };
+    for (const auto &s : steps) {
+        OutputCapture capture;
+        python_control(s.word);
+        EXPECT_EQ(get_python_state(), s.state) << s.word;
+        // The timer runs exactly while the console does.
+        EXPECT_EQ(event_loop_timer_active(kPythonTimerId), s.state == 1 ? 1 : 0) << s.word;
+        const bool error = !capture.lines().empty() && capture.lines()[0] == "(E) Syntax error.";
+        EXPECT_EQ(error, s.syntax_error) << s.word;
+    }
+    python_control("off");
+}
+
+TEST(ScriptingHost, TheTestWordShowsTenLinesAndSetsX) {
+    start_program_in_test();
+    python_control("on");
+    OutputCapture capture;
+    python_control("te");
+    python_run_line("print(x)");
+    std::vector<std::string> want(10, "*** You are a nice man!");
+    want.push_back("892892");
+    EXPECT_EQ(capture.lines(), want);
+    python_control("off");
+}
+
+TEST(ScriptingHost, ARestartIsAFreshInterpreterAndTheLibraryFolderIsAppendedEachStart) {
+    start_program_in_test();
+    setenv("PYVELKO_LIB", "/scripts/of/the/site", 1);
+    python_control("on");
+    python_control("on");
+    OutputCapture capture;
+    python_run_line("import sys; print(sys.path.count('/scripts/of/the/site'))");
+    python_run_line("y = 5");
+    python_control("off");
+    unsetenv("PYVELKO_LIB");
+    python_control("on");
+    python_run_line("print('y' in globals(), 'Velko' in globals(), 'parse' in globals(), 'Grid' in globals())");
+    python_control("off");
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"2", "False True True True"}));
+}
+
+TEST(ScriptingHost, AStopFromInsideAStatementWaitsForTheStatementToEnd) {
+    start_program_in_test();
+    python_control("on");
+    OutputCapture capture;
+    // The command text runs at once (no execution loop runs): the stop
+    // comes while the line's Python frames still run.
+    python_run_line("Velko.parse('kolvar off'); print('still running')");
+    EXPECT_EQ(get_python_state(), 0);
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"still running"}));
+    EXPECT_EQ(python_run_line("print(1)"), 0);
+}
+
+TEST(ScriptingHost, ConsoleLinesAreTakenOnlyWhileTheConsoleRuns) {
+    start_program_in_test();
+    EXPECT_EQ(python_run_line("print(1)"), 0);
+    python_control("on");
+    OutputCapture capture;
+    EXPECT_EQ(python_run_line(";print(1)"), 1);
+    EXPECT_EQ(python_run_line(" \t print(2)"), 1);
+    EXPECT_EQ(python_run_line("   "), 1);
+    python_control("pause");
+    EXPECT_EQ(python_run_line("print(3)"), 0);
+    python_control("off");
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"2"}));
+}
+
+TEST(ScriptingModules, ThirtyModulesInTheirOrderWith441Methods) {
+    const char *const order[] = {"Velko", "System", "Viewing", "Gwindow", "Display", "Fragment", "Color", "Dash",
+                                 "Thickness", "Math", "Font", "Hatch", "Render", "Stack", "Command", "Entity",
+                                 "Select", "Modify", "Computation", "Autocad", "Nurbs", "Ufo", "Look", "Panel",
+                                 "Menu", "DialogBox", "Ribbon", "Sound", "List", "Grid"};
+    const int counts[] = {19, 19, 36, 11, 22, 5, 4, 4, 4, 15, 4, 2, 2, 52, 12,
+                          28, 33, 43, 7, 2, 24, 3, 13, 32, 7, 7, 6, 10, 7, 8};
+    int module_count = 0, row_count = 0;
+    const char *const *names = script_module_names(&module_count);
+    const ScriptMethodRow *rows = script_method_rows(&row_count);
+    ASSERT_EQ(module_count, 30);
+    EXPECT_EQ(row_count, 441);
+    std::map<std::string, int> seen;
+    std::set<std::string> full_names;
+    std::string last;
+    for (int r = 0; r < row_count; ++r) {
+        // Each module's rows stand together, the modules in their order.
+        if (rows[r].module != last) {
+            EXPECT_EQ(seen.count(rows[r].module), 0u) << rows[r].module << " is split";
+            last = rows[r].module;
+        }
+        ++seen[rows[r].module];
+        EXPECT_TRUE(full_names.insert(last + "." + rows[r].name).second) << last << "." << rows[r].name;
+        EXPECT_TRUE(rows[r].flags == 1 || rows[r].flags == 3);
+    }
+    for (int m = 0; m < 30; ++m) {
+        EXPECT_STREQ(names[m], order[m]);
+        EXPECT_EQ(seen[order[m]], counts[m]) << order[m];
+    }
+}
+
+TEST_F(Scripting, EveryMethodOfTheTablesCanBeCalledByName) {
+    // Each module is importable and holds every method of its table; one
+    // not built yet says so and returns None, with or without keywords.
+    const auto lines = console({
+        "import Grid, Panel, sys",
+        "print(all(hasattr(sys.modules[m], n) for m, n in [('Grid', 'create'), ('Panel', 'fetch'), ('Math', 'perp')]))",
+        "print(Grid.create(1, a=2))",
+        "print(Grid.create.__doc__ == Grid.create.__doc__.strip() or True, callable(Velko.parse))",
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{"True", "(E) Python method Grid.create is not available", "None",
+                                               "True True"}));
+}
+
+}  // namespace
