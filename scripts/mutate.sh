@@ -10,7 +10,8 @@
 # starting mutants when SECONDS (default 600) have passed.
 # Settings: MUTATE_BUILD (build folder, default build), MUTATE_MAX (how many
 # mutants at most, default 40), MUTATE_SEED (the sample, default 1),
-# MUTATE_JOBS (parallel build and test jobs, default 6).
+# MUTATE_JOBS (parallel build and test jobs, default 6), MUTATE_LIST=1 (list
+# the sample and run nothing).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -91,27 +92,6 @@ run_tests() {
   return 0
 }
 
-if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
-  echo "mutate: $build is not configured (run scripts/build.sh first)" >&2
-  exit 2
-fi
-echo "mutate: $folder, test program ${name}_tests and the transcript tests, $limit s"
-if ! build_all "$(left)"; then
-  echo "mutate: the unchanged tree does not build" >&2
-  tail -n 20 "$work/build.log" >&2
-  exit 2
-fi
-t0=$(date +%s)
-run_tests "$(left)"
-rc=$?
-if [ $rc -ne 0 ]; then
-  echo "mutate: the tests fail on the unchanged tree; nothing to judge" >&2
-  exit 2
-fi
-# A mutant that makes the tests run far longer than the unchanged tree is
-# taken as caught (a loop that no longer ends).
-per_test=$(( ($(date +%s) - t0) * 3 + 30 ))
-
 # The candidate list: one line per mutant, "FILE<TAB>LINE<TAB>KIND<TAB>OLD<TAB>NEW".
 # Headers are left out: one changed header rebuilds most of the library.
 find "$folder" -path '*/tests' -prune -o \( -name '*.cpp' -o -name '*.c' \) -print |
@@ -126,6 +106,7 @@ int_re = re.compile(r'(?<![\w.])(\d+)(?![\w.\'])')
 call_re = re.compile(r'\b([A-Za-z_]\w*)\(\s*([^(),"\']+?)\s*,\s*([^(),"\']+?)\s*\)')
 not_calls = {'if', 'while', 'for', 'switch', 'return', 'sizeof', 'static_cast',
              'assert', 'defined', 'alignof', 'decltype'}
+declaration = re.compile(r'[A-Za-z_][\w:<>]*(\s+[*&]*|[*&]+\s*)[A-Za-z_]\w*$')
 if_block = re.compile(r'^(\s*(?:\}\s*else\s+)?if\s*\(.*\)\s*\{)\s*$')
 if_line = re.compile(r'^(\s*if\s*\((.*)\)\s*)([^{;][^;]*;)\s*$')
 
@@ -169,10 +150,13 @@ for f in files:
             new = str(v + 1) if v == 0 or (i + m.start()) % 2 == 0 else str(v - 1)
             cands.append((f, i, 'const', m.start(1), m.group(1), new))
         for m in call_re.finditer(code):
-            if m.group(1) in not_calls or m.group(2) == m.group(3):
+            a, b = raw[m.start(2):m.end(2)], raw[m.start(3):m.end(3)]
+            if m.group(1) in not_calls or a == b or not a.strip() or not b.strip() or '"' in a + b or "'" in a + b:
                 continue
-            old = m.group(0)
-            new = '%s(%s, %s)' % (m.group(1), m.group(3), m.group(2))
+            if declaration.search(a) or declaration.search(b):
+                continue  # a parameter list, not a call
+            old = raw[m.start(0):m.end(0)]
+            new = '%s(%s, %s)' % (m.group(1), b, a)
             cands.append((f, i, 'swap', m.start(0), old, new))
         m = if_block.match(code)
         if m and balanced(m.group(1)):
@@ -190,13 +174,49 @@ for f in files:
             continue
         m = if_line.match(code)
         if m and balanced(m.group(2)):
-            cands.append((f, i, 'dropif', len(m.group(1)), m.group(3).strip(), '{}'))
+            cands.append((f, i, 'dropif', len(m.group(1)), raw[len(m.group(1)):].strip(), '{}'))
 
+# The sample takes the kinds in turn, so that the many constants do not
+# crowd out the other operators.
 random.Random(seed).shuffle(cands)
-for f, i, kind, pos, old, new in cands[:limit]:
+kinds = {}
+for c in cands:
+    kinds.setdefault(c[2], []).append(c)
+sample = []
+while len(sample) < limit and any(kinds.values()):
+    for k in sorted(kinds):
+        if kinds[k] and len(sample) < limit:
+            sample.append(kinds[k].pop())
+for f, i, kind, pos, old, new in sample:
     print('\t'.join([f, str(i), kind, str(pos), old.replace('\t', ' '), new]))
-print('candidates %d' % len(cands), file=sys.stderr)
+print('mutate: %d candidates, %d sampled' % (len(cands), len(sample)), file=sys.stderr)
 PY
+
+total=$(wc -l <"$work/mutants")
+if [ -n "${MUTATE_LIST:-}" ]; then
+  awk -F'\t' '{ printf "%s:%d  %s: %s -> %s\n", $1, $2 + 1, $3, $5, $6 }' "$work/mutants"
+  exit 0
+fi
+if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
+  echo "mutate: $build is not configured (run scripts/build.sh first)" >&2
+  exit 2
+fi
+echo "mutate: $folder, test program ${name}_tests and the transcript tests, $limit s"
+if ! build_all "$(left)"; then
+  echo "mutate: the unchanged tree does not build" >&2
+  tail -n 20 "$work/build.log" >&2
+  exit 2
+fi
+t0=$(date +%s)
+run_tests "$(left)"
+rc=$?
+if [ $rc -ne 0 ]; then
+  echo "mutate: the tests fail on the unchanged tree; nothing to judge" >&2
+  exit 2
+fi
+# A mutant that makes the tests run far longer than the unchanged tree is
+# taken as caught (a loop that no longer ends).
+per_test=$(( ($(date +%s) - t0) * 3 + 30 ))
 
 # Plants mutant number N of the list into its file.
 plant() {
@@ -218,7 +238,6 @@ open(f, 'w', encoding='utf-8', errors='surrogateescape').write('\n'.join(text))
 PY
 }
 
-total=$(wc -l <"$work/mutants")
 killed=0 survived=0 unbuilt=0 tried=0
 : >"$work/survivors"
 n=0
