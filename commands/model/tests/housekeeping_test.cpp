@@ -185,7 +185,7 @@ TEST_F(HousekeepingTest, ASphereRegionMeasuresInThreeDimensions) {
         {"s=(0,0,3.25), 0.5", {true, false, false}},     // a centre off the plane
         {"s=(0,0,0), (0,0,1.2)", {false, true, false}},  // radius through a point on the z axis
         {"s=(0,0,0), (0,0,4)", {true, true, true}},
-        {"s=(1,1,-1), 2.1", {false, false, true}},       // below the diagonal line, 2 away
+        {"s=(1,1,-1), 2.1", {false, true, true}},  // the line above is 1.4 across but 4 up
     };
     const double y_before[3] = {0, 0, 1};
     for (const Case &c : cases) {
