@@ -77,15 +77,16 @@ trap 'echo "mutate: interrupted" >&2; exit 130' INT TERM
 left() { echo $((limit - ($(date +%s) - start))); }
 
 build_all() {
-  timeout "$1" cmake --build "$build" --parallel "$jobs" --target "${name}_tests" velko-occ >"$work/build.log" 2>&1
+  timeout "$1" cmake --build "$build" --parallel "$jobs" --target "${name}_tests" velko-occ </dev/null >"$work/build.log" 2>&1
 }
 # 0: every test passed, 1: a test failed, 124: out of time.
 run_tests() {
   local t=$1 rc
-  (cd "$build" && VELKO_HOME=$root/$build/test-home timeout "$t" "$testprog" --gtest_brief=1 >"$work/test.log" 2>&1)
+  # A crash of the test program is a caught mutant; its report goes to the log.
+  (cd "$build" && VELKO_HOME=$root/$build/test-home timeout "$t" "$testprog" --gtest_brief=1) </dev/null >"$work/test.log" 2>&1
   rc=$?
   [ $rc -ne 0 ] && { [ $rc -eq 124 ] && return 124; return 1; }
-  timeout "$t" ctest --test-dir "$build" -R 'transcript\.' --parallel "$jobs" --stop-on-failure >"$work/ctest.log" 2>&1
+  timeout "$t" ctest --test-dir "$build" -R 'transcript\.' --parallel "$jobs" --stop-on-failure </dev/null >"$work/ctest.log" 2>&1
   rc=$?
   [ $rc -eq 124 ] && return 124
   [ $rc -ne 0 ] && return 1

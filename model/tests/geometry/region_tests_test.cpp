@@ -199,6 +199,12 @@ TEST_F(RegionTest, SphereSegmentsAndLinesOffTheMiddlePlane) {
             EXPECT_EQ(segment(c.b, c.a), c.expected) << c.what << ", reversed";
         }
     }
+    // Points over the centre in plan, and on the diagonal.
+    const struct {
+        double p[3];
+        int inside;
+    } points[] = {{{5, 5, 0.5}, 1}, {{5, 5, -0.5}, 0}, {{5, 5, 10.5}, 0}, {{7, 7, 7}, 1}, {{8, 8, 8}, 0}};
+    for (const auto &c : points) EXPECT_EQ(point_in_view_box(c.p), c.inside) << c.p[0] << " " << c.p[1] << " " << c.p[2];
 }
 
 TEST_F(RegionTest, CornerOutcodesPerAxis) {
