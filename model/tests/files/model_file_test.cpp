@@ -227,6 +227,12 @@ TEST_F(ModelFileRoundTrip, FixedLayoutTypesReadTheSameInTheOtherByteOrder) {
     ASSERT_EQ(build_bend_item(1, bend, 0.5, 1.5, pen, nullptr, &id), 1);
     ASSERT_EQ(build_tee_item(1, bend, 0.5, 0.75, pen2, nullptr, &id), 1);
     ASSERT_EQ(build_arc_item(2, p, d, n, 2.0, 1.5, pen, &id), 1);
+    const double shape_box[6] = {-1, -2, -3, 1, 2, 3};
+    ASSERT_EQ(build_profile_item(shape_box, 2, 77, 5, pen, &id), 1);
+    ASSERT_EQ(build_shape_body_item(123, &id, shape_box, shape_box + 3), 1);
+    ASSERT_EQ(build_shape_shell_item(124, &id, shape_box, shape_box + 3), 1);
+    ASSERT_EQ(build_shape_surface_item(125, &id, shape_box, shape_box + 3), 1);
+    ASSERT_EQ(build_shape_curve_item(126, &id, shape_box, shape_box + 3), 1);
     const std::vector<SwappedType> table = {
         {kLine, {{line_layout::point, 8, 6}, {line_layout::pen, 4, 1}}},
         {kPoint, {{0, 8, 3}, {24, 4, 2}}},
@@ -235,6 +241,13 @@ TEST_F(ModelFileRoundTrip, FixedLayoutTypesReadTheSameInTheOtherByteOrder) {
         {kBend, {{bend_layout::points, 8, 23}, {bend_layout::pen, 4, 1}}},
         {kTee, {{tee_layout::point, 8, 11}, {tee_layout::pen, 4, 1}}},
         {kArc, {{0, 8, 11}, {88, 4, 1}}},
+        // Shape items: placement and box, then their words (a spare word
+        // between the flags and the style of a body is kept as stored).
+        {kProfile, {{0, 8, 21}, {shape_layout::count, 4, 3}}},
+        {kShapeCurve, {{0, 8, 21}, {shape_layout::count, 4, 3}}},
+        {kShapeBody, {{0, 8, 21}, {shape_layout::body_flags, 4, 1}, {shape_layout::body_style, 4, 4}}},
+        {kShapeShell, {{0, 8, 21}, {shape_layout::body_flags, 4, 1}, {shape_layout::body_style, 4, 4}}},
+        {kShapeSurface, {{0, 8, 21}, {shape_layout::body_flags, 4, 1}, {shape_layout::body_style, 4, 4}}},
     };
     const std::string native = path("native.mod"), swapped = path("swapped.mod");
     ASSERT_EQ(save(native), 1);
@@ -245,7 +258,7 @@ TEST_F(ModelFileRoundTrip, FixedLayoutTypesReadTheSameInTheOtherByteOrder) {
     std::vector<ItemRecord *> mine = load(native, &loaded_mine), theirs = load(swapped, &loaded_theirs);
     EXPECT_EQ(loaded_mine, 1);
     EXPECT_EQ(loaded_theirs, 1);
-    ASSERT_EQ(mine.size(), 7u);
+    ASSERT_EQ(mine.size(), 12u);
     ASSERT_EQ(theirs.size(), mine.size());
     for (size_t k = 0; k < mine.size(); ++k) {
         SCOPED_TRACE(mine[k]->type);

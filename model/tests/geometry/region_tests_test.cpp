@@ -199,11 +199,13 @@ TEST_F(RegionTest, SphereSegmentsAndLinesOffTheMiddlePlane) {
             EXPECT_EQ(segment(c.b, c.a), c.expected) << c.what << ", reversed";
         }
     }
-    // Points over the centre in plan, and on the diagonal.
+    // Points over the centre in plan, on the diagonal, and on the surface
+    // itself (inside).
     const struct {
         double p[3];
         int inside;
-    } points[] = {{{5, 5, 0.5}, 1}, {{5, 5, -0.5}, 0}, {{5, 5, 10.5}, 0}, {{7, 7, 7}, 1}, {{8, 8, 8}, 0}};
+    } points[] = {{{5, 5, 0.5}, 1}, {{5, 5, -0.5}, 0}, {{5, 5, 10.5}, 0}, {{7, 7, 7}, 1},
+                  {{8, 8, 8}, 0},   {{5, 5, 10}, 1},   {{5, 5, 0}, 1}};
     for (const auto &c : points) EXPECT_EQ(point_in_view_box(c.p), c.inside) << c.p[0] << " " << c.p[1] << " " << c.p[2];
 }
 
