@@ -171,6 +171,36 @@ TEST_F(HousekeepingTest, OnlyThePartitionItemsWhollyInARegionMove) {
     EXPECT_NEAR(lines()[2].front()[2], 1, 1e-9);
 }
 
+TEST_F(HousekeepingTest, ASphereRegionMeasuresInThreeDimensions) {
+    // Three short lines off the xy-plane: above the origin, below it, and
+    // on the diagonal at about 1.7 from it.
+    type({"MOVE (0,0,3)", "LINES;(0,0,3.5);;", "MOVE (0,0,-1)", "LINES;(0,0,-0.5);;", "MOVE (1,1,1)",
+          "LINES;(1.1,1,1);;", "LAST 3", "MOVE (0,0,0)"});
+    struct Case {
+        const char *region;
+        bool moved[3];
+    };
+    const Case cases[] = {
+        {"s=(0,0,0), 2", {false, true, true}},           // the line above lies outside
+        {"s=(0,0,3.25), 0.5", {true, false, false}},     // a centre off the plane
+        {"s=(0,0,0), (0,0,1.2)", {false, true, false}},  // radius through a point on the z axis
+        {"s=(0,0,0), (0,0,4)", {true, true, true}},
+        {"s=(1,1,-1), 2.1", {false, true, true}},  // the line above is 1.4 across but 4 up
+    };
+    const double y_before[3] = {0, 0, 1};
+    for (const Case &c : cases) {
+        EXPECT_EQ(type({std::string("SHIFT (0,10,0), ") + c.region}), "") << c.region;
+        auto l = lines();
+        ASSERT_EQ(l.size(), 3u);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(l[k].front()[1], y_before[k] + (c.moved[k] ? 10 : 0), 1e-9) << c.region << ", line " << k;
+        // The moved lines go back: a box that holds only them.
+        type({"SHIFT (0,-10,0), b=(-5,5,-5), (5,15,5)"});
+        l = lines();
+        for (int k = 0; k < 3; ++k) ASSERT_NEAR(l[k].front()[1], y_before[k], 1e-9) << c.region;
+    }
+}
+
 TEST_F(HousekeepingTest, OriginMovesEveryItemAndDuplicateCopiesThePartition) {
     type({"MOVE (1,0,0)", "LINES;(2,0,0);;", "MOVE (1,1,0)", "LINES;(2,1,0);;", "LAST 1"});
     EXPECT_EQ(type({"ORIGIN (1,1,0)"}), "");

@@ -1,11 +1,14 @@
 // Model files written and read back: every item type keeps its block byte
 // for byte, a file of the other byte order reads the same, the header's box,
 // version, description and point records, and the record-at-a-time reader.
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "kernel/containers/arrays.h"
 #include "model/files/model_file_format.h"
 #include "model/files/model_file_points.h"
+#include "model/store/item_layout.h"
 #include "model/tests/model_file_fixture.h"
 
 namespace {
@@ -161,6 +164,113 @@ TEST_F(ModelFileRoundTrip, TheOtherByteOrderReadsTheSame) {
         EXPECT_EQ(theirs[k]->attr_off, mine[k]->attr_off);
         EXPECT_EQ(block_bytes(theirs[k]), block_bytes(mine[k]));
     }
+    free_loaded(mine);
+    free_loaded(theirs);
+}
+
+// The words of a fixed-layout item block that a file of the other byte
+// order stores reversed: runs of reals and of integers (pen words count as
+// integers). Words left out are kept as stored.
+struct SwappedRun {
+    size_t offset, width, count;
+};
+struct SwappedType {
+    int type;
+    std::vector<SwappedRun> runs;
+};
+
+void reverse_bytes(unsigned char *p, size_t width) {
+    for (size_t i = 0; i < width / 2; ++i) std::swap(p[i], p[width - 1 - i]);
+}
+
+// A file of this machine turned into the other byte order, item by item
+// after the table (every item must be listed and carry no attributes).
+std::vector<unsigned char> other_byte_order(std::vector<unsigned char> b, const std::vector<SwappedType> &table) {
+    auto run = [&b](size_t at, size_t width, size_t count) {
+        for (size_t k = 0; k < count; ++k) reverse_bytes(b.data() + at + k * width, width);
+    };
+    run(0, 4, 1);    // mark
+    run(12, 4, 1);   // after the version text
+    run(16, 8, 6);   // box
+    run(64, 4, 4);   // record count, the description record's words
+    size_t at = 96;  // behind the description text
+    while (at + 20 <= b.size()) {
+        const int32_t type = block_get_int(b.data(), at), size = block_get_int(b.data(), at + 8);
+        const int32_t member = block_get_int(b.data(), at + 12), attributes = block_get_int(b.data(), at + 16);
+        EXPECT_EQ(attributes, 0) << "type " << type;
+        run(at, 4, 5);
+        const size_t block = at + 20;
+        bool listed = false;
+        for (const SwappedType &t : table) {
+            if (t.type != std::abs(type)) continue;
+            listed = true;
+            for (const SwappedRun &r : t.runs) run(block + r.offset, r.width, r.count);
+        }
+        EXPECT_TRUE(listed) << "type " << type;
+        run(block + size_t(member), 4, 1);  // membership word
+        at = block + size_t(size);
+    }
+    EXPECT_EQ(at, b.size());
+    return b;
+}
+
+TEST_F(ModelFileRoundTrip, FixedLayoutTypesReadTheSameInTheOtherByteOrder) {
+    const int pen = 32769, pen2 = 32770;
+    int id = 0;
+    const double p[3] = {1.25, -2.5, 3.75}, d[3] = {0.6, -0.8, 0.5}, n[3] = {0, 0.6, 0.8};
+    ASSERT_EQ(build_line_item(1, pen, 5, p, d, &id), 1);
+    ASSERT_EQ(build_point_item(4, 7, 42, p, &id), 1);
+    ASSERT_EQ(build_pipe_item(5, 2, p, d, n, 0.5, 0.25, 7, 8, pen2, nullptr, 0, &id), 1);
+    ASSERT_EQ(build_pipe_item(7, 3, p, d, n, 0.5, 0.5, -3, 9, pen, nullptr, 0, &id), 1);
+    double bend[21];
+    for (int k = 0; k < 21; ++k) bend[k] = 0.5 * k - 3;
+    ASSERT_EQ(build_bend_item(1, bend, 0.5, 1.5, pen, nullptr, &id), 1);
+    ASSERT_EQ(build_tee_item(1, bend, 0.5, 0.75, pen2, nullptr, &id), 1);
+    ASSERT_EQ(build_arc_item(2, p, d, n, 2.0, 1.5, pen, &id), 1);
+    const double shape_box[6] = {-1, -2, -3, 1, 2, 3};
+    ASSERT_EQ(build_profile_item(shape_box, 2, 77, 5, pen, &id), 1);
+    ASSERT_EQ(build_shape_body_item(123, &id, shape_box, shape_box + 3), 1);
+    ASSERT_EQ(build_shape_shell_item(124, &id, shape_box, shape_box + 3), 1);
+    ASSERT_EQ(build_shape_surface_item(125, &id, shape_box, shape_box + 3), 1);
+    ASSERT_EQ(build_shape_curve_item(126, &id, shape_box, shape_box + 3), 1);
+    const std::vector<SwappedType> table = {
+        {kLine, {{line_layout::point, 8, 6}, {line_layout::pen, 4, 1}}},
+        {kPoint, {{0, 8, 3}, {24, 4, 2}}},
+        {5, {{pipe_layout::start, 8, 11}, {pipe_layout::word1, 4, 3}}},
+        {7, {{pipe_layout::start, 8, 11}, {pipe_layout::word1, 4, 3}}},
+        {kBend, {{bend_layout::points, 8, 23}, {bend_layout::pen, 4, 1}}},
+        {kTee, {{tee_layout::point, 8, 11}, {tee_layout::pen, 4, 1}}},
+        {kArc, {{0, 8, 11}, {88, 4, 1}}},
+        // Shape items: placement and box, then their words (a spare word
+        // between the flags and the style of a body is kept as stored).
+        {kProfile, {{0, 8, 21}, {shape_layout::count, 4, 3}}},
+        {kShapeCurve, {{0, 8, 21}, {shape_layout::count, 4, 3}}},
+        {kShapeBody, {{0, 8, 21}, {shape_layout::body_flags, 4, 1}, {shape_layout::body_style, 4, 4}}},
+        {kShapeShell, {{0, 8, 21}, {shape_layout::body_flags, 4, 1}, {shape_layout::body_style, 4, 4}}},
+        {kShapeSurface, {{0, 8, 21}, {shape_layout::body_flags, 4, 1}, {shape_layout::body_style, 4, 4}}},
+    };
+    const std::string native = path("native.mod"), swapped = path("swapped.mod");
+    ASSERT_EQ(save(native), 1);
+    put_file(swapped, other_byte_order(file_bytes(native), table));
+    ASSERT_NE(file_bytes(swapped), file_bytes(native));
+
+    int loaded_mine = 0, loaded_theirs = 0;
+    std::vector<ItemRecord *> mine = load(native, &loaded_mine), theirs = load(swapped, &loaded_theirs);
+    EXPECT_EQ(loaded_mine, 1);
+    EXPECT_EQ(loaded_theirs, 1);
+    ASSERT_EQ(mine.size(), 12u);
+    ASSERT_EQ(theirs.size(), mine.size());
+    for (size_t k = 0; k < mine.size(); ++k) {
+        SCOPED_TRACE(mine[k]->type);
+        EXPECT_EQ(theirs[k]->type, mine[k]->type);
+        EXPECT_EQ(theirs[k]->layer, mine[k]->layer);
+        EXPECT_EQ(theirs[k]->member_off, mine[k]->member_off);
+        EXPECT_EQ(block_bytes(theirs[k]), block_bytes(mine[k]));
+    }
+    // The guide line's direction, read back from either file.
+    for (const std::vector<ItemRecord *> *items : {&mine, &theirs})
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(block_get_real((*items)[0]->data, line_layout::direction + 8 * k), d[k]);
     free_loaded(mine);
     free_loaded(theirs);
 }

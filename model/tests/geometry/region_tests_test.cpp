@@ -175,6 +175,40 @@ TEST_F(RegionTest, ShortSegmentNearTheSphereCentreIsFound) {
     EXPECT_EQ(segment({-5, 5, 5}, {-1, 5, 5}), 0);
 }
 
+TEST_F(RegionTest, SphereSegmentsAndLinesOffTheMiddlePlane) {
+    // The sphere of radius 5 about (5, 5, 5): every case lies over the
+    // circle in plan, so only the heights decide.
+    struct Case {
+        const char *what;
+        std::vector<double> a, b;
+        int line, expected;
+    };
+    const std::vector<Case> cases = {
+        {"on the axis, low but inside", {5, 5, 0.5}, {5, 5, 1}, 0, 1},
+        {"on the axis, below the sphere", {5, 5, -1}, {5, 5, -0.5}, 0, 0},
+        {"short chord near the top", {3.5, 5, 9.9}, {6.5, 5, 9.9}, 0, 1},
+        {"short segment over the top", {4.9, 5, 10.5}, {5.1, 5, 10.5}, 0, 0},
+        {"diagonal through the centre", {1, 1, 1}, {9, 9, 9}, 0, 1},
+        {"line along y, 4 up", {5, 50, 9}, {0, 1, 0}, 1, 1},
+        {"line along x, 6 up", {50, 5, 11}, {1, 0, 0}, 1, 0},
+    };
+    use(kSphere);
+    for (const Case &c : cases) {
+        EXPECT_EQ(segment(c.a, c.b, c.line), c.expected) << c.what;
+        if (!c.line) {
+            EXPECT_EQ(segment(c.b, c.a), c.expected) << c.what << ", reversed";
+        }
+    }
+    // Points over the centre in plan, on the diagonal, and on the surface
+    // itself (inside).
+    const struct {
+        double p[3];
+        int inside;
+    } points[] = {{{5, 5, 0.5}, 1}, {{5, 5, -0.5}, 0}, {{5, 5, 10.5}, 0}, {{7, 7, 7}, 1},
+                  {{8, 8, 8}, 0},   {{5, 5, 10}, 1},   {{5, 5, 0}, 1}};
+    for (const auto &c : points) EXPECT_EQ(point_in_view_box(c.p), c.inside) << c.p[0] << " " << c.p[1] << " " << c.p[2];
+}
+
 TEST_F(RegionTest, CornerOutcodesPerAxis) {
     use(kModelBox);
     int flags[3][3] = {};
