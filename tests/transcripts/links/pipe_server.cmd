@@ -1,0 +1,12 @@
+STRINGS TX
+ENVIRONMENT PIPE_SERVER = yes
+ZIRMEL %1, rw, velko-link-child client
+WRITE %1, 'hello'
+SLEEP 0.5
+TELL ZIRM(1)
+READ %1, l TX
+TELL TX
+TELL ZIRM(1)
+READ %1, l TX
+IFERROR TELL 'nothing waiting: the read does not wait'
+TELL 'done'
