@@ -315,6 +315,9 @@ TEST_F(UfoFileTest, AFailingCompressionToolNeverCostsTheFile) {
         {"nothing", "exit 0", "exit 0"},
         {"empty", ": > \"$1\"", ": > \"${1%zuf}ufo\""},
     };
+    ufo_compression() = UfoCompression{};
+    ASSERT_EQ(ufo_file_write(path("plain.ufo").c_str(), inst->id), 1);
+    const Bytes plain = read_bytes(path("plain.ufo"));
     const std::string good = path("zip.sh");
     std::ofstream(good) << "#!/bin/sh\ngzip -c \"$2\" > \"$1\"\n";
     chmod(good.c_str(), 0755);
@@ -328,7 +331,7 @@ TEST_F(UfoFileTest, AFailingCompressionToolNeverCostsTheFile) {
         ufo_compression() = UfoCompression{1, tool, untool};
         const std::string f = path((std::string("kept_") + t.name + ".ufo").c_str());
         ASSERT_EQ(ufo_file_write(f.c_str(), inst->id), 1) << t.name;
-        EXPECT_EQ(ufo_file_check_header(f.c_str()), 1) << t.name;  // plain, as written
+        EXPECT_EQ(read_bytes(f), plain) << t.name;  // as written
         EXPECT_FALSE(std::ifstream(f.substr(0, f.size() - 3) + "zuf").good()) << t.name;
         // A compressed file whose uncompress tool fails stays as it was.
         ufo_compression() = UfoCompression{1, good, good};
