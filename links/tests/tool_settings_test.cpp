@@ -120,6 +120,20 @@ TEST_F(ToolSettingsTest, SettingPathPrefixPutsOneSlashBetweenValueAndTail) {
     }
 }
 
+TEST_F(ToolSettingsTest, AMissingVelkopathIsReportedOncePerRun) {
+    char out[64] = {};
+    const int tail_length = 4;
+    int length = 0;
+    testing::internal::CaptureStdout();
+    get_install_path("a.ok", &tail_length, out, &length);
+    get_install_path("a.ok", &tail_length, out, &length);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nWarning: VELKOPATH undefined\n");
+    EXPECT_EQ(std::string(out, size_t(length)), "a.ok");
+    vel_putenv("VELKOPATH=/v");
+    get_install_path("a.ok", &tail_length, out, &length);
+    EXPECT_EQ(std::string(out, size_t(length)), "/v/a.ok");
+}
+
 TEST_F(ToolSettingsTest, TheSmallTextsOfTheUnitCode) {
     const struct {
         int number;

@@ -268,6 +268,15 @@ TEST_F(DbStatementTest, RowTextsFollowTheValueRules) {
         EXPECT_EQ(next_row(1), c.row) << c.a << ", " << c.b;
     }
     forget_settings();
+    // With PATCH4308 numeric columns are written in the number format.
+    run({"terminate"});
+    vel_putenv("PATCH4308=YES");
+    run({"initiate", "database " + db_ + " \"velkotest\"", "create table n (r real, t text)",
+         "insert into n values (1.5, '1.5')", "select r, t from n"});
+    EXPECT_EQ(next_row(1), "1.5000 1.5");
+    forget_settings();
+    run({"terminate", "initiate", "database " + db_ + " \"velkotest\"", "select r, t from n"});
+    EXPECT_EQ(next_row(1), "1.5 1.5");
     // Rows are cut at 1024 characters.
     run({"delete from v"});
     std::string columns, values;
