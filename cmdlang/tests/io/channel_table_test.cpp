@@ -159,18 +159,19 @@ TEST_F(ChannelTableTest, AWriteSendsTheTextAndALineFeedAndCountsIt) {
 TEST_F(ChannelTableTest, AnEndedChildIsReadToItsEndThenReportsMinusOneAndItsCloseFreesTheRecord) {
     const Opened o = open_child("quit", 2);
     ASSERT_EQ(o.status, 0);
-    usleep(200000);
+    EXPECT_EQ(wait_for_input(o.channel), 1);
+    usleep(300000);  // the child ends right after its line
     EXPECT_EQ(pipe_peek(&o.channel), 1);  // its line outlives it
     int count = 0;
     EXPECT_EQ(read_text(o.channel, &count), "bye ");
     EXPECT_EQ(read_text(o.channel, &count), "");
     EXPECT_EQ(count, -1);
-    EXPECT_EQ(pipe_peek(&o.channel), -1);
+    EXPECT_EQ(wait_for_input(o.channel), -1);
     EXPECT_EQ(pipe_channel_status(o.channel), -1);
     int length = 1, status = 9;
     const int per_word = 0;
     const Opened w = open_child("quit", 1);
-    usleep(200000);
+    wait_for_input(w.channel);  // a write-only record: 0 until the child has ended
     pipe_write(&w.channel, "x", &length, &per_word, &status);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(pipe_channel_status(w.channel), -1);

@@ -1,4 +1,4 @@
-NUMERICS Z
+NUMERICS Z, K
 STRINGS TX
 ZIRMEL %1, rw, velko-link-child lines
 READ %1, l TX
@@ -16,7 +16,7 @@ ZIRMEL %2
 ZIRMEL %3, r, velko-link-child quit
 READ %3, l TX
 TELL TX
-SLEEP 0.5
+FOR K = 1, 100; IF ZIRM(3) = 0 : SLEEP 0.1; NEXT K
 Z = ZIRM(3)
 TELL Z
 ZIRMEL %3
