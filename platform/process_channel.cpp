@@ -118,9 +118,14 @@ int ProcessChannel::start_plain(const std::vector<std::string> &argv, const std:
     std::vector<char *> args;
     for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
+    // The program's own input (the typed lines) is not the child's to take.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     std::fflush(stdout);
     pid_t pid = -1;
-    const int error = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), env.data());
+    const int error = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return error == ENOENT ? -2 : error;
     pid_ = pid;
     eof_ = true;

@@ -28,8 +28,9 @@ public:
     // program's standard output. 0 when it runs; -2 when the program was
     // not found; else the system's error number.
     int start(const std::vector<std::string> &argv, int mode);
-    // Starts argv[0] with nothing redirected and each "NAME=value" of
-    // extra_env added to its environment; the conversation goes over a
+    // Starts argv[0] with its standard input from /dev/null, its output
+    // shared with this program's, and each "NAME=value" of extra_env added
+    // to its environment; the conversation goes over a
     // stream handed to attach_stream afterwards. Results as start.
     int start_plain(const std::vector<std::string> &argv, const std::vector<std::string> &extra_env);
     // A connected stream (a local socket) becomes both ends of the channel;

@@ -14,6 +14,7 @@
 #include "cmdlang/functions/value_hooks.h"
 #include "cmdlang/input/end_sequence.h"
 #include "cmdlang/io/io_units.h"
+#include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
 #include "platform/local_socket.h"
@@ -80,7 +81,10 @@ constexpr auto kConnectWait = std::chrono::seconds(30);
 int open_on_socket(ChannelRecord &r, const std::vector<std::string> &argv) {
     ChannelTable &t = table();
     std::string why;
-    if (!t.listener.is_open() && !t.listener.open("velkopipe-" + std::to_string(getpid()), &why)) return 5;
+    if (!t.listener.is_open() && !t.listener.open("velkopipe-" + std::to_string(getpid()), &why)) {
+        vel_printf("(E) No socket for the child process: %s\n", why.c_str());
+        return 5;
+    }
     const int started = r.process.start_plain(argv, {"VELKOPIPE=" + t.listener.path()});
     if (started != 0) return started;
     const auto deadline = std::chrono::steady_clock::now() + kConnectWait;

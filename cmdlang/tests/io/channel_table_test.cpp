@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cmdlang/io/process_channels.h"
+#include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 
 namespace {
@@ -239,9 +240,11 @@ TEST_F(SocketChannelTest, AChildThatEndsWithoutConnectingFailsTheOpenAtOnce) {
 TEST_F(SocketChannelTest, AFolderThatOthersMayEnterIsRefused) {
     ASSERT_EQ(mkdir((folder_ + "/velko").c_str(), 0755), 0);
     chmod((folder_ + "/velko").c_str(), 0755);
+    OutputCapture out;
     const Opened o = open_child("client", 3);
     EXPECT_EQ(o.status, -1);
     EXPECT_EQ(pipe_in_use(o.channel), 0);
+    EXPECT_EQ(out.text(), "(E) No socket for the child process: " + folder_ + "/velko may be entered by other users\n");
 }
 
 }  // namespace
