@@ -78,6 +78,66 @@ int start_child(const std::vector<std::string> &argv) {
 
 int run_shell_line(const std::string &line) { return run_child({"/bin/sh", "-c", line}); }
 
+namespace {
+
+// Programs started without waiting, reaped once they have ended.
+std::vector<pid_t> &unwaited() {
+    static std::vector<pid_t> pids;
+    return pids;
+}
+
+void reap_unwaited() {
+    std::vector<pid_t> &pids = unwaited();
+    for (size_t i = 0; i < pids.size();) {
+        int status = 0;
+        if (waitpid(pids[i], &status, WNOHANG) != 0) pids.erase(pids.begin() + long(i));
+        else ++i;
+    }
+}
+
+}  // namespace
+
+bool take_trailing_ampersand(std::string &line) {
+    const size_t first = line.find_first_not_of(" \t");
+    line = first == std::string::npos ? std::string() : line.substr(first);
+    const size_t last = line.find_last_not_of(" \t");
+    if (last == std::string::npos || last == 0 || line[last] != '&') return false;
+    line.resize(last);
+    return true;
+}
+
+int start_program(const std::vector<std::string> &argv, bool wait) {
+    if (wait) return run_child(argv);
+    reap_unwaited();
+    if (argv.empty() || argv[0].empty()) return -1;
+    std::vector<char *> args;
+    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+        if (WIFEXITED(status)) return WEXITSTATUS(status);
+        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    }
+    unwaited().push_back(pid);
+    return kStillActive;
+}
+
+int run_command_line(const std::string &text, bool through_shell) {
+    std::string line = text;
+    const bool no_wait = take_trailing_ampersand(line);
+    if (line.find_first_not_of(" \t") == std::string::npos) return -1;
+    std::vector<std::string> argv;
+    if (through_shell) {
+        argv = {"/bin/sh", "-c", line};
+    } else {
+        std::istringstream words(line);
+        for (std::string w; words >> w;) argv.push_back(w);
+    }
+    return start_program(argv, !no_wait);
+}
+
 std::vector<std::string> editor_command(const std::string &file) {
     std::vector<std::string> argv;
     for (const char *name : {"VISUAL", "EDITOR"}) {

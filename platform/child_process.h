@@ -21,6 +21,25 @@ int start_child(const std::vector<std::string> &argv);
 // run_child. Only for statements whose job is a shell command line.
 int run_shell_line(const std::string &line);
 
+// The exit code reported while a program started without waiting runs.
+constexpr int kStillActive = 259;
+
+// Takes a trailing "&" (blanks and tabs around it ignored, not the line's
+// only character) off a command line: true when there was one, the line
+// then ends before it. Leading blanks and tabs are dropped too.
+bool take_trailing_ampersand(std::string &line);
+
+// Starts argv[0] and, with wait set, waits for it: its exit status as
+// run_child. Without wait: kStillActive while it runs, else its exit
+// status; it is reaped once it ends (no zombie is left). -1 when it could
+// not be started.
+int start_program(const std::vector<std::string> &argv, bool wait);
+
+// A command line as a statement runs it: a trailing "&" starts it without
+// waiting. Through the shell (the ":" statement) or split into words. A
+// line of blanks starts nothing and gives -1.
+int run_command_line(const std::string &line, bool through_shell);
+
 // The command that edits a file: $VISUAL, else $EDITOR (each may carry its
 // own arguments, split at blanks), else xdg-open; the file is the last
 // argument.

@@ -100,6 +100,54 @@ int ProcessChannel::start(const std::vector<std::string> &argv, int mode) {
     return 0;
 }
 
+int ProcessChannel::start_plain(const std::vector<std::string> &argv, const std::vector<std::string> &extra_env) {
+    close();
+    if (argv.empty() || argv[0].empty()) return EINVAL;
+    std::vector<std::string> env_text;
+    for (char **e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool replaced = false;
+        for (const std::string &x : extra_env)
+            if (entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0) replaced = true;
+        if (!replaced) env_text.push_back(entry);
+    }
+    for (const std::string &x : extra_env) env_text.push_back(x);
+    std::vector<char *> env;
+    for (const std::string &e : env_text) env.push_back(const_cast<char *>(e.c_str()));
+    env.push_back(nullptr);
+    std::vector<char *> args;
+    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    // The program's own input (the typed lines) is not the child's to take.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    std::fflush(stdout);
+    pid_t pid = -1;
+    const int error = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return error == ENOENT ? -2 : error;
+    pid_ = pid;
+    eof_ = true;
+    reaped_ = false;
+    status_ = -1;
+    buffer_.clear();
+    return 0;
+}
+
+void ProcessChannel::attach_stream(int fd) {
+    if (stream_) close_fd(in_fd_);
+    else {
+        close_fd(in_fd_);
+        close_fd(out_fd_);
+    }
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    in_fd_ = out_fd_ = fd;
+    stream_ = true;
+    eof_ = false;
+}
+
 void ProcessChannel::fill(bool wait) {
     if (in_fd_ < 0 || eof_) return;
     for (;;) {
@@ -150,6 +198,36 @@ int ProcessChannel::read_line(std::string &line, int max) {
     }
 }
 
+int ProcessChannel::read_raw_line(std::string &line, int max, bool wait) {
+    line.clear();
+    if (pid_ <= 0 || in_fd_ < 0) return -1;
+    if (max < 0) max = 0;
+    if (stream_) wait = false;
+    for (;;) {
+        const size_t end = buffer_.find('\n');
+        if (end != std::string::npos && end <= size_t(max)) {
+            line.assign(buffer_, 0, end);
+            buffer_.erase(0, end + 1);
+            return int(line.size());
+        }
+        if (buffer_.size() >= size_t(max)) {
+            // Longer than a line may be: the first max bytes are one line.
+            line.assign(buffer_, 0, size_t(max));
+            buffer_.erase(0, size_t(max));
+            return max;
+        }
+        if (eof_) {
+            if (buffer_.empty()) return -1;
+            line.swap(buffer_);
+            buffer_.clear();
+            return int(line.size());
+        }
+        const size_t before = buffer_.size();
+        fill(wait);
+        if (!wait && buffer_.size() == before && !eof_) return -3;
+    }
+}
+
 bool ProcessChannel::write_line(const std::string &text) {
     if (pid_ <= 0 || out_fd_ < 0) return false;
     // A program whose output goes where ours does prints after what this
@@ -168,6 +246,13 @@ bool ProcessChannel::write_line(const std::string &text) {
         const ssize_t n = ::write(out_fd_, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                // A full stream: the rest goes once the peer has read; a
+                // peer that reads nothing for five seconds fails the write.
+                pollfd p{out_fd_, POLLOUT, 0};
+                if (::poll(&p, 1, 5000) > 0 && !(p.revents & (POLLERR | POLLHUP))) continue;
+                errno = EPIPE;
+            }
             ok = false;
             break;
         }
@@ -208,24 +293,39 @@ int ProcessChannel::peek() {
     return ended() ? 255 : 0;
 }
 
-int ProcessChannel::close() {
-    if (pid_ <= 0) return -1;
-    if (in_fd_ < 0) std::fflush(stdout);
-    close_fd(out_fd_);
-    close_fd(in_fd_);
-    // A program that does not end when its pipes close is asked to after a
-    // short wait, so closing a channel never hangs the interpreter.
+void ProcessChannel::terminate() {
+    if (pid_ <= 0 || reaped_) return;
+    kill(pid_, SIGTERM);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (!ended() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (!reaped_) {
-        kill(pid_, SIGTERM);
+        kill(pid_, SIGKILL);
         int status = 0;
         while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
         status_ = decode_status(status);
         reaped_ = true;
     }
+}
+
+int ProcessChannel::close() {
+    if (pid_ <= 0) return -1;
+    if (in_fd_ < 0) std::fflush(stdout);
+    if (stream_) {
+        close_fd(in_fd_);
+        out_fd_ = -1;
+    } else {
+        close_fd(out_fd_);
+        close_fd(in_fd_);
+    }
+    stream_ = false;
+    // A program that does not end when its pipes close is asked to after a
+    // short wait, so closing a channel never hangs the interpreter.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!ended() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    terminate();
     const int status = status_;
     pid_ = -1;
     eof_ = false;

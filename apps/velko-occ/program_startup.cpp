@@ -1,6 +1,7 @@
 // The program's start-up sequence: the layers above fill the hook tables of
 // the layers below, the end sequence is told what to release, and the
 // off-screen graphics window of the text-only mode is opened.
+#include "links/tool_settings.h"
 #include "apps/velko-occ/program_startup.h"
 
 #include <cstring>
@@ -280,7 +281,10 @@ void program_attach_services() {
     attach_polygon_services();
     char envchar = 0;
     file_units_init(&envchar);
-    install_signal_handler();
+    // The tool settings, the process channels and the macro-thread slots
+    // start from their settings; the fatal-signal handler goes in.
+    int tool_status = 0;
+    tool_settings_init(&tool_status, &kernel_flags().global_status);
     bridge_set_line_entry(cmd_line_entry);
     end_hooks().delete_model = delete_whole_model;
     end_hooks().reset_model_stacks = MUSTK_resetStacks;

@@ -2589,7 +2589,7 @@ io_statement
     | eof_statement
     | tabulate_statement
     | zirmel_statement
-    | CMD_DB io_rest end                { stmt_db_statement($2.text); }
+    | CMD_DB db_rest end                { stmt_db_statement($2.text); }
     | CMD_SEARCH io_raw_rest end        { stmt_search($2.text); }
     ;
 
@@ -2612,6 +2612,23 @@ io_raw_rest
 
 io_rest
     : io_raw_rest           { char text[256] = {}; text_expand_or_report(text, $1.text); gv_text($$, text); }
+    ;
+
+/* A database statement's rest: a semicolon inside double quotes (a quoted
+ * identifier, the separator) belongs to it. */
+db_rest
+    : %empty
+        {
+            char raw[256] = {}, text[256] = {};
+            const int skipping = cmd_get_blank_skipping();
+            cmd_set_blank_skipping(0);
+            cmd_read_word_double_quoted(raw, ";\n");
+            cmd_set_blank_skipping(skipping);
+            const char *p = raw;
+            while (*p == ' ' || *p == '\t') ++p;
+            text_expand_or_report(text, p);
+            gv_text($$, text);
+        }
     ;
 
 /* "#" with a unit number, or "#all" (the "#" registers "all"). */

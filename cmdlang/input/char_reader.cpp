@@ -100,19 +100,22 @@ void cmd_read_until(char *out, const char *stop, const char *forbidden) {
     out[n] = 0;
 }
 
-void cmd_read_word(char *out, const char *stops) {
+namespace {
+
+void read_word(char *out, const char *stops, bool double_quotes) {
     InputState &s = input_state();
     int n = 0;
-    bool quoted = false;
+    bool quoted = false, double_quoted = false;
     for (;;) {
         int c = cmd_raw_char();
-        if (quoted) {
+        if (quoted || double_quoted) {
             // Inside quotes the word runs to the end of the line.
             if (c == 0 || c == '\n') {
                 if (c) cmd_unget_char(c);
                 break;
             }
-            if (c == '\'') quoted = false;
+            if (quoted && c == '\'') quoted = false;
+            else if (double_quoted && c == '"') double_quoted = false;
         } else {
             if (c == 0 || (stops && std::strchr(stops, c))) {
                 if (c) cmd_unget_char(c);
@@ -120,6 +123,8 @@ void cmd_read_word(char *out, const char *stops) {
             }
             if (c == '\'') {
                 quoted = true;
+            } else if (c == '"' && double_quotes) {
+                double_quoted = true;
             } else if (c == '^') {
                 s.caret = 1;
             } else if (is_blank(c)) {
@@ -131,6 +136,12 @@ void cmd_read_word(char *out, const char *stops) {
     }
     out[n] = 0;
 }
+
+}  // namespace
+
+void cmd_read_word(char *out, const char *stops) { read_word(out, stops, false); }
+
+void cmd_read_word_double_quoted(char *out, const char *stops) { read_word(out, stops, true); }
 
 void cmd_peek_word(char *out, const char *stops) {
     cmd_read_word(out, stops);

@@ -87,6 +87,10 @@ void cmd_read_until(char *out, const char *stop, const char *forbidden);
 // Reads a word up to a character of stops (pushed back); quotes keep their
 // text to the end of the line.
 void cmd_read_word(char *out, const char *stops);
+// As cmd_read_word, with a part in double quotes kept whole as well, up to
+// its closing quote or the end of the line (a database statement's quoted
+// identifiers and separator).
+void cmd_read_word_double_quoted(char *out, const char *stops);
 // cmd_read_word, then the word is pushed back to be read again.
 void cmd_peek_word(char *out, const char *stops);
 // Reads up to a newline or the end of the text; 1 when a newline ended it.

@@ -102,6 +102,9 @@ int process_read_line(int *channel, char *buffer, int maximum, int mode) {
         const int k = io_channel_read(*channel, 0, got.data(), room);
         if (k < 0) return -1;
         line.assign(got.data(), size_t(k));
+        // The channel gives the line feed as a blank; the one added below
+        // stands for it.
+        if (!line.empty() && line.back() == ' ') line.pop_back();
     } else {
         return -1;
     }

@@ -73,7 +73,13 @@ void db_statement_line(const char *text) {
     while (last > first && blank(b.text[last - 1])) --last;
     const std::string statement = b.text.substr(first, last - first);
     if (statement.empty()) return;
-    if (!db_control_word(statement.c_str())) odbc_execute(statement.c_str(), int(statement.size()));
+    if (db_control_word(statement.c_str())) return;
+    int length = int(statement.size()), status = 0;
+    odbc_statement(statement.c_str(), &length, &status);
+    if (status != 0) {
+        kernel_flags().global_status = 1;
+        set_iferr(3);
+    }
 }
 
 int db_control_word(const char *text) {

@@ -44,11 +44,25 @@ void odbc_load_driver_manager(void);
 // the I/O statements, or "Error connecting to the data source", GlobalStatus
 // 1 and IF-error 3. The connection text is never shown.
 void odbc_connect(const char *database, const char *name);
-// Runs a statement text of length characters on the open data source;
-// IF-error 3 when it fails or no data source is open. 0 when done. A
-// statement that gives rows (a SELECT) replaces the rows of the current
-// cursor; any other statement leaves every cursor as it was.
-int odbc_execute(const char *text, int length);
+// Dispatches one statement text (leading blanks dropped, at most 1023
+// characters): "exit" (any case) closes the data source; "separator"
+// takes the character after the first double quote as the separator of
+// the rows; "cursor %N" makes cursor N - 5 current; "rewind cursor %N"
+// (N 6..21) starts cursor N - 5 again from its first row; "commit" and
+// "rollback" end the transaction; anything else is SQL, run once on the
+// current cursor (a "select" binds its columns and keeps its rows there).
+// *status 0, or 1 after "Error executing the statement"; *length 0 after
+// SQL that ran.
+void odbc_statement(const char *text, int *length, int *status);
+// Closes the data source: "Data Source now closed", or "Error
+// disconnecting from the data source", GlobalStatus 1 and IF-error 3.
+void odbc_disconnect_command(void);
+// Starts cursor n (1..16) again from its first row: 1; outside the range
+// the invalid-index line and 0.
+int odbc_rewind_cursor(int n);
+// The first character of text becomes the separator of the rows ("" when
+// it is the terminator: values are then joined without anything between).
+void odbc_set_separator(const char *text);
 // Makes cursor n (1..16) current: 1; outside that range the line "**
 // Invalid cursor index. Max is [16] **" and 0, the current one kept.
 int odbc_select_cursor(int n);
@@ -62,9 +76,11 @@ void odbc_cursor_state(int *cursor, int *at_end);
 void odbc_terminate(void);
 // Fills the database channel's entries of the I/O channel hooks: open
 // while a data source is open; reading cursor c hands out its next row,
-// fields joined by "|" (NULL as an empty field), and -1 once no row is
-// left; writing runs the line as a statement on cursor c; at its end when
-// the cursor holds no further row; the separator "|".
+// its values joined by the separator (a blank after loading; NULL as "0"
+// unless PATCH3293 is set; "TOO BIG OBJECT" for a value of 132 bytes or
+// more; characters outside 32..126 as blanks; at most 1024 characters),
+// and -1 once no row is left; writing runs the line as a statement text on
+// cursor c; at its end when the cursor holds no further row.
 void odbc_channel_attach(void);
 // 1 while a data source is open.
 int odbc_is_connected(void);

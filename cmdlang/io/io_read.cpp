@@ -232,7 +232,7 @@ private:
             // The link tells the end of the rows by a negative length, so a
             // row whose first field begins with EOF is data like any other.
             line_.assign(buffer, size_t(n));
-            if (line_ == "|") continue;
+            if (line_ == "|" || line_ == "| ") continue;
             // A line of commands from the child process is no data: its
             // text waits for the interpreter and the statement ends.
             if (!line_.empty() && line_[0] == '|') {

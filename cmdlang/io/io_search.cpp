@@ -119,7 +119,7 @@ void io_run_search() {
     }
     if (found) {
         // The next READ reads the found line.
-        if (read_switch("SAMBA_NFS", kOnWhenDefined)) {
+        if (io_record_step()) {
             reread(r.unit, u.lines_read - 1);
         } else {
             int status = 0;

@@ -187,6 +187,14 @@ void stmt_db_statement(const char *text) {
     io_channel_hooks().db_statement(text);
 }
 
+namespace {
+int record_step_switch = 0;
+}
+
+void io_set_record_step(int on) { record_step_switch = on ? 1 : 0; }
+
+int io_record_step(void) { return record_step_switch; }
+
 void stmt_wraparound(int on) { table().continuation = on ? 1 : 0; }
 
 int io_continuation_on(void) { return table().continuation; }

@@ -74,6 +74,11 @@ void stmt_channel_close(int channel);
 void stmt_channel_open(int channel, int mode, const char *text);
 // DB: a statement for the database link.
 void stmt_db_statement(const char *text);
+// The record-step switch of text units (on when SAMBA_NFS is set at the
+// interpreter's start): SEARCH steps back to the found line by reading the
+// unit again from its start rather than stepping back in place.
+void io_set_record_step(int on);
+int io_record_step(void);
 // WRAPAROUND: the continuation option on (1) or off (0).
 void stmt_wraparound(int on);
 // 1 while the continuation option is on (it is on at start).

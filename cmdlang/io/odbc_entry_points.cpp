@@ -36,3 +36,31 @@ VELKO_LAZY_ENTRY(odbc_library(), SQLRETURN, SQLGetData,
                  (SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLSMALLINT TargetType, SQLPOINTER TargetValue,
                   SQLLEN BufferLength, SQLLEN *StrLen_or_Ind),
                  (StatementHandle, ColumnNumber, TargetType, TargetValue, BufferLength, StrLen_or_Ind))
+VELKO_LAZY_ENTRY(odbc_library(), SQLRETURN, SQLGetDiagRec,
+                 (SQLSMALLINT HandleType, SQLHANDLE Handle, SQLSMALLINT RecNumber, SQLCHAR *Sqlstate,
+                  SQLINTEGER *NativeError, SQLCHAR *MessageText, SQLSMALLINT BufferLength, SQLSMALLINT *TextLength),
+                 (HandleType, Handle, RecNumber, Sqlstate, NativeError, MessageText, BufferLength, TextLength))
+VELKO_LAZY_ENTRY(odbc_library(), SQLRETURN, SQLBindCol,
+                 (SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLSMALLINT TargetType, SQLPOINTER TargetValue,
+                  SQLLEN BufferLength, SQLLEN *StrLen_or_Ind),
+                 (StatementHandle, ColumnNumber, TargetType, TargetValue, BufferLength, StrLen_or_Ind))
+VELKO_LAZY_ENTRY(odbc_library(), SQLRETURN, SQLFetchScroll,
+                 (SQLHSTMT StatementHandle, SQLSMALLINT FetchOrientation, SQLLEN FetchOffset),
+                 (StatementHandle, FetchOrientation, FetchOffset))
+VELKO_LAZY_ENTRY(odbc_library(), SQLRETURN, SQLDescribeCol,
+                 (SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLCHAR *ColumnName, SQLSMALLINT BufferLength,
+                  SQLSMALLINT *NameLength, SQLSMALLINT *DataType, SQLULEN *ColumnSize, SQLSMALLINT *DecimalDigits,
+                  SQLSMALLINT *Nullable),
+                 (StatementHandle, ColumnNumber, ColumnName, BufferLength, NameLength, DataType, ColumnSize,
+                  DecimalDigits, Nullable))
+VELKO_LAZY_ENTRY(odbc_library(), SQLRETURN, SQLSetStmtAttr,
+                 (SQLHSTMT StatementHandle, SQLINTEGER Attribute, SQLPOINTER Value, SQLINTEGER StringLength),
+                 (StatementHandle, Attribute, Value, StringLength))
+VELKO_LAZY_ENTRY(odbc_library(), SQLRETURN, SQLSetConnectAttr,
+                 (SQLHDBC ConnectionHandle, SQLINTEGER Attribute, SQLPOINTER Value, SQLINTEGER StringLength),
+                 (ConnectionHandle, Attribute, Value, StringLength))
+VELKO_LAZY_ENTRY(odbc_library(), SQLRETURN, SQLEndTran,
+                 (SQLSMALLINT HandleType, SQLHANDLE Handle, SQLSMALLINT CompletionType),
+                 (HandleType, Handle, CompletionType))
+VELKO_LAZY_ENTRY(odbc_library(), SQLRETURN, SQLFreeStmt, (SQLHSTMT StatementHandle, SQLUSMALLINT Option),
+                 (StatementHandle, Option))

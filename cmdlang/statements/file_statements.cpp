@@ -203,9 +203,10 @@ void stmt_shell_line(const char *raw) {
     // What the program printed so far comes before what the child prints.
     message_flush();
     std::fflush(stdout);
-    const int status = velko::run_shell_line(line);
+    // A line ending in "&" is started and not waited for.
+    const int status = velko::run_command_line(line, true);
     if (status < 0) cmd_report_line("The command line could not be started", kSeverityError, 1, 0, 1, 0);
-    else if (status != 0) cmd_set_iferr_failed();
+    else if (status != 0 && status != velko::kStillActive) cmd_set_iferr_failed();
 }
 
 void stmt_edit(const char *file, int option_i) {

@@ -178,14 +178,35 @@ int config_get_value(const char *section, const char *key, int /*selector*/, cha
     return len;
 }
 
+namespace {
+
+bool debug_lookups = false;
+
+// The lookup's debug line; lookups made while printing it print none.
+char *debug_result(const char *name, char *value) {
+    static bool printing = false;
+    if (!debug_lookups || printing) return value;
+    printing = true;
+    const std::string n = normalise_name(name);
+    if (!value) vel_printf(" getenv %s is not set\n", name);
+    else if (n == "SQL_CONNECT") vel_printf(" getenv %s is set\n", name);
+    else vel_printf(" getenv %s = %s\n", name, value);
+    printing = false;
+    return value;
+}
+
+}  // namespace
+
+void settings_set_debug(int on) { debug_lookups = on != 0; }
+
 char *vel_getenv(const char *name) {
     if (!name || !*name) return nullptr;
     ensure_source();
     std::string n = normalise_name(name);
-    if (const EnvEntry *e = find_entry(n)) return heap_copy(cut(e->value));
+    if (const EnvEntry *e = find_entry(n)) return debug_result(name, heap_copy(cut(e->value)));
     const char *env = std::getenv(name);
     if (!env) env = std::getenv(n.c_str());
-    return env ? heap_copy(cut(env)) : nullptr;
+    return debug_result(name, env ? heap_copy(cut(env)) : nullptr);
 }
 
 int vel_putenv(const char *text) {
@@ -273,6 +294,7 @@ void settings_clear_user_variables(void) {
 }
 
 void settings_reset(void) {
+    debug_lookups = false;
     st().config = ConfigStore();
     clear_store();
 }

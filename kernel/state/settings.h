@@ -34,6 +34,10 @@ const char *settings_source_name(void);
 int config_get_value(const char *section, const char *key, int selector, char *text, int *length, int mode);
 
 char *vel_getenv(const char *name);
+// With on set, every vel_getenv prints a debug line: " getenv NAME = value"
+// or " getenv NAME is not set" (the value of SQL_CONNECT, which may hold a
+// password, is never shown).
+void settings_set_debug(int on);
 int vel_putenv(const char *text);
 int vel_setsysenv(const char *text);
 // A heap copy of a process environment variable, null when unset.

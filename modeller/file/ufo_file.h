@@ -37,7 +37,7 @@ int ufo_file_check_header(const char *name);
 
 // The compression settings, read once at start-up.
 struct UfoCompression {
-    int on = 0;               // UFO_COMPRESSION begins with y or Y
+    int on = 0;               // UFO_COMPRESSION begins with yes or YES
     std::string compress;     // UFO_COMPRESS_COMMAND: program and its own arguments
     std::string uncompress;   // UFO_UNCOMPRESS_COMMAND
 };
@@ -49,8 +49,12 @@ void ufo_compression_read_settings();
 // its one added argument; mode 1 runs the compress program with the "zuf"
 // name and the file name, then replaces the file by the "zuf" file. The
 // programs run from an argument vector, never through a shell, and only
-// on regular files. Returns 1 when the program ran and its exit status
-// could be read; 0 otherwise (and always 0 with compression off).
+// on regular files, never on a name ending in "zuf" nor over an existing
+// "zuf" file. The compressed copy replaces the file only when the program
+// ended with 0 and left a copy that is not empty; an uncompress program
+// that fails (or leaves nothing) puts the file back as it was and gives 0.
+// Returns 1 when the program ran and its exit status could be read; 0
+// otherwise (and always 0 with compression off).
 int ufo_file_compress(int mode, const char *name);
 // Deletes the file and moves its "zuf" twin back to its name.
 int ufo_file_restore(const char *name);

@@ -302,4 +302,53 @@ TEST_F(UfoFileTest, CompressionProgramsRunWithoutAShell) {
     EXPECT_EQ(read_bytes(f), packed);
 }
 
+TEST_F(UfoFileTest, AFailingCompressionToolNeverCostsTheFile) {
+    // Tools that fail: an exit status that is not 0, no copy, an empty one.
+    // Each compress tool gets the copy's name and the file's, each
+    // uncompress tool the copy's name.
+    const struct {
+        const char *name;
+        const char *compress;
+        const char *uncompress;
+    } tools[] = {
+        {"fails", "gzip -c \"$2\" > \"$1\"\nexit 1", "gzip -dc \"$1\" > \"${1%zuf}ufo\"\nexit 1"},
+        {"nothing", "exit 0", "exit 0"},
+        {"empty", ": > \"$1\"", ": > \"${1%zuf}ufo\""},
+    };
+    ufo_compression() = UfoCompression{};
+    ASSERT_EQ(ufo_file_write(path("plain.ufo").c_str(), inst->id), 1);
+    const Bytes plain = read_bytes(path("plain.ufo"));
+    const std::string good = path("zip.sh");
+    std::ofstream(good) << "#!/bin/sh\ngzip -c \"$2\" > \"$1\"\n";
+    chmod(good.c_str(), 0755);
+    for (const auto &t : tools) {
+        const std::string tool = path((std::string(t.name) + "_zip.sh").c_str());
+        const std::string untool = path((std::string(t.name) + "_unzip.sh").c_str());
+        std::ofstream(tool) << "#!/bin/sh\n" << t.compress << "\n";
+        std::ofstream(untool) << "#!/bin/sh\n" << t.uncompress << "\n";
+        chmod(tool.c_str(), 0755);
+        chmod(untool.c_str(), 0755);
+        ufo_compression() = UfoCompression{1, tool, untool};
+        const std::string f = path((std::string("kept_") + t.name + ".ufo").c_str());
+        ASSERT_EQ(ufo_file_write(f.c_str(), inst->id), 1) << t.name;
+        EXPECT_EQ(read_bytes(f), plain) << t.name;  // as written
+        EXPECT_FALSE(std::ifstream(f.substr(0, f.size() - 3) + "zuf").good()) << t.name;
+        // A compressed file whose uncompress tool fails stays as it was.
+        ufo_compression() = UfoCompression{1, good, good};
+        ASSERT_EQ(ufo_file_write(f.c_str(), inst->id), 1) << t.name;
+        const Bytes packed = read_bytes(f);
+        ufo_compression() = UfoCompression{1, tool, untool};
+        EXPECT_EQ(ufo_file_read(f.c_str(), 0), 0) << t.name;
+        EXPECT_EQ(read_bytes(f), packed) << t.name;
+    }
+    // A name ending in zuf would be its own compressed copy.
+    ufo_compression() = UfoCompression{1, good, good};
+    const std::string z = path("part.zuf");
+    std::ofstream(z) << "data";
+    EXPECT_EQ(ufo_file_compress(1, z.c_str()), 0);
+    EXPECT_EQ(ufo_file_compress(0, z.c_str()), 0);
+    EXPECT_EQ(read_bytes(z), (Bytes{'d', 'a', 't', 'a'}));
+    ufo_compression() = UfoCompression{};
+}
+
 }  // namespace

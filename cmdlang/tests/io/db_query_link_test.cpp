@@ -19,6 +19,10 @@
 
 namespace {
 
+// The language's channel n (as ZIRMEL %n opens and closes it).
+int open_channel(int n, int mode, const char *command) { return io_channel_hooks().open(n, mode, command); }
+int close_channel(int n) { return io_channel_hooks().close(n); }
+
 class DbQueryLinkTest : public GrammarTest {
 protected:
     static void SetUpTestSuite() { source_ = make_private_data_source(); }
@@ -157,11 +161,11 @@ TEST_F(DbQueryLinkTest, TheLinkAnswersOneLinePerRead) {
 }
 
 TEST_F(DbQueryLinkTest, AChildProgramsChannelSpeaksTheSameLines) {
-    ASSERT_EQ(pipe_open(1, 3, "cat"), 0);
+    ASSERT_EQ(open_channel(1, 3, "cat"), 0);
     EXPECT_EQ(write_text(1, "a|b"), 0);
     EXPECT_EQ(answer_line(1), "a|b ");
     EXPECT_EQ(write_text(2, "read"), 1);  // channel 2 is not open
-    pipe_close(1);
+    close_channel(1);
     EXPECT_EQ(answer_line(1), "<none>");
 }
 

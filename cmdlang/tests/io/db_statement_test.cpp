@@ -45,6 +45,12 @@ protected:
         message_flush();
         out_.clear();
     }
+    // Forgets the settings a test set (PATCH3240 stays set: names are kept
+    // as written).
+    static void forget_settings() {
+        settings_clear_user_variables();
+        vel_putenv("PATCH3240=");
+    }
     void run(const std::vector<std::string> &texts) {
         for (const std::string &t : texts) db_statement_line(t.c_str());
     }
@@ -124,7 +130,7 @@ TEST_F(DbStatementTest, LinesThatAreNotStatements) {
         run(c.lines);
         EXPECT_EQ(get_iferr(), c.iferr) << c.lines[0];
     }
-    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Error executing the statement", "Error executing the statement"}));
     EXPECT_EQ(rows("select a from t"), std::vector<std::string>{"joined"});
 }
 
@@ -156,9 +162,17 @@ TEST_F(DbStatementTest, FailuresAreReportedAndTheConnectionTextIsNotShown) {
     run({"terminate", "terminate"});
     EXPECT_EQ(lines(), (std::vector<std::string>{"Error connecting to the data source", "Driver Manager now loaded",
                                                  "Error connecting to the data source",
+                                                 "Error executing the statement",
                                                  "Disconnected from the Driver Manager",
                                                  "Error disconnecting from the Driver Manager"}));
     for (const std::string &l : lines()) EXPECT_EQ(l.find("secret"), std::string::npos) << l;
+    // The driver's refusal of a connection naming the password keeps it out
+    // of SQL_ERROR too.
+    run({"initiate", "database " + db_ + "x;PWD=secret-word \"nosuchsource\""});
+    char *error = vel_getenv("SQL_ERROR");
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(std::string(error).find("secret"), std::string::npos) << error;
+    std::free(error);
 }
 
 TEST_F(DbStatementTest, SelectRowsAreReadThroughTheDatabaseChannel) {
@@ -169,9 +183,9 @@ TEST_F(DbStatementTest, SelectRowsAreReadThroughTheDatabaseChannel) {
          "create table log (a text)", "insert into parts values (1, 'bolt'), (2, NULL), (3, 'EOF sign')",
          "select id, name from parts order by id"});
     EXPECT_EQ(h.is_open(kDatabaseChannel), 1);
-    EXPECT_STREQ(h.db_separator(), "|");
+    EXPECT_STREQ(h.db_separator(), " ");
     EXPECT_EQ(h.at_end(kDatabaseChannel, 1), 0);
-    EXPECT_EQ(next_row(1), "1|bolt");
+    EXPECT_EQ(next_row(1), "1 bolt");
     // A second cursor gets rows of its own; a statement without rows
     // leaves both as they are.
     const std::string count = "select count(*) from parts";
@@ -184,9 +198,9 @@ TEST_F(DbStatementTest, SelectRowsAreReadThroughTheDatabaseChannel) {
     EXPECT_EQ(next_row(2), "3");
     EXPECT_EQ(h.at_end(kDatabaseChannel, 2), 1);
     EXPECT_EQ(next_row(2), "<end>");
-    EXPECT_EQ(next_row(1), "2|");
+    EXPECT_EQ(next_row(1), "2 0");
     EXPECT_EQ(h.at_end(kDatabaseChannel, 1), 0);
-    EXPECT_EQ(next_row(1), "3|EOF sign");
+    EXPECT_EQ(next_row(1), "3 EOF sign");
     EXPECT_EQ(h.at_end(kDatabaseChannel, 1), 1);
     EXPECT_EQ(next_row(1), "<end>");
     EXPECT_EQ(get_iferr(), 0);
@@ -206,20 +220,140 @@ TEST_F(DbStatementTest, SelectRowsAreReadThroughTheDatabaseChannel) {
     EXPECT_EQ(next_row(1), "<end>");
 }
 
-TEST_F(DbStatementTest, AFailedSelectKeepsTheRowsBefore) {
+TEST_F(DbStatementTest, AFailedSelectKeepsTheRowsBeforeAndRecordsTheDriversError) {
     odbc_channel_attach();
     run({"initiate", "database " + db_ + " \"velkotest\"", "create table t (a integer)", "insert into t values (7)",
          "select a from t"});
     run({"select a from nosuchtable"});
     EXPECT_EQ(get_iferr(), 3);
+    char *error = vel_getenv("SQL_ERROR");
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(std::string(error).rfind("1   ", 0), 0u) << error;  // the driver's native code, the separator
+    EXPECT_NE(std::string(error).find("no such table"), std::string::npos) << error;
+    std::free(error);
     EXPECT_EQ(next_row(1), "7");
-    // Long values come whole, past the driver's piece size.
-    const std::string word(600, 'w');
+    error = vel_getenv("SQL_ERROR");
+    EXPECT_STREQ(error, "0   no more rows");  // the end of the rows has a text of its own
+    std::free(error);
     set_iferr_state(0);
-    run({"insert into t values ('" + word + "')", "select a from t where a <> 7"});
-    char line[1024] = {};
-    EXPECT_EQ(io_channel_hooks().read_line(kDatabaseChannel, 1, line, 1000), 600);
-    EXPECT_EQ(std::string(line), word);
+    run({"create table dup (a integer unique)", "insert into dup values (1), (1)"});
+    EXPECT_EQ(get_iferr(), 3);
+    EXPECT_EQ(rows("select count(*) from dup"), std::vector<std::string>{"0"});
+}
+
+TEST_F(DbStatementTest, RowTextsFollowTheValueRules) {
+    odbc_channel_attach();
+    run({"initiate", "database " + db_ + " \"velkotest\"", "create table v (a, b)"});
+    const std::string tab = "a' || char(9) || 'b", high = "x' || char(200) || 'y";
+    const struct {
+        std::string a, b;  // SQL expressions
+        bool patch3293;
+        std::string row;
+    } cases[] = {
+        {"'x'", "NULL", false, "x 0"},
+        {"NULL", "7", false, "0 7"},
+        {"'x'", "NULL", true, "x "},
+        {"NULL", "7", true, " 7"},
+        {"''", "'y'", false, "0 y"},
+        {"'" + tab + "'", "1", false, "a b 1"},
+        {"'" + high + "'", "1", false, "x  y 1"},
+        {"'" + std::string(131, 'w') + "'", "2", false, std::string(131, 'w') + " 2"},
+        {"'" + std::string(132, 'w') + "'", "3", false, "TOO BIG OBJECT 3"},
+        {"'" + std::string(140, 'w') + "'", "NULL", false, "TOO BIG OBJECT 0"},
+    };
+    for (const auto &c : cases) {
+        forget_settings();
+        if (c.patch3293) vel_putenv("PATCH3293=1");
+        run({"delete from v", "insert into v values (" + c.a + ", " + c.b + ")", "select a, b from v"});
+        EXPECT_EQ(next_row(1), c.row) << c.a << ", " << c.b;
+    }
+    forget_settings();
+    // With PATCH4308 numeric columns are written in the number format.
+    run({"terminate"});
+    vel_putenv("PATCH4308=YES");
+    run({"initiate", "database " + db_ + " \"velkotest\"", "create table n (r real, t text)",
+         "insert into n values (1.5, '1.5')", "select r, t from n"});
+    EXPECT_EQ(next_row(1), "1.5000 1.5");
+    forget_settings();
+    run({"terminate", "initiate", "database " + db_ + " \"velkotest\"", "select r, t from n"});
+    EXPECT_EQ(next_row(1), "1.5 1.5");
+    // Rows are cut at 1024 characters.
+    run({"delete from v"});
+    std::string columns, values;
+    for (int i = 0; i < 12; ++i) {
+        columns += (i ? ", c" : "c") + std::to_string(i);
+        // 100 letters made by the database: the statement stays short.
+        values += std::string(i ? ", " : "") + "replace(hex(zeroblob(50)), '0', '" + char('a' + i) + "')";
+    }
+    run({"create table wide (" + columns + ")", "insert into wide values (" + values + ")", "select * from wide"});
+    char line[2048] = {};
+    EXPECT_EQ(io_channel_hooks().read_line(kDatabaseChannel, 1, line, 2000), 1024);
+    EXPECT_EQ(get_iferr(), 0);
+}
+
+TEST_F(DbStatementTest, AResultMayHaveAsManyColumnsAsMaxDbCol) {
+    odbc_channel_attach();
+    const struct {
+        const char *limit;
+        int columns;
+        bool fits;
+    } cases[] = {{nullptr, 25, true}, {nullptr, 26, false}, {"3", 3, true}, {"3", 4, false}};
+    for (const auto &c : cases) {
+        if (c.limit) vel_putenv((std::string("MAX_DB_COL=") + c.limit).c_str());
+        else forget_settings();
+        run({"initiate", "database " + db_ + " \"velkotest\""});
+        std::string select = "select 1";
+        for (int i = 1; i < c.columns; ++i) select += ", " + std::to_string(i + 1);
+        clear_output();
+        set_iferr_state(0);
+        run({select});
+        EXPECT_EQ(get_iferr(), c.fits ? 0 : 3) << c.columns;
+        if (!c.fits) {
+            EXPECT_EQ(lines(), (std::vector<std::string>{" Too many coloumns in the result set ",
+                                                         "Error executing the statement"}));
+        }
+        run({"terminate"});
+    }
+    forget_settings();
+}
+
+TEST_F(DbStatementTest, TheWordsOfTheStatementTexts) {
+    odbc_channel_attach();
+    vel_putenv("SQL_AUTOCOMMIT=SQL_AUTOCOMMIT_OFF");
+    run({"initiate", "database " + db_ + " \"velkotest\"", "create table w (a, b)",
+         "insert into w values (1, 2), (3, 4)", "commit", "cursor %7", "select a, b from w"});
+    int cursor = 0, at_end = 0;
+    odbc_cursor_state(&cursor, &at_end);
+    EXPECT_EQ(cursor, 2);
+    EXPECT_EQ(next_row(2), "1 2");
+    const struct {
+        const char *text;
+        const char *separator;
+    } separators[] = {
+        {"separator \";\"", ";"}, {"separator \"\"", ";"}, {"SEPARATOR \"X\"", "x"},
+        {"separator", "x"}, {"separator \"", ""},
+    };
+    for (const auto &s : separators) {
+        run({s.text});
+        EXPECT_STREQ(io_channel_hooks().db_separator(), s.separator) << s.text;
+    }
+    run({"rewind cursor %7"});
+    EXPECT_EQ(next_row(2), "12");
+    clear_output();
+    run({"rewind cursor %22", "cursor %22", "cursor %6"});
+    EXPECT_EQ(lines(), std::vector<std::string>{"** Invalid cursor index. Max is [16] **"});
+    odbc_cursor_state(&cursor, &at_end);
+    EXPECT_EQ(cursor, 1);
+    // A transaction rolled back leaves nothing; one committed stays.
+    run({"insert into w values (5, 6)", "rollback", "insert into w values (7, 8)", "COMMIT"});
+    EXPECT_EQ(rows("select count(*) from w"), std::vector<std::string>{"3"});
+    // exit followed by another word is SQL; EXIT alone closes the source.
+    set_iferr_state(0);
+    run({"exit now"});
+    EXPECT_EQ(get_iferr(), 3);
+    EXPECT_TRUE(odbc_is_connected());
+    run({"EXIT"});
+    EXPECT_FALSE(odbc_is_connected());
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 
 namespace {
 
+// The language's channel n (as ZIRMEL %n opens and closes it).
+int open_channel(int n, int mode, const char *command) { return io_channel_hooks().open(n, mode, command); }
+int close_channel(int n) { return io_channel_hooks().close(n); }
+
 class ProcessChannelsTest : public GrammarTest {
 protected:
     void SetUp() override {
@@ -36,14 +40,14 @@ protected:
 };
 
 TEST_F(ProcessChannelsTest, ACommandLineFromTheChildRunsAfterTheRead) {
-    ASSERT_EQ(pipe_open(1, 1, "printf \"|TELL 'from the child'\\n7\\n\""), 0);
+    ASSERT_EQ(open_channel(1, 1, "printf \"|TELL 'from the child'\\n7\\n\""), 0);
     EXPECT_EQ(type({"NUMERICS A", "READ %1, A; TELL 'after', A"}), "from the child\nafter 0\n");
     EXPECT_STREQ(cmd_pending_text(), "");
     EXPECT_EQ(type({"READ %1, A", "TELL A"}), "7\n");
 }
 
 TEST_F(ProcessChannelsTest, ZirmTellsTheChannelStateAndRefusesOtherNumbers) {
-    ASSERT_EQ(pipe_open(3, 3, "cat"), 0);
+    ASSERT_EQ(open_channel(3, 3, "cat"), 0);
     const struct {
         const char *line;
         const char *out;
@@ -56,23 +60,23 @@ TEST_F(ProcessChannelsTest, ZirmTellsTheChannelStateAndRefusesOtherNumbers) {
     for (const auto &c : cases) EXPECT_EQ(type({c.line}), c.out) << c.line;
     EXPECT_EQ(get_last_status(), 3);
     EXPECT_EQ(type({"WRITE %3, 5"}), "");
-    for (int i = 0; i < 2000 && pipe_peek(3) != 1; ++i) usleep(5000);
+    for (int i = 0; i < 2000 && pipe_state(3) != 1; ++i) usleep(5000);
     EXPECT_EQ(type({"TELL ZIRM(3)"}), "1\n");
 }
 
 TEST_F(ProcessChannelsTest, EndOfDataReleasesAChannelOnceItsProgramEndedAndItsOutputIsRead) {
-    ASSERT_EQ(pipe_open(2, 1, "true"), 0);
+    ASSERT_EQ(open_channel(2, 1, "true"), 0);
     int at_end = 0;
     for (int i = 0; i < 2000 && !(at_end = stmt_eof_test(1, 2)); ++i) usleep(5000);
     EXPECT_EQ(at_end, 1);
-    EXPECT_EQ(pipe_peek(2), -1);  // the handle was cleared
+    EXPECT_EQ(pipe_state(2), -1);  // the handle was cleared
     EXPECT_EQ(stmt_eof_test(1, 4), 1);  // never opened
 
     // A program that ended with output still unread is not at its end.
-    ASSERT_EQ(pipe_open(3, 1, "echo last words"), 0);
+    ASSERT_EQ(open_channel(3, 1, "echo last words"), 0);
     usleep(300000);
     EXPECT_EQ(stmt_eof_test(1, 3), 0);
-    EXPECT_EQ(type({"STRINGS TX", "READ %3, l TX", "TELL TX"}), "last words\n");
+    EXPECT_EQ(type({"STRINGS TX", "READ %3, l TX", "TELL TX"}), "last words \n");
     for (int i = 0; i < 2000 && !(at_end = stmt_eof_test(1, 3)); ++i) usleep(5000);
     EXPECT_EQ(at_end, 1);
 }
@@ -83,12 +87,12 @@ TEST_F(ProcessChannelsTest, TheEndSequenceClosesOpenChannelsAndTheStepBefore) {
     end_hooks() = EndHooks{};
     end_hooks().end_child_links = [] { ++earlier_step_runs; };
     process_channels_attach();
-    ASSERT_EQ(pipe_open(5, 3, "cat"), 0);
-    ASSERT_EQ(pipe_peek(5), 0);
+    ASSERT_EQ(open_channel(5, 3, "cat"), 0);
+    ASSERT_EQ(pipe_state(5), 0);
     end_hooks().end_child_links();
-    EXPECT_EQ(pipe_peek(5), -1);
+    EXPECT_EQ(pipe_state(5), -1);
     EXPECT_EQ(earlier_step_runs, 1);
-    EXPECT_EQ(pipe_close(5), -1);
+    EXPECT_EQ(close_channel(5), -1);
 }
 
 TEST_F(ProcessChannelsTest, PendingTextKeepsAtMost131Characters) {

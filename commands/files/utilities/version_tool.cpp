@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "kernel/state/settings.h"
+#include "links/external_tools.h"
+#include "links/tool_settings.h"
 
 extern char **environ;
 
@@ -36,9 +38,11 @@ std::vector<std::string> words_of(const std::string &text) {
 // errors into files of the working folder (replaced); waits for it. The
 // exit status, or -1 when it could not be started.
 int run_redirected(const std::vector<std::string> &argv) {
-    const int in = ::open("stdinp.txt", O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const int out = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A link planted under one of these names does not lead the tool's
+    // output into another file.
+    const int in = ::open("stdinp.txt", O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int out = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     int result = -1;
     if (in >= 0 && out >= 0 && err >= 0) {
         posix_spawn_file_actions_t actions;
@@ -63,29 +67,7 @@ int run_redirected(const std::vector<std::string> &argv) {
     return result;
 }
 
-// Viewers started earlier are reaped once they have ended.
-std::vector<pid_t> &viewers() {
-    static std::vector<pid_t> pids;
-    return pids;
-}
-
 }  // namespace
-
-int start_viewer(const std::vector<std::string> &argv) {
-    auto &pids = viewers();
-    for (size_t i = 0; i < pids.size();) {
-        int status = 0;
-        if (::waitpid(pids[i], &status, WNOHANG) != 0) pids.erase(pids.begin() + long(i));
-        else ++i;
-    }
-    std::vector<char *> args;
-    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-    pids.push_back(pid);
-    return 0;
-}
 
 std::vector<std::string> version_tool_argv(const std::string &program, const std::string &repo,
                                            const std::string &text) {
@@ -108,12 +90,11 @@ extern "C" int cvs_command(const char *text) {
     }
     if (first.compare(0, 3, "loc") == 0) return -2;
     if (first.compare(0, 3, "vie") == 0) {
-        const std::string exe = setting_text_or("CVS_VIEW_EXE", "", kSettingValueMax);
-        const std::string url = setting_text_or("CVS_VIEW_URL", "", kSettingValueMax);
-        if (exe.empty()) return -1;
-        return velko::start_viewer({exe, url});
+        // The viewer and its address, started without waiting.
+        const std::string line = tool_settings().viewer + "&";
+        return run_command(line.c_str()) < 0 ? -1 : 0;
     }
-    const std::string program = setting_text_or("CVS_PATH", "", kSettingValueMax);
+    const std::string program = tool_settings().version_tool;
     if (program.empty()) return -1;
     return velko::run_redirected(velko::version_tool_argv(program, velko::repository(), t));
 }

@@ -1,6 +1,7 @@
 // The CVS statement's version tool: "cre" sets the repository, "vie"
-// starts the viewer, and any other sub-command runs the version-tool
-// program (setting CVS_PATH) as "program -d repository words...", every
+// starts the viewer (CVS_VIEW_EXE with CVS_VIEW_URL or the default
+// address) without waiting, and any other sub-command runs the version-tool
+// program (CVS_PATH, both read when the interpreter starts) as "program -d repository words...", every
 // word of the statement one argument of its own (never a shell command
 // line), with its standard input empty and its output and errors in
 // "stdout.txt" and "stderr.txt" of the working folder.
@@ -13,9 +14,6 @@ namespace velko {
 // the words of the statement's text (split at blanks and tabs).
 std::vector<std::string> version_tool_argv(const std::string &program, const std::string &repository,
                                            const std::string &text);
-// Starts argv without waiting for it (the viewer); 0, or -1 when it could
-// not be started.
-int start_viewer(const std::vector<std::string> &argv);
 }  // namespace velko
 
 extern "C" {

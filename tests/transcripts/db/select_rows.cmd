@@ -2,6 +2,7 @@ NUMERICS N, CNT
 STRINGS TX
 DB initiate
 DB database rows.db "velkotest"
+DB separator ";"
 DB drop table if exists parts
 DB create table parts (id integer, name text)
 DB insert into parts values (1, 'bolt'), (2, 'flat washer')

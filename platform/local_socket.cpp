@@ -1,0 +1,94 @@
+// The user's socket folder, checked before every use, and the listening
+// socket whose peers must prove with their credentials that they are ours.
+#include "platform/local_socket.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace velko {
+
+std::string socket_folder(std::string *why) {
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string folder = runtime && *runtime ? std::string(runtime) + "/velko"
+                                                   : "/tmp/velko-" + std::to_string(getuid());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        if (why) *why = "the folder " + folder + " cannot be made: " + std::strerror(errno);
+        return "";
+    }
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        if (why) *why = folder + " is not a folder";
+        return "";
+    }
+    if (st.st_uid != getuid()) {
+        if (why) *why = folder + " belongs to another user";
+        return "";
+    }
+    if ((st.st_mode & 077) != 0) {
+        if (why) *why = folder + " may be entered by other users";
+        return "";
+    }
+    return folder;
+}
+
+LocalListener::~LocalListener() { close(); }
+
+bool LocalListener::open(const std::string &name, std::string *why) {
+    close();
+    const std::string folder = socket_folder(why);
+    if (folder.empty()) return false;
+    const std::string path = folder + "/" + name;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        if (why) *why = "the socket path " + path + " is too long";
+        return false;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        if (why) *why = std::string("no socket: ") + std::strerror(errno);
+        return false;
+    }
+    ::unlink(path.c_str());
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) {
+        if (why) *why = "cannot listen on " + path + ": " + std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    path_ = path;
+    return true;
+}
+
+int LocalListener::accept_peer(int timeout_ms) {
+    if (fd_ < 0) return -1;
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, timeout_ms) <= 0) return -1;
+    for (;;) {
+        const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (peer < 0) return -1;
+        ucred cred{};
+        socklen_t length = sizeof cred;
+        if (::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &cred, &length) == 0 && cred.uid == getuid()) return peer;
+        ::close(peer);  // another user's program: not ours to talk to
+    }
+}
+
+void LocalListener::close() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(path_.c_str());
+    fd_ = -1;
+    path_.clear();
+}
+
+}  // namespace velko

@@ -1,0 +1,40 @@
+// Local stream sockets between this program and the programs it starts, in
+// place of named pipes: a folder of the user's own that nobody else may
+// enter, one listening socket in it for the running program, and peers
+// accepted only when they run as the same user.
+#pragma once
+#include <string>
+
+namespace velko {
+
+// The user's socket folder: $XDG_RUNTIME_DIR/velko, else /tmp/velko-<uid>,
+// made with mode 0700 when missing. Refused (empty result, *why says so)
+// when the path is not a folder of its own (a link counts as foreign),
+// another user owns it, or others may enter or change it.
+std::string socket_folder(std::string *why);
+
+class LocalListener {
+public:
+    LocalListener() = default;
+    LocalListener(const LocalListener &) = delete;
+    LocalListener &operator=(const LocalListener &) = delete;
+    ~LocalListener();
+
+    // Listens on <socket folder>/<name>; a stale socket file of that name is
+    // removed first. false (and *why) when the folder is refused or the
+    // socket cannot be made.
+    bool open(const std::string &name, std::string *why);
+    bool is_open() const { return fd_ >= 0; }
+    const std::string &path() const { return path_; }
+    // Waits at most timeout_ms for a peer of this user: its connected
+    // socket, or -1 when none came. Peers of another user are dropped.
+    int accept_peer(int timeout_ms);
+    // Stops listening and removes the socket file.
+    void close();
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+}  // namespace velko
