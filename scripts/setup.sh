@@ -15,6 +15,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libwxgtk3.2-dev xvfb xauth
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+  libocct-data-exchange-dev libtbb-dev
 )
 
 missing=()

@@ -35,6 +35,7 @@
 #include "commands/display/display_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "commands/settings/settings_attach.h"
+#include "exchange/shape/exchange_attach.h"
 #include "graphics/graphics_startup.h"
 #include "graphics/display_hooks.h"
 #include "graphics/picking/mouse_views.h"
@@ -254,6 +255,9 @@ void program_attach_services() {
     panel_attach();
     modelcmds_attach();
     settings_attach();
+    // The shape layer: model files' shapes, the workspaces' shape lists,
+    // drawing and SET's shape options.
+    exchange_attach();
     display_attach();
     attach_solid_services();
     // The HIDE and SHADE requests of the by-reference interface.
