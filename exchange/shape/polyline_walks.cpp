@@ -85,7 +85,7 @@ int SAL_GetEdgeCurveData(int *delivered, int *count, double (*points)[3]) {
         const TopoDS_Edge edge = TopoDS::Edge(s.edge_walk.Current());
         Handle(Geom_Curve) curve;
         const bool has_curve = edge_polyline(edge, points, count, &curve);
-        s.edge_walk.Next();
+        edge_walk_advance();
         *delivered = has_curve ? 1 : 0;
         if (has_curve) {
             s.last_curve = curve;
@@ -116,7 +116,7 @@ int edge_uv_polyline_next(int *delivered, int *count, double (*points)[3], doubl
         if (!s.edge_walk.More()) return 0;
         const TopoDS_Edge edge = TopoDS::Edge(s.edge_walk.Current());
         const bool has_curve = edge_polyline(edge, points, count, nullptr);
-        s.edge_walk.Next();
+        edge_walk_advance();
         if (!has_curve) return 1;
         if (!s.current_face.IsNull() && !s.current_face_surface.IsNull()) {
             ShapeAnalysis_Surface analysis(s.current_face_surface);

@@ -7,7 +7,11 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <exception>
+#include <fstream>
+
 #include "exchange/shape/shape_registry.h"
+#include "gwin/shell_interface.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/hooks.h"
@@ -25,7 +29,7 @@ bool is_placeholder(const TopoDS_Shape &shape) {
 
 void shape_layer_box(const char *text, const char *title, bool error) {
     (void)title;
-    if (!is_alpha_mode() && kernel_hooks().message_box) {
+    if (!is_alpha_mode() && gwin_has_shell() && kernel_hooks().message_box) {
         show_message_box(text);
         return;
     }
@@ -63,9 +67,18 @@ int brep_read_sub_shapes(const char *path) {
     TopoDS_Shape shape;
     bool read = false;
     try {
-        BRep_Builder builder;
-        read = BRepTools::Read(shape, path, builder);
+        // A text cut short would leave the reader looping on a failed
+        // stream: every failed extraction ends the read instead.
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            in.exceptions(std::ios::failbit | std::ios::badbit);
+            BRep_Builder builder;
+            BRepTools::Read(shape, in, builder);
+            read = !shape.IsNull();
+        }
     } catch (const Standard_Failure &) {
+        read = false;
+    } catch (const std::exception &) {
         read = false;
     }
     if (!read) {

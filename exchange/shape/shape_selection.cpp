@@ -44,6 +44,13 @@ ShapeSelection &shape_selection() {
     return *s;
 }
 
+void edge_walk_advance() {
+    ShapeSelection &s = shape_selection();
+    s.edge_walk.Next();
+    if (s.face_mode) return;
+    while (s.edge_walk.More() && !s.edges_met.Add(s.edge_walk.Current())) s.edge_walk.Next();
+}
+
 int item_shape_id(const ItemRecord *item) {
     if (!item) return 0;
     const int type = std::abs(item->type);
@@ -61,6 +68,8 @@ int shape_select(int shape_id) {
         ShapeSelection &s = shape_selection();
         s.edge_walk.Init(*shape, TopAbs_EDGE);
         s.face_mode = 0;
+        s.edges_met.Clear();
+        if (s.edge_walk.More()) s.edges_met.Add(s.edge_walk.Current());
         return 1;
     } catch (const Standard_Failure &) {
         return 0;
@@ -112,7 +121,7 @@ int edge_walk_bounding_box(double min[3], double max[3]) {
                 for (int i = 0; i <= n; ++i) widen(curve->Value(first + i * (last - first) / n), min, max);
             }
             found = true;
-            s.edge_walk.Next();
+            edge_walk_advance();
         } catch (const Standard_Failure &) {
             break;
         }

@@ -8,6 +8,7 @@
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Face.hxx>
 
 #include <vector>
@@ -15,7 +16,10 @@
 #include "exchange/shape/face_isolines.h"
 
 struct ShapeSelection {
+    // Outside face mode an edge shared by two faces is walked once: the
+    // edges already met are kept.
     TopExp_Explorer edge_walk;
+    TopTools_MapOfShape edges_met;
     TopExp_Explorer face_walk;
     int face_mode = 0;
     int current_face_id = 0;
@@ -36,6 +40,9 @@ struct ShapeSelection {
 };
 
 ShapeSelection &shape_selection();
+// Moves the edge walk to its next edge (outside face mode, the next edge
+// not met before).
+void edge_walk_advance();
 
 extern "C" {
 int shape_select(int shape_id);

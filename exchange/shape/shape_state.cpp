@@ -23,9 +23,15 @@ int drop_shape_lists() {
     return 1;
 }
 
-// The setting's value, or nullptr when unset; the caller frees it.
+// The setting's value, or nullptr when unset (an empty value counts as
+// unset).
 struct Setting {
-    explicit Setting(const char *name) : value(vel_getenv(name)) {}
+    explicit Setting(const char *name) : value(vel_getenv(name)) {
+        if (value && !*value) {
+            std::free(value);
+            value = nullptr;
+        }
+    }
     ~Setting() { std::free(value); }
     Setting(const Setting &) = delete;
     Setting &operator=(const Setting &) = delete;
