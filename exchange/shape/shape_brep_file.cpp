@@ -7,6 +7,11 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <exception>
 #include <fstream>
 
@@ -18,6 +23,42 @@
 #include "kernel/state/startup.h"
 
 namespace {
+
+// Reads the BREP text into shape; false when it is damaged.
+bool brep_text_read(const char *path, TopoDS_Shape *shape) {
+    try {
+        // A text cut short would leave the reader looping on a failed
+        // stream: every failed extraction ends the read instead.
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        in.exceptions(std::ios::failbit | std::ios::badbit);
+        BRep_Builder builder;
+        BRepTools::Read(*shape, in, builder);
+        return !shape->IsNull();
+    } catch (const Standard_Failure &) {
+        return false;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// Open CASCADE's reader can crash or loop on some damaged texts, which no
+// exception reports: a child process reads the text first, and only a text
+// it read whole within the time allowed is read here.
+bool brep_text_sound(const char *path) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        alarm(20);
+        TopoDS_Shape shape;
+        _exit(brep_text_read(path, &shape) ? 0 : 1);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 bool is_placeholder(const TopoDS_Shape &shape) {
     if (shape.IsNull() || shape.ShapeType() != TopAbs_COMPOUND) return false;
@@ -65,23 +106,7 @@ int brep_write_all_shapes(const char *path) {
 
 int brep_read_sub_shapes(const char *path) {
     TopoDS_Shape shape;
-    bool read = false;
-    try {
-        // A text cut short would leave the reader looping on a failed
-        // stream: every failed extraction ends the read instead.
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            in.exceptions(std::ios::failbit | std::ios::badbit);
-            BRep_Builder builder;
-            BRepTools::Read(shape, in, builder);
-            read = !shape.IsNull();
-        }
-    } catch (const Standard_Failure &) {
-        read = false;
-    } catch (const std::exception &) {
-        read = false;
-    }
-    if (!read) {
+    if (!brep_text_sound(path) || !brep_text_read(path, &shape)) {
         shape_layer_box("Error : The file is not read", "CasCade Error", true);
         return 0;
     }
