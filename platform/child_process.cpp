@@ -36,6 +36,46 @@ int run_child(const std::vector<std::string> &argv) {
     return -1;
 }
 
+namespace {
+
+// The children started without waiting, reaped once they have ended.
+std::vector<pid_t> &unwaited_children() {
+    static std::vector<pid_t> pids;
+    return pids;
+}
+
+void reap_ended_children() {
+    std::vector<pid_t> &pids = unwaited_children();
+    for (size_t i = 0; i < pids.size();) {
+        int status = 0;
+        if (waitpid(pids[i], &status, WNOHANG) != 0)
+            pids.erase(pids.begin() + long(i));
+        else
+            ++i;
+    }
+}
+
+}  // namespace
+
+int start_child(const std::vector<std::string> &argv) {
+    reap_ended_children();
+    if (argv.empty() || argv[0].empty()) {
+        errno = EINVAL;
+        return -1;
+    }
+    std::vector<char *> args;
+    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    unwaited_children().push_back(pid);
+    return int(pid);
+}
+
 int run_shell_line(const std::string &line) { return run_child({"/bin/sh", "-c", line}); }
 
 std::vector<std::string> editor_command(const std::string &file) {

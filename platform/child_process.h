@@ -12,6 +12,11 @@ namespace velko {
 // when it could not be started (errno tells why; also for an empty argv).
 int run_child(const std::vector<std::string> &argv);
 
+// Starts argv[0] (looked up on PATH) without waiting for it; its process
+// id, or -1 when it could not be started. Children started this way are
+// reaped as they end (at the next start).
+int start_child(const std::vector<std::string> &argv);
+
 // Runs a command line through "/bin/sh -c" and waits for it; status as
 // run_child. Only for statements whose job is a shell command line.
 int run_shell_line(const std::string &line);

@@ -19,7 +19,8 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/velko-ccache}"
 seconds="${FUZZ_SECONDS:-600}"
 jobs="${FUZZ_JOBS:-2}"
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(model_file shape_section plot_etch plot_draw var_file item_list command_line ufo_file bmp_file tree_file)
+# By default every target the build knows (fuzz/CMakeLists.txt lists them).
+[ ${#targets[@]} -eq 0 ] && read -r -a targets <<<"$(sed -n 's/^set(VELKO_FUZZ_TARGETS \(.*\))$/\1/p' fuzz/CMakeLists.txt)"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELKO_FUZZ=ON -DVELKO_SANITIZE=ON >/dev/null
 cmake --build build-fuzz --parallel "${VELKO_BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"

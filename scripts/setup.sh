@@ -14,6 +14,7 @@ PACKAGES=(
   libosmesa6-dev libglu1-mesa-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   clang libclang-rt-14-dev
   libwxgtk3.2-dev xvfb xauth
+  xdotool imagemagick python3-pil
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-data-exchange-dev libtbb-dev
 )

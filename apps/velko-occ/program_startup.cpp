@@ -203,7 +203,7 @@ void attach_model_services() {
 
 // The text-only mode draws into one off-screen graphics window of this
 // size, so that redraws, plots and drawing by id work without a screen.
-constexpr int kOffscreenWidth = 1024, kOffscreenHeight = 768;
+int g_offscreen_width = 1024, g_offscreen_height = 768;
 
 // The view of a fresh start: the plan view of the default box (-25 to 1025
 // on every axis) fitted to the window, so that a model drawn anywhere in
@@ -228,13 +228,20 @@ void run_cameo(int operation, const CameoParams *block, const char *file, int le
 }
 
 void open_offscreen_graphics() {
-    if (!gwin_open_offscreen(1, kOffscreenWidth, kOffscreenHeight)) return;
+    if (!gwin_open_offscreen(1, g_offscreen_width, g_offscreen_height)) return;
     int status = 0;
     GUI_display_startup(&status);
     default_view_setup();
 }
 
 }  // namespace
+
+void program_set_offscreen_size(int width, int height) {
+    if (width > 0 && height > 0) {
+        g_offscreen_width = width;
+        g_offscreen_height = height;
+    }
+}
 
 void program_attach_services() {
     static bool attached = false;

@@ -7,12 +7,19 @@
 #include <cerrno>
 #include <cstring>
 
+#include "kernel/messages/output.h"
 #include "platform/event_loop.h"
 
 namespace {
 
+// No statement needs a line anywhere near this long; a longer one is read
+// to its end and dropped, so a runaway input costs neither time nor memory.
+constexpr size_t kLongestTypedLine = size_t(1) << 20;
+
 struct TypedInput {
-    std::string pending;  // read but not yet given out
+    std::string pending;    // read but not yet given out
+    size_t searched = 0;    // the first bytes of pending that hold no newline
+    bool dropping = false;  // inside a line that was too long
     bool ended = false;
     bool terminal = false;  // standard input is a terminal
 };
@@ -22,15 +29,35 @@ TypedInput &typed_input() {
     return input;
 }
 
-// A whole line out of pending, when it holds one.
+// A whole line out of pending, when it holds one. Only the bytes added
+// since the last look are searched, so a long line costs its length once.
+// A line past the longest one allowed is reported once and dropped up to
+// its newline.
 bool take_line(std::string *line) {
-    std::string &pending = typed_input().pending;
-    const size_t end = pending.find('\n');
-    if (end == std::string::npos) return false;
-    line->assign(pending, 0, end);
-    pending.erase(0, end + 1);
-    if (!line->empty() && line->back() == '\r') line->pop_back();
-    return true;
+    TypedInput &in = typed_input();
+    std::string &pending = in.pending;
+    for (;;) {
+        const size_t end = pending.find('\n', in.searched);
+        if (end == std::string::npos) {
+            if (pending.size() > kLongestTypedLine && !in.dropping) {
+                vel_printf("(E) A typed line of more than %zu characters is ignored\n", kLongestTypedLine);
+                in.dropping = true;
+            }
+            if (in.dropping) pending.clear();
+            in.searched = pending.size();
+            return false;
+        }
+        in.searched = 0;
+        if (in.dropping) {
+            pending.erase(0, end + 1);
+            in.dropping = false;
+            continue;
+        }
+        line->assign(pending, 0, end);
+        pending.erase(0, end + 1);
+        if (!line->empty() && line->back() == '\r') line->pop_back();
+        return true;
+    }
 }
 
 }  // namespace
@@ -62,6 +89,7 @@ bool read_typed_line(std::string *line) {
     if (in.pending.empty()) return false;
     line->swap(in.pending);
     in.pending.clear();
+    in.searched = 0;
     if (!line->empty() && line->back() == '\r') line->pop_back();
     return true;
 }

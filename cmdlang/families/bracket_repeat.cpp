@@ -5,6 +5,8 @@
 
 #include "cmdlang/files/file_control.h"
 #include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
+#include "cmdlang/messages/message_lines.h"
 
 namespace {
 
@@ -40,8 +42,16 @@ extern "C" int cmd_repeat_bracket_list(int n) {
     const std::string inside(open + 1, close);
     // A longer list would not fit the text the reader takes back: refused.
     if (inside.size() > kMaxRepeatedList) return 0;
-    cmd_set_position(close + 1);
     const std::string once = "," + inside;
+    // Every copy goes onto the push-back stack: a count whose copies do not
+    // all fit is refused whole, before anything is pushed, so the statement
+    // ends with one message instead of reading a part of the list.
+    const long long room = kPushBackSlots - 1 - input_state().frame->push_count;
+    if (n > 0 && static_cast<long long>(n) * static_cast<long long>(once.size()) > room) {
+        cmd_error("The list cannot be repeated that many times");
+        return -1;
+    }
+    cmd_set_position(close + 1);
     for (int i = 0; i < n; ++i) cmd_push_back_string(once.c_str());
     return 1;
 }

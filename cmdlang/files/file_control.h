@@ -87,7 +87,9 @@ void procedure_records_reset(void);
 // "[...]" of the statement (the one the read position is in, or the next
 // after a short "(...)") is given again n times, each time as "," and the
 // list, read next after the closing "]". 1 when done; 0 and nothing changed
-// when no such list is found or it is longer than 1022 characters.
+// when no such list is found or it is longer than 1022 characters; -1 and
+// nothing changed, after an "(E) " line, when the n copies would not fit the
+// push-back stack.
 int cmd_repeat_bracket_list(int n);
 
 // Fills the statement hooks and interpreter hooks of this module.

@@ -111,7 +111,15 @@ int build_selection() {
             for (int i = item.lower; i <= last && status == 0; ++i)
                 var_select_add(1, i, item.name.c_str(), int(item.name.size()), &status);
         }
-        if (status) return 0;
+        if (status) {
+            // Every element of an array is a name of the selection: say why
+            // nothing is saved or read rather than doing nothing.
+            vel_printf("(E) Too many variables for one variable-file statement: at most %d names of %d characters "
+                       "in all (%s)\n",
+                       kVarSelectEntries, kVarSelectChars, item.name.c_str());
+            set_iferr(3);
+            return 0;
+        }
     }
     return 1;
 }

@@ -17,6 +17,44 @@
 
 using Point3 = std::array<double, 3>;
 
+// The bytes the elements of one array value take, booked on the running
+// total of every array value (variables and the saved outer values alike):
+// a copy books again, a move hands the booking over, the end of a value
+// gives it back.
+class ArrayBooking {
+public:
+    ArrayBooking() = default;
+    explicit ArrayBooking(size_t bytes) { set(bytes); }
+    ArrayBooking(const ArrayBooking &other) { set(other.bytes_); }
+    ArrayBooking(ArrayBooking &&other) noexcept : bytes_(other.bytes_) { other.bytes_ = 0; }
+    ArrayBooking &operator=(const ArrayBooking &other) {
+        set(other.bytes_);
+        return *this;
+    }
+    ArrayBooking &operator=(ArrayBooking &&other) noexcept {
+        if (this != &other) {
+            set(0);
+            bytes_ = other.bytes_;
+            other.bytes_ = 0;
+        }
+        return *this;
+    }
+    ~ArrayBooking() { set(0); }
+    void set(size_t bytes) {
+        total() += bytes;
+        total() -= bytes_;
+        bytes_ = bytes;
+    }
+    // What all array values take now.
+    static size_t &total() {
+        static size_t bytes = 0;
+        return bytes;
+    }
+
+private:
+    size_t bytes_ = 0;
+};
+
 // The value part of each kind; a saved outer value is a copy of it.
 struct StrValue {
     std::string text;  // at most kVarTextMax characters
@@ -28,14 +66,17 @@ struct PntValue {
 };
 struct NumArrayValue {
     std::vector<double> values;
+    ArrayBooking booked;
 };
 struct StrArrayValue {
     std::vector<std::string> elements;  // each at most kVarTextMax characters
     int query = 0;
+    ArrayBooking booked;
 };
 struct PntArrayValue {
     std::vector<Point3> points;
     std::vector<int> defined;
+    ArrayBooking booked;
 };
 
 template <class V>

@@ -1,11 +1,33 @@
 // The variable store's tables: kind tests, creation and re-creation at a
 // level (saving the outer value), resizing, undefining and deleting.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "cmdlang/variables/variable_nodes.h"
 #include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 #include "model/store/model_memory.h"
+
+size_t variable_memory_limit() {
+    static size_t limit = 0;
+    if (limit == 0) {
+        // Half of the machine's memory, unless the setting names a number of
+        // megabytes.
+        char *v = vel_getenv("VARIABLE_MEMORY_LIMIT");
+        const long long mb = v && *v ? std::atoll(v) : 0;
+        std::free(v);
+        if (mb > 0) {
+            limit = size_t(mb) << 20;
+        } else {
+            const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+            limit = pages > 0 && page > 0 ? size_t(pages) * size_t(page) / 2 : size_t(1) << 31;
+        }
+    }
+    return limit;
+}
 
 VariableStore &variable_store() {
     static VariableStore store;
@@ -77,28 +99,53 @@ VarNode<V> *create_at_level(const char *text, int length, int level, Make make, 
     }
 }
 
-NumArrayValue num_array_of(int count) { return NumArrayValue{std::vector<double>(size_t(count), 0.0)}; }
-
-StrArrayValue str_array_of(int count, int query) {
-    return StrArrayValue{std::vector<std::string>(size_t(count)), query};
-}
-
-PntArrayValue pnt_array_of(int count) {
-    return PntArrayValue{std::vector<Point3>(size_t(count), Point3{}), std::vector<int>(size_t(count), 0)};
-}
-
 // The bytes one element of each array kind takes.
 size_t element_bytes(const NumArrayValue *) { return sizeof(double); }
 size_t element_bytes(const StrArrayValue *) { return sizeof(std::string); }
 size_t element_bytes(const PntArrayValue *) { return sizeof(Point3) + sizeof(int); }
 
-// Arrays are sized by typed lines and files: one larger than the model
-// memory limit is refused with its message before anything is allocated.
 template <class V>
-bool within_memory_limit(int count, int *status) {
-    if (model_memory_admits(size_t(count) * element_bytes(static_cast<const V *>(nullptr)))) return true;
-    *status = kVarOverLimit;
-    return false;
+size_t array_bytes(int count) {
+    return size_t(count) * element_bytes(static_cast<const V *>(nullptr));
+}
+
+NumArrayValue num_array_of(int count) {
+    return NumArrayValue{std::vector<double>(size_t(count), 0.0), ArrayBooking(array_bytes<NumArrayValue>(count))};
+}
+
+StrArrayValue str_array_of(int count, int query) {
+    return StrArrayValue{std::vector<std::string>(size_t(count)), query,
+                         ArrayBooking(array_bytes<StrArrayValue>(count))};
+}
+
+PntArrayValue pnt_array_of(int count) {
+    return PntArrayValue{std::vector<Point3>(size_t(count), Point3{}), std::vector<int>(size_t(count), 0),
+                         ArrayBooking(array_bytes<PntArrayValue>(count))};
+}
+
+void report_no_memory(int count) { vel_printf("(E) Not enough memory for an array of %d elements\n", count); }
+
+// Arrays are sized by typed lines and files: one larger than the model
+// memory limit, or one that would take what all arrays hold past the
+// variables' own limit, is refused with its message before anything is
+// allocated. held is what the array being resized holds now (0 for a new
+// one).
+template <class V>
+bool within_memory_limit(int count, int *status, size_t held = 0) {
+    const size_t bytes = array_bytes<V>(count);
+    if (!model_memory_admits(bytes)) {
+        *status = kVarOverLimit;
+        return false;
+    }
+    const size_t limit = variable_memory_limit();
+    const size_t others = ArrayBooking::total() - held;
+    if (bytes > limit || others > limit - bytes) {
+        vel_printf("(E) Not enough memory for an array of %d elements: the variables may hold at most %zu MB\n",
+                   count, limit >> 20);
+        *status = kVarOverLimit;
+        return false;
+    }
+    return true;
 }
 
 template <class V, class Make>
@@ -108,8 +155,22 @@ VarHandle create_array(const char *name, int length, int level, int count, Make 
         return nullptr;
     }
     if (!within_memory_limit<V>(count, status)) return nullptr;
-    return create_at_level<V>(name, length, level, make, status);
+    // The elements are made here, so that memory running out is reported as
+    // such and not as a bad name.
+    std::unique_ptr<V> value;
+    try {
+        value = std::make_unique<V>(make());
+    } catch (const std::bad_alloc &) {
+        report_no_memory(count);
+        *status = kVarOverLimit;
+        return nullptr;
+    }
+    return create_at_level<V>(name, length, level, [&] { return std::move(*value); }, status);
 }
+
+int array_size(const NumArrayValue &v) { return int(v.values.size()); }
+int array_size(const StrArrayValue &v) { return int(v.elements.size()); }
+int array_size(const PntArrayValue &v) { return int(v.points.size()); }
 
 void resize_value(NumArrayValue &v, int count) { v.values.resize(size_t(count), 0.0); }
 void resize_value(StrArrayValue &v, int count) { v.elements.resize(size_t(count)); }
@@ -129,12 +190,16 @@ int resize_array(const char *text, int length, int count, int *status) {
         return 0;
     }
     VarNode<V> *node = var_find<V>(name);
-    if (!node || count < 1 || !within_memory_limit<V>(count, status)) return 0;
+    if (!node || count < 1 || !within_memory_limit<V>(count, status, array_bytes<V>(array_size(node->value))))
+        return 0;
     try {
         resize_value(node->value, count);
     } catch (const std::bad_alloc &) {
+        report_no_memory(count);
+        *status = kVarOverLimit;
         return 0;
     }
+    node->value.booked.set(array_bytes<V>(count));
     *status = 0;
     return count;
 }

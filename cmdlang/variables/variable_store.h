@@ -14,6 +14,8 @@
 // larger than the model memory limit allows (its message already printed).
 #pragma once
 
+#include <cstddef>
+
 // VarTypeCode
 enum VarTypeCode {
     kVarNone = 0,
@@ -25,8 +27,14 @@ enum VarTypeCode {
     kVarPntArray = 6,
 };
 
-// The status of an array refused by the model memory limit.
+// The status of an array refused by the model memory limit or the
+// variables' own limit.
 constexpr int kVarOverLimit = 11;
+
+// What all arrays of the variable store (and the outer values they hide)
+// may hold together: the setting VARIABLE_MEMORY_LIMIT in megabytes, read
+// once, else half of the machine's memory.
+size_t variable_memory_limit();
 
 // The longest text a string variable or element holds.
 constexpr int kVarTextMax = 131;

@@ -1051,8 +1051,9 @@ item
 repeat_open
     : TK_NUMBER '['
         {
-            if (!crt_repeat(n_of($1))) {
-                grammar_report_error("syntax error");
+            const int repeated = crt_repeat(n_of($1));
+            if (repeated <= 0) {
+                if (repeated == 0) grammar_report_error("syntax error");
                 YYABORT;
             }
         }

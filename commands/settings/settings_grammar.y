@@ -7,6 +7,7 @@
  * left to right, so the options before a syntax error keep their effect.
  */
 %code requires {
+#include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/grammar/semantic_value.h"
 }
 
@@ -29,7 +30,7 @@
 #define YYMAXDEPTH FAMILY_STACK_STATES
 
 namespace {
-int n_of(const SemanticValue &v) { return int(v.number); }
+int n_of(const SemanticValue &v) { return gv_int(v.number); }
 }
 }
 

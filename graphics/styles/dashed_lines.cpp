@@ -54,6 +54,40 @@ void phase_at(double coordinate, bool backwards, const double pattern[6], int co
     }
 }
 
+// Steps the pattern on by distance pixels: the element then current and
+// what is left of it, as walking the distance dash by dash would leave them.
+void advance_pattern(double distance, const double pattern[6], int count, int *element, double *remaining) {
+    if (distance < *remaining) {
+        *remaining -= distance;
+        return;
+    }
+    distance -= *remaining;
+    *element = (*element + 1) % count;
+    *remaining = pattern[*element];
+    double period = 0.0;
+    for (int k = 0; k < count; ++k) period += pattern[k];
+    distance = std::fmod(distance, period);
+    while (distance >= *remaining) {
+        distance -= *remaining;
+        *element = (*element + 1) % count;
+        *remaining = pattern[*element];
+    }
+    *remaining -= distance;
+}
+
+// The part of the segment (x0, y0)-(x1, y1) that lies on the page widened by
+// margin pixels, as distances from (x0, y0) along it; false when none does.
+bool visible_part(int x0, int y0, int x1, int y1, int margin, double *first, double *last) {
+    const PageRectangle &page = page_rectangle();
+    const double box[4] = {double(page.x0 - margin), double(page.x1 + margin), double(page.y0 - margin),
+                           double(page.y1 + margin)};
+    double ax = x0, ay = y0, bx = x1, by = y1;
+    if (!clip_segment_to_box(&ax, &ay, &bx, &by, box)) return false;
+    *first = std::hypot(ax - x0, ay - y0);
+    *last = std::hypot(bx - x0, by - y0);
+    return true;
+}
+
 }  // namespace
 
 StyleState &style_state() {
@@ -169,10 +203,21 @@ void draw_styled_segment(int px, int py, int pen_word) {
     s.count = count;
     if (length < kPixelEpsilon) return;
 
+    // Only the part that can reach the page is walked dash by dash (the
+    // thick copies lie within the margin); the pattern is stepped over the
+    // rest at once, so a segment of any length costs what is visible of it.
     const double ux = dx / length, uy = dy / length;
-    double travelled = 0.0;
-    int ax = x0, ay = y0;
-    while (length - travelled > s.remaining) {
+    double first = 0.0, last = length;
+    if (!visible_part(x0, y0, px, py, std::abs(thickness) + 2, &first, &last)) {
+        advance_pattern(length, pattern, count, &s.element, &s.remaining);
+        m.dash_continuation = 1;
+        m.last_dash = dash;
+        return;
+    }
+    if (first > 0.0) advance_pattern(first, pattern, count, &s.element, &s.remaining);
+    double travelled = first;
+    int ax = nearest(x0 + ux * first), ay = nearest(y0 + uy * first);
+    while (last - travelled > s.remaining) {
         travelled += s.remaining;
         const int bx = nearest(x0 + ux * travelled), by = nearest(y0 + uy * travelled);
         if (s.element % 2 == 0) draw_thick_segment(ax, ay, bx, by, pen, thickness);
@@ -181,12 +226,15 @@ void draw_styled_segment(int px, int py, int pen_word) {
         s.element = (s.element + 1) % count;
         s.remaining = pattern[s.element];
     }
-    if (s.element % 2 == 0) draw_thick_segment(ax, ay, px, py, pen, thickness);
-    s.remaining -= length - travelled;
+    const bool cut = last < length;
+    const int ex = cut ? nearest(x0 + ux * last) : px, ey = cut ? nearest(y0 + uy * last) : py;
+    if (s.element % 2 == 0) draw_thick_segment(ax, ay, ex, ey, pen, thickness);
+    s.remaining -= last - travelled;
     if (s.remaining <= kPixelEpsilon) {
         s.element = (s.element + 1) % count;
         s.remaining = pattern[s.element];
     }
+    if (cut) advance_pattern(length - last, pattern, count, &s.element, &s.remaining);
     m.dash_continuation = 1;
     m.last_dash = dash;
 }

@@ -127,6 +127,33 @@ TEST_F(StyledDrawing, APolylineKeepsItsRhythmAcrossVertices) {
     EXPECT_GT(dark, 10);
 }
 
+// A dashed segment reaching far beyond the page shows on the page the very
+// dashes of a short one on the same line: the pattern is stepped over the
+// part outside (its phase comes from absolute pixels), not walked, so the
+// segment of 2^28 pixels costs what its visible part costs.
+TEST_F(StyledDrawing, ASegmentFarBeyondThePageShowsTheDashesOfAShortOne) {
+    set_style(5, {0.7f, 0.5f});
+    struct Span {
+        int from, to, y;
+    };
+    std::vector<std::vector<bool>> rows;
+    // Each on its own row: along x the dashes do not depend on the row.
+    for (const Span span : {Span{-1, 101, 20}, Span{-37, 141, 40}, Span{-(1 << 27) + 3, (1 << 27) + 5, 60}}) {
+        const int y = span.y;
+        mapping_switches().dash_continuation = 0;
+        line_clip_state().pixel_x = span.from;
+        line_clip_state().pixel_y = y;
+        draw_styled_segment(span.to, y, word(2, 5));
+        rows.push_back(row(y));
+    }
+    EXPECT_EQ(rows[0], rows[1]);
+    EXPECT_EQ(rows[0], rows[2]);
+    int lit = 0;
+    for (bool on : rows[0]) lit += on ? 1 : 0;
+    EXPECT_GT(lit, 40);  // dashed: neither empty nor solid
+    EXPECT_LT(lit, 70);
+}
+
 // Styles with exactly one of the first two elements 0 are drawn solid, as
 // is dash 0; a thickness of 2 adds copies a pixel above and below (beside
 // for a steep line).

@@ -2,10 +2,13 @@
 // rename (kernel/files/file_replace.h).
 #include "kernel/files/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -69,7 +72,51 @@ void sync_folder(const std::string &folder) {
 
 int status_of(int err) { return file_status_from_errno(err ? err : EIO); }
 
+// The temporary files are named ".<target's name>" + kTempMark + six
+// characters of mkstemp, and each is held under an exclusive lock for as
+// long as its replacement runs: a file of that pattern whose lock can be
+// taken belongs to no running program.
+const char kTempMark[] = ".velko-part.";
+constexpr size_t kTempRandom = 6;
+
+// True for a name of the temporaries' pattern; *base gets the target's name.
+bool temporary_name(const std::string &name, std::string *base) {
+    const size_t mark = sizeof kTempMark - 1;
+    if (name.size() < 1 + mark + kTempRandom + 1 || name[0] != '.') return false;
+    const size_t at = name.size() - kTempRandom - mark;
+    if (name.compare(at, mark, kTempMark) != 0) return false;
+    for (size_t i = name.size() - kTempRandom; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    *base = name.substr(1, at - 1);
+    return true;
+}
+
+// Removes the temporary file at path when it is a regular file of this user
+// that no running replacement holds.
+void remove_if_stale(const std::string &path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
 }  // namespace
+
+void replacements_remove_stale(const std::string &folder, const std::string &base) {
+    DIR *d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return;
+    std::vector<std::string> stale;
+    while (const dirent *e = ::readdir(d)) {
+        std::string of;
+        if (temporary_name(e->d_name, &of) && (base.empty() || of == base)) stale.push_back(e->d_name);
+    }
+    ::closedir(d);
+    for (const std::string &name : stale)
+        if (!unfinished().count(folder + "/" + name)) remove_if_stale(folder + "/" + name);
+}
 
 int replacement_open(const std::string &target, FileReplacement *r) {
     *r = FileReplacement();
@@ -91,11 +138,16 @@ int replacement_open(const std::string &target, FileReplacement *r) {
     std::string base = r->target.substr(r->target.rfind('/') == std::string::npos ? 0 : r->target.rfind('/') + 1);
     // A hidden name, kept short enough for any file system.
     if (base.size() > 200) base.resize(200);
-    std::string templ = folder + "/." + base + ".XXXXXX";
+    // What an earlier write of this file left when it was killed goes now.
+    replacements_remove_stale(folder, base);
+    std::string templ = folder + "/." + base + kTempMark + "XXXXXX";
     std::vector<char> buffer(templ.begin(), templ.end());
     buffer.push_back('\0');
     const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
     if (fd < 0) return file_status_from_errno(errno);
+    // Held while the replacement runs, so that no other program's clean-up
+    // takes the file for a leftover.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     r->temp = buffer.data();
     unfinished().insert(r->temp);
     r->fp = ::fdopen(fd, "w+b");

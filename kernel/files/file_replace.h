@@ -59,6 +59,13 @@ void replacement_abandon(FileReplacement *r);
 // finished later fails and one given up later does no harm.
 void replacements_remove_unfinished();
 
+// Removes from folder the temporary files of replacements that a killed
+// program left behind: regular files of this user, of the temporaries' own
+// name pattern, that no running replacement holds (each holds a lock on its
+// file). With base given only those of the file of that name. Called before
+// every replacement of a file and at the program's start in its folder.
+void replacements_remove_stale(const std::string &folder, const std::string &base = std::string());
+
 // Replaces the file at the host path with the bytes (the whole of it);
 // the status of replacement_open or replacement_commit.
 int replace_file_contents(const std::string &target, const std::string &bytes);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/files/file_replace.h"
+#include "kernel/messages/output.h"
 #include "platform/ini_file.h"
 #include "platform/user_folders.h"
 
@@ -130,10 +131,15 @@ bool split_assignment(const char *text, std::string *name, std::string *value) {
 
 // Writes the settings file whole (kernel/files/file_replace.h), creating its
 // folder when needed; false when it cannot be written.
-bool save_document(const ConfigStore &c) {
+// Writes the settings file whole; a failure is said in an "(E) " line (the
+// old file stays as it was), since it comes at the program's end, where
+// nothing else would tell the user that the settings were not kept.
+bool save_document(const ConfigStore &c, bool report = true) {
     const size_t slash = c.path.rfind('/');
     if (slash != std::string::npos && slash > 0) velko::make_folders(c.path.substr(0, slash));
-    return velko::replace_file_contents(c.path, c.doc.to_text()) == 0;
+    const int status = velko::replace_file_contents(c.path, c.doc.to_text());
+    if (status != 0 && report) vel_printf("(E) The settings could not be written to %s (file error %d)\n", c.path.c_str(), status);
+    return status == 0;
 }
 
 }  // namespace
@@ -262,7 +268,8 @@ void settings_clear_user_variables(void) {
                 bucket.erase(bucket.begin() + long(i));
             else
                 ++i;
-    if (c.mode != 0 && c.doc.clear_section(kUserSection)) save_document(c);
+    // Its failure was said by the write-back just before.
+    if (c.mode != 0 && c.doc.clear_section(kUserSection)) save_document(c, false);
 }
 
 void settings_reset(void) {

@@ -6,6 +6,7 @@
 
 #include "kernel/geometry/constants.h"
 #include "kernel/files/file_locations.h"
+#include "kernel/files/file_replace.h"
 #include "kernel/files/file_units.h"
 #include "kernel/state/hooks.h"
 #include "kernel/messages/messages.h"
@@ -71,6 +72,8 @@ void kernel_startup_init(const char *startup_file) {
     int status = 0;
     message_file_reopen(nullptr, &status);
     mf_enter_default_library();
+    // The parts of files that an earlier run was killed while writing.
+    velko::replacements_remove_stale(".");
     if (kernel_hooks().read_startup_configuration) kernel_hooks().read_startup_configuration();
     if (kernel_hooks().run_startup_file) kernel_hooks().run_startup_file(startup_file ? startup_file : "");
 }

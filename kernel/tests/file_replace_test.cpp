@@ -94,3 +94,19 @@ TEST_F(FileReplaceTest, FailuresLeaveTheTargetAndSayWhy) {
 }
 
 }  // namespace
+
+TEST_F(FileReplaceTest, AWriteRemovesThePartsKilledWritesOfTheSameFileLeft) {
+    // Two parts of killed writes of a.txt, one of another file, and a part
+    // of a.txt that a write in progress holds.
+    write_file(".a.txt.velko-part.k1ll3d", "dead");
+    write_file(".a.txt.velko-part.Zz9Zz9", "dead");
+    write_file(".b.txt.velko-part.k1ll3d", "other file");
+    velko::FileReplacement running;
+    ASSERT_EQ(velko::replacement_open(dir_ + "/a.txt", &running), 0);
+    ASSERT_EQ(velko::replace_file_contents(dir_ + "/a.txt", "new"), 0);
+    EXPECT_EQ(read_file("a.txt"), "new");
+    std::set<std::string> expected = {"home", "a.txt", ".b.txt.velko-part.k1ll3d",
+                                      running.temp.substr(running.temp.rfind('/') + 1)};
+    EXPECT_EQ(entries(dir_), expected);
+    velko::replacement_abandon(&running);
+}

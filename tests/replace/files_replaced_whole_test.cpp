@@ -6,6 +6,7 @@
 // over keeps the old file's mode, a new one takes the umask's.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -176,7 +177,7 @@ bool save_in_progress(const std::string &dir) {
     DIR *d = opendir(dir.c_str());
     bool found = false;
     while (dirent *e = d ? readdir(d) : nullptr)
-        if (std::string(e->d_name).rfind(".big.mod.", 0) == 0) found = true;
+        if (std::string(e->d_name).rfind(".big.mod.velko-part.", 0) == 0) found = true;
     if (d) closedir(d);
     return found;
 }
@@ -208,10 +209,29 @@ TEST_F(FilesReplacedWhole, ASaveKilledHalfWayLeavesTheOldFileOrTheWholeNewOne) {
         EXPECT_TRUE(now == old || now == whole) << "big.mod holds " << now.size() << " bytes";
         // A run that was not caught wrote the new file: start from the old.
         std::ofstream(path("big.mod"), std::ios::binary) << old;
-        for (const std::string &name : entries())
-            if (name.rfind(".big.mod.", 0) == 0) std::filesystem::remove(path(name));
     }
     EXPECT_TRUE(caught) << "no SAVE was caught while it wrote";
+    // The killed SAVE's part is removed by the next SAVE of the file.
+    run("LINES;(0,0,0),(5,0,0);;\nSAVE big;\n");
+    EXPECT_FALSE(save_in_progress(dir_));
+    EXPECT_TRUE(bytes("big.mod") == old);
+}
+
+TEST_F(FilesReplacedWhole, TheProgramsStartRemovesThePartsNoRunningWriteHolds) {
+    // Parts left by killed writes, one still held by a write in progress
+    // (this test holds its lock), and files that only look alike.
+    const char *stale[] = {".a.mod.velko-part.Ab12Cd", ".list.asc.velko-part.zzzzzz"};
+    const char *kept[] = {".held.mod.velko-part.Qw12Er", ".b.mod.velko-part.short", ".c.mod.XyZ123", "d.mod.velko-part.Ab12Cd"};
+    for (const char *name : stale) std::ofstream(path(name)) << "part";
+    for (const char *name : kept) std::ofstream(path(name)) << "part";
+    const int held = open(path(kept[0]).c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    run("TELL 1\n");
+    close(held);
+    const std::set<std::string> now = entries();
+    for (const char *name : stale) EXPECT_EQ(now.count(name), 0u) << name;
+    for (const char *name : kept) EXPECT_EQ(now.count(name), 1u) << name;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/scanner/option_words.h"
@@ -244,11 +245,11 @@ void hk_node_goto(int node) {
     run_node(4);
 }
 
-void hk_node_goto_number(double node) { hk_node_goto(static_cast<int>(node)); }
+void hk_node_goto_number(double node) { hk_node_goto(gv_int(node)); }
 
 void hk_node_store_register(double number, int word) {
     reregister_t_word(word);
-    item_node_request().point_target = "P" + std::to_string(static_cast<int>(number));
+    item_node_request().point_target = "P" + std::to_string(gv_int(number));
     run_node(5);
 }
 

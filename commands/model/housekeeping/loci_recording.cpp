@@ -13,10 +13,16 @@ LociState &loci_state() {
 extern "C" void loci_stop(void) {
     LociState &s = loci_state();
     if (s.unit) {
+        // The file is written whole or not at all: an existing file stays as
+        // it was until a recording has put something into the new one.
         int status = 0;
-        mfclo(&s.unit, &status);
+        if (s.recorded > 0) mf_commit_close(&s.unit, &status);
+        else mfclo(&s.unit, &status);
+        if (status != 0)
+            cmd_report_line(("The loci file cannot be written: " + s.file_name).c_str(), kSeverityError, 0, 0, 1, 0);
         s.unit = 0;
     }
+    s.recorded = 0;
     mafree(&s.points_array);
     mafree(&s.values_array);
     s.points_array = s.values_array = 0;
@@ -43,8 +49,8 @@ extern "C" int loci_start(void) {
     }
     if (!s.file_name.empty()) {
         const std::string name = s.file_name + ",";
-        const int replace = 1, binary = 0;
-        mfopen(name.c_str(), &replace, &binary, &s.unit, &status);
+        const int binary = 0;
+        mf_open_replacing(name.c_str(), &binary, &s.unit, &status);
         if (status != 0 || s.unit == 0) {
             s.unit = 0;
             loci_stop();

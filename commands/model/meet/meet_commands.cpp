@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/scanner/option_words.h"
@@ -223,7 +224,7 @@ void meet_set_region(int kind, int form, const SemanticValue &first, const Seman
 
 void meet_set_volume_range(const char *first, const char *last_name, double last_number) {
     const int a = first ? register_number(first, 'P') : 0;
-    const int b = last_name ? register_number(last_name, 'P') : static_cast<int>(last_number);
+    const int b = last_name ? register_number(last_name, 'P') : gv_int(last_number);
     ls().range_given = a > 0 && (last_name == nullptr || b > 0);
     if (!ls().range_given) return;
     RegionParams &r = region_params();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/scanner/option_words.h"
@@ -211,7 +212,7 @@ void sel_type_number(double number) {
     SelectionParams &p = selection_params();
     ++gs().elements;
     p.types_given = 1;
-    const int type = static_cast<int>(number);
+    const int type = gv_int(number);
     if (type < 1 || type > 27 || type != number) {
         bad_item_number();
         return;

@@ -164,11 +164,20 @@ TEST_F(SelectionTest, LociOnSetsUpTheRecordingAndOffReleasesIt) {
     char previous[PATH_MAX];
     ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
     ASSERT_EQ(chdir(folder), 0);
+    // An existing file stays whole while nothing has been recorded into it.
+    std::ofstream("track.dat") << "kept\n";
+    auto text_of = [] {
+        std::ifstream f("track.dat");
+        std::string line;
+        std::getline(f, line);
+        return line;
+    };
     EXPECT_EQ(type({"POINTS P1\\P9", "LOCI on, trace, file=track, inc=2, P3\\7"}), "");
     const LociState on = loci_state();
-    const bool file_made = std::ifstream("track.dat").good();
+    const std::string while_on = text_of();
     EXPECT_EQ(type({"LOCI off"}), "");
     const LociState off = loci_state();
+    const std::string after_off = text_of();
     std::remove("track.dat");
     EXPECT_EQ(chdir(previous), 0);
     rmdir(folder);
@@ -181,7 +190,8 @@ TEST_F(SelectionTest, LociOnSetsUpTheRecordingAndOffReleasesIt) {
     EXPECT_NE(on.points_array, 0);
     EXPECT_NE(on.values_array, 0);
     EXPECT_NE(on.unit, 0);
-    EXPECT_TRUE(file_made);
+    EXPECT_EQ(while_on, "kept");
+    EXPECT_EQ(after_off, "kept");
     EXPECT_EQ(off.on, 0);
     EXPECT_EQ(off.points_array, 0);
     EXPECT_EQ(off.unit, 0);

@@ -1,0 +1,17 @@
+// vanto-console: the plotting utility as an ordinary console program. It
+// links no toolkit: messages come out on standard output (unit 52 in the
+// form of their FORMAT texts), command lines are read from standard input,
+// and every command-line word, options included, is an argument.
+#include <string>
+#include <vector>
+
+#include "plotutil/console.h"
+#include "plotutil/plot_main.h"
+#include "plotutil/win_main.h"
+
+int main(int argc, char **argv) {
+    con_use_window_build(nullptr);
+    con_set_args(std::vector<std::string>(argv, argv + argc));
+    use_ini_option(con_args());
+    return plot_main(argc, argv);
+}
