@@ -566,6 +566,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_points, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_curves, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, face_triangles, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, parameter_lines, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, item_being_drawn, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, view_scale, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_unit_factor, kStartup),

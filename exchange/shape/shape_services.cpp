@@ -92,6 +92,19 @@ int shape_face_triangles(int shape_id, std::vector<double> *corners, std::vector
     return 1;
 }
 
+int shape_parameter_lines(int shape_id, double tolerance, std::vector<std::vector<double>> *lines) {
+    lines->clear();
+    if (!sal_get_current_mode()) return 1;
+    if (tolerance <= 0) tolerance = shape_tolerance(shape_id);
+    if (!shape_isoline_walk_begin(shape_id, SAL_GetLinU(), SAL_GetLinV(), tolerance)) return 0;
+    std::vector<double> buffer(3 * size_t(kPolylineMax));
+    auto *points = reinterpret_cast<double(*)[3]>(buffer.data());
+    int delivered = 0, count = 0;
+    while (shape_isoline_next(&delivered, &count, points))
+        if (delivered && count >= 2) lines->emplace_back(buffer.begin(), buffer.begin() + 3 * count);
+    return 1;
+}
+
 void shape_services_attach() {
     ModelServiceHooks &h = model_service_hooks();
     h.shape_exists = shape_exists;
@@ -99,4 +112,5 @@ void shape_services_attach() {
     h.edge_points = shape_edge_points;
     h.edge_curves = shape_edge_curves;
     h.face_triangles = shape_face_triangles;
+    h.parameter_lines = shape_parameter_lines;
 }

@@ -10,5 +10,8 @@ int shape_exists(int shape_id);
 int shape_edge_curves(int shape_id, std::vector<std::vector<double>> *edges);
 int shape_edge_points(int shape_id, std::vector<double> *points);
 int shape_face_triangles(int shape_id, std::vector<double> *corners, std::vector<double> *normals);
+// The isolines of the shape's faces (LinU and LinV of each) while the Cpar
+// mode is on; no lines while it is off.
+int shape_parameter_lines(int shape_id, double tolerance, std::vector<std::vector<double>> *lines);
 
 void shape_services_attach();

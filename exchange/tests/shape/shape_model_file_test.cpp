@@ -213,6 +213,12 @@ TEST_F(ShapeModelFiles, TheMergedModelIsDrawnByTheProgram) {
             EXPECT_EQ(e.path().filename().string().find("VelkoTempFile"), std::string::npos);
     }
     EXPECT_GT(drawn[1], drawn[0] + 1000);
+    // With the Cpar mode the faces show their lines of constant parameter.
+    const std::string merged = folder_ + "/cpar.png";
+    const std::string out = run_program(
+        folder_, "SET cpar=on, linu=3, linv=3\nGET $shapes\n" + view + "PREVIEW file='" + merged + "'\n", "[config]\n");
+    EXPECT_EQ(out, "");
+    EXPECT_GT(drawn_pixels(merged), drawn[0] + 1000);
 }
 
 }  // namespace
