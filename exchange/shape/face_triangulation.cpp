@@ -86,8 +86,21 @@ bool take_face(int face_id, TopoDS_Face *face) {
 }  // namespace
 
 FaceTriangulationCursor &triangulation_cursor() {
-    static FaceTriangulationCursor *c = new FaceTriangulationCursor;
-    return *c;
+    // Destroyed at the end with the shapes it holds.
+    static FaceTriangulationCursor c;
+    return c;
+}
+
+void triangulation_cursor_restart() {
+    FaceTriangulationCursor &c = triangulation_cursor();
+    c.faces.Nullify();
+    c.face_index = 0;
+    c.face.Nullify();
+    c.triangulation.Nullify();
+    c.location = TopLoc_Location();
+    c.edges.Clear();
+    c.triangle_index = c.triangle_count = 0;
+    c.edge_table.clear();
 }
 
 void cursor_mesh_face(bool remesh_switch) {

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "exchange/shape/face_triangulation.h"
 #include "exchange/shape/shape_lists.h"
+#include "exchange/shape/shape_selection.h"
 #include "exchange/shape/shape_registry.h"
 #include "graphics/opengl/grove.h"
 #include "kernel/messages/output.h"
@@ -51,6 +53,8 @@ void shape_layer_start() { shape_layer_state().started = 1; }
 
 void shape_layer_state_restart() {
     shape_layer_state() = ShapeLayerState();
+    triangulation_cursor_restart();
+    shape_selection_restart();
     shape_registry_clear_all();
     shape_parameters_restart();
 }

@@ -184,7 +184,7 @@ std::string run_program(const std::string &folder, const std::string &lines, con
     std::ofstream(folder + "/input.cmd") << lines;
     std::ofstream(folder + "/velko.ini") << ini;
     const std::string command = "cd '" + folder + "' && VELKO_HOME='" + folder +
-                                "' MESA_SHADER_CACHE_DISABLE=true '" VELKO_BIN_DIR "/velko-occ' -alpha < input.cmd > out.txt 2>&1";
+                                "' MESA_SHADER_CACHE_DISABLE=true '" VELKO_BIN_DIR "/velko-occ' -alpha < input.cmd > out.txt 2> err.txt";
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(folder + "/out.txt");
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
