@@ -2,6 +2,7 @@
 // and SYS.
 #include "graphics/value_hooks_attach.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "cmdlang/functions/value_hooks.h"
@@ -12,9 +13,16 @@
 
 namespace {
 
+// B1 is the minimum corner of the view's model box and B2 the maximum,
+// whichever way the view stored its two corners.
 int model_box(double b1[3], double b2[3]) {
-    view_box_corner_1(b1);
-    view_box_corner_2(b2);
+    double a[3], b[3];
+    view_box_corner_1(a);
+    view_box_corner_2(b);
+    for (int k = 0; k < 3; ++k) {
+        b1[k] = std::min(a[k], b[k]);
+        b2[k] = std::max(a[k], b[k]);
+    }
     return 1;
 }
 

@@ -207,6 +207,13 @@ public:
     virtual int set_timer(WindowHandle window, int timer, int period_ms) = 0;
     virtual void kill_timer(WindowHandle window, int timer) = 0;
 
+    // --- help ---
+    // Shows a page of the user guide, given as HTML, in the shell's help
+    // view under the title; links naming ".md" files open those pages of
+    // the guide's folder. 1 shown; 0 where the shell has no help view (the
+    // caller then prints the page as text).
+    virtual int show_help_page(const std::string &, const std::string &, const std::string &) { return 0; }
+
     // --- the end ---
     virtual void exit_now() = 0;
 };

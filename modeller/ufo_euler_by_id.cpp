@@ -433,3 +433,110 @@ int brep_join_vertices(SolidDefinition *def, BrepVertex *v1, int s1, BrepEdge *e
     }
     return 1;
 }
+
+namespace {
+
+// The wing of e on one side at its end v: the first side is the clockwise
+// wing at v, the second the counter-clockwise one. 0 when there is none.
+int32_t prune_wing(const BrepEdge *e, int32_t v, bool first) {
+    const bool ends_at_v = e->vend == v;
+    const int32_t w = first ? (ends_at_v ? e->ncw : e->pcw) : (ends_at_v ? e->pccw : e->nccw);
+    return w == e->id ? 0 : w;
+}
+
+int32_t far_end(const BrepEdge *e, int32_t v) { return e->vstart == v ? e->vend : e->vstart; }
+
+// Kills the edges met on one side of e around v (see brep_prune_vertex);
+// stop is a wing id that ends the walk as well. The last wing met is left
+// in *last. 0 after a message.
+int prune_side(SolidDefinition *def, BrepEdge *e, BrepVertex *v, BrepLoop **l, int32_t f, bool first,
+               int32_t stop, int32_t *last) {
+    int32_t previous = -1;
+    for (;;) {
+        const int32_t w = prune_wing(e, v->id, first);
+        if (w <= 0 || w == previous || w == stop) return 1;
+        previous = w;
+        *last = w;
+        BrepEdge *wing = brep_find_edge(def, w);
+        if (!wing) {
+            vel_printf("%s", kMsgFailedToFindAddress);
+            return 0;
+        }
+        if (wing->class_word < 0) return 1;
+        if (wing->nloop == wing->ploop) {
+            BrepVertex *far = brep_find_vertex(def, far_end(wing, v->id));
+            if (!far) {
+                vel_printf("%s", kMsgFailedToFindAddress);
+                return 0;
+            }
+            if (!brep_prune_vertex(def, wing, far, *l, f)) return 0;
+            continue;
+        }
+        BrepLoop *across = brep_find_loop(def, wing->nloop == (*l)->id ? wing->ploop : wing->nloop);
+        BrepFace *own = across ? brep_find_face(def, (*l)->face) : nullptr;
+        BrepFace *other = across ? brep_find_face(def, across->face) : nullptr;
+        if (!across || !own || !other) {
+            vel_printf("%s", kMsgFailedToFindAddress);
+            return 0;
+        }
+        // The face of l goes and the loop across takes over, unless l's
+        // face is the one to keep.
+        const bool keep_own = own->id == f;
+        if (!brep_kef(def, wing, keep_own ? other : own)) {
+            vel_printf("\nError - failed to kill edge face\n");
+            return 0;
+        }
+        if (!keep_own) *l = across;
+    }
+}
+
+}  // namespace
+
+int brep_prune_vertex(SolidDefinition *def, BrepEdge *e, BrepVertex *v, BrepLoop *l, int32_t f) {
+    if (!def || !e || !v || !l || (e->vstart != v->id && e->vend != v->id)) {
+        vel_printf("%s", kMsgFailedToFindAddress);
+        return 0;
+    }
+    const bool ends_at_v = e->vend == v->id;
+    if (prune_wing(e, v->id, true) == 0) {
+        // v is a free end.
+        const int32_t far_id = far_end(e, v->id);
+        const int32_t far_ccw = ends_at_v ? e->nccw : e->pccw;
+        const bool far_alone = far_ccw <= 0 || far_ccw == e->id;
+        if (!brep_kev(def, e, v)) {
+            vel_printf("\nError - failed to kill edge vertex\n");
+            return 0;
+        }
+        if (far_alone) {
+            BrepVertex *far = brep_find_vertex(def, far_id);
+            if (!far || !brep_kvr(def, far)) {
+                vel_printf("\nError - failed to kill edge vertex\n");
+                return 0;
+            }
+        }
+        return 1;
+    }
+    int32_t last = 0, unused = 0;
+    if (!prune_side(def, e, v, &l, f, true, 0, &last)) return 0;
+    if (!prune_side(def, e, v, &l, f, false, last, &unused)) return 0;
+    const int32_t far_cw = ends_at_v ? e->pcw : e->ncw;
+    if (far_cw > 0 && far_cw != e->id) {
+        if (!brep_kemr(def, e, ends_at_v ? 1 : 0)) {
+            vel_printf("\nError - failed to kill edge make ring\n");
+            return 0;
+        }
+        // v is left alone in the ring the edge made: it goes too, as the
+        // far end of a strut does.
+        if (v->ring_loop > 0 && !brep_kvr(def, v)) {
+            vel_printf("\nError - failed to kill edge vertex\n");
+            return 0;
+        }
+        return 1;
+    }
+    BrepVertex *far = brep_find_vertex(def, far_end(e, v->id));
+    if (!far || !brep_kev(def, e, far)) {
+        vel_printf("\nError - failed to kill edge vertex\n");
+        return 0;
+    }
+    return 1;
+}

@@ -72,3 +72,9 @@ int brep_edge_to_face(const SolidDefinition *def, const BrepEdge *e, int32_t f, 
 int brep_join_vertices(SolidDefinition *def, BrepVertex *v1, int s1, BrepEdge *e1, BrepVertex *v2, int s2,
                        BrepEdge *e2, const double n[3], int32_t face_tag, BrepEdge **new_edge,
                        BrepFace **new_face);
+// Removes edge e at its end v with everything that hangs from v: the edges
+// met around v are killed with the faces on their far side (struts hanging
+// from v are pruned first, from their far ends), face f is kept whichever
+// side it lies on, then e itself goes. 1 when e is gone; 0 with a message
+// when a record is missing or an operator fails.
+int brep_prune_vertex(SolidDefinition *def, BrepEdge *e, BrepVertex *v, BrepLoop *l, int32_t f);

@@ -17,6 +17,8 @@ PACKAGES=(
   xdotool imagemagick python3-pil
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-data-exchange-dev libtbb-dev
+  libtiff-dev libjpeg62-turbo-dev libgif-dev
+  python3-pil
 )
 
 missing=()

@@ -1,6 +1,6 @@
 // The hook-slot table: one line per slot of every hook table. A slot the
 // program's start-up fills says kStartup; an empty one names the part of the
-// system it waits for (the same words the README's "Not yet built" section
+// system it waits for (the same words the README's "What the system does not do" section
 // uses). Filling a slot at start-up means changing its line to kStartup; a
 // new slot or hook table needs its line here (the hook-slot test names what
 // is missing).
@@ -165,7 +165,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyCreation, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyPanel, kStartup),
         VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilyGui, kStartup),
-        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySolids, kSolidCommands),
+        VELKO_HOOK_ELEMENT(StatementHooks, statement_hooks, family_grammar, kFamilySolids, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_open, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, block_close, kStartup),
         VELKO_HOOK_SLOT(StatementHooks, statement_hooks, if_block, kStartup),

@@ -33,6 +33,7 @@
 #include "cmdlang/grammar/aux_grammar.h"
 #include "commands/creation/strips/star_expressions.h"
 #include "commands/display/display_attach.h"
+#include "commands/solids/solids_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "commands/settings/settings_attach.h"
 #include "exchange/shape/exchange_attach.h"
@@ -266,6 +267,7 @@ void program_attach_services() {
     // drawing and SET's shape options.
     exchange_attach();
     display_attach();
+    solids_attach();
     attach_solid_services();
     // The HIDE and SHADE requests of the by-reference interface.
     hl_attach_services();
@@ -346,7 +348,7 @@ void program_attach_services() {
     gwin_input_hooks().spin_view = orbit_view;
     // The panel layer's start-up settings; rows of menu files become popup
     // menus (the shell's popups are modal: nothing is left pending for the
-    // command loop); HELP answers that there is no help viewer.
+    // command loop); HELP shows the user guide.
     int panel_status = 0;
     GUI_startup(&panel_status);
     kernel_hooks().read_startup_configuration = GUI_read_startup_configuration;

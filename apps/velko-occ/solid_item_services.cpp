@@ -7,6 +7,7 @@
 // no live solid.
 #include "apps/velko-occ/solid_item_services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -90,6 +91,24 @@ int area_of_items(const int source[5], const char *name, double unit, double, do
     return 1;
 }
 
+// The volume of a straight (4) or conical (5) pipe item in the unit of
+// the factor: a cylinder, or the frustum between the two end radii. Equal
+// radii make the frustum a cylinder (its apex height would divide by zero).
+double pipe_volume(const ItemRecord *item, double unit) {
+    double c1[3], c2[3];
+    item_point(item, pipe_layout::start, c1);
+    item_point(item, pipe_layout::end, c2);
+    const double d[3] = {c2[0] - c1[0], c2[1] - c1[1], c2[2] - c1[2]};
+    const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    const double r1 = std::fabs(item_real(item, pipe_layout::size1));
+    const double r2 = std::abs(item->type) == 4 ? r1 : std::fabs(item_real(item, pipe_layout::size2));
+    const double u3 = unit * unit * unit;
+    if (r1 == r2) return M_PI * r1 * r1 * length * u3;
+    const double big = std::max(r1, r2), small = std::min(r1, r2);
+    const double h = big * length / (big - small);
+    return M_PI * (big * big * h - small * small * (h - length)) * u3 / 3.0;
+}
+
 // VOLUME over the items of a kind (a negative kind: the one item of that
 // id). Solid-instance items are measured through the modeller; items of
 // the other measured types wait for the solid commands and say so.
@@ -113,6 +132,9 @@ int volume_of_items(int kind, int count, const char *name, double unit, double, 
                 values[1] += v;
                 *found = 1;
             }
+        } else if (type == 4 || type == 5) {
+            values[1] += pipe_volume(item, unit);
+            *found = 1;
         } else if (((type >= 2 && type <= 9 && type != 3) || type == 13 || type == 23) && !reported) {
             vel_printf("(E) the volume of items of type %d needs the solid commands, which are not available\n",
                        type);

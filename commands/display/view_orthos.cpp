@@ -48,24 +48,10 @@ void apply_depth_planes() {
 
 // A perspective view seen from the present direction: the eye is put back
 // from the model box's centre far enough to see the whole box.
-void perspective_from_box() {
-    ViewParameters &v = view_parameters();
+void perspective_of_model_box() {
     const ViewState &s = view_state();
     const double box[6] = {s.box_min[0], s.box_min[1], s.box_min[2], s.box_max[0], s.box_max[1], s.box_max[2]};
-    const double distance = focus_on_box(box);
-    if (!(distance > 0.0)) return;
-    // The depth axis of the view (row 2 of R, stored by columns) points
-    // away from the viewer.
-    const double direction[3] = {v.rotation[1], v.rotation[4], v.rotation[7]};
-    for (int k = 0; k < 3; ++k) {
-        v.direction[k] = direction[k];
-        v.eye[k] = v.focus[k] - direction[k] * distance;
-    }
-    v.view_distance = distance;
-    v.projection_distance = distance;
-    v.window_width = 2.0 * distance * std::tan(v.view_angle / 2.0);
-    v.far_value = 1e20;
-    set_view_from_eye();
+    perspective_from_box(box);
 }
 
 }  // namespace
@@ -99,7 +85,7 @@ void orthos(const int *kind, const int *mode, const int *number) {
             setup_view_projection();
             return redraw_all();
         case 9:
-            perspective_from_box();
+            perspective_of_model_box();
             return redraw_all();
         default:
             cmd_error("unknown view kind");

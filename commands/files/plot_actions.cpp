@@ -63,7 +63,8 @@ void dump_close(void) {
     const int end = 2;
     int status = 0;
     plot_file_open_close(&end, "", &status);
-    if (status) cmd_report_line("", kSeverityError, 1, 0, 0, 0);
+    // The plot output has said what failed.
+    if (status) cmd_set_iferr_failed();
 }
 
 }  // extern "C"

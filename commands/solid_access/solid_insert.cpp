@@ -10,6 +10,7 @@
 #include "commands/files/file_retrieve.h"
 #include "commands/files/placement_decode.h"
 #include "commands/solid_access/solid_access.h"
+#include "kernel/state/current_attributes.h"
 #include "kernel/files/file_names.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
@@ -25,7 +26,11 @@ const int kStoredNameMax = 255;
 }  // namespace
 
 extern "C" void ufo_insert(void) {
-    const PlacementContext context = retrieve_placement_context();
+    PlacementContext context = retrieve_placement_context();
+    // The item goes on the current fragment with the current pen, as every
+    // other new item does.
+    get_current_fragment(&context.current_layer);
+    get_current_pen_word(&context.pen_word);
     PlacementDecoded d;
     insert_placement_decode(file_params(), context, &d);
     if (d.status) {

@@ -251,6 +251,28 @@ double focus_on_box(const double box[6]) {
     return g_view.near_offset - n + std::max(e, v / g_view.pixel_aspect) / std::tan(g_view.view_angle / 2.0);
 }
 
+int perspective_from_box(const double box[6]) {
+    // The depth axis of the view (row 2 of R, stored by columns) points away
+    // from the viewer.
+    const double sight[3] = {g_view.rotation[1], g_view.rotation[4], g_view.rotation[7]};
+    const double focus[3] = {g_view.focus[0], g_view.focus[1], g_view.focus[2]};
+    const double distance = focus_on_box(box);
+    if (!(distance > 0.0)) {
+        std::memcpy(g_view.focus, focus, sizeof focus);
+        return 0;
+    }
+    for (int k = 0; k < 3; ++k) {
+        g_view.direction[k] = sight[k];
+        g_view.eye[k] = g_view.focus[k] - sight[k] * distance;
+    }
+    g_view.view_distance = distance;
+    g_view.projection_distance = distance;
+    g_view.window_width = 2.0 * distance * std::tan(g_view.view_angle / 2.0);
+    g_view.far_value = 1e20;
+    set_view_from_eye();
+    return 1;
+}
+
 int is_3d_view(void) { return g_state.is_3d || g_state.view_kind > 6; }
 
 int standard_view_rows(int view, double rows[9]) {

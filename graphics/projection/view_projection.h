@@ -23,6 +23,12 @@ void set_view_from_eye(void);
 // returns the view distance at which the whole box is seen (the present one
 // for a box of no extent).
 double focus_on_box(const double box[6]);
+// Switches a view that is not yet 3D to the perspective view looking the
+// way it looks (its depth axis) and seeing the whole box: the box centre is
+// the focus, the eye as far back as focus_on_box says, the window wide
+// enough at that distance, no far clipping. 0, and nothing changed, for a
+// box of no extent.
+int perspective_from_box(const double box[6]);
 // True for a perspective view and for view kinds above 6.
 int is_3d_view(void);
 // The rows of the rotation of standard view 1..6 (horizontal, depth,

@@ -49,6 +49,13 @@ bool fit_box(int mode) {
         if (mode == 3) selection = 9;
         items_bbox(selection, 0, "", box, box + 3);
     }
+    // Outside perspective the 3D view is switched on first, the way the view
+    // shown looks and wide enough for the box (not along a direction and
+    // extent left from an earlier 3D view, which need not see the model).
+    if (!view_state().is_3d && perspective_from_box(box)) {
+        v.view_distance = std::max(v.view_distance, v.minimum_distance);
+        return true;
+    }
     if (!view_state().is_3d) set_view_from_eye();
     const double d = focus_on_box(box);
     v.view_distance = std::max(d, v.minimum_distance);

@@ -1,30 +1,18 @@
-// Help files. There is no help viewer on this platform: the help file is
-// worked out as the help call names it, and the answer is an "(E) " line
-// that says it cannot be shown.
+// The help call: the help of this program is its user guide, a folder of
+// Markdown pages (gwin/startup/help_guide.h). HELP alone shows the guide's
+// contents, HELP topic the page of that topic: in the window's help view
+// when the shell has one, else as text lines in pages in the message area.
 #pragma once
 
-#include <string>
-
-// How the help file would be opened: as a compiled HTML help file (".chm")
-// at its table of contents or at the index of the topic, else as a help file
-// at its contents or at a partial-key search of the topic.
-struct HelpRequest {
-    std::string file;
-    int html = 0;
-    std::string topic;
-};
-
-// The help file of a help call: the file when one is given, else the
-// directory (its first 95 characters) when it ends in "hlp" or "chm", else
-// the directory followed by "velko.hlp"; then path-expanded.
-HelpRequest help_request(const std::string &directory, const std::string &topic, const std::string &file);
-
 extern "C" {
-// The help call: answers with the line "(E) There is no help viewer on this
-// platform: the help file NAME cannot be shown." (the topic named when one
-// is given). Returns 1 (nothing was shown).
+// The help call: directory is the guide's folder setting (VelkoHelp; empty:
+// the folder beside the program), file the help file the statement names
+// ("velko.hlp", the guide, when none is given; another name shows that
+// page file, ".hlp" read as ".md", from the working folder or the guide).
+// An unknown topic says so with an "(E) " line and lists the contents.
+// Returns 0 when a page or the contents were shown, 1 otherwise.
 int GUI_show_help(const char *directory, int directory_length, const char *topic, const char *file);
-// The HELP statement's service: GUI_show_help with the help directory of
-// the settings (VelkoHelp of section locations).
+// The HELP statement's service: GUI_show_help with the folder of the
+// settings (VelkoHelp of section locations).
 int gwin_help_show(const char *topic, const char *file);
 }

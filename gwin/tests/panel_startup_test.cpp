@@ -3,7 +3,6 @@
 // the help call's file and its answer without a help viewer.
 #include <gtest/gtest.h>
 
-#include "gwin/startup/help_files.h"
 #include "gwin/startup/panel_settings.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
@@ -36,37 +35,6 @@ TEST(PanelStartup, SettingsAreReadWithTheirDefaults) {
     EXPECT_EQ(s.list_font_width, 7);
     settings_reset();
     GUI_startup_settings();
-}
-
-TEST(HelpCall, TheHelpFileIsWorkedOutAsNamed) {
-    struct Case {
-        const char *directory, *file, *want;
-        int html;
-    } const cases[] = {
-        {"/opt/velko/help/", "", "/opt/velko/help/velko.hlp", 0},
-        {"/opt/velko/help/manual.chm", "", "/opt/velko/help/manual.chm", 1},
-        {"/opt/velko/help/manual.HLP", "", "/opt/velko/help/manual.HLP", 0},
-        {"/opt/velko/help/", "other.chm", "other.chm", 1},
-    };
-    for (const Case &c : cases) {
-        const HelpRequest r = help_request(c.directory, "lines", c.file);
-        EXPECT_EQ(r.file, c.want) << c.directory << " " << c.file;
-        EXPECT_EQ(r.html, c.html) << c.directory << " " << c.file;
-        EXPECT_EQ(r.topic, "lines");
-    }
-    // At most 95 characters of the directory are used.
-    const std::string long_directory(120, 'd');
-    EXPECT_EQ(help_request(long_directory, "", "").file, std::string(95, 'd') + "velko.hlp");
-}
-
-TEST(HelpCall, ShowingHelpSaysThereIsNoViewer) {
-    OutputCapture out;
-    EXPECT_EQ(GUI_show_help("/h/", 3, "", ""), 1);
-    EXPECT_EQ(GUI_show_help("", 0, "arcs", "velko.hlp"), 1);
-    EXPECT_EQ(out.lines(),
-              (std::vector<std::string>{
-                  "(E) There is no help viewer on this platform: the help file /h/velko.hlp cannot be shown.",
-                  "(E) There is no help viewer on this platform: the help file velko.hlp (topic arcs) cannot be shown."}));
 }
 
 }  // namespace

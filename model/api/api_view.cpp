@@ -91,6 +91,16 @@ int give_sbfrag(int *value) {
     return *value;
 }
 
+int set_supmes(const int *value) {
+    kernel_flags().messages_suppressed = *value;
+    return *value;
+}
+
+int *set_ivitr(const int mask[8]) {
+    std::memcpy(layer_state().layer_mask, mask, 32);
+    return const_cast<int *>(mask);
+}
+
 int get_supmes(int *value) {
     *value = kernel_flags().messages_suppressed;
     return *value;

@@ -212,6 +212,11 @@ int give_nwfrgs(int *words);
 int give_prfra0(int *value);
 int give_sbfrag(int *value);
 int get_supmes(int *value);
+/* The setters of the same two settings: the program-wide message
+ * suppression switch (returned) and the set of shown layers (eight words,
+ * bit n of the 256 set when layer n is shown). */
+int set_supmes(const int *value);
+int *set_ivitr(const int mask[8]);
 
 /* Drawing and erasing by id (by value). */
 void *draw_item_by_id(int id);

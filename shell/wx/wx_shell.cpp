@@ -12,6 +12,7 @@
 #include "shell/core/message_log.h"
 #include "shell/wx/child_frames.h"
 #include "shell/wx/graphics_view.h"
+#include "shell/wx/help_view.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_area.h"
 #include "shell/wx/message_box_dialog.h"
@@ -174,6 +175,11 @@ int WxShell::question_box(const std::string &text, const std::string &title) {
 int WxShell::message_box(const std::string &text, const std::string &title, unsigned style) {
     CMessageBoxDialog box(frame_, text, title.empty() ? kProgramTitle : title, style);
     return box.ShowModal();
+}
+
+int WxShell::show_help_page(const std::string &title, const std::string &html, const std::string &folder) {
+    if (!frame_) return HeadlessShell::show_help_page(title, html, folder);
+    return show_help_view(frame_, title, html, folder);
 }
 
 void WxShell::warp_pointer(int id, int x, int y) {

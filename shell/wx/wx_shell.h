@@ -51,6 +51,8 @@ public:
     // are items whose command runs as a command line when chosen; the
     // others are shown greyed (headings, file rows). 1 shown.
     int show_popup_menu(const MenuEntrySet &entries, int x, int y) override;
+    // The guide's page in the help view (help_view.cpp).
+    int show_help_page(const std::string &title, const std::string &html, const std::string &folder) override;
     // The pointer onto the graphics window's view.
     void warp_pointer(int id, int x, int y) override;
 

@@ -101,7 +101,7 @@ TEST_F(FilesReplacedWhole, AWriteThatCannotFinishLeavesTheOldFileAndNothingBesid
     // The old files: small ones, and a model of 10240 items (about 400 KB)
     // to write over them.
     run("NUMERICS Q\nQ = 1\nVARIABLES vars\nNUMERICS ARR[300]\nVARIABLES data\n"
-        "LINES;(0,0,0),(5,0,0);;\nSAVE big;\nM2ASCII list\n" +
+        "LINES;(0,0,0),(5,0,0);;\nSAVE big;\nM2ASCII list\nDUMP views, PLAN\n" +
         model_lines(11));
     ASSERT_GT(bytes("a.mod").size(), 300000u);
     struct Case {
@@ -116,6 +116,7 @@ TEST_F(FilesReplacedWhole, AWriteThatCannotFinishLeavesTheOldFileAndNothingBesid
         {"vars.var", "NUMERICS ARR[300]\nVARIABLES vars\n", 4096, "(E) no space left for file vars.var"},
         {"vars.var", "NUMERICS ARR[300]\nVARIABLES vars, ARR\n", 4096, "(E) no space left for file vars.var"},
         {"data.var", "DATA data\nDATA(Q) = 3.5\n", 4096, "(E) no space left for file data.var"},
+        {"views.plo", "GET $a\nDUMP views, PLAN\n", 65536, "(E) the plot file could not be written and closed"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -124,6 +125,7 @@ TEST_F(FilesReplacedWhole, AWriteThatCannotFinishLeavesTheOldFileAndNothingBesid
         const std::set<std::string> before = entries();
         const std::string printed = run(std::string(c.typed) + "IFERROR TELL 'refused'\n", c.limit);
         EXPECT_NE(printed.find(c.error), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("(E) \n"), std::string::npos) << "an empty error line: " << printed;
         EXPECT_NE(printed.find("\nrefused\n"), std::string::npos) << printed;
         EXPECT_TRUE(bytes(c.file) == old) << c.file << " now holds " << bytes(c.file).size() << " bytes, not "
                                           << old.size();

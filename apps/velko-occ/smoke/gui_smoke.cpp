@@ -55,11 +55,17 @@
 //                                 command file open a popup over the
 //                                 graphics area; the item chosen with the
 //                                 keyboard runs its command
+//   velko_gui_smoke help          HELP lines opens the help view with the
+//                                 guide's page on creation statements, not
+//                                 the message window; HELP alone shows the
+//                                 contents in the same view; an unknown
+//                                 topic says so in the message window
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dnd.h>
 #include <wx/listctrl.h>
 #include <wx/evtloop.h>
+#include <wx/html/htmlwin.h>
 #include <wx/image.h>
 #include <wx/time.h>
 #include <wx/timer.h>
@@ -620,6 +626,46 @@ void popup(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The help view's frame and its HTML window, when one is open.
+wxHtmlWindow *help_view(wxString *title) {
+    for (wxWindow *top : wxTopLevelWindows) {
+        auto *frame = dynamic_cast<wxFrame *>(top);
+        if (!frame || !frame->IsShown() || !frame->GetTitle().StartsWith("Help - ")) continue;
+        for (wxWindow *child : frame->GetChildren())
+            if (auto *html = dynamic_cast<wxHtmlWindow *>(child)) {
+                *title = frame->GetTitle();
+                return html;
+            }
+    }
+    return nullptr;
+}
+
+void help(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown(); })) fail("the main window did not show");
+    wxString title;
+    type_line(frame, "HELP lines");
+    if (!wait_for([&] {
+            wxHtmlWindow *view = help_view(&title);
+            return view && view->ToText().Find("LINES builds vector series") != wxNOT_FOUND;
+        }))
+        fail("HELP lines showed no help view with the creation page");
+    if (title != "Help - Items and creation statements") fail("the help view's title: " + title.ToStdString());
+    if (message_text(frame).find("LINES builds vector series") != std::string::npos)
+        fail("the page went to the message window as well");
+    type_line(frame, "HELP");
+    if (!wait_for([&] {
+            wxHtmlWindow *view = help_view(&title);
+            return view && view->ToText().Find("Items and creation statements") != wxNOT_FOUND && title == "Help - User guide";
+        }))
+        fail("HELP alone did not show the contents in the help view");
+    type_line(frame, "HELP nosuchtopic");
+    if (!wait_for([&] { return message_text(frame).find("no page on nosuchtopic") != std::string::npos; }))
+        fail("an unknown topic was not reported: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -630,6 +676,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "history") history(frame);
     else if (g_scenario == "message_box") message_box(frame);
     else if (g_scenario == "popup") popup(frame);
+    else if (g_scenario == "help") help(frame);
     else fail("unknown scenario " + g_scenario);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -197,6 +198,40 @@ TEST_F(DisplayStatements, ZoomBringsThePerspectiveEyeNearer) {
     ASSERT_FALSE(near.empty());
     EXPECT_NEAR(double(near.width()) / double(far.width()), 2.0, 0.1);
     enter("ORTHOGONAL");
+}
+
+// The box of the pixels that are not the background (black).
+Box drawn(const Image &image) {
+    int width = 0, height = 0;
+    gwin_target_size(0, &width, &height);
+    return difference(Image(image.size(), image.empty() ? 0 : image[0]), image);
+}
+
+// FIT from a plan or isometric view switches to the 3D view looking the way
+// that view looked, draws at once, and the model fills much of the window
+// (it was drawn along a direction left from nowhere, or not at all).
+TEST_F(DisplayStatements, FitFromAParallelViewShowsTheModelAlongTheSameSight) {
+    int width = 0, height = 0;
+    gwin_target_size(0, &width, &height);
+    struct Case {
+        const char *view;
+        double sight[3];
+    };
+    const double third = 1.0 / std::sqrt(3.0);
+    for (const Case &c : {Case{"PLANIMETRIC", {0, 0, -1}}, Case{"ISOMETRIC", {third, third, -third}}}) {
+        SCOPED_TRACE(c.view);
+        enter("PLANIMETRIC");
+        enter("KILL all");
+        enter(c.view);
+        enter("MOVE (100,100,0)");
+        enter("LINES 1;(300,100,0),(300,200,0),(100,200,0);;");
+        enter("FIT");
+        const Box box = drawn(snapshot());
+        ASSERT_FALSE(box.empty()) << "FIT drew nothing";
+        EXPECT_GT(std::max(double(box.width()) / width, double(box.height()) / height), 0.4);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(view_parameters().direction[k], c.sight[k], 1e-6) << k;
+    }
+    enter("PLANIMETRIC");
 }
 
 // The value of a numeric variable.

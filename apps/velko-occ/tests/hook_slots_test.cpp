@@ -1,6 +1,6 @@
 // Holds the hook-slot table to the truth: it names every slot of every hook
 // table in the source tree, the program's start-up fills exactly the slots it
-// lists as filled, and the README's "Not yet built" section names every part
+// lists as filled, and the README's "What the system does not do" section names every part
 // of the system that slots wait for.
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ TEST(HookSlots, TheStartUpFillsExactlyTheSlotsListedAsFilled) {
 
 TEST(HookSlots, TheReadmeNamesEveryPartThatSlotsWaitFor) {
     const std::string readme = read_file(std::filesystem::path(VELKO_SOURCE_DIR) / "README.md");
-    const std::size_t start = readme.find("## Not yet built");
+    const std::size_t start = readme.find("## What the system does not do");
     ASSERT_NE(start, std::string::npos);
     std::size_t end = readme.find("\n## ", start + 1);
     std::string section = readme.substr(start, end == std::string::npos ? std::string::npos : end - start);
@@ -104,7 +104,7 @@ TEST(HookSlots, TheReadmeNamesEveryPartThatSlotsWaitFor) {
     for (const HookSlot &s : hook_slots())
         if (std::string(s.state) != kStartup && std::string(s.state) != kEmptyByDesign) parts.insert(s.state);
     for (const std::string &part : parts)
-        EXPECT_NE(joined.find(lower(part)), std::string::npos) << "the README's \"Not yet built\" does not name " << part;
+        EXPECT_NE(joined.find(lower(part)), std::string::npos) << "the README's \"What the system does not do\" does not name " << part;
 }
 
 }  // namespace

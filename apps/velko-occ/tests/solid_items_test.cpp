@@ -201,3 +201,33 @@ TEST_F(SolidItems, MassPropertiesOfAUnitCubeItem) {
 }
 
 }  // namespace
+
+// VOLUME of pipe items: a cylinder, a frustum either way round, and a
+// conical pipe whose end radii are equal, which is the cylinder (its apex
+// would lie at infinity).
+TEST_F(SolidItems, PipeItemVolumesWithEqualEndRadiiTakeTheCylinder) {
+    const double a[3] = {0, 0, 0}, b[3] = {0, 0, 10}, v[3] = {0, 0, 1};
+    const struct {
+        int kind;
+        double r1, r2, volume;
+    } pipes[] = {
+        {4, 2, 0, M_PI * 4 * 10},
+        {5, 2, 1, M_PI * 10 / 3 * (4 + 1 + 2)},
+        {5, 1, 2, M_PI * 10 / 3 * (4 + 1 + 2)},
+        {5, 2, 2, M_PI * 4 * 10},
+    };
+    auto *calc = advanced_operation_hooks().volu_calc;
+    ASSERT_NE(calc, nullptr);
+    for (const auto &p : pipes) {
+        int item_id = 0;
+        ASSERT_EQ(build_pipe_item(p.kind, 1, a, b, v, p.r1, p.r2, 0, 0, 1, nullptr, 0, &item_id), 1);
+        double values[2] = {0, 0};
+        int found = 0;
+        ASSERT_EQ(calc(-item_id, 0, "", 1.0, 0.01, values, &found), 1);
+        EXPECT_EQ(found, 1) << p.kind << " " << p.r1 << " " << p.r2;
+        EXPECT_NEAR(values[1], p.volume, 1e-9) << p.kind << " " << p.r1 << " " << p.r2;
+        // In centimetres of a millimetre model: the cube of the factor.
+        ASSERT_EQ(calc(-item_id, 0, "", 0.1, 0.01, values, &found), 1);
+        EXPECT_NEAR(values[1], p.volume / 1000, 1e-9);
+    }
+}

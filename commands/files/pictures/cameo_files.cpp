@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "commands/files/pictures/bmp_encode.h"
 #include "commands/files/pictures/picture_files.h"
 #include "commands/files/pictures/window_pictures.h"
 #include "commands/files/utilities/host_files.h"
@@ -15,8 +14,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
-#include "kernel/files/file_replace.h"
-#include "kernel/files/file_status.h"
+#include "images/targa_file.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -49,10 +47,11 @@ void place_and_save(const std::string &file, int left, int top) {
     const std::string host = velko::host_of(file);
     if (!picture_may_be_written(file, host)) return;
     curoff();
-    PictureImage picture;
-    if (!grab_window_picture(left, top, g_state.width, g_state.height, &picture)) return picture_file_failed(file);
-    const int status = velko::replace_file_contents(host, encode_bmp(picture));
-    if (status != kFileDone) velko::worker_report(file, status, 1);
+    ImageRecord *picture = grab_window_picture(left, top, g_state.width, g_state.height);
+    if (!picture) return picture_file_failed(file);
+    const bool written = bmp_write_image(host.c_str(), picture) == 1;
+    image_free(picture);
+    if (!written) picture_file_failed(file);
 }
 
 void take_size(const CameoRequest &r) {

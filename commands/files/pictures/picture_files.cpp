@@ -4,18 +4,15 @@
 
 #include <string>
 
-#include "commands/files/pictures/bmp_encode.h"
-#include "commands/files/pictures/sun_raster.h"
 #include "commands/files/pictures/window_pictures.h"
 #include "commands/files/utilities/host_files.h"
-#include "commands/files/utilities/whole_file.h"
 #include "commands/files/utilities/worker_context.h"
 #include "graphics/primitives/cursor_cross.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/projection/window_mapping.h"
+#include "images/image_files.h"
 #include "kernel/files/file_names.h"
-#include "kernel/files/file_replace.h"
 #include "kernel/files/file_status.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
@@ -42,18 +39,29 @@ void fail(const std::string &text) {
 }
 
 
-// Shows a raster file; false when it can't be read or is damaged.
-bool show_raster(const std::string &host, int left, int top) {
-    std::string bytes;
-    PictureImage picture;
-    return velko::read_whole_file(host, &bytes) == kFileDone && decode_sun_raster(bytes, &picture) &&
-           show_window_picture(picture, left, top);
+// The image-library type of a file's kind word: the kinds shown, and
+// written when write is set; 0 for BMP files (the window layer's own
+// reader shows them) and -1 for other names.
+int picture_file_type(int kind, bool write) {
+    const struct {
+        const char *word;
+        int type;
+        bool written;
+    } kinds[] = {{"RAS ", kImageFileRaster, true}, {"TIF ", kImageFileTiff, true}, {"TIFF", kImageFileTiff, true},
+                 {"JPG ", kImageFileJpeg, true},   {"JPEG", kImageFileJpeg, true}, {"GIF ", kImageFileGif, false},
+                 {"TGA ", kImageFileTarga, false}, {"BMP ", 0, true}};
+    for (const auto &k : kinds)
+        if (kind == picture_kind_word(k.word) && (k.written || !write)) return k.type;
+    return -1;
 }
 
-// Writes the picture's bytes; the file-layer status.
-int write_picture(const std::string &host, int kind, const PictureImage &picture) {
-    return velko::replace_file_contents(host, kind == picture_kind_word("RAS ") ? encode_sun_raster(picture)
-                                                                        : encode_bmp(picture));
+// Shows an image file through the image library; false when it can't be
+// read (the reader has said why) or shown.
+bool show_image(int type, const std::string &host, int left, int top) {
+    ImageRecord *picture = image_read_file_type(type, host.c_str());
+    const bool shown = picture && show_window_picture(picture, left, top);
+    image_free(picture);
+    return shown;
 }
 
 }  // namespace
@@ -92,19 +100,14 @@ extern "C" void show_image_file(const char *name, int length, int refresh, int h
         kernel_flags().if_error = 3;
         return;
     }
-    const int kind = get_extension_word(file.c_str(), nullptr);
-    const bool raster = kind == picture_kind_word("RAS "), bmp = kind == picture_kind_word("BMP ");
-    if (!raster && !bmp) {
-        for (const char *other : {"TIF ", "GIF ", "JPG ", "TGA "})
-            if (kind == picture_kind_word(other)) fail("Image files of this kind can't be shown: " + file);
-        return;  // a name of no image kind shows nothing
-    }
+    const int type = picture_file_type(get_extension_word(file.c_str(), nullptr), false);
+    if (type < 0) return;  // a name of no image kind shows nothing
     curoff();
     if (refresh) {
         const int page_only = 0;
         clear_window_area(&page_only);
     }
-    const bool shown = raster ? show_raster(host, left, top) : show_window_bmp_file(host.c_str(), left, top);
+    const bool shown = type > 0 ? show_image(type, host, left, top) : show_window_bmp_file(host.c_str(), left, top);
     if (!shown) picture_file_failed(file);
     flush_graphics();
 }
@@ -125,22 +128,17 @@ extern "C" void save_window_picture(const char *name, int length, int mode, cons
     }
     if (left > right) std::swap(left, right);
     if (bottom > top) std::swap(bottom, top);
-    const int kind = get_extension_word(file.c_str(), nullptr);
-    const bool raster = kind == picture_kind_word("RAS "), bmp = kind == picture_kind_word("BMP ");
-    if (!raster && !bmp) {
-        for (const char *other : {"TIF ", "JPG "})
-            if (kind == picture_kind_word(other)) fail("Image files of this kind can't be written: " + file);
-        return;  // other kinds write nothing
-    }
+    const int type = picture_file_type(get_extension_word(file.c_str(), nullptr), true);
+    if (type < 0) return;  // other kinds write nothing
     const std::string host = velko::host_of(file);
     if (!picture_may_be_written(file, host)) return;
     curoff();
-    PictureImage picture;
-    if (!grab_window_picture(left, top, right - left + 1, top - bottom + 1, &picture))
-        return fail("The picture " + file + " cannot be taken without a graphics window");
-    const int status = write_picture(host, kind, picture);
+    ImageRecord *picture = grab_window_picture(left, top, right - left + 1, top - bottom + 1);
+    if (!picture) return fail("The picture " + file + " cannot be taken without a graphics window");
+    const bool written = image_write_file_type(type > 0 ? type : kImageFileBmp, host.c_str(), picture);
+    image_free(picture);
     flush_graphics();
-    if (status != kFileDone) return velko::worker_report(file, status, 1);
+    if (!written) return picture_file_failed(file);
     if (velko::worker_messages_on()) {
         print_message_by_value(2, 14);
         message_text_out_separated(file.c_str(), int(file.size()));

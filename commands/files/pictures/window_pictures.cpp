@@ -2,11 +2,14 @@
 // layer's one pixel path (grab, bitmap show, BMP file show).
 #include "commands/files/pictures/window_pictures.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "commands/files/pictures/bmp_encode.h"
 #include "gwin/gdi/raster_ops.h"
 #include "gwin/gdi_drawing.h"
 #include "gwin/public/velko_gwin.h"
@@ -22,40 +25,62 @@ int device_bottom() {
     return ymax > 0 ? ymax : -1;
 }
 
+// The height of a BMP file from its header (its absolute value: a top-down
+// file gives it negated); 0 when the bytes are no BMP header.
+int bmp_header_height(const std::string &head) {
+    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') return 0;
+    uint32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = v << 8 | uint8_t(head[size_t(22 + k)]);
+    const int32_t h = int32_t(v);
+    if (h == INT32_MIN) return 0;
+    return h < 0 ? -h : h;
+}
+
 }  // namespace
 
-bool grab_window_picture(int left, int top, int width, int height, PictureImage *picture) {
+ImageRecord *grab_window_picture(int left, int top, int width, int height) {
     const int ymax = device_bottom();
-    if (ymax < 0 || width <= 0 || height <= 0) return false;
+    if (ymax < 0 || width <= 0 || height <= 0) return nullptr;
     int bits = 0, count = 0;
     unsigned short *map = nullptr;
     unsigned char *grab = GIF2_grab_area(kTargetWindow, left, ymax - top, width, height, &bits, &count, &map);
-    if (!grab) return false;
-    PictureImage out;
-    out.width = width;
-    out.height = height;
-    out.bits = 8;
-    out.pixels.assign(grab, grab + size_t(width) * size_t(height));
-    out.red.assign(map, map + 256);
-    out.green.assign(map + 256, map + 512);
-    out.blue.assign(map + 512, map + 768);
-    std::free(grab);
+    if (!grab) return nullptr;
+    ImageRecord *picture = ImageFromData(grab, unsigned(width), unsigned(height), 8, 256, map);
     std::free(map);
-    *picture = std::move(out);
-    return true;
+    if (!picture) std::free(grab);
+    return picture;
 }
 
-bool show_window_picture(const PictureImage &p, int left, int top) {
+bool show_window_picture(const ImageRecord *picture, int left, int top) {
     const int ymax = device_bottom();
-    if (ymax < 0) return false;
-    const int part[6] = {p.width, p.height, 0, 0, p.width, p.height};
-    const bool mapped = p.bits == 8;
-    if (!GIF2_make_dib(p.pixels.data(), part, p.bits, mapped ? 256 : 0, mapped ? p.red.data() : nullptr,
-                       mapped ? p.green.data() : nullptr, mapped ? p.blue.data() : nullptr))
-        return false;
+    if (ymax < 0 || !picture) return false;
+    // The bitmap takes 1, 8 or 24 bits a pixel: deeper maps go as true colour.
+    ImageRecord *expanded = nullptr;
+    const ImageRecord *p = picture;
+    if (p->kind == kImageMapped && p->pixel_length > 1) {
+        expanded = image_expand(const_cast<ImageRecord *>(picture));
+        if (!expanded) return false;
+        p = expanded;
+    }
+    const int w = int(p->width), h = int(p->height);
+    const int part[6] = {w, h, 0, 0, w, h};
+    const int bits = p->kind == kImageBitmap ? 1 : p->kind == kImageMapped ? 8 : 24;
+    // An image's intensity shows as its high byte; the window layer's maps
+    // hold each 8-bit value v as v * 257.
+    const int n = p->kind == kImageTrueColour ? 0 : std::min(p->used, 256);
+    std::vector<unsigned short> map(3 * size_t(n));
+    for (int k = 0; k < n; ++k) {
+        map[size_t(k)] = static_cast<unsigned short>((p->red[k] >> 8) * 257);
+        map[size_t(n + k)] = static_cast<unsigned short>((p->green[k] >> 8) * 257);
+        map[size_t(2 * n + k)] = static_cast<unsigned short>((p->blue[k] >> 8) * 257);
+    }
+    const bool made = GIF2_make_dib(p->data, part, bits, n, n ? &map[0] : nullptr, n ? &map[size_t(n)] : nullptr,
+                                    n ? &map[size_t(2 * n)] : nullptr) != 0;
+    image_free(expanded);
+    if (!made) return false;
     // The off-screen copy first: a later repaint of the window comes from it.
-    GIF2_show_dib(kTargetBackBuffer, kRopSrcCopy, left, ymax - top, p.width, p.height, 0, 0);
-    GIF2_show_dib(kTargetWindow, kRopSrcCopy, left, ymax - top, p.width, p.height, 0, 0);
+    GIF2_show_dib(kTargetBackBuffer, kRopSrcCopy, left, ymax - top, w, h, 0, 0);
+    GIF2_show_dib(kTargetWindow, kRopSrcCopy, left, ymax - top, w, h, 0, 0);
     GIF2_delete_dib();
     return true;
 }

@@ -91,6 +91,18 @@ TEST_F(FileUtilitiesTest, CopyOntoItselfDoesNothingAndWildcardCopiesFollowThePat
     EXPECT_EQ(read("y2.txt"), "two\n");
 }
 
+// Two sources whose target names meet would leave only the last one: the
+// copy is refused before any file is written.
+TEST_F(FileUtilitiesTest, AWildcardCopyOfSeveralFilesOntoOneNameCopiesNothing) {
+    write("x1.dat", "one\n");
+    write("x2.dat", "two\n");
+    write("sub.dat", "kept\n");
+    run(3, "x*.dat", "sub.dat", 1);
+    EXPECT_EQ(names(), (std::set<std::string>{"x1.dat", "x2.dat", "sub.dat"}));
+    EXPECT_EQ(read("sub.dat"), "kept\n");
+    EXPECT_NE(get_iferr(), 0);
+}
+
 TEST(WildcardNames, PatternsAndTargetNames) {
     struct Case {
         const char *pattern, *name;

@@ -1,16 +1,16 @@
-// Screen pictures: the raster and BMP files' exact bytes, the reader's
-// depths and types and its refusal of damaged files, and pictures taken
-// from the window and shown back pixel for pixel.
+// Screen pictures: pictures taken from the window and shown back pixel for
+// pixel through every kind of image file, files of other programs shown,
+// damaged files refused with one "(E) " line, and cameos.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <string>
 
-#include "commands/files/pictures/bmp_encode.h"
 #include "commands/files/pictures/cameo_files.h"
 #include "commands/files/pictures/picture_files.h"
-#include "commands/files/pictures/sun_raster.h"
 #include "commands/files/tests/file_utilities_fixture.h"
 #include "gwin/gdi/rop_drawing.h"
 #include "gwin/gdi_drawing.h"
@@ -18,14 +18,12 @@
 #include "gwin/tests/offscreen_fixture.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/projection/view_parameters.h"
+#include "images/image_files.h"
+#include "images/raster_file.h"
+#include "images/targa_file.h"
+#include "kernel/messages/output.h"
 
 namespace {
-
-std::string be32(uint32_t v) {
-    std::string s;
-    for (int k = 24; k >= 0; k -= 8) s.push_back(char(v >> k & 0xFF));
-    return s;
-}
 
 uint32_t le32_at(const std::string &b, size_t at) {
     uint32_t v = 0;
@@ -33,127 +31,27 @@ uint32_t le32_at(const std::string &b, size_t at) {
     return v;
 }
 
-// A raster file's header words followed by the map and data bytes.
-std::string ras(uint32_t w, uint32_t h, uint32_t depth, uint32_t type, uint32_t map_type, const std::string &map,
-                const std::string &data) {
-    return be32(0x59A66A95) + be32(w) + be32(h) + be32(depth) + be32(uint32_t(data.size())) + be32(type) +
-           be32(map_type) + be32(uint32_t(map.size())) + map + data;
-}
-
-// A 3 x 2 picture of four colours.
-PictureImage small_picture() {
-    PictureImage p;
-    p.width = 3;
-    p.height = 2;
-    p.pixels = {0, 1, 2, 3, 2, 1};
-    p.red.assign(256, 0);
-    p.green.assign(256, 0);
-    p.blue.assign(256, 0);
-    const uint32_t colours[4] = {0x000000, 0xFF0000, 0x00FF80, 0x102030};
-    for (int k = 0; k < 4; ++k) {
-        p.red[size_t(k)] = uint16_t((colours[k] >> 16 & 0xFF) * 257);
-        p.green[size_t(k)] = uint16_t((colours[k] >> 8 & 0xFF) * 257);
-        p.blue[size_t(k)] = uint16_t((colours[k] & 0xFF) * 257);
+// A 2x2 GIF of black, white, red and blue whose LZW codes (minimum code
+// size 2) are given with their widths.
+std::string tiny_gif(const std::vector<std::pair<int, int>> &codes) {
+    std::string lzw;
+    unsigned bits = 0, n = 0;
+    for (const auto &c : codes) {
+        bits |= unsigned(c.first) << n;
+        n += unsigned(c.second);
+        for (; n >= 8; n -= 8, bits >>= 8) lzw.push_back(char(bits & 0xFF));
     }
-    return p;
+    if (n) lzw.push_back(char(bits & 0xFF));
+    return std::string("GIF89a\x02\x00\x02\x00\x81\x00\x00", 13) +
+           std::string("\0\0\0\xFF\xFF\xFF\xFF\0\0\0\0\xFF", 12) + std::string(",\0\0\0\0\x02\0\x02\0\0", 10) + "\x02" +
+           char(lzw.size()) + lzw + std::string(1, '\0') + ";";
 }
 
-void expect_same_pixels(const PictureImage &a, const PictureImage &b) {
-    ASSERT_EQ(a.width, b.width);
-    ASSERT_EQ(a.height, b.height);
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            EXPECT_EQ(picture_pixel(a, x, y), picture_pixel(b, x, y)) << x << "," << y;
-}
-
-TEST(RasterFile, WritesBigEndianHeaderWordsAndEvenRowsAndReadsThemBack) {
-    const PictureImage p = small_picture();
-    const std::string bytes = encode_sun_raster(p);
-    ASSERT_EQ(bytes.size(), 32u + 768u + 2u * 4u);  // rows of 3 padded to 4
-    EXPECT_EQ(bytes.substr(0, 32), be32(0x59A66A95) + be32(3) + be32(2) + be32(8) + be32(8) + be32(1) + be32(1) +
-                                       be32(768));
-    EXPECT_EQ(uint8_t(bytes[32 + 1]), 0xFF);         // red of colour 1
-    EXPECT_EQ(uint8_t(bytes[32 + 256 + 2]), 0xFF);   // green of colour 2
-    EXPECT_EQ(uint8_t(bytes[32 + 512 + 2]), 0x80);   // blue of colour 2
-    EXPECT_EQ(bytes.substr(800), std::string("\x00\x01\x02\x00\x03\x02\x01\x00", 8));
-    PictureImage back;
-    ASSERT_TRUE(decode_sun_raster(bytes, &back));
-    expect_same_pixels(p, back);
-}
-
-TEST(RasterFile, ReadsEveryDepthAndType) {
-    const std::string two_colours = std::string("\x00\xFF", 2) + std::string("\x00\x00", 2) + std::string("\xFF\x00", 2);
-    const struct {
-        const char *what;
-        std::string bytes;
-        uint32_t pixel00, pixel10;
-    } cases[] = {
-        {"1 bit without a map: set bits black", ras(2, 1, 1, 1, 0, "", std::string("\x40\x00", 2)), 0xFFFFFF, 0x000000},
-        {"1 bit with a map", ras(2, 1, 1, 1, 1, two_colours, std::string("\x40\x00", 2)), 0x0000FF, 0xFF0000},
-        {"8 bits without a map: grey", ras(2, 1, 8, 1, 0, "", "\x10\x20"), 0x101010, 0x202020},
-        {"24 bits standard: blue first", ras(2, 1, 24, 1, 0, "", std::string("\x01\x02\x03\x04\x05\x06", 6)), 0x030201,
-         0x060504},
-        {"24 bits red first", ras(2, 1, 24, 3, 0, "", std::string("\x01\x02\x03\x04\x05\x06", 6)), 0x010203, 0x040506},
-        {"32 bits: a pad byte first", ras(2, 1, 32, 1, 0, "", std::string("\x00\x01\x02\x03\x00\x04\x05\x06", 8)),
-         0x030201, 0x060504},
-        {"run length: a run and an escaped 0x80", ras(3, 1, 8, 2, 0, "", std::string("\x80\x01\x30\x80\x00\x00", 6)),
-         0x303030, 0x303030},
-    };
-    for (const auto &c : cases) {
-        PictureImage p;
-        ASSERT_TRUE(decode_sun_raster(c.bytes, &p)) << c.what;
-        EXPECT_EQ(picture_pixel(p, 0, 0), c.pixel00) << c.what;
-        EXPECT_EQ(picture_pixel(p, 1, 0), c.pixel10) << c.what;
-    }
-    PictureImage runs;
-    ASSERT_TRUE(decode_sun_raster(ras(3, 1, 8, 2, 0, "", std::string("\x80\x01\x30\x80\x00\x00", 6)), &runs));
-    EXPECT_EQ(picture_pixel(runs, 2, 0), 0x808080u);
-}
-
-TEST(RasterFile, RefusesDamagedFilesAndLeavesThePictureAlone) {
-    const std::string good = encode_sun_raster(small_picture());
-    auto word = [&](size_t at, uint32_t v) { return good.substr(0, at) + be32(v) + good.substr(at + 4); };
-    const struct {
-        const char *what;
-        std::string bytes;
-    } cases[] = {
-        {"empty", ""},
-        {"header cut", good.substr(0, 20)},
-        {"wrong magic", word(0, 0x12345678)},
-        {"zero width", word(4, 0)},
-        {"width too large", word(4, 0x7FFFFFFF)},
-        {"pixel count too large", ras(16384, 16384, 8, 1, 0, "", "")},
-        {"depth 7", word(12, 7)},
-        {"unknown type", word(20, 9)},
-        {"unknown map type", word(24, 5)},
-        {"map length not a multiple of 3", word(28, 767)},
-        {"map longer than the file", word(28, 3 * 256 * 100)},
-        {"data cut short", good.substr(0, good.size() - 1)},
-        {"runs ending in an escape", ras(4, 1, 8, 2, 0, "", std::string("\x80", 1))},
-        {"runs ending before the count is filled", ras(40, 1, 8, 2, 0, "", std::string("\x80\x02\x11", 3))},
-    };
-    for (const auto &c : cases) {
-        PictureImage p = small_picture();
-        EXPECT_FALSE(decode_sun_raster(c.bytes, &p)) << c.what;
-        EXPECT_EQ(p.width, 3) << c.what;
-    }
-}
-
-TEST(BmpFile, WritesAnEightBitFileFromTheBottomRowUp) {
-    const std::string b = encode_bmp(small_picture());
-    const size_t offset = 14 + 40 + 1024;
-    ASSERT_EQ(b.size(), offset + 2 * 4);
-    EXPECT_EQ(b.substr(0, 2), "BM");
-    EXPECT_EQ(le32_at(b, 2), b.size());
-    EXPECT_EQ(le32_at(b, 10), offset);
-    EXPECT_EQ(le32_at(b, 18), 3u);
-    EXPECT_EQ(le32_at(b, 22), 2u);
-    EXPECT_EQ(uint8_t(b[28]), 8);
-    EXPECT_EQ(le32_at(b, 54 + 4 * 2), 0x00FF80u);  // blue, green, red, 0 of colour 2
-    EXPECT_EQ(b.substr(offset), std::string("\x03\x02\x01\x00\x00\x01\x02\x00", 8));
-    EXPECT_EQ(bmp_header_height(b), 2);
-    EXPECT_EQ(bmp_header_height("BM"), 0);
-}
+// A 2x2 true-colour TARGA file stored from the bottom row up, and its
+// pixels from the top.
+const char kTarga[] = "\0\0\x02\0\0\0\0\0\0\0\0\0\x02\0\x02\0\x18\0"
+                      "\x00\x00\xFF\x00\xFF\x00\xFF\x00\x00\xFF\xFF\xFF";
+const uint32_t kTargaPixels[4] = {0x0000FF, 0xFFFFFF, 0xFF0000, 0x00FF00};
 
 // An off-screen window whose page is the whole drawing area, in a private
 // working folder.
@@ -216,22 +114,59 @@ protected:
 };
 
 TEST_F(PictureFiles, APagePictureShownBackGivesTheSamePixels) {
-    for (const char *name : {"page.ras", "page.bmp"}) {
+    const struct {
+        const char *name;
+        int loss;         // the largest difference of a component
+        int edge_pixels;  // pixels allowed beyond it: JPEG's loss where colours meet
+    } cases[] = {
+        {"page.ras", 2, 0},  // the raster file keeps colours as whole percentages
+        {"page.bmp", 0, 0},
+        {"page.tif", 0, 0},
+        {"page.tiff", 0, 0},
+        {"page.jpg", 40, kWidth * kYmax / 20},
+    };
+    for (const auto &c : cases) {
         blacken();
         paint();
         const std::vector<uint32_t> before = window();
-        picture(name, 0);
-        ASSERT_EQ(kernel_flags().if_error, 0) << name;
+        picture(c.name, 0);
+        ASSERT_EQ(kernel_flags().if_error, 0) << c.name;
         blacken();
         ASSERT_NE(window(), before);
-        show(name, 0);
-        EXPECT_EQ(kernel_flags().if_error, 0) << name;
+        show(c.name, 0);
+        EXPECT_EQ(kernel_flags().if_error, 0) << c.name;
         const std::vector<uint32_t> after = window();
-        int differ = 0;
+        int differ = 0, worst = 0;
         for (int y = 2; y <= kYmax; ++y)  // the page's rows
-            for (int x = 0; x < kWidth; ++x)
-                if (after[size_t(y * kWidth + x)] != before[size_t(y * kWidth + x)]) ++differ;
-        EXPECT_EQ(differ, 0) << name;
+            for (int x = 0; x < kWidth; ++x) {
+                const uint32_t a = after[size_t(y * kWidth + x)], b = before[size_t(y * kWidth + x)];
+                int d = 0;
+                for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(int(a >> s & 0xFF) - int(b >> s & 0xFF)));
+                worst = std::max(worst, d);
+                if (d > c.loss) ++differ;
+            }
+        EXPECT_LE(differ, c.edge_pixels) << c.name << ": worst difference " << worst;
+    }
+}
+
+TEST_F(PictureFiles, GifAndTargaFilesAreShown) {
+    Folder::write("four.gif", tiny_gif({{4, 3}, {1, 3}, {2, 3}, {3, 3}, {0, 4}, {5, 4}}));
+    Folder::write("four.tga", std::string(kTarga, sizeof kTarga - 1));
+    const uint32_t gif_pixels[4] = {0xFFFFFF, 0xFF0000, 0x0000FF, 0x000000};
+    const struct {
+        const char *name;
+        const uint32_t *pixels;
+    } cases[] = {{"four.gif", gif_pixels}, {"four.tga", kTargaPixels}};
+    for (const auto &c : cases) {
+        paint();
+        const double at[3] = {6, 5, 5};  // pixel (60, 50)
+        OutputCapture out;
+        show(c.name, 0, at);
+        EXPECT_EQ(out.text(), "") << c.name;
+        EXPECT_EQ(kernel_flags().if_error, 0) << c.name;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(gwin_pixel(kTargetWindow, 60 + k % 2, kYmax - 50 + k / 2) & 0xFFFFFF, c.pixels[k])
+                << c.name << " pixel " << k;
     }
 }
 
@@ -241,41 +176,58 @@ TEST_F(PictureFiles, TwoPointsSpanTheRectangleAndAPointPlacesTheTopLeftPixel) {
     // by 10..20.
     const double a[3] = {3, 2, 2}, b[3] = {1, 1, 1};
     picture("part.ras", 2, a, b);
-    PictureImage p;
-    ASSERT_TRUE(decode_sun_raster(Folder::read("part.ras"), &p));
-    EXPECT_EQ(p.width, 21);
-    EXPECT_EQ(p.height, 11);
-    // Window-layer (x, 101 - y): the top-left pixel is pipeline (10, 20).
-    EXPECT_EQ(picture_pixel(p, 0, 0), gwin_pixel(kTargetWindow, 10, kYmax - 20) & 0xFFFFFF);
+    ImageRecord *p = ras_probe("part.ras", "", 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->width, 21u);
+    EXPECT_EQ(p->height, 11u);
+    // Window-layer (x, 101 - y): the top-left pixel is pipeline (10, 20), in
+    // whole percentages of each component.
+    const uint32_t file = image_pixel_rgb(p, 0, 0), shown = gwin_pixel(kTargetWindow, 10, kYmax - 20);
+    for (int s = 0; s < 24; s += 8) EXPECT_NEAR(int(file >> s & 0xFF), int(shown >> s & 0xFF), 2) << s;
+    EXPECT_NE(file, 0u);
     blacken();
     const double at[3] = {6, 5, 5};  // pixel (60, 50)
     show("part.ras", 0, at);
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x)
-            ASSERT_EQ(gwin_pixel(kTargetWindow, 60 + x, kYmax - 50 + y) & 0xFFFFFF, picture_pixel(p, x, y)) << x << "," << y;
+    for (unsigned y = 0; y < p->height; ++y)
+        for (unsigned x = 0; x < p->width; ++x)
+            ASSERT_EQ(gwin_pixel(kTargetWindow, 60 + int(x), kYmax - 50 + int(y)) & 0xFFFFFF, image_pixel_rgb(p, x, y))
+                << x << "," << y;
     EXPECT_EQ(gwin_pixel(kTargetWindow, 59, kYmax - 50) & 0xFFFFFF, 0u);
+    image_free(p);
 }
 
 TEST_F(PictureFiles, MissingDamagedAndUnknownFilesLeaveTheWindowAsItWas) {
     paint();
+    for (const char *name : {"good.ras", "good.bmp", "good.tif", "good.jpg"}) picture(name, 0);
     const std::vector<uint32_t> before = window();
+    std::string marker = Folder::read("good.jpg");
+    marker[1] = '\x01';  // the start-of-image marker broken
     const struct {
         const char *name;
         std::string bytes;  // empty: no file
         int if_error;
+        int error_lines;  // "(E) " lines
     } cases[] = {
-        {"none.ras", "", 3},
-        {"cut.ras", encode_sun_raster(small_picture()).substr(0, 100), 3},
-        {"cut.bmp", encode_bmp(small_picture()).substr(0, 60), 3},
-        {"text.ras", "not a picture", 3},
-        {"notes.txt", "any text", 0},
+        {"none.ras", "", 3, 1},
+        {"cut.ras", Folder::read("good.ras").substr(0, 100), 3, 1},
+        {"cut.bmp", Folder::read("good.bmp").substr(0, 60), 3, 1},
+        {"text.ras", "not a picture", 3, 1},
+        {"cut.tif", Folder::read("good.tif").substr(0, 200), 3, 1},
+        {"marker.jpg", marker, 3, 1},
+        {"code.gif", tiny_gif({{4, 3}, {1, 3}, {7, 3}, {7, 3}, {5, 3}}), 3, 1},
+        {"stdin.tga", "", 3, 1},  // an ordinary name: missing
+        {"notes.txt", "any text", 0, 0},
     };
     for (const auto &c : cases) {
         if (!c.bytes.empty()) Folder::write(c.name, c.bytes);
         kernel_flags().if_error = 0;
+        OutputCapture out;
         show(c.name, 0);
         EXPECT_EQ(kernel_flags().if_error, c.if_error) << c.name;
         EXPECT_EQ(window(), before) << c.name;
+        int errors = 0;
+        for (const std::string &line : out.lines()) errors += line.rfind("(E) ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(errors, c.error_lines) << c.name << ": " << out.text();
     }
 }
 
@@ -283,9 +235,10 @@ TEST_F(PictureFiles, ACommandFilePictureReplacesAnExistingFile) {
     Folder::write("old.ras", "old bytes");
     paint();
     picture("old.ras", 0);
-    PictureImage p;
-    ASSERT_TRUE(decode_sun_raster(Folder::read("old.ras"), &p));
-    EXPECT_EQ(p.width, kWidth);
+    ImageRecord *p = ras_probe("old.ras", "", 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->width, unsigned(kWidth));
+    image_free(p);
 }
 
 class Cameos : public PictureFiles {

@@ -3,7 +3,9 @@
 // statements and the progress messages.
 #include "commands/files/utilities/file_manage.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "commands/files/listing/file_search.h"
 #include "commands/files/utilities/host_files.h"
@@ -226,6 +228,11 @@ void rename_or_copy(int operation, const std::string &first, const std::string &
     }
     const velko::SearchSpec source = velko::split_search_spec(first);
     const velko::SearchSpec target = velko::split_search_spec(second);
+    // Every pair is known before a file is touched, so that two sources
+    // meeting in one target (which would leave only the last of them) are
+    // refused before anything is written.
+    std::vector<std::pair<FoundFile, FoundFile>> pairs;
+    std::map<std::string, std::string> source_of_target;
     FoundFile f;
     while (velko::file_search_next(&f)) {
         if (end_of_command_reset()) break;
@@ -237,10 +244,22 @@ void rename_or_copy(int operation, const std::string &first, const std::string &
                                                           : target.folder + "/" + target_name;
         const FoundFile t{shown, velko::host_of(shown)};
         if (velko::host_same_file(f.host, t.host)) continue;
-        if (operation == 2) rename_pair(f, t, &run);
-        else copy_pair(f, t, &run);
+        const auto known = source_of_target.emplace(t.host, f.shown);
+        if (!known.second) {
+            velko::file_search_end();
+            vel_printf("(E) %s and %s would both be %s %s: nothing is %s\n", known.first->second.c_str(),
+                       f.shown.c_str(), operation == 2 ? "renamed" : "copied to", t.shown.c_str(),
+                       operation == 2 ? "renamed" : "copied");
+            set_iferr(3);
+            return;
+        }
+        pairs.emplace_back(f, t);
     }
     velko::file_search_end();
+    for (const auto &pair : pairs) {
+        if (operation == 2) rename_pair(pair.first, pair.second, &run);
+        else copy_pair(pair.first, pair.second, &run);
+    }
     run_total(29 + operation, run.counter);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "model/api/api_create.h"
 #include "model/api/api_draw.h"
@@ -1047,3 +1048,39 @@ TEST_F(ApiTest, HatchDescriptionOfASurfaceAsTextCodeNine) {
 }
 
 }  // namespace
+
+// The two exported setters: the shown layers come back through give_ivitr
+// and decide the layer test of the walks; the message suppression switch
+// silences numbered messages until it is cleared again.
+TEST_F(ApiTest, SettersOfTheShownLayersAndTheMessageSuppression) {
+    int saved[8];
+    give_ivitr(saved);
+    // The words of layers 3 and 255 alone, as give_ivitr hands them out.
+    for (int layer = 0; layer < 256; ++layer) set_layer_shown(layer, layer == 3 || layer == 255);
+    int mask[8];
+    give_ivitr(mask);
+    for (int layer = 0; layer < 256; ++layer) set_layer_shown(layer, 1);
+    EXPECT_TRUE(layer_is_visible(4));
+    EXPECT_EQ(set_ivitr(mask), mask);
+    int back[8];
+    give_ivitr(back);
+    EXPECT_EQ(std::memcmp(back, mask, sizeof mask), 0);
+    EXPECT_TRUE(layer_is_visible(3));
+    EXPECT_FALSE(layer_is_visible(4));
+    EXPECT_TRUE(layer_is_visible(255));
+    set_ivitr(saved);
+
+    int was = 0, value = 1, read = 0;
+    get_supmes(&was);
+    EXPECT_EQ(set_supmes(&value), 1);
+    EXPECT_EQ(get_supmes(&read), 1);
+    {
+        OutputCapture capture;
+        print_message_by_value(1, 9);
+        EXPECT_TRUE(capture.lines().empty());
+    }
+    value = 0;
+    EXPECT_EQ(set_supmes(&value), 0);
+    EXPECT_EQ(get_supmes(&read), 0);
+    set_supmes(&was);
+}

@@ -1,4 +1,4 @@
-boolean 2; V1 = 1
+sweep 2; V1 = 1
 pipes P0, 10
 @entity ctype=3
 COUNT i=27

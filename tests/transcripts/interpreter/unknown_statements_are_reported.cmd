@@ -1,4 +1,4 @@
-boolean line
+sweep line
 frobnicate 3
 v1 = 5; move x
 wraparound 'Name?' : s1

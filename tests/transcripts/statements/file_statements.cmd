@@ -23,7 +23,7 @@ directory
 catalog x, w= 20
 path .
 library x
-help
+help fil= data/intro
 help intro, fil= manual
 help fil= manual, intro
 help intro, x

@@ -1,0 +1,17 @@
+// EXTRUSION's worker: a bottom and a top profile of equal length from point
+// variables (mode 1) or two point data files (any other mode), made planar,
+// joined into the ruled solid, optionally checked, written to the
+// statement's solid file and, with the result-item flag, made an instance
+// item. Everything else comes from SolidParams.
+#pragma once
+#include <cstdint>
+
+// 1 on success; 0 with the advanced operations' error flag and the
+// IF-error flag set to 1.
+int EXTRUD(int mode);
+
+// The result of an advanced operation that built instance id and wrote
+// its solid file: the self-check (the solid file stays when it fails), the
+// success line, and either the instance killed or made an instance item.
+// The instance is gone on failure. 1 on success.
+int advops_finish_solid(int32_t id, double tolerance);

@@ -1,0 +1,86 @@
+// The success line and the instance item of a solids operation.
+#include "commands/solids/result_item.h"
+
+#include <string>
+
+#include "commands/creation/commit.h"
+#include "graphics/display_state.h"
+#include "graphics/primitives/cursor_cross.h"
+#include "graphics/projection/view_projection.h"
+#include "graphics/redraw/redraw.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/current_attributes.h"
+#include "kernel/state/flags.h"
+#include "model/public/velko_api.h"
+#include "model/store/item_chain.h"
+#include "modeller/explore/explore_state.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+std::string without_comma(const char *name, int length) {
+    std::string s(name, size_t(length > 0 ? length : 0));
+    if (!s.empty() && s.back() == ',') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+void solid_result_line(const char *name, int length, bool item_added) {
+    if (messages_are_suppressed() || kernel_flags().macro_suppression) return;
+    print_message_by_value(8, 19);
+    const std::string s = without_comma(name, length);
+    message_text_out_separated(s.c_str(), int(s.size()));
+    if (item_added) print_message_cont_by_value(8, 39);
+    message_flush();
+}
+
+int solid_result_item(int32_t id, const char *name, int length) {
+    const std::string stored = without_comma(name, length) + " ";
+    const double origin[3] = {0, 0, 0}, scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const int layer = current_attributes().fragment, off = 0, flag = 0, integer = 0;
+    const int name_length = int(stored.size()), display[2] = {0, 0}, solid = id;
+    int pen = 0;
+    get_current_pen_word(&pen);
+    double box[6];
+    int item = 0, error = 0;
+    chain_mark();
+    record_last_item_info();
+    if (!addufo(origin, &layer, &off, scale, &off, axes, &pen, &flag, &integer, &name_length, stored.c_str(), box,
+                display, &solid, &item, &error) ||
+        error) {
+        int32_t err = 0;
+        cokill(&id, &err);
+        return 0;
+    }
+    const int redraw = 1, active_only = 1;
+    updstk(&redraw, &active_only);
+    return 1;
+}
+
+void solid_draw_wireframe(int32_t id) {
+    if (display_state().graphics_output_off) return;
+    curoff();
+    const int32_t mode = 0, face = 0, off = 0, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const double zero[3] = {0, 0, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    int32_t count = 0, err = 0;
+    exinit(&id, &mode, none, &face, &off, zero, &off, ones, &off, axes, axes, zero, &count, &err);
+    if (err) return;
+    int pen = 0;
+    get_current_pen_word(&pen);
+    const int move = 0;
+    int32_t more = 1;
+    for (int guard = 0; more && guard < 1000000; ++guard) {
+        int32_t edge = 0, v1 = 0, v2 = 0, visible = 0;
+        double a[3], b[3];
+        const int32_t all = 0;
+        ex_next_edge_of_ufo(&all, &edge, &v1, &v2, a, b, &visible, &more, &err);
+        if (err || edge <= 0) break;
+        int drawn = 0;
+        world_move_draw(a, &move, &drawn);
+        world_move_draw(b, &pen, &drawn);
+    }
+    const int flush = 0;
+    flashc(&flush);
+}

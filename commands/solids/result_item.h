@@ -1,0 +1,18 @@
+// The end of a solids operation that wrote a solid file: the line naming
+// the file, and the solid made a solid-instance item of the model.
+#pragma once
+#include <cstdint>
+
+// Unless messages are suppressed: "Solid created:" and the file name
+// (stored with its closing comma, which is not shown); with item_added the
+// note that an instance item was added.
+void solid_result_line(const char *name, int length, bool item_added);
+// A solid-instance item for instance id with the current fragment and pen,
+// at the origin with a unit scale, named by the solid file, and drawn.
+// The instance is killed when the item cannot be made. 1 done.
+int solid_result_item(int32_t id, const char *name, int length);
+
+// Draws the edges of instance id with the current pen, as the solid of an
+// operation that keeps it only as a file is shown; nothing while drawing
+// is off.
+void solid_draw_wireframe(int32_t id);

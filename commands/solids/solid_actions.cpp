@@ -1,0 +1,65 @@
+// The final actions of UFO, BODY and EXTRUSION.
+#include "commands/solids/solid_actions.h"
+
+#include "cmdlang/messages/message_lines.h"
+#include "commands/files/file_params.h"
+#include "commands/solid_access/solid_access.h"
+#include "commands/solids/extrusion_worker.h"
+#include "commands/solids/solid_params.h"
+#include "kernel/messages/messages.h"
+#include "kernel/state/flags.h"
+
+namespace {
+
+void refuse() { cmd_report_line("Syntax error", kSeverityError, 1, 1, 1, 0); }
+
+void extrusion_from_files() {
+    SolidParams &p = solid_params();
+    if (p.ufo_file_length < 2 || p.data_file_length[0] < 2 || p.data_file_length[1] < 2 || p.count < 1)
+        return refuse();
+    EXTRUD(2);
+}
+
+void extrusion_from_points() {
+    SolidParams &p = solid_params();
+    if (p.ufo_file_length < 2 || p.count > 0 || p.range[0].name_length == 0 || p.range[1].name_length == 0 ||
+        p.profile[0][0] == 0)
+        return refuse();
+    for (int k = 0; k < 2; ++k) p.range[k].index = solid_point_index(p.range[k].name, p.range[k].index);
+    EXTRUD(1);
+}
+
+}  // namespace
+
+extern "C" {
+
+void solid_load_ufo(int mode) {
+    SolidParams &p = solid_params();
+    if (mode == 2) {
+        report_obsolete_command("Command available only with the ACIS module ", "BODY");
+        return;
+    }
+    if (p.ufo_file_length < 2) return refuse();
+    file_params_set_name(p.ufo_file, 0);
+    if (!solid_command_hooks().ufo_insert) {
+        cmd_error("the solid-object file cannot be loaded: the solid access is not available");
+        return;
+    }
+    solid_command_hooks().ufo_insert();
+}
+
+void shape_extrusion(void) {
+    SolidParams &p = solid_params();
+    if (shape_params().entity >= 1 && p.range[0].name_length > 0) {
+        // The item form goes through the shape layer's extrusion.
+        cmd_error("EXTRUSION of a profile or curve item is not available");
+        return;
+    }
+    if (p.direction_given || p.length_given || p.angle_given || p.ufo_file_length < 2) return refuse();
+    if (p.count > 0)
+        extrusion_from_files();
+    else
+        extrusion_from_points();
+}
+
+}  // extern "C"

@@ -1,0 +1,258 @@
+// The solids family's token reader and statement frame.
+#include "commands/solids/solid_tokens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "cmdlang/families/family_operands.h"
+#include "cmdlang/grammar/grammar_support.h"
+#include "cmdlang/grammar/statement_hooks.h"
+#include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/scanner/option_words.h"
+#include "cmdlang/scanner/tokens.h"
+#include "cmdlang/variables/numbered_variables.h"
+#include "cmdlang/variables/variable_exports.h"
+#include "commands/family/family_parser.h"
+#include "commands/solids/sheet_metal.h"
+#include "commands/solids/solid_params.h"
+
+namespace {
+
+// What the next token of the statement is read as.
+enum class Expect { Any, Name, Point, Number, Word, Text };
+
+struct ReaderState {
+    FamilyReader reader;
+    int command = 0;
+    int last = 0;  // the last token handed to the parser
+    Expect expect = Expect::Any;
+    int points_left = 0;  // points still to come of a point pair
+};
+
+ReaderState &rs() {
+    static ReaderState state;
+    return state;
+}
+
+const FamilyOptionWord kUfoWords[] = {{kSoF, "f=", 1},     {kSoH, "h=", 1},     {kSoM, "m=", 1},
+                                      {kSoThi, "thi=", 2}, {kSoCol, "col=", 3}, {kSoTil, "til=", 3},
+                                      {kSoRen, "ren=", 3}};
+const FamilyOptionWord kBooleanWords[] = {{kSoC, "c", 1}, {kSoR, "r", 1}};
+// "f=" twice: the bottom and the top data file.
+const FamilyOptionWord kExtrusionWords[] = {
+    {kSoF, "f=", 1},  {kSoF, "f=", 1},   {kSoDir, "dir=", 1}, {kSoLen, "len=", 1}, {kSoAng, "ang=", 1},
+    {kSoEntity, "entity=", 1}, {kSoS, "s=", 1}, {kSoOn, "on", 2}, {kSoOff, "off", 3}, {kSoB, "b=", 1},
+    {kSoR, "r", 1}};
+
+bool parsed_word(int token) {
+    return token == CMD_UFO || token == CMD_BODY || token == CMD_BOOLEAN || token == CMD_EXTRUSION ||
+           sheet_metal_command(token);
+}
+
+void copy_ref_name(SemanticValue *value, const char *name) {
+    const size_t n = std::min(std::strlen(name), sizeof value->ref.name - 1);
+    std::memcpy(value->ref.name, name, n);
+    value->ref.name[n] = 0;
+}
+
+int name_token(ReaderState &s, int first, const SemanticValue &value, SemanticValue *out, int closing = 0) {
+    family_read_file_name(s.reader, first, value, out, closing);
+    return kStName;
+}
+
+// A point variable that may begin a range: P<a>\P<b>, or a slice of a
+// point array A[i\j]. 0 when the tokens are no range (they are held again).
+int point_range(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    SemanticValue next{};
+    const int t1 = family_next_token(s.reader, &next);
+    if (token == TK_PNTVAR && t1 == '\\') {
+        SemanticValue last{};
+        const int t2 = family_next_token(s.reader, &last);
+        int n = 0;
+        if (t2 != TK_PNTVAR || !parse_p_name(last.text, &n)) {
+            family_hold_front(s.reader, t2, last);
+            return kFamilyUndefinedToken;
+        }
+        *value = SemanticValue{};
+        copy_ref_name(value, raw.text);
+        value->ref.index = 0;
+        value->ref.last = n;
+        return kStRange;
+    }
+    if (token == TK_PNTARRAY && t1 == '[') {
+        SemanticValue a{}, b{}, c{}, d{};
+        const int ta = family_next_token(s.reader, &a);
+        const int tb = family_next_token(s.reader, &b);
+        const int tc = family_next_token(s.reader, &c);
+        const int td = family_next_token(s.reader, &d);
+        if (ta != TK_INTEGER || tb != '\\' || tc != TK_INTEGER || td != ']') {
+            family_hold_front(s.reader, td, d);
+            return kFamilyUndefinedToken;
+        }
+        *value = SemanticValue{};
+        copy_ref_name(value, raw.text);
+        value->ref.index = std::atoi(a.text);
+        value->ref.last = std::atoi(c.text);
+        return kStRange;
+    }
+    family_hold_front(s.reader, t1, next);
+    return 0;
+}
+
+// BOOLEAN's operands: a number literal or a numeric variable's value.
+int boolean_token(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    (void)s;
+    if (token == TK_INTEGER || token == TK_REAL) {
+        value->number = std::atof(raw.text);
+        return kStNumber;
+    }
+    if (token == TK_NUMVAR) {
+        double number = 0.0;
+        if (hst_get_num(raw.text, 0, &number) != 0) return kFamilyUndefinedToken;
+        value->number = number;
+        return kStNumber;
+    }
+    return token;
+}
+
+// EXTRUSION's bare operands, decided by their first token.
+int extrusion_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    if (family_token_begins_text(token))
+        return family_operand(s.reader, kFamilyOperandText, token, raw, value, kStText);
+    if (token == TK_PNTVAR || token == TK_PNTARRAY) {
+        const int range = point_range(s, token, raw, value);
+        if (range) return range;
+        return name_token(s, token, raw, value);
+    }
+    if (token == TK_NUMVAR || token == TK_NUMARRAY || token == '(' || token == '-')
+        return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kStNumber);
+    return name_token(s, token, raw, value);
+}
+
+int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    if (token == 0) {
+        s.reader.end_of_input = true;
+        return kFamilyUndefinedToken;
+    }
+    if (token == ';' || token == '\n') return token;
+    if (s.last == 0 && token == s.command) return token;
+    if (token == '$') {
+        s.expect = Expect::Number;
+        return token;
+    }
+    const int sheet_kind = sheet_metal_kind(token);
+    if (sheet_kind >= 0) {
+        value->integer = token - kSheetFirstToken;
+        switch (sheet_kind) {
+            case kShText: s.expect = Expect::Text; break;
+            case kShName: s.expect = Expect::Name; break;
+            case kShPair: s.expect = Expect::Point, s.points_left = 2; break;
+            default: s.expect = Expect::Number; break;
+        }
+        return kSmInt + sheet_kind;
+    }
+    if (token >= kSoF && token <= kSoLast) {
+        switch (token) {
+            case kSoF: s.expect = s.command == CMD_EXTRUSION ? Expect::Name : Expect::Number; break;
+            case kSoDir: s.expect = Expect::Point; break;
+            case kSoS: case kSoB: s.expect = Expect::Word; break;
+            case kSoC: case kSoR: case kSoOn: case kSoOff: s.expect = Expect::Any; break;
+            default: s.expect = Expect::Number; break;
+        }
+        return token;
+    }
+    if (token == '=' || token == ',') return token;
+    if (s.last == CMD_UFO || s.last == CMD_BODY) return name_token(s, token, raw, value);
+    if (s.last == CMD_BOOLEAN) return name_token(s, token, raw, value, '=');
+    const Expect expect = s.expect;
+    s.expect = Expect::Any;
+    switch (expect) {
+        case Expect::Name: return name_token(s, token, raw, value);
+        case Expect::Point:
+            if (s.points_left > 1) {
+                s.points_left = 1;
+                s.expect = Expect::Point;
+            } else {
+                s.points_left = 0;
+            }
+            if (family_token_begins_point(token))
+                return family_operand(s.reader, kFamilyOperandPoint, token, raw, value, kStPoint);
+            return token;
+        case Expect::Text:
+            if (family_token_begins_text(token))
+                return family_operand(s.reader, kFamilyOperandText, token, raw, value, kStText);
+            return token;
+        case Expect::Number:
+            if (family_token_begins_number(token) || token == '(' || token == '-')
+                return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kStNumber);
+            return token;
+        case Expect::Word: return token;
+        case Expect::Any: break;
+    }
+    if (s.command == CMD_BOOLEAN) return boolean_token(s, token, raw, value);
+    if (s.command == CMD_EXTRUSION) return extrusion_operand(s, token, raw, value);
+    return token;
+}
+
+}  // namespace
+
+int sld_next_token(SemanticValue *value) {
+    ReaderState &s = rs();
+    SemanticValue raw;
+    const int token = family_next_token(s.reader, &raw);
+    *value = raw;
+    // After "=" the value kind its option chose is kept for the operand.
+    const Expect keep = s.expect;
+    int out = classify(s, token, raw, value);
+    if (token == '=') s.expect = keep;
+    s.last = out;
+    return out;
+}
+
+void sld_report_error(const char *message) { family_report_error(rs().reader, message); }
+
+void sld_head(int command, const char *name) {
+    ReaderState &s = rs();
+    s.command = command;
+    s.expect = Expect::Any;
+    s.points_left = 0;
+    if (sheet_metal_command(command)) {
+        // The sheet-metal statements set their own fields only.
+        sheet_metal_start(command);
+        return;
+    }
+    solid_params_reset();
+    if (name) solid_params_set_ufo_file(name);
+    switch (command) {
+        case CMD_UFO: case CMD_BODY: family_register_words(kUfoWords); break;
+        case CMD_BOOLEAN: family_register_words(kBooleanWords); break;
+        case CMD_EXTRUSION: family_register_words(kExtrusionWords); break;
+        default: break;
+    }
+}
+
+void sld_register_again(int token) {
+    if (token == kSoC) primer_add(kSoC, "c", 1);
+}
+
+int sld_int(double number) { return gv_int(number); }
+
+namespace {
+
+bool parses(int token) { return command_family_of(token) == kFamilySolids && parsed_word(token); }
+
+void open(int token) {
+    ReaderState &s = rs();
+    s.command = token;
+    s.last = 0;
+    s.expect = Expect::Any;
+}
+
+}  // namespace
+
+int parse_solid_statement(void) {
+    static const FamilyGrammar grammar{kFamilySolids, &rs().reader, parses, open, sld_parse_statement, nullptr};
+    return family_run_statement(grammar);
+}

@@ -1,0 +1,3 @@
+// The solids family's start-up.
+#pragma once
+void solids_attach(void);

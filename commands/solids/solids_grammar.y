@@ -1,0 +1,167 @@
+/* The grammar of the solids family. A statement reaches it with its
+ * command word queued first; the head (the word, and the name after it
+ * where the form has one) reduces without a look-ahead beyond that name,
+ * so its action resets the statement's record and registers the option
+ * words before any option is scanned. Operands arrive as single tokens
+ * (solid_tokens.h). Every statement ends at its terminator, which goes
+ * back to the input, and its final action runs last.
+ */
+%code requires {
+#include "cmdlang/grammar/semantic_value.h"
+}
+
+%code {
+#include "commands/family/family_parser.h"
+#include "commands/solids/sheet_metal.h"
+#include "commands/solids/solid_actions.h"
+#include "commands/solids/solid_params.h"
+#include "commands/solids/solid_tokens.h"
+
+#define YYINITDEPTH FAMILY_STACK_STATES
+#define YYMAXDEPTH FAMILY_STACK_STATES
+
+namespace {
+int sld_yylex(SemanticValue *value) { return sld_next_token(value); }
+void sld_yyerror(const char *message) { sld_report_error(message); }
+}
+}
+
+%define api.prefix {sld_yy}
+%define api.token.prefix {S_}
+%define api.value.type {SemanticValue}
+%define api.pure full
+%define parse.error simple
+%expect 0
+
+%token CMD_UFO 1394 CMD_BODY 1029 CMD_BOOLEAN 1030 CMD_EXTRUSION 1126
+
+%token SO_F 507 SO_H 508 SO_M 509 SO_THI 510 SO_COL 511 SO_TIL 512 SO_REN 513 SO_C 514 SO_R 515
+%token SO_DIR 516 SO_LEN 517 SO_ANG 518 SO_ENTITY 519 SO_S 520 SO_ON 521 SO_OFF 522 SO_B 523
+
+%token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205
+%token SM_INT 5301 SM_NUMBER 5302 SM_TEXT 5303 SM_NAME 5304 SM_PAIR 5305
+
+%token CMD_SHMANA 1346 CMD_BENDANA 1024 CMD_SATSAVE 1326 CMD_BENDIT 1025 CMD_CUTIT 1070 CMD_UNFOLD 1400
+%token CMD_FOLD 1139 CMD_ADDBEND 1005 CMD_INSBEND 1186 CMD_EDTBEND 1105 CMD_SHSPLIT 1350 CMD_SHMERGE 1347
+
+%%
+
+input : statement             { YYACCEPT; } ;
+
+statement
+    : ufo_head ufo_options end          { solid_load_ufo(1); }
+    | body_head ufo_options end         { solid_load_ufo(2); }
+    | boolean_head '=' expression boolean_tail end { solid_boolean(); }
+    | extrusion_head extrusion_options end { shape_extrusion(); }
+    | sheet_head sheet_options end      { sheet_metal_check(); }
+    ;
+
+end
+    : ';'                     { family_push_back_end(';'); }
+    | '\n'                    { family_push_back_end('\n'); }
+    ;
+
+integer : ST_NUMBER           { $$.integer = sld_int($1.number); } ;
+
+/* UFO name [, option ...] and BODY, which takes the same options. */
+ufo_head : CMD_UFO ST_NAME    { sld_head(S_CMD_UFO, $2.text); } ;
+body_head : CMD_BODY ST_NAME  { sld_head(S_CMD_BODY, $2.text); } ;
+ufo_options
+    : %empty
+    | ufo_options ',' ufo_option
+    ;
+ufo_option
+    : SO_F '=' integer        { solid_params_set_window($3.integer); }
+    | SO_H '=' integer        { solid_params_set_hatch($3.integer); }
+    | SO_M '=' integer        { solid_params_set_file_word(0, $3.integer); }
+    | '$' '=' integer         { solid_params_set_file_word(1, $3.integer); }
+    | SO_THI '=' integer      { solid_params_set_file_word(2, $3.integer); }
+    | SO_COL '=' integer      { solid_params_set_colour($3.integer); }
+    | SO_TIL '=' integer      { solid_params_set_tile($3.integer); }
+    | SO_REN '=' integer      { solid_params_set_render($3.integer); }
+    ;
+
+/* BOOLEAN name = expression [, r]: each piece appends its token as it is
+ * reduced, so the list follows the input. One operator per level. */
+boolean_head : CMD_BOOLEAN ST_NAME { sld_head(S_CMD_BOOLEAN, $2.text); } ;
+boolean_tail
+    : %empty
+    | ',' SO_R                { solid_params_set_result_item(); }
+    ;
+expression
+    : operand
+    | operand operator operand
+    ;
+operand
+    : primary
+    | primary '[' integer ']' { solid_params_add_token(-9); solid_params_add_token($3.integer); }
+    | primary SO_C            { solid_params_add_token(-8); sld_register_again(S_SO_C); }
+    ;
+primary
+    : ST_NUMBER               { solid_params_add_token(sld_int($1.number)); }
+    | open expression ')'     { solid_params_add_token(-2); }
+    ;
+open : '('                    { solid_params_add_token(-1); } ;
+operator
+    : '|'                     { solid_params_add_token(-3); }
+    | '-'                     { solid_params_add_token(-4); }
+    | '&'                     { solid_params_add_token(-5); }
+    | '/'                     { solid_params_add_token(-6); }
+    | '%'                     { solid_params_add_token(-7); }
+    ;
+
+/* EXTRUSION e {, e}: options and bare operands in any order. */
+extrusion_head : CMD_EXTRUSION { sld_head(S_CMD_EXTRUSION, nullptr); } ;
+extrusion_options
+    : extrusion_option
+    | extrusion_options ',' extrusion_option
+    ;
+extrusion_option
+    : SO_DIR '=' ST_POINT     { solid_params_set_direction($3.point); }
+    | SO_LEN '=' ST_NUMBER    { solid_params_set_length($3.number); }
+    | SO_ANG '=' ST_NUMBER    { solid_params_set_angle($3.number); }
+    | SO_ENTITY '=' integer   { shape_params_set_entity($3.integer); }
+    | SO_S '=' switch         { solid_params_set_self_check($3.integer); }
+    | SO_B '=' switch         { shape_params_set_body($3.integer); }
+    | SO_F '=' ST_NAME        { solid_params_set_data_file($3.text); }
+    | SO_R                    { solid_params_set_result_item(); }
+    | ST_TEXT                 { solid_params_set_profile($1.text); }
+    | ST_RANGE                { solid_params_set_points($1.ref.name, $1.ref.index, $1.ref.last); }
+    | ST_NAME                 { solid_params_set_ufo_file($1.text); }
+    | ST_NUMBER               { solid_params_set_count(sld_int($1.number)); }
+    ;
+switch
+    : SO_ON                   { $$.integer = 1; }
+    | SO_OFF                  { $$.integer = 0; }
+    ;
+
+/* The sheet-metal statements: o {, o} with one value per option word. */
+sheet_head
+    : CMD_SHMANA              { sld_head(S_CMD_SHMANA, nullptr); }
+    | CMD_BENDANA             { sld_head(S_CMD_BENDANA, nullptr); }
+    | CMD_SATSAVE             { sld_head(S_CMD_SATSAVE, nullptr); }
+    | CMD_BENDIT              { sld_head(S_CMD_BENDIT, nullptr); }
+    | CMD_CUTIT               { sld_head(S_CMD_CUTIT, nullptr); }
+    | CMD_UNFOLD              { sld_head(S_CMD_UNFOLD, nullptr); }
+    | CMD_FOLD                { sld_head(S_CMD_FOLD, nullptr); }
+    | CMD_ADDBEND             { sld_head(S_CMD_ADDBEND, nullptr); }
+    | CMD_INSBEND             { sld_head(S_CMD_INSBEND, nullptr); }
+    | CMD_EDTBEND             { sld_head(S_CMD_EDTBEND, nullptr); }
+    | CMD_SHSPLIT             { sld_head(S_CMD_SHSPLIT, nullptr); }
+    | CMD_SHMERGE             { sld_head(S_CMD_SHMERGE, nullptr); }
+    ;
+sheet_options
+    : sheet_option
+    | sheet_options ',' sheet_option
+    ;
+sheet_option
+    : SM_INT '=' integer      { sheet_metal_set_int($1.integer, $3.integer); }
+    | SM_NUMBER '=' ST_NUMBER { sheet_metal_set_number($1.integer, $3.number); }
+    | SM_TEXT '=' ST_TEXT     { sheet_metal_set_text($1.integer, $3.text); }
+    | SM_NAME '=' ST_NAME     { sheet_metal_set_text($1.integer, $3.text); }
+    | SM_PAIR '=' ST_POINT ',' ST_POINT { sheet_metal_set_pair($1.integer, $3.point, $5.point); }
+    ;
+
+%%
+
+int sld_parse_statement() { return sld_yyparse(); }

@@ -1,0 +1,8 @@
+// Fuzz target: a JPEG file read by the image library through libjpeg and
+// shown in the graphics window by DISPLAY.
+#include "fuzz/fuzz_program.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    fuzz_file_statement(data, size, "fz.jpg", "DISPLAY fz.jpg");
+    return 0;
+}

@@ -1,0 +1,12 @@
+// Image files written whole or not at all: each writer builds or streams
+// its bytes into the file layer's replacement of the target
+// (kernel/files/file_replace.h), so a failed write leaves the old file.
+#pragma once
+
+#include <string>
+
+// Replaces the file with the bytes. On failure prints open_message when the
+// file cannot be started (folder, no permission) or write_message when the
+// bytes cannot be stored, and gives false.
+bool image_replace_file(const std::string &host, const std::string &bytes, const char *open_message,
+                        const char *write_message);

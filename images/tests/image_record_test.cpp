@@ -1,0 +1,121 @@
+// The image record: sizes of the three kinds, the wrapping of buffers, the
+// conversions between kinds and the file-name tests.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "images/image_record.h"
+#include "images/raster_file.h"
+#include "images/targa_file.h"
+#include "images/tests/image_test_files.h"
+#include "kernel/messages/output.h"
+
+namespace {
+
+TEST(ImageRecord, KindsHaveTheirRowsMapsAndPixelLengths) {
+    const struct {
+        const char *what;
+        ImageRecord *image;
+        size_t row;
+        int map_size, used, pixel_length;
+        unsigned depth;
+    } cases[] = {
+        {"bitmap of width 9", image_create_bitmap(9, 2), 2, 2, 2, 1, 1},
+        {"mapped depth 0", image_create_mapped(3, 2, 0), 3, 1, 0, 1, 0},
+        {"mapped depth 8", image_create_mapped(3, 2, 8), 3, 256, 0, 1, 8},
+        {"mapped depth 12", image_create_mapped(3, 2, 12), 6, 4096, 0, 2, 12},
+        {"true colour", image_create_truecolour(3, 2), 9, 0, 0, 3, 24},
+    };
+    for (const auto &c : cases) {
+        ASSERT_NE(c.image, nullptr) << c.what;
+        EXPECT_EQ(image_row_bytes(c.image), c.row) << c.what;
+        EXPECT_EQ(c.image->map_size, c.map_size) << c.what;
+        EXPECT_EQ(c.image->used, c.used) << c.what;
+        EXPECT_EQ(c.image->pixel_length, c.pixel_length) << c.what;
+        EXPECT_EQ(c.image->depth, c.depth) << c.what;
+        image_free(c.image);
+    }
+    ImageHolder bitmap(image_create_bitmap(9, 1));
+    bitmap->data[1] = 0x80;  // the 9th pixel
+    EXPECT_EQ(image_pixel_rgb(bitmap.get(), 8, 0), 0xFFFFFFu);
+    EXPECT_EQ(image_pixel_rgb(bitmap.get(), 7, 0), 0u);
+    // Sizes a damaged header could ask for are refused, not allocated.
+    EXPECT_EQ(image_create_truecolour(0, 5), nullptr);
+    EXPECT_EQ(image_create_truecolour(70000, 70000), nullptr);
+    EXPECT_EQ(image_create_mapped(2, 2, 24), nullptr);
+    image_free(nullptr);
+}
+
+TEST(ImageRecord, FromDataAdoptsTheBufferWithItsColours) {
+    const unsigned short table[] = {1000, 2000, 3000, 4000, 5000, 6000};  // 2 reds, greens, blues
+    unsigned char *data = static_cast<unsigned char *>(std::malloc(2));
+    data[0] = 1;
+    data[1] = 0;
+    ImageHolder mapped(ImageFromData(data, 2, 1, 4, 2, table));
+    ASSERT_NE(mapped.get(), nullptr);
+    EXPECT_EQ(mapped->kind, kImageMapped);
+    EXPECT_EQ(mapped->depth, 8u);
+    EXPECT_EQ(mapped->map_size, 256);
+    EXPECT_EQ(mapped->used, 2);
+    EXPECT_EQ(mapped->data, data);
+    EXPECT_EQ(mapped->red[1], 2000);
+    EXPECT_EQ(mapped->green[0], 3000);
+    EXPECT_EQ(mapped->blue[1], 6000);
+
+    OutputCapture out;
+    unsigned char kept[4] = {0, 0, 0, 0};
+    EXPECT_EQ(ImageFromData(kept, 1, 1, 16, 0, nullptr), nullptr);
+    EXPECT_EQ(out.text(), "(ImageFromData) bps = 16 not supported\n");
+}
+
+TEST(ImageRecord, ExpandAndPixmapKeepEveryPixelsColour) {
+    ImageHolder mapped(image_create_mapped(3, 1, 8));
+    const unsigned short colours[3][3] = {{65535, 0, 0}, {0, 0x8000, 0}, {0x1234, 0x5678, 0x9ABC}};
+    for (int k = 0; k < 3; ++k) {
+        mapped->red[k] = colours[k][0];
+        mapped->green[k] = colours[k][1];
+        mapped->blue[k] = colours[k][2];
+    }
+    mapped->used = 3;
+    const unsigned char values[3] = {2, 0, 7};  // 7 lies beyond the used colours
+    std::memcpy(mapped->data, values, 3);
+    ImageHolder expanded(image_expand(mapped.get()));
+    ASSERT_NE(expanded.get(), nullptr);
+    EXPECT_EQ(expanded->kind, kImageTrueColour);
+    EXPECT_EQ(image_pixels_text(expanded.get()), "12569a ff0000 000000 ");
+    EXPECT_EQ(image_expand(expanded.get()), expanded.get());  // the same record
+
+    ImageHolder bitmap(image_create_bitmap(10, 1));
+    bitmap->data[0] = 0xA0;
+    bitmap->data[1] = 0x40;
+    ImageHolder pixmap(image_bitmap_to_pixmap(bitmap.get(), 0));
+    ASSERT_NE(pixmap.get(), nullptr);
+    EXPECT_EQ(pixmap->compressed, 1);
+    EXPECT_EQ(pixmap->used, 2);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(pixmap->data), 10), std::string("\1\0\1\0\0\0\0\0\0\1", 10));
+    EXPECT_EQ(image_pixels_text(pixmap.get()), image_pixels_text(bitmap.get()));
+
+    ImageHolder like(image_create_like(mapped.get(), 4, 4, 1));
+    ASSERT_NE(like.get(), nullptr);
+    EXPECT_EQ(like->used, 3);
+    EXPECT_EQ(like->blue[2], 0x9ABC);
+    EXPECT_EQ(image_create_like(mapped.get(), 4, 4, 5), nullptr);
+    OutputCapture out;
+    EXPECT_EQ(image_expand(nullptr), nullptr);
+    EXPECT_EQ(out.text(), "expand: nil image\n");
+}
+
+TEST(ImageRecord, FileNameTestsTakeOnlyTheLowerCaseEnding) {
+    const struct {
+        const char *name;
+        int not_ras, not_tga;
+    } cases[] = {{"x.ras", 0, 1}, {"X.RAS", 1, 1}, {"a/b.tga", 1, 0}, {"x.tiff", 1, 1}, {"ras", 1, 1},
+                 {".ras", 0, 1}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(is_not_ras_name(c.name), c.not_ras) << c.name;
+        EXPECT_EQ(is_not_tga_name(c.name), c.not_tga) << c.name;
+    }
+}
+
+}  // namespace
