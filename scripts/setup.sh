@@ -17,6 +17,7 @@ PACKAGES=(
   xdotool imagemagick python3-pil
   libcups2-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+  libocct-data-exchange-dev libtbb-dev
   libtiff-dev libjpeg62-turbo-dev libgif-dev
   python3-pil
   python3-dev pybind11-dev

@@ -26,6 +26,7 @@
 #include "commands/gui/picture_statements.h"
 #include "commands/model/selection/cursor_point.h"
 #include "commands/model/measure/point_tests.h"
+#include "commands/settings/shape_settings.h"
 #include "commands/solid_access/solid_access.h"
 #include "graphics/display_hooks.h"
 #include "graphics/redraw/item_draw.h"
@@ -520,20 +521,20 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, list_font_table, kStartup),
         // ModelFileHooks (model_file_hooks)
         VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, point_variable, kStartup),
-        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, set_loading_flag, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, loading_flag_set, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, save_list_clear, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, save_list_add, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, save_list_write, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, brep_read, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, loaded_count, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, loaded_id, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, set_loading_flag, kStartup),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, loading_flag_set, kStartup),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, save_list_clear, kStartup),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, save_list_add, kStartup),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, save_list_write, kStartup),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, brep_read, kStartup),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, loaded_count, kStartup),
+        VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, loaded_id, kStartup),
         VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, older_item_read, kStartup),
         VELKO_HOOK_SLOT(ModelFileHooks, model_file_hooks, older_contour_convert, kStartup),
         // ModelStoreHooks (model_store_hooks)
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, item_committed, kStartup),
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, index_table_free, kStartup),
-        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, shape_registry_select_slot, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, shape_registry_select_slot, kStartup),
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, model_file_bbox, kStartup),
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, solid_bbox, kStartup),
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, submodel_merge, kStartup),
@@ -559,12 +560,13 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, vecser_edit, kConstruction),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, explore_start, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, shape_exists, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, shape_exists, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, surface_control_net, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, curve_points, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_points, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_curves, kShapeLayer),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, face_triangles, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, curve_points, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_points, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_curves, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, face_triangles, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, parameter_lines, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, item_being_drawn, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, view_scale, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_unit_factor, kStartup),
@@ -621,6 +623,15 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, cameo_worker, kStartup),
         VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_picture, kStartup),
         VELKO_HOOK_SLOT(PictureFileHooks, picture_file_hooks, raster_file_display, kStartup),
+        // ShapeSettingHooks (shape_setting_hooks)
+        VELKO_HOOK_SLOT(ShapeSettingHooks, shape_setting_hooks, set_cpar, kStartup),
+        VELKO_HOOK_SLOT(ShapeSettingHooks, shape_setting_hooks, set_dtol, kStartup),
+        VELKO_HOOK_SLOT(ShapeSettingHooks, shape_setting_hooks, set_linu, kStartup),
+        VELKO_HOOK_SLOT(ShapeSettingHooks, shape_setting_hooks, set_linv, kStartup),
+        VELKO_HOOK_SLOT(ShapeSettingHooks, shape_setting_hooks, set_ctol, kStartup),
+        VELKO_HOOK_SLOT(ShapeSettingHooks, shape_setting_hooks, set_purgetriang, kStartup),
+        VELKO_HOOK_SLOT(ShapeSettingHooks, shape_setting_hooks, set_sils, kStartup),
+        VELKO_HOOK_SLOT(ShapeSettingHooks, shape_setting_hooks, reset, kStartup),
         // StatusListingHooks (status_listing_hooks)
         VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, python_state, kStartup),
         VELKO_HOOK_SLOT(StatusListingHooks, status_listing_hooks, creation_defaults, kStartup),

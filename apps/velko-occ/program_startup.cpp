@@ -37,6 +37,7 @@
 #include "commands/solids/solids_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "commands/settings/settings_attach.h"
+#include "exchange/shape/exchange_attach.h"
 #include "graphics/graphics_startup.h"
 #include "scripting/host.h"
 #include "scripting/scripting_attach.h"
@@ -266,6 +267,9 @@ void program_attach_services() {
     panel_attach();
     modelcmds_attach();
     settings_attach();
+    // The shape layer: model files' shapes, the workspaces' shape lists,
+    // drawing and SET's shape options.
+    exchange_attach();
     display_attach();
     solids_attach();
     // The statements KOLVAR and PYTHON, the polling wait and the status

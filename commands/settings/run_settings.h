@@ -50,14 +50,6 @@ struct RunSettings {
     LineStyleSetting highlighting;
     double highlight_size = 0.0;
     int last_glmode = 0;
-    // The exchange layer's settings.
-    int cpar = 0;
-    double ctol = 0.2;
-    int dtol = 0;
-    int linu = 2;
-    int linv = 2;
-    int purgetriang = 1;
-    int sils = 0;
 };
 
 // The creation defaults (DEFAULT) that a reset restores the working values

@@ -168,10 +168,10 @@ void set_option_onoff(int option, int on) {
     switch (option) {
         case kOoBell: set_word_option(kSetBell, on); break;
         case kOoCpar: set_cpar(on); break;
-        case kOoPurgetriang: set_word_option(kSetPurgetriang, on); break;
+        case kOoPurgetriang: set_purgetriang(on); break;
         case kOoPgon: case kOoPhed: set_module_option_refused(); break;
         case kOoDtol: set_dtol(on); break;
-        case kOoSils: set_word_option(kSetSils, on); break;
+        case kOoSils: set_sils(on); break;
         case kOoClassify: set_word_option(kSetClassify, on); break;
         case kOoWbox: set_word_option(kSetWbox, on); break;
         case kOoPe: set_word_option(kSetPe, on); break;

@@ -15,6 +15,7 @@
 #include "cmdlang/variables/query_strings.h"
 #include "commands/model/transforms/pull_params.h"
 #include "commands/settings/run_settings.h"
+#include "commands/settings/shape_settings.h"
 #include "graphics/display_hooks.h"
 #include "graphics/faces/loops.h"
 #include "graphics/opengl/render_mode.h"
@@ -49,7 +50,7 @@ void set_word_option(int option, int value) {
     int *const words[] = {&s.angle,  &s.ask,        &s.bell,     &s.classify, &s.time,    &s.dao,
                           &s.date,   &s.dt,         &s.fragmentation, &s.pe,  &s.pipes,   &s.quantify,
                           &s.rubber, &s.sam,        &s.thickening, &s.vmonitor, &s.yesno, &s.tabletecho,
-                          &s.wbox,   &s.purgetriang, &s.sils};
+                          &s.wbox};
     if (option < 0 || option >= int(sizeof words / sizeof words[0])) return;
     *words[option] = value;
 }
@@ -192,18 +193,48 @@ int tell_output(const char *text) {
     return 1;
 }
 
-void set_cpar(int on) { run_settings().cpar = on; }
-void set_dtol(int on) { run_settings().dtol = on; }
-void set_linu(int count) { run_settings().linu = count; }
-void set_linv(int count) { run_settings().linv = count; }
+ShapeSettingHooks &shape_setting_hooks() {
+    static ShapeSettingHooks hooks;
+    return hooks;
+}
 
+namespace {
+
+// The option's setter of the shape layer, or its "(E) " line and IF-error
+// 3 while there is none.
+template <typename Setter>
+bool shape_setter(Setter setter, const char *option) {
+    if (setter) return true;
+    char line[160];
+    std::snprintf(line, sizeof line, "SET %s needs the shape layer, which is not available", option);
+    cmd_report_line(line, kSeverityError, 1, 0, 1, 0);
+    set_iferr(3);
+    return false;
+}
+
+}  // namespace
+
+void set_cpar(int on) {
+    if (shape_setter(shape_setting_hooks().set_cpar, "cpar=")) shape_setting_hooks().set_cpar(on);
+}
+void set_dtol(int on) {
+    if (shape_setter(shape_setting_hooks().set_dtol, "dtol=")) shape_setting_hooks().set_dtol(on);
+}
+void set_linu(int count) {
+    if (shape_setter(shape_setting_hooks().set_linu, "linu=")) shape_setting_hooks().set_linu(count);
+}
+void set_linv(int count) {
+    if (shape_setter(shape_setting_hooks().set_linv, "linv=")) shape_setting_hooks().set_linv(count);
+}
 void set_ctol(double value) {
-    if (value < 0.001) {
-        char line[160];
-        std::snprintf(line, sizeof line, "(W) Too low CTOL value (%lf). Minimum suggested is (%lf).", value, 0.001);
-        print_text_line(line);
-    }
-    run_settings().ctol = value;
+    if (shape_setter(shape_setting_hooks().set_ctol, "ctol=")) shape_setting_hooks().set_ctol(value);
+}
+void set_purgetriang(int on) {
+    if (shape_setter(shape_setting_hooks().set_purgetriang, "purgetriang="))
+        shape_setting_hooks().set_purgetriang(on);
+}
+void set_sils(int on) {
+    if (shape_setter(shape_setting_hooks().set_sils, "sils=")) shape_setting_hooks().set_sils(on);
 }
 
 void set_ssv(int value) {

@@ -26,8 +26,6 @@ enum SetWordOption {
     kSetYesno,         // 1 popup, 0 kb
     kSetTabletecho,
     kSetWbox,
-    kSetPurgetriang,
-    kSetSils,
 };
 
 // Transparency words.
@@ -72,12 +70,15 @@ void set_tell(int mode, int first, int second);
 // list window: 0 when the text was taken there, 1 when the caller prints it
 // (mode std, or the control or list could not take it: message (3, 21)).
 int tell_output(const char *text);
-// The exchange layer's options. ctol below 0.001 warns and is kept.
+// The options of shape-layer items, handed to the shape layer
+// (shape_settings.h).
 void set_cpar(int on);
 void set_dtol(int on);
 void set_linu(int count);
 void set_linv(int count);
 void set_ctol(double value);
+void set_purgetriang(int on);
+void set_sils(int on);
 // ssv=: accepted; an integer other than 0 is out of range.
 void set_ssv(int value);
 void set_strict_planarity_option(int on);

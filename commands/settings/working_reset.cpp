@@ -11,6 +11,7 @@
 #include "commands/files/recovery_copy.h"
 #include "cmdlang/coordinates/working_plane.h"
 #include "commands/settings/run_settings.h"
+#include "commands/settings/shape_settings.h"
 #include "commands/settings/single_statements.h"
 #include "graphics/primitives/cursor_cross.h"
 #include "graphics/display_hooks.h"
@@ -128,15 +129,7 @@ void graphics_reset() {
 }  // namespace
 
 void exchange_settings_reset() {
-    RunSettings &s = run_settings();
-    const RunSettings start;
-    s.cpar = start.cpar;
-    s.ctol = start.ctol;
-    s.dtol = start.dtol;
-    s.linu = start.linu;
-    s.linv = start.linv;
-    s.purgetriang = start.purgetriang;
-    s.sils = start.sils;
+    if (shape_setting_hooks().reset) shape_setting_hooks().reset();
 }
 
 int reset_working_state(int mode) {

@@ -2,6 +2,7 @@
 #include "graphics/placed/shape_items.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "graphics/display_hooks.h"
@@ -89,6 +90,15 @@ extern "C" int draw_shape_item(ItemRecord *item, int *drawn) {
     int pen_word = apply_override_pen(item_int(item, is_line_shape(code) ? shape_layout::pen : shape_layout::body_pen));
     std::vector<std::vector<double>> edges;
     if (!placed_edges(shape_id, &edges)) return 0;
+    // Faces drawn with their lines of constant parameter, where the shape
+    // layer draws them.
+    std::vector<std::vector<double>> parameter_lines;
+    if (!is_line_shape(code) && h.parameter_lines && h.parameter_lines(shape_id, 0.0, &parameter_lines)) {
+        for (std::vector<double> &line : parameter_lines) {
+            for (size_t k = 0; k + 2 < line.size(); k += 3) transform_by_item_placement(&line[k]);
+            edges.push_back(std::move(line));
+        }
+    }
     if (!is_opengl_drawing()) {
         draw_edges_gdi(edges, pen_word, drawn);
         *drawn = 1;

@@ -1,6 +1,7 @@
 // Builders of the items with a placement header: submodel, solid instance,
 // profile, the shape-layer items and the custom item.
 #include "kernel/state/current_attributes.h"
+#include "model/files/model_file_hooks.h"
 #include "model/build/item_build.h"
 #include "model/build/item_builders.h"
 #include "model/store/item_layout.h"
@@ -59,6 +60,8 @@ int build_shape_item(int type, int shape_id, int *id, const double min[3], const
     int new_id = 0;
     if (!item_commit(item, nullptr, &new_id)) return 0;
     if (id) *id = new_id;
+    // The model now holds shape-layer items: a save carries their shapes.
+    if (model_file_hooks().set_loading_flag) model_file_hooks().set_loading_flag(1);
     return 1;
 }
 

@@ -32,7 +32,10 @@ void free_from(ItemRecord *from, int in_model) {
 // The shapes the file carried, once its items are in the model.
 void shapes_tie() {
     ModelLoaderState &state = model_loader_state();
-    if (!state.brep_seen) return;
+    if (!state.brep_seen) {
+        if (shape_layer_present()) merged_shapes_clear();
+        return;
+    }
     if (shape_layer_present())
         merged_shapes_assign();
     else

@@ -82,23 +82,33 @@ int merged_shape_next(ItemRecord **item) {
     return 1;
 }
 
-int merged_shapes_assign(void) {
-    if (!shapes_read_from_temp()) return 0;
+namespace {
+
+// Gives the merged shape items the ids of the n shapes read, in order; the
+// items beyond them get none.
+void merged_ids_give(int n) {
     ModelFileHooks &hooks = model_file_hooks();
-    const int n = hooks.loaded_count();
-    if (!merged_shape_first()) return 1;
-    for (int k = 1; k <= n; ++k) {
-        const int id = hooks.loaded_id(k);
-        ItemRecord *item = nullptr;
-        if (!merged_shape_next(&item)) continue;
-        if (!item) {
-            vel_printf("> Error - adjusting ID of new entities - \n");
-            return 0;
-        }
+    if (!merged_shape_first()) return;
+    int k = 0;
+    for (ItemRecord *item = nullptr; merged_shape_next(&item) && item;) {
+        const int id = ++k <= n ? hooks.loaded_id(k) : 0;
         const bool body = item->type >= kShapeBody && item->type <= kShapeSurface;
         item_set_int(item, body ? shape_layout::body_shape_id : shape_layout::shape_id, id);
     }
-    return 1;
+}
+
+}  // namespace
+
+void merged_shapes_clear(void) { merged_ids_give(0); }
+
+int merged_shapes_assign(void) {
+    // Ids kept in a file belong to the run that wrote it: a merged item
+    // that gets no shape from this reading holds none, so that it can never
+    // reach another shape of this run.
+    const bool read = shapes_read_from_temp();
+    ModelFileHooks &hooks = model_file_hooks();
+    merged_ids_give(read ? hooks.loaded_count() : 0);
+    return read ? 1 : 0;
 }
 
 void shape_ids_record(const char *name) {

@@ -24,6 +24,8 @@ void merge_first_id_remember(void);
 // 1 done (also when no shape item follows); 0 when the shape layer is
 // missing or cannot read the file, or the walk breaks down.
 int merged_shapes_assign(void);
+// The merged shape items of a file without shapes hold no shape ids.
+void merged_shapes_clear(void);
 // Finds the item with the first merged id and, from it on, the first shape
 // item; 1 when found (it stands ready for merged_shape_next), else 0.
 int merged_shape_first(void);

@@ -68,6 +68,10 @@ struct ModelServiceHooks {
     // The triangles of the shape's faces: three corners (nine doubles) and
     // their three normals (nine doubles) for every triangle; 1 done.
     int (*face_triangles)(int shape_id, std::vector<double> *corners, std::vector<double> *normals) = nullptr;
+    // The lines of constant parameter of the shape's faces while the shape
+    // layer draws them (SET cpar=on; none otherwise), at the tolerance
+    // given: one list of points for every line; 1 done.
+    int (*parameter_lines)(int shape_id, double tolerance, std::vector<std::vector<double>> *lines) = nullptr;
 
     // --- item drawing and texts
     // The item being drawn now, null when none.

@@ -7,6 +7,7 @@
 
 #include "commands/settings/run_settings.h"
 #include "commands/settings/set_options.h"
+#include "commands/settings/shape_settings.h"
 #include "gwin/startup/device_settings.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
@@ -101,15 +102,51 @@ TEST_F(SetOptionsTest, CursorAndNdpRefuseOutOfRangeValues) {
     set_ndp(4);
 }
 
-TEST_F(SetOptionsTest, LowCtolWarnsAndIsKept) {
+// The shape-layer options are handed to the shape layer's setters; with
+// no layer each fails with its "(E) " line and IF-error 3.
+struct RecordedShapeSettings {
+    int cpar = -1, dtol = -1, linu = -1, linv = -1, purge = -1, sils = -1;
+    double ctol = -1;
+};
+RecordedShapeSettings g_recorded;
+
+TEST_F(SetOptionsTest, ShapeLayerOptionsReachTheShapeLayerOrFail) {
+    ShapeSettingHooks &h = shape_setting_hooks();
+    const ShapeSettingHooks saved = h;
+    h = ShapeSettingHooks();
+    {
+        OutputCapture out;
+        set_ctol(0.5);
+        EXPECT_NE(out.text().find("(E) SET ctol= needs the shape layer, which is not available"), std::string::npos);
+        EXPECT_EQ(get_iferr(), 3);
+    }
+    g_recorded = RecordedShapeSettings();
+    h.set_cpar = [](int v) { return g_recorded.cpar = v, 0; };
+    h.set_dtol = [](int v) { return g_recorded.dtol = v, 0; };
+    h.set_linu = [](int v) { return g_recorded.linu = v, 0; };
+    h.set_linv = [](int v) { return g_recorded.linv = v, 0; };
+    h.set_ctol = [](double v) { g_recorded.ctol = v; };
+    h.set_purgetriang = [](int v) { g_recorded.purge = v; };
+    h.set_sils = [](int v) { g_recorded.sils = v; };
+    set_iferr(0);
     OutputCapture out;
+    set_cpar(1);
+    set_dtol(1);
+    set_linu(5);
+    set_linv(7);
     set_ctol(0.0005);
-    EXPECT_NE(out.text().find("(W) Too low CTOL value (0.000500). Minimum suggested is (0.001000)."),
-              std::string::npos);
-    EXPECT_DOUBLE_EQ(run_settings().ctol, 0.0005);
-    out.clear();
-    set_ctol(0.001);
+    set_purgetriang(0);
+    set_sils(1);
     EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(get_iferr(), 0);
+    EXPECT_EQ(g_recorded.cpar, 1);
+    EXPECT_EQ(g_recorded.dtol, 1);
+    EXPECT_EQ(g_recorded.linu, 5);
+    EXPECT_EQ(g_recorded.linv, 7);
+    EXPECT_DOUBLE_EQ(g_recorded.ctol, 0.0005);
+    EXPECT_EQ(g_recorded.purge, 0);
+    EXPECT_EQ(g_recorded.sils, 1);
+    h = saved;
 }
 
 TEST_F(SetOptionsTest, GridKeepsTheDashOfItsPenWordWhenOnlyThePenIsGiven) {

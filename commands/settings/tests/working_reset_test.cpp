@@ -10,6 +10,7 @@
 #include "cmdlang/coordinates/working_plane.h"
 #include "commands/settings/default_items.h"
 #include "commands/settings/run_settings.h"
+#include "commands/settings/shape_settings.h"
 #include "commands/settings/set_options.h"
 #include "commands/settings/single_statements.h"
 #include "commands/settings/working_reset.h"
@@ -28,6 +29,9 @@
 #include "model/store/model_stack.h"
 
 namespace {
+
+// The shape layer's settings are reset by the shape layer itself.
+int g_shape_resets = 0;
 
 class WorkingResetTest : public ::testing::Test {
 protected:
@@ -72,7 +76,12 @@ TEST_F(WorkingResetTest, ResetRestoresCurrentValuesFromTheDefaults) {
     smt_vec_set_cc(somewhere);
     active_stack()->modified = 1;
 
+    ShapeSettingHooks &shape_hooks = shape_setting_hooks();
+    const ShapeSettingHooks saved_shape_hooks = shape_hooks;
+    g_shape_resets = 0;
+    shape_hooks.reset = [] { ++g_shape_resets; };
     EXPECT_EQ(reset_working_state(0), 0);
+    shape_hooks = saved_shape_hooks;
 
     const CurrentAttributes &c = current_attributes();
     EXPECT_EQ(c.pen, 1);
@@ -90,8 +99,7 @@ TEST_F(WorkingResetTest, ResetRestoresCurrentValuesFromTheDefaults) {
     EXPECT_DOUBLE_EQ(run_settings().vup[0], 0);
     EXPECT_DOUBLE_EQ(run_settings().vup[2], 1);
     EXPECT_EQ(run_settings().wbox, 0);
-    EXPECT_DOUBLE_EQ(run_settings().ctol, 0.2);
-    EXPECT_EQ(run_settings().linu, 2);
+    EXPECT_EQ(g_shape_resets, 1);
     EXPECT_EQ(program_switches().option[kStatementCentreline], 1);
     EXPECT_EQ(program_switches().option[kStatementRubout], 1);
     EXPECT_EQ(program_switches().option[kStatementSubmodel], 0);
