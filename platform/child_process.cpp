@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -78,25 +79,6 @@ int start_child(const std::vector<std::string> &argv) {
 
 int run_shell_line(const std::string &line) { return run_child({"/bin/sh", "-c", line}); }
 
-namespace {
-
-// Programs started without waiting, reaped once they have ended.
-std::vector<pid_t> &unwaited() {
-    static std::vector<pid_t> pids;
-    return pids;
-}
-
-void reap_unwaited() {
-    std::vector<pid_t> &pids = unwaited();
-    for (size_t i = 0; i < pids.size();) {
-        int status = 0;
-        if (waitpid(pids[i], &status, WNOHANG) != 0) pids.erase(pids.begin() + long(i));
-        else ++i;
-    }
-}
-
-}  // namespace
-
 bool take_trailing_ampersand(std::string &line) {
     const size_t first = line.find_first_not_of(" \t");
     line = first == std::string::npos ? std::string() : line.substr(first);
@@ -108,19 +90,16 @@ bool take_trailing_ampersand(std::string &line) {
 
 int start_program(const std::vector<std::string> &argv, bool wait) {
     if (wait) return run_child(argv);
-    reap_unwaited();
-    if (argv.empty() || argv[0].empty()) return -1;
-    std::vector<char *> args;
-    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+    const int pid = start_child(argv);
+    if (pid < 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) {
+        // Ended at once: reaped here, so it leaves the list of those to reap.
+        std::vector<pid_t> &pids = unwaited_children();
+        pids.erase(std::remove(pids.begin(), pids.end(), pid_t(pid)), pids.end());
         if (WIFEXITED(status)) return WEXITSTATUS(status);
         return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     }
-    unwaited().push_back(pid);
     return kStillActive;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/child_process.h"
+#include "platform/process_channel.h"
 
 bool launch_strip_nowait(char *text) {
     size_t n = std::strlen(text);
@@ -19,27 +20,6 @@ bool launch_strip_nowait(char *text) {
 
 namespace {
 
-std::vector<std::string> split_words(const std::string &line) {
-    std::vector<std::string> words;
-    std::string word;
-    bool in_word = false, quoted = false;
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-            in_word = true;
-        } else if (!quoted && (c == ' ' || c == '\t')) {
-            if (in_word) words.push_back(word);
-            word.clear();
-            in_word = false;
-        } else {
-            word += c;
-            in_word = true;
-        }
-    }
-    if (in_word) words.push_back(word);
-    return words;
-}
-
 int start(const std::vector<std::string> &argv, bool nowait) {
     if (argv.empty()) return -1;
     if (nowait) return velko::start_child(argv) > 0 ? 0 : -1;
@@ -49,7 +29,7 @@ int start(const std::vector<std::string> &argv, bool nowait) {
 }  // namespace
 
 std::vector<std::string> launch_argv(const std::string &command) {
-    std::vector<std::string> argv = split_words(command);
+    std::vector<std::string> argv = velko::split_command_words(command);
     if (argv.empty()) return argv;
     std::string program = argv[0];
     for (char &c : program) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -58,7 +38,7 @@ std::vector<std::string> launch_argv(const std::string &command) {
     for (const char *name : {"VISUAL", "EDITOR"}) {
         const char *value = std::getenv(name);
         if (value && *value) {
-            editor = split_words(value);
+            editor = velko::split_command_words(value);
             if (!editor.empty()) break;
         }
     }
