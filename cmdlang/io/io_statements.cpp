@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/grammar/aux_grammar.h"
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/io/io_lists.h"
@@ -267,7 +268,7 @@ void tab_unit(int kind, int number) {
 void tab_column_value(double value, int alignment) {
     // l, r, p, m as the executor's left, right, number point and centred.
     static const int kAlignment[4] = {0, 2, 1, 3};
-    const int column = int(value);
+    const int column = gv_int(value);
     if (column < 1 || column > kColumnMax) {
         check_range_message(column, 1, kColumnMax);
         return;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/families/family_operands.h"
 #include "cmdlang/input/input_levels.h"
@@ -261,7 +262,7 @@ void settings_compound_on(int on) { st().compound.on = on; }
 
 void settings_compound_item(char item, double value) {
     CompoundRequest &r = st().compound;
-    const int n = int(value);
+    const int n = gv_int(value);
     switch (item) {
         case 'm': compound_set_pen(&r, n, is_highlighting()); break;
         case 't': compound_set_thickness(&r, n); break;
@@ -286,7 +287,7 @@ void settings_compound_apply() {
 }
 
 void settings_default_number(int item, double value) {
-    const int n = int(value);
+    const int n = gv_int(value);
     switch (item) {
         case kDwAngle: default_angle(value); break;
         case kDwC: default_char_size(value); break;
@@ -517,8 +518,8 @@ void settings_tile_load(int n, const char *name) { statement_tile(n, name, st().
 void settings_preview_item(char item, double value, const char *text) {
     PreviewRequest &p = st().preview;
     if (item == 'f') p.file = text ? text : "";
-    else if (item == 'w') p.width = int(value);
-    else if (item == 'h') p.height = int(value);
+    else if (item == 'w') p.width = gv_int(value);
+    else if (item == 'h') p.height = gv_int(value);
 }
 
 void settings_preview_write() { statement_preview(st().preview); }

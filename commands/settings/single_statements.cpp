@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/grammar/grammar_support.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/statements/statement_services.h"
 #include "cmdlang/coordinates/working_plane.h"
@@ -44,7 +45,7 @@ void statement_switch(int statement, int word) {
 }
 
 void statement_approximation(double value) {
-    const int n = int(value);
+    const int n = gv_int(value);
     set_current_approximation(&n);
 }
 
