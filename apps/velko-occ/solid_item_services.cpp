@@ -1,8 +1,8 @@
-// Items of the model made into, measured and tested as solids of the
-// modeller: the solid of a pipe, reducer, dished-end or bend item, the
+// Items of the model measured and tested as solids of the modeller: the
 // point test of POINTINBODY, the area, volume and mass properties of the
-// AREA, VOLUME and MASS statements, and the placed explore walk over an instance item's
-// solid.
+// AREA, VOLUME and MASS statements, and the placed explore walk over an
+// instance item's solid (the solid of a pipe or bend item is boopip's,
+// commands/solid_access/pipe_solids.cpp).
 // The item's solid is read from its solid-object file when the item names
 // no live solid.
 #include "apps/velko-occ/solid_item_services.h"
@@ -27,7 +27,6 @@
 #include "modeller/explore/explore_state.h"
 #include "modeller/explore/solid_measure.h"
 #include "modeller/file/ufo_file.h"
-#include "modeller/primitives/primitive_fronts.h"
 #include "modeller/ufo_assembly.h"
 
 namespace {
@@ -219,34 +218,6 @@ void ufo_point_in_item(const int32_t *item, const int32_t *, const double point[
     if (!done) return;
     *verdict = v;
     *err = 0;
-}
-
-void boopip(const ItemRecord *item, const int32_t *n1, const int32_t *n2, const int32_t *whole, int32_t *id,
-            const int32_t *, int32_t *err) {
-    if (!item || !item->data) return;
-    const int type = std::abs(item->type);
-    if (type == 8) {
-        double start[3], end[3], centre[3], axis[3];
-        item_point(item, bend_layout::points, start);
-        item_point(item, bend_layout::points + 48, end);
-        item_point(item, bend_layout::points + 72, centre);
-        item_point(item, bend_layout::points + 96, axis);
-        const double r1 = item_real(item, bend_layout::size1), r2 = item_real(item, bend_layout::size2);
-        make_torus(centre, axis, start, end, &r1, &r2, whole, n1, n2, id, err);
-        return;
-    }
-    if (type < 4 || type > 7) return;
-    double c1[3], c2[3], v[3];
-    item_point(item, pipe_layout::start, c1);
-    item_point(item, pipe_layout::end, c2);
-    item_point(item, pipe_layout::vector, v);
-    const double r1 = item_real(item, pipe_layout::size1), r2 = item_real(item, pipe_layout::size2);
-    if (type == 4)
-        MAKCYL(c1, c2, &r1, n1, id, err);
-    else if (type == 7)
-        make_dished_end(c1, v, &r1, &r2, whole, n1, n2, id, err);
-    else
-        MAKCON(c1, c2, v, &r1, &r2, n1, id, err);
 }
 
 }  // extern "C"

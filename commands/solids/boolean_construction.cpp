@@ -26,7 +26,6 @@
 #include "modeller/boolean/bool_front.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/interface/ufo_interface.h"
-#include "modeller/primitives/primitive_fronts.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -154,39 +153,23 @@ extern "C" void boecon(ItemRecord *const *item_ref, const int32_t *n1, const int
         return;
     }
     const int type = std::abs(item->type);
-    double c1[3], c2[3], v[3];
     switch (type) {
-        case 4:
-        case 5:
-        case 6:
-        case 7: {
+        case 4: {
+            // A cylinder of no length is no solid: nothing is made.
+            double c1[3], c2[3];
             item_point(item, pipe_layout::start, c1);
             item_point(item, pipe_layout::end, c2);
-            item_point(item, pipe_layout::vector, v);
-            const double r1 = item_real(item, pipe_layout::size1), r2 = item_real(item, pipe_layout::size2);
-            if (type == 4) {
-                if (c1[0] == c2[0] && c1[1] == c2[1] && c1[2] == c2[2]) {
-                    *nothing = 1;
-                    return;
-                }
-                MAKCYL(c1, c2, &r1, n1, id, err);
-            } else if (type == 7) {
-                make_dished_end(c1, v, &r1, &r2, whole, n1, n2, id, err);
-            } else {
-                MAKCON(c1, c2, v, &r1, &r2, n1, id, err);
+            if (c1[0] == c2[0] && c1[1] == c2[1] && c1[2] == c2[2]) {
+                *nothing = 1;
+                return;
             }
+            boopip(item, n1, n2, whole, id, nullptr, err);
             break;
         }
-        case 8: {
-            double start[3], end[3], centre[3], axis[3];
-            item_point(item, bend_layout::points, start);
-            item_point(item, bend_layout::points + 48, end);
-            item_point(item, bend_layout::points + 72, centre);
-            item_point(item, bend_layout::points + 96, axis);
-            const double r1 = item_real(item, bend_layout::size1), r2 = item_real(item, bend_layout::size2);
-            make_torus(centre, axis, start, end, &r1, &r2, whole, n1, n2, id, err);
-            break;
-        }
+        case 5:
+        case 6:
+        case 7:
+        case 8: boopip(item, n1, n2, whole, id, nullptr, err); break;
         case 13: irregular_item(item, id, err); break;
         case 14: instance_of_solid_item(item, id, err); break;
         case 2: extruded_item(item, id, err); break;
