@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/state/settings.h"
+#include "kernel/messages/output.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ extern "C" {
 void image_compress_colourmap(ImageRecord *image, int verbose) {
     if (!image || image->kind != kImageMapped || image->compressed) return;
     if (verbose) {
-        std::printf("  Compressing colormap...");
+        vel_printf("  Compressing colormap...");
         std::fflush(stdout);
     }
     const int old_used = image->used;
@@ -81,18 +82,18 @@ void image_compress_colourmap(ImageRecord *image, int verbose) {
     }
     const int new_used = int(red.size());
     if (verbose) {
-        if (out_of_range) std::printf("%d out-of-range pixels, ", out_of_range);
+        if (out_of_range) vel_printf("%d out-of-range pixels, ", out_of_range);
         if (new_used != old_used || out_of_range) {
             const int unused = old_used - duplicates - new_used;
             if (duplicates)
-                std::printf("%d duplicate%s and %d unused color%s removed...", duplicates, plural(duplicates), unused,
+                vel_printf("%d duplicate%s and %d unused color%s removed...", duplicates, plural(duplicates), unused,
                             plural(unused));
-            std::printf("%d unique color%s\n", new_used, plural(new_used));
+            vel_printf("%d unique color%s\n", new_used, plural(new_used));
         } else {
-            std::printf("no improvment\n");
+            vel_printf("no improvment\n");
         }
     } else if (out_of_range) {
-        std::fprintf(stderr, "Warning: %d out-of-range pixels were seen\n", out_of_range);
+        vel_printf("Warning: %d out-of-range pixels were seen\n", out_of_range);
     }
     if (new_used > 0) {
         std::memcpy(image->red, red.data(), red.size() * sizeof(unsigned short));
@@ -147,7 +148,7 @@ void image_brighten(ImageRecord *image, unsigned percentage, int verbose) {
     if (!image || image->kind == kImageBitmap) return;
     const double factor = percentage / 100.0;
     if (verbose) {
-        std::printf("  Brightening colormap by %d%%...", int(percentage));
+        vel_printf("  Brightening colormap by %d%%...", int(percentage));
         std::fflush(stdout);
     }
     auto scale = [&](unsigned v, double limit) {
@@ -164,7 +165,7 @@ void image_brighten(ImageRecord *image, unsigned percentage, int verbose) {
         const size_t n = image_data_bytes(image);
         for (size_t k = 0; k < n; ++k) image->data[k] = static_cast<unsigned char>(scale(image->data[k], 255));
     }
-    if (verbose) std::printf("done\n");
+    if (verbose) vel_printf("done\n");
 }
 
 long image_find_colour(const ImageRecord *image, unsigned red, unsigned green, unsigned blue, unsigned char *index) {

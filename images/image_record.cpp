@@ -152,7 +152,7 @@ int image_check_destination(const ImageRecord *image, const char *operation) {
 }
 
 int image_memory_exhausted(void) {
-    std::fputs("Memory has been exhausted; operation cannot continue (sorry).\n", stderr);
+    vel_printf("%s", "Memory has been exhausted; operation cannot continue (sorry).\n");
     return 0;
 }
 
@@ -213,7 +213,7 @@ ImageRecord *image_expand(ImageRecord *image) {
 
 ImageRecord *image_bitmap_to_pixmap(const ImageRecord *bitmap, int verbose) {
     if (verbose) {
-        std::printf("Converting BITMAP into a PIXMAP image\n");
+        vel_printf("Converting BITMAP into a PIXMAP image\n");
         std::fflush(stdout);
     }
     ImageRecord *out = image_create_mapped(bitmap->width, bitmap->height, 8);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "images/colour_maps.h"
+#include "kernel/messages/output.h"
 
 namespace {
 
@@ -74,11 +75,11 @@ int image_reduce(ImageRecord **pimage, int n, int verbose) {
     if (image->kind != kImageMapped && image->kind != kImageTrueColour) return 1;
     if (image->kind == kImageMapped && n >= image->used) return 1;
     if (image->kind == kImageTrueColour && image->pixel_length != 3) {
-        std::fputs("reduce: true color image has strange pixel length?\n", stderr);
+        vel_printf("%s", "reduce: true color image has strange pixel length?\n");
         return 0;
     }
     if (verbose) {
-        std::printf(image->kind == kImageMapped ? "  Reducing RGB image color usage to %d colors..."
+        vel_printf(image->kind == kImageMapped ? "  Reducing RGB image color usage to %d colors..."
                                                 : "Converting true color image to RGB image with %d colors...",
                     n);
         std::fflush(stdout);
@@ -89,7 +90,7 @@ int image_reduce(ImageRecord **pimage, int n, int verbose) {
     std::vector<int> keys;
     for (int k = 0; k < kKeys; ++k)
         if (histogram[size_t(k)]) keys.push_back(k);
-    if (verbose) std::printf("image uses %d colors...", int(keys.size()));
+    if (verbose) vel_printf("image uses %d colors...", int(keys.size()));
 
     std::list<Box> boxes;
     Box all;
@@ -150,7 +151,7 @@ int image_reduce(ImageRecord **pimage, int n, int verbose) {
     unsigned char *p = out->data;
     for (size_t k = 0; k < pixels; ++k, p += out->pixel_length)
         pixel_put((unsigned long)box_of[size_t(pixel_key(image, k))], p, out->pixel_length);
-    if (verbose) std::printf("done\n");
+    if (verbose) vel_printf("done\n");
     image_free(image);
     *pimage = out;
     return 1;

@@ -173,7 +173,7 @@ unsigned char *ras_read(const char *name, unsigned *width, unsigned *height, int
         }
         colour_count = asked;
         if (!reduce_buffer_mediancut(&data, colours, &colour_count, l.width, l.height, l.bits)) {
-            std::fputs("Cannot reduce colormap\n", stderr);
+            vel_printf("%s", "Cannot reduce colormap\n");
             std::free(data);
             std::free(colours);
             return nullptr;

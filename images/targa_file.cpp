@@ -24,7 +24,7 @@ struct TgaInput {
     bool short_seen = false;
     int byte() {
         if (at < bytes.size()) return bytes[at++];
-        if (!short_seen) std::fputs("premature EOF\n", stderr);
+        if (!short_seen) vel_printf("%s", "premature EOF\n");
         short_seen = true;
         return 0;
     }
@@ -75,17 +75,17 @@ unsigned char *tga_read(const char *name, unsigned *width, unsigned *height, int
     const int pixel_bits = in.byte(), descriptor = in.byte();
     for (int k = 0; k < id_length; ++k) in.byte();
     if (!(type == 1 || type == 2 || type == 3 || type == 9 || type == 10 || type == 11)) {
-        std::fprintf(stderr, "unknown Targa image type %d\n", type);
+        vel_printf("unknown Targa image type %d\n", type);
         type = 2;
     }
     const bool mapped = type == 1 || type == 9;
-    if (mapped && map_type != 1) std::fprintf(stderr, "mapped image (type %d) with color map type != 1\n", type);
-    if (mapped && !known_size(map_bits)) std::fprintf(stderr, "unknown colormap pixel size - %d\n", map_bits);
-    if (!mapped && !known_size(pixel_bits)) std::fprintf(stderr, "unknown pixel size - %d\n", pixel_bits);
+    if (mapped && map_type != 1) vel_printf("mapped image (type %d) with color map type != 1\n", type);
+    if (mapped && !known_size(map_bits)) vel_printf("unknown colormap pixel size - %d\n", map_bits);
+    if (!mapped && !known_size(pixel_bits)) vel_printf("unknown pixel size - %d\n", pixel_bits);
     std::vector<Rgb> map;
     if (map_type != 0) {
         if (map_first + map_length + 1 > kMapEntries - 1) {
-            std::fprintf(stderr, "too many colors - %d\n", map_first + map_length + 1);
+            vel_printf("too many colors - %d\n", map_first + map_length + 1);
             return nullptr;
         }
         map.resize(kMapEntries);
@@ -108,19 +108,19 @@ unsigned char *tga_read(const char *name, unsigned *width, unsigned *height, int
                 if (map_bits == 32) in.byte();
                 break;
             default:
-                if (!unknown_reported) std::fprintf(stderr, "unknown colormap pixel size (#2) - %d\n", map_bits);
+                if (!unknown_reported) vel_printf("unknown colormap pixel size (#2) - %d\n", map_bits);
                 unknown_reported = true;
             }
         }
     }
     const bool rle = type >= 9;
     if (w == 0 || h == 0 || (unsigned long long)w * h > kImagePixelsMax) {
-        std::fputs("Cannot allocate buffer\n", stderr);
+        vel_printf("%s", "Cannot allocate buffer\n");
         return nullptr;
     }
     unsigned char *data = static_cast<unsigned char *>(std::calloc(size_t(w) * h, 3));
     if (!data) {
-        std::fputs("Cannot allocate buffer\n", stderr);
+        vel_printf("%s", "Cannot allocate buffer\n");
         return nullptr;
     }
     const int interleave = descriptor >> 6 & 3;
@@ -160,7 +160,7 @@ unsigned char *tga_read(const char *name, unsigned *width, unsigned *height, int
             if (pixel_bits == 32) in.byte();
             break;
         default:
-            if (!unknown_reported) std::fprintf(stderr, "unknown pixel size (#2) - %d\n", pixel_bits);
+            if (!unknown_reported) vel_printf("unknown pixel size (#2) - %d\n", pixel_bits);
             unknown_reported = true;
             return previous;
         }
@@ -194,7 +194,7 @@ unsigned char *tga_read(const char *name, unsigned *width, unsigned *height, int
     if (asked != 0) {
         unsigned short *colours = static_cast<unsigned short *>(std::calloc(768, sizeof(unsigned short)));
         if (!colours) {
-            std::fputs("Cannot allocate buffer\n", stderr);
+            vel_printf("%s", "Cannot allocate buffer\n");
             std::free(data);
             return nullptr;
         }
@@ -202,7 +202,7 @@ unsigned char *tga_read(const char *name, unsigned *width, unsigned *height, int
         const int ok = asked > 0 ? reduce_buffer_mediancut(&data, colours, &n, w, h, 24)
                                  : reduce_buffer_cube(&data, colours, &n, w, h, 24);
         if (!ok) {
-            std::fputs("Cannot reduce colormap\n", stderr);
+            vel_printf("%s", "Cannot reduce colormap\n");
             std::free(data);
             std::free(colours);
             return nullptr;

@@ -15,6 +15,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/settings.h"
 #include "kernel/state/signal_handler.h"
+#include "kernel/messages/output.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ void get_install_path(const char *tail, const int *tail_length, char *output, in
     setting_path_prefix("VELKOPATH", tail, tail_length, output, output_length, &missing);
     if (missing && !warned) {
         warned = true;
-        std::fputs("\nWarning: VELKOPATH undefined\n", stdout);
-        std::fflush(stdout);
+        vel_printf("\nWarning: VELKOPATH undefined\n");
     }
 }
 

@@ -14,7 +14,11 @@ extern char **environ;
 
 namespace velko {
 
-int run_child(const std::vector<std::string> &argv) {
+namespace {
+
+// Starts argv[0] (looked up on PATH) from the argument vector; its process
+// id, or -1 with errno set.
+pid_t spawn(const std::vector<std::string> &argv) {
     if (argv.empty() || argv[0].empty()) {
         errno = EINVAL;
         return -1;
@@ -28,16 +32,15 @@ int run_child(const std::vector<std::string> &argv) {
         errno = error;
         return -1;
     }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
-    }
+    return pid;
+}
+
+// The exit status of a wait: 128 + n when signal n ended the child.
+int exit_code(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return -1;
 }
-
-namespace {
 
 // The children started without waiting, reaped once they have ended.
 std::vector<pid_t> &unwaited_children() {
@@ -58,21 +61,20 @@ void reap_ended_children() {
 
 }  // namespace
 
+int run_child(const std::vector<std::string> &argv) {
+    const pid_t pid = spawn(argv);
+    if (pid < 0) return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return exit_code(status);
+}
+
 int start_child(const std::vector<std::string> &argv) {
     reap_ended_children();
-    if (argv.empty() || argv[0].empty()) {
-        errno = EINVAL;
-        return -1;
-    }
-    std::vector<char *> args;
-    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-    if (error != 0) {
-        errno = error;
-        return -1;
-    }
+    const pid_t pid = spawn(argv);
+    if (pid < 0) return -1;
     unwaited_children().push_back(pid);
     return int(pid);
 }
@@ -97,8 +99,7 @@ int start_program(const std::vector<std::string> &argv, bool wait) {
         // Ended at once: reaped here, so it leaves the list of those to reap.
         std::vector<pid_t> &pids = unwaited_children();
         pids.erase(std::remove(pids.begin(), pids.end(), pid_t(pid)), pids.end());
-        if (WIFEXITED(status)) return WEXITSTATUS(status);
-        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+        return exit_code(status);
     }
     return kStillActive;
 }

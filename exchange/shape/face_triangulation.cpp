@@ -231,6 +231,21 @@ int open_next_face(bool triangles) {
     return c.triangle_count > 0 ? 1 : 0;
 }
 
+// One triangle of the cursor into the caller's arrays (edge flags and
+// neighbour normals in and out); face_only keeps to the open face.
+int deliver_triangle(bool face_only, double corners[3][3], int edge_flags[3], double own[3][3],
+                     double neighbour[3][3]) {
+    TriangleRecord r;
+    std::memcpy(r.edge_flags, edge_flags, sizeof r.edge_flags);
+    std::memcpy(r.neighbour_normals, neighbour, sizeof r.neighbour_normals);
+    if (!cursor_deliver(&r, face_only)) return 0;
+    std::memcpy(corners, r.corners, sizeof r.corners);
+    std::memcpy(edge_flags, r.edge_flags, sizeof r.edge_flags);
+    std::memcpy(own, r.own_normals, sizeof r.own_normals);
+    std::memcpy(neighbour, r.neighbour_normals, sizeof r.neighbour_normals);
+    return 1;
+}
+
 }  // namespace
 
 extern "C" {
@@ -286,17 +301,10 @@ int face_triangulation_begin(int face_id, int normal_mode, double deflection) {
     }
 }
 
+
 int face_triangle_next(double corners[3][3], int edge_flags[3], double own[3][3], double neighbour[3][3]) {
     try {
-        TriangleRecord r;
-        std::memcpy(r.edge_flags, edge_flags, sizeof r.edge_flags);
-        std::memcpy(r.neighbour_normals, neighbour, sizeof r.neighbour_normals);
-        if (!cursor_deliver(&r, true)) return 0;
-        std::memcpy(corners, r.corners, sizeof r.corners);
-        std::memcpy(edge_flags, r.edge_flags, sizeof r.edge_flags);
-        std::memcpy(own, r.own_normals, sizeof r.own_normals);
-        std::memcpy(neighbour, r.neighbour_normals, sizeof r.neighbour_normals);
-        return 1;
+        return deliver_triangle(true, corners, edge_flags, own, neighbour);
     } catch (const Standard_Failure &) {
         return 0;
     }
@@ -306,15 +314,7 @@ int shape_triangle_next(double corners[3][3], int edge_flags[3], double own[3][3
     try {
         FaceTriangulationCursor &c = triangulation_cursor();
         if (c.triangle_index >= c.triangle_count && !open_next_face(true)) return 0;
-        TriangleRecord r;
-        std::memcpy(r.edge_flags, edge_flags, sizeof r.edge_flags);
-        std::memcpy(r.neighbour_normals, neighbour, sizeof r.neighbour_normals);
-        if (!cursor_deliver(&r, false)) return 0;
-        std::memcpy(corners, r.corners, sizeof r.corners);
-        std::memcpy(edge_flags, r.edge_flags, sizeof r.edge_flags);
-        std::memcpy(own, r.own_normals, sizeof r.own_normals);
-        std::memcpy(neighbour, r.neighbour_normals, sizeof r.neighbour_normals);
-        return 1;
+        return deliver_triangle(false, corners, edge_flags, own, neighbour);
     } catch (const Standard_Failure &) {
         return 0;
     }

@@ -224,9 +224,9 @@ TEST_F(ImageCodecs, TargaPacketsRowsAndMapIndexesAreDecodedAndChecked) {
     write("big.tga", tga(1, 1, 16000, 400, 24, 1, 1, 8, 0, ""));
     EXPECT_EQ(tga_probe(path("big.tga").c_str(), "", 0), nullptr);
     write("cut.tga", tga(2, 0, 0, 0, 0, 2, 1, 24, 0x20, "\x01\x02\x03\x04\x05"));
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     ImageHolder cut(tga_probe(path("cut.tga").c_str(), "", 0));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "premature EOF\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "premature EOF\n");
     ASSERT_NE(cut.get(), nullptr);
     EXPECT_EQ(image_pixel_rgb(cut.get(), 0, 0), 0x030201u);
 }
