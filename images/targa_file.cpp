@@ -45,6 +45,34 @@ Rgb from16(int lo, int hi) {
     return Rgb{widen5((hi >> 2) & 31), widen5(((hi & 3) << 3) | (lo >> 5)), widen5(lo & 31)};
 }
 
+// One colour of the given bit size read from the file: grey for 8 bits
+// (*index the byte), 5-5-5 for 15 and 16 (*index the word), blue, green,
+// red (and an alpha byte skipped) for 24 and 32. False for another size,
+// nothing read.
+bool read_colour(TgaInput &in, int bits, Rgb *c, long *index) {
+    switch (bits) {
+    case 8:
+        *index = in.byte();
+        c->r = c->g = c->b = static_cast<unsigned char>(*index);
+        return true;
+    case 15:
+    case 16: {
+        const int lo = in.byte(), hi = in.byte();
+        *index = lo + 256 * hi;
+        *c = from16(lo, hi);
+        return true;
+    }
+    case 24:
+    case 32:
+        c->b = static_cast<unsigned char>(in.byte());
+        c->g = static_cast<unsigned char>(in.byte());
+        c->r = static_cast<unsigned char>(in.byte());
+        if (bits == 32) in.byte();
+        return true;
+    default: return false;
+    }
+}
+
 bool known_size(int bits) { return bits == 8 || bits == 15 || bits == 16 || bits == 24 || bits == 32; }
 
 }  // namespace
@@ -91,23 +119,8 @@ unsigned char *tga_read(const char *name, unsigned *width, unsigned *height, int
         map.resize(kMapEntries);
         bool unknown_reported = false;
         for (int k = map_first; k < map_first + map_length; ++k) {
-            Rgb &c = map[size_t(k)];
-            switch (map_bits) {
-            case 8: c.r = c.g = c.b = static_cast<unsigned char>(in.byte()); break;
-            case 15:
-            case 16: {
-                const int lo = in.byte();
-                c = from16(lo, in.byte());
-                break;
-            }
-            case 24:
-            case 32:
-                c.b = static_cast<unsigned char>(in.byte());
-                c.g = static_cast<unsigned char>(in.byte());
-                c.r = static_cast<unsigned char>(in.byte());
-                if (map_bits == 32) in.byte();
-                break;
-            default:
+            long ignored = 0;
+            if (!read_colour(in, map_bits, &map[size_t(k)], &ignored)) {
                 if (!unknown_reported) vel_printf("unknown colormap pixel size (#2) - %d\n", map_bits);
                 unknown_reported = true;
             }
@@ -143,23 +156,7 @@ unsigned char *tga_read(const char *name, unsigned *width, unsigned *height, int
         }
         Rgb c;
         long index = 0;
-        switch (pixel_bits) {
-        case 8: index = in.byte(); c.r = c.g = c.b = static_cast<unsigned char>(index); break;
-        case 15:
-        case 16: {
-            const int lo = in.byte(), hi = in.byte();
-            index = lo + 256 * hi;
-            c = from16(lo, hi);
-            break;
-        }
-        case 24:
-        case 32:
-            c.b = static_cast<unsigned char>(in.byte());
-            c.g = static_cast<unsigned char>(in.byte());
-            c.r = static_cast<unsigned char>(in.byte());
-            if (pixel_bits == 32) in.byte();
-            break;
-        default:
+        if (!read_colour(in, pixel_bits, &c, &index)) {
             if (!unknown_reported) vel_printf("unknown pixel size (#2) - %d\n", pixel_bits);
             unknown_reported = true;
             return previous;
