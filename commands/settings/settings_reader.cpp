@@ -143,9 +143,9 @@ int set_yylex(SemanticValue *value) {
         read_raw(value->text);
         return kTokRaw;
     }
-    if (s.expect == kExpectFileWords && st().command == CMD_STATUS) {
-        // No option word is matched inside the listing file's name.
-        s.expect = kExpectNumber;
+    if (s.expect == kExpectFileWords && st().command != CMD_PYTHON) {
+        // No option word is matched inside a file or folder name.
+        s.expect = st().command == CMD_STATUS ? kExpectNumber : kExpectNone;
         family_read_file_name(reader(), -1, SemanticValue{}, value);
         if (value->text[0]) return kTokText;
     }
@@ -223,7 +223,7 @@ void settings_option_word(int option) {
     settings_register_values(option);
     const int range = settings_range_of(option);
     if (range == kSetOnOffFirst || range == kSetChoiceFirst) s.expect = kExpectNone;
-    else if (range == kSetTextFirst) s.expect = kExpectText;
+    else if (range == kSetTextFirst) s.expect = set_option_is_folder(option) ? kExpectFileWords : kExpectText;
     else if (range) s.expect = kExpectNumber;
     else if (option == kSwLatch || option == kDwJustification || option == kDwOccurence) s.expect = kExpectRaw;
     else if (option == kSwVup || option == kDwBox || option == kSwTracking) s.expect = kExpectPoint;
