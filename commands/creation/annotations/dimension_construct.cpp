@@ -162,9 +162,10 @@ int dimension_geometry(DimensionGeometryResult *out) {
     DimensionGeometryResult &g = *out;
     const ItemCreationParams &p = creation_params();
     const CurrentAttributes &c = current_attributes();
-    // The arrows are sized with the text: there is no arrow-size setting.
+    // The arrows are sized with the dimension's text (its c=, else the
+    // current character size): there is no arrow-size setting.
     g.codes[0] = g.codes[1] = 1;
-    g.sizes[0] = g.sizes[1] = c.char_size;
+    g.sizes[0] = g.sizes[1] = p.value_given[21] ? p.value[21] : c.char_size;
     g.occurrence = p.integer_value[26] ? p.integer_value[26] : current_view_occurrence_bit();
     if (p.integer_given[29] && p.integer_value[29]) {
         const ArcResult &a = arc_result();

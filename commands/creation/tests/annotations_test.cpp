@@ -230,6 +230,8 @@ TEST_F(AnnotationTest, TheDimensionDialogueBuildsFromItsAnswers) {
     EXPECT_EQ(int_at(r, pen2), 0);
     EXPECT_EQ(int_at(r, arrow_type1), 5);
     EXPECT_DOUBLE_EQ(real_at(r, arrow1), 2.0);
+    // The finish's arrowhead takes the dimension's own text size.
+    EXPECT_DOUBLE_EQ(real_at(r, arrow2), 4.0);
     EXPECT_EQ(point_at(r, text_pos), (std::vector<double>{15, 10, 0}));
     EXPECT_NEAR(real_at(r, text_angle), M_PI / 2, 1e-6);
     EXPECT_DOUBLE_EQ(real_at(r, text_height), 4.0);
