@@ -62,8 +62,12 @@ int npens() {
     return n > 0 && n <= kPenCount ? n : kPenCount;
 }
 
+// A pen the files use, and one that waits for a turret position.
 void mark_pen(int pen) {
-    if (pen >= 1 && pen <= kPenCount) nominated_files().pen_used[pen] = true;
+    if (pen < 1 || pen > kPenCount) return;
+    nominated_files().pen_used[pen] = true;
+    int &map = plot_settings().pen_map[pen];
+    if (map == 0) map = -1;
 }
 
 void split(int32_t word, int *pen, int *dash, int *thickness) {

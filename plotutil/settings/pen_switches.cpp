@@ -160,6 +160,7 @@ void cmd_mark() {
     }
     s.mark_pens[index - 2] = pen;
     nominated_files().pen_used[pen] = true;
+    if (plot_settings().pen_map[pen] == 0) plot_settings().pen_map[pen] = -1;
 }
 
 // Reads one line behind the prompt; false at the end of the input or on
