@@ -160,7 +160,10 @@ TEST_F(Settings, ShowSizeReportsTheFitOfTheNominatedFiles) {
     EXPECT_NE(out.find(" Box size = 200.00 by 100.00 Cm. \n"), std::string::npos) << out;
     EXPECT_NE(out.find(" Paper SIZE = A4 (LANDSCAPE) \n Dimensions = 29.70 21.00 cms. \n"), std::string::npos) << out;
     // (29.7 - 2) / 200 = 0.1385 across, (21 - 2) / 100 = 0.19 up: 1:7.22.
-    EXPECT_NE(out.find(" MAX SCALE factor = 1:7.22  (reduction)     "), std::string::npos) << out;
+    // The reduction text, then the blanks that stand where a turn by
+    // best fit would be noted.
+    const std::string line = std::string(" MAX SCALE factor = 1:7.22  (reduction)     ") + std::string(16, ' ') + " \n";
+    EXPECT_NE(out.find("\n" + line), std::string::npos) << out;
     EXPECT_EQ(run(show_command, "FILES"), "\n Current files ... \n big.plo \n Total number of files : 1 \n");
 }
 
