@@ -13,6 +13,7 @@
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/plotfile/plot_transform.h"
 #include "plotutil/plotfile/plot_words.h"
+#include "plotutil/settings/colour_table.h"
 #include "plotutil/settings/keyword_words.h"
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/plot_geometry.h"
@@ -87,6 +88,7 @@ void reset_group(int group) {
         break;
     case kColor:
         for (int pen = 1; pen <= kPenCount; ++pen) ps.pen_colour[pen] = 0;
+        colour_table_undefine();
         reset_group(kPens);
         break;
     case kPens:
@@ -132,6 +134,7 @@ void reset_all() {
     }
     ps.rounding = true;
     ps.elastic_fixed = 1;
+    colour_table_undefine();
 }
 
 FILE *open_existing(const std::string &name) {

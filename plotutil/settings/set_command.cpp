@@ -11,6 +11,7 @@
 #include "plotutil/plot_settings.h"
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/plotfile/plot_transform.h"
+#include "plotutil/settings/colour_table.h"
 #include "plotutil/settings/keyword_words.h"
 #include "plotutil/settings/plot_geometry.h"
 #include "plotutil/words.h"
@@ -686,6 +687,10 @@ After set_chord() {
 After set_inverse() {
     PlotSettings &ps = plot_settings();
     ps.inverse = !ps.inverse;
+    // The background (entry 0) and the foreground (the last entry, which
+    // RESET leaves alone) change places.
+    ColourEntry *c = colour_tables().colours;
+    for (int k = 0; k < 3; ++k) std::swap(c[0].rgb[k], c[kColourEntries - 1].rgb[k]);
     if (ps.inverse)
         plot_print("Background = white; Foreground = black\n");
     else

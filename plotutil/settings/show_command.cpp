@@ -11,6 +11,7 @@
 #include "plotutil/plot_settings.h"
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/plotfile/plot_transform.h"
+#include "plotutil/settings/colour_table.h"
 #include "plotutil/settings/keyword_words.h"
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/plot_geometry.h"
@@ -279,8 +280,8 @@ bool section(int key) {
     case kElastic:
         if (device_state().elastic_capable) plot_print(" Elastic plot is %s \n", ps.elastic ? "ON " : "OFF");
         break;
-    case kColours: plot_print(" (E) The colour table listing is not available yet \n"); break;
-    case kTiles: plot_print(" (E) The tile listing is not available yet \n"); break;
+    case kColours: cmd_colour(1); break;
+    case kTiles: cmd_tile(1); break;
     case kResolution: plot_print(" Raster DPI is %.2f \n", double(ps.raster_dpi)); break;
     case kRotation: plot_print(" Rotation angle is %.1f \n", ps.rotation * 180 / 3.14159265358979); break;
     case kArc: plot_print(ps.hardware_arcs == 0 ? " Circles/arcs are software \n" : " Circles/arcs are firmware \n"); break;

@@ -20,6 +20,7 @@
 #include "plotutil/plot_settings.h"
 #include "plotutil/startup/program_options.h"
 #include "plotutil/plotfile/plot_scan.h"
+#include "plotutil/settings/colour_table.h"
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/reset_command.h"
 #include "plotutil/settings/set_command.h"
@@ -121,6 +122,7 @@ int plot_system_start(const char *maker, int maker_length) {
         plot_print("PLTINT Initialisation error %d \n", status);
         return status;
     }
+    colour_tables_reset();
     plot_start_values();
     plot_run_start(&status);
     return status;
@@ -243,4 +245,7 @@ void plot_system_install() {
     hooks.move_command = [] { cmd_page(0); };
     hooks.feed_command = cmd_feed;
     hooks.overlay_command = cmd_overlay;
+    hooks.colour_command = [] { cmd_colour(0); };
+    hooks.tile_command = [] { cmd_tile(0); };
+    device_data_hooks().colour = colour_table_get;
 }
