@@ -11,6 +11,7 @@
 #include "plotutil/device/device_ops.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plotfile/plot_scan.h"
+#include "plotutil/settings/plotter_setup.h"
 
 namespace {
 
@@ -105,30 +106,35 @@ void pen_load_turrets(int *status) {
     }
     if (!assigned) return;
     *status = 1;
-    if (ps.output_mode != 1 || device_model().raster) return;
-    int listed = 0;
-    for (int p = 1; p <= n; ++p) {
-        const int pen = t.turret_use[p];
-        if (pen == 0 || (ps.pen_type[pen] & 0xff) == 0 || ps.pen_colour[pen] == 0) continue;
-        if (listed++ == 0) {
-            dev_pen_home(1);
-            plot_print("Please load the following pens ...\n");
-            plot_print("Turret Type            Colour           Width\n");
+    if (ps.output_mode == 1 && !device_model().raster) {
+        int listed = 0;
+        for (int p = 1; p <= n; ++p) {
+            const int pen = t.turret_use[p];
+            if (pen == 0 || (ps.pen_type[pen] & 0xff) == 0 || ps.pen_colour[pen] == 0) continue;
+            if (listed++ == 0) {
+                dev_pen_home(1);
+                plot_print("Please load the following pens ...\n");
+                plot_print("Turret Type            Colour           Width\n");
+            }
+            char line[96];
+            std::snprintf(line, sizeof line, " %4d  %s%s%8.3f", p,
+                          padded(name_at(ps.pen_type_names, ps.pen_type[pen] & 0xff), 16).c_str(),
+                          padded(name_at(ps.colour_names, ps.pen_colour[pen]), 16).c_str(), double(ps.pen_width[pen]));
+            plot_print("%s\n", std::string(line).substr(0, 46).c_str());
         }
-        char line[96];
-        std::snprintf(line, sizeof line, " %4d  %s%s%8.3f", p, padded(name_at(ps.pen_type_names, ps.pen_type[pen] & 0xff), 16).c_str(),
-                      padded(name_at(ps.colour_names, ps.pen_colour[pen]), 16).c_str(), double(ps.pen_width[pen]));
-        plot_print("%s\n", std::string(line).substr(0, 46).c_str());
+        if (listed == 0) return;
+        plot_print(" Press return when ready - or (A)bort \n");
+        char answer[kTurretPositions];
+        const bool read = con_read_line(answer, sizeof answer) != 0;
+        if (read && std::toupper(static_cast<unsigned char>(answer[0])) == 'A') {
+            *status = 0;
+            return;
+        }
     }
-    if (listed == 0) return;
-    plot_print(" Press return when ready - or (A)bort \n");
-    char answer[kTurretPositions];
-    const bool read = con_read_line(answer, sizeof answer) != 0;
-    if (read && std::toupper(static_cast<unsigned char>(answer[0])) == 'A') {
-        *status = 0;
-        return;
-    }
-    // The device family defines its positions when it has the turret
-    // routine; the pen goes back to the last point.
+    // The device gets the positions up to the last one in use.
+    int last = 0;
+    for (int p = 1; p <= n; ++p)
+        if (t.turret_use[p]) last = p;
+    dev_define_turrets(t.records.data(), last);
     dev_pen_home(0);
 }
