@@ -80,6 +80,40 @@ struct PlotSettings {
     std::string login_file_name;
     // The default font (-99 not set, -1 the device has none).
     int default_font = -99;
+
+    // What SET changes, RESET restores and SHOW prints (lengths in
+    // centimetres, pen widths in millimetres, angles in radians).
+    int message_level = 0;
+    double rotation = 0, rotation_sin = 0, rotation_cos = 1;
+    int paper_format = 1;  // 1 LANDSCAPE, 2 PORTRAIT
+    bool paper_swap = false;
+    float page_size[2] = {};
+    float pen_motion[kPenCount + 1][3] = {};  // force, speed, acceleration
+    int scale_numerator = 0, scale_denominator = 0;
+    float viewport[4] = {0, 1, 0, 1};  // x1, x2, y1, y2
+    int copies = 1;
+    int pen_colour[kPenCount + 1] = {};  // index into colour_names + 1, 0 none
+    int pen_type[kPenCount + 1] = {};    // index into pen_type_names + 1 (and links above 8 bits)
+    float pen_width[kPenCount + 1] = {};
+    int pen_map[kPenCount + 1] = {};
+    int font_map[16] = {};
+    int origin_flag = 0;
+    int pause_on = 0;
+    bool pause_pens[kPenCount + 1] = {};
+    int pause_steps[3] = {};
+    int elastic = 0, elastic_fixed = 1;
+    bool bestfit_note = false;  // the last fit turned the plot
+    int colour_pattern = 4;
+    int shade_table[kPenCount + 1][15] = {};
+    int raster_scale = 4, raster_origin = 1, raster_gamma = 22;
+    int raster_balance[3] = {100, 100, 100};
+    int raster_interpolation = 1, image_rotation = 0;
+    int raster_position[2] = {};
+    int under_colour_removal = 1, gcr_level = 2, gcr_threshold = 50;
+    float pixel_size[2] = {0.032f, 0.0322f};  // height, width
+    float raster_dpi = -999;
+    int raster_quality = 0;
+    bool inverse = false;
 };
 
 PlotSettings &plot_settings();

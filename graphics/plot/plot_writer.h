@@ -14,10 +14,13 @@
 // Record codes of the stream.
 enum PlotRecordCode : int32_t {
     kPlotText = -1,
+    kPlotDashPatternShort = -2,  // read only: an older four-element form
+    kPlotMergedHeader = -3,      // read only: a further plot in the same file
     kPlotUnits = -5,
     kPlotViewport = -6,
     kPlotCircle = -7,
     kPlotArc = -8,
+    kPlotFilledPolygon = -9,  // read only: an older polygon form
     kPlotDashPattern = -10,
     kPlotFragment = -11,
     kPlotPolygon = -12,

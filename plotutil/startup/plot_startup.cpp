@@ -19,6 +19,12 @@
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
 #include "plotutil/startup/program_options.h"
+#include "plotutil/plotfile/plot_scan.h"
+#include "plotutil/settings/colour_table.h"
+#include "plotutil/settings/pen_switches.h"
+#include "plotutil/settings/reset_command.h"
+#include "plotutil/settings/set_command.h"
+#include "plotutil/settings/show_command.h"
 
 namespace {
 
@@ -116,6 +122,8 @@ int plot_system_start(const char *maker, int maker_length) {
         plot_print("PLTINT Initialisation error %d \n", status);
         return status;
     }
+    colour_tables_reset();
+    plot_start_values();
     plot_run_start(&status);
     return status;
 }
@@ -226,4 +234,18 @@ void plot_system_install() {
     hooks.help_command = help_command;
     hooks.dev_finish = dev_finish_slot;
     hooks.dev_close = dev_close_slot;
+    hooks.set_command = set_command;
+    hooks.show_command = show_command;
+    hooks.reset_command = reset_command;
+    hooks.file_command = cmd_file_nominate;
+    hooks.mark_command = cmd_mark;
+    hooks.enable_command = [] { cmd_enable(1); };
+    hooks.disable_command = [] { cmd_enable(0); };
+    hooks.page_command = [] { cmd_page(1); };
+    hooks.move_command = [] { cmd_page(0); };
+    hooks.feed_command = cmd_feed;
+    hooks.overlay_command = cmd_overlay;
+    hooks.colour_command = [] { cmd_colour(0); };
+    hooks.tile_command = [] { cmd_tile(0); };
+    device_data_hooks().colour = colour_table_get;
 }
