@@ -80,6 +80,8 @@ struct PlotSettings {
     std::string login_file_name;
     // The default font (-99 not set, -1 the device has none).
     int default_font = -99;
+    // The print quality the HP-GL/2 device is asked for (0..100; -1 none).
+    int quality = -1;
 };
 
 PlotSettings &plot_settings();
