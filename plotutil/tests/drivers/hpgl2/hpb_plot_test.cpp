@@ -85,7 +85,7 @@ TEST_F(Hpb, CoordinatesAreTruncatedTermByTerm) {
 }
 
 TEST_F(Hpb, PlotCodes) {
-    open_plot();
+    open_plot(50);
     const struct {
         double x, y;
         int code;
