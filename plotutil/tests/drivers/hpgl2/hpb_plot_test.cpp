@@ -237,3 +237,19 @@ TEST_F(Hpb, TheDeviceOperationsReachTheDriver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hpb, AnOutputFileThatCannotBeOpenedStopsThePlot) {
+    capture();
+    EXPECT_EQ(hpb_open_file("no/such/folder/plot.hpg", 0, 1), 0);
+    const std::string out = messages();
+    EXPECT_EQ(out.substr(0, 5), " (E) ") << out;
+    EXPECT_NE(out.find("no/such/folder/plot.hpg"), std::string::npos) << out;
+    EXPECT_EQ(hpb_open_file("plot.hpg", 0, 2), 1);
+    EXPECT_EQ(hpb_state().units, 40) << "the driver is reset with the unit code";
+    hpb_plot_to(0, 0, 999);
+    EXPECT_EQ(read("plot.hpg"), "") << "created, and closed at the plot's end";
+}
+
+}  // namespace
