@@ -45,18 +45,18 @@ int serial_open(const char *device, int speed, char parity, int data_bits, int s
     name = name.substr(0, name.find(' ')).substr(0, 63);
     if (name.empty()) {
         plot_print("Error in the device name \n");
-        return 0;
+        return -1;
     }
     const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         plot_print("Error in opening device %s [%d]\n", name.c_str(), errno);
-        return 0;
+        return -1;
     }
     termios t{};
     if (tcgetattr(fd, &t) != 0) {
         plot_print("Error in reading the settings of device %s [%d]\n", name.c_str(), errno);
         ::close(fd);
-        return 0;
+        return -2;
     }
     // Raw bytes both ways; the line's flow control stays as the device has
     // it, and a parity, size or stop-bit value the configuration does not
@@ -85,13 +85,13 @@ int serial_open(const char *device, int speed, char parity, int data_bits, int s
         plot_print("speed = %d\nbits  = %d\nstops  = %d\nterminator = %d\n", speed, data_bits, stop_bits,
                    int(terminator));
         ::close(fd);
-        return 0;
+        return -3;
     }
     if (fd < int(sizeof g_terminator)) g_terminator[fd] = terminator;
     return fd;
 }
 
-long serial_write(int handle, const char *buffer, size_t count) {
+int serial_write(int handle, const char *buffer, size_t count) {
     size_t done = 0;
     int stalls = 0;
     while (done < count) {
@@ -113,7 +113,7 @@ long serial_write(int handle, const char *buffer, size_t count) {
             return -1;
         }
     }
-    return long(done);
+    return 0;
 }
 
 int serial_read(int handle, char *buffer, size_t capacity) {

@@ -68,11 +68,13 @@ TEST_F(SerialSettings, ValuesNotGivenAndFlowControlStayAsTheDeviceHasThem) {
     }
 }
 
-TEST_F(SerialSettings, NamesAreCutAtSixtyThreeAndAnEmptyNameIsRefused) {
+TEST_F(SerialSettings, NamesAreCutAtSixtyThreeAndEachFailingStepHasItsCode) {
     capture();
-    EXPECT_LE(serial_open(" COM1", 9600, 'N', 8, 1, '\r'), 0);
+    EXPECT_EQ(serial_open(" COM1", 9600, 'N', 8, 1, '\r'), -1);
     const std::string long_name = "/no/" + std::string(70, 'x');
-    EXPECT_LE(serial_open(long_name.c_str(), 9600, 'N', 8, 1, '\r'), 0);
+    EXPECT_EQ(serial_open(long_name.c_str(), 9600, 'N', 8, 1, '\r'), -1);
+    write("notatty", "");
+    EXPECT_EQ(serial_open((folder_ + "/notatty").c_str(), 9600, 'N', 8, 1, '\r'), -2) << "no line settings to read";
     const std::string out = messages();
     EXPECT_NE(out.find("Error in the device name \n"), std::string::npos) << out;
     EXPECT_NE(out.find("Error in opening device " + long_name.substr(0, 63) + " ["), std::string::npos) << out;
