@@ -13,6 +13,7 @@
 #include "platform/path_resolver.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/serial_line.h"
+#include "plotutil/drivers/plot_services.h"
 #include "plotutil/drivers/ports/printer_queue.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
@@ -86,9 +87,13 @@ void plot_output_open(int *status) {
     *status = 0;
     if (!(ps.deferred && !ps.device_needs_init)) {
         if (ps.output_mode == 1) {
-            if (o.serial <= 0)
+            if (o.serial <= 0) {
                 o.serial = serial_open(trimmed(ps.output_destination).c_str(), ps.serial_speed, ps.serial_parity,
                                        ps.serial_data_bits, ps.serial_stop_bits, '\r');
+                // A configured handshake leaves the line's flow control as it is.
+                if (o.serial > 0 && (ps.serial_protocol == 1 || ps.serial_protocol == 2))
+                    plot_stub_noop2(o.serial, ps.serial_protocol);
+            }
             o.stream = o.serial;
         } else if (ps.output_mode == 0) {
             o.fill = 0;
