@@ -54,6 +54,12 @@ void hpb_pe_move_units(int32_t x, int32_t y, int draw, int relative);
 double hpb_floor(double value);
 double hpb_ceil(double value);
 float hpb_power(int base, int exponent);
+// The parametric angle (radians) of the ellipse point at a polar angle
+// (degrees), for the axis ratio a / b.
+float hpb_ellipse_angle(double polar, double ratio);
+// Second derivatives of the cubic spline through (x, y) with the given end
+// slopes (above 9.9e29: a free end); 0 when no work space can be had.
+int hpb_spline_slopes(const float *x, const float *y, int n, double start_slope, double end_slope, float *second);
 // A user coordinate as a plotter-unit integer with its origin.
 int32_t hpb_device_x(double x);
 int32_t hpb_device_y(double y);

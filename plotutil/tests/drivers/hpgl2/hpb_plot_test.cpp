@@ -2,6 +2,7 @@
 // formats, pens, circles, arcs, fills and the routine table.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -250,6 +251,34 @@ TEST_F(Hpb, AnOutputFileThatCannotBeOpenedStopsThePlot) {
     EXPECT_EQ(hpb_state().units, 40) << "the driver is reset with the unit code";
     hpb_plot_to(0, 0, 999);
     EXPECT_EQ(read("plot.hpg"), "") << "created, and closed at the plot's end";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hpb, EllipseAnglesAndSplineCurvature) {
+    const float pi = 3.14159265f;
+    const struct {
+        double polar, ratio;
+        float radians;
+    } angles[] = {{45, 1, pi / 4},
+                  {45, 2, std::atan(2.0f)},
+                  {135, 2, pi - std::atan(2.0f)},
+                  {225, 2, pi + std::atan(2.0f)},
+                  {315, 2, 2 * pi - std::atan(2.0f)},
+                  {90, 5, pi / 2},
+                  {270.000001, 5, 3 * pi / 2}};
+    for (const auto &a : angles) EXPECT_NEAR(hpb_ellipse_angle(a.polar, a.ratio), a.radians, 1e-5) << a.polar;
+    // Through y = x * x with its own end slopes the curvature is 2 everywhere.
+    const float x[] = {0, 1, 2, 3}, y[] = {0, 1, 4, 9};
+    float second[4] = {};
+    ASSERT_EQ(hpb_spline_slopes(x, y, 4, 0, 6, second), 1);
+    for (float s : second) EXPECT_NEAR(s, 2, 1e-5);
+    // A straight line with free ends has none.
+    const float line[] = {1, 3, 5, 7};
+    ASSERT_EQ(hpb_spline_slopes(x, line, 4, 1e30, 1e30, second), 1);
+    for (float s : second) EXPECT_NEAR(s, 0, 1e-5);
 }
 
 }  // namespace
