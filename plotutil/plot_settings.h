@@ -114,6 +114,8 @@ struct PlotSettings {
     float raster_dpi = -999;
     int raster_quality = 0;
     bool inverse = false;
+    // The print quality the HP-GL/2 device is asked for (0..100; -1 none).
+    int quality = -1;
 };
 
 PlotSettings &plot_settings();

@@ -10,10 +10,11 @@
 #include <cstring>
 #include <string>
 
-#include "links/printqueue/print_queue.h"
 #include "platform/path_resolver.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/serial_line.h"
+#include "plotutil/drivers/plot_services.h"
+#include "plotutil/drivers/ports/printer_queue.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
 
@@ -28,7 +29,6 @@ struct OutputState {
     char block[kOutputBlock] = {};
     int fill = 0;
     bool text = true;
-    velko::printqueue::PrintJob job;
     bool interrupt = false;
 };
 
@@ -40,22 +40,6 @@ OutputState &out() {
 std::string trimmed(const std::string &s) {
     const size_t e = s.find_last_not_of(' ');
     return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
-
-const char *queue_step_message(velko::printqueue::Step step) {
-    using velko::printqueue::Step;
-    switch (step) {
-    case Step::kOpen: return "\n ERROR in OpenPrinter \n";
-    case Step::kStartDocument: return "\n ERROR in StartDocPrinter \n";
-    case Step::kWrite: return "\n ERROR in WritePrinter \n";
-    case Step::kFinish: return "\n ERROR in EndDocPrinter \n";
-    default: return "\n ERROR in WritePrinter \n";
-    }
-}
-
-void report_queue(const velko::printqueue::Result &r) {
-    plot_print("%s", queue_step_message(r.step));
-    if (!r.detail.empty()) plot_print(" %s \n", r.detail.c_str());
 }
 
 // Writes all of the bytes (a write may take only part of them).
@@ -103,9 +87,13 @@ void plot_output_open(int *status) {
     *status = 0;
     if (!(ps.deferred && !ps.device_needs_init)) {
         if (ps.output_mode == 1) {
-            if (o.serial <= 0)
+            if (o.serial <= 0) {
                 o.serial = serial_open(trimmed(ps.output_destination).c_str(), ps.serial_speed, ps.serial_parity,
                                        ps.serial_data_bits, ps.serial_stop_bits, '\r');
+                // A configured handshake leaves the line's flow control as it is.
+                if (o.serial > 0 && (ps.serial_protocol == 1 || ps.serial_protocol == 2))
+                    plot_stub_noop2(o.serial, ps.serial_protocol);
+            }
             o.stream = o.serial;
         } else if (ps.output_mode == 0) {
             o.fill = 0;
@@ -130,9 +118,9 @@ void plot_output_open(int *status) {
             options = trimmed(options);
             options.erase(0, options.find_first_not_of(' ') == std::string::npos ? options.size()
                                                                                   : options.find_first_not_of(' '));
-            const velko::printqueue::Result r = o.job.open(queue, "plot", options);
-            if (!r.ok) report_queue(r);
-            o.stream = r.ok ? 1 : 0;
+            int identifier = 0;
+            printer_open(queue.c_str(), options.c_str(), &identifier);
+            o.stream = identifier;
         }
     }
     if (o.stream <= 0) {
@@ -147,15 +135,13 @@ void plot_device_write(const char *buffer, int count) {
     if (count <= 0) return;
     if (ps.output_mode == 1) {
         if (o.serial <= 0) return;
-        const long n = serial_write(o.serial, buffer, size_t(count));
-        if (n < 0) plot_print(" ERROR - Unable to send data - %ld \n", n);
+        const int n = serial_write(o.serial, buffer, size_t(count));
+        if (n < 0) plot_print(" ERROR - Unable to send data - %d \n", n);
     } else if (ps.output_mode == 2) {
-        if (!o.job.is_open()) return;
-        const velko::printqueue::Result r = o.job.write(buffer, size_t(count));
-        if (!r.ok) {
-            report_queue(r);
-            o.stream = 0;
-        }
+        if (!printer_is_open()) return;
+        int status = 0;
+        printer_write(buffer, count, &status);
+        if (status != 0) o.stream = 0;
     } else if (o.file >= 0) {
         bool ok = true;
         if (o.text) {
@@ -200,11 +186,9 @@ void plot_output_close() {
         o.serial = 0;
         o.stream = 0;
     } else if (ps.output_mode == 2) {
-        const velko::printqueue::Result r = o.job.close();
-        if (!r.ok) {
-            report_queue(r);
-            plot_print(" \n ERROR on closing %s \n", trimmed(ps.output_destination).c_str());
-        }
+        int status = 0;
+        printer_close(&status);
+        if (status != 0) plot_print(" \n ERROR on closing %s \n", trimmed(ps.output_destination).c_str());
         o.stream = 0;
     }
 }
@@ -213,7 +197,7 @@ void plot_output_reset() {
     OutputState &o = out();
     if (o.file >= 0) ::close(o.file);
     if (o.serial > 0) serial_close(o.serial);
-    o.job.close();
+    printer_reset();
     o.file = -1;
     o.serial = 0;
     o.stream = o.stream_saved = 0;

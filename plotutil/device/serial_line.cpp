@@ -6,8 +6,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "plotutil/plot_messages.h"
 
@@ -38,36 +40,58 @@ int &serial_reply_timeout_ms() {
 }
 
 int serial_open(const char *device, int speed, char parity, int data_bits, int stop_bits, char terminator) {
-    const int fd = ::open(device, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // The device is named by the text up to its first blank, 63 characters at most.
+    std::string name(device ? device : "");
+    name = name.substr(0, name.find(' ')).substr(0, 63);
+    if (name.empty()) {
+        plot_print("Error in the device name \n");
+        return -1;
+    }
+    const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        plot_print("Error in opening device %s [%d]\n", device, errno);
-        return 0;
+        plot_print("Error in opening device %s [%d]\n", name.c_str(), errno);
+        return -1;
     }
     termios t{};
     if (tcgetattr(fd, &t) != 0) {
-        plot_print("Error in reading the settings of device %s [%d]\n", device, errno);
+        plot_print("Error in reading the settings of device %s [%d]\n", name.c_str(), errno);
         ::close(fd);
-        return 0;
+        return -2;
     }
+    // Raw bytes both ways; the line's flow control stays as the device has
+    // it, and a parity, size or stop-bit value the configuration does not
+    // give leaves the device's own.
+    const tcflag_t flow_in = t.c_iflag & (IXON | IXOFF | IXANY);
+    const tcflag_t flow_c = t.c_cflag & CRTSCTS;
+    const tcflag_t kept = t.c_cflag & (CSIZE | PARENB | PARODD | CSTOPB);
     cfmakeraw(&t);
+    t.c_iflag |= flow_in;
+    t.c_cflag = (t.c_cflag & ~tcflag_t(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS)) | kept | flow_c;
     cfsetispeed(&t, speed_code(speed));
     cfsetospeed(&t, speed_code(speed));
-    t.c_cflag &= ~tcflag_t(CSIZE | PARENB | PARODD | CSTOPB);
-    t.c_cflag |= data_bits == 5 ? CS5 : data_bits == 6 ? CS6 : data_bits == 7 ? CS7 : CS8;
-    if (parity == 'E') t.c_cflag |= PARENB;
-    if (parity == 'O') t.c_cflag |= PARENB | PARODD;
+    if (data_bits >= 5 && data_bits <= 8) {
+        t.c_cflag &= ~tcflag_t(CSIZE);
+        t.c_cflag |= data_bits == 5 ? CS5 : data_bits == 6 ? CS6 : data_bits == 7 ? CS7 : CS8;
+    }
+    const char p = char(std::toupper(static_cast<unsigned char>(parity)));
+    if (p == 'E' || p == 'N' || p == 'O') t.c_cflag &= ~tcflag_t(PARENB | PARODD);
+    if (p == 'E') t.c_cflag |= PARENB;
+    if (p == 'O') t.c_cflag |= PARENB | PARODD;
+    if (stop_bits == 1) t.c_cflag &= ~tcflag_t(CSTOPB);
     if (stop_bits == 2) t.c_cflag |= CSTOPB;
     t.c_cflag |= CREAD | CLOCAL;
     if (tcsetattr(fd, TCSANOW, &t) != 0) {
-        plot_print("Error in setting the line of device %s [%d]\n", device, errno);
+        plot_print("Error in setting the line of device %s [%d]\n", name.c_str(), errno);
+        plot_print("speed = %d\nbits  = %d\nstops  = %d\nterminator = %d\n", speed, data_bits, stop_bits,
+                   int(terminator));
         ::close(fd);
-        return 0;
+        return -3;
     }
     if (fd < int(sizeof g_terminator)) g_terminator[fd] = terminator;
     return fd;
 }
 
-long serial_write(int handle, const char *buffer, size_t count) {
+int serial_write(int handle, const char *buffer, size_t count) {
     size_t done = 0;
     int stalls = 0;
     while (done < count) {
@@ -89,7 +113,7 @@ long serial_write(int handle, const char *buffer, size_t count) {
             return -1;
         }
     }
-    return long(done);
+    return 0;
 }
 
 int serial_read(int handle, char *buffer, size_t capacity) {

@@ -5,11 +5,13 @@
 #pragma once
 #include <cstddef>
 
-// The descriptor (above 0), or 0 or less after the failure was reported.
-// A descriptor opened before a failing set-up step is closed again.
+// The descriptor (above 0), or after the failure was reported -1 (no name,
+// or the device does not open), -2 (its settings cannot be read) or -3
+// (they cannot be set). A descriptor opened before a failing set-up step
+// is closed again.
 int serial_open(const char *device, int speed, char parity, int data_bits, int stop_bits, char terminator);
-// The count written, or a negative value after the failure was reported.
-long serial_write(int handle, const char *buffer, size_t count);
+// 0 once every byte is written, -1 after the failure was reported.
+int serial_write(int handle, const char *buffer, size_t count);
 // Reads up to the terminator (stored behind the reply) or capacity - 1
 // bytes; the count before the terminator, -1 on a read error or time-out.
 int serial_read(int handle, char *buffer, size_t capacity);

@@ -15,6 +15,8 @@
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/device/plot_output.h"
+#include "plotutil/drivers/hpgl2/hpb_driver.h"
+#include "plotutil/drivers/plot_services.h"
 #include "plotutil/plot_hooks.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
@@ -91,6 +93,7 @@ int plot_system_start(const char *maker, int maker_length) {
     PlotSettings &ps = plot_settings();
     device_model_reset();
     device_state_reset();
+    plot_file_params_init();
     int status = 0;
     driver_banner_reset(ps.driver_family, &status);
     initial_values();
@@ -168,6 +171,7 @@ void plot_shutdown() {
     const PlotSettings &ps = plot_settings();
     if (ps.output_mode == 1 || plot_output_stream() > 0) plot_output_close();
     plot_output_reset();
+    plot_stub_noop3();
     if (!con_window_active()) std::fflush(stdout);
     std::fputs("\n", stdout);
     std::fflush(stdout);
@@ -227,6 +231,7 @@ void help_command(const char *topic) {
 }
 
 void plot_system_install() {
+    hpgl2_driver_install();
     PlotSystemHooks &hooks = plot_system_hooks();
     hooks.plot_system_start = plot_system_start;
     hooks.plot_shutdown = plot_shutdown;

@@ -1,0 +1,131 @@
+// The HP-GL/2 driver (driver family 4): one process-wide state record with
+// its 80-byte output buffer, the number and polyline encoders, the plot
+// frame (begin-plot sequence, page end, copies), pens and pen colours,
+// circles, arcs, fills and texts. Every byte leaves through the buffer and
+// the buffer's sink (the output layer's hpb_send, or a test's capture).
+// User units are centimetres unless the unit code says otherwise.
+#pragma once
+#include <cstdint>
+
+constexpr int kHpbBufferSize = 80;
+constexpr int kHpbPaletteSize = 407;
+
+struct HpbDriverState {
+    unsigned char buffer[kHpbBufferSize] = {};
+    int fill = 0;
+    bool pe_open = false;
+    bool absolute_next = true;
+    int16_t units = 400;
+    float units_f = 400;
+    float origin_x = 0, origin_y = 0;
+    int32_t current_x = 0, current_y = 0;
+    int current_pen = 1;
+    int fill_pen = -1, fill_mode = 1;
+    int copies = 1;
+    int character_set = 0;
+    bool rtl_enabled = false;
+    // Text state: the direction last sent (-9999 unknown), the size last
+    // sent, whether the symbol characters are in the device this plot.
+    float direction = -9999;
+    float last_width = 0, last_height = 0;
+    bool symbols_sent = false;
+};
+
+HpbDriverState &hpb_state();
+// A fresh state (tests); the sink is left as it is.
+void hpb_state_reset();
+
+// Where full buffers go: the output layer's hpb_send unless replaced.
+using HpbSink = void (*)(int count, const char *bytes);
+HpbSink hpb_set_sink(HpbSink sink);
+
+// The output buffer and the number formats.
+void hpb_put_char(int byte);
+void hpb_put_string(const char *text);
+void hpb_put_int(int32_t value);
+void hpb_put_real(double value);
+void hpb_put_pe_number(int32_t value);
+void hpb_flush();
+void hpb_end_pe();
+void hpb_pe_open();
+void hpb_pe_close();
+void hpb_pe_move(double x, double y, int draw);
+void hpb_pe_move_units(int32_t x, int32_t y, int draw, int relative);
+double hpb_floor(double value);
+double hpb_ceil(double value);
+float hpb_power(int base, int exponent);
+// The parametric angle (radians) of the ellipse point at a polar angle
+// (degrees), for the axis ratio a / b.
+float hpb_ellipse_angle(double polar, double ratio);
+// Second derivatives of the cubic spline through (x, y) with the given end
+// slopes (above 9.9e29: a free end); 0 when no work space can be had.
+int hpb_spline_slopes(const float *x, const float *y, int n, double start_slope, double end_slope, float *second);
+// A user coordinate as a plotter-unit integer with its origin.
+int32_t hpb_device_x(double x);
+int32_t hpb_device_y(double y);
+
+// Parameter senders: each ends an open polyline first.
+void hpb_char_parameter(char c);
+void hpb_int_parameter(int value);
+void hpb_real_parameter(double value);
+void hpb_string_parameter(const char *text);
+// kind 1/2 characters, 4/5 integers, 6/7 reals (2, 5, 7 then flush);
+// separator 0 none, 1 ";" after the values, 2 ":".
+void hpb_instruction(int kind, const int *ints, const char *chars, const float *reals, int count, int separator);
+
+// Plot control and drawing.
+void hpb_set_units(int character_set, int unit_code);
+void hpb_open_device(const void *ignored, int character_set, int unit_code);
+void hpb_begin_plot(int quality);
+void hpb_page_end();
+void hpb_init(const void *a, const void *b, int character_set, int unit_code, const void *c);
+void hpb_set_offset(double x, double y);
+void hpb_set_copies(int copies);
+void hpb_page_size(const float *length, const float *width);
+void hpb_plot_to(double x, double y, int16_t code);
+void hpb_select_pen(int pen);
+void hpb_pen_colour(int pen, int red, int green, int blue);
+void hpb_pen_colour_index(int pen, int index);
+void hpb_circle(double x, double y, double radius, double chord);
+void hpb_arc(double x, double y, double radius, double start, double end, double chord);
+// Creates the named file as the driver's output note; 0 when it cannot.
+int hpb_open_file(const char *name, int character_set, int unit_code);
+
+// The constant colour chart: red, green, blue of entry 0..406.
+const unsigned char *hpb_palette(int index);
+// "PC pen,r,g,b" for every pen 1..255 with a defined colour (percentages
+// of the utility's pen colours turned into 0..255).
+void hpb_palette_string(char *buffer, int capacity);
+
+// Fills.
+void hpb_set_fill_mode(int mode);
+void hpb_fill_type(int type, int pen, double shading, double second);
+void hpb_anchor_corner(double x, double y);
+void hpb_polygon_end(int mode);
+
+// Texts and symbols: a count of 0 or more is a label, below 0 a symbol.
+void hpb_text(double x, double y, double height, double width, const char *text, double angle, int count);
+void hpb_define_symbols();
+int hpb_label_char_ok(int byte);
+
+// The by-reference entries of the device operations.
+void hpb_circle_f(const float *x, const float *y, const float *radius, const float *chord);
+void hpb_arc_f(const float *x, const float *y, const float *radius, const float *start, const float *end,
+               const float *chord);
+void hpb_plot_f(const float *x, const float *y, const int *code);
+void hpb_init_f(const int *a, const int *b, const int *character_set, const int *unit_code, const int *c);
+void hpb_text_f(const float *x, const float *y, const float *height, const float *width, const char *text,
+                const float *angle, const int *count);
+void hpb_pen_colour_f(const int *pen, const int *red, const int *green, const int *blue);
+void hpb_instruction_f(const int *kind, const int *ints, const char *chars, const float *reals, const int *count,
+                       const int *separator);
+void hpb_real_parameter_f(const float *value);
+void hpb_int_parameter_f(const int *value);
+void hpb_string_f(const char *text);
+void hpb_set_mode_f(const int *copies);
+void hpb_select_pen_f(const int *pen);
+void hpb_pen_colour_index_f(const int *pen, const int *index);
+void hpb_fill_type_f(const int *type, const int *pen, const float *first, const float *second);
+
+// Fills the device operations' routine table of the HP-GL/2 family.
+void hpgl2_driver_install();

@@ -1,0 +1,126 @@
+// The HP-GL/2 driver's by-reference entries: each reads its arguments,
+// widens single-precision reals and calls the driver operation; and the
+// routine table through which the device operations reach the driver.
+#include <cstring>
+
+#include "plotutil/device/device_ops.h"
+#include "plotutil/drivers/hpgl2/hpb_driver.h"
+
+void hpb_circle_f(const float *x, const float *y, const float *radius, const float *chord) {
+    hpb_circle(*x, *y, *radius, *chord);
+}
+
+void hpb_arc_f(const float *x, const float *y, const float *radius, const float *start, const float *end,
+               const float *chord) {
+    hpb_arc(*x, *y, *radius, *start, *end, *chord);
+}
+
+void hpb_plot_f(const float *x, const float *y, const int *code) { hpb_plot_to(*x, *y, int16_t(*code)); }
+
+void hpb_init_f(const int *a, const int *b, const int *character_set, const int *unit_code, const int *c) {
+    hpb_init(a, b, *character_set, *unit_code, c);
+}
+
+void hpb_text_f(const float *x, const float *y, const float *height, const float *width, const char *text,
+                const float *angle, const int *count) {
+    hpb_text(*x, *y, *height, *width, text, *angle, *count);
+}
+
+void hpb_pen_colour_f(const int *pen, const int *red, const int *green, const int *blue) {
+    hpb_pen_colour(*pen, *red, *green, *blue);
+}
+
+void hpb_instruction_f(const int *kind, const int *ints, const char *chars, const float *reals, const int *count,
+                       const int *separator) {
+    hpb_instruction(*kind, ints, chars, reals, *count, *separator);
+}
+
+void hpb_real_parameter_f(const float *value) { hpb_real_parameter(*value); }
+void hpb_int_parameter_f(const int *value) { hpb_int_parameter(*value); }
+void hpb_string_f(const char *text) { hpb_char_parameter(text[0]); }
+void hpb_set_mode_f(const int *copies) { hpb_set_copies(*copies); }
+void hpb_select_pen_f(const int *pen) { hpb_select_pen(*pen); }
+void hpb_pen_colour_index_f(const int *pen, const int *index) { hpb_pen_colour_index(*pen, *index); }
+
+void hpb_fill_type_f(const int *type, const int *pen, const float *first, const float *second) {
+    hpb_fill_type(*type, *pen, *first, *second);
+}
+
+namespace {
+
+void plot_to(float x, float y, int code) { hpb_plot_f(&x, &y, &code); }
+void select_pen(int pen) { hpb_select_pen_f(&pen); }
+void circle(float x, float y, float radius, float chord) { hpb_circle_f(&x, &y, &radius, &chord); }
+void arc(float x, float y, float radius, float start, float end, float chord) {
+    hpb_arc_f(&x, &y, &radius, &start, &end, &chord);
+}
+void text(float x, float y, float height, float width, const char *characters, float angle, int count) {
+    hpb_text_f(&x, &y, &height, &width, characters, &angle, &count);
+}
+void pen_colour(int pen, int red, int green, int blue) { hpb_pen_colour_f(&pen, &red, &green, &blue); }
+void pen_colour_index(int pen, int index) { hpb_pen_colour_index_f(&pen, &index); }
+void set_copies(int copies) { hpb_set_mode_f(&copies); }
+void set_offset(float x, float y) { hpb_set_offset(x, y); }
+
+// The device set-up and the plot start both open the device with
+// character set 0 and centimetres.
+void init() {
+    const int zero = 0, centimetres = 1;
+    hpb_init_f(&zero, &zero, &zero, &centimetres, &zero);
+}
+
+// A tile: fill mode 2, the pattern anchored at the first corner, and
+// solid shading in the fill pen.
+void fill(int mode, float x, float y, int type, int pen) {
+    hpb_set_fill_mode(mode);
+    hpb_anchor_corner(x, y);
+    const float shading = 100, second = 0;
+    hpb_fill_type_f(&type, &pen, &shading, &second);
+}
+
+// One instruction of the device operations: its mnemonic, then its values
+// (reals before integers, as in "PW width,pen"), then the separator; the
+// sending kinds (2, 5, 7) flush the buffer.
+void send_instruction(int part, const char *mnemonic, const int *values, const float *reals, int count,
+                      int separator) {
+    const int none = 0;
+    if (mnemonic && *mnemonic) {
+        const int kind = 1, length = int(std::strlen(mnemonic));
+        hpb_instruction_f(&kind, nullptr, mnemonic, nullptr, &length, &none);
+    }
+    const bool real_part = part == 6 || part == 7;
+    const bool with_reals = real_part && reals && count > 0;
+    const bool with_ints = values && count > 0;
+    if (with_reals) {
+        const int kind = 6;
+        hpb_instruction_f(&kind, nullptr, nullptr, reals, &count, with_ints ? &none : &separator);
+    }
+    if (with_ints) {
+        if (with_reals) hpb_string_f(",");
+        const int kind = 4;
+        hpb_instruction_f(&kind, values, nullptr, nullptr, &count, &separator);
+    }
+    if (!with_reals && !with_ints) {
+        if (separator == 1) hpb_string_f(";");
+        if (separator == 2) hpb_string_f(":");
+    }
+    if (part == 2 || part == 5 || part == 7) hpb_flush();
+}
+
+}  // namespace
+
+void hpgl2_driver_install() {
+    DriverRoutines &r = driver_routines(4);
+    r.plot_to = plot_to;
+    r.select_pen = select_pen;
+    r.circle = circle;
+    r.arc = arc;
+    r.text = text;
+    r.send_instruction = send_instruction;
+    r.pen_colour = pen_colour;
+    r.pen_colour_index = pen_colour_index;
+    r.fill = fill;
+    r.set_copies = set_copies;
+    r.set_offset = set_offset;
+    r.hpb_init = init;
+}
