@@ -186,8 +186,9 @@ int hl_collect_shape_body(const ItemRecord *item, int shading, HlItemOut *out) {
             p->x = frame[3 * k];
             p->y = frame[3 * k + 1];
             p->z = frame[3 * k + 2];
-            if (!hl_loop_add_vertex(o, f->contours, p, boundary || silhouette ? pen : 0, backwards)) {
-                hl_point_release_unused(p);
+            const int added = hl_loop_add_vertex(o, f->contours, p, boundary || silhouette ? pen : 0, backwards);
+            hl_point_release_unused(p);  // a repeated corner only passed its pen on
+            if (!added) {
                 hl_object_release(o);
                 return 0;
             }
