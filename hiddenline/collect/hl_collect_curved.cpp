@@ -92,7 +92,18 @@ void add_axis(HlItemOut *out, const double point[3], const double direction[3], 
 // Clip code 5 of the item's faces (the tessellation clipped the depth
 // already), then the face adder; tee faces are cut by the plane.
 int finish(HlItemOut *out, int item_type, const double *normal, const double *point) {
-    if (!out->objects) return 1;
+    if (!out->objects) {
+        // Every face turned away (looking into a pipe cut by the near
+        // plane): the cut itself is still seen.
+        if (!hl_collect().section_ring) return 1;
+        int added = 0;
+        const double near = hl_collect().near;
+        if (!hl_add_faces(near, near, normal, point, 0, 1, item_type, 0, nullptr, &out->objects, out->face_min,
+                          out->face_max, &added))
+            return 0;
+        if (added) out->status |= 2;
+        return 1;
+    }
     int code = kClipWindowX | kClipWindowZ, outside = 0;
     hl_box_clip_code(out->face_min[0], out->face_max[0], out->face_min[1], out->face_max[1], out->face_min[2],
                      out->face_max[2], 1, &code, &outside);

@@ -4,6 +4,7 @@
 // records of the tessellation handed back after every item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -202,6 +203,54 @@ TEST_F(HlTessTest, ACircleIsAClosedPolylineOnTheCircle) {
         EXPECT_GT(segments, previous);
         previous = segments;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A perspective view from (0, -100, 0) along +y.
+void perspective_view() {
+    ViewParameters &v = view_parameters();
+    const double eye[3] = {0, -100, 0}, dir[3] = {0, 1, 0};
+    std::copy(eye, eye + 3, v.eye);
+    std::copy(dir, dir + 3, v.direction);
+    v.window_width = 20;
+    v.pixel_aspect = 1;
+    v.view_angle = 3.141592653589793 / 3;
+    v.projection_distance = 10 / std::tan(3.141592653589793 / 6);
+    v.near_offset = 1;
+    v.units_per_pixel = 0.05;
+    set_view_from_eye();
+}
+
+// In a perspective view a cylinder across the line of sight is closed as
+// in a parallel one; one that reaches in front of the near plane is cut
+// there and gets a section face on the plane, also when the view looks
+// into it and every face of it is turned away.
+TEST_F(HlTessTest, PerspectiveCylindersAreClosedAndCutAtTheNearPlane) {
+    perspective_view();
+    const double a[3] = {-6, 0, 1}, b[3] = {6, 10, -1};
+    cylinder(a, b, 2);
+    {
+        Scene s;
+        collect(&s, 1);
+        ASSERT_EQ(s.ok, 1);
+        ASSERT_GT(hl_faces_of(s.objects).size(), 10u);
+        for (const auto &e : edge_uses(s.objects)) ASSERT_EQ(e.second, 2) << "a crack";
+    }
+    const double c[3] = {0, -99.5, 0}, d[3] = {0, -90, 0};
+    cylinder(c, d, 0.2);
+    Scene s;
+    collect(&s, 0);
+    ASSERT_EQ(s.ok, 1);
+    int sections = 0;
+    for (const HlObject *o : hl_faces_of(s.objects))
+        if (static_cast<const HlFace *>(o->body)->flags & kHlFaceSection) {
+            ++sections;
+            EXPECT_NEAR(o->ymin, hl_collect().near, 1e-9);
+        }
+    EXPECT_EQ(sections, 1);
 }
 
 }  // namespace
