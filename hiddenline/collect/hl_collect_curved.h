@@ -26,6 +26,10 @@ int hl_collect_bend(const ItemRecord *item, int remove_hidden, int shading, HlIt
 // Shape-layer bodies and shells (23, 24) and surfaces (25): the triangles
 // of the shape's faces. 0 when the shape layer cannot give them.
 int hl_collect_shape_body(const ItemRecord *item, int shading, HlItemOut *out);
+// A solid instance: the faces of its solid (read from its file when the
+// modeller does not hold it) under the item's placement. 0 when the solid
+// cannot be had or the modeller's walk is not there (reported).
+int hl_collect_ufo(ItemRecord *item, int remove_hidden, int shading, HlItemOut *out);
 // A submodel: the items of its model file, placed and re-attributed as
 // its drawing does, collected one by one into its own group (faces) and
 // the caller's line sets. Every item read is freed again whichever way the

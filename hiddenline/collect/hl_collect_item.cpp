@@ -57,8 +57,8 @@ int collect_arc_points(const ItemRecord *item, HlItemOut *out) {
                                reinterpret_cast<const double(*)[3]>(points.data()));
 }
 
-// The collectors that come from other layers: solid instances and, in the
-// advanced mode, pipe-like items built as solids of the modeller.
+// The collector that comes from another layer: pipe-like items built as
+// solids of the modeller in the advanced mode.
 int run_stage_collector(const ItemRecord *item, int remove_hidden, int shading, HlItemOut *out, const char *what) {
     if (hl_stage_hooks().collect_item) return hl_stage_hooks().collect_item(item, remove_hidden, shading, out);
     hl_stage_missing(what);
@@ -90,8 +90,7 @@ int run_collector(const ItemRecord *item, int type, int remove_hidden, int shadi
         case kShapeBody:
         case kShapeShell:
         case kShapeSurface: return hl_collect_shape_body(item, shading, out);
-        case kInstance:
-            return run_stage_collector(item, remove_hidden, shading, out, "hidden-line collection of solid instances");
+        case kInstance: return hl_collect_ufo(const_cast<ItemRecord *>(item), remove_hidden, shading, out);
         default: return 1;
     }
 }
