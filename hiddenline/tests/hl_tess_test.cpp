@@ -9,6 +9,7 @@
 #include <map>
 #include <tuple>
 
+#include "hiddenline/collect/hl_collect_curved.h"
 #include "hiddenline/collect/hl_collect_tile.h"
 #include "hiddenline/tess/tess_records.h"
 #include "hiddenline/tests/hl_collect_fixture.h"
@@ -251,6 +252,24 @@ TEST_F(HlTessTest, PerspectiveCylindersAreClosedAndCutAtTheNearPlane) {
             EXPECT_NEAR(o->ymin, hl_collect().near, 1e-9);
         }
     EXPECT_EQ(sections, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The end word of a pipe and the viewing component of its end disc's
+// outward normal decide whether the end circle takes the item's pen: a
+// closed end seen head-on shows its disc (0), ends 2 and 3 count only
+// when they face the viewer, open ends never.
+TEST(HlPipeEnds, TheEndWordFollowsTheWayTheEndIsSeen) {
+    struct Case {
+        int word;
+        double c;
+        int mapped;
+    } cases[] = {{0, -1, 0}, {1, -0.999, 0}, {1, -0.9, 1}, {1, 0.5, 1}, {2, -0.5, 1}, {3, 0.5, 0}, {2, -0.001, 0},
+                 {5, -1, 0}, {-1, 0, -1}};
+    for (const Case &k : cases) EXPECT_EQ(hl_mapped_end_word(k.word, k.c), k.mapped) << k.word << " " << k.c;
 }
 
 }  // namespace
