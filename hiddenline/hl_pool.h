@@ -65,6 +65,23 @@ public:
         outstanding_ = 0;
     }
 
+    // Puts every record of every block back on the free list, in block
+    // order and address order (the last record of a block links to the
+    // first of the next); nothing is freed, every record is invalid after.
+    void reset() {
+        free_ = first_;
+        for (unsigned char *block = first_; block;) {
+            unsigned char *next_block;
+            std::memcpy(&next_block, block + kPerBlock * sizeof(T), sizeof next_block);
+            for (int i = 0; i < kPerBlock; ++i) {
+                unsigned char *next = i + 1 < kPerBlock ? block + (i + 1) * sizeof(T) : next_block;
+                std::memcpy(block + i * sizeof(T), &next, sizeof next);
+            }
+            block = next_block;
+        }
+        outstanding_ = 0;
+    }
+
     // Records taken and not yet pushed back (for leak checks at a tile's end).
     long outstanding() const { return outstanding_; }
     // Blocks held now.

@@ -1,6 +1,7 @@
 // The scene pools of hidden-line removal and the take and release
 // operations of every scene record; see hl_scene_pools.h.
 #include "hiddenline/hl_scene_pools.h"
+#include "hiddenline/tess/tess_records.h"
 
 #include <cfloat>
 
@@ -250,6 +251,7 @@ void scan_active_release(ScanActive *active) { pools().scan_active.push(active);
 void scan_face_release(ScanFaceRef *face) { pools().scan_faces.push(face); }
 
 void hl_pools_free(void) {
+    tess_pools_free();
     ScenePools &p = pools();
     p.points.free_all();
     p.vertices.free_all();

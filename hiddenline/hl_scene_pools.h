@@ -50,7 +50,8 @@ void hl_cut_chain_release(HlCut *first);
 void scan_active_release(ScanActive *active);
 void scan_face_release(ScanFaceRef *face);
 
-// Frees every block of the scene pools (all but the scan-line ones); every
+// Frees every block of the scene pools (all but the scan-line ones) and of
+// the tessellation pools; every
 // scene record is invalid afterwards. The byte counter is left as it is.
 void hl_pools_free(void);
 // The same for the three scan-line pools, and for the face-reference pool.

@@ -8,6 +8,7 @@
 
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "hiddenline/collect/hl_collect_curved.h"
 #include "hiddenline/collect/hl_collect_faces.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/collect/hl_depth_sort.h"
@@ -56,18 +57,41 @@ int collect_arc_points(const ItemRecord *item, HlItemOut *out) {
                                reinterpret_cast<const double(*)[3]>(points.data()));
 }
 
+// The collector that comes from another layer: pipe-like items built as
+// solids of the modeller in the advanced mode.
+int run_stage_collector(const ItemRecord *item, int remove_hidden, int shading, HlItemOut *out, const char *what) {
+    if (hl_stage_hooks().collect_item) return hl_stage_hooks().collect_item(item, remove_hidden, shading, out);
+    hl_stage_missing(what);
+    return 0;
+}
+
 // Runs the collector of the item's type.
-int run_collector(const ItemRecord *item, int type, int remove_hidden, int shading, HlItemOut *out) {
+int run_collector(const ItemRecord *item, int type, int remove_hidden, int shading, HlItemOut *out, HlLineSet **lines,
+                  double line_box[6]) {
     if (type == kArc && hl_state().qsx_mode) return collect_arc_points(item, out);
+    if (type >= kPipeFirst && type <= kTee && hl_state().advanced)
+        return run_stage_collector(item, remove_hidden, shading, out,
+                                   "hidden-line collection of pipes built as solids (advanced mode)");
     switch (type) {
         case kSurface: return hl_collect_surface(item, shading, out);
         case kSolid:
         case kIrregular: return hl_collect_solid(item, remove_hidden, shading, out);
         case kVectorSeries: return hl_collect_polyline(item, out, 0, 0, 0, nullptr);
-        default:
-            if (hl_stage_hooks().collect_item) return hl_stage_hooks().collect_item(item, remove_hidden, shading, out);
-            hl_stage_missing("hidden-line collection of curved, placed and shape-layer items");
-            return 0;
+        case kArc: return hl_collect_arc(item, out);
+        case 4:
+        case 5:
+        case 6:
+        case kTee: return hl_collect_pipe(item, remove_hidden, shading, out);
+        case kPipeLast: return hl_collect_dished_end(item, remove_hidden, shading, out);
+        case kBend: return hl_collect_bend(item, remove_hidden, shading, out);
+        case kSubmodel: return hl_collect_submodel(item, remove_hidden, shading, out, lines, line_box);
+        case kProfile:
+        case kShapeCurve: return hl_collect_shape_curve(item, out);
+        case kShapeBody:
+        case kShapeShell:
+        case kShapeSurface: return hl_collect_shape_body(item, shading, out);
+        case kInstance: return hl_collect_ufo(const_cast<ItemRecord *>(item), remove_hidden, shading, out);
+        default: return 1;
     }
 }
 
@@ -161,7 +185,7 @@ int hl_collect_item(const ItemRecord *item, int remove_hidden, int shading, HlOb
     HlItemOut out;
     hl_box3_empty(out.face_min, out.face_max);
     hl_box3_empty(out.line_min, out.line_max);
-    const int done = run_collector(item, type, remove_hidden, shading, &out);
+    const int done = run_collector(item, type, remove_hidden, shading, &out, lines, line_box);
     c.section_ring = nullptr;
     if (!done) return 0;
     *status |= out.status;

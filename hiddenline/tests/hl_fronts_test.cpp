@@ -105,14 +105,19 @@ TEST_F(HlFrontsTest, AMissingStageFailsTheRequestVisibly) {
     EXPECT_GT(bytes, 0u);
     EXPECT_GE(seconds, 0.0);
     EXPECT_EQ(hl_records_outstanding(), 0);
-    // A pipe has no collector yet.
+    // A pipe is collected through the tessellation; a shape-layer curve
+    // while the shape layer is not there fails visibly.
     output.clear();
     stub_stages();
     const double a[3] = {1, 5, 1}, b[3] = {4, 5, 1}, up[3] = {0, 0, 1};
     int id = 0;
     ASSERT_EQ(build_pipe_item(4, 1, a, b, up, 0.5, 0.5, 0, 0, 0x8001, nullptr, 0, &id), 1);
+    EXPECT_EQ(hl_hide(5, 0, "", 0, 0, 0, 1, 1, 24, 2.0, &bytes, &seconds), 1) << output;
+    EXPECT_EQ(output, "");
+    const double lo[3] = {1, 1, 1}, hi[3] = {2, 2, 2};
+    ASSERT_EQ(build_shape_curve_item(7, &id, lo, hi), 1);
     EXPECT_EQ(hl_hide(5, 0, "", 0, 0, 0, 1, 1, 24, 2.0, &bytes, &seconds), 0);
-    EXPECT_NE(output.find("curved, placed and shape-layer items"), std::string::npos) << output;
+    EXPECT_NE(output.find("shape layer's edge curves"), std::string::npos) << output;
 }
 
 // Shading: a surface with a fill colour is a shaded face (scan-line
