@@ -61,13 +61,16 @@ PyObject *solid_method(bool irregular, PyObject *args, PyObject *keywords) {
     apply(a);
     smt_ite_start();
     // The first point is the outline's start; the later ones are added and
-    // the base is tested for closing after each.
-    for (size_t k = 1; k < base.size(); ++k) {
+    // the base is tested for closing after each: it ends where it closes.
+    bool closed = false;
+    for (size_t k = 1; k < base.size() && !closed; ++k) {
         smt_ite_add_point(base[k].v);
+        closed = smt_ite_solid_closed_test() != 0;
+    }
+    if (!closed) {
+        smt_ite_add_point(base[0].v);
         smt_ite_solid_closed_test();
     }
-    smt_ite_add_point(base[0].v);
-    smt_ite_solid_closed_test();
     if (!irregular) {
         coord_set_mode(1);
         smt_ite_add_point(ext.v);
@@ -102,13 +105,17 @@ PyObject *face(PyObject *, PyObject *args, PyObject *keywords) {
     smt_ite_init(kKindFace);
     apply(a);
     smt_ite_start();
-    for (const Point &q : points) {
-        smt_ite_add_point(q.v);
+    // The outline ends where it closes; without coming back to its first
+    // point it is closed by adding that point.
+    bool closed = false;
+    for (size_t k = 0; k < points.size() && !closed; ++k) {
+        smt_ite_add_point(points[k].v);
+        closed = smt_ite_face_closed_test() != 0;
+    }
+    if (!closed) {
+        smt_ite_add_point(points[0].v);
         smt_ite_face_closed_test();
     }
-    // The outline is always closed.
-    smt_ite_add_point(points[0].v);
-    smt_ite_face_closed_test();
     smt_ite_execute();
     return script::created_item(before);
 }

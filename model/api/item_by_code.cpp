@@ -2,10 +2,13 @@
 // inquiry sits beside the points it reads, in item_points.cpp.
 #include "model/api/item_by_code.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "model/api/api_inquiry.h"
 #include "model/public/velko_api.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
 
 namespace {
 
@@ -25,6 +28,14 @@ public:
 private:
     int saved_ = 0;
 };
+
+// The words of the vertical lines at a dimension's ends, by the code the
+// upper half of each arrow word holds; 0 (none) gives the empty text.
+std::string vertical_type_word(int arrow_word) {
+    static const char *const kWords[9] = {"", "bi", "bo", "tm", "tt", "tb", "tto", "tmo", "tbo"};
+    const int code = int(uint32_t(arrow_word) >> 16);
+    return code >= 0 && code <= 8 ? kWords[code] : "";
+}
 
 }  // namespace
 
@@ -50,9 +61,18 @@ bool item_value_by_code(int id, int code, std::vector<double> *values) {
 bool item_text_by_code(int id, int code, std::string *name, std::string *value) {
     name->clear();
     value->clear();
-    if (id <= 0 || !inquiry_item(-id, -1000000, 1000000)) return false;
-    // Every text of an item is far shorter than this; code 7 gives two
-    // lengths, every other code one.
+    const ItemRecord *item = id > 0 ? inquiry_item(-id, -1000000, 1000000) : nullptr;
+    if (!item) return false;
+    // Text 7: the two vertical types of a dimension, read from its arrow
+    // words; other items have none.
+    if (code == 7) {
+        if (std::abs(item->type) == kDimension) {
+            *name = vertical_type_word(item_int(item, dimension_layout::arrow_type1));
+            *value = vertical_type_word(item_int(item, dimension_layout::arrow_type2));
+        }
+        return true;
+    }
+    // Every text of an item is far shorter than this.
     char text[2048] = {};
     int lengths[2] = {0, 0}, error = 0;
     const int selector = -id;
@@ -60,9 +80,5 @@ bool item_text_by_code(int id, int code, std::string *name, std::string *value) 
     if (!item_text_ref(&selector, &code, text, lengths, &error) || error) return false;
     const int first = lengths[0] < 0 ? 0 : lengths[0] > 1024 ? 1024 : lengths[0];
     name->assign(text, size_t(first));
-    if (code == 7) {
-        const int second = lengths[1] < 0 ? 0 : lengths[1] > 1024 ? 1024 : lengths[1];
-        value->assign(text + first, size_t(second));
-    }
     return true;
 }

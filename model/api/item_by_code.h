@@ -21,8 +21,8 @@ bool item_value_by_code(int id, int code, std::vector<double> *values);
 bool item_points_by_code(int id, int code, bool all, std::vector<double> *points);
 
 // The text of code 1, 2, 5, 7 or 8 of the item with the id as a name part
-// and a value part (code 7: the two vertical types of a dimension; every
-// other code gives its whole text as the name part and an empty value
-// part). An item without that text gives two empty parts. false when no
+// and a value part (code 7: the words of the two vertical types of a
+// dimension, such as "tbo", empty for none; every other code gives its
+// whole text as the name part and an empty value part). An item without that text gives two empty parts. false when no
 // item has the id.
 bool item_text_by_code(int id, int code, std::string *name, std::string *value);

@@ -3,6 +3,7 @@
 // refusals that make nothing.
 #include <algorithm>
 #include <cstdlib>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,56 @@ TEST_F(Entity, APipeRunMakesPipesBendsAndReducers) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "[4, 4, 8]"), lines.end()) << testing::PrintToString(lines);
     EXPECT_EQ(lines.back(), "5 10.0 5.0");
+}
+
+TEST_F(Entity, DimensionsFacesAndSolidsCarryTheirDefinitions) {
+    const auto lines = console({
+        "d = Entity.info(Entity.dimension(s=(0,0,0), e=(10,0,0), t='10', ar1='TBO', ar2='tb'))",
+        "print(d['Type'], d['Angular'], 'Radius' in d, d['Radial'], d['Start'], d['End'], d['TextPos'])",
+        "print(repr(d['VerticalType1']), repr(d['VerticalType2']))",
+        "print(Entity.dimension(s=(0,0,0), e=(1,0,0), ang=1, t='x'), Entity.dimension(s=(0,0,0), e=(1,0,0)))",
+        "print(Entity.info(Entity.face(p=[(0,0,0),(10,0,0),(10,10,0),(0,10,0)]))['NP'])",
+        "print(Entity.info(Entity.face(p=iter([(0,0,0),(10,0,0),(10,10,0),(0,10,0),(0,0,0)])))['NP'])",
+        "d = Entity.info(Entity.solid(p=[(5,5,0),(15,5,0),(15,15,0),(5,15,0)], ext=(5,5,10)))",
+        "print(d['Type'], d['NP'], d['Cpts2'][0], d['Cpts2'][2])",
+        "e = Entity.info(Entity.eccentricReducer(s=(0,0,0), e=(0,100,0), dir=(10,10,0), ds=30, de=20))",
+        "print(e['Type'], e['R1'], e['R2'])",
+        "print(Entity.info(Entity.tee(s=(0,0,0), e=(200,0,0), m=(100,0,0), ext=(100,100,0), d1=20))['Type'])",
+    });
+    auto has = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("16 0 False 0 (0.0, 0.0, 0.0) (10.0, 0.0, 0.0) (5.0, 0.0, 0.0)")) << testing::PrintToString(lines);
+    EXPECT_TRUE(has("'tbo' 'tb'"));
+    EXPECT_TRUE(has("None None"));
+    // Repeating the first point gives the same square.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "4"), 2);
+    EXPECT_TRUE(has("2 4 (5.0, 5.0, 10.0) (15.0, 15.0, 10.0)"));
+    EXPECT_TRUE(has("6 15.0 10.0"));
+    EXPECT_EQ(lines.back(), "9");
+}
+
+// A model file becomes one submodel item; its name is data, never a
+// statement.
+TEST_F(Entity, InsertPlacesAModelFileAsASubmodel) {
+    const std::string folder = testing::TempDir() + "entity_insert_" + std::to_string(::getpid());
+    ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+    const auto lines = console({
+        "Velko.parse('LINES;(0,0,0),(10,0,0);;')",
+        "Velko.parse('SAVE " + folder + "/part')",
+        "Velko.parse('NEW')",
+        "k = Entity.insert(name='" + folder + "/part', pos=(100,0,0), x=2, e=3)",
+        "d = Entity.info(k)",
+        "print(list(d))",
+        "print(d['Origin'], d['BoxMin'][0] < d['BoxMax'][0], d['Scale'])",
+        "print(Entity.insert(name='" + folder + "/part; LINES'), Entity.insert(name=''))",
+    });
+    std::system(("rm -rf " + folder).c_str());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "['Id', 'Layer', 'Pen', 'Dash', 'Thickness', 'Type', 'Name', 'Scale', 'Origin', 'BoxMin', "
+                        "'BoxMax', 'RotMat']"),
+              lines.end())
+        << testing::PrintToString(lines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "(100.0, 0.0, 0.0) True (6.0, 3.0, 3.0)"), lines.end());
+    EXPECT_EQ(lines.back(), "None None");
 }
 
 }  // namespace
