@@ -19,6 +19,7 @@ PyObject *circle3D(PyObject *, PyObject *args, PyObject *keywords);
 // entity_texts.cpp: annotations and dimensions.
 PyObject *annotate(PyObject *, PyObject *args, PyObject *keywords);
 PyObject *dimension(PyObject *, PyObject *args, PyObject *keywords);
+PyObject *gdimension(PyObject *, PyObject *args, PyObject *keywords);
 
 // entity_outlines.cpp: faces, solids, point and line items.
 PyObject *face(PyObject *, PyObject *args, PyObject *keywords);

@@ -11,6 +11,7 @@
 #include "commands/creation/annotations/dimension_construct.h"
 #include "commands/creation/creation_params.h"
 #include "commands/creation/kind_hooks.h"
+#include "commands/creation/regions/gdim_construct.h"
 #include "commands/creation/marker_items.h"
 #include "kernel/messages/output.h"
 #include "scripting/entity_support.h"
@@ -121,7 +122,7 @@ PyObject *dimension(PyObject *, PyObject *args, PyObject *keywords) {
     const char *name = "Entity.dimension";
     if (!script::text_fits(ar1, kCodeWordMax, name) || !script::text_fits(ar2, kCodeWordMax, name) ||
         !script::text_fits(occ, kCodeWordMax, name) || !script::text_fits(just, kCodeWordMax, name) ||
-        !script::text_fits(t, kLineMax, name) || !script::operand_is_single(t, name))
+        !script::text_fits(t, kLineMax, name))
         return script::none();
     const int before = last_item_handle();
     script::CurrentPointKeeper keep;
@@ -171,6 +172,61 @@ PyObject *dimension(PyObject *, PyObject *args, PyObject *keywords) {
     // replaces it.
     if (pen > 0 && set_creation_pen(pen, 0)) smt_ite_set_integer(pen, 20, 1);
     smt_ite_execute();
+    return script::created_item(before);
+}
+
+PyObject *gdimension(PyObject *, PyObject *args, PyObject *keywords) {
+    static const char *keyword_list[] = {"layer", "pen", "dash", "thick", "type", "r1", "i1", "r2",
+                                         "i2",    "r3",  "i3",   "r4",    "i4",   "box", "und", "h",
+                                         "r",     "w1",  "w2",   "p",     "occ",  "just", "t", nullptr};
+    int layer = -1, pen = -1, dash = -1, thick = -1, type = -1, box = -1, und = -1;
+    int refs[4] = {-1, -1, -1, -1}, indices[4] = {-1, -1, -1, -1};
+    double h = 0.0, r = 0.0, w1 = 0.0, w2 = 0.0;
+    PyObject *p = nullptr;
+    script::Text occ, just, t;
+    using script::int32_arg;
+    using script::text_arg;
+    const bool parsed = PyArg_ParseTupleAndKeywords(
+        args, keywords, "|O&O&O&O&O&O&O&O&O&O&O&O&O&O&O&ddddOO&O&O&:gdimension", const_cast<char **>(keyword_list),
+        int32_arg, &layer, int32_arg, &pen, int32_arg, &dash, int32_arg, &thick, int32_arg, &type, int32_arg, &refs[0],
+        int32_arg, &indices[0], int32_arg, &refs[1], int32_arg, &indices[1], int32_arg, &refs[2], int32_arg,
+        &indices[2], int32_arg, &refs[3], int32_arg, &indices[3], int32_arg, &box, int32_arg, &und, &h, &r, &w1, &w2,
+        &p, text_arg, &occ, text_arg, &just, text_arg, &t);
+    if (!parsed) return nullptr;
+    (void)dash;  // accepted, not used
+    (void)thick;
+    if (type < 0 || !p) return script::none();
+    script::Point at;
+    if (!script::point_arg(p, &at)) return nullptr;
+    const char *name = "Entity.gdimension";
+    if (!script::text_fits(occ, kCodeWordMax, name) || !script::text_fits(just, kCodeWordMax, name) ||
+        !script::text_fits(t, kLineMax - 1, name))
+        return script::none();
+    const int before = last_item_handle();
+    script::CurrentPointKeeper keep;
+    gdim_reset();
+    if (layer > 0) gdim_set_field(3, layer);
+    if (pen > 0) gdim_set_field(2, pen);
+    gdim_set_field(0, type);
+    // The pairs of an item reference and the index of one of its points.
+    static const int kPairFields[4] = {7, 9, 26, 28};
+    for (int k = 0; k < 4; ++k) {
+        if (indices[k] < 0 || refs[k] <= 0) continue;
+        gdim_set_field(kPairFields[k], refs[k]);
+        gdim_set_field(kPairFields[k] + 1, indices[k]);
+    }
+    int code = 0;
+    if (!occ.bytes.empty() && parse_occurrence_option(occ.bytes.c_str(), &code)) gdim_set_field(12, code);
+    if (!just.bytes.empty() && parse_justification_option(just.bytes.c_str(), &code)) gdim_set_field(11, code);
+    if (box == 1) gdim_set_field(13, 1);
+    if (und == 1) gdim_set_field(14, 1);
+    if (h > 0) gdim_set_value(0, h);
+    if (r > 0) gdim_set_value(2, r);
+    if (w1 > 0) gdim_set_value(5, w1);
+    if (w2 > 0) gdim_set_value(6, w2);
+    gdim_set_point(at.v);
+    if (!t.bytes.empty()) gdim_set_text(0, t.bytes.c_str());
+    gdim_execute();
     return script::created_item(before);
 }
 

@@ -23,6 +23,7 @@ const ScriptMethodImpl kMethods[] = {
     {"tee", script_routine(entity::tee), kKeywords},
     {"dimension", script_routine(entity::dimension), kKeywords},
     {"face", script_routine(entity::face), kKeywords},
+    {"gdimension", script_routine(entity::gdimension), kKeywords},
     {"gnode", script_routine(entity::gnode), kKeywords},
     {"guide", script_routine(entity::guide), kKeywords},
     {"line", script_routine(entity::line), kKeywords},

@@ -245,6 +245,22 @@ TEST_F(Entity, DimensionsFacesAndSolidsCarryTheirDefinitions) {
     EXPECT_EQ(lines.back(), "9");
 }
 
+// A generic dimension between points of two items; its kind and pen are
+// range-checked by the definition's setters.
+TEST_F(Entity, AGenericDimensionJoinsPointsOfTwoItems) {
+    const auto lines = console({
+        "a = Entity.line(p=[(0,0,0),(10,0,0)]); b = Entity.line(p=[(0,5,0),(10,5,0)])",
+        "d = Entity.info(Entity.gdimension(type=1, r1=a, i1=0, r2=b, i2=0, p=(5,10,0), t='#'))",
+        "print(d['Type'], d['Cpts'])",
+        "print(Entity.gdimension(type=0, p=(0,0,0)), Entity.gdimension(type=1, r1=a, i1=0))",
+        "print(Entity.gdimension(type=1, pen=20, r1=a, i1=0, r2=b, i2=0, p=(5,10,0)) is not None)",
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{"19 [(5.0, 10.0, 0.0)]", "(E) value out of range allowed range: 1 14",
+                                               "(E) syntax error:", "None None",
+                                               "(E) value out of range allowed range: 1 15", "True"}));
+    EXPECT_EQ(item_count(), 4);
+}
+
 // A model file becomes one submodel item; its name is data, never a
 // statement.
 TEST_F(Entity, InsertPlacesAModelFileAsASubmodel) {
