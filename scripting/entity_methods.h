@@ -32,6 +32,7 @@ PyObject *guide(PyObject *, PyObject *args, PyObject *keywords);
 PyObject *info(PyObject *, PyObject *args);
 PyObject *set_attribute(PyObject *, PyObject *args);
 PyObject *get_attribute(PyObject *, PyObject *args);
+PyObject *node(PyObject *, PyObject *args, PyObject *keywords);
 
 // entity_files.cpp: a model file as a submodel item.
 PyObject *insert(PyObject *, PyObject *args, PyObject *keywords);

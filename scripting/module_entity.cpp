@@ -32,6 +32,7 @@ const ScriptMethodImpl kMethods[] = {
     {"irregularSolid", script_routine(entity::irregular_solid), kKeywords},
     {"insert", script_routine(entity::insert), kKeywords},
     {"info", entity::info, METH_VARARGS},
+    {"node", script_routine(entity::node), kKeywords},
     {"setAttribute", entity::set_attribute, METH_VARARGS},
     {"getAttribute", entity::get_attribute, METH_VARARGS},
 };

@@ -261,6 +261,22 @@ TEST_F(Entity, AGenericDimensionJoinsPointsOfTwoItems) {
     EXPECT_EQ(item_count(), 4);
 }
 
+// A node of an item becomes the current point and is answered; a node the
+// item does not have leaves the current point.
+TEST_F(Entity, NodeAnswersAndKeepsTheNodeAsTheCurrentPoint) {
+    const auto lines = console({
+        "i = Entity.line(p=[(0,0,0),(10,0,0),(10,5,0)])",
+        "print(Entity.node(id=i, i=3), Entity.node(id=i, i=9), Entity.node(id=i))",
+        "j = Entity.line(p=[(50,0,0),(60,0,0)])",
+        "print(Entity.node(id=j, i=1))",
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{"(E) The item has no node numbered 9",
+                                               "[(10.0, 5.0, 0.0)] [(10.0, 5.0, 0.0)] None", "[(50.0, 0.0, 0.0)]"}));
+    double now[3];
+    smt_vec_get_cc(now);
+    EXPECT_EQ(now[0], 50);
+}
+
 // A model file becomes one submodel item; its name is data, never a
 // statement.
 TEST_F(Entity, InsertPlacesAModelFileAsASubmodel) {
