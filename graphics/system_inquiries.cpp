@@ -7,6 +7,7 @@
 
 #include "cmdlang/grammar/expression_services.h"
 #include "cmdlang/messages/print_text.h"
+#include "graphics/picking/pick_state.h"
 #include "graphics/primitives/pen_colours.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/view_parameters.h"
@@ -75,7 +76,17 @@ int inquire_text(const int *n, int *length, char *text, int *status) {
     switch (*n) {
         case 1: answer = kReleaseText; break;
         case 14: answer = view_state().units; break;
-        default: not_answered("Text", *n, status); return 0;
+        case 38: {
+            // The latch criteria in force, a letter for each bit in bit order.
+            static const char kLatchLetters[] = "XETNL$DCPGS";
+            for (int bit = 0; kLatchLetters[bit]; ++bit)
+                if (snap_mask() & (1u << bit)) answer += kLatchLetters[bit];
+            break;
+        }
+        default:
+            // No other text inquiry is defined: the table's out-of-range rule.
+            out_of_range(*n, status);
+            return 0;
     }
     answer = answer.substr(0, 132);
     std::memcpy(text, answer.c_str(), answer.size() + 1);

@@ -198,7 +198,7 @@ void save(int all) {
     if (k.interp_quiet || k.messages_suppressed) return;
     char text[160] = {};
     get_message_text_by_value(8, 86, text);
-    const std::string line = r.file + " " + text;
+    const std::string line = velko::name_on_disk(r.file) + " " + text;
     message_line_out(line.c_str(), int(line.size()));
 }
 

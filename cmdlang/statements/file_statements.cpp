@@ -242,11 +242,11 @@ void stmt_rename(const char *old_name, const char *new_name) {
 }
 
 void smt_flb_fdelete(const char *name) {
-    std::string n = trimmed(name ? name : "");
+    const std::string n = velko::name_case(trimmed(name ? name : ""));
     if (n.empty()) return;
     char buffer[kFileNameMax + 1];
     copy_cut(buffer, n, sizeof buffer);
-    add_default_extension(buffer, ".MOD");
+    add_default_extension(buffer, ".mod");
     manage(1, buffer, "");
 }
 

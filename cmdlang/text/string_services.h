@@ -65,8 +65,10 @@ void text_quote(char *dst, const char *src);
 const char *text_copy_line(char *dst, const char *src);
 // Copies the text cut after its last "/", "\" or "@"; empty without one.
 void text_dir_part(char *dst, const char *src);
-// Lower case without leading and trailing blanks and tabs, then the file
-// layer's Unix-path conversion (dst holds strlen(name) + 3 bytes).
+// Without leading and trailing blanks and tabs, in the file names' case
+// (velko::name_case: a name in capitals only, as typed unquoted, in lower
+// case; any other as it is), then the file layer's Unix-path conversion
+// (dst holds strlen(name) + 3 bytes).
 void text_normalize_path(char *dst, const char *name);
 // Appends characters a..b (1-based; a below 1 counts as 1, b beyond the end
 // as the end) of src to dst; 1 and nothing appended when b < a then.

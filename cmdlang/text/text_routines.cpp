@@ -130,10 +130,10 @@ void text_dir_part(char *dst, const char *src) {
 }
 
 void text_normalize_path(char *dst, const char *name) {
-    std::vector<char> lower(std::strlen(name) + 1);
-    string_lower(lower.data(), name);
-    text_trim(2, lower.data(), lower.data());
-    to_unix_path(dst, lower.data());
+    std::vector<char> trimmed(std::strlen(name) + 1);
+    text_trim(2, trimmed.data(), name);
+    const std::string cased = velko::name_case(trimmed.data());
+    to_unix_path(dst, cased.c_str());
 }
 
 int text_substring(char *dst, const char *src, int a, int b) {

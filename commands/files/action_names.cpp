@@ -1,8 +1,6 @@
 // File names of the file actions: length limit, default extension, case.
 #include "commands/files/action_names.h"
 
-#include <cctype>
-
 #include "cmdlang/messages/message_lines.h"
 #include "kernel/files/file_names.h"
 #include "kernel/state/flags.h"
@@ -17,9 +15,8 @@ bool file_name_length_ok(const std::string &name) {
 std::string file_name_with_extension(const std::string &name, const char *extension) {
     const size_t first = name.find_first_not_of(" \t");
     std::string out = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(" \t,") - first + 1);
-    for (char &c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (out.empty()) return out;
-    return velko::name_with_default_extension(out, extension);
+    return velko::name_with_default_extension(velko::name_case(out), extension);
 }
 
 std::string unit_name(const std::string &name) { return name + ","; }

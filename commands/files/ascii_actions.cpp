@@ -100,24 +100,24 @@ void ascii_out_run(void) {
 
 void ascii_list_transfer(int direction, const char *name, int name_length, int selection, const char *split,
                          int split_length) {
-    std::string file(name, size_t(name_length));
-    for (char &c : file) c = char(std::tolower(static_cast<unsigned char>(c)));
-    const std::string shown = file.substr(0, file.find(','));
+    const std::string file(name, size_t(name_length));
+    const std::string given = file.substr(0, file.find(','));
     const int decimals = get_real_decimals();
     set_real_decimals(13);
     const bool quiet = kernel_flags().interp_quiet || kernel_flags().messages_suppressed;
     if (direction == 1) {
         const int mode = selection == 1 ? 3 : selection == 2 ? 4 : 5;
         bool write = true;
-        if (exists(shown) && !kernel_flags().interp_quiet && questions_are_put()) {
-            print_text_line((shown + " " + message_text(10, 5)).c_str());
+        if (exists(given) && !kernel_flags().interp_quiet && questions_are_put()) {
+            print_text_line((velko::name_on_disk(given) + " " + message_text(10, 5)).c_str());
             write = confirm_by_message(9, 86) != 0;
         }
         if (write) {
             char header[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
             if (item_list_write(mode, 0, "", file.c_str(), name_length, 1, kSavedPointLast,
                                 workspace_model_info().sequence, header)) {
-                if (!quiet) print_text_line((std::string(message_text(2, 14)) + " " + shown).c_str());
+                if (!quiet)
+                    print_text_line((std::string(message_text(2, 14)) + " " + velko::name_on_disk(given)).c_str());
             } else {
                 set_iferr(1);
             }

@@ -13,6 +13,7 @@
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/messages/message_lines.h"
 #include "commands/files/action_names.h"
+#include "kernel/files/file_names.h"
 #include "commands/files/file_retrieve.h"
 #include "commands/files/model_description.h"
 #include "kernel/files/file_openers.h"
@@ -47,15 +48,6 @@ void save_block_clear() {
 
 bool quiet() { return kernel_flags().interp_quiet || kernel_flags().messages_suppressed; }
 
-std::string upper(std::string s) {
-    for (char &c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (char &c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 
 // Writes selection mode (5 foreground, 3 partition) to the named file: 1 done.
@@ -117,6 +109,7 @@ void model_file_create(const char *name, int *length, int partition_flag) {
     set_last_status(0);
     std::string shown = file;
     if (!shown.empty() && shown.back() == ',') shown.pop_back();
+    shown = velko::name_on_disk(shown);
     if (!quiet()) print_text_line((shown + " " + message_text(8, 91)).c_str());
     if (saves_update) retrieve_state_clear_update();
 }
@@ -136,7 +129,6 @@ int save_model_named(int mode, const char *name) {
     if (!file.empty()) {
         file = unit_name(file_name_with_extension(file, ".mod"));
         if (!file_name_length_ok(file.substr(0, file.size() - 1))) return 1;
-        file = upper(file);
     }
     int length = int(file.size());
     model_file_create(file.c_str(), &length, mode);
@@ -173,7 +165,7 @@ void save_description_close(void) {
         report_error_code(b.description_path.c_str(), int(b.description_path.size()), status, 0);
         return;
     }
-    print_text_line((lower(b.description_path) + " " + message_text(8, 91)).c_str());
+    print_text_line((velko::name_on_disk(b.description_path) + " " + message_text(8, 91)).c_str());
 }
 
 void save_description_discard(void) {

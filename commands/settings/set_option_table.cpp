@@ -248,6 +248,13 @@ void set_option_integer(int option, int value) {
     }
 }
 
+bool set_option_is_folder(int option) {
+    switch (option) {
+        case kToStd: case kToSth: case kToLb1: case kToLb2: case kToLb3: case kToLb4: case kToAt: return true;
+        default: return false;
+    }
+}
+
 void set_option_text(int option, const char *text) {
     const std::string folder = text ? text : "";
     const int length = int(folder.size());

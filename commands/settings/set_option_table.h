@@ -16,3 +16,6 @@ void set_option_choice(int option, int position);
 void set_option_number(int option, double value, int percent);
 void set_option_integer(int option, int value);
 void set_option_text(int option, const char *text);
+// True for the options that name a folder (std=, sth=, lb1= to lb4=, @=):
+// their value may be typed unquoted, as a file name is.
+bool set_option_is_folder(int option);

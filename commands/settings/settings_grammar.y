@@ -449,7 +449,7 @@ status_item
     | W_L                                   { status_request_paging(); }
     | status_file TXT                       { status_request_file($2.text); settings_expect_number(); }
     ;
-status_file : W_FILE '='                    { settings_expect_text(); } ;
+status_file : W_FILE '='                    { settings_expect_file_words(); } ;
 
 /* CLASSIFY's "=" before the raw description text. */
 classify_equals : '='                       { settings_expect_raw(); } ;

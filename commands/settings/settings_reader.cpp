@@ -41,7 +41,7 @@ enum Expect {
     kExpectRaw,
     kExpectReference,
     kExpectFileName,
-    kExpectScriptName,
+    kExpectFileWords,
 };
 
 // The reader's own tokens (the grammar declares the same numbers).
@@ -143,6 +143,12 @@ int set_yylex(SemanticValue *value) {
         read_raw(value->text);
         return kTokRaw;
     }
+    if (s.expect == kExpectFileWords && st().command != CMD_PYTHON) {
+        // No option word is matched inside a file or folder name.
+        s.expect = st().command == CMD_STATUS ? kExpectNumber : kExpectNone;
+        family_read_file_name(reader(), -1, SemanticValue{}, value);
+        if (value->text[0]) return kTokText;
+    }
     const int t = family_next_token(reader(), value);
     if (t == 0) {
         reader().end_of_input = true;
@@ -171,9 +177,9 @@ int set_yylex(SemanticValue *value) {
         case kExpectReference:
             if (is_reference_token(t)) return kTokReference;
             break;
-        case kExpectScriptName:
-            // PYTHON: a text, or the words up to a comma or the statement's
-            // end, taken as a file name.
+        case kExpectFileWords:
+            // PYTHON's script and STATUS's file=: a text, or the words up to
+            // a comma or the statement's end, taken as a file name.
             if (t == ';' || t == '\n' || t == ',') return t;
             if (family_token_begins_text(t)) return operand(kFamilyOperandText, t, value, kTokText);
             family_read_file_name(reader(), t, *value, value, 0);
@@ -206,7 +212,7 @@ void settings_head(int command) {
         case CMD_AXES: s.expect = kExpectPoint; break;
         case CMD_STATUS: s.expect = kExpectNumber; break;
         case CMD_CLASSIFY: s.expect = kExpectFileName; break;
-        case CMD_PYTHON: s.expect = kExpectScriptName; break;
+        case CMD_PYTHON: s.expect = kExpectFileWords; break;
         case CMD_UNITS: set_option_table_register_values(kDwUnits); break;
         default: s.expect = kExpectNone; break;
     }
@@ -217,7 +223,7 @@ void settings_option_word(int option) {
     settings_register_values(option);
     const int range = settings_range_of(option);
     if (range == kSetOnOffFirst || range == kSetChoiceFirst) s.expect = kExpectNone;
-    else if (range == kSetTextFirst) s.expect = kExpectText;
+    else if (range == kSetTextFirst) s.expect = set_option_is_folder(option) ? kExpectFileWords : kExpectText;
     else if (range) s.expect = kExpectNumber;
     else if (option == kSwLatch || option == kDwJustification || option == kDwOccurence) s.expect = kExpectRaw;
     else if (option == kSwVup || option == kDwBox || option == kSwTracking) s.expect = kExpectPoint;
@@ -255,6 +261,7 @@ void settings_option_value(int option, double value, int percent) {
 void settings_expect_number() { st().expect = kExpectNumber; }
 void settings_expect_point() { st().expect = kExpectPoint; }
 void settings_expect_text() { st().expect = kExpectText; }
+void settings_expect_file_words() { st().expect = kExpectFileWords; }
 void settings_expect_raw() { st().expect = kExpectRaw; }
 void settings_end_of_input() { family_push_back_end(0); }
 

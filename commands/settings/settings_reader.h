@@ -28,6 +28,8 @@ void settings_option_value(int option, double value, int percent);
 void settings_expect_number();
 void settings_expect_point();
 void settings_expect_text();
+// A text, or the unquoted words up to a comma or the end, as a file name.
+void settings_expect_file_words();
 void settings_expect_raw();
 void settings_end_of_input();
 

@@ -30,8 +30,9 @@ bool has_extension(const std::string &name) {
 // The caller's extension as ".ext" (blanks removed); empty for none.
 std::string extension_text(const char *extension) {
     std::string e;
+    // The program's own default extensions are written in lower case.
     for (const char *p = extension; p && *p; ++p)
-        if (*p != ' ') e += *p;
+        if (*p != ' ') e += char(std::tolower((unsigned char)*p));
     if (!e.empty() && e[0] != '.') e = "." + e;
     return e;
 }
@@ -47,11 +48,23 @@ std::string trimmed_name(const char *name) {
     return s.substr(b, e - b + 1);
 }
 
-// Lower-cases a name for the layer, keeping the case of the components that
-// name settings (ENVCHAR) and of everything when the layer keeps case.
+// Whether a name was typed with lower-case letters. Only the part before
+// the extension of its last component is looked at: a default extension
+// added in lower case does not make a name typed in capitals a quoted one.
+bool has_lower_case(const std::string &name) {
+    const size_t dot = name.find('.', last_component_start(name));
+    const size_t end = dot == std::string::npos || dot == last_component_start(name) ? name.size() : dot;
+    for (size_t i = 0; i < end; ++i)
+        if (std::islower((unsigned char)name[i])) return true;
+    return false;
+}
+
+// The case of a name for the layer (name_case), keeping the case of the
+// components that name settings (ENVCHAR) and of everything when the layer
+// keeps case.
 std::string layer_name_case(const std::string &name) {
     const FileLocations &l = file_locations();
-    if (l.keep_case) return name;
+    if (l.keep_case || has_lower_case(name)) return name;
     std::string out;
     bool keep = false;
     for (size_t i = 0; i < name.size(); ++i) {
@@ -99,6 +112,10 @@ std::string layer_search_path(const std::string &name) {
     return here;
 }
 
+std::string name_case(const std::string &name) { return has_lower_case(name) ? name : lower(name); }
+
+std::string name_on_disk(const std::string &name) { return layer_host_path(name); }
+
 std::string name_with_default_extension(const std::string &name, const char *extension) {
     if (name.empty() || has_extension(name)) return name;
     return name + extension_text(extension);
@@ -114,7 +131,7 @@ int g_underscore_mode = 0;
 extern "C" {
 
 void efname(char *out, const char *name, const char *extension) {
-    std::string n = velko::lower(velko::name_with_default_extension(velko::trimmed_name(name), extension));
+    std::string n = velko::name_with_default_extension(velko::name_case(velko::trimmed_name(name)), extension);
     std::string full = velko::rewrite_path(n, velko::kernel_path_rules());
     if (full.size() <= size_t(kFileNameMax))
         n = full;
@@ -189,7 +206,7 @@ void mfnam(const char *name, char *out, int *length) {
 }
 
 void file_name_complete(char *out, const char *name, const char *extension) {
-    std::string n = velko::lower(velko::name_with_default_extension(velko::trimmed_name(name), extension));
+    std::string n = velko::name_with_default_extension(velko::name_case(velko::trimmed_name(name)), extension);
     std::string found = n.empty() ? n : velko::layer_search_path(n);
     if (found.size() <= size_t(kFileNameMax))
         velko::copy_out(out, found);

@@ -96,5 +96,16 @@ std::string layer_rewritten_path(const std::string &name);
 std::string layer_search_path(const std::string &name);
 // The name with the extension appended when its last component has none.
 std::string name_with_default_extension(const std::string &name, const char *extension);
+// The case a name is formed in. The scanner upper-cases unquoted words, so
+// a name without a lower-case letter was typed unquoted: it is taken in
+// lower case (the resolver then matches an existing file without regard to
+// case, and a new one is written in lower case). A name with a lower-case
+// letter was quoted or built by a script and keeps its case exactly. The
+// extension of the last component is not looked at, so "PART.mod" is a name
+// typed in capitals with the default extension added.
+std::string name_case(const std::string &name);
+// A name as messages show it: the host path the file layer opens for it, so
+// an existing file appears in its own spelling.
+std::string name_on_disk(const std::string &name);
 
 }  // namespace velko

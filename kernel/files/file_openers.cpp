@@ -52,11 +52,6 @@ std::string counted_name(const char *name, const int *length) {
     return b == std::string::npos ? std::string() : s.substr(b);
 }
 
-std::string lower(std::string s) {
-    for (char &c : s) c = char(std::tolower((unsigned char)c));
-    return s;
-}
-
 // Asks whether an existing file may be replaced; 1 yes.
 int confirm_replace(const std::string &name) {
     if (!questions_are_put()) return 1;  // no one to ask: the file is replaced
@@ -71,7 +66,7 @@ int confirm_replace(const std::string &name) {
 
 // The host path of a text file's name with its default extension.
 std::string text_file_path(const std::string &name, const char *extension) {
-    return velko::layer_host_path(lower(velko::name_with_default_extension(name, extension)));
+    return velko::layer_host_path(velko::name_with_default_extension(velko::name_case(name), extension));
 }
 
 void report_open_failure(const std::string &name, int status) {
@@ -180,7 +175,7 @@ int write_text_line(const char *text, FILE *file) {
 }
 
 int file_delete(const char *name, const char *extension) {
-    std::string n = lower(velko::name_with_default_extension(velko::unit_name_text(name), extension));
+    std::string n = velko::name_with_default_extension(velko::name_case(velko::unit_name_text(name)), extension);
     int status = kFileNoAccess;
     if (!n.empty()) mfdel(n.c_str(), &status);
     return status;

@@ -26,8 +26,9 @@ TEST_F(FileNamesTest, EfnameAddsTheExtensionOnlyWhenTheLastComponentHasNone) {
         {"part.old", ".mod", "part.old"},
         {"v1.2/part", ".mod", "v1.2/part.mod"},       // a dot in a folder is no extension
         {"../models/part", "mod", "../models/part.mod"},
-        {"PART", ".MOD", "part.mod"},                 // the result is lower case
-        {"dir\\Sub\\Part", ".ras", "dir/sub/part.ras"},
+        {"PART", ".MOD", "part.mod"},                 // typed unquoted: lower case
+        {"DIR\\SUB\\PART", ".ras", "dir/sub/part.ras"},
+        {"dir\\Sub\\Part", ".RAS", "dir/Sub/Part.ras"},     // quoted: kept as it is
         {"  part ,more", ".dat", "part.dat"},         // blanks around, a comma ends the name
         {"part", "", "part"},                         // an empty extension adds nothing
     };
@@ -39,8 +40,9 @@ TEST_F(FileNamesTest, EfnameMayWriteIntoTheNameAndRewritesLocations) {
     char buf[kFileNameMax + 1] = "STD/start";
     efname(buf, buf, ".cmd");
     EXPECT_EQ(std::string(buf), "/opt/velko/std/start.cmd");
-    EXPECT_EQ(ef("D:\\Parts\\a", ".mod"), "/data/parts/a.mod");
-    EXPECT_EQ(ef("C:\\Parts\\a", ".mod"), "parts/a.mod");  // a drive without a location is relative
+    EXPECT_EQ(ef("D:\\Parts\\a", ".mod"), "/data/Parts/a.mod");
+    EXPECT_EQ(ef("D:\\PARTS\\A", ".mod"), "/data/parts/a.mod");
+    EXPECT_EQ(ef("C:\\Parts\\a", ".mod"), "Parts/a.mod");  // a drive without a location is relative
     // A rewrite that would be too long leaves the name as it was.
     use_settings("[locations]\nSTD=/" + std::string(140, 'x') + "\n");
     EXPECT_EQ(ef("std/a", ".cmd"), "std/a.cmd");
@@ -123,7 +125,7 @@ TEST_F(FileNamesTest, FullPathsAndTheSearchThroughLocations) {
     char completed[kFileNameMax + 1];
     file_name_complete(completed, "Parts/Bolt", ".mod");
     EXPECT_EQ(std::string(completed), dir_ + "/lib/Parts/Bolt.mod");
-    file_name_complete(completed, "Parts/Nut", ".mod");
+    file_name_complete(completed, "PARTS/NUT", ".mod");
     EXPECT_EQ(std::string(completed), "parts/nut.mod");  // found nowhere: the name as formed
     // Search paths added later are searched too.
     std::filesystem::create_directories("extra");

@@ -148,7 +148,7 @@ TEST_F(FileOpenersTest, TextFilesByNameWithDefaultExtension) {
     EXPECT_EQ(write_text_line("one", f), 1);
     EXPECT_EQ(write_text_line("two\n", f), 1);  // not a second newline
     std::fclose(f);
-    EXPECT_EQ(read_file("notes.dat"), "one\ntwo\n");
+    EXPECT_EQ(read_file("Notes.dat"), "one\ntwo\n");  // the name keeps its case
     f = open_text_file("NOTES", ".dat", "r");
     ASSERT_NE(f, nullptr);
     std::fclose(f);

@@ -21,7 +21,7 @@ TEST_F(JournalValuesTest, RecordedValuesReplayExactly) {
     EXPECT_FALSE(std::filesystem::exists("session.dat"));
 
     int len = 7, zero = 0, status = -1;
-    journal_start("Session", &len, nullptr, &zero, &zero);
+    journal_start("SESSION", &len, nullptr, &zero, &zero);
     ASSERT_EQ(journal_is_recording(), 1);
     EXPECT_EQ(journal_write_value(kJournalKeyPixel, key_pixel, 3), 1);
     for (double v : vb) EXPECT_EQ(journal_write_value(kJournalNumber, &v, 1), 1);

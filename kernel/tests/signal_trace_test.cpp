@@ -115,7 +115,7 @@ TEST_F(JournalTest, StatementsAreRecordedUntilClosed) {
     int ignore = 0;
     EXPECT_EQ(journal_write_line("not recorded", nullptr), 1);  // nothing records yet
     int len = 7, zero = 0;
-    journal_start("Session", &len, nullptr, &zero, &zero);
+    journal_start("SESSION", &len, nullptr, &zero, &zero);
     EXPECT_EQ(get_last_status(), 0);
     EXPECT_EQ(journal_is_recording(), 1);
     int n = 5;

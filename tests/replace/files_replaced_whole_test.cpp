@@ -111,7 +111,7 @@ TEST_F(FilesReplacedWhole, AWriteThatCannotFinishLeavesTheOldFileAndNothingBesid
         const char *error;
     };
     const Case cases[] = {
-        {"big.mod", "GET $a\nSAVE big;\n", 65536, "(E) no space left for file BIG.MOD"},
+        {"big.mod", "GET $a\nSAVE big;\n", 65536, "(E) no space left for file big.mod"},
         {"list.asc", "GET $a\nM2ASCII list\n", 65536, "(E) no space left for file list.asc"},
         {"vars.var", "NUMERICS ARR[300]\nVARIABLES vars\n", 4096, "(E) no space left for file vars.var"},
         {"vars.var", "NUMERICS ARR[300]\nVARIABLES vars, ARR\n", 4096, "(E) no space left for file vars.var"},

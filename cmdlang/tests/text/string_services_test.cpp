@@ -178,8 +178,10 @@ TEST_F(StringServicesTest, TrimmingCuttingAndCopying) {
         text_dir_part(out, d.path);
         EXPECT_STREQ(out, d.dir) << d.path;
     }
-    text_normalize_path(out, "  \tDir/File.CMD ");
+    text_normalize_path(out, "  \tDIR/FILE.CMD ");
     EXPECT_STREQ(out, "dir/file.cmd");
+    text_normalize_path(out, "  Dir/File.CMD\t");
+    EXPECT_STREQ(out, "Dir/File.CMD");
 
     std::strcpy(out, ">");
     EXPECT_EQ(text_substring(out, "abcdef", 0, 2), 0);

@@ -72,7 +72,7 @@ TEST_F(FileParamsTest, NameOf132CharactersIsTakenAndLongerRefused) {
 }
 
 TEST_F(FileParamsTest, CompletionAddsExtensionLowerCasesAndScalesOnce) {
-    file_params_set_name("Dir/Part", 0);
+    file_params_set_name("DIR/PART", 0);  // typed unquoted
     file_params_set_scale(3, 2.0);
     file_params_set_scale(0, 3.0);
     file_params_complete(".mod");
@@ -81,8 +81,8 @@ TEST_F(FileParamsTest, CompletionAddsExtensionLowerCasesAndScalesOnce) {
     EXPECT_DOUBLE_EQ(file_params().scale[1], 2.0);
     EXPECT_DOUBLE_EQ(file_params().scale[2], 2.0);
     EXPECT_EQ(file_params().scale_given, 1);
-    file_params_set_second_name("Detail");
-    EXPECT_STREQ(file_params().second_name, "detail.mod,");
+    file_params_set_second_name("Detail");  // quoted: its case is kept
+    EXPECT_STREQ(file_params().second_name, "Detail.mod,");
 }
 
 }  // namespace

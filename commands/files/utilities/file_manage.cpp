@@ -89,7 +89,7 @@ void delete_files(const std::string &name, bool wildcard) {
     Run run;
     if (!wildcard) {
         run.confirm_each = velko::worker_interactive();
-        delete_with_companion({name, velko::host_of(name)}, &run);
+        delete_with_companion({velko::name_on_disk(name), velko::host_of(name)}, &run);
         return;
     }
     if (!velko::file_search_start(name)) {
@@ -206,8 +206,9 @@ void copy_pair(const FoundFile &from, const FoundFile &to, Run *run) {
 }
 
 void rename_or_copy(int operation, const std::string &first, const std::string &second, bool wildcard) {
-    const FoundFile from{first, velko::host_of(first)};
-    const FoundFile to{second, velko::host_of(second)};
+    // Messages show the names as they are on the disk.
+    const FoundFile from{velko::name_on_disk(first), velko::host_of(first)};
+    const FoundFile to{velko::name_on_disk(second), velko::host_of(second)};
     if (!wildcard) {
         if (velko::host_same_file(from.host, to.host)) return;
         Run run;

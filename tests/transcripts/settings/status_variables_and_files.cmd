@@ -19,3 +19,9 @@ STATUS 5
 : rm -f state.dat
 STATUS 5, file='state'
 TYPE state.dat
+# An unquoted name is a file name too, even when it reads like one of the
+# statement's words, and p may stand beside it.
+: rm -f st.dat all.dat
+STATUS 4, file=st
+STATUS 4, p, file=all
+: ls st.dat all.dat
