@@ -245,6 +245,21 @@ TEST_F(Entity, DimensionsFacesAndSolidsCarryTheirDefinitions) {
     EXPECT_EQ(lines.back(), "9");
 }
 
+// The lines of an annotation: one per string of mt (t then unused), at most
+// 32; r given as 0 is a ratio of 0; code words that do not parse are their
+// parsers' messages and the annotation is made all the same.
+TEST_F(Entity, AnAnnotationTakesItsLinesAndTextSettings) {
+    const auto lines = console({
+        "print(Entity.annotate(p=(0,0,0), mt=[]), Entity.annotate(p=(0,0,0), mt=['a', 3, 'b'], t='unused') > 0)",
+        "print(Entity.annotate(p=(0,0,0), mt=['l%d' % k for k in range(33)]) is not None)",
+        "d = Entity.info(Entity.annotate(p=(0,0,0), t='x', r=0, a=30, box=1)); print(d['Ratio'], round(d['Angle'], 9), d['Boxed'])",
+        "print(Entity.annotate(p=(0,0,0), t='x', just='QQ') is not None)",
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{"None True", "(E) Too many text lines. Maximum is 32.", "True",
+                                               "0.0 30.0 1", "(E) not a justification: QQ", "True"}));
+    EXPECT_EQ(item_count(), 4);
+}
+
 // A generic dimension between points of two items; its kind and pen are
 // range-checked by the definition's setters.
 TEST_F(Entity, AGenericDimensionJoinsPointsOfTwoItems) {
