@@ -42,6 +42,8 @@ PyObject *cylinder(PyObject *, PyObject *args, PyObject *keywords);
 PyObject *reducer(PyObject *, PyObject *args, PyObject *keywords);
 PyObject *eccentric_reducer(PyObject *, PyObject *args, PyObject *keywords);
 PyObject *bend(PyObject *, PyObject *args, PyObject *keywords);
+PyObject *dished_end(PyObject *, PyObject *args, PyObject *keywords);
+PyObject *sphere(PyObject *, PyObject *args, PyObject *keywords);
 PyObject *tee(PyObject *, PyObject *args, PyObject *keywords);
 PyObject *pipe(PyObject *, PyObject *args);
 

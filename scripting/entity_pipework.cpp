@@ -112,6 +112,51 @@ PyObject *eccentric_reducer(PyObject *, PyObject *args, PyObject *keywords) {
     return script::created_item(before);
 }
 
+PyObject *dished_end(PyObject *, PyObject *args, PyObject *keywords) {
+    static const char *keyword_list[] = {"layer", "pen", "col", "ren", "s", "e", "d", nullptr};
+    PipeAttributes a;
+    PyObject *s = nullptr, *e = nullptr;
+    double d = -1.0;
+    if (!PyArg_ParseTupleAndKeywords(args, keywords, "|O&O&O&O&OOd:dishedEnd", const_cast<char **>(keyword_list),
+                                     int32_arg, &a.layer, int32_arg, &a.pen, int32_arg, &a.col, int32_arg, &a.ren, &s,
+                                     &e, &d))
+        return nullptr;
+    Point start, end;
+    if (!script::point_arg(s, &start) || !script::point_arg(e, &end)) return nullptr;
+    if (!(d > 0)) return script::none();
+    const int before = last_item_handle();
+    script::CurrentPointKeeper keep;
+    begin_run(a, start);
+    pipe_set_diameter(d, 1);
+    // The route's end cap (PIPES' "cd"): a dished end from s to e.
+    pipe_stub_to(end.v);
+    smt_ite_execute();
+    return script::created_item(before);
+}
+
+PyObject *sphere(PyObject *, PyObject *args, PyObject *keywords) {
+    static const char *keyword_list[] = {"layer", "pen", "col", "ren", "c", "r", nullptr};
+    PipeAttributes a;
+    PyObject *c = nullptr;
+    double r = -1.0;
+    if (!PyArg_ParseTupleAndKeywords(args, keywords, "|O&O&O&O&Od:sphere", const_cast<char **>(keyword_list),
+                                     int32_arg, &a.layer, int32_arg, &a.pen, int32_arg, &a.col, int32_arg, &a.ren, &c,
+                                     &r))
+        return nullptr;
+    Point centre;
+    if (!script::point_arg(c, &centre)) return nullptr;
+    if (!(r > 0)) return script::none();
+    const int before = last_item_handle();
+    script::CurrentPointKeeper keep;
+    begin_run(a, centre);
+    pipe_set_diameter(2 * r, 1);
+    // The route's pair of end caps back to back about the centre (PIPES'
+    // "cs r"): a sphere of radius r.
+    pipe_stub_pair(r, 1);
+    smt_ite_execute();
+    return script::created_item(before);
+}
+
 PyObject *bend(PyObject *, PyObject *args, PyObject *keywords) {
     static const char *keyword_list[] = {"layer", "pen", "col", "ren", "s", "m", "e", "d", "br", nullptr};
     PipeAttributes a;

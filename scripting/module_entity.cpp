@@ -20,6 +20,8 @@ const ScriptMethodImpl kMethods[] = {
     {"reducer", script_routine(entity::reducer), kKeywords},
     {"eccentricReducer", script_routine(entity::eccentric_reducer), kKeywords},
     {"bend", script_routine(entity::bend), kKeywords},
+    {"dishedEnd", script_routine(entity::dished_end), kKeywords},
+    {"sphere", script_routine(entity::sphere), kKeywords},
     {"tee", script_routine(entity::tee), kKeywords},
     {"dimension", script_routine(entity::dimension), kKeywords},
     {"face", script_routine(entity::face), kKeywords},

@@ -220,6 +220,22 @@ TEST_F(Entity, APipeRunMakesPipesBendsAndReducers) {
     EXPECT_EQ(lines.back(), "5 10.0 5.0");
 }
 
+// End caps: a dished end from s to e, a sphere of two caps about its
+// centre; a size of 0 makes nothing.
+TEST_F(Entity, DishedEndsAndSpheresAreTheRoutesEndCaps) {
+    const auto lines = console({
+        "s = Entity.sphere(c=(0,0,0), r=10)",
+        "print([Entity.info(k)['Type'] for k in range(101, s + 1)], Entity.info(s)['R1'])",
+        "print(Entity.info(Entity.dishedEnd(s=(40,0,0), e=(50,0,0), d=20))['Cpts'])",
+        "print(Entity.sphere(c=(0,0,0), r=0), Entity.dishedEnd(s=(0,0,0), e=(1,0,0), d=0))",
+    });
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[7, 7] 10.0"), lines.end()) << testing::PrintToString(lines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[(40.0, 0.0, 0.0), (50.0, 0.0, 0.0)]"), lines.end());
+    EXPECT_EQ(lines.back(), "None None");
+    EXPECT_EQ(item_count(), 3);
+}
+
 TEST_F(Entity, DimensionsFacesAndSolidsCarryTheirDefinitions) {
     const auto lines = console({
         "d = Entity.info(Entity.dimension(s=(0,0,0), e=(10,0,0), t='10', ar1='TBO', ar2='tb'))",
