@@ -52,8 +52,10 @@ PyObject *annotate(PyObject *, PyObject *args, PyObject *keywords) {
     if (mt) {
         if (PyList_Check(mt)) {
             for (Py_ssize_t k = 0; k < PyList_GET_SIZE(mt); ++k) {
-                PyObject *element = PyList_GET_ITEM(mt, k);
-                if (PyUnicode_Check(element) || PyBytes_Check(element)) lines.push_back(script::script_text_bytes(element));
+                // A text (str or bytes) adds a line; any other element none.
+                script::Text line;
+                if (script::text_arg(PyList_GET_ITEM(mt, k), &line)) lines.push_back(line.bytes);
+                else PyErr_Clear();
             }
         }
     } else {

@@ -266,7 +266,7 @@ TEST_F(Entity, DimensionsFacesAndSolidsCarryTheirDefinitions) {
 // parsers' messages and the annotation is made all the same.
 TEST_F(Entity, AnAnnotationTakesItsLinesAndTextSettings) {
     const auto lines = console({
-        "print(Entity.annotate(p=(0,0,0), mt=[]), Entity.annotate(p=(0,0,0), mt=['a', 3, 'b'], t='unused') > 0)",
+        "print(Entity.annotate(p=(0,0,0), mt=[]), Entity.annotate(p=(0,0,0), mt=['a', 3, b'b'], t='unused') > 0)",
         "print(Entity.annotate(p=(0,0,0), mt=['l%d' % k for k in range(33)]) is not None)",
         "d = Entity.info(Entity.annotate(p=(0,0,0), t='x', r=0, a=30, box=1)); print(d['Ratio'], round(d['Angle'], 9), d['Boxed'])",
         "print(Entity.annotate(p=(0,0,0), t='x', just='QQ') is not None)",
