@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "kernel/messages/output.h"
 #include "scripting/method_conventions.h"
 #include "scripting/module_velko.h"
 
@@ -73,6 +74,9 @@ CaptureCycle::~CaptureCycle() {
     Py_XDECREF(outer_out_);
     Py_XDECREF(outer_err_);
     --g_depth;
+    // A message that a method left in the line being built ends here, as at
+    // the end of every command, before the statement's output follows.
+    message_flush();
     replay(out, velko_printout_text);
     replay(err, velko_printerr_text);
 }

@@ -7,6 +7,8 @@
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "commands/creation/marker_items.h"
 #include "kernel/messages/output.h"
+#include "model/store/item_record.h"
+#include "model/store/model_stack.h"
 
 namespace script {
 
@@ -98,9 +100,14 @@ PyObject *point_list(const double p[3]) { return Py_BuildValue("[d,d,d]", p[0], 
 PyObject *point_tuple(const double p[3]) { return Py_BuildValue("(ddd)", p[0], p[1], p[2]); }
 
 PyObject *created_item(int handle_before) {
+    // The creation's messages end with the method, as they end with a
+    // statement.
+    message_flush();
     const int handle = last_item_handle();
-    if (handle <= 0 || handle == handle_before) return none();
-    return PyLong_FromLong(handle);
+    const ItemRecord *last = get_last_item();
+    if (handle <= 0 || handle == handle_before || !last || last->id <= 0) return none();
+    // The script refers to items by their ids in the workspace.
+    return PyLong_FromLong(last->id);
 }
 
 std::string script_text_bytes(PyObject *text) {

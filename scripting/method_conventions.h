@@ -51,9 +51,9 @@ PyObject *text_result(const std::string &text);
 // [x, y, z] and (x, y, z).
 PyObject *point_list(const double p[3]);
 PyObject *point_tuple(const double p[3]);
-// The id an item creating method returns: the handle of the item created
-// last when it is not the one that was last before the call, else None
-// (the method made nothing).
+// The id an item creating method returns: the id of the item created last
+// when it is not the one that was last before the call (handle_before, as
+// last_item_handle gave it), else None (the method made nothing).
 PyObject *created_item(int handle_before);
 
 // A text of the script as bytes again (UTF-8 with surrogateescape; a str

@@ -8,6 +8,7 @@
 #include "scripting/capture_cycle.h"
 #include "scripting/method_conventions.h"
 #include "scripting/module_command.h"
+#include "scripting/module_entity.h"
 #include "scripting/module_math.h"
 #include "scripting/module_table.h"
 #include "scripting/module_velko.h"
@@ -92,6 +93,7 @@ const ScriptMethodImpl *script_built_methods(const char *module, int *count) {
     if (std::strcmp(module, "Velko") == 0) return velko_methods(count);
     if (std::strcmp(module, "Math") == 0) return math_methods(count);
     if (std::strcmp(module, "Command") == 0) return command_methods(count);
+    if (std::strcmp(module, "Entity") == 0) return entity_methods(count);
     return nullptr;
 }
 

@@ -236,7 +236,7 @@ const ScriptMethodRow kRows[] = {
     {"Entity", "dimension", 3, "Add a dimension to the model "},
     {"Entity", "face", 3, "Add a flat surface to the model "},
     {"Entity", "gdimension", 3, "Add a GDimension entity to the model"},
-    {"Entity", "gnode", 1, "Add a Gnode entity to the model"},
+    {"Entity", "gnode", 3, "Add a Gnode entity to the model"},
     {"Entity", "guide", 3, "Add a Guide entity to the model"},
     {"Entity", "line", 3, "Add a series of single line vectors to the model"},
     {"Entity", "pipe", 1, "Add a series of pipework or conic items to the model"},

@@ -10,6 +10,7 @@
 
 #include "kernel/messages/messages.h"
 #include "model/api/api_inquiry.h"
+#include "model/api/item_by_code.h"
 #include "model/store/item_access.h"
 #include "model/geometry/item_bbox.h"
 #include "model/store/item_layout.h"
@@ -274,3 +275,15 @@ int inqvp(const int *selector, const int *kind, const int *all, double *points, 
 }
 
 }  // extern "C"
+
+bool item_points_by_code(int id, int code, bool all, std::vector<double> *points) {
+    points->clear();
+    if (id <= 0) return false;
+    ItemRecord *item = inquiry_item(-id, -1000000, 1000000);
+    if (!item) return false;
+    std::vector<Point> found;
+    if (!item_points_by_kind(item, code, all, &found)) return false;
+    if (found.empty()) found.push_back(Point{0, 0, 0});
+    for (const Point &p : found) points->insert(points->end(), p.begin(), p.end());
+    return true;
+}

@@ -6,6 +6,8 @@
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/variables/variable_store.h"
 #include "commands/creation/marker_items.h"
+#include "model/store/item_record.h"
+#include "model/store/model_stack.h"
 #include "scripting/method_conventions.h"
 #include "scripting/module_velko.h"
 #include "scripting/tests/scripting_fixture.h"
@@ -190,7 +192,8 @@ TEST_F(Scripting, ACreatingMethodReturnsTheNewItemOrNoneAndKeepsTheCurrentPoint)
     smt_vec_set_cc(start);
     EXPECT_EQ(nothing, Py_None);
     ASSERT_TRUE(made && PyLong_Check(made));
-    EXPECT_EQ(PyLong_AsLong(made), last_item_handle());
+    // The script gets the item's id in the workspace, not its record handle.
+    EXPECT_EQ(PyLong_AsLong(made), get_last_item()->id);
     EXPECT_NE(last_item_handle(), before);
     Py_XDECREF(nothing);
     Py_XDECREF(made);

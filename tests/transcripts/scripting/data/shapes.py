@@ -1,0 +1,22 @@
+# Items made by a script: a vector series, an arc, an annotation, a pipe
+# run; what each answered is counted, and the dictionaries printed.
+made = []
+i = Entity.line(p=[(-10,0,0),(30,5,0)])
+made.append(i)
+d = Entity.info(i)
+print(list(d))
+print(d['Cpts'])
+print(Entity.line(p=[]))
+a = Entity.arc3p(s=(0,0,0), m=(1,1,0), e=(2,0,0))
+made.append(a)
+d = Entity.info(a)
+print(d['Center'], d['Radius'])
+print(Entity.arc3p(s=(0,0,0), m=(1,1,0), e=(2,2,0)))
+t = Entity.annotate(p=(0,10,0), t="Label", h=2.5, just="LB")
+made.append(t)
+d = Entity.info(t)
+print(d['Height'], d['Just'], d['Pos'])
+r = Entity.pipe(0, 1, 0, 0, 0, 0, [(4,4,0,-20,0), (4,4,30,-20,0), (4,4,30,-5,0)])
+made += list(range(t + 1, r + 1))
+print(sorted(Entity.info(k)['Type'] for k in range(t + 1, r + 1)))
+Velko.setnumeric("REPORTED", len(made))
