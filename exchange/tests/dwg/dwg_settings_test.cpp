@@ -2,8 +2,11 @@
 // values the export and the import read.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "exchange/dwg/dwg_settings.h"
 #include "exchange/tests/dwg/dwg_fixture.h"
+#include "graphics/projection/view_parameters.h"
 
 using DwgSettings = DwgLayerTest;
 
@@ -115,4 +118,22 @@ TEST_F(DwgSettings, TheMeasurementTakesOnlyItsTwoValues) {
     EXPECT_EQ(export_measurement(), 1);
     export_measurement_set(0);
     EXPECT_EQ(export_measurement(), 0);
+}
+
+TEST_F(DwgSettings, ExportUnitsFollowTheModelsUnitAndAreKeptWithoutIt) {
+    ViewState &v = view_state();
+    char saved[5];
+    std::memcpy(saved, v.units, sizeof saved);
+    set("EXPORT_UNITS", "yes");
+    std::memcpy(v.units, "FT", 3);
+    dwg_export_settings_read(1);
+    EXPECT_EQ(export_measurement(), 0);
+    std::memcpy(v.units, "MM", 3);
+    dwg_export_settings_read(1);
+    EXPECT_EQ(export_measurement(), 1);
+    set("EXPORT_UNITS", "no");
+    std::memcpy(v.units, "IN", 3);
+    dwg_export_settings_read(1);
+    EXPECT_EQ(export_measurement(), 1);
+    std::memcpy(v.units, saved, sizeof saved);
 }
