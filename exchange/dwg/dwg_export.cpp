@@ -22,7 +22,8 @@
 namespace {
 
 struct KitState {
-    int starts = 0;  // the program's start and each export or import running
+    bool started = false;  // by the program's start, until its end
+    int running = 0;       // exports and imports under way
     std::string mapping_path;
 };
 
@@ -31,9 +32,9 @@ KitState &kit_state() {
     return k;
 }
 
-void kit_initialise() { ++kit_state().starts; }
+void kit_initialise() { ++kit_state().running; }
 void kit_uninitialise() {
-    if (kit_state().starts > 0) --kit_state().starts;
+    if (kit_state().running > 0) --kit_state().running;
 }
 
 // The description a kit error gives, in 8 bits, cut so that the setting's
@@ -92,7 +93,7 @@ void adinit_path(char buffer[256]) {
 }
 
 void dwg_kit_start(void) {
-    kit_initialise();
+    kit_state().started = true;
     // The code-page mapping file is looked for once; the conversion itself
     // goes through iconv, which needs no such file.
     char path[256];
@@ -101,11 +102,11 @@ void dwg_kit_start(void) {
 }
 
 void dwg_kit_stop(void) {
-    kit_uninitialise();
+    kit_state().started = false;
     kit_state().mapping_path.clear();
 }
 
-int dwg_kit_started(void) { return kit_state().starts > 0; }
+int dwg_kit_started(void) { return kit_state().started || kit_state().running > 0; }
 
 int dwg_codepage_of(int number) { return number >= 1 && number <= 45 ? number : 0; }
 
