@@ -19,6 +19,7 @@ PACKAGES=(
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-data-exchange-dev libtbb-dev
   libtiff-dev libjpeg62-turbo-dev libgif-dev
+  libdxflib-dev python3-ezdxf
   python3-pil
   python3-dev pybind11-dev
 )

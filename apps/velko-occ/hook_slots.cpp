@@ -102,11 +102,11 @@ const std::vector<HookSlot> &hook_slots() {
         // ColumnEditHooks (column_edit_hooks)
         VELKO_HOOK_SLOT(ColumnEditHooks, column_edit_hooks, read_edit_line, kStartup),
         // EndHooks (end_hooks)
-        VELKO_HOOK_SLOT(EndHooks, end_hooks, dwg_buffer_free, kExchange),
+        VELKO_HOOK_SLOT(EndHooks, end_hooks, dwg_buffer_free, kStartup),
         VELKO_HOOK_SLOT(EndHooks, end_hooks, end_child_links, kStartup),
         VELKO_HOOK_SLOT(EndHooks, end_hooks, restore_window_colours, kStartup),
         VELKO_HOOK_SLOT(EndHooks, end_hooks, free_display_items, kOpenGl),
-        VELKO_HOOK_SLOT(EndHooks, end_hooks, dwg_kit_uninitialise, kExchange),
+        VELKO_HOOK_SLOT(EndHooks, end_hooks, dwg_kit_uninitialise, kStartup),
         VELKO_HOOK_SLOT(EndHooks, end_hooks, delete_model, kStartup),
         VELKO_HOOK_SLOT(EndHooks, end_hooks, reset_model_stacks, kStartup),
         VELKO_HOOK_SLOT(EndHooks, end_hooks, reset_undo_bookmarks, kStartup),
@@ -293,7 +293,9 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, load_font, kStartup),
         // ExchangeHooks (exchange_hooks)
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_import, kExchange),
-        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_export, kExchange),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_export, kStartup),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dwg_import, kStartup),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dwg_export, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_import, kExchange),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_export, kExchange),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kShapeLayer),

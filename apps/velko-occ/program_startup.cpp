@@ -37,6 +37,8 @@
 #include "commands/solids/solids_attach.h"
 #include "commands/model/modelcmds_attach.h"
 #include "commands/settings/settings_attach.h"
+#include "commands/files/exchange_actions.h"
+#include "exchange/dwg/dwg_attach.h"
 #include "exchange/shape/exchange_attach.h"
 #include "graphics/graphics_startup.h"
 #include "scripting/host.h"
@@ -270,6 +272,11 @@ void program_attach_services() {
     // The shape layer: model files' shapes, the workspaces' shape lists,
     // drawing and SET's shape options.
     exchange_attach();
+    // The DWG/DXF layer: DXF files written, DWG files refused.
+    dwg_attach();
+    exchange_hooks().dxf_export = dwg_export_dxf_file;
+    exchange_hooks().dwg_export = dwg_export_dwg_file;
+    exchange_hooks().dwg_import = dwg_import_dwg_file;
     display_attach();
     solids_attach();
     // The statements KOLVAR and PYTHON, the polling wait and the status

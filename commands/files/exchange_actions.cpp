@@ -74,7 +74,7 @@ void import_run(void) {
     const int append = import_block().append;
     ExchangeHooks &h = exchange_hooks();
     switch (kind_of(name)) {
-        case kKindDwg: fail(std::string(kNoDwg) + ": " + name); break;
+        case kKindDwg: run(h.dwg_import, kNoDwg, name, append); break;
         case kKindDxf: run(h.dxf_import, "DXF files cannot be read: the DXF layer is not available", name, append); break;
         case kKindIges: run(h.iges_import, "IGES files cannot be read: the exchange layer is not available", name, append); break;
         case kKindBrep: run(h.brep_import, "BREP files cannot be read: the exchange layer is not available", name, append); break;
@@ -86,7 +86,7 @@ void export_run(const char *given) {
     const std::string name = file_name_with_extension(given ? given : "", ".dwg");
     ExchangeHooks &h = exchange_hooks();
     switch (kind_of(name)) {
-        case kKindDwg: fail(std::string(kNoDwg) + ": " + name); break;
+        case kKindDwg: run(h.dwg_export, kNoDwg, name); break;
         case kKindDxf: run(h.dxf_export, "DXF files cannot be written: the DXF layer is not available", name); break;
         case kKindIges: run(h.iges_export, "IGES files cannot be written: the exchange layer is not available", name); break;
         case kKindBrep: run(h.brep_export, "BREP files cannot be written: the exchange layer is not available", name); break;

@@ -7,6 +7,10 @@
 struct ExchangeHooks {
     int (*dxf_import)(const char *name, int append) = nullptr;
     int (*dxf_export)(const char *name) = nullptr;
+    // The DWG workers: this platform has no DWG library, so they refuse the
+    // file in their own words (and DWG_ERROR).
+    int (*dwg_import)(const char *name, int append) = nullptr;
+    int (*dwg_export)(const char *name) = nullptr;
     int (*iges_import)(const char *name, int append) = nullptr;
     int (*iges_export)(const char *name) = nullptr;
     int (*brep_import)(const char *name, int append) = nullptr;

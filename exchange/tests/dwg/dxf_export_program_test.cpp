@@ -1,0 +1,148 @@
+// The DXF export as a user reaches it: velko-occ -alpha writes the file and
+// ezdxf (python3) reads it back, audits it and reports what it holds.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+class DxfExportProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char t[] = "/tmp/velko_dxf_XXXXXX";
+        ASSERT_NE(mkdtemp(t), nullptr);
+        dir_ = t;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    static bool have_ezdxf() { return std::system("/usr/bin/python3 -c 'import ezdxf' 2>/dev/null") == 0; }
+
+    std::string read(const std::string &name) const {
+        std::ifstream in(dir_ + "/" + name);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string run_program(const std::string &lines) const {
+        std::ofstream(dir_ + "/input.cmd") << lines;
+        std::ofstream(dir_ + "/velko.ini") << "[config]\n";
+        const std::string command = "cd '" + dir_ + "' && VELKO_HOME='" + dir_ +
+                                    "' '" VELKO_BIN_DIR "/velko-occ' -alpha < input.cmd > out.txt 2> err.txt";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return read("out.txt");
+    }
+    // Runs the script with python3 in the folder; what it prints.
+    std::string python(const std::string &script) const {
+        std::ofstream(dir_ + "/check.py") << script;
+        const std::string command = "cd '" + dir_ + "' && /usr/bin/python3 check.py 2>&1";
+        std::string out;
+        if (FILE *p = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+            pclose(p);
+        }
+        return out;
+    }
+    bool exists(const std::string &name) const { return access((dir_ + "/" + name).c_str(), F_OK) == 0; }
+    std::string dir_;
+};
+
+const char kReport[] =
+    "import ezdxf\n"
+    "d = ezdxf.readfile('out.dxf')\n"
+    "a = d.audit()\n"
+    "print('version', d.dxfversion)\n"
+    "print('errors', len(a.errors))\n"
+    "print('entities', ' '.join(e.dxftype() for e in d.modelspace()))\n"
+    "print('linetypes', ' '.join(sorted(l.dxf.name for l in d.linetypes)))\n"
+    "print('styles', ' '.join(sorted(s.dxf.name for s in d.styles if s.dxf.name)))\n"
+    "print('codepage', d.header.get('$DWGCODEPAGE'))\n"
+    "if d.dxfversion > 'AC1009':\n"
+    "    print('layout', d.layouts.active_layout().name)\n"
+    "    v = d.viewports.get('*Active')[0]\n"
+    "    print('viewport', v.dxf.center[0], v.dxf.center[1], v.dxf.height, v.dxf.height * v.dxf.aspect_ratio)\n"
+    "    hw = d.linetypes.get('HW_ODA')\n"
+    "    print('hw', ' '.join(str(t.value) for t in hw.pattern_tags.tags if t.code in (9, 49)))\n"
+    "    zz = d.linetypes.get('ZigZag')\n"
+    "    print('zz', ' '.join(str(t.value) for t in zz.pattern_tags.tags if t.code in (75, 46, 50)))\n";
+
+TEST_F(DxfExportProgram, AnExportHoldsTheFixedContentAndNoFilteredLine) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3 has no ezdxf";
+    const std::string out = run_program(
+        "ENVIRONMENT EXPORT_FILTER=0\n"
+        "LINES 1;(-10,0,0),(30,5,0);;\n"
+        "EXPORT out.dxf\n"
+        "TELL 'error', ENV(DWG_ERROR), 'log', ENV(EXPORT_LOG)\n"
+        "END\n");
+    EXPECT_NE(out.find("error 0000 - log no\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("(E) "), std::string::npos) << out;
+    EXPECT_FALSE(exists("out.dxf.log"));
+    const std::string seen = python(kReport);
+    EXPECT_NE(seen.find("version AC1015\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("errors 0\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("entities \n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("linetypes ByBlock ByLayer Continuous Continuous2 HW_ODA Hidden ZigZag\n"), std::string::npos)
+        << seen;
+    EXPECT_NE(seen.find("styles OdaShxStyle OdaTtfStyle Standard\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("codepage ANSI_1252\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("layout ODA Layout\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("viewport 0.0 0.0 1999998.0 1999998.0\n"), std::string::npos) << seen;
+}
+
+TEST_F(DxfExportProgram, ReleasesUpToR12AreWrittenAsAC1009) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3 has no ezdxf";
+    const std::string out = run_program(
+        "ENVIRONMENT DXF_EXPORT_FORMAT=vac12\n"
+        "ENVIRONMENT DWG_CODEPAGE=12\n"
+        "EXPORT out.dxf\n"
+        "TELL 'error', ENV(DWG_ERROR)\n"
+        "END\n");
+    EXPECT_NE(out.find("error 0000 -\n"), std::string::npos) << out;
+    const std::string seen = python(kReport);
+    EXPECT_NE(seen.find("version AC1009\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("errors 0\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("codepage DOS850\n"), std::string::npos) << seen;
+}
+
+TEST_F(DxfExportProgram, FontsOfTheFontTableBecomeTextStyles) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3 has no ezdxf";
+    std::ofstream(dir_ + "/fonts.tab") << "1 STANDARD\n2 romans\n3 ROMANS\n";
+    run_program("ENVIRONMENT TABFONT=fonts.tab\nENVIRONMENT DXF_EXPORT_FORMAT=vac18\nEXPORT out.dxf\nEND\n");
+    const std::string seen = python(kReport);
+    EXPECT_NE(seen.find("styles OdaShxStyle OdaTtfStyle ROMANS Standard\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("hw 0.5 -0.2 HW -0.2 0.5 -0.2 OD -0.2\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("zz 131 0.2 0.0 131 0.2 3.1415926\n"), std::string::npos) << seen;
+    EXPECT_NE(read("out.txt").find("(W) Release R18 (2004) is written as R15 (2000, AC1015): out.dxf"),
+              std::string::npos)
+        << read("out.txt");
+}
+
+TEST_F(DxfExportProgram, DwgFilesAndMissingFoldersAreRefusedAndLeaveNothing) {
+    const std::string out = run_program(
+        "EXPORT out.dwg\n"
+        "IFERROR TELL 'export refused:', ENV(DWG_ERROR)\n"
+        "IMPORT in.dwg\n"
+        "IFERROR TELL 'import refused:', ENV(DWG_ERROR)\n"
+        "EXPORT nothere/out.dxf\n"
+        "IFERROR TELL 'folder refused:', ENV(DWG_ERROR)\n"
+        "END\n");
+    EXPECT_NE(out.find("(E) DXF layer - Error: DWG files cannot be written: no DWG library exists on this "
+                       "platform: out.dwg\nexport refused: 1001 - DWG files cannot be written"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("(E) DXF layer - Error: DWG files cannot be read: no DWG library exists on this "
+                       "platform: in.dwg\nimport refused: 0001 - DWG files cannot be read"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\nfolder refused: 1001 - Cannot create the file nothere/out.dxf"), std::string::npos) << out;
+    EXPECT_FALSE(exists("out.dwg"));
+    EXPECT_FALSE(exists("nothere"));
+    const std::string listing = python("import os\nprint(sorted(os.listdir('.')))\n");
+    EXPECT_EQ(listing, "['check.py', 'err.txt', 'input.cmd', 'out.txt', 'velko.ini']\n");
+}
+
+}  // namespace
