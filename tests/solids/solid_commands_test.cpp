@@ -1,0 +1,106 @@
+// The solids made by REVOLUTION, SWEEP, CHAMFER and CUT and the outlines
+// SECTION writes, seen from outside the program: every solid passes the
+// invariant checker; a revolved rectangle has the volume of its facets,
+// within the facets' error of the theorem of Pappus; a square swept along
+// an L has the volume of its centre line; a chamfer adds one face and
+// takes off its prism; a section of a box writes its square.
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "tests/solids/solid_program.h"
+
+namespace {
+
+const char kBox[] =
+    "POINTS P1\\P8\n"
+    "P1 = (0,0,0)\nP2 = (10,0,0)\nP3 = (10,10,0)\nP4 = (0,10,0)\n"
+    "P5 = (0,0,10)\nP6 = (10,0,10)\nP7 = (10,10,10)\nP8 = (0,10,10)\n"
+    "EXTRUSION '1111', P1\\P4, P5\\P8, box\nFRAGMENT 1\nUFO box\n";
+
+class SolidCommands : public SolidProgram {};
+
+// A rectangle 1 x 1 whose inner side lies 2 from the axis (area 1, its
+// centre 2.5 from the axis), turned in 40 steps.
+TEST_F(SolidCommands, RevolvedRectanglesHaveTheVolumeOfTheirFacetsAndOfPappus) {
+    struct Case {
+        double degrees;
+        int faces, genus;
+    };
+    const Case cases[] = {{90, 4 * 40 + 2, 0}, {360, 4 * 40, 1}};
+    for (const Case &c : cases) {
+        const std::string printed = run(
+            "APPROXIMATION 40\nPOINTS P1\\P6\n"
+            "P1 = (2,0,0)\nP2 = (3,0,0)\nP3 = (3,0,1)\nP4 = (2,0,1)\nP5 = (0,0,0)\nP6 = (0,0,1)\n"
+            "REVOLUTION '1111', P1\\P4, P5, P6, " + std::to_string(c.degrees) + ", res=turned\n");
+        ASSERT_NE(printed.find("Solid created: turned.ufo"), std::string::npos) << printed;
+        const BrepCounts counts = counts_of("turned.ufo");
+        EXPECT_EQ(counts.shells, 1) << c.degrees;
+        EXPECT_EQ(counts.faces, c.faces) << c.degrees;
+        EXPECT_EQ(counts.genus, c.genus) << c.degrees;
+        const double angle = c.degrees * M_PI / 180.0, step = angle / 40;
+        // Each step's wedge: the annulus sector's polygon times the height.
+        const double facets = 40 * 0.5 * (9.0 - 4.0) * std::sin(step);
+        const double pappus = 1.0 * 2.5 * angle;
+        const double volume = volume_of("turned.ufo");
+        EXPECT_NEAR(volume, facets, 1e-9 * facets) << c.degrees;
+        EXPECT_NEAR(volume / pappus, 1.0, 5e-3) << c.degrees;
+    }
+}
+
+// A unit square centred on the path, swept along (0,0,0) - (5,0,0) -
+// (5,5,0): two legs mitred at the corner, one solid of volume 10.
+TEST_F(SolidCommands, ASquareSweptAlongAnLIsOneValidSolid) {
+    const std::string printed = run(
+        "POINTS P1\\P10\n"
+        "P1 = (0,0,0)\nP2 = (5,0,0)\nP3 = (5,5,0)\n"
+        "P4 = (0,-0.5,-0.5)\nP5 = (0,0.5,-0.5)\nP6 = (0,0.5,0.5)\nP7 = (0,-0.5,0.5)\n"
+        "P8 = (0,0,0)\nP9 = (1,0,0)\nP10 = (0,1,0)\n"
+        "SWEEP '1111', '111', P1\\P3, P4\\P7, P8\\P10, ell\n");
+    ASSERT_NE(printed.find("Solid created: ell.ufo"), std::string::npos) << printed;
+    const BrepCounts counts = counts_of("ell.ufo");
+    EXPECT_EQ(counts.shells, 1);
+    EXPECT_EQ(counts.faces, 10);
+    EXPECT_EQ(counts.genus, 0);
+    EXPECT_NEAR(volume_of("ell.ufo"), 10.0, 1e-9);
+    EXPECT_TRUE(exists("ell.pfi"));
+}
+
+// Edge 1 of the box is one of its vertical edges; vertex 1 its corner at
+// the origin.
+TEST_F(SolidCommands, AChamferAddsOneFaceAndACutOneCorner) {
+    const std::string printed =
+        run(std::string(kBox) + "PARTITION f=1\nCHAMFER cham, 1, 2\nCUT corner, 1, 1, 3\n");
+    ASSERT_NE(printed.find("Solid created: cham.ufo"), std::string::npos) << printed;
+    ASSERT_NE(printed.find("Solid created: corner.ufo"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Error"), std::string::npos) << printed;
+    const BrepCounts chamfered = counts_of("cham.ufo");
+    EXPECT_EQ(chamfered.faces, 7);
+    EXPECT_EQ(chamfered.edges, 15);
+    EXPECT_NEAR(volume_of("cham.ufo"), 1000.0 - 0.5 * 2 * 2 * 10, 1e-9);
+    const BrepCounts cut = counts_of("corner.ufo");
+    EXPECT_EQ(cut.faces, 7);
+    EXPECT_EQ(cut.vertices, 10);
+    EXPECT_NEAR(volume_of("corner.ufo"), 1000.0 - 27.0 / 6.0, 1e-9);
+}
+
+// The box cut at half height by a surface of fragment 2: its square as a
+// start record with the item's pen and four lines; a plane above it
+// writes nothing.
+TEST_F(SolidCommands, ASectionOfABoxWritesItsSquare) {
+    const std::string printed = run(std::string(kBox) +
+                                    "FRAGMENT 2\nMOVE (0,0,5)\nFACES;(10,0,5),(10,10,5),(0,10,5),(0,0,5),no;\n"
+                                    "FRAGMENT 3\nMOVE (0,0,20)\nFACES;(10,0,20),(10,10,20),(0,10,20),(0,0,20),no;\n"
+                                    "SECTION cut = 1, 2\nSECTION miss = 1, 3\nIFERROR TELL 'failed'\n");
+    EXPECT_EQ(bytes("cut.pfi"),
+              "S 10.0000 0.0000 5.0000 M 1\n"
+              "L 0.0000 0.0000 5.0000\n"
+              "L 0.0000 10.0000 5.0000\n"
+              "L 10.0000 10.0000 5.0000\n"
+              "L 10.0000 0.0000 5.0000\n");
+    EXPECT_NE(printed.find("No cross-section found"), std::string::npos) << printed;
+    EXPECT_FALSE(exists("miss.pfi"));
+    EXPECT_EQ(printed.find("failed"), std::string::npos) << printed;
+}
+
+}  // namespace
