@@ -38,6 +38,7 @@ TEST_F(SolidCommands, RevolvedRectanglesHaveTheVolumeOfTheirFacetsAndOfPappus) {
         EXPECT_EQ(counts.shells, 1) << c.degrees;
         EXPECT_EQ(counts.faces, c.faces) << c.degrees;
         EXPECT_EQ(counts.genus, c.genus) << c.degrees;
+        EXPECT_EQ(faces_facing_in("turned.ufo"), 0) << c.degrees;
         const double angle = c.degrees * M_PI / 180.0, step = angle / 40;
         // Each step's wedge: the annulus sector's polygon times the height.
         const double facets = 40 * 0.5 * (9.0 - 4.0) * std::sin(step);
@@ -62,6 +63,7 @@ TEST_F(SolidCommands, ASquareSweptAlongAnLIsOneValidSolid) {
     EXPECT_EQ(counts.shells, 1);
     EXPECT_EQ(counts.faces, 10);
     EXPECT_EQ(counts.genus, 0);
+    EXPECT_EQ(faces_facing_in("ell.ufo"), 0);
     EXPECT_NEAR(volume_of("ell.ufo"), 10.0, 1e-9);
     EXPECT_TRUE(exists("ell.pfi"));
 }
@@ -77,10 +79,12 @@ TEST_F(SolidCommands, AChamferAddsOneFaceAndACutOneCorner) {
     const BrepCounts chamfered = counts_of("cham.ufo");
     EXPECT_EQ(chamfered.faces, 7);
     EXPECT_EQ(chamfered.edges, 15);
+    EXPECT_EQ(faces_facing_in("cham.ufo"), 0);
     EXPECT_NEAR(volume_of("cham.ufo"), 1000.0 - 0.5 * 2 * 2 * 10, 1e-9);
     const BrepCounts cut = counts_of("corner.ufo");
     EXPECT_EQ(cut.faces, 7);
     EXPECT_EQ(cut.vertices, 10);
+    EXPECT_EQ(faces_facing_in("corner.ufo"), 0);
     EXPECT_NEAR(volume_of("corner.ufo"), 1000.0 - 27.0 / 6.0, 1e-9);
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 #include <string>
 
 #include "modeller/brep_check.h"
+#include "modeller/brep_store.h"
+#include "modeller/brep_store_walk.h"
+#include "modeller/containment/brep_loop_walk.h"
 #include "modeller/explore/solid_measure.h"
 #include "modeller/file/ufo_file.h"
 #include "modeller/ufo_assembly.h"
@@ -72,6 +76,33 @@ protected:
         }
         ufo_kill(id);
         return counts;
+    }
+
+    // The faces of a solid file whose stored plane normal does not point
+    // the way their outer boundary turns (out of the solid), or -1 when
+    // the file cannot be read.
+    int faces_facing_in(const std::string &name) {
+        const int32_t id = ufo_file_read(path(name).c_str(), 0);
+        UfoInstance *inst = nullptr;
+        if (id == 0 || !ufo_find_instance(id, &inst) || !inst) return -1;
+        int wrong = 0;
+        brep_for_each_live<BrepFace>(inst->def, [&](BrepFace &f) {
+            const BrepLoop *l = brep_find_loop(inst->def, f.first_loop);
+            const double *stored = f.normal > 0 ? brep_point(inst->def, f.normal) : nullptr;
+            double n[3] = {0, 0, 0};
+            if (l && stored)
+                brep_walk_loop_sides(inst->def, l, [&](const double *a, const double *b) {
+                    n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+                    n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+                    n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+                    return true;
+                });
+            const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+            if (!stored || len == 0.0 || (n[0] * stored[0] + n[1] * stored[1] + n[2] * stored[2]) / len < 0.999)
+                ++wrong;
+        });
+        ufo_kill(id);
+        return wrong;
     }
 
     // The shells of a solid file, read back through the modeller.
