@@ -76,6 +76,13 @@ int sweep(const char *name, int32_t *id, const double a[3], const double b[3], i
         }
     }
     if (widest <= 1e-4) return fail_sweep(s, id);
+    if (full)
+        for (int j = 0; j < count; ++j)
+            if (point_distance_tol(next[size_t(j)].v, section[size_t(j)].v) <= 1e-4) {
+                // The ring could not be closed through a point that never moves.
+                vel_printf("(E) a full turn of a profile with points on the axis is not available: turn it by less\n");
+                return fail_sweep(s, id);
+            }
 
     // Side faces: a face between two crease points starts a new tag, a
     // face beside a smooth point keeps the tag of the face before.

@@ -49,6 +49,25 @@ TEST_F(SolidCommands, RevolvedRectanglesHaveTheVolumeOfTheirFacetsAndOfPappus) {
     }
 }
 
+// A unit square with one side on the axis: a quarter turn keeps the two
+// points on the axis (no edges there), so each step adds two triangles
+// and a quad; a full turn through them is refused.
+TEST_F(SolidCommands, ARectangleOnTheAxisTurnsIntoASectorOfACylinder) {
+    const std::string printed = run(
+        "APPROXIMATION 16\nPOINTS P1\\P6\n"
+        "P1 = (0,0,0)\nP2 = (1,0,0)\nP3 = (1,0,1)\nP4 = (0,0,1)\nP5 = (0,0,0)\nP6 = (0,0,1)\n"
+        "REVOLUTION '1111', P1\\P4, P5, P6, 90, res=wedge\n"
+        "REVOLUTION '1111', P1\\P4, P5, P6, 360, res=whole\nIFERROR TELL 'refused'\n");
+    ASSERT_NE(printed.find("Solid created: wedge.ufo"), std::string::npos) << printed;
+    const BrepCounts counts = counts_of("wedge.ufo");
+    EXPECT_EQ(counts.faces, 3 * 16 + 2);
+    EXPECT_EQ(counts.vertices, 2 + 2 * 17);
+    EXPECT_EQ(faces_facing_in("wedge.ufo"), 0);
+    EXPECT_NEAR(volume_of("wedge.ufo"), 16 * 0.5 * std::sin(M_PI / 32), 1e-9);
+    EXPECT_NE(printed.find("refused"), std::string::npos) << printed;
+    EXPECT_FALSE(exists("whole.ufo"));
+}
+
 // A unit square centred on the path, swept along (0,0,0) - (5,0,0) -
 // (5,5,0): two legs mitred at the corner, one solid of volume 10.
 TEST_F(SolidCommands, ASquareSweptAlongAnLIsOneValidSolid) {
