@@ -61,7 +61,8 @@ const FamilyOptionWord kFilletWords[] = {{kSoI, "i=", 1}, {kSoR, "r", 1}};
 bool parsed_word(int token) {
     return token == CMD_UFO || token == CMD_BODY || token == CMD_BOOLEAN || token == CMD_EXTRUSION ||
            token == CMD_REVOLUTION || token == CMD_SWEEP || token == CMD_CHAMFER || token == CMD_CUT ||
-           token == CMD_FILLET || token == CMD_SECTION || sheet_metal_command(token);
+           token == CMD_FILLET || token == CMD_SECTION || token == CMD_OFFSET || token == CMD_INTERFERENCE ||
+           sheet_metal_command(token);
 }
 
 void copy_ref_name(SemanticValue *value, const char *name) {
@@ -241,7 +242,7 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     }
     if (token == '=' || token == ',') return token;
     if (s.last == CMD_UFO || s.last == CMD_BODY) return name_token(s, token, raw, value);
-    if (s.last == CMD_BOOLEAN || s.last == CMD_FILLET || s.last == CMD_SECTION)
+    if (s.last == CMD_BOOLEAN || s.last == CMD_FILLET || s.last == CMD_SECTION || s.last == CMD_OFFSET)
         return name_token(s, token, raw, value, '=');
     if (s.last == CMD_CHAMFER || s.last == CMD_CUT) return name_token(s, token, raw, value);
     const Expect expect = s.expect;
@@ -273,7 +274,8 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     if (s.command == CMD_BOOLEAN) return boolean_token(s, token, raw, value);
     if (s.command == CMD_EXTRUSION || s.command == CMD_SWEEP) return extrusion_operand(s, token, raw, value);
     if (s.command == CMD_REVOLUTION) return revolution_operand(s, token, raw, value);
-    if (s.command == CMD_CHAMFER || s.command == CMD_CUT || s.command == CMD_FILLET || s.command == CMD_SECTION)
+    if (s.command == CMD_CHAMFER || s.command == CMD_CUT || s.command == CMD_FILLET || s.command == CMD_SECTION ||
+        s.command == CMD_OFFSET || s.command == CMD_INTERFERENCE)
         return number_operand(s, token, raw, value);
     return token;
 }
@@ -308,7 +310,7 @@ void sld_head(int command, const char *name) {
     // SECTION resets nothing: its final action gets every value itself.
     if (command == CMD_SECTION) return;
     solid_params_reset();
-    if (command == CMD_FILLET) shape_params_clear_result_var();
+    if (command == CMD_FILLET || command == CMD_INTERFERENCE) shape_params_clear_result_var();
     if (name) solid_params_set_ufo_file(name);
     switch (command) {
         case CMD_UFO: case CMD_BODY: family_register_words(kUfoWords); break;
@@ -316,8 +318,9 @@ void sld_head(int command, const char *name) {
         case CMD_EXTRUSION: family_register_words(kExtrusionWords); break;
         case CMD_REVOLUTION: family_register_words(kRevolutionWords); break;
         case CMD_SWEEP: family_register_words(kSweepWords); break;
-        case CMD_CHAMFER: case CMD_CUT: family_register_words(kEdgeWords); break;
+        case CMD_CHAMFER: case CMD_CUT: case CMD_OFFSET: family_register_words(kEdgeWords); break;
         case CMD_FILLET: family_register_words(kFilletWords); break;
+        case CMD_INTERFERENCE: primer_add(kSoI, "i=", 1); break;
         default: break;
     }
 }

@@ -14,6 +14,7 @@
 #include "commands/family/family_parser.h"
 #include "commands/solids/chamfers.h"
 #include "commands/solids/fillet_front.h"
+#include "commands/solids/offset_interference.h"
 #include "commands/solids/sheet_metal.h"
 #include "commands/solids/solid_sections.h"
 #include "commands/solids/solid_actions.h"
@@ -38,6 +39,7 @@ void sld_yyerror(const char *message) { sld_report_error(message); }
 
 %token CMD_UFO 1394 CMD_BODY 1029 CMD_BOOLEAN 1030 CMD_EXTRUSION 1126
 %token CMD_REVOLUTION 1313 CMD_SWEEP 1378 CMD_CHAMFER 1049 CMD_CUT 1069 CMD_FILLET 1133 CMD_SECTION 1334
+%token CMD_OFFSET 1243 CMD_INTERFERENCE 1188
 
 %token SO_F 507 SO_H 508 SO_M 509 SO_THI 510 SO_COL 511 SO_TIL 512 SO_REN 513 SO_C 514 SO_R 515
 %token SO_DIR 516 SO_LEN 517 SO_ANG 518 SO_ENTITY 519 SO_S 520 SO_ON 521 SO_OFF 522 SO_B 523
@@ -65,6 +67,8 @@ statement
     | cut_head ',' edge_options end     { solid_cut(); }
     | fillet_head '=' fillet_options end { solid_fillet(); }
     | section_head '=' integer ',' integer end { solid_section($1.text, $3.integer, $5.integer); }
+    | offset_head '=' edge_options end  { solid_offset(); }
+    | interference_head fillet_options end { solid_interference(); }
     ;
 
 end
@@ -209,6 +213,11 @@ fillet_option
     | SO_I '=' ST_NUMVAR      { shape_params_set_result_var($3.ref.name, $3.ref.index); }
     | SO_R                    { solid_params_set_result_item(); }
     ;
+
+/* OFFSET name = o {, o} takes CHAMFER's options; INTERFERENCE f {, f}
+ * FILLET's. */
+offset_head : CMD_OFFSET ST_NAME { sld_head(S_CMD_OFFSET, $2.text); } ;
+interference_head : CMD_INTERFERENCE { sld_head(S_CMD_INTERFERENCE, nullptr); } ;
 
 /* SECTION name = solids layer, surface layer: no record is reset. */
 section_head : CMD_SECTION ST_NAME { sld_head(S_CMD_SECTION, nullptr); $$ = $2; } ;

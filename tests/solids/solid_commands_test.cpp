@@ -1,9 +1,10 @@
-// The solids made by REVOLUTION, SWEEP, CHAMFER and CUT and the outlines
+// The solids made by REVOLUTION, SWEEP, CHAMFER, CUT and OFFSET and the outlines
 // SECTION writes, seen from outside the program: every solid passes the
 // invariant checker; a revolved rectangle has the volume of its facets,
 // within the facets' error of the theorem of Pappus; a square swept along
 // an L has the volume of its centre line; a chamfer adds one face and
-// takes off its prism; a section of a box writes its square.
+// takes off its prism; a section of a box writes its square; an offset
+// grows a box, and the interference test tells a clash from none.
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -124,6 +125,21 @@ TEST_F(SolidCommands, ASectionOfABoxWritesItsSquare) {
     EXPECT_NE(printed.find("No cross-section found"), std::string::npos) << printed;
     EXPECT_FALSE(exists("miss.pfi"));
     EXPECT_EQ(printed.find("failed"), std::string::npos) << printed;
+}
+
+// The box grown by 1 on every side; a box overlapping it clashes, one
+// apart does not, and the box alone is valid.
+TEST_F(SolidCommands, AnOffsetGrowsTheBoxAndInterferenceTellsWhichBoxesClash) {
+    const std::string printed = run(std::string(kBox) +
+                                    "FRAGMENT 2\nMOVE (5,5,5)\nUFO box\nFRAGMENT 3\nMOVE (30,0,0)\nUFO box\n"
+                                    "NUMERICS V1\\V3\nOFFSET grown = 1, 1\n"
+                                    "INTERFERENCE 1, 2, i=V1\nINTERFERENCE 1, 3, i=V2\nINTERFERENCE 1, 1, i=V3\n"
+                                    "TELL V1, V2, V3\n");
+    ASSERT_NE(printed.find("Solid created: grown.ufo"), std::string::npos) << printed;
+    EXPECT_NEAR(volume_of("grown.ufo"), 12.0 * 12.0 * 12.0, 1e-9);
+    EXPECT_EQ(counts_of("grown.ufo").faces, 6);
+    EXPECT_NE(printed.find("\n1 0 0\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Error"), std::string::npos) << printed;
 }
 
 }  // namespace
