@@ -98,6 +98,10 @@ int relsec(int k, const std::vector<Point3> &path, const std::string &flags, con
     }
     const double along = dot(t_in, u);
     if (std::fabs(along) <= 1e-9) return -1;
+    // A segment that runs in the base section's plane would flatten it.
+    double nb[3];
+    if (!profile_normal(reinterpret_cast<const double(*)[3]>(base.data()), int(base.size()), nb)) return -1;
+    if (std::fabs(dot(t_in, nb)) <= 1e-6) return -1;
     section->resize(base.size());
     for (size_t j = 0; j < base.size(); ++j) {
         double bp[3];
@@ -106,8 +110,6 @@ int relsec(int k, const std::vector<Point3> &path, const std::string &flags, con
         for (int i = 0; i < 3; ++i) (*section)[j].v[i] = base[j].v[i] + t * t_in[i];
     }
     // Every new point must lie on one side of the base section's plane.
-    double nb[3];
-    if (!profile_normal(reinterpret_cast<const double(*)[3]>(base.data()), int(base.size()), nb)) return -1;
     int above = 0, below = 0;
     for (size_t j = 0; j < base.size(); ++j) {
         double d[3];

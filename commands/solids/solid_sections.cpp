@@ -126,6 +126,7 @@ int section_items(int solids, int surface, const char *name, int length) {
     std::vector<ItemRecord *> surfaces = solid_layer_items(surface, 1);
     if (surfaces.empty()) {
         print_message_by_value(5, 35);
+        vel_printf(" %d\n", surface);
         set_iferr(1);
         return 0;
     }
@@ -142,6 +143,7 @@ int section_items(int solids, int surface, const char *name, int length) {
     std::vector<ItemRecord *> items = solid_layer_items(solids, 14);
     if (items.empty()) {
         print_message_by_value(5, 35);
+        vel_printf(" %d\n", solids);
         set_iferr(1);
         return 0;
     }

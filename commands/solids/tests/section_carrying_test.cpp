@@ -60,6 +60,13 @@ TEST(SectionCarrying, ABendThatFoldsTheSectionOverIsRefused) {
     EXPECT_EQ(relsec(0, path, "111", fourth, square(), &section), -2);
 }
 
+TEST(SectionCarrying, APathInTheSectionsPlaneIsRefused) {
+    const std::vector<Point3> path = path_of({{{0, 0, 0}}, {{0, 1, 0}}});
+    const double fourth[3] = {0, 2, 0};
+    std::vector<Point3> section;
+    EXPECT_EQ(relsec(0, path, "11", fourth, square(), &section), -1);
+}
+
 TEST(CornerAngle, RightAnglesStraightLinesAndCoincidentPoints) {
     struct Case {
         double a[3], b[3], c[3], angle;
