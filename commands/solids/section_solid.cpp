@@ -188,7 +188,7 @@ bool SectionSolid::begin(const std::vector<Point3> &points, const double forward
 }
 
 bool SectionSolid::step(const std::vector<Point3> &next, const std::vector<int32_t> &edge_tags, int32_t ring_tag,
-                        const std::vector<int32_t> &face_tags) {
+                        const std::vector<int32_t> &face_tags, bool diagonals) {
     const size_t m = vert_.size();
     if (!def_ || next.size() != m) return fail();
     std::vector<int32_t> moved(m, 0);
@@ -215,6 +215,12 @@ bool SectionSolid::step(const std::vector<Point3> &next, const std::vector<int32
         const int32_t rest = split(end_face, nv[k], nv[j], ring_tag, marker, &quad);
         if (!rest || !plane_from_loop(quad, face_tags[j])) return fail();
         end_face = rest;
+        if (diagonals && moved[j] && moved[k]) {
+            int32_t lower = 0;
+            const int32_t upper = split(quad, nv[k], vert_[j], 1, vert_[k], &lower);
+            if (!upper || !plane_from_loop(lower, face_tags[j]) || !plane_from_loop(upper, face_tags[j]))
+                return fail();
+        }
     }
     vert_ = nv;
     at_ = next;

@@ -31,8 +31,10 @@ public:
     // when it lies more than 0.01 from where it was; its new edge gets
     // edge_tags[j]. The face of points j, j + 1 (j = last: the last and the
     // first) gets face_tags[j]; the new ring edges ring_tag.
+    // With diagonals each four-sided face is split into two triangles by
+    // an edge (tag 1) from its new second point to its old first point.
     bool step(const std::vector<Point3> &next, const std::vector<int32_t> &edge_tags, int32_t ring_tag,
-              const std::vector<int32_t> &face_tags);
+              const std::vector<int32_t> &face_tags, bool diagonals = false);
     // The two caps' tags (and their planes).
     bool caps(int32_t start_tag, int32_t end_tag);
     // Joins the current section to the first one instead of capping (the

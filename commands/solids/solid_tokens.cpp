@@ -19,6 +19,11 @@
 #include "commands/solids/sheet_metal.h"
 #include "commands/solids/solid_params.h"
 
+// The option tokens of the solid statements stay clear of the sheet-metal
+// fields' tokens.
+static_assert(kSoKindB < kSheetFirstToken && kSoKindC >= kSheetFirstToken + kSheetFieldCount && kSoKindH <= kSoLast,
+              "option tokens overlap");
+
 namespace {
 
 // What the next token of the statement is read as.
@@ -56,12 +61,15 @@ const FamilyOptionWord kSweepWords[] = {
     {kSoS, "s=", 1}, {kSoFile, "file=", 1}, {kSoFile, "file=", 1}, {kSoSpine, "spine=", 2},
     {kSoEntity, "entity=", 1}, {kSoR, "r", 1}, {kSoOn, "on", 2}, {kSoB, "b=", 1}, {kSoOff, "off", 3}};
 const FamilyOptionWord kEdgeWords[] = {{kSoR, "r", 1}};
+const FamilyOptionWord kBlendWords[] = {
+    {kSoAdd, "add=", 1}, {kSoF, "f=", 1}, {kSoS, "s=", 1}, {kSoOn, "on", 2}, {kSoOff, "off", 3},
+    {kSoKindB, "b", 1}, {kSoKindC, "c", 1}, {kSoKindH, "h", 1}, {kSoEntity, "entity=", 1}, {kSoR, "r", 1}};
 const FamilyOptionWord kFilletWords[] = {{kSoI, "i=", 1}, {kSoR, "r", 1}};
 
 bool parsed_word(int token) {
     return token == CMD_UFO || token == CMD_BODY || token == CMD_BOOLEAN || token == CMD_EXTRUSION ||
            token == CMD_REVOLUTION || token == CMD_SWEEP || token == CMD_CHAMFER || token == CMD_CUT ||
-           token == CMD_FILLET || token == CMD_SECTION || token == CMD_OFFSET || token == CMD_INTERFERENCE ||
+           token == CMD_FILLET || token == CMD_SECTION || token == CMD_OFFSET || token == CMD_INTERFERENCE || token == CMD_BLEND ||
            sheet_metal_command(token);
 }
 
@@ -229,13 +237,17 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     if (token >= kSoF && token <= kSoLast) {
         switch (token) {
             case kSoF:
-                s.expect = (s.command == CMD_EXTRUSION || s.command == CMD_REVOLUTION) ? Expect::Name : Expect::Number;
+                s.expect = (s.command == CMD_EXTRUSION || s.command == CMD_REVOLUTION || s.command == CMD_BLEND)
+                               ? Expect::Name
+                               : Expect::Number;
                 break;
             case kSoFile: case kSoRes: s.expect = Expect::Name; break;
             case kSoI: s.expect = Expect::NumVar; break;
             case kSoDir: s.expect = Expect::Point; break;
             case kSoS: case kSoB: s.expect = Expect::Word; break;
-            case kSoC: case kSoR: case kSoOn: case kSoOff: s.expect = Expect::Any; break;
+            case kSoC: case kSoR: case kSoOn: case kSoOff: case kSoKindB: case kSoKindC: case kSoKindH:
+                s.expect = Expect::Any;
+                break;
             default: s.expect = Expect::Number; break;
         }
         return token;
@@ -244,7 +256,7 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     if (s.last == CMD_UFO || s.last == CMD_BODY) return name_token(s, token, raw, value);
     if (s.last == CMD_BOOLEAN || s.last == CMD_FILLET || s.last == CMD_SECTION || s.last == CMD_OFFSET)
         return name_token(s, token, raw, value, '=');
-    if (s.last == CMD_CHAMFER || s.last == CMD_CUT) return name_token(s, token, raw, value);
+    if (s.last == CMD_CHAMFER || s.last == CMD_CUT || s.last == CMD_BLEND) return name_token(s, token, raw, value);
     const Expect expect = s.expect;
     s.expect = Expect::Any;
     switch (expect) {
@@ -275,7 +287,7 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     if (s.command == CMD_EXTRUSION || s.command == CMD_SWEEP) return extrusion_operand(s, token, raw, value);
     if (s.command == CMD_REVOLUTION) return revolution_operand(s, token, raw, value);
     if (s.command == CMD_CHAMFER || s.command == CMD_CUT || s.command == CMD_FILLET || s.command == CMD_SECTION ||
-        s.command == CMD_OFFSET || s.command == CMD_INTERFERENCE)
+        s.command == CMD_OFFSET || s.command == CMD_INTERFERENCE || s.command == CMD_BLEND)
         return number_operand(s, token, raw, value);
     return token;
 }
@@ -320,6 +332,7 @@ void sld_head(int command, const char *name) {
         case CMD_SWEEP: family_register_words(kSweepWords); break;
         case CMD_CHAMFER: case CMD_CUT: case CMD_OFFSET: family_register_words(kEdgeWords); break;
         case CMD_FILLET: family_register_words(kFilletWords); break;
+        case CMD_BLEND: family_register_words(kBlendWords); break;
         case CMD_INTERFERENCE: primer_add(kSoI, "i=", 1); break;
         default: break;
     }

@@ -10,7 +10,9 @@
 // Option tokens: generic positions whose words each statement chooses.
 enum SolidOptionToken {
     kSoF = 507, kSoH, kSoM, kSoThi, kSoCol, kSoTil, kSoRen, kSoC, kSoR, kSoDir, kSoLen, kSoAng, kSoEntity,
-    kSoS, kSoOn, kSoOff, kSoB, kSoRes, kSoSpine, kSoFile, kSoI,
+    kSoS, kSoOn, kSoOff, kSoB, kSoRes, kSoSpine, kSoFile, kSoI, kSoAdd, kSoKindB,
+    // 530 to 571 are the sheet-metal fields' (sheet_metal.h).
+    kSoKindC = 572, kSoKindH,
     kSoLast = 586,
 };
 

@@ -16,6 +16,7 @@
 #include "commands/solids/fillet_front.h"
 #include "commands/solids/offset_interference.h"
 #include "commands/solids/sheet_metal.h"
+#include "commands/solids/skinned_solid.h"
 #include "commands/solids/solid_sections.h"
 #include "commands/solids/solid_actions.h"
 #include "commands/solids/solid_params.h"
@@ -39,11 +40,11 @@ void sld_yyerror(const char *message) { sld_report_error(message); }
 
 %token CMD_UFO 1394 CMD_BODY 1029 CMD_BOOLEAN 1030 CMD_EXTRUSION 1126
 %token CMD_REVOLUTION 1313 CMD_SWEEP 1378 CMD_CHAMFER 1049 CMD_CUT 1069 CMD_FILLET 1133 CMD_SECTION 1334
-%token CMD_OFFSET 1243 CMD_INTERFERENCE 1188
+%token CMD_OFFSET 1243 CMD_INTERFERENCE 1188 CMD_BLEND 1027
 
 %token SO_F 507 SO_H 508 SO_M 509 SO_THI 510 SO_COL 511 SO_TIL 512 SO_REN 513 SO_C 514 SO_R 515
 %token SO_DIR 516 SO_LEN 517 SO_ANG 518 SO_ENTITY 519 SO_S 520 SO_ON 521 SO_OFF 522 SO_B 523
-%token SO_RES 524 SO_SPINE 525 SO_FILE 526 SO_I 527
+%token SO_RES 524 SO_SPINE 525 SO_FILE 526 SO_I 527 SO_ADD 528 SO_KIND_B 529 SO_KIND_C 572 SO_KIND_H 573
 
 %token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205 ST_NUMVAR 5206
 %token SM_INT 5301 SM_NUMBER 5302 SM_TEXT 5303 SM_NAME 5304 SM_PAIR 5305
@@ -69,6 +70,7 @@ statement
     | section_head '=' integer ',' integer end { solid_section($1.text, $3.integer, $5.integer); }
     | offset_head '=' edge_options end  { solid_offset(); }
     | interference_head fillet_options end { solid_interference(); }
+    | blend_head ',' blend_options end  { solid_blend(); }
     ;
 
 end
@@ -218,6 +220,25 @@ fillet_option
  * FILLET's. */
 offset_head : CMD_OFFSET ST_NAME { sld_head(S_CMD_OFFSET, $2.text); } ;
 interference_head : CMD_INTERFERENCE { sld_head(S_CMD_INTERFERENCE, nullptr); } ;
+
+/* BLEND name, b {, b}: numbers, the interpolation kind, the profile
+ * list's data file. */
+blend_head : CMD_BLEND ST_NAME  { sld_head(S_CMD_BLEND, $2.text); } ;
+blend_options
+    : blend_option
+    | blend_options ',' blend_option
+    ;
+blend_option
+    : ST_NUMBER               { solid_params_add_value($1.number); }
+    | SO_R                    { solid_params_set_result_item(); }
+    | SO_ENTITY '=' integer   { shape_params_set_entity($3.integer); }
+    | SO_ADD '=' integer      { }
+    | SO_KIND_H               { solid_params_set_kind(3); }
+    | SO_KIND_C               { solid_params_set_kind(2); }
+    | SO_KIND_B               { solid_params_set_kind(1); }
+    | SO_S '=' switch         { solid_params_set_self_check($3.integer); }
+    | SO_F '=' ST_NAME        { solid_params_set_data_file($3.text); }
+    ;
 
 /* SECTION name = solids layer, surface layer: no record is reset. */
 section_head : CMD_SECTION ST_NAME { sld_head(S_CMD_SECTION, nullptr); $$ = $2; } ;

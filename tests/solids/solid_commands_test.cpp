@@ -5,7 +5,9 @@
 // an L has the volume of its centre line; a chamfer adds one face and
 // takes off its prism; a section of a box writes its square; an offset
 // grows a box, and the interference test tells a clash from none.
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -140,6 +142,34 @@ TEST_F(SolidCommands, AnOffsetGrowsTheBoxAndInterferenceTellsWhichBoxesClash) {
     EXPECT_EQ(counts_of("grown.ufo").faces, 6);
     EXPECT_NE(printed.find("\n1 0 0\n"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("Error"), std::string::npos) << printed;
+}
+
+// Three squares up the z axis, the middle one larger: skinned straight
+// through them (two frustums of 2 x 2 and 4 x 4 squares, height 2 each),
+// and with three interpolated profiles between each two.
+TEST_F(SolidCommands, ASkinThroughThreeProfilesIsOneValidSolid) {
+    {
+        std::ofstream f(path("prof.dat"));
+        f << "# three squares\n%\n1 0 0 0\n1 2 0 0\n1 2 2 0\n1 0 2 0\n"
+             "%\n1 -1 -1 2\n1 3 -1 2\n1 3 3 2\n1 -1 3 2\n%\n1 0 0 4\n1 2 0 4\n1 2 2 4\n1 0 2 4\n&\n";
+    }
+    const std::string printed =
+        run("BLEND straight, b, 0, 0, 4, 3, f=prof\nBLEND curved, c, 3, 0, 4, 3, f=prof\n"
+            "BLEND short, c, 3, 0, 4, 4, f=prof\nIFERROR TELL 'too few profiles'\n");
+    ASSERT_NE(printed.find("Solid created: straight.ufo"), std::string::npos) << printed;
+    ASSERT_NE(printed.find("Solid created: curved.ufo"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("too few profiles"), std::string::npos) << printed;
+    const BrepCounts straight = counts_of("straight.ufo");
+    EXPECT_EQ(straight.faces, 2 * 4 * 2 + 2);
+    EXPECT_EQ(faces_facing_in("straight.ufo"), 0);
+    EXPECT_NEAR(volume_of("straight.ufo"), 2 * 2.0 / 3.0 * (4 + 16 + 8), 1e-9);
+    const BrepCounts curved = counts_of("curved.ufo");
+    EXPECT_EQ(curved.faces, 2 * 4 * 8 + 2);
+    EXPECT_EQ(faces_facing_in("curved.ufo"), 0);
+    // Nine outlines of five records each.
+    const std::string outlines = bytes("curved.pfi");
+    EXPECT_EQ(std::count(outlines.begin(), outlines.end(), '\n'), 45);
+    EXPECT_EQ(std::count(outlines.begin(), outlines.end(), 'S'), 9);
 }
 
 }  // namespace
