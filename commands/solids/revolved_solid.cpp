@@ -76,13 +76,18 @@ int sweep(const char *name, int32_t *id, const double a[3], const double b[3], i
         }
     }
     if (widest <= 1e-4) return fail_sweep(s, id);
-    if (full)
+    if (full) {
+        // A full turn closes through points on the axis only where the
+        // profile runs along the axis for one edge.
+        std::vector<int> still;
         for (int j = 0; j < count; ++j)
-            if (point_distance_tol(next[size_t(j)].v, section[size_t(j)].v) <= 1e-4) {
-                // The ring could not be closed through a point that never moves.
-                vel_printf("(E) a full turn of a profile with points on the axis is not available: turn it by less\n");
-                return fail_sweep(s, id);
-            }
+            if (point_distance_tol(next[size_t(j)].v, section[size_t(j)].v) <= 1e-4) still.push_back(j);
+        const bool edge = still.size() == 2 && (still[1] == still[0] + 1 || (still[0] == 0 && still[1] == count - 1));
+        if (!still.empty() && !edge) {
+            vel_printf("(E) a full turn of a profile that touches the axis other than along one edge is not available\n");
+            return fail_sweep(s, id);
+        }
+    }
 
     // Side faces: a face between two crease points starts a new tag, a
     // face beside a smooth point keeps the tag of the face before.

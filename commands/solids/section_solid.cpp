@@ -232,11 +232,53 @@ bool SectionSolid::caps(int32_t start_tag, int32_t end_tag) {
     return true;
 }
 
+// The edge between vertices a and b, or null.
+static BrepEdge *edge_between(const SolidDefinition *def, int32_t a, int32_t b) {
+    const BrepVertex *vertex = brep_find_vertex(def, a);
+    if (!vertex || vertex->edge <= 0) return nullptr;
+    BrepEdge *e = brep_find_edge(def, vertex->edge);
+    for (int guard = 0; e && guard <= vertex->valence + 1; ++guard) {
+        if ((e->vstart == a && e->vend == b) || (e->vstart == b && e->vend == a)) return e;
+        const int32_t next = ccw_wing_at(e, a);
+        if (next <= 0 || next == vertex->edge) break;
+        e = brep_find_edge(def, next);
+    }
+    return nullptr;
+}
+
 bool SectionSolid::weld(const std::vector<int32_t> &edge_tags, const std::vector<int32_t> &face_tags) {
     const size_t m = vert_.size();
     if (!def_) return fail();
+    // Points that never moved lie on the axis. One run of two of them is
+    // an edge both caps share: killing it joins the caps into one face.
+    std::vector<size_t> still;
     for (size_t j = 0; j < m; ++j)
-        if (vert_[j] == first_[j]) return fail();
+        if (vert_[j] == first_[j]) still.push_back(j);
+    size_t start = 0;
+    int32_t face = start_face;
+    if (!still.empty()) {
+        const bool pair = still.size() == 2 && (still[1] == still[0] + 1 || (still[0] == 0 && still[1] == m - 1));
+        if (!pair) return fail();
+        const size_t a = (still[0] == 0 && still[1] == m - 1) ? m - 1 : still[0];
+        const size_t b = (a + 1) % m;
+        BrepEdge *axis = edge_between(def_, first_[a], first_[b]);
+        BrepFace *cap = brep_find_face(def_, end_face);
+        if (!axis || !cap || !brep_kef(def_, axis, cap)) return fail();
+        // The faces from the point after the axis edge round to the point
+        // before it.
+        int32_t marker = first_[b];
+        for (size_t k = 2; k < m; ++k) {
+            const size_t j = (b + k - 1) % m;
+            int32_t quad = 0;
+            const int32_t rest = split(face, vert_[j], first_[j], edge_tags[j], marker, &quad);
+            if (!rest || !plane_from_loop(quad, face_tags[(j + m - 1) % m])) return fail();
+            face = rest;
+            marker = vert_[j];
+        }
+        if (!plane_from_loop(face, face_tags[(a + m - 1) % m])) return fail();
+        start_face = end_face = 0;
+        return true;
+    }
     int32_t err = 0;
     ufo_kfmrg(&id, &end_face, &start_face, &err);
     if (err) return fail();
@@ -244,13 +286,12 @@ bool SectionSolid::weld(const std::vector<int32_t> &edge_tags, const std::vector
     // loop; each further point's edge then cuts off the face before it.
     BrepEdge *ea = nullptr, *eb = nullptr;
     int sa = 0, sb = 0;
-    if (!corner(def_, vert_[0], start_face, &ea, &sa) || !corner(def_, first_[0], start_face, &eb, &sb))
+    if (!corner(def_, vert_[start], face, &ea, &sa) || !corner(def_, first_[start], face, &eb, &sb))
         return fail();
     BrepEdge *n = nullptr;
     if (!brep_mekr(def_, brep_find_vertex(def_, vert_[0]), sa, ea, brep_find_vertex(def_, first_[0]), sb, eb,
                    edge_tags[0], &n))
         return fail();
-    int32_t face = start_face;
     for (size_t j = 1; j < m; ++j) {
         const int32_t marker = j >= 2 ? vert_[j - 1] : 0;
         int32_t quad = 0;

@@ -52,23 +52,39 @@ TEST_F(SolidCommands, RevolvedRectanglesHaveTheVolumeOfTheirFacetsAndOfPappus) {
     }
 }
 
-// A unit square with one side on the axis: a quarter turn keeps the two
-// points on the axis (no edges there), so each step adds two triangles
-// and a quad; a full turn through them is refused.
-TEST_F(SolidCommands, ARectangleOnTheAxisTurnsIntoASectorOfACylinder) {
+// A unit square with one side on the axis: the two points on the axis
+// make no edges, so each step adds two triangles and a quad; a quarter
+// turn is capped, a full turn closes into a faceted cylinder without an
+// edge on the axis. A profile touching the axis at one point only cannot
+// close and is refused.
+TEST_F(SolidCommands, ARectangleOnTheAxisTurnsIntoACylinderOrASectorOfOne) {
     const std::string printed = run(
-        "APPROXIMATION 16\nPOINTS P1\\P6\n"
+        "APPROXIMATION 16\nPOINTS P1\\P10\n"
         "P1 = (0,0,0)\nP2 = (1,0,0)\nP3 = (1,0,1)\nP4 = (0,0,1)\nP5 = (0,0,0)\nP6 = (0,0,1)\n"
+        "P8 = (0,0,0)\nP9 = (1,0,0)\nP10 = (0,0,1)\n"
         "REVOLUTION '1111', P1\\P4, P5, P6, 90, res=wedge\n"
-        "REVOLUTION '1111', P1\\P4, P5, P6, 360, res=whole\nIFERROR TELL 'refused'\n");
+        "REVOLUTION '1111', P1\\P4, P5, P6, 360, res=whole\n"
+        "REVOLUTION '111', P8\\P10, P5, P6, 360, res=cone\n"
+        "REVOLUTION '111', P1\\P3, P5, P6, 360, res=touch\nIFERROR TELL 'refused'\n");
     ASSERT_NE(printed.find("Solid created: wedge.ufo"), std::string::npos) << printed;
-    const BrepCounts counts = counts_of("wedge.ufo");
-    EXPECT_EQ(counts.faces, 3 * 16 + 2);
-    EXPECT_EQ(counts.vertices, 2 + 2 * 17);
+    ASSERT_NE(printed.find("Solid created: whole.ufo"), std::string::npos) << printed;
+    ASSERT_NE(printed.find("Solid created: cone.ufo"), std::string::npos) << printed;
+    const BrepCounts wedge = counts_of("wedge.ufo");
+    EXPECT_EQ(wedge.faces, 3 * 16 + 2);
+    EXPECT_EQ(wedge.vertices, 2 + 2 * 17);
     EXPECT_EQ(faces_facing_in("wedge.ufo"), 0);
     EXPECT_NEAR(volume_of("wedge.ufo"), 16 * 0.5 * std::sin(M_PI / 32), 1e-9);
+    const BrepCounts whole = counts_of("whole.ufo");
+    EXPECT_EQ(whole.faces, 3 * 16);
+    EXPECT_EQ(whole.edges, 4 * 16 + 16 * 1 + 0);
+    EXPECT_EQ(whole.genus, 0);
+    EXPECT_EQ(faces_facing_in("whole.ufo"), 0);
+    EXPECT_NEAR(volume_of("whole.ufo"), 0.5 * 16 * std::sin(2 * M_PI / 16), 1e-9);
+    EXPECT_EQ(counts_of("cone.ufo").faces, 2 * 16);
+    EXPECT_EQ(faces_facing_in("cone.ufo"), 0);
+    EXPECT_NEAR(volume_of("cone.ufo"), 0.5 * 16 * std::sin(2 * M_PI / 16) / 3.0, 1e-9);
     EXPECT_NE(printed.find("refused"), std::string::npos) << printed;
-    EXPECT_FALSE(exists("whole.ufo"));
+    EXPECT_FALSE(exists("touch.ufo"));
 }
 
 // A unit square centred on the path, swept along (0,0,0) - (5,0,0) -
