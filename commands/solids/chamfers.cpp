@@ -10,6 +10,7 @@
 #include "commands/solids/result_item.h"
 #include "commands/solids/section_solid.h"
 #include "commands/solids/solid_params.h"
+#include "commands/solids/solid_tokens.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
 #include "model/index/traversal.h"
@@ -186,8 +187,8 @@ void chamfer_front(const char *word, bool corner_cut) {
         set_iferr(1);
         return;
     }
-    const int32_t edge = int32_t(p.values[1]);
-    const int done = corner_cut ? vcha1(id, edge, int32_t(p.values[2]), p.values[3]) : echa1(id, edge, p.values[2]);
+    const int32_t edge = sld_int(p.values[1]);
+    const int done = corner_cut ? vcha1(id, edge, sld_int(p.values[2]), p.values[3]) : echa1(id, edge, p.values[2]);
     if (!done) {
         // The solid file holds the solid as the failed step left it.
         solid_write_file(p.ufo_file, id);

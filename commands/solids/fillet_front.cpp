@@ -9,6 +9,7 @@
 #include "commands/solid_access/placed_solid.h"
 #include "commands/solids/result_item.h"
 #include "commands/solids/solid_params.h"
+#include "commands/solids/solid_tokens.h"
 #include "commands/solids/solid_sections.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -39,7 +40,7 @@ ItemRecord *item_on_layer(int layer) {
 
 int count() { return solid_params().value_count; }
 double value(int k) { return solid_params().values[k]; }
-int ivalue(int k) { return int(std::trunc(value(k))); }
+int ivalue(int k) { return sld_int(value(k)); }
 
 // The arc count given at value k, or the current approximation.
 int arcs_at(int k) {

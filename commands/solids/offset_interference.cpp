@@ -9,6 +9,7 @@
 #include "commands/solids/boolean_construction.h"
 #include "commands/solids/result_item.h"
 #include "commands/solids/solid_params.h"
+#include "commands/solids/solid_tokens.h"
 #include "commands/solids/solid_sections.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -88,7 +89,7 @@ extern "C" {
 void solid_offset(void) {
     SolidParams &p = solid_params();
     if (p.ufo_file_length < 2 || p.value_count != 2) return refuse();
-    const int layer = int(std::trunc(p.values[1]));
+    const int layer = sld_int(p.values[1]);
     ItemRecord *item = first_on(layer);
     if (!item) return no_item(layer);
     if (!offset_item(item, p.ufo_file, p.ufo_file_length, p.values[2], p.result_item)) {
@@ -104,11 +105,11 @@ void solid_interference(void) {
     if (p.value_count != 2 && p.value_count != 5) return refuse();
     ShapeParams &s = shape_params();
     s.result_var_index = solid_result_index(s.result_var, s.result_var_index);
-    const int la = int(std::trunc(p.values[1])), lb = int(std::trunc(p.values[2]));
+    const int la = sld_int(p.values[1]), lb = sld_int(p.values[2]);
     ItemRecord *a = first_on(la), *b = first_on(lb);
     if (!a || !b) return no_item(a ? lb : la);
     int32_t verdict = 0;
-    if (!check_interference(a, b, p.values[3], int(std::trunc(p.values[4])), int(std::trunc(p.values[5])), &verdict)) {
+    if (!check_interference(a, b, p.values[3], sld_int(p.values[4]), sld_int(p.values[5]), &verdict)) {
         vel_printf("Failed to check for interference\n");
         set_iferr(1);
         return;

@@ -9,6 +9,7 @@
 #include "commands/solids/ruled_solid.h"
 #include "commands/solids/section_solid.h"
 #include "commands/solids/solid_params.h"
+#include "commands/solids/solid_tokens.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -206,7 +207,7 @@ int read_sweep(int mode) {
         profile_flags = p.profile[0];
         path_flags = p.profile[1];
     } else {
-        const int path_count = int(p.values[1]), profile_count = int(p.values[2]);
+        const int path_count = sld_int(p.values[1]), profile_count = sld_int(p.values[2]);
         if (path_count < 2 || profile_count < 3 ||
             !read_point_data_file(p.data_file[0], path_count, true, true, &path, &path_flags) ||
             !read_point_data_file(p.data_file[1], profile_count, true, true, &profile, &profile_flags)) {

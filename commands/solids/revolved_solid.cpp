@@ -10,6 +10,7 @@
 #include "commands/solids/ruled_solid.h"
 #include "commands/solids/section_solid.h"
 #include "commands/solids/solid_params.h"
+#include "commands/solids/solid_tokens.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -132,7 +133,7 @@ int revolution_worker(int mode) {
         if (!read_range(p.range[0], count, &sh.bottom)) return failed();
         flags = p.profile[0];
     } else {
-        count = int(p.values[2]);
+        count = sld_int(p.values[2]);
         if (count < 3 || !read_point_data_file(p.data_file[0], count, true, true, &sh.bottom, &flags)) {
             vel_printf(" Data-file error \n");
             return failed();
@@ -145,6 +146,11 @@ int revolution_worker(int mode) {
         return failed();
     }
     const double angle = p.values[1] * angle_unit_factor();
+    // More than a full turn would wrap the solid over itself.
+    if (!(std::fabs(angle) <= 2.0 * M_PI + 1e-4)) {
+        vel_printf("(E) a revolution cannot turn by more than a full turn\n");
+        return failed();
+    }
     int32_t approx = 0;
     get_approx(&approx);
     if (approx < 1) approx = 1;

@@ -10,6 +10,7 @@
 #include "commands/solids/ruled_solid.h"
 #include "commands/solids/section_solid.h"
 #include "commands/solids/solid_params.h"
+#include "commands/solids/solid_tokens.h"
 #include "kernel/files/file_openers.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -125,7 +126,8 @@ std::vector<Point3> skin_column_interpolate(const std::vector<Point3> &column, i
 int makesk_front(void) {
     SolidParams &p = solid_params();
     advops_shared().error = 0;
-    const int kind = int(p.values[0]), between = int(p.values[1]), cols = int(p.values[3]), rows = int(p.values[4]);
+    const int kind = sld_int(p.values[0]), between = sld_int(p.values[1]), cols = sld_int(p.values[3]),
+              rows = sld_int(p.values[4]);
     if (kind < 1 || kind > 3 || between < 0 || between > 100 || cols < 3 || rows < 2 || cols > 10000 ||
         rows > 10000) {
         vel_printf(" Parameters error \n");

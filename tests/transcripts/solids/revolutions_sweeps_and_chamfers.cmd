@@ -22,6 +22,8 @@ REVOLUTION f=data/ring_profile, P8, P11, 180, 4, res=half
 REVOLUTION '1111', P4\P7, P8, P11, 90, res=quarter
 REVOLUTION '1111', P4\P7, P8, P11, 90
 REVOLUTION entity=5, P8, P11, 90
+REVOLUTION '1111', P4\P7, P8, P11, 400, res=over
+IFERROR TELL 'nothing written'
 SWEEP '1111', '111', P1\P3, P4\P7, P8\P10, ell
 SWEEP file=data/ell_path, file=data/square, P8\P10, (3), (4), ell2
 SWEEP '1111', P4\P7, ell3
