@@ -63,12 +63,18 @@ int solid_result_item(int32_t id, const char *name, int length) {
 }
 
 void solid_draw_wireframe(int32_t id, bool marked_only, int pen_add) {
+    const double zero[3] = {0, 0, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    solid_draw_wireframe_placed(id, marked_only, pen_add, 0, zero, 0, ones, 0, axes);
+}
+
+void solid_draw_wireframe_placed(int32_t id, bool marked_only, int pen_add, int32_t tf, const double t[3],
+                                 int32_t sf, const double s[3], int32_t rf, const double g[9]) {
     if (display_state().graphics_output_off) return;
     curoff();
-    const int32_t mode = 0, face = 0, off = 0, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    const double zero[3] = {0, 0, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const int32_t mode = 0, face = 0, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const double zero[3] = {0, 0, 0}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int32_t count = 0, err = 0;
-    exinit(&id, &mode, none, &face, &off, zero, &off, ones, &off, axes, axes, zero, &count, &err);
+    exinit(&id, &mode, none, &face, &tf, t, &sf, s, &rf, g, axes, zero, &count, &err);
     if (err) return;
     int pen = 0;
     get_current_pen_word(&pen);
