@@ -26,9 +26,8 @@ int failed() {
     return 0;
 }
 
-// The points of one range: P<first>..P<last> for a negative first number,
-// elements first..last of the named array otherwise. 0 after the message
-// naming the point that cannot be read.
+}  // namespace
+
 bool read_range(const SolidPointRange &range, int count, std::vector<Point3> *out) {
     out->clear();
     const bool numbered = range.index < 0;
@@ -56,9 +55,6 @@ bool read_range(const SolidPointRange &range, int count, std::vector<Point3> *ou
     return true;
 }
 
-// Fits the profile's plane and moves every point onto it (a point off the
-// plane is reported unless messages are suppressed). 0 when the profile
-// has no plane.
 bool flatten(std::vector<Point3> &points) {
     int count = int(points.size());
     if (count < 3) return false;
@@ -74,8 +70,6 @@ bool flatten(std::vector<Point3> &points) {
     mafree(&handle);
     return status != -1;
 }
-
-}  // namespace
 
 int advops_finish_solid(int32_t id, double tolerance) {
     SolidParams &p = solid_params();

@@ -8,13 +8,16 @@
 #include "graphics/primitives/cursor_cross.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/redraw/redraw.h"
+#include "kernel/files/file_names.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
 #include "model/public/velko_api.h"
+#include "model/index/partition_actions.h"
 #include "model/store/item_chain.h"
 #include "modeller/explore/explore_state.h"
+#include "modeller/file/ufo_file.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -59,22 +62,29 @@ int solid_result_item(int32_t id, const char *name, int length) {
     return 1;
 }
 
-void solid_draw_wireframe(int32_t id) {
+void solid_draw_wireframe(int32_t id, bool marked_only, int pen_add) {
+    const double zero[3] = {0, 0, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    solid_draw_wireframe_placed(id, marked_only, pen_add, 0, zero, 0, ones, 0, axes);
+}
+
+void solid_draw_wireframe_placed(int32_t id, bool marked_only, int pen_add, int32_t tf, const double t[3],
+                                 int32_t sf, const double s[3], int32_t rf, const double g[9]) {
     if (display_state().graphics_output_off) return;
     curoff();
-    const int32_t mode = 0, face = 0, off = 0, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    const double zero[3] = {0, 0, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const int32_t mode = 0, face = 0, none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const double zero[3] = {0, 0, 0}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int32_t count = 0, err = 0;
-    exinit(&id, &mode, none, &face, &off, zero, &off, ones, &off, axes, axes, zero, &count, &err);
+    exinit(&id, &mode, none, &face, &tf, t, &sf, s, &rf, g, axes, zero, &count, &err);
     if (err) return;
     int pen = 0;
     get_current_pen_word(&pen);
+    pen += pen_add;
     const int move = 0;
     int32_t more = 1;
     for (int guard = 0; more && guard < 1000000; ++guard) {
         int32_t edge = 0, v1 = 0, v2 = 0, visible = 0;
         double a[3], b[3];
-        const int32_t all = 0;
+        const int32_t all = marked_only ? 1 : 0;
         ex_next_edge_of_ufo(&all, &edge, &v1, &v2, a, b, &visible, &more, &err);
         if (err || edge <= 0) break;
         int drawn = 0;
@@ -83,4 +93,28 @@ void solid_draw_wireframe(int32_t id) {
     }
     const int flush = 0;
     flashc(&flush);
+}
+
+int solid_write_file(const char *name, int32_t id) {
+    char path[kFullPathBuffer];
+    int length = 0;
+    mfnam(name, path, &length);
+    if (length < 2) return 0;
+    const std::string file(path, size_t(length - 1));
+    int32_t err = 0;
+    cowrit(file.c_str(), &id, &err);
+    return err ? 0 : 1;
+}
+
+int solid_replace_item(int32_t id, ItemRecord *source, const char *name, int length) {
+    if (!solid_result_item(id, name, length)) return 0;
+    ItemList *list = nullptr;
+    int position = 0;
+    if (liscre(&list)) {
+        ItemRecord *record = source;
+        lisadd(&list, &record, &position);
+        item_paerbu(kActionDelete, list, nullptr, 0);
+        lisdel(&list);
+    }
+    return 1;
 }

@@ -5,6 +5,8 @@
 #include "commands/files/file_params.h"
 #include "commands/solid_access/solid_access.h"
 #include "commands/solids/extrusion_worker.h"
+#include "commands/solids/path_sweep.h"
+#include "commands/solids/revolved_solid.h"
 #include "commands/solids/solid_params.h"
 #include "kernel/messages/messages.h"
 #include "kernel/state/flags.h"
@@ -60,6 +62,47 @@ void shape_extrusion(void) {
         extrusion_from_files();
     else
         extrusion_from_points();
+}
+
+}  // extern "C"
+
+extern "C" {
+
+void shape_revolution(void) {
+    SolidParams &p = solid_params();
+    const double angle = p.value_count > 0 ? p.values[p.value_count] : 0.0;
+    if (shape_params().entity > 0 && angle != 0.0 && p.axis_count == 2) {
+        cmd_error("REVOLUTION of a profile or curve item is not available");
+        return;
+    }
+    if (p.ufo_file_length < 2) return refuse();
+    if (p.data_file_length[0] >= 2) {
+        if (p.value_count != 2 || p.axis_count != 2) return refuse();
+        revolution_worker(2);
+        return;
+    }
+    if (p.value_count != 1 || p.range[0].name_length == 0 || p.axis_count != 2 || p.profile[0][0] == 0)
+        return refuse();
+    p.range[0].index = solid_point_index(p.range[0].name, p.range[0].index);
+    revolution_worker(1);
+}
+
+void shape_sweep(void) {
+    SolidParams &p = solid_params();
+    if (shape_params().entity > 0 && shape_params().spine > 0) {
+        cmd_error("SWEEP of a profile or curve item along a spine is not available");
+        return;
+    }
+    if (p.ufo_file_length < 2) return refuse();
+    if (p.data_file_length[0] >= 2) {
+        if (p.range[0].name_length == 0 || p.data_file_length[1] < 2 || p.value_count != 2) return refuse();
+        p.range[0].index = solid_point_index(p.range[0].name, p.range[0].index);
+        read_sweep(2);
+        return;
+    }
+    if (p.range[2].name_length == 0) return refuse();
+    for (int k = 0; k < 3; ++k) p.range[k].index = solid_point_index(p.range[k].name, p.range[k].index);
+    read_sweep(1);
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -18,10 +19,15 @@
 #include "commands/solids/sheet_metal.h"
 #include "commands/solids/solid_params.h"
 
+// The option tokens of the solid statements stay clear of the sheet-metal
+// fields' tokens.
+static_assert(kSoKindB < kSheetFirstToken && kSoKindC >= kSheetFirstToken + kSheetFieldCount && kSoKindH <= kSoLast,
+              "option tokens overlap");
+
 namespace {
 
 // What the next token of the statement is read as.
-enum class Expect { Any, Name, Point, Number, Word, Text };
+enum class Expect { Any, Name, Point, Number, Word, Text, NumVar };
 
 struct ReaderState {
     FamilyReader reader;
@@ -46,8 +52,24 @@ const FamilyOptionWord kExtrusionWords[] = {
     {kSoEntity, "entity=", 1}, {kSoS, "s=", 1}, {kSoOn, "on", 2}, {kSoOff, "off", 3}, {kSoB, "b=", 1},
     {kSoR, "r", 1}};
 
+// "f=" names REVOLUTION's data file; SWEEP's "file=" is registered twice
+// so that the path file and the profile file can both be named.
+const FamilyOptionWord kRevolutionWords[] = {
+    {kSoS, "s=", 1}, {kSoF, "f=", 1}, {kSoEntity, "entity=", 1}, {kSoR, "r", 1}, {kSoRes, "res=", 3},
+    {kSoOn, "on", 2}, {kSoB, "b=", 1}, {kSoOff, "off", 3}};
+const FamilyOptionWord kSweepWords[] = {
+    {kSoS, "s=", 1}, {kSoFile, "file=", 1}, {kSoFile, "file=", 1}, {kSoSpine, "spine=", 2},
+    {kSoEntity, "entity=", 1}, {kSoR, "r", 1}, {kSoOn, "on", 2}, {kSoB, "b=", 1}, {kSoOff, "off", 3}};
+const FamilyOptionWord kEdgeWords[] = {{kSoR, "r", 1}};
+const FamilyOptionWord kBlendWords[] = {
+    {kSoAdd, "add=", 1}, {kSoF, "f=", 1}, {kSoS, "s=", 1}, {kSoOn, "on", 2}, {kSoOff, "off", 3},
+    {kSoKindB, "b", 1}, {kSoKindC, "c", 1}, {kSoKindH, "h", 1}, {kSoEntity, "entity=", 1}, {kSoR, "r", 1}};
+const FamilyOptionWord kFilletWords[] = {{kSoI, "i=", 1}, {kSoR, "r", 1}};
+
 bool parsed_word(int token) {
     return token == CMD_UFO || token == CMD_BODY || token == CMD_BOOLEAN || token == CMD_EXTRUSION ||
+           token == CMD_REVOLUTION || token == CMD_SWEEP || token == CMD_CHAMFER || token == CMD_CUT ||
+           token == CMD_FILLET || token == CMD_SECTION || token == CMD_OFFSET || token == CMD_INTERFERENCE || token == CMD_BLEND ||
            sheet_metal_command(token);
 }
 
@@ -131,6 +153,65 @@ int extrusion_operand(ReaderState &s, int token, const SemanticValue &raw, Seman
     return name_token(s, token, raw, value);
 }
 
+// REVOLUTION's bare operands: a text, a point range, a point (the first
+// of an axis pair, so the operand after the comma is a point too), or a
+// number.
+int revolution_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    if (family_token_begins_text(token))
+        return family_operand(s.reader, kFamilyOperandText, token, raw, value, kStText);
+    if (token == TK_PNTVAR || token == TK_PNTARRAY) {
+        const int range = point_range(s, token, raw, value);
+        if (range) return range;
+        s.expect = Expect::Point;
+        // A plain point variable before a comma or the end is its value;
+        // the token after it stays held.
+        SemanticValue after{};
+        const int t = family_next_token(s.reader, &after);
+        family_hold_front(s.reader, t, after);
+        if (token == TK_PNTVAR && (t == ',' || t == ';' || t == '\n')) {
+            double p[3];
+            if (hst_get_pnt(raw.text, 0, p) != 0) return kFamilyUndefinedToken;
+            *value = SemanticValue{};
+            for (int i = 0; i < 3; ++i) value->point[i] = p[i];
+            return kStPoint;
+        }
+        return family_operand(s.reader, kFamilyOperandPoint, token, raw, value, kStPoint);
+    }
+    if (family_token_begins_number(token) || token == '(' || token == '-')
+        return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kStNumber);
+    return token;
+}
+
+int number_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    if (family_token_begins_number(token) || token == '(' || token == '-')
+        return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kStNumber);
+    return token;
+}
+
+// A numeric variable, or an element of a numeric array.
+int numvar_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    if (token == TK_NUMVAR) {
+        *value = SemanticValue{};
+        copy_ref_name(value, raw.text);
+        return kStNumVar;
+    }
+    if (token == TK_NUMARRAY) {
+        SemanticValue a{}, b{}, c{};
+        const int ta = family_next_token(s.reader, &a);
+        const int tb = family_next_token(s.reader, &b);
+        const int tc = family_next_token(s.reader, &c);
+        if (ta != '[' || tb != TK_INTEGER || tc != ']') {
+            family_hold_front(s.reader, tc, c);
+            return kFamilyUndefinedToken;
+        }
+        *value = SemanticValue{};
+        copy_ref_name(value, raw.text);
+        value->ref.index = std::atoi(b.text);
+        return kStNumVar;
+    }
+    return token;
+}
+
 int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
     if (token == 0) {
         s.reader.end_of_input = true;
@@ -155,17 +236,27 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     }
     if (token >= kSoF && token <= kSoLast) {
         switch (token) {
-            case kSoF: s.expect = s.command == CMD_EXTRUSION ? Expect::Name : Expect::Number; break;
+            case kSoF:
+                s.expect = (s.command == CMD_EXTRUSION || s.command == CMD_REVOLUTION || s.command == CMD_BLEND)
+                               ? Expect::Name
+                               : Expect::Number;
+                break;
+            case kSoFile: case kSoRes: s.expect = Expect::Name; break;
+            case kSoI: s.expect = Expect::NumVar; break;
             case kSoDir: s.expect = Expect::Point; break;
             case kSoS: case kSoB: s.expect = Expect::Word; break;
-            case kSoC: case kSoR: case kSoOn: case kSoOff: s.expect = Expect::Any; break;
+            case kSoC: case kSoR: case kSoOn: case kSoOff: case kSoKindB: case kSoKindC: case kSoKindH:
+                s.expect = Expect::Any;
+                break;
             default: s.expect = Expect::Number; break;
         }
         return token;
     }
     if (token == '=' || token == ',') return token;
     if (s.last == CMD_UFO || s.last == CMD_BODY) return name_token(s, token, raw, value);
-    if (s.last == CMD_BOOLEAN) return name_token(s, token, raw, value, '=');
+    if (s.last == CMD_BOOLEAN || s.last == CMD_FILLET || s.last == CMD_SECTION || s.last == CMD_OFFSET)
+        return name_token(s, token, raw, value, '=');
+    if (s.last == CMD_CHAMFER || s.last == CMD_CUT || s.last == CMD_BLEND) return name_token(s, token, raw, value);
     const Expect expect = s.expect;
     s.expect = Expect::Any;
     switch (expect) {
@@ -189,10 +280,15 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
                 return family_operand(s.reader, kFamilyOperandNumber, token, raw, value, kStNumber);
             return token;
         case Expect::Word: return token;
+        case Expect::NumVar: return numvar_operand(s, token, raw, value);
         case Expect::Any: break;
     }
     if (s.command == CMD_BOOLEAN) return boolean_token(s, token, raw, value);
-    if (s.command == CMD_EXTRUSION) return extrusion_operand(s, token, raw, value);
+    if (s.command == CMD_EXTRUSION || s.command == CMD_SWEEP) return extrusion_operand(s, token, raw, value);
+    if (s.command == CMD_REVOLUTION) return revolution_operand(s, token, raw, value);
+    if (s.command == CMD_CHAMFER || s.command == CMD_CUT || s.command == CMD_FILLET || s.command == CMD_SECTION ||
+        s.command == CMD_OFFSET || s.command == CMD_INTERFERENCE || s.command == CMD_BLEND)
+        return number_operand(s, token, raw, value);
     return token;
 }
 
@@ -223,12 +319,21 @@ void sld_head(int command, const char *name) {
         sheet_metal_start(command);
         return;
     }
+    // SECTION resets nothing: its final action gets every value itself.
+    if (command == CMD_SECTION) return;
     solid_params_reset();
+    if (command == CMD_FILLET || command == CMD_INTERFERENCE) shape_params_clear_result_var();
     if (name) solid_params_set_ufo_file(name);
     switch (command) {
         case CMD_UFO: case CMD_BODY: family_register_words(kUfoWords); break;
         case CMD_BOOLEAN: family_register_words(kBooleanWords); break;
         case CMD_EXTRUSION: family_register_words(kExtrusionWords); break;
+        case CMD_REVOLUTION: family_register_words(kRevolutionWords); break;
+        case CMD_SWEEP: family_register_words(kSweepWords); break;
+        case CMD_CHAMFER: case CMD_CUT: case CMD_OFFSET: family_register_words(kEdgeWords); break;
+        case CMD_FILLET: family_register_words(kFilletWords); break;
+        case CMD_BLEND: family_register_words(kBlendWords); break;
+        case CMD_INTERFERENCE: primer_add(kSoI, "i=", 1); break;
         default: break;
     }
 }

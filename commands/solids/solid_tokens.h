@@ -10,7 +10,9 @@
 // Option tokens: generic positions whose words each statement chooses.
 enum SolidOptionToken {
     kSoF = 507, kSoH, kSoM, kSoThi, kSoCol, kSoTil, kSoRen, kSoC, kSoR, kSoDir, kSoLen, kSoAng, kSoEntity,
-    kSoS, kSoOn, kSoOff, kSoB,
+    kSoS, kSoOn, kSoOff, kSoB, kSoRes, kSoSpine, kSoFile, kSoI, kSoAdd, kSoKindB,
+    // 530 to 571 are the sheet-metal fields' (sheet_metal.h).
+    kSoKindC = 572, kSoKindH,
     kSoLast = 586,
 };
 
@@ -21,6 +23,7 @@ enum SolidValueToken {
     kStText,           // value.text
     kStName,           // value.text: a file or free name
     kStRange,          // value.ref: first name, first index, last number
+    kStNumVar,         // value.ref: a numeric variable's name and index
     // A sheet-metal option by the kind of its value (value.integer: the
     // field, SheetField).
     kSmInt = 5301, kSmNumber, kSmText, kSmName, kSmPair,

@@ -12,7 +12,12 @@
 
 %code {
 #include "commands/family/family_parser.h"
+#include "commands/solids/chamfers.h"
+#include "commands/solids/fillet_front.h"
+#include "commands/solids/offset_interference.h"
 #include "commands/solids/sheet_metal.h"
+#include "commands/solids/skinned_solid.h"
+#include "commands/solids/solid_sections.h"
 #include "commands/solids/solid_actions.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/solid_tokens.h"
@@ -34,11 +39,14 @@ void sld_yyerror(const char *message) { sld_report_error(message); }
 %expect 0
 
 %token CMD_UFO 1394 CMD_BODY 1029 CMD_BOOLEAN 1030 CMD_EXTRUSION 1126
+%token CMD_REVOLUTION 1313 CMD_SWEEP 1378 CMD_CHAMFER 1049 CMD_CUT 1069 CMD_FILLET 1133 CMD_SECTION 1334
+%token CMD_OFFSET 1243 CMD_INTERFERENCE 1188 CMD_BLEND 1027
 
 %token SO_F 507 SO_H 508 SO_M 509 SO_THI 510 SO_COL 511 SO_TIL 512 SO_REN 513 SO_C 514 SO_R 515
 %token SO_DIR 516 SO_LEN 517 SO_ANG 518 SO_ENTITY 519 SO_S 520 SO_ON 521 SO_OFF 522 SO_B 523
+%token SO_RES 524 SO_SPINE 525 SO_FILE 526 SO_I 527 SO_ADD 528 SO_KIND_B 529 SO_KIND_C 572 SO_KIND_H 573
 
-%token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205
+%token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205 ST_NUMVAR 5206
 %token SM_INT 5301 SM_NUMBER 5302 SM_TEXT 5303 SM_NAME 5304 SM_PAIR 5305
 
 %token CMD_SHMANA 1346 CMD_BENDANA 1024 CMD_SATSAVE 1326 CMD_BENDIT 1025 CMD_CUTIT 1070 CMD_UNFOLD 1400
@@ -54,6 +62,15 @@ statement
     | boolean_head '=' expression boolean_tail end { solid_boolean(); }
     | extrusion_head extrusion_options end { shape_extrusion(); }
     | sheet_head sheet_options end      { sheet_metal_check(); }
+    | revolution_head revolution_options end { shape_revolution(); }
+    | sweep_head sweep_options end      { shape_sweep(); }
+    | chamfer_head ',' edge_options end { solid_chamfer(); }
+    | cut_head ',' edge_options end     { solid_cut(); }
+    | fillet_head '=' fillet_options end { solid_fillet(); }
+    | section_head '=' integer ',' integer end { solid_section($1.text, $3.integer, $5.integer); }
+    | offset_head '=' edge_options end  { solid_offset(); }
+    | interference_head fillet_options end { solid_interference(); }
+    | blend_head ',' blend_options end  { solid_blend(); }
     ;
 
 end
@@ -134,6 +151,97 @@ switch
     : SO_ON                   { $$.integer = 1; }
     | SO_OFF                  { $$.integer = 0; }
     ;
+
+/* REVOLUTION r {, r}: numbers, an axis as a pair of points, the profile
+ * as a point range and its flag text, or a data file. */
+revolution_head : CMD_REVOLUTION { sld_head(S_CMD_REVOLUTION, nullptr); } ;
+revolution_options
+    : revolution_option
+    | revolution_options ',' revolution_option
+    ;
+revolution_option
+    : ST_NUMBER               { solid_params_add_value($1.number); }
+    | ST_POINT ',' ST_POINT   { solid_params_add_axis_point($1.point); solid_params_add_axis_point($3.point); }
+    | SO_F '=' ST_NAME        { solid_params_set_data_file($3.text); }
+    | ST_TEXT                 { solid_params_set_profile($1.text); }
+    | SO_R                    { solid_params_set_result_item(); }
+    | SO_B '=' switch         { shape_params_set_body($3.integer); }
+    | SO_S '=' switch         { solid_params_set_self_check($3.integer); }
+    | SO_ENTITY '=' integer   { shape_params_set_entity($3.integer); }
+    | ST_RANGE                { solid_params_set_points($1.ref.name, $1.ref.index, $1.ref.last); }
+    | SO_RES '=' ST_NAME      { solid_params_set_ufo_file($3.text); }
+    ;
+
+/* SWEEP w {, w}: the profile form's ranges, flag texts, data files and
+ * solid file, or the item form's entity and spine. */
+sweep_head : CMD_SWEEP         { sld_head(S_CMD_SWEEP, nullptr); } ;
+sweep_options
+    : sweep_option
+    | sweep_options ',' sweep_option
+    ;
+sweep_option
+    : ST_NUMBER               { solid_params_add_value($1.number); }
+    | SO_ENTITY '=' integer   { shape_params_set_entity($3.integer); }
+    | SO_SPINE '=' integer    { shape_params_set_spine($3.integer); }
+    | SO_R                    { solid_params_set_result_item(); }
+    | SO_B '=' switch         { shape_params_set_body($3.integer); }
+    | SO_S '=' switch         { solid_params_set_self_check($3.integer); }
+    | SO_FILE '=' ST_NAME     { solid_params_set_data_file($3.text); }
+    | ST_TEXT                 { solid_params_set_profile($1.text); }
+    | ST_NAME                 { solid_params_set_ufo_file($1.text); }
+    | ST_RANGE                { solid_params_set_points($1.ref.name, $1.ref.index, $1.ref.last); }
+    ;
+
+/* CHAMFER name, c {, c} and CUT name, c {, c}: numbers and "r". */
+chamfer_head : CMD_CHAMFER ST_NAME { sld_head(S_CMD_CHAMFER, $2.text); } ;
+cut_head : CMD_CUT ST_NAME     { sld_head(S_CMD_CUT, $2.text); } ;
+edge_options
+    : edge_option
+    | edge_options ',' edge_option
+    ;
+edge_option
+    : ST_NUMBER               { solid_params_add_value($1.number); }
+    | SO_R                    { solid_params_set_result_item(); }
+    ;
+
+/* FILLET name = f {, f}: numbers, "i=" a numeric variable, "r". */
+fillet_head : CMD_FILLET ST_NAME { sld_head(S_CMD_FILLET, $2.text); } ;
+fillet_options
+    : fillet_option
+    | fillet_options ',' fillet_option
+    ;
+fillet_option
+    : ST_NUMBER               { solid_params_add_value($1.number); }
+    | SO_I '=' ST_NUMVAR      { shape_params_set_result_var($3.ref.name, $3.ref.index); }
+    | SO_R                    { solid_params_set_result_item(); }
+    ;
+
+/* OFFSET name = o {, o} takes CHAMFER's options; INTERFERENCE f {, f}
+ * FILLET's. */
+offset_head : CMD_OFFSET ST_NAME { sld_head(S_CMD_OFFSET, $2.text); } ;
+interference_head : CMD_INTERFERENCE { sld_head(S_CMD_INTERFERENCE, nullptr); } ;
+
+/* BLEND name, b {, b}: numbers, the interpolation kind, the profile
+ * list's data file. */
+blend_head : CMD_BLEND ST_NAME  { sld_head(S_CMD_BLEND, $2.text); } ;
+blend_options
+    : blend_option
+    | blend_options ',' blend_option
+    ;
+blend_option
+    : ST_NUMBER               { solid_params_add_value($1.number); }
+    | SO_R                    { solid_params_set_result_item(); }
+    | SO_ENTITY '=' integer   { shape_params_set_entity($3.integer); }
+    | SO_ADD '=' integer      { }
+    | SO_KIND_H               { solid_params_set_kind(3); }
+    | SO_KIND_C               { solid_params_set_kind(2); }
+    | SO_KIND_B               { solid_params_set_kind(1); }
+    | SO_S '=' switch         { solid_params_set_self_check($3.integer); }
+    | SO_F '=' ST_NAME        { solid_params_set_data_file($3.text); }
+    ;
+
+/* SECTION name = solids layer, surface layer: no record is reset. */
+section_head : CMD_SECTION ST_NAME { sld_head(S_CMD_SECTION, nullptr); $$ = $2; } ;
 
 /* The sheet-metal statements: o {, o} with one value per option word. */
 sheet_head

@@ -3,10 +3,6 @@
 // it in the other byte order, loaded and combined with an empty layer by
 // BOOLEAN, comes back byte for byte; two boxes apart intersect to nothing
 // (a warning, IF-error 1, no file) and unite into one solid of two shells.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,15 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "modeller/brep_check.h"
-#include "modeller/explore/solid_measure.h"
-#include "modeller/file/ufo_file.h"
-#include "modeller/ufo_assembly.h"
-#include "modeller/ufo_instances.h"
+#include "tests/solids/solid_program.h"
 
 namespace {
-
-using Bytes = std::string;
 
 const char kCube[] =
     "POINTS P1\\P16\n"
@@ -32,47 +22,8 @@ const char kSecondCube[] =
     "P9 = (6,0,0)\nP10 = (7,0,0)\nP11 = (7,1,0)\nP12 = (6,1,0)\n"
     "P13 = (6,0,1)\nP14 = (7,0,1)\nP15 = (7,1,1)\nP16 = (6,1,1)\n";
 
-class SolidFiles : public ::testing::Test {
+class SolidFiles : public SolidProgram {
 protected:
-    void SetUp() override {
-        char templ[] = "/tmp/velko-solids-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir_ = templ;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string path(const std::string &name) const { return dir_ + "/" + name; }
-    Bytes bytes(const std::string &name) const {
-        std::ifstream f(path(name), std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    bool exists(const std::string &name) const { return std::filesystem::exists(path(name)); }
-
-    // Runs the typed lines through velko-occ -alpha in the test's folder;
-    // what it printed.
-    std::string run(const std::string &input) {
-        {
-            std::ofstream in(path("typed.txt"), std::ios::binary);
-            in << input;
-        }
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(dir_.c_str()) != 0) _exit(126);
-            setenv("VELKO_HOME", dir_.c_str(), 1);
-            const int in = open("typed.txt", O_RDONLY);
-            const int out = open("printed.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(126);
-            execl(VELKO_PROGRAM, "velko-occ", "-alpha", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        EXPECT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << input;
-        return bytes("printed.txt");
-    }
-
     // The same solid file in the other byte order: header words, placement
     // doubles, the record blocks word by word and the geometry records'
     // words and doubles.
@@ -98,37 +49,8 @@ protected:
         return b;
     }
 
-    // The shells of a solid file, read back through the modeller.
-    int shells_of(const std::string &name) {
-        const int32_t id = ufo_file_read(path(name).c_str(), 0);
-        if (id == 0) return -1;
-        UfoInstance *inst = nullptr;
-        int shells = -1;
-        if (ufo_find_instance(id, &inst) && inst) {
-            BrepCounts counts;
-            std::string report;
-            EXPECT_EQ(brep_check(inst->def, &counts, &report), 1) << report;
-            shells = counts.shells;
-        }
-        ufo_kill(id);
-        return shells;
-    }
-
-    // The volume of a solid file's solid, read back through the modeller.
-    double volume_of(const std::string &name) {
-        const int32_t id = ufo_file_read(path(name).c_str(), 0);
-        if (id == 0) return -1.0;
-        const double scale[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, origin[3] = {0, 0, 0};
-        MeasureFlags flags;
-        flags.volume = 1;
-        MassSums sums;
-        const int done = ufo_measure_solid(id, scale, axes, origin, 1.0, flags, &sums);
-        ufo_kill(id);
-        return done ? sums.volume3 / 3.0 : -1.0;
-    }
-
-    std::string dir_;
 };
+
 
 TEST_F(SolidFiles, TheExtrudedCubeWritesThePinnedBoxFile) {
     const std::string printed = run(std::string(kCube) + "EXTRUSION '1111', P1\\P4, P5\\P8, box\n");
