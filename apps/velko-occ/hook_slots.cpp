@@ -62,7 +62,7 @@ namespace {
 // The parts of the system that slots wait for, in the words of the README.
 const char *const kGui = "the GUI";
 const char *const kHiddenLine = "hidden-line removal";
-const char *const kHiddenLineCollectors = "the hidden-line collectors of curved and placed items";
+const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
 const char *const kHiddenLineStages = "the hidden-line visibility and output passes";
 const char *const kShapeLayer = "the shape layer";
 const char *const kOpenGl = "the OpenGL display";
