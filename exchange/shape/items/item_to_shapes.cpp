@@ -1,0 +1,262 @@
+// Model items into shapes, by item type.
+#include "exchange/shape/items/item_to_shapes.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepOffsetAPI_MakePipe.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <gp_Circ.hxx>
+
+#include "exchange/shape/items/item_convert.h"
+#include "exchange/shape/items/shape_builders.h"
+#include "exchange/shape/items/shape_placement.h"
+#include "exchange/shape/shape_lists.h"
+#include "exchange/shape/shape_registry.h"
+#include "exchange/shape/shape_selection.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
+#include "model/store/model_stack.h"
+
+namespace {
+
+struct V3 {
+    double x = 0, y = 0, z = 0;
+};
+V3 at(const ItemRecord *item, size_t offset) {
+    double p[3];
+    item_point(item, offset, p);
+    return {p[0], p[1], p[2]};
+}
+V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 operator*(double s, V3 a) { return {s * a.x, s * a.y, s * a.z}; }
+double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double length(V3 a) { return std::sqrt(dot(a, a)); }
+V3 unit(V3 a) {
+    const double l = length(a);
+    return l > 1e-12 ? (1.0 / l) * a : V3{};
+}
+const double *raw(const V3 &v) { return &v.x; }
+
+// A unit vector normal to D (in the plane y = 0 where it can be).
+V3 perpendicular(V3 d) {
+    const double c = std::sqrt(d.x * d.x + d.z * d.z);
+    if (c < 1e-6) return {1, 0, 0};
+    return {d.z / c, 0, -d.x / c};
+}
+
+double radius_or_floor(double r) { return r < kCoincidence ? 0.001 : r; }
+
+int pipe(const ItemRecord *item, int type) {
+    const V3 p1 = at(item, pipe_layout::start), p2 = at(item, pipe_layout::end), d = at(item, pipe_layout::vector);
+    double r1 = item_real(item, pipe_layout::size1), r2 = item_real(item, pipe_layout::size2);
+    if (r1 < kCoincidence && r2 < kCoincidence) return 0;
+    r1 = radius_or_floor(r1);
+    r2 = radius_or_floor(r2);
+    const V3 perp = perpendicular(d), side = cross(perp, unit(d));
+    const bool apart = length(p2 - p1) > kCoincidence;
+    int id = 0, made = 0;
+    if (type == 6) {
+        if (!apart) return 0;
+        try {
+            BRepOffsetAPI_ThruSections shell(Standard_False, Standard_True);
+            const gp_Dir axis(d.x, d.y, d.z);
+            for (int end = 0; end < 2; ++end) {
+                const V3 c = end ? p2 : p1;
+                gp_Circ circle(gp_Ax2(gp_Pnt(c.x, c.y, c.z), axis), end ? r2 : r1);
+                shell.AddWire(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire());
+            }
+            shell.Build();
+            if (!shell.IsDone()) return 0;
+            for (TopExp_Explorer f(shell.Shape(), TopAbs_FACE); f.More(); f.Next()) register_target_shape(f.Current());
+            made = 1;
+        } catch (const Standard_Failure &) {
+            return 0;
+        }
+        const int flag1 = item_int(item, pipe_layout::word1), flag2 = item_int(item, pipe_layout::word2);
+        if (flag1 == 0)
+            made += disc_face_make(raw(p1 + r1 * perp), raw(p1 + r1 * side), raw(p1 - r1 * perp), &id);
+        if (flag2 == 0)
+            made += disc_face_make(raw(p2 + r2 * perp), raw(p2 + r2 * side), raw(p2 - r2 * perp), &id);
+        return made ? 1 : 0;
+    }
+    if (apart) {
+        if (std::fabs(r1 - r2) < kCoincidence)
+            made += cylinder_face_make(raw(p1), raw(p2), raw(p1 + r1 * perp), &id);
+        else
+            made += cone_face_make(raw(p1), raw(p2), r1, r2, &id);
+    }
+    made += disc_face_make(raw(p1 + r1 * perp), raw(p1 + r1 * side), raw(p1 - r1 * perp), &id);
+    made += disc_face_make(raw(p2 + r2 * perp), raw(p2 + r2 * side), raw(p2 - r2 * perp), &id);
+    return made ? 1 : 0;
+}
+
+int bend(const ItemRecord *item) {
+    V3 q[4];
+    for (int k = 0; k < 4; ++k) q[k] = at(item, bend_layout::points + 24 * size_t(k));
+    const double s1 = item_real(item, bend_layout::size1), s2 = item_real(item, bend_layout::size2);
+    const V3 u = unit(q[0] - q[1]);
+    const V3 r = q[3] + s2 * unit(q[1] - q[3]);
+    int id = 0;
+    return pipe_circle_along_arc(raw(q[0]), raw(u), s1, raw(q[0]), raw(r), raw(q[2]), &id);
+}
+
+int tee(const ItemRecord *item) {
+    const V3 a = at(item, tee_layout::point), u = unit(at(item, tee_layout::u)), v = unit(at(item, tee_layout::v));
+    double r1 = item_real(item, tee_layout::size1), r2 = item_real(item, tee_layout::size2);
+    const double c = dot(u, v);
+    const double k = (std::fabs(c) * r1 + r2) / std::sqrt(std::fabs(1 - c * c));
+    const V3 base2 = a - (10 * r1) * v;
+    if (std::fabs(r1 - r2) < kCoincidence) r1 -= 0.001;
+    if (std::fabs(r2 - k) < kCoincidence) r2 -= 0.001;
+    int id = 0;
+    return cylinder_cut_make(raw(a), raw(u), r1, k, raw(base2), raw(v), r2, 2 * length(a - base2), &id);
+}
+
+int arc(const ItemRecord *item) {
+    const V3 a = at(item, arc_layout::centre), u = at(item, arc_layout::start_dir), v = at(item, arc_layout::normal);
+    const double r = item_real(item, arc_layout::radius), angle = item_real(item, arc_layout::sweep);
+    const V3 w = cross(v, u);
+    int id = 0;
+    if (std::fabs(2 * M_PI - angle) < 1e-7)
+        return arc_edge_make(raw(a + r * u), raw(a - r * u), raw(a + r * cross(u, v)), 0, &id, 1);
+    auto point = [&](double t) { return a + r * (std::cos(t) * u + std::sin(t) * w); };
+    return arc_edge_make(raw(point(0)), raw(point(angle / 2)), raw(point(angle)), 0, &id, 0);
+}
+
+int series(const ItemRecord *item) {
+    const int n = item_vertex_count(item);
+    int made = 0;
+    double previous[3];
+    for (int k = 0; k < n; ++k) {
+        double p[3];
+        int32_t pen = 0;
+        if (!item_vertex(item, kFirstPolygon, k, p)) break;
+        item_vertex_word(item, kFirstWords, k, &pen);
+        int id = 0;
+        if (k > 0 && pen > 0 && segment_edge_make(previous, p, &id)) {
+            const Handle(TopTools_HSequenceOfShape) &list = shape_registry().wire_edges;
+            register_target_shape(list->Value(list->Length()));
+            ++made;
+        }
+        for (int i = 0; i < 3; ++i) previous[i] = p[i];
+    }
+    return made ? 1 : 0;
+}
+
+int surface(const ItemRecord *item) {
+    const int n = item_vertex_count(item);
+    wire_edge_list_reset();
+    for (int k = 0; k < n; ++k) {
+        double p[3], q[3];
+        item_vertex(item, kFirstPolygon, k, p);
+        item_vertex(item, kFirstPolygon, (k + 1) % n, q);
+        int id = 0;
+        segment_edge_make(p, q, &id);
+    }
+    const int bounds[2] = {0, shape_registry().wire_edges->Length()};
+    int id = 0;
+    return bounds[1] >= 3 && planar_face_from_edge_groups(bounds, 1, &id);
+}
+
+int placed_faces(const ItemRecord *item) {
+    ShapePlacement placement;
+    const TopoDS_Shape *shape = item_shape_placement(item, &placement) ? shape_registry_lookup(item_shape_id(item))
+                                                                       : nullptr;
+    if (!shape) return 0;
+    TopoDS_Shape placed;
+    try {
+        if (!place_shape(BRepBuilderAPI_Copy(*shape).Shape(), placement, &placed)) return 0;
+        int made = 0;
+        for (TopExp_Explorer f(placed, TopAbs_FACE); f.More(); f.Next(), ++made) register_target_shape(f.Current());
+        return made ? 1 : 0;
+    } catch (const Standard_Failure &) {
+        return 0;
+    }
+}
+
+int placed_shape(const ItemRecord *item) {
+    ShapePlacement placement;
+    if (!item_shape_placement(item, &placement)) return 0;
+    const int shape_id = item_shape_id(item);
+    if (placement_is_identity(placement)) {
+        if (!shape_registry_lookup(shape_id)) return 0;
+        export_list_append_shape(shape_id, 0);
+        return 1;
+    }
+    const TopoDS_Shape *shape = shape_registry_lookup(shape_id);
+    TopoDS_Shape placed;
+    if (!shape || !place_shape(*shape, placement, &placed)) return 0;
+    register_target_shape(placed);
+    return 1;
+}
+
+}  // namespace
+
+extern "C" {
+
+int pipe_circle_along_arc(const double centre[3], const double normal[3], double radius, const double a[3],
+                          const double b[3], const double c[3], int *id) {
+    if (radius <= kCoincidence) return 0;
+    try {
+        const gp_Vec n(normal[0], normal[1], normal[2]);
+        if (n.Magnitude() <= kCoincidence) return 0;
+        GC_MakeArcOfCircle spine(gp_Pnt(a[0], a[1], a[2]), gp_Pnt(b[0], b[1], b[2]), gp_Pnt(c[0], c[1], c[2]));
+        if (!spine.IsDone()) return 0;
+        const TopoDS_Wire path = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(spine.Value()).Edge()).Wire();
+        gp_Circ circle(gp_Ax2(gp_Pnt(centre[0], centre[1], centre[2]), gp_Dir(n)), radius);
+        const TopoDS_Wire rim = BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire();
+        // The cross-section as a disc: the tube comes closed at both ends.
+        BRepBuilderAPI_MakeFace disc(rim, Standard_True);
+        if (!disc.IsDone()) return 0;
+        BRepOffsetAPI_MakePipe tube(path, disc.Face());
+        tube.Build();
+        if (!tube.IsDone()) return 0;
+        int made = 0;
+        for (TopExp_Explorer f(tube.Shape(), TopAbs_FACE); f.More(); f.Next(), ++made)
+            *id = register_target_shape(f.Current());
+        return made ? 1 : 0;
+    } catch (const Standard_Failure &) {
+        return 0;
+    }
+}
+
+int sal_item_to_shapes(const ItemRecord *item) {
+    if (!item) return 0;
+    const int type = std::abs(item->type);
+    switch (type) {
+        case kSurface: return surface(item);
+        case kVectorSeries: return series(item);
+        case 4: case 5: case 6: return pipe(item, type);
+        case kBend: return bend(item);
+        case kTee: return tee(item);
+        case kArc: return arc(item);
+        case kProfile: {
+            edges_list_reset();
+            wire_edge_list_reset();
+            int id = 0, count = 0;
+            return item_to_shape_edges(item, 0, &id, &count);
+        }
+        case kShapeBody: case kShapeShell: return placed_faces(item);
+        case kShapeSurface: case kShapeCurve: return placed_shape(item);
+        default: return 0;
+    }
+}
+
+void sal_export_model_items(void) {
+    export_list_begin();
+    shape_registry().export_collecting = 1;
+    for (ItemRecord *r = active_stack()->head; r; r = r->next) sal_item_to_shapes(r);
+}
+
+}  // extern "C"
