@@ -297,7 +297,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_import, kExchange),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_export, kExchange),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kShapeLayer),
-        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kShapeLayer),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, sat_export, kExchange),
         // PipeFittingHooks (pipe_fitting_hooks)
         VELKO_HOOK_SLOT(PipeFittingHooks, pipe_fitting_hooks, place, kStartup),

@@ -5,9 +5,11 @@
 #include <Message_Messenger.hxx>
 
 #include "commands/creation/statements/shape_curve_hooks.h"
+#include "commands/files/exchange_actions.h"
 #include "commands/settings/shape_settings.h"
 #include "exchange/shape/items/edge_readout.h"
 #include "exchange/shape/items/item_convert.h"
+#include "exchange/shape/items/model_export.h"
 #include "exchange/shape/items/shape_placement.h"
 #include "exchange/shape/shape_model_files.h"
 #include "exchange/shape/shape_registry.h"
@@ -35,6 +37,7 @@ void exchange_attach() {
     curves.convert_curve_item = convert_item_by_id;
     curves.curve_point = SAL_GetCurveStartPoint;
     curves.profile_build = profile_build;
+    exchange_hooks().brep_export = brep_export_file;
     ShapeSettingHooks &s = shape_setting_hooks();
     s.set_cpar = SAL_SetCpar;
     s.set_dtol = SAL_SetDtol;

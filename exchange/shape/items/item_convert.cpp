@@ -188,7 +188,7 @@ int convert_item_by_id(int id) {
 
 void profile_build(int fragment, int mode) {
     std::vector<int> used;
-    for (ItemRecord *r = partition_first_item(); r; r = next_partition_item()) {
+    for (ItemRecord *r = first_partition_item(); r; r = next_partition_item()) {
         const int type = std::abs(r->type);
         if (type == kVectorSeries || type == kArc || type == kShapeCurve) used.push_back(r->id);
     }
