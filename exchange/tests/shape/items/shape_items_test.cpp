@@ -29,6 +29,7 @@
 #include "exchange/tests/shape/shape_fixture.h"
 #include "graphics/placed/item_placement.h"
 #include "model/build/item_builders.h"
+#include "model/geometry/service_hooks.h"
 #include "model/index/partitions.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
@@ -299,6 +300,10 @@ TEST_F(ShapeItems, AClosedSquareOfLinesBecomesOneClosedProfile) {
     GProp_GProps props;
     BRepGProp::LinearProperties(*wire, props);
     EXPECT_NEAR(props.Mass(), 40, 1e-6);
+    // The drawing reaches its four sides.
+    std::vector<std::vector<double>> sides;
+    ASSERT_EQ(model_service_hooks().edge_curves(item_shape_id(profile), &sides), 1);
+    EXPECT_EQ(sides.size(), 4u);
 }
 
 }  // namespace
