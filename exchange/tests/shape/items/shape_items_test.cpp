@@ -12,7 +12,13 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <unistd.h>
+#include <cstdio>
+#include <string>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
@@ -23,6 +29,7 @@
 #include "exchange/shape/items/item_convert.h"
 #include "exchange/shape/items/item_to_shapes.h"
 #include "exchange/shape/items/items_from_shapes.h"
+#include "exchange/shape/items/model_export.h"
 #include "exchange/shape/items/shape_placement.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
@@ -104,6 +111,26 @@ TEST_F(ShapeItems, APipeIsACylinderFaceAndTwoDiscs) {
     bool closed = false;
     EXPECT_NEAR(enclosed_volume(shapes, &closed), 10 * M_PI, 1e-3);
     EXPECT_TRUE(closed);
+}
+
+TEST_F(ShapeItems, TheExportedFileHoldsTheModelsShapes) {
+    const double start[3] = {0, 0, 0}, end[3] = {10, 0, 0}, axis[3] = {1, 0, 0};
+    int id = 0;
+    ASSERT_EQ(build_pipe_item(4, 1, start, end, axis, 1.0, 1.0, 0, 0, 1, nullptr, 0, &id), 1);
+    char folder[] = "/tmp/shapeexportXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/pipe.brep";
+    ASSERT_EQ(sal_export_brep(path.c_str()), 1);
+    EXPECT_EQ(shape_registry().export_collecting, 0);
+    TopoDS_Shape back;
+    BRep_Builder builder;
+    ASSERT_TRUE(BRepTools::Read(back, path.c_str(), builder));
+    int faces = 0;
+    for (TopExp_Explorer f(back, TopAbs_FACE); f.More(); f.Next()) ++faces;
+    EXPECT_EQ(faces, 3);
+    EXPECT_NEAR(area(back), 22 * M_PI, 1e-6);
+    std::remove(path.c_str());
+    rmdir(folder);
 }
 
 TEST_F(ShapeItems, AConeOfOneZeroRadiusEndsInATinyDiscAndCoincidentEndsGiveOnlyDiscs) {
