@@ -255,6 +255,10 @@ TEST_F(ShapeItems, TransformsMoveTheCurveItemsStartPoint) {
         EXPECT_NEAR(p[1], s.y, 1e-9);
         EXPECT_NEAR(p[2], s.z, 1e-9);
     }
+    // The mirror is kept as a negative scale factor; the axes stay a turn.
+    double scale[3];
+    item_point(item, shape_layout::scale, scale);
+    EXPECT_LT(scale[0] * scale[1] * scale[2], 0);
     // The drawing's placement agrees with the shape's: the end (2,0,0)
     // turned, flipped, doubled and moved lies at (0, 4, 5).
     set_item_transform_from(item);
@@ -263,6 +267,17 @@ TEST_F(ShapeItems, TransformsMoveTheCurveItemsStartPoint) {
     EXPECT_NEAR(end[0], 0, 1e-9);
     EXPECT_NEAR(end[1], 4, 1e-9);
     EXPECT_NEAR(end[2], 5, 1e-9);
+    // The exported shape is placed the same way.
+    const std::vector<TopoDS_Shape> shapes = exported();
+    ASSERT_EQ(shapes.size(), 1u);
+    Bnd_Box placed;
+    BRepBndLib::Add(shapes[0], placed);
+    double x0, y0, z0, x1, y1, z1;
+    placed.Get(x0, y0, z0, x1, y1, z1);
+    EXPECT_NEAR(y0, 2, 1e-6);
+    EXPECT_NEAR(y1, 4, 1e-6);
+    EXPECT_NEAR(z0, 5, 1e-6);
+    EXPECT_NEAR(x1 - x0, 0, 1e-6);
     // A stretch along x alone cannot be carried: refused, item unchanged.
     const double stretch[16] = {3, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     EXPECT_EQ(shape_item_transform(item, stretch), 0);
