@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_GTransform.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -15,6 +17,7 @@
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <gp_Circ.hxx>
+#include <gp_GTrsf.hxx>
 
 #include "exchange/shape/items/item_convert.h"
 #include "exchange/shape/items/shape_builders.h"
@@ -22,7 +25,9 @@
 #include "exchange/shape/shape_lists.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
+#include "model/files/model_file_read.h"
 #include "model/store/item_access.h"
+#include "model/store/item_record.h"
 #include "model/store/item_layout.h"
 #include "model/store/model_stack.h"
 
@@ -201,6 +206,71 @@ int placed_shape(const ItemRecord *item) {
     return 1;
 }
 
+// The items of a submodel's file, converted and placed by the submodel's
+// placement (scale factors, then axes, then origin, as the model places a
+// submodel's items). A file that cannot be read contributes nothing.
+int submodel(const ItemRecord *item) {
+    int length = 0;
+    const char *name = item_file_name(item, &length);
+    if (!name || length <= 0) return 0;
+    ItemRecord *first = nullptr;
+    int bytes = 0, count = 0;
+    if (!model_file_load_items(name, length, 0, 0, 0, &first, &bytes, &count) || !first) return 0;
+    double origin[3], scale[3], axes[9];
+    item_point(item, placement_layout::origin, origin);
+    item_point(item, placement_layout::scale, scale);
+    for (int k = 0; k < 9; ++k) axes[k] = item_real(item, placement_layout::axes + 8 * size_t(k));
+    if (!(item_int(item, placement_layout::flags1) & 1)) scale[0] = scale[1] = scale[2] = 1.0;
+    if (!(item_int(item, placement_layout::flags2) & 1))
+        for (int k = 0; k < 9; ++k) axes[k] = k % 4 == 0 ? 1.0 : 0.0;
+    // The shapes of the file's items are gathered apart, then placed into
+    // the target list.
+    ShapeRegistry &r = shape_registry();
+    const Handle(TopTools_HSequenceOfShape) outer = r.export_list;
+    const int collecting = r.export_collecting;
+    r.export_list = new_shape_list();
+    r.export_collecting = 1;
+    for (ItemRecord *i = first; i; i = i->next) sal_item_to_shapes(i);
+    const Handle(TopTools_HSequenceOfShape) made = r.export_list;
+    r.export_list = outer;
+    r.export_collecting = collecting;
+    item_free(first, 0);
+    const bool uniform = std::fabs(std::fabs(scale[0]) - std::fabs(scale[1])) < kCoincidence &&
+                         std::fabs(std::fabs(scale[0]) - std::fabs(scale[2])) < kCoincidence;
+    int placed = 0;
+    try {
+        gp_GTrsf general;
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) general.SetValue(row + 1, col + 1, axes[3 * row + col] * scale[col]);
+            general.SetValue(row + 1, 4, origin[row]);
+        }
+        for (int k = 1; k <= made->Length(); ++k) {
+            TopoDS_Shape shape;
+            if (uniform) {
+                double m[12];
+                for (int row = 0; row < 3; ++row) {
+                    for (int col = 0; col < 3; ++col) m[4 * row + col] = axes[3 * row + col] * scale[col];
+                    m[4 * row + 3] = origin[row];
+                }
+                gp_Trsf rigid;
+                rigid.SetValues(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11]);
+                BRepBuilderAPI_Transform t(made->Value(k), rigid, Standard_True);
+                if (!t.IsDone()) continue;
+                shape = t.Shape();
+            } else {
+                BRepBuilderAPI_GTransform t(made->Value(k), general, Standard_True);
+                if (!t.IsDone()) continue;
+                shape = t.Shape();
+            }
+            register_target_shape(shape);
+            ++placed;
+        }
+    } catch (const Standard_Failure &) {
+        return placed ? 1 : 0;
+    }
+    return placed ? 1 : 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -241,6 +311,7 @@ int sal_item_to_shapes(const ItemRecord *item) {
         case kBend: return bend(item);
         case kTee: return tee(item);
         case kArc: return arc(item);
+        case kSubmodel: return submodel(item);
         case kProfile: {
             edges_list_reset();
             wire_edge_list_reset();

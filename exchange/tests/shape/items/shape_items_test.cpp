@@ -42,6 +42,7 @@
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
 #include "model/store/model_stack.h"
+#include "shell/bridge.h"
 
 namespace {
 
@@ -203,6 +204,36 @@ TEST_F(ShapeItems, PlacementsApplyMirrorsAxesScaleThenTranslation) {
     EXPECT_NEAR(x1 - x0, 1.0, 1e-6);
     EXPECT_NEAR(y0, -3, 1e-6);
     EXPECT_NEAR(z0, -4, 1e-6);
+}
+
+TEST_F(ShapeItems, ASubmodelsShapesArePlacedByItsPlacement) {
+    // A file holding one pipe from (1,2,3) to (2,2,3) of radius 0.5.
+    char folder[] = "/tmp/shapesubmodelXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string name = std::string(folder) + "/part.mod";
+    const double start[3] = {1, 2, 3}, end[3] = {2, 2, 3}, axis[3] = {1, 0, 0};
+    int id = 0, second = 0;
+    ASSERT_EQ(build_pipe_item(4, 1, start, end, axis, 0.5, 0.5, 0, 0, 1, nullptr, 0, &id), 1);
+    bridge_enter_line(("SAVE '" + name + "'").c_str());
+    MUSTK_resetStacks();
+    // Placed mirrored in x, scaled by 2, turned a quarter about z and moved
+    // by (100, 0, 0): x in [1,2] -> [-4,-2] -> y in [-4,-2], and the pipe's
+    // y and z (2 and 3, radius 0.5) -> x in [-5,-3] + 100, z in [5, 7].
+    const double origin[3] = {100, 0, 0}, scale[3] = {-2, 2, 2}, axes[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+    double box[6] = {0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(build_submodel_item(origin, 1, 1, scale, 1, axes, 1, int(name.size()), name.c_str(), box, 0, 0, 0, 0,
+                                  &id, &second),
+              1);
+    const std::vector<TopoDS_Shape> shapes = exported();
+    ASSERT_EQ(shapes.size(), 3u);
+    Bnd_Box bounds;
+    for (const TopoDS_Shape &s : shapes) BRepBndLib::Add(s, bounds);
+    double got[6];
+    bounds.Get(got[0], got[1], got[2], got[3], got[4], got[5]);
+    const double want[6] = {95, -4, 5, 97, -2, 7};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], want[k], 1e-6) << k;
+    std::remove(name.c_str());
+    rmdir(folder);
 }
 
 TEST_F(ShapeItems, BodyItemsCarryTheBoxOfTheShapeOrAreNotMade) {
