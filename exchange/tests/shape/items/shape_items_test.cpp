@@ -214,7 +214,7 @@ TEST_F(ShapeItems, ASubmodelsShapesArePlacedByItsPlacement) {
     const double start[3] = {1, 2, 3}, end[3] = {2, 2, 3}, axis[3] = {1, 0, 0};
     int id = 0, second = 0;
     ASSERT_EQ(build_pipe_item(4, 1, start, end, axis, 0.5, 0.5, 0, 0, 1, nullptr, 0, &id), 1);
-    bridge_enter_line(("SAVE '" + name + "'").c_str());
+    bridge_enter_line(("SAVE '" + name + "';").c_str());
     MUSTK_resetStacks();
     // Placed mirrored in x, scaled by 2, turned a quarter about z and moved
     // by (100, 0, 0): x in [1,2] -> [-4,-2] -> y in [-4,-2], and the pipe's
