@@ -159,19 +159,40 @@ int series(const ItemRecord *item) {
     return made ? 1 : 0;
 }
 
+// A surface's loops: a negative vertex word starts the next one (the
+// first is the outline, the others holes); each loop becomes a closed
+// polygon of segment edges and the face is cut by the holes.
 int surface(const ItemRecord *item) {
     const int n = item_vertex_count(item);
-    wire_edge_list_reset();
+    std::vector<std::vector<std::vector<double>>> loops;
     for (int k = 0; k < n; ++k) {
-        double p[3], q[3];
-        item_vertex(item, kFirstPolygon, k, p);
-        item_vertex(item, kFirstPolygon, (k + 1) % n, q);
-        int id = 0;
-        segment_edge_make(p, q, &id);
+        double p[3];
+        int32_t word = 0;
+        if (!item_vertex(item, kFirstPolygon, k, p)) return 0;
+        item_vertex_word(item, kFirstWords, k, &word);
+        if (loops.empty() || (word < 0 && !loops.back().empty())) loops.emplace_back();
+        loops.back().push_back({p[0], p[1], p[2]});
     }
-    const int bounds[2] = {0, shape_registry().wire_edges->Length()};
+    wire_edge_list_reset();
+    std::vector<int> bounds = {0};
+    for (const auto &loop : loops) {
+        const size_t m = loop.size();
+        for (size_t k = 0; k < m; ++k) {
+            int id = 0;
+            segment_edge_make(loop[k].data(), loop[(k + 1) % m].data(), &id);
+        }
+        const int edges = shape_registry().wire_edges->Length();
+        // A loop of fewer than three edges bounds nothing: dropped.
+        if (edges - bounds.back() < 3) {
+            while (shape_registry().wire_edges->Length() > bounds.back())
+                shape_registry().wire_edges->Remove(shape_registry().wire_edges->Length());
+            if (bounds.size() == 1) return 0;
+            continue;
+        }
+        bounds.push_back(edges);
+    }
     int id = 0;
-    return bounds[1] >= 3 && planar_face_from_edge_groups(bounds, 1, &id);
+    return bounds.size() > 1 && planar_face_from_edge_groups(bounds.data(), int(bounds.size()) - 1, &id);
 }
 
 int placed_faces(const ItemRecord *item) {

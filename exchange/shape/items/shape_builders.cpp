@@ -17,6 +17,7 @@
 #include <GC_MakeSegment.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <ShapeFix_Face.hxx>
 #include <Standard_Failure.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TopoDS.hxx>
@@ -202,14 +203,18 @@ int planar_face_from_edge_groups(const int *bounds, int groups, int *id) {
                 if (!outer.IsDone()) return 0;
                 face = outer.Face();
             } else {
-                // A hole runs against the outer boundary.
-                TopoDS_Wire hole = wire.Wire();
-                BRepBuilderAPI_MakeFace with_hole(face, TopoDS::Wire(hole.Reversed()));
+                BRepBuilderAPI_MakeFace with_hole(face, wire.Wire());
                 if (!with_hole.IsDone()) return 0;
                 face = with_hole.Face();
             }
         }
         if (face.IsNull()) return 0;
+        // A hole must run against the outline, whichever way it was given.
+        if (groups > 1) {
+            ShapeFix_Face fix(face);
+            fix.FixOrientation();
+            face = fix.Face();
+        }
         return register_face(face, id);
     } catch (const Standard_Failure &) {
         return 0;

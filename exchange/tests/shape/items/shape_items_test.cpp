@@ -35,6 +35,8 @@
 #include "exchange/shape/shape_selection.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "graphics/placed/item_placement.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/geometry/point_records.h"
 #include "model/build/item_builders.h"
 #include "model/geometry/service_hooks.h"
 #include "model/index/partitions.h"
@@ -234,6 +236,35 @@ TEST_F(ShapeItems, ASubmodelsShapesArePlacedByItsPlacement) {
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], want[k], 1e-6) << k;
     std::remove(name.c_str());
     rmdir(folder);
+}
+
+TEST_F(ShapeItems, ASurfaceWithAHoleIsOneFaceOfItsArea) {
+    // The square 10 x 10 and, starting with a negative word, the hole 2 x 2
+    // given either way round.
+    const double holes[2][4][3] = {{{4, 4, 0}, {4, 6, 0}, {6, 6, 0}, {6, 4, 0}},
+                                   {{4, 4, 0}, {6, 4, 0}, {6, 6, 0}, {4, 6, 0}}};
+    for (const auto &hole : holes) {
+        MUSTK_resetStacks();
+        const double outline[4][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+        std::vector<unsigned char> records(8 * kPointPenRecordSize);
+        for (int k = 0; k < 8; ++k) {
+            PointPen r;
+            for (int i = 0; i < 3; ++i) r.point[i] = k < 4 ? outline[k][i] : hole[k - 4][i];
+            r.word = k == 4 ? -1 : 1;
+            point_pen_write(records.data(), k, r);
+        }
+        int handle = 0, status = 0, id = 0;
+        const int size = kPointPenRecordSize, count = 8, first = 1;
+        maallc(&size, &count, &handle, &status);
+        ASSERT_EQ(status, 0);
+        mastor(&handle, &first, &count, records.data());
+        const double normal[3] = {0, 0, 1};
+        ASSERT_EQ(build_surface_item(1, 8, handle, normal, 0, 0, nullptr, &id), 1);
+        mafree(&handle);
+        const std::vector<TopoDS_Shape> shapes = exported();
+        ASSERT_EQ(shapes.size(), 1u);
+        EXPECT_NEAR(area(shapes[0]), 96, 1e-6);
+    }
 }
 
 TEST_F(ShapeItems, BodyItemsCarryTheBoxOfTheShapeOrAreNotMade) {
