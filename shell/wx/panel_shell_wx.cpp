@@ -9,10 +9,13 @@
 #include <wx/gauge.h>
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
+#include <wx/listbook.h>
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -31,7 +34,10 @@
 
 struct WxPanelShell::Bar {
     int panel = 0, kind = 0;
-    wxScrolledWindow *container = nullptr;  // the pane's window
+    wxWindow *container = nullptr;          // the pane's window (none for a page)
+    wxScrolledWindow *scroller = nullptr;   // a dialog bar's scroll container
+    wxBookCtrlBase *book = nullptr;         // a tab or page bar's pages
+    int page_of = 0;                        // a page: the panel of its container
     wxPanel *window = nullptr;              // the panel window the controls live in
     BarPlan plan;
     int command_id = 0;
@@ -143,6 +149,10 @@ WxPanelShell::Control *WxPanelShell::control_of(int panel, int button) {
 
 WxPanelShell::Control *WxPanelShell::dispatched(int panel, int button) {
     const BarRegistry::Target t = bar_registry().dispatch(panel, false);
+    // Dialog bars, fixed bars and the pages of tab and page bars hold
+    // their controls alike.
+    if (t.route == BarRegistry::Route::kTabPage || t.route == BarRegistry::Route::kPagePage)
+        return control_of(t.panel, button);
     if (t.route != BarRegistry::Route::kFamily) return nullptr;
     if (t.kind != BarKind::kDialogBar && t.kind != BarKind::kFixedBar) return nullptr;
     return control_of(panel, button);
@@ -163,6 +173,11 @@ wxWindow *WxPanelShell::bar_window(int panel) const {
     return b == bars_.end() ? nullptr : b->second->container;
 }
 
+wxBookCtrlBase *WxPanelShell::pages(int panel) const {
+    const auto b = bars_.find(panel);
+    return b == bars_.end() ? nullptr : b->second->book;
+}
+
 // --- panels ---
 
 void WxPanelShell::main_client_size(int *width, int *height) {
@@ -178,7 +193,36 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
     return records_.create_panel_bar(r);
 }
 
-WindowHandle WxPanelShell::create_container_page(const PanelRequest &r) { return records_.create_container_page(r); }
+WindowHandle WxPanelShell::create_container_page(const PanelRequest &r) {
+    // Tab bars and page bars dock and float as dialog bars do; their
+    // pages are the panels defined with pageof= (create_panel_window).
+    BarPlan plan = plan_dialog_bar(r.kind, r.width, r.height, r.gwindow == -999 ? -999 : -1);
+    if (!frame_ || !shell_valid_panel(r.panel) || plan.bar != BarKind::kDialogBar || plan.in_window)
+        return records_.create_container_page(r);
+    if (bars_.count(r.panel)) destroy_panel_bar(r.panel, handle_of(bars_[r.panel]->window));
+    plan.bar = r.container == 1 ? BarKind::kTabBar : BarKind::kPageBar;
+    auto bar = std::make_unique<Bar>();
+    bar->panel = r.panel;
+    bar->kind = r.kind;
+    bar->plan = plan;
+    bar->window = new wxPanel(frame_, wxID_ANY, wxDefaultPosition, wxSize(plan.width, plan.height));
+    bar->window->Hide();
+    bar->container = bar->window;
+    if (r.container == 1)
+        bar->book = new wxNotebook(bar->window, wxID_ANY);
+    else
+        bar->book = new wxListbook(bar->window, wxID_ANY);
+    auto *sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(bar->book, 1, wxEXPAND);
+    bar->window->SetSizer(sizer);
+    bar->command_id = dynamic_command_ids().Allocate();
+    Bar *b = bar.get();
+    bars_[r.panel] = std::move(bar);
+    bar_registry().register_panel(r.panel, id_of(b->window));
+    bar_registry().register_bar(plan.bar, id_of(b->window), b, b->command_id);
+    add_pane(*b, r);
+    return handle_of(b->window);
+}
 
 WindowHandle WxPanelShell::create_panel_window(const PanelRequest &r) {
     if (!frame_ || !shell_valid_panel(r.panel)) return records_.create_panel_window(r);
@@ -190,11 +234,26 @@ WindowHandle WxPanelShell::create_panel_window(const PanelRequest &r) {
     bar->fit = r.client_width <= 0 || r.client_height <= 0;
     const wxSize size(std::max(r.width, 1), std::max(r.height, 1));
     const wxSize inner(std::max(r.client_width, 1), std::max(r.client_height, 1));
-    bar->container = new wxScrolledWindow(frame_, wxID_ANY, wxDefaultPosition, size, wxHSCROLL | wxVSCROLL);
+    // A page of a tab bar or page bar is a panel window in its container.
+    Bar *owner = r.option2 > 0 ? bar_of(r.option2) : nullptr;
+    if (owner && owner->book) {
+        std::string text, image;
+        split_page_caption(r.title, &text, &image);
+        bar->page_of = r.option2;
+        bar->window = new wxPanel(owner->book, wxID_ANY, wxPoint(0, 0), inner);
+        owner->book->AddPage(bar->window, wxString::FromUTF8(text));
+        const WindowHandle h = handle_of(bar->window);
+        bar_registry().register_panel(r.panel, id_of(bar->window));
+        bar_registry().register_page(owner->plan.bar, r.panel, id_of(bar->window), owner, id_of(owner->window));
+        bars_[r.panel] = std::move(bar);
+        return h;
+    }
+    bar->scroller = new wxScrolledWindow(frame_, wxID_ANY, wxDefaultPosition, size, wxHSCROLL | wxVSCROLL);
+    bar->container = bar->scroller;
     bar->container->Hide();
-    bar->window = new wxPanel(bar->container, wxID_ANY, wxPoint(0, 0), inner);
-    bar->container->SetVirtualSize(inner);
-    bar->container->SetScrollRate(10, 10);
+    bar->window = new wxPanel(bar->scroller, wxID_ANY, wxPoint(0, 0), inner);
+    bar->scroller->SetVirtualSize(inner);
+    bar->scroller->SetScrollRate(10, 10);
     const WindowHandle h = handle_of(bar->window);
     bar_registry().register_panel(r.panel, id_of(bar->window));
     bars_[r.panel] = std::move(bar);
@@ -210,12 +269,18 @@ WindowHandle WxPanelShell::create_dialog_panel(const PanelRequest &r) { return r
 void WxPanelShell::dock_panel_window(WindowHandle panel_window, const PanelRequest &r) {
     Bar *b = bar_of_window(panel_window);
     if (!b || !frame_) return records_.dock_panel_window(panel_window, r);
+    if (b->page_of) return;  // shown by its container
     // The floating placement of the kernel (-999) floats a dialog bar.
     b->plan = plan_dialog_bar(r.kind, r.width, r.height, r.gwindow == -999 ? -999 : -1);
     b->kind = r.kind;
     if (b->plan.bar == BarKind::kNone) return records_.dock_panel_window(panel_window, r);
     b->command_id = dynamic_command_ids().Allocate();
     bar_registry().register_bar(b->plan.bar, id_of(b->window), b, b->command_id);
+    add_pane(*b, r);
+}
+
+void WxPanelShell::add_pane(Bar &bar, const PanelRequest &r) {
+    Bar *b = &bar;
     const wxSize size(b->plan.width, b->plan.height);
     if (b->plan.in_window) {
         // Placed in the frame itself, over its windows; no bar is shown.
@@ -314,7 +379,24 @@ int WxPanelShell::destroy_panel_bar(int panel, WindowHandle window) {
     Bar *b = bar_of(panel);
     if (!b) return records_.destroy_panel_bar(panel, window);
     clear_bar_controls(panel, window);
-    if (frame_) {
+    if (b->book) {
+        // The pages go with their container.
+        std::vector<int> pages;
+        for (const auto &p : bars_)
+            if (p.second->page_of == panel) pages.push_back(p.first);
+        for (int page : pages) {
+            clear_bar_controls(page, handle_of(bars_[page]->window));
+            bar_registry().forget_panel(page);
+            bars_.erase(page);
+        }
+    }
+    if (b->page_of) {
+        Bar *owner = bar_of(b->page_of);
+        if (frame_ && owner && owner->book) {
+            const int at = owner->book->FindPage(b->window);
+            if (at != wxNOT_FOUND) owner->book->DeletePage(size_t(at));
+        }
+    } else if (frame_) {
         if (b->pane) frame_->bars().DetachPane(b->container);
         b->container->Destroy();
         frame_->bars().Update();
@@ -340,7 +422,8 @@ void WxPanelShell::refit(int panel) {
     }
     content += wxSize(kFitMargin, kFitMargin);
     b->window->SetSize(content);
-    b->container->SetVirtualSize(content);
+    if (!b->scroller) return;
+    b->scroller->SetVirtualSize(content);
     const BarPlan plan = plan_dialog_bar(b->kind, content.x, content.y, b->plan.floats ? -999 : -1);
     const wxSize size(plan.width, plan.height);
     if (b->pane) {

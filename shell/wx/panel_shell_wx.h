@@ -47,6 +47,8 @@ public:
     };
     ControlView control_view(int panel, int button) const;
     wxWindow *bar_window(int panel) const;
+    // The pages of a tab or page bar (null: the panel has none).
+    class wxBookCtrlBase *pages(int panel) const;
     HeadlessPanelShell &records() { return records_; }
 
     void main_client_size(int *width, int *height) override;
@@ -129,6 +131,9 @@ private:
     Control *dispatched(int panel, int button);
     void destroy_one(std::pair<int, int> key);
     void report(Bar &bar, bool always);
+    // Docks or floats the bar's pane by its plan (or places a kind -23
+    // panel in the frame) and reports its place.
+    void add_pane(Bar &bar, const PanelRequest &r);
     // A panel defined without a size grows to hold its controls.
     void refit(int panel);
     void fill_from_list_file(Control &c, const std::string &file, char separator);

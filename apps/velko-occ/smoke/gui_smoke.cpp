@@ -69,10 +69,13 @@
 //                                 its caption the bar floats and reports
 //                                 -999, dragged on to the bottom edge it
 //                                 docks there and reports -18; PANEL off
-//                                 gives every id back to the pool
+//                                 gives every id back to the pool; a tab
+//                                 bar docks at the right with two pages
+//                                 whose controls post the page's panel
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dnd.h>
@@ -803,6 +806,30 @@ void panel(CMainFrame &frame) {
     type_line(frame, "PANEL off, panel=5");
     if (!wait_for([&] { return panels.bar_window(5) == nullptr; })) fail("PANEL off left the bar");
     if (dynamic_command_ids().free_count() != free_ids) fail("the bar's and controls' ids did not return to the pool");
+
+    // A tab bar docked at the right with two pages, the first filled from
+    // the definition file; its button posts the page's panel number.
+    type_line(frame, "PANEL panel=6, pin=-19, container=tab, unit=10, columns=20, row=15, title='Sheets'");
+    type_line(frame, "PANEL panel=7, pageof=6, title='First'");
+    type_line(frame, "PANEL panel=8, pageof=6, title='Second#none.bmp'");
+    type_line(frame, "OPTIONS panel=7, file=tools");
+    if (!wait_for([&] { return panels.control_view(7, 1).window != nullptr; }))
+        fail("the tab page's controls were not made: [" + message_text(frame) + "]");
+    wxBookCtrlBase *book = panels.pages(6);
+    if (!book || book->GetPageCount() != 2 || book->GetPageText(0) != "First" || book->GetPageText(1) != "Second")
+        fail("the tab bar does not show the pages First and Second");
+    wxAuiPaneInfo &tabs = frame.bars().GetPane(panels.bar_window(6));
+    if (!tabs.IsOk() || !tabs.IsDocked() || tabs.dock_direction != wxAUI_DOCK_RIGHT)
+        fail("the tab bar is not docked at the right");
+    pump(300);
+    click_at(centre_of(panels.control_view(7, 1).window));
+    type_line(frame, "TELL 'page', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("page 7 1 5") != std::string::npos; }))
+        fail("the page's button did not post panel 7, button 1, WT 5: [" + message_text(frame) + "]");
+    save_shot(&frame, "panel_tabs.png");
+    type_line(frame, "PANEL off, panel=6");
+    if (!wait_for([&] { return panels.bar_window(6) == nullptr; })) fail("PANEL off left the tab bar");
+    if (dynamic_command_ids().free_count() != free_ids) fail("the tab bar's ids did not return to the pool");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
