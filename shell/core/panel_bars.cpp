@@ -67,11 +67,14 @@ PlacementCodes placement_codes(int panel_kind, bool floating, bool docked, DockS
     }
     if (!docked) return c;
     c.second = -1;
+    // Fixed bars keep to their own codes: -40 top, -37 left, -39 right,
+    // -38 bottom.
+    const int fixed = bar_kind_of_panel_kind(panel_kind) == BarKind::kFixedBar ? -20 : 0;
     switch (side) {
-    case DockSide::kTop: c.code = -20; break;
-    case DockSide::kLeft: c.code = -17; break;
-    case DockSide::kRight: c.code = -19; break;
-    case DockSide::kBottom: c.code = -18; break;
+    case DockSide::kTop: c.code = -20 + fixed; break;
+    case DockSide::kLeft: c.code = -17 + fixed; break;
+    case DockSide::kRight: c.code = -19 + fixed; break;
+    case DockSide::kBottom: c.code = -18 + fixed; break;
     }
     return c;
 }

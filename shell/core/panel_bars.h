@@ -62,7 +62,8 @@ struct PlacementCodes {
 };
 // floating: the panel kind, with second value 0 for the floating kinds
 // (-11, -21, -22) and -999 for the others; docked: -20 top, -17 left,
-// -19 right, -18 bottom with -1; neither: 0, 0.
+// -19 right, -18 bottom with -1 (a fixed bar -40, -37, -39, -38);
+// neither: 0, 0.
 PlacementCodes placement_codes(int panel_kind, bool floating, bool docked, DockSide side);
 
 // The value that leaves a word of the panel record unchanged.

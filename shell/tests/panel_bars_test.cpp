@@ -85,6 +85,8 @@ TEST_F(Placement, EveryStateReportsItsCodeAndSecondValue) {
         {-17, false, true, DockSide::kLeft, -17, -1},   {-17, false, true, DockSide::kTop, -20, -1},
         {-17, false, true, DockSide::kRight, -19, -1},  {-20, true, false, DockSide::kTop, -20, -999},
         {-38, true, false, DockSide::kTop, -38, -999},  {-21, true, false, DockSide::kTop, -21, 0},
+        {-38, false, true, DockSide::kRight, -39, -1},  {-40, false, true, DockSide::kLeft, -37, -1},
+        {-37, false, true, DockSide::kTop, -40, -1},    {-37, false, true, DockSide::kBottom, -38, -1},
         {-11, true, false, DockSide::kTop, -11, 0},     {-22, true, false, DockSide::kTop, -22, 0},
         {-23, false, false, DockSide::kTop, 0, 0},
     };

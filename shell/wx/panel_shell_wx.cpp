@@ -288,7 +288,6 @@ void WxPanelShell::add_pane(Bar &bar, const PanelRequest &r) {
         b->container->SetSize(r.x, r.y, size.x, size.y);
         b->container->Show();
         b->container->Raise();
-        report(*b, true);
         return;
     }
     wxAuiPaneInfo info;
@@ -445,7 +444,9 @@ void WxPanelShell::refit(int panel) {
 // --- placement reports ---
 
 void WxPanelShell::report(Bar &b, bool always) {
-    if (!frame_ || b.plan.bar == BarKind::kNone) return;
+    // A panel placed in the frame itself is never dragged: it keeps its
+    // record as the panel command wrote it.
+    if (!frame_ || b.plan.bar == BarKind::kNone || b.plan.in_window) return;
     BarPlace place;
     wxRect rect = b.container->GetScreenRect();
     if (b.pane) {
