@@ -482,10 +482,6 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
     Bar *b = frame_ ? bar_of(r.panel) : nullptr;
     if (!b || handle_of(b->window) != r.parent || !shell_valid_control(r.button)) return records_.make_control(r);
     ControlMade made;
-    if (r.kind == 320) {
-        vel_printf("(E) ActiveX controls cannot be made: the system has none on Linux.\n");
-        return made;
-    }
     wxWindow *parent = b->window;
     const wxPoint at(r.x, r.y);
     const wxSize size(std::max(r.width, 1), std::max(r.height, 1));
@@ -826,11 +822,6 @@ WindowHandle WxPanelShell::create_plugin_control(const PluginControlRequest &r) 
     switch (r.code) {
     case 80: w = new wxButton(b->window, id, wxString::FromUTF8(r.text), at, size); break;
     case 81: w = new wxChoice(b->window, id, at, size); break;
-    case 99:
-        vel_printf("(E) A control of the window class %s cannot be made: there are no such window classes on "
-                   "Linux.\n",
-                   r.class_name.c_str());
-        return kNoWindow;
     default: return kNoWindow;
     }
     w->Show();
