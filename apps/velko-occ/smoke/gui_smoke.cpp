@@ -71,7 +71,9 @@
 //                                 docks there and reports -18; PANEL off
 //                                 gives every id back to the pool; a tab
 //                                 bar docks at the right with two pages
-//                                 whose controls post the page's panel
+//                                 whose controls post the page's panel;
+//                                 a fixed bar docks at the bottom and
+//                                 cannot float
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
@@ -830,6 +832,16 @@ void panel(CMainFrame &frame) {
     type_line(frame, "PANEL off, panel=6");
     if (!wait_for([&] { return panels.bar_window(6) == nullptr; })) fail("PANEL off left the tab bar");
     if (dynamic_command_ids().free_count() != free_ids) fail("the tab bar's ids did not return to the pool");
+
+    // A fixed bar docks at the bottom, cannot float and reports its own
+    // code; the program ends with it still open.
+    type_line(frame, "PANEL panel=9, pin=-38, unit=10, columns=30, row=3, title='Fixed'");
+    if (!wait_for([&] { return panels.bar_window(9) != nullptr && GUI_panel_word(9, kPwKind) == -38; }))
+        fail("the fixed bar did not report -38: [" + message_text(frame) + "]");
+    wxAuiPaneInfo &fixed = frame.bars().GetPane(panels.bar_window(9));
+    if (!fixed.IsDocked() || fixed.dock_direction != wxAUI_DOCK_BOTTOM || fixed.IsFloatable() ||
+        GUI_panel_word(9, kPwGwindow) != -1)
+        fail("the fixed bar is not docked at the bottom for good");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
