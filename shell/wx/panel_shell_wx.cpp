@@ -9,7 +9,9 @@
 #include <wx/gauge.h>
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
+#include <wx/image.h>
 #include <wx/listbook.h>
+#include <wx/log.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -84,6 +86,21 @@ void paint_colour_button(wxWindow *button, uint32_t rgb) {
     const int grey = int(((rgb >> 16) & 0xFF) * 3 + ((rgb >> 8) & 0xFF) * 6 + (rgb & 0xFF)) / 10;
     button->SetForegroundColour(grey < 128 ? *wxWHITE : *wxBLACK);
     button->Refresh();
+}
+
+// An image file of a button: a name containing ".ico" is read as an icon,
+// any other as a bitmap; half: at half its size. A file that cannot be
+// read gives no image (and no message box of the toolkit's).
+wxBitmap panel_image(const std::string &file, bool half) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+    wxLogNull quiet;
+    wxImage image;
+    const wxString path = wxString::FromUTF8(velko::layer_host_path(file));
+    if (!image.LoadFile(path, file.find(".ico") != std::string::npos ? wxBITMAP_TYPE_ICO : wxBITMAP_TYPE_ANY))
+        return wxBitmap();
+    if (half && image.GetWidth() > 1 && image.GetHeight() > 1)
+        image.Rescale(image.GetWidth() / 2, image.GetHeight() / 2, wxIMAGE_QUALITY_HIGH);
+    return wxBitmap(image);
 }
 
 int dock_direction(DockSide side) {
@@ -498,9 +515,25 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
     switch (r.kind) {
     case 1:
     case 4: {
+        // An image button's text is the image file, "#" and the caption; a
+        // doubled "#" puts the caption under a half-size image.
         std::string caption = r.text, image;
-        if (r.kind == 4 && r.text.find('#') != std::string::npos) split_page_caption(r.text, &image, &caption);
+        const size_t hash = r.kind == 4 ? r.text.find('#') : std::string::npos;
+        bool under = false;
+        if (hash != std::string::npos) {
+            image = r.text.substr(0, hash);
+            caption = r.text.substr(hash + 1);
+            under = !caption.empty() && caption[0] == '#';
+            if (under) caption.erase(0, 1);
+        }
         auto *w = new wxButton(parent, wxID_ANY, wxString::FromUTF8(caption), at, size);
+        if (!image.empty()) {
+            wxBitmap picture = panel_image(image, under);
+            if (picture.IsOk()) {
+                w->SetBitmap(picture);
+                if (under) w->SetBitmapPosition(wxTOP);
+            }
+        }
         w->Bind(wxEVT_BUTTON, [cp](wxCommandEvent &) {
             cp->pushed = 0;
             post_later(cp->core, " ");

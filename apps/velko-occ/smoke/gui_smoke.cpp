@@ -732,6 +732,10 @@ void panel(CMainFrame &frame) {
     pump(200);
     const size_t free_ids = dynamic_command_ids().free_count();
     WxPanelShell &panels = wx_panel_shell();
+    wxInitAllImageHandlers();
+    wxImage go(16, 16);
+    go.SetRGB(wxRect(0, 0, 16, 16), 0, 160, 0);
+    if (!go.SaveFile("go.png", wxBITMAP_TYPE_PNG)) fail("cannot write the button's image");
     type_line(frame, "PANEL panel=5, pin=-17, title='Tools'");
     type_line(frame, "OPTIONS panel=5, file=tools");
     if (!wait_for([&] { return panels.control_view(5, 1).window && panels.control_view(5, 2).window; }))
@@ -744,6 +748,10 @@ void panel(CMainFrame &frame) {
     if (!dynamic_cast<wxButton *>(line) || line->GetLabel() != "Line") fail("button 1 is not the push button Line");
     if (!dynamic_cast<wxCheckBox *>(snap) || snap->GetLabel() != "Snap") fail("button 2 is not the check box Snap");
     if (!line->IsShownOnScreen() || !snap->IsShownOnScreen()) fail("the controls are not on the screen");
+    auto *image_button = dynamic_cast<wxButton *>(panels.control_view(5, 3).window);
+    if (!image_button || image_button->GetLabel() != "Go" || !image_button->GetBitmap().IsOk() ||
+        image_button->GetBitmap().GetWidth() != 16)
+        fail("button 3 is not the image button Go with its image");
     if (!wait_for([&] { return GUI_panel_word(5, kPwKind) == -17 && GUI_panel_word(5, kPwGwindow) == -1; }))
         fail("the docked bar did not report -17, -1 into the panel's record");
     const wxRect shown = bar->GetScreenRect();
@@ -886,7 +894,8 @@ void make_home() {
     }
     if (g_scenario == "panel")
         write("tools.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"
-                           "2,1,5,8,3,0,1,8,'Snap':\n");
+                           "2,1,5,8,3,0,1,8,'Snap':\n"
+                           "3,1,9,8,3,0,1,4,'go.png#Go':\n");
     if (g_scenario == "popup")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
                          "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");
