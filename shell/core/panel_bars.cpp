@@ -1,8 +1,12 @@
 // The rules of the panels' bars.
 #include "shell/core/panel_bars.h"
 
+#include <cstdlib>
+
+#include "kernel/state/settings.h"
 #include "shell/core/control_events.h"
 #include "shell/core/kernel_port.h"
+#include "shell/core/window_macros.h"
 
 bool shell_valid_panel(int panel) { return panel >= 0 && panel <= 97; }
 
@@ -116,4 +120,14 @@ std::string ColourChoice::pick(uint32_t rgb, int index) {
     rgb_ = rgb;
     return shell_colour_event_text(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF), index,
                                    &last_index_);
+}
+
+int shell_panel_bar_close(int panel) {
+    if (!shell_valid_panel(panel)) return 0;
+    char *value = vel_getenv("MENU_CLOSE_ACTION");
+    if (!value) return 0;
+    std::free(value);
+    shell_close_button_event(panel);
+    shell_run_window_macro(WindowMacro::kBarClose, panel);
+    return 1;
 }

@@ -109,3 +109,10 @@ private:
     uint32_t rgb_;
     int last_index_;
 };
+
+// The close button of a panel's bar: with MENU_CLOSE_ACTION set, the close
+// event (MN the panel, BN -1, WT 5) is posted and the action runs with the
+// panel number (a command file gets it as its argument); the bar itself
+// stays until the action closes the panel. Unset: nothing. 1 when the
+// action was set.
+int shell_panel_bar_close(int panel);

@@ -114,6 +114,36 @@ TEST_F(Placement, EveryStateReportsItsCodeAndSecondValue) {
     EXPECT_TRUE(g_stored.empty());
 }
 
+std::vector<std::string> g_close;
+
+TEST_F(Placement, TheCloseButtonPostsTheCloseEventAndRunsTheActionWithThePanel) {
+    g_close.clear();
+    ShellKernelPort &k = shell_kernel_port();
+    k.erase_rubber_band = [] {};
+    k.store_event = [](const GuiEvent &e) {
+        g_close.push_back("event " + std::to_string(e.mn) + " " + std::to_string(e.bn) + " " + std::to_string(e.wt) +
+                          " '" + e.st + "'");
+    };
+    k.run_file_with_number = [](const char *name, double n) {
+        g_close.push_back(std::string("file ") + name + " " + std::to_string(int(n)));
+        return 1;
+    };
+    k.clear_prompt_shown = [] {};
+    k.reset_input_state = [] {};
+    k.python_run_line = [](const char *) { return 0; };
+    k.enter_line = [](const char *line) { g_close.push_back(std::string("line '") + line + "'"); };
+    unsetenv("MENU_CLOSE_ACTION");
+    EXPECT_EQ(shell_panel_bar_close(5), 0);  // unset: nothing, the bar stays
+    EXPECT_TRUE(g_close.empty());
+    setenv("MENU_CLOSE_ACTION", "shut.cmd", 1);
+    EXPECT_EQ(shell_panel_bar_close(5), 1);
+    EXPECT_EQ(g_close, (std::vector<std::string>{"event 5 -1 5 ''", "file shut.cmd 5"}));
+    g_close.clear();
+    EXPECT_EQ(shell_panel_bar_close(98), 0);
+    EXPECT_TRUE(g_close.empty());
+    unsetenv("MENU_CLOSE_ACTION");
+}
+
 TEST(PanelBars, CheckBoxesPostTheirStatesAndThreeStateBoxesCycle) {
     CheckState s = CheckState::kUnchecked;
     std::vector<std::string> posted;

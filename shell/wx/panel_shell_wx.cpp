@@ -132,6 +132,18 @@ WxPanelShell::~WxPanelShell() { detach(); }
 
 void WxPanelShell::attach(CMainFrame *frame) {
     frame_ = frame;
+    // A bar's close button runs the close action; the bar stays until the
+    // action closes its panel.
+    frame->Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent &event) {
+        for (const auto &b : bars_)
+            if (event.GetPane() && event.GetPane()->window == b.second->container) {
+                event.Veto();
+                const int panel = b.first;
+                wxTheApp->CallAfter([panel] { shell_panel_bar_close(panel); });
+                return;
+            }
+        event.Skip();
+    });
     // Clearing a panel destroys the records' controls as well.
     records_.shell_destroys = 1;
 }
@@ -314,7 +326,7 @@ void WxPanelShell::add_pane(Bar &bar, const PanelRequest &r) {
         .BestSize(size)
         .MinSize(b->plan.resizable ? wxSize(20, 20) : size)
         .FloatingSize(size + wxSize(8, 28))
-        .CloseButton(false)
+        .CloseButton(true)
         .DestroyOnClose(false)
         .Floatable(b->plan.can_float)
         .Dockable(b->plan.can_dock);

@@ -73,7 +73,8 @@
 //                                 bar docks at the right with two pages
 //                                 whose controls post the page's panel;
 //                                 a fixed bar docks at the bottom and
-//                                 cannot float
+//                                 cannot float; its close button runs
+//                                 MENU_CLOSE_ACTION and the bar stays
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
@@ -850,6 +851,16 @@ void panel(CMainFrame &frame) {
     if (!fixed.IsDocked() || fixed.dock_direction != wxAUI_DOCK_BOTTOM || fixed.IsFloatable() ||
         GUI_panel_word(9, kPwGwindow) != -1)
         fail("the fixed bar is not docked at the bottom for good");
+    // Its close button runs MENU_CLOSE_ACTION with the panel number; the
+    // bar stays.
+    pump(300);
+    const wxRect fixed_rect = panels.bar_window(9)->GetScreenRect();
+    click_at(wxPoint(fixed_rect.GetRight() - 9, fixed_rect.y - caption / 2));
+    if (!wait_for([&] { return message_text(frame).find("close asked for 9") != std::string::npos; }))
+        fail("the close button did not run MENU_CLOSE_ACTION with 9: [" + message_text(frame) + "]");
+    if (!panels.bar_window(9) || !frame.bars().GetPane(panels.bar_window(9)).IsShown())
+        fail("the close button closed the bar itself");
+    save_shot(&frame, "panel_fixed.png");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
@@ -891,6 +902,10 @@ void make_home() {
         write("ok.cmd", "TELL 'dropped ok ran'\n");
         write("onmod.cmd", "ARGUMENTS STRINGS NAME\nTELL 'model action for', NAME\nTELL 'at', ENV(D&D_2DPOINT)\n");
         setenv("D&D_MOD_GW", "onmod.cmd", 1);
+    }
+    if (g_scenario == "panel") {
+        write("barclose.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
+        setenv("MENU_CLOSE_ACTION", "barclose.cmd", 1);
     }
     if (g_scenario == "panel")
         write("tools.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"
