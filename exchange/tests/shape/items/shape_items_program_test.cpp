@@ -35,7 +35,7 @@ TEST_F(ShapeItemsInTheProgram, AProfileOfASquareDrawsAndSurvivesSaveAndGet) {
     const std::string out = run(
         "MOVE (0,0,0)\nLINES 1;(10,0,0),(10,10,0),(0,10,0),(0,0,0);;\n"
         "PARTITION r=(-1,-1,-1),(11,11,1)\nPROFILE erase\nNUMERICS V1\nLAST 1\nV1 = INF(1)\nSAVE 'shown'\n");
-    EXPECT_EQ(out, "Value is 20\nSHOWN.MOD saved\n");
+    EXPECT_EQ(out, "Value is 20\nshown.mod saved\n");
     // Read back in a run of its own: the square drawn is the profile's, the
     // lines it was made of are gone.
     const std::string back = run(std::string(kShow) + picture("profile.png") +
@@ -55,7 +55,7 @@ TEST_F(ShapeItemsInTheProgram, AZRotationTurnsTheDrawnCurve) {
                 {"turned.png", "MOVE (0,0,0)\nLINES 1;(10,0,0),(10,5,0),(20,5,0);;\n", "ZROTATE 90\n"},
                 {"want.png", "MOVE (0,0,0)\nLINES 1;(0,10,0),(-5,10,0),(-5,20,0);;\n", ""}};
     for (const auto &r : runs) {
-        EXPECT_EQ(run(r.curve + convert + r.then + "SAVE 'shown'\n"), "SHOWN.MOD saved\n") << r.name;
+        EXPECT_EQ(run(r.curve + convert + r.then + "SAVE 'shown'\n"), "shown.mod saved\n") << r.name;
         EXPECT_EQ(run(kShow + picture(r.name) + "'\n"), "") << r.name;
     }
     const int turned_away = differing_pixels(picture("curve.png"), picture("turned.png"));
