@@ -1,5 +1,12 @@
 #!/usr/bin/env python3
-"""Checks an HP-GL/2 plot file of a line (10 by 5 cm), a circle of radius
+"""  check_hpgl2.py make FILE.plo
+
+writes a plot file of the text "AB" in pen 1, 5 mm high, at (35, 85) mm in
+the file's units, which is 1 cm right of and 6 cm above the start of the
+line of velko-occ's dump (whose file origin lies 25 mm below and left of
+the model's).
+
+Checks an HP-GL/2 plot file of a line (10 by 5 cm), a circle of radius
 2 cm about its middle and a two-letter text above it, all in pen 1.
 
   check_hpgl2.py FILE hard|soft [PICTURE.png]
@@ -82,7 +89,25 @@ def segments(path):
     return [(path[i - 1][:2], path[i][:2]) for i in range(1, len(path)) if path[i][2]]
 
 
+def make(path):
+    import struct
+    words = [-50, 50.0, 50.0, 0.0, 0.0, -5, 0x4D4D2020, 0, 35.0, 85.0,
+             -1, 2, 0x8000 | 1 | (1 << 4), 5.0, 5.0, 0.0, None, -4]
+    out = b''
+    for w in words:
+        if w is None:
+            out += b'AB\0\0'
+        elif isinstance(w, float):
+            out += struct.pack('<f', w)
+        else:
+            out += struct.pack('<i', w)
+    open(path, 'wb').write(out)
+    return 0
+
+
 def main():
+    if sys.argv[1] == 'make':
+        return make(sys.argv[2])
     name, circles = sys.argv[1], sys.argv[2]
     data = open(name, 'rb').read().replace(b'\r', b'').replace(b'\n', b'')
     fails = []

@@ -4,10 +4,12 @@
 # with the begin-plot sequence, select pen 1, hold the line as a PE
 # polyline whose end points are the line's ends in plotter units (400 per
 # cm), the circle (CI, or chords when the circles are software), the text's
-# strokes, and end with the page end; hp2xx, where it is installed, must
+# strokes (from a second file), and end with the page end; hp2xx, where it is installed, must
 # draw dark pixels along the line and the circle.
 #   plot_a_velko_dump.sh VELKO-OCC VANTO RUNS-FOLDER PE-DECODER
 velko="$1"; vanto="$2"; runs="$3"; decode="$4"
+# The system's interpreter has the imaging library the picture check needs.
+py=/usr/bin/python3; [ -x "$py" ] || py=python3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$runs/site.ini" "$work/velko.ini"
@@ -19,12 +21,15 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$velko" -alpha <model.txt >model.out 2>&1
 if [ ! -s views.plo ]; then
     echo "velko-occ wrote no views.plo:"; cat model.out; exit 1
 fi
+# velko-occ's DUMP holds no text record for an annotation; a text is
+# plotted from a file of its own beside it.
+"$py" "$decode" make text.plo || exit 1
 status=0
 for circles in hard soft; do
     rm -f views.hpgl log.txt
     set_circles=""
-    [ $circles = soft ] && set_circles="SET SOFTARC"
-    printf 'OUTPUT views.hpgl\nFILE views\nSET SCALE 1:1\n%s\nPLOT\nEND\n' "$set_circles" >cmds.txt
+    [ $circles = soft ] && set_circles="SET SOFTARC" || set_circles="SET FIRMARC"
+    printf 'OUTPUT views.hpgl\nFILE views text\nSET SCALE 1:1\n%s\nPLOT\nEND\n' "$set_circles" >cmds.txt
     env -u DISPLAY -u WAYLAND_DISPLAY "$vanto" -B -I cmds.txt -O log.txt -ini=velko.ini >stdout.txt 2>&1 \
         || { echo "vanto failed"; cat stdout.txt log.txt; exit 1; }
     for want in 'Begin plot :' 'Pen schedule : < Default Pens >' ' Plotting at Scale = 1:1 ' \
@@ -32,11 +37,11 @@ for circles in hard soft; do
         grep -qF -- "$want" log.txt || { echo "$circles: missing in the log: /$want/"; status=1; }
     done
     [ -s views.hpgl ] || { echo "$circles: no plot file"; cat log.txt; exit 1; }
-    "$decode" views.hpgl "$circles" || { status=1; cat log.txt; }
+    "$py" "$decode" views.hpgl "$circles" || { status=1; cat log.txt; }
     if command -v hp2xx >/dev/null 2>&1; then
         hp2xx -q -m png -d 100 -f views.png views.hpgl >hp2xx.txt 2>&1
         if [ -s views.png ]; then
-            "$decode" views.hpgl "$circles" views.png || status=1
+            "$py" "$decode" views.hpgl "$circles" views.png || status=1
             [ -n "$KEEP_PICTURE" ] && cp views.png "$KEEP_PICTURE.$circles.png"
         else
             echo "hp2xx did not read the file; the byte checks stand alone"; cat hp2xx.txt

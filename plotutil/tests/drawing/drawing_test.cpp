@@ -148,7 +148,7 @@ TEST_F(Drawing, AThickLineOfThreeIsThreeStrokes) {
 TEST_F(Drawing, ASmallCircleStillHasEightChords) {
     const double c[2] = {0, 0};
     plot_circle_chords(c, 0, 2 * 3.14159265358979, 0.01);
-    EXPECT_EQ(pieces().size(), 9u);  // eight chords and the closing draw onto the start
+    EXPECT_EQ(pieces().size(), 8u);  // the last chord closes onto the start
     EXPECT_NEAR(steps().back().x, 0.01, 1e-6);
 }
 
