@@ -298,3 +298,37 @@ TEST_F(Drawing, RecordsOfAFileReachTheDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Drawing, FontFillsASlotOrSaysWhyNot) {
+    font_slots_reset();
+    const std::string shipped = font_slot_name(1);
+    struct Case {
+        std::string line;
+        std::string slot2;    // what slot 2 names afterwards
+        std::string message;  // part of what FONT prints
+    };
+    const std::vector<Case> cases = {
+        {"FONT 2 " + shipped, shipped, ""},
+        {"FONT 2 nosuch", shipped, " (E) The font file nosuch.fnt cannot be used"},
+        {"FONT 17 " + shipped, shipped, " Invalid parameter for FONT command /17/ "},
+    };
+    for (const Case &c : cases) {
+        command_line_set(c.line.c_str());
+        char word[200];
+        int length = 0;
+        char delimiter = 0;
+        next_token(word, &length, &delimiter);  // the command word, as the loop reads it
+        capture();
+        cmd_font();
+        const std::string said = messages();
+        EXPECT_EQ(font_slot_name(2), c.slot2) << c.line;
+        if (c.message.empty())
+            EXPECT_EQ(said, "") << c.line;
+        else
+            EXPECT_NE(said.find(c.message), std::string::npos) << c.line << ": " << said;
+    }
+}
+
+}  // namespace
