@@ -83,11 +83,11 @@ void banner(bool schedule) {
                            (ps.paper_format == 2 ? "PORTRAIT  " : "LANDSCAPE ");
         plot_print("%s\n", line.substr(0, 39).c_str());
     } else {
-        PlotGeometry &g = plot_geometry();
-        g.plot_size[0] *= plot_transform().scale;
-        g.plot_size[1] *= plot_transform().scale;
+        const PlotGeometry &g = plot_geometry();
+        const double scale = plot_transform().scale;
         char line[96];
-        std::snprintf(line, sizeof line, "Output Size:      %7.2f by %7.2f Cm.", g.plot_size[0], g.plot_size[1]);
+        std::snprintf(line, sizeof line, "Output Size:      %7.2f by %7.2f Cm.", g.plot_size[0] * scale,
+                      g.plot_size[1] * scale);
         plot_print("%s\n", std::string(line).substr(0, 40).c_str());
     }
     plot_print("%s\n", ps.paper_type.find_first_not_of(' ') == std::string::npos
@@ -254,7 +254,10 @@ void cmd_plot() {
     }
     int panels = 1;
     const PlotGeometry &g = plot_geometry();
-    dev_panels(&panels, float(g.plot_size[0]), float(g.plot_size[1]));
+    // The panels cover the drawing as it comes out on the paper, with or
+    // without a paper size.
+    const double scale = plot_transform().scale;
+    dev_panels(&panels, float(g.plot_size[0] * scale), float(g.plot_size[1] * scale));
     if (panels < 1) panels = 1;
 
     DrawState &s = draw_state();
@@ -290,7 +293,6 @@ void cmd_plot() {
     PenSwitches &sw = pen_switches();
     sw.page_offsets[2] = std::max(sw.page_offsets[2], ps.page_size[0]);
     sw.page_offsets[3] = std::max(sw.page_offsets[3], ps.page_size[1]);
-    const double scale = plot_transform().scale;
     if (scale > 1)
         plot_print(" Plot completed  . Scale = %.2g:1 \n", scale);
     else if (scale > 0)
