@@ -62,6 +62,8 @@ struct PlotSettings {
     bool bestfit_default = false;
     bool quiet = false;
     bool rounding = true;
+    // Set by SET ROUNDING ON: the strokes of a thick line all run one way.
+    bool no_reversal = true;
     bool deferred_default = false;
     // Paper: the 31 codes, the user sizes S1..S7 (width, height and the
     // left, bottom, right and top offsets), the current paper and margins.

@@ -167,8 +167,11 @@ int dev_query_pens(float *width_default) {
 }
 
 int dev_query_output_form() {
-    device_model().output_text_mode = 1;
-    return 1;
+    // HP-GL/2 polylines carry binary-encoded numbers: a line end put into
+    // them by text records would corrupt the plot, so its bytes are kept.
+    const int text = family() == kFamilyHpgl2 ? 0 : 1;
+    device_model().output_text_mode = text;
+    return text;
 }
 
 int dev_query_hardware_dashes() { return hp_family() ? 2 : 1; }

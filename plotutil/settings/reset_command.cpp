@@ -133,6 +133,7 @@ void reset_all() {
         s.pen_enabled[pen] = true;
     }
     ps.rounding = true;
+    ps.no_reversal = true;
     ps.elastic_fixed = 1;
     colour_table_undefine();
 }

@@ -763,7 +763,11 @@ After handle(const LineWord &keyword) {
     case kMargin: return set_margin();
     case kPause: return set_pause();
     case kBestfit: return on_off(&ps.bestfit, true);
-    case kRounding: return on_off(&ps.rounding, false);
+    case kRounding: {
+        const After after = on_off(&ps.rounding, false);
+        ps.no_reversal = ps.rounding;
+        return after;
+    }
     case kElastic: return set_elastic(keyword);
     case kColpattern: return set_colpattern();
     case kShablk: return set_shablk();

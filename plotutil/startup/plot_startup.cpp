@@ -18,6 +18,9 @@
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 #include "plotutil/drivers/plot_services.h"
 #include "plotutil/plot_hooks.h"
+#include "plotutil/drawing/draw_state.h"
+#include "plotutil/drawing/plot_command.h"
+#include "plotutil/drawing/stroke_fonts.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
 #include "plotutil/startup/program_options.h"
@@ -56,6 +59,7 @@ void initial_values() {
     ps.turret_count = 0;
     ps.first_turret = 1;
     ps.rounding = true;
+    ps.no_reversal = true;
     ps.output_redirected = false;
     for (int k = 0; k < kPaperCodes; ++k) ps.paper_codes[k] = std::string(kPaperCodeText + 2 * k, 2);
     ps.colour_names.assign(std::begin(kColourNames), std::end(kColourNames));
@@ -148,8 +152,11 @@ void plot_run_start(int *status) {
     dev_query_output_form();
     dev_query_hardware_dashes();
     dev_query_fill();
-    // The stroke fonts are not loaded at start-up, so text needs the device's.
-    if (!hardware_text) {
+    // Slot 1 starts with the program's own stroke font; without it text
+    // needs the device's.
+    font_slots_reset();
+    draw_state_reset();
+    if (!hardware_text && font_slot_name(1).empty()) {
         plot_print(" TEXT not available : No font file found and \n no hardware TEXT available. \n");
         *status = -1;
         dev_finish();
@@ -243,6 +250,8 @@ void plot_system_install() {
     hooks.show_command = show_command;
     hooks.reset_command = reset_command;
     hooks.file_command = cmd_file_nominate;
+    hooks.plot_command = cmd_plot;
+    hooks.font_command = cmd_font;
     hooks.mark_command = cmd_mark;
     hooks.enable_command = [] { cmd_enable(1); };
     hooks.disable_command = [] { cmd_enable(0); };
