@@ -4,6 +4,9 @@
 # folder of the test). The exit status must be 0 unless RC_FILE says another.
 # The test's data folder is copied into HOME, the working folder, so that
 # command files can run one another as "data/NAME".
+# Every run starts in an empty folder: files an earlier run left there must
+# not change what this one prints.
+file(REMOVE_RECURSE ${HOME})
 file(MAKE_DIRECTORY ${HOME})
 get_filename_component(_test_dir ${INPUT} DIRECTORY)
 if(IS_DIRECTORY ${_test_dir}/data)

@@ -32,18 +32,6 @@ namespace {
 const int kLastFileNumber = 100;
 const int kMaxLoops = 100000;
 
-SolidPlacement instance_placement(const ItemRecord *item) {
-    SolidPlacement at;
-    item_point(item, placement_layout::origin, at.translation);
-    at.translate = at.translation[0] != 0.0 || at.translation[1] != 0.0 || at.translation[2] != 0.0;
-    at.scale = item_int(item, placement_layout::flags1) & 1;
-    if (at.scale) item_point(item, placement_layout::scale, at.scales);
-    at.rotate = item_int(item, placement_layout::flags2) & 1;
-    if (at.rotate)
-        for (int r = 0; r < 3; ++r) item_point(item, placement_layout::axes + 24 * size_t(r), at.axes + 3 * r);
-    return at;
-}
-
 // The live solid of the instance: a number of 100 or less names the solid
 // of the item's file, which is read and whose number is kept (number x 2
 // plus the axes bit). 0 when it cannot be read.
@@ -394,6 +382,19 @@ int draw_gdi(const ItemRecord *item, int32_t id, const SolidPlacement &at, int p
 }
 
 }  // namespace
+
+SolidPlacement instance_placement(const ItemRecord *item) {
+    SolidPlacement at;
+    item_point(item, placement_layout::origin, at.translation);
+    at.translate = at.translation[0] != 0.0 || at.translation[1] != 0.0 || at.translation[2] != 0.0;
+    at.scale = item_int(item, placement_layout::flags1) & 1;
+    if (at.scale) item_point(item, placement_layout::scale, at.scales);
+    at.rotate = item_int(item, placement_layout::flags2) & 1;
+    if (at.rotate)
+        for (int r = 0; r < 3; ++r) item_point(item, placement_layout::axes + 24 * size_t(r), at.axes + 3 * r);
+    return at;
+}
+
 
 extern "C" int draw_ufo_instance(ItemRecord *item, int clip, int *drawn, int forced_pen) {
     if (!item || !item->data) return 1;

@@ -4,7 +4,14 @@
 // item's OpenGL object as filled faces (edges in wireframe).
 #pragma once
 
+#include "graphics/solids/solid_explore.h"
+
 struct ItemRecord;
+
+// The placement of a solid instance item: its origin, its scale factors
+// (flag word 1) and its axis matrix (flag word 2), as the explore walk
+// applies them.
+SolidPlacement instance_placement(const ItemRecord *item);
 
 extern "C" {
 // Draws a solid instance in the pen word of the item, or in the forced

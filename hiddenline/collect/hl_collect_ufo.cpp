@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/placed/ufo_instances.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/solids/solid_explore.h"
@@ -62,18 +63,6 @@ bool live_solid(ItemRecord *item, InstanceSolid *solid) {
     return true;
 }
 
-SolidPlacement placement_of(const ItemRecord *item) {
-    SolidPlacement at;
-    item_point(item, placement_layout::origin, at.translation);
-    at.translate = at.translation[0] != 0.0 || at.translation[1] != 0.0 || at.translation[2] != 0.0;
-    at.scale = item_int(item, placement_layout::flags1) & 1;
-    if (at.scale) item_point(item, placement_layout::scale, at.scales);
-    at.rotate = item_int(item, placement_layout::flags2) & 1;
-    if (at.rotate)
-        for (int r = 0; r < 3; ++r) item_point(item, placement_layout::axes + 24 * size_t(r), at.axes + 3 * r);
-    return at;
-}
-
 // Ends a face: its plane and shade, onto the item's list (released when it
 // got no contour).
 void end_face(HlObject *o, int fill, HlItemOut *out) {
@@ -124,7 +113,7 @@ int hl_collect_ufo(ItemRecord *item, int remove_hidden, int shading, HlItemOut *
     const int culling = remove_hidden && closed;
     InstanceSolid solid;
     if (!live_solid(item, &solid)) return 0;
-    const SolidPlacement at = placement_of(item);
+    const SolidPlacement at = instance_placement(item);
     const SolidViewTest view = current_view_test();
     int32_t err = 0;
     solid_explore_start(solid.id, at, &err, &view);
