@@ -1,0 +1,35 @@
+#!/bin/sh
+# VRMLOUT end to end: velko-occ loads the plug-in by its bare name, refuses
+# a missing file name, writes the empty workspace as three lines, then
+# velko-sample's model with a light; an independent VRML reader finds the
+# face's triangles, the line set, the text and the light, in metres.
+# Usage: vrml_export.sh VELKO_SAMPLE VELKO_OCC COIN_CHECK
+sample="$1" occ="$2" check="$3"
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+cd "$work" || exit 1
+mkdir home
+"$sample" > /dev/null || fail "velko-sample ended with status $?"
+
+printf 'LOAD velkovrml\nVRMLOUT\nVRMLOUT empty\n' | VELKO_HOME="$work/home" "$occ" -alpha > occ1.txt 2>&1 ||
+    fail "velko-occ ended with status $?"
+grep -qx '\*\*\* Filename must be specified.' occ1.txt || { cat occ1.txt; fail "no message for a missing name"; }
+grep -qx 'VELKO-VRML V2.1: creating file empty.wrl' occ1.txt || { cat occ1.txt; fail "no creation message"; }
+printf '#VRML V1.0 ascii\nDEF empty_wrl Separator {\t#\tStart of the model description\n}\t#\tEnd of the model description\n' |
+    cmp -s - empty.wrl || { cat empty.wrl; fail "the empty workspace gives other lines"; }
+
+printf 'LOAD velkovrml\nGET newmodel_V12\nGLLIGHT l=1, on, type=1, difcol=(100,50,0), position=(0,0,5000)\nVRMLOUT out\n' |
+    VELKO_HOME="$work/home" "$occ" -alpha > occ2.txt 2>&1 || fail "velko-occ ended with status $?"
+for line in "$(printf '\t\t\t\t0 , 1, -1 ')" "$(printf '\tFontStyle { size 20.000000 family TYPEWRITER style  NONE }  ')" \
+    "$(printf '\tPointLight { ')" "$(printf '\t\tlocation 0.000000 0.000000 5.000000 ')"; do
+    grep -qxF "$line" out.wrl || { cat occ2.txt out.wrl; fail "out.wrl lacks the line [$line]"; }
+done
+"$check" out.wrl > scene.txt || { cat scene.txt; fail "the reader refused out.wrl"; }
+cat scene.txt
+grep -q '^text "Prova"$' scene.txt || fail "no text Prova"
+grep -q '^lights 1$' scene.txt || fail "not one light"
+set -- $(sed -n 's/^triangles \([0-9]*\) lines \([0-9]*\) texts \([0-9]*\)$/\1 \2 \3/p' scene.txt)
+[ "${1:-0}" -ge 2 ] || fail "the face has $1 triangles"
+[ "${2:-0}" -ge 2 ] || fail "$2 line segments"
+exit 0
