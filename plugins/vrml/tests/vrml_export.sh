@@ -19,10 +19,10 @@ grep -qx 'VELKO-VRML V2.1: creating file empty.wrl' occ1.txt || { cat occ1.txt; 
 printf '#VRML V1.0 ascii\nDEF empty_wrl Separator {\t#\tStart of the model description\n}\t#\tEnd of the model description\n' |
     cmp -s - empty.wrl || { cat empty.wrl; fail "the empty workspace gives other lines"; }
 
-printf 'LOAD velkovrml\nGET newmodel_V12\nGLLIGHT l=1, on, type=1, difcol=(100,50,0), position=(0,0,5000)\nVRMLOUT out\n' |
+printf 'LOAD velkovrml\nGET $newmodel_V12\nGLLIGHT l=1, on, type=1, difcol=(100,50,0), position=(0,0,5000)\nVRMLOUT out\n' |
     VELKO_HOME="$work/home" "$occ" -alpha > occ2.txt 2>&1 || fail "velko-occ ended with status $?"
 for line in "$(printf '\t\t\t\t0 , 1, -1 ')" "$(printf '\tFontStyle { size 20.000000 family TYPEWRITER style  NONE }  ')" \
-    "$(printf '\tPointLight { ')" "$(printf '\t\tlocation 0.000000 0.000000 5.000000 ')"; do
+    "$(printf '\t\t\t0.200000 0.100000 0.000000 \t# Point 1 ')" "$(printf '\tPointLight { ')" "$(printf '\t\tlocation 0.000000 0.000000 5.000000 ')"; do
     grep -qxF "$line" out.wrl || { cat occ2.txt out.wrl; fail "out.wrl lacks the line [$line]"; }
 done
 "$check" out.wrl > scene.txt || { cat scene.txt; fail "the reader refused out.wrl"; }

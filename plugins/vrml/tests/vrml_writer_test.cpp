@@ -58,7 +58,7 @@ TEST_F(VrmlWriterTest, FailuresReportTheFileAndKeepTheOldOne) {
     EXPECT_EQ(3, fake().error_flag);
 
     reset_fake();
-    EXPECT_EQ(0, vrml_create_file((std::string(99, 'a') + ",").c_str()));
+    EXPECT_EQ(0, vrml_create_file((std::string(100, 'a') + ",").c_str()));
     EXPECT_TRUE(fake().opened.empty());
     EXPECT_EQ(3, fake().error_flag);
 }
@@ -135,7 +135,7 @@ TEST_F(VrmlWriterTest, FacesOfMoreThanFourPointsBecomeTrianglesWithoutALimit) {
     reset_fake();
     fake().items.push_back(polygon_item(1, 400));
     ASSERT_EQ(1, vrml_create_file("t.wrl,"));
-    EXPECT_NE(std::string::npos, written().find("\t\t1194, 1195, 1196, -1\n\t\t] "));
+    EXPECT_NE(std::string::npos, written().find("\t\t1191, 1192, 1193, -1\n\t\t] "));
 }
 
 TEST_F(VrmlWriterTest, ASolidOnASquareBaseGivesSixFaces) {

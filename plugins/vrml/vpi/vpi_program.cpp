@@ -28,10 +28,13 @@ Traversal &traversal() {
     return t;
 }
 
+// The treat mask holds the shown layers as the program's layer mask does:
+// stored layer n is bit 7 - n % 8 of byte n / 8. The program's special
+// layers and negative layers are not in the mask.
 bool layer_shown(int layer) {
-    if (layer < 1 || layer > 256) return true;
-    const int bit = layer - 1;
-    return (traversal().treat[bit / 32] >> (bit % 32)) & 1;
+    if (layer < 0 || layer > 255) return true;
+    const unsigned char *bytes = reinterpret_cast<const unsigned char *>(traversal().treat);
+    return (bytes[layer / 8] >> (7 - layer % 8)) & 1;
 }
 
 int selector() { return -traversal().current_id; }
@@ -231,7 +234,7 @@ int VPI_queryAnnotation(VpiAnnotationRecord *r) {
                 &lines, &lengths, &text, &has, &error))
         return 0;
     r->colour = pen_colour(pen);
-    r->aspect = r->height > 0.0 ? width / r->height : 1.0;
+    r->aspect = width;  // the width of a character over its height
     r->justification = anchor;
     const int wanted = r->lines;
     r->lines = lines < wanted ? lines : wanted;

@@ -5,7 +5,7 @@ ZIRMEL %2, rw, velkomsg
 WRITE %2, 'hello'
 FOR K = 1, 100; IF ZIRM(2) = 0 : SLEEP 0.1; NEXT K
 TELL ZIRM(2)
-READ %2, S1
+READ %2, l S1
 TELL S1
 ZIRMEL %2
 TELL 'closed'
