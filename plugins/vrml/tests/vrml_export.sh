@@ -1,6 +1,7 @@
 #!/bin/sh
 # VRMLOUT end to end: velko-occ loads the plug-in by its bare name, refuses
-# a missing file name, writes the empty workspace as three lines, then
+# a missing file name and a file it cannot make (IF-error set), writes the
+# empty workspace as three lines, then
 # velko-sample's model with a light; an independent VRML reader finds the
 # face's triangles, the line set, the text and the light, in metres.
 # Usage: vrml_export.sh VELKO_SAMPLE VELKO_OCC COIN_CHECK
@@ -12,10 +13,12 @@ cd "$work" || exit 1
 mkdir home
 "$sample" > /dev/null || fail "velko-sample ended with status $?"
 
-printf 'LOAD velkovrml\nVRMLOUT\nVRMLOUT empty\n' | VELKO_HOME="$work/home" "$occ" -alpha > occ1.txt 2>&1 ||
+printf 'LOAD velkovrml\nVRMLOUT\nVRMLOUT empty\nVRMLOUT no/such/x\nIFERROR TELL %s\n' "'refused'" | VELKO_HOME="$work/home" "$occ" -alpha > occ1.txt 2>&1 ||
     fail "velko-occ ended with status $?"
 grep -qx '\*\*\* Filename must be specified.' occ1.txt || { cat occ1.txt; fail "no message for a missing name"; }
 grep -qx 'VELKO-VRML V2.1: creating file empty.wrl' occ1.txt || { cat occ1.txt; fail "no creation message"; }
+printf 'VELKO-VRML V2.1: creating file no/such/x.wrl\n** Error creating the file.\nrefused\n' > want_refused.txt
+tail -n 3 occ1.txt | cmp -s - want_refused.txt || { cat occ1.txt; fail "a file that cannot be made is not refused"; }
 printf '#VRML V1.0 ascii\nDEF empty_wrl Separator {\t#\tStart of the model description\n}\t#\tEnd of the model description\n' |
     cmp -s - empty.wrl || { cat empty.wrl; fail "the empty workspace gives other lines"; }
 
