@@ -11,6 +11,7 @@
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
 #include "model/api/api_hooks.h"
+#include "model/store/item_chain.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -95,5 +96,7 @@ int give_unit_name(char name[4]) {
 }
 
 int give_approximation(int *segments) { return get_current_approximation(segments); }
+
+void aux_chain_release_ref(void) { aux_chain_clear(1); }
 
 }  // extern "C"

@@ -360,6 +360,16 @@ int give_approximation(int *segments);
 int inq_light_ref(const int *number, int *on, int *kind, double colour[3], double position[3], double direction[3],
                   double *intensity, double *exponent, double *cutoff);
 
+/* The items of a model file placed by origin, scale factors (scale_flag)
+ * and axis rows (axes_flag) into auxiliary chain A, emptied first, on the
+ * layer (1-based) when it is 1 or more, else on their own; *result the
+ * number of items. Traversal kind 12 walks them. aux_chain_release_ref
+ * empties chain A again. */
+int submodel_load_aux_ref(const double origin[3], const double scale[3], const double axes[9], const int *layer,
+                          const int *scale_flag, const int *axes_flag, const int *flags, const int *length,
+                          const char *name, int *result, int *error);
+void aux_chain_release_ref(void);
+
 #ifdef __cplusplus
 }
 #endif

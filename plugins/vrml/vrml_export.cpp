@@ -114,10 +114,11 @@ void vrml_write_items() {
                 case 1: vrml_face_node(); break;
                 case 2: vrml_solid_node(); break;
                 case 3: vrml_line_node(); break;
+                case 10: vrml_submodel_items(); break;
                 case 11: vrml_arc_node(); break;
                 case 13: vrml_irregular_node(); break;
                 case 15: vrml_annotation_node(); break;
-                default: break;  // pipes, submodels, solid instances and bodies give no node yet
+                default: break;  // pipes, solid instances and bodies give no node yet
             }
             if (!more) break;
         }

@@ -29,9 +29,16 @@ int point_count() {
     return n > 0 ? n : 0;
 }
 
+// The colour of the submodel being expanded: it replaces the colour of
+// each of its items (0: the items keep their own).
+int &colour_override() {
+    static int colour = 0;
+    return colour;
+}
+
 void begin_node(const char *kind, int colour) {
     MaterialValues m;
-    vrml_material_values(colour, &m);
+    vrml_material_values(colour_override() ? colour_override() : colour, &m);
     vrml_line("Separator {\t\t# Start of %s node", kind);
     vrml_write_material(m);
 }
@@ -182,4 +189,27 @@ void vrml_annotation_node() {
     vrml_write_translation(at);
     vrml_write_text(joined, 1.0, vrml_justification(r.justification), r.height * r.aspect);
     end_node("Annotation");
+}
+
+void vrml_submodel_items() {
+    int colour = 0;
+    if (!VPI_beginSubmodel(&colour)) {
+        VPI_endSubmodel();
+        return;
+    }
+    colour_override() = colour;
+    int type = 0;
+    while (VPI_nextSubmodelItem(&type)) {
+        switch (type < 0 ? -type : type) {
+            case 1: vrml_face_node(); break;
+            case 2: vrml_solid_node(); break;
+            case 3: vrml_line_node(); break;
+            case 11: vrml_arc_node(); break;
+            case 13: vrml_irregular_node(); break;
+            case 15: vrml_annotation_node(); break;
+            default: break;  // nested submodels, pipes and solid instances give no node yet
+        }
+    }
+    colour_override() = 0;
+    VPI_endSubmodel();
 }

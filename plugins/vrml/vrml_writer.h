@@ -51,6 +51,8 @@ void vrml_annotation_node();
 void vrml_arc_points(const double centre[3], const double start[3], const double normal[3], double radius,
                      double angle, std::vector<double> *points);
 const char *vrml_justification(int code);
+// The items of the current submodel, placed and coloured by it.
+void vrml_submodel_items();
 
 // The export.
 int vrml_create_file(const char *name_with_comma);

@@ -137,6 +137,13 @@ int VPI_queryAnnotation(VpiAnnotationRecord *r) {
     return 1;
 }
 
+int VPI_beginSubmodel(int *colour) {
+    *colour = 0;
+    return 0;
+}
+int VPI_nextSubmodelItem(int *) { return 0; }
+void VPI_endSubmodel() {}
+
 void VPI_initGetNextLight() { state().next_light = 0; }
 int VPI_getNextLight(int *id) {
     if (state().next_light >= state().lights.size()) return 0;

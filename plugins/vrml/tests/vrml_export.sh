@@ -3,7 +3,8 @@
 # a missing file name and a file it cannot make (IF-error set), writes the
 # empty workspace as three lines, then
 # velko-sample's model with a light; an independent VRML reader finds the
-# face's triangles, the line set, the text and the light, in metres.
+# face's triangles, the line set, the text and the light, in metres; the
+# file placed as a submodel is expanded into the same nodes.
 # Usage: vrml_export.sh VELKO_SAMPLE VELKO_OCC COIN_CHECK
 sample="$1" occ="$2" check="$3"
 work=$(mktemp -d) || exit 1
@@ -35,4 +36,11 @@ grep -q '^lights 1$' scene.txt || fail "not one light"
 set -- $(sed -n 's/^triangles \([0-9]*\) lines \([0-9]*\) texts \([0-9]*\)$/\1 \2 \3/p' scene.txt)
 [ "${1:-0}" -ge 2 ] || fail "the face has $1 triangles"
 [ "${2:-0}" -ge 2 ] || fail "$2 line segments"
+
+# Placed as a submodel, the same file's items are expanded into the same
+# nodes as when they are read into the model.
+printf 'LOAD velkovrml\nGET newmodel_V12\nGLLIGHT l=1, on, type=1, difcol=(100,50,0), position=(0,0,5000)\nVRMLOUT sub\n' |
+    VELKO_HOME="$work/home" "$occ" -alpha > occ3.txt 2>&1 || fail "velko-occ ended with status $?"
+tail -n +3 out.wrl > items.txt
+tail -n +3 sub.wrl | cmp -s - items.txt || { diff items.txt sub.wrl; fail "the submodel gives other nodes"; }
 exit 0

@@ -148,6 +148,14 @@ int VPI_queryLine(VpiLineRecord *r);
 int VPI_queryArc(VpiArcRecord *r);
 int VPI_queryAnnotation(VpiAnnotationRecord *r);
 
+// Submodels: the items of the current item's file, placed as the
+// submodel places them, each made the current item in turn. Begin gives 1
+// when items follow and the submodel's colour (0 without one); End makes
+// the traversal's item current again.
+int VPI_beginSubmodel(int *colour);
+int VPI_nextSubmodelItem(int *type);
+void VPI_endSubmodel();
+
 // Lights.
 void VPI_initGetNextLight();
 int VPI_getNextLight(int *id);

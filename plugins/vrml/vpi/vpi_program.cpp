@@ -12,14 +12,18 @@
 
 namespace {
 
-// The traversal of the visible items runs on slot 5 of the workspace.
+// The traversal of the visible items runs on slot 5 of the workspace, the
+// walk of a submodel's items on slot 4.
 constexpr int kSlot = 5;
+constexpr int kSubmodelSlot = 4;
 
 struct Traversal {
     int treat[8] = {0};
     int more = 0;
     int current_id = 0;
     int current_type = 0;
+    int submodel_more = 0;
+    bool in_submodel = false;
     int next_light = 1;
 };
 
@@ -37,7 +41,9 @@ bool layer_shown(int layer) {
     return (bytes[layer / 8] >> (7 - layer % 8)) & 1;
 }
 
-int selector() { return -traversal().current_id; }
+// The current item: by id in the traversal, as the current item of its
+// slot inside a submodel (the loaded items have no ids).
+int selector() { return traversal().in_submodel ? kSubmodelSlot : -traversal().current_id; }
 
 // The colour, dash and thickness of each vertex of a kernel array of
 // 28-byte vertex records, and their points.
@@ -258,6 +264,55 @@ int VPI_queryAnnotation(VpiAnnotationRecord *r) {
     if (lengths) mafree(&lengths);
     if (text) mafree(&text);
     return 1;
+}
+
+int VPI_beginSubmodel(int *colour) {
+    Traversal &t = traversal();
+    *colour = 0;
+    const int s = selector();
+    int layer = 0, scale_flag = 0, axes_flag = 0, solid_id = 0, pen = 0, integer = 0, flag = 0, length = 0, has = 0,
+        error = 0, display[2];
+    double origin[3], scale[3], axes[9], box[6];
+    char name[1100];
+    if (!inqmuf(&s, &layer, origin, &scale_flag, scale, &axes_flag, axes, box, &solid_id, &pen, &integer, &flag, name,
+                &length, display, &has, &error))
+        return 0;
+    const int own_layers = 0, flags = 0;
+    int count = 0;
+    if (!submodel_load_aux_ref(origin, scale, axes, &own_layers, &scale_flag, &axes_flag, &flags, &length, name,
+                               &count, &error) ||
+        !count)
+        return 0;
+    const int slot = kSubmodelSlot, kind = 12, zero = 0;
+    t.submodel_more = 0;
+    travin(&slot, &kind, &zero, &zero, nullptr, &zero, &t.submodel_more, &error);
+    if (error || !t.submodel_more) return 0;
+    *colour = pen > 0 ? pen_colour(pen) : 0;
+    t.in_submodel = true;
+    return 1;
+}
+
+int VPI_nextSubmodelItem(int *type) {
+    Traversal &t = traversal();
+    while (t.in_submodel && t.submodel_more) {
+        const int slot = kSubmodelSlot;
+        int id = 0, layer = 0, joined = 0, continues = 0, named = 0, error = 0;
+        ItemRecord *record = nullptr;
+        travnx(&slot, &id, &record, type, &layer, &joined, &continues, &named, &t.submodel_more, &error);
+        if (error) break;
+        if (!layer_shown(layer)) continue;
+        t.current_type = *type;
+        return 1;
+    }
+    t.submodel_more = 0;
+    return 0;
+}
+
+void VPI_endSubmodel() {
+    Traversal &t = traversal();
+    t.in_submodel = false;
+    t.submodel_more = 0;
+    aux_chain_release_ref();
 }
 
 void VPI_initGetNextLight() { traversal().next_light = 1; }
