@@ -37,6 +37,13 @@ set -- $(sed -n 's/^triangles \([0-9]*\) lines \([0-9]*\) texts \([0-9]*\)$/\1 \
 [ "${1:-0}" -ge 2 ] || fail "the face has $1 triangles"
 [ "${2:-0}" -ge 2 ] || fail "$2 line segments"
 
+# A hidden layer's items are left out, and shown again they are back.
+printf 'LOAD velkovrml\nGET $newmodel_V12\nIGNORE 3\nVRMLOUT hid\nSEE 3\nVRMLOUT shown\n' |
+    VELKO_HOME="$work/home" "$occ" -alpha > occ4.txt 2>&1 || fail "velko-occ ended with status $?"
+[ "$(grep -c 'Start of LINE node' hid.wrl)" = 0 ] || fail "the vector of hidden layer 3 is written"
+[ "$(grep -c 'Start of FACE node' hid.wrl)" = 1 ] || fail "the face of a shown layer is missing"
+[ "$(grep -c 'Start of LINE node' shown.wrl)" = 1 ] || fail "the vector is not written once layer 3 is shown"
+
 # Placed as a submodel, the same file's items are expanded into the same
 # nodes as when they are read into the model.
 printf 'LOAD velkovrml\nGET newmodel_V12\nGLLIGHT l=1, on, type=1, difcol=(100,50,0), position=(0,0,5000)\nVRMLOUT sub\n' |
