@@ -36,6 +36,8 @@ protected:
         std::string got;
         char buffer[64];
         while (got.size() < n) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 3000) <= 0) break;  // a short answer fails, never hangs
             const ssize_t r = recv(fd, buffer, sizeof buffer, 0);
             if (r <= 0) break;
             got.append(buffer, size_t(r));
@@ -56,6 +58,14 @@ TEST_F(PipeClientTest, WaitsForTheSocketAnswersEachMessageAndEndsWhenClosed) {
     ASSERT_EQ(path, listener.path());
     const int fd = listener.accept_peer(5000);
     ASSERT_GE(fd, 0);
+    // Closed on every way out, so that a failed check never leaves the
+    // client waiting.
+    struct Closer {
+        int fd;
+        ~Closer() {
+            if (fd >= 0) close(fd);
+        }
+    } closer{fd};
     const std::string answer(velko::kPipeClientAnswer, velko::kPipeClientAnswerBytes);
     ASSERT_EQ(29u, answer.size());
     ASSERT_EQ(6, send(fd, "hello\n", 6, 0));
@@ -75,7 +85,8 @@ TEST_F(PipeClientTest, WaitsForTheSocketAnswersEachMessageAndEndsWhenClosed) {
     ASSERT_GE(parts.size(), 58u);
     EXPECT_EQ(0u, parts.size() % 29);
     EXPECT_EQ(answer + answer, parts.substr(0, 58));
-    close(fd);
+    close(closer.fd);
+    closer.fd = -1;
     ASSERT_EQ(std::future_status::ready, client.wait_for(std::chrono::seconds(5)));
     EXPECT_EQ(0, client.get());
 }
