@@ -3,6 +3,7 @@
 #include "platform/shared_library.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -28,11 +29,28 @@ bool ends_with_dll(const std::string &name) {
     return tail == ".dll";
 }
 
+// The folder of the running program, with its final "/" ("" when unknown).
+std::string program_folder() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "";
+    const std::string text(path, size_t(n));
+    const size_t slash = text.rfind('/');
+    return slash == std::string::npos ? "" : text.substr(0, slash + 1);
+}
+
 // The names to try, in order: the name itself, then for "x.dll" the forms
-// "libx.so" and "x.so" in the same folder.
+// "libx.so" and "x.so" in the same folder; a bare name without a dot also
+// as "libx.so" through the loader's search and in the program's own folder
+// (the plug-ins that come with the program live beside it).
 std::vector<std::string> candidate_names(std::string name) {
     std::replace(name.begin(), name.end(), '\\', '/');
     std::vector<std::string> names{name};
+    if (name.find('/') == std::string::npos && name.find('.') == std::string::npos) {
+        names.push_back("lib" + name + ".so");
+        const std::string folder = program_folder();
+        if (!folder.empty()) names.push_back(folder + "lib" + name + ".so");
+    }
     if (ends_with_dll(name)) {
         const size_t slash = name.rfind('/');
         const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);

@@ -22,6 +22,7 @@ PACKAGES=(
   libdxflib-dev python3-ezdxf
   python3-pil
   python3-dev pybind11-dev
+  libcoin-dev
 )
 
 missing=()

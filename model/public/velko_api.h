@@ -345,6 +345,40 @@ int SAL_AddSurface(int shape_id, int *item_id);
 void create_points_from_arc(const double centre[3], const double start[3], const double *radius, const double *angle,
                             const double direction[3], int *count, double *points, int *status);
 
+/* Files written by plug-ins. plugin_expand_name forms a typed name by the
+ * program's file-name rule (case, default extension) into out (132 bytes);
+ * 0 when nothing is left or it does not fit. A file opened with
+ * plugin_file_open (units 1..8) replaces the file of that name only when
+ * plugin_file_close is called with *keep non-zero and every line was
+ * written: 1 then; otherwise the old file stays as it was. */
+int plugin_expand_name(char *out, const char *name, const char *extension);
+int plugin_file_open(const char *name, int *unit);
+int plugin_file_write_line(const int *unit, const char *line);
+int plugin_file_close(const int *unit, const int *keep);
+/* The IF-error flag of the statement that runs (0, or 1..3). */
+void set_if_error_flag(const int *value);
+/* The model unit's code, two letters blank-padded to four ("MM  "); 0 when
+ * the unit is not known (the text is then "MM  "). */
+int give_unit_name(char name[4]);
+/* Segments of a full circle of the arc approximation. */
+int give_approximation(int *segments);
+/* Light *number (1..8) when it is defined: on flag, kind (0 ambient,
+ * 1 point, 2 directional, 3 spot, 4 camera light), diffuse colour in
+ * percent, position, direction, intensity, spot exponent and cut-off angle
+ * in degrees; 0 when it is not defined. */
+int inq_light_ref(const int *number, int *on, int *kind, double colour[3], double position[3], double direction[3],
+                  double *intensity, double *exponent, double *cutoff);
+
+/* The items of a model file placed by origin, scale factors (scale_flag)
+ * and axis rows (axes_flag) into auxiliary chain A, emptied first, on the
+ * layer (1-based) when it is 1 or more, else on their own; *result the
+ * number of items. Traversal kind 12 walks them. aux_chain_release_ref
+ * empties chain A again. */
+int submodel_load_aux_ref(const double origin[3], const double scale[3], const double axes[9], const int *layer,
+                          const int *scale_flag, const int *axes_flag, const int *flags, const int *length,
+                          const char *name, int *result, int *error);
+void aux_chain_release_ref(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,55 @@
+// Reads a VRML 1.0 file with an independent reader (Coin) and prints what
+// the scene holds: primitives, lights, texts and the bounding box, so that
+// a test compares them with what the model holds.
+#include <Inventor/SoDB.h>
+#include <Inventor/SoInput.h>
+#include <Inventor/SbViewportRegion.h>
+#include <Inventor/actions/SoGetBoundingBoxAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/actions/SoSearchAction.h>
+#include <Inventor/nodes/SoAsciiText.h>
+#include <Inventor/nodes/SoLight.h>
+#include <Inventor/nodes/SoSeparator.h>
+
+#include <cstdio>
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vrml_coin_check FILE.wrl\n");
+        return 2;
+    }
+    SoDB::init();
+    SoInput input;
+    if (!input.openFile(argv[1])) return 1;
+    SoSeparator *root = SoDB::readAll(&input);
+    if (!root) {
+        std::printf("not read\n");
+        return 1;
+    }
+    root->ref();
+    SoGetPrimitiveCountAction count;
+    count.apply(root);
+    std::printf("triangles %d lines %d texts %d\n", count.getTriangleCount(), count.getLineCount(),
+                count.getTextCount());
+    SoSearchAction lights;
+    lights.setType(SoLight::getClassTypeId());
+    lights.setInterest(SoSearchAction::ALL);
+    lights.apply(root);
+    std::printf("lights %d\n", lights.getPaths().getLength());
+    SoSearchAction texts;
+    texts.setType(SoAsciiText::getClassTypeId());
+    texts.setInterest(SoSearchAction::ALL);
+    texts.apply(root);
+    for (int k = 0; k < texts.getPaths().getLength(); ++k) {
+        const SoAsciiText *t = static_cast<const SoAsciiText *>(texts.getPaths()[k]->getTail());
+        for (int j = 0; j < t->string.getNum(); ++j) std::printf("text \"%s\"\n", t->string[j].getString());
+    }
+    // The box of the geometry alone: texts have a size of their own.
+    SoGetBoundingBoxAction box(SbViewportRegion(100, 100));
+    box.apply(root);
+    float x0, y0, z0, x1, y1, z1;
+    box.getBoundingBox().getBounds(x0, y0, z0, x1, y1, z1);
+    std::printf("box %.4f %.4f %.4f %.4f %.4f %.4f\n", x0, y0, z0, x1, y1, z1);
+    root->unref();
+    return 0;
+}

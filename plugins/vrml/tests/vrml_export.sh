@@ -1,0 +1,53 @@
+#!/bin/sh
+# VRMLOUT end to end: velko-occ loads the plug-in by its bare name, refuses
+# a missing file name and a file it cannot make (IF-error set), writes the
+# empty workspace as three lines, then
+# velko-sample's model with a light; an independent VRML reader finds the
+# face's triangles, the line set, the text and the light, in metres; the
+# file placed as a submodel is expanded into the same nodes.
+# Usage: vrml_export.sh VELKO_SAMPLE VELKO_OCC COIN_CHECK
+sample="$1" occ="$2" check="$3"
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+cd "$work" || exit 1
+mkdir home
+"$sample" > /dev/null || fail "velko-sample ended with status $?"
+
+printf 'LOAD velkovrml\nVRMLOUT\nVRMLOUT empty\nVRMLOUT no/such/x\nIFERROR TELL %s\n' "'refused'" | VELKO_HOME="$work/home" "$occ" -alpha > occ1.txt 2>&1 ||
+    fail "velko-occ ended with status $?"
+grep -qx '\*\*\* Filename must be specified.' occ1.txt || { cat occ1.txt; fail "no message for a missing name"; }
+grep -qx 'VELKO-VRML V2.1: creating file empty.wrl' occ1.txt || { cat occ1.txt; fail "no creation message"; }
+printf 'VELKO-VRML V2.1: creating file no/such/x.wrl\n** Error creating the file.\nrefused\n' > want_refused.txt
+tail -n 3 occ1.txt | cmp -s - want_refused.txt || { cat occ1.txt; fail "a file that cannot be made is not refused"; }
+printf '#VRML V1.0 ascii\nDEF empty_wrl Separator {\t#\tStart of the model description\n}\t#\tEnd of the model description\n' |
+    cmp -s - empty.wrl || { cat empty.wrl; fail "the empty workspace gives other lines"; }
+
+printf 'LOAD velkovrml\nGET $newmodel_V12\nGLLIGHT l=1, on, type=1, difcol=(100,50,0), position=(0,0,5000)\nVRMLOUT out\n' |
+    VELKO_HOME="$work/home" "$occ" -alpha > occ2.txt 2>&1 || fail "velko-occ ended with status $?"
+for line in "$(printf '\t\t\t\t0 , 1, -1 ')" "$(printf '\tFontStyle { size 20.000000 family TYPEWRITER style  NONE }  ')" \
+    "$(printf '\t\t\t0.200000 0.100000 0.000000 \t# Point 1 ')" "$(printf '\tPointLight { ')" "$(printf '\t\tlocation 0.000000 0.000000 5.000000 ')"; do
+    grep -qxF "$line" out.wrl || { cat occ2.txt out.wrl; fail "out.wrl lacks the line [$line]"; }
+done
+"$check" out.wrl > scene.txt || { cat scene.txt; fail "the reader refused out.wrl"; }
+cat scene.txt
+grep -q '^text "Prova"$' scene.txt || fail "no text Prova"
+grep -q '^lights 1$' scene.txt || fail "not one light"
+set -- $(sed -n 's/^triangles \([0-9]*\) lines \([0-9]*\) texts \([0-9]*\)$/\1 \2 \3/p' scene.txt)
+[ "${1:-0}" -ge 2 ] || fail "the face has $1 triangles"
+[ "${2:-0}" -ge 2 ] || fail "$2 line segments"
+
+# A hidden layer's items are left out, and shown again they are back.
+printf 'LOAD velkovrml\nGET $newmodel_V12\nIGNORE 3\nVRMLOUT hid\nSEE 3\nVRMLOUT shown\n' |
+    VELKO_HOME="$work/home" "$occ" -alpha > occ4.txt 2>&1 || fail "velko-occ ended with status $?"
+[ "$(grep -c 'Start of LINE node' hid.wrl)" = 0 ] || fail "the vector of hidden layer 3 is written"
+[ "$(grep -c 'Start of FACE node' hid.wrl)" = 1 ] || fail "the face of a shown layer is missing"
+[ "$(grep -c 'Start of LINE node' shown.wrl)" = 1 ] || fail "the vector is not written once layer 3 is shown"
+
+# Placed as a submodel, the same file's items are expanded into the same
+# nodes as when they are read into the model.
+printf 'LOAD velkovrml\nGET newmodel_V12\nGLLIGHT l=1, on, type=1, difcol=(100,50,0), position=(0,0,5000)\nVRMLOUT sub\n' |
+    VELKO_HOME="$work/home" "$occ" -alpha > occ3.txt 2>&1 || fail "velko-occ ended with status $?"
+tail -n +3 out.wrl > items.txt
+tail -n +3 sub.wrl | cmp -s - items.txt || { diff items.txt sub.wrl; fail "the submodel gives other nodes"; }
+exit 0
