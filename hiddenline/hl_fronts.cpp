@@ -9,6 +9,7 @@
 #include "hiddenline/hl_stage_hooks.h"
 #include "hiddenline/hl_state.h"
 #include "hiddenline/hl_tiles.h"
+#include "hiddenline/output/hl_output_pass.h"
 #include "kernel/state/flags.h"
 #include "model/api/api_hooks.h"
 #include "model/api/api_services.h"
@@ -137,4 +138,5 @@ void hl_attach_services(void) {
     ApiServiceHooks &h = api_service_hooks();
     h.hidden_line_run = hl_hide;
     h.shade_run = hl_shade;
+    hl_output_attach();
 }
