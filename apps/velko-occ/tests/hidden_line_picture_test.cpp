@@ -17,18 +17,20 @@ namespace {
 
 void enter(const char *line) { bridge_enter_line(line); }
 
-// Whether some pixel within two pixels of the world point differs from the
-// background (the corner pixel of the window).
-bool drawn_near(const double world[3]) {
+// The colour of a pixel within two pixels of the world point that differs
+// from the background (the corner pixel of the window); 0 when none does.
+uint32_t colour_near(const double world[3]) {
     int px = 0, py = 0;
     convertwc2sc(world, &px, &py);
     py = window_extent().ymax - py;
     const uint32_t background = gwin_pixel(0, 0, 0);
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            if (gwin_pixel(0, px + dx, py + dy) != background) return true;
-    return false;
+            if (gwin_pixel(0, px + dx, py + dy) != background) return gwin_pixel(0, px + dx, py + dy) | 1u << 31;
+    return 0;
 }
+
+bool drawn_near(const double world[3]) { return colour_near(world) != 0; }
 
 class HiddenLinePicture : public ::testing::Test {
 protected:
@@ -68,9 +70,14 @@ TEST_F(HiddenLinePicture, EdgesBehindTheFrontCubeAreLeftOutOrDrawnWithTheHiddenP
     EXPECT_FALSE(drawn_near(far_edge));
     enter("CLEAR");
     enter("HIDE m=2");
-    EXPECT_TRUE(drawn_near(hidden));
-    EXPECT_TRUE(drawn_near(far_edge));
-    EXPECT_TRUE(drawn_near(visible));
+    // The hidden edges come back in the hidden pen, the visible ones keep
+    // their own.
+    const uint32_t own = colour_near(visible);
+    EXPECT_NE(own, 0u);
+    for (const double *p : {hidden, far_edge}) {
+        EXPECT_NE(colour_near(p), 0u);
+        EXPECT_NE(colour_near(p), own);
+    }
 }
 
 TEST_F(HiddenLinePicture, CubesPassingThroughEachOtherGetTheirIntersectionLines) {
