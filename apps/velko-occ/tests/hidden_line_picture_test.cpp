@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "graphics/primitives/pen_state.h"
@@ -78,6 +81,26 @@ TEST_F(HiddenLinePicture, EdgesBehindTheFrontCubeAreLeftOutOrDrawnWithTheHiddenP
         EXPECT_NE(colour_near(p), 0u);
         EXPECT_NE(colour_near(p), own);
     }
+}
+
+// HIDE inside DUMP writes the same picture into the plot file: drawn back
+// on a clear window it lacks the hidden edge and has the visible ones.
+TEST_F(HiddenLinePicture, APlotFileOfHideHoldsOnlyTheVisibleEdges) {
+    cubes("MOVE (12,4,-20)", "SOLID;(32,4,-20),(32,24,-20),(12,24,-20),(12,4,-20);u20;");
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("velko_hide_" + std::to_string(getpid()));
+    const std::string dump = "DUMP '" + base.string() + "', HIDE", draw = "DRAW '" + base.string() + "'";
+    enter("CLEAR");
+    enter(dump.c_str());
+    enter("CLEAR");
+    const double hidden[3] = {12, 14, 0}, visible[3] = {32, 14, 0};
+    ASSERT_FALSE(drawn_near(visible));
+    enter(draw.c_str());
+    EXPECT_TRUE(drawn_near(visible));
+    EXPECT_FALSE(drawn_near(hidden));
+    std::filesystem::path written = base;
+    written += ".plo";
+    EXPECT_TRUE(std::filesystem::remove(written));
 }
 
 TEST_F(HiddenLinePicture, CubesPassingThroughEachOtherGetTheirIntersectionLines) {
