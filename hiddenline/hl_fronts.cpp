@@ -66,7 +66,7 @@ int hl_hide(int selection, int name_length, const char *name, int draw_hidden, i
         int status = 0;
         if (!hl_collect_tile(selection, name_length, name, draw_hidden, 0, 0, polygon, approx_count, precision,
                              &objects, &lines, box, &status))
-            return hl_stage_was_missing() ? kHlTileFail : kHlTileStop;
+            return kHlTileFail;  // a refused name, exhausted memory or a missing stage
         restore();
         if (end_of_command_reset()) return kHlTileStop;
         if (objects || lines) {
