@@ -9,6 +9,7 @@
 #include "hiddenline/hl_stage_hooks.h"
 #include "hiddenline/hl_state.h"
 #include "hiddenline/hl_tiles.h"
+#include "hiddenline/output/hl_output_pass.h"
 #include "kernel/state/flags.h"
 #include "model/api/api_hooks.h"
 #include "model/api/api_services.h"
@@ -65,7 +66,7 @@ int hl_hide(int selection, int name_length, const char *name, int draw_hidden, i
         int status = 0;
         if (!hl_collect_tile(selection, name_length, name, draw_hidden, 0, 0, polygon, approx_count, precision,
                              &objects, &lines, box, &status))
-            return hl_stage_was_missing() ? kHlTileFail : kHlTileStop;
+            return kHlTileFail;  // a refused name, exhausted memory or a missing stage
         restore();
         if (end_of_command_reset()) return kHlTileStop;
         if (objects || lines) {
@@ -137,4 +138,5 @@ void hl_attach_services(void) {
     ApiServiceHooks &h = api_service_hooks();
     h.hidden_line_run = hl_hide;
     h.shade_run = hl_shade;
+    hl_output_attach();
 }

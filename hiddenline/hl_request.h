@@ -12,8 +12,8 @@
 // What the work of one tile tells the loop.
 enum HlTileResult {
     kHlTileDone = 1,  // go on with the next tile
-    kHlTileStop = 2,  // end the request successfully here (user break, or
-                      // collection ran out of memory: tiles drawn so far stay)
+    kHlTileStop = 2,  // end the request successfully here (user break:
+                      // tiles drawn so far stay)
     kHlTileFail = 0,  // end the request with failure
 };
 

@@ -610,10 +610,10 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(TokenReaderHooks, token_reader_hooks, rest_text, kStartup),
         // HlStageHooks (hl_stage_hooks)
         VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, collect_item, kHiddenLineCollectors),
-        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, face_intersections, kHiddenLineStages),
+        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, face_intersections, kStartup),
         VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, visibility, kHiddenLineStages),
         VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, scan_shading, kHiddenLineStages),
-        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, output_pass, kHiddenLineStages),
+        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, output_pass, kStartup),
         // AnswerHooks (answer_hooks)
         VELKO_HOOK_SLOT(AnswerHooks, answer_hooks, ask_line, kQuestions),
         // VariableStoreHooks (variable_store_hooks)

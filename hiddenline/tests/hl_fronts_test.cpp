@@ -63,6 +63,19 @@ protected:
     std::string output;
 };
 
+// A collection that fails (here: a named selection without a name; the
+// same way out as exhausted memory) fails the request instead of ending it
+// as if it had been drawn.
+TEST_F(HlFrontsTest, ACollectionThatFailsFailsTheRequest) {
+    square(4, 3, 8, 3, 8);
+    stub_stages();
+    uint32_t bytes = 0;
+    double seconds = -1;
+    EXPECT_EQ(hl_hide(7, 0, "", 0, 0, 0, 1, 1, 24, 2.0, &bytes, &seconds), 0);
+    EXPECT_TRUE(g_calls.output_modes.empty());
+    EXPECT_EQ(hl_hide(5, 0, "", 0, 0, 0, 1, 1, 24, 2.0, &bytes, &seconds), 1);
+}
+
 // Two by two tiles over a square in every tile: the intersection lines and
 // the segment-wise output run once per tile, the window is restored and
 // the request reports the bytes of the tiles' blocks.

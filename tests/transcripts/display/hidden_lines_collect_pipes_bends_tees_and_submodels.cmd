@@ -1,7 +1,6 @@
 # HIDE collects a cylinder, a bend, a tee and a submodel placed twice
-# through the tessellation of curved items: the request goes past the
-# collection to the stage that is not built yet, and the items the
-# submodels were read into are gone again (COUNT is unchanged).
+# through the tessellation of curved items and draws them, and the items
+# the submodels were read into are gone again (COUNT is unchanged).
 PIPES;A (0,0,0),(1000,0,0),(1000,1000,0);;
 SAVE hlpipes, 'pipes with a bend'
 KILL all
@@ -14,7 +13,7 @@ COUNT
 ISOMETRIC 1
 FIT
 HIDE
-IFERROR TELL 'HIDE stopped after its collection'
+IFERROR TELL 'never shown: HIDE draws'
 COUNT
 SHADE
 COUNT

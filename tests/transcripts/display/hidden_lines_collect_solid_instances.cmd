@@ -1,6 +1,5 @@
-# HIDE collects a solid instance through the modeller's explore walk: the
-# request goes past the collection to the stage not built yet, and the
-# model keeps its one item.
+# HIDE collects a solid instance through the modeller's explore walk and
+# draws it, and the model keeps its one item.
 POINTS P1\P8
 P1 = (0,0,0)
 P2 = (10,0,0)
@@ -16,5 +15,5 @@ UFO hlbox
 ISOMETRIC 1
 FIT
 HIDE
-IFERROR TELL 'HIDE stopped after its collection'
+IFERROR TELL 'never shown: HIDE draws'
 COUNT

@@ -1,0 +1,117 @@
+// HIDE draws on the off-screen window: a cube in front of a larger cube in
+// an isometric view loses the back cube's edges behind it (or shows them in
+// the hidden pen), keeps the visible ones, and two cubes that pass through
+// each other get the lines where their faces meet.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "apps/velko-occ/tests/program_fixture.h"
+#include "graphics/primitives/pen_state.h"
+#include "gwin/graphics_targets.h"
+#include "model/public/velko_api.h"
+#include "shell/bridge.h"
+
+namespace {
+
+void enter(const char *line) { bridge_enter_line(line); }
+
+// The colour of a pixel within two pixels of the world point that differs
+// from the background (the corner pixel of the window); 0 when none does.
+uint32_t colour_near(const double world[3]) {
+    int px = 0, py = 0;
+    convertwc2sc(world, &px, &py);
+    py = window_extent().ymax - py;
+    const uint32_t background = gwin_pixel(0, 0, 0);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (gwin_pixel(0, px + dx, py + dy) != background) return gwin_pixel(0, px + dx, py + dy) | 1u << 31;
+    return 0;
+}
+
+bool drawn_near(const double world[3]) { return colour_near(world) != 0; }
+
+class HiddenLinePicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start_program_in_test();
+        enter("PLANIMETRIC");
+        enter("KILL all");
+        enter("SEE all");
+    }
+    void TearDown() override {
+        enter("KILL all");
+        enter("PLANIMETRIC");
+        enter("CLEAR");
+    }
+    static void cubes(const char *back_corner, const char *back_outline) {
+        enter("MOVE (0,0,0)");
+        enter("SOLID;(10,0,0),(10,10,0),(0,10,0),(0,0,0);u10;");
+        enter(back_corner);
+        enter(back_outline);
+        enter("ISOMETRIC 1");
+        enter("FIT");
+    }
+};
+
+TEST_F(HiddenLinePicture, EdgesBehindTheFrontCubeAreLeftOutOrDrawnWithTheHiddenPen) {
+    cubes("MOVE (12,4,-20)", "SOLID;(32,4,-20),(32,24,-20),(12,24,-20),(12,4,-20);u20;");
+    // An edge of the back cube behind the front one, and a visible one.
+    const double hidden[3] = {12, 14, 0}, visible[3] = {32, 14, 0}, front[3] = {5, 0, 10};
+    ASSERT_TRUE(drawn_near(hidden)) << "the wire picture draws every edge";
+    enter("CLEAR");
+    enter("HIDE");
+    EXPECT_FALSE(drawn_near(hidden));
+    EXPECT_TRUE(drawn_near(visible));
+    EXPECT_TRUE(drawn_near(front));
+    // The back cube's own far edges are hidden by its faces.
+    const double far_edge[3] = {32, 24, -10};
+    EXPECT_FALSE(drawn_near(far_edge));
+    enter("CLEAR");
+    enter("HIDE m=2");
+    // The hidden edges come back in the hidden pen, the visible ones keep
+    // their own.
+    const uint32_t own = colour_near(visible);
+    EXPECT_NE(own, 0u);
+    for (const double *p : {hidden, far_edge}) {
+        EXPECT_NE(colour_near(p), 0u);
+        EXPECT_NE(colour_near(p), own);
+    }
+}
+
+// HIDE inside DUMP writes the same picture into the plot file: drawn back
+// on a clear window it lacks the hidden edge and has the visible ones.
+TEST_F(HiddenLinePicture, APlotFileOfHideHoldsOnlyTheVisibleEdges) {
+    cubes("MOVE (12,4,-20)", "SOLID;(32,4,-20),(32,24,-20),(12,24,-20),(12,4,-20);u20;");
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("velko_hide_" + std::to_string(getpid()));
+    const std::string dump = "DUMP '" + base.string() + "', HIDE", draw = "DRAW '" + base.string() + "'";
+    enter("CLEAR");
+    enter(dump.c_str());
+    enter("CLEAR");
+    const double hidden[3] = {12, 14, 0}, visible[3] = {32, 14, 0};
+    ASSERT_FALSE(drawn_near(visible));
+    enter(draw.c_str());
+    EXPECT_TRUE(drawn_near(visible));
+    EXPECT_FALSE(drawn_near(hidden));
+    std::filesystem::path written = base;
+    written += ".plo";
+    EXPECT_TRUE(std::filesystem::remove(written));
+}
+
+TEST_F(HiddenLinePicture, CubesPassingThroughEachOtherGetTheirIntersectionLines) {
+    cubes("MOVE (5,5,5)", "SOLID;(15,5,5),(15,15,5),(5,15,5),(5,5,5);u10;");
+    // The top face of the front cube (z = 10) meets the face x = 5 of the
+    // other along a line from (5, 5, 10) to (5, 10, 10); its middle lies on
+    // no edge of either cube.
+    const double cut[3] = {5, 7.5, 10};
+    enter("CLEAR");
+    enter("HIDE");
+    EXPECT_TRUE(drawn_near(cut));
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// The output pass of a hidden-line drawing; see hl_output_pass.h.
+#include "hiddenline/output/hl_output_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "graphics/projection/window_mapping.h"
+#include "hiddenline/hl_scene_pools.h"
+#include "hiddenline/hl_stage_hooks.h"
+#include "hiddenline/hl_state.h"
+#include "hiddenline/output/hl_face_cuts.h"
+#include "hiddenline/output/hl_hide_edges.h"
+#include "kernel/state/flags.h"
+#include "kernel/state/pen_word.h"
+
+namespace {
+
+unsigned item_type(const HlObject *o) { return (o->type_word >> 2) & 31u; }
+bool is_group(const HlObject *o) { return (o->type_word & 3u) == kHlObjectGroup; }
+bool is_pipe_type(unsigned t) { return (t >= 4 && t <= 7) || t == 9; }
+
+// A face of the scene with the top-level object it belongs to.
+struct Leaf {
+    HlObject *face;
+    const HlObject *top;
+    const HlObject *group;  // the group holding it, or null
+};
+
+void gather(HlObject *o, const HlObject *top, const HlObject *group, std::vector<Leaf> &faces,
+            std::vector<HlObject *> &all) {
+    all.push_back(o);
+    if (is_group(o)) {
+        const HlGroup *g = static_cast<const HlGroup *>(o->body);
+        for (HlObject *c = g->children; c; c = c->next) gather(c, top, o, faces, all);
+    } else if (o->body) {
+        faces.push_back({o, top, group});
+    }
+}
+
+bool takes_part(const HlObject *o, int mode) {
+    if (mode == 0) return (o->status & kHlObjectCollected) != 0;
+    if (mode == 2) return (o->status & kHlObjectUnshaded) != 0;
+    return true;
+}
+
+bool boxes_overlap(const double a[4], const double b[4], double tol) {
+    return !(a[2] - b[0] <= -tol || a[0] - b[2] >= tol || a[3] - b[1] <= -tol || a[1] - b[3] >= tol);
+}
+
+// The pen of a node as drawn: its own, or for a hidden node the hidden
+// pen's components where they are set; 0 when it is not drawn at all.
+struct HiddenPen {
+    int draw = 0, colour = 0, dash = 0, thickness = 0;
+};
+
+template <class N>
+int node_pen(const N *n, bool hidden, const HiddenPen &hp) {
+    int c = n->colour, d = n->dash, t = n->thickness;
+    if (hidden) {
+        if (!hp.draw) return 0;
+        if (hp.colour > 0) c = hp.colour;
+        if (hp.dash > 0) d = hp.dash;
+        if (hp.thickness > 0) t = hp.thickness;
+    }
+    // A part whose pen was cleared (or that never had one) is not drawn.
+    if (c == 0) return 0;
+    int word = 0;
+    forpen(&word, &c, &d, &t);
+    return word;
+}
+
+// Draws the segments once each: a segment shared by two faces of one solid
+// is drawn by the first.
+class SegmentDrawer {
+public:
+    void piece(const HlPoint *p, const HlPoint *q, int pen, bool hidden, bool *new_stroke) {
+        if (pen <= 0) {
+            *new_stroke = true;
+            return;
+        }
+        if (!seen_.insert(key(p, q, pen)).second) {
+            *new_stroke = true;
+            return;
+        }
+        hl_draw_segment(p, q, hidden ? 1 : 0, *new_stroke ? 1 : 0, pen);
+        *new_stroke = hidden;
+    }
+
+private:
+    using Key = std::tuple<long long, long long, long long, long long, int>;
+    static long long q(double v) { return std::llround(v / std::max(hl_hide_tolerance(), 1e-12)); }
+    static Key key(const HlPoint *a, const HlPoint *b, int pen) {
+        Key k1{q(a->x), q(a->z), q(b->x), q(b->z), pen}, k2{q(b->x), q(b->z), q(a->x), q(a->z), pen};
+        return std::min(k1, k2);
+    }
+    std::set<Key> seen_;
+};
+
+// Draws a ring or extra-segment list and drops the nodes the hiding put in.
+void draw_vertices(HlVertex *first, bool ring, const HiddenPen &hp, SegmentDrawer &out) {
+    bool new_stroke = true;
+    HlVertex *v = first;
+    do {
+        HlVertex *w = v->next;
+        if (!w) break;
+        out.piece(v->point, w->point, node_pen(v, (v->flags & kHlVertexHidden) != 0, hp),
+                  (v->flags & kHlVertexHidden) && hp.dash > 0, &new_stroke);
+        if (!ring && (w->flags & kHlVertexBase)) {
+            // w ends a pair: the next pair starts after it.
+            v = w->next;
+            new_stroke = true;
+        } else {
+            v = w;
+        }
+    } while (v && v != first);
+    if (ring) {
+        // Nodes the hiding inserted leave the ring once drawn.
+        HlVertex *n = first->next;
+        while (n != first) {
+            HlVertex *after = n->next;
+            if (!(n->flags & kHlVertexBase)) {
+                n->previous->next = after;
+                after->previous = n->previous;
+                n->next = n->previous = nullptr;
+                hl_vertex_release(n);
+            }
+            n = after;
+        }
+    }
+}
+
+void draw_polylines(HlEdge *start, const HiddenPen &hp, SegmentDrawer &out) {
+    for (HlEdge *s = start; s; s = s->next_segment) {
+        bool new_stroke = true;
+        HlEdge *n = s;
+        HlEdge *end = nullptr;
+        while (HlEdge *m = n->segment_end) {
+            out.piece(n->point, m->point, node_pen(n, (n->flags & 1u) != 0, hp), (n->flags & 1u) && hp.dash > 0,
+                      &new_stroke);
+            if (m->flags & 2u) {
+                end = m;
+                break;
+            }
+            n = m;
+        }
+        // The nodes inserted by the hiding drop out of the chain.
+        HlEdge *m = s->segment_end;
+        while (m && m != end) {
+            HlEdge *after = m->segment_end;
+            m->segment_end = nullptr;
+            hl_edge_release(m);
+            m = after;
+        }
+        s->segment_end = end;
+    }
+}
+
+void draw_face(HlObject *o, int mode, const HiddenPen &hp, SegmentDrawer &out) {
+    HlFace *f = static_cast<HlFace *>(o->body);
+    if (!f) return;
+    if (mode == 1 || (mode == 2 && (f->flags & kHlFaceShadeMask) == 0)) {
+        for (HlLoop *c = f->contours; c; c = c->next) {
+            if (!c->ring) continue;
+            HlVertex *start = c->ring;
+            while (!(start->flags & kHlVertexBase) && start->next != c->ring) start = start->next;
+            c->ring = start;
+            draw_vertices(start, true, hp, out);
+        }
+    }
+    if (f->segments) draw_vertices(f->segments, false, hp, out);
+}
+
+void draw_object(HlObject *o, int mode, const HiddenPen &hp, SegmentDrawer &out) {
+    if (o->status & kHlObjectDrawn) return;
+    if (is_group(o)) {
+        const HlGroup *g = static_cast<const HlGroup *>(o->body);
+        const bool children = mode != 0 || ((o->status & kHlObjectCollected) && item_type(o) == 10);
+        if (children)
+            for (HlObject *c = g->children; c; c = c->next)
+                if (mode != 2 || (c->status & kHlObjectUnshaded)) draw_object(c, mode, hp, out);
+    } else if (mode != 0) {
+        draw_face(o, mode, hp, out);
+    }
+    if (o->edges) draw_polylines(o->edges, hp, out);
+    o->status |= kHlObjectDrawn;
+}
+
+bool hides_own_group(const Leaf &a, const Leaf &b) {
+    // The facets of one pipe, cone, dished end or tee are not tested against
+    // each other: their silhouettes are marked by the tessellation.
+    return !(a.group && a.group == b.group && is_pipe_type(item_type(a.group)));
+}
+
+}  // namespace
+
+int hl_draw_segment(const HlPoint *p, const HlPoint *q, int hidden, int new_stroke, int pen_word) {
+    int drawn = 0;
+    const int move = 0;
+    if (hidden) {
+        if (pen_word <= 0) return 0;
+        const double tol = hl_state().tol;
+        const bool swap = q->x - p->x <= -tol || (std::fabs(q->x - p->x) < tol && q->z - p->z < -tol);
+        const HlPoint *a = swap ? q : p, *b = swap ? p : q;
+        move_draw_world(&a->x, &a->z, &move, &drawn);
+        move_draw_world(&b->x, &b->z, &pen_word, &drawn);
+        return drawn;
+    }
+    if (new_stroke && pen_word > 0) move_draw_world(&p->x, &p->z, &move, &drawn);
+    move_draw_world(&q->x, &q->z, &pen_word, &drawn);
+    return drawn;
+}
+
+int hl_output_pass(HlObject *objects, HlLineSet *lines, int mode, int draw_hidden, int hidden_pen) {
+    std::vector<Leaf> faces;
+    std::vector<HlObject *> all;
+    for (HlObject *o = objects; o; o = o->next) gather(o, o, nullptr, faces, all);
+    std::sort(faces.begin(), faces.end(),
+              [](const Leaf &a, const Leaf &b) { return a.face->ymin < b.face->ymin; });
+    const int clear = draw_hidden ? 0 : 1;
+    const double tol = hl_hide_tolerance();
+    // Every face's edges behind every face that may cover them.
+    for (const Leaf &f : faces) {
+        if (end_of_command_reset()) return 1;
+        if (!takes_part(f.top, mode) || mode == 0) continue;
+        HlFace *ff = static_cast<HlFace *>(f.face->body);
+        const bool edges = (ff->flags & (kHlFaceHasDrawnEdge | kHlFaceColouredCut)) || f.face->edges;
+        if (!edges || !ff->contours) continue;
+        for (const Leaf &a : faces) {
+            if (a.face->ymin - f.face->ymax >= hl_state().tol2) break;  // sorted: the rest lie behind
+            if (a.face == f.face || !hl_face_hides(a.face) || !hides_own_group(a, f)) continue;
+            const HlFace *af = static_cast<const HlFace *>(a.face->body);
+            if (!boxes_overlap(ff->contours->box, af->contours->box, tol)) continue;
+            if (!hl_face_edges_vs_face(f.face, a.face, clear)) return 0;
+            if (f.face->edges && !hl_polylines_vs_face(f.face->edges, a.face, clear, nullptr)) return 0;
+        }
+    }
+    // The line sets behind the faces.
+    for (HlLineSet *l = lines; l; l = l->next) {
+        int left = 1;
+        for (const Leaf &a : faces) {
+            if (!left) break;
+            if (a.face->ymin - l->ymax >= hl_state().tol2) break;
+            if (!hl_face_hides(a.face)) continue;
+            const HlFace *af = static_cast<const HlFace *>(a.face->body);
+            if (!boxes_overlap(l->box, af->contours->box, tol)) continue;
+            if (!hl_polylines_vs_face(l->segments, a.face, clear, &left)) return 0;
+        }
+        if (left)
+            l->type_bits |= 1u << 5;
+        else
+            l->type_bits &= ~(1u << 5);
+    }
+    HiddenPen hp;
+    if (draw_hidden) {
+        hp.draw = 1;
+        splpen(&hidden_pen, &hp.colour, &hp.dash, &hp.thickness);
+    }
+    SegmentDrawer out;
+    for (HlObject *o = objects; o; o = o->next) {
+        if (end_of_command_reset()) return 1;
+        if (mode == 1 || (mode == 2 && (o->status & kHlObjectUnshaded)) || mode == 0) draw_object(o, mode, hp, out);
+    }
+    while (lines) {
+        HlLineSet *next = lines->next;
+        if ((lines->type_bits & (1u << 5)) || draw_hidden) draw_polylines(lines->segments, hp, out);
+        lines->next = nullptr;
+        hl_lineset_release(lines);
+        lines = next;
+    }
+    return 1;
+}
+
+void hl_output_attach(void) {
+    HlStageHooks &h = hl_stage_hooks();
+    h.output_pass = hl_output_pass;
+    h.face_intersections = hl_face_intersections;
+}
