@@ -63,7 +63,7 @@ namespace {
 const char *const kGui = "the GUI";
 const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
-const char *const kHiddenLineStages = "the hidden-line visibility and output passes";
+const char *const kHiddenLineStages = "the hidden-line polygon visibility and scan-line shading";
 const char *const kShapeLayer = "the shape layer";
 const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
