@@ -156,7 +156,8 @@ bool slot_in_range(int slot) {
 Slot *existing(int slot) {
     if (!slot_in_range(slot)) return nullptr;
     Slot *s = mixer().slots[slot].get();
-    if (!s) vel_printf("Error, the sound buffer %d does not exist\n", slot);
+    // Messages name the sound by the number the statement was given.
+    if (!s) vel_printf("Error, the sound buffer %d does not exist\n", slot + 1);
     return s;
 }
 
@@ -233,7 +234,7 @@ int sound_load(int slot, const std::string &file) {
     {
         std::lock_guard<std::mutex> hold(m.lock);
         if (m.slots[slot]) {
-            vel_printf("Error, sound %d already allocated\n", slot);
+            vel_printf("Error, sound %d already allocated\n", slot + 1);
             return 0;
         }
     }
@@ -322,7 +323,7 @@ int sound_set_frequency(int slot, int frequency) {
 int sound_list() {
     std::lock_guard<std::mutex> hold(mixer().lock);
     for (int i = 0; i < kSoundSlots; ++i)
-        if (const Slot *s = mixer().slots[i].get()) vel_printf(" sound %d: %s\n", i + 1, s->file.c_str());
+        if (const Slot *s = mixer().slots[i].get()) vel_printf(" sound %d: %s, %zu frames\n", i + 1, s->file.c_str(), s->left.size());
     return 1;
 }
 

@@ -1,7 +1,8 @@
 // Sound playback: 16 slots of loaded PCM wave files, played through one
 // mixer thread onto an output sink (the ALSA device named by SOUND_DEVICE,
 // "default" when unset; "null" counts frames and plays nothing). Every
-// operation returns 1 done, or 0 after printing its message line.
+// operation returns 1 done, or 0 after printing its message line. Slots
+// are 0..15; messages name a slot by its sound number, the slot plus one.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -110,8 +110,8 @@ TEST_F(SoundTest, RefusalsSayWhy) {
          "Error, the format is not WAVE_FORMAT_PCM\nError, the file " + packed + ".wav is not a valid format"},
         {[&] { return sound_load(1, cut); }, "Error, reading the file " + cut + ".wav "},
         {[&] { return sound_load(16, cut); }, "(E) The sound slot 16 is outside 0..15"},
-        {[&] { return sound_set_volume(3, -100); }, "Error, the sound buffer 3 does not exist"},
-        {[&] { return sound_load(2, folder_ + "/Tone") + sound_load(2, folder_ + "/Tone") - 1; },
+        {[&] { return sound_set_volume(2, -100); }, "Error, the sound buffer 3 does not exist"},
+        {[&] { return sound_load(1, folder_ + "/Tone") + sound_load(1, folder_ + "/Tone") - 1; },
          "Error, sound 2 already allocated"},
         {[&] { return sound_init(); }, "Error, DirectSound is already initialised"},
     };
