@@ -12,6 +12,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "links/printqueue/print_queue.h"
+#include "links/printqueue/tests/private_cupsd.h"
 
 namespace {
 
@@ -110,6 +111,26 @@ TEST_F(TextPrintJobTest, WithoutAQueueThePagesGoToThePrintFile) {
     OutputCapture missing;
     EXPECT_EQ(print_text_file(folder_ + "/nothere", 1), 1);
     EXPECT_NE(missing.text().find("Error in opening"), std::string::npos);
+}
+
+// The same file through a private print server's raw queue.
+class TextPrintOnCups : public printqueue::CupsServer {};
+
+TEST_F(TextPrintOnCups, ThePdfArrivesInTheQueue) {
+    settings_reset();
+    {
+        std::ofstream out(root_ / "notes.txt");
+        for (int i = 1; i <= 150; ++i) out << "line\t" << i << "\n";
+    }
+    for (const char *s : {"PRINTER_DRIVER_NAME=pdf", "PRINTER_PORT=lp", "PRINTER_DEVICE_NAME=rawq"}) vel_putenv(s);
+    OutputCapture out;
+    EXPECT_EQ(print_text_file((root_ / "notes.txt").string(), 1), 0) << out.text();
+    settings_reset();
+    for (int i = 0; i < 200 && !printqueue::fs::exists(output_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(printqueue::fs::exists(output_)) << printqueue::read_file(root_ / "log/error_log");
+    const std::string pdf = printqueue::read_file(output_);
+    EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
+    EXPECT_EQ(pdf_pages(pdf), 3);
 }
 
 }  // namespace
