@@ -30,6 +30,38 @@ std::map<int, Timer> &timers() {
     return t;
 }
 
+std::map<int, EventFdCallback> &watched() {
+    static std::map<int, EventFdCallback> w;
+    return w;
+}
+
+// Polls fd (when not negative) and the watched descriptors for at most
+// wait_ms (negative: no limit); runs the callbacks of the watched ones that
+// are ready. The poll's result, and *fd_ready whether fd was ready.
+int poll_with_watched(int fd, int wait_ms, bool *fd_ready) {
+    std::vector<pollfd> set;
+    if (fd >= 0) set.push_back(pollfd{fd, POLLIN, 0});
+    for (auto &entry : watched()) set.push_back(pollfd{entry.first, POLLIN, 0});
+    if (fd_ready) *fd_ready = false;
+    if (set.empty()) {
+        if (wait_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+        return 0;
+    }
+    const int n = poll(set.data(), set.size(), wait_ms);
+    if (n <= 0) return n;
+    for (const pollfd &p : set) {
+        if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        if (p.fd == fd) {
+            if (fd_ready) *fd_ready = true;
+            continue;
+        }
+        // A callback may unwatch descriptors: look each one up again.
+        auto it = watched().find(p.fd);
+        if (it != watched().end() && it->second) it->second(p.fd);
+    }
+    return n;
+}
+
 // Runs every timer that is due once; a timer killed or restarted by a
 // callback is taken as it then stands.
 void dispatch_due() {
@@ -89,16 +121,16 @@ void event_loop_run_for(double seconds) {
             g_pump();
             left = std::min<Clock::duration>(left, std::chrono::milliseconds(kPumpSliceMs));
         }
-        std::this_thread::sleep_for(left);
+        poll_with_watched(-1, int(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()), nullptr);
     }
 }
 
 int event_loop_wait_readable(int fd) {
     for (;;) {
         dispatch_due();
-        pollfd p{fd, POLLIN, 0};
-        const int n = poll(&p, 1, next_wait_ms());
-        if (n > 0) return 1;
+        bool ready = false;
+        const int n = poll_with_watched(fd, next_wait_ms(), &ready);
+        if (ready) return 1;
         if (n < 0 && errno != EINTR) return 0;
     }
 }
@@ -110,15 +142,22 @@ int event_loop_run_next(int timeout_ms) {
         // again every few milliseconds.
         g_pump();
         wait = wait < 0 ? kPumpSliceMs : std::min(wait, kPumpSliceMs);
-    } else if (wait < 0) {
+    } else if (wait < 0 && watched().empty()) {
         return 0;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms >= 0 ? std::min(wait, timeout_ms) : wait));
+    if (wait < 0) wait = timeout_ms;
+    poll_with_watched(-1, timeout_ms >= 0 ? std::min(wait, timeout_ms) : wait, nullptr);
     dispatch_due();
     return 1;
 }
 
 void event_loop_set_pump(EventPump pump) { g_pump = pump; }
+
+void event_loop_watch_fd(int fd, EventFdCallback callback) {
+    if (fd >= 0) watched()[fd] = callback;
+}
+
+void event_loop_unwatch_fd(int fd) { watched().erase(fd); }
 
 void event_loop_reset(void) { timers().clear(); }
 

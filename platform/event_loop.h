@@ -31,6 +31,13 @@ int event_loop_run_next(int timeout_ms);
 // the wait, as they do in a window's message loop.
 typedef void (*EventPump)(void);
 void event_loop_set_pump(EventPump pump);
+// Called with the descriptor each time a wait sees it readable (or hung up).
+typedef void (*EventFdCallback)(int fd);
+// Serves fd from every wait of this loop (event_loop_wait_readable,
+// event_loop_run_for, event_loop_run_next): the callback runs when fd is
+// readable. A second watch of the same fd replaces the callback.
+void event_loop_watch_fd(int fd, EventFdCallback callback);
+void event_loop_unwatch_fd(int fd);
 // Stops every timer (program end and tests).
 void event_loop_reset(void);
 }

@@ -25,6 +25,8 @@ public:
     // socket cannot be made.
     bool open(const std::string &name, std::string *why);
     bool is_open() const { return fd_ >= 0; }
+    // The listening descriptor (for an event loop to watch), or -1.
+    int fd() const { return fd_; }
     const std::string &path() const { return path_; }
     // Waits at most timeout_ms for a peer of this user: its connected
     // socket, or -1 when none came. Peers of another user are dropped.
@@ -36,5 +38,10 @@ private:
     int fd_ = -1;
     std::string path_;
 };
+
+// Connects to the listening socket at path: the connected socket, or -1
+// (and *why) when nobody listens there or the listener runs as another
+// user.
+int connect_local_peer(const std::string &path, std::string *why);
 
 }  // namespace velko

@@ -69,7 +69,6 @@ const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
 const char *const kFileWorkers = "the model-file and data-file workers";
 const char *const kDevices = "devices";
-const char *const kDde = "DDE";
 const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 const char *const kBlendEngine = "the blend engine";
@@ -235,7 +234,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, device_info, kDevices),
         VELKO_HOOK_SLOT(StatementServices, statement_services, device_list, kDevices),
         VELKO_HOOK_SLOT(StatementServices, statement_services, device_setup, kDevices),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, dde_run, kDde),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, dde_run, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, script_run_file, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, script_control, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, keldro_run, kLinks),

@@ -1,6 +1,8 @@
 // The program's start-up sequence: the layers above fill the hook tables of
 // the layers below, the end sequence is told what to release, and the
 // off-screen graphics window of the text-only mode is opened.
+#include "apps/velko-occ/sound_output.h"
+#include "links/dde/dde_client.h"
 #include "links/tool_settings.h"
 #include "apps/velko-occ/program_startup.h"
 
@@ -331,6 +333,11 @@ void program_attach_services() {
     // PRINT without files prints the graphics window as a bitmap.
     gwin_input_hooks().drop_file = GIF2_drop_file;
     statement_services().print_files = gwin_print_files;
+    // DDE on local sockets: the client, and the service served from the
+    // event loop's waits once started.
+    statement_services().dde_run = velko::dde_statement;
+    // SOUND plays through the sound slots' mixer.
+    sound_output_attach();
     // A command line run for an event (a control, a menu) ends a pending
     // input of the graphics windows.
     interp_hooks().reset_input_state = GIF2_reset_input_state;

@@ -387,7 +387,10 @@ void stmt_dde_begin(void) { ss().dde = DdeRequest(); }
 void stmt_dde_action(int code) { ss().dde.actions.push_back(code); }
 
 void stmt_dde_field(int field, const char *text) {
-    if (field >= 0 && field < 17) ss().dde.fields[field] = text;
+    if (field < 0 || field >= 17) return;
+    // The option counts as given even with an empty text (value="" pokes).
+    ss().dde.actions.push_back(field);
+    ss().dde.fields[field] = text;
 }
 
 void stmt_dde_run(void) {

@@ -3,6 +3,7 @@
 #include "commands/gui/sound_statement.h"
 
 #include "cmdlang/messages/message_lines.h"
+#include "kernel/files/file_names.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ int gst_sound_apply(void) {
         return 0;
     }
     switch (p.request) {
-        case -1: return out.load(slot, p.file + ".wav");
+        // ".wav" only when the name has no extension of its own.
+        case -1: return out.load(slot, velko::name_with_default_extension(p.file, ".wav"));
         case 0: return out.free_slot(slot);
         case 1: return out.stop(slot);
         case 2: return out.play(slot);

@@ -63,6 +63,13 @@ int window_to_pixel(const double *x, const double *y, int *px, int *py) {
     return *py;
 }
 
+void world_to_pixel(const double *point, int *px, int *py) {
+    double v[3], wx = 0, wy = 0;
+    world_to_view(point, v);
+    view_xy(v, &wx, &wy);
+    window_to_pixel(&wx, &wy, px, py);
+}
+
 int window_length_to_pixels(const double *length) {
     const double f = clamp_pixel(*length * view_parameters().pixels_per_unit);
     return round_to_window(&f);

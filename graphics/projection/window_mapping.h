@@ -48,6 +48,11 @@ extern "C" {
 // px = nearest integer to (x - xmin) x pixels per unit, plus page x0; py
 // likewise from y, ymin and page y0. Returns py.
 int window_to_pixel(const double *x, const double *y, int *px, int *py);
+// The pixel position in the current window of a model point under the view
+// in force: into the view axes, the view's horizontal and vertical
+// coordinates (divided by the depth in perspective), then window_to_pixel.
+// Both results are always written.
+void world_to_pixel(const double *point, int *px, int *py);
 // A window length (a radius, a marker size) as the nearest whole number of
 // pixels, held to the same bound as the pixels of window_to_pixel.
 int window_length_to_pixels(const double *length);

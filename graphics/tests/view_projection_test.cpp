@@ -6,6 +6,7 @@
 
 #include "display_fixture.h"
 #include "graphics/projection/view_projection.h"
+#include "graphics/projection/window_mapping.h"
 
 namespace {
 
@@ -198,6 +199,40 @@ TEST_F(PerspectiveView, PointsAreDividedByTheirDepth) {
         EXPECT_NEAR(x, c.x, 1e-12);
         EXPECT_NEAR(y, c.y, 1e-12);
     }
+}
+
+// Pixels of a model point: the depth drops out of a parallel view; in
+// perspective a point on the eye plane lands where window (0, 0) does, and
+// the depth's sign does not count.
+TEST_F(ViewProjection, WorldPointsToPixels) {
+    box(0, 0, 0, 10, 20, 5);
+    request(1);
+    const double near_point[3] = {2, 3, 4}, far_point[3] = {2, 19, 4}, other[3] = {3, 3, 4};
+    int ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0;
+    world_to_pixel(near_point, &ax, &ay);
+    world_to_pixel(far_point, &bx, &by);
+    world_to_pixel(other, &cx, &cy);
+    EXPECT_EQ(ax, bx);
+    EXPECT_EQ(ay, by);
+    EXPECT_NE(ax, cx) << "the horizontal coordinate counts";
+}
+
+TEST_F(PerspectiveView, WorldPointsToPixels) {
+    const double d = view_parameters().projection_distance;
+    const double zero = 0;
+    int ox = 0, oy = 0;
+    window_to_pixel(&zero, &zero, &ox, &oy);
+    const double on_eye_plane[3] = {5, -100, 2}, ahead[3] = {5, -100 + d, 2}, behind[3] = {5, -100 - d, 2};
+    int x = -1, y = -1;
+    world_to_pixel(on_eye_plane, &x, &y);
+    EXPECT_EQ(x, ox);
+    EXPECT_EQ(y, oy);
+    int ax = 0, ay = 0, bx = 0, by = 0;
+    world_to_pixel(ahead, &ax, &ay);
+    world_to_pixel(behind, &bx, &by);
+    EXPECT_EQ(ax, bx);
+    EXPECT_EQ(ay, by);
+    EXPECT_NE(ax, ox);
 }
 
 TEST_F(PerspectiveView, LinesAreCutAtTheNearPlane) {

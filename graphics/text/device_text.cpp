@@ -56,10 +56,5 @@ void device_text_out(const char *text, const int *length, const int *x, const in
                   text_state().transparent);
 }
 
-void text_position_to_pixel(const double p[3], int *x, int *y) {
-    double v[3], wx, wy;
-    world_to_view(p, v);
-    view_xy(v, &wx, &wy);
-    window_to_pixel(&wx, &wy, x, y);
-}
+void text_position_to_pixel(const double p[3], int *x, int *y) { world_to_pixel(p, x, y); }
 }

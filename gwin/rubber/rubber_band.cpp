@@ -88,14 +88,6 @@ uint32_t marker_pen() {
     return g_marker_pen;
 }
 
-void world_to_pixel(const double p[3], int *x, int *y) {
-    double v[3];
-    world_to_view(p, v);
-    double wx = 0, wy = 0;
-    view_xy(v, &wx, &wy);
-    window_to_pixel(&wx, &wy, x, y);
-}
-
 }  // namespace
 
 RubberBandFlags &rubber_band_flags() { return g_flags; }

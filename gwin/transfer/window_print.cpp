@@ -6,13 +6,21 @@
 #include "gwin/graphics_targets.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/transfer/print_page.h"
+#include "gwin/transfer/text_print.h"
 #include "graphics/window_layer.h"
 #include "kernel/files/file_names.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 
-int gwin_print_files(int, const char *files, int, int, int graphics, const char *) {
-    if (!graphics || (files && *files)) {
+int gwin_print_files(int setup, const char *files, int, int copies, int graphics, const char *) {
+    if (files && *files) {
+        if (setup) {
+            vel_printf("(E) The print dialog is not available: name the printer with PRINTER_DEVICE_NAME\n");
+            return 1;
+        }
+        return velko::print_text_file(files, copies);
+    }
+    if (!graphics) {
         vel_printf("(E) Printing files is not available\n");
         return 1;
     }

@@ -124,7 +124,7 @@ TEST_F(BuiltinStatementsTest, LinkAndDeviceRequestsAndUnbuiltWorkers) {
               "rw- of part.mod,\n(E) Function keys are not available\n");
     EXPECT_EQ(g_log, (std::vector<std::string>{
                          "keys 0 []", "keys 1 []", "keys 0 [fk]",
-                         "dde 4 16 server=srv topic=t data=S1",
+                         "dde 4 11 12 16 14 server=srv topic=t data=S1",
                          "print s0 [] h0 c1 g1 []", "print s1 [one.cmd,] h1 c2 g0 [lp -d x]",
                          "setup lp 1 A4 land 2"}));
     EXPECT_EQ(get_iferr(), 3);

@@ -70,6 +70,15 @@ TEST_F(SoundStatement, RequestsReachTheirSlots) {
     }
 }
 
+TEST_F(SoundStatement, ANameWithItsExtensionKeepsIt) {
+    gst_sound_reset();
+    gst_sound_number(1);
+    gst_sound_file("Bell.wav");
+    gst_sound_apply();
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    EXPECT_EQ(recorder.calls[0], "load 0 Bell.wav");
+}
+
 TEST_F(SoundStatement, LastRequestWinsAndRefusedValuesChangeNothing) {
     gst_sound_reset();
     gst_sound_number(2);

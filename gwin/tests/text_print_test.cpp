@@ -1,0 +1,136 @@
+// Text files printed on PDF pages: the line layout, the printer settings'
+// warnings, and the job a queue receives.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "gwin/transfer/text_print.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
+#include "links/printqueue/print_queue.h"
+#include "links/printqueue/tests/private_cupsd.h"
+
+namespace {
+
+using namespace velko;
+
+int pdf_pages(const std::string &pdf) {
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    return pages;
+}
+
+TEST(TextPrintTest, LinesTabsAndPages) {
+    const std::string long_line(300, 'x');
+    const auto pages = text_print_pages("a\t\tb\n" + long_line + "\nlast", 3);
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(pages[0].size(), 3u);
+    EXPECT_EQ(pages[0][0], "a            b") << "two tabs, twelve blanks";
+    EXPECT_EQ(pages[0][1], std::string(131, 'x'));
+    EXPECT_EQ(pages[0][2], std::string(131, 'x'));
+    ASSERT_EQ(pages[1].size(), 2u);
+    EXPECT_EQ(pages[1][0], std::string(38, 'x'));
+    EXPECT_EQ(pages[1][1], "last") << "a last line without a line feed";
+}
+
+class TextPrintJobTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings_reset();
+        previous_ = printqueue::set_destination_maker(printqueue::make_recording_destination);
+        printqueue::recorded_jobs().clear();
+        char pattern[] = "/tmp/textprintXXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        std::ofstream out(folder_ + "/notes.dat");
+        for (int i = 1; i <= 150; ++i) out << "line\t" << i << "\n";
+    }
+    void TearDown() override {
+        printqueue::set_destination_maker(previous_);
+        printqueue::recorded_jobs().clear();
+        printqueue::recording_fail_at(printqueue::Step::kNone);
+        settings_reset();
+        std::remove((folder_ + "/notes.dat").c_str());
+        std::remove((folder_ + "/out.pdf").c_str());
+        rmdir(folder_.c_str());
+    }
+    printqueue::DestinationMaker previous_ = nullptr;
+    std::string folder_;
+};
+
+TEST_F(TextPrintJobTest, EachMissingSettingIsNamed) {
+    const struct {
+        const char *settings[2];
+        const char *warning;
+    } cases[] = {
+        {{"PRINTER_PORT=lp", "PRINTER_DEVICE_NAME=q"}, "(W) No printer name is defined."},
+        {{"PRINTER_DRIVER_NAME=pdf", "PRINTER_DEVICE_NAME=q"}, "(W) No printer port is defined."},
+        {{"PRINTER_DRIVER_NAME=pdf", "PRINTER_PORT=lp"}, "(W) No printer device name is defined."},
+    };
+    for (const auto &c : cases) {
+        settings_reset();
+        for (const char *s : c.settings) vel_putenv(s);
+        OutputCapture out;
+        EXPECT_EQ(print_text_file(folder_ + "/notes", 1), 1);
+        EXPECT_EQ(out.text(), std::string(c.warning) + "\n");
+        EXPECT_TRUE(printqueue::recorded_jobs().empty());
+    }
+}
+
+TEST_F(TextPrintJobTest, TheQueueGetsOnePdfPerCopy) {
+    for (const char *s : {"PRINTER_DRIVER_NAME=pdf", "PRINTER_PORT=lp", "PRINTER_DEVICE_NAME=office"}) vel_putenv(s);
+    OutputCapture out;
+    ASSERT_EQ(print_text_file(folder_ + "/notes", 2), 0) << out.text();
+    ASSERT_EQ(printqueue::recorded_jobs().size(), 2u);
+    const printqueue::RecordedJob &job = printqueue::recorded_jobs()[0];
+    EXPECT_EQ(job.queue, "office");
+    EXPECT_EQ(job.title, "Velko Print Thread");
+    EXPECT_TRUE(job.finished);
+    EXPECT_EQ(job.bytes.compare(0, 5, "%PDF-"), 0);
+    // 150 lines at the font's line height on A4 pages.
+    EXPECT_EQ(pdf_pages(job.bytes), 3);
+    EXPECT_EQ(printqueue::recorded_jobs()[1].bytes, job.bytes);
+}
+
+TEST_F(TextPrintJobTest, WithoutAQueueThePagesGoToThePrintFile) {
+    for (const char *s : {"PRINTER_DRIVER_NAME=pdf", "PRINTER_PORT=lp", "PRINTER_DEVICE_NAME=office"}) vel_putenv(s);
+    vel_putenv(("PRINT_FILE=" + folder_ + "/out.pdf").c_str());
+    printqueue::recording_fail_at(printqueue::Step::kOpen);
+    OutputCapture out;
+    EXPECT_EQ(print_text_file(folder_ + "/notes", 1), 0) << out.text();
+    std::ifstream in(folder_ + "/out.pdf", std::ios::binary);
+    std::string head(5, '\0');
+    in.read(&head[0], 5);
+    EXPECT_EQ(head, "%PDF-");
+
+    OutputCapture missing;
+    EXPECT_EQ(print_text_file(folder_ + "/nothere", 1), 1);
+    EXPECT_NE(missing.text().find("Error in opening"), std::string::npos);
+}
+
+// The same file through a private print server's raw queue.
+class TextPrintOnCups : public printqueue::CupsServer {};
+
+TEST_F(TextPrintOnCups, ThePdfArrivesInTheQueue) {
+    settings_reset();
+    {
+        std::ofstream out(root_ / "notes.txt");
+        for (int i = 1; i <= 150; ++i) out << "line\t" << i << "\n";
+    }
+    for (const char *s : {"PRINTER_DRIVER_NAME=pdf", "PRINTER_PORT=lp", "PRINTER_DEVICE_NAME=rawq"}) vel_putenv(s);
+    OutputCapture out;
+    EXPECT_EQ(print_text_file((root_ / "notes.txt").string(), 1), 0) << out.text();
+    settings_reset();
+    for (int i = 0; i < 200 && !printqueue::fs::exists(output_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(printqueue::fs::exists(output_)) << printqueue::read_file(root_ / "log/error_log");
+    const std::string pdf = printqueue::read_file(output_);
+    EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
+    EXPECT_EQ(pdf_pages(pdf), 3);
+}
+
+}  // namespace

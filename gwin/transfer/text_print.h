@@ -1,0 +1,20 @@
+// Text files printed on PDF pages: the lines of the file laid out with a
+// fixed-pitch font, page after page, and the pages sent to the print queue
+// named by the printer settings (or written to PRINT_FILE when no print
+// server takes the job).
+#pragma once
+#include <string>
+#include <vector>
+
+namespace velko {
+
+// The printed lines of a file's text, page by page: lines of at most 131
+// characters (a longer one goes on as the next line), each tab six blanks,
+// line feeds dropped, a last line without a line feed printed too.
+std::vector<std::vector<std::string>> text_print_pages(const std::string &text, int lines_per_page);
+
+// Prints the file (".dat" when its name has no extension) copies times (at
+// least once). Warnings and errors are printed; 0 printed, 1 not.
+int print_text_file(const std::string &name, int copies);
+
+}  // namespace velko
