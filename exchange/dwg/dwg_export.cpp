@@ -122,13 +122,7 @@ int dwg_export_settings(const char *file_name, int kind) {
     o.colour_by_layer = s.colour_by_layer;
     o.tabdash_new_format = s.tabdash_new_format;
     o.set_velko_dash = s.set_velko_dash;
-    layer_map_table().records.clear();
-    dash_map_table().records.clear();
-    font_map_table().records.clear();
-    layer_map_table().present = true;
-    tablayer_read();
-    tabdash_read(1);
-    tabfont_read();
+    mapping_tables_reload();
     tabhatch_read();
     const int written = dwg_export_write(name.c_str(), kind, s.format_code, s.code_page);
     export_log_end();

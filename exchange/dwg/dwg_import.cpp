@@ -25,13 +25,7 @@ extern "C" int dwg_import_settings(const char *file_name, int kind, int keep) {
     o.message_level = s.message_level;
     o.tabdash_new_format = s.tabdash_new_format;
     o.set_velko_dash = s.set_velko_dash;
-    layer_map_table().records.clear();
-    dash_map_table().records.clear();
-    font_map_table().records.clear();
-    layer_map_table().present = true;
-    tablayer_read();
-    tabdash_read(1);
-    tabfont_read();
+    mapping_tables_reload();
     const std::string description = std::string(kind == 0 ? kNoDwgRead : kNoDxfRead) + ": " + name;
     dwg_report_error(description);
     dwg_error_set(("0001 - " + description).substr(0, 245).c_str());

@@ -99,6 +99,16 @@ void mapping_tables_reset() {
     mapping_options() = MappingOptions();
 }
 
+void mapping_tables_reload() {
+    layer_map_table().records.clear();
+    dash_map_table().records.clear();
+    font_map_table().records.clear();
+    layer_map_table().present = true;
+    tablayer_read();
+    tabdash_read(1);
+    tabfont_read();
+}
+
 extern "C" {
 
 void tablayer_read(void) {

@@ -54,6 +54,10 @@ MappingOptions &mapping_options();
 
 // Empties the tables and sets the options back (tests).
 void mapping_tables_reset();
+// Reads the layer, dash (with its patterns) and font tables afresh, as an
+// export or import starts: the old records go, the layer table counts as
+// present even when its file is missing.
+void mapping_tables_reload();
 
 extern "C" {
 void tablayer_read(void);
