@@ -167,26 +167,41 @@ PyObject *bookmark(PyObject *, PyObject *) {
     return script::none();
 }
 
-// A2MODEL and M2ASCII.
-PyObject *ascii_transfer(PyObject *args, const char *format, const char *method, int direction) {
+// A2MODEL and M2ASCII, by the statements' own steps.
+PyObject *ascii_transfer(PyObject *args, const char *format, const char *method, bool reading) {
     script::Text name;
     int mode = 0;
     if (!PyArg_ParseTuple(args, format, script::text_arg, &name, script::int32_arg, &mode)) return nullptr;
     if (!file_name_ok(name, method)) return script::none();
-    const std::string given = name.bytes + ",";
-    // Reading: 1 appends; writing: 1 the partition, 2 the background, any
-    // other value the foreground.
-    const int selection = direction == 2 ? (mode == 1 ? 1 : 0) : (mode == 1 || mode == 2 ? mode : 0);
-    ascii_list_transfer(direction, given.c_str(), int(given.size()), selection, "", 0);
+    ascii_list_begin();
+    ascii_list_set_name(name.bytes.c_str());
+    if (reading) {
+        if (mode == 1) ascii_in_append();
+        ascii_in_run();
+    } else {
+        // 1 the partition, 2 the background, any other value the foreground.
+        if (mode == 1 || mode == 2) ascii_out_selection(mode);
+        ascii_out_run();
+    }
     return script::none();
 }
 
 PyObject *get_from_ascii(PyObject *, PyObject *args) {
-    return ascii_transfer(args, "O&O&:getFromAscii", "Stack.getFromAscii", 2);
+    return ascii_transfer(args, "O&O&:getFromAscii", "Stack.getFromAscii", true);
 }
 
 PyObject *save_to_ascii(PyObject *, PyObject *args) {
-    return ascii_transfer(args, "O&O&:saveToAscii", "Stack.saveToAscii", 1);
+    return ascii_transfer(args, "O&O&:saveToAscii", "Stack.saveToAscii", false);
+}
+
+PyObject *duplicate(PyObject *, PyObject *) {
+    script::run_statement("DUPLICATE", "Stack.duplicate");
+    return script::none();
+}
+
+PyObject *swap(PyObject *, PyObject *) {
+    script::run_statement("SWAP", "Stack.swap");
+    return script::none();
 }
 
 PyObject *erase(PyObject *, PyObject *args) {
@@ -267,11 +282,13 @@ const ScriptMethodImpl kMethods[] = {
     {"bookmark", bookmark, METH_VARARGS},
     {"getFromAscii", get_from_ascii, METH_VARARGS},
     {"saveToAscii", save_to_ascii, METH_VARARGS},
+    {"duplicate", duplicate, METH_VARARGS},
     {"erase", erase, METH_VARARGS},
     {"kill", kill_last, METH_VARARGS},
     {"killIndex", kill_index, METH_VARARGS},
     {"killP", kill_partition, METH_VARARGS},
     {"killId", kill_id, METH_VARARGS},
+    {"swap", swap, METH_VARARGS},
     {"count", count, METH_VARARGS},
     {"countIndex", count_index, METH_VARARGS},
 };

@@ -1,7 +1,10 @@
 // The modules Stack and Select as a script reaches them: counts from a
 // variable of their own, indexes by name and the refusals of texts that
 // would end their statement and start another one.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "model/store/model_stack.h"
@@ -100,6 +103,12 @@ TEST_F(StackSelect, PartitionByNameAndTheFirstItemsDescription) {
     console({"Select.all()"});
     EXPECT_EQ(value("Stack.count('partition')"), "3");
     EXPECT_EQ(value("Select.info()['Id'] == c"), "True");
+    console({"Stack.duplicate()"});
+    EXPECT_EQ(value("Stack.count('')"), "6");
+    console({"Velko.parse('BUFFER p')"});
+    EXPECT_EQ(value("Stack.count('')"), "0");
+    console({"Stack.swap()"});
+    EXPECT_EQ(value("Stack.count('')"), "6");
     console({"Select.setPartition(0)"});
     EXPECT_EQ(value("Select.info()"), "None");
     console({"Select.all()", "Stack.killP()"});
@@ -122,6 +131,30 @@ TEST_F(StackSelect, RemovalAndUndo) {
     console({"Stack.undo(1)"});
     EXPECT_EQ(item_count(), 1);
     console({"Stack.setUndo(0)"});
+}
+
+// An ASCII item list gets its extension; reading it with 1 appends its
+// items, with 0 it replaces the workspace; a model file saved from stack 1
+// comes back into a cleared stack.
+TEST_F(StackSelect, ItemListsAndModelFilesRoundTrip) {
+    char folder[] = "/tmp/stack_select_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(folder), 0);
+    console({"Stack.saveToAscii('list', 0)", "Stack.getFromAscii('list', 1)"});
+    EXPECT_EQ(access("list.asc", F_OK), 0);
+    EXPECT_EQ(item_count(), 6);
+    console({"Stack.getFromAscii('list', 0)"});
+    EXPECT_EQ(item_count(), 3);
+    console({"Stack.save(1, 'three')", "Stack.clear(1)"});
+    EXPECT_EQ(item_count(), 0);
+    console({"Stack.get(1, 'three')"});
+    EXPECT_EQ(item_count(), 3);
+    std::remove("list.asc");
+    std::remove("three.mod");
+    EXPECT_EQ(chdir(here), 0);
+    rmdir(folder);
 }
 
 }  // namespace
