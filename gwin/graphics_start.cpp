@@ -201,13 +201,13 @@ void GIF2_close_root_window(void) {
 
 void GIF2_set_title(const std::string &title) { gwin_shell().set_main_title(title); }
 
-void gwin_start_on_shell(HeadlessShell &shell, int windowing_mode) {
+void gwin_start_on_shell(HeadlessShell &shell, int windowing_mode, PanelShell *panel_shell) {
     gwin_set_shell(&shell);
-    // Panels, their controls and lists are records of the headless panel
-    // shell until the shell makes widgets of its own.
+    // Without a shell of widgets, panels, their controls and lists are
+    // records of the headless panel shell.
     static HeadlessPanelShell panels;
     shell.client_size(shell.root_graphics_window(), &panels.main_width, &panels.main_height);
-    gwin_set_panel_shell(&panels);
+    gwin_set_panel_shell(panel_shell ? panel_shell : &panels);
     GUI_reset_panels();
     GUI_reset_lists();
     GUI_clear_readouts();

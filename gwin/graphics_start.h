@@ -97,9 +97,11 @@ void GIF2_set_title(const std::string &title);
 void gwin_start_headless(int windowing_mode);
 // The same start on a shell of the caller's (the windowed shell keeps the
 // frame records of the headless one and shows them); the shell lives as
-// long as the program.
+// long as the program. A panel shell given makes the panels' widgets;
+// without one they are records of the headless panel shell.
 class HeadlessShell;
-void gwin_start_on_shell(HeadlessShell &shell, int windowing_mode);
+class PanelShell;
+void gwin_start_on_shell(HeadlessShell &shell, int windowing_mode, PanelShell *panel_shell = nullptr);
 // Makes the off-screen root window (1) current and gives its size; 0 when
 // it is not open.
 int gwin_root_window_size(int *width, int *height);

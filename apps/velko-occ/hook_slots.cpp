@@ -299,7 +299,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_import, kExchange),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_export, kExchange),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kShapeLayer),
-        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kShapeLayer),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, sat_export, kExchange),
         // PipeFittingHooks (pipe_fitting_hooks)
         VELKO_HOOK_SLOT(PipeFittingHooks, pipe_fitting_hooks, place, kStartup),
@@ -308,10 +308,10 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_bspline_curve, kShapeLayer),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, interpolate, kShapeLayer),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_ellipse_curve, kShapeLayer),
-        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, convert_curve_item, kShapeLayer),
-        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, curve_point, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, convert_curve_item, kStartup),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, curve_point, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, project_curve_on_surface, kShapeLayer),
-        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, profile_build, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, profile_build, kStartup),
         // PointPickHooks (point_pick_hooks)
         VELKO_HOOK_SLOT(PointPickHooks, point_pick_hooks, pick_by_raytrace, kStartup),
         // PointTestHooks (point_test_hooks)
@@ -544,7 +544,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, item_deleting, kStartup),
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, all_solids_release, kStartup),
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, partitions_refresh, kStartup),
-        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, shape_item_transform, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, shape_item_transform, kStartup),
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, bookmark_write, kStartup),
         VELKO_HOOK_SLOT(ModelStoreHooks, model_store_hooks, bookmark_read, kStartup),
         // DirListingHooks (dir_listing_hooks)

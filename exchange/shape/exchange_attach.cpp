@@ -4,7 +4,13 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 
+#include "commands/creation/statements/shape_curve_hooks.h"
+#include "commands/files/exchange_actions.h"
 #include "commands/settings/shape_settings.h"
+#include "exchange/shape/items/edge_readout.h"
+#include "exchange/shape/items/item_convert.h"
+#include "exchange/shape/items/model_export.h"
+#include "exchange/shape/items/shape_placement.h"
 #include "exchange/shape/shape_model_files.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_services.h"
@@ -26,6 +32,12 @@ void exchange_attach() {
     shape_model_files_attach();
     shape_services_attach();
     model_store_hooks().shape_registry_select_slot = shape_registry_select_slot;
+    model_store_hooks().shape_item_transform = shape_item_transform;
+    ShapeCurveHooks &curves = shape_curve_hooks();
+    curves.convert_curve_item = convert_item_by_id;
+    curves.curve_point = SAL_GetCurveStartPoint;
+    curves.profile_build = profile_build;
+    exchange_hooks().brep_export = brep_export_file;
     ShapeSettingHooks &s = shape_setting_hooks();
     s.set_cpar = SAL_SetCpar;
     s.set_dtol = SAL_SetDtol;

@@ -343,8 +343,15 @@ void HeadlessPanelShell::fill_list_control(int panel, int button, const std::str
 WindowHandle HeadlessPanelShell::create_plugin_control(const PluginControlRequest &r) {
     log("create_plugin_control code=" + n(r.code) + " id=" + n(r.id) + " panel=" + n(r.panel) + " at " + n(r.x) +
         "," + n(r.y) + " " + n(r.width) + "x" + n(r.height) + " '" + r.text + "'");
-    if (r.panel_kind == -6 || r.panel_kind == -14) {
-        message_line_out(r.panel_kind == -6 ? "MFCVK_STATUSBAR" : "MFCVK_FIXEDDIALOGBAR", -1);
+    // Toolbars, the status bar and fixed dialog bars take no plug-in
+    // controls: the bar is named.
+    const int k = r.panel_kind;
+    const char *bar = (k >= -5 && k <= -2) || k == -14 ? "MFCVK_TOOLBAR"
+                      : k == -6                        ? "MFCVK_STATUSBAR"
+                      : k >= -40 && k <= -37           ? "MFCVK_FIXEDDIALOGBAR"
+                                                       : nullptr;
+    if (bar) {
+        message_line_out(bar, -1);
         return kNoWindow;
     }
     return next();

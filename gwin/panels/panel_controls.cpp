@@ -194,7 +194,11 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
         }
         return kNoWindow;  // 2, 3, 13-15, 19 ... make nothing
     }
-    if (kind == 320) vel_printf("CREATE BUTTON: OCX_B \n");
+    // ActiveX controls have no Linux equivalent: none is made.
+    if (kind == 320) {
+        vel_printf("(E) ActiveX controls cannot be made: the system has none on Linux.\n");
+        return kNoWindow;
+    }
     r.items = list.items;
     r.selection = list.items.empty() ? 0 : list.selection;
     // The pending font goes to this control only; otherwise the default.

@@ -19,7 +19,7 @@
 // What the panel layer asks for when it makes a panel's window.
 struct PanelRequest {
     int panel = 0;
-    int kind = 0;              // bar kind: -14 fixed dialog bar, -6 status bar, -5..-2 docking bars ...
+    int kind = 0;              // panel kind: -5..-2, -14 toolbars; -6 status bar; -7..-11, -17..-23 dialog bars; -37..-40 fixed bars
     int x = 0, y = 0;          // position after the clipping adjustment
     int width = 0, height = 0;  // window size
     int client_width = 0, client_height = 0;

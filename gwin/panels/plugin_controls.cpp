@@ -7,6 +7,7 @@
 #include "gwin/panels/panel_internal.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/panels/panel_table.h"
+#include "kernel/messages/output.h"
 
 namespace {
 
@@ -20,6 +21,13 @@ void create_dll_control(const char *class_name, const char *text, const int *cod
                         const int *second, const int *style, const int *x, const int *y, const int *width,
                         const int *height, intptr_t *window) {
     if (*panel <= 0 || *second <= 0 || !GUI_valid_panel(*panel)) return;
+    // A window of a named window class has no Linux equivalent.
+    if (*code == 99) {
+        vel_printf("(E) A control of the window class %s cannot be made: there are no such window classes on "
+                   "Linux.\n",
+                   class_name ? class_name : "");
+        return;
+    }
     PluginControlRequest r;
     r.class_name = class_name ? class_name : "";
     r.text = text ? text : "";

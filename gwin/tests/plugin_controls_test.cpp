@@ -1,7 +1,8 @@
-// Plug-in controls in panels: a control made in a dialog bar (none in the
-// status bar), and a button's control taken over with the windows before
+// Plug-in controls in panels: a control made in a dialog bar (none in a
+// toolbar, the status bar or a fixed bar; none of a named window class), and a button's control taken over with the windows before
 // and after it found by wrapping round the panel's buttons.
 #include "gwin/panels/panel_internal.h"
+#include "gwin/panels/panel_table.h"
 #include "gwin/public/velko_gwin.h"
 #include "panel_fixture.h"
 
@@ -48,18 +49,30 @@ TEST_F(PluginControls, OverridingOutsideADialogBarIsRefusedWithAWarning) {
 }
 
 TEST_F(PluginControls, ControlsAreMadeInDialogBarsOnly) {
-    make_panel(4);
+    make_panel(4, -17);
     make_panel(5, -6);
-    const int code = 99, id = 7, second = 1, style = 0, x = 5, y = 6, width = 50, height = 20;
+    make_panel(6, -3);
+    make_panel(7, -38);
+    const int id = 7, second = 1, style = 0, x = 5, y = 6, width = 50, height = 20;
     const struct {
-        int panel, second;
+        int code, panel, second;
         bool made;
         const char *output;
-    } cases[] = {{4, second, true, ""}, {5, second, false, "MFCVK_STATUSBAR\n"}, {4, 0, false, ""}};
+    } cases[] = {
+        {80, 4, second, true, ""},
+        {81, 4, second, true, ""},
+        {80, 5, second, false, "MFCVK_STATUSBAR\n"},
+        {80, 6, second, false, "MFCVK_TOOLBAR\n"},
+        {80, 7, second, false, "MFCVK_FIXEDDIALOGBAR\n"},
+        {80, 4, 0, false, ""},
+        // A window of a named class does not exist here: refused, whatever the bar.
+        {99, 4, second, false,
+         "(E) A control of the window class PluginView cannot be made: there are no such window classes on Linux.\n"},
+    };
     for (const auto &c : cases) {
         intptr_t window = -1;
         OutputCapture out;
-        create_dll_control("PluginView", "text", &code, &id, &c.panel, &c.second, &style, &x, &y, &width, &height,
+        create_dll_control("PluginView", "text", &c.code, &id, &c.panel, &c.second, &style, &x, &y, &width, &height,
                            &window);
         EXPECT_EQ(window != -1, c.made) << c.panel << " " << c.second;
         EXPECT_EQ(out.text(), c.output) << c.panel;
@@ -69,6 +82,16 @@ TEST_F(PluginControls, ControlsAreMadeInDialogBarsOnly) {
             EXPECT_EQ(shell_.calls_of("destroy_control").size(), 1u);
         }
     }
+}
+
+TEST_F(PluginControls, ActiveXControlsAreRefusedAndNothingIsMade) {
+    make_panel(4, -17);
+    shell_.calls.clear();
+    OutputCapture out;
+    EXPECT_EQ(GUI_create_button(4, 0, 0, 100, 50, 320, "Calendar.Control", 1, 0, 0), kNoWindow);
+    EXPECT_EQ(out.text(), "(E) ActiveX controls cannot be made: the system has none on Linux.\n");
+    EXPECT_TRUE(shell_.calls_of("make_control").empty());
+    EXPECT_EQ(GUI_get_button_window(4, 1), kNoWindow);
 }
 
 }  // namespace

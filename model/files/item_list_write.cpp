@@ -257,8 +257,8 @@ extern "C" int item_list_write(int selection, int n, const char *list, const cha
                                int first, int last, int header_integer, const char header_text[8]) {
     if (selection < 1 || selection > 10) return 0;
     double min[3], max[3];
-    if (!items_bbox(selection, n, list, min, max)) return 0;
-    std::vector<ItemRecord *> items = selection_items(selection, n, list, true);
+    std::vector<ItemRecord *> items = written_items(selection, n, list);
+    if (!items_box(items, min, max)) return 0;
     if (!name || name_length <= 1) return 0;
     // The list is written whole beside the old file, which it replaces only
     // when complete.

@@ -411,7 +411,7 @@ int model_file_write_items(int mode, int n, const char *index_name, int file_len
     double min[3], max[3];
     if (mode >= 1 && mode <= 10) {
         // One walk of the model: the box and the records come from the same list.
-        const std::vector<ItemRecord *> items = selection_items(mode, n, index_name, true);
+        const std::vector<ItemRecord *> items = written_items(mode, n, index_name);
         items_box(items, min, max);
         result = write_items(unit, items, file, min, max, first_point, last_point, description_value, description,
                              allocator);
@@ -438,7 +438,7 @@ int submodel_self_load(int mode, int n, const char *index_name, int file_length,
     SelfReference &self = self_reference();
     bool loaded = false;
     int loaded_bytes = 0;
-    for (const ItemRecord *item : selection_items(mode, n, index_name, true)) {
+    for (const ItemRecord *item : written_items(mode, n, index_name)) {
         if (!names_file(item, file)) {
             *byte_count += int(item->size + kRecordHeadBytes);
             continue;

@@ -187,6 +187,16 @@ std::vector<ItemRecord *> selection_items(int mode, int n, const char *name, boo
     return shown_items;
 }
 
+std::vector<ItemRecord *> written_items(int mode, int n, const char *name) {
+    if (mode != 5) return selection_items(mode, n, name, true);
+    std::vector<ItemRecord *> items;
+    if (!traversal_items(active_stack(), 9, 0, 0, nullptr, &items)) return items;
+    std::vector<ItemRecord *> kept;
+    for (ItemRecord *item : items)
+        if (item_membership(item) & (kMemberForeground | kMemberPartition)) kept.push_back(item);
+    return kept;
+}
+
 extern "C" {
 
 int travin(const int *slot, const int *kind, const int *last_n, const int *count, const char *name,

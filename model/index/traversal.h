@@ -47,6 +47,11 @@ bool traversal_items(ModelStack *stack, int kind, int last_n, int count, const c
 // layer is hidden are left out (layer_is_visible) unless any_layer is set or
 // the mode is 14. Other modes choose nothing.
 std::vector<ItemRecord *> selection_items(int mode, int n, const char *name, bool any_layer);
+// The items a file write takes for a selection: as selection_items, but
+// selection 5 (the model) is every item of the workspace's foreground and
+// of its partition, in the chain's order, so that items picked into the
+// partition are never left out of a saved model or item list.
+std::vector<ItemRecord *> written_items(int mode, int n, const char *name);
 // Whether an item passes a visibility filter.
 bool item_passes_filter(const ItemRecord *item, int filter);
 

@@ -328,6 +328,15 @@ void punch(int *mode, int *sub);
 void set_polygon_id(int which, int id);
 void set_polygon_operation(unsigned op);
 
+/* Items of shapes a plug-in registered with the shape layer (by value):
+ * a body (type 23) or shell (type 24) item for the shape of that id, with
+ * the box of its edges. 1 and *item_id set when the item was made; 0 and
+ * no item when the id is in no active list or the item cannot be made. */
+int SAL_AddBody(int shape_id, int *item_id);
+int SAL_AddShell(int shape_id, int *item_id);
+int SAL_AddCurve(int shape_id, int *item_id);
+int SAL_AddSurface(int shape_id, int *item_id);
+
 /* The points of an arc, nothing created: about centre from the point at
  * *radius towards start, turning by *angle (radians) about direction;
  * n + 1 points for the arc approximation count n into points (room for

@@ -8,6 +8,7 @@
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/inputsvc/input_services.h"
+#include "gwin/panels/panel_table.h"
 #include "gwin/terminal_services.h"
 #include "kernel/state/startup.h"
 #include "shell/bridge.h"
@@ -91,6 +92,9 @@ ShellKernelPort real_port() {
     p.function_key = run_function_key;
     p.run_file_with_number = run_file_with_number;
     p.close_program = GIF2_close_root_window;
+    p.store_panel_placement = [](int panel, int code, int second, int x, int y, int locked, int width, int height) {
+        GUI_update_panel_geometry(panel, code, second, x, y, width, height, locked);
+    };
     return p;
 }
 

@@ -55,6 +55,10 @@ struct ShellKernelPort {
     // Ends the program through the kernel (runs ROOT_WMCLOSE_ACTION first);
     // does not return.
     void (*close_program)(void);
+    // Writes a bar's placement into the panel's record: x, y, width and
+    // height always; the position code, the second value and the locked
+    // flag unless they are 555555.
+    void (*store_panel_placement)(int panel, int code, int second, int x, int y, int locked, int width, int height);
 };
 
 ShellKernelPort &shell_kernel_port();

@@ -9,7 +9,9 @@
 
 #include <string>
 
-enum class WindowMacro { kNone, kClose, kMaximize, kMinimize, kRestore, kLoseFocus, kGetFocus };
+// kBarClose: the close button of a panel's bar (MENU_CLOSE_ACTION), run
+// with the panel number.
+enum class WindowMacro { kNone, kClose, kMaximize, kMinimize, kRestore, kLoseFocus, kGetFocus, kBarClose };
 
 // The setting that names the macro of an event (GWINDOW_CLOSE_MACRO ...).
 const char *window_macro_setting(WindowMacro macro);

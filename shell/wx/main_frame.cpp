@@ -3,6 +3,7 @@
 
 #include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
@@ -16,6 +17,7 @@
 #include "shell/core/startup_text.h"
 #include "shell/wx/child_frames.h"
 #include "shell/wx/history_dialog.h"
+#include "shell/wx/panel_shell_wx.h"
 #include "shell/wx/window_menu.h"
 
 namespace {
@@ -46,10 +48,11 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     : wxFrame(nullptr, wxID_ANY, "Velko"), startup_timer_(this, kStartupTimerId), tick_timer_(this, kTickTimerId) {
     g_frame = this;
     const bool mdi = window_mode == 1 || window_mode == 3;
-    area_ = new MdiArea(this, !mdi);
-    message_ = new MessageText(this);
-    command_ = new CommandEdit(this);
-    auto *history = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    centre_ = new wxPanel(this);
+    area_ = new MdiArea(centre_, !mdi);
+    message_ = new MessageText(centre_);
+    command_ = new CommandEdit(centre_);
+    auto *history = new wxButton(centre_, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     history->SetToolTip("Command history");
     history->Bind(wxEVT_BUTTON, [this](wxCommandEvent &) { open_history(); });
     auto *menus = new wxMenuBar;
@@ -71,9 +74,13 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     sizer->Add(area_, 1, wxEXPAND);
     sizer->Add(message_, 0, wxEXPAND);
     sizer->Add(command_row, 0, wxEXPAND);
-    SetSizer(sizer);
+    centre_->SetSizer(sizer);
     const int area_height = graphics_height + (mdi ? kCaptionHeight : 0);
     SetClientSize(graphics_width, area_height + message_height + command_->GetBestSize().GetHeight());
+    // Panels' bars dock around the frame's own windows.
+    bars_.SetManagedWindow(this);
+    bars_.AddPane(centre_, wxAuiPaneInfo().Name("centre").CenterPane().PaneBorder(false));
+    bars_.Update();
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::on_close, this);
     Bind(wxEVT_SIZE, &CMainFrame::on_size, this);
@@ -86,6 +93,8 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
 }
 
 CMainFrame::~CMainFrame() {
+    wx_panels_frame_closing();
+    bars_.UnInit();
     shell_set_print_sink(nullptr);
     shell_set_focus_hook(nullptr);
     if (g_frame == this) g_frame = nullptr;
@@ -156,5 +165,8 @@ void CMainFrame::on_tick(wxTimerEvent &) {
     // posted: pointer moves draw the band of a running input, clicks and
     // keys answer it, paints restore the picture.
     gwin_dispatch_events();
-    if (++ticks_ % kTicksPerRefresh == 0) refresh_graphics();
+    if (++ticks_ % kTicksPerRefresh == 0) {
+        refresh_graphics();
+        wx_panels_report_placements();
+    }
 }

@@ -6,6 +6,7 @@
 // one-shot timer once the window is up.
 #pragma once
 
+#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -45,6 +46,10 @@ public:
     void arm_startup_command(const ShellAction &action);
     // Repaints every graphics window's view whose image changed.
     void refresh_graphics();
+    // The manager of the bars docked on the frame's sides or floated out
+    // of it; the frame's own windows are its centre.
+    wxAuiManager &bars() { return bars_; }
+    wxWindow *centre() { return centre_; }
 
 private:
     void on_close(wxCloseEvent &event);
@@ -53,6 +58,8 @@ private:
     void on_startup_timer(wxTimerEvent &event);
     void on_tick(wxTimerEvent &event);
 
+    wxAuiManager bars_;
+    wxWindow *centre_ = nullptr;
     MdiArea *area_ = nullptr;
     class CHistoryDialog *history_ = nullptr;
     MessageText *message_ = nullptr;

@@ -14,6 +14,7 @@
 #include "shell/core/startup_text.h"
 #include "shell/wx/font_dialog.h"
 #include "shell/wx/main_frame.h"
+#include "shell/wx/panel_shell_wx.h"
 #include "shell/wx/wx_shell.h"
 
 namespace {
@@ -51,7 +52,8 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     static WxShell shell(width, height);
     CMainFrame *frame = new CMainFrame(width, height, options.window_mode);
     shell.attach(frame);
-    gwin_start_on_shell(shell, options.window_mode);
+    wx_panel_shell().attach(frame);
+    gwin_start_on_shell(shell, options.window_mode, &wx_panel_shell());
     gwin_set_font_dialog(wx_font_dialog);
     interp_start("");
     frame->Show();

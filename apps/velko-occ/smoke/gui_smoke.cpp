@@ -60,8 +60,27 @@
 //                                 the message window; HELP alone shows the
 //                                 contents in the same view; an unknown
 //                                 topic says so in the message window
+//   velko_gui_smoke panel         a panel of kind -17 filled from a
+//                                 definition file docks at the left with
+//                                 its push button and check box and reports
+//                                 its place; a click on the button draws
+//                                 its line and posts panel, button and WT 5;
+//                                 the check box posts its state; dragged by
+//                                 its caption the bar floats and reports
+//                                 -999, dragged on to the bottom edge it
+//                                 docks there and reports -18; PANEL off
+//                                 gives every id back to the pool; a tab
+//                                 bar docks at the right with two pages
+//                                 whose controls post the page's panel;
+//                                 a fixed bar docks at the bottom and
+//                                 cannot float; its close button runs
+//                                 MENU_CLOSE_ACTION and the bar stays
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
+#include <wx/aui/dockart.h>
+#include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dnd.h>
 #include <wx/listctrl.h>
 #include <wx/evtloop.h>
@@ -89,6 +108,7 @@
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/panels/panel_table.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/window_table.h"
 #include "shell/command_line.h"
@@ -99,6 +119,7 @@
 #include "shell/wx/history_dialog.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/message_box_dialog.h"
+#include "shell/wx/panel_shell_wx.h"
 #include "shell/wx/window_menu.h"
 #include "shell/wx/windowed_app.h"
 
@@ -666,6 +687,185 @@ void help(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+
+// Saves what the screen shows of the window as a PNG when VELKO_GUI_SHOTS
+// names a folder (for looking at it).
+void save_shot(wxWindow *window, const char *name) {
+    const char *folder = std::getenv("VELKO_GUI_SHOTS");
+    if (!folder || !*folder) return;
+    wxInitAllImageHandlers();
+    screen_image(window).SaveFile(wxString(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+}
+
+wxPoint centre_of(wxWindow *w) {
+    const wxRect r = w->GetScreenRect();
+    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+void click_at(const wxPoint &at) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(at);
+    pump(100);
+    sim.MouseClick();
+    pump(100);
+}
+
+// Presses the left button at one point, moves to the other in steps and
+// lets go.
+void drag(const wxPoint &from, const wxPoint &to) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(from);
+    pump(100);
+    sim.MouseDown();
+    pump(100);
+    for (int step = 1; step <= 20; ++step) {
+        sim.MouseMove(from + (to - from) * step / 20);
+        pump(40);
+    }
+    pump(200);
+    sim.MouseUp();
+    pump(300);
+}
+
+void panel(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(200);
+    const size_t free_ids = dynamic_command_ids().free_count();
+    WxPanelShell &panels = wx_panel_shell();
+    wxInitAllImageHandlers();
+    wxImage go(16, 16);
+    go.SetRGB(wxRect(0, 0, 16, 16), 0, 160, 0);
+    if (!go.SaveFile("go.png", wxBITMAP_TYPE_PNG)) fail("cannot write the button's image");
+    type_line(frame, "PANEL panel=5, pin=-17, title='Tools'");
+    type_line(frame, "OPTIONS panel=5, file=tools");
+    if (!wait_for([&] { return panels.control_view(5, 1).window && panels.control_view(5, 2).window; }))
+        fail("the panel's button and check box were not made: [" + message_text(frame) + "]");
+    wxWindow *bar = panels.bar_window(5);
+    wxAuiPaneInfo &pane = frame.bars().GetPane(bar);
+    if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_LEFT)
+        fail("the bar is not docked at the left");
+    wxWindow *line = panels.control_view(5, 1).window, *snap = panels.control_view(5, 2).window;
+    if (!dynamic_cast<wxButton *>(line) || line->GetLabel() != "Line") fail("button 1 is not the push button Line");
+    if (!dynamic_cast<wxCheckBox *>(snap) || snap->GetLabel() != "Snap") fail("button 2 is not the check box Snap");
+    if (!line->IsShownOnScreen() || !snap->IsShownOnScreen()) fail("the controls are not on the screen");
+    auto *image_button = dynamic_cast<wxButton *>(panels.control_view(5, 3).window);
+    if (!image_button || image_button->GetLabel() != "Go" || !image_button->GetBitmap().IsOk() ||
+        image_button->GetBitmap().GetWidth() != 16)
+        fail("button 3 is not the image button Go with its image");
+    if (!wait_for([&] { return GUI_panel_word(5, kPwKind) == -17 && GUI_panel_word(5, kPwGwindow) == -1; }))
+        fail("the docked bar did not report -17, -1 into the panel's record");
+    const wxRect shown = bar->GetScreenRect();
+    const int left = shown.x - frame.GetScreenPosition().x;
+    pump(300);
+    save_shot(&frame, "panel_docked.png");
+    std::printf("panel 5 docked: code %d, second %d, at %d,%d size %dx%d; bar window at %d size %dx%d\n",
+                GUI_panel_word(5, kPwKind), GUI_panel_word(5, kPwGwindow), GUI_panel_word(5, kPwX),
+                GUI_panel_word(5, kPwY), GUI_panel_word(5, kPwWidth), GUI_panel_word(5, kPwHeight), left,
+                shown.width, shown.height);
+    std::fflush(stdout);
+    if (GUI_panel_word(5, kPwX) > left || GUI_panel_word(5, kPwWidth) < shown.width)
+        fail("the reported place does not hold the bar");
+
+    // A click on Line posts its event and draws the line.
+    const wxImage before = screen_pixels(frame);
+    click_at(centre_of(line));
+    wxImage after;
+    if (!wait_for([&] {
+            after = screen_pixels(frame);
+            return changed_pixels(before, after) >= 5;
+        }))
+        fail("the click on Line did not draw the line: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'ev', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("ev 5 1 5") != std::string::npos; }))
+        fail("the button's event is not panel 5, button 1, WT 5: [" + message_text(frame) + "]");
+    // The check box posts its state.
+    click_at(centre_of(snap));
+    type_line(frame, "TELL 'box', BN, ST");
+    if (!wait_for([&] { return message_text(frame).find("box 2 1") != std::string::npos; }))
+        fail("the check box's click did not post its state 1: [" + message_text(frame) + "]");
+    save_shot(&frame, "panel_clicked.png");
+
+    // Dragged by its caption the bar floats and reports -17 with -999;
+    // its floating frame dragged on over the bottom edge docks it there and
+    // it reports -18 with -1.
+    const int caption = frame.bars().GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const wxRect docked = bar->GetScreenRect();
+    const wxPoint client_origin = frame.ClientToScreen(wxPoint(0, 0));
+    const wxSize client = frame.GetClientSize();
+    drag(wxPoint(docked.x + docked.width / 2, docked.y - caption / 2),
+         client_origin + wxPoint(client.x / 2, client.y - 2));
+    if (!wait_for([&] { return GUI_panel_word(5, kPwKind) == -17 && GUI_panel_word(5, kPwGwindow) == -999; }))
+        fail("the bar dragged off its side did not report -17, -999 (code " +
+             std::to_string(GUI_panel_word(5, kPwKind)) + ", second " + std::to_string(GUI_panel_word(5, kPwGwindow)) +
+             ")");
+    wxTopLevelWindow *floating = frame.bars().GetPane(bar).frame;
+    if (!frame.bars().GetPane(bar).IsFloating() || !floating) fail("the dragged bar does not float");
+    pump(300);
+    const wxRect out = floating->GetScreenRect();
+    drag(wxPoint(out.x + out.width / 2, out.y + 10), client_origin + wxPoint(client.x / 2, client.y + 5));
+    if (!wait_for([&] { return GUI_panel_word(5, kPwKind) == -18; }))
+        fail("the bar dragged to the bottom edge did not report -18 (code " +
+             std::to_string(GUI_panel_word(5, kPwKind)) + ", second " + std::to_string(GUI_panel_word(5, kPwGwindow)) +
+             ")");
+    if (GUI_panel_word(5, kPwGwindow) != -1 || frame.bars().GetPane(bar).dock_direction != wxAUI_DOCK_BOTTOM)
+        fail("the bar is not docked at the bottom");
+    pump(300);
+    save_shot(&frame, "panel_bottom.png");
+
+    // Off: the bar goes and its ids go back to the pool.
+    type_line(frame, "PANEL off, panel=5");
+    if (!wait_for([&] { return panels.bar_window(5) == nullptr; })) fail("PANEL off left the bar");
+    if (dynamic_command_ids().free_count() != free_ids) fail("the bar's and controls' ids did not return to the pool");
+
+    // A tab bar docked at the right with two pages, the first filled from
+    // the definition file; its button posts the page's panel number.
+    type_line(frame, "PANEL panel=6, pin=-19, container=tab, unit=10, columns=20, row=15, title='Sheets'");
+    type_line(frame, "PANEL panel=7, pageof=6, title='First'");
+    type_line(frame, "PANEL panel=8, pageof=6, title='Second#none.bmp'");
+    type_line(frame, "OPTIONS panel=7, file=tools");
+    if (!wait_for([&] { return panels.control_view(7, 1).window != nullptr; }))
+        fail("the tab page's controls were not made: [" + message_text(frame) + "]");
+    wxBookCtrlBase *book = panels.pages(6);
+    if (!book || book->GetPageCount() != 2 || book->GetPageText(0) != "First" || book->GetPageText(1) != "Second")
+        fail("the tab bar does not show the pages First and Second");
+    wxAuiPaneInfo &tabs = frame.bars().GetPane(panels.bar_window(6));
+    if (!tabs.IsOk() || !tabs.IsDocked() || tabs.dock_direction != wxAUI_DOCK_RIGHT)
+        fail("the tab bar is not docked at the right");
+    pump(300);
+    click_at(centre_of(panels.control_view(7, 1).window));
+    type_line(frame, "TELL 'page', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("page 7 1 5") != std::string::npos; }))
+        fail("the page's button did not post panel 7, button 1, WT 5: [" + message_text(frame) + "]");
+    save_shot(&frame, "panel_tabs.png");
+    type_line(frame, "PANEL off, panel=6");
+    if (!wait_for([&] { return panels.bar_window(6) == nullptr; })) fail("PANEL off left the tab bar");
+    if (dynamic_command_ids().free_count() != free_ids) fail("the tab bar's ids did not return to the pool");
+
+    // A fixed bar docks at the bottom, cannot float and reports its own
+    // code; the program ends with it still open.
+    type_line(frame, "PANEL panel=9, pin=-38, unit=10, columns=30, row=3, title='Fixed'");
+    if (!wait_for([&] { return panels.bar_window(9) != nullptr && GUI_panel_word(9, kPwKind) == -38; }))
+        fail("the fixed bar did not report -38: [" + message_text(frame) + "]");
+    wxAuiPaneInfo &fixed = frame.bars().GetPane(panels.bar_window(9));
+    if (!fixed.IsDocked() || fixed.dock_direction != wxAUI_DOCK_BOTTOM || fixed.IsFloatable() ||
+        GUI_panel_word(9, kPwGwindow) != -1)
+        fail("the fixed bar is not docked at the bottom for good");
+    // Its close button runs MENU_CLOSE_ACTION with the panel number; the
+    // bar stays.
+    pump(300);
+    const wxRect fixed_rect = panels.bar_window(9)->GetScreenRect();
+    click_at(wxPoint(fixed_rect.GetRight() - 9, fixed_rect.y - caption / 2));
+    if (!wait_for([&] { return message_text(frame).find("close asked for 9") != std::string::npos; }))
+        fail("the close button did not run MENU_CLOSE_ACTION with 9: [" + message_text(frame) + "]");
+    if (!panels.bar_window(9) || !frame.bars().GetPane(panels.bar_window(9)).IsShown())
+        fail("the close button closed the bar itself");
+    save_shot(&frame, "panel_fixed.png");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -677,6 +877,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "message_box") message_box(frame);
     else if (g_scenario == "popup") popup(frame);
     else if (g_scenario == "help") help(frame);
+    else if (g_scenario == "panel") panel(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -702,6 +903,14 @@ void make_home() {
         write("onmod.cmd", "ARGUMENTS STRINGS NAME\nTELL 'model action for', NAME\nTELL 'at', ENV(D&D_2DPOINT)\n");
         setenv("D&D_MOD_GW", "onmod.cmd", 1);
     }
+    if (g_scenario == "panel") {
+        write("barclose.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
+        setenv("MENU_CLOSE_ACTION", "barclose.cmd", 1);
+    }
+    if (g_scenario == "panel")
+        write("tools.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"
+                           "2,1,5,8,3,0,1,8,'Snap':\n"
+                           "3,1,9,8,3,0,1,4,'go.png#Go':\n");
     if (g_scenario == "popup")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
                          "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");

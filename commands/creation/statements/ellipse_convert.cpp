@@ -2,6 +2,7 @@
 #include "commands/creation/statements/ellipse_convert.h"
 
 #include <cstring>
+#include <vector>
 
 #include "commands/creation/statements/shape_curve_hooks.h"
 #include "kernel/state/flags.h"
@@ -52,9 +53,12 @@ int convert_partition_items(void) {
         set_iferr(3);
         return 0;
     }
-    const int next_free = next_item_id();
-    for (ItemRecord *r = first_partition_item(); r && r->id < next_free; r = next_partition_item()) {
-        if (!shape_convert_curve_item(r->id)) {
+    // The members are taken first: a conversion deletes its item and adds
+    // new ones, which would move the walk over the partition.
+    std::vector<int> ids;
+    for (ItemRecord *r = first_partition_item(); r; r = next_partition_item()) ids.push_back(r->id);
+    for (int id : ids) {
+        if (!shape_convert_curve_item(id)) {
             set_iferr(3);
             break;
         }

@@ -19,6 +19,7 @@
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
+#include "exchange/tests/shape/program_run.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
@@ -157,37 +158,6 @@ TEST_F(ShapeModelFiles, AnItemWithoutItsShapeLeavesTheLaterItemsTheirOwn) {
     EXPECT_EQ(ids[0], 0);
     EXPECT_NEAR(volume_of(ids[1]), 6000.0, 1e-6);
     EXPECT_NEAR(length_of(ids[2]), 10 * M_PI, 1e-6);
-}
-
-// The pixels of the picture that are not the black background.
-int drawn_pixels(const std::string &png) {
-    cairo_surface_t *image = cairo_image_surface_create_from_png(png.c_str());
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(image);
-        return -1;
-    }
-    int drawn = 0;
-    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = reinterpret_cast<uint32_t *>(cairo_image_surface_get_data(image) +
-                                                            y * cairo_image_surface_get_stride(image))[x] &
-                               0xFFFFFF;
-            if (p != 0) ++drawn;
-        }
-    cairo_surface_destroy(image);
-    return drawn;
-}
-
-// Runs the program on typed lines in the folder; its output.
-std::string run_program(const std::string &folder, const std::string &lines, const char *ini) {
-    std::ofstream(folder + "/input.cmd") << lines;
-    std::ofstream(folder + "/velko.ini") << ini;
-    const std::string command = "cd '" + folder + "' && VELKO_HOME='" + folder +
-                                "' MESA_SHADER_CACHE_DISABLE=true '" VELKO_BIN_DIR "/velko-occ' -alpha < input.cmd > out.txt 2> err.txt";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(folder + "/out.txt");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST_F(ShapeModelFiles, TheMergedModelIsDrawnByTheProgram) {

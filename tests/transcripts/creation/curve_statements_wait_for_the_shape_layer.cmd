@@ -1,7 +1,8 @@
-# The curve, ellipse, interpolation, profile, projection and convert
-# statements read their options and hand them to the shape layer, which is
-# not there yet: each says so and sets the IF-error flag. What they refuse
-# themselves they refuse before that.
+# The curve, ellipse, interpolation and projection statements read their
+# options and hand them to shape-layer entries that are not there yet: each
+# says so and sets the IF-error flag. What they refuse themselves they
+# refuse before that. PROFILE without lines and CONVERT without a partition
+# refuse; CONVERT of a line makes a curve item (type 26) of it.
 POINTS P1\P10
 P1=(0,0,0)
 P2=(10,0,0)
@@ -31,6 +32,9 @@ MOVE (0,0,0)
 LINES 1;(10,0,0);;
 PARTITION r=(-1,-1,0),(20,20,0)
 CONVERT
-IFERROR TELL 'the line waits for the shape layer too'
+IFERROR TELL 'the line was not converted'
+NUMERICS V1
+LAST 1
+V1 = INF(1)
 PROJECTION id=101, direction=(0,0,1)
 TELL 'item 101 is no shape-layer curve: nothing to project'

@@ -1,0 +1,948 @@
+// Panels as bars of the main frame, and their controls as widgets.
+#include "shell/wx/panel_shell_wx.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/colordlg.h>
+#include <wx/gauge.h>
+#include <wx/hyperlink.h>
+#include <wx/listbox.h>
+#include <wx/image.h>
+#include <wx/listbook.h>
+#include <wx/log.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+#include "gwin/palette.h"
+#include "gwin/startup/panel_settings.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/output.h"
+#include "shell/core/bar_registry.h"
+#include "shell/core/dynamic_ids.h"
+#include "shell/core/list_file.h"
+#include "shell/wx/main_frame.h"
+
+struct WxPanelShell::Bar {
+    int panel = 0, kind = 0;
+    wxWindow *container = nullptr;          // the pane's window (none for a page)
+    wxScrolledWindow *scroller = nullptr;   // a dialog bar's scroll container
+    wxBookCtrlBase *book = nullptr;         // a tab or page bar's pages
+    int page_of = 0;                        // a page: the panel of its container
+    wxPanel *window = nullptr;              // the panel window the controls live in
+    BarPlan plan;
+    int command_id = 0;
+    bool pane = false;  // managed by the frame's dock manager
+    bool fit = false;   // sized to its controls
+    bool refit_pending = false;
+    bool hidden_mark = false;
+    bool reported = false;
+    BarPlace last;
+};
+
+struct WxPanelShell::Control {
+    int panel = 0, button = 0, kind = 0, command_id = 0;
+    ControlCore core;
+    wxWindow *window = nullptr;
+    std::vector<wxWindow *> members;  // radio buttons of a group
+    CheckState state = CheckState::kUnchecked;
+    std::unique_ptr<ColourChoice> colour;
+    int pushed = 0;
+};
+
+namespace {
+
+WindowHandle handle_of(const wxWindow *w) { return WindowHandle(reinterpret_cast<std::uintptr_t>(w)); }
+PanelWindowId id_of(const wxWindow *w) { return reinterpret_cast<std::uintptr_t>(w); }
+
+wxColour colour_of(uint32_t rgb) { return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+uint32_t rgb_of(const wxColour &c) { return uint32_t(c.Red()) << 16 | uint32_t(c.Green()) << 8 | c.Blue(); }
+
+// The room a panel sized to its controls leaves beyond them.
+constexpr int kFitMargin = 8;
+
+bool is_slider(int kind) { return kind % 100 == 10 && kind >= 10 && kind <= 710; }
+
+// The event is posted and the command text runs once the handler has
+// returned: the command may remove the control itself.
+void post_later(const ControlCore &core, const std::string &text) {
+    wxTheApp->CallAfter([core, text] { core.PostButtonAction(text); });
+}
+
+// A colour button shows its colour as its face.
+void paint_colour_button(wxWindow *button, uint32_t rgb) {
+    button->SetBackgroundColour(colour_of(rgb));
+    const int grey = int(((rgb >> 16) & 0xFF) * 3 + ((rgb >> 8) & 0xFF) * 6 + (rgb & 0xFF)) / 10;
+    button->SetForegroundColour(grey < 128 ? *wxWHITE : *wxBLACK);
+    button->Refresh();
+}
+
+// An image file of a button: a name containing ".ico" is read as an icon,
+// any other as a bitmap; half: at half its size. A file that cannot be
+// read gives no image (and no message box of the toolkit's).
+wxBitmap panel_image(const std::string &file, bool half) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+    wxLogNull quiet;
+    wxImage image;
+    const wxString path = wxString::FromUTF8(velko::layer_host_path(file));
+    if (!image.LoadFile(path, file.find(".ico") != std::string::npos ? wxBITMAP_TYPE_ICO : wxBITMAP_TYPE_ANY))
+        return wxBitmap();
+    if (half && image.GetWidth() > 1 && image.GetHeight() > 1)
+        image.Rescale(image.GetWidth() / 2, image.GetHeight() / 2, wxIMAGE_QUALITY_HIGH);
+    return wxBitmap(image);
+}
+
+int dock_direction(DockSide side) {
+    switch (side) {
+    case DockSide::kLeft: return wxAUI_DOCK_LEFT;
+    case DockSide::kRight: return wxAUI_DOCK_RIGHT;
+    case DockSide::kBottom: return wxAUI_DOCK_BOTTOM;
+    default: return wxAUI_DOCK_TOP;
+    }
+}
+
+DockSide side_of(int direction) {
+    switch (direction) {
+    case wxAUI_DOCK_LEFT: return DockSide::kLeft;
+    case wxAUI_DOCK_RIGHT: return DockSide::kRight;
+    case wxAUI_DOCK_BOTTOM: return DockSide::kBottom;
+    default: return DockSide::kTop;
+    }
+}
+
+bool same(const BarPlace &a, const BarPlace &b) {
+    return a.floating == b.floating && a.docked == b.docked && a.side == b.side && a.x == b.x && a.y == b.y &&
+           a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+WxPanelShell::~WxPanelShell() { detach(); }
+
+void WxPanelShell::attach(CMainFrame *frame) {
+    frame_ = frame;
+    // A bar's close button runs the close action; the bar stays until the
+    // action closes its panel.
+    frame->Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent &event) {
+        for (const auto &b : bars_)
+            if (event.GetPane() && event.GetPane()->window == b.second->container) {
+                event.Veto();
+                const int panel = b.first;
+                wxTheApp->CallAfter([panel] { shell_panel_bar_close(panel); });
+                return;
+            }
+        event.Skip();
+    });
+    // Clearing a panel destroys the records' controls as well.
+    records_.shell_destroys = 1;
+}
+
+void WxPanelShell::detach() {
+    // The frame destroys the windows; the ids and registry entries go.
+    for (auto &c : controls_) dynamic_command_ids().Release(c.second->command_id);
+    for (auto &b : bars_) {
+        dynamic_command_ids().Release(b.second->command_id);
+        bar_registry().forget_panel(b.first);
+    }
+    controls_.clear();
+    bars_.clear();
+    frame_ = nullptr;
+}
+
+WxPanelShell::Bar *WxPanelShell::bar_of(int panel) {
+    const auto b = bars_.find(panel);
+    return b == bars_.end() ? nullptr : b->second.get();
+}
+
+WxPanelShell::Bar *WxPanelShell::bar_of_window(WindowHandle window) {
+    for (auto &b : bars_)
+        if (handle_of(b.second->window) == window) return b.second.get();
+    return nullptr;
+}
+
+WxPanelShell::Control *WxPanelShell::control_of(int panel, int button) {
+    const auto c = controls_.find({panel, button});
+    return c == controls_.end() ? nullptr : c->second.get();
+}
+
+WxPanelShell::Control *WxPanelShell::dispatched(int panel, int button) {
+    const BarRegistry::Target t = bar_registry().dispatch(panel, false);
+    // Dialog bars, fixed bars and the pages of tab and page bars hold
+    // their controls alike.
+    if (t.route == BarRegistry::Route::kTabPage || t.route == BarRegistry::Route::kPagePage)
+        return control_of(t.panel, button);
+    if (t.route != BarRegistry::Route::kFamily) return nullptr;
+    if (t.kind != BarKind::kDialogBar && t.kind != BarKind::kFixedBar) return nullptr;
+    return control_of(panel, button);
+}
+
+WxPanelShell::ControlView WxPanelShell::control_view(int panel, int button) const {
+    ControlView v;
+    const auto c = controls_.find({panel, button});
+    if (c == controls_.end()) return v;
+    v.window = c->second->window;
+    v.kind = c->second->kind;
+    v.command_id = c->second->command_id;
+    return v;
+}
+
+wxWindow *WxPanelShell::bar_window(int panel) const {
+    const auto b = bars_.find(panel);
+    return b == bars_.end() ? nullptr : b->second->container;
+}
+
+wxBookCtrlBase *WxPanelShell::pages(int panel) const {
+    const auto b = bars_.find(panel);
+    return b == bars_.end() ? nullptr : b->second->book;
+}
+
+// --- panels ---
+
+void WxPanelShell::main_client_size(int *width, int *height) {
+    if (!frame_) return records_.main_client_size(width, height);
+    const wxSize s = frame_->GetClientSize();
+    *width = s.x;
+    *height = s.y;
+}
+
+WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
+    // Toolbars and the status bar as panels are not made here yet: the
+    // layer makes a panel window and asks for it to be docked.
+    return records_.create_panel_bar(r);
+}
+
+WindowHandle WxPanelShell::create_container_page(const PanelRequest &r) {
+    // Tab bars and page bars dock and float as dialog bars do; their
+    // pages are the panels defined with pageof= (create_panel_window).
+    BarPlan plan = plan_dialog_bar(r.kind, r.width, r.height, r.gwindow == -999 ? -999 : -1);
+    if (!frame_ || !shell_valid_panel(r.panel) || plan.bar != BarKind::kDialogBar || plan.in_window)
+        return records_.create_container_page(r);
+    if (bars_.count(r.panel)) destroy_panel_bar(r.panel, handle_of(bars_[r.panel]->window));
+    plan.bar = r.container == 1 ? BarKind::kTabBar : BarKind::kPageBar;
+    auto bar = std::make_unique<Bar>();
+    bar->panel = r.panel;
+    bar->kind = r.kind;
+    bar->plan = plan;
+    bar->window = new wxPanel(frame_, wxID_ANY, wxDefaultPosition, wxSize(plan.width, plan.height));
+    bar->window->Hide();
+    bar->container = bar->window;
+    if (r.container == 1)
+        bar->book = new wxNotebook(bar->window, wxID_ANY);
+    else
+        bar->book = new wxListbook(bar->window, wxID_ANY);
+    auto *sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(bar->book, 1, wxEXPAND);
+    bar->window->SetSizer(sizer);
+    bar->command_id = dynamic_command_ids().Allocate();
+    Bar *b = bar.get();
+    bars_[r.panel] = std::move(bar);
+    bar_registry().register_panel(r.panel, id_of(b->window));
+    bar_registry().register_bar(plan.bar, id_of(b->window), b, b->command_id);
+    add_pane(*b, r);
+    return handle_of(b->window);
+}
+
+WindowHandle WxPanelShell::create_panel_window(const PanelRequest &r) {
+    if (!frame_ || !shell_valid_panel(r.panel)) return records_.create_panel_window(r);
+    if (bars_.count(r.panel)) destroy_panel_bar(r.panel, handle_of(bars_[r.panel]->window));
+    auto bar = std::make_unique<Bar>();
+    bar->panel = r.panel;
+    bar->kind = r.kind;
+    // A panel defined without a size takes the size of its controls.
+    bar->fit = r.client_width <= 0 || r.client_height <= 0;
+    const wxSize size(std::max(r.width, 1), std::max(r.height, 1));
+    const wxSize inner(std::max(r.client_width, 1), std::max(r.client_height, 1));
+    // A page of a tab bar or page bar is a panel window in its container.
+    Bar *owner = r.option2 > 0 ? bar_of(r.option2) : nullptr;
+    if (owner && owner->book) {
+        std::string text, image;
+        split_page_caption(r.title, &text, &image);
+        bar->page_of = r.option2;
+        bar->window = new wxPanel(owner->book, wxID_ANY, wxPoint(0, 0), inner);
+        owner->book->AddPage(bar->window, wxString::FromUTF8(text));
+        const WindowHandle h = handle_of(bar->window);
+        bar_registry().register_panel(r.panel, id_of(bar->window));
+        bar_registry().register_page(owner->plan.bar, r.panel, id_of(bar->window), owner, id_of(owner->window));
+        bars_[r.panel] = std::move(bar);
+        return h;
+    }
+    bar->scroller = new wxScrolledWindow(frame_, wxID_ANY, wxDefaultPosition, size, wxHSCROLL | wxVSCROLL);
+    bar->container = bar->scroller;
+    bar->container->Hide();
+    bar->window = new wxPanel(bar->scroller, wxID_ANY, wxPoint(0, 0), inner);
+    bar->scroller->SetVirtualSize(inner);
+    bar->scroller->SetScrollRate(10, 10);
+    const WindowHandle h = handle_of(bar->window);
+    bar_registry().register_panel(r.panel, id_of(bar->window));
+    bars_[r.panel] = std::move(bar);
+    return h;
+}
+
+WindowHandle WxPanelShell::create_coloured_panel(WindowHandle panel_window, const PanelRequest &r) {
+    return records_.create_coloured_panel(panel_window, r);
+}
+
+WindowHandle WxPanelShell::create_dialog_panel(const PanelRequest &r) { return records_.create_dialog_panel(r); }
+
+void WxPanelShell::dock_panel_window(WindowHandle panel_window, const PanelRequest &r) {
+    Bar *b = bar_of_window(panel_window);
+    if (!b || !frame_) return records_.dock_panel_window(panel_window, r);
+    if (b->page_of) return;  // shown by its container
+    // The floating placement of the kernel (-999) floats a dialog bar.
+    b->plan = plan_dialog_bar(r.kind, r.width, r.height, r.gwindow == -999 ? -999 : -1);
+    b->kind = r.kind;
+    if (b->plan.bar == BarKind::kNone) return records_.dock_panel_window(panel_window, r);
+    b->command_id = dynamic_command_ids().Allocate();
+    bar_registry().register_bar(b->plan.bar, id_of(b->window), b, b->command_id);
+    add_pane(*b, r);
+}
+
+void WxPanelShell::add_pane(Bar &bar, const PanelRequest &r) {
+    Bar *b = &bar;
+    const wxSize size(b->plan.width, b->plan.height);
+    if (b->plan.in_window) {
+        // Placed in the frame itself, over its windows; no bar is shown.
+        b->container->Reparent(frame_->centre());
+        b->container->SetSize(r.x, r.y, size.x, size.y);
+        b->container->Show();
+        b->container->Raise();
+        return;
+    }
+    wxAuiPaneInfo info;
+    info.Name(wxString::Format("panel%d", r.panel))
+        .Caption(wxString::FromUTF8(r.title))
+        .Direction(dock_direction(b->plan.side))
+        .BestSize(size)
+        .MinSize(b->plan.resizable ? wxSize(20, 20) : size)
+        .FloatingSize(size + wxSize(8, 28))
+        .CloseButton(true)
+        .DestroyOnClose(false)
+        .Floatable(b->plan.can_float)
+        .Dockable(b->plan.can_dock);
+    if (!b->plan.resizable) info.Fixed();
+    if (b->plan.floats) {
+        wxPoint at = frame_->GetScreenPosition() + wxPoint(r.x, r.y);
+        if (r.x < 0 && r.y < 0) {
+            const wxRect f = frame_->GetScreenRect();
+            at = wxPoint(f.x + f.width / 2 - size.x / 2, f.y + f.height / 2 - size.y / 2);
+        }
+        info.Float().FloatingPosition(at);
+    }
+    b->container->Show();
+    frame_->bars().AddPane(b->container, info);
+    frame_->bars().Update();
+    b->pane = true;
+    report(*b, true);
+}
+
+void WxPanelShell::set_panel_docking(int panel, int sides) {
+    Bar *b = bar_of(panel);
+    if (!b || !b->pane) return records_.set_panel_docking(panel, sides);
+    wxAuiPaneInfo &p = frame_->bars().GetPane(b->container);
+    if (sides < 0 || sides > 2 || !b->plan.can_dock) return;
+    p.LeftDockable(sides != 2).RightDockable(sides != 2).TopDockable(sides != 1).BottomDockable(sides != 1);
+}
+
+WindowHandle WxPanelShell::create_tab_strip(WindowHandle window, int width, int height) {
+    return records_.create_tab_strip(window, width, height);
+}
+
+void WxPanelShell::show_window(WindowHandle window, int show) {
+    Bar *b = bar_of_window(window);
+    if (!b) return records_.show_window(window, show);
+    if (b->pane) {
+        frame_->bars().GetPane(b->container).Show(show != 0);
+        frame_->bars().Update();
+    } else if (b->plan.in_window) {
+        b->container->Show(show != 0);
+    }
+}
+
+void WxPanelShell::show_panel_bar(int panel) { records_.show_panel_bar(panel); }
+
+void WxPanelShell::show_bar_by_kind(int kind_or_panel, int show) {
+    Bar *b = kind_or_panel > 0 ? bar_of(kind_or_panel) : nullptr;
+    if (!b || b->plan.bar == BarKind::kNone) return records_.show_bar_by_kind(kind_or_panel, show);
+    if (show) {
+        b->hidden_mark = false;
+    } else {
+        b->hidden_mark = true;
+    }
+    show_window(handle_of(b->window), show);
+}
+
+void WxPanelShell::notify_panel(WindowHandle window, const std::string &message, int wparam) {
+    records_.notify_panel(window, message, wparam);
+}
+
+void WxPanelShell::destroy_one(std::pair<int, int> key) {
+    const auto c = controls_.find(key);
+    if (c == controls_.end()) return;
+    dynamic_command_ids().Release(c->second->command_id);
+    if (c->second->window) c->second->window->Destroy();
+    controls_.erase(c);
+}
+
+int WxPanelShell::clear_bar_controls(int panel, WindowHandle window) {
+    records_.clear_bar_controls(panel, window);
+    std::vector<std::pair<int, int>> keys;
+    for (const auto &c : controls_)
+        if (c.first.first == panel) keys.push_back(c.first);
+    for (const auto &k : keys) destroy_one(k);
+    return 1;
+}
+
+int WxPanelShell::destroy_panel_bar(int panel, WindowHandle window) {
+    Bar *b = bar_of(panel);
+    if (!b) return records_.destroy_panel_bar(panel, window);
+    clear_bar_controls(panel, window);
+    if (b->book) {
+        // The pages go with their container.
+        std::vector<int> pages;
+        for (const auto &p : bars_)
+            if (p.second->page_of == panel) pages.push_back(p.first);
+        for (int page : pages) {
+            clear_bar_controls(page, handle_of(bars_[page]->window));
+            bar_registry().forget_panel(page);
+            bars_.erase(page);
+        }
+    }
+    if (b->page_of) {
+        Bar *owner = bar_of(b->page_of);
+        if (frame_ && owner && owner->book) {
+            const int at = owner->book->FindPage(b->window);
+            if (at != wxNOT_FOUND) owner->book->DeletePage(size_t(at));
+        }
+    } else if (frame_) {
+        if (b->pane) frame_->bars().DetachPane(b->container);
+        b->container->Destroy();
+        frame_->bars().Update();
+    }
+    bar_registry().forget_panel(panel);
+    dynamic_command_ids().Release(b->command_id);
+    bars_.erase(panel);
+    return 1;
+}
+
+void WxPanelShell::apply_layout(int panel, WindowHandle window, const std::string &layout) {
+    records_.apply_layout(panel, window, layout);
+}
+
+void WxPanelShell::refit(int panel) {
+    Bar *b = frame_ ? bar_of(panel) : nullptr;
+    if (!b) return;
+    b->refit_pending = false;
+    wxSize content(1, 1);
+    for (const wxWindow *child : b->window->GetChildren()) {
+        const wxRect r = child->GetRect();
+        content.IncTo(wxSize(r.GetRight() + 1, r.GetBottom() + 1));
+    }
+    content += wxSize(kFitMargin, kFitMargin);
+    b->window->SetSize(content);
+    if (!b->scroller) return;
+    b->scroller->SetVirtualSize(content);
+    const BarPlan plan = plan_dialog_bar(b->kind, content.x, content.y, b->plan.floats ? -999 : -1);
+    const wxSize size(plan.width, plan.height);
+    if (b->pane) {
+        wxAuiPaneInfo &p = frame_->bars().GetPane(b->container);
+        p.BestSize(size).FloatingSize(size + wxSize(8, 28));
+        if (!b->plan.resizable) p.MinSize(size).MaxSize(size);
+        // A docked pane takes a new best size only when it is laid out anew.
+        if (p.IsDocked()) {
+            p.Hide();
+            frame_->bars().Update();
+            p.Show();
+        }
+        frame_->bars().Update();
+    } else if (b->plan.in_window) {
+        b->container->SetSize(size);
+    }
+}
+
+// --- placement reports ---
+
+void WxPanelShell::report(Bar &b, bool always) {
+    // A panel placed in the frame itself is never dragged: it keeps its
+    // record as the panel command wrote it.
+    if (!frame_ || b.plan.bar == BarKind::kNone || b.plan.in_window) return;
+    BarPlace place;
+    wxRect rect = b.container->GetScreenRect();
+    if (b.pane) {
+        wxAuiPaneInfo &p = frame_->bars().GetPane(b.container);
+        if (!p.IsOk() || !p.IsShown()) return;
+        place.floating = p.IsFloating();
+        place.docked = p.IsDocked();
+        place.side = side_of(p.dock_direction);
+        if (place.floating && p.frame) {
+            rect = p.frame->GetScreenRect();
+        } else if (!p.rect.IsEmpty()) {
+            rect = wxRect(frame_->ClientToScreen(p.rect.GetPosition()), p.rect.GetSize());
+        }
+    }
+    const wxPoint origin = frame_->GetScreenPosition();
+    place.x = rect.x - origin.x;
+    place.y = rect.y - origin.y;
+    place.width = rect.width;
+    place.height = rect.height;
+    if (!always && b.reported && same(place, b.last)) return;
+    b.last = place;
+    b.reported = true;
+    shell_report_bar_placement(b.panel, b.kind, place);
+}
+
+void WxPanelShell::report_placements() {
+    for (auto &b : bars_) report(*b.second, false);
+}
+
+// --- controls ---
+
+ControlMade WxPanelShell::make_control(const ControlRequest &r) {
+    Bar *b = frame_ ? bar_of(r.panel) : nullptr;
+    if (!b || handle_of(b->window) != r.parent || !shell_valid_control(r.button)) return records_.make_control(r);
+    ControlMade made;
+    wxWindow *parent = b->window;
+    const wxPoint at(r.x, r.y);
+    const wxSize size(std::max(r.width, 1), std::max(r.height, 1));
+    const wxString text = wxString::FromUTF8(r.text);
+    auto c = std::make_unique<Control>();
+    c->panel = r.panel;
+    c->button = r.button;
+    c->kind = r.kind;
+    c->command_id = dynamic_command_ids().Allocate();
+    c->core.SetEventFields(r.button, c->command_id, r.panel);
+    Control *cp = c.get();
+    // The widgets keep the toolkit's own window ids: the pool's command ids
+    // lie above the range the toolkit allows for windows.
+    switch (r.kind) {
+    case 1:
+    case 4: {
+        // An image button's text is the image file, "#" and the caption; a
+        // doubled "#" puts the caption under a half-size image.
+        std::string caption = r.text, image;
+        const size_t hash = r.kind == 4 ? r.text.find('#') : std::string::npos;
+        bool under = false;
+        if (hash != std::string::npos) {
+            image = r.text.substr(0, hash);
+            caption = r.text.substr(hash + 1);
+            under = !caption.empty() && caption[0] == '#';
+            if (under) caption.erase(0, 1);
+        }
+        auto *w = new wxButton(parent, wxID_ANY, wxString::FromUTF8(caption), at, size);
+        if (!image.empty()) {
+            wxBitmap picture = panel_image(image, under);
+            if (picture.IsOk()) {
+                w->SetBitmap(picture);
+                if (under) w->SetBitmapPosition(wxTOP);
+            }
+        }
+        w->Bind(wxEVT_BUTTON, [cp](wxCommandEvent &) {
+            cp->pushed = 0;
+            post_later(cp->core, " ");
+        });
+        c->window = w;
+        break;
+    }
+    case 8:
+    case 18: {
+        const bool three = r.kind == 18;
+        auto *w = new wxCheckBox(parent, wxID_ANY, text, at, size, three ? wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER : 0);
+        w->Bind(wxEVT_CHECKBOX, [cp, w, three](wxCommandEvent &) {
+            if (three) {
+                cp->state = next_check_state(cp->state);
+                w->Set3StateValue(cp->state == CheckState::kChecked         ? wxCHK_CHECKED
+                                  : cp->state == CheckState::kIndeterminate ? wxCHK_UNDETERMINED
+                                                                            : wxCHK_UNCHECKED);
+            } else {
+                cp->state = w->GetValue() ? CheckState::kChecked : CheckState::kUnchecked;
+            }
+            post_later(cp->core, check_box_event_text(cp->state, three, true));
+        });
+        c->window = w;
+        break;
+    }
+    case 501: {
+        auto *w = new wxHyperlinkCtrl(parent, wxID_ANY, text, text.empty() ? wxString(" ") : text, at, size);
+        w->Bind(wxEVT_HYPERLINK, [cp](wxHyperlinkEvent &) { post_later(cp->core, " "); });
+        c->window = w;
+        break;
+    }
+    case 500: {
+        const uint32_t rgb = r.colours_given ? r.text_rgb : 0;
+        c->colour = std::make_unique<ColourChoice>(rgb, palette_nearest_index(rgb, 0));
+        auto *w = new wxButton(parent, wxID_ANY, text, at, size);
+        paint_colour_button(w, rgb);
+        CMainFrame *frame = frame_;
+        w->Bind(wxEVT_BUTTON, [cp, w, frame](wxCommandEvent &) {
+            wxColourData data;
+            data.SetColour(colour_of(cp->colour->colour()));
+            wxColourDialog dialog(frame, &data);
+            uint32_t chosen = cp->colour->colour();
+            if (dialog.ShowModal() == wxID_OK) chosen = rgb_of(dialog.GetColourData().GetColour());
+            const std::string event_text = cp->colour->pick(chosen, palette_nearest_index(chosen, 0));
+            paint_colour_button(w, chosen);
+            if (!event_text.empty()) post_later(cp->core, event_text);
+        });
+        c->window = w;
+        break;
+    }
+    case 5:
+    case 220: {
+        auto *w = new wxStaticText(parent, wxID_ANY, text, at, size);
+        if (r.colours_given) w->SetForegroundColour(colour_of(r.text_rgb));
+        c->window = w;
+        break;
+    }
+    case 6: {
+        auto *w = new wxTextCtrl(parent, wxID_ANY, text, at, size);
+        if (r.input_limit > 0) w->SetMaxLength(unsigned(r.input_limit));
+        if (r.colours_given && r.text_rgb != r.back_rgb) {
+            w->SetForegroundColour(colour_of(r.text_rgb));
+            w->SetBackgroundColour(colour_of(r.back_rgb));
+        }
+        c->window = w;
+        break;
+    }
+    case 12: {
+        auto *w = new wxPanel(parent, wxID_ANY, at, size, wxBORDER_SIMPLE);
+        w->SetBackgroundColour(colour_of(r.colours_given ? r.back_rgb : 0xFFFFFF));
+        c->window = w;
+        break;
+    }
+    case 14: c->window = new wxGauge(parent, wxID_ANY, 100, at, size); break;
+    case 120: c->window = new wxStaticBox(parent, wxID_ANY, text, at, size); break;
+    case 27:
+    case 127: {
+        wxArrayString items;
+        for (const std::string &i : r.items) items.Add(wxString::FromUTF8(i));
+        auto *w = new wxChoice(parent, wxID_ANY, at, wxSize(size.x, -1), items);
+        if (r.selection > 0 && r.selection <= int(r.items.size())) w->SetSelection(r.selection - 1);
+        c->window = w;
+        break;
+    }
+    case 29: {
+        auto *holder = new wxPanel(parent, wxID_ANY, at, size);
+        const int rows = std::max(r.layout_rows, 1), columns = std::max(r.layout_columns, 1);
+        const int cell_w = size.x / columns, cell_h = size.y / rows;
+        for (size_t i = 0; i < r.items.size(); ++i) {
+            const int row = int(i) % rows, column = int(i) / rows;
+            auto *m = new wxRadioButton(holder, wxID_ANY, wxString::FromUTF8(r.items[i]),
+                                        wxPoint(column * cell_w, row * cell_h), wxSize(cell_w, cell_h),
+                                        i == 0 ? wxRB_GROUP : 0);
+            if (int(i) + 1 == r.selection) m->SetValue(true);
+            c->members.push_back(m);
+            made.members.push_back(handle_of(m));
+        }
+        c->window = holder;
+        break;
+    }
+    case 505:
+    case 506: {
+        if (r.kind == 505)
+            c->window = new wxListBox(parent, wxID_ANY, at, size, 0, nullptr, wxLB_EXTENDED | wxLB_HSCROLL);
+        else
+            c->window = new wxListCtrl(parent, wxID_ANY, at, size, wxLC_REPORT | wxBORDER_SIMPLE);
+        fill_from_list_file(*c, r.text, r.separator);
+        break;
+    }
+    default:
+        if (is_slider(r.kind)) {
+            c->window = new wxSlider(parent, wxID_ANY, 0, 0, 100, at, size,
+                                     size.y > size.x ? wxSL_VERTICAL : wxSL_HORIZONTAL);
+            break;
+        }
+        // Kinds without a widget yet stay records.
+        dynamic_command_ids().Release(c->command_id);
+        return records_.make_control(r);
+    }
+    if (!r.tooltip.empty()) c->window->SetToolTip(wxString::FromUTF8(r.tooltip));
+    c->window->Show();
+    if (b->fit && !b->refit_pending) {
+        b->refit_pending = true;
+        const int panel = r.panel;
+        wxTheApp->CallAfter([this, panel] { refit(panel); });
+    }
+    made.window = handle_of(c->window);
+    destroy_one({r.panel, r.button});
+    controls_[{r.panel, r.button}] = std::move(c);
+    return made;
+}
+
+void WxPanelShell::fill_from_list_file(Control &c, const std::string &file, char separator) {
+    std::vector<std::string> lines;
+    const std::string path = velko::layer_host_path(file);
+    if (!read_list_file(path, &lines)) {
+        vel_printf("\n Error in opening %s\n", path.c_str());
+        return;
+    }
+    const bool multi = c.kind == 506;
+    const ListFileContent content = list_file_content(lines, multi, separator, panel_settings().tab_spaces);
+    if (auto *box = dynamic_cast<wxListBox *>(c.window)) {
+        box->Clear();
+        for (const auto &row : content.rows) box->Append(wxString::FromUTF8(row.columns[0]));
+        return;
+    }
+    auto *list = dynamic_cast<wxListCtrl *>(c.window);
+    if (!list) return;
+    list->ClearAll();
+    for (size_t i = 0; i < content.titles.size(); ++i)
+        list->InsertColumn(long(i), wxString::FromUTF8(content.titles[i]));
+    for (const auto &row : content.rows) {
+        const long item = list->InsertItem(list->GetItemCount(), wxString::FromUTF8(row.columns[0]));
+        for (size_t k = 1; k < row.columns.size() && k < content.titles.size(); ++k)
+            list->SetItem(item, long(k), wxString::FromUTF8(row.columns[k]));
+    }
+}
+
+int WxPanelShell::remove_control(int panel, int button) {
+    if (!control_of(panel, button)) return records_.remove_control(panel, button);
+    destroy_one({panel, button});
+    return 1;
+}
+
+void WxPanelShell::destroy_control(WindowHandle control) {
+    for (auto &c : controls_) {
+        if (handle_of(c.second->window) == control) return destroy_one(c.first);
+        // A radio button of a group goes with its group.
+        for (wxWindow *m : c.second->members)
+            if (handle_of(m) == control) return;
+    }
+    records_.destroy_control(control);
+}
+
+void WxPanelShell::set_control_font(int panel, int button, WindowHandle font) {
+    records_.set_control_font(panel, button, font);
+}
+
+void WxPanelShell::set_control_command(WindowHandle panel_window, int panel, int button, const std::string &command) {
+    Control *c = control_of(panel, button);
+    if (!c) return records_.set_control_command(panel_window, panel, button, command);
+    c->core.SetCommandText(command);
+    bar_registry().note_control_text(PanelWindowId(panel_window), button);
+}
+
+void WxPanelShell::set_control_window_text(int panel, int button, const std::string &text) {
+    Control *c = control_of(panel, button);
+    if (!c) return records_.set_control_window_text(panel, button, text);
+    if (auto *edit = dynamic_cast<wxTextCtrl *>(c->window))
+        edit->ChangeValue(wxString::FromUTF8(text));
+    else
+        c->window->SetLabel(wxString::FromUTF8(text));
+}
+
+std::string WxPanelShell::control_window_text(int panel, int button) {
+    Control *c = control_of(panel, button);
+    if (!c) return records_.control_window_text(panel, button);
+    if (auto *edit = dynamic_cast<wxTextCtrl *>(c->window)) return edit->GetValue().ToStdString(wxConvUTF8);
+    if (auto *choice = dynamic_cast<wxChoice *>(c->window)) return choice->GetStringSelection().ToStdString(wxConvUTF8);
+    return c->window->GetLabel().ToStdString(wxConvUTF8);
+}
+
+int WxPanelShell::slider_position(int panel, int button) {
+    Control *c = control_of(panel, button);
+    auto *slider = c ? dynamic_cast<wxSlider *>(c->window) : nullptr;
+    return slider ? slider->GetValue() : records_.slider_position(panel, button);
+}
+
+void WxPanelShell::set_slider(int panel, int button, int minimum, int maximum, int position, int step) {
+    Control *c = control_of(panel, button);
+    auto *slider = c ? dynamic_cast<wxSlider *>(c->window) : nullptr;
+    if (!slider) return records_.set_slider(panel, button, minimum, maximum, position, step);
+    if (maximum > minimum) slider->SetRange(minimum, maximum);
+    slider->SetValue(position);
+    if (step > 0) slider->SetLineSize(step);
+}
+
+void WxPanelShell::set_control_colours(int panel, int button, int64_t text_rgb, int64_t back_rgb) {
+    Control *c = dispatched(panel, button);
+    if (!c) return records_.set_control_colours(panel, button, text_rgb, back_rgb);
+    switch (c->kind) {
+    case 12:  // a colour box: frame and face both take the text colour
+        if (text_rgb >= 0) c->window->SetBackgroundColour(colour_of(uint32_t(text_rgb)));
+        break;
+    case 6:
+        if (text_rgb >= 0) c->window->SetForegroundColour(colour_of(uint32_t(text_rgb)));
+        if (back_rgb >= 0) c->window->SetBackgroundColour(colour_of(uint32_t(back_rgb)));
+        break;
+    case 5:
+    case 220:
+    case 501:
+        if (text_rgb >= 0) c->window->SetForegroundColour(colour_of(uint32_t(text_rgb)));
+        break;
+    default: return;
+    }
+    c->window->Refresh();
+}
+
+void WxPanelShell::set_button_colour(int panel, int button, uint32_t rgb) {
+    Control *c = dispatched(panel, button);
+    if (!c || !c->colour) return records_.set_button_colour(panel, button, rgb);
+    c->colour->set(rgb);
+    paint_colour_button(c->window, rgb);
+    c->window->SetFocus();
+}
+
+void WxPanelShell::set_control_selection(int kind, int panel, int button, int index) {
+    Control *c = dispatched(panel, button);
+    if (!c) return records_.set_control_selection(kind, panel, button, index);
+    if (auto *box = dynamic_cast<wxCheckBox *>(c->window)) {
+        if (c->kind == 18) {
+            c->state = next_check_state(c->state);
+            box->Set3StateValue(c->state == CheckState::kChecked         ? wxCHK_CHECKED
+                                : c->state == CheckState::kIndeterminate ? wxCHK_UNDETERMINED
+                                                                         : wxCHK_UNCHECKED);
+        } else {
+            box->SetValue(!box->GetValue());
+            c->state = box->GetValue() ? CheckState::kChecked : CheckState::kUnchecked;
+        }
+    } else if (auto *choice = dynamic_cast<wxChoice *>(c->window)) {
+        if (index >= 0 && index < int(choice->GetCount())) choice->SetSelection(index);
+    } else if (!c->members.empty()) {
+        const size_t at = index >= 0 && size_t(index) < c->members.size() ? size_t(index) : 0;
+        static_cast<wxRadioButton *>(c->members[at])->SetValue(true);
+    }
+}
+
+int WxPanelShell::trigger_control(int panel, int button) {
+    Control *c = control_of(panel, button);
+    if (!c) return records_.trigger_control(panel, button);
+    c->pushed = !c->pushed;
+    return 1;
+}
+
+int WxPanelShell::enable_control(int panel, int button, int value) {
+    Control *c = control_of(panel, button);
+    if (!c) return records_.enable_control(panel, button, value);
+    if (value == -999) return 1;
+    c->window->Enable(value != 0);
+    for (wxWindow *m : c->members) m->Enable(value != 0);
+    return 1;
+}
+
+void WxPanelShell::select_inner_entry(int restriction, int panel, int index) {
+    records_.select_inner_entry(restriction, panel, index);
+}
+
+void WxPanelShell::focus_control(WindowHandle panel_window, int panel, int button) {
+    Control *c = control_of(panel, button);
+    if (!c) return records_.focus_control(panel_window, panel, button);
+    c->window->SetFocus();
+    if (auto *edit = dynamic_cast<wxTextCtrl *>(c->window)) edit->SelectAll();
+}
+
+void WxPanelShell::lock_toolbar(int panel, WindowHandle window, int value) { records_.lock_toolbar(panel, window, value); }
+
+void WxPanelShell::place_control(int panel, WindowHandle control, const int position[4]) {
+    for (auto &c : controls_)
+        if (c.first.first == panel && handle_of(c.second->window) == control) {
+            c.second->window->SetSize(position[0], position[1], position[2], position[3]);
+            return;
+        }
+    records_.place_control(panel, control, position);
+}
+
+// --- plug-in controls ---
+
+WindowHandle WxPanelShell::create_plugin_control(const PluginControlRequest &r) {
+    Bar *b = bar_of(r.panel);
+    if (!b || b->plan.bar == BarKind::kNone) return records_.create_plugin_control(r);
+    if (b->plan.bar == BarKind::kFixedBar) {
+        message_line_out("MFCVK_FIXEDDIALOGBAR", -1);
+        return kNoWindow;
+    }
+    const wxPoint at(r.x, r.y);
+    const wxSize size(std::max(r.width, 1), std::max(r.height, 1));
+    wxWindow *w = nullptr;
+    const int id = r.id > 0 && r.id < 32767 ? r.id : wxID_ANY;
+    switch (r.code) {
+    case 80: w = new wxButton(b->window, id, wxString::FromUTF8(r.text), at, size); break;
+    case 81: w = new wxChoice(b->window, id, at, size); break;
+    default: return kNoWindow;
+    }
+    w->Show();
+    return handle_of(w);
+}
+
+int WxPanelShell::override_control(int panel, int button, WindowHandle window) {
+    return records_.override_control(panel, button, window);
+}
+
+void WxPanelShell::show_status_coordinates(double x, double y, double z) { records_.show_status_coordinates(x, y, z); }
+
+// --- what stays records for now ---
+
+WindowHandle WxPanelShell::make_list(const ListRequest &r, WindowHandle *inner) { return records_.make_list(r, inner); }
+void WxPanelShell::list_add(int list, int row, const std::vector<std::string> &columns) {
+    records_.list_add(list, row, columns);
+}
+void WxPanelShell::list_change(int list, int row, const std::vector<std::string> &columns) {
+    records_.list_change(list, row, columns);
+}
+void WxPanelShell::list_delete_item(int list, int item) { records_.list_delete_item(list, item); }
+void WxPanelShell::list_destroy(int list) { records_.list_destroy(list); }
+void WxPanelShell::list_select_item(int list, int item) { records_.list_select_item(list, item); }
+void WxPanelShell::list_set_extent(WindowHandle window, int pixels) { records_.list_set_extent(window, pixels); }
+std::string WxPanelShell::dump_control(int panel, int button) { return records_.dump_control(panel, button); }
+std::string WxPanelShell::dump_list_bar(int list) { return records_.dump_list_bar(list); }
+void WxPanelShell::fill_list_control(int panel, int button, const std::string &file, char separator) {
+    Control *c = control_of(panel, button);
+    if (!c || (c->kind != 505 && c->kind != 506)) return records_.fill_list_control(panel, button, file, separator);
+    fill_from_list_file(*c, file, separator);
+}
+void WxPanelShell::control_list_delete(int panel, int button, int item) {
+    records_.control_list_delete(panel, button, item);
+}
+void WxPanelShell::control_list_change(int panel, int button, int row, const std::vector<std::string> &columns) {
+    records_.control_list_change(panel, button, row, columns);
+}
+WindowHandle WxPanelShell::create_grid(const GridRequest &r) { return records_.create_grid(r); }
+void WxPanelShell::grid_add_column(int id, int column, const std::string &title, int type, int size, int read_only,
+                                   int align) {
+    records_.grid_add_column(id, column, title, type, size, read_only, align);
+}
+void WxPanelShell::grid_add_row(int id, int row, const std::string &title, int header, int size) {
+    records_.grid_add_row(id, row, title, header, size);
+}
+void WxPanelShell::grid_delete_column(int id, int column) { records_.grid_delete_column(id, column); }
+void WxPanelShell::grid_delete_row(int id, int row) { records_.grid_delete_row(id, row); }
+void WxPanelShell::grid_remove(int id) { records_.grid_remove(id); }
+std::string WxPanelShell::grid_cell(int id, int column, int row, char cell_separator, char line_separator) {
+    return records_.grid_cell(id, column, row, cell_separator, line_separator);
+}
+void WxPanelShell::grid_set_cell(int id, int column, int row, const std::string &text,
+                                 const std::vector<std::string> &options) {
+    records_.grid_set_cell(id, column, row, text, options);
+}
+void WxPanelShell::add_tree_node(WindowHandle tree, WindowHandle panel_window, const TreeNodeRecord &node) {
+    records_.add_tree_node(tree, panel_window, node);
+}
+void WxPanelShell::delete_tree_node(WindowHandle tree, int number) { records_.delete_tree_node(tree, number); }
+int WxPanelShell::find_tree_node(WindowHandle tree, int mode, const std::string &key) {
+    return records_.find_tree_node(tree, mode, key);
+}
+void WxPanelShell::set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) {
+    records_.set_tree_node(tree, number, attribute, value);
+}
+int WxPanelShell::put_rich_text(int panel, int button, const std::string &file, int append) {
+    return records_.put_rich_text(panel, button, file, append);
+}
+
+WxPanelShell &wx_panel_shell() {
+    // Lives to the process's end: the end sequence still destroys panels.
+    static WxPanelShell *const shell = new WxPanelShell;
+    return *shell;
+}
+
+void wx_panels_frame_closing() { wx_panel_shell().detach(); }
+
+void wx_panels_report_placements() { wx_panel_shell().report_placements(); }
