@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "cmdlang/variables/variable_store.h"
 #include "model/store/model_stack.h"
 #include "scripting/tests/scripting_fixture.h"
 
@@ -81,6 +82,10 @@ TEST_F(StackSelect, TextsThatWouldStartAnotherStatementAreRefused) {
 // The counts declare V1 in a level of their own: the command language's V1
 // keeps its value, and no V1 is left behind where there was none.
 TEST_F(StackSelect, CountsUseAVariableOfTheirOwn) {
+    // The V1 this test declares at the keyboard's level outlives the test:
+    // none before, none after.
+    int status = 0;
+    var_delete_num("V1", &status);
     EXPECT_EQ(value("Stack.count('')"), "3");
     EXPECT_EQ(value("Velko.getnumeric('V1')"), "None");
     console({"Velko.parse('NUMERIC V1')", "Velko.setnumeric('V1', 7)"});
@@ -91,6 +96,7 @@ TEST_F(StackSelect, CountsUseAVariableOfTheirOwn) {
     console({"Select.indexRemoveItem('walls', c)"});
     EXPECT_EQ(value("Stack.countIndex('WALLS')"), "1");
     EXPECT_EQ(value("Velko.getnumeric('V1')"), "7.0");
+    var_delete_num("V1", &status);
 }
 
 // PARTITION in any case is the reserved index; the partition's first item
