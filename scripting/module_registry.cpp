@@ -9,6 +9,8 @@
 #include "scripting/method_conventions.h"
 #include "scripting/module_command.h"
 #include "scripting/module_entity.h"
+#include "scripting/module_select.h"
+#include "scripting/module_stack.h"
 #include "scripting/module_math.h"
 #include "scripting/module_table.h"
 #include "scripting/module_velko.h"
@@ -94,6 +96,8 @@ const ScriptMethodImpl *script_built_methods(const char *module, int *count) {
     if (std::strcmp(module, "Math") == 0) return math_methods(count);
     if (std::strcmp(module, "Command") == 0) return command_methods(count);
     if (std::strcmp(module, "Entity") == 0) return entity_methods(count);
+    if (std::strcmp(module, "Stack") == 0) return stack_methods(count);
+    if (std::strcmp(module, "Select") == 0) return select_methods(count);
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "model/index/name_index.h"
 #include "model/index/partitions.h"
 #include "model/index/traversal.h"
+#include "model/index/undo.h"
 
 namespace {
 
@@ -31,7 +32,11 @@ std::vector<std::vector<ItemRecord *>> groups_of(int kind) {
 void delete_all(const std::vector<std::vector<ItemRecord *>> &groups) {
     std::vector<ItemRecord *> items;
     for (const auto &g : groups) items.insert(items.end(), g.begin(), g.end());
-    if (!items.empty()) delete_items(active_stack(), items, true);
+    if (items.empty()) return;
+    delete_items(active_stack(), items, true);
+    // A removal is a change like any other: the next UNDO bookmarks it first
+    // and goes back to the bookmark before it.
+    undo_note_change(1);
 }
 
 bool empty_partition() {
