@@ -167,6 +167,14 @@ void type_line(CMainFrame &frame, const std::string &line) {
     frame.Raise();
     frame.command_edit()->SetFocus();
     pump(50);
+    // A bar that was just closed or docked may still hold the keyboard: the
+    // keys go out only once the command edit has it (a slow, sanitized
+    // build lost the start of a line here).
+    if (!wait_for([&] {
+            frame.command_edit()->SetFocus();
+            return wxWindow::FindFocus() == frame.command_edit();
+        }))
+        fail("the command edit does not get the keyboard");
     wxUIActionSimulator sim;
     if (!line.empty() && !sim.Text(line.c_str())) fail("the input simulation cannot type");
     pump(50);
