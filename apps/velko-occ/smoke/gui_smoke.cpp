@@ -763,6 +763,14 @@ void panel(CMainFrame &frame) {
         fail("button 3 is not the image button Go with its image");
     if (!wait_for([&] { return GUI_panel_word(5, kPwKind) == -17 && GUI_panel_word(5, kPwGwindow) == -1; }))
         fail("the docked bar did not report -17, -1 into the panel's record");
+    // The report follows the layout: a slow program may still be laying the
+    // bar out, so the place is measured again until the report holds it.
+    auto report_holds_bar = [&] {
+        const wxRect r = bar->GetScreenRect();
+        const int l = r.x - frame.GetScreenPosition().x;
+        return GUI_panel_word(5, kPwWidth) > 0 && GUI_panel_word(5, kPwX) <= l && GUI_panel_word(5, kPwWidth) >= r.width;
+    };
+    wait_for(report_holds_bar);
     const wxRect shown = bar->GetScreenRect();
     const int left = shown.x - frame.GetScreenPosition().x;
     pump(300);
