@@ -45,9 +45,16 @@ printf 'LOAD velkovrml\nGET $newmodel_V12\nIGNORE 3\nVRMLOUT hid\nSEE 3\nVRMLOUT
 [ "$(grep -c 'Start of LINE node' shown.wrl)" = 1 ] || fail "the vector is not written once layer 3 is shown"
 
 # Placed as a submodel, the same file's items are expanded into the same
-# nodes as when they are read into the model.
+# nodes as when they are read into the model: the same nodes in the same
+# order, and the same primitives, box and texts read back. (The triangles of
+# a face come in another order from run to run, as the randomized
+# triangulation makes them, so the files are not compared byte for byte.)
 printf 'LOAD velkovrml\nGET newmodel_V12\nGLLIGHT l=1, on, type=1, difcol=(100,50,0), position=(0,0,5000)\nVRMLOUT sub\n' |
     VELKO_HOME="$work/home" "$occ" -alpha > occ3.txt 2>&1 || fail "velko-occ ended with status $?"
-tail -n +3 out.wrl > items.txt
-tail -n +3 sub.wrl | cmp -s - items.txt || { diff items.txt sub.wrl; fail "the submodel gives other nodes"; }
+grep 'Start of .* node' out.wrl > nodes_items.txt
+grep 'Start of .* node' sub.wrl > nodes_sub.txt
+[ -s nodes_items.txt ] || fail "out.wrl names no node"
+cmp -s nodes_items.txt nodes_sub.txt || { diff nodes_items.txt nodes_sub.txt; fail "the submodel gives other nodes"; }
+"$check" sub.wrl > scene_sub.txt || { cat scene_sub.txt; fail "the reader refused sub.wrl"; }
+cmp -s scene.txt scene_sub.txt || { diff scene.txt scene_sub.txt; fail "the submodel's scene differs from the items' scene"; }
 exit 0
