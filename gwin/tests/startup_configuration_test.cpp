@@ -3,6 +3,8 @@
 // the device answer copied into the display settings by its rules.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -39,7 +41,8 @@ protected:
         display_state_reset();
         device_settings() = DeviceSettings();
     }
-    const std::string path_ = ::testing::TempDir() + "startup_configuration_test.ini";
+    // One file per process: ctest runs the tests of this fixture side by side.
+    const std::string path_ = ::testing::TempDir() + "startup_configuration_test." + std::to_string(getpid()) + ".ini";
     int alpha_before_ = 0;
 };
 
