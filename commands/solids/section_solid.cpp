@@ -48,6 +48,24 @@ bool loop_has_vertex(const SolidDefinition *def, int32_t f, int32_t v) {
     return corner(def, v, f, &e, &side);
 }
 
+// The normal of a loop walked in its own sense (Newell's sums), made a unit
+// vector when it is not zero; its length before that, or -1 when the loop
+// cannot be walked.
+double loop_unit_normal(const SolidDefinition *def, const BrepLoop *l, double n[3]) {
+    n[0] = n[1] = n[2] = 0.0;
+    if (!brep_walk_loop_sides(def, l, [&](const double *a, const double *b) {
+            n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+            n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+            n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+            return true;
+        }))
+        return -1.0;
+    const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (len > 0.0)
+        for (int i = 0; i < 3; ++i) n[i] /= len;
+    return len;
+}
+
 }  // namespace
 
 bool face_corner(const SolidDefinition *def, int32_t v, int32_t f, BrepEdge **edge, int *side) {
@@ -58,17 +76,8 @@ bool face_plane_from_loop(SolidDefinition *def, int32_t f) {
     BrepFace *face = brep_find_face(def, f);
     const BrepLoop *l = outer_loop(def, f);
     if (!face || !l) return false;
-    double n[3] = {0, 0, 0};
-    if (!brep_walk_loop_sides(def, l, [&](const double *a, const double *b) {
-            n[0] += (a[1] - b[1]) * (a[2] + b[2]);
-            n[1] += (a[2] - b[2]) * (a[0] + b[0]);
-            n[2] += (a[0] - b[0]) * (a[1] + b[1]);
-            return true;
-        }))
-        return false;
-    const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    if (len <= 0.0) return false;
-    for (double &x : n) x /= len;
+    double n[3];
+    if (loop_unit_normal(def, l, n) <= 0.0) return false;
     BrepGeometry *g = face->normal > 0 ? brep_find_geometry(def, face->normal) : brep_new_geometry(def);
     if (!g) return false;
     for (int i = 0; i < 3; ++i) g->xyz[i] = n[i];
@@ -95,17 +104,8 @@ void SectionSolid::discard() {
 bool SectionSolid::plane_from_loop(int32_t face, int32_t tag) {
     const BrepLoop *l = outer_loop(def_, face);
     if (!l) return false;
-    double n[3] = {0, 0, 0};
-    if (!brep_walk_loop_sides(def_, l, [&](const double *a, const double *b) {
-            n[0] += (a[1] - b[1]) * (a[2] + b[2]);
-            n[1] += (a[2] - b[2]) * (a[0] + b[0]);
-            n[2] += (a[0] - b[0]) * (a[1] + b[1]);
-            return true;
-        }))
-        return false;
-    const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    if (len > 0.0)
-        for (double &x : n) x /= len;
+    double n[3];
+    if (loop_unit_normal(def_, l, n) < 0.0) return false;
     int32_t err = 0;
     ufo_set_face_plane(&id, &face, n, &err);
     if (!err) ufo_set_face_tag(&id, &face, &tag, &err);
