@@ -24,9 +24,10 @@
 
 namespace {
 
-// The box of a selection mode widened by the margin on each axis; an axis
-// left thinner than 1e-4 gets 25 on each side.
-void selection_box(int mode, double minimum[3], double maximum[3]) {
+}  // namespace
+
+// An axis left thinner than 1e-4 gets 25 on each side.
+void view_box_of_selection(int mode, double minimum[3], double maximum[3]) {
     items_bbox(mode, 0, "", minimum, maximum);
     const double m = view_ops_state().margin;
     for (int i = 0; i < 3; ++i) {
@@ -40,6 +41,8 @@ void selection_box(int mode, double minimum[3], double maximum[3]) {
         }
     }
 }
+
+namespace {
 
 // Every axis ordered and an axis thinner than 1e-14 widened by 25 each side.
 void order_box(double minimum[3], double maximum[3]) {
@@ -165,9 +168,9 @@ void set_view_box(const int *kind, const int *cube_switch, const double box[6]) 
     std::memcpy(maximum, s.box_max, sizeof maximum);
     bool set = true;
     switch (*kind) {
-    case 2: selection_box(5, minimum, maximum); break;
-    case 3: selection_box(3, minimum, maximum); break;
-    case 6: selection_box(9, minimum, maximum); break;
+    case 2: view_box_of_selection(5, minimum, maximum); break;
+    case 3: view_box_of_selection(3, minimum, maximum); break;
+    case 6: view_box_of_selection(9, minimum, maximum); break;
     case 4:
         set = window_box(minimum, maximum);
         if (set) order_box(minimum, maximum);

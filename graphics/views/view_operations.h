@@ -34,6 +34,9 @@ ViewOpsState &view_ops_state();
 ViewportWorkPlane &viewport_work_plane_entry(int n);  // n 1..10
 // Everything back to its start value (start-up and tests).
 void view_ops_reset();
+// The box of the items of a selection mode (model/geometry/item_bbox.h)
+// widened by the margin on each axis, as the view box takes it.
+void view_box_of_selection(int mode, double minimum[3], double maximum[3]);
 
 extern "C" {
 // The model box of the view by kind (2 selection mode 5 with the margin, 3
@@ -46,7 +49,8 @@ extern "C" {
 // is kept.
 void set_view_box(const int *kind, const int *cube_switch, const double box[6]);
 // One parameter of the perspective view: kind 1 fit the box of the mode
-// switch, 2 azimuth, 3 elevation, 4 distance, 5 dolly (percent with the
+// switch (outside a 3D view the view keeps its kind and takes the box as its
+// model box), 2 azimuth, 3 elevation, 4 distance, 5 dolly (percent with the
 // mode switch), 6 view extent, 7 view angle (two picked points with the mode
 // switch), 8 clipping distance (1e20 with the mode switch), 9 look at
 // point, 10 eye at point. value: degrees or model units (kinds 9 and 10 a

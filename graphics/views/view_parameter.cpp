@@ -36,7 +36,30 @@ void normalise(double d[3]) {
         for (int i = 0; i < 3; ++i) d[i] /= n;
 }
 
-// Kind 1: the box of the mode switch focused and fitted.
+// The items a fit takes by its mode switch: 2 the partition when there is
+// one, 3 everything, others the displayed model.
+int fit_selection(int mode) {
+    if (mode == 2 && index_count_by_name("PARTITION") > 0) return 3;
+    return mode == 3 ? 9 : 5;
+}
+
+// Kind 1 outside a 3D view: a plan, an elevation or an isometric view stays
+// what it is and takes the box of the mode switch as its model box, so that
+// FIT shows the whole model in the view the user is working in (a
+// perspective in its place would change the projection and leave out the
+// texts made for the view).
+void fit_standard_view(int mode) {
+    if (mode != 1) {
+        double minimum[3], maximum[3];
+        view_box_of_selection(fit_selection(mode), minimum, maximum);
+        set_view_model_box(minimum, maximum);
+    }
+    setup_view_projection();
+    if (automatic_refresh_on()) refresh_page(0, 0);
+    redraw_after_view_change(9);
+}
+
+// Kind 1 in a 3D view: the box of the mode switch focused and fitted.
 bool fit_box(int mode) {
     ViewParameters &v = view_parameters();
     double box[6];
@@ -44,19 +67,8 @@ bool fit_box(int mode) {
         std::memcpy(box, view_state().box_min, 3 * sizeof(double));
         std::memcpy(box + 3, view_state().box_max, 3 * sizeof(double));
     } else {
-        int selection = 5;
-        if (mode == 2 && index_count_by_name("PARTITION") > 0) selection = 3;
-        if (mode == 3) selection = 9;
-        items_bbox(selection, 0, "", box, box + 3);
+        items_bbox(fit_selection(mode), 0, "", box, box + 3);
     }
-    // Outside perspective the 3D view is switched on first, the way the view
-    // shown looks and wide enough for the box (not along a direction and
-    // extent left from an earlier 3D view, which need not see the model).
-    if (!view_state().is_3d && perspective_from_box(box)) {
-        v.view_distance = std::max(v.view_distance, v.minimum_distance);
-        return true;
-    }
-    if (!view_state().is_3d) set_view_from_eye();
     const double d = focus_on_box(box);
     v.view_distance = std::max(d, v.minimum_distance);
     return true;
@@ -165,7 +177,10 @@ void set_view_parameter(const int *kind, const int *mode_switch, const double *v
     const int k = *kind;
     bool accepted = false;
     switch (k) {
-    case 1: accepted = fit_box(*mode_switch); break;
+    case 1:
+        if (!view_state().is_3d) return fit_standard_view(*mode_switch);
+        accepted = fit_box(*mode_switch);
+        break;
     case 2: {
         const double old_z = std::clamp(v.direction[2], -1.0, 1.0);
         double d[3] = {std::cos(*value * kDegree), std::sin(*value * kDegree), std::tan(std::asin(old_z))};

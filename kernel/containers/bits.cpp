@@ -29,3 +29,21 @@ int bit_of_word(const int *word, const int *n) {
 }
 
 }  // extern "C"
+
+bool view_mask_has(int mask, int kind) { return kind >= 1 && kind <= kLastViewKind && ibtest(&mask, &kind); }
+
+int view_mask_with(int mask, int kind) {
+    if (kind >= 1 && kind <= kLastViewKind) mapset(&mask, &kind);
+    return mask;
+}
+
+int view_mask_without(int mask, int kind) {
+    if (kind >= 1 && kind <= kLastViewKind) bitmap_clear(&mask, &kind);
+    return mask;
+}
+
+int view_mask_all() {
+    int mask = 0;
+    for (int kind = 1; kind <= kLastViewKind; ++kind) mask = view_mask_with(mask, kind);
+    return mask;
+}

@@ -22,3 +22,15 @@ void bitmap_clear(void *bits, const int *n);
 // outside 1..32.
 int bit_of_word(const int *word, const int *n);
 }
+
+// The view mask of annotations, dimensions and generic dimensions: a word
+// whose bytes are a bit array with bit n for view kind n (1..6 the standard
+// views, 7..10 the isometric views, 11 a view along a direction, 12 a 3D
+// view). Writers and the drawing test go through these so that both read
+// the word the same way.
+constexpr int kLastViewKind = 12;
+bool view_mask_has(int mask, int kind);
+int view_mask_with(int mask, int kind);
+int view_mask_without(int mask, int kind);
+// Every view kind 1..kLastViewKind.
+int view_mask_all();

@@ -1,10 +1,12 @@
 // The current attributes of new items, pen words, and the justification and
 // occurrence texts.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
 
+#include "kernel/containers/bits.h"
 #include "kernel/text/attribute_codes.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/hooks.h"
@@ -112,13 +114,22 @@ TEST_F(CurrentAttributesTest, JustificationCodes) {
 }
 
 TEST_F(CurrentAttributesTest, OccurrenceMasks) {
+    // The mask is the view mask the drawing tests: one bit per view kind.
+    const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     struct Case {
         const char *text;
-        int mask;
-    } cases[] = {{"ALL", 1023}, {"all", 1023}, {"1", 1},       {"10", 512},     {"1,3", 5},
-                 {"2+5", 18},   {"ALL-4", 1015}, {"-2", 0},    {"ALL-1-10", 510}, {" 3 , 4 ", 12}};
+        std::vector<int> views;
+    } cases[] = {{"ALL", all},   {"all", all},       {"1", {1}},         {"10", {10}},
+                 {"1,3", {1, 3}}, {"2+5", {2, 5}},    {"-2", {}},         {" 3 , 4 ", {3, 4}},
+                 {"ALL-4", {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12}}, {"ALL-1-10", {2, 3, 4, 5, 6, 7, 8, 9, 11, 12}}};
     OutputCapture out;
-    for (const Case &c : cases) EXPECT_EQ(parse_occurrence_mask(c.text), c.mask) << '"' << c.text << '"';
+    for (const Case &c : cases) {
+        const int mask = parse_occurrence_mask(c.text);
+        for (int kind = 0; kind <= 16; ++kind) {
+            const bool wanted = std::find(c.views.begin(), c.views.end(), kind) != c.views.end();
+            EXPECT_EQ(ibtest(&mask, &kind), wanted ? 1 : 0) << '"' << c.text << "\" view " << kind;
+        }
+    }
     EXPECT_TRUE(out.lines().empty());
     EXPECT_EQ(get_iferr(), 0);
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "kernel/containers/bits.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kBadJustification = -1000;
-constexpr int kAllOccurrences = 1023;
 
 int bad_occurrence(const char *text) {
     print_message_by_value(1, 4);
@@ -83,19 +83,19 @@ int parse_occurrence_mask(const char *text) {
         bool take_away = false;
         if (*p == '+' || *p == '-') take_away = *p++ == '-';
         while (*p == ' ' || *p == '\t') ++p;
-        int bits;
+        int kind = 0;  // 0: ALL
         if ((p[0] == 'A' || p[0] == 'a') && (p[1] == 'L' || p[1] == 'l') && (p[2] == 'L' || p[2] == 'l')) {
-            bits = kAllOccurrences;
             p += 3;
         } else if (*p >= '0' && *p <= '9') {
-            int n = 0;
-            while (*p >= '0' && *p <= '9' && n <= 10) n = n * 10 + (*p++ - '0');
-            if (n < 1 || n > 10 || (*p >= '0' && *p <= '9')) return bad_occurrence(text);
-            bits = 1 << (n - 1);
+            while (*p >= '0' && *p <= '9' && kind <= 10) kind = kind * 10 + (*p++ - '0');
+            if (kind < 1 || kind > 10 || (*p >= '0' && *p <= '9')) return bad_occurrence(text);
         } else {
             return bad_occurrence(text);
         }
-        mask = take_away ? (mask & ~bits) : (mask | bits);
+        if (kind == 0)
+            mask = take_away ? 0 : view_mask_all();
+        else
+            mask = take_away ? view_mask_without(mask, kind) : view_mask_with(mask, kind);
         ++terms;
     }
     return terms ? mask : bad_occurrence(text);

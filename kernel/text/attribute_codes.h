@@ -10,8 +10,9 @@ extern "C" {
 // text gives 0.
 int parse_justification_code(const char *text);
 
-// The occurrence mask of a text: bit n - 1 for occurrence n (1..10), so
-// "ALL" is 1023. The text is a list of terms, each "ALL" or a number 1..10,
+// The occurrence mask of a text: the view mask of kernel/containers/bits.h
+// with the bit of each view kind n (1..10) named, "ALL" every view kind
+// (3D views included). The text is a list of terms, each "ALL" or a number 1..10,
 // optionally led by "+" (add, the default) or "-" (take away), separated by
 // their signs, commas or blanks: "1,3", "2+5", "ALL-4". A bad or empty text
 // prints message (1,4) with the text (unless messages are suppressed), sets

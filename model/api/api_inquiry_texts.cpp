@@ -17,20 +17,23 @@
 #include "model/store/item_attributes.h"
 #include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
+#include "kernel/containers/bits.h"
 #include "model/geometry/service_hooks.h"
 
 namespace {
 
-// The occurrence letters of an occurrence word: "ALL " when all ten
-// occurrences are set, else the numbers of those set, separated by commas,
-// in the form the occurrence specifications are typed in.
+// The occurrence letters of an occurrence word (a view mask): "ALL " when
+// all ten occurrences are set, else the numbers of those set, separated by
+// commas, in the form the occurrence specifications are typed in.
 void occstr(int word, char *text, int *length) {
     std::string letters;
-    if ((word & 1023) == 1023) {
+    bool all = true;
+    for (int n = 1; n <= 10; ++n) all = all && view_mask_has(word, n);
+    if (all) {
         letters = "ALL ";
     } else {
         for (int n = 1; n <= 10; ++n)
-            if (word & (1 << (n - 1))) letters += (letters.empty() ? "" : ",") + std::to_string(n);
+            if (view_mask_has(word, n)) letters += (letters.empty() ? "" : ",") + std::to_string(n);
     }
     std::memcpy(text, letters.data(), letters.size());
     *length = int(letters.size());

@@ -286,7 +286,8 @@ TEST_F(Entity, AGenericDimensionJoinsPointsOfTwoItems) {
         "print(Entity.gdimension(type=0, p=(0,0,0)), Entity.gdimension(type=1, r1=a, i1=0))",
         "print(Entity.gdimension(type=1, pen=20, r1=a, i1=0, r2=b, i2=0, p=(5,10,0)) is not None)",
     });
-    EXPECT_EQ(lines, (std::vector<std::string>{"19 [(5.0, 10.0, 0.0)]", "(E) value out of range allowed range: 1 14",
+    // Drawing the dimension moves its text to the middle of its line.
+    EXPECT_EQ(lines, (std::vector<std::string>{"19 [(5.0, 2.5, 0.0)]", "(E) value out of range allowed range: 1 14",
                                                "(E) syntax error:", "None None",
                                                "(E) value out of range allowed range: 1 15", "True"}));
     EXPECT_EQ(item_count(), 4);

@@ -207,30 +207,69 @@ Box drawn(const Image &image) {
     return difference(Image(image.size(), image.empty() ? 0 : image[0]), image);
 }
 
-// FIT from a plan or isometric view switches to the 3D view looking the way
-// that view looked, draws at once, and the model fills much of the window
-// (it was drawn along a direction left from nowhere, or not at all).
-TEST_F(DisplayStatements, FitFromAParallelViewShowsTheModelAlongTheSameSight) {
+// FIT in a plan or isometric view keeps that view and fits the view box to
+// the model, which then fills much of the window; in the perspective view
+// it keeps the perspective.
+TEST_F(DisplayStatements, FitKeepsTheViewAndFillsTheWindowWithTheModel) {
     int width = 0, height = 0;
     gwin_target_size(0, &width, &height);
     struct Case {
         const char *view;
-        double sight[3];
+        int kind, is_3d;
     };
-    const double third = 1.0 / std::sqrt(3.0);
-    for (const Case &c : {Case{"PLANIMETRIC", {0, 0, -1}}, Case{"ISOMETRIC", {third, third, -third}}}) {
+    for (const Case &c : {Case{"PLANIMETRIC", 6, 0}, Case{"ISOMETRIC", 7, 0}, Case{"EAST", 2, 0},
+                          Case{"PERSPECTIVE", 6, 1}}) {
         SCOPED_TRACE(c.view);
         enter("PLANIMETRIC");
         enter("KILL all");
-        enter(c.view);
         enter("MOVE (100,100,0)");
-        enter("LINES 1;(300,100,0),(300,200,0),(100,200,0);;");
+        enter("LINES 1;(300,100,0),(300,200,100),(100,200,0);;");
+        enter(c.view);
         enter("FIT");
         const Box box = drawn(snapshot());
         ASSERT_FALSE(box.empty()) << "FIT drew nothing";
-        EXPECT_GT(std::max(double(box.width()) / width, double(box.height()) / height), 0.4);
-        for (int k = 0; k < 3; ++k) EXPECT_NEAR(view_parameters().direction[k], c.sight[k], 1e-6) << k;
+        EXPECT_GT(std::max(double(box.width()) / width, double(box.height()) / height), 0.6);
+        EXPECT_EQ(view_state().view_kind, c.kind);
+        EXPECT_EQ(view_state().is_3d, c.is_3d);
     }
+    enter("PLANIMETRIC");
+}
+
+// A text shows in the views it belongs to: one made in the plan in the plan
+// (also after FIT there), not in an isometric view; one made for all views
+// in both.
+TEST_F(DisplayStatements, ATextShowsInTheViewsItBelongsTo) {
+    enter("MOVE (0,0,0)");
+    enter("LINES 1;(400,300,0);;");
+    enter("FIT");
+    const Image without = snapshot();
+    enter("MOVE (100,100,0)");
+    enter("ANNOTATE;c=40");
+    enter("'PLAN'");
+    enter("");
+    enter("MOVE (200,200,0)");
+    enter("ANNOTATE;c=40, occurence=all");
+    enter("'ALL'");
+    enter("");
+    enter("SHOW");
+    const Box both = difference(without, snapshot());
+    ASSERT_FALSE(both.empty()) << "no text drawn in the plan";
+    EXPECT_GT(both.width(), 50);
+    enter("ISOMETRIC");
+    enter("FIT");
+    const Image iso_both = snapshot();
+    enter("KILL all");
+    enter("MOVE (0,0,0)");
+    enter("LINES 1;(400,300,0);;");
+    enter("MOVE (200,200,0)");
+    enter("ANNOTATE;c=40, occurence=all");
+    enter("'ALL'");
+    enter("");
+    enter("SHOW");
+    EXPECT_TRUE(difference(iso_both, snapshot()).empty()) << "the plan's text shows in the isometric view";
+    enter("KILL 1");
+    enter("SHOW");
+    EXPECT_FALSE(difference(iso_both, snapshot()).empty()) << "the text for all views is missing";
     enter("PLANIMETRIC");
 }
 

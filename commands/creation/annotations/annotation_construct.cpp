@@ -8,6 +8,7 @@
 #include "commands/creation/commit.h"
 #include "commands/creation/creation_params.h"
 #include "graphics/projection/view_parameters.h"
+#include "kernel/containers/bits.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
@@ -67,7 +68,12 @@ void copy_text_lines(int count) {
 int current_view_occurrence_bit() {
     const ViewState &v = view_state();
     const int type = v.is_3d || v.view_kind > 10 ? 6 : v.view_kind;
-    return 1 << (type - 1);
+    return view_mask_with(0, type);
+}
+
+int current_view_annotation_bit() {
+    const ViewState &v = view_state();
+    return view_mask_with(0, v.is_3d ? kLastViewKind : v.view_kind);
 }
 
 int annotation_construct() {
@@ -95,7 +101,7 @@ int annotation_construct() {
     }
     if (r.line_count == 0) return 0;
     int occurrence = p.integer_given[6] ? p.integer_value[6] : current_attributes().occurrence;
-    if (occurrence == 0) occurrence = current_view_occurrence_bit();
+    if (occurrence == 0) occurrence = current_view_annotation_bit();
     r.occurrence = occurrence;
     // The anchor is the given position, else the current point.
     if (p.point_given[0]) std::memcpy(r.position, p.point[0], sizeof r.position);

@@ -24,9 +24,14 @@ void text_defaults_at(int base);
 // Copies the definition's text lines 0..count-1 as the copied text.
 void copy_text_lines(int count);
 
-// The occurrence bit of the current view: its view type, type 6 in a 3D view
-// or for view types from 11 on.
+// The occurrence bit of the current view (a view mask, kernel/containers/
+// bits.h): its view type, type 6 in a 3D view or for view types from 11 on.
+// Dimensions and generic dimensions take this one: they never show in the
+// view types 11 and 12.
 int current_view_occurrence_bit();
+// An annotation's: the bit of the current view type, 12 in a 3D view, so
+// that a text shows in the view it was made in.
+int current_view_annotation_bit();
 
 // Builds the annotation of the definition's copied text: no lines, nothing;
 // a colour outside 1..255 or a thickness above 255, or a text limit

@@ -13,6 +13,7 @@
 #include "commands/creation/creation_params.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "kernel/containers/bits.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
@@ -58,9 +59,10 @@ void offset_line(DimensionGeometryResult &g, double w1, double w2) {
     g.extension = 1;
     const ViewState &v = view_state();
     if (!v.is_3d && v.view_kind <= 6) {
-        const bool no_isometric = (g.occurrence & (0xF << 6)) == 0;
+        bool no_isometric = true;
+        for (int type = 7; type <= 10; ++type) no_isometric = no_isometric && !view_mask_has(g.occurrence, type);
         for (int type = 1; type <= 6; ++type) {
-            if (!(g.occurrence & (1 << (type - 1))) && !(type == 6 && no_isometric)) continue;
+            if (!view_mask_has(g.occurrence, type) && !(type == 6 && no_isometric)) continue;
             double rows[9], n[3];
             if (!standard_view_rows(type, rows) || !perpendicular_in_view(rows, d, n)) continue;
             move_along(g.q1, n, w1);
@@ -253,7 +255,7 @@ int dimension_construct() {
     if (flags & 1) dimension_text_offset(g, g.text_position);
     if (r.angle == kAlongTheDimension) r.angle = view_direction_angle(g.p1, g.p2);
     if (p.point_given[22]) std::memcpy(g.text_position, p.point[22], sizeof g.text_position);
-    g.occurrence &= ~((1 << 10) | (1 << 11));
+    g.occurrence = view_mask_without(view_mask_without(g.occurrence, 11), 12);
     if (g.extension) flags |= 8;
     if (g.arc) flags |= 4;
     if (justification < 0) {

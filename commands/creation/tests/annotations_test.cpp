@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cmdlang/statements/prompt_statement.h"
+#include "kernel/containers/bits.h"
 #include "commands/creation/annotations/annotation_statements.h"
 #include "commands/creation/annotations/dimension_construct.h"
 #include "creation_fixture.h"
@@ -80,7 +81,7 @@ TEST_F(AnnotationTest, AnAnnotationKeepsItsLinesAndSettings) {
     // Font index 2 (font 3), underlined and boxed.
     EXPECT_EQ(int_at(r, font), 2 * 256 + 3);
     EXPECT_EQ(int_at(r, anchor), 1 + 4);
-    EXPECT_EQ(int_at(r, occurrence), 2);
+    EXPECT_EQ(int_at(r, occurrence), view_mask_with(0, 2));
     int word = 0;
     const int pen = 4, dash = 0, thickness = 1;
     forpen(&word, &pen, &dash, &thickness);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/dimensions/dimensions.h"
+#include "kernel/containers/bits.h"
 #include "model_commands_fixture.h"
 #include "commands/model/attributes/attribute_change.h"
 #include "kernel/state/flags.h"
@@ -179,7 +180,7 @@ TEST_F(ModifyTest, AnnotationsTakeTheirTextPlacement) {
     EXPECT_EQ(item_real(r, annotation_layout::width), 0.8);
     EXPECT_EQ(item_int(r, annotation_layout::font), 3 * 256 + 3);
     EXPECT_EQ(item_int(r, annotation_layout::anchor), 5);
-    EXPECT_EQ(item_int(r, annotation_layout::occurrence), 5);
+    EXPECT_EQ(item_int(r, annotation_layout::occurrence), view_mask_with(view_mask_with(0, 1), 3));
     double position[3];
     item_point(r, annotation_layout::position, position);
     EXPECT_EQ(position[1], 2);

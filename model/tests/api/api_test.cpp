@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kernel/containers/bits.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "model/api/api_create.h"
@@ -272,7 +273,7 @@ TEST_F(ApiTest, SolidAndAnnotationReadBack) {
     EXPECT_EQ(values[0], 7.0);
 
     double position[3] = {1, 2, 3}, angle = 0.5, height = 2.5, width = 0.8;
-    int occurrence = 1023, font = 2, text_flags = 1, anchor = 9, lines = 2, lengths[2] = {3, -2};
+    int occurrence = view_mask_all(), font = 2, text_flags = 1, anchor = 9, lines = 2, lengths[2] = {3, -2};
     ASSERT_EQ(addann(position, &layer, &occurrence, &angle, &height, &width, &pen_words[1], &font, &text_flags,
                      &anchor, &lines, lengths, "ABCDE", &id, &error),
               1);
@@ -306,7 +307,7 @@ TEST_F(ApiTest, SolidAndAnnotationReadBack) {
         EXPECT_EQ(std::string(text, length), t.text) << "code " << t.code;
     }
     // Some occurrences: their numbers, as an occurrence specification.
-    occurrence = 1 + 4 + 512;
+    occurrence = view_mask_with(view_mask_with(view_mask_with(0, 1), 3), 10);
     int second = 0;
     ASSERT_EQ(addann(position, &layer, &occurrence, &angle, &height, &width, &pen_words[1], &font, &text_flags,
                      &anchor, &lines, lengths, "ABCDE", &second, &error),
