@@ -43,6 +43,29 @@ int fit_selection(int mode) {
     return mode == 3 ? 9 : 5;
 }
 
+// The window of the view widened to the window's shape about the middle of
+// the view box, so that the fitted model sits in the middle and not along
+// the window's lower left edges.
+void centre_window_on_view_box() {
+    const ViewState &s = view_state();
+    double hmin = 1e300, hmax = -1e300, vmin = 1e300, vmax = -1e300;
+    for (int k = 0; k < 8; ++k) {
+        const double p[3] = {(k & 1) ? s.box_max[0] : s.box_min[0], (k & 2) ? s.box_max[1] : s.box_min[1],
+                             (k & 4) ? s.box_max[2] : s.box_min[2]};
+        double v[3];
+        world_to_view(p, v);
+        hmin = std::min(hmin, v[0]);
+        hmax = std::max(hmax, v[0]);
+        vmin = std::min(vmin, v[2]);
+        vmax = std::max(vmax, v[2]);
+    }
+    const ViewParameters &v = view_parameters();
+    const double w = v.xmax - v.xmin, h = v.ymax - v.ymin;
+    const double x0 = 0.5 * (hmin + hmax) - 0.5 * w, x1 = x0 + w;
+    const double y0 = 0.5 * (vmin + vmax) - 0.5 * h, y1 = y0 + h;
+    if (w > 0.0 && h > 0.0) compute_window_mapping(&x0, &x1, &y0, &y1);
+}
+
 // Kind 1 outside a 3D view: a plan, an elevation or an isometric view stays
 // what it is and takes the box of the mode switch as its model box, so that
 // FIT shows the whole model in the view the user is working in (a
@@ -55,6 +78,7 @@ void fit_standard_view(int mode) {
         set_view_model_box(minimum, maximum);
     }
     setup_view_projection();
+    centre_window_on_view_box();
     if (automatic_refresh_on()) refresh_page(0, 0);
     redraw_after_view_change(9);
 }

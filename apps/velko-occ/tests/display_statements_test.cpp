@@ -229,6 +229,10 @@ TEST_F(DisplayStatements, FitKeepsTheViewAndFillsTheWindowWithTheModel) {
         const Box box = drawn(snapshot());
         ASSERT_FALSE(box.empty()) << "FIT drew nothing";
         EXPECT_GT(std::max(double(box.width()) / width, double(box.height()) / height), 0.6);
+        if (!c.is_3d) {
+            EXPECT_NEAR(0.5 * (box.xmin + box.xmax), 0.5 * width, 0.05 * width) << "not in the middle";
+            EXPECT_NEAR(0.5 * (box.ymin + box.ymax), 0.5 * height, 0.05 * height) << "not in the middle";
+        }
         EXPECT_EQ(view_state().view_kind, c.kind);
         EXPECT_EQ(view_state().is_3d, c.is_3d);
     }
