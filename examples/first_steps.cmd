@@ -44,8 +44,8 @@ SHIFT U1
 LAST 3
 MEET l=(5, -5, 0), (5, 15, 0), MET, HIT, IDS
 TELL 'A line across the ground meets', MET, 'times, first at', HIT, 'items', IDS
-# A picture of what was built: seen from the isometric corner, fitted (in
-# perspective) to the items, written as a PNG file into the working folder.
+# A picture of what was built: seen from the isometric corner, fitted to
+# the items, written as a PNG file into the working folder.
 ISOMETRIC
 FIT
 PREVIEW file='first_steps.png', width=800, height=600
