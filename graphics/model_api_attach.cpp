@@ -60,6 +60,13 @@ double view_scale() { return view_parameters().plot_scale; }
 double text_unit_factor() { return view_parameters().units_factor; }
 double window_height() { return view_parameters().ymax - view_parameters().ymin; }
 
+void text_frame(int j, double h, double c, int n, int longest, double *x_offset, double *y_offset, double *width,
+                double *height) {
+    int side = 0;
+    const int font = 0;
+    text_box_size(&j, &h, &c, &n, &longest, x_offset, y_offset, &side, width, height, &font, &h, "");
+}
+
 void window_frame() {
     if (display_hooks().draw_window_frame) display_hooks().draw_window_frame();
 }
@@ -82,6 +89,7 @@ void attach_model_api_hooks() {
     model_service_hooks().text_unit_factor = text_unit_factor;
     model_service_hooks().window_height = window_height;
     model_service_hooks().text_box_size = model_text_box_size;
+    model_service_hooks().text_frame = text_frame;
     model_service_hooks().expand_text_variables = expand_text_variables;
     // New dimensions with collinear points are laid in the current view.
     model_service_hooks().offset_third_point = offset_third_point;

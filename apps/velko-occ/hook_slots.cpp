@@ -574,6 +574,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, window_height, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, expand_text_variables, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_box_size, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_frame, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, offset_third_point, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, polygon_punch, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, triangulate_segments, kStartup),

@@ -17,6 +17,7 @@
 #include "graphics/viewports/viewport_state.h"
 #include "graphics/viewports/viewport_view_block.h"
 #include "graphics/window_layer.h"
+#include "model/index/index_counts.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
@@ -113,10 +114,21 @@ bool traverse(int kind, int arg1, int arg2, const char *context, ItemFilter *fil
 // word is set) and then FOREGROUND or PARTITION. With the layer drawing
 // order on, the passes run once per layer of the order table, in its order.
 void draw_kind(int kind, int arg1, int arg2, const char *context, int background, ItemFilter *filter) {
+    // The model's pass walks FOREGROUND, and PARTITION only while FOREGROUND
+    // is empty; items picked into the partition beside a foreground are the
+    // model's too and are drawn after it, or they would vanish from the
+    // picture until the partition is given back.
+    auto model_pass = [&](int only_layer) {
+        if (!traverse(5, arg1, arg2, context, filter, only_layer)) return false;
+        if (index_count_by_name("FOREGROUND") > 0 && index_count_by_name("PARTITION") > 0)
+            return traverse(3, 0, 0, "", filter, only_layer);
+        return true;
+    };
     auto passes = [&](int only_layer) {
+        if (kind == 5) return model_pass(only_layer);
         if (kind != 9) return traverse(kind, arg1, arg2, context, filter, only_layer);
         if (background && !traverse(4, arg1, arg2, context, filter, only_layer)) return false;
-        return traverse(5, arg1, arg2, context, filter, only_layer);
+        return model_pass(only_layer);
     };
     if (!get_memory_traversal()) {
         passes(kAnyLayer);

@@ -21,14 +21,22 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
 #include "model/geometry/item_bbox.h"
+#include "model/index/traversal.h"
 
 namespace {
 
 }  // namespace
 
+void items_box_of_selection(int mode, double minimum[3], double maximum[3]) {
+    if (mode == 5)
+        items_box(written_items(5, 0, ""), minimum, maximum);
+    else
+        items_bbox(mode, 0, "", minimum, maximum);
+}
+
 // An axis left thinner than 1e-4 gets 25 on each side.
 void view_box_of_selection(int mode, double minimum[3], double maximum[3]) {
-    items_bbox(mode, 0, "", minimum, maximum);
+    items_box_of_selection(mode, minimum, maximum);
     const double m = view_ops_state().margin;
     for (int i = 0; i < 3; ++i) {
         const double extent = maximum[i] - minimum[i];

@@ -34,8 +34,11 @@ ViewOpsState &view_ops_state();
 ViewportWorkPlane &viewport_work_plane_entry(int n);  // n 1..10
 // Everything back to its start value (start-up and tests).
 void view_ops_reset();
-// The box of the items of a selection mode (model/geometry/item_bbox.h)
-// widened by the margin on each axis, as the view box takes it.
+// The box of the items of a selection mode (model/geometry/item_bbox.h);
+// mode 5, the model shown, is FOREGROUND and PARTITION both, as the redraw
+// draws them.
+void items_box_of_selection(int mode, double minimum[3], double maximum[3]);
+// That box widened by the margin on each axis, as the view box takes it.
 void view_box_of_selection(int mode, double minimum[3], double maximum[3]);
 
 extern "C" {

@@ -91,7 +91,7 @@ bool fit_box(int mode) {
         std::memcpy(box, view_state().box_min, 3 * sizeof(double));
         std::memcpy(box + 3, view_state().box_max, 3 * sizeof(double));
     } else {
-        items_bbox(fit_selection(mode), 0, "", box, box + 3);
+        items_box_of_selection(fit_selection(mode), box, box + 3);
     }
     const double d = focus_on_box(box);
     v.view_distance = std::max(d, v.minimum_distance);

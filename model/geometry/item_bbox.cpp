@@ -8,6 +8,7 @@
 
 #include "kernel/geometry/vectors.h"
 #include "model/store/item_access.h"
+#include "model/geometry/service_hooks.h"
 #include "model/index/traversal.h"
 
 namespace {
@@ -107,18 +108,32 @@ void add_arc(Box *box, const ItemRecord *item) {
 void add_annotation(Box *box, const ItemRecord *item) {
     double p[3];
     item_point(item, annotation_layout::position, p);
-    box->add(p);
     const int lines = item_text_line_count(item);
+    // The anchor counts where the text's own place is not known.
+    if (lines <= 0 || !model_service_hooks().text_frame) box->add(p);
     if (lines <= 0) return;
     int longest = 0;
     for (int k = 0; k < lines; ++k) longest = std::max(longest, std::abs(item_text_line_length(item, k)));
     const double height = std::fabs(item_real(item, annotation_layout::height));
     const double length = longest * height * item_real(item, annotation_layout::width);
-    const double up = lines * height;
     const double a = item_real(item, annotation_layout::angle);
     const double d[3] = {std::cos(a), std::sin(a), 0.0}, e[3] = {-std::sin(a), std::cos(a), 0.0};
-    for (double along : {0.0, length})
-        for (double across : {0.0, up}) {
+    // The block as the drawing lays it out about its anchor when the
+    // drawing is there to ask; else the lines from the anchor along the
+    // angle.
+    double left = 0.0, top = lines * height, width = length, depth = top;
+    if (model_service_hooks().text_frame) {
+        int j = item_int(item, annotation_layout::anchor);
+        if (j < 0) j = -1 - j;
+        const double advance = height * item_real(item, annotation_layout::width);
+        model_service_hooks().text_frame(j, height, advance, lines, longest, &left, &top, &width, &depth);
+        // The frame keeps a character height free around the lines.
+        left += height;
+        width -= 2.0 * height;
+        depth -= 2.0 * height;
+    }
+    for (double along : {left, left + width})
+        for (double across : {top, top - depth}) {
             double q[3];
             for (int k = 0; k < 3; ++k) q[k] = p[k] + along * d[k] + across * e[k];
             box->add(q);

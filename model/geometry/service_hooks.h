@@ -94,6 +94,12 @@ struct ModelServiceHooks {
     int (*text_box_size)(const std::vector<const char *> &lines, const std::vector<int> &lengths, int font,
                          double height, double width_height, double *width, double *box_height,
                          double *line_spacing) = nullptr;
+    // The frame a text block of n lines, the longest of `longest`
+    // characters, takes as the drawing lays it out for justification j,
+    // height h and character advance c: its upper left corner relative to
+    // the reference (along the base line and along up) and its size.
+    void (*text_frame)(int j, double h, double c, int n, int longest, double *x_offset, double *y_offset,
+                       double *width, double *height) = nullptr;
 
     // --- dimensions: moves the third point of a dimension 0.01 off the line
     // of the first two when the three are collinear (an arc can be laid

@@ -15,6 +15,7 @@
 #include "cmdlang/grammar/grammar_support.h"
 #include "kernel/state/flags.h"
 #include "graphics/projection/view_parameters.h"
+#include "model/geometry/item_bbox.h"
 #include "shell/bridge.h"
 
 namespace {
@@ -275,6 +276,48 @@ TEST_F(DisplayStatements, ATextShowsInTheViewsItBelongsTo) {
     enter("SHOW");
     EXPECT_FALSE(difference(iso_both, snapshot()).empty()) << "the text for all views is missing";
     enter("PLANIMETRIC");
+}
+
+// Items picked into the partition beside a foreground are still drawn:
+// the picture does not change when the last item is picked.
+TEST_F(DisplayStatements, ItemsPickedIntoThePartitionStayInThePicture) {
+    enter("MOVE (0,0,0)");
+    enter("LINES 1;(400,0,0);;");
+    enter("MOVE (0,300,0)");
+    enter("LINES 1;(400,300,0);;");
+    enter("FIT");
+    const Image both = snapshot();
+    enter("LAST 1");
+    enter("SHOW");
+    EXPECT_TRUE(difference(both, snapshot()).empty()) << "the picked line left the picture";
+    enter("FIT");
+    EXPECT_TRUE(difference(both, snapshot()).empty()) << "FIT left the picked line out";
+    enter("KILL all");
+}
+
+// The box of a text is where the drawing lays it out about its anchor: a
+// text justified in the middle reaches both sides of its anchor, one
+// justified left starts at it.
+TEST_F(DisplayStatements, TheBoxOfATextIsWhereItIsDrawn) {
+    struct Case {
+        const char *justification;
+        bool left_of_anchor, right_of_anchor;
+    };
+    for (const Case &c : {Case{"M", true, true}, Case{"BL", false, true}, Case{"BR", true, false}}) {
+        SCOPED_TRACE(c.justification);
+        enter("KILL all");
+        enter("MOVE (100,100,0)");
+        enter((std::string("ANNOTATE;c=10, justification=") + c.justification).c_str());
+        enter("'TEXT TEXT'");
+        enter("");
+        double lo[3], hi[3];
+        items_bbox(9, 0, "", lo, hi);
+        EXPECT_EQ(lo[0] < 100.0 - 5.0, c.left_of_anchor) << lo[0];
+        EXPECT_EQ(hi[0] > 100.0 + 5.0, c.right_of_anchor) << hi[0];
+        EXPECT_GT(hi[0] - lo[0], 60.0);
+        EXPECT_NEAR(hi[1] - lo[1], 10.0, 1e-9);
+    }
+    enter("KILL all");
 }
 
 // The value of a numeric variable.
