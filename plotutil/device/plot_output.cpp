@@ -17,6 +17,7 @@
 #include "plotutil/drivers/ports/printer_queue.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
+#include "plotutil/startup/queue_output.h"
 
 namespace {
 
@@ -112,15 +113,11 @@ void plot_output_open(int *status) {
             }
             o.stream = 1;
         } else if (ps.output_mode == 2) {
-            std::string queue = trimmed(ps.output_destination);
             std::string options = ps.spool_options;
             options.resize(size_t(ps.spool_options_length > 0 ? ps.spool_options_length : 0), ' ');
-            options = trimmed(options);
-            options.erase(0, options.find_first_not_of(' ') == std::string::npos ? options.size()
-                                                                                  : options.find_first_not_of(' '));
-            int identifier = 0;
-            printer_open(queue.c_str(), options.c_str(), &identifier);
-            o.stream = identifier;
+            int opened = 0, status = 0;
+            queue_open(&opened, ps.output_destination.c_str(), options.c_str(), &status);
+            o.stream = opened;
         }
     }
     if (o.stream <= 0) {
@@ -138,9 +135,9 @@ void plot_device_write(const char *buffer, int count) {
         const int n = serial_write(o.serial, buffer, size_t(count));
         if (n < 0) plot_print(" ERROR - Unable to send data - %d \n", n);
     } else if (ps.output_mode == 2) {
-        if (!printer_is_open()) return;
+        if (!queue_is_open()) return;
         int status = 0;
-        printer_write(buffer, count, &status);
+        queue_write(buffer, count, &status);
         if (status != 0) o.stream = 0;
     } else if (o.file >= 0) {
         bool ok = true;
@@ -187,7 +184,7 @@ void plot_output_close() {
         o.stream = 0;
     } else if (ps.output_mode == 2) {
         int status = 0;
-        printer_close(&status);
+        queue_close(&status);
         if (status != 0) plot_print(" \n ERROR on closing %s \n", trimmed(ps.output_destination).c_str());
         o.stream = 0;
     }

@@ -13,6 +13,7 @@
 #include "plotutil/drawing/draw_state.h"
 #include "plotutil/drawing/line_render.h"
 #include "plotutil/plot_messages.h"
+#include "plotutil/startup/console_messages.h"
 #include "plotutil/settings/set_command.h"
 
 namespace {
@@ -74,8 +75,9 @@ int font_slot_load(int slot, const std::string &name) {
     std::string why;
     const int status = read_font_file(host, &words, &why);
     if (status != 0) {
-        if (why.empty()) why = "it cannot be opened";
-        plot_print(" (E) The font file %s cannot be used: %s \n", name.c_str(), why.c_str());
+        report_file_error(name.c_str(), int(name.size()), status, 2);
+        // What is wrong inside a damaged file, on the same line.
+        if (!why.empty()) msg_cont((" (" + why + ")").c_str(), int(why.size()) + 3);
         return status;
     }
     char full[4096];
