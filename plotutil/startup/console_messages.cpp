@@ -160,7 +160,7 @@ void report_file_error(const char *text, int n, int code, int detail) {
     for (const Second &s : seconds) {
         if (s.detail != detail) continue;
         plot_message(s.group, s.number);
-        if (s.with_text && (detail != 3 || n > 0)) name_after(text, n);
+        if (s.with_text) name_after(text, n);
         return;
     }
     plot_message(2, 8);

@@ -13,6 +13,7 @@
 #include "kernel/files/file_locations.h"
 #include "kernel/messages/message_catalog.h"
 #include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 #include "plotutil/plot_hooks.h"
 #include "plotutil/startup/console_messages.h"
 #include "plotutil/startup/plot_startup.h"
@@ -29,12 +30,7 @@ const int kReportMessages[][2] = {{9, 29}, {2, 36}, {11, 17}, {10, 5}, {2, 38}, 
 class CommonLibrary : public DeviceFixture {
 protected:
     void TearDown() override {
-        int status = 0;
-        utility_message_file(0, &status);
-        message_file_reopen(VELKO_MSG_FILE, &status);
-        utility_message_file(0, &status);
         plot_system_hooks() = PlotSystemHooks();
-        velko::file_locations_reset();
         DeviceFixture::TearDown();
     }
     // A catalogue whose texts name their numbers ("M9.29"), named by the
@@ -240,6 +236,15 @@ TEST_F(CommonLibrary, StartUpOpensTheCatalogueAndShutdownClosesItAndComesHome) {
     capture();
     plot_message(9, 29);
     EXPECT_EQ(messages(), "\nM9.29");
+}
+
+TEST_F(CommonLibrary, KernelLinesReachTheConsoleWindow) {
+    ConsoleWindowHooks window;  // the core alone: no toolkit behind it
+    con_use_window_build(&window);
+    plot_system_install();
+    vel_printf("a line of the kernel's code\n");
+    message_flush();
+    EXPECT_STREQ(con_row_text(0), "a line of the kernel's code");
 }
 
 }  // namespace
