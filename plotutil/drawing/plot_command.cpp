@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/path_resolver.h"
+#include "kernel/files/file_names.h"
 #include "plotutil/command_line.h"
 #include "plotutil/console.h"
 #include "plotutil/device/device_model.h"
@@ -150,7 +150,7 @@ int draw_files() {
     for (int f = 0; f < nf.count; ++f) {
         std::string name = nf.names[f];
         if (!name.empty() && name.back() == ',') name.pop_back();
-        if (!plot_words_open(velko::match_existing_case(name))) {
+        if (!plot_words_open(velko::layer_search_path(name))) {
             plot_print(" Unable to open file %s \n", name.c_str());
             plot_print(" Plot aborted !.\n");
             return 1;

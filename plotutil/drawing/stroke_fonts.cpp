@@ -7,7 +7,7 @@
 
 #include "graphics/text/stroke_font.h"
 #include "graphics/text/stroke_text.h"
-#include "platform/path_resolver.h"
+#include "kernel/files/file_names.h"
 #include "plotutil/command_line.h"
 #include "plotutil/device/plot_output.h"
 #include "plotutil/drawing/draw_state.h"
@@ -70,7 +70,7 @@ const std::string &font_slot_name(int slot) {
 int &current_stroke_font() { return slots().current; }
 
 int font_slot_load(int slot, const std::string &name) {
-    const std::string host = velko::match_existing_case(name);
+    const std::string host = velko::layer_search_path(name);
     std::vector<int32_t> words;
     std::string why;
     const int status = read_font_file(host, &words, &why);

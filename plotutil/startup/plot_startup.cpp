@@ -8,9 +8,9 @@
 #include <string>
 
 #include "kernel/files/file_locations.h"
+#include "kernel/files/file_names.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
-#include "platform/path_resolver.h"
 #include "plotutil/command_line.h"
 #include "plotutil/console.h"
 #include "plotutil/device/dcf_reader.h"
@@ -59,7 +59,7 @@ std::string setting(const char *name) {
 void kernel_lines_to_console(const std::string &line) { con_printf("%s\n", line.c_str()); }
 
 FILE *open_existing(const std::string &name) {
-    const std::string path = velko::match_existing_case(name);
+    const std::string path = velko::layer_search_path(name);
     return std::fopen(path.c_str(), "r");
 }
 

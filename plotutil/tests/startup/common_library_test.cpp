@@ -15,6 +15,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "plotutil/plot_hooks.h"
+#include "plotutil/plot_main.h"
 #include "plotutil/startup/console_messages.h"
 #include "plotutil/startup/plot_startup.h"
 #include "plotutil/startup/terminal.h"
@@ -236,6 +237,27 @@ TEST_F(CommonLibrary, StartUpOpensTheCatalogueAndShutdownClosesItAndComesHome) {
     capture();
     plot_message(9, 29);
     EXPECT_EQ(messages(), "\nM9.29");
+}
+
+// Command files, help files and the device configuration are looked for in
+// the working folder first, then in the search locations of the settings.
+TEST_F(CommonLibrary, FilesAreFoundInTheSearchLocations) {
+    ASSERT_EQ(mkdir("std", 0700), 0);
+    write("std/plot.dcf", "*P\nCLA=PLO MOD=7550 TYP=HP\n");
+    write("std/lib.cmd", "VERSION\nHELP topic\n");
+    write("std/topic.hlp", "a help line from the search location\n");
+    write("cmds.cmd", "DO lib\nDO gone\n");
+    write("velko.ini", "[dummy]\ndriverconfigfile=plot.dcf\n[locations]\nSTD=" + folder_ + "/std\n");
+    config_use_ini_file((folder_ + "/velko.ini").c_str());
+    plot_system_install();
+    con_set_args({"main", "cmds"});
+    capture();
+    char *argv[] = {nullptr};
+    EXPECT_EQ(plot_main(0, argv), 0);
+    const std::string out = messages();
+    EXPECT_NE(out.find("VANTO version"), std::string::npos) << out;
+    EXPECT_NE(out.find("a help line from the search location"), std::string::npos) << out;
+    EXPECT_NE(out.find(" Unable to open file gone.cmd "), std::string::npos) << out;
 }
 
 TEST_F(CommonLibrary, KernelLinesReachTheConsoleWindow) {
