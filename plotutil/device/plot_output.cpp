@@ -2,9 +2,11 @@
 #include "plotutil/device/plot_output.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,8 +32,16 @@ struct OutputState {
     char block[kOutputBlock] = {};
     int fill = 0;
     bool text = true;
-    bool interrupt = false;
 };
+
+// Set by the interrupt signal's handler, so a plain flag of the signal's
+// own type.
+volatile std::sig_atomic_t g_interrupt = 0;
+
+void on_interrupt(int) { g_interrupt = 1; }
+
+struct sigaction g_previous_interrupt;
+bool g_catching = false;
 
 OutputState &out() {
     static OutputState state;
@@ -199,7 +209,23 @@ void plot_output_reset() {
     o.serial = 0;
     o.stream = o.stream_saved = 0;
     o.fill = 0;
-    o.interrupt = false;
+    g_interrupt = 0;
 }
 
-void plot_interrupt_flag(int *flag) { *flag = out().interrupt ? 1 : 0; }
+void plot_interrupt_flag(int *flag) { *flag = g_interrupt ? 1 : 0; }
+
+void plot_interrupt_clear() { g_interrupt = 0; }
+
+void plot_interrupt_catch(bool on) {
+    if (on == g_catching) return;
+    if (on) {
+        struct sigaction action = {};
+        action.sa_handler = on_interrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;  // a prompt's read goes on
+        g_catching = sigaction(SIGINT, &action, &g_previous_interrupt) == 0;
+    } else {
+        sigaction(SIGINT, &g_previous_interrupt, nullptr);
+        g_catching = false;
+    }
+}

@@ -16,6 +16,7 @@
 #include "kernel/messages/output.h"
 #include "plotutil/plot_hooks.h"
 #include "plotutil/plot_main.h"
+#include "plotutil/plot_messages.h"
 #include "plotutil/startup/console_messages.h"
 #include "plotutil/startup/plot_startup.h"
 #include "plotutil/startup/terminal.h"
@@ -116,7 +117,8 @@ TEST_F(CommonLibrary, MessageLinesNumbersAndPrompts) {
     plot_message(9, 29);
     plot_message_cont(10, 5);
     plot_message(99, 1);
-    EXPECT_EQ(messages(), "\none -17  0 abc\ntweab\nM9.29 M10.5\nMessage not found: 99  1 ");
+    plot_print(" a printed line \n");  // it ends the open line first
+    EXPECT_EQ(messages(), "\none -17  0 abc\ntweab\nM9.29 M10.5\nMessage not found: 99  1 \n a printed line \n");
 
     write("answers.txt", "a reply\n");
     ASSERT_TRUE(con_open_input_file("answers.txt"));
@@ -124,7 +126,8 @@ TEST_F(CommonLibrary, MessageLinesNumbersAndPrompts) {
     int length = -1;
     capture();
     EXPECT_EQ(msg_prompt(" C to Continue or A abort <C>", reply, &length), 1);
-    EXPECT_EQ(messages(), "\n C to Continue or A abort <C>");
+    plot_print(" \n");  // the answer ended the prompt's line
+    EXPECT_EQ(messages(), "\n C to Continue or A abort <C> \n");
     EXPECT_STREQ(reply, "a reply");
     EXPECT_EQ(length, 7);
     capture();
