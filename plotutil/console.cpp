@@ -30,6 +30,9 @@ struct ConsoleState {
     // next text) is still open: the next text printed with its own line
     // ends, or the answer typed to a prompt, ends it.
     bool record_line_open = false;
+    // Nothing was written since a line was read: the typed answer ended the
+    // line (the console build's piped input shows no answer at all).
+    bool after_answer = false;
     std::vector<std::string> args{"main"};
     void (*exit_fn)(int) = std::exit;
 };
@@ -232,6 +235,7 @@ int con_append_text(const char *text, int newline) {
 namespace {
 
 int emit(const char *format, va_list args) {
+    cs().after_answer = false;
     if (!windowed()) {
         std::vprintf(format, args);
         std::fflush(stdout);
@@ -261,10 +265,13 @@ int emit_text(const char *format, ...) {
 
 void con_end_record_line() {
     ConsoleState &s = cs();
+    s.after_answer = false;
     if (!s.record_line_open) return;
     s.record_line_open = false;
     emit_text("\n");
 }
+
+int con_after_answer() { return cs().after_answer ? 1 : 0; }
 
 int con_vprintf(const char *format, va_list args) {
     con_end_record_line();
@@ -309,9 +316,10 @@ int con_wait_input(char *buffer, int max) {
     return 1;
 }
 
-int con_read_line(char *buffer, int max) {
+namespace {
+
+int read_line(char *buffer, int max) {
     ConsoleState &s = cs();
-    s.record_line_open = false;  // the answer ends the prompt's line
     if (max <= 0) return 0;
     buffer[0] = 0;
     if (s.input) {
@@ -326,6 +334,16 @@ int con_read_line(char *buffer, int max) {
     if (s.batch || !has_window()) return 0;
     // The window holds at most max - 1 typed characters and the NUL.
     return con_wait_input(buffer, max - 1);
+}
+
+}  // namespace
+
+int con_read_line(char *buffer, int max) {
+    ConsoleState &s = cs();
+    s.record_line_open = false;  // the answer ends the prompt's line
+    const int read = read_line(buffer, max);
+    s.after_answer = true;  // set after the window's echo of the answer
+    return read;
 }
 
 char *con_read_text(char *buffer) {

@@ -71,6 +71,8 @@ void con_write_lines(const char *text, int length, int breaks);
 // text that prints its own line ends calls it first, so record-style lines
 // and printed lines never run together.
 void con_end_record_line();
+// 1 while nothing was written since a line was read.
+int con_after_answer();
 int con_append_text(const char *text, int newline);
 
 // --- input

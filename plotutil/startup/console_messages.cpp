@@ -42,23 +42,19 @@ void name_after(const char *text, int n) {
     msg_cont(text, n);
 }
 
+// A numbered message begins with a blank, as every message of the utility
+// does; continued on a line, the blank separates it from what is there.
 void numbered(int group, int number, bool new_line) {
-    const std::string t = catalogue_text(group, number);
-    if (t.empty()) {
-        if (new_line)
-            msg_text("Message not found:");
-        else
-            msg_cont(" Message not found:", 19);
-        msg_int(group);
-        msg_int(number);
-        return;
-    }
-    if (new_line) {
+    std::string t = catalogue_text(group, number);
+    const bool found = !t.empty();
+    t = " " + (found ? t : std::string("Message not found:"));
+    if (new_line)
         msg_line(t.c_str(), int(t.size()));
-    } else {
-        msg_cont(" ", 1);
+    else
         msg_cont(t.c_str(), int(t.size()));
-    }
+    if (found) return;
+    msg_int(group);
+    msg_int(number);
 }
 
 }  // namespace
@@ -89,7 +85,8 @@ void utility_message_file(int request, int *status) {
 
 void msg_text(const char *text) { msg_line(text, text ? int(std::strlen(text)) : 0); }
 
-void msg_line(const char *text, int n) { con_write_lines(text, n, 1); }
+// Right after a typed answer the line it ended is the new line.
+void msg_line(const char *text, int n) { con_write_lines(text, n, con_after_answer() ? 0 : 1); }
 
 void msg_cont(const char *text, int n) { con_write_lines(text, n, 0); }
 
@@ -132,10 +129,12 @@ void report_file_error(const char *text, int n, int code, int detail) {
     case 1: plot_message(9, 29); name_after(text, n); return;
     case 2: plot_message(2, 36); name_after(text, n); return;
     case 3: plot_message(11, 17); name_after(text, n); return;
-    case 4:
-        msg_line(text, n);
+    case 4: {
+        const std::string line = " " + std::string(text ? text : "", size_t(n > 0 ? n : 0));
+        msg_line(line.c_str(), int(line.size()));
         plot_message_cont(10, 5);
         return;
+    }
     case 5: plot_message(2, 38); name_after(text, n); return;
     case 6: plot_message(2, 37); name_after(text, n); return;
     default: break;

@@ -312,8 +312,8 @@ TEST_F(Drawing, FontFillsASlotOrSaysWhyNot) {
     };
     const std::vector<Case> cases = {
         {"FONT 2 " + shipped, shipped, ""},
-        {"FONT 2 nosuch", shipped, "\n(E) File not found: nosuch.fnt"},
-        {"FONT 2 damaged.fnt", shipped, "\n(E) not a file of the expected kind: damaged.fnt (shorter than its index)"},
+        {"FONT 2 nosuch", shipped, "\n (E) File not found: nosuch.fnt"},
+        {"FONT 2 damaged.fnt", shipped, "\n (E) not a file of the expected kind: damaged.fnt (shorter than its index)"},
         {"FONT 17 " + shipped, shipped, " Invalid parameter for FONT command /17/ "},
     };
     for (const Case &c : cases) {

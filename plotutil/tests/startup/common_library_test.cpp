@@ -61,30 +61,30 @@ TEST_F(CommonLibrary, FileErrorsBecomeNumberedMessages) {
         const char *shown;
     } cases[] = {
         {0, 2, "plot.plo", ""},
-        {1, 2, "plot.plo", "\nM9.29 plot.plo"},
-        {2, 2, "plot.plo", "\nM2.36 plot.plo"},
-        {3, 2, "plot.plo", "\nM11.17 plot.plo"},
-        {4, 2, "plot.plo", "\nplot.plo M10.5"},
-        {5, 2, "plot.plo", "\nM2.38 plot.plo"},
-        {6, 2, "plot.plo", "\nM2.37 plot.plo"},
-        {7, 8, "/nowhere", "\nM6.24 /nowhere"},
-        {10, 10, "*.plo", "\nM8.35"},
-        {9, 2, "plot.plo", "\nM2.15 plot.plo"},
-        {12, 9, "plot.plo", "\nM11.21 2 \nM11.24"},
-        {13, 3, "plot.plo", "\nM11.21 3 \nM2.39 plot.plo"},
-        {13, 3, "", "\nM11.21 3 \nM2.39"},
-        {14, 4, "a", "\nM11.21 4 \nM11.20 a"},
-        {14, 5, "a", "\nM11.21 4 \nM11.18 a"},
-        {14, 6, "a", "\nM11.21 4 \nM11.19 a"},
-        {14, 7, "a", "\nM11.21 4 \nM13.8 a"},
-        {14, 8, "a", "\nM11.21 4 \nM6.24 a"},
-        {14, 10, "a", "\nM11.21 4 \nM8.35"},
+        {1, 2, "plot.plo", "\n M9.29 plot.plo"},
+        {2, 2, "plot.plo", "\n M2.36 plot.plo"},
+        {3, 2, "plot.plo", "\n M11.17 plot.plo"},
+        {4, 2, "plot.plo", "\n plot.plo M10.5"},
+        {5, 2, "plot.plo", "\n M2.38 plot.plo"},
+        {6, 2, "plot.plo", "\n M2.37 plot.plo"},
+        {7, 8, "/nowhere", "\n M6.24 /nowhere"},
+        {10, 10, "*.plo", "\n M8.35"},
+        {9, 2, "plot.plo", "\n M2.15 plot.plo"},
+        {12, 9, "plot.plo", "\n M11.21 2 \n M11.24"},
+        {13, 3, "plot.plo", "\n M11.21 3 \n M2.39 plot.plo"},
+        {13, 3, "", "\n M11.21 3 \n M2.39"},
+        {14, 4, "a", "\n M11.21 4 \n M11.20 a"},
+        {14, 5, "a", "\n M11.21 4 \n M11.18 a"},
+        {14, 6, "a", "\n M11.21 4 \n M11.19 a"},
+        {14, 7, "a", "\n M11.21 4 \n M13.8 a"},
+        {14, 8, "a", "\n M11.21 4 \n M6.24 a"},
+        {14, 10, "a", "\n M11.21 4 \n M8.35"},
         // (2, 8) is not in this catalogue: the report still says which
         // message was meant.
-        {14, 2, "a", "\nM11.21 4 \nMessage not found: 2  8  a"},
+        {14, 2, "a", "\n M11.21 4 \n Message not found: 2  8  a"},
         // The file layer's own negative codes are reported too.
-        {-1, 2, "nosuch.fnt", "\nM9.27 nosuch.fnt"},
-        {-2, 2, "fonts", "\nM2.37 fonts"},
+        {-1, 2, "nosuch.fnt", "\n M9.27 nosuch.fnt"},
+        {-2, 2, "fonts", "\n M2.37 fonts"},
     };
     for (const auto &c : cases) {
         capture();
@@ -118,7 +118,7 @@ TEST_F(CommonLibrary, MessageLinesNumbersAndPrompts) {
     plot_message_cont(10, 5);
     plot_message(99, 1);
     plot_print(" a printed line \n");  // it ends the open line first
-    EXPECT_EQ(messages(), "\none -17  0 abc\ntweab\nM9.29 M10.5\nMessage not found: 99  1 \n a printed line \n");
+    EXPECT_EQ(messages(), "\none -17  0 abc\ntweab\n M9.29 M10.5\n Message not found: 99  1 \n a printed line \n");
 
     write("answers.txt", "a reply\n");
     ASSERT_TRUE(con_open_input_file("answers.txt"));
@@ -134,6 +134,15 @@ TEST_F(CommonLibrary, MessageLinesNumbersAndPrompts) {
     EXPECT_EQ(msg_prompt("Again>", reply, &length), 0);  // the end of input
     EXPECT_EQ(messages(), "\nAgain>");
     EXPECT_EQ(length, 0);
+
+    // Right after a typed line the line that answer ended is the new line.
+    write("more.txt", "PLOT\n");
+    ASSERT_TRUE(con_open_input_file("more.txt"));
+    ASSERT_EQ(con_read_line(reply, sizeof reply), 1);
+    capture();
+    plot_message(9, 29);
+    plot_message(9, 29);
+    EXPECT_EQ(messages(), " M9.29\n M9.29");
 }
 
 class Terminal : public testing::Test {
@@ -239,7 +248,7 @@ TEST_F(CommonLibrary, StartUpOpensTheCatalogueAndShutdownClosesItAndComesHome) {
     // A message after the end opens the catalogue again.
     capture();
     plot_message(9, 29);
-    EXPECT_EQ(messages(), "\nM9.29");
+    EXPECT_EQ(messages(), "\n M9.29");
 }
 
 // Command files, help files and the device configuration are looked for in
