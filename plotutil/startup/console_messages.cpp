@@ -120,8 +120,16 @@ void report_file_error(const char *text, int n, int code, int detail) {
     if (code == 0) return;
     if (code < 0) {
         // The file layer's own negative codes: no such file, or a folder in
-        // its place. Left without a message they would pass as success.
-        plot_message(code == -1 ? 9 : 2, code == -1 ? 27 : 37);
+        // its place. Left without a message they would pass as success. For
+        // a folder (entered or listed) the message says so.
+        if (detail == 10) {
+            plot_message(8, 35);
+            return;
+        }
+        if (detail == 8)
+            plot_message(6, 24);
+        else
+            plot_message(code == -1 ? 9 : 2, code == -1 ? 27 : 37);
         name_after(text, n);
         return;
     }

@@ -31,6 +31,7 @@
 #include "plotutil/startup/terminal.h"
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/settings/colour_table.h"
+#include "plotutil/settings/directory_commands.h"
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/reset_command.h"
 #include "plotutil/settings/set_command.h"
@@ -285,5 +286,7 @@ void plot_system_install() {
     hooks.overlay_command = cmd_overlay;
     hooks.colour_command = [] { cmd_colour(0); };
     hooks.tile_command = [] { cmd_tile(0); };
+    hooks.directory_command = cmd_directory;
+    hooks.path_command = cmd_path;
     device_data_hooks().colour = colour_table_get;
 }
