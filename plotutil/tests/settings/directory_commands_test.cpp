@@ -56,6 +56,7 @@ TEST_F(DirectoryCommands, ListingsByPattern) {
         {"DIRECTORY", "\n\n Directory of *\na.plo               B.PLO               c.txt\nsub\n\n Files listed: 4 \n \n"},
         {"DIRECTORY *.plo", "\n\n Directory of *.plo\na.plo               B.PLO\n\n Files listed: 2 \n \n"},
         {"DIRECTORY   sub/*.PLO  ", "\n\n Directory of sub/*.PLO\nx.plo\n\n Files listed: 1 \n \n"},
+        {"DIRECTORY sub/", "\n\n Directory of sub/\nx.plo\n\n Files listed: 1 \n \n"},
         {"DIRECTORY *.none", "\n\n Directory of *.none\n\n Files listed: 0 \n \n"},
         {"DIRECTORY nowhere/*", "\n (E) the folder cannot be listed\n \n"},
     };
