@@ -26,6 +26,13 @@ struct ConsoleState {
     int hscroll = 0;
     bool created = false;
     bool gone = false;
+    // A line written in the record style (its line end comes before the
+    // next text) is still open: the next text printed with its own line
+    // ends, or the answer typed to a prompt, ends it.
+    bool record_line_open = false;
+    // Nothing was written since a line was read: the typed answer ended the
+    // line (the console build's piped input shows no answer at all).
+    bool after_answer = false;
     std::vector<std::string> args{"main"};
     void (*exit_fn)(int) = std::exit;
 };
@@ -225,7 +232,10 @@ int con_append_text(const char *text, int newline) {
     return 1;
 }
 
-int con_vprintf(const char *format, va_list args) {
+namespace {
+
+int emit(const char *format, va_list args) {
+    cs().after_answer = false;
     if (!windowed()) {
         std::vprintf(format, args);
         std::fflush(stdout);
@@ -243,6 +253,31 @@ int con_vprintf(const char *format, va_list args) {
     return 1;
 }
 
+int emit_text(const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int result = emit(format, args);
+    va_end(args);
+    return result;
+}
+
+}  // namespace
+
+void con_end_record_line() {
+    ConsoleState &s = cs();
+    s.after_answer = false;
+    if (!s.record_line_open) return;
+    s.record_line_open = false;
+    emit_text("\n");
+}
+
+int con_after_answer() { return cs().after_answer ? 1 : 0; }
+
+int con_vprintf(const char *format, va_list args) {
+    con_end_record_line();
+    return emit(format, args);
+}
+
 int con_printf(const char *format, ...) {
     va_list args;
     va_start(args, format);
@@ -254,11 +289,15 @@ int con_printf(const char *format, ...) {
 int con_println(const char *text) { return con_printf("%s\n", text); }
 
 void con_write_lines(const char *text, int length, int breaks) {
-    for (int i = 0; i < breaks; ++i) con_printf("\n");
+    ConsoleState &s = cs();
+    if (breaks > 0) s.record_line_open = false;
+    for (int i = 0; i < breaks; ++i) emit_text("\n");
     if (length <= 0 || !text) return;
     if (length > 131) length = 131;
     const size_t available = strnlen(text, size_t(length));
-    con_printf("%s", std::string(text, available).c_str());
+    if (available == 0) return;
+    emit_text("%s", std::string(text, available).c_str());
+    s.record_line_open = true;
 }
 
 int con_wait_input(char *buffer, int max) {
@@ -277,7 +316,9 @@ int con_wait_input(char *buffer, int max) {
     return 1;
 }
 
-int con_read_line(char *buffer, int max) {
+namespace {
+
+int read_line(char *buffer, int max) {
     ConsoleState &s = cs();
     if (max <= 0) return 0;
     buffer[0] = 0;
@@ -293,6 +334,16 @@ int con_read_line(char *buffer, int max) {
     if (s.batch || !has_window()) return 0;
     // The window holds at most max - 1 typed characters and the NUL.
     return con_wait_input(buffer, max - 1);
+}
+
+}  // namespace
+
+int con_read_line(char *buffer, int max) {
+    ConsoleState &s = cs();
+    s.record_line_open = false;  // the answer ends the prompt's line
+    const int read = read_line(buffer, max);
+    s.after_answer = true;  // set after the window's echo of the answer
+    return read;
 }
 
 char *con_read_text(char *buffer) {

@@ -67,6 +67,12 @@ int con_println(const char *text);
 // breaks line breaks, then the first length (at most 131) characters of
 // text without a break: the record style of messages and prompts.
 void con_write_lines(const char *text, int length, int breaks);
+// Ends a line that con_write_lines left open (nothing when none is): every
+// text that prints its own line ends calls it first, so record-style lines
+// and printed lines never run together.
+void con_end_record_line();
+// 1 while nothing was written since a line was read.
+int con_after_answer();
 int con_append_text(const char *text, int newline);
 
 // --- input

@@ -10,6 +10,7 @@
 void plot_say(const FormatEntry *table, long label, const char *text, const char *transfer_list, ...) {
     va_list items;
     va_start(items, transfer_list);
+    con_end_record_line();
     if (con_window_active())
         con_vprintf(text, items);
     else
@@ -27,6 +28,7 @@ void plot_print(const char *format, ...) {
         con_printf("%s", text);
         return;
     }
+    con_end_record_line();
     static const char kLine[] = "(1x,a)";
     const char *line = text;
     while (*line) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/path_resolver.h"
+#include "kernel/files/file_names.h"
 #include "plotutil/words.h"
 
 namespace {
@@ -113,7 +113,7 @@ void rr_open(const char *file_name, int *status) {
     rr_close();
     ReaderState &r = reader();
     r = ReaderState();
-    const std::string path = velko::match_existing_case(file_name);
+    const std::string path = velko::layer_search_path(file_name);
     r.file = std::fopen(path.c_str(), "r");
     *status = r.file ? 0 : (errno ? errno : -1);
 }

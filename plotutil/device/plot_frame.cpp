@@ -7,6 +7,7 @@
 #include "plotutil/device/device_ops.h"
 #include "plotutil/device/plot_output.h"
 #include "plotutil/plot_messages.h"
+#include "plotutil/startup/console_messages.h"
 #include "plotutil/plot_settings.h"
 
 void driver_missing_forget();
@@ -203,7 +204,7 @@ void dev_feed() {
     DeviceState &d = device_state();
     if (!hp_family()) return;
     if (online() && !plot_settings().deferred) {
-        plot_print("\nfeed...");
+        msg_text("feed...");
         instruction("PG", nullptr, 0);
         dev_plot(d.last_position[0], d.last_position[1], -3);
     } else {

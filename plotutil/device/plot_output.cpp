@@ -2,9 +2,11 @@
 #include "plotutil/device/plot_output.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include "plotutil/drivers/ports/printer_queue.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
+#include "plotutil/startup/queue_output.h"
 
 namespace {
 
@@ -29,8 +32,16 @@ struct OutputState {
     char block[kOutputBlock] = {};
     int fill = 0;
     bool text = true;
-    bool interrupt = false;
 };
+
+// Set by the interrupt signal's handler, so a plain flag of the signal's
+// own type.
+volatile std::sig_atomic_t g_interrupt = 0;
+
+void on_interrupt(int) { g_interrupt = 1; }
+
+struct sigaction g_previous_interrupt;
+bool g_catching = false;
 
 OutputState &out() {
     static OutputState state;
@@ -112,15 +123,11 @@ void plot_output_open(int *status) {
             }
             o.stream = 1;
         } else if (ps.output_mode == 2) {
-            std::string queue = trimmed(ps.output_destination);
             std::string options = ps.spool_options;
             options.resize(size_t(ps.spool_options_length > 0 ? ps.spool_options_length : 0), ' ');
-            options = trimmed(options);
-            options.erase(0, options.find_first_not_of(' ') == std::string::npos ? options.size()
-                                                                                  : options.find_first_not_of(' '));
-            int identifier = 0;
-            printer_open(queue.c_str(), options.c_str(), &identifier);
-            o.stream = identifier;
+            int opened = 0, status = 0;
+            queue_open(&opened, ps.output_destination.c_str(), options.c_str(), &status);
+            o.stream = opened;
         }
     }
     if (o.stream <= 0) {
@@ -138,9 +145,9 @@ void plot_device_write(const char *buffer, int count) {
         const int n = serial_write(o.serial, buffer, size_t(count));
         if (n < 0) plot_print(" ERROR - Unable to send data - %d \n", n);
     } else if (ps.output_mode == 2) {
-        if (!printer_is_open()) return;
+        if (!queue_is_open()) return;
         int status = 0;
-        printer_write(buffer, count, &status);
+        queue_write(buffer, count, &status);
         if (status != 0) o.stream = 0;
     } else if (o.file >= 0) {
         bool ok = true;
@@ -187,7 +194,7 @@ void plot_output_close() {
         o.stream = 0;
     } else if (ps.output_mode == 2) {
         int status = 0;
-        printer_close(&status);
+        queue_close(&status);
         if (status != 0) plot_print(" \n ERROR on closing %s \n", trimmed(ps.output_destination).c_str());
         o.stream = 0;
     }
@@ -202,7 +209,23 @@ void plot_output_reset() {
     o.serial = 0;
     o.stream = o.stream_saved = 0;
     o.fill = 0;
-    o.interrupt = false;
+    g_interrupt = 0;
 }
 
-void plot_interrupt_flag(int *flag) { *flag = out().interrupt ? 1 : 0; }
+void plot_interrupt_flag(int *flag) { *flag = g_interrupt ? 1 : 0; }
+
+void plot_interrupt_clear() { g_interrupt = 0; }
+
+void plot_interrupt_catch(bool on) {
+    if (on == g_catching) return;
+    if (on) {
+        struct sigaction action = {};
+        action.sa_handler = on_interrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;  // a prompt's read goes on
+        g_catching = sigaction(SIGINT, &action, &g_previous_interrupt) == 0;
+    } else {
+        sigaction(SIGINT, &g_previous_interrupt, nullptr);
+        g_catching = false;
+    }
+}

@@ -19,6 +19,10 @@ void plot_device_write(const char *buffer, int count);
 // leave count as it was.
 void plot_device_read(char *buffer, int capacity, int *count);
 void plot_interrupt_flag(int *flag);
+void plot_interrupt_clear();
+// While on, an interrupt signal (Ctrl-C) does not end the program but asks
+// the long plot loops to stop; off puts the previous handling back.
+void plot_interrupt_catch(bool on);
 // Whether a channel is open, and which (the serial descriptor, 1 for a file
 // or a queue; 0 or less when none).
 int plot_output_stream();

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/path_resolver.h"
+#include "kernel/files/file_names.h"
 #include "plotutil/command_line.h"
 #include "plotutil/console.h"
 #include "plotutil/device/device_model.h"
@@ -22,6 +22,7 @@
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/plot_geometry.h"
 #include "plotutil/settings/plotter_setup.h"
+#include "plotutil/startup/console_messages.h"
 
 namespace {
 
@@ -133,6 +134,9 @@ void close_output_and_restore() {
 }
 
 void end_steps() {
+    int interrupted = 0;
+    plot_interrupt_flag(&interrupted);
+    if (interrupted) plot_message(1, 8);
     dev_end_plot();
     close_output_and_restore();
     PlotGeometry &g = plot_geometry();
@@ -142,7 +146,17 @@ void end_steps() {
         ps.rotation = 0;
     }
     g.rotated_for_best_fit = false;
+    plot_interrupt_clear();
 }
+
+// Ctrl-C stops the plot, not the program, while PLOT runs.
+struct CatchInterrupts {
+    CatchInterrupts() {
+        plot_interrupt_clear();
+        plot_interrupt_catch(true);
+    }
+    ~CatchInterrupts() { plot_interrupt_catch(false); }
+};
 
 // One pass over every nominated file: 0 go on, 1 the plot stops.
 int draw_files() {
@@ -150,7 +164,7 @@ int draw_files() {
     for (int f = 0; f < nf.count; ++f) {
         std::string name = nf.names[f];
         if (!name.empty() && name.back() == ',') name.pop_back();
-        if (!plot_words_open(velko::match_existing_case(name))) {
+        if (!plot_words_open(velko::layer_search_path(name))) {
             plot_print(" Unable to open file %s \n", name.c_str());
             plot_print(" Plot aborted !.\n");
             return 1;
@@ -177,6 +191,7 @@ void plot_output_mode_restore() {
 }
 
 void cmd_plot() {
+    const CatchInterrupts catching;
     PlotSettings &ps = plot_settings();
     const NominatedFiles &nf = nominated_files();
     if (nf.count == 0) {

@@ -7,12 +7,13 @@
 
 #include "graphics/text/stroke_font.h"
 #include "graphics/text/stroke_text.h"
-#include "platform/path_resolver.h"
+#include "kernel/files/file_names.h"
 #include "plotutil/command_line.h"
 #include "plotutil/device/plot_output.h"
 #include "plotutil/drawing/draw_state.h"
 #include "plotutil/drawing/line_render.h"
 #include "plotutil/plot_messages.h"
+#include "plotutil/startup/console_messages.h"
 #include "plotutil/settings/set_command.h"
 
 namespace {
@@ -69,13 +70,14 @@ const std::string &font_slot_name(int slot) {
 int &current_stroke_font() { return slots().current; }
 
 int font_slot_load(int slot, const std::string &name) {
-    const std::string host = velko::match_existing_case(name);
+    const std::string host = velko::layer_search_path(name);
     std::vector<int32_t> words;
     std::string why;
     const int status = read_font_file(host, &words, &why);
     if (status != 0) {
-        if (why.empty()) why = "it cannot be opened";
-        plot_print(" (E) The font file %s cannot be used: %s \n", name.c_str(), why.c_str());
+        report_file_error(name.c_str(), int(name.size()), status, 2);
+        // What is wrong inside a damaged file, on the same line.
+        if (!why.empty()) msg_cont((" (" + why + ")").c_str(), int(why.size()) + 3);
         return status;
     }
     char full[4096];

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "kernel/files/file_names.h"
 #include "kernel/state/pen_word.h"
-#include "platform/path_resolver.h"
 #include "plotutil/command_line.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/plot_messages.h"
@@ -584,7 +584,7 @@ void cmd_file_nominate() {
             return;
         }
         nf.names[nf.count++] = name + ",";
-        const std::string host = velko::match_existing_case(name);
+        const std::string host = velko::layer_search_path(name);
         if (!plot_words_open(host)) {
             plot_print(" \n ERROR %d In attempting to open file %s \n", errno, name.c_str());
             plot_print(" \n");

@@ -8,6 +8,7 @@
 #include "plotutil/console.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/plot_messages.h"
+#include "plotutil/startup/console_messages.h"
 #include "plotutil/settings/keyword_words.h"
 #include "plotutil/words.h"
 
@@ -56,9 +57,9 @@ void list_colours() {
         else
             plot_print(" %ld %ld %ld %ld \n", long(k), long(c[k].rgb[0]), long(c[k].rgb[1]), long(c[k].rgb[2]));
         if (k % 15 == 0 && k + 1 < kColourEntries) {
-            plot_print(" C to Continue or A abort <C>");
             char answer[kCommandLineLength + 2];
-            const bool read = con_read_line(answer, sizeof answer) != 0;
+            int answer_length = 0;
+            const bool read = msg_prompt(" C to Continue or A abort <C>", answer, &answer_length) != 0;
             plot_print(" \n");
             if (!read || std::toupper(static_cast<unsigned char>(answer[0])) == 'A') return;
         }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/path_resolver.h"
+#include "kernel/files/file_names.h"
 #include "plotutil/command_line.h"
 #include "plotutil/device/device_model.h"
 #include "plotutil/plot_messages.h"
@@ -139,7 +139,7 @@ void reset_all() {
 }
 
 FILE *open_existing(const std::string &name) {
-    return std::fopen(velko::match_existing_case(name).c_str(), "r");
+    return std::fopen(velko::layer_search_path(name).c_str(), "r");
 }
 
 // The login file and the command file of the command line start again,

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/files/file_locations.h"
+#include "kernel/files/file_names.h"
+#include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
-#include "platform/path_resolver.h"
 #include "plotutil/command_line.h"
 #include "plotutil/console.h"
 #include "plotutil/device/dcf_reader.h"
@@ -23,9 +25,13 @@
 #include "plotutil/drawing/stroke_fonts.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
+#include "plotutil/startup/common_settings.h"
+#include "plotutil/startup/console_messages.h"
 #include "plotutil/startup/program_options.h"
+#include "plotutil/startup/terminal.h"
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/settings/colour_table.h"
+#include "plotutil/settings/directory_commands.h"
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/reset_command.h"
 #include "plotutil/settings/set_command.h"
@@ -40,16 +46,21 @@ const char *const kColourNames[] = {"BLACK", "RED", "BLUE", "GREEN", "YELLOW", "
                                     "INDIAN-RED", "PRUSSIAN-BLUE", "VANDYKE-BROWN", "SAP-GREEN", "BRICK-RED", "NEUTRAL"};
 const char *const kPenTypes[] = {"BIRO", "BALL", "INK", "FELT", "NYLON"};
 
+// A setting through the common library's lookup, without its blank.
 std::string setting(const char *name) {
-    char *value = vel_getenv(name);
-    std::string v = value ? value : "";
-    std::free(value);
+    char value[kSettingValueMax + 2];
+    int length = 0;
+    setting_text(name, value, sizeof value, &length);
+    std::string v(value, size_t(length));
     const size_t e = v.find_last_not_of(' ');
     return e == std::string::npos ? std::string() : v.substr(0, e + 1);
 }
 
+// The lines the kernel's own code prints reach the utility's console.
+void kernel_lines_to_console(const std::string &line) { con_printf("%s\n", line.c_str()); }
+
 FILE *open_existing(const std::string &name) {
-    const std::string path = velko::match_existing_case(name);
+    const std::string path = velko::layer_search_path(name);
     return std::fopen(path.c_str(), "r");
 }
 
@@ -101,10 +112,19 @@ int plot_system_start(const char *maker, int maker_length) {
     int status = 0;
     driver_banner_reset(ps.driver_family, &status);
     initial_values();
+    tty_set_mode(0);
+    int layer = 12345;  // names keep their case
+    mf_init_locations(&layer);
+    if (layer != 0) {
+        plot_print(" Cannot open the file IO, Error code %d \n", layer);
+        return layer;
+    }
     std::string help = setting("vantohelp").substr(0, 48);
     if (!help.empty() && help.back() != '/') help += '/';
     ps.help_directory = help;
     ps.login_file_name = setting("vantologin");
+    int catalogue = 0;
+    utility_message_file(1, &catalogue);
 
     char value[81] = {};
     int found = 0;
@@ -179,9 +199,13 @@ void plot_shutdown() {
     if (ps.output_mode == 1 || plot_output_stream() > 0) plot_output_close();
     plot_output_reset();
     plot_stub_noop3();
-    if (!con_window_active()) std::fflush(stdout);
-    std::fputs("\n", stdout);
+    int status = 0;
+    utility_message_file(0, &status);
     std::fflush(stdout);
+    tty_newline();
+    // Back to the folder the run started in; a failure is not reported.
+    const int home = 0;
+    mf_chdir("", &home, &status);
 }
 
 void do_command() {
@@ -238,6 +262,7 @@ void help_command(const char *topic) {
 }
 
 void plot_system_install() {
+    set_output_sink(kernel_lines_to_console);
     hpgl2_driver_install();
     PlotSystemHooks &hooks = plot_system_hooks();
     hooks.plot_system_start = plot_system_start;
@@ -261,5 +286,7 @@ void plot_system_install() {
     hooks.overlay_command = cmd_overlay;
     hooks.colour_command = [] { cmd_colour(0); };
     hooks.tile_command = [] { cmd_tile(0); };
+    hooks.directory_command = cmd_directory;
+    hooks.path_command = cmd_path;
     device_data_hooks().colour = colour_table_get;
 }

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "kernel/files/file_locations.h"
+#include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "plotutil/command_line.h"
 #include "plotutil/console.h"
@@ -16,6 +19,7 @@
 #include "plotutil/device/keyword_records.h"
 #include "plotutil/device/plot_output.h"
 #include "plotutil/plot_settings.h"
+#include "plotutil/startup/console_messages.h"
 #include "plotutil/tests/rt_fixture.h"
 
 class DeviceFixture : public RtFixture {
@@ -32,6 +36,13 @@ protected:
     }
     void TearDown() override {
         if (capturing_) messages();
+        // The start-up's global state: the kernel's line sink, the file
+        // layer's start folder and the message catalogue.
+        reset_output_sink();
+        velko::file_locations_reset();
+        int status = 0;
+        utility_message_file(0, &status);
+        message_file_reopen(VELKO_MSG_FILE, &status);
         rr_close();
         plot_output_reset();
         driver_routines_reset();

@@ -304,6 +304,7 @@ namespace {
 TEST_F(Drawing, FontFillsASlotOrSaysWhyNot) {
     font_slots_reset();
     const std::string shipped = font_slot_name(1);
+    write("damaged.fnt", "4711");
     struct Case {
         std::string line;
         std::string slot2;    // what slot 2 names afterwards
@@ -311,7 +312,8 @@ TEST_F(Drawing, FontFillsASlotOrSaysWhyNot) {
     };
     const std::vector<Case> cases = {
         {"FONT 2 " + shipped, shipped, ""},
-        {"FONT 2 nosuch", shipped, " (E) The font file nosuch.fnt cannot be used"},
+        {"FONT 2 nosuch", shipped, "\n (E) File not found: nosuch.fnt"},
+        {"FONT 2 damaged.fnt", shipped, "\n (E) not a file of the expected kind: damaged.fnt (shorter than its index)"},
         {"FONT 17 " + shipped, shipped, " Invalid parameter for FONT command /17/ "},
     };
     for (const Case &c : cases) {
