@@ -33,9 +33,10 @@ void initialise(int handshake, int reserved, float steps, char suffix, float x, 
     hpgl_initialise(handshake, reserved, steps, static_cast<unsigned char>(suffix), origin);
 }
 
-// Parts 2, 5 and 7 write the buffer afterwards. Separator 0 leaves a bare
-// mnemonic open for the values of a following call, 1 ends it with ";",
-// 2 gives the device-control syntax (";" between values, ":" at the end).
+// Parts 2, 5 and 7 write the buffer afterwards. Part 1 is a mnemonic alone
+// whose values follow in the next call; a mnemonic with no values in any
+// other part is a whole instruction, ended by ";" unless separator is 0.
+// Separator 2 gives the device-control syntax (";" between values, ":" at the end).
 // Values held as reals outside the real parts are whole plotter units and
 // are written as such; the real parts (6, 7) carry three decimals.
 void send_instruction(int part, const char *mnemonic, const int *values, const float *reals, int count,
@@ -48,8 +49,9 @@ void send_instruction(int part, const char *mnemonic, const int *values, const f
         int32_t codes[16];
         const int n = int(std::strlen(mnemonic)) < 16 ? int(std::strlen(mnemonic)) : 16;
         for (int i = 0; i < n; ++i) codes[i] = static_cast<unsigned char>(mnemonic[i]);
-        const bool bare = !with_reals && !with_ints;
-        hpgl_send_instruction(1, codes, nullptr, bare && separator != 0 ? -n : n);
+        // Part 1 is a mnemonic whose values come in the next call.
+        const bool complete = part != 1 && !with_reals && !with_ints;
+        hpgl_send_instruction(1, codes, nullptr, complete && separator != 0 ? -n : n);
     }
     if (with_reals) {
         if (part == 6 || part == 7) {
