@@ -28,6 +28,8 @@ TEST_F(Hpgl, NumbersAndSeparatorsFollowTheKindAndTheCountsSign) {
     } cases[] = {
         {"", 6, {0.1f}, 1, "0.100;"},
         {"", 6, {-3.25f}, 1, "-3.250;"},
+        {"", 6, {0.1237f}, 1, "0.123;"},  // digits are cut, not rounded
+        {"", 6, {-2.9999f}, 1, "-2.999;"},
         {"", 6, {0}, 1, "0.0;"},
         {"", 4, {0}, 1, "0;"},
         {"", 4, {400}, 1, "400;"},
