@@ -15,6 +15,7 @@
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/device/plot_output.h"
+#include "plotutil/drivers/daro/daro_driver.h"
 #include "plotutil/drivers/hpgl/hpgl_driver.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 #include "plotutil/drivers/plot_services.h"
@@ -239,6 +240,7 @@ void help_command(const char *topic) {
 }
 
 void plot_system_install() {
+    daro_driver_install();
     hpgl_driver_install();
     hpgl2_driver_install();
     PlotSystemHooks &hooks = plot_system_hooks();

@@ -1,0 +1,225 @@
+// The DARO stream encoder, the plot start, pens, line types and the
+// attribute instructions, through a capture of every block.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/tests/device/device_fixture.h"
+
+namespace {
+
+std::vector<std::string> &blocks() {
+    static std::vector<std::string> all;
+    return all;
+}
+
+void capture_block(const char *bytes, int count) { blocks().emplace_back(bytes, size_t(count)); }
+
+std::string hex(const std::string &bytes) {
+    std::string out;
+    char t[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(t, sizeof t, "%02X ", c);
+        out += t;
+    }
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+// Code values as the bytes they are sent as (32 + v).
+std::string codes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s += char(32 + v);
+    return s;
+}
+
+const std::string kOpening = "02 20 21 20 20 21 27 7E 28 2A 28 22 25 28 23 20 28 24 22 23 20 20 2D 28 25 22 23 21 20 2D "
+                             "28 26 21 23 2E 24 21 29 21 03";
+const std::string kEnd = "02 20 21 21 2A 38 24 21 28 20 03";
+
+class Daro : public DeviceFixture {
+protected:
+    void SetUp() override {
+        DeviceFixture::SetUp();
+        daro_stream_reset();
+        daro_attributes_reset();
+        daro_last_pen() = 1;
+        blocks().clear();
+        previous_ = daro_set_writer(capture_block);
+        const float steps[6] = {800, 800, 800, 800, 800, 800};
+        daro_configure_scales(steps);
+    }
+    void TearDown() override {
+        daro_set_writer(previous_);
+        daro_stream_reset();
+        daro_attributes_reset();
+        daro_last_pen() = 1;
+        blocks().clear();
+        DeviceFixture::TearDown();
+    }
+    static void op(int operation, int a1 = 0, int a2 = 0, const char *text = nullptr) {
+        daro_call_op(&a1, &a2, &operation, text);
+    }
+    static void move(float x, float y, int code) { daro_call_move(&x, &y, &code); }
+    static void open() {
+        op(1, 1);
+        blocks().clear();
+    }
+    // The data of the block being filled (after the header).
+    static std::string held() {
+        const DaroStreamState &s = daro_stream();
+        return std::string(reinterpret_cast<const char *>(&s.block[3]), size_t(s.position - 3));
+    }
+    DaroWriter previous_ = nullptr;
+};
+
+TEST_F(Daro, APlotStartADrawAndTheEndGiveThreeBlocks) {
+    daro_begin_plot(0, 0, 1);
+    move(1.25f, 0, 2);
+    move(0, 0, 999);
+    ASSERT_EQ(blocks().size(), 3u);
+    EXPECT_EQ(hex(blocks()[0]), kOpening);
+    // The default pattern (-80, 80 steps), solid lines, curve mode 7 2, the
+    // device's own characters, then pen down, 1000 steps right, pen up and
+    // back.
+    EXPECT_EQ(hex(blocks()[1]), "02 20 2D 22 39 70 70 2D 21 2B 20 28 2B 27 22 2E 28 22 42 2A 52 23 41 2A 52 03");
+    EXPECT_EQ(hex(blocks()[2]), kEnd);
+    EXPECT_EQ(daro_stream().position, 0) << "closed after the end";
+    move(1, 1, 2);
+    EXPECT_EQ(blocks().size(), 3u) << "a closed stream takes nothing";
+}
+
+TEST_F(Daro, DeltaMovesUseTheFewestDigitsAndOneOpcode) {
+    const struct {
+        int32_t x, y;  // target in steps (scale 1)
+        int code;
+        const char *bytes;
+    } cases[] = {
+        {1000, 0, 2, "22 42 2A 52"},
+        {800, -9100, 3, "23 4B 22 2A 21 20 6B"},  // (-200, -9100) from (1000, 0)
+        {800, -9100, 3, ""},                      // a move to where the pen is
+        {800, -9100, 2, "22"},                    // a dot
+        {40800, -9100, 2, "3E 23 5B 76 42 6C 2E"},  // 32766 and 7234 steps
+    };
+    const float one[6] = {1, 1, 1, 1, 1, 1};
+    daro_configure_scales(one);
+    open();
+    for (const auto &c : cases) {
+        const std::string before = held();
+        move(float(c.x), float(c.y), c.code);
+        EXPECT_EQ(hex(held().substr(before.size())), c.bytes) << c.x << " " << c.y;
+    }
+}
+
+TEST_F(Daro, ANewOriginSendsTheBlockAndStartsTheNextSegment) {
+    open();
+    move(1, 0, -3);
+    ASSERT_EQ(blocks().size(), 1u);
+    EXPECT_EQ(hex(held()), "21 20 20 22 24 21") << "segment 2, pen 1";
+    float x = 0, y = 0;
+    const int offset = 1101;
+    daro_call_move(&x, &y, &offset);
+    EXPECT_EQ(x, 1);
+    move(0.5f, 0, 23);  // a new origin without a new segment
+    EXPECT_EQ(blocks().size(), 1u);
+    EXPECT_EQ(daro_stream().x, 0);
+    EXPECT_EQ(daro_stream().segment, 3);
+}
+
+TEST_F(Daro, TextsGoInPiecesThatFitTheBlock) {
+    open();
+    const std::string text(200, 'a');
+    op(3, 0, 200, text.c_str());
+    ASSERT_EQ(blocks().size(), 1u);
+    EXPECT_EQ(blocks()[0].size(), 128u) << "the second piece fills the block";
+    EXPECT_EQ(blocks()[0].substr(2, 2), codes({5, 94}));
+    EXPECT_EQ(blocks()[0].substr(98, 2), codes({5, 27}));
+    EXPECT_EQ(held().substr(0, 2), codes({5, 79}));
+    // A marked text: the second piece begins with the marker and counts it.
+    blocks().clear();
+    op(5);
+    const std::string hundred(100, 'b');
+    op(11, 0, 100, hundred.c_str());
+    EXPECT_EQ(held().substr(0, 2), codes({5, 94}));
+    EXPECT_EQ(held().substr(96), codes({5, 7}) + "3bbbbbb");
+    // Control characters and the blank are sent as blanks.
+    op(5);
+    op(3, 0, 3, "\tA\x01");
+    EXPECT_EQ(held(), codes({5, 3}) + " A ");
+}
+
+TEST_F(Daro, QueriesReservationsAndRasterSpans) {
+    open();
+    int a1 = 0, a2 = 0, operation = 12;
+    daro_call_op(&a1, &a2, &operation, nullptr);
+    EXPECT_EQ(a1, 95);
+    EXPECT_EQ(a2, 125);
+    op(6, 200);
+    EXPECT_TRUE(blocks().empty()) << "an empty block is not sent";
+    const int values[2] = {100, 9024}, count = 2, digits = 2;
+    daro_call_raster(values, &count, &digits, nullptr);
+    EXPECT_EQ(hex(held()), "2E 4B 25 20 21 25 7E 7E");
+    op(6, 200);
+    EXPECT_EQ(blocks().size(), 1u);
+    op(7, 9999, 3);
+    EXPECT_EQ(held(), codes({1, 10, 24}));
+}
+
+TEST_F(Daro, PensAndLineTypes) {
+    open();
+    daro_select_pen(20);
+    daro_select_pen(20);
+    daro_select_pen(1025);
+    daro_select_pen(200);
+    daro_select_pen(-3);
+    EXPECT_EQ(hex(held()), "24 34 2E 40 20 22 2A 24 23");
+    EXPECT_EQ(daro_stream().pen, 3);
+    op(5);
+    const float three[3] = {-0.0001f, 50, -0.5f};
+    daro_set_line_type(three, 3);
+    // 0.0001 cm is one step with its sign; 50 cm is held at 32767 steps; the
+    // last pair of an odd count has b = 0.
+    EXPECT_EQ(hex(held()), "2D 23 4D 21 23 5B 77 41 24 34");
+}
+
+TEST_F(Daro, AttributeInstructionsAndTheirQueries) {
+    DaroAttributes &a = daro_attributes();
+    float size = 0, aspect = 2, slant = 60, angle = 30, mode = -1;
+    daro_set_text_attributes(&size, &aspect, &slant, &angle, &mode);
+    EXPECT_EQ(a.mode, -1);
+    EXPECT_EQ(a.aspect, 16) << "a size of 0 ends the call";
+    size = 0.5f;
+    daro_set_text_attributes(&size, &aspect, &slant, &angle, &mode);
+    size = -2;
+    aspect = -1;
+    daro_set_text_attributes(&size, &aspect, &slant, &angle, &mode);
+    EXPECT_FLOAT_EQ(a.size, 1);
+    EXPECT_FLOAT_EQ(a.aspect, -16.005f);
+    EXPECT_NEAR(a.slant, 125.79f, 0.01f);
+    EXPECT_EQ(a.angle, 30);
+    float q[4] = {}, query = 1000;
+    daro_set_text_attributes(&q[0], &q[1], &q[2], &q[3], &query);
+    EXPECT_FLOAT_EQ(q[0], 1);
+    EXPECT_EQ(a.mode, -1) << "mode 1000 is not stored";
+    open();
+    float font = 11;
+    daro_select_font(&font);
+    EXPECT_EQ(font, -999) << "never set";
+    font = 10.7f;
+    daro_select_font(&font);
+    int first = 999, second = 5;
+    daro_set_curve_mode(&first, &second);
+    daro_define_pen(1, 3, 95);
+    daro_define_pen(1, 3, 94);
+    daro_select_media(64);
+    EXPECT_EQ(held(), codes({11, 0, 9, 11, 7, 10}) + codes({11, 0, 8, 11, 7, 5}) + codes({14, 18, 1, 3, 94}) +
+                          codes({14, 27, 1}));
+    first = 99;
+    daro_set_curve_mode(&first, &second);
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(second, 5);
+}
+
+}  // namespace
