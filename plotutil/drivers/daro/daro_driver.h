@@ -67,5 +67,24 @@ void daro_set_curve_mode(int *first, int *second);
 void daro_define_pen(int type, int width, int pen);
 void daro_select_media(int count);
 
+// Circles (code 6) and arcs (code 7) about (x, y), angles in degrees.
+void daro_arc(float x, float y, float a3, float a4, float radius, int code);
+
+// Texts: h is the cell height without a font, the width factor with one.
+// A count of 0 or less (a single symbol) draws nothing here.
+struct DaroTextState {
+    float height = 0;
+    float last_end[2] = {};
+    bool known = false;  // a font set-up has been remembered
+    float setup[4] = {};  // attribute size, aspect code, slant code, angle
+    float setup_h = 0, setup_angle = 0;
+    bool reuse = false;
+    int spacing = 16;
+    bool single_advance = false;
+    int last_cell[2] = {};
+};
+DaroTextState &daro_text_state();
+void daro_text(float x, float y, float h, const char *text, int symbol, float angle, int n);
+
 // Fills the device operations' routine table of the DARO family.
 void daro_driver_install();

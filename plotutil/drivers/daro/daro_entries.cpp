@@ -26,6 +26,14 @@ void set_text_shape(float ratio, float height) {
     daro_set_text_attributes(&size, &aspect, &slant, &angle, &mode);
 }
 
+void circle(float x, float y, float radius, float) { daro_arc(x, y, 0, 0, radius, 6); }
+void arc(float x, float y, float radius, float start, float end, float) { daro_arc(x, y, start, end, radius, 7); }
+
+// The text's width-to-height ratio is the width factor of a font.
+void text(float x, float y, float height, float width, const char *characters, float angle, int count) {
+    daro_text(x, y, height > 0 ? width / height : 0, characters, 0, angle, count);
+}
+
 void select_font(float font) { daro_select_font(&font); }
 void set_curve_mode(int index, int state) { daro_set_curve_mode(&index, &state); }
 void define_pen(int type, int width, int pen) { daro_define_pen(type, width, pen); }
@@ -46,6 +54,9 @@ void daro_driver_install() {
     r.select_pen = select_pen;
     r.set_line_type = set_line_type;
     r.set_text_shape = set_text_shape;
+    r.circle = circle;
+    r.arc = arc;
+    r.text = text;
     r.select_font = select_font;
     r.set_curve_mode = set_curve_mode;
     r.define_pen = define_pen;

@@ -2,6 +2,7 @@
 // attribute instructions, through a capture of every block.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ protected:
         daro_stream_reset();
         daro_attributes_reset();
         daro_last_pen() = 1;
+        daro_text_state() = DaroTextState();
         blocks().clear();
         previous_ = daro_set_writer(capture_block);
         const float steps[6] = {800, 800, 800, 800, 800, 800};
@@ -56,6 +58,7 @@ protected:
         daro_stream_reset();
         daro_attributes_reset();
         daro_last_pen() = 1;
+        daro_text_state() = DaroTextState();
         blocks().clear();
         DeviceFixture::TearDown();
     }
@@ -220,6 +223,70 @@ TEST_F(Daro, AttributeInstructionsAndTheirQueries) {
     daro_set_curve_mode(&first, &second);
     EXPECT_EQ(first, 7);
     EXPECT_EQ(second, 5);
+}
+
+// The instruction after the pen-up move to the start point, by case.
+TEST_F(Daro, CirclesAndArcsCarryTheirVectorsInSteps) {
+    const struct {
+        float x, y, a3, a4, radius;
+        int code;
+        const char *instruction;
+        int32_t end_x, end_y;  // where the encoder then has the pen
+    } cases[] = {
+        {5, 5, 0, 0, 1, 6, "2C 25 41 28 48", 4800, 4000},
+        {0, 0, 0, 90, 1, 7, "2C 21 41 28 48 40 28 48", 0, 800},
+        {0, 0, 90, 0, 1, 7, "2C 20 43 28 48 42 28 48", 800, 0},
+        {0, 0, 0, 400, 1, 7, "2C 25 41 28 48", 800, 0},
+        {0, 0, 0, 0, 0.0001f, 6, "", 0, 0},
+        // 40000 steps: the long form, parts above and below 4096.
+        {0, 0, 0, 0, 50, 6, "2C 2D 35 20 29 20 20 35 41 21 20 20", 40000, 0},
+    };
+    for (const auto &c : cases) {
+        daro_stream_reset();
+        const float steps[6] = {800, 800, 800, 800, 800, 800};
+        daro_configure_scales(steps);
+        open();
+        const float start[2] = {c.x + c.radius * std::cos(c.a3 * 3.14159f / 180),
+                                c.y + c.radius * std::sin(c.a3 * 3.14159f / 180)};
+        move(start[0], start[1], 3);
+        const std::string before = held();
+        daro_arc(c.x, c.y, c.a3, c.a4, c.radius, c.code);
+        EXPECT_EQ(hex(held().substr(before.size())), c.instruction) << c.a3 << " " << c.a4 << " " << c.radius;
+        EXPECT_EQ(daro_stream().x, c.end_x) << c.a3 << " " << c.a4;
+        EXPECT_EQ(daro_stream().y, c.end_y) << c.a3 << " " << c.a4;
+    }
+}
+
+TEST_F(Daro, TextsWithoutAFontSendTheirCellAndMoveThePenByIt) {
+    open();
+    daro_text(0, 0, 0.5f, "ABCDEFGHIJ", 0, 0, 10);
+    EXPECT_EQ(hex(held()), "2E 28 26 42 24 4F 25 2A 41 42 43 44 45 46 47 48 49 4A");
+    EXPECT_EQ(daro_stream().x, 4000) << "ten cells of 400 steps";
+    // The same cell again, at the end of the last text: no new cell size.
+    op(5);
+    daro_text(999, 999, 0.5f, "KLM", 0, 0, 1003);
+    EXPECT_EQ(hex(held()), "26 42 24 4F 25 23 4B 4C 4D");
+    EXPECT_EQ(daro_stream().x, 5200);
+    // A height of 0 sends nothing.
+    op(5);
+    daro_text(0, 0, 0, "A", 0, 0, 1);
+    EXPECT_EQ(held(), "");
+}
+
+TEST_F(Daro, AFontSetUpIsSentOnceWhileTheAttributesStay) {
+    open();
+    float font = 2;
+    daro_select_font(&font);
+    float size = 0.5f, aspect = 1, slant = 999, angle = 999, mode = -999;
+    daro_set_text_attributes(&size, &aspect, &slant, &angle, &mode);
+    op(5);
+    daro_text(1, 1, 1, "AB", 0, 0, 2);
+    // Size 400 steps up, direction along x, aspect code 16, spacing 16.
+    EXPECT_EQ(hex(held().substr(0, 16)), "2B 25 2F 40 24 34 3E 23 5B 77 44 30 44 30 34 28");
+    EXPECT_EQ(daro_stream().x, 800 + 2 * 399);
+    op(5);
+    daro_text(1, 2, 1, "AB", 0, 0, 2);
+    EXPECT_EQ(held().find(codes({11, 5})), std::string::npos) << hex(held());
 }
 
 }  // namespace
