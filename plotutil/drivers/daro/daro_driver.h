@@ -86,5 +86,32 @@ struct DaroTextState {
 DaroTextState &daro_text_state();
 void daro_text(float x, float y, float h, const char *text, int symbol, float angle, int n);
 
+// Colours as halftone patterns. The pattern caches and the downward
+// pattern-number counter are kept for the whole run.
+struct DaroColourState {
+    int next = 240;
+    int coverage[4] = {0, 0, 0, 255};
+    int dots[64] = {};    // entry 64 is full coverage
+    int percent[100] = {};  // entry 100 is full coverage
+    DaroColourState() { dots[63] = percent[99] = 255; }
+};
+DaroColourState &daro_colour_state();
+void daro_colour_state_reset();
+// Models 1 inks, 2 RGB, 3 HLS, 4 HSV, 5 YIQ; selector the colour pattern
+// number; patterns black, yellow, magenta, cyan; sent when send is not 0.
+void daro_define_colour(int model, float c1, float c2, float c3, int index, int selector, int patterns[4],
+                        int send);
+void daro_send_colour_definition(int black, int yellow, int magenta, int cyan, int index);
+int daro_ink_pattern(int percentage, int levels);
+void daro_dither_cell_8(int percentage, int levels, int values[128]);
+void daro_dither_cell_16(int percentage, int levels, int values[128]);
+void daro_define_fill_pattern(const int values[128], int rows, int pattern);
+void daro_select_fill_pattern(int pattern);
+void rgb_to_inks(float r, float g, float b, float inks[3]);
+void hls_to_rgb(float h, float l, float s, float rgb[3]);
+float hls_value(float low, float high, float h);
+void hsv_to_rgb(float h, float s, float v, float rgb[3]);
+void yiq_to_rgb(float y, float i, float q, float rgb[3]);
+
 // Fills the device operations' routine table of the DARO family.
 void daro_driver_install();

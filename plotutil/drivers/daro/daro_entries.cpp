@@ -39,6 +39,15 @@ void set_curve_mode(int index, int state) { daro_set_curve_mode(&index, &state);
 void define_pen(int type, int width, int pen) { daro_define_pen(type, width, pen); }
 void select_media(int copies) { daro_select_media(copies); }
 
+// A tile colour (red, green, blue 0..1) under its number, in halftone
+// patterns of the configured colour pattern number.
+void define_colour(float r, float g, float b, int colour, int pattern) {
+    int patterns[4] = {};
+    daro_define_colour(2, r, g, b, colour, pattern, patterns, 1);
+}
+
+void select_fill_pattern(int pattern) { daro_select_fill_pattern(pattern); }
+
 void flush() {
     int a1 = 0, a2 = 0;
     const int operation = 5;
@@ -61,5 +70,7 @@ void daro_driver_install() {
     r.set_curve_mode = set_curve_mode;
     r.define_pen = define_pen;
     r.select_media = select_media;
+    r.define_colour = define_colour;
+    r.select_fill_pattern = select_fill_pattern;
     r.flush = flush;
 }

@@ -48,6 +48,7 @@ protected:
         daro_attributes_reset();
         daro_last_pen() = 1;
         daro_text_state() = DaroTextState();
+        daro_colour_state_reset();
         blocks().clear();
         previous_ = daro_set_writer(capture_block);
         const float steps[6] = {800, 800, 800, 800, 800, 800};
@@ -59,6 +60,7 @@ protected:
         daro_attributes_reset();
         daro_last_pen() = 1;
         daro_text_state() = DaroTextState();
+        daro_colour_state_reset();
         blocks().clear();
         DeviceFixture::TearDown();
     }
@@ -287,6 +289,82 @@ TEST_F(Daro, AFontSetUpIsSentOnceWhileTheAttributesStay) {
     op(5);
     daro_text(1, 2, 1, "AB", 0, 0, 2);
     EXPECT_EQ(held().find(codes({11, 5})), std::string::npos) << hex(held());
+}
+
+// Patterns black, yellow, magenta, cyan by colour and level count.
+TEST_F(Daro, ColoursBecomeFourInkPatternsWithBlackTakenOut) {
+    const struct {
+        int model;
+        float c1, c2, c3;
+        int selector;
+        int patterns[4];
+    } cases[] = {
+        {2, 1, 1, 1, 4, {0, 0, 0, 0}},          // white
+        {2, 0, 0, 0, 4, {255, 0, 0, 0}},        // black: all black ink
+        {2, 1, 0, 0, 2, {0, 255, 255, 0}},      // red: yellow and magenta, full
+        {1, 0.5f, 0.25f, 0, 4, {0, 247, 243, 0}},  // inks as given: 8 and 4 of 16 dots
+        {4, 360, 1, 1, 4, {0, 255, 255, 0}},    // hue 360 is hue 0: red
+        {4, 0, 1, 1, 4, {0, 255, 255, 0}},
+        {3, 120, 0.5f, 1, 4, {0, 255, 0, 255}},  // green in HLS
+        {5, 1, 0, 0, 4, {0, 0, 0, 0}},          // full luminance: white
+    };
+    open();
+    for (const auto &c : cases) {
+        int p[4] = {-1, -1, -1, -1};
+        daro_define_colour(c.model, c.c1, c.c2, c.c3, 5, c.selector, p, 0);
+        EXPECT_EQ(std::vector<int>(p, p + 4), std::vector<int>(c.patterns, c.patterns + 4))
+            << c.model << " " << c.c1 << " " << c.c2 << " " << c.c3;
+    }
+    EXPECT_EQ(held(), "") << "no definition was asked to be sent";
+    // Out of bounds: nothing at all.
+    int untouched[4] = {7, 7, 7, 7};
+    daro_define_colour(2, 2.5f, 0, 0, 5, 4, untouched, 1);  // 1.5 would count as 1
+    daro_define_colour(6, 0, 0, 0, 5, 4, untouched, 1);
+    daro_define_colour(2, 0, 0, 0, 1025, 4, untouched, 1);
+    EXPECT_EQ(untouched[0], 7);
+    // Sent: instruction 35 with the index and the four numbers.
+    int p[4];
+    daro_define_colour(2, 0, 0, 0, 5, 4, p, 1);
+    EXPECT_EQ(hex(held()), "2E 43 20 20 25 20 20 20 20 20 20 22 61");
+    op(5);
+    daro_define_colour(2, 0, 0, 0, 0, 4, p, 1);
+    EXPECT_EQ(held(), "") << "colour 0 is worked out but not sent";
+}
+
+TEST_F(Daro, DitheredPatternsAreDefinedOnceAndNumberedDownwards) {
+    open();
+    int a[4], b[4];
+    daro_define_colour(2, 0.5f, 0.5f, 0.5f, 3, 8, a, 0);  // 25 % black: 16 of 64 dots
+    EXPECT_EQ(a[0], 239);
+    size_t codes_sent = held().size();
+    for (const std::string &block : blocks()) codes_sent += block.size() - 3;
+    EXPECT_EQ(codes_sent, 32u * 13) << "32 rows of 13 codes";
+    op(5);
+    daro_define_colour(2, 0.5f, 0.5f, 0.5f, 4, 8, b, 0);
+    EXPECT_EQ(b[0], 239) << "the same dot count shares the pattern";
+    EXPECT_EQ(held(), "");
+    EXPECT_EQ(daro_colour_state().next, 239);
+    // A short-form pattern row: number 100 is the device's 85.
+    int values[128];
+    daro_dither_cell_8(50, 8, values);
+    EXPECT_EQ(values[0], 0);
+    EXPECT_EQ(values[12], 126) << "cell row 4 at 32 dots";
+    op(5);
+    blocks().clear();
+    daro_define_fill_pattern(values, 32, 100);
+    ASSERT_FALSE(blocks().empty());
+    EXPECT_EQ(hex(blocks()[0].substr(2, 24)),
+              "2E 36 75 20 20 20 20 20 20 20 20 20 2E 36 75 21 23 2C 23 2C 23 2C 23 2C");  // rows 0 and 60
+    // The 16-level cell: quadrants share the dots, the first ones one more.
+    daro_dither_cell_16(1, 16, values);  // 2 dots: quadrants 1 and 2 get one each
+    EXPECT_EQ(values[4 * 4 + 0], 8) << "quadrant 1, cell row 5: the bit of threshold 1";
+    EXPECT_EQ(values[4 * 4 + 1], 0) << "quadrant 3 is empty";
+    EXPECT_EQ(values[4 * 12 + 0], 8) << "quadrant 2";
+    // Once the numbers are used up a new ink gets no pattern.
+    daro_colour_state().next = 75;
+    EXPECT_EQ(daro_ink_pattern(30, 8), 74) << "the last number";
+    EXPECT_EQ(daro_ink_pattern(40, 8), 0);
+    EXPECT_EQ(daro_ink_pattern(100, 8), 255);
 }
 
 }  // namespace
