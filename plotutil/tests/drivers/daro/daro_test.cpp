@@ -131,6 +131,14 @@ TEST_F(Daro, ANewOriginSendsTheBlockAndStartsTheNextSegment) {
     EXPECT_EQ(blocks().size(), 1u);
     EXPECT_EQ(daro_stream().x, 0);
     EXPECT_EQ(daro_stream().segment, 3);
+    // A plot's factors end with it.
+    float two = 2;
+    const int factors = 1001;
+    daro_call_move(&two, &two, &factors);
+    EXPECT_EQ(daro_stream().scale_x, 1600);
+    move(0, 0, 999);
+    EXPECT_EQ(daro_stream().scale_x, 800);
+    EXPECT_EQ(daro_stream().segment, 2);
 }
 
 TEST_F(Daro, TextsGoInPiecesThatFitTheBlock) {
@@ -153,6 +161,28 @@ TEST_F(Daro, TextsGoInPiecesThatFitTheBlock) {
     op(5);
     op(3, 0, 3, "\tA\x01");
     EXPECT_EQ(held(), codes({5, 3}) + " A ");
+}
+
+TEST_F(Daro, AnInstructionThatJustFitsStaysAndNothingRunsPastTheBlock) {
+    open();
+    for (int i = 0; i < 122; ++i) op(0, 7);
+    op(2, 100, 0);  // three codes: slots 125 to 127, the end character in 128
+    op(5);
+    ASSERT_EQ(blocks().size(), 1u);
+    EXPECT_EQ(blocks()[0].size(), 128u);
+    // Text continuations are appended without a room check; the block is
+    // still never longer than 128 characters.
+    blocks().clear();
+    const std::string text(94, 'c');
+    for (int i = 0; i < 3; ++i) op(8, 0, 94, text.c_str());
+    op(5);
+    size_t total = 0;
+    for (const std::string &b : blocks()) {
+        EXPECT_LE(b.size(), 128u);
+        EXPECT_EQ(b.back(), '\x03');
+        total += b.size() - 3;
+    }
+    EXPECT_EQ(total, 3u * 95);
 }
 
 TEST_F(Daro, QueriesReservationsAndRasterSpans) {
@@ -232,20 +262,22 @@ TEST_F(Daro, CirclesAndArcsCarryTheirVectorsInSteps) {
     const struct {
         float x, y, a3, a4, radius;
         int code;
+        float scale;
         const char *instruction;
         int32_t end_x, end_y;  // where the encoder then has the pen
     } cases[] = {
-        {5, 5, 0, 0, 1, 6, "2C 25 41 28 48", 4800, 4000},
-        {0, 0, 0, 90, 1, 7, "2C 21 41 28 48 40 28 48", 0, 800},
-        {0, 0, 90, 0, 1, 7, "2C 20 43 28 48 42 28 48", 800, 0},
-        {0, 0, 0, 400, 1, 7, "2C 25 41 28 48", 800, 0},
-        {0, 0, 0, 0, 0.0001f, 6, "", 0, 0},
+        {5, 5, 0, 0, 1, 6, 800, "2C 25 41 28 48", 4800, 4000},
+        {0, 0, 0, 90, 1, 7, 800, "2C 21 41 28 48 40 28 48", 0, 800},
+        {0, 0, 90, 0, 1, 7, 800, "2C 20 43 28 48 42 28 48", 800, 0},
+        {0, 0, 0, 400, 1, 7, 800, "2C 25 41 28 48", 800, 0},
+        {0, 0, 0, 0, 0.0001f, 6, 800, "", 0, 0},
         // 40000 steps: the long form, parts above and below 4096.
-        {0, 0, 0, 0, 50, 6, "2C 2D 35 20 29 20 20 35 41 21 20 20", 40000, 0},
+        {0, 0, 0, 0, 50, 6, 800, "2C 2D 35 20 29 20 20 35 41 21 20 20", 40000, 0},
+        {0, 0, 0, 0, 40959, 6, 1, "2C 2D 35 20 29 20 20 35 4B 2A 20 20", 40959, 0},
     };
     for (const auto &c : cases) {
         daro_stream_reset();
-        const float steps[6] = {800, 800, 800, 800, 800, 800};
+        const float steps[6] = {c.scale, c.scale, c.scale, c.scale, c.scale, c.scale};
         daro_configure_scales(steps);
         open();
         const float start[2] = {c.x + c.radius * std::cos(c.a3 * 3.14159f / 180),
@@ -269,6 +301,15 @@ TEST_F(Daro, TextsWithoutAFontSendTheirCellAndMoveThePenByIt) {
     daro_text(999, 999, 0.5f, "KLM", 0, 0, 1003);
     EXPECT_EQ(hex(held()), "26 42 24 4F 25 23 4B 4C 4D");
     EXPECT_EQ(daro_stream().x, 5200);
+    // The cell grows by (a + 14) div 15 steps, or shrinks by a div 15.
+    op(5);
+    daro_text(0, 0, 0.5625f, "A", 0, 0, 1);  // 450 steps become 480
+    EXPECT_NE(hex(held()).find("2E 28 26 42 25 25"), std::string::npos) << hex(held());
+    op(5);
+    const int32_t x = daro_stream().x;
+    daro_text(999, 999, 0.5f, "AB", 0, 180, 2);  // -400 steps
+    EXPECT_EQ(hex(held().substr(0, 6)), "2E 28 26 41 24 4E") << "-426 steps";
+    EXPECT_EQ(daro_stream().x, x - 800);
     // A height of 0 sends nothing.
     op(5);
     daro_text(0, 0, 0, "A", 0, 0, 1);
@@ -354,7 +395,7 @@ TEST_F(Daro, DitheredPatternsAreDefinedOnceAndNumberedDownwards) {
     daro_define_fill_pattern(values, 32, 100);
     ASSERT_FALSE(blocks().empty());
     EXPECT_EQ(hex(blocks()[0].substr(2, 24)),
-              "2E 36 75 20 20 20 20 20 20 20 20 20 2E 36 75 21 23 2C 23 2C 23 2C 23 2C");  // rows 0 and 60
+              "2E 36 75 20 20 20 20 20 20 20 20 20 2E 36 75 21 23 2C 23 2C 23 2C 23 2C");  // rows 0 and 1: bytes 0 and 60
     // The 16-level cell: quadrants share the dots, the first ones one more.
     daro_dither_cell_16(1, 16, values);  // 2 dots: quadrants 1 and 2 get one each
     EXPECT_EQ(values[4 * 4 + 0], 8) << "quadrant 1, cell row 5: the bit of threshold 1";
