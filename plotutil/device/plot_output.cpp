@@ -174,7 +174,10 @@ void plot_device_write(const char *buffer, int count) {
 void plot_device_read(char *buffer, int capacity, int *count) {
     OutputState &o = out();
     if (plot_settings().output_mode != 1 || o.serial <= 0 || capacity < 2) return;
+    errno = 0;
     *count = serial_read(o.serial, buffer, size_t(capacity));
+    // A reply that does not come in time is a read error too.
+    if (*count < 0) plot_print("Error in reading data from the port [%d]\n", errno ? errno : ETIMEDOUT);
 }
 
 void plot_output_close() {

@@ -17,6 +17,8 @@
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/device/plot_output.h"
+#include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/hpgl/hpgl_driver.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 #include "plotutil/drivers/plot_services.h"
 #include "plotutil/plot_hooks.h"
@@ -263,6 +265,8 @@ void help_command(const char *topic) {
 
 void plot_system_install() {
     set_output_sink(kernel_lines_to_console);
+    daro_driver_install();
+    hpgl_driver_install();
     hpgl2_driver_install();
     PlotSystemHooks &hooks = plot_system_hooks();
     hooks.plot_system_start = plot_system_start;

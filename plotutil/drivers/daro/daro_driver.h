@@ -1,0 +1,117 @@
+// The DARO plotter driver (driver family 2): the stream encoder that packs
+// instructions into blocks of at most 128 characters in radix 95 (the one
+// producer of bytes of the family), the plot start, pens and line types,
+// and the attribute and mode instructions. Every block leaves through the
+// encoder's writer (the output layer's plot_device_write unless a test
+// replaces it).
+#pragma once
+#include <cstdint>
+
+constexpr int kDaroBlock = 128;
+constexpr int kDaroRadix = 95;
+
+struct DaroStreamState {
+    unsigned char block[kDaroBlock + 1] = {};  // 1-based slots
+    int position = 1;                          // next free slot; 0 closed
+    int header_end = 0;
+    unsigned char end_character = 0;
+    int pen_state = 3;
+    int32_t x = 0, y = 0;
+    int origin_action = 0;
+    int last_request = 0;  // code of the last move or draw request
+    int segment_mode = 0;
+    int segment = 2;
+    int pen = 1;
+    int factor = 1;
+    int max_step = 32767;
+    float scale_x = 0, scale_y = 0, base_scale = 0;
+    float configured[3] = {};
+    float offset_x = 0, offset_y = 0;
+    int saved = 0;
+    int kept = 0;
+};
+
+DaroStreamState &daro_stream();
+void daro_stream_reset();
+// The configured scales (the STEPS value of the configuration, in steps
+// per user unit) and the three working scales set to them.
+void daro_configure_scales(const float steps[6]);
+
+using DaroWriter = void (*)(const char *bytes, int count);
+DaroWriter daro_set_writer(DaroWriter writer);  // null: the output layer
+
+// The encoder's three entries.
+void daro_call_move(float *x, float *y, const int *code);
+void daro_call_op(int *a1, int *a2, const int *operation, const char *text);
+void daro_call_raster(const int *values, const int *count, const int *digits, const void *ignored);
+
+// Plot start, pens and line types.
+void daro_begin_plot(int p, int q, int r);
+void daro_select_pen(int pen);
+// Elements (up to 16, user units) for a definition of code 2..16 elements;
+// 0 and 1 select the line kind; above 16 the device line type code - 1000.
+void daro_set_line_type(const float *elements, int code);
+int &daro_last_pen();
+
+// Attribute and mode instructions (state kept between plots).
+struct DaroAttributes {
+    float size = 0, aspect = 16, slant = 0, angle = 0, mode = 0;
+    float font = -999;
+    int curve[2] = {7, 2};
+};
+DaroAttributes &daro_attributes();
+void daro_attributes_reset();
+void daro_set_text_attributes(float *size, float *aspect, float *slant, float *angle, float *mode);
+void daro_select_font(float *font);
+void daro_set_curve_mode(int *first, int *second);
+void daro_define_pen(int type, int width, int pen);
+void daro_select_media(int count);
+
+// Circles (code 6) and arcs (code 7) about (x, y), angles in degrees.
+void daro_arc(float x, float y, float a3, float a4, float radius, int code);
+
+// Texts: h is the cell height without a font, the width factor with one.
+// A count of 0 or less (a single symbol) draws nothing here.
+struct DaroTextState {
+    float height = 0;
+    float last_end[2] = {};
+    bool known = false;  // a font set-up has been remembered
+    float setup[4] = {};  // attribute size, aspect code, slant code, angle
+    float setup_h = 0, setup_angle = 0;
+    bool reuse = false;
+    int spacing = 16;
+    bool single_advance = false;
+    int last_cell[2] = {};
+};
+DaroTextState &daro_text_state();
+void daro_text(float x, float y, float h, const char *text, int symbol, float angle, int n);
+
+// Colours as halftone patterns. The pattern caches and the downward
+// pattern-number counter are kept for the whole run.
+struct DaroColourState {
+    int next = 240;
+    int coverage[4] = {0, 0, 0, 255};
+    int dots[64] = {};    // entry 64 is full coverage
+    int percent[100] = {};  // entry 100 is full coverage
+    DaroColourState() { dots[63] = percent[99] = 255; }
+};
+DaroColourState &daro_colour_state();
+void daro_colour_state_reset();
+// Models 1 inks, 2 RGB, 3 HLS, 4 HSV, 5 YIQ; selector the colour pattern
+// number; patterns black, yellow, magenta, cyan; sent when send is not 0.
+void daro_define_colour(int model, float c1, float c2, float c3, int index, int selector, int patterns[4],
+                        int send);
+void daro_send_colour_definition(int black, int yellow, int magenta, int cyan, int index);
+int daro_ink_pattern(int percentage, int levels);
+void daro_dither_cell_8(int percentage, int levels, int values[128]);
+void daro_dither_cell_16(int percentage, int levels, int values[128]);
+void daro_define_fill_pattern(const int values[128], int rows, int pattern);
+void daro_select_fill_pattern(int pattern);
+void rgb_to_inks(float r, float g, float b, float inks[3]);
+void hls_to_rgb(float h, float l, float s, float rgb[3]);
+float hls_value(float low, float high, float h);
+void hsv_to_rgb(float h, float s, float v, float rgb[3]);
+void yiq_to_rgb(float y, float i, float q, float rgb[3]);
+
+// Fills the device operations' routine table of the DARO family.
+void daro_driver_install();

@@ -1,0 +1,132 @@
+// DARO texts, drawn by the device: the character cell (or, with a font,
+// one set-up of size, direction, aspect and slant), the characters, and
+// the encoder told how far the device moved the pen.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "plotutil/drivers/daro/daro_driver.h"
+
+namespace {
+
+constexpr float kRadians = 3.14159f / 180;
+
+void op(int operation, int a1 = 0, int a2 = 0, const char *text = nullptr) {
+    daro_call_op(&a1, &a2, &operation, text);
+}
+void reserve(int n) { op(6, n); }
+void code(int c) { op(0, c); }
+void pair(int x, int y) { op(2, x, y); }
+
+void request(float *x, float *y, int c) { daro_call_move(x, y, &c); }
+
+int rounded(float v) { return int(std::lround(v)); }
+
+// The steps per unit and the step factor (at least 1).
+void steps(float *u, float *f) {
+    request(u, f, 1005);
+    if (*f < 1) *f = 1;
+}
+
+void font_setup(DaroTextState &t, float c, float s, float h) {
+    float u = 0, f = 0;
+    steps(&u, &f);
+    const int height = int(std::trunc(t.height * u));
+    const int dx = int(std::trunc(c * 32767)), dy = int(std::trunc(s * 32767));
+    const int p = rounded(t.setup[1]), q = rounded(t.setup[2]);
+    const int r = rounded(16 * h);
+    t.spacing = r;
+    int g = int(std::trunc(t.setup[3])) % 360;
+    if (g < 0) g += 360;
+    reserve(20);
+    code(11);
+    code(5);
+    code(q == 0 && r == 0 ? 14 : 15);
+    pair(0, height);
+    pair(dx, dy);
+    pair(g, p);
+    if (q != 0 || r != 0) pair(q, r);
+    t.single_advance = q == 0 && r == 0;
+}
+
+}  // namespace
+
+DaroTextState &daro_text_state() {
+    static DaroTextState state;
+    return state;
+}
+
+void daro_text(float x, float y, float h, const char *text, int, float angle, int n) {
+    DaroTextState &t = daro_text_state();
+    if (n <= 0) return;  // single symbols are not drawn by this driver
+    float font = 99, mode = 99, unused = 0;
+    daro_select_font(&font);
+    daro_set_text_attributes(&unused, &unused, &unused, &unused, &mode);
+    const bool font_mode = font != -999 && mode == -999;
+    if (!font_mode) {
+        t.height = h;
+    } else {
+        float a[4] = {}, query = 1000;
+        daro_set_text_attributes(&a[0], &a[1], &a[2], &a[3], &query);
+        const bool same = t.known && a[0] == t.setup[0] && a[1] == t.setup[1] && a[2] == t.setup[2] &&
+                          a[3] == t.setup[3] && h == t.setup_h && angle == t.setup_angle;
+        if (same) {
+            t.reuse = true;
+        } else {
+            for (int i = 0; i < 4; ++i) t.setup[i] = a[i];
+            t.setup_h = h;
+            t.setup_angle = angle;
+            t.known = true;
+            t.height = a[0];
+        }
+    }
+    if (t.height == 0) return;
+    if (std::fabs(x - 999) < 0.1f) x = t.last_end[0];
+    if (std::fabs(y - 999) < 0.1f) y = t.last_end[1];
+    const float s = std::sin(angle * kRadians), c = std::cos(angle * kRadians);
+    if (font_mode) {
+        if (t.reuse)
+            t.reuse = false;
+        else
+            font_setup(t, c, s, h);
+    }
+    const int count = n % 1000;
+    const int factor = t.single_advance && font_mode ? 1 : count;
+    request(&x, &y, 3);
+    float u = 0, f = 0;
+    steps(&u, &f);
+    float z = t.height * u;
+    const float most = std::trunc(16383 / f);
+    if (z > most) z = most;
+    int advance[2];
+    if (!font_mode) {
+        const int a = rounded(z * c), b = rounded(z * s);
+        const int cell[2] = {a > 0 ? a + (a + 14) / 15 : a + a / 15, b > 0 ? b + (b + 14) / 15 : b + b / 15};
+        if (cell[0] != t.last_cell[0] || cell[1] != t.last_cell[1]) {
+            reserve(10);
+            code(14);
+            code(8);
+        } else {
+            reserve(8);
+        }
+        code(6);
+        pair(cell[0], cell[1]);
+        t.last_cell[0] = cell[0];
+        t.last_cell[1] = cell[1];
+        for (int i = 0; i < 2; ++i) {
+            const int k = cell[i] < 0 ? 15 : 0;
+            advance[i] = cell[i] == 0 ? 0 : (15 * cell[i] - k) / 16 * factor;
+        }
+    } else {
+        const int64_t w = int64_t(std::trunc(z)) * t.spacing / 16;
+        advance[0] = int(int64_t(std::trunc(c * 32767)) * w / 32768) * factor;
+        advance[1] = int(int64_t(std::trunc(s * 32767)) * w / 32768) * factor;
+    }
+    if (count > 0) op(3, 0, count, text);
+    float ax = float(advance[0]), ay = float(advance[1]);
+    request(&ax, &ay, 1006);
+    float ex = 0, ey = 0;
+    request(&ex, &ey, 1002);
+    t.last_end[0] = ex;
+    t.last_end[1] = ey;
+}
