@@ -175,14 +175,17 @@ int setaxe(MultiSection &m) {
     return 0;
 }
 
-int defsec(const MultiSection &m, int k, const std::vector<Point3> &base, std::vector<Point3> *out) {
+int defsec(const MultiSection &m, int k, const std::vector<Point3> &base, std::vector<Point3> *result) {
     const int n = int(m.axis.size());
+    // Made apart from base, which may be the caller's result too.
+    std::vector<Point3> made;
+    std::vector<Point3> *out = &made;
     auto fail = []() {
         vel_printf("ADVOPS : error defsec \n");
         return -1;
     };
     if (k == n - 2) {
-        *out = m.sections.back();
+        *result = m.sections.back();
         return 0;
     }
     if (m.number[size_t(k + 1)] > m.number[size_t(k)]) {
@@ -243,6 +246,7 @@ int defsec(const MultiSection &m, int k, const std::vector<Point3> &base, std::v
         }
     }
     if (side == 0) return fail();
+    *result = made;
     return 0;
 }
 
