@@ -55,6 +55,27 @@ protected:
         return tags;
     }
 
+    // The corners of the faces of a solid file tagged tag whose coordinate
+    // axis is not at (-1 when there is no such face).
+    int face_corners_off(const std::string &name, int tag, int axis, double at) {
+        const int32_t id = ufo_file_read(path(name).c_str(), 0);
+        UfoInstance *inst = nullptr;
+        if (id == 0 || !ufo_find_instance(id, &inst) || !inst) return -1;
+        int off = 0;
+        bool found = false;
+        brep_for_each_live<BrepFace>(inst->def, [&](BrepFace &f) {
+            if (f.tag != tag) return;
+            found = true;
+            brep_walk_loop_sides(inst->def, brep_find_loop(inst->def, f.first_loop),
+                                 [&](const double *a, const double *) {
+                                     if (std::fabs(a[axis] - at) > 1e-9) ++off;
+                                     return true;
+                                 });
+        });
+        ufo_kill(id);
+        return found ? off : -1;
+    }
+
     // The lowest id of an edge of a solid file whose ends pass test.
     template <class Test>
     int edge_where(const std::string &name, Test test) {
@@ -218,6 +239,14 @@ TEST_F(SolidShapes, APatchIsItsTrianglesFourSidesAndABase) {
     EXPECT_NEAR(volume_of("top.ufo"), volume_under(heights), 1e-9);
     const std::map<int, int> tags = face_tags("top.ufo");
     EXPECT_EQ(tags, (std::map<int, int>{{1, 8}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
+    // The sides in corner order (row 1 lies at y = 0, column 1 at x = 0),
+    // the base at the base point's height.
+    struct Side {
+        int tag, axis;
+        double at;
+    } sides[] = {{2, 1, 0}, {3, 0, 2}, {4, 1, 2}, {5, 0, 0}, {6, 2, -1}};
+    for (const Side &c : sides)
+        EXPECT_EQ(face_corners_off("top.ufo", c.tag, c.axis, c.at), 0) << c.tag;
     const BrepCounts small = counts_of("small.ufo");
     EXPECT_EQ(small.vertices, 8);
     EXPECT_EQ(small.edges, 13);
