@@ -75,7 +75,9 @@ bool read_facets(FILE *f, int count, Stacks &stacks, double lowest[3], double *t
     long highest_side = 0, named_by = 0;
     *facets = 0;
     for (int entry = 1; entry <= count; ++entry) {
-        if (!std::fgets(line, sizeof line, f)) {
+        if (end_of_command_reset()) return false;  // the user asked for a break
+        // A line longer than the buffer is no entry of this file.
+        if (!std::fgets(line, sizeof line, f) || (!std::strchr(line, '\n') && !std::feof(f))) {
             syntax_error("entry", entry);
             return false;
         }

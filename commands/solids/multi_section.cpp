@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "cmdlang/messages/message_lines.h"
 #include "commands/solids/extrusion_worker.h"
@@ -91,6 +92,11 @@ bool read_sections(const char *name, int rows, int cols, std::vector<std::vector
     bool ended = false, ok = true;
     flags->clear();
     while (ok && std::fgets(line, sizeof line, f)) {
+        // A line longer than the buffer is no line of this file.
+        if (!std::strchr(line, '\n') && !std::feof(f)) {
+            ok = false;
+            break;
+        }
         if (line[0] == '%') continue;
         if (line[0] == '&') {
             ended = true;

@@ -273,12 +273,14 @@ TEST_F(SolidShapes, AMeshBecomesTheSolidUnderItsFacets) {
     write("letters.dat", "x 0 0 1  2 0 1  1 1 2  0 2 4\n");
     write("far.dat", "7 0 0 1  2 0 1  1 1 2  0 0 0\n");
     write("gap.dat", "2 0 0 1  2 0 1  1 1 2  0 0 0\n# no first facet\n");
+    write("long.dat", "1 0 0 1  2 0 1  1 1 2  0 0 0" + std::string(3000, ' ') + "\n");
     const std::string printed = run(
         "MESH out=roof, fil=roof, num=5, z=0, self=on\n"
         "MESH out=short, fil=short, num=1, z=0\nIFERROR TELL 'short refused'\n"
         "MESH out=letters, fil=letters, num=1, z=0\n"
         "MESH out=far, fil=far, num=1, z=0\n"
         "MESH out=gap, fil=gap, num=2, z=0\n"
+        "MESH out=long, fil=long, num=1, z=0\n"
         "MESH out=nonum, fil=roof, z=0\n"
         "MESH out=zero, fil=roof, num=0, z=0, repl=off\n");
     ASSERT_NE(printed.find("Solid created: roof.ufo"), std::string::npos) << printed;
@@ -292,7 +294,7 @@ TEST_F(SolidShapes, AMeshBecomesTheSolidUnderItsFacets) {
                              "** TMESH> Data file syntax error for face 7", "** TMESH> No data for face 1",
                              "(E) MESH: the number of entries is not given (num=)", "(E) Syntax error"})
         EXPECT_NE(printed.find(said), std::string::npos) << said << "\n" << printed;
-    for (const char *name : {"short.ufo", "letters.ufo", "far.ufo", "gap.ufo", "nonum.ufo", "zero.ufo"})
+    for (const char *name : {"short.ufo", "letters.ufo", "far.ufo", "gap.ufo", "long.ufo", "nonum.ufo", "zero.ufo"})
         EXPECT_FALSE(exists(name)) << name;
 }
 
