@@ -122,7 +122,7 @@ std::string axis_file(const std::vector<std::vector<double>> &points) {
 // between run linearly from one given section to the next (a frustum of
 // squares has the volume h / 3 (A1 + A2 + sqrt(A1 A2))), and a given
 // section in the middle is taken as it is where the axis reaches its
-// plane.
+// plane; with r the solid becomes an item.
 TEST_F(SolidShapes, SkinSectionsRunLinearlyBetweenTheGivenOnes) {
     write("axis4.dat", axis_file({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}}));
     write("two.dat", "% a 2 x 2 and a 4 x 4 square\n" + square_section(1, 0) + square_section(2, 3) + "&\n");
@@ -130,9 +130,10 @@ TEST_F(SolidShapes, SkinSectionsRunLinearlyBetweenTheGivenOnes) {
     write("three.dat", square_section(1, 0) + square_section(2, 2) + square_section(1, 4) + "&\n");
     const std::string printed = run(std::string(kSkinFrame) +
                                     "SKIN frustum, 4, 4, 2, P1\\P3, file=axis4, file=two\n"
-                                    "SKIN waist, 5, 4, 3, P1\\P3, file=axis5, file=three\n");
+                                    "SKIN waist, 5, 4, 3, P1\\P3, file=axis5, file=three, r\nCOUNT i=14\n");
     ASSERT_NE(printed.find("Solid created: frustum.ufo"), std::string::npos) << printed;
     ASSERT_NE(printed.find("Solid created: waist.ufo"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 1 items found"), std::string::npos) << printed;  // only with r
     struct Case {
         const char *name;
         int faces;
@@ -275,7 +276,7 @@ TEST_F(SolidShapes, AMeshBecomesTheSolidUnderItsFacets) {
     write("gap.dat", "2 0 0 1  2 0 1  1 1 2  0 0 0\n# no first facet\n");
     write("long.dat", "1 0 0 1  2 0 1  1 1 2  0 0 0" + std::string(3000, ' ') + "\n");
     const std::string printed = run(
-        "MESH out=roof, fil=roof, num=5, z=0, self=on\n"
+        "MESH out=roof, fil=roof, num=5, z=0, self=on, repl=on\nCOUNT i=14\n"
         "MESH out=short, fil=short, num=1, z=0\nIFERROR TELL 'short refused'\n"
         "MESH out=letters, fil=letters, num=1, z=0\n"
         "MESH out=far, fil=far, num=1, z=0\n"
@@ -285,6 +286,7 @@ TEST_F(SolidShapes, AMeshBecomesTheSolidUnderItsFacets) {
         "MESH out=zero, fil=roof, num=0, z=0, repl=off\n");
     ASSERT_NE(printed.find("Solid created: roof.ufo"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("intersects itself"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 1 items found"), std::string::npos) << printed;
     const BrepCounts counts = counts_of("roof.ufo");
     EXPECT_EQ(counts.shells, 1);
     EXPECT_EQ(faces_facing_in("roof.ufo"), 0);
