@@ -357,7 +357,7 @@ int read_multisection(void) {
     std::vector<Point3> refs;
     if (!read_range(range, 3, &refs)) return failed();
     const int n = sld_int(p.values[1]), cols = sld_int(p.values[2]), rows = sld_int(p.values[3]);
-    if (n < 2 || cols < 3 || rows < 1 || rows > n || n > 100000 || cols > 10000) {
+    if (n < 2 || cols < 3 || rows < 1 || rows > n || double(n) * cols > 1e6) {
         vel_printf(" Parameters error \n");
         return failed();
     }
