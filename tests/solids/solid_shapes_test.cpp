@@ -143,6 +143,11 @@ TEST_F(SolidShapes, SkinSectionsRunLinearlyBetweenTheGivenOnes) {
         {"frustum", 3 * 8 + 2, 28.0, {1, 4.0 / 3, 5.0 / 3, 2}},
         {"waist", 4 * 8 + 2, 2 * 2.0 / 3 * (4 + 16 + 8), {1, 1.5, 2, 1.5, 1}},
     };
+    // Every point a crease: each pair of triangles has a tag of its own,
+    // the start cap 1 and the end cap one more than the highest.
+    std::map<int, int> tags{{1, 1}, {14, 1}};
+    for (int t = 2; t <= 13; ++t) tags[t] = 2;
+    EXPECT_EQ(face_tags("frustum.ufo"), tags);
     for (const Case &c : cases) {
         const std::string solid = std::string(c.name) + ".ufo";
         expect_sound(solid, c.faces);
