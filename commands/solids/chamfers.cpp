@@ -157,14 +157,6 @@ int vcha1_fail() {
     return 0;
 }
 
-// The solid-instance item at the head of PARTITION, or null.
-ItemRecord *partition_solid() {
-    std::vector<ItemRecord *> items;
-    if (!traversal_items(active_stack(), 3, 0, 0, nullptr, &items) || items.empty()) return nullptr;
-    ItemRecord *item = items[0];
-    return item && std::abs(item->type) == 14 ? item : nullptr;
-}
-
 void refuse() { cmd_report_line("Syntax error", kSeverityError, 1, 1, 1, 0); }
 
 // The flow CHAMFER and CUT share: the partition's solid, the operation,
@@ -219,6 +211,13 @@ void chamfer_front(const char *word, bool corner_cut) {
 }
 
 }  // namespace
+
+ItemRecord *partition_solid() {
+    std::vector<ItemRecord *> items;
+    if (!traversal_items(active_stack(), 3, 0, 0, nullptr, &items) || items.empty()) return nullptr;
+    ItemRecord *item = items[0];
+    return item && std::abs(item->type) == 14 ? item : nullptr;
+}
 
 double corner_angle(const double a[3], const double b[3], const double c[3]) {
     double u[3], v[3];

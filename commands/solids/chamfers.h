@@ -6,6 +6,11 @@
 #pragma once
 #include <cstdint>
 
+// The solid-instance item at the head of PARTITION, or null when the
+// first item there is none or no solid-instance item.
+struct ItemRecord;
+ItemRecord *partition_solid();
+
 // The angle at b between the directions to a and to c, 0..pi; 0 when
 // either direction cannot be formed.
 double corner_angle(const double a[3], const double b[3], const double c[3]);

@@ -79,13 +79,25 @@ int sweep(const char *name, int32_t *id, const double a[3], const double b[3], i
     if (widest <= 1e-4) return fail_sweep(s, id);
     if (full) {
         // A full turn closes through points on the axis only where the
-        // profile runs along the axis for one edge.
+        // profile runs along the axis for one edge, or touches it at one
+        // point. That point is taken twice, as an edge of no length on the
+        // axis: the two fans of faces the turn makes about it, which meet
+        // only there, then keep a corner each.
         std::vector<int> still;
         for (int j = 0; j < count; ++j)
             if (point_distance_tol(next[size_t(j)].v, section[size_t(j)].v) <= 1e-4) still.push_back(j);
+        if (still.size() == 1) {
+            const size_t at = size_t(still[0]);
+            section.insert(section.begin() + long(at) + 1, section[at]);
+            next.insert(next.begin() + long(at) + 1, next[at]);
+            f.insert(f.begin() + long(at) + 1, f[at]);
+            ++count;
+            still.push_back(still[0] + 1);
+        }
         const bool edge = still.size() == 2 && (still[1] == still[0] + 1 || (still[0] == 0 && still[1] == count - 1));
         if (!still.empty() && !edge) {
-            vel_printf("(E) a full turn of a profile that touches the axis other than along one edge is not available\n");
+            vel_printf("(E) a full turn of a profile that touches the axis other than along one edge or at one point "
+                       "is not available\n");
             return fail_sweep(s, id);
         }
     }

@@ -246,7 +246,8 @@ static BrepEdge *edge_between(const SolidDefinition *def, int32_t a, int32_t b) 
     return nullptr;
 }
 
-bool SectionSolid::weld(const std::vector<int32_t> &edge_tags, const std::vector<int32_t> &face_tags) {
+bool SectionSolid::weld(const std::vector<int32_t> &edge_tags, const std::vector<int32_t> &face_tags,
+                        bool diagonals) {
     const size_t m = vert_.size();
     if (!def_) return fail();
     // Points that never moved lie on the axis. One run of two of them is
@@ -292,14 +293,23 @@ bool SectionSolid::weld(const std::vector<int32_t> &edge_tags, const std::vector
     if (!brep_mekr(def_, brep_find_vertex(def_, vert_[0]), sa, ea, brep_find_vertex(def_, first_[0]), sb, eb,
                    edge_tags[0], &n))
         return fail();
+    // With diagonals each face is split from its point on the first
+    // section to its earlier point on the last, as step splits them.
+    auto halves = [&](int32_t quad, size_t j, int32_t tag) {
+        if (!diagonals) return plane_from_loop(quad, tag);
+        const size_t k = (j + 1) % m;
+        int32_t lower = 0;
+        const int32_t upper = split(quad, first_[k], vert_[j], 1, 0, &lower);
+        return upper && plane_from_loop(lower, tag) && plane_from_loop(upper, tag);
+    };
     for (size_t j = 1; j < m; ++j) {
         const int32_t marker = j >= 2 ? vert_[j - 1] : 0;
         int32_t quad = 0;
         const int32_t rest = split(face, vert_[j], first_[j], edge_tags[j], marker, &quad);
-        if (!rest || !plane_from_loop(quad, face_tags[j - 1])) return fail();
+        if (!rest || !halves(quad, j - 1, face_tags[j - 1])) return fail();
         face = rest;
     }
-    if (!plane_from_loop(face, face_tags[m - 1])) return fail();
+    if (!halves(face, m - 1, face_tags[m - 1])) return fail();
     start_face = end_face = 0;
     return true;
 }

@@ -39,8 +39,10 @@ public:
     bool caps(int32_t start_tag, int32_t end_tag);
     // Joins the current section to the first one instead of capping (the
     // two must lie on each other and every point must have moved in each
-    // step): the caps go and the ring closes.
-    bool weld(const std::vector<int32_t> &edge_tags, const std::vector<int32_t> &face_tags);
+    // step): the caps go and the ring closes. With diagonals the joining
+    // faces are split into triangles as step splits them.
+    bool weld(const std::vector<int32_t> &edge_tags, const std::vector<int32_t> &face_tags,
+              bool diagonals = false);
     // Kills the instance (after a failure).
     void discard();
 

@@ -21,7 +21,7 @@
 
 // The option tokens of the solid statements stay clear of the sheet-metal
 // fields' tokens.
-static_assert(kSoKindB < kSheetFirstToken && kSoKindC >= kSheetFirstToken + kSheetFieldCount && kSoKindH <= kSoLast,
+static_assert(kSoKindB < kSheetFirstToken && kSoKindC >= kSheetFirstToken + kSheetFieldCount && kSoSelf <= kSoLast,
               "option tokens overlap");
 
 namespace {
@@ -65,11 +65,23 @@ const FamilyOptionWord kBlendWords[] = {
     {kSoAdd, "add=", 1}, {kSoF, "f=", 1}, {kSoS, "s=", 1}, {kSoOn, "on", 2}, {kSoOff, "off", 3},
     {kSoKindB, "b", 1}, {kSoKindC, "c", 1}, {kSoKindH, "h", 1}, {kSoEntity, "entity=", 1}, {kSoR, "r", 1}};
 const FamilyOptionWord kFilletWords[] = {{kSoI, "i=", 1}, {kSoR, "r", 1}};
+// "file=" twice: the axis file and the sections file.
+const FamilyOptionWord kSkinWords[] = {{kSoS, "s=", 1}, {kSoFile, "file=", 1}, {kSoFile, "file=", 1},
+                                       {kSoR, "r", 1},  {kSoOn, "on", 2},      {kSoB, "b=", 1},
+                                       {kSoOff, "off", 3}};
+const FamilyOptionWord kPatchWords[] = {
+    {kSoF, "f=", 1}, {kSoS, "s=", 1}, {kSoOn, "on", 2}, {kSoOff, "off", 3}, {kSoR, "r", 1}};
+// "on" and "off" twice, so that both switches can be given.
+const FamilyOptionWord kMeshWords[] = {{kSoOut, "out=", 1},  {kSoNum, "num=", 1}, {kSoFil, "fil=", 1},
+                                       {kSoZ, "z=", 1},      {kSoSelf, "self=", 1}, {kSoRepl, "repl=", 1},
+                                       {kSoOn, "on", 2},     {kSoOff, "off", 3},  {kSoOn, "on", 2},
+                                       {kSoOff, "off", 3}};
 
 bool parsed_word(int token) {
     return token == CMD_UFO || token == CMD_BODY || token == CMD_BOOLEAN || token == CMD_EXTRUSION ||
            token == CMD_REVOLUTION || token == CMD_SWEEP || token == CMD_CHAMFER || token == CMD_CUT ||
            token == CMD_FILLET || token == CMD_SECTION || token == CMD_OFFSET || token == CMD_INTERFERENCE || token == CMD_BLEND ||
+           token == CMD_SKIN || token == CMD_HYPERPATCH || token == CMD_XCURVE || token == CMD_MESH ||
            sheet_metal_command(token);
 }
 
@@ -188,6 +200,16 @@ int number_operand(ReaderState &s, int token, const SemanticValue &raw, Semantic
     return token;
 }
 
+// SKIN's bare operands: a point range (the three orienting points) or a
+// number.
+int skin_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    if (token == TK_PNTVAR || token == TK_PNTARRAY) {
+        const int range = point_range(s, token, raw, value);
+        return range ? range : token;
+    }
+    return number_operand(s, token, raw, value);
+}
+
 // A numeric variable, or an element of a numeric array.
 int numvar_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
     if (token == TK_NUMVAR) {
@@ -237,11 +259,13 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     if (token >= kSoF && token <= kSoLast) {
         switch (token) {
             case kSoF:
-                s.expect = (s.command == CMD_EXTRUSION || s.command == CMD_REVOLUTION || s.command == CMD_BLEND)
+                s.expect = (s.command == CMD_EXTRUSION || s.command == CMD_REVOLUTION || s.command == CMD_BLEND ||
+                            s.command == CMD_HYPERPATCH || s.command == CMD_XCURVE)
                                ? Expect::Name
                                : Expect::Number;
                 break;
-            case kSoFile: case kSoRes: s.expect = Expect::Name; break;
+            case kSoFile: case kSoRes: case kSoOut: case kSoFil: s.expect = Expect::Name; break;
+            case kSoSelf: case kSoRepl: s.expect = Expect::Word; break;
             case kSoI: s.expect = Expect::NumVar; break;
             case kSoDir: s.expect = Expect::Point; break;
             case kSoS: case kSoB: s.expect = Expect::Word; break;
@@ -256,7 +280,9 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     if (s.last == CMD_UFO || s.last == CMD_BODY) return name_token(s, token, raw, value);
     if (s.last == CMD_BOOLEAN || s.last == CMD_FILLET || s.last == CMD_SECTION || s.last == CMD_OFFSET)
         return name_token(s, token, raw, value, '=');
-    if (s.last == CMD_CHAMFER || s.last == CMD_CUT || s.last == CMD_BLEND) return name_token(s, token, raw, value);
+    if (s.last == CMD_CHAMFER || s.last == CMD_CUT || s.last == CMD_BLEND || s.last == CMD_SKIN ||
+        s.last == CMD_HYPERPATCH)
+        return name_token(s, token, raw, value);
     const Expect expect = s.expect;
     s.expect = Expect::Any;
     switch (expect) {
@@ -286,8 +312,10 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     if (s.command == CMD_BOOLEAN) return boolean_token(s, token, raw, value);
     if (s.command == CMD_EXTRUSION || s.command == CMD_SWEEP) return extrusion_operand(s, token, raw, value);
     if (s.command == CMD_REVOLUTION) return revolution_operand(s, token, raw, value);
+    if (s.command == CMD_SKIN) return skin_operand(s, token, raw, value);
     if (s.command == CMD_CHAMFER || s.command == CMD_CUT || s.command == CMD_FILLET || s.command == CMD_SECTION ||
-        s.command == CMD_OFFSET || s.command == CMD_INTERFERENCE || s.command == CMD_BLEND)
+        s.command == CMD_OFFSET || s.command == CMD_INTERFERENCE || s.command == CMD_BLEND ||
+        s.command == CMD_HYPERPATCH || s.command == CMD_XCURVE)
         return number_operand(s, token, raw, value);
     return token;
 }
@@ -319,8 +347,13 @@ void sld_head(int command, const char *name) {
         sheet_metal_start(command);
         return;
     }
-    // SECTION resets nothing: its final action gets every value itself.
+    // SECTION and XCURVE reset nothing: their final actions get every
+    // value themselves.
     if (command == CMD_SECTION) return;
+    if (command == CMD_XCURVE) {
+        primer_add(kSoF, "f=", 1);
+        return;
+    }
     solid_params_reset();
     if (command == CMD_FILLET || command == CMD_INTERFERENCE) shape_params_clear_result_var();
     if (name) solid_params_set_ufo_file(name);
@@ -334,6 +367,9 @@ void sld_head(int command, const char *name) {
         case CMD_FILLET: family_register_words(kFilletWords); break;
         case CMD_BLEND: family_register_words(kBlendWords); break;
         case CMD_INTERFERENCE: primer_add(kSoI, "i=", 1); break;
+        case CMD_SKIN: family_register_words(kSkinWords); break;
+        case CMD_HYPERPATCH: family_register_words(kPatchWords); break;
+        case CMD_MESH: family_register_words(kMeshWords); break;
         default: break;
     }
 }

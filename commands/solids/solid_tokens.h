@@ -13,6 +13,8 @@ enum SolidOptionToken {
     kSoS, kSoOn, kSoOff, kSoB, kSoRes, kSoSpine, kSoFile, kSoI, kSoAdd, kSoKindB,
     // 530 to 571 are the sheet-metal fields' (sheet_metal.h).
     kSoKindC = 572, kSoKindH,
+    // MESH's words.
+    kSoZ, kSoNum, kSoRepl, kSoOut, kSoFil, kSoSelf,
     kSoLast = 586,
 };
 

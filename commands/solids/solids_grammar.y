@@ -14,6 +14,10 @@
 #include "commands/family/family_parser.h"
 #include "commands/solids/chamfers.h"
 #include "commands/solids/fillet_front.h"
+#include "commands/solids/intersection_curve.h"
+#include "commands/solids/mesh_solid.h"
+#include "commands/solids/multi_section.h"
+#include "commands/solids/patch_solid.h"
 #include "commands/solids/offset_interference.h"
 #include "commands/solids/sheet_metal.h"
 #include "commands/solids/skinned_solid.h"
@@ -41,10 +45,12 @@ void sld_yyerror(const char *message) { sld_report_error(message); }
 %token CMD_UFO 1394 CMD_BODY 1029 CMD_BOOLEAN 1030 CMD_EXTRUSION 1126
 %token CMD_REVOLUTION 1313 CMD_SWEEP 1378 CMD_CHAMFER 1049 CMD_CUT 1069 CMD_FILLET 1133 CMD_SECTION 1334
 %token CMD_OFFSET 1243 CMD_INTERFERENCE 1188 CMD_BLEND 1027
+%token CMD_SKIN 1353 CMD_HYPERPATCH 1171 CMD_XCURVE 1425 CMD_MESH 1225
 
 %token SO_F 507 SO_H 508 SO_M 509 SO_THI 510 SO_COL 511 SO_TIL 512 SO_REN 513 SO_C 514 SO_R 515
 %token SO_DIR 516 SO_LEN 517 SO_ANG 518 SO_ENTITY 519 SO_S 520 SO_ON 521 SO_OFF 522 SO_B 523
 %token SO_RES 524 SO_SPINE 525 SO_FILE 526 SO_I 527 SO_ADD 528 SO_KIND_B 529 SO_KIND_C 572 SO_KIND_H 573
+%token SO_Z 574 SO_NUM 575 SO_REPL 576 SO_OUT 577 SO_FIL 578 SO_SELF 579
 
 %token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205 ST_NUMVAR 5206
 %token SM_INT 5301 SM_NUMBER 5302 SM_TEXT 5303 SM_NAME 5304 SM_PAIR 5305
@@ -71,6 +77,10 @@ statement
     | offset_head '=' edge_options end  { solid_offset(); }
     | interference_head fillet_options end { solid_interference(); }
     | blend_head ',' blend_options end  { solid_blend(); }
+    | skin_head ',' skin_options end    { solid_skin(); }
+    | patch_head ',' patch_options end  { solid_hyperpatch(); }
+    | xcurve_head integer xcurve_file end { solid_xcurve($2.integer, $3.text); }
+    | mesh_head mesh_options end        { solid_mesh(); }
     ;
 
 end
@@ -238,6 +248,58 @@ blend_option
     | SO_KIND_B               { solid_params_set_kind(1); }
     | SO_S '=' switch         { solid_params_set_self_check($3.integer); }
     | SO_F '=' ST_NAME        { solid_params_set_data_file($3.text); }
+    ;
+
+/* SKIN name, s {, s}: numbers, the three orienting points as a point
+ * range, the axis and the sections data files. */
+skin_head : CMD_SKIN ST_NAME    { sld_head(S_CMD_SKIN, $2.text); } ;
+skin_options
+    : skin_option
+    | skin_options ',' skin_option
+    ;
+skin_option
+    : ST_NUMBER               { solid_params_add_value($1.number); }
+    | SO_R                    { solid_params_set_result_item(); }
+    | SO_B '=' switch         { shape_params_set_body($3.integer); }
+    | SO_S '=' switch         { solid_params_set_self_check($3.integer); }
+    | ST_RANGE                { solid_params_set_points($1.ref.name, $1.ref.index, $1.ref.last); }
+    | SO_FILE '=' ST_NAME     { solid_params_set_data_file($3.text); }
+    ;
+
+/* HYPERPATCH name, h {, h}: numbers and the grid's data file. */
+patch_head : CMD_HYPERPATCH ST_NAME { sld_head(S_CMD_HYPERPATCH, $2.text); } ;
+patch_options
+    : patch_option
+    | patch_options ',' patch_option
+    ;
+patch_option
+    : ST_NUMBER               { solid_params_add_value($1.number); }
+    | SO_R                    { solid_params_set_result_item(); }
+    | SO_S '=' switch         { solid_params_set_self_check($3.integer); }
+    | SO_F '=' ST_NAME        { solid_params_set_data_file($3.text); }
+    ;
+
+/* XCURVE edge [, f= name]: no record is reset. */
+xcurve_head : CMD_XCURVE        { sld_head(S_CMD_XCURVE, nullptr); } ;
+xcurve_file
+    : %empty                  { $$ = SemanticValue{}; }
+    | ',' SO_F '=' ST_NAME    { $$ = $4; }
+    ;
+
+/* MESH m {, m}: every operand behind its word. */
+mesh_head : CMD_MESH            { sld_head(S_CMD_MESH, nullptr); } ;
+mesh_options
+    : mesh_option
+    | mesh_options ',' mesh_option
+    ;
+mesh_option
+    : SO_Z '=' ST_NUMBER      { solid_params_add_value($3.number); }
+    | SO_REPL '=' SO_ON       { solid_params_set_result_item(); }
+    | SO_REPL '=' SO_OFF      { }
+    | SO_SELF '=' switch      { solid_params_set_self_check($3.integer); }
+    | SO_FIL '=' ST_NAME      { solid_params_set_data_file($3.text); }
+    | SO_NUM '=' integer      { solid_params_set_count($3.integer); }
+    | SO_OUT '=' ST_NAME      { solid_params_set_ufo_file($3.text); }
     ;
 
 /* SECTION name = solids layer, surface layer: no record is reset. */

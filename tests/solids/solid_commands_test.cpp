@@ -55,17 +55,21 @@ TEST_F(SolidCommands, RevolvedRectanglesHaveTheVolumeOfTheirFacetsAndOfPappus) {
 // A unit square with one side on the axis: the two points on the axis
 // make no edges, so each step adds two triangles and a quad; a quarter
 // turn is capped, a full turn closes into a faceted cylinder without an
-// edge on the axis. A profile touching the axis at one point only cannot
-// close and is refused.
+// edge on the axis. A triangle touching the axis at one corner turns into
+// a cylinder less a cone, its two fans meeting at that corner; a profile
+// touching the axis at two corners apart would close on itself and is
+// refused.
 TEST_F(SolidCommands, ARectangleOnTheAxisTurnsIntoACylinderOrASectorOfOne) {
     const std::string printed = run(
-        "APPROXIMATION 16\nPOINTS P1\\P10\n"
+        "APPROXIMATION 16\nPOINTS P1\\P14\n"
         "P1 = (0,0,0)\nP2 = (1,0,0)\nP3 = (1,0,1)\nP4 = (0,0,1)\nP5 = (0,0,0)\nP6 = (0,0,1)\n"
         "P8 = (0,0,0)\nP9 = (1,0,0)\nP10 = (0,0,1)\n"
+        "P11 = (0,0,0)\nP12 = (1,0,1)\nP13 = (0,0,2)\nP14 = (0.5,0,1)\n"
         "REVOLUTION '1111', P1\\P4, P5, P6, 90, res=wedge\n"
         "REVOLUTION '1111', P1\\P4, P5, P6, 360, res=whole\n"
         "REVOLUTION '111', P8\\P10, P5, P6, 360, res=cone\n"
-        "REVOLUTION '111', P1\\P3, P5, P6, 360, res=touch\nIFERROR TELL 'refused'\n");
+        "REVOLUTION '111', P1\\P3, P5, P6, 360, res=touch\n"
+        "REVOLUTION '1111', P11\\P14, P5, P6, 360, res=twice\nIFERROR TELL 'refused'\n");
     ASSERT_NE(printed.find("Solid created: wedge.ufo"), std::string::npos) << printed;
     ASSERT_NE(printed.find("Solid created: whole.ufo"), std::string::npos) << printed;
     ASSERT_NE(printed.find("Solid created: cone.ufo"), std::string::npos) << printed;
@@ -83,8 +87,15 @@ TEST_F(SolidCommands, ARectangleOnTheAxisTurnsIntoACylinderOrASectorOfOne) {
     EXPECT_EQ(counts_of("cone.ufo").faces, 2 * 16);
     EXPECT_EQ(faces_facing_in("cone.ufo"), 0);
     EXPECT_NEAR(volume_of("cone.ufo"), 0.5 * 16 * std::sin(2 * M_PI / 16) / 3.0, 1e-9);
+    const BrepCounts touch = counts_of("touch.ufo");
+    EXPECT_EQ(touch.shells, 1);
+    EXPECT_EQ(touch.faces, 3 * 16);
+    EXPECT_EQ(touch.vertices, 2 * 16 + 2);
+    EXPECT_EQ(touch.genus, 0);
+    EXPECT_EQ(faces_facing_in("touch.ufo"), 0);
+    EXPECT_NEAR(volume_of("touch.ufo"), 0.5 * 16 * std::sin(2 * M_PI / 16) * 2.0 / 3.0, 1e-9);
     EXPECT_NE(printed.find("refused"), std::string::npos) << printed;
-    EXPECT_FALSE(exists("touch.ufo"));
+    EXPECT_FALSE(exists("twice.ufo"));
 }
 
 // A unit square centred on the path, swept along (0,0,0) - (5,0,0) -

@@ -75,7 +75,8 @@ TEST_F(SolidsStatements, RefusedFormsSayWhyAndRunNothing) {
         {"BOOLEAN x = 1 c c", "(E) Syntax error"},
         {"UFO part, f=1, f=2", "(E) Syntax error"},
         {"EXTRUSION '11', P1\\P2, P3\\P4, dir=(0,0,1), x", "(E) Syntax error"},
-        {"SKIN part, 1", "(E) Solids commands are not available: SKIN"},
+        {"SKIN part, 1", "(E) Syntax error"},
+        {"PULL", "(E) Solids commands are not available: PULL"},
     };
     for (const Case &c : cases) {
         const std::string said = run(c.line);
@@ -102,6 +103,37 @@ TEST_F(SolidsStatements, ExtrusionOperandsReachTheirFields) {
     run("EXTRUSION P1\\P4, (2 + 2), Part");
     EXPECT_EQ(solid_params().count, 4);
     EXPECT_STREQ(solid_params().ufo_file, "part.ufo,");
+}
+
+// MESH takes every operand behind its word, both switches in one
+// statement; SKIN its numbers, point range and two data files; XCURVE
+// keeps the record of the statement before (its values come as operands).
+TEST_F(SolidsStatements, MeshSkinAndXcurveOperandsReachTheirFields) {
+    run("MESH out=Ground, fil=terrain, num=12, z=-2.5, self=on, repl=on");
+    const SolidParams &p = solid_params();
+    EXPECT_STREQ(p.ufo_file, "ground.ufo,");
+    EXPECT_STREQ(p.data_file[0], "terrain.dat,");
+    EXPECT_EQ(p.count, 12);
+    EXPECT_EQ(p.value_count, 1);
+    EXPECT_DOUBLE_EQ(p.values[1], -2.5);
+    EXPECT_EQ(p.self_check, 1);
+    EXPECT_EQ(p.result_item, 1);
+    run("MESH out=ground, fil=terrain, num=3, z=0, repl=off");
+    EXPECT_EQ(p.result_item, 0);
+    run("POINTS P1\\P3");
+    run("SKIN tube, 6, 4, 2, P1\\P3, file=path, file=rings, s=on, r");
+    EXPECT_STREQ(p.ufo_file, "tube.ufo,");
+    EXPECT_EQ(p.value_count, 3);
+    EXPECT_DOUBLE_EQ(p.values[3], 2.0);
+    EXPECT_STREQ(p.range[0].name, "P1");
+    EXPECT_EQ(p.range[0].last, 3);
+    EXPECT_STREQ(p.data_file[0], "path.dat,");
+    EXPECT_STREQ(p.data_file[1], "rings.dat,");
+    EXPECT_EQ(p.self_check, 1);
+    EXPECT_EQ(p.result_item, 1);
+    run("XCURVE 4, f=seam");
+    EXPECT_STREQ(p.ufo_file, "tube.ufo,");
+    EXPECT_EQ(p.value_count, 3);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-mesh line
+pull line
 frobnicate 3
 v1 = 5; move x
 wraparound 'Name?' : s1

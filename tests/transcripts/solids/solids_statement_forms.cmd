@@ -21,3 +21,4 @@ BOOLEAN
 BOOLEAN x = (1 c) | (2 c)
 BODY thing
 SKIN a, 1
+PULL
