@@ -138,10 +138,12 @@ void place_line(const Annotation &a, int i, int n, int c, Point3 *position, Poin
     } else if (a.code == 8 || a.code == 9 || a.code == 10) {
         across = 2 * h * s * (n - i - 1);
     }
+    // The offsets turn with the text. The offset along the line places a
+    // text by its position; one placed by its alignment point is already
+    // aligned there and takes the offset across alone.
     const double cs = std::cos(a.angle), sn = std::sin(a.angle);
-    const Point3 q{a.base.x + along * cs - across * sn, a.base.y + along * sn + across * cs, a.base.z};
-    *position = q;
-    *alignment = n < 2 ? a.base : q;
+    *position = Point3{a.base.x + along * cs - across * sn, a.base.y + along * sn + across * cs, a.base.z};
+    *alignment = n < 2 ? a.base : Point3{a.base.x - across * sn, a.base.y + across * cs, a.base.z};
 }
 
 void write_line(const Annotation &a, int i, int n, const std::string &line, bool underlined) {
@@ -221,7 +223,8 @@ int dwg_export_annotation() {
         dwg_write_mtext(a.base, a.height, 0.0, a.angle, text, a.style, attachment_of(a.code));
     } else if (!a.lines[0].empty() && a.lines[0][0] == '$') {
         std::string path;
-        const std::string name = a.lines[0].substr(1);
+        std::string name = a.lines[0].substr(1);
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
         const TextFile found = text_file_path(name, &path);
         if (found == TextFile::kRefused) {
             const std::string line = "Annotation text file refused: only a file in the model's folders is read: " + name;

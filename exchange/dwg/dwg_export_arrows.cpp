@@ -65,7 +65,9 @@ std::string arrow_block(int variant, int colour, int kind) {
         return name;
     }
     if (cross_tick(kind)) line(0, -1, 0, 1, colour);
-    if (one_of(kind, {1, 2, 6, 7, 13, 14, 15, 17, 18, 22, 23, 27, 28, 29, 30})) {
+    // The heads that have their axis line here do not get it again below.
+    const bool axis = one_of(kind, {1, 2, 6, 7, 13, 14, 15, 17, 18, 22, 23, 27, 28, 29, 30});
+    if (axis) {
         line(-1, 0, 0, 0, colour);
         line(-1, 0.25, 0, 0, colour);
         line(-1, -0.25, 0, 0, colour);
@@ -102,7 +104,7 @@ std::string arrow_block(int variant, int colour, int kind) {
         case 7: line(0.25, 0.5, 0.25, -0.5, colour); break;
         default: break;
     }
-    if (!one_of(kind, {3, 8, 16, 19, 24})) line(0, 0, -1, 0, colour);
+    if (!axis && !one_of(kind, {3, 8, 16, 19, 24})) line(0, 0, -1, 0, colour);
     dwg_block_end();
     return name;
 }

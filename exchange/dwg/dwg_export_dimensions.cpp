@@ -101,7 +101,7 @@ std::string measured(const DimensionValues &d) {
 
 void block_line(V a, V b) {
     const Point3 p[2] = {p3(a), p3(b)};
-    dwg_model_write_line(2, p, dwg_export_conversion_state().layer);
+    dwg_model_write_line(2, p, kit::ObjectId());
 }
 
 void block_arrow(const std::string &name, V at, V x_axis, double size) {
@@ -130,8 +130,11 @@ std::string dimension_block(const DimensionValues &d) {
         return "";
     }
     s.in_block = 1;
-    s.layer = ObjectId();  // the block's entities take the dimension's layer and colour
-    s.colour = 0;
+    // The block's strokes in the dimension's colour (by block when that is
+    // by layer), on the block's own layer.
+    const int stroke_colour = d.colour == 256 ? 0 : d.colour;
+    s.layer = ObjectId();
+    s.colour = stroke_colour;
     double text_angle = 0;
     if (!d.angular) {
         const V u = unit(d.x2 - d.x1);
@@ -157,7 +160,6 @@ std::string dimension_block(const DimensionValues &d) {
         };
         // The arc runs the way that passes the arc point.
         if (ccw(a1, ap_angle) > ccw(a1, a2)) std::swap(a1, a2);
-        s.colour = 0;
         dwg_write_arc(p3(d.centre), r, a1, a2);
         const V s1 = d.centre + r * V{std::cos(a1), std::sin(a1), 0};
         const V s2 = d.centre + r * V{std::cos(a2), std::sin(a2), 0};
@@ -170,7 +172,7 @@ std::string dimension_block(const DimensionValues &d) {
     }
     const std::string shown = d.text.empty() ? measured(d) : d.text;
     if (shown != " ") {
-        s.colour = d.text_colour;
+        s.colour = d.text_colour == 256 ? 0 : d.text_colour;
         if (s.r12) {
             std::string plain = shown;
             for (size_t at; (at = plain.find("\\P")) != std::string::npos;) plain.replace(at, 2, " ");
