@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "exchange/dwg/dwg_export_state.h"
 #include "exchange/dwg/ocs.h"
@@ -165,19 +166,25 @@ void dwg_write_mtext(Point3 location, double height, double width, double rotati
                      const std::string &style, int attachment) {
     DwgExportState &s = dwg_export_conversion_state();
     if (s.r12) {
-        // One text per line, top line at the location, the lines five
-        // thirds of the height apart as a multiline text spaces them.
-        const double step = height * 5.0 / 3.0;
-        const Point3 down{std::sin(rotation), -std::cos(rotation), 0};
-        size_t from = 0;
-        for (int line = 0;; ++line) {
+        // One text per line, the lines five thirds of the height apart as a
+        // multiline text spaces them, the block of lines on the location
+        // as the attachment puts it.
+        std::vector<std::string> lines;
+        for (size_t from = 0;;) {
             const size_t at = text.find("\\P", from);
-            const std::string part = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
-            const double d = height + line * step;
-            const Point3 p{location.x + d * down.x, location.y + d * down.y, location.z};
-            if (!part.empty()) dwg_write_text(p, p, height, 1.0, rotation, part, 0, 0, style);
+            lines.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
             if (at == std::string::npos) break;
             from = at + 2;
+        }
+        if (attachment < 1 || attachment > 9) attachment = 1;
+        const int column = (attachment - 1) % 3, row = (attachment - 1) / 3;
+        const double step = height * 5.0 / 3.0, total = height + (lines.size() - 1) * step;
+        const double lift = row == 0 ? 0 : row == 1 ? total / 2 : total;
+        const Point3 down{std::sin(rotation), -std::cos(rotation), 0};
+        for (size_t line = 0; line < lines.size(); ++line) {
+            const double d = height + line * step - lift;
+            const Point3 p{location.x + d * down.x, location.y + d * down.y, location.z};
+            if (!lines[line].empty()) dwg_write_text(p, p, height, 1.0, rotation, lines[line], column, 0, style);
         }
         return;
     }
