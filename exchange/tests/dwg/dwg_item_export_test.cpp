@@ -225,11 +225,12 @@ TEST_F(DwgItemExport, AVectorSeriesIsCutIntoRunsOfOnePen) {
 
 TEST_F(DwgItemExport, ArcsKeepTheirSweepAndTheirOwnPlane) {
     const double c[3] = {1, 2, 3}, x[3] = {1, 0, 0}, z[3] = {0, 0, 1};
-    const double s = std::sqrt(0.5), tilted[3] = {0, -s, s};
+    // A plane whose own x axis is not the arc's start direction.
+    const double tilted[3] = {0.6, 0, 0.8}, tx[3] = {0.8, 0, -0.6};
     int id = 0;
     ASSERT_EQ(build_arc_item(0, c, x, z, 2.0, -1.0, pen_word(1), &id), 1);
     ASSERT_EQ(build_arc_item(0, c, x, z, 2.0, 6.283186, pen_word(1), &id), 1);
-    ASSERT_EQ(build_arc_item(0, c, x, tilted, 2.0, 1.5, pen_word(1), &id), 1);
+    ASSERT_EQ(build_arc_item(0, c, tx, tilted, 2.0, 1.5, pen_word(1), &id), 1);
     fill();
     const std::vector<const Entity *> arcs = entities("ARC");
     ASSERT_EQ(arcs.size(), 2u);
@@ -240,7 +241,7 @@ TEST_F(DwgItemExport, ArcsKeepTheirSweepAndTheirOwnPlane) {
     // model has them.
     const Entity &t = *arcs[1];
     const kit::Point3 n{real(t, 210), real(t, 220), real(t, 230)};
-    EXPECT_NEAR(n.y, -s, 1e-12);
+    EXPECT_NEAR(n.x, 0.6, 1e-12);
     const double limit = 1.0 / 64;
     const kit::Point3 w = std::fabs(n.x) < limit && std::fabs(n.y) < limit ? kit::Point3{0, 1, 0} : kit::Point3{0, 0, 1};
     auto cross = [](kit::Point3 a, kit::Point3 b) {
@@ -258,12 +259,13 @@ TEST_F(DwgItemExport, ArcsKeepTheirSweepAndTheirOwnPlane) {
                            u * ax.z + v * ay.z + o.z * n.z};
     };
     const kit::Point3 start = world(real(t, 50)), end = world(real(t, 51));
-    const kit::Point3 side = cross(kit::Point3{tilted[0], tilted[1], tilted[2]}, kit::Point3{1, 0, 0});
-    const kit::Point3 want_end{c[0] + 2 * std::cos(1.5) + 2 * std::sin(1.5) * side.x,
-                               c[1] + 2 * std::sin(1.5) * side.y, c[2] + 2 * std::sin(1.5) * side.z};
-    EXPECT_NEAR(start.x, 3, 1e-6);
-    EXPECT_NEAR(start.y, 2, 1e-6);
-    EXPECT_NEAR(start.z, 3, 1e-6);
+    const kit::Point3 side = cross(kit::Point3{tilted[0], tilted[1], tilted[2]}, kit::Point3{tx[0], tx[1], tx[2]});
+    const double cs = 2 * std::cos(1.5), sn = 2 * std::sin(1.5);
+    const kit::Point3 want_end{c[0] + cs * tx[0] + sn * side.x, c[1] + cs * tx[1] + sn * side.y,
+                               c[2] + cs * tx[2] + sn * side.z};
+    EXPECT_NEAR(start.x, c[0] + 2 * tx[0], 1e-6);
+    EXPECT_NEAR(start.y, c[1] + 2 * tx[1], 1e-6);
+    EXPECT_NEAR(start.z, c[2] + 2 * tx[2], 1e-6);
     EXPECT_NEAR(end.x, want_end.x, 1e-6);
     EXPECT_NEAR(end.y, want_end.y, 1e-6);
     EXPECT_NEAR(end.z, want_end.z, 1e-6);
@@ -340,6 +342,20 @@ TEST_F(DwgItemExport, ASolidOverASquareHasItsTwoCapsAndFourSides) {
         if (real(*f, 30) == 5 && real(*f, 31) == 5 && real(*f, 32) == 5) ++top;
     }
     EXPECT_EQ(top, 1);
+}
+
+TEST_F(DwgItemExport, APipeIsTheFacesOfItsSolidAndTheModelStaysAsItWas) {
+    const double start[3] = {0, 0, 0}, end[3] = {0, 0, 10}, axis[3] = {1, 0, 0};
+    int id = 0;
+    ASSERT_EQ(build_pipe_item(4, 0, start, end, axis, 1.0, 1.0, 0, 0, pen_word(3), nullptr, 0, &id), 1);
+    const ItemRecord *pipe = item_find_by_id(id);
+    ASSERT_NE(pipe, nullptr);
+    const std::vector<unsigned char> before(pipe->data, pipe->data + pipe->size);
+    fill();
+    const std::vector<const Entity *> faces = entities("3DFACE");
+    EXPECT_GT(faces.size(), 8u);
+    for (const Entity *f : faces) EXPECT_EQ(f->colour, 3);
+    EXPECT_EQ(std::vector<unsigned char>(pipe->data, pipe->data + pipe->size), before);
 }
 
 TEST_F(DwgItemExport, AnnotationsBecomeTextsOrOneMultilineText) {
