@@ -16,6 +16,8 @@ int dwg_export_point_item();
 int dwg_export_faces();
 // Pipes, bends and solid instances: the faces of their modeller solid.
 int dwg_export_body();
+// Shape-layer bodies, shells and surfaces: the triangles of their faces.
+int dwg_export_shape_faces();
 // Texts, multiline texts and texts read from a file, with the frame.
 int dwg_export_annotation();
 int dwg_export_dimension();
@@ -40,7 +42,8 @@ std::string dwg_export_arrow_name(int variant, int kind, int mode, int colour);
 // runs); tests read it.
 int &dwg_dimension_style_counter();
 
-// Whether the type has a converter (1..17 without 12).
+// Whether the type has a converter (1..17 without 12, and the shape-layer
+// bodies, shells and surfaces 23..25).
 bool dwg_type_supported(int type);
 // The layer number's drawing name and colour ("FRAG-n", 7 when the layer
 // mapping table has no record of it); records the number and whether it

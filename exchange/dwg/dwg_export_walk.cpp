@@ -33,7 +33,7 @@ void dwg_export_walk_start() {
     }
 }
 
-bool dwg_type_supported(int type) { return type >= 1 && type <= 17 && type != 12; }
+bool dwg_type_supported(int type) { return (type >= 1 && type <= 17 && type != 12) || (type >= kShapeBody && type <= kShapeSurface); }
 
 void dwg_export_layer_of(int layer_number, std::string *name, int *colour) {
     DwgExportState &s = dwg_export_conversion_state();
@@ -158,6 +158,11 @@ void dwg_export_convert_item(int type, bool inside_submodel) {
             break;
         case kPoint:
             dwg_export_point_item();
+            break;
+        case kShapeBody:
+        case kShapeShell:
+        case kShapeSurface:
+            dwg_export_shape_faces();
             break;
         default:
             break;  // tee junctions and the types without a converter

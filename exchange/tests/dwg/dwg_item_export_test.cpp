@@ -14,7 +14,11 @@
 #include "exchange/dwg/dwg_database_fill.h"
 #include "exchange/dwg/dwg_export_items.h"
 #include "exchange/dwg/dwg_export_state.h"
+#include "exchange/shape/items/items_from_shapes.h"
+#include "exchange/shape/shape_registry.h"
+#include "exchange/shape/shape_state.h"
 #include "exchange/tests/dwg/dwg_fixture.h"
+#include "exchange/tests/shape/shape_fixture.h"
 #include "images/view_angles.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/geometry/point_records.h"
@@ -356,6 +360,33 @@ TEST_F(DwgItemExport, APipeIsTheFacesOfItsSolidAndTheModelStaysAsItWas) {
     EXPECT_GT(faces.size(), 8u);
     for (const Entity *f : faces) EXPECT_EQ(f->colour, 3);
     EXPECT_EQ(std::vector<unsigned char>(pipe->data, pipe->data + pipe->size), before);
+}
+
+TEST_F(DwgItemExport, AShapeLayerBodyIsItsTrianglesWithTheFaceEdgesShown) {
+    shape_layer_state_restart();
+    const TopoDS_Shape box = make_box(10, 20, 30);
+    ASSERT_EQ(SAL_AddShapeToActiveList(&box), 1);
+    int id = -1;
+    ASSERT_EQ(SAL_AddBody(shape_id_of(box), &id), 1);
+    fill();
+    const std::vector<const Entity *> faces = entities("3DFACE");
+    EXPECT_EQ(faces.size(), 12u);  // two triangles a side
+    // The visible edges are the box's twelve, each seen from its two sides.
+    int visible = 0;
+    for (const Entity *f : faces) {
+        const int flags = int(real(*f, 70));
+        for (int e = 0; e < 3; ++e) {
+            if (flags & (1 << e)) continue;
+            ++visible;
+            const int b = (e + 1) % 3;
+            int same = 0;
+            for (int axis = 0; axis < 3; ++axis)
+                if (real(*f, 10 + e + 10 * axis) == real(*f, 10 + b + 10 * axis)) ++same;
+            EXPECT_EQ(same, 2) << "a diagonal is shown";
+        }
+    }
+    EXPECT_EQ(visible, 24);
+    shape_layer_state_restart();
 }
 
 TEST_F(DwgItemExport, AnnotationsBecomeTextsOrOneMultilineText) {
