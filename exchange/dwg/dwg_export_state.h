@@ -6,6 +6,8 @@
 // kind and release.
 #pragma once
 
+#include <array>
+#include <map>
 #include <string>
 
 #include "exchange/dwg/kit/kit_database.h"
@@ -33,6 +35,8 @@ struct DwgExportState {
     bool r12 = false;   // the file is written as R12
     int arrow_blocks = 1;      // the number the next arrow block gets
     int dimension_blocks = 1;  // the number of the next "*D" block
+    // The extents of each submodel block's contents (minimum, maximum).
+    std::map<std::string, std::array<double, 6>> block_extents;
 };
 
 DwgExportState &dwg_export_conversion_state();
@@ -43,6 +47,8 @@ DwgExportState &dwg_export_conversion_state();
 // absolute type, its layer's drawing name (empty without a layer) and that
 // layer's colour; 0 at the end.
 void dwg_export_walk_start();
+// The extents back to their start (999999 and -999999).
+void dwg_export_walk_extents_reset();
 int dwg_export_next_item(int *type, std::string *layer_name, int *layer_colour);
 void dwg_export_extents_get(double min[3], double max[3]);
 // Widens the extents by a point written.

@@ -111,14 +111,19 @@ int dwg_export_submodel() {
         } catch (const kit::KitError &) {
             return 0;
         }
-        // The block's items are in the file's own coordinates: the view is
-        // fitted to the placed submodel's box instead.
+        // The block's items are in the file's own coordinates: their
+        // extents are kept for the block, and the view is fitted to them
+        // as each reference places them.
         double min[3], max[3];
         dwg_export_extents_get(min, max);
+        dwg_export_walk_extents_reset();
         fill_block(file, block);
         s.target_block = ObjectId();
         s.in_block = 0;
+        std::array<double, 6> &box = s.block_extents[block_name];
         for (int i = 0; i < 3; ++i) {
+            box[i] = s.min[i];
+            box[i + 3] = s.max[i];
             s.min[i] = min[i];
             s.max[i] = max[i];
         }
@@ -127,12 +132,18 @@ int dwg_export_submodel() {
     s.layer_number = layer_number;
     s.layer_mapped = layer_mapped;
     s.layer = layer;
-    double corner[3];
-    item_point(item, placement_layout::box_first, corner);
-    dwg_export_extents_add(corner);
-    item_point(item, placement_layout::box_second, corner);
-    dwg_export_extents_add(corner);
-    dwg_write_block_insert(block, Point3{origin[0], origin[1], origin[2]}, scale, rotation_of(axes),
-                           s.db->model_space());
+    const double rotation = rotation_of(axes);
+    const auto kept = s.block_extents.find(block_name);
+    if (kept != s.block_extents.end() && kept->second[0] <= kept->second[3]) {
+        const std::array<double, 6> &box = kept->second;
+        const double c = std::cos(rotation), sn = std::sin(rotation);
+        for (int k = 0; k < 8; ++k) {
+            const double x = box[k & 1 ? 3 : 0] * scale[0], y = box[k & 2 ? 4 : 1] * scale[1],
+                         z = box[k & 4 ? 5 : 2] * scale[2];
+            const double p[3] = {origin[0] + c * x - sn * y, origin[1] + sn * x + c * y, origin[2] + z};
+            dwg_export_extents_add(p);
+        }
+    }
+    dwg_write_block_insert(block, Point3{origin[0], origin[1], origin[2]}, scale, rotation, s.db->model_space());
     return 1;
 }

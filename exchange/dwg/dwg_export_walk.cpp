@@ -22,15 +22,20 @@ DwgExportState &dwg_export_conversion_state() {
     return s;
 }
 
+void dwg_export_walk_extents_reset() {
+    DwgExportState &s = dwg_export_conversion_state();
+    for (int i = 0; i < 3; ++i) {
+        s.min[i] = kExtentsStart;
+        s.max[i] = -kExtentsStart;
+    }
+}
+
 void dwg_export_walk_start() {
     DwgExportState &s = dwg_export_conversion_state();
     ModelStack *stack = active_stack();
     s.next_item = stack ? stack->head : nullptr;
     s.item = nullptr;
-    for (int i = 0; i < 3; ++i) {
-        s.min[i] = kExtentsStart;
-        s.max[i] = -kExtentsStart;
-    }
+    dwg_export_walk_extents_reset();
 }
 
 bool dwg_type_supported(int type) { return (type >= 1 && type <= 17 && type != 12) || (type >= kShapeBody && type <= kShapeSurface); }

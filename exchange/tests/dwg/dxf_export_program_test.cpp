@@ -207,6 +207,9 @@ const char kModelReport[] =
     "    b = d.blocks.get(x.dxf.geometry)\n"
     "    print('dimension block', ' '.join(sorted(e.dxftype() for e in b)),\n"
     "          'arrows', ' '.join(e.dxf.name for e in b.query('INSERT')))\n"
+    "v = d.viewports.get('*Active')[0]\n"
+    "right = v.dxf.center[0] + v.dxf.height * v.dxf.aspect_ratio / 2\n"
+    "print('view holds the turned placement', abs(right - (70 + 10 * math.cos(math.pi / 6) + 10 * math.sin(math.pi / 6))) < 1e-6)\n"
     "for i in m.query('INSERT'):\n"
     "    print('insert', i.dxf.name, tuple(i.dxf.insert), round(i.dxf.rotation, 6),\n"
     "          ' '.join(e.dxftype() for e in d.blocks.get(i.dxf.name)))\n";
@@ -225,10 +228,11 @@ TEST_F(DxfExportProgram, EveryKindOfItemReachesTheDrawing) {
                         "VELKO-ARROWTYPE-2-0-2\n"),
               std::string::npos)
         << seen;
+    EXPECT_NE(seen.find("view holds the turned placement True\n"), std::string::npos) << seen;
     // One block for the file placed twice; GET's a=30 turns it clockwise.
     EXPECT_NE(seen.find("insert part (70.0, 0.0, 0.0) -0.0 POLYLINE\n"), std::string::npos) << seen;
     EXPECT_NE(seen.find("insert part (70.0, 30.0, 0.0) -30.0 POLYLINE\n"), std::string::npos) << seen;
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), '\n'), 9) << seen;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), '\n'), 10) << seen;
 }
 
 TEST_F(DxfExportProgram, AnR12DrawingOfTheSameModelIsSound) {
