@@ -6,6 +6,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "exchange/dwg/dwg_entity_writers.h"
+#include "exchange/dwg/dwg_export_items.h"
 #include "exchange/dwg/dwg_export_state.h"
 #include "exchange/dwg/dwg_settings.h"
 #include "exchange/dwg/mapping_tables.h"
@@ -28,7 +30,6 @@ void add_point(Entity &e, int code, const Point3 &p) {
     e.values.push_back(GroupValue::r(code, p.x));
     e.values.push_back(GroupValue::r(code + 10, p.y));
     e.values.push_back(GroupValue::r(code + 20, p.z));
-    dwg_export_extents_add(p);
 }
 
 Entity entity_of(const char *type, const char *subclass, ObjectId layer, bool with_linetype = true) {
@@ -212,7 +213,11 @@ void dwg_database_fill(Database &db) {
     dwg_fixed_linetypes_add(db, shape, shx);
     s.layer = ObjectId();
     dwg_export_walk_start();
-    while (dwg_export_next_item()) {
+    int type = 0, colour = 7;
+    std::string layer_name;
+    while (dwg_export_next_item(&type, &layer_name, &colour)) {
+        s.layer = layer_name.empty() ? ObjectId() : dwg_layer_get(db, layer_name, colour, "CONTINUOUS");
+        dwg_export_convert_item(type, false);
     }
     dwg_layout_add(db);
     double min[3], max[3];
@@ -273,55 +278,5 @@ int dwg_model_write_segments(const Point3 *points, int count, int colour, int hi
     s.colour = colour;
     if (count == 2 && !export_lines_as_polylines()) return dwg_model_write_line(count, points, s.layer);
     if (count < 2) return 0;
-    try {
-        Entity e = entity_of("POLYLINE", "AcDb3dPolyline", s.layer);
-        e.values.push_back(GroupValue::i(66, 1));
-        add_point(e, 10, Point3());
-        e.values.push_back(GroupValue::i(70, 8));
-        for (int i = 0; i < count; ++i) {
-            std::vector<GroupValue> v = {GroupValue::t(100, "AcDbVertex"), GroupValue::t(100, "AcDb3dPolylineVertex"),
-                                         GroupValue::r(10, points[i].x), GroupValue::r(20, points[i].y),
-                                         GroupValue::r(30, points[i].z), GroupValue::i(70, 32)};
-            e.vertices.push_back(v);
-            dwg_export_extents_add(points[i]);
-        }
-        s.db->append(owner(true), e);
-        return 1;
-    } catch (const kit::KitError &) {
-        return 0;
-    }
-}
-
-void dwg_model_write_circle(Point3 centre, double radius, ObjectId layer) {
-    Entity e = entity_of("CIRCLE", "AcDbCircle", layer);
-    add_point(e, 10, centre);
-    e.values.push_back(GroupValue::r(40, radius));
-    db_of().append(owner(true), e);
-}
-
-void dwg_model_write_arc(Point3 centre, double radius, double start, double end, ObjectId layer) {
-    Entity e = entity_of("ARC", "AcDbCircle", layer);
-    add_point(e, 10, centre);
-    e.values.push_back(GroupValue::r(40, radius));
-    e.values.push_back(GroupValue::t(100, "AcDbArc"));
-    // The file gives the angles in degrees.
-    e.values.push_back(GroupValue::r(50, start * 180.0 / M_PI));
-    e.values.push_back(GroupValue::r(51, end * 180.0 / M_PI));
-    db_of().append(owner(false), e);
-}
-
-void dwg_model_write_point(Point3 position, ObjectId layer) {
-    Entity e = entity_of("POINT", "AcDbPoint", layer, false);
-    add_point(e, 10, position);
-    db_of().append(owner(false), e);
-}
-
-void dwg_model_write_face(const Point3 points[4], const int visible[4], ObjectId layer) {
-    Entity e = entity_of("3DFACE", "AcDbFace", layer);
-    for (int i = 0; i < 4; ++i) add_point(e, 10 + i, points[i]);
-    int flags = 0;
-    for (int i = 0; i < 4; ++i)
-        if (visible[i] == 0) flags |= 1 << i;
-    e.values.push_back(GroupValue::i(70, flags));
-    db_of().append(owner(false), e);
+    return dwg_write_3dpolyline(count, points);
 }

@@ -34,10 +34,7 @@ void dwg_block_end();
 
 // Model-space writers: the state's colour and linetype, the layer given
 // (null: "0"). Lines and runs append into the block being filled when one
-// is open.
+// is open; a run of two points is a line unless DXF_EXPORT_LINE_AS_POLYLINE
+// is on, longer runs are 3D polylines.
 int dwg_model_write_line(int count, const kit::Point3 *points, kit::ObjectId layer);
 int dwg_model_write_segments(const kit::Point3 *points, int count, int colour, int hint);
-void dwg_model_write_circle(kit::Point3 centre, double radius, kit::ObjectId layer);
-void dwg_model_write_arc(kit::Point3 centre, double radius, double start, double end, kit::ObjectId layer);
-void dwg_model_write_point(kit::Point3 position, kit::ObjectId layer);
-void dwg_model_write_face(const kit::Point3 points[4], const int visible[4], kit::ObjectId layer);

@@ -148,6 +148,7 @@ int dwg_export_write(const char *file_name, int kind, int format_code, int codep
         db.header.code_page = dwg_codepage_of(codepage);
         state = DwgExportState();
         state.kind = kind;
+        state.r12 = release.r12;
         dwg_database_fill(db);
         kit::write_dxf(db, r.temp, release.r12 ? kit::DxfRelease::kR12 : kit::DxfRelease::kR2000);
         open = false;

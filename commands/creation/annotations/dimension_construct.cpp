@@ -13,6 +13,7 @@
 #include "commands/creation/creation_params.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
+#include "images/view_angles.h"
 #include "kernel/containers/bits.h"
 #include "kernel/geometry/constants.h"
 #include "kernel/state/current_attributes.h"
@@ -106,14 +107,6 @@ void dimension_text_offset(const DimensionGeometryResult &g, double position[3])
     if (!vec_normalise(diff, d, &length)) return;
     if (first) move_along(position, d, -0.5 * g.sizes[0]);
     else move_along(position, d, 0.5 * g.sizes[1]);
-}
-
-// The direction of the dimension as the view shows it (radians).
-double view_direction_angle(const double p1[3], const double p2[3]) {
-    const double d[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
-    double v[3];
-    rotate_to_view(d, v);
-    return std::atan2(v[2], v[0]);
 }
 
 }  // namespace
@@ -253,7 +246,7 @@ int dimension_construct() {
         if (r.line_count > 0) flags |= 1;
     }
     if (flags & 1) dimension_text_offset(g, g.text_position);
-    if (r.angle == kAlongTheDimension) r.angle = view_direction_angle(g.p1, g.p2);
+    if (r.angle == kAlongTheDimension) r.angle = segment_angle_across_view(g.p1, g.p2);
     if (p.point_given[22]) std::memcpy(g.text_position, p.point[22], sizeof g.text_position);
     g.occurrence = view_mask_without(view_mask_without(g.occurrence, 11), 12);
     if (g.extension) flags |= 8;

@@ -86,6 +86,8 @@ struct DimStyle {
     unsigned long handle = 0;
     std::string name;
     std::vector<GroupValue> values;  // the dimension variables set, by group code
+    ObjectId text_style;             // DIMTXSTY; null: the default style
+    std::string block1, block2;      // DIMBLK1, DIMBLK2 by block name; empty: none set
 };
 
 struct RegApp {
@@ -97,6 +99,7 @@ struct BlockRecord {
     unsigned long handle = 0, begin_handle = 0, end_handle = 0;
     std::string name;
     Point3 origin;
+    int flags = 0;    // 1 anonymous (a dimension's block)
     ObjectId layout;  // model and paper spaces
     std::vector<int> entities;  // indexes into the entity list
 };

@@ -248,7 +248,25 @@ void Out::dim_styles() const {
         record_begin("DIMSTYLE", d.handle, kDimStyleTableHandle, "AcDbDimStyleTableRecord", 105);
         s(2, text(d.name));
         i(70, 0);
-        for (const GroupValue &g : d.values) value(g);
+        if (!r2000_) {
+            // R12 names the arrow blocks; it has no text style of its own.
+            if (!d.block1.empty()) s(6, text(d.block1));
+            if (!d.block2.empty()) s(7, text(d.block2));
+        }
+        for (const GroupValue &g : d.values)
+            if (r2000_ || g.code < 170 || g.code == 173 || g.code == 174 || g.code == 175 || g.code == 176 ||
+                g.code == 177 || g.code == 178)
+                value(g);
+        if (r2000_) {
+            const std::vector<TextStyle> &styles = db_.text_styles();
+            const int ts = d.text_style.index;
+            if (ts >= 0 && ts < static_cast<int>(styles.size())) h(340, styles[ts].handle);
+            // A name without a block of its own (the default arrow) sets nothing.
+            for (int k = 0; k < 2; ++k) {
+                const ObjectId b = db_.find_block(k == 0 ? d.block1 : d.block2);
+                if (!b.is_null()) h(343 + k, db_.blocks()[b.index].handle);
+            }
+        }
     }
     table_end();
 }
@@ -376,7 +394,7 @@ void Out::blocks() const {
         s(8, "0");
         marker("AcDbBlockBegin");
         s(2, text(name));
-        i(70, 0);
+        i(70, b.flags);
         point(10, b.origin);
         s(3, text(name));
         s(1, "");

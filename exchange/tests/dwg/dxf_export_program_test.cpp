@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -143,6 +144,134 @@ TEST_F(DxfExportProgram, DwgFilesAndMissingFoldersAreRefusedAndLeaveNothing) {
     EXPECT_FALSE(exists("nothere"));
     const std::string listing = python("import os\nprint(sorted(os.listdir('.')))\n");
     EXPECT_EQ(listing, "['check.py', 'err.txt', 'input.cmd', 'out.txt', 'velko.ini']\n");
+}
+
+TEST_F(DxfExportProgram, ALineOfTheModelIsOneLineInAFittedView) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3 has no ezdxf";
+    const std::string out = run_program(
+        "LINES 1;A (-10,0,0),(30,5,0);;\n"
+        "EXPORT out.dxf\n"
+        "TELL 'error', ENV(DWG_ERROR)\n"
+        "END\n");
+    EXPECT_NE(out.find("error 0000 -\n"), std::string::npos) << out;
+    const std::string seen = python(
+        "import ezdxf\n"
+        "d = ezdxf.readfile('out.dxf')\n"
+        "print('errors', len(d.audit().errors))\n"
+        "for e in d.modelspace():\n"
+        "    print(e.dxftype(), tuple(e.dxf.start), tuple(e.dxf.end), e.dxf.layer)\n"
+        "v = d.viewports.get('*Active')[0]\n"
+        "print('viewport', v.dxf.center[0], v.dxf.center[1], v.dxf.height, v.dxf.height * v.dxf.aspect_ratio)\n");
+    EXPECT_EQ(seen,
+              "errors 0\n"
+              "LINE (-10.0, 0.0, 0.0) (30.0, 5.0, 0.0) FRAG-1\n"
+              "viewport 10.0 2.5 5.0 40.0\n");
+}
+
+// A model of every kind the issue names, checked item by item.
+const char kModel[] =
+    "LINES;A (0,0,0),(10,0,0),(10,10,0);;\n"
+    "SAVE part, 'two lines'\n"
+    "KILL all\n"
+    "ARC start=(0,0,0), middle=(5,3,4), end=(10,0,0)\n"
+    "GNODE vector=(5,5,5)\n"
+    "MOVE (20,0,0)\n"
+    "FACES;(30,0,0),(30,10,0),(20,10,0),(20,0,0),no;\n"
+    "ANNOTATE; s=(0,30,0), c=2, 'first line', 'second line';;\n"
+    "DIMENSION; s=(0,-10,0), e=(40,-10,0), w=5, c=2, <>=2, 1, '#';;\n"
+    "MOVE (70,0,0)\n"
+    "GET part\n"
+    "MOVE (70,30,0)\n"
+    "GET part, a=30\n";
+
+const char kModelReport[] =
+    "import ezdxf, math\n"
+    "d = ezdxf.readfile('out.dxf')\n"
+    "print('version', d.dxfversion, 'errors', len(d.audit().errors))\n"
+    "m = d.modelspace()\n"
+    "print('types', ' '.join(sorted(e.dxftype() for e in m)))\n"
+    "for a in m.query('ARC'):\n"
+    "    s, e = a.start_point, a.end_point\n"
+    "    ok = lambda p, q: all(abs(x - y) < 1e-6 for x, y in zip(p, q))\n"
+    "    print('arc ends', ok(s, (0, 0, 0)) and ok(e, (10, 0, 0)) or ok(e, (0, 0, 0)) and ok(s, (10, 0, 0)))\n"
+    "    span = (a.dxf.end_angle - a.dxf.start_angle) % 360\n"
+    "    p = list(a.vertices([a.dxf.start_angle + span / 2]))[0]\n"
+    "    print('arc through', ok(p, (5, 3, 4)), 'tilted', tuple(a.dxf.extrusion) != (0, 0, 1))\n"
+    "for f in m.query('3DFACE'):\n"
+    "    print('face', [tuple(f.dxf.get('vtx%d' % i))[:2] for i in range(4)], 'hidden', f.dxf.invisible)\n"
+    "for t in m.query('MTEXT'):\n"
+    "    print('mtext', t.plain_text().split('\\n'))\n"
+    "for t in m.query('TEXT'):\n"
+    "    print('text', t.dxf.text)\n"
+    "for x in m.query('DIMENSION'):\n"
+    "    b = d.blocks.get(x.dxf.geometry)\n"
+    "    print('dimension block', ' '.join(sorted(e.dxftype() for e in b)),\n"
+    "          'arrows', ' '.join(e.dxf.name for e in b.query('INSERT')))\n"
+    "v = d.viewports.get('*Active')[0]\n"
+    "right = v.dxf.center[0] + v.dxf.height * v.dxf.aspect_ratio / 2\n"
+    "print('view holds the turned placement', abs(right - (70 + 10 * math.cos(math.pi / 6) + 10 * math.sin(math.pi / 6))) < 1e-6)\n"
+    "for i in m.query('INSERT'):\n"
+    "    print('insert', i.dxf.name, tuple(i.dxf.insert), round(i.dxf.rotation, 6),\n"
+    "          ' '.join(e.dxftype() for e in d.blocks.get(i.dxf.name)))\n";
+
+TEST_F(DxfExportProgram, EveryKindOfItemReachesTheDrawing) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3 has no ezdxf";
+    run_program(std::string(kModel) + "EXPORT out.dxf\nEND\n");
+    const std::string seen = python(kModelReport);
+    EXPECT_NE(seen.find("version AC1015 errors 0\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("types 3DFACE ARC DIMENSION INSERT INSERT MTEXT POINT\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("arc ends True\narc through True tilted True\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("face [(20.0, 0.0), (30.0, 0.0), (30.0, 10.0), (20.0, 10.0)] hidden 0\n"), std::string::npos)
+        << seen;
+    EXPECT_NE(seen.find("mtext ['first line', 'second line']\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("dimension block INSERT INSERT LINE LINE LINE MTEXT arrows VELKO-ARROWTYPE-2-0-1 "
+                        "VELKO-ARROWTYPE-2-0-2\n"),
+              std::string::npos)
+        << seen;
+    EXPECT_NE(seen.find("view holds the turned placement True\n"), std::string::npos) << seen;
+    // One block for the file placed twice; GET's a=30 turns it clockwise.
+    EXPECT_NE(seen.find("insert part (70.0, 0.0, 0.0) -0.0 POLYLINE\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("insert part (70.0, 30.0, 0.0) -30.0 POLYLINE\n"), std::string::npos) << seen;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), '\n'), 10) << seen;
+}
+
+TEST_F(DxfExportProgram, AnR12DrawingOfTheSameModelIsSound) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3 has no ezdxf";
+    run_program(std::string("ENVIRONMENT DXF_EXPORT_FORMAT=vac12\n") + kModel + "EXPORT out.dxf\nEND\n");
+    const std::string seen = python(kModelReport);
+    EXPECT_NE(seen.find("version AC1009 errors 0\n"), std::string::npos) << seen;
+    // The two lines of the annotation are two texts there.
+    EXPECT_NE(seen.find("types 3DFACE ARC DIMENSION INSERT INSERT POINT TEXT TEXT\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("text first line\ntext second line\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("arc ends True\n"), std::string::npos) << seen;
+}
+
+TEST_F(DxfExportProgram, ASolidInstanceBoxIsSixFacesWithTheirEdgesShown) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3 has no ezdxf";
+    run_program(
+        "POINTS P1\\P8\n"
+        "P1 = (0,0,0)\nP2 = (10,0,0)\nP3 = (10,10,0)\nP4 = (0,10,0)\n"
+        "P5 = (0,0,10)\nP6 = (10,0,10)\nP7 = (10,10,10)\nP8 = (0,10,10)\n"
+        "EXTRUSION '1111', P1\\P4, P5\\P8, box\n"
+        "FRAGMENT 1\n"
+        "UFO box\n"
+        "BOOLEAN copy = 1 - 5, r\n"
+        "EXPORT out.dxf\n"
+        "END\n");
+    // Every visible edge of every face, each taken once: the box's twelve.
+    const std::string seen = python(
+        "import ezdxf\n"
+        "d = ezdxf.readfile('out.dxf')\n"
+        "faces = d.modelspace().query('3DFACE')\n"
+        "edges = set()\n"
+        "for f in faces:\n"
+        "    v = [tuple(round(c, 6) for c in f.dxf.get('vtx%d' % i)) for i in range(4)]\n"
+        "    for i in range(4):\n"
+        "        if not f.dxf.invisible & (1 << i) and v[i] != v[(i + 1) % 4]:\n"
+        "            edges.add(frozenset((v[i], v[(i + 1) % 4])))\n"
+        "long = [e for e in edges if sum((a - b) ** 2 for a, b in zip(*e)) > 100.5]\n"
+        "print('faces', len(faces), 'edges', len(edges), 'diagonals shown', len(long))\n");
+    EXPECT_EQ(seen, "faces 6 edges 12 diagonals shown 0\n");
 }
 
 }  // namespace
