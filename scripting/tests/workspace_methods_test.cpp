@@ -261,4 +261,28 @@ TEST_F(Workspace, PlotFilesOfTheView) {
     EXPECT_EQ(rmdir(folder), 0);
 }
 
+// Submodels: an inventory into a data file, the model file they refer to
+// replaced, and the partition's submodels expanded into their items.
+TEST_F(Workspace, SubmodelListingsReplacementAndExpansion) {
+    char folder[] = "/tmp/workspace_submodels_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(folder), 0);
+    console({"Stack.save(1, 'part')", "Stack.save(1, 'other')", "Stack.clear(1)", "Velko.parse('GET part, p')",
+             "Velko.parse('GET part, p')", "Stack.quantify(out='counts')"});
+    EXPECT_EQ(value("open('counts.dat').read().split()[0]"), "'part'");
+    EXPECT_TRUE(has_line(console({"Stack.itemise(w='1;2')"}),
+                         "(E) Stack.itemise: the attributes are numbers or ranges n\\m separated by commas"));
+    EXPECT_TRUE(has_line(console({"Stack.replace(1, 'part', 'other')"}),
+                         "2 submodels now refer to the new model file"));
+    EXPECT_EQ(item_count(), 2);
+    console({"Select.all()", "Stack.expand()"});
+    // Each submodel's two lines in its place.
+    EXPECT_EQ(value("Stack.count('')"), "4");
+    for (const char *f : {"part.mod", "other.mod", "counts.dat"}) std::remove(f);
+    EXPECT_EQ(chdir(here), 0);
+    EXPECT_EQ(rmdir(folder), 0);
+}
+
 }  // namespace
