@@ -278,8 +278,8 @@ TEST_F(Workspace, SubmodelListingsReplacementAndExpansion) {
                          "2 submodels now refer to the new model file"));
     EXPECT_EQ(item_count(), 2);
     console({"Select.all()", "Stack.expand()"});
-    // Each submodel's two lines in its place.
-    EXPECT_EQ(value("Stack.count('')"), "4");
+    // Each submodel's three lines in its place.
+    EXPECT_EQ(value("Stack.count('')"), "6");
     for (const char *f : {"part.mod", "other.mod", "counts.dat"}) std::remove(f);
     EXPECT_EQ(chdir(here), 0);
     EXPECT_EQ(rmdir(folder), 0);
