@@ -148,7 +148,22 @@ TEST_F(Workspace, AreasSelectIntoThePartition) {
     const std::vector<std::string> many = console({"Select.clump(area=[(k,0,0) for k in range(100)])"});
     EXPECT_TRUE(has_line(many, "(E) too many points "));
     EXPECT_EQ(value("Stack.count('p')"), "1");
+    // Without an area, or after a refused one, the user indicates a
+    // rectangle; an indication not given selects nothing.
+    ValueHooks &hooks = value_hooks();
+    const auto saved = hooks.qualified_point;
+    hooks.qualified_point = [](int, int, double *) { return 0; };
     EXPECT_TRUE(has_line(console({"Select.clump(circle=[(0,0,0),(1,0,0),(2,0,0)])"}), "(E) Invalid NPts x CIRCLE "));
+    EXPECT_EQ(value("Stack.count('p')"), "1");
+    hooks.qualified_point = [](int, int, double *p) {
+        static int calls = 0;
+        p[0] = ++calls % 2 ? -1 : 11, p[1] = calls % 2 ? 8 : 10, p[2] = 0;
+        return 1;
+    };
+    console({"Select.clump(rubber='rectangle')"});
+    EXPECT_EQ(value("Stack.count('p')"), "1");
+    EXPECT_EQ(value("Select.info()['Id']"), "103");
+    hooks.qualified_point = saved;
 }
 
 // Latching snaps a point with the criteria in force, or with criteria of

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdlang/messages/message_lines.h"
+#include "commands/model/selection/cursor_point.h"
 #include "commands/model/selection/pick_items.h"
 #include "commands/model/selection/region_params.h"
 #include "commands/model/selection/region_select.h"
@@ -257,23 +258,25 @@ PyObject *clump(PyObject *, PyObject *args, PyObject *keywords) {
             PyErr_Clear();
         }
     }
-    RegionParams r;
-    // The box of the active window.
-    if (box == 1) r.viewport = 1;
-    if (m == 1 || m == 2) {
-        r.kind = m == 1 ? 1 : 3;
-        if (!drawn && corners.size() >= 2) {
-            r.form = 1;
-            for (int k = 0; k < 3; ++k) r.first[k] = corners[0].v[k], r.second[k] = corners[1].v[k];
-        }
-    }
     if (m == 3 || view == 1) {
         vel_printf("(E) Select.clump: %s is not available\n", m == 3 ? "a polygonal area" : "the area of the whole view");
         return script::none();
     }
-    if ((m == 1 || m == 2) && r.form == 0 && !drawn) {
-        vel_printf("(E) Select.clump: the area needs two points\n");
-        return script::none();
+    RegionParams r;
+    // The box of the active window.
+    if (box == 1) r.viewport = 1;
+    r.kind = m == 2 ? 3 : 1;
+    r.form = 1;
+    if (box != 1 && (drawn || m == 0)) {
+        // The user indicates the area: two corners, or the centre and a
+        // point on the circle. An indication not given selects nothing.
+        if (!point_digitise_selecting(r.first) || !point_digitise_selecting(r.second)) return script::none();
+    } else if (box != 1) {
+        if (corners.size() < 2) {
+            vel_printf("(E) Select.clump: the area needs two points\n");
+            return script::none();
+        }
+        for (int k = 0; k < 3; ++k) r.first[k] = corners[0].v[k], r.second[k] = corners[1].v[k];
     }
     const int sign = include > 0 ? 1 : include < 0 ? -1 : 0;
     // "part" is not honoured together with "text" or "highl".
