@@ -224,6 +224,10 @@ TEST_F(Workspace, BufferUnitAndAttributing) {
     console({"Stack.unit('')"});
     settings_unit_words(&model, &current);
     EXPECT_EQ(current, unit_word_of("PP  "));
+    console({"Stack.classify(5)", "Stack.classify(-1)"});
+    EXPECT_EQ(run_settings().classify, 1);
+    console({"Stack.classify(0)"});
+    EXPECT_EQ(run_settings().classify, 0);
     EXPECT_TRUE(has_line(console({"Stack.attributes(start=1, end=3)"}), "(E) "));
     EXPECT_TRUE(console({"Stack.attributes(mode=1, start=5, end=3)"}).empty());
 }
@@ -234,13 +238,15 @@ TEST_F(Workspace, CreationDefaults) {
     console({"Stack.defCharHeight(-7.5)", "Stack.defCharRatio(2.0)", "Stack.defFramed(1)", "Stack.defFramed(2)",
              "Stack.defUnderlined(1)", "Stack.defPipeDiameter(0)", "Stack.defPipeDiameter(80)",
              "Stack.defBendRadius(-5)", "Stack.defBendRadius(2)", "Stack.defArrowType(99, 3)",
-             "Stack.defAttribute(2, 'x' * 80)", "Stack.defFragment(-1)", "Stack.defFragment(7)"});
+             "Stack.defAttribute(2, 'x' * 80)", "Stack.defFragment(-1)", "Stack.defFragment(7)",
+             "Stack.defAngle(90)"});
     const CurrentAttributes &a = current_attributes();
     EXPECT_DOUBLE_EQ(a.char_size, -7.5);
     EXPECT_DOUBLE_EQ(a.text_ratio, 2.0);
     EXPECT_EQ(a.boxed, 1);
     EXPECT_EQ(a.underlined, 2);
     EXPECT_EQ(a.fragment, 7);
+    EXPECT_NEAR(a.text_angle, 1.5707963267948966, 1e-12);
     EXPECT_DOUBLE_EQ(pipe_program_defaults().diameter, 80.0);
     EXPECT_DOUBLE_EQ(pipe_program_defaults().bend_factor, 2.0);
     EXPECT_EQ(defaults_block().arrow, 3);
