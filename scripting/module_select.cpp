@@ -6,7 +6,9 @@
 // one statement's operands.
 #include "scripting/module_select.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "cmdlang/functions/value_hooks.h"
 #include "commands/model/selection/item_filter.h"
@@ -18,6 +20,7 @@
 #include "scripting/item_dictionaries.h"
 #include "scripting/method_conventions.h"
 #include "scripting/statement_lines.h"
+#include "scripting/workspace/workspace_methods.h"
 
 namespace {
 
@@ -190,17 +193,8 @@ PyObject *set_latch(PyObject *, PyObject *args, PyObject *keywords) {
     PyObject *c = nullptr;
     if (!PyArg_ParseTupleAndKeywords(args, keywords, "|O:setLatch", const_cast<char **>(names), &c)) return nullptr;
     if (!c || c == Py_None) return script::none();
-    if (!PyList_Check(c)) {
-        PyErr_SetString(PyExc_TypeError, "setLatch: c must be a list of strings");
-        return nullptr;
-    }
-    // The letters of the list's strings, in list order, joined.
     script::Text letters;
-    for (Py_ssize_t k = 0; k < PyList_GET_SIZE(c); ++k) {
-        script::Text one;
-        if (!script::text_arg(PyList_GET_ITEM(c, k), &one)) return nullptr;
-        letters.bytes += one.bytes;
-    }
+    if (!script::join_strings(c, "setLatch", &letters)) return nullptr;
     if (letters.bytes.empty()) return script::none();
     if (script::selection_text_ok(letters, kLatchTextMax, "Select.setLatch"))
         script::run_statement("SET LATCH=" + letters.bytes, "Select.setLatch");
@@ -229,6 +223,16 @@ const ScriptMethodImpl kMethods[] = {
 }  // namespace
 
 const ScriptMethodImpl *select_methods(int *count) {
-    *count = int(sizeof kMethods / sizeof kMethods[0]);
-    return kMethods;
+    // The module's own rows, then those of its second half.
+    static const std::vector<ScriptMethodImpl> all = [] {
+        std::vector<ScriptMethodImpl> rows(std::begin(kMethods), std::end(kMethods));
+        for (auto part : {select_pick_methods, select_meet_methods}) {
+            int n = 0;
+            const ScriptMethodImpl *more = part(&n);
+            rows.insert(rows.end(), more, more + n);
+        }
+        return rows;
+    }();
+    *count = int(all.size());
+    return all.data();
 }

@@ -4,7 +4,9 @@
 // the messages printed are the statements' own.
 #include "scripting/module_stack.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "cmdlang/messages/message_lines.h"
 #include "commands/files/ascii_actions.h"
@@ -19,14 +21,13 @@
 #include "model/store/item_chain.h"
 #include "scripting/method_conventions.h"
 #include "scripting/statement_lines.h"
+#include "scripting/workspace/workspace_methods.h"
 
 namespace {
 
 constexpr int kKillAll = 4;
 constexpr int kKillPartition = 1;
 constexpr int kKillLast = 5;
-// A name is copied into a text of 256 characters.
-constexpr size_t kNameMax = 255;
 // The longest selection text ERASE takes from a script, and index name
 // COUNT x= takes (the filter's own limit).
 constexpr size_t kEraseTextMax = 128;
@@ -38,17 +39,6 @@ bool select_stack(int n) {
     // Numbers below 1 name no workspace either: refused as above 16.
     stack_select(n < 1 ? -1 : n);
     return n >= 1 && n <= 16;
-}
-
-// A file name a method hands to the file actions, which take it as a
-// terminated text: at most 255 characters and no NUL.
-bool file_name_ok(const script::Text &name, const char *method) {
-    if (!script::text_fits(name, kNameMax, method)) return false;
-    if (name.bytes.find('\0') != std::string::npos) {
-        vel_printf("(E) %s: the text must not hold a NUL character\n", method);
-        return false;
-    }
-    return true;
 }
 
 bool parse_int(PyObject *args, const char *format, int *value) {
@@ -65,7 +55,7 @@ PyObject *load(PyObject *args, const char *format, const char *method, int mode)
     int n = 0;
     script::Text name;
     if (!parse_stack_and_name(args, format, &n, &name)) return nullptr;
-    if (!file_name_ok(name, method) || !select_stack(n)) return script::none();
+    if (!script::file_name_ok(name, method) || !select_stack(n)) return script::none();
     file_params_reset();
     file_params_set_name(name.bytes.c_str(), mode);
     file_load_model_named(0);
@@ -94,7 +84,7 @@ PyObject *update(PyObject *, PyObject *args) {
     int n = 0;
     script::Text name;
     if (!parse_stack_and_name(args, "O&O&:update", &n, &name)) return nullptr;
-    if (!file_name_ok(name, "Stack.update") || !select_stack(n)) return script::none();
+    if (!script::file_name_ok(name, "Stack.update") || !select_stack(n)) return script::none();
     file_params_reset();
     file_params_set_name(name.bytes.c_str(), 1);
     file_update_model();
@@ -105,7 +95,7 @@ PyObject *save(PyObject *, PyObject *args) {
     int n = 0;
     script::Text name;
     if (!parse_stack_and_name(args, "O&O&:save", &n, &name)) return nullptr;
-    if (!file_name_ok(name, "Stack.save") || !select_stack(n)) return script::none();
+    if (!script::file_name_ok(name, "Stack.save") || !select_stack(n)) return script::none();
     save_begin();
     save_model_named(0, name.bytes.c_str());
     return script::none();
@@ -172,7 +162,7 @@ PyObject *ascii_transfer(PyObject *args, const char *format, const char *method,
     script::Text name;
     int mode = 0;
     if (!PyArg_ParseTuple(args, format, script::text_arg, &name, script::int32_arg, &mode)) return nullptr;
-    if (!file_name_ok(name, method)) return script::none();
+    if (!script::file_name_ok(name, method)) return script::none();
     ascii_list_begin();
     ascii_list_set_name(name.bytes.c_str());
     if (reading) {
@@ -296,6 +286,16 @@ const ScriptMethodImpl kMethods[] = {
 }  // namespace
 
 const ScriptMethodImpl *stack_methods(int *count) {
-    *count = int(sizeof kMethods / sizeof kMethods[0]);
-    return kMethods;
+    // The module's own rows, then those of its second half.
+    static const std::vector<ScriptMethodImpl> all = [] {
+        std::vector<ScriptMethodImpl> rows(std::begin(kMethods), std::end(kMethods));
+        for (auto part : {stack_item_methods, stack_default_methods}) {
+            int n = 0;
+            const ScriptMethodImpl *more = part(&n);
+            rows.insert(rows.end(), more, more + n);
+        }
+        return rows;
+    }();
+    *count = int(all.size());
+    return all.data();
 }

@@ -55,6 +55,30 @@ bool selection_text_ok(const Text &text, size_t limit, const char *method) {
     return text_fits(text, limit, method) && operand_is_single(text, method);
 }
 
+bool file_name_ok(const Text &name, const char *method) {
+    constexpr size_t kNameMax = 255;
+    if (!text_fits(name, kNameMax, method)) return false;
+    if (name.bytes.find('\0') != std::string::npos) {
+        vel_printf("(E) %s: the text must not hold a NUL character\n", method);
+        return false;
+    }
+    return true;
+}
+
+bool join_strings(PyObject *list, const char *method, Text *joined) {
+    if (!PyList_Check(list)) {
+        PyErr_Format(PyExc_TypeError, "%s: c must be a list of strings", method);
+        return false;
+    }
+    joined->bytes.clear();
+    for (Py_ssize_t k = 0; k < PyList_GET_SIZE(list); ++k) {
+        Text one;
+        if (!text_arg(PyList_GET_ITEM(list, k), &one)) return false;
+        joined->bytes += one.bytes;
+    }
+    return true;
+}
+
 bool run_statement(const std::string &line, const char *method) {
     if (line.size() > kStatementLineMax) {
         vel_printf("(E) %s: the statement is longer than %d characters\n", method, int(kStatementLineMax));

@@ -27,6 +27,15 @@ bool index_name_ok(const Text &name, size_t limit, const char *method);
 // and nothing that ends the line or starts another statement.
 bool selection_text_ok(const Text &text, size_t limit, const char *method);
 
+// The strings of a list joined in list order, without separator (the
+// latch letters of setLatch and latch). False with a TypeError when the
+// object is no list or holds something that is no text.
+bool join_strings(PyObject *list, const char *method, Text *joined);
+
+// A file name a method hands to the file actions, which take it as a
+// terminated text: at most 255 characters and no NUL.
+bool file_name_ok(const Text &name, const char *method);
+
 // Runs the line at once, nested, with every level it opens. A line longer
 // than the command language reads is refused with an "(E) " line naming
 // the method and nothing runs (false).

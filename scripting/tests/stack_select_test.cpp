@@ -69,6 +69,11 @@ TEST_F(StackSelect, TextsThatWouldStartAnotherStatementAreRefused) {
         "Stack.countIndex('A;ERASE all')",
         "Stack.set(0)",
         "Stack.clear(17)",
+        "Stack.buffer('i=l;KILL all')",
+        "Stack.unbuffer('x\\nKILL all')",
+        "Stack.details('route;KILL all', 'PA')",
+        "Select.latch(p=(0,0,0), c=['E;KILL all'])",
+        "Stack.etch('a\\0')",
     };
     for (const char *call : calls) {
         SCOPED_TRACE(call);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "cmdlang/messages/message_lines.h"
@@ -19,6 +20,11 @@
 #include "model/store/model_stack.h"
 #include "model/index/name_index.h"
 #include "model/index/traversal.h"
+#include "model/index/partitions.h"
+#include "model/public/velko_api.h"
+#include "model/store/item_chain.h"
+#include "model/index/undo.h"
+#include "commands/model/housekeeping/kill_items.h"
 
 namespace {
 
@@ -142,6 +148,37 @@ void store_targets(const MeetParams &m, const std::vector<MeetHit> &hits, const 
     }
 }
 
+// Two points of the piece met at a point (see MeetHit).
+void piece_points(const MeetCurve &c, const double at[3], MeetHit *hit) {
+    if (c.circle) {
+        const double *n = c.normal, *u = c.u;
+        const double w[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+        const double cs = std::cos(c.sweep), sn = std::sin(c.sweep);
+        for (int k = 0; k < 3; ++k) {
+            hit->start[k] = c.centre[k] + c.radius * u[k];
+            hit->end[k] = c.centre[k] + c.radius * (cs * u[k] + sn * w[k]);
+        }
+        hit->full_circle = std::abs(c.sweep) >= 2 * M_PI - 1e-9;
+    } else if (c.bounded_a && c.bounded_b) {
+        std::memcpy(hit->start, c.a, sizeof hit->start);
+        std::memcpy(hit->end, c.b, sizeof hit->end);
+    } else {
+        const double d[3] = {c.b[0] - c.a[0], c.b[1] - c.a[1], c.b[2] - c.a[2]};
+        const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        for (int k = 0; k < 3; ++k) {
+            hit->start[k] = at[k];
+            hit->end[k] = at[k] + (length > 0 ? 50.0 * d[k] / length : 0.0);
+        }
+    }
+}
+
+char kind_letter(int type, bool full_circle) {
+    if (type == kVectorSeries) return 'L';
+    if (type == kLine) return 'G';
+    if (type == kShapeCurve) return 'X';
+    return full_circle ? 'O' : 'C';
+}
+
 }  // namespace
 
 std::vector<MeetHit> meet_item_hits(const ItemRecord *item) {
@@ -154,7 +191,10 @@ std::vector<MeetHit> meet_item_hits(const ItemRecord *item) {
         for (const FigurePiece &piece : pieces) {
             double along = 0, distance = 0;
             if (curve_nearest(piece.curve, p, kTolerance, &along, &distance) && distance <= kTolerance) {
-                hits.push_back({{p[0], p[1], p[2]}, item->id, piece.offset + along});
+                MeetHit hit{{p[0], p[1], p[2]}, item->id, piece.offset + along};
+                std::memcpy(hit.start, p, sizeof hit.start);
+                std::memcpy(hit.end, p, sizeof hit.end);
+                hits.push_back(hit);
                 break;
             }
         }
@@ -169,7 +209,10 @@ std::vector<MeetHit> meet_item_hits(const ItemRecord *item) {
                 const bool seen = std::any_of(hits.begin(), hits.end(), [&](const MeetHit &h) {
                     return distance3(h.point, x.point) <= kTolerance;
                 });
-                if (!seen) hits.push_back({{x.point[0], x.point[1], x.point[2]}, item->id, piece.offset + x.along});
+                if (seen) continue;
+                MeetHit hit{{x.point[0], x.point[1], x.point[2]}, item->id, piece.offset + x.along};
+                piece_points(curve, x.point, &hit);
+                hits.push_back(hit);
             }
     return hits;
 }
@@ -220,5 +263,84 @@ extern "C" int meet_items(int mode) {
         draw_item_list(met.data(), &count, &on);
     }
     set_ifyes(hits.empty() ? 0 : 1);
+    return 1;
+}
+
+bool meet_path_items(std::vector<MeetItem> *met) {
+    met->clear();
+    const MeetParams &m = meet_params();
+    std::vector<FigurePiece> pieces;
+    if (!figure_pieces(m, &pieces)) {
+        cmd_report_line("The figure of the meet has no extent", kSeverityError, 0, 0, 1, 0);
+        return false;
+    }
+    ModelStack *stack = active_stack();
+    std::vector<ItemRecord *> items;
+    if (!stack || !traversal_items(stack, 9, 0, 0, nullptr, &items)) return true;
+    struct Found {
+        MeetHit hit;
+        const ItemRecord *piece;
+    };
+    std::vector<Found> found;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (item_reserved_index(items[k]) == kBackgroundIndex) continue;
+        for (MeetHit hit : meet_item_hits(items[k])) {
+            hit.item_id = group_id(items, k);
+            found.push_back({hit, items[k]});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Found &a, const Found &b) { return a.hit.along < b.hit.along; });
+    for (const Found &f : found) {
+        const bool seen = std::any_of(met->begin(), met->end(), [&](const MeetItem &i) { return i.item_id == f.hit.item_id; });
+        if (seen) continue;
+        const int type = std::abs(f.piece->type);
+        MeetItem item{f.hit.item_id, type, kind_letter(type, f.hit.full_circle != 0), {}, {}, {}};
+        std::memcpy(item.point, f.hit.point, sizeof item.point);
+        std::memcpy(item.start, f.hit.start, sizeof item.start);
+        std::memcpy(item.end, f.hit.end, sizeof item.end);
+        met->push_back(item);
+    }
+    if (m.sign > 0 && met->size() > 1) met->erase(met->begin() + 1, met->end());
+    if (m.sign < 0 && met->size() > 1) met->erase(met->begin(), met->end() - 1);
+    return true;
+}
+
+int meet_path_apply(const std::vector<MeetItem> &met, int include, int erase, int lines, int highlight) {
+    set_ifyes(met.empty() ? 0 : 1);
+    if (met.empty()) return 1;
+    if (erase) {
+        bool removed = false;
+        for (const MeetItem &i : met) {
+            if (i.type == kVectorSeries && !lines) continue;
+            erase_item_by_id(i.item_id);
+            if (free_item_by_number(i.item_id)) removed = true;
+        }
+        if (removed) undo_note_change(1);
+        return 1;
+    }
+    ModelStack *stack = active_stack();
+    if (include == 0 || include > 0) {
+        if (!stack->partitions_on && !partition_on()) return 0;
+        if (include == 0 && !partition_reset_all()) return 0;
+    }
+    std::vector<ItemRecord *> drawn;
+    for (const MeetItem &i : met) {
+        ItemRecord *item = item_find_by_id(i.item_id);
+        if (!item) continue;
+        int status = 0;
+        if (include < 0) {
+            if (item_reserved_index(item) == kPartitionIndex) GenericIndexDeleteItem(3, "PARTITION", item, &status);
+        } else if (item_reserved_index(item) != kPartitionIndex) {
+            GenericIndexAddItem(5, "PARTITION", item, &status);
+        }
+        if (status != 0) return 0;
+        drawn.push_back(item);
+    }
+    if (include >= 0) set_partition_active(1);
+    if (highlight && !drawn.empty()) {
+        const int count = static_cast<int>(drawn.size()), on = 1;
+        draw_item_list(drawn.data(), &count, &on);
+    }
     return 1;
 }

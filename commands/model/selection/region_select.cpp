@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/messages/message_lines.h"
@@ -12,6 +13,13 @@
 #include "graphics/projection/view_projection.h"
 #include "model/store/item_record.h"
 #include "model/geometry/region_tests.h"
+#include "commands/model/housekeeping/kill_items.h"
+#include "commands/model/treat4.h"
+#include "graphics/redraw/redraw.h"
+#include "kernel/state/flags.h"
+#include "model/index/name_index.h"
+#include "model/index/partitions.h"
+#include "model/store/model_stack.h"
 
 namespace {
 
@@ -146,4 +154,44 @@ bool region_picks(const ItemRecord *item, const RegionTest &test, int crossing, 
     item_region_test(&selector, &type, &id, &crossing, test.corners, test.centre, &picked, &all);
     if (whole) *whole = all;
     return picked != 0;
+}
+
+int region_select_partition(const RegionParams &r, int crossing, int include, int only_partition, int text_only,
+                            int highlight) {
+    RegionTest test;
+    if (!region_select_setup(r, &test)) return -1;
+    ModelStack *stack = active_stack();
+    if (!stack) return -1;
+    const bool partition_only = only_partition && stack->partitions_on;
+    std::vector<ItemRecord *> found;
+    for (const auto &group : item_groups_of(partition_only ? 3 : 9)) {
+        ItemRecord *head = group.front();
+        if (item_reserved_index(head) == kBackgroundIndex) continue;
+        if (text_only && std::abs(head->type) < 15) continue;
+        int whole = 0;
+        if (!region_picks(head, test, crossing, &whole)) continue;
+        if (crossing == 0 && !whole) continue;
+        found.push_back(head);
+    }
+    if (!stack->partitions_on) {
+        if (!partition_on()) return -1;
+        // Removing from a partition that was off starts from every item.
+        if (include < 0 && !foreground_to_partition()) return -1;
+        if (include > 0) include = 0;
+    }
+    if (include == 0 && !partition_reset_all()) return -1;
+    for (ItemRecord *item : found) {
+        int status = 0;
+        const bool member = item_reserved_index(item) == kPartitionIndex;
+        if (include < 0 && member) GenericIndexDeleteItem(3, "PARTITION", item, &status);
+        if (include >= 0 && !member) GenericIndexAddItem(5, "PARTITION", item, &status);
+        if (status != 0) return -1;
+    }
+    set_partition_active(1);
+    if (highlight && !found.empty()) {
+        const int count = static_cast<int>(found.size()), on = 1;
+        draw_item_list(found.data(), &count, &on);
+    }
+    set_ifyes(found.empty() ? 0 : 1);
+    return static_cast<int>(found.size());
 }

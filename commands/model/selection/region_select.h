@@ -31,3 +31,17 @@ bool region_given(const RegionParams &r);
 // of a vector series are picked (the point bits are then in
 // selection_point_matches()).
 bool region_picks(const ItemRecord *item, const RegionTest &test, int crossing, int *whole);
+
+// Puts the items of the region into the partition (the selection of an
+// area): the group heads of the foreground and the partition (of the
+// partition alone with only_partition while partitions are on; types 15
+// and above alone with text_only) that lie wholly in the region (crossing
+// 0) or meet it (1). include 0 makes them the partition (the partition
+// switched on, its earlier items back to the foreground), 1 adds them (as
+// 0 while partitions are off), -1 returns them to the foreground (with
+// partitions off every foreground item first goes into the partition).
+// With highlight they are drawn highlighted. IfYes 1 when items were
+// found, -1 otherwise. The number of items found, or -1 when the region
+// could not be set up (reported) or the partition could not be changed.
+int region_select_partition(const RegionParams &r, int crossing, int include, int only_partition, int text_only,
+                            int highlight);
