@@ -11,6 +11,7 @@
 #include "cmdlang/functions/value_hooks.h"
 #include "commands/creation/pipes/pipe_route.h"
 #include "commands/model/selection/pick_items.h"
+#include "kernel/containers/bits.h"
 #include "commands/settings/run_settings.h"
 #include "graphics/picking/pick_state.h"
 #include "kernel/state/current_attributes.h"
@@ -259,7 +260,7 @@ TEST_F(Workspace, CreationDefaults) {
     console({"Stack.defJustification('LB')", "Stack.defJustification('LR')", "Stack.defOccurrence('3')",
              "Stack.defOccurrence('bad')"});
     EXPECT_EQ(current_attributes().justification, 9);
-    EXPECT_EQ(current_attributes().occurrence, 4);
+    EXPECT_EQ(current_attributes().occurrence, view_mask_with(0, 3));
     EXPECT_TRUE(console({"Stack.defAttribute(11, 'x')"}).size() == 1);
     EXPECT_EQ(std::string(defaults_block().attribute[0]), "");
 }
