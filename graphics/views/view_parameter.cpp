@@ -45,7 +45,8 @@ int fit_selection(int mode) {
 
 // The window of the view widened to the window's shape about the middle of
 // the view box, so that the fitted model sits in the middle and not along
-// the window's lower left edges.
+// the window's lower left edges, with 2 percent of the window free on each
+// side so that nothing drawn on the box's edges is cut by the window's.
 void centre_window_on_view_box() {
     const ViewState &s = view_state();
     double hmin = 1e300, hmax = -1e300, vmin = 1e300, vmax = -1e300;
@@ -60,7 +61,7 @@ void centre_window_on_view_box() {
         vmax = std::max(vmax, v[2]);
     }
     const ViewParameters &v = view_parameters();
-    const double w = v.xmax - v.xmin, h = v.ymax - v.ymin;
+    const double w = 1.04 * (v.xmax - v.xmin), h = 1.04 * (v.ymax - v.ymin);
     const double x0 = 0.5 * (hmin + hmax) - 0.5 * w, x1 = x0 + w;
     const double y0 = 0.5 * (vmin + vmax) - 0.5 * h, y1 = y0 + h;
     if (w > 0.0 && h > 0.0) compute_window_mapping(&x0, &x1, &y0, &y1);
