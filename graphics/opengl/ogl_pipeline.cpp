@@ -22,7 +22,10 @@ namespace {
 
 void read_package_settings() {
     OglState &s = ogl_state();
-    s.arcs_approx = ogl_setting_real("ARCS_APPROX", 10.0);
+    // Unset, arcs take as many segments as the approximation gives a full
+    // circle drawn off the OpenGL path (ten-pixel edges made small circles
+    // polygons); a value given keeps its pixel edge length.
+    s.arcs_approx = ogl_setting_real("ARCS_APPROX", 0.0);
     s.quadric_approx = int(ogl_setting_real("QUADRIC_APPROX", 16));
     if (s.quadric_approx < 3) s.quadric_approx = 3;
     s.quadric_tesselation = int(ogl_setting_real("QUADRIC_TESSELATION", 1));

@@ -5,12 +5,14 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <vector>
 
 #include "graphics/opengl/ogl_lights.h"
 #include "graphics/opengl/ogl_state.h"
+#include "graphics/viewports/viewport_view_block.h"
 #include "kernel/messages/output.h"
 
 namespace {
@@ -272,6 +274,14 @@ void OGL_arcCurve(const double centre[3], double radius, const double start[3], 
     for (int k = 0; k < count + 3; ++k) knots[k] = kCircleKnots[k];
     Nurbs nurbs(ogl_state().arcs_approx, true, false);
     if (!nurbs.renderer) return;
+    if (ogl_state().arcs_approx <= 0.0) {
+        // Edges of the length that splits a full circle into the view's
+        // segment count, in model units: the same at every zoom.
+        const int segments = std::max(view_block().segment_count, 8);
+        const double edge = 2.0 * 3.14159265358979323846 * ogl_n(radius) / segments;
+        gluNurbsProperty(nurbs.renderer, GLU_SAMPLING_METHOD, GLU_OBJECT_PATH_LENGTH);
+        gluNurbsProperty(nurbs.renderer, GLU_SAMPLING_TOLERANCE, float(edge > 0.0 ? edge : 1.0));
+    }
     gluBeginCurve(nurbs.renderer);
     gluNurbsCurve(nurbs.renderer, count + 3, knots, 4, &points[0][0], 3, GL_MAP1_VERTEX_4);
     gluEndCurve(nurbs.renderer);

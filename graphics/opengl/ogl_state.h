@@ -28,7 +28,7 @@ struct OglState {
     double nurbs_approx = 0.25;
     int culling = 0, antialiasing = 0;
     // Settings read at package start.
-    double arcs_approx = 10.0;
+    double arcs_approx = 0.0;
     int quadric_approx = 16, quadric_tesselation = 1;
     int nurbs_outline_patch = 0;  // NURBS_TESSELATION: 0 outline polygons, 1 outline patches
     int polygon_offset_disabled = 0;

@@ -125,8 +125,11 @@ void set_text_direction_for_views(const unsigned char *view_mask, const double *
     TextState &t = text_state();
     double normal[3];
     text_direction_of_view(kind >= 6 ? 6 : kind, *angle, t.direction, normal);
+    // The same bounds as the text block's own turn: a text at exactly 90 or
+    // 270 degrees reads along its angle; reversing it there drew vertical
+    // texts (those of vertical dimensions) mirrored.
     const double degrees = std::fabs(*angle) * 180.0 / kPi;
-    if (degrees >= 90.0 && degrees <= 270.0)
+    if (degrees > 90.001 && degrees < 269.999)
         for (double &d : t.direction) d = -d;
     cross(t.direction, normal, t.up);
 }

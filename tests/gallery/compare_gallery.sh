@@ -5,15 +5,23 @@
 # differs by more than 8 percent, and more than 0.2 percent of different
 # pixels fails. A failing picture is written beside its reference as
 # NAME[.opengl].got.png, with the differing pixels in NAME[.opengl].diff.png.
-# Usage: compare_gallery.sh PROGRAM SOURCE_DIR default|opengl
+# Usage: compare_gallery.sh PROGRAM SOURCE_DIR default|opengl [NAME ...]
+# (names: only those gallery files; all of them without).
 program="$1" source="$2" path="$3"
+shift 3
 gallery="$source/examples/gallery" pictures="$source/tests/pictures"
 suffix=""
 [ "$path" = opengl ] && suffix=".opengl"
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 status=0
-for commands in "$gallery"/*.cmd; do
+if [ $# -gt 0 ]; then
+    files=""
+    for name in "$@"; do files="$files $gallery/$name.cmd"; done
+else
+    files=$(ls "$gallery"/*.cmd)
+fi
+for commands in $files; do
     name=$(basename "$commands" .cmd)
     reference="$pictures/$name$suffix.png"
     got="$work/$name.png"
