@@ -228,7 +228,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, data_file_case, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, data_file_sort, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, line_editor, kStartup),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, file_operation, kFileWorkers),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, file_operation, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, help_show, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, print_files, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, device_info, kDevices),

@@ -32,6 +32,7 @@
 #include "commands/gui/gui_attach.h"
 #include "commands/panel/panel_attach.h"
 #include "commands/files/recovery_copy.h"
+#include "commands/model/housekeeping/model_file_ops.h"
 #include "commands/model/selection/cursor_point.h"
 #include "cmdlang/grammar/aux_grammar.h"
 #include "commands/creation/strips/star_expressions.h"
@@ -320,6 +321,8 @@ void program_attach_services() {
     statement_services().set_suppress_view = suppress_switch<1>;
     statement_services().set_suppress_message = suppress_switch<2>;
     statement_services().set_suppress_document = suppress_document;
+    // VERSION and FAULTS ? are file operations 8 and 5.
+    statement_services().file_operation = run_file_operation;
     // The values of the last polling event (VB, WT, LN, RN, MN, BN, ST)
     // come from the graphics windows' event store; long commands read the
     // break key (Esc) from the windows' event queues; a function key's

@@ -14,3 +14,10 @@ void set_model_operation(int operation);
 // reported as an error line naming it, with the IF-error flag. Returns 1
 // when the operation ran, 0 when it failed.
 int model_file_operation(const char *name, int length);
+
+// The statements' file operations by number (VERSION 8, FAULTS ? 5), run at
+// once: 8 prints the program's name, version and system; 5 lists the fault
+// report file named by the setting FaultFile of section debug, page by
+// page (an error line when none is named or it cannot be read). 1 when it
+// ran.
+int run_file_operation(int operation);
