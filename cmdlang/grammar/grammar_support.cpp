@@ -59,6 +59,7 @@ struct GrammarState {
     char word_text[256] = {};
     int previous_token = 0;
     bool previous_at_start = false;
+    int after_at = 0;  // the family statement being handed over was led by "@"
     std::vector<std::array<double, 3>> accumulators;
     // The family of each registered prompt token plus one (0: none),
     // indexed by token: every token read is asked about.
@@ -223,6 +224,17 @@ int grammar_family_statement(int token, const char *word) {
     cmd_set_pending_token(token);
     return shook_family_grammar(family, typed.c_str());
 }
+
+int grammar_family_statement_after_at(int token, const char *word) {
+    struct Restore {
+        int saved = gs().after_at;
+        ~Restore() { gs().after_at = saved; }
+    } restore;
+    gs().after_at = 1;
+    return grammar_family_statement(token, word);
+}
+
+int main_grammar_after_at() { return gs().after_at; }
 
 void gv_number(SemanticValue &v, double x) { v.number = x; }
 

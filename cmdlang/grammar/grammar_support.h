@@ -85,6 +85,10 @@ void grammar_unbuilt_statement(const char *word);
 // The hand-off of a family statement: the command word is queued again and
 // the family's grammar parses the statement; its result.
 int grammar_family_statement(int token, const char *word);
+// The same for a command word led by an at sign ("@DIMENSION;..."), a
+// form of its own; while its family parses it, main_grammar_after_at() is 1.
+int grammar_family_statement_after_at(int token, const char *word);
+int main_grammar_after_at();
 
 // --- values ---
 void gv_number(SemanticValue &v, double x);

@@ -633,7 +633,7 @@ statement
         }
     | '@' FAMILY_WORD
         {
-            grammar_set_result(grammar_family_statement(main_grammar_word_token(), main_grammar_word_text()));
+            grammar_set_result(grammar_family_statement_after_at(main_grammar_word_token(), main_grammar_word_text()));
             YYACCEPT;
         }
     | do_statement          { YYACCEPT; }

@@ -1168,9 +1168,10 @@ void open_creation_statement(int first) {
     s.reader.before_scan = before_scan;
     // A question's answer may take the statement's option words.
     s.reader.keep_words = true;
-    // DIMENSION run as the answer to a question about a dimension's end
-    // stores that end; it starts no definition.
-    const int opened = first == CMD_DIMENSION && cmd_get_exec_mode() == kLevelAnswer ? int(kCtDimensionAt) : first;
+    // DIMENSION led by an at sign, or run as the answer to a question about
+    // a dimension's end, stores that end; it starts no definition.
+    const bool at_form = first == CMD_DIMENSION && (main_grammar_after_at() || cmd_get_exec_mode() == kLevelAnswer);
+    const int opened = at_form ? int(kCtDimensionAt) : first;
     s.reader.command = opened;
     open_statement(opened);
 }

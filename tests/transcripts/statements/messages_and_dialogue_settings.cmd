@@ -10,7 +10,6 @@ suppress; unsuppress; suppress viewport; unsuppress v
 suppress document
 event of
 wraparound of; tell 'wraparound off'; wraparound on
-version
 faults ?
 funkey 3, 'tell 1'
 keys l
