@@ -296,7 +296,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dwg_import, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dwg_export, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_import, kExchange),
-        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_export, kExchange),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_export, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kShapeLayer),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, sat_export, kExchange),
@@ -311,6 +311,10 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, curve_point, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, project_curve_on_surface, kShapeLayer),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, profile_build, kStartup),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, split_profile, kStartup),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, extrude_item, kStartup),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, revolve_item, kStartup),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, sweep_item, kStartup),
         // PointPickHooks (point_pick_hooks)
         VELKO_HOOK_SLOT(PointPickHooks, point_pick_hooks, pick_by_raytrace, kStartup),
         // PointTestHooks (point_test_hooks)

@@ -9,8 +9,10 @@
 #include "commands/settings/shape_settings.h"
 #include "exchange/shape/items/edge_readout.h"
 #include "exchange/shape/items/item_convert.h"
+#include "exchange/shape/items/item_edges.h"
 #include "exchange/shape/items/model_export.h"
 #include "exchange/shape/items/shape_placement.h"
+#include "exchange/shape/items/sweep_fronts.h"
 #include "exchange/shape/shape_model_files.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_services.h"
@@ -37,7 +39,12 @@ void exchange_attach() {
     curves.convert_curve_item = convert_item_by_id;
     curves.curve_point = SAL_GetCurveStartPoint;
     curves.profile_build = profile_build;
+    curves.split_profile = sal_explode_curve;
+    curves.extrude_item = shape_item_extrude;
+    curves.revolve_item = shape_item_revolve;
+    curves.sweep_item = shape_item_sweep;
     exchange_hooks().brep_export = brep_export_file;
+    exchange_hooks().iges_export = iges_export_file;
     ShapeSettingHooks &s = shape_setting_hooks();
     s.set_cpar = SAL_SetCpar;
     s.set_dtol = SAL_SetDtol;
