@@ -305,8 +305,8 @@ const std::vector<HookSlot> &hook_slots() {
         // ShapeCurveHooks (shape_curve_hooks)
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_bezier_curve, kShapeLayer),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_bspline_curve, kShapeLayer),
-        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, interpolate, kShapeLayer),
-        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_ellipse_curve, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, interpolate, kStartup),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_ellipse_curve, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, convert_curve_item, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, curve_point, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, project_curve_on_surface, kShapeLayer),

@@ -7,6 +7,7 @@
 #include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/files/exchange_actions.h"
 #include "commands/settings/shape_settings.h"
+#include "exchange/shape/items/curve_fronts.h"
 #include "exchange/shape/items/edge_readout.h"
 #include "exchange/shape/items/item_convert.h"
 #include "exchange/shape/items/item_edges.h"
@@ -40,6 +41,8 @@ void exchange_attach() {
     curves.curve_point = SAL_GetCurveStartPoint;
     curves.profile_build = profile_build;
     curves.split_profile = sal_explode_curve;
+    curves.interpolate = SAL_Interpolate;
+    curves.make_ellipse_curve = sal_make_ellipse_arc;
     curves.extrude_item = shape_item_extrude;
     curves.revolve_item = shape_item_revolve;
     curves.sweep_item = shape_item_sweep;

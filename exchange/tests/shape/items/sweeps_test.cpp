@@ -17,12 +17,14 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <IGESControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
 
 #include "apps/velko-occ/tests/program_fixture.h"
+#include "exchange/shape/items/curve_fronts.h"
 #include "exchange/shape/items/item_edges.h"
 #include "exchange/shape/items/item_to_shapes.h"
 #include "exchange/shape/items/items_from_shapes.h"
@@ -360,6 +362,69 @@ TEST_F(Sweeps, IgesExportFollowsItsSettingAndReadsBack) {
     EXPECT_NEAR(total, 22 * M_PI, 1e-3);
     std::remove(name.c_str());
     rmdir(folder);
+}
+
+double edge_length(const TopoDS_Shape &edge) {
+    GProp_GProps props;
+    BRepGProp::LinearProperties(edge, props);
+    return props.Mass();
+}
+
+TEST_F(Sweeps, EllipseArcsRunBetweenTheirAnglesOrParameters) {
+    const double c[3] = {0, 0, 0}, x[3] = {2, 0, 0}, y[3] = {0, 1, 0};
+    const struct {
+        const char *what;
+        double r1, r2, from, to;
+        int mode, sense;
+        double length;  // 0: not made
+    } cases[] = {{"quarter circle", 5, 5, 0, 90, 2, 1, 2.5 * M_PI},
+                 {"the other three quarters", 5, 5, 0, 90, 2, 0, 7.5 * M_PI},
+                 {"half circle by parameters", 5, 5, 0, M_PI, 1, 1, 5 * M_PI},
+                 {"a parameter past a whole turn", 5, 5, 0, 9, 1, 1, 0}};
+    for (const auto &k : cases) {
+        MUSTK_resetStacks();
+        const int made = sal_make_ellipse_arc(c, x, y, k.r1, k.r2, k.from, k.to, k.from, k.to, k.mode, k.sense);
+        EXPECT_EQ(made, k.length > 0 ? 1 : 0) << k.what;
+        EXPECT_EQ(items().size(), k.length > 0 ? 1u : 0u) << k.what;
+        if (!made) continue;
+        EXPECT_EQ(items().back()->type, kShapeCurve);
+        EXPECT_NEAR(edge_length(*shape_registry_lookup(item_shape_id(items().back()))), k.length, 1e-5) << k.what;
+    }
+    // An angle is where the point is seen from the centre, not the
+    // ellipse's parameter: 45 degrees ends on the diagonal.
+    MUSTK_resetStacks();
+    ASSERT_EQ(sal_make_ellipse_arc(c, x, y, 2, 1, 0, 0, 0, 45, 2, 1), 1);
+    TopExp_Explorer e(*shape_registry_lookup(item_shape_id(items().back())), TopAbs_EDGE);
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(e.Current()), first, last);
+    const gp_Pnt end = curve->Value(last);
+    EXPECT_NEAR(end.X(), end.Y(), 1e-6);
+    EXPECT_NEAR(end.X() * end.X() / 4 + end.Y() * end.Y(), 1, 1e-9);
+}
+
+TEST_F(Sweeps, InterpolatedCurveItemsPassThroughTheirPoints) {
+    const double points[12] = {0, 0, 0, 1, 1, 0, 2, 0, 0, 3, 1, 0}, tangent[3] = {1, 0, 0};
+    int id = -1;
+    ASSERT_EQ(SAL_Interpolate(4, points, 0, 1, tangent, 1, tangent, &id), 1);
+    const ItemRecord *item = item_find_by_id(id);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->type, kShapeCurve);
+    TopExp_Explorer e(*shape_registry_lookup(item_shape_id(item)), TopAbs_EDGE);
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(e.Current()), first, last);
+    for (int k = 0; k < 4; ++k) {
+        GeomAPI_ProjectPointOnCurve on(gp_Pnt(points[3 * k], points[3 * k + 1], points[3 * k + 2]), curve);
+        EXPECT_LT(on.LowerDistance(), 1e-6) << k;
+    }
+    // Both tangents given: it leaves horizontally.
+    gp_Pnt p;
+    gp_Vec d;
+    curve->D1(first, p, d);
+    EXPECT_NEAR(d.Y(), 0, 1e-9);
+    id = -1;
+    EXPECT_EQ(SAL_Interpolate(1, points, 0, 0, tangent, 0, tangent, &id), 0);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(items().size(), 1u);
 }
 
 }  // namespace
