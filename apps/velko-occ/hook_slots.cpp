@@ -507,7 +507,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, hidden_line_run, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shade_run, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, line_clip, kStartup),
-        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shape_description_values, kShapeLayer),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shape_description_values, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shape_description_text, kShapeLayer),
         // SettingsDisplayHooks (settings_display_hooks)
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, display_suppress, kStartup),

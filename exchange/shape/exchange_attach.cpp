@@ -8,6 +8,7 @@
 #include "commands/files/exchange_actions.h"
 #include "commands/settings/shape_settings.h"
 #include "exchange/shape/items/curve_fronts.h"
+#include "exchange/shape/items/edge_curve_data.h"
 #include "exchange/shape/items/edge_readout.h"
 #include "exchange/shape/items/item_convert.h"
 #include "exchange/shape/items/item_edges.h"
@@ -18,6 +19,7 @@
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_services.h"
 #include "exchange/shape/shape_state.h"
+#include "model/api/api_hooks.h"
 #include "model/store/model_stack.h"
 
 namespace {
@@ -48,6 +50,9 @@ void exchange_attach() {
     curves.sweep_item = shape_item_sweep;
     exchange_hooks().brep_export = brep_export_file;
     exchange_hooks().iges_export = iges_export_file;
+    // Curves describe themselves; surfaces answer 0 (the inquiry's own
+    // message) until their B-spline data are read out.
+    api_service_hooks().shape_description_values = curve_description_values;
     ShapeSettingHooks &s = shape_setting_hooks();
     s.set_cpar = SAL_SetCpar;
     s.set_dtol = SAL_SetDtol;

@@ -18,6 +18,12 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Ellipse.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <gp_Elips.hxx>
 #include <IGESControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -25,6 +31,7 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "exchange/shape/items/curve_fronts.h"
+#include "exchange/shape/items/edge_curve_data.h"
 #include "exchange/shape/items/item_edges.h"
 #include "exchange/shape/items/item_to_shapes.h"
 #include "exchange/shape/items/items_from_shapes.h"
@@ -425,6 +432,83 @@ TEST_F(Sweeps, InterpolatedCurveItemsPassThroughTheirPoints) {
     EXPECT_EQ(SAL_Interpolate(1, points, 0, 0, tangent, 0, tangent, &id), 0);
     EXPECT_EQ(id, 0);
     EXPECT_EQ(items().size(), 1u);
+}
+
+TEST_F(Sweeps, CurveDataReadOutByKind) {
+    // A rational B-spline of 7 poles on 5 distinct knots.
+    TColgp_Array1OfPnt poles(1, 7);
+    TColStd_Array1OfReal weights(1, 7), knots(1, 5);
+    TColStd_Array1OfInteger multiplicities(1, 5);
+    for (int k = 1; k <= 7; ++k) {
+        poles.SetValue(k, gp_Pnt(k, k % 2, 0));
+        weights.SetValue(k, k == 4 ? 2.0 : 1.0);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        knots.SetValue(k, k - 1);
+        multiplicities.SetValue(k, k == 1 || k == 5 ? 4 : 1);
+    }
+    const TopoDS_Shape spline =
+        BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(poles, weights, knots, multiplicities, 3)).Edge();
+    const TopoDS_Shape line = BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)).Edge();
+    const TopoDS_Shape quarter = BRepBuilderAPI_MakeEdge(
+        gp_Circ(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 5), 0, M_PI / 2).Edge();
+    const TopoDS_Shape ellipse =
+        BRepBuilderAPI_MakeEdge(gp_Elips(gp_Ax2(gp_Pnt(1, 2, 0), gp_Dir(0, 0, 1), gp_Dir(0, 1, 0)), 4, 2), 0, M_PI)
+            .Edge();
+    for (const TopoDS_Shape *s : {&spline, &line, &quarter, &ellipse}) ASSERT_EQ(SAL_AddShapeToActiveList(s), 1);
+    const struct {
+        const TopoDS_Shape *edge;
+        int kind, degree, poles, rational, knots;
+        double radius2;
+    } cases[] = {{&spline, 1, 3, 7, 1, 5, 0}, {&line, 99, 1, 2, 0, 0, 0}, {&quarter, 4, 2, 0, 0, 0, 90.000013},
+                 {&ellipse, 3, 2, 0, 0, 0, 2}};
+    for (const auto &c : cases) {
+        EdgeCurveData d;
+        ASSERT_EQ(SAL_GetCurveData(shape_id_of(*c.edge), &d), 1);
+        EXPECT_EQ(d.kind, c.kind);
+        EXPECT_EQ(d.degree, c.degree) << c.kind;
+        EXPECT_EQ(d.poles, c.poles) << c.kind;
+        EXPECT_EQ(d.rational, c.rational) << c.kind;
+        EXPECT_EQ(int(d.knots.size()), c.knots) << c.kind;
+        EXPECT_NEAR(d.radius2, c.radius2, 1e-6) << c.kind;
+    }
+    EdgeCurveData d;
+    ASSERT_EQ(SAL_GetCurveData(shape_id_of(spline), &d), 1);
+    ASSERT_EQ(d.weights.size(), 7u);
+    EXPECT_EQ(d.weights[3], 2.0);
+    EXPECT_EQ(d.multiplicities.front(), 4);
+    // The half ellipse's parameters as polar angles: 0 and 180 degrees.
+    ASSERT_EQ(SAL_GetCurveData(shape_id_of(ellipse), &d), 1);
+    EXPECT_NEAR(d.last, M_PI / 0.01745329, 1e-9);
+    EXPECT_EQ(SAL_GetCurveData(shape_ids_handed_out() + 50, &d), 0);
+
+    // The walk's points: mode 2 counts the poles and stays on the edge.
+    std::vector<double> points(3 * 16);
+    int count = 0;
+    ASSERT_EQ(SAL_SelectShape(shape_id_of(spline)), 1);
+    ASSERT_EQ(edge_conic_points(2, &count, points.data()), 1);
+    EXPECT_EQ(count, 7);
+    ASSERT_EQ(edge_conic_points(1, &count, points.data()), 1);
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(points[3 * 6], 7.0);
+    EXPECT_EQ(edge_conic_points(1, &count, points.data()), 0);  // walked past its only edge
+    // An ellipse: centre, then unit vectors along the major and minor axes.
+    ASSERT_EQ(SAL_SelectShape(shape_id_of(ellipse)), 1);
+    ASSERT_EQ(edge_conic_points(1, &count, points.data()), 1);
+    ASSERT_EQ(count, 5);
+    const double want[9] = {1, 2, 0, 0, 1, 0, 1, 0, 0};
+    for (int k = 0; k < 9; ++k) EXPECT_NEAR(std::fabs(points[k]), std::fabs(want[k]), 1e-9) << k;
+
+    // The description a curve item's inquiry hands out.
+    double values[14];
+    ASSERT_EQ(curve_description_values(shape_id_of(quarter), 38, values, &count), 1);
+    ASSERT_EQ(count, 7);
+    EXPECT_EQ(values[2], 2);  // degree
+    EXPECT_NEAR(values[3], 5, 1e-12);
+    EXPECT_NEAR(values[4], 90.000013, 1e-6);
+    ASSERT_EQ(curve_description_values(shape_id_of(spline), 39, values, &count), 1);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(values[4], 4.0);
 }
 
 }  // namespace
