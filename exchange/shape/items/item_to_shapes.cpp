@@ -22,6 +22,7 @@
 #include "exchange/shape/items/shape_builders.h"
 #include "exchange/shape/items/shape_placement.h"
 #include "exchange/shape/items/sweeps.h"
+#include "exchange/shape/items/ufo_faces.h"
 #include "exchange/shape/shape_lists.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
@@ -332,6 +333,8 @@ int sal_item_to_shapes(const ItemRecord *item) {
     const int type = std::abs(item->type);
     switch (type) {
         case kSurface: return surface(item);
+        case kSolid: case kIrregular: return solid_item_faces(item);
+        case kInstance: return sal_ufo_to_faces(const_cast<ItemRecord *>(item), 0);
         case kVectorSeries: return series(item);
         case 4: case 5: case 6: return pipe(item, type);
         case 7: return dished_end(item);
