@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "cmdlang/messages/message_lines.h"
+#include "commands/creation/commit.h"
 #include "commands/creation/marker_items.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/settings/single_statements.h"
@@ -47,6 +48,13 @@ private:
 
 void syntax_error() { cmd_report_line("Syntax error", kSeverityError, 1, 1, 1, 0); }
 
+// The new item is drawn into the viewports, as a statement's would be.
+PyObject *made(int before) {
+    const int redraw = 1, active_only = 1;
+    updstk(&redraw, &active_only);
+    return script::created_item(before);
+}
+
 // The solid flag: 1 a body, anything else a shell.
 int solid_of(int body) { return body == 1 ? 1 : 0; }
 
@@ -69,7 +77,7 @@ PyObject *extrusion(PyObject *, PyObject *args, PyObject *keywords) {
         syntax_error();
     else
         shape_extrude_item(e, from.v, to.v, solid_of(body));
-    return script::created_item(before);
+    return made(before);
 }
 
 PyObject *revolution(PyObject *, PyObject *args, PyObject *keywords) {
@@ -92,7 +100,7 @@ PyObject *revolution(PyObject *, PyObject *args, PyObject *keywords) {
         syntax_error();
     else
         shape_revolve_item(e, from.v, to.v, angle, solid_of(body));
-    return script::created_item(before);
+    return made(before);
 }
 
 PyObject *sweep(PyObject *, PyObject *args, PyObject *keywords) {
@@ -111,7 +119,7 @@ PyObject *sweep(PyObject *, PyObject *args, PyObject *keywords) {
         syntax_error();
     else
         shape_sweep_item(e, s, solid_of(body));
-    return script::created_item(before);
+    return made(before);
 }
 
 const ScriptMethodImpl kMethods[] = {
