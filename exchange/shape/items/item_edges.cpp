@@ -84,7 +84,7 @@ int placement_copy(int source_id, int target_id, bool to_curve) {
 
 }  // namespace
 
-int item_edges_copy(int shape_id, const ShapePlacement &placement, bool edge_list, int *id) {
+int item_edges_copy(int shape_id, const ShapePlacement &placement) {
     try {
         const TopoDS_Shape *shape = shape_registry_lookup(shape_id);
         if (!shape) return 1;
@@ -97,13 +97,8 @@ int item_edges_copy(int shape_id, const ShapePlacement &placement, bool edge_lis
                 vel_printf("*** ERROR creating ...... \n");
                 return 0;
             }
-            if (edge_list) {
-                r.wire_edges->Append(copy);
-            } else {
-                r.edges->Append(copy);
-                target_list()->Append(copy);
-            }
-            if (id) *id = shape_id_of(copy);
+            r.edges->Append(copy);
+            target_list()->Append(copy);
         }
         return 1;
     } catch (const Standard_Failure &) {
@@ -112,13 +107,6 @@ int item_edges_copy(int shape_id, const ShapePlacement &placement, bool edge_lis
 }
 
 extern "C" {
-
-int SAL_CopyItemEdges(int item_id, int *id) {
-    const ItemRecord *item = item_find_by_id(item_id);
-    ShapePlacement placement;
-    if (!item || !item_shape_placement(item, &placement)) return 0;
-    return item_edges_copy(item_shape_id(item), placement, true, id);
-}
 
 int sal_explode_curve(int item_id) {
     shape_layer_start();
@@ -130,7 +118,7 @@ int sal_explode_curve(int item_id) {
     const int shape_id = item_shape_id(item);
     if (!shape_registry_lookup(shape_id)) return 0;
     edges_list_reset();
-    if (!item_edges_copy(shape_id, placement, false, nullptr)) return 0;
+    if (!item_edges_copy(shape_id, placement)) return 0;
     int edge = 0, made = 0;
     while (edges_list_next_id(&edge)) {
         int curve = 0;

@@ -6,16 +6,15 @@
 #include "exchange/shape/items/shape_placement.h"
 
 // Every edge of the shape registered under the id (first match in the
-// active list), copied and placed: a straight edge as the segment between
-// its vertices, any other as its curve trimmed to the edge's range.
-// edge_list: into the wire edge list (id out: the last one's id); else into
-// the edges kind list and the target list. 1 done; 0 on an Open CASCADE
-// failure, or after "*** ERROR creating ...... " for a straight edge whose
-// vertices make no segment (edges made before stay).
-int item_edges_copy(int shape_id, const ShapePlacement &placement, bool edge_list, int *id);
+// active list), copied and placed, into the edges kind list and the target
+// list: a straight edge as the segment between its vertices, any other as
+// its curve trimmed to the edge's range. 1 done (also for an id in no
+// list); 0 on an Open CASCADE failure, or after "*** ERROR creating ...... "
+// for a straight edge whose vertices make no segment (edges made before
+// stay).
+int item_edges_copy(int shape_id, const ShapePlacement &placement);
 
 extern "C" {
-int SAL_CopyItemEdges(int item_id, int *id);
 // One curve item for each edge of a curve or profile item, placed where the
 // item shows it; the item itself stays. 1 done; 0 for a missing item
 // ("Incorrect ID for the item"), another type or a failed copy.

@@ -19,6 +19,7 @@
 #include <gp_GTrsf.hxx>
 
 #include "exchange/shape/items/item_convert.h"
+#include "exchange/shape/items/item_edges.h"
 #include "exchange/shape/items/shape_builders.h"
 #include "exchange/shape/items/shape_placement.h"
 #include "exchange/shape/items/sweeps.h"
@@ -343,10 +344,10 @@ int sal_item_to_shapes(const ItemRecord *item) {
         case kArc: return arc(item);
         case kSubmodel: return submodel(item);
         case kProfile: {
+            ShapePlacement placement;
+            if (!item_shape_placement(item, &placement) || !shape_registry_lookup(item_shape_id(item))) return 0;
             edges_list_reset();
-            wire_edge_list_reset();
-            int id = 0, count = 0;
-            return item_to_shape_edges(item, 0, &id, &count);
+            return item_edges_copy(item_shape_id(item), placement);
         }
         case kShapeBody: case kShapeShell: return placed_faces(item);
         case kShapeSurface: case kShapeCurve: return placed_shape(item);

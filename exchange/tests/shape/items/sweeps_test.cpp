@@ -292,6 +292,18 @@ TEST_F(Sweeps, SplitMakesOneCurveItemPerEdgeWherePlaced) {
     const int profile = profile_item({gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(0, 10, 0)});
     const double scale[3] = {-1, 1, 1}, move[3] = {0, 0, 3};
     set_placement(item_find_by_id(profile), scale, move);
+    // Exported, the profile is its four placed edges.
+    sal_export_model_items();
+    shape_registry().export_collecting = 0;
+    const Handle(TopTools_HSequenceOfShape) &exported = shape_registry().export_list;
+    ASSERT_EQ(exported->Length(), 4);
+    Bnd_Box placed;
+    for (int k = 1; k <= 4; ++k) BRepBndLib::Add(exported->Value(k), placed);
+    placed.SetGap(0);
+    double xa, ya, za, xb, yb, zb;
+    placed.Get(xa, ya, za, xb, yb, zb);
+    EXPECT_NEAR(xa, -10, 1e-6);
+    EXPECT_NEAR(za, 3, 1e-6);
     ASSERT_EQ(sal_explode_curve(profile), 1);
     const std::vector<ItemRecord *> all = items();
     ASSERT_EQ(all.size(), 5u);
