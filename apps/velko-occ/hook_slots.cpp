@@ -508,7 +508,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shade_run, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, line_clip, kStartup),
         VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shape_description_values, kStartup),
-        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shape_description_text, kShapeLayer),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shape_description_text, kStartup),
+        VELKO_HOOK_SLOT(ApiServiceHooks, api_service_hooks, shape_curve_points, kStartup),
         // SettingsDisplayHooks (settings_display_hooks)
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, display_suppress, kStartup),
         VELKO_HOOK_SLOT(SettingsDisplayHooks, settings_display_hooks, redraw_pending, kStartup),

@@ -53,6 +53,8 @@ void exchange_attach() {
     // Curves describe themselves; surfaces answer 0 (the inquiry's own
     // message) until their B-spline data are read out.
     api_service_hooks().shape_description_values = curve_description_values;
+    api_service_hooks().shape_description_text = shape_description_text;
+    api_service_hooks().shape_curve_points = shape_curve_points;
     ShapeSettingHooks &s = shape_setting_hooks();
     s.set_cpar = SAL_SetCpar;
     s.set_dtol = SAL_SetDtol;

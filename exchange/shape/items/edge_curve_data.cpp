@@ -10,6 +10,9 @@
 #include <Geom_Circle.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_Surface.hxx>
+#include <TopoDS_Face.hxx>
+#include <cstring>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -109,6 +112,18 @@ int SAL_GetCurveData(int edge_id, EdgeCurveData *d) {
     return 1;
 }
 
+int shape_curve_points(int shape_id, std::vector<double> *points) {
+    points->clear();
+    EdgeCurveData d;
+    if (!edge_curve_data(shape_id, &d) || !SAL_SelectShape(shape_id)) return 0;
+    // Room for the poles of a B-spline, or for the other kinds' points.
+    int count = 0;
+    points->resize(3 * size_t(std::max(d.kind == 1 ? d.poles : 0, kEdgePointRoom)));
+    if (!edge_conic_points(1, &count, points->data())) return 0;
+    points->resize(3 * size_t(count));
+    return count > 0 ? 1 : 0;
+}
+
 extern "C" {
 
 int edge_conic_points(int mode, int *count, double *points) {
@@ -187,6 +202,32 @@ int curve_description_values(int shape_id, int code, double values[14], int *cou
         case 40: for (int m : d.multiplicities) add(m); return 1;
         case 41: for (double w : d.weights) add(w); return 1;
         default: return 0;
+    }
+}
+
+int shape_description_text(int shape_id, char *text, int *length) {
+    *length = 0;
+    try {
+        const TopoDS_Shape *shape = shape_registry_lookup(shape_id);
+        if (!shape) return 0;
+        const char *name = nullptr;
+        TopExp_Explorer face(*shape, TopAbs_FACE);
+        if (face.More()) {
+            const Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(face.Current()));
+            if (!surface.IsNull()) name = surface->DynamicType()->Name();
+        } else {
+            TopExp_Explorer edge(*shape, TopAbs_EDGE);
+            double first = 0, last = 0;
+            if (!edge.More()) return 0;
+            const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(edge.Current()), first, last);
+            if (!curve.IsNull()) name = curve->DynamicType()->Name();
+        }
+        if (!name) return 0;
+        *length = int(std::min<size_t>(std::strlen(name), 1024));
+        std::memcpy(text, name, size_t(*length));
+        return 1;
+    } catch (const Standard_Failure &) {
+        return 0;
     }
 }
 

@@ -34,4 +34,10 @@ int SAL_GetCurveConicData(int mode, int *count, double *points);
 // multiplicities, 41 the weights (at most 14 each). 1 done, 0 for a shape
 // that is no curve.
 int curve_description_values(int shape_id, int code, double values[14], int *count);
+// The Open CASCADE class name of the shape's geometry: a face's surface
+// (the first face), else the curve of its first edge ("Geom_Circle" ...);
+// not terminated, at most 1024 characters. 1 done.
+int shape_description_text(int shape_id, char *text, int *length);
 }
+// The points edge_conic_points gives for the first edge of the shape.
+int shape_curve_points(int shape_id, std::vector<double> *points);

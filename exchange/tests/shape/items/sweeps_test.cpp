@@ -521,6 +521,16 @@ TEST_F(Sweeps, CurveDataReadOutByKind) {
     ASSERT_EQ(curve_description_values(shape_id_of(spline), 39, values, &count), 1);
     EXPECT_EQ(count, 5);
     EXPECT_EQ(values[4], 4.0);
+    char text[1024];
+    int length = 0;
+    ASSERT_EQ(shape_description_text(shape_id_of(quarter), text, &length), 1);
+    EXPECT_EQ(std::string(text, size_t(length)), "Geom_Circle");
+    std::vector<double> on;
+    ASSERT_EQ(shape_curve_points(shape_id_of(spline), &on), 1);
+    EXPECT_EQ(on.size(), 21u);
+    ASSERT_EQ(shape_curve_points(shape_id_of(quarter), &on), 1);
+    ASSERT_EQ(on.size(), 9u);
+    EXPECT_NEAR(on[7], 5, 1e-9);  // ends at (0, 5, 0)
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 # Sweeps through the module Nurbs: the square profile (item 102) extruded
 # as a body and as a shell, the upright curve (item 104) through its
 # middle revolved a quarter turn about the z axis and used as the spine of
-# the profile; what the constructions refuse makes nothing (None).
+# the profile; what the constructions refuse makes nothing (None). The
+# curve describes itself as a straight line of two points.
 body = Nurbs.extrusion(e=102, body=1, p1=(0,0,0), p2=(0,0,5))
 d = Entity.info(body)
 print(body, d['Type'], d['BoxMin'], d['BoxMax'])
@@ -15,3 +16,5 @@ d = Entity.info(swept)
 print(swept, d['Type'], d['BoxMin'], d['BoxMax'])
 print(Nurbs.sweep(s=102, e=104))
 print(Nurbs.extrusion(e=999, p1=(0,0,0), p2=(0,0,5)))
+d = Entity.info(104)
+print(d['GeomType'], d['Degree'], d['NP'], d['NK'])
