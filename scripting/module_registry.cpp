@@ -9,6 +9,7 @@
 #include "scripting/method_conventions.h"
 #include "scripting/module_command.h"
 #include "scripting/module_entity.h"
+#include "scripting/module_nurbs.h"
 #include "scripting/module_select.h"
 #include "scripting/module_stack.h"
 #include "scripting/module_math.h"
@@ -98,6 +99,7 @@ const ScriptMethodImpl *script_built_methods(const char *module, int *count) {
     if (std::strcmp(module, "Entity") == 0) return entity_methods(count);
     if (std::strcmp(module, "Stack") == 0) return stack_methods(count);
     if (std::strcmp(module, "Select") == 0) return select_methods(count);
+    if (std::strcmp(module, "Nurbs") == 0) return nurbs_methods(count);
     return nullptr;
 }
 

@@ -7,14 +7,19 @@
 #include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/files/exchange_actions.h"
 #include "commands/settings/shape_settings.h"
+#include "exchange/shape/items/curve_fronts.h"
+#include "exchange/shape/items/edge_curve_data.h"
 #include "exchange/shape/items/edge_readout.h"
 #include "exchange/shape/items/item_convert.h"
+#include "exchange/shape/items/item_edges.h"
 #include "exchange/shape/items/model_export.h"
 #include "exchange/shape/items/shape_placement.h"
+#include "exchange/shape/items/sweep_fronts.h"
 #include "exchange/shape/shape_model_files.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_services.h"
 #include "exchange/shape/shape_state.h"
+#include "model/api/api_hooks.h"
 #include "model/store/model_stack.h"
 
 namespace {
@@ -37,7 +42,19 @@ void exchange_attach() {
     curves.convert_curve_item = convert_item_by_id;
     curves.curve_point = SAL_GetCurveStartPoint;
     curves.profile_build = profile_build;
+    curves.split_profile = sal_explode_curve;
+    curves.interpolate = SAL_Interpolate;
+    curves.make_ellipse_curve = sal_make_ellipse_arc;
+    curves.extrude_item = shape_item_extrude;
+    curves.revolve_item = shape_item_revolve;
+    curves.sweep_item = shape_item_sweep;
     exchange_hooks().brep_export = brep_export_file;
+    exchange_hooks().iges_export = iges_export_file;
+    // Curves describe themselves; surfaces answer 0 (the inquiry's own
+    // message) until their B-spline data are read out.
+    api_service_hooks().shape_description_values = curve_description_values;
+    api_service_hooks().shape_description_text = shape_description_text;
+    api_service_hooks().shape_curve_points = shape_curve_points;
     ShapeSettingHooks &s = shape_setting_hooks();
     s.set_cpar = SAL_SetCpar;
     s.set_dtol = SAL_SetDtol;

@@ -32,10 +32,9 @@ namespace {
 const int kLastFileNumber = 100;
 const int kMaxLoops = 100000;
 
-// The live solid of the instance: a number of 100 or less names the solid
-// of the item's file, which is read and whose number is kept (number x 2
-// plus the axes bit). 0 when it cannot be read.
-int32_t live_solid(ItemRecord *item) {
+}  // namespace
+
+int32_t instance_live_solid(ItemRecord *item) {
     const int32_t word = item_int(item, placement_layout::flags2);
     const int32_t number = word / 2;
     if (number > kLastFileNumber) return number;
@@ -54,6 +53,8 @@ int32_t live_solid(ItemRecord *item) {
     item_set_int(item, placement_layout::flags2, id * 2 + (word & 1));
     return id;
 }
+
+namespace {
 
 int instance_pen_word(const ItemRecord *item, int forced_pen) {
     int word = item_int(item, placement_layout::pen);
@@ -399,7 +400,7 @@ SolidPlacement instance_placement(const ItemRecord *item) {
 extern "C" int draw_ufo_instance(ItemRecord *item, int clip, int *drawn, int forced_pen) {
     if (!item || !item->data) return 1;
     if (!solid_explore_ready()) return 0;
-    const int32_t id = live_solid(item);
+    const int32_t id = instance_live_solid(item);
     if (id == 0) return 0;
     const SolidPlacement at = instance_placement(item);
     const int pen_word = instance_pen_word(item, forced_pen);

@@ -4,6 +4,8 @@
 // item's OpenGL object as filled faces (edges in wireframe).
 #pragma once
 
+#include <cstdint>
+
 #include "graphics/solids/solid_explore.h"
 
 struct ItemRecord;
@@ -12,6 +14,10 @@ struct ItemRecord;
 // (flag word 1) and its axis matrix (flag word 2), as the explore walk
 // applies them.
 SolidPlacement instance_placement(const ItemRecord *item);
+// The live solid of the instance: a number of 100 or less names the solid
+// of the item's file, which is read and whose number is kept (number x 2
+// plus the axes bit). 0 when it cannot be read.
+int32_t instance_live_solid(ItemRecord *item);
 
 extern "C" {
 // Draws a solid instance in the pen word of the item, or in the forced

@@ -5,6 +5,8 @@
 // service is not there, and the export that needs it fails with a message.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 struct ItemRecord;
@@ -101,6 +103,10 @@ struct ApiServiceHooks {
     // parameters as the shape layer words them), at most 1024 characters,
     // not terminated; 1 when there is one.
     int (*shape_description_text)(int shape_id, char *text, int *length) = nullptr;
+    // The characteristic points of a curve shape (a B-spline's poles, a
+    // circle's start, middle and end, an ellipse's centre, axis directions,
+    // start and end, a line's ends), as triples; 1 when there are some.
+    int (*shape_curve_points)(int shape_id, std::vector<double> *points) = nullptr;
 };
 
 ApiServiceHooks &api_service_hooks();

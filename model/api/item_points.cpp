@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/messages/messages.h"
+#include "model/api/api_hooks.h"
 #include "model/api/api_inquiry.h"
 #include "model/api/item_by_code.h"
 #include "model/store/item_access.h"
@@ -144,7 +145,17 @@ static bool item_points_by_kind(const ItemRecord *item, int kind, bool all, std:
             out->push_back(at(item, shape_layout::box_first));
             out->push_back(at(item, shape_layout::box_second));
             break;
-        case kShapeSurface: case kShapeCurve: return false;
+        case kShapeCurve: {
+            // The curve's points from the shape layer, then the origin.
+            ApiServiceHooks &h = api_service_hooks();
+            std::vector<double> points;
+            if (!h.shape_curve_points || !h.shape_curve_points(item_int(item, shape_layout::shape_id), &points))
+                return false;
+            for (size_t k = 0; k + 2 < points.size(); k += 3) out->push_back({points[k], points[k + 1], points[k + 2]});
+            out->push_back(at(item, shape_layout::origin));
+            break;
+        }
+        case kShapeSurface: return false;
         case kSurface: case kSolid: case kVectorSeries: case kIrregular: {
             int n = item_vertex_count(item);
             polygon(item, kFirstPolygon, n, all, zero, out);

@@ -78,3 +78,27 @@ int shape_profile_build(int fragment, int mode) {
     h.profile_build(fragment, mode);
     return 1;
 }
+
+int shape_split_profile(int id) {
+    ShapeCurveHooks &h = shape_curve_hooks();
+    if (!h.split_profile) return missing("Splitting a profile");
+    return h.split_profile(id);
+}
+
+int shape_extrude_item(int id, const double p1[3], const double p2[3], int solid) {
+    ShapeCurveHooks &h = shape_curve_hooks();
+    if (!h.extrude_item) return missing("The extrusion of a profile or curve item");
+    return h.extrude_item(id, p1, p2, solid);
+}
+
+int shape_revolve_item(int id, const double p1[3], const double p2[3], double angle, int solid) {
+    ShapeCurveHooks &h = shape_curve_hooks();
+    if (!h.revolve_item) return missing("The revolution of a profile or curve item");
+    return h.revolve_item(id, p1, p2, angle, solid);
+}
+
+int shape_sweep_item(int id, int spine, int solid) {
+    ShapeCurveHooks &h = shape_curve_hooks();
+    if (!h.sweep_item) return missing("The sweep of a profile or curve item");
+    return h.sweep_item(id, spine, solid);
+}

@@ -1,5 +1,6 @@
 // The seam to the shape layer for the curve, ellipse, interpolation,
-// profile, projection and convert statements: the layer fills these entries
+// profile, projection and convert statements, the profile split and the
+// extrusions, revolutions and sweeps of curve and profile items: the layer fills these entries
 // when it starts. Each caller goes through the wrappers below, which fail
 // with an "(E) " line and the IF-error flag 3 while an entry is empty.
 #pragma once
@@ -32,6 +33,16 @@ struct ShapeCurveHooks {
     // Turns the selected items into profile items on the fragment (-1 the
     // current one); sets the IF-error flag 1 on failure.
     void (*profile_build)(int fragment, int mode) = nullptr;
+    // The curves of a profile (or curve) item added as curve items, placed
+    // as the item shows them; 1 done.
+    int (*split_profile)(int id) = nullptr;
+    // A curve item swept along p1-p2 into a surface item, a profile item
+    // into a body (solid 1) or shell item; 1 when the item was made.
+    int (*extrude_item)(int id, const double p1[3], const double p2[3], int solid) = nullptr;
+    // The same revolved about the axis p1-p2 by the angle in degrees.
+    int (*revolve_item)(int id, const double p1[3], const double p2[3], double angle, int solid) = nullptr;
+    // The same swept along the spine curve item.
+    int (*sweep_item)(int id, int spine, int solid) = nullptr;
 };
 
 ShapeCurveHooks &shape_curve_hooks();
@@ -50,3 +61,7 @@ int shape_convert_curve_item(int id);
 int shape_curve_point(int id, double point[3]);
 int shape_project_curve_on_surface(int curve, int surface, int mode, const double point[3], const double target[3]);
 int shape_profile_build(int fragment, int mode);
+int shape_split_profile(int id);
+int shape_extrude_item(int id, const double p1[3], const double p2[3], int solid);
+int shape_revolve_item(int id, const double p1[3], const double p2[3], double angle, int solid);
+int shape_sweep_item(int id, int spine, int solid);

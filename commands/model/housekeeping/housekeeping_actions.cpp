@@ -5,6 +5,7 @@
 // through the model-file operations.
 #include "commands/model/housekeeping/housekeeping_actions.h"
 
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/scanner/option_words.h"
+#include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/model/selection/background_mask.h"
 #include "commands/model/housekeeping/item_nodes.h"
 #include "commands/model/housekeeping/item_order.h"
@@ -25,6 +27,7 @@
 #include "kernel/files/file_names.h"
 #include "kernel/messages/messages.h"
 #include "model/api/api_submodels.h"
+#include "model/store/item_chain.h"
 #include "model/store/item_record.h"
 #include "model/store/model_stack.h"
 #include "model/index/partitions.h"
@@ -68,8 +71,10 @@ std::vector<ItemRecord *> partition_members() {
     return items;
 }
 
-// SPLIT: the joined groups of the partition come apart. Profiles are split
-// into their curves by the shape layer, which is not part of this build.
+// SPLIT: the joined groups of the partition come apart; when the partition
+// starts with a profile, each of its profiles is split into curve items by
+// the shape layer (with erase, the profile is deleted). Only the items that
+// were there before are split: the curves made are not split again.
 void run_split() {
     if (!partition_needed()) return;
     const std::vector<ItemRecord *> items = partition_members();
@@ -78,11 +83,23 @@ void run_split() {
         cmd_set_iferr_failed();
         return;
     }
-    if (std::abs(items.front()->type) == kProfileType) {
-        cmd_report_line("Splitting profiles is not available", kSeverityError, 0, 0, 1, 0);
+    if (std::abs(items.front()->type) != kProfileType) {
+        if (!partition_unjoin()) cmd_set_iferr_failed();
         return;
     }
-    if (!partition_unjoin()) cmd_set_iferr_failed();
+    std::vector<int> profiles;
+    for (ItemRecord *item : items)
+        if (std::abs(item->type) == kProfileType) profiles.push_back(item->id);
+    for (int id : profiles) {
+        if (!shape_split_profile(id)) {
+            cmd_set_iferr_failed();
+            return;
+        }
+        if (hs().split_erase) {
+            ItemRecord *profile = item_find_by_id(id);
+            if (profile) item_delete(profile, 1);
+        }
+    }
 }
 
 // JOIN: every partition member after the first continues the one before it

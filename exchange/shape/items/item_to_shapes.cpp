@@ -12,7 +12,6 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepOffsetAPI_MakePipe.hxx>
-#include <BRepOffsetAPI_ThruSections.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -20,8 +19,11 @@
 #include <gp_GTrsf.hxx>
 
 #include "exchange/shape/items/item_convert.h"
+#include "exchange/shape/items/item_edges.h"
 #include "exchange/shape/items/shape_builders.h"
 #include "exchange/shape/items/shape_placement.h"
+#include "exchange/shape/items/sweeps.h"
+#include "exchange/shape/items/ufo_faces.h"
 #include "exchange/shape/shape_lists.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
@@ -73,21 +75,10 @@ int pipe(const ItemRecord *item, int type) {
     int id = 0, made = 0;
     if (type == 6) {
         if (!apart) return 0;
-        try {
-            BRepOffsetAPI_ThruSections shell(Standard_False, Standard_True);
-            const gp_Dir axis(d.x, d.y, d.z);
-            for (int end = 0; end < 2; ++end) {
-                const V3 c = end ? p2 : p1;
-                gp_Circ circle(gp_Ax2(gp_Pnt(c.x, c.y, c.z), axis), end ? r2 : r1);
-                shell.AddWire(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire());
-            }
-            shell.Build();
-            if (!shell.IsDone()) return 0;
-            for (TopExp_Explorer f(shell.Shape(), TopAbs_FACE); f.More(); f.Next()) register_target_shape(f.Current());
-            made = 1;
-        } catch (const Standard_Failure &) {
+        if (length(d) <= kCoincidence) return 0;
+        if (!two_circle_sweep_make(raw(p1), raw(d), raw(p1 + r1 * perp), raw(p2), raw(d), raw(p2 + r2 * perp), &id))
             return 0;
-        }
+        made = 1;
         const int flag1 = item_int(item, pipe_layout::word1), flag2 = item_int(item, pipe_layout::word2);
         if (flag1 == 0)
             made += disc_face_make(raw(p1 + r1 * perp), raw(p1 + r1 * side), raw(p1 - r1 * perp), &id);
@@ -104,6 +95,22 @@ int pipe(const ItemRecord *item, int type) {
     made += disc_face_make(raw(p1 + r1 * perp), raw(p1 + r1 * side), raw(p1 - r1 * perp), &id);
     made += disc_face_make(raw(p2 + r2 * perp), raw(p2 + r2 * side), raw(p2 - r2 * perp), &id);
     return made ? 1 : 0;
+}
+
+// A dished end: the head from P1 towards P2 with its rim at r1 from the
+// axis. A rim as far from P1 as the apex is moved 0.001 outwards, so the
+// ellipse never turns into a circle.
+int dished_end(const ItemRecord *item) {
+    const V3 p1 = at(item, pipe_layout::start), p2 = at(item, pipe_layout::end), d = at(item, pipe_layout::vector);
+    const double r1 = item_real(item, pipe_layout::size1);
+    // The axis as a unit vector (the stored direction, or P1 to P2 without
+    // one), so the apex lies at the item's depth whatever D's length.
+    const V3 axis = length(d) > kCoincidence ? unit(d) : unit(p2 - p1);
+    const V3 perp = perpendicular(axis);
+    V3 rim = p1 + r1 * perp;
+    if (std::fabs(length(p2 - p1) - length(rim - p1)) < kCoincidence) rim = rim + 0.001 * perp;
+    int id = 0;
+    return dished_head_make(raw(p1), raw(p2), raw(rim), raw(axis), &id);
 }
 
 int bend(const ItemRecord *item) {
@@ -327,17 +334,20 @@ int sal_item_to_shapes(const ItemRecord *item) {
     const int type = std::abs(item->type);
     switch (type) {
         case kSurface: return surface(item);
+        case kSolid: case kIrregular: return solid_item_faces(item);
+        case kInstance: return sal_ufo_to_faces(const_cast<ItemRecord *>(item), 0);
         case kVectorSeries: return series(item);
         case 4: case 5: case 6: return pipe(item, type);
+        case 7: return dished_end(item);
         case kBend: return bend(item);
         case kTee: return tee(item);
         case kArc: return arc(item);
         case kSubmodel: return submodel(item);
         case kProfile: {
+            ShapePlacement placement;
+            if (!item_shape_placement(item, &placement) || !shape_registry_lookup(item_shape_id(item))) return 0;
             edges_list_reset();
-            wire_edge_list_reset();
-            int id = 0, count = 0;
-            return item_to_shape_edges(item, 0, &id, &count);
+            return item_edges_copy(item_shape_id(item), placement);
         }
         case kShapeBody: case kShapeShell: return placed_faces(item);
         case kShapeSurface: case kShapeCurve: return placed_shape(item);

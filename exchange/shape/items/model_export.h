@@ -1,4 +1,4 @@
-// The whole active model written as one BREP file: every item converted
+// The whole active model written as one BREP or IGES file: every item converted
 // into shapes (item_to_shapes.h), gathered into one compound.
 #pragma once
 
@@ -6,6 +6,11 @@ extern "C" {
 // 1 written; 0 (after the layer's error box) when the file cannot be.
 // Export collection ends in every case.
 int sal_export_brep(const char *name);
-// The file commands' form: 0 written, 1 not.
+// IGES: only while the setting DO_IGES is set, not empty, and does not
+// begin with "NO" or "no"; 0 (nothing converted, nothing written) otherwise.
+int iges_export_switched_on(void);
+int sal_export_iges(const char *name);
+// The file commands' forms: 0 written, 1 not.
 int brep_export_file(const char *name);
+int iges_export_file(const char *name);
 }

@@ -1,8 +1,10 @@
 # The curve, ellipse, interpolation and projection statements read their
-# options and hand them to shape-layer entries that are not there yet: each
-# says so and sets the IF-error flag. What they refuse themselves they
-# refuse before that. PROFILE without lines and CONVERT without a partition
-# refuse; CONVERT of a line makes a curve item (type 26) of it.
+# options and hand them to the shape layer. The B-spline, Bezier, NURBS
+# curve and projection entries are not there yet: each says so and sets the
+# IF-error flag; CSPLINE, ELLIPSE and INTERPOLATE make curve items. What
+# they refuse themselves they refuse before that. PROFILE without lines and
+# CONVERT without a partition refuse; CONVERT of a line makes a curve item
+# (type 26) of it.
 POINTS P1\P10
 P1=(0,0,0)
 P2=(10,0,0)
@@ -24,6 +26,7 @@ CURVE ncpts=4, cpts=P1
 CURVE ncpts=3, cpts=P2, rational=0
 ELLIPSE center=(0,0,0), x=(1,0,0), y=(0,1,0), maxrad=5, minrad=5, angle1=0, angle2=90
 INTERPOLATE points=P1\P4, type=1, start=(1,0,0)
+COUNT
 PROFILE tolerance=0.01, erase
 PROJECTION id=101, direction=(0,0,1)
 CONVERT

@@ -8,6 +8,16 @@
 #include <filesystem>
 #include <string>
 
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+
+#include <algorithm>
+#include <vector>
+
 #include "exchange/tests/shape/program_run.h"
 
 namespace {
@@ -63,6 +73,41 @@ TEST_F(ShapeItemsInTheProgram, AZRotationTurnsTheDrawnCurve) {
     EXPECT_GT(turned_away, 1000);
     EXPECT_LT(differing_pixels(picture("turned.png"), picture("want.png")), 20);
     EXPECT_GT(drawn_pixels(picture("want.png")), 1000);
+}
+
+// The volumes of the closed shells that the faces of a BREP file sew
+// into, smallest first; no volume for a shell left open.
+std::vector<double> sewn_volumes(const std::string &file) {
+    TopoDS_Shape shape;
+    BRep_Builder builder;
+    std::vector<double> volumes;
+    if (!BRepTools::Read(shape, file.c_str(), builder)) return volumes;
+    BRepBuilderAPI_Sewing sewing(1e-6);
+    for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) sewing.Add(f.Current());
+    sewing.Perform();
+    if (sewing.NbFreeEdges() != 0) return volumes;
+    for (TopExp_Explorer s(sewing.SewedShape(), TopAbs_SHELL); s.More(); s.Next()) {
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(s.Current(), props);
+        volumes.push_back(std::fabs(props.Mass()));
+    }
+    std::sort(volumes.begin(), volumes.end());
+    return volumes;
+}
+
+TEST_F(ShapeItemsInTheProgram, SolidsOfTheOwnModellerAreExportedAsClosedFaces) {
+    // A 10 x 10 x 10 box read back as a solid instance, and a 5 x 5 solid
+    // extruded by 3.
+    const std::string out = run(
+        "POINTS P1\\P8\nP1 = (0,0,0)\nP2 = (10,0,0)\nP3 = (10,10,0)\nP4 = (0,10,0)\n"
+        "P5 = (0,0,10)\nP6 = (10,0,10)\nP7 = (10,10,10)\nP8 = (0,10,10)\n"
+        "EXTRUSION '1111', P1\\P4, P5\\P8, cube\nKILL all\nUFO cube\n"
+        "MOVE (20,0,0)\nSOLID;(25,0,0),(25,5,0),(20,5,0),(20,0,0)\nu3\nCOUNT\nEXPORT 'both.brep'\n");
+    EXPECT_NE(out.find(" 2 items found"), std::string::npos) << out;
+    const std::vector<double> volumes = sewn_volumes(folder_ + "/both.brep");
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_NEAR(volumes[0], 75, 1e-6);
+    EXPECT_NEAR(volumes[1], 1000, 1e-6);
 }
 
 }  // namespace
