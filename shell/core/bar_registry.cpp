@@ -177,6 +177,10 @@ int BarRegistry::control_of_key(PanelWindowId window, int control) const {
     return k == control_numbers_.end() ? 0 : k->second;
 }
 
+void BarRegistry::forget_control(PanelWindowId window, int control) {
+    control_numbers_.erase(control_key(window, control));
+}
+
 void BarRegistry::register_list(int list, int panel, void *control) {
     list_owners_[list] = panel;
     list_controls_[list] = control;

@@ -13,6 +13,7 @@
 #include "shell/wx/child_frames.h"
 #include "shell/wx/graphics_view.h"
 #include "shell/wx/help_view.h"
+#include "shell/wx/kernel_menus.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_area.h"
 #include "shell/wx/message_box_dialog.h"
@@ -189,19 +190,23 @@ void WxShell::warp_pointer(int id, int x, int y) {
 
 int WxShell::show_popup_menu(const MenuEntrySet &entries, int x, int y) {
     if (!frame_ || !frame_->graphics_view()) return HeadlessShell::show_popup_menu(entries, x, y);
-    wxMenu menu;
-    const int first = wxID_HIGHEST + 1;
-    for (int i = 0; i < entries.count; ++i) {
-        const std::string text = entries.text(i), command = entries.command(i);
-        if (text.empty() && command.empty()) {
-            menu.AppendSeparator();
-            continue;
-        }
-        wxMenuItem *item = menu.Append(first + i, wxString::FromUTF8(text.empty() ? command : text));
-        // Headings (value 0) and file rows (negative values) run nothing here.
-        if (command.empty() || entries.value(i) <= 0) item->Enable(false);
-    }
-    const int chosen = frame_->graphics_view()->GetPopupMenuSelectionFromUser(menu, wxPoint(x, y));
-    if (chosen >= first && chosen < first + entries.count) shell_execute_text(entries.command(chosen - first).c_str());
-    return 1;
+    return kernel_menus().popup(entries, frame_->graphics_view(), wxPoint(x, y));
+}
+
+int WxShell::make_menubar(int append, const MenuEntrySet &entries) {
+    if (!frame_) return HeadlessShell::make_menubar(append, entries);
+    return kernel_menus().make(append, entries);
+}
+
+void WxShell::delete_menus() {
+    if (frame_) kernel_menus().remove();
+}
+
+WindowHandle WxShell::menubar_handle() {
+    wxMenuBar *bar = frame_ ? kernel_menus().bar() : nullptr;
+    return bar ? WindowHandle(reinterpret_cast<std::uintptr_t>(bar)) : kNoWindow;
+}
+
+void WxShell::set_menubar_item_state(int state, int menu, int item) {
+    if (frame_) kernel_menus().set_state(state, menu, item);
 }
