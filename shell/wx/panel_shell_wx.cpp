@@ -98,18 +98,14 @@ void paint_colour_button(wxWindow *button, uint32_t rgb) {
     button->Refresh();
 }
 
-// An image file of a button: a name containing ".ico" is read as an icon,
-// any other as a bitmap; half: at half its size. A file that cannot be
-// read gives no image (and no message box of the toolkit's).
+// An image file of a button (the transparency colour made transparent);
+// half: at half its size. A file that cannot be read gives no image (and
+// no message box of the toolkit's).
 wxBitmap panel_image(const std::string &file, bool half) {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
-    wxLogNull quiet;
-    wxImage image;
-    const wxString path = wxString::FromUTF8(velko::layer_host_path(file));
-    if (!image.LoadFile(path, file.find(".ico") != std::string::npos ? wxBITMAP_TYPE_ICO : wxBITMAP_TYPE_ANY))
-        return wxBitmap();
-    if (half && image.GetWidth() > 1 && image.GetHeight() > 1)
-        image.Rescale(image.GetWidth() / 2, image.GetHeight() / 2, wxIMAGE_QUALITY_HIGH);
+    const wxBitmap full = load_bar_image(file, 0, 0, false);
+    if (!half || !full.IsOk() || full.GetWidth() < 2 || full.GetHeight() < 2) return full;
+    wxImage image = full.ConvertToImage();
+    image.Rescale(image.GetWidth() / 2, image.GetHeight() / 2, wxIMAGE_QUALITY_HIGH);
     return wxBitmap(image);
 }
 
@@ -266,8 +262,7 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
         bars_[r.panel] = std::move(bar);
         bar_registry().register_panel(r.panel, id_of(status));
         bar_registry().set_status_bar(id_of(status), b);
-        if (r.height > 0) status->SetMinHeight(r.height);
-        frame_->SendSizeEvent();
+        status->set_panel_height(r.height);
         return handle_of(status);
     }
     // A toolbar docks on its side after the toolbars already there; -14
@@ -560,6 +555,7 @@ int WxPanelShell::destroy_panel_bar(int panel, WindowHandle window) {
         // window in the kernel's table (answer 2).
         bar_registry().forget_panel(panel);
         bars_.erase(panel);
+        if (frame_) frame_->status_bar()->set_panel_height(0);
         return 2;
     }
     if (b->book) {

@@ -19,6 +19,14 @@ CEnhancedStatusBar::CEnhancedStatusBar(wxWindow *parent, bool coordinates)
     });
 }
 
+void CEnhancedStatusBar::set_panel_height(int height) {
+    if (own_height_ == 0) own_height_ = GetSize().y;
+    const int h = height > 0 ? height : own_height_;
+    SetMinHeight(h);
+    SetSize(wxSize(GetSize().x, h));
+    if (wxWindow *frame = GetParent()) frame->SendSizeEvent();
+}
+
 void CEnhancedStatusBar::set_prompt(const std::string &text) { SetStatusText(wxString::FromUTF8(text), 0); }
 
 void CEnhancedStatusBar::show_coordinates(double x, double y, double z) {

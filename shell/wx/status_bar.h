@@ -27,6 +27,8 @@ public:
     // The first pane of the controls (1, or 2 with the coordinate pane).
     int first_control_pane() const { return coordinates_ ? 2 : 1; }
     int control_panes() const { return int(panes_.size()); }
+    // The height a status-bar panel asks for; 0 back to the bar's own.
+    void set_panel_height(int height);
 
 private:
     void relayout();
@@ -37,5 +39,6 @@ private:
         int width = 0;
     };
     bool coordinates_;
+    int own_height_ = 0;
     std::vector<Pane> panes_;
 };

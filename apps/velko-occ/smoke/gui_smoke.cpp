@@ -1061,6 +1061,32 @@ void menus(CMainFrame &frame) {
     save_frame_shot(frame, "menus_status.png");
     type_line(frame, "COORDINATE off");
 
+    // The status-bar panel puts its button and check box into panes of
+    // their own; its button posts panel 7; off, only the prompt pane and
+    // the coordinate pane stay.
+    const int status_height = status->GetSize().y;
+    type_line(frame, "PANEL panel=7, pin=-6, row=3");
+    type_line(frame, "OPTIONS panel=7, file=sb");
+    if (!wait_for([&] { return panels.control_view(7, 1).window && panels.control_view(7, 2).window; }))
+        fail("the status bar's controls were not made: [" + message_text(frame) + "]");
+    if (status->control_panes() != 2 || status->GetFieldsCount() != 4) fail("the status bar has no panes for its controls");
+    wxWindow *run = panels.control_view(7, 1).window;
+    if (run->GetParent() != status || run->GetLabel() != "Run") fail("the status bar's button is not Run");
+    // Its image's magenta (the default transparency colour) is transparent.
+    const wxImage icon = static_cast<wxButton *>(run)->GetBitmap().ConvertToImage();
+    if (!icon.IsOk() || !icon.HasAlpha() || icon.GetAlpha(0, 0) != 0 || icon.GetAlpha(8, 8) != 255)
+        fail("the status bar button's image did not take the transparency colour");
+    pump(300);
+    save_frame_shot(frame, "menus_status_controls.png");
+    click_at(centre_of(run));
+    type_line(frame, "TELL 'sb', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("sb 7 1 5") != std::string::npos; }))
+        fail("the status bar's button did not post 7, 1, 5: [" + message_text(frame) + "]");
+    type_line(frame, "PANEL off, panel=7");
+    if (!wait_for([&] { return status->control_panes() == 0; })) fail("PANEL off left the status bar's controls");
+    if (status->GetFieldsCount() != 2 || status->GetStatusText(0).empty()) fail("the prompt pane did not stay");
+    if (!wait_for([&] { return status->GetSize().y == status_height; })) fail("the status bar kept the panel's height");
+
     // The toolbar and the bar go; their ids return to the pool.
     type_line(frame, "PANEL off, panel=6");
     if (!wait_for([&] { return panels.bar_window(6) == nullptr; })) fail("PANEL off left the toolbar");
@@ -1127,6 +1153,13 @@ void make_home() {
         write("bar.tab", "tools\n");
         write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n"
                         "2,1,9,8,3,0,1,4,'none.bmp#Other':TELL 'other';;\n");
+        write("sb.tab", "1,1,1,8,2,0,1,4,'run.png#Run':TELL 'status run';;\n"
+                        "2,10,1,8,2,0,1,8,'Snap':\n");
+        wxImage run(16, 16);
+        run.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);  // the transparency colour
+        run.SetRGB(wxRect(4, 4, 8, 8), 0, 128, 0);
+        wxInitAllImageHandlers();
+        if (!run.SaveFile("run.png", wxBITMAP_TYPE_PNG)) fail("cannot write the status button's image");
     }
     if (g_scenario == "popup")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
