@@ -88,6 +88,9 @@ void WxShell::tile_gwindows(int kind, int id) {
     MdiArea *area = mdi_area();
     const int mode = GIF2_get_windowing_mode();
     if (area && (mode == kModeMdi || mode == kModeTabbedMdi)) {
+        // Window 1 comes back first when the window tiled is an MDI child;
+        // its restore macro does not run for it.
+        if (area->child(id)) area->restore_first_window();
         // The kernel's kinds: 3 side by side, 2 one above the other.
         area->tile(kind == kTileHorizontal ? kTileColumns : kTileRows);
         note_placements();

@@ -492,9 +492,18 @@ void mdi_frames(CMainFrame &frame) {
     if (!wait_for([&] { return screen_differs_from_window(two->view(), 2) == 0; }))
         fail("window 2's frame does not follow what is drawn in it");
 
-    // Tiling side by side, then one above the other, then cascading.
+    // Tiling side by side, then one above the other, then cascading. A
+    // minimised window 1 comes back first, without its restore macro.
+    setenv("GWINDOW_RESTORED_MACRO", "restored.cmd", 1);
+    area->minimize(1);
+    pump(100);
+    if (!one->minimised()) fail("window 1 did not minimise");
     const wxSize client = area->GetClientSize();
     window_menu_arrange(2);
+    pump(100);
+    unsetenv("GWINDOW_RESTORED_MACRO");
+    if (one->minimised()) fail("tiling did not restore window 1 first");
+    if (message_text(frame).find("restored for") != std::string::npos) fail("restoring window 1 for the tiling ran its macro");
     pump(100);
     FrameRect a = rect_of(frame, 2), b = rect_of(frame, 1);  // the active frame first
     if (!(a.x == 0 && a.y == 0 && b.y == 0 && b.x == a.width && a.width + b.width == client.x &&
@@ -1133,6 +1142,7 @@ void make_home() {
     write("ask.cmd", "TELL 'asked on close'\n");
     if (g_scenario == "opengl_band") setenv("OPENGL", "yes", 1);
     if (g_scenario == "mdi_frames") write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
+    if (g_scenario == "mdi_frames") write("restored.cmd", "ARGUMENTS NUMERICS N\nTELL 'restored for', N\n");
     if (g_scenario == "drop") {
         write("a;b.cmd", "TELL 'semicolon file ran'\n");
         write("ok.cmd", "TELL 'dropped ok ran'\n");
