@@ -134,6 +134,7 @@ WindowHandle WxShell::float_gwindow(int id, int flag) {
     MdiArea *area = mdi_area();
     const int mode = GIF2_get_windowing_mode();
     const bool mdi = mode == kModeMdi || mode == kModeTabbedMdi;
+    if (flag != 0 && flag != 1) return kNoWindow;
     // Floating a floating window, or fixing a fixed one, changes nothing.
     if (area && mdi && (flag != 0) == (area->floating(id) != nullptr)) return GIF2_get_window_handle(id);
     const WindowHandle h = HeadlessShell::float_gwindow(id, flag);
