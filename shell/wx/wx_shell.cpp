@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include "gwin/window_table.h"
+#include "shell/core/description_files.h"
 #include "shell/core/frame_registry.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/message_box_layout.h"
@@ -214,3 +215,9 @@ WindowHandle WxShell::menubar_handle() {
 void WxShell::set_menubar_item_state(int state, int menu, int item) {
     if (frame_) kernel_menus().set_state(state, menu, item);
 }
+
+int WxShell::load_toolbar(int id, const std::string &file) { return shell_toolbar_from_file(id, file); }
+
+void WxShell::remove_toolbar(int id) { shell_toolbar_remove(id); }
+
+int WxShell::ribbon_operation(const RibbonRequest &request) { return shell_ribbon_operation(request); }

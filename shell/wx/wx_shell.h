@@ -56,6 +56,11 @@ public:
     void delete_menus() override;
     WindowHandle menubar_handle() override;
     void set_menubar_item_state(int state, int menu, int item) override;
+    // TOOLBAR and RIBBON go to the description-file builder
+    // (shell/core/description_files.h).
+    int load_toolbar(int id, const std::string &file) override;
+    void remove_toolbar(int id) override;
+    int ribbon_operation(const RibbonRequest &request) override;
     // The guide's page in the help view (help_view.cpp).
     int show_help_page(const std::string &title, const std::string &html, const std::string &folder) override;
     // The pointer onto the graphics window's view.
