@@ -2,6 +2,7 @@
 // parts.
 #include "shell/wx/wx_shell.h"
 
+#include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -11,6 +12,7 @@
 #include "shell/core/line_roads.h"
 #include "shell/core/message_box_layout.h"
 #include "shell/core/message_log.h"
+#include "shell/core/window_macros.h"
 #include "shell/wx/child_frames.h"
 #include "shell/wx/graphics_view.h"
 #include "shell/wx/help_view.h"
@@ -25,6 +27,7 @@ void WxShell::attach(CMainFrame *frame) {
     if (!area) return;
     const FramePlacement p = frame_placement(1);
     area->create_child(1, frame_title(1), {p.x, p.y, p.width, p.height}, false);
+    creation_focus_handover(&first_window_, -1, 1);
     area->show_active(1);
 }
 
@@ -36,10 +39,17 @@ WindowHandle WxShell::create_gwindow_frame(int id, const std::string &title, int
     client_size(h, &client_width, &client_height);
     const FramePlacement p = frame_placement(id);
     const bool maximised = client_width != p.width || client_height != p.height;
+    // The window of the active MDI child before this one (-1: none).
+    const int current = frame_registry().current_window;
+    const int previous = area->child(current) ? current : -1;
     if (!area->create_child(id, title, {p.x, p.y, client_width, client_height}, maximised)) {
         HeadlessShell::delete_gwindow_frame(id);
         return kNoWindow;
     }
+    const CreationHandover handover = creation_focus_handover(&first_window_, previous, id);
+    if (handover.lose) shell_run_window_macro(WindowMacro::kLoseFocus, previous);
+    if (handover.get && !handover.queued) shell_run_window_macro(WindowMacro::kGetFocus, id);
+    if (handover.get && handover.queued) wxTheApp->CallAfter([id] { shell_run_window_macro(WindowMacro::kGetFocus, id); });
     return h;
 }
 

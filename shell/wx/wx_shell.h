@@ -76,4 +76,5 @@ private:
 
     CMainFrame *frame_ = nullptr;
     int line_open_ = 0;
+    int first_window_ = 1;  // the first frame made runs no focus macros
 };

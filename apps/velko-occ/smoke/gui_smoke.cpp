@@ -476,8 +476,21 @@ void mdi_frames(CMainFrame &frame) {
     if (!one || one->command_id() != 42048) fail("window 1's frame is not registered with the first dynamic id");
     type_line(frame, "LINES;A (0,0,0),(10,10,0);;");
 
-    // A second window: a frame of its own with the next id, showing its own view.
+    // A second window: a frame of its own with the next id, showing its own
+    // view; made while window 1 is current, it runs window 1's lose macro
+    // and then its own get macro, once each.
+    setenv("GWINDOW_LOOSE_FOCUS", "lose.cmd", 1);
+    setenv("GWINDOW_GET_FOCUS", "get.cmd", 1);
     if (window_menu_new_window() != 2) fail("the second graphics window was not made: [" + message_text(frame) + "]");
+    unsetenv("GWINDOW_LOOSE_FOCUS");
+    unsetenv("GWINDOW_GET_FOCUS");
+    {
+        const std::string m = message_text(frame);
+        const size_t lose = m.find("lost 1"), get = m.find("got 2");
+        if (lose == std::string::npos || get == std::string::npos || get < lose || count_of(m, "lost ") != 1 ||
+            count_of(m, "got ") != 1)
+            fail("making window 2 did not run lose 1, then get 2, once each: [" + m + "]");
+    }
     CChildFrame *two = area->child(2);
     if (!two || two->command_id() != 42047 || !two->IsShown()) fail("window 2 has no frame of its own");
     if (gwin_current() != 2 || frame_registry().current_window != 2) fail("window 2 did not become current");
@@ -1142,6 +1155,10 @@ void make_home() {
     write("ask.cmd", "TELL 'asked on close'\n");
     if (g_scenario == "opengl_band") setenv("OPENGL", "yes", 1);
     if (g_scenario == "mdi_frames") write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
+    if (g_scenario == "mdi_frames") {
+        write("lose.cmd", "ARGUMENTS NUMERICS N\nTELL 'lost', N\n");
+        write("get.cmd", "ARGUMENTS NUMERICS N\nTELL 'got', N\n");
+    }
     if (g_scenario == "mdi_frames") write("restored.cmd", "ARGUMENTS NUMERICS N\nTELL 'restored for', N\n");
     if (g_scenario == "drop") {
         write("a;b.cmd", "TELL 'semicolon file ran'\n");
