@@ -986,6 +986,14 @@ void menus(CMainFrame &frame) {
     type_line(frame, "BAR file=bar, on");
     if (!wait_for([&] { return bar->FindMenu("Tools") == 1; }))
         fail("BAR did not put Tools into the menu bar: [" + message_text(frame) + "]");
+    // Grid carries its shortcut and a check mark, Mark its image.
+    wxMenu *tools_menu = bar->GetMenu(1);
+    const int grid_at = tools_menu->FindItem("Grid");
+    wxMenuItem *grid = grid_at == wxNOT_FOUND ? nullptr : tools_menu->FindItem(grid_at);
+    if (!grid || !grid->IsCheckable() || !grid->IsChecked() || grid->GetItemLabel() != "Grid\tCtrl+G")
+        fail("the item Grid has no shortcut or no check mark");
+    const int mark_at = tools_menu->FindItem("Mark");
+    if (mark_at == wxNOT_FOUND || !tools_menu->FindItem(mark_at)->GetBitmap().IsOk()) fail("the item Mark has no image");
     pump(300);
     save_frame_shot(frame, "menus_bar.png");
     const wxRect strip = menu_strip(frame);
@@ -1176,7 +1184,8 @@ void make_home() {
                            "3,1,9,8,3,0,1,4,'go.png#Go':\n");
     if (g_scenario == "menus") {
         setenv("STATUSBAR_COORDINATES", "y", 1);
-        write("tools.men", "'Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n");
+        write("tools.men", "'Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n2 'Grid^Ctrl+G#ON' : TELL 'grid'\n"
+                           "3 'Mark@run.png' : TELL 'mark'\n");
         write("bar.tab", "tools\n");
         write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n"
                         "2,1,9,8,3,0,1,4,'none.bmp#Other':TELL 'other';;\n");
