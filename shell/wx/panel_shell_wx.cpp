@@ -276,6 +276,13 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
                                          (upright ? wxAUI_TB_VERTICAL : wxAUI_TB_HORIZONTAL));
     bar->toolbar = toolbar;
     bar->window = bar->container = toolbar;
+    // A right click on the bar itself (not on a hosted control) runs the
+    // toolbar's context action.
+    const int panel = r.panel;
+    toolbar->Bind(wxEVT_RIGHT_DOWN, [panel](wxMouseEvent &event) {
+        wxTheApp->CallAfter([panel] { shell_toolbar_context_click(panel); });
+        event.Skip();
+    });
     bar->plan.bar = BarKind::kToolBar;
     bar->command_id = dynamic_command_ids().Allocate();
     bars_[r.panel] = std::move(bar);

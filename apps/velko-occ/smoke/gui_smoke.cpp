@@ -1060,6 +1060,16 @@ void menus(CMainFrame &frame) {
     if (!wait_for([&] { return message_text(frame).find("tool 6 1 5") != std::string::npos; }))
         fail("the toolbar button's event is not 6, 1, 5: [" + message_text(frame) + "]");
     save_frame_shot(frame, "menus_tool_clicked.png");
+    // A right click on the bar's empty part runs TOOLBAR_CONTEXT_ACTION.
+    {
+        const wxRect t = toolbar->GetScreenRect();
+        wxUIActionSimulator sim;
+        sim.MouseMove(wxPoint(t.GetRight() - 30, t.y + t.height / 2));
+        pump(100);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        if (!wait_for([&] { return message_text(frame).find("context of the bar") != std::string::npos; }))
+            fail("the right click on the toolbar did not run its context action: [" + message_text(frame) + "]");
+    }
 
     // The coordinate pane follows the pointer while an input waits.
     CEnhancedStatusBar *status = frame.status_bar();
@@ -1184,6 +1194,8 @@ void make_home() {
                            "3,1,9,8,3,0,1,4,'go.png#Go':\n");
     if (g_scenario == "menus") {
         setenv("STATUSBAR_COORDINATES", "y", 1);
+        setenv("TOOLBAR_CONTEXT_ACTION", "ctx.cmd", 1);
+        write("ctx.cmd", "TELL 'context of the bar'\n");
         write("tools.men", "'Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n2 'Grid^Ctrl+G#ON' : TELL 'grid'\n"
                            "3 'Mark@run.png' : TELL 'mark'\n");
         write("bar.tab", "tools\n");
