@@ -153,7 +153,12 @@ int KernelMenus::make(int append, const MenuEntrySet &entries) {
         fill(menu, m, true);
         menu_bar->Append(menu, wxString::FromUTF8(m.label));
         menus_.push_back(menu);
-        if (m.window_list) window_list_ = menu;
+        if (m.window_list) {
+            window_list_ = menu;
+            window_signature_.clear();
+            window_items_.clear();
+            follow_windows();
+        }
     }
     taking_ = nullptr;
     texts_ = nullptr;
@@ -169,6 +174,7 @@ void KernelMenus::remove() {
     menus_.clear();
     window_list_ = nullptr;
     window_items_.clear();
+    window_signature_.clear();
     release_bar_ids();
 }
 
@@ -235,8 +241,17 @@ void KernelMenus::refresh_marks() {
 
 void KernelMenus::on_menu_open(wxMenuEvent &event) {
     refresh_marks();
-    if (window_list_ && event.GetMenu() == window_list_) refresh_window_list();
     event.Skip();
+}
+
+void KernelMenus::follow_windows() {
+    if (!window_list_) return;
+    std::string signature = std::to_string(GIF2_get_current_window());
+    for (int w = 1; w <= kGraphicsWindows; ++w)
+        if (GIF2_get_window_handle_if_used(w) != kNoWindow) signature += "|" + std::to_string(w) + gwin_shell().frame_title(w);
+    if (signature == window_signature_) return;
+    window_signature_ = signature;
+    refresh_window_list();
 }
 
 void KernelMenus::refresh_window_list() {

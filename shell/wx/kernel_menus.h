@@ -43,6 +43,10 @@ public:
     // Shows a popup menu of the entries over the window at the point; 1.
     int popup(const MenuEntrySet &entries, wxWindow *over, const wxPoint &at);
     wxMenuBar *bar() const;
+    // The window list follows the graphics windows: rebuilt when their
+    // numbers, titles or the current one changed (the main frame's timer;
+    // a menu cannot change while it opens).
+    void follow_windows();
     int kernel_menu_count() const { return int(menus_.size()); }
     // The command id of a menu-bar item by its menu and caption (tests), 0
     // when there is none.
@@ -67,6 +71,7 @@ private:
     MenuToggles toggles_;
     wxMenu *window_list_ = nullptr;
     std::vector<int> window_items_;
+    std::string window_signature_;  // the windows the list shows
 };
 
 KernelMenus &kernel_menus();

@@ -179,5 +179,6 @@ void CMainFrame::on_tick(wxTimerEvent &) {
     if (++ticks_ % kTicksPerRefresh == 0) {
         refresh_graphics();
         wx_panels_report_placements();
+        kernel_menus().follow_windows();
     }
 }

@@ -984,8 +984,11 @@ void menus(CMainFrame &frame) {
     wxMenuBar *bar = frame.GetMenuBar();
     if (!bar || bar->GetMenuCount() != 1 || bar->GetMenuLabelText(0) != "Window") fail("the bar does not start with the Window menu alone");
     type_line(frame, "BAR file=bar, on");
-    if (!wait_for([&] { return bar->FindMenu("Tools") == 1; }))
-        fail("BAR did not put Tools into the menu bar: [" + message_text(frame) + "]");
+    if (!wait_for([&] { return bar->FindMenu("Tools") == 1 && bar->FindMenu("Windows") == 2; })) {
+        std::string titles;
+        for (size_t m = 0; m < bar->GetMenuCount(); ++m) titles += "<" + bar->GetMenuLabelText(m).ToStdString() + ">";
+        fail("BAR did not put Tools and Windows into the menu bar: " + titles + " [" + message_text(frame) + "]");
+    }
     // Grid carries its shortcut and a check mark, Mark its image.
     wxMenu *tools_menu = bar->GetMenu(1);
     const int grid_at = tools_menu->FindItem("Grid");
@@ -1021,6 +1024,20 @@ void menus(CMainFrame &frame) {
     type_line(frame, "TELL 'menu', WT");
     if (!wait_for([&] { return message_text(frame).find("menu 4") != std::string::npos; }))
         fail("the menu item did not post WT 4: [" + message_text(frame) + "]");
+    // The menu marked as the window list lists the graphics windows when
+    // it opens.
+    if (words.size() < 3) fail("the menu bar does not show the Windows title");
+    const wxPoint windows_title(strip.x + (words[2].first + words[2].second) / 2, strip.y + strip.height / 2);
+    click_at(windows_title);
+    pump(400);
+    save_frame_shot(frame, "menus_window_list.png");
+    wxMenu *windows = bar->GetMenu(2);
+    bool listed = false;
+    for (wxMenuItem *item : windows->GetMenuItems())
+        if (item->GetItemLabelText().StartsWith("1 ") && item->IsChecked()) listed = true;
+    click_at(windows_title);  // closes it again
+    pump(300);
+    if (!listed) fail("the window list does not list graphics window 1");
 
     // FREEZE greys the kernel's menus (the Window menu stays), UNFREEZE
     // brings them back.
@@ -1198,7 +1215,8 @@ void make_home() {
         write("ctx.cmd", "TELL 'context of the bar'\n");
         write("tools.men", "'Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n2 'Grid^Ctrl+G#ON' : TELL 'grid'\n"
                            "3 'Mark@run.png' : TELL 'mark'\n");
-        write("bar.tab", "tools\n");
+        write("bar.tab", "tools\nwin\n");
+        write("win.men", "'Windows'\n1 'Redraw' : REDRAW\n999 'list' : TELL 'list'\n");
         write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n"
                         "2,1,9,8,3,0,1,4,'none.bmp#Other':TELL 'other';;\n");
         write("sb.tab", "1,1,1,8,2,0,1,4,'run.png#Run':TELL 'status run';;\n"
