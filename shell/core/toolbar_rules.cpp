@@ -69,6 +69,29 @@ int ToolbarButtons::control_of_id(int command_id) const {
     return 0;
 }
 
+int next_tab_entry(int count, int from, bool backwards, const std::function<bool(int)> &focusable) {
+    if (from < 0 || from >= count) return -1;
+    for (int step = 1; step < count; ++step) {
+        const int at = ((from + (backwards ? -step : step)) % count + count) % count;
+        if (focusable(at)) return at;
+    }
+    return -1;
+}
+
+bool tab_list_kind(int kind) {
+    switch (kind) {
+    case 1:
+    case 6:
+    case 8:
+    case 18:
+    case 27:
+    case 127:
+    case 29:
+    case 501: return true;
+    default: return false;
+    }
+}
+
 int toolbars_edge(const std::vector<DockedToolbar> &bars, int side) {
     if (side != kAlignTop && side != kAlignLeft && side != kAlignRight && side != kAlignBottom) return -1;
     int edge = -1;

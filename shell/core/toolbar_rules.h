@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -54,6 +55,15 @@ private:
     std::map<int, Entry> entries_;
     std::set<int> disabled_;
 };
+
+// The entry of a tab list of count entries that Tab (or Shift+Tab) moves
+// to from entry from: the next (previous) entry that can take the focus,
+// wrapping at the ends and trying at most count - 1 entries; -1 when none
+// can or from is not in the list.
+int next_tab_entry(int count, int from, bool backwards, const std::function<bool(int)> &focusable);
+// The control kinds a toolbar's or the status bar's tab list holds: edits,
+// buttons, combo boxes, check boxes, hyperlinks and radio groups.
+bool tab_list_kind(int kind);
 
 // The sides a toolbar docks on, as style bits.
 constexpr int kAlignTop = 0x2000, kAlignLeft = 0x1000, kAlignRight = 0x4000, kAlignBottom = 0x8000;

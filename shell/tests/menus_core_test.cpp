@@ -259,6 +259,22 @@ TEST(ToolbarButtonsRules, ClicksModesTextsAndIdsReleasedOnce) {
     EXPECT_EQ(t.command_id(1), 0);
 }
 
+TEST(ToolbarRules, TabAndShiftTabGoRoundTheFocusableEntries) {
+    // Entries 0 and 3 take the focus; 1 and 2 are labels or empty slots.
+    const auto focusable = [](int e) { return e == 0 || e == 3; };
+    struct Case {
+        int from;
+        bool backwards;
+        int to;
+    } cases[] = {{0, true, 3}, {3, false, 0}, {0, false, 3}, {3, true, 0}, {1, false, 3}, {2, true, 0}, {7, false, -1}};
+    for (const Case &c : cases) EXPECT_EQ(next_tab_entry(4, c.from, c.backwards, focusable), c.to) << c.from;
+    EXPECT_EQ(next_tab_entry(1, 0, false, focusable), -1);  // alone: nowhere else to go
+    EXPECT_EQ(next_tab_entry(4, 0, false, [](int) { return false; }), -1);
+    EXPECT_TRUE(tab_list_kind(6));
+    EXPECT_FALSE(tab_list_kind(5));  // a label
+    EXPECT_FALSE(tab_list_kind(4));  // a bar button
+}
+
 TEST(ToolbarRules, DockEdgesTransparencyAndStatusBar) {
     const std::vector<DockedToolbar> bars{
         {kAlignTop, false, 0, 20, 300, 50},   {kAlignTop, false, 300, 20, 500, 120},

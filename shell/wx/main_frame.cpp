@@ -153,6 +153,7 @@ void CMainFrame::on_char_hook(wxKeyEvent &event) {
         if (!shell_escape_key()) event.Skip();
         return;
     }
+    if (key == WXK_TAB && !event.ControlDown() && wx_panels_tab_key(event.ShiftDown())) return;
     if (key == WXK_TAB && event.ControlDown()) {
         area_->next_window();
         return;

@@ -51,6 +51,7 @@ struct WxPanelShell::Bar {
     wxAuiToolBar *toolbar = nullptr;        // a toolbar panel: its bar (also the window)
     bool status = false;                    // the status-bar panel: the window is the status bar
     ToolbarButtons tools;                   // a toolbar's controls with their command ids
+    std::vector<int> tab_list;              // toolbar and status bar: Tab's controls, in the order added
     BarPlan plan;
     int command_id = 0;
     bool pane = false;  // managed by the frame's dock manager
@@ -530,7 +531,10 @@ void WxPanelShell::destroy_one(std::pair<int, int> key) {
         }
     }
     if (b && b->status && c->second->window) frame_->status_bar()->remove_control(c->second->window);
-    if (b) bar_registry().forget_control(id_of(b->window), key.second);
+    if (b) {
+        bar_registry().forget_control(id_of(b->window), key.second);
+        b->tab_list.erase(std::remove(b->tab_list.begin(), b->tab_list.end(), key.second), b->tab_list.end());
+    }
     if (c->second->window) c->second->window->Destroy();
     controls_.erase(c);
     if (b && b->toolbar && frame_) fit_toolbar(*b);
@@ -657,6 +661,40 @@ void WxPanelShell::report(Bar &b, bool always) {
     b.last = place;
     b.reported = true;
     shell_report_bar_placement(b.panel, b.kind, place);
+}
+
+bool WxPanelShell::tab_key(bool backwards) {
+    wxWindow *focused = wxWindow::FindFocus();
+    if (!focused) return false;
+    for (auto &o : bars_) {
+        Bar &b = *o.second;
+        if ((!b.toolbar && !b.status) || b.tab_list.empty()) continue;
+        const int panel = o.first;
+        const auto holds = [focused](const Control *c) {
+            if (!c || !c->window) return false;
+            if (c->window == focused) return true;
+            for (wxWindow *m : c->members)
+                if (m == focused) return true;
+            return false;
+        };
+        int from = -1;
+        for (size_t i = 0; i < b.tab_list.size() && from < 0; ++i)
+            if (holds(control_of(panel, b.tab_list[i]))) from = int(i);
+        if (from < 0) continue;
+        const int to = next_tab_entry(int(b.tab_list.size()), from, backwards, [&](int e) {
+            const Control *c = control_of(panel, b.tab_list[size_t(e)]);
+            return c && c->window && c->window->IsEnabled() && c->window->IsShown();
+        });
+        if (to < 0) return false;
+        Control *c = control_of(panel, b.tab_list[size_t(to)]);
+        wxWindow *target = c->members.empty() ? c->window : c->members.front();
+        for (wxWindow *m : c->members)
+            if (static_cast<wxRadioButton *>(m)->GetValue()) target = m;
+        target->SetFocus();
+        if (auto *edit = dynamic_cast<wxTextCtrl *>(target)) edit->SelectAll();
+        return true;
+    }
+    return false;
 }
 
 void WxPanelShell::report_placements() {
@@ -887,6 +925,7 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         }
         b->toolbar->AddControl(tool);
         controls_[key] = std::move(c);
+        if (tab_list_kind(r.kind)) b->tab_list.push_back(r.button);
         fit_toolbar(*b);
         return made;
     }
@@ -894,6 +933,7 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         destroy_one(key);
         frame_->status_bar()->add_control(r.button, c->window, size.x);
         controls_[key] = std::move(c);
+        if (tab_list_kind(r.kind)) b->tab_list.push_back(r.button);
         return made;
     }
     if (b->fit && !b->refit_pending) {
@@ -1186,5 +1226,7 @@ WxPanelShell &wx_panel_shell() {
 }
 
 void wx_panels_frame_closing() { wx_panel_shell().detach(); }
+
+bool wx_panels_tab_key(bool backwards) { return wx_panel_shell().tab_key(backwards); }
 
 void wx_panels_report_placements() { wx_panel_shell().report_placements(); }

@@ -44,6 +44,10 @@ public:
     void detach();
     // Reports every bar whose place changed since its last report.
     void report_placements();
+    // Tab (backwards: Shift+Tab) on a control of a toolbar or of the status
+    // bar: the focus goes round that bar's tab list. False when the focus
+    // is on none of them (the key goes on as usual).
+    bool tab_key(bool backwards);
 
     // What the bars and controls look like now (tests of the window).
     struct ControlView {
@@ -160,3 +164,4 @@ WxPanelShell &wx_panel_shell();
 // Called by the main frame: as it closes, and on its timer.
 void wx_panels_frame_closing();
 void wx_panels_report_placements();
+bool wx_panels_tab_key(bool backwards);

@@ -1077,6 +1077,21 @@ void menus(CMainFrame &frame) {
     if (!wait_for([&] { return message_text(frame).find("tool 6 1 5") != std::string::npos; }))
         fail("the toolbar button's event is not 6, 1, 5: [" + message_text(frame) + "]");
     save_frame_shot(frame, "menus_tool_clicked.png");
+    // Tab and Shift+Tab go round the toolbar's edit and check box (the bar
+    // buttons are not in its tab list).
+    {
+        wxWindow *edit = panels.control_view(6, 3).window, *box = panels.control_view(6, 4).window;
+        if (!dynamic_cast<wxTextCtrl *>(edit) || !dynamic_cast<wxCheckBox *>(box)) fail("the toolbar's edit and check box were not made");
+        edit->SetFocus();
+        if (!wait_for([&] { return wxWindow::FindFocus() == edit; })) fail("the toolbar's edit does not take the focus");
+        wxUIActionSimulator sim;
+        sim.KeyDown(WXK_SHIFT);
+        sim.Char(WXK_TAB, wxMOD_SHIFT);
+        sim.KeyUp(WXK_SHIFT);
+        if (!wait_for([&] { return wxWindow::FindFocus() == box; })) fail("Shift+Tab on the first entry did not go to the last");
+        sim.Char(WXK_TAB);
+        if (!wait_for([&] { return wxWindow::FindFocus() == edit; })) fail("Tab on the last entry did not go to the first");
+    }
     // A right click on the bar's empty part runs TOOLBAR_CONTEXT_ACTION.
     {
         const wxRect t = toolbar->GetScreenRect();
@@ -1218,7 +1233,9 @@ void make_home() {
         write("bar.tab", "tools\nwin\n");
         write("win.men", "'Windows'\n1 'Redraw' : REDRAW\n999 'list' : TELL 'list'\n");
         write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n"
-                        "2,1,9,8,3,0,1,4,'none.bmp#Other':TELL 'other';;\n");
+                        "2,1,9,8,3,0,1,4,'none.bmp#Other':TELL 'other';;\n"
+                        "3,1,17,8,3,0,1,6,'text':\n"
+                        "4,1,25,8,3,0,1,8,'Snap':\n");
         write("sb.tab", "1,1,1,8,2,0,1,4,'run.png#Run':TELL 'status run';;\n"
                         "2,10,1,8,2,0,1,8,'Snap':\n");
         wxImage run(16, 16);
