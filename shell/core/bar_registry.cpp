@@ -92,7 +92,7 @@ bool holds(const Map &map, PanelWindowId window) {
 
 BarKind BarRegistry::bar_kind(PanelWindowId window) const {
     if (window == 0) return BarKind::kNone;
-    if (window == status_window_) return BarKind::kStatusBar;
+    if (window != 0 && window == status_window_) return BarKind::kStatusBar;
     for (BarKind k : {BarKind::kToolBar, BarKind::kTabBar, BarKind::kPageBar, BarKind::kDialogBar, BarKind::kFixedBar}) {
         const auto family = by_window_.find(k);
         if (family != by_window_.end() && holds(family->second, window)) return k;
@@ -102,7 +102,7 @@ BarKind BarRegistry::bar_kind(PanelWindowId window) const {
 
 BarKind BarRegistry::panel_bar_kind(PanelWindowId window) const {
     if (window == 0) return BarKind::kNone;
-    if (window == status_window_) return BarKind::kStatusBar;
+    if (window != 0 && window == status_window_) return BarKind::kStatusBar;
     const auto tools = by_window_.find(BarKind::kToolBar);
     if (tools != by_window_.end() && holds(tools->second, window)) return BarKind::kToolBar;
     if (holds(tab_pages_, window)) return BarKind::kTabBar;

@@ -177,6 +177,7 @@ void WxPanelShell::detach() {
     for (auto &c : controls_) dynamic_command_ids().Release(c.second->command_id);
     for (auto &b : bars_) {
         dynamic_command_ids().Release(b.second->command_id);
+        b.second->tools.remove_all(release_id);
         bar_registry().forget_panel(b.first);
     }
     controls_.clear();
@@ -565,6 +566,7 @@ int WxPanelShell::destroy_panel_bar(int panel, WindowHandle window) {
         // The status bar stays with its prompt pane; the panel keeps its
         // window in the kernel's table (answer 2).
         bar_registry().forget_panel(panel);
+        bar_registry().set_status_bar(0, nullptr);
         bars_.erase(panel);
         if (frame_) frame_->status_bar()->set_panel_height(0);
         return 2;
