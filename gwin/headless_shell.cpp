@@ -180,8 +180,10 @@ int HeadlessShell::show_gwindow(int id, int show_command) {
 
 WindowHandle HeadlessShell::float_gwindow(int id, int flag) {
     Frame *f = frame(id);
-    if (!f || !frames_float()) return kNoWindow;
-    f->floating = flag ? 1 : 0;
+    // Only 1 (float) and 0 (dock) are asked for; any other value floats
+    // nothing.
+    if (!f || !frames_float() || (flag != 0 && flag != 1)) return kNoWindow;
+    f->floating = flag;
     f->drawing = new_handle();
     return f->drawing;
 }

@@ -182,14 +182,14 @@ int change_window(int id, int x, int y, int width, int height, const std::string
 }
 
 // A frame hosting a control: the current window does not change and the
-// control gets no off-screen bitmap. A shell that cannot host the control
-// (there is no control host on this platform) gives the control layer's
-// own failure line.
+// control gets no off-screen bitmap. No shell can host one (there is no
+// control host on this platform): the request is refused by name and no
+// window is made.
 int create_control_window(int id, int x, int y, int width, int height, const std::string &title,
                           const std::string &prog_id) {
     const WindowHandle h = gwin_shell().create_activex_window(id, prog_id, title, x, y, width, height);
     if (h == kNoWindow) {
-        vel_printf("(E) OLE error.\n");
+        vel_printf("(E) ActiveX controls are not available on this platform\n");
         return 0;
     }
     GraphicsWindowRecord &r = record(id);

@@ -39,6 +39,7 @@
 #include "graphics/window_layer.h"
 #include "gwin/input/input_state.h"
 #include "gwin/menus/menu_layer.h"
+#include "shell/core/description_files.h"
 #include "hiddenline/hl_stage_hooks.h"
 #include "kernel/files/file_openers.h"
 #include "kernel/state/hooks.h"
@@ -135,7 +136,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, popup_menu, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_command_edit_text, kGui),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_set_command_text, kGui),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_show_prompt, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_show_prompt, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, command_window_shown, kGui),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, gwin_busy, kGui),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, restore_input_focus, kGui),
@@ -265,7 +266,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, time_text, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, date_text, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, panel_handle, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, parameter_text, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, parameter_text, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, infogui_values, kGui),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, infopanel_values, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, invoke_control, kGui),
@@ -477,6 +478,10 @@ const std::vector<HookSlot> &hook_slots() {
         // MenuHooks (menu_hooks)
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, run_command_text, kStartup),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, popup_row, kStartup),
+        // DescriptionFileHooks (description_file_hooks)
+        VELKO_HOOK_SLOT(DescriptionFileHooks, description_file_hooks, toolbar_from_file, kGui),
+        VELKO_HOOK_SLOT(DescriptionFileHooks, description_file_hooks, toolbar_remove, kGui),
+        VELKO_HOOK_SLOT(DescriptionFileHooks, description_file_hooks, ribbon, kGui),
         // MenuBarHooks (menu_bar_hooks)
         VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, begin, kStartup),
         VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, build, kStartup),

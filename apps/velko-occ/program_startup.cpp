@@ -94,6 +94,7 @@
 #include "model/index/undo.h"
 #include "shell/bridge.h"
 #include "shell/core/message_box_layout.h"
+#include "shell/core/window_facade.h"
 
 namespace {
 
@@ -328,6 +329,10 @@ void program_attach_services() {
     // break key (Esc) from the windows' event queues; a function key's
     // text is entered as a typed line.
     value_hooks().polling_value = gwin_polling_value;
+    // PARAM reads the program's named arguments; the prompt texts go to the
+    // status bar of the windowed shell (nowhere without a window).
+    value_hooks().parameter_text = shell_parameter_text;
+    interp_hooks().shell_show_prompt = shell_set_status_text;
     value_hooks().polling_text = gwin_polling_text;
     kernel_hooks().poll_break_key = gwin_break_key_pressed;
     set_break_polling(1);

@@ -36,6 +36,7 @@ struct MenuLoadCounters {
     int bar_level = 0;
     int closings_expected = 0;
     int loading = 0;  // a begin was seen and its end is not yet reached
+    int files_level = -1;  // input level of the bar's own menu files (-1: no entry yet)
 };
 const MenuLoadCounters &menu_load_counters();
 // The entries loaded so far.
@@ -54,7 +55,8 @@ int GUI_begin_bar_menu(int level);
 int GUI_begin_popup_menu(void);
 // Appends one entry. Word 0 is the value rewritten by the type: 3 gives
 // -999, 4 gives -value, 1 and 9 give 0, -1 gives -888, others keep it. A
-// type-9 entry of level 1 is skipped while a bar is loaded and more than one
+// type-9 entry at the level of the bar's own menu files (the level of the
+// load's first entry) is skipped while a bar is loaded and more than one
 // closing line is still expected. An entry whose words or texts would pass
 // the end of a buffer is dropped with the warning "Warning. Buffer iptr
 // exceeded during popup/barmenu loading.".

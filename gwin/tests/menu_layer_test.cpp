@@ -103,6 +103,21 @@ TEST_F(MenuLayer, ABarIsBuiltAtItsLastClosingLineWithoutIt) {
     EXPECT_EQ(menu_load_counters().entries, 0);
 }
 
+TEST_F(MenuLayer, TheClosingLinesOfTheBarsFilesAreSkippedAtWhateverLevelTheyRun) {
+    g_built = Built();
+    menu_bar_hooks().begin = [](int) {};
+    menu_bar_hooks().build = [](int, const MenuEntrySet &e) { g_built.entries = RecordingShell::entry_lines(e); };
+    ASSERT_EQ(GUI_begin_bar_menu(2), 1);
+    GUI_add_menu_entry(3, 0, 1, "Tools", "");
+    GUI_add_menu_entry(3, 1, 2, "Line", "LINES");
+    GUI_add_menu_entry(3, 0, 9, "%", "");  // the first file's end
+    GUI_end_menu_file(0);
+    GUI_add_menu_entry(3, 0, 1, "Windows", "");
+    GUI_add_menu_entry(3, 0, 9, "%", "");  // the last: counted, then discounted
+    GUI_end_menu_file(0);
+    EXPECT_EQ(g_built.entries, (std::vector<std::string>{"0 Tools:", "1 Line:LINES", "0 Windows:"}));
+}
+
 TEST_F(MenuLayer, AFullEntryBufferDropsTheEntryWithAWarning) {
     OutputCapture out;
     GUI_begin_popup_menu();

@@ -88,6 +88,19 @@ TEST_F(WindowStatements, GwindowCreatesRenamesActivatesAndDeletesInMdiMode) {
     EXPECT_EQ(out.lines().size(), 1u);
 }
 
+TEST_F(WindowStatements, FloatingAnswersAWindowOnlyForFloatAndDockInTheMdiModes) {
+    GIF2_set_windowing_mode(kModeMdi);
+    gst_gwindow_set_id(2);
+    gst_gwindow_set_title("two");
+    ASSERT_EQ(gst_gwindow_apply(), 1);
+    EXPECT_NE(shell_.float_gwindow(2, 1), kNoWindow);
+    EXPECT_NE(shell_.float_gwindow(2, 0), kNoWindow);
+    EXPECT_EQ(shell_.float_gwindow(2, 2), kNoWindow);
+    EXPECT_EQ(shell_.float_gwindow(9, 1), kNoWindow);  // no such window
+    GIF2_set_windowing_mode(kModeTabbed);
+    EXPECT_EQ(shell_.float_gwindow(2, 1), kNoWindow);
+}
+
 TEST_F(WindowStatements, ArrangeModeOutsideOneToEightIsRefused) {
     OutputCapture out;
     EXPECT_EQ(gst_gwindow_set_arrange(9), 0);

@@ -92,7 +92,7 @@ bool holds(const Map &map, PanelWindowId window) {
 
 BarKind BarRegistry::bar_kind(PanelWindowId window) const {
     if (window == 0) return BarKind::kNone;
-    if (window == status_window_) return BarKind::kStatusBar;
+    if (window != 0 && window == status_window_) return BarKind::kStatusBar;
     for (BarKind k : {BarKind::kToolBar, BarKind::kTabBar, BarKind::kPageBar, BarKind::kDialogBar, BarKind::kFixedBar}) {
         const auto family = by_window_.find(k);
         if (family != by_window_.end() && holds(family->second, window)) return k;
@@ -102,7 +102,7 @@ BarKind BarRegistry::bar_kind(PanelWindowId window) const {
 
 BarKind BarRegistry::panel_bar_kind(PanelWindowId window) const {
     if (window == 0) return BarKind::kNone;
-    if (window == status_window_) return BarKind::kStatusBar;
+    if (window != 0 && window == status_window_) return BarKind::kStatusBar;
     const auto tools = by_window_.find(BarKind::kToolBar);
     if (tools != by_window_.end() && holds(tools->second, window)) return BarKind::kToolBar;
     if (holds(tab_pages_, window)) return BarKind::kTabBar;
@@ -175,6 +175,10 @@ void BarRegistry::note_control_text(PanelWindowId window, int control) {
 int BarRegistry::control_of_key(PanelWindowId window, int control) const {
     const auto k = control_numbers_.find(control_key(window, control));
     return k == control_numbers_.end() ? 0 : k->second;
+}
+
+void BarRegistry::forget_control(PanelWindowId window, int control) {
+    control_numbers_.erase(control_key(window, control));
 }
 
 void BarRegistry::register_list(int list, int panel, void *control) {

@@ -76,6 +76,8 @@ public:
     // "%d@%d" of the panel window and the control -> control number.
     void note_control_text(PanelWindowId window, int control);
     int control_of_key(PanelWindowId window, int control) const;
+    // The control was removed from its panel: its key goes.
+    void forget_control(PanelWindowId window, int control);
 
     // Lists and grids of panels.
     void register_list(int list, int panel, void *control);

@@ -5,7 +5,10 @@
 
 #include "kernel/state/settings.h"
 #include "shell/core/control_events.h"
+#include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
+#include "shell/core/line_roads.h"
+#include "shell/core/startup_text.h"
 #include "shell/core/window_macros.h"
 
 bool shell_valid_panel(int panel) { return panel >= 0 && panel <= 97; }
@@ -107,6 +110,21 @@ void split_page_caption(const std::string &caption, std::string *text, std::stri
     }
     *text = caption.substr(0, hash);
     *image = caption.substr(hash + 1);
+}
+
+int shell_toolbar_context_click(int panel) {
+    if (!shell_valid_panel(panel)) return 0;
+    GuiEvent e;
+    e.mn = panel;
+    e.wt = kWtControl;
+    e.st = " ";
+    shell_post_gui_event(e);
+    char *value = vel_getenv("TOOLBAR_CONTEXT_ACTION");
+    const std::string action = value ? value : "";
+    std::free(value);
+    if (action.empty()) return 0;
+    shell_run_action(shell_action(action, shell_kernel_port().python_state()), shell_execute_text);
+    return 1;
 }
 
 void shell_report_bar_placement(int panel, int panel_kind, const BarPlace &place) {

@@ -116,3 +116,7 @@ private:
 // stays until the action closes the panel. Unset: nothing. 1 when the
 // action was set.
 int shell_panel_bar_close(int panel);
+// A right click on an empty part of a toolbar: posts (0, 0, panel, 0, 5,
+// " ") and runs TOOLBAR_CONTEXT_ACTION as the root window's actions run
+// (a ".cmd" file with "do"). 1 when an action ran.
+int shell_toolbar_context_click(int panel);

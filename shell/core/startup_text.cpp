@@ -1,5 +1,6 @@
 // Start-up command and window-event actions.
 #include "shell/core/startup_text.h"
+#include "shell/core/window_facade.h"
 
 #include <algorithm>
 #include <cctype>
@@ -63,7 +64,8 @@ void shell_run_action(const ShellAction &action, int (*run_command)(const char *
 
 bool shell_close_main_window(void) {
     if (run_window_action("ROOT_CLOSE_ACTION")) return false;
-    shell_close_program();
+    // A close asked for again while the program ends runs nothing more.
+    shell_exit_once();
     return true;
 }
 

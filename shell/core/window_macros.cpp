@@ -161,3 +161,18 @@ FocusChange frame_focus_change(FrameMacroState &s, int previous, int id, bool ar
     }
     return c;
 }
+
+CreationHandover creation_focus_handover(int *first_window, int previous, int id) {
+    CreationHandover h;
+    if (previous == id) return h;
+    if (*first_window) {
+        *first_window = 0;
+        return h;
+    }
+    if (previous >= 0) {
+        h.lose = h.get = true;
+    } else if (previous == -1) {
+        h.get = h.queued = true;
+    }
+    return h;
+}

@@ -65,3 +65,15 @@ struct FocusChange {
     bool lose = false, get = false, swap_panels = false, show_own_panels = false;
 };
 FocusChange frame_focus_change(FrameMacroState &state, int previous, int id, bool arranging);
+
+// The focus handover when a graphics window's frame is made, from the
+// window of the active MDI child (previous; -1 when none is active) to the
+// new window id: the first frame the program makes (window 1 at start-up)
+// clears first_window and runs nothing; after it, with a window active,
+// the lose macro of previous then the get macro of id run at once; with
+// none active only the get macro runs, queued behind the statement; any
+// other negative previous, or the same window, runs nothing.
+struct CreationHandover {
+    bool lose = false, get = false, queued = false;
+};
+CreationHandover creation_focus_handover(int *first_window, int previous, int id);

@@ -263,3 +263,30 @@ TEST(FrameFocus, TheFirstChangeOntoAWindowOtherThanOneOnlyArms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CreationHandover, TheFirstFrameRunsNothingThenLoseAndGetOrAQueuedGet) {
+    struct Case {
+        int first, previous, id;
+        bool lose, get, queued;
+        int first_after;
+    } cases[] = {
+        {1, -1, 1, false, false, false, 0},  // window 1 at start-up
+        {0, 1, 2, true, true, false, 0},     // from window 1 to the new window 2
+        {0, -1, 3, false, true, true, 0},    // no child active: the get macro, queued
+        {0, -5, 3, false, false, false, 0},
+        {0, 2, 2, false, false, false, 0},
+        {1, 2, 2, false, false, false, 1},   // the same window keeps the flag
+    };
+    for (const Case &c : cases) {
+        int first = c.first;
+        const CreationHandover h = creation_focus_handover(&first, c.previous, c.id);
+        EXPECT_EQ(h.lose, c.lose) << c.previous << "->" << c.id;
+        EXPECT_EQ(h.get, c.get) << c.previous << "->" << c.id;
+        EXPECT_EQ(h.queued, c.queued) << c.previous << "->" << c.id;
+        EXPECT_EQ(first, c.first_after) << c.previous << "->" << c.id;
+    }
+}
+
+}  // namespace

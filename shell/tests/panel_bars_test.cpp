@@ -144,6 +144,31 @@ TEST_F(Placement, TheCloseButtonPostsTheCloseEventAndRunsTheActionWithThePanel) 
     unsetenv("MENU_CLOSE_ACTION");
 }
 
+TEST_F(Placement, AToolbarsContextClickPostsItsPanelAndRunsTheAction) {
+    g_close.clear();
+    ShellKernelPort &k = shell_kernel_port();
+    k.erase_rubber_band = [] {};
+    k.store_event = [](const GuiEvent &e) {
+        g_close.push_back("event " + std::to_string(e.mn) + " " + std::to_string(e.bn) + " " + std::to_string(e.wt) +
+                          " '" + e.st + "'");
+    };
+    k.clear_prompt_shown = [] {};
+    k.reset_input_state = [] {};
+    k.python_run_line = [](const char *) { return 0; };
+    k.enter_line = [](const char *line) { g_close.push_back(std::string("line '") + line + "'"); };
+    unsetenv("TOOLBAR_CONTEXT_ACTION");
+    EXPECT_EQ(shell_toolbar_context_click(6), 0);
+    EXPECT_EQ(g_close, (std::vector<std::string>{"event 6 0 5 ' '"}));
+    g_close.clear();
+    setenv("TOOLBAR_CONTEXT_ACTION", "ctx.cmd", 1);
+    EXPECT_EQ(shell_toolbar_context_click(6), 1);
+    EXPECT_EQ(g_close, (std::vector<std::string>{"event 6 0 5 ' '", "line 'do ctx.cmd'"}));
+    g_close.clear();
+    EXPECT_EQ(shell_toolbar_context_click(98), 0);
+    EXPECT_TRUE(g_close.empty());
+    unsetenv("TOOLBAR_CONTEXT_ACTION");
+}
+
 TEST(PanelBars, CheckBoxesPostTheirStatesAndThreeStateBoxesCycle) {
     CheckState s = CheckState::kUnchecked;
     std::vector<std::string> posted;

@@ -17,6 +17,10 @@
 #include "shell/core/startup_text.h"
 #include "shell/wx/child_frames.h"
 #include "shell/wx/history_dialog.h"
+#include "shell/wx/kernel_menus.h"
+#include "shell/wx/status_bar.h"
+#include "shell/core/window_facade.h"
+#include "kernel/state/startup.h"
 #include "shell/wx/panel_shell_wx.h"
 #include "shell/wx/window_menu.h"
 
@@ -40,6 +44,10 @@ void focus_command_edit() {
     if (g_frame) g_frame->command_edit()->SetFocus();
 }
 
+void show_prompt(const char *text) {
+    if (g_frame) g_frame->status_bar()->set_prompt(text);
+}
+
 }  // namespace
 
 CMainFrame *main_frame() { return g_frame; }
@@ -55,9 +63,9 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     auto *history = new wxButton(centre_, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     history->SetToolTip("Command history");
     history->Bind(wxEVT_BUTTON, [this](wxCommandEvent &) { open_history(); });
-    auto *menus = new wxMenuBar;
-    menus->Append(make_window_menu(this), "&Window");
-    SetMenuBar(menus);
+    kernel_menus().attach(this);
+    status_ = new CEnhancedStatusBar(this, read_switch("STATUSBAR_COORDINATES", kOnWhenY) != 0);
+    SetStatusBar(status_);
     command_history().ReadDuplicatesSetting();
     command_history().ReadOrderSetting();
     log_ = std::make_unique<MessageLog>(*message_, MessageLog::read_buffer_size(),
@@ -89,14 +97,17 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     Bind(wxEVT_TIMER, &CMainFrame::on_tick, this, kTickTimerId);
     shell_set_print_sink(print_to_message_window);
     shell_set_focus_hook(focus_command_edit);
+    shell_set_prompt_sink(show_prompt);
     tick_timer_.Start(kTickMs);
 }
 
 CMainFrame::~CMainFrame() {
     wx_panels_frame_closing();
+    kernel_menus().detach();
     bars_.UnInit();
     shell_set_print_sink(nullptr);
     shell_set_focus_hook(nullptr);
+    shell_set_prompt_sink(nullptr);
     if (g_frame == this) g_frame = nullptr;
 }
 
@@ -142,6 +153,7 @@ void CMainFrame::on_char_hook(wxKeyEvent &event) {
         if (!shell_escape_key()) event.Skip();
         return;
     }
+    if (key == WXK_TAB && !event.ControlDown() && wx_panels_tab_key(event.ShiftDown())) return;
     if (key == WXK_TAB && event.ControlDown()) {
         area_->next_window();
         return;
@@ -168,5 +180,6 @@ void CMainFrame::on_tick(wxTimerEvent &) {
     if (++ticks_ % kTicksPerRefresh == 0) {
         refresh_graphics();
         wx_panels_report_placements();
+        kernel_menus().follow_windows();
     }
 }

@@ -49,6 +49,9 @@ public:
     // The manager of the bars docked on the frame's sides or floated out
     // of it; the frame's own windows are its centre.
     wxAuiManager &bars() { return bars_; }
+    // The status bar: the prompt, the coordinates, the status-bar panel's
+    // controls.
+    class CEnhancedStatusBar *status_bar() { return status_; }
     wxWindow *centre() { return centre_; }
 
 private:
@@ -60,6 +63,7 @@ private:
 
     wxAuiManager bars_;
     wxWindow *centre_ = nullptr;
+    class CEnhancedStatusBar *status_ = nullptr;
     MdiArea *area_ = nullptr;
     class CHistoryDialog *history_ = nullptr;
     MessageText *message_ = nullptr;

@@ -220,6 +220,14 @@ void MdiArea::restore(int window) {
     else if (CChildExtFrame *f = floating(window)) f->Restore();
 }
 
+void MdiArea::restore_first_window() {
+    CChildFrame *c = child(1);
+    if (!c || (!c->minimised() && !c->zoomed())) return;
+    c->macros().skip_restore_macro = 1;
+    c->system_command(FrameCommand::kRestore);
+    c->macros().skip_restore_macro = 0;
+}
+
 void MdiArea::show(int window, bool shown) {
     if (CChildFrame *c = child(window)) c->Show(shown);
     else if (CChildExtFrame *f = floating(window)) f->Show(shown);

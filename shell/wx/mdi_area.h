@@ -48,6 +48,9 @@ public:
     void maximize(int window);
     void minimize(int window);
     void restore(int window);
+    // Restores graphics window 1's MDI child before an arrangement,
+    // without its restore macro.
+    void restore_first_window();
     void show(int window, bool shown);
     // Moves the window's view into a new floating frame placed where its
     // child was, and back into a new MDI child; false when the window has

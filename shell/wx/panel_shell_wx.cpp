@@ -2,6 +2,7 @@
 #include "shell/wx/panel_shell_wx.h"
 
 #include <wx/app.h>
+#include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -32,6 +33,12 @@
 #include "shell/core/bar_registry.h"
 #include "shell/core/dynamic_ids.h"
 #include "shell/core/list_file.h"
+#include "shell/core/gui_event.h"
+#include "shell/core/line_roads.h"
+#include "shell/core/toolbar_rules.h"
+#include "kernel/state/settings.h"
+#include "shell/wx/bar_images.h"
+#include "shell/wx/status_bar.h"
 #include "shell/wx/main_frame.h"
 
 struct WxPanelShell::Bar {
@@ -40,7 +47,11 @@ struct WxPanelShell::Bar {
     wxScrolledWindow *scroller = nullptr;   // a dialog bar's scroll container
     wxBookCtrlBase *book = nullptr;         // a tab or page bar's pages
     int page_of = 0;                        // a page: the panel of its container
-    wxPanel *window = nullptr;              // the panel window the controls live in
+    wxWindow *window = nullptr;             // the panel window the controls live in
+    wxAuiToolBar *toolbar = nullptr;        // a toolbar panel: its bar (also the window)
+    bool status = false;                    // the status-bar panel: the window is the status bar
+    ToolbarButtons tools;                   // a toolbar's controls with their command ids
+    std::vector<int> tab_list;              // toolbar and status bar: Tab's controls, in the order added
     BarPlan plan;
     int command_id = 0;
     bool pane = false;  // managed by the frame's dock manager
@@ -88,18 +99,14 @@ void paint_colour_button(wxWindow *button, uint32_t rgb) {
     button->Refresh();
 }
 
-// An image file of a button: a name containing ".ico" is read as an icon,
-// any other as a bitmap; half: at half its size. A file that cannot be
-// read gives no image (and no message box of the toolkit's).
+// An image file of a button (the transparency colour made transparent);
+// half: at half its size. A file that cannot be read gives no image (and
+// no message box of the toolkit's).
 wxBitmap panel_image(const std::string &file, bool half) {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
-    wxLogNull quiet;
-    wxImage image;
-    const wxString path = wxString::FromUTF8(velko::layer_host_path(file));
-    if (!image.LoadFile(path, file.find(".ico") != std::string::npos ? wxBITMAP_TYPE_ICO : wxBITMAP_TYPE_ANY))
-        return wxBitmap();
-    if (half && image.GetWidth() > 1 && image.GetHeight() > 1)
-        image.Rescale(image.GetWidth() / 2, image.GetHeight() / 2, wxIMAGE_QUALITY_HIGH);
+    const wxBitmap full = load_bar_image(file, 0, 0, false);
+    if (!half || !full.IsOk() || full.GetWidth() < 2 || full.GetHeight() < 2) return full;
+    wxImage image = full.ConvertToImage();
+    image.Rescale(image.GetWidth() / 2, image.GetHeight() / 2, wxIMAGE_QUALITY_HIGH);
     return wxBitmap(image);
 }
 
@@ -119,6 +126,23 @@ DockSide side_of(int direction) {
     case wxAUI_DOCK_BOTTOM: return DockSide::kBottom;
     default: return DockSide::kTop;
     }
+}
+
+void release_id(int id) { dynamic_command_ids().Release(id); }
+
+// PATCH5468 beginning with y or Y puts the polling prefix before a toolbar
+// button's command.
+bool polling_prefix_on() {
+    const std::string v = setting_text_or("PATCH5468", "", 8);
+    return !v.empty() && (v[0] == 'y' || v[0] == 'Y');
+}
+
+bool toolbar_kind(int kind) { return (kind >= -5 && kind <= -2) || kind == -14; }
+
+bool is_separator_text(const std::string &text) {
+    std::string t;
+    for (char ch : text) t += char(std::tolower(static_cast<unsigned char>(ch)));
+    return t == "separator";
 }
 
 bool same(const BarPlace &a, const BarPlace &b) {
@@ -153,6 +177,7 @@ void WxPanelShell::detach() {
     for (auto &c : controls_) dynamic_command_ids().Release(c.second->command_id);
     for (auto &b : bars_) {
         dynamic_command_ids().Release(b.second->command_id);
+        b.second->tools.remove_all(release_id);
         bar_registry().forget_panel(b.first);
     }
     controls_.clear();
@@ -183,7 +208,9 @@ WxPanelShell::Control *WxPanelShell::dispatched(int panel, int button) {
     if (t.route == BarRegistry::Route::kTabPage || t.route == BarRegistry::Route::kPagePage)
         return control_of(t.panel, button);
     if (t.route != BarRegistry::Route::kFamily) return nullptr;
-    if (t.kind != BarKind::kDialogBar && t.kind != BarKind::kFixedBar) return nullptr;
+    if (t.kind != BarKind::kDialogBar && t.kind != BarKind::kFixedBar && t.kind != BarKind::kToolBar &&
+        t.kind != BarKind::kStatusBar)
+        return nullptr;
     return control_of(panel, button);
 }
 
@@ -217,10 +244,112 @@ void WxPanelShell::main_client_size(int *width, int *height) {
 }
 
 WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
-    // Toolbars and the status bar as panels are not made here yet: the
-    // layer makes a panel window and asks for it to be docked.
-    return records_.create_panel_bar(r);
+    if (!frame_ || !shell_valid_panel(r.panel) || (r.kind != -6 && !toolbar_kind(r.kind)))
+        return records_.create_panel_bar(r);
+    if (bars_.count(r.panel)) destroy_panel_bar(r.panel, handle_of(bars_[r.panel]->window));
+    auto bar = std::make_unique<Bar>();
+    bar->panel = r.panel;
+    bar->kind = r.kind;
+    Bar *b = bar.get();
+    if (r.kind == -6) {
+        // The status bar itself holds the panel's controls: a panel that
+        // had it before gives it up, and its controls go.
+        CEnhancedStatusBar *status = frame_->status_bar();
+        std::vector<int> holders;
+        for (const auto &o : bars_)
+            if (o.second->status) holders.push_back(o.first);
+        for (int h : holders) destroy_panel_bar(h, handle_of(status));
+        bar->status = true;
+        bar->window = bar->container = status;
+        bars_[r.panel] = std::move(bar);
+        bar_registry().register_panel(r.panel, id_of(status));
+        bar_registry().set_status_bar(id_of(status), b);
+        status->set_panel_height(r.height);
+        return handle_of(status);
+    }
+    // A toolbar docks on its side after the toolbars already there; -14
+    // stays at the top where the frame puts it.
+    const int side = r.kind == -2 ? wxAUI_DOCK_LEFT : r.kind == -3 ? wxAUI_DOCK_BOTTOM
+                     : r.kind == -4                 ? wxAUI_DOCK_RIGHT
+                                                    : wxAUI_DOCK_TOP;
+    const bool upright = side == wxAUI_DOCK_LEFT || side == wxAUI_DOCK_RIGHT;
+    auto *toolbar = new wxAuiToolBar(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_TEXT |
+                                         (upright ? wxAUI_TB_VERTICAL : wxAUI_TB_HORIZONTAL));
+    bar->toolbar = toolbar;
+    bar->window = bar->container = toolbar;
+    // A right click on the bar itself (not on a hosted control) runs the
+    // toolbar's context action.
+    const int panel = r.panel;
+    toolbar->Bind(wxEVT_RIGHT_DOWN, [panel](wxMouseEvent &event) {
+        wxTheApp->CallAfter([panel] { shell_toolbar_context_click(panel); });
+        event.Skip();
+    });
+    bar->plan.bar = BarKind::kToolBar;
+    bar->command_id = dynamic_command_ids().Allocate();
+    bars_[r.panel] = std::move(bar);
+    bar_registry().register_panel(r.panel, id_of(toolbar));
+    bar_registry().register_bar(BarKind::kToolBar, id_of(toolbar), b, b->command_id);
+    int position = 0;
+    for (const auto &o : bars_)
+        if (o.second->toolbar && o.second.get() != b) {
+            const wxAuiPaneInfo &p = frame_->bars().GetPane(o.second->toolbar);
+            if (p.IsOk() && p.IsDocked() && p.dock_direction == side) position = std::max(position, p.dock_pos + 1);
+        }
+    wxAuiPaneInfo info;
+    info.Name(wxString::Format("panel%d", r.panel))
+        .Caption(wxString::FromUTF8(r.title))
+        .ToolbarPane()
+        .Direction(side)
+        .Layer(10)
+        .Row(0)
+        .Position(position);
+    if (r.kind == -14) info.Floatable(false).Movable(false).Gripper(false).Dockable(false);
+    if (r.gwindow == -999 && r.kind != -14) {
+        wxPoint at = frame_->GetScreenPosition() + wxPoint(r.x, r.y);
+        if (r.x < 0 && r.y < 0) {
+            const wxRect f = frame_->GetScreenRect();
+            at = wxPoint(f.x + f.width / 2, f.y + f.height / 2);
+        }
+        info.Float().FloatingPosition(at);
+    }
+    toolbar->Realize();
+    frame_->bars().AddPane(toolbar, info);
+    frame_->bars().Update();
+    b->pane = true;
+    return handle_of(toolbar);
 }
+
+void WxPanelShell::fit_toolbar(Bar &b) {
+    b.toolbar->Realize();
+    wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
+    if (p.IsOk()) p.BestSize(b.toolbar->GetBestSize()).MinSize(b.toolbar->GetBestSize());
+    frame_->bars().Update();
+}
+
+std::vector<DockedToolbar> WxPanelShell::docked_toolbars() const {
+    std::vector<DockedToolbar> out;
+    if (!frame_) return out;
+    for (const auto &o : bars_) {
+        if (!o.second->toolbar) continue;
+        const wxAuiPaneInfo &p = frame_->bars().GetPane(o.second->toolbar);
+        if (!p.IsOk() || !p.IsShown()) continue;
+        DockedToolbar d;
+        d.floating = p.IsFloating();
+        d.side = p.dock_direction == wxAUI_DOCK_LEFT ? kAlignLeft : p.dock_direction == wxAUI_DOCK_RIGHT ? kAlignRight
+                 : p.dock_direction == wxAUI_DOCK_BOTTOM                                                ? kAlignBottom
+                                                                                                          : kAlignTop;
+        const wxRect r = o.second->toolbar->GetScreenRect();
+        d.left = r.x;
+        d.top = r.y;
+        d.right = r.GetRight() + 1;
+        d.bottom = r.GetBottom() + 1;
+        out.push_back(d);
+    }
+    return out;
+}
+
+int WxPanelShell::toolbars_edge_of(int side) const { return toolbars_edge(docked_toolbars(), side); }
 
 WindowHandle WxPanelShell::create_container_page(const PanelRequest &r) {
     // Tab bars and page bars dock and float as dialog bars do; their
@@ -390,8 +519,26 @@ void WxPanelShell::destroy_one(std::pair<int, int> key) {
     const auto c = controls_.find(key);
     if (c == controls_.end()) return;
     dynamic_command_ids().Release(c->second->command_id);
+    Bar *b = bar_of(key.first);
+    if (b && b->toolbar) {
+        // The toolbar holds the control's id: it goes back once, with the
+        // control's entries.
+        b->tools.remove(key.second, release_id);
+        if (wxWindow *w = c->second->window) {
+            wxWindow *tool = w->GetParent() == b->toolbar ? w : w->GetParent();
+            b->toolbar->DeleteTool(tool->GetId());
+            // The holder of a window that is no control goes with it.
+            if (tool != w) c->second->window = tool;
+        }
+    }
+    if (b && b->status && c->second->window) frame_->status_bar()->remove_control(c->second->window);
+    if (b) {
+        bar_registry().forget_control(id_of(b->window), key.second);
+        b->tab_list.erase(std::remove(b->tab_list.begin(), b->tab_list.end(), key.second), b->tab_list.end());
+    }
     if (c->second->window) c->second->window->Destroy();
     controls_.erase(c);
+    if (b && b->toolbar && frame_) fit_toolbar(*b);
 }
 
 int WxPanelShell::clear_bar_controls(int panel, WindowHandle window) {
@@ -400,6 +547,14 @@ int WxPanelShell::clear_bar_controls(int panel, WindowHandle window) {
     for (const auto &c : controls_)
         if (c.first.first == panel) keys.push_back(c.first);
     for (const auto &k : keys) destroy_one(k);
+    if (Bar *b = bar_of(panel)) {
+        if (b->toolbar) {
+            b->tools.remove_all(release_id);
+            b->toolbar->ClearTools();
+            fit_toolbar(*b);
+        }
+        if (b->status) frame_->status_bar()->remove_all();
+    }
     return 1;
 }
 
@@ -407,6 +562,15 @@ int WxPanelShell::destroy_panel_bar(int panel, WindowHandle window) {
     Bar *b = bar_of(panel);
     if (!b) return records_.destroy_panel_bar(panel, window);
     clear_bar_controls(panel, window);
+    if (b->status) {
+        // The status bar stays with its prompt pane; the panel keeps its
+        // window in the kernel's table (answer 2).
+        bar_registry().forget_panel(panel);
+        bar_registry().set_status_bar(0, nullptr);
+        bars_.erase(panel);
+        if (frame_) frame_->status_bar()->set_panel_height(0);
+        return 2;
+    }
     if (b->book) {
         // The pages go with their container.
         std::vector<int> pages;
@@ -475,7 +639,7 @@ void WxPanelShell::refit(int panel) {
 void WxPanelShell::report(Bar &b, bool always) {
     // A panel placed in the frame itself is never dragged: it keeps its
     // record as the panel command wrote it.
-    if (!frame_ || b.plan.bar == BarKind::kNone || b.plan.in_window) return;
+    if (!frame_ || b.plan.bar == BarKind::kNone || b.plan.in_window || b.toolbar || b.status) return;
     BarPlace place;
     wxRect rect = b.container->GetScreenRect();
     if (b.pane) {
@@ -501,6 +665,40 @@ void WxPanelShell::report(Bar &b, bool always) {
     shell_report_bar_placement(b.panel, b.kind, place);
 }
 
+bool WxPanelShell::tab_key(bool backwards) {
+    wxWindow *focused = wxWindow::FindFocus();
+    if (!focused) return false;
+    for (auto &o : bars_) {
+        Bar &b = *o.second;
+        if ((!b.toolbar && !b.status) || b.tab_list.empty()) continue;
+        const int panel = o.first;
+        const auto holds = [focused](const Control *c) {
+            if (!c || !c->window) return false;
+            if (c->window == focused) return true;
+            for (wxWindow *m : c->members)
+                if (m == focused) return true;
+            return false;
+        };
+        int from = -1;
+        for (size_t i = 0; i < b.tab_list.size() && from < 0; ++i)
+            if (holds(control_of(panel, b.tab_list[i]))) from = int(i);
+        if (from < 0) continue;
+        const int to = next_tab_entry(int(b.tab_list.size()), from, backwards, [&](int e) {
+            const Control *c = control_of(panel, b.tab_list[size_t(e)]);
+            return c && c->window && c->window->IsEnabled() && c->window->IsShown();
+        });
+        if (to < 0) return false;
+        Control *c = control_of(panel, b.tab_list[size_t(to)]);
+        wxWindow *target = c->members.empty() ? c->window : c->members.front();
+        for (wxWindow *m : c->members)
+            if (static_cast<wxRadioButton *>(m)->GetValue()) target = m;
+        target->SetFocus();
+        if (auto *edit = dynamic_cast<wxTextCtrl *>(target)) edit->SelectAll();
+        return true;
+    }
+    return false;
+}
+
 void WxPanelShell::report_placements() {
     for (auto &b : bars_) report(*b.second, false);
 }
@@ -522,9 +720,48 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
     c->command_id = dynamic_command_ids().Allocate();
     c->core.SetEventFields(r.button, c->command_id, r.panel);
     Control *cp = c.get();
+    if (b->toolbar && r.kind == 4 && is_separator_text(r.text)) {
+        // A separator keeps no id and no window.
+        b->tools.add(r.button, c->command_id, ToolbarButtons::Kind::kSeparator, release_id);
+        b->toolbar->AddSeparator();
+        fit_toolbar(*b);
+        return made;
+    }
+    if (b->toolbar && r.kind == 4) {
+        // A bar button: "icon#caption"; a doubled "#" puts the caption under
+        // the icon. It runs the command text it was given last.
+        std::string icon, caption;
+        split_icon_text(r.text, &icon, &caption);
+        const bool under = !icon.empty() && icon.back() == '#';
+        if (under) icon.pop_back();
+        auto *w = new wxButton(parent, wxID_ANY, wxString::FromUTF8(caption), wxDefaultPosition, wxDefaultSize,
+                               wxBU_EXACTFIT);
+        const wxBitmap picture = load_bar_image(icon, r.width > 0 ? r.width : 0, r.height > 0 ? r.height : 0, true);
+        if (picture.IsOk()) {
+            w->SetBitmap(picture);
+            w->SetBitmapPosition(under ? wxTOP : wxLEFT);
+        }
+        const int panel = r.panel, button = r.button;
+        Bar *owner = b;
+        w->Bind(wxEVT_BUTTON, [owner, panel, button](wxCommandEvent &) {
+            bool runs = false;
+            const std::string text = owner->tools.click(button, polling_prefix_on(), &runs);
+            if (!runs) return;
+            wxTheApp->CallAfter([panel, button, text] {
+                GuiEvent e;
+                e.mn = panel;
+                e.bn = button;
+                e.wt = kWtControl;
+                e.st = " ";
+                shell_post_gui_event(e);
+                shell_execute_text(text.c_str());
+            });
+        });
+        c->window = w;
+    }
     // The widgets keep the toolkit's own window ids: the pool's command ids
     // lie above the range the toolkit allows for windows.
-    switch (r.kind) {
+    if (!c->window) switch (r.kind) {
     case 1:
     case 4: {
         // An image button's text is the image file, "#" and the caption; a
@@ -532,7 +769,10 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         std::string caption = r.text, image;
         const size_t hash = r.kind == 4 ? r.text.find('#') : std::string::npos;
         bool under = false;
-        if (hash != std::string::npos) {
+        if (hash != std::string::npos && b->status) {
+            // A status-bar button splits at the last "#".
+            split_icon_text(r.text, &image, &caption);
+        } else if (hash != std::string::npos) {
             image = r.text.substr(0, hash);
             caption = r.text.substr(hash + 1);
             under = !caption.empty() && caption[0] == '#';
@@ -657,8 +897,8 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
     }
     default:
         if (is_slider(r.kind)) {
-            c->window = new wxSlider(parent, wxID_ANY, 0, 0, 100, at, size,
-                                     size.y > size.x ? wxSL_VERTICAL : wxSL_HORIZONTAL);
+            const bool upright = b->status ? status_slider_vertical(r.kind, size.x, size.y) : size.y > size.x;
+            c->window = new wxSlider(parent, wxID_ANY, 0, 0, 100, at, size, upright ? wxSL_VERTICAL : wxSL_HORIZONTAL);
             break;
         }
         // Kinds without a widget yet stay records.
@@ -667,14 +907,44 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
     }
     if (!r.tooltip.empty()) c->window->SetToolTip(wxString::FromUTF8(r.tooltip));
     c->window->Show();
+    made.window = handle_of(c->window);
+    const std::pair<int, int> key(r.panel, r.button);
+    if (b->toolbar) {
+        destroy_one(key);
+        // The toolbar keeps the id of each of its controls.
+        const bool bar_button = r.kind == 4;
+        b->tools.add(r.button, c->command_id,
+                     bar_button ? ToolbarButtons::Kind::kBarButton : ToolbarButtons::Kind::kHosted, release_id);
+        c->command_id = 0;
+        c->window->SetSize(size.x > 1 && !bar_button ? size : c->window->GetBestSize());
+        // The toolbar hosts controls only: a window of another kind (a
+        // colour box, a radio group) sits in a control of its own size.
+        auto *tool = dynamic_cast<wxControl *>(c->window);
+        if (!tool) {
+            tool = new wxControl(b->toolbar, wxID_ANY, wxDefaultPosition, c->window->GetSize(), wxBORDER_NONE);
+            c->window->Reparent(tool);
+            c->window->Move(0, 0);
+        }
+        b->toolbar->AddControl(tool);
+        controls_[key] = std::move(c);
+        if (tab_list_kind(r.kind)) b->tab_list.push_back(r.button);
+        fit_toolbar(*b);
+        return made;
+    }
+    if (b->status) {
+        destroy_one(key);
+        frame_->status_bar()->add_control(r.button, c->window, size.x);
+        controls_[key] = std::move(c);
+        if (tab_list_kind(r.kind)) b->tab_list.push_back(r.button);
+        return made;
+    }
     if (b->fit && !b->refit_pending) {
         b->refit_pending = true;
         const int panel = r.panel;
         wxTheApp->CallAfter([this, panel] { refit(panel); });
     }
-    made.window = handle_of(c->window);
-    destroy_one({r.panel, r.button});
-    controls_[{r.panel, r.button}] = std::move(c);
+    destroy_one(key);
+    controls_[key] = std::move(c);
     return made;
 }
 
@@ -728,6 +998,8 @@ void WxPanelShell::set_control_command(WindowHandle panel_window, int panel, int
     Control *c = control_of(panel, button);
     if (!c) return records_.set_control_command(panel_window, panel, button, command);
     c->core.SetCommandText(command);
+    if (Bar *b = bar_of(panel))
+        if (b->toolbar && command != ";") b->tools.set_text(button, command);
     bar_registry().note_control_text(PanelWindowId(panel_window), button);
 }
 
@@ -823,7 +1095,15 @@ int WxPanelShell::trigger_control(int panel, int button) {
 int WxPanelShell::enable_control(int panel, int button, int value) {
     Control *c = control_of(panel, button);
     if (!c) return records_.enable_control(panel, button, value);
-    if (value == -999) return 1;
+    Bar *b = bar_of(panel);
+    if (b && b->toolbar) {
+        if (value == 0 || value == 1) b->tools.set_mode(button, value);
+        else if (value != -999) return b->tools.command_id(button);
+    }
+    if (value == -999) {
+        c->pushed = !c->pushed;
+        return 1;
+    }
     c->window->Enable(value != 0);
     for (wxWindow *m : c->members) m->Enable(value != 0);
     return 1;
@@ -877,7 +1157,11 @@ int WxPanelShell::override_control(int panel, int button, WindowHandle window) {
     return records_.override_control(panel, button, window);
 }
 
-void WxPanelShell::show_status_coordinates(double x, double y, double z) { records_.show_status_coordinates(x, y, z); }
+void WxPanelShell::show_status_coordinates(double x, double y, double z) {
+    if (!frame_) return records_.show_status_coordinates(x, y, z);
+    frame_->status_bar()->show_coordinates(x, y, z);
+    shell_focus_command_edit();
+}
 
 // --- what stays records for now ---
 
@@ -944,5 +1228,7 @@ WxPanelShell &wx_panel_shell() {
 }
 
 void wx_panels_frame_closing() { wx_panel_shell().detach(); }
+
+bool wx_panels_tab_key(bool backwards) { return wx_panel_shell().tab_key(backwards); }
 
 void wx_panels_report_placements() { wx_panel_shell().report_placements(); }

@@ -10,8 +10,12 @@
 // the pool and is entered in the bar registry; bars report their place
 // into the panel's record whenever it changes.
 //
-// What has no widget yet (toolbars and the status bar as panels, tab and
-// page bars' styles, spin controls, multicolumn combos, rich edits, list
+// Toolbar panels (kinds -2..-5 docked on their side, -14 fixed at the top)
+// are toolbars of the dock manager holding bar buttons ("icon#caption",
+// which run their command text), separators and hosted controls; the
+// status-bar panel (-6) puts its controls into panes of the status bar.
+//
+// What has no widget yet (tab and page bars' styles, spin controls, multicolumn combos, rich edits, list
 // windows, grids and tree views) stays a record of the headless panel
 // shell, as in the text-only mode.
 #pragma once
@@ -24,6 +28,7 @@
 #include "gwin/panels/headless_panels.h"
 #include "shell/core/control_events.h"
 #include "shell/core/panel_bars.h"
+#include "shell/core/toolbar_rules.h"
 
 class CMainFrame;
 class wxWindow;
@@ -39,6 +44,10 @@ public:
     void detach();
     // Reports every bar whose place changed since its last report.
     void report_placements();
+    // Tab (backwards: Shift+Tab) on a control of a toolbar or of the status
+    // bar: the focus goes round that bar's tab list. False when the focus
+    // is on none of them (the key goes on as usual).
+    bool tab_key(bool backwards);
 
     // What the bars and controls look like now (tests of the window).
     struct ControlView {
@@ -50,6 +59,9 @@ public:
     // The pages of a tab or page bar (null: the panel has none).
     class wxBookCtrlBase *pages(int panel) const;
     HeadlessPanelShell &records() { return records_; }
+    // The edge the toolbars docked on a side reach (screen coordinates;
+    // side kAlignTop ...), -1 when none is docked there.
+    int toolbars_edge_of(int side) const;
 
     void main_client_size(int *width, int *height) override;
     WindowHandle create_panel_bar(const PanelRequest &r) override;
@@ -137,6 +149,9 @@ private:
     // A panel defined without a size grows to hold its controls.
     void refit(int panel);
     void fill_from_list_file(Control &c, const std::string &file, char separator);
+    // A toolbar's pane takes the size of its tools.
+    void fit_toolbar(Bar &b);
+    std::vector<DockedToolbar> docked_toolbars() const;
 
     CMainFrame *frame_ = nullptr;
     HeadlessPanelShell records_;
@@ -149,3 +164,4 @@ WxPanelShell &wx_panel_shell();
 // Called by the main frame: as it closes, and on its timer.
 void wx_panels_frame_closing();
 void wx_panels_report_placements();
+bool wx_panels_tab_key(bool backwards);

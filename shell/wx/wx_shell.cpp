@@ -2,17 +2,21 @@
 // parts.
 #include "shell/wx/wx_shell.h"
 
+#include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
 #include "gwin/window_table.h"
+#include "shell/core/description_files.h"
 #include "shell/core/frame_registry.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/message_box_layout.h"
 #include "shell/core/message_log.h"
+#include "shell/core/window_macros.h"
 #include "shell/wx/child_frames.h"
 #include "shell/wx/graphics_view.h"
 #include "shell/wx/help_view.h"
+#include "shell/wx/kernel_menus.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_area.h"
 #include "shell/wx/message_box_dialog.h"
@@ -23,6 +27,7 @@ void WxShell::attach(CMainFrame *frame) {
     if (!area) return;
     const FramePlacement p = frame_placement(1);
     area->create_child(1, frame_title(1), {p.x, p.y, p.width, p.height}, false);
+    creation_focus_handover(&first_window_, -1, 1);
     area->show_active(1);
 }
 
@@ -34,10 +39,17 @@ WindowHandle WxShell::create_gwindow_frame(int id, const std::string &title, int
     client_size(h, &client_width, &client_height);
     const FramePlacement p = frame_placement(id);
     const bool maximised = client_width != p.width || client_height != p.height;
+    // The window of the active MDI child before this one (-1: none).
+    const int current = frame_registry().current_window;
+    const int previous = area->child(current) ? current : -1;
     if (!area->create_child(id, title, {p.x, p.y, client_width, client_height}, maximised)) {
         HeadlessShell::delete_gwindow_frame(id);
         return kNoWindow;
     }
+    const CreationHandover handover = creation_focus_handover(&first_window_, previous, id);
+    if (handover.lose) shell_run_window_macro(WindowMacro::kLoseFocus, previous);
+    if (handover.get && !handover.queued) shell_run_window_macro(WindowMacro::kGetFocus, id);
+    if (handover.get && handover.queued) wxTheApp->CallAfter([id] { shell_run_window_macro(WindowMacro::kGetFocus, id); });
     return h;
 }
 
@@ -87,6 +99,9 @@ void WxShell::tile_gwindows(int kind, int id) {
     MdiArea *area = mdi_area();
     const int mode = GIF2_get_windowing_mode();
     if (area && (mode == kModeMdi || mode == kModeTabbedMdi)) {
+        // Window 1 comes back first when the window tiled is an MDI child;
+        // its restore macro does not run for it.
+        if (area->child(id)) area->restore_first_window();
         // The kernel's kinds: 3 side by side, 2 one above the other.
         area->tile(kind == kTileHorizontal ? kTileColumns : kTileRows);
         note_placements();
@@ -130,6 +145,7 @@ WindowHandle WxShell::float_gwindow(int id, int flag) {
     MdiArea *area = mdi_area();
     const int mode = GIF2_get_windowing_mode();
     const bool mdi = mode == kModeMdi || mode == kModeTabbedMdi;
+    if (flag != 0 && flag != 1) return kNoWindow;
     // Floating a floating window, or fixing a fixed one, changes nothing.
     if (area && mdi && (flag != 0) == (area->floating(id) != nullptr)) return GIF2_get_window_handle(id);
     const WindowHandle h = HeadlessShell::float_gwindow(id, flag);
@@ -189,19 +205,29 @@ void WxShell::warp_pointer(int id, int x, int y) {
 
 int WxShell::show_popup_menu(const MenuEntrySet &entries, int x, int y) {
     if (!frame_ || !frame_->graphics_view()) return HeadlessShell::show_popup_menu(entries, x, y);
-    wxMenu menu;
-    const int first = wxID_HIGHEST + 1;
-    for (int i = 0; i < entries.count; ++i) {
-        const std::string text = entries.text(i), command = entries.command(i);
-        if (text.empty() && command.empty()) {
-            menu.AppendSeparator();
-            continue;
-        }
-        wxMenuItem *item = menu.Append(first + i, wxString::FromUTF8(text.empty() ? command : text));
-        // Headings (value 0) and file rows (negative values) run nothing here.
-        if (command.empty() || entries.value(i) <= 0) item->Enable(false);
-    }
-    const int chosen = frame_->graphics_view()->GetPopupMenuSelectionFromUser(menu, wxPoint(x, y));
-    if (chosen >= first && chosen < first + entries.count) shell_execute_text(entries.command(chosen - first).c_str());
-    return 1;
+    return kernel_menus().popup(entries, frame_->graphics_view(), wxPoint(x, y));
 }
+
+int WxShell::make_menubar(int append, const MenuEntrySet &entries) {
+    if (!frame_) return HeadlessShell::make_menubar(append, entries);
+    return kernel_menus().make(append, entries);
+}
+
+void WxShell::delete_menus() {
+    if (frame_) kernel_menus().remove();
+}
+
+WindowHandle WxShell::menubar_handle() {
+    wxMenuBar *bar = frame_ ? kernel_menus().bar() : nullptr;
+    return bar ? WindowHandle(reinterpret_cast<std::uintptr_t>(bar)) : kNoWindow;
+}
+
+void WxShell::set_menubar_item_state(int state, int menu, int item) {
+    if (frame_) kernel_menus().set_state(state, menu, item);
+}
+
+int WxShell::load_toolbar(int id, const std::string &file) { return shell_toolbar_from_file(id, file); }
+
+void WxShell::remove_toolbar(int id) { shell_toolbar_remove(id); }
+
+int WxShell::ribbon_operation(const RibbonRequest &request) { return shell_ribbon_operation(request); }

@@ -47,10 +47,20 @@ public:
     int file_dialog(const FileDialogRequest &request, std::string *path) override;
     int folder_dialog(const std::string &title, const std::string &description, int change,
                       const std::string &start, std::string *folder) override;
-    // A modal popup menu over the graphics area: entries with a command text
-    // are items whose command runs as a command line when chosen; the
-    // others are shown greyed (headings, file rows). 1 shown.
+    // A modal popup menu over the graphics area with its title, items and
+    // submenus; a chosen item posts WT 3 and runs its command. 1 shown.
     int show_popup_menu(const MenuEntrySet &entries, int x, int y) override;
+    // The kernel's menus behind the Window menu of the menu bar
+    // (kernel_menus.h).
+    int make_menubar(int append, const MenuEntrySet &entries) override;
+    void delete_menus() override;
+    WindowHandle menubar_handle() override;
+    void set_menubar_item_state(int state, int menu, int item) override;
+    // TOOLBAR and RIBBON go to the description-file builder
+    // (shell/core/description_files.h).
+    int load_toolbar(int id, const std::string &file) override;
+    void remove_toolbar(int id) override;
+    int ribbon_operation(const RibbonRequest &request) override;
     // The guide's page in the help view (help_view.cpp).
     int show_help_page(const std::string &title, const std::string &html, const std::string &folder) override;
     // The pointer onto the graphics window's view.
@@ -66,4 +76,5 @@ private:
 
     CMainFrame *frame_ = nullptr;
     int line_open_ = 0;
+    int first_window_ = 1;  // the first frame made runs no focus macros
 };

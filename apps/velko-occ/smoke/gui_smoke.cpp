@@ -75,6 +75,16 @@
 //                                 a fixed bar docks at the bottom and
 //                                 cannot float; its close button runs
 //                                 MENU_CLOSE_ACTION and the bar stays
+//   velko_gui_smoke menus         BAR puts Tools behind the Window menu;
+//                                 clicking Tools, Line draws the line and
+//                                 posts WT 4; FREEZE mb greys Tools on the
+//                                 screen, UNFREEZE mb brings it back; a
+//                                 toolbar panel docks at the top and its
+//                                 button runs its command with panel,
+//                                 button and WT 5; the coordinate pane
+//                                 follows the pointer while an input
+//                                 waits; BAR off leaves the Window menu
+//                                 alone and every id is back in the pool
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
@@ -82,7 +92,9 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dnd.h>
+#include <wx/aui/auibar.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/evtloop.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
@@ -117,6 +129,8 @@
 #include "shell/core/message_box_layout.h"
 #include "shell/wx/child_frames.h"
 #include "shell/wx/history_dialog.h"
+#include "shell/wx/kernel_menus.h"
+#include "shell/wx/status_bar.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/message_box_dialog.h"
 #include "shell/wx/panel_shell_wx.h"
@@ -184,9 +198,9 @@ void type_line(CMainFrame &frame, const std::string &line) {
 
 // A window's client area as the X server shows it, read from the root
 // window.
-wxImage screen_image(wxWindow *view) {
-    const wxSize size = view->GetClientSize();
-    const wxPoint origin = view->ClientToScreen(wxPoint(0, 0));
+wxImage screen_rect(const wxRect &rect) {
+    const wxSize size = rect.GetSize();
+    const wxPoint origin = rect.GetPosition();
     Display *display = XOpenDisplay(nullptr);
     if (!display) fail("cannot open the display to read pixels");
     XImage *shot = XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, unsigned(size.x),
@@ -205,6 +219,10 @@ wxImage screen_image(wxWindow *view) {
     XDestroyImage(shot);
     XCloseDisplay(display);
     return image;
+}
+
+wxImage screen_image(wxWindow *view) {
+    return screen_rect(wxRect(view->ClientToScreen(wxPoint(0, 0)), view->GetClientSize()));
 }
 
 // The graphics area of the current graphics window as the screen shows it.
@@ -458,8 +476,21 @@ void mdi_frames(CMainFrame &frame) {
     if (!one || one->command_id() != 42048) fail("window 1's frame is not registered with the first dynamic id");
     type_line(frame, "LINES;A (0,0,0),(10,10,0);;");
 
-    // A second window: a frame of its own with the next id, showing its own view.
+    // A second window: a frame of its own with the next id, showing its own
+    // view; made while window 1 is current, it runs window 1's lose macro
+    // and then its own get macro, once each.
+    setenv("GWINDOW_LOOSE_FOCUS", "lose.cmd", 1);
+    setenv("GWINDOW_GET_FOCUS", "get.cmd", 1);
     if (window_menu_new_window() != 2) fail("the second graphics window was not made: [" + message_text(frame) + "]");
+    unsetenv("GWINDOW_LOOSE_FOCUS");
+    unsetenv("GWINDOW_GET_FOCUS");
+    {
+        const std::string m = message_text(frame);
+        const size_t lose = m.find("lost 1"), get = m.find("got 2");
+        if (lose == std::string::npos || get == std::string::npos || get < lose || count_of(m, "lost ") != 1 ||
+            count_of(m, "got ") != 1)
+            fail("making window 2 did not run lose 1, then get 2, once each: [" + m + "]");
+    }
     CChildFrame *two = area->child(2);
     if (!two || two->command_id() != 42047 || !two->IsShown()) fail("window 2 has no frame of its own");
     if (gwin_current() != 2 || frame_registry().current_window != 2) fail("window 2 did not become current");
@@ -474,9 +505,18 @@ void mdi_frames(CMainFrame &frame) {
     if (!wait_for([&] { return screen_differs_from_window(two->view(), 2) == 0; }))
         fail("window 2's frame does not follow what is drawn in it");
 
-    // Tiling side by side, then one above the other, then cascading.
+    // Tiling side by side, then one above the other, then cascading. A
+    // minimised window 1 comes back first, without its restore macro.
+    setenv("GWINDOW_RESTORED_MACRO", "restored.cmd", 1);
+    area->minimize(1);
+    pump(100);
+    if (!one->minimised()) fail("window 1 did not minimise");
     const wxSize client = area->GetClientSize();
     window_menu_arrange(2);
+    pump(100);
+    unsetenv("GWINDOW_RESTORED_MACRO");
+    if (one->minimised()) fail("tiling did not restore window 1 first");
+    if (message_text(frame).find("restored for") != std::string::npos) fail("restoring window 1 for the tiling ran its macro");
     pump(100);
     FrameRect a = rect_of(frame, 2), b = rect_of(frame, 1);  // the active frame first
     if (!(a.x == 0 && a.y == 0 && b.y == 0 && b.x == a.width && a.width + b.width == client.x &&
@@ -882,6 +922,257 @@ void panel(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The strip of the main frame between its top edge and its client area:
+// the caption (none without a window manager) and the menu bar.
+wxRect menu_strip(CMainFrame &frame) {
+    const wxRect outer = frame.GetScreenRect();
+    const int top = frame.ClientToScreen(wxPoint(0, 0)).y;
+    return wxRect(outer.x, outer.y, outer.width, std::max(top - outer.y, 1));
+}
+
+int luminance(const unsigned char *p) { return (p[0] * 3 + p[1] * 6 + p[2]) / 10; }
+
+// The words of a screen strip: runs of columns holding dark (text) pixels,
+// joined across gaps narrower than a blank; their [first, last] columns.
+std::vector<std::pair<int, int>> words_of(const wxImage &strip) {
+    std::vector<std::pair<int, int>> words;
+    const int background = luminance(strip.GetData());
+    int gap = 100, start = -1, last = -1;
+    for (int x = 0; x < strip.GetWidth(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < strip.GetHeight() && !ink; ++y)
+            ink = background - luminance(strip.GetData() + 3 * (size_t(y) * size_t(strip.GetWidth()) + size_t(x))) > 60;
+        if (ink) {
+            if (gap > 8) {
+                if (start >= 0) words.emplace_back(start, last);
+                start = x;
+            }
+            last = x;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    if (start >= 0) words.emplace_back(start, last);
+    return words;
+}
+
+// The darkest pixel of the columns of the strip.
+int darkest(const wxImage &strip, int from, int to) {
+    int d = 255;
+    for (int x = from; x <= to; ++x)
+        for (int y = 0; y < strip.GetHeight(); ++y)
+            d = std::min(d, luminance(strip.GetData() + 3 * (size_t(y) * size_t(strip.GetWidth()) + size_t(x))));
+    return d;
+}
+
+// Saves the whole main frame (menu bar and status bar too) when
+// VELKO_GUI_SHOTS names a folder.
+void save_frame_shot(CMainFrame &frame, const char *name) {
+    const char *folder = std::getenv("VELKO_GUI_SHOTS");
+    if (!folder || !*folder) return;
+    wxInitAllImageHandlers();
+    const wxRect on_screen = frame.GetScreenRect().Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
+    screen_rect(on_screen).SaveFile(wxString(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+}
+
+void menus(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(300);
+    const size_t free_ids = dynamic_command_ids().free_count();
+    wxMenuBar *bar = frame.GetMenuBar();
+    if (!bar || bar->GetMenuCount() != 1 || bar->GetMenuLabelText(0) != "Window") fail("the bar does not start with the Window menu alone");
+    type_line(frame, "BAR file=bar, on");
+    if (!wait_for([&] { return bar->FindMenu("Tools") == 1 && bar->FindMenu("Windows") == 2; })) {
+        std::string titles;
+        for (size_t m = 0; m < bar->GetMenuCount(); ++m) titles += "<" + bar->GetMenuLabelText(m).ToStdString() + ">";
+        fail("BAR did not put Tools and Windows into the menu bar: " + titles + " [" + message_text(frame) + "]");
+    }
+    // Grid carries its shortcut and a check mark, Mark its image.
+    wxMenu *tools_menu = bar->GetMenu(1);
+    const int grid_at = tools_menu->FindItem("Grid");
+    wxMenuItem *grid = grid_at == wxNOT_FOUND ? nullptr : tools_menu->FindItem(grid_at);
+    if (!grid || !grid->IsCheckable() || !grid->IsChecked() || grid->GetItemLabel() != "Grid\tCtrl+G")
+        fail("the item Grid has no shortcut or no check mark");
+    const int mark_at = tools_menu->FindItem("Mark");
+    if (mark_at == wxNOT_FOUND || !tools_menu->FindItem(mark_at)->GetBitmap().IsOk()) fail("the item Mark has no image");
+    pump(300);
+    save_frame_shot(frame, "menus_bar.png");
+    const wxRect strip = menu_strip(frame);
+    const wxImage shown = screen_rect(strip);
+    if (const char *folder = std::getenv("VELKO_GUI_SHOTS"))
+        shown.SaveFile(wxString(folder) + "/menus_strip.png", wxBITMAP_TYPE_PNG);
+    const auto words = words_of(shown);
+    if (words.size() < 2) fail("the menu bar does not show two menu titles");
+    const std::pair<int, int> tools = words[1];
+    const int tools_dark = darkest(shown, tools.first, tools.second);
+    std::printf("menu titles at %d-%d and %d-%d, Tools darkest %d\n", words[0].first, words[0].second, tools.first,
+                tools.second, tools_dark);
+    std::fflush(stdout);
+
+    // A click on Tools, then on its first item Line: the line is drawn and
+    // the menu posted WT 4.
+    const wxImage before = screen_pixels(frame);
+    const wxPoint title(strip.x + (tools.first + tools.second) / 2, strip.y + strip.height / 2);
+    click_at(title);
+    pump(400);
+    save_frame_shot(frame, "menus_open.png");
+    click_at(wxPoint(title.x + 10, strip.GetBottom() + 16));
+    if (!wait_for([&] { return changed_pixels(before, screen_pixels(frame)) >= 5; }))
+        fail("choosing Tools, Line did not draw the line: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'menu', WT");
+    if (!wait_for([&] { return message_text(frame).find("menu 4") != std::string::npos; }))
+        fail("the menu item did not post WT 4: [" + message_text(frame) + "]");
+    // The menu marked as the window list lists the graphics windows when
+    // it opens.
+    if (words.size() < 3) fail("the menu bar does not show the Windows title");
+    const wxPoint windows_title(strip.x + (words[2].first + words[2].second) / 2, strip.y + strip.height / 2);
+    click_at(windows_title);
+    pump(400);
+    save_frame_shot(frame, "menus_window_list.png");
+    wxMenu *windows = bar->GetMenu(2);
+    bool listed = false;
+    for (wxMenuItem *item : windows->GetMenuItems())
+        if (item->GetItemLabelText().StartsWith("1 ") && item->IsChecked()) listed = true;
+    click_at(windows_title);  // closes it again
+    pump(300);
+    if (!listed) fail("the window list does not list graphics window 1");
+
+    // FREEZE greys the kernel's menus (the Window menu stays), UNFREEZE
+    // brings them back.
+    type_line(frame, "FREEZE mb");
+    if (!wait_for([&] { return !bar->IsEnabledTop(1) && bar->IsEnabledTop(0); })) fail("FREEZE mb did not grey Tools alone");
+    pump(300);
+    const int frozen_dark = darkest(screen_rect(strip), tools.first, tools.second);
+    if (frozen_dark < tools_dark + 40)
+        fail("the greyed Tools title looks as dark as before (" + std::to_string(frozen_dark) + ")");
+    type_line(frame, "UNFREEZE mb");
+    if (!wait_for([&] { return bar->IsEnabledTop(1); })) fail("UNFREEZE mb did not enable Tools");
+    pump(300);
+    if (darkest(screen_rect(strip), tools.first, tools.second) > tools_dark + 20) fail("the Tools title stayed grey");
+
+    // A toolbar at the top with two buttons; a click on the first runs its
+    // command and posts panel 6, button 1, WT 5.
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=6, pin=-5, title='Draw'");
+    type_line(frame, "OPTIONS panel=6, file=tb");
+    if (!wait_for([&] { return panels.control_view(6, 1).window && panels.control_view(6, 2).window; }))
+        fail("the toolbar's buttons were not made: [" + message_text(frame) + "]");
+    auto *toolbar = dynamic_cast<wxAuiToolBar *>(panels.bar_window(6));
+    if (!toolbar) fail("panel 6 is no toolbar");
+    wxAuiPaneInfo &pane = frame.bars().GetPane(toolbar);
+    if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP) fail("the toolbar is not docked at the top");
+    wxWindow *first = panels.control_view(6, 1).window;
+    if (!wait_for([&] { return first->IsShownOnScreen() && first->GetScreenRect().y < frame.graphics_view()->GetScreenRect().y; }))
+        fail("the toolbar's button is not shown above the graphics area");
+    if (panels.toolbars_edge_of(0x2000) < first->GetScreenRect().GetBottom()) fail("the top toolbars' edge is above the button");
+    pump(300);
+    save_frame_shot(frame, "menus_toolbar.png");
+    const wxImage before_tool = screen_pixels(frame);
+    click_at(centre_of(first));
+    if (!wait_for([&] { return changed_pixels(before_tool, screen_pixels(frame)) >= 5; }))
+        fail("the toolbar button did not draw its line: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'tool', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("tool 6 1 5") != std::string::npos; }))
+        fail("the toolbar button's event is not 6, 1, 5: [" + message_text(frame) + "]");
+    save_frame_shot(frame, "menus_tool_clicked.png");
+    // Tab and Shift+Tab go round the toolbar's edit and check box (the bar
+    // buttons are not in its tab list).
+    {
+        wxWindow *edit = panels.control_view(6, 3).window, *box = panels.control_view(6, 4).window;
+        if (!dynamic_cast<wxTextCtrl *>(edit) || !dynamic_cast<wxCheckBox *>(box)) fail("the toolbar's edit and check box were not made");
+        edit->SetFocus();
+        if (!wait_for([&] { return wxWindow::FindFocus() == edit; })) fail("the toolbar's edit does not take the focus");
+        wxUIActionSimulator sim;
+        sim.KeyDown(WXK_SHIFT);
+        sim.Char(WXK_TAB, wxMOD_SHIFT);
+        sim.KeyUp(WXK_SHIFT);
+        if (!wait_for([&] { return wxWindow::FindFocus() == box; })) fail("Shift+Tab on the first entry did not go to the last");
+        sim.Char(WXK_TAB);
+        if (!wait_for([&] { return wxWindow::FindFocus() == edit; })) fail("Tab on the last entry did not go to the first");
+    }
+    // A right click on the bar's empty part runs TOOLBAR_CONTEXT_ACTION.
+    {
+        const wxRect t = toolbar->GetScreenRect();
+        wxUIActionSimulator sim;
+        sim.MouseMove(wxPoint(t.GetRight() - 30, t.y + t.height / 2));
+        pump(100);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        if (!wait_for([&] { return message_text(frame).find("context of the bar") != std::string::npos; }))
+            fail("the right click on the toolbar did not run its context action: [" + message_text(frame) + "]");
+    }
+
+    // The coordinate pane follows the pointer while an input waits.
+    CEnhancedStatusBar *status = frame.status_bar();
+    if (!status->coordinates_on()) fail("STATUSBAR_COORDINATES did not switch the coordinate pane on");
+    type_line(frame, "COORDINATE panel=6, button=2, on");
+    const wxRect view = frame.graphics_view()->GetScreenRect();
+    std::vector<std::string> seen;
+    wxTimer mover;
+    int step = 0;
+    mover.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        wxUIActionSimulator sim;
+        sim.MouseMove(view.GetPosition() + wxPoint(60 + 80 * (step % 3), 60 + 50 * (step % 3)));
+        seen.push_back(status->GetStatusText(1).ToStdString());
+        if (++step == 8) mover.Stop();
+    });
+    mover.Start(250);
+    type_line(frame, "POLLING t=3000; 'move';;");
+    wait_for([&] { return step >= 8; });
+    mover.Stop();
+    std::string texts;
+    for (const std::string &t : seen) texts += "[" + t + "]";
+    std::printf("coordinate pane: %s\n", texts.c_str());
+    std::fflush(stdout);
+    std::vector<std::string> distinct;
+    for (const std::string &t : seen)
+        if (!t.empty() && std::find(distinct.begin(), distinct.end(), t) == distinct.end()) distinct.push_back(t);
+    if (distinct.size() < 2)
+        fail("the coordinate pane did not follow the pointer: " + texts + " [" + message_text(frame) + "]");
+    save_frame_shot(frame, "menus_status.png");
+    type_line(frame, "COORDINATE off");
+
+    // The status-bar panel puts its button and check box into panes of
+    // their own; its button posts panel 7; off, only the prompt pane and
+    // the coordinate pane stay.
+    const int status_height = status->GetSize().y;
+    type_line(frame, "PANEL panel=7, pin=-6, row=3");
+    type_line(frame, "OPTIONS panel=7, file=sb");
+    if (!wait_for([&] { return panels.control_view(7, 1).window && panels.control_view(7, 2).window; }))
+        fail("the status bar's controls were not made: [" + message_text(frame) + "]");
+    if (status->control_panes() != 2 || status->GetFieldsCount() != 4) fail("the status bar has no panes for its controls");
+    wxWindow *run = panels.control_view(7, 1).window;
+    if (run->GetParent() != status || run->GetLabel() != "Run") fail("the status bar's button is not Run");
+    // Its image's magenta (the default transparency colour) is transparent.
+    const wxImage icon = static_cast<wxButton *>(run)->GetBitmap().ConvertToImage();
+    if (!icon.IsOk() || !icon.HasAlpha() || icon.GetAlpha(0, 0) != 0 || icon.GetAlpha(8, 8) != 255)
+        fail("the status bar button's image did not take the transparency colour");
+    pump(300);
+    save_frame_shot(frame, "menus_status_controls.png");
+    click_at(centre_of(run));
+    type_line(frame, "TELL 'sb', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("sb 7 1 5") != std::string::npos; }))
+        fail("the status bar's button did not post 7, 1, 5: [" + message_text(frame) + "]");
+    type_line(frame, "PANEL off, panel=7");
+    if (!wait_for([&] { return status->control_panes() == 0; })) fail("PANEL off left the status bar's controls");
+    if (status->GetFieldsCount() != 2 || status->GetStatusText(0).empty()) fail("the prompt pane did not stay");
+    if (!wait_for([&] { return status->GetSize().y == status_height; })) fail("the status bar kept the panel's height");
+
+    // The toolbar and the bar go; their ids return to the pool.
+    type_line(frame, "PANEL off, panel=6");
+    if (!wait_for([&] { return panels.bar_window(6) == nullptr; })) fail("PANEL off left the toolbar");
+    type_line(frame, "BAR off");
+    if (!wait_for([&] { return bar->FindMenu("Tools") == wxNOT_FOUND; })) fail("BAR off left Tools in the menu bar");
+    if (bar->GetMenuCount() != 1) fail("BAR off did not leave the Window menu alone");
+    if (dynamic_command_ids().free_count() != free_ids) fail("the menus' and toolbar's ids did not return to the pool");
+    pump(300);
+    save_frame_shot(frame, "menus_off.png");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -894,6 +1185,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "popup") popup(frame);
     else if (g_scenario == "help") help(frame);
     else if (g_scenario == "panel") panel(frame);
+    else if (g_scenario == "menus") menus(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -913,6 +1205,11 @@ void make_home() {
     write("ask.cmd", "TELL 'asked on close'\n");
     if (g_scenario == "opengl_band") setenv("OPENGL", "yes", 1);
     if (g_scenario == "mdi_frames") write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
+    if (g_scenario == "mdi_frames") {
+        write("lose.cmd", "ARGUMENTS NUMERICS N\nTELL 'lost', N\n");
+        write("get.cmd", "ARGUMENTS NUMERICS N\nTELL 'got', N\n");
+    }
+    if (g_scenario == "mdi_frames") write("restored.cmd", "ARGUMENTS NUMERICS N\nTELL 'restored for', N\n");
     if (g_scenario == "drop") {
         write("a;b.cmd", "TELL 'semicolon file ran'\n");
         write("ok.cmd", "TELL 'dropped ok ran'\n");
@@ -927,6 +1224,26 @@ void make_home() {
         write("tools.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"
                            "2,1,5,8,3,0,1,8,'Snap':\n"
                            "3,1,9,8,3,0,1,4,'go.png#Go':\n");
+    if (g_scenario == "menus") {
+        setenv("STATUSBAR_COORDINATES", "y", 1);
+        setenv("TOOLBAR_CONTEXT_ACTION", "ctx.cmd", 1);
+        write("ctx.cmd", "TELL 'context of the bar'\n");
+        write("tools.men", "'Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n2 'Grid^Ctrl+G#ON' : TELL 'grid'\n"
+                           "3 'Mark@run.png' : TELL 'mark'\n");
+        write("bar.tab", "tools\nwin\n");
+        write("win.men", "'Windows'\n1 'Redraw' : REDRAW\n999 'list' : TELL 'list'\n");
+        write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n"
+                        "2,1,9,8,3,0,1,4,'none.bmp#Other':TELL 'other';;\n"
+                        "3,1,17,8,3,0,1,6,'text':\n"
+                        "4,1,25,8,3,0,1,8,'Snap':\n");
+        write("sb.tab", "1,1,1,8,2,0,1,4,'run.png#Run':TELL 'status run';;\n"
+                        "2,10,1,8,2,0,1,8,'Snap':\n");
+        wxImage run(16, 16);
+        run.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);  // the transparency colour
+        run.SetRGB(wxRect(4, 4, 8, 8), 0, 128, 0);
+        wxInitAllImageHandlers();
+        if (!run.SaveFile("run.png", wxBITMAP_TYPE_PNG)) fail("cannot write the status button's image");
+    }
     if (g_scenario == "popup")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
                          "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");

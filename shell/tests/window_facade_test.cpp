@@ -1,0 +1,104 @@
+// Named arguments of the command line, the prompt sink and the close
+// procedure run once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+#include "shell/core/kernel_port.h"
+#include "shell/core/description_files.h"
+#include "shell/core/window_facade.h"
+#include "kernel/messages/output.h"
+
+namespace {
+
+int g_closes = 0;
+std::string g_prompt;
+
+class WindowFacade : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char *argv[] = {"velko-occ", "-width=800", "-Empty=", "-Title=long"};
+        set_command_line_values(parse_command_line(4, argv));
+        g_closes = 0;
+        shell_kernel_port().close_program = [] { ++g_closes; };
+        shell_exit_once_reset();
+    }
+    void TearDown() override {
+        set_command_line_values(CommandLineOptions());
+        shell_kernel_port_reset();
+        shell_exit_once_reset();
+        shell_set_prompt_sink(nullptr);
+    }
+};
+
+TEST_F(WindowFacade, NamedArgumentsAnswerTheirValueAndLength) {
+    struct Case {
+        const char *name;
+        size_t size;
+        int answer;
+        const char *text;
+    } cases[] = {
+        {"width", 132, 3, "800"},
+        {"WIDTH", 132, 3, "800"},
+        {"empty", 132, 0, ""},
+        {"title", 3, 4, "lo"},  // cut to the buffer, the value's length answered
+        {"height", 132, -1, "untouched"},
+    };
+    for (const Case &c : cases) {
+        char out[132] = "untouched";
+        EXPECT_EQ(shell_get_named_argument(c.name, out, c.size), c.answer) << c.name;
+        EXPECT_STREQ(out, c.text) << c.name;
+    }
+    char text[132];
+    EXPECT_EQ(shell_parameter_text("width", text), 1);
+    EXPECT_STREQ(text, "800");
+    EXPECT_EQ(shell_parameter_text("nosuch", text), 0);
+    EXPECT_STREQ(text, "");
+}
+
+TEST_F(WindowFacade, TheCloseProcedureRunsOnceAndPromptsGoToTheSink) {
+    shell_exit_once();
+    shell_exit_once();
+    EXPECT_EQ(g_closes, 1);
+    shell_set_status_text("no sink yet");  // nowhere, no crash
+    shell_set_prompt_sink([](const char *text) { g_prompt = text; });
+    shell_set_status_text("Give a point");
+    EXPECT_EQ(g_prompt, "Give a point");
+    shell_set_status_text(nullptr);
+    EXPECT_EQ(g_prompt, "");
+}
+
+}  // namespace
+
+namespace {
+
+int g_built_id = 0;
+std::string g_built_file;
+
+TEST(DescriptionFiles, EmptySlotsSayWhatIsMissingAndFilledOnesAreCalled) {
+    RibbonRequest ribbon;
+    ribbon.operation = 10;
+    {
+        OutputCapture out;
+        EXPECT_EQ(shell_toolbar_from_file(3, "tools.kiro"), 0);
+        shell_toolbar_remove(3);
+        EXPECT_EQ(shell_ribbon_operation(ribbon), 0);
+        EXPECT_EQ(out.lines(), (std::vector<std::string>{
+                                   "(E) Toolbars from description files are not available: toolbar 3 from tools.kiro is not shown.",
+                                   "(E) Toolbars from description files are not available: toolbar 3.",
+                                   "(E) The ribbon is not available (operation 10)."}));
+    }
+    description_file_hooks().toolbar_from_file = [](int id, const char *file) {
+        g_built_id = id;
+        g_built_file = file;
+        return 1;
+    };
+    EXPECT_EQ(shell_toolbar_from_file(4, "bar.kiro"), 1);
+    description_file_hooks() = DescriptionFileHooks();
+    EXPECT_EQ(g_built_id, 4);
+    EXPECT_EQ(g_built_file, "bar.kiro");
+}
+
+}  // namespace
