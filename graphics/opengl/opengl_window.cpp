@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include "cmdlang/input/end_sequence.h"
 #include "graphics/display_hooks.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/grove.h"
@@ -19,6 +20,7 @@
 #include "graphics/projection/window_mapping.h"
 #include "kernel/messages/output.h"
 #include "model/api/api_hooks.h"
+#include "model/api/api_settings.h"
 #include "model/store/model_stack.h"
 #include "model/geometry/service_hooks.h"
 
@@ -116,6 +118,14 @@ void attach_opengl(void) {
     api.display_object_drop = drop_object;
     api.text_object_forget = OGL_forgetTextObject;
     model_service_hooks().display_lists_stale = display_lists_stale;
+    // TEXT on/off drops the font lists and the cached texts, so that they
+    // are built again as now shown; the end of the program gives back every
+    // item's display list.
+    settings_display_hooks().text_lists_drop = [] {
+        OGL_deleteFontLists();
+        OGL_dropTextObjects();
+    };
+    end_hooks().free_display_items = OGL_resetGrove;
     ModelStoreHooks &store = model_store_hooks();
     if (store.item_deleting != item_deleting) {
         g_next_item_deleting = store.item_deleting;
