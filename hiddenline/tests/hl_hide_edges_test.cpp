@@ -14,28 +14,7 @@
 
 namespace {
 
-// A front-view square face (x, z in [x0, x0 + size]) at depth y, every edge
-// drawn in colour 1.
-HlObject *square_face(double x0, double z0, double size, double y) {
-    HlObject *o = hl_object_new();
-    HlFace *f = hl_face_new();
-    o->body = f;
-    o->type_word = kHlObjectFace | (1u << 7);
-    HlLoop *c = hl_test_contour({hl_test_point(x0, y, z0), hl_test_point(x0 + size, y, z0),
-                                 hl_test_point(x0 + size, y, z0 + size), hl_test_point(x0, y, z0 + size)});
-    HlVertex *v = c->ring;
-    do {
-        v->colour = 1;
-        v->flags = kHlVertexBase;
-        v = v->next;
-    } while (v != c->ring);
-    c->box[0] = x0, c->box[1] = z0, c->box[2] = x0 + size, c->box[3] = z0 + size;
-    f->contours = c;
-    f->plane[0] = 0, f->plane[1] = 1, f->plane[2] = 0, f->plane[3] = y;
-    f->flags = kHlFaceHasDrawnEdge;
-    o->ymin = o->ymax = y;
-    return o;
-}
+HlObject *square_face(double x0, double z0, double size, double y) { return hl_test_square_face(x0, z0, size, y); }
 
 struct Lengths {
     double visible = 0, hidden = 0, cleared = 0;
