@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -58,28 +60,33 @@ protected:
     }
 };
 
+// Both methods: edges segment by segment (HIDE) and faces as polygons
+// (HIDE alg); the view of FIT is a perspective one.
 TEST_F(HiddenLinePicture, EdgesBehindTheFrontCubeAreLeftOutOrDrawnWithTheHiddenPen) {
     cubes("MOVE (12,4,-20)", "SOLID;(32,4,-20),(32,24,-20),(12,24,-20),(12,4,-20);u20;");
     // An edge of the back cube behind the front one, and a visible one.
     const double hidden[3] = {12, 14, 0}, visible[3] = {32, 14, 0}, front[3] = {5, 0, 10};
     ASSERT_TRUE(drawn_near(hidden)) << "the wire picture draws every edge";
-    enter("CLEAR");
-    enter("HIDE");
-    EXPECT_FALSE(drawn_near(hidden));
-    EXPECT_TRUE(drawn_near(visible));
-    EXPECT_TRUE(drawn_near(front));
-    // The back cube's own far edges are hidden by its faces.
-    const double far_edge[3] = {32, 24, -10};
-    EXPECT_FALSE(drawn_near(far_edge));
-    enter("CLEAR");
-    enter("HIDE m=2");
-    // The hidden edges come back in the hidden pen, the visible ones keep
-    // their own.
-    const uint32_t own = colour_near(visible);
-    EXPECT_NE(own, 0u);
-    for (const double *p : {hidden, far_edge}) {
-        EXPECT_NE(colour_near(p), 0u);
-        EXPECT_NE(colour_near(p), own);
+    for (const std::string method : {"HIDE", "HIDE alg"}) {
+        SCOPED_TRACE(method);
+        enter("CLEAR");
+        enter(method.c_str());
+        EXPECT_FALSE(drawn_near(hidden));
+        EXPECT_TRUE(drawn_near(visible));
+        EXPECT_TRUE(drawn_near(front));
+        // The back cube's own far edges are hidden by its faces.
+        const double far_edge[3] = {32, 24, -10};
+        EXPECT_FALSE(drawn_near(far_edge));
+        enter("CLEAR");
+        enter((method + (method == "HIDE" ? " m=2" : ", m=2")).c_str());
+        // The hidden edges come back in the hidden pen, the visible ones keep
+        // their own.
+        const uint32_t own = colour_near(visible);
+        EXPECT_NE(own, 0u);
+        for (const double *p : {hidden, far_edge}) {
+            EXPECT_NE(colour_near(p), 0u);
+            EXPECT_NE(colour_near(p), own);
+        }
     }
 }
 
@@ -109,9 +116,47 @@ TEST_F(HiddenLinePicture, CubesPassingThroughEachOtherGetTheirIntersectionLines)
     // other along a line from (5, 5, 10) to (5, 10, 10); its middle lies on
     // no edge of either cube.
     const double cut[3] = {5, 7.5, 10};
-    enter("CLEAR");
-    enter("HIDE");
-    EXPECT_TRUE(drawn_near(cut));
+    for (const char *method : {"HIDE", "HIDE alg"}) {
+        SCOPED_TRACE(method);
+        enter("CLEAR");
+        enter(method);
+        EXPECT_TRUE(drawn_near(cut));
+    }
+}
+
+// The colours that fill at least `least` pixels of the window, background
+// apart.
+std::set<uint32_t> fill_colours(int least) {
+    std::map<uint32_t, int> count;
+    const uint32_t background = gwin_pixel(0, 0, 0);
+    const WindowExtent &e = window_extent();
+    for (int y = e.ymin; y <= e.ymax; y += 2)
+        for (int x = e.xmin; x <= e.xmax; x += 2) ++count[gwin_pixel(0, x, y)];
+    std::set<uint32_t> out;
+    for (const auto &c : count)
+        if (c.first != background && c.second >= least) out.insert(c.first);
+    return out;
+}
+
+// SHADE of a cube with a fill colour, turned so that its three visible
+// faces meet the viewing direction at different angles: three shades, in a
+// parallel view (row by row) and in a perspective one (as polygons).
+TEST_F(HiddenLinePicture, ShadeFillsTheThreeVisibleFacesOfACubeInThreeShades) {
+    enter("MOVE (0,0,0)");
+    enter("SOLID;(400,0,0),(400,400,0),(0,400,0),(0,0,0);u400;");
+    enter("LAST 1");
+    enter("MODIFY col=7");
+    enter("ZROTATE 20");
+    enter("ALL");
+    enter("ISOMETRIC 1");
+    for (const char *view : {"", "FIT"}) {
+        SCOPED_TRACE(*view ? "perspective" : "parallel");
+        if (*view) enter(view);
+        enter("CLEAR");
+        ASSERT_TRUE(fill_colours(50).empty());
+        enter("SHADE");
+        EXPECT_EQ(fill_colours(50).size(), 3u);
+    }
 }
 
 }  // namespace
