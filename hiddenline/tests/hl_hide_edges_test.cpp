@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "hiddenline/collect/hl_collect_state.h"
+#include "hiddenline/collect/hl_face_build.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
 #include "hiddenline/output/hl_face_cuts.h"
@@ -157,6 +158,34 @@ TEST_F(HlHideEdgesTest, CrossingFacesGetTheirIntersectionLine) {
     ASSERT_EQ(hl_face_intersections(p1, 0, 0), 1);
     EXPECT_EQ(static_cast<HlFace *>(p1->body)->segments, nullptr);
     EXPECT_EQ(static_cast<HlFace *>(p2->body)->segments, nullptr);
+}
+
+// A face standing on the cover's plane with one edge in it, inside the
+// cover's outline: when the face leans back behind the cover that edge is
+// hidden with the rest of the face; leaning forward, it stays visible.
+TEST_F(HlHideEdgesTest, AnEdgeInTheCoversPlaneIsHiddenWhenItsFaceLiesBehindTheCover) {
+    struct Case {
+        double lean;  // depth of the face's far edge
+        Lengths expected;
+    };
+    for (const Case &c : {Case{10, {0, 0, 30}}, Case{-10, {30, 0, 0}}}) {
+        SCOPED_TRACE(c.lean);
+        HlObject *cover = square_face(0, 0, 20, 0);
+        HlObject *face = square_face(5, 10, 10, 0);
+        // Its top edge moves to z = 15 at depth lean: the bottom edge stays
+        // in the cover's plane.
+        HlFace *f = static_cast<HlFace *>(face->body);
+        HlVertex *v = f->contours->ring->next->next;
+        for (int k = 0; k < 2; ++k, v = v->next) v->point->z = 15, v->point->y = c.lean;
+        f->contours->box[3] = 15;
+        ASSERT_EQ(hl_face_normal(face), 1);
+        f->plane[3] = f->plane[0] * 5 + f->plane[2] * 10;
+        face->ymin = std::min(0.0, c.lean), face->ymax = std::max(0.0, c.lean);
+        ASSERT_EQ(hl_face_edges_vs_face(face, cover, 1), 1);
+        const Lengths l = ring_lengths(face);
+        EXPECT_NEAR(l.visible, c.expected.visible, 1e-9);
+        EXPECT_NEAR(l.cleared, c.expected.cleared, 1e-9);
+    }
 }
 
 }  // namespace
