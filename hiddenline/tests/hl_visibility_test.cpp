@@ -197,8 +197,8 @@ int colour_on_cut(ClipPolygon *list) {
 
 // A square through the plane of another is cut into the pieces in front
 // and behind, the new edges in the square's own pen (colour 0 when the
-// cutting face has none); a square in front moves whole, one in the plane
-// is dropped.
+// cutting face has none); a square in front, or in the plane itself, moves
+// whole to the front.
 TEST_F(HlVisibilityTest, APolygonIsSplitByThePlaneOfAnotherFace) {
     struct Case {
         const char *what;
@@ -213,7 +213,7 @@ TEST_F(HlVisibilityTest, APolygonIsSplitByThePlaneOfAnotherFace) {
         {"through an uncoloured plane", 1, 0, 0, 50, 50, 0},
         {"in front", 0, -3, 1, 100, 0, -1},
         {"behind", 0, 3, 1, 0, 100, -1},
-        {"in the plane", 0, 0, 1, 0, 0, -1},
+        {"in the plane", 0, 0, 1, 100, 0, -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -149,7 +149,10 @@ int hl_split_by_plane(ClipPolygon *q, const HlObject *s, int keep_back, ClipPoly
             v = v->next;
         } while (v != c->first);
     }
-    if (sides == 1) {
+    if (sides == 1 || sides == 0) {
+        // In front, or in the cutting plane itself: the faces of one surface
+        // that meet at a common plane (the facets where a pipe meets a
+        // bend) do not hide each other.
         hl_polygons_prepend(q, front);
         return 1;
     }
@@ -158,7 +161,7 @@ int hl_split_by_plane(ClipPolygon *q, const HlObject *s, int keep_back, ClipPoly
         return 1;
     }
     if (sides != 3) {
-        // Behind without a list for it, or in the cutting plane.
+        // Behind without a list for it.
         clip_polygon_release(q);
         return 1;
     }
