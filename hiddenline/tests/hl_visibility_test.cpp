@@ -139,22 +139,34 @@ TEST_F(HlVisibilityTest, FacesBehindOthersAreLeftOutOrDrawnInTheHiddenPen) {
 // face comes up as the nearest while the first is already cutting it, so
 // this also walks the cyclic-overlap rule.
 TEST_F(HlVisibilityTest, FacesPassingThroughEachOtherShowTheirMeetingLine) {
-    HlObject *a = hl_test_rectangle_face(0, 0, 40, 40, 0);
-    HlObject *b = hl_test_rectangle_face(0, 10, 40, 30, 0);
-    hl_test_tilt(a, -1, 0, -20);  // y = x - 20: in front on the left
-    hl_test_tilt(b, 1, 0, 20);    // y = 20 - x: in front on the right
-    a->next = b;
-    ASSERT_EQ(hl_visibility(a, 1, 1, kHiddenPen), 1);
+    struct Case {
+        unsigned colour_of_a;   // the colour of a's object (its edges keep colour 1)
+        double visible, hidden;
+        int lines_on_x20;       // visible segments along the meeting line
+    };
     // Visible: a's whole outline but the middle of its right edge, b's
     // right half, the meeting line from (20, 10) to (20, 30). Hidden: the
     // middle of a's right edge, b's left half, and the meeting line as the
-    // edge of both hidden halves (drawn once).
-    EXPECT_NEAR(length_in(1), 140 + 60 + 20, 1.0);
-    EXPECT_NEAR(length_in(2), 20 + 60 + 20, 1.0);
-    int on_line = 0;
-    for (const Drawn &d : drawn())
-        if (d.colour == 1 && d.x1 == 20 && d.x2 == 20) ++on_line;
-    EXPECT_EQ(on_line, 1);
+    // edge of both hidden halves (drawn once). Without a colour of a's
+    // object the meeting line is not drawn, but the halves still are.
+    for (const Case &c : {Case{1, 140 + 60 + 20, 20 + 60 + 20, 1}, Case{0, 140 + 60, 20 + 60, 0}}) {
+        SCOPED_TRACE(c.colour_of_a);
+        drawn().clear();
+        HlObject *a = hl_test_rectangle_face(0, 0, 40, 40, 0);
+        HlObject *b = hl_test_rectangle_face(0, 10, 40, 30, 0);
+        a->type_word = kHlObjectFace | (c.colour_of_a << 7);
+        hl_test_tilt(a, -1, 0, -20);  // y = x - 20: in front on the left
+        hl_test_tilt(b, 1, 0, 20);    // y = 20 - x: in front on the right
+        a->next = b;
+        ASSERT_EQ(hl_visibility(a, 1, 1, kHiddenPen), 1);
+        EXPECT_NEAR(length_in(1), c.visible, 1.0);
+        EXPECT_NEAR(length_in(2), c.hidden, 1.0);
+        int on_line = 0;
+        for (const Drawn &d : drawn())
+            if (d.colour == 1 && d.x1 == 20 && d.x2 == 20) ++on_line;
+        EXPECT_EQ(on_line, c.lines_on_x20);
+        hl_pools_free();
+    }
 }
 
 // A face whose outer contour runs clockwise is left out.
@@ -243,6 +255,34 @@ TEST_F(HlVisibilityTest, APolygonIsSplitByThePlaneOfAnotherFace) {
         hl_polygons_release(back);
         hl_pools_free();
     }
+}
+
+// In a perspective view the sides are judged by the depths on the
+// polygon's plane, also for points that carry no depth of their own (those
+// the clipping makes): the square's plane meets the other's at x = 10.
+TEST_F(HlVisibilityTest, APerspectiveSplitJudgesPointsByTheirPlane) {
+    hl_collect().perspective = 1;
+    hl_collect().eye = 100;
+    HlObject *s = hl_test_square_face(-50, -50, 150, 50);
+    HlObject *q = hl_test_square_face(0, 0, 20, 0);
+    HlFace *qf = static_cast<HlFace *>(q->body);
+    qf->plane[0] = -1, qf->plane[1] = 1, qf->plane[2] = 0, qf->plane[3] = 45;
+    q->ymin = 45, q->ymax = 60;
+    HlVertex *v = qf->contours->ring;
+    do {
+        v->point->y = 0;
+        v = v->next;
+    } while (v != qf->contours->ring);
+    clip_set_tolerance(hl_state().tol10);
+    ClipPolygon *front = nullptr, *back = nullptr;
+    ASSERT_EQ(hl_split_by_plane(hl_face_to_polygon(q, nullptr), s, 1, &front, &back), 1);
+    int nf = 0, nb = 0;
+    EXPECT_NEAR(area_of(front, &nf), 200, 1e-6);
+    EXPECT_NEAR(area_of(back, &nb), 200, 1e-6);
+    ASSERT_EQ(nf, 1);
+    EXPECT_NEAR(static_cast<ClipRegion *>(front->body)->first->box[2], 10, 1e-6);
+    hl_polygons_release(front);
+    hl_polygons_release(back);
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ int hl_split_by_plane(ClipPolygon *q, const HlObject *s, int keep_back, ClipPoly
         return 1;
     }
     // Which side each vertex lies on, in units of depth.
+    double fq[3];
+    depth_function(qf->plane, fq);
     const HlCollectState &cs = hl_collect();
     const bool perspective = cs.perspective && cs.eye != 0;
     const double tol = hl_state().tol10;
@@ -140,9 +142,11 @@ int hl_split_by_plane(ClipPolygon *q, const HlObject *s, int keep_back, ClipPoly
         do {
             double f = value(m, v->point->x, v->point->z);
             if (perspective) {
-                // An inverse-depth difference times the depth squared.
-                const double y = v->point->y;
-                f *= y * y;
+                // An inverse-depth difference times the depth squared; the
+                // depth is taken on Q's plane (points the clipping made carry
+                // none of their own).
+                const double w = value(fq, v->point->x, v->point->z);
+                f = w != 0 ? f / (w * w) : f;
             }
             if (f > tol) sides |= 1;
             if (f < -tol) sides |= 2;

@@ -4,6 +4,7 @@
 // each other get the lines where their faces meet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "graphics/primitives/pen_state.h"
@@ -121,6 +123,75 @@ TEST_F(HiddenLinePicture, CubesPassingThroughEachOtherGetTheirIntersectionLines)
         enter("CLEAR");
         enter(method);
         EXPECT_TRUE(drawn_near(cut));
+    }
+}
+
+// The colours within two pixels of the world point, background apart.
+std::set<uint32_t> colours_near(const double world[3]) {
+    int px = 0, py = 0;
+    convertwc2sc(world, &px, &py);
+    py = window_extent().ymax - py;
+    const uint32_t background = gwin_pixel(0, 0, 0);
+    std::set<uint32_t> out;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (gwin_pixel(0, px + dx, py + dy) != background) out.insert(gwin_pixel(0, px + dx, py + dy));
+    return out;
+}
+
+// What is drawn at points along every edge of two cubes passing through
+// each other, by one method: nothing (0), the visible colour (1, also where
+// a hidden line crosses it) or only another colour (2), in sampling order.
+std::vector<int> edge_samples(const char *statement, uint32_t visible) {
+    enter("CLEAR");
+    enter(statement);
+    // The corners of the two cubes (the second one shifted off the
+    // isometric diagonal, so that no edges coincide on the screen).
+    const double corner[2][3] = {{0, 0, 0}, {200, 100, 150}};
+    std::vector<int> out;
+    for (const auto &c : corner)
+        for (int axis = 0; axis < 3; ++axis)
+            for (int k = 0; k < 4; ++k)
+                for (double t : {0.3, 0.5, 0.7}) {
+                    double p[3];
+                    p[axis] = c[axis] + t * 400;
+                    p[(axis + 1) % 3] = c[(axis + 1) % 3] + 400 * (k & 1);
+                    p[(axis + 2) % 3] = c[(axis + 2) % 3] + 400 * ((k >> 1) & 1);
+                    const std::set<uint32_t> colours = colours_near(p);
+                    out.push_back(colours.empty() ? 0 : colours.count(visible) ? 1 : 2);
+                }
+    return out;
+}
+
+// Both methods agree, edge point by edge point, on what is visible, hidden
+// (drawn in the hidden pen) or left out, in a parallel and a strongly
+// perspective view.
+TEST_F(HiddenLinePicture, TheTwoMethodsAgreeOnEveryEdge) {
+    enter("MOVE (0,0,0)");
+    enter("SOLID;(400,0,0),(400,400,0),(0,400,0),(0,0,0);u400;");
+    enter("MOVE (200,100,150)");
+    enter("SOLID;(600,100,150),(600,500,150),(200,500,150),(200,100,150);u400;");
+    for (const char *view : {"ISOMETRIC 1", "FIT", "ANGLE 30", "ELEVATION 25", "VISTA 60"}) {
+        SCOPED_TRACE(view);
+        enter(view);
+        enter("FIT");
+        // The visible colour: the wire picture's.
+        enter("CLEAR");
+        enter("SHOW");
+        const double edge[3] = {200, 0, 0};
+        ASSERT_EQ(colours_near(edge).size(), 1u);
+        const uint32_t visible = *colours_near(edge).begin();
+        for (const char *pen : {"", "m=2"}) {
+            SCOPED_TRACE(pen);
+            const std::string segments_statement = std::string("HIDE ") + pen,
+                              polygons_statement = std::string("HIDE alg") + (*pen ? ", " : "") + pen;
+            const std::vector<int> segments = edge_samples(segments_statement.c_str(), visible),
+                                   polygons = edge_samples(polygons_statement.c_str(), visible);
+            EXPECT_EQ(segments, polygons);
+            // Visible edges and hidden ones (left out or in the hidden pen).
+            EXPECT_NE(std::count(segments.begin(), segments.end(), 1), 0);
+            EXPECT_NE(std::count(segments.begin(), segments.end(), *pen ? 2 : 0), 0);
+        }
     }
 }
 
