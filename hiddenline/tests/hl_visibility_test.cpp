@@ -169,6 +169,31 @@ TEST_F(HlVisibilityTest, FacesPassingThroughEachOtherShowTheirMeetingLine) {
     }
 }
 
+// Two faces passing through each other, both wholly behind a cover: with
+// the hidden pen their outlines and the line where they meet are drawn
+// hidden; without it nothing of them.
+TEST_F(HlVisibilityTest, TheMeetingLineOfTwoHiddenFacesIsDrawnHidden) {
+    for (int draw_hidden : {1, 0}) {
+        SCOPED_TRACE(draw_hidden);
+        drawn().clear();
+        HlObject *cover = hl_test_rectangle_face(10, 10, 80, 80, 0);
+        HlObject *a = hl_test_rectangle_face(20, 20, 60, 60, 0);
+        HlObject *b = hl_test_rectangle_face(20, 30, 60, 50, 0);
+        hl_test_tilt(a, -1, 0, 10);  // y = x + 10
+        hl_test_tilt(b, 1, 0, 90);   // y = 90 - x: through a along x = 40
+        cover->next = a;
+        a->next = b;
+        ASSERT_EQ(hl_visibility(cover, 1, draw_hidden, kHiddenPen), 1);
+        EXPECT_NEAR(length_in(1), 280, 1.0);
+        EXPECT_NEAR(length_in(2), draw_hidden ? 160 + 120 + 20 : 0, 1.0);
+        int on_line = 0;
+        for (const Drawn &d : drawn())
+            if (d.colour == 2 && d.x1 == 40 && d.x2 == 40) ++on_line;
+        EXPECT_EQ(on_line, draw_hidden);
+        hl_pools_free();
+    }
+}
+
 // A face whose outer contour runs clockwise is left out.
 TEST_F(HlVisibilityTest, AFaceRunningTheWrongWayRoundIsLeftOut) {
     set_messages_suppressed(1);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/output/hl_drawn_segments.h"
 #include "hiddenline/polygon/clip_engine.h"
+#include "hiddenline/visibility/hl_plane_split.h"
 #include "hiddenline/visibility/hl_polygons.h"
+#include "hiddenline/hl_state.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/state/pen_word.h"
 
@@ -91,7 +94,87 @@ void hatch_piece(const ClipPolygon *piece, int number) {
     hatch_fill_polygon(points.data(), n, number);
 }
 
+// The parameter intervals along the line r + t u that lie inside the piece
+// (even-odd over all its contours).
+std::vector<std::pair<double, double>> inside_intervals(const ClipPolygon *piece, const double r[2],
+                                                        const double u[2]) {
+    const ClipRegion *region = static_cast<const ClipRegion *>(piece->body);
+    std::vector<double> ts;
+    for (const ClipContour *c = region->first; c; c = c->next) {
+        const ClipVertex *v = c->first;
+        if (!v) continue;
+        do {
+            const HlPoint *a = v->point, *b = v->next->point;
+            const double sa = (a->z - r[1]) * u[0] - (a->x - r[0]) * u[1];
+            const double sb = (b->z - r[1]) * u[0] - (b->x - r[0]) * u[1];
+            if ((sa < 0) != (sb < 0)) {
+                const double k = sa / (sa - sb);
+                ts.push_back((a->x - r[0]) * u[0] + (a->z - r[1]) * u[1] +
+                             k * ((b->x - a->x) * u[0] + (b->z - a->z) * u[1]));
+            }
+            v = v->next;
+        } while (v != c->first);
+    }
+    std::sort(ts.begin(), ts.end());
+    std::vector<std::pair<double, double>> out;
+    // Crossings alternate entering and leaving along the line.
+    for (size_t i = 0; i + 1 < ts.size(); i += 2) out.push_back({ts[i], ts[i + 1]});
+    return out;
+}
+
+unsigned item_type_of(const void *owner) {
+    return owner ? (static_cast<const HlObject *>(owner)->type_word >> 2) & 31u : 0;
+}
+
+// The hidden line where pieces p and c pass through each other.
+void hidden_pair_line(const ClipPolygon *p, const ClipPolygon *c, int colour, int dash, int thickness,
+                      HlDrawnSegments &out) {
+    double m[3];
+    if (!hl_front_measure(hl_polygon_face(p), hl_polygon_face(c), m)) return;
+    const double g = std::hypot(m[0], m[1]);
+    if (g == 0) return;  // parallel planes
+    // The line m = 0 on the screen: through r along u.
+    const double r[2] = {-m[0] * m[2] / (g * g), -m[1] * m[2] / (g * g)}, u[2] = {-m[1] / g, m[0] / g};
+    const auto a = inside_intervals(p, r, u), b = inside_intervals(c, r, u);
+    const double tol = hl_state().tol2;
+    int pen = 0;
+    forpen(&pen, &colour, &dash, &thickness);
+    for (const auto &i : a)
+        for (const auto &j : b) {
+            const double t0 = std::max(i.first, j.first), t1 = std::min(i.second, j.second);
+            if (t1 - t0 <= tol) continue;
+            HlPoint s{r[0] + t0 * u[0], 0, r[1] + t0 * u[1], 1, 0}, e{r[0] + t1 * u[0], 0, r[1] + t1 * u[1], 1, 0};
+            bool new_stroke = true;
+            out.piece(&s, &e, pen, dash > 0, &new_stroke);
+        }
+}
+
 }  // namespace
+
+void hl_draw_hidden_intersections(const ClipPolygon *piece, const ClipPolygon *rest, int hidden_pen,
+                                  HlDrawnSegments &out) {
+    const HlObject *source = hl_polygon_source(piece);
+    if (!source) return;
+    const int own = int((source->type_word >> 7) & 0xffu);
+    if (own == 0) return;
+    int colour = 0, dash = 0, thickness = 0;
+    splpen(&hidden_pen, &colour, &dash, &thickness);
+    if (colour <= 0) colour = own;
+    if (dash <= 0) dash = source->dash & 15;
+    if (thickness <= 0) thickness = int((source->type_word >> 15) & 0xffu) & 15;
+    const double tol2 = hl_state().tol2;
+    for (const ClipPolygon *c = rest; c; c = c->next) {
+        if (c->ymin - piece->ymax > tol2) break;  // the rest lie behind
+        if (piece->ymin - c->ymax > tol2) continue;
+        const HlObject *other = hl_polygon_source(c);
+        if (!other || ((other->type_word >> 7) & 0xffu) == 0) continue;
+        // Faces of one item meet only along their edges.
+        if (c->owner && c->owner == piece->owner && item_type_of(c->owner) != 10) continue;
+        if (other->item != 0 && other->item == source->item) continue;
+        if (!hl_polygon_boxes_overlap(hl_polygon_box(piece), hl_polygon_box(c), tol2)) continue;
+        hidden_pair_line(piece, c, colour, dash, thickness, out);
+    }
+}
 
 int hl_piece_outline_size(const ClipPolygon *piece) {
     const ClipRegion *r = static_cast<const ClipRegion *>(piece->body);

@@ -13,6 +13,13 @@ void hl_draw_visible_polygon(const ClipPolygon *piece, int mode, HlDrawnSegments
 // hidden_pen: a pen word whose zero components keep the edge's own.
 void hl_draw_hidden_polygon(const ClipPolygon *piece, int hidden_pen, HlDrawnSegments &out);
 
+// The line where the hidden piece passes through each later piece of the
+// hidden list (rest), drawn with the hidden pen: only where it lies inside
+// both, and not between pieces of one item (a solid's faces meet at their
+// edges; the items of a submodel are items of their own).
+void hl_draw_hidden_intersections(const ClipPolygon *piece, const ClipPolygon *rest, int hidden_pen,
+                                  HlDrawnSegments &out);
+
 // The outline of a piece as one closed path of window points (x, z): the
 // outer contour, then each hole followed by its first point again and the
 // outer contour's last point, so that an even-odd fill leaves the holes.

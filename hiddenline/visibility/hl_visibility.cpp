@@ -239,7 +239,10 @@ struct Resolver {
             hl_polygons_release(hidden);
             return false;
         }
-        for (ClipPolygon *p = hidden; p; p = p->next) hl_draw_hidden_polygon(p, hidden_pen, out);
+        for (ClipPolygon *p = hidden; p; p = p->next) {
+            hl_draw_hidden_polygon(p, hidden_pen, out);
+            hl_draw_hidden_intersections(p, p->next, hidden_pen, out);
+        }
         hl_polygons_release(hidden);
         for (;;) {
             if (end_of_command_reset()) {
