@@ -221,11 +221,12 @@ void hl_draw_visible_polygon(const ClipPolygon *piece, int mode, HlDrawnSegments
     const HlFace *f = hl_polygon_face(piece);
     if (!f) return;
     const int number = int(f->flags & kHlFaceShadeMask);
-    if (number != 0) {
-        if (f->hatch)
-            hatch_piece(piece, number);
-        else
-            fill_piece(piece, number);
+    const int kind = int((f->flags >> kHlFaceHatchKindShift) & 31u);
+    if (f->hatch) {
+        // A hatch frame: the face's hatch (its kind, or its number).
+        if (kind || number) hatch_piece(piece, kind ? kind : number);
+    } else if (number != 0) {
+        fill_piece(piece, number);
     }
     if (mode || number == 0) draw_edges(piece, false, 0, 0, 0, out);
 }

@@ -16,6 +16,8 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "graphics/primitives/pen_state.h"
+#include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
 #include "gwin/graphics_targets.h"
 #include "model/public/velko_api.h"
 #include "shell/bridge.h"
@@ -193,6 +195,44 @@ TEST_F(HiddenLinePicture, TheTwoMethodsAgreeOnEveryEdge) {
             EXPECT_NE(std::count(segments.begin(), segments.end(), *pen ? 2 : 0), 0);
         }
     }
+}
+
+// Pixels drawn within `half` pixels of the world point.
+int drawn_pixels_near(const double world[3], int half) {
+    int px = 0, py = 0;
+    convertwc2sc(world, &px, &py);
+    py = window_extent().ymax - py;
+    const uint32_t background = gwin_pixel(0, 0, 0);
+    int count = 0;
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx) count += gwin_pixel(0, px + dx, py + dy) != background;
+    return count;
+}
+
+// A hatched surface partly under a solid: HIDE hatches the part that is
+// seen and leaves the covered part blank.
+TEST_F(HiddenLinePicture, AHatchedSurfaceIsHatchedWhereItIsSeen) {
+    const std::vector<HatchEntry> table = hatch_table_save();
+    const int hatching = style_state().hatching;
+    enter("HATCH 7 = m3, 45 (20), 135 (20)");
+    enter("MOVE (100,100,0)");
+    enter("FACES;(600,100,0),(600,600,0),(100,600,0),(100,100,0),no;");
+    enter("LAST 1");
+    enter("HATCH 7");
+    enter("ALL");
+    enter("MOVE (300,300,50)");
+    enter("SOLID;(800,300,50),(800,800,50),(300,800,50),(300,300,50);u100;");
+    const double seen[3] = {200, 200, 0}, covered[3] = {450, 450, 0};
+    enter("CLEAR");
+    enter("HIDE");
+    EXPECT_GT(drawn_pixels_near(seen, 15), 20);
+    EXPECT_EQ(drawn_pixels_near(covered, 15), 0);
+    enter("HATCH off");
+    enter("CLEAR");
+    enter("HIDE");
+    EXPECT_EQ(drawn_pixels_near(seen, 15), 0);
+    hatch_table_restore(table);
+    style_state().hatching = hatching;
 }
 
 // The colours that fill at least `least` pixels of the window, background
