@@ -343,14 +343,47 @@ bool segment_meets_box(const HlPoint *p, const HlPoint *q, const double box[4], 
 
 // Hides the segments of a contour ring or extra-segment list behind cover;
 // for a ring the walk stops when it comes round to its start.
-int ring_vs_face(HlVertex *first, const HlObject *cover, bool clear, bool ring, const OwnFace *own) {
+// The pipe-joint rules for a ring segment v-w on the face's outline at the
+// joint: an edge of the face's end cap there that turns away from the
+// viewer is hidden; true when the cover, itself on its outline at the
+// joint, is not to hide the segment.
+bool joint_rules(HlVertex *v, HlVertex *w, const OwnFace &own, const HlFace *cover, const HlJoint &joint) {
+    if (!joint.end_face || !(v->flags & uint32_t(joint.end_face))) return false;
+    const HlFace *f = own.face;
+    const int cap = int((f->flags >> kHlFaceCapShift) & 3u);
+    if (joint.opposite && cap == joint.end_face && segment_drawn<VertexNodes>(v, false)) {
+        double a[3], b[3];
+        frame_point(v->point, a);
+        frame_point(w->point, b);
+        double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        if (l > 0) {
+            for (double &x : d) x /= l;
+            const double *n = f->plane;
+            const double q[3] = {d[1] * n[2] - d[2] * n[1], d[2] * n[0] - d[0] * n[2], d[0] * n[1] - d[1] * n[0]};
+            const HlCollectState &cs = hl_collect();
+            const double depth = cs.perspective && cs.eye != 0 ? q[0] * a[0] + q[1] * a[1] + q[2] * a[2] : q[1];
+            if (depth >= hl_state().tol)
+                for (HlVertex *n2 = v; n2 != w; n2 = n2->next) n2->flags |= kHlVertexHidden;
+        }
+    }
+    const uint32_t cover_outline = joint.end_cover == 1   ? uint32_t(kHlFaceStartOutline)
+                                   : joint.end_cover == 2 ? uint32_t(kHlFaceEndOutline)
+                                                          : 0u;
+    return cover_outline && (cover->flags & cover_outline);
+}
+
+int ring_vs_face(HlVertex *first, const HlObject *cover, bool clear, bool ring, const OwnFace *own,
+                 const HlJoint &joint) {
     const HlFace *f = static_cast<const HlFace *>(cover->body);
     const double tol = hl_hide_tolerance();
     HlVertex *v = first;
     while (v) {
         HlVertex *w = base_end<VertexNodes>(v);
         if (!w) return 1;
-        if (segment_drawn<VertexNodes>(v, clear) && segment_meets_box(v->point, w->point, f->contours->box, tol) &&
+        const bool spared = ring && own && joint_rules(v, w, *own, f, joint);
+        if (!spared && segment_drawn<VertexNodes>(v, clear) &&
+            segment_meets_box(v->point, w->point, f->contours->box, tol) &&
             !segment_behind_face<VertexNodes>(v, v->point, w->point, cover, clear, ring ? own : nullptr))
             return 0;
         if (ring) {
@@ -391,7 +424,7 @@ bool hl_face_hides(const HlObject *o) {
     return std::fabs(f->plane[1]) > 1e-9 * n;
 }
 
-int hl_face_edges_vs_face(HlObject *face, const HlObject *cover, int clear) {
+int hl_face_edges_vs_face(HlObject *face, const HlObject *cover, int clear, const HlJoint &joint) {
     HlFace *f = static_cast<HlFace *>(face->body);
     const HlFace *a = static_cast<const HlFace *>(cover->body);
     const double tol = hl_hide_tolerance();
@@ -403,10 +436,10 @@ int hl_face_edges_vs_face(HlObject *face, const HlObject *cover, int clear) {
             // A ring walk starts at a base vertex.
             for (int guard = 0; !(start->flags & kHlVertexBase) && guard < 1 << 20; ++guard) start = start->next;
             if (!(start->flags & kHlVertexBase)) continue;
-            if (!ring_vs_face(start, cover, clear != 0, true, &own)) return 0;
+            if (!ring_vs_face(start, cover, clear != 0, true, &own, joint)) return 0;
         }
     }
-    if ((f->flags & kHlFaceColouredCut) && f->segments && !ring_vs_face(f->segments, cover, clear != 0, false, &own))
+    if ((f->flags & kHlFaceColouredCut) && f->segments && !ring_vs_face(f->segments, cover, clear != 0, false, &own, joint))
         return 0;
     return 1;
 }
@@ -425,4 +458,25 @@ int hl_polylines_vs_face(HlEdge *start, const HlObject *cover, int clear, int *v
     }
     if (visible_left) *visible_left = left;
     return 1;
+}
+
+bool hl_find_joint_axes(const HlPipeAxis *a, const HlPipeAxis *b, HlJoint *joint) {
+    const double tol = hl_state().tol, tol2 = hl_state().tol2;
+    int ia = 1;
+    for (const HlPipeAxis *p = a; p; p = p->link, ++ia) {
+        int ib = 1;
+        for (const HlPipeAxis *q = b; q; q = q->link, ++ib) {
+            double d2 = 0, dot = 0;
+            for (int k = 0; k < 3; ++k) {
+                d2 += (p->point[k] - q->point[k]) * (p->point[k] - q->point[k]);
+                dot += p->direction[k] * q->direction[k];
+            }
+            if (d2 >= tol2 * tol2 || std::fabs(std::fabs(dot) - 1) > tol) continue;
+            joint->end_face = ia == 1 ? 1 : 2;
+            joint->end_cover = ib == 1 ? 1 : 2;
+            joint->opposite = dot < 0 ? 1 : 0;
+            return true;
+        }
+    }
+    return false;
 }

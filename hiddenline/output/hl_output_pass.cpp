@@ -166,6 +166,19 @@ bool hides_own_group(const Leaf &a, const Leaf &b) {
     return !(a.group && a.group == b.group && is_pipe_type(item_type(a.group)));
 }
 
+// Where the items of two faces meet end to end with the same radius.
+HlJoint joint_of(const Leaf &f, const Leaf &a) {
+    HlJoint joint;
+    if (!f.group || !a.group || f.group == a.group) return joint;
+    if (!(f.group->status & kHlObjectHasAxes) || !(a.group->status & kHlObjectHasAxes)) return joint;
+    const HlPipeAxis *fa = static_cast<const HlGroup *>(f.group->body)->axes;
+    const HlPipeAxis *aa = static_cast<const HlGroup *>(a.group->body)->axes;
+    if (!hl_find_joint_axes(fa, aa, &joint)) return HlJoint();
+    const HlPipeAxis *p = joint.end_face == 1 ? fa : fa->link, *q = joint.end_cover == 1 ? aa : aa->link;
+    if (!p || !q || std::fabs(p->radius - q->radius) > hl_state().tol) return HlJoint();
+    return joint;
+}
+
 }  // namespace
 
 void HlDrawnSegments::piece(const HlPoint *p, const HlPoint *q, int pen, bool hidden, bool *new_stroke) {
@@ -221,7 +234,7 @@ int hl_output_pass(HlObject *objects, HlLineSet *lines, int mode, int draw_hidde
             if (a.face == f.face || !hl_face_hides(a.face) || !hides_own_group(a, f)) continue;
             const HlFace *af = static_cast<const HlFace *>(a.face->body);
             if (!boxes_overlap(ff->contours->box, af->contours->box, tol)) continue;
-            if (!hl_face_edges_vs_face(f.face, a.face, clear)) return 0;
+            if (!hl_face_edges_vs_face(f.face, a.face, clear, joint_of(f, a))) return 0;
             if (f.face->edges && !hl_polylines_vs_face(f.face->edges, a.face, clear, nullptr)) return 0;
         }
     }

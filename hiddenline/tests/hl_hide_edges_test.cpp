@@ -188,4 +188,83 @@ TEST_F(HlHideEdgesTest, AnEdgeInTheCoversPlaneIsHiddenWhenItsFaceLiesBehindTheCo
     }
 }
 
+// The axes of two pipe-like items meet at a joint when two of them share a
+// point and are parallel; the ends are 1 for a list's first axis, 2 after.
+TEST_F(HlHideEdgesTest, JointAxesAreFoundWhereTwoItemsMeetEndToEnd) {
+    struct Case {
+        double point[3], direction[3];
+        bool meet;
+        HlJoint joint;
+    };
+    // Item a runs from (0,0,0) to (10,0,0): its start axis points back, its
+    // end axis on.
+    const Case cases[] = {
+        {{10, 0, 0}, {-1, 0, 0}, true, {2, 1, 1}},
+        {{10, 0, 0}, {1, 0, 0}, true, {2, 1, 0}},
+        {{10, 0, 5}, {-1, 0, 0}, false, {}},
+        {{10, 0, 0}, {0, 1, 0}, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.point[2] + c.direction[1]);
+        HlPipeAxis a0{{0, 0, 0}, {-1, 0, 0}, 1, nullptr}, a1{{10, 0, 0}, {1, 0, 0}, 1, nullptr};
+        a0.link = &a1;
+        HlPipeAxis b0{{c.point[0], c.point[1], c.point[2]}, {c.direction[0], c.direction[1], c.direction[2]}, 1,
+                      nullptr};
+        HlJoint joint;
+        ASSERT_EQ(hl_find_joint_axes(&a0, &b0, &joint), c.meet);
+        if (!c.meet) continue;
+        EXPECT_EQ(joint.end_face, c.joint.end_face);
+        EXPECT_EQ(joint.end_cover, c.joint.end_cover);
+        EXPECT_EQ(joint.opposite, c.joint.opposite);
+    }
+}
+
+// At a joint the outline ring of one item is not hidden by the other's
+// faces on its own outline there (the two rings are one), and an end cap's
+// edges that turn away from the viewer are hidden.
+TEST_F(HlHideEdgesTest, AtAPipeJointTheRingIsSparedAndTheCapsFarEdgesHidden) {
+    auto ring_face = [](double depth) {
+        HlObject *o = square_face(5, 5, 10, depth);
+        HlVertex *v = static_cast<HlFace *>(o->body)->contours->ring;
+        do {
+            v->flags |= kHlVertexStartOutline;
+            v = v->next;
+        } while (v != static_cast<HlFace *>(o->body)->contours->ring);
+        return o;
+    };
+    struct Case {
+        const char *what;
+        HlJoint joint;
+        bool cover_on_outline;
+        Lengths expected;
+    };
+    const Case cases[] = {
+        {"no joint", {}, true, {0, 0, 40}},
+        {"a joint", {1, 1, 0}, true, {40, 0, 0}},
+        {"a joint, the cover off its outline", {1, 1, 0}, false, {0, 0, 40}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        HlObject *cover = square_face(0, 0, 20, 0);
+        if (c.cover_on_outline) static_cast<HlFace *>(cover->body)->flags |= kHlFaceStartOutline;
+        HlObject *face = ring_face(5);
+        ASSERT_EQ(hl_face_edges_vs_face(face, cover, 1, c.joint), 1);
+        const Lengths l = ring_lengths(face);
+        EXPECT_NEAR(l.visible, c.expected.visible, 1e-9);
+        EXPECT_NEAR(l.cleared, c.expected.cleared, 1e-9);
+    }
+    // The start cap of an item whose axes run opposite at the joint, leaning
+    // back at the top: its bottom edge turns away and is hidden (the rest of
+    // its ring is spared by the cover on its outline).
+    HlObject *cover = square_face(0, 0, 20, 0);
+    static_cast<HlFace *>(cover->body)->flags |= kHlFaceStartOutline;
+    HlObject *cap = ring_face(5);
+    hl_test_tilt(cap, 0, -1, 0);  // y = z
+    static_cast<HlFace *>(cap->body)->flags |= 1u << kHlFaceCapShift;
+    ASSERT_EQ(hl_face_edges_vs_face(cap, cover, 0, HlJoint{1, 1, 1}), 1);
+    const Lengths l = ring_lengths(cap);
+    EXPECT_NEAR(l.hidden, 10, 1e-9);
+    EXPECT_NEAR(l.visible, 30, 1e-9);
+}
+
 }  // namespace
