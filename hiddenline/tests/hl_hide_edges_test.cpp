@@ -267,4 +267,45 @@ TEST_F(HlHideEdgesTest, AtAPipeJointTheRingIsSparedAndTheCapsFarEdgesHidden) {
     EXPECT_NEAR(l.visible, 30, 1e-9);
 }
 
+// Two crossing faces, each the one face of a pipe-like item: when the two
+// items run into each other end to end (their axes meet, pointing opposite
+// ways) they get no intersection line; otherwise they do.
+TEST_F(HlHideEdgesTest, ItemsMeetingEndToEndGetNoIntersectionLine) {
+    for (bool joined : {true, false}) {
+        SCOPED_TRACE(joined);
+        HlObject *flat = square_face(0, 0, 10, 0);
+        HlFace *ff = static_cast<HlFace *>(flat->body);
+        for (HlVertex *v = ff->contours->ring;;) {
+            v->point->y = v->point->z;
+            v->point->z = 5;
+            v = v->next;
+            if (v == ff->contours->ring) break;
+        }
+        ff->plane[0] = 0, ff->plane[1] = 0, ff->plane[2] = 1, ff->plane[3] = 5;
+        flat->ymin = 0, flat->ymax = 10;
+        HlObject *upright = square_face(5, 0, 10, 4);
+        HlPipeAxis end{{10, 5, 5}, {1, 0, 0}, 1, nullptr}, start{{10, 5, 5}, {-1, 0, 0}, 1, nullptr};
+        HlObject *groups[2] = {nullptr, nullptr};
+        HlObject *faces[2] = {flat, upright};
+        HlPipeAxis *axes[2] = {&end, &start};
+        for (int k = 0; k < 2; ++k) {
+            HlObject *g = hl_object_new();
+            HlGroup *body = &hl_box_new()->group;
+            body->children = faces[k];
+            body->axes = axes[k];
+            for (int i = 0; i < 4; ++i) body->box[i] = static_cast<HlFace *>(faces[k]->body)->contours->box[i];
+            g->body = body;
+            g->type_word = kHlObjectGroup | (4u << 2);
+            g->ymin = faces[k]->ymin, g->ymax = faces[k]->ymax;
+            if (joined) g->status |= kHlObjectHasAxes;
+            groups[k] = g;
+        }
+        groups[0]->next = groups[1];
+        ASSERT_EQ(hl_face_intersections(groups[0], 0, 0), 1);
+        const bool cut = ff->segments || static_cast<HlFace *>(upright->body)->segments;
+        EXPECT_EQ(cut, !joined);
+        hl_pools_free();
+    }
+}
+
 }  // namespace
