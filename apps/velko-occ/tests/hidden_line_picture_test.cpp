@@ -16,6 +16,7 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "graphics/primitives/pen_state.h"
+#include "graphics/projection/view_parameters.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "gwin/graphics_targets.h"
@@ -65,7 +66,7 @@ protected:
 };
 
 // Both methods: edges segment by segment (HIDE) and faces as polygons
-// (HIDE alg); the view of FIT is a perspective one.
+// (HIDE alg).
 TEST_F(HiddenLinePicture, EdgesBehindTheFrontCubeAreLeftOutOrDrawnWithTheHiddenPen) {
     cubes("MOVE (12,4,-20)", "SOLID;(32,4,-20),(32,24,-20),(12,24,-20),(12,4,-20);u20;");
     // An edge of the back cube behind the front one, and a visible one.
@@ -173,10 +174,12 @@ TEST_F(HiddenLinePicture, TheTwoMethodsAgreeOnEveryEdge) {
     enter("SOLID;(400,0,0),(400,400,0),(0,400,0),(0,0,0);u400;");
     enter("MOVE (200,100,150)");
     enter("SOLID;(600,100,150),(600,500,150),(200,500,150),(200,100,150);u400;");
-    for (const char *view : {"ISOMETRIC 1", "FIT", "ANGLE 30", "ELEVATION 25", "VISTA 60"}) {
+    for (const char *view : {"ISOMETRIC 1", "PERSPECTIVE", "ANGLE 30", "ELEVATION 25", "VISTA 60"}) {
         SCOPED_TRACE(view);
         enter(view);
-        enter("FIT");
+        const bool parallel = std::string(view) == "ISOMETRIC 1";
+        if (!parallel) enter("FIT");
+        ASSERT_EQ(view_state().is_3d, parallel ? 0 : 1);
         // The visible colour: the wire picture's.
         enter("CLEAR");
         enter("SHOW");
@@ -260,9 +263,13 @@ TEST_F(HiddenLinePicture, ShadeFillsTheThreeVisibleFacesOfACubeInThreeShades) {
     enter("ZROTATE 20");
     enter("ALL");
     enter("ISOMETRIC 1");
-    for (const char *view : {"", "FIT"}) {
+    for (const char *view : {"", "PERSPECTIVE"}) {
         SCOPED_TRACE(*view ? "perspective" : "parallel");
-        if (*view) enter(view);
+        if (*view) {
+            enter(view);
+            enter("FIT");
+        }
+        ASSERT_EQ(view_state().is_3d, *view ? 1 : 0);
         enter("CLEAR");
         ASSERT_TRUE(fill_colours(50).empty());
         enter("SHADE");

@@ -16,6 +16,7 @@ HIDE alg
 IFERROR TELL 'never shown: HIDE alg draws'
 SHADE
 IFERROR TELL 'never shown: SHADE fills the faces row by row'
+PERSPECTIVE
 FIT
 HIDE alg, m=2
 IFERROR TELL 'never shown: HIDE alg draws in a perspective view'
