@@ -10,6 +10,8 @@
 #include "hiddenline/hl_state.h"
 #include "hiddenline/hl_tiles.h"
 #include "hiddenline/output/hl_output_pass.h"
+#include "hiddenline/shading/hl_scan_shading.h"
+#include "hiddenline/visibility/hl_visibility.h"
 #include "kernel/state/flags.h"
 #include "model/api/api_hooks.h"
 #include "model/api/api_services.h"
@@ -139,4 +141,6 @@ void hl_attach_services(void) {
     h.hidden_line_run = hl_hide;
     h.shade_run = hl_shade;
     hl_output_attach();
+    hl_stage_hooks().scan_shading = hl_scan_shading;
+    hl_visibility_attach();
 }

@@ -64,7 +64,6 @@ namespace {
 const char *const kGui = "the GUI";
 const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
-const char *const kHiddenLineStages = "the hidden-line polygon visibility and scan-line shading";
 const char *const kShapeLayer = "the shape layer";
 const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
@@ -621,8 +620,8 @@ const std::vector<HookSlot> &hook_slots() {
         // HlStageHooks (hl_stage_hooks)
         VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, collect_item, kHiddenLineCollectors),
         VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, face_intersections, kStartup),
-        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, visibility, kHiddenLineStages),
-        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, scan_shading, kHiddenLineStages),
+        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, visibility, kStartup),
+        VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, scan_shading, kStartup),
         VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, output_pass, kStartup),
         // AnswerHooks (answer_hooks)
         VELKO_HOOK_SLOT(AnswerHooks, answer_hooks, ask_line, kQuestions),

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "graphics/projection/view_projection.h"
+#include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
 #include "hiddenline/collect/hl_collect_faces.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/collect/hl_contour_runs.h"
@@ -17,6 +19,7 @@
 #include "kernel/messages/output.h"
 #include "model/store/item_access.h"
 #include "model/store/item_attributes.h"
+#include "model/store/item_layout.h"
 #include "model/store/model_memory.h"
 
 void hl_box3_empty(double lo[3], double hi[3]) {
@@ -127,6 +130,22 @@ int hl_collect_surface(const ItemRecord *item, int shading, HlItemOut *out) {
         int32_t values[2] = {0, 0};
         int count = 0, kind = 0;
         if (item_get_attribute(item, 3, 2, values, &count, &kind)) fill = values[0] % 256;
+    }
+    // A surface with a defined hatch (its style word / 8, while hatching is
+    // on) is hatched where it is seen: its face takes a hatch frame, which
+    // sends the scene to the polygon method.
+    const int hatch_number = style_state().hatching ? item_int(item, surface_layout::style) / 8 : 0;
+    if (hatch_number >= 1) {
+        int pens[2] = {0, 0};
+        double angles[2] = {0, 0}, gaps[8] = {};
+        if (hatch_table_entry(hatch_number, pens, angles, gaps)) {
+            HlHatchFrame *frame = hl_hatch_new();
+            if (!frame) return 0;
+            frame->use_count = 1;
+            face->hatch = frame;
+            face->flags |= uint32_t(hatch_number & 31) << kHlFaceHatchKindShift;
+            out->status |= 4;
+        }
     }
 
     const double *orient_normal = hl_state().patch2824 ? normal : stored;

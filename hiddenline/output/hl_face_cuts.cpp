@@ -121,6 +121,15 @@ bool boxes_overlap(const double a[4], const double b[4], double tol) {
     return !(a[2] - b[0] <= -tol || a[0] - b[2] >= tol || a[3] - b[1] <= -tol || a[1] - b[3] >= tol);
 }
 
+bool meet_end_to_end(const HlObject *a, const HlObject *b) {
+    if ((a->type_word & 3u) != kHlObjectGroup || (b->type_word & 3u) != kHlObjectGroup) return false;
+    if (!(a->status & kHlObjectHasAxes) || !(b->status & kHlObjectHasAxes)) return false;
+    HlJoint joint;
+    return hl_find_joint_axes(static_cast<const HlGroup *>(a->body)->axes, static_cast<const HlGroup *>(b->body)->axes,
+                              &joint) &&
+           joint.opposite;
+}
+
 }  // namespace
 
 int hl_face_intersections(HlObject *objects, int, int) {
@@ -135,6 +144,9 @@ int hl_face_intersections(HlObject *objects, int, int) {
             if (faces[j].face->ymin - faces[i].face->ymax > -hl_state().tol2) break;
             // Faces of one item meet only along their shared edges.
             if (faces[j].top == faces[i].top) continue;
+            // Two pipe-like items that run into each other end to end meet
+            // in their joint ring, not in a line of their own.
+            if (meet_end_to_end(faces[i].top, faces[j].top)) continue;
             const HlFace *fj = static_cast<const HlFace *>(faces[j].face->body);
             if (!boxes_overlap(fi->contours->box, fj->contours->box, tol)) continue;
             if (!face_pair(faces[i].face, faces[j].face, tol)) return 0;

@@ -194,10 +194,71 @@ void outline_crossings(const HlFace *f, const Segment &g, std::vector<double> &t
     }
 }
 
-// Hides the segment from s (screen ends p, q at depths yp, yq) behind cover.
+// The point of the hidden-line frame a node's point stands for: in a
+// perspective view its x and z are projected.
+void frame_point(const HlPoint *p, double out[3]) {
+    const HlCollectState &cs = hl_collect();
+    const double k = cs.perspective && cs.eye != 0 ? p->y / cs.eye : 1.0;
+    out[0] = p->x * k;
+    out[1] = p->y;
+    out[2] = p->z * k;
+}
+
+// A face whose edges are hidden, with the way its outer contour runs about
+// its plane's normal (1 counter-clockwise, -1 clockwise): the face lies to
+// the left of its edges about orientation x normal.
+struct OwnFace {
+    const HlFace *face;
+    double orientation;
+};
+
+// An edge of the face from p to q that lies in the plane of `cover`: whether
+// the face next to the edge lies behind the cover's plane (a point just
+// inside the face from the edge's middle is tested).
+bool face_turns_behind(const OwnFace &own, const HlFace *cover, const HlPoint *p, const HlPoint *q) {
+    double a[3], b[3];
+    frame_point(p, a);
+    frame_point(q, b);
+    const double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    const double *nf = own.face->plane;
+    double n[3] = {nf[1] * d[2] - nf[2] * d[1], nf[2] * d[0] - nf[0] * d[2], nf[0] * d[1] - nf[1] * d[0]};
+    const double nl = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    const double dl = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (nl == 0 || dl == 0) return false;
+    const double step = 1e-3 * dl * own.orientation / nl;
+    double m[3];
+    for (int k = 0; k < 3; ++k) m[k] = 0.5 * (a[k] + b[k]) + step * n[k];
+    const HlCollectState &cs = hl_collect();
+    if (cs.perspective && cs.eye != 0) {
+        if (m[1] <= 0) return false;
+        m[0] *= cs.eye / m[1];
+        m[2] *= cs.eye / m[1];
+    }
+    return hl_depth_behind(cover, m[0], m[1], m[2]) > 0;
+}
+
+// The way the face's outer contour runs about its normal.
+double outer_orientation(const HlFace *f) {
+    double s[3] = {0, 0, 0};
+    const HlVertex *v = f->contours ? f->contours->ring : nullptr;
+    if (!v) return 1;
+    do {
+        double a[3], b[3];
+        frame_point(v->point, a);
+        frame_point(v->next->point, b);
+        s[0] += (a[1] - b[1]) * (a[2] + b[2]);
+        s[1] += (a[2] - b[2]) * (a[0] + b[0]);
+        s[2] += (a[0] - b[0]) * (a[1] + b[1]);
+        v = v->next;
+    } while (v != f->contours->ring);
+    return s[0] * f->plane[0] + s[1] * f->plane[1] + s[2] * f->plane[2] < 0 ? -1 : 1;
+}
+
+// Hides the segment from s (screen ends p, q at depths yp, yq) behind cover;
+// own is the face the segment is an edge of (null for a polyline).
 template <class Ops>
 int segment_behind_face(typename Ops::Node *s, const HlPoint *p, const HlPoint *q, const HlObject *cover,
-                        bool clear) {
+                        bool clear, const OwnFace *own = nullptr) {
     const double tol = hl_hide_tolerance();
     Segment g;
     g.r = {p->x, p->z};
@@ -209,7 +270,11 @@ int segment_behind_face(typename Ops::Node *s, const HlPoint *p, const HlPoint *
     // The depth measure at both ends, linear in between.
     const double b0 = hl_depth_behind(f, p->x, p->y, p->z), b1 = hl_depth_behind(f, q->x, q->y, q->z);
     const double depth_tol = 1e-9 * std::max({1.0, std::fabs(b0), std::fabs(b1)}) + hl_state().tol10;
-    if (b0 <= depth_tol && b1 <= depth_tol) return 1;
+    // An edge lying in the cover's plane is hidden, inside the outline
+    // only, when its own face lies on the far side of the cover there.
+    const bool coplanar = std::fabs(b0) <= depth_tol && std::fabs(b1) <= depth_tol;
+    if (coplanar && !(own && face_turns_behind(*own, f, p, q))) return 1;
+    if (!coplanar && b0 <= depth_tol && b1 <= depth_tol) return 1;
     std::vector<double> ts{0.0, g.length};
     if ((b0 > depth_tol) != (b1 > depth_tol)) ts.push_back(g.length * b0 / (b0 - b1));
     outline_crossings(f, g, ts);
@@ -226,11 +291,14 @@ int segment_behind_face(typename Ops::Node *s, const HlPoint *p, const HlPoint *
         if (t1 - t0 <= tol) continue;
         const double tm = 0.5 * (t0 + t1);
         const double behind = b0 + (b1 - b0) * tm / g.length;
-        if (behind <= depth_tol) continue;
+        if (!coplanar && behind <= depth_tol) continue;
         bool on_edge = false, on_drawn = false;
         const bool inside = inside_outline(f, g.r.x + tm * g.u.x, g.r.z + tm * g.u.z, tol, &on_edge, &on_drawn);
         bool piece_clear;
-        if (on_drawn)
+        if (coplanar) {
+            if (!inside || on_edge) continue;
+            piece_clear = clear;
+        } else if (on_drawn)
             piece_clear = true;  // the covering face's own edge is drawn there
         else if (inside && !on_edge)
             piece_clear = clear;
@@ -275,15 +343,48 @@ bool segment_meets_box(const HlPoint *p, const HlPoint *q, const double box[4], 
 
 // Hides the segments of a contour ring or extra-segment list behind cover;
 // for a ring the walk stops when it comes round to its start.
-int ring_vs_face(HlVertex *first, const HlObject *cover, bool clear, bool ring) {
+// The pipe-joint rules for a ring segment v-w on the face's outline at the
+// joint: an edge of the face's end cap there that turns away from the
+// viewer is hidden; true when the cover, itself on its outline at the
+// joint, is not to hide the segment.
+bool joint_rules(HlVertex *v, HlVertex *w, const OwnFace &own, const HlFace *cover, const HlJoint &joint) {
+    if (!joint.end_face || !(v->flags & uint32_t(joint.end_face))) return false;
+    const HlFace *f = own.face;
+    const int cap = int((f->flags >> kHlFaceCapShift) & 3u);
+    if (joint.opposite && cap == joint.end_face && segment_drawn<VertexNodes>(v, false)) {
+        double a[3], b[3];
+        frame_point(v->point, a);
+        frame_point(w->point, b);
+        double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        if (l > 0) {
+            for (double &x : d) x /= l;
+            const double *n = f->plane;
+            const double q[3] = {d[1] * n[2] - d[2] * n[1], d[2] * n[0] - d[0] * n[2], d[0] * n[1] - d[1] * n[0]};
+            const HlCollectState &cs = hl_collect();
+            const double depth = cs.perspective && cs.eye != 0 ? q[0] * a[0] + q[1] * a[1] + q[2] * a[2] : q[1];
+            if (depth >= hl_state().tol)
+                for (HlVertex *n2 = v; n2 != w; n2 = n2->next) n2->flags |= kHlVertexHidden;
+        }
+    }
+    const uint32_t cover_outline = joint.end_cover == 1   ? uint32_t(kHlFaceStartOutline)
+                                   : joint.end_cover == 2 ? uint32_t(kHlFaceEndOutline)
+                                                          : 0u;
+    return cover_outline && (cover->flags & cover_outline);
+}
+
+int ring_vs_face(HlVertex *first, const HlObject *cover, bool clear, bool ring, const OwnFace *own,
+                 const HlJoint &joint) {
     const HlFace *f = static_cast<const HlFace *>(cover->body);
     const double tol = hl_hide_tolerance();
     HlVertex *v = first;
     while (v) {
         HlVertex *w = base_end<VertexNodes>(v);
         if (!w) return 1;
-        if (segment_drawn<VertexNodes>(v, clear) && segment_meets_box(v->point, w->point, f->contours->box, tol) &&
-            !segment_behind_face<VertexNodes>(v, v->point, w->point, cover, clear))
+        const bool spared = ring && own && joint_rules(v, w, *own, f, joint);
+        if (!spared && segment_drawn<VertexNodes>(v, clear) &&
+            segment_meets_box(v->point, w->point, f->contours->box, tol) &&
+            !segment_behind_face<VertexNodes>(v, v->point, w->point, cover, clear, ring ? own : nullptr))
             return 0;
         if (ring) {
             v = w;
@@ -323,10 +424,11 @@ bool hl_face_hides(const HlObject *o) {
     return std::fabs(f->plane[1]) > 1e-9 * n;
 }
 
-int hl_face_edges_vs_face(HlObject *face, const HlObject *cover, int clear) {
+int hl_face_edges_vs_face(HlObject *face, const HlObject *cover, int clear, const HlJoint &joint) {
     HlFace *f = static_cast<HlFace *>(face->body);
     const HlFace *a = static_cast<const HlFace *>(cover->body);
     const double tol = hl_hide_tolerance();
+    const OwnFace own{f, outer_orientation(f)};
     if (f->flags & kHlFaceHasDrawnEdge) {
         for (HlLoop *c = f->contours; c; c = c->next) {
             if (!c->ring || !boxes_overlap(c->box, a->contours->box, tol)) continue;
@@ -334,10 +436,10 @@ int hl_face_edges_vs_face(HlObject *face, const HlObject *cover, int clear) {
             // A ring walk starts at a base vertex.
             for (int guard = 0; !(start->flags & kHlVertexBase) && guard < 1 << 20; ++guard) start = start->next;
             if (!(start->flags & kHlVertexBase)) continue;
-            if (!ring_vs_face(start, cover, clear != 0, true)) return 0;
+            if (!ring_vs_face(start, cover, clear != 0, true, &own, joint)) return 0;
         }
     }
-    if ((f->flags & kHlFaceColouredCut) && f->segments && !ring_vs_face(f->segments, cover, clear != 0, false))
+    if ((f->flags & kHlFaceColouredCut) && f->segments && !ring_vs_face(f->segments, cover, clear != 0, false, &own, joint))
         return 0;
     return 1;
 }
@@ -356,4 +458,25 @@ int hl_polylines_vs_face(HlEdge *start, const HlObject *cover, int clear, int *v
     }
     if (visible_left) *visible_left = left;
     return 1;
+}
+
+bool hl_find_joint_axes(const HlPipeAxis *a, const HlPipeAxis *b, HlJoint *joint) {
+    const double tol = hl_state().tol, tol2 = hl_state().tol2;
+    int ia = 1;
+    for (const HlPipeAxis *p = a; p; p = p->link, ++ia) {
+        int ib = 1;
+        for (const HlPipeAxis *q = b; q; q = q->link, ++ib) {
+            double d2 = 0, dot = 0;
+            for (int k = 0; k < 3; ++k) {
+                d2 += (p->point[k] - q->point[k]) * (p->point[k] - q->point[k]);
+                dot += p->direction[k] * q->direction[k];
+            }
+            if (d2 >= tol2 * tol2 || std::fabs(std::fabs(dot) - 1) > tol) continue;
+            joint->end_face = ia == 1 ? 1 : 2;
+            joint->end_cover = ib == 1 ? 1 : 2;
+            joint->opposite = dot < 0 ? 1 : 0;
+            return true;
+        }
+    }
+    return false;
 }

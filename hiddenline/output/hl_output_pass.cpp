@@ -3,14 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <tuple>
 #include <vector>
 
 #include "graphics/projection/window_mapping.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_stage_hooks.h"
 #include "hiddenline/hl_state.h"
+#include "hiddenline/output/hl_drawn_segments.h"
 #include "hiddenline/output/hl_face_cuts.h"
 #include "hiddenline/output/hl_hide_edges.h"
 #include "kernel/state/flags.h"
@@ -72,35 +71,8 @@ int node_pen(const N *n, bool hidden, const HiddenPen &hp) {
     return word;
 }
 
-// Draws the segments once each: a segment shared by two faces of one solid
-// is drawn by the first.
-class SegmentDrawer {
-public:
-    void piece(const HlPoint *p, const HlPoint *q, int pen, bool hidden, bool *new_stroke) {
-        if (pen <= 0) {
-            *new_stroke = true;
-            return;
-        }
-        if (!seen_.insert(key(p, q, pen)).second) {
-            *new_stroke = true;
-            return;
-        }
-        hl_draw_segment(p, q, hidden ? 1 : 0, *new_stroke ? 1 : 0, pen);
-        *new_stroke = hidden;
-    }
-
-private:
-    using Key = std::tuple<long long, long long, long long, long long, int>;
-    static long long q(double v) { return std::llround(v / std::max(hl_hide_tolerance(), 1e-12)); }
-    static Key key(const HlPoint *a, const HlPoint *b, int pen) {
-        Key k1{q(a->x), q(a->z), q(b->x), q(b->z), pen}, k2{q(b->x), q(b->z), q(a->x), q(a->z), pen};
-        return std::min(k1, k2);
-    }
-    std::set<Key> seen_;
-};
-
 // Draws a ring or extra-segment list and drops the nodes the hiding put in.
-void draw_vertices(HlVertex *first, bool ring, const HiddenPen &hp, SegmentDrawer &out) {
+void draw_vertices(HlVertex *first, bool ring, const HiddenPen &hp, HlDrawnSegments &out) {
     bool new_stroke = true;
     HlVertex *v = first;
     do {
@@ -132,7 +104,7 @@ void draw_vertices(HlVertex *first, bool ring, const HiddenPen &hp, SegmentDrawe
     }
 }
 
-void draw_polylines(HlEdge *start, const HiddenPen &hp, SegmentDrawer &out) {
+void draw_polylines(HlEdge *start, const HiddenPen &hp, HlDrawnSegments &out) {
     for (HlEdge *s = start; s; s = s->next_segment) {
         bool new_stroke = true;
         HlEdge *n = s;
@@ -158,7 +130,7 @@ void draw_polylines(HlEdge *start, const HiddenPen &hp, SegmentDrawer &out) {
     }
 }
 
-void draw_face(HlObject *o, int mode, const HiddenPen &hp, SegmentDrawer &out) {
+void draw_face(HlObject *o, int mode, const HiddenPen &hp, HlDrawnSegments &out) {
     HlFace *f = static_cast<HlFace *>(o->body);
     if (!f) return;
     if (mode == 1 || (mode == 2 && (f->flags & kHlFaceShadeMask) == 0)) {
@@ -173,7 +145,7 @@ void draw_face(HlObject *o, int mode, const HiddenPen &hp, SegmentDrawer &out) {
     if (f->segments) draw_vertices(f->segments, false, hp, out);
 }
 
-void draw_object(HlObject *o, int mode, const HiddenPen &hp, SegmentDrawer &out) {
+void draw_object(HlObject *o, int mode, const HiddenPen &hp, HlDrawnSegments &out) {
     if (o->status & kHlObjectDrawn) return;
     if (is_group(o)) {
         const HlGroup *g = static_cast<const HlGroup *>(o->body);
@@ -194,7 +166,36 @@ bool hides_own_group(const Leaf &a, const Leaf &b) {
     return !(a.group && a.group == b.group && is_pipe_type(item_type(a.group)));
 }
 
+// Where the items of two faces meet end to end with the same radius.
+HlJoint joint_of(const Leaf &f, const Leaf &a) {
+    HlJoint joint;
+    if (!f.group || !a.group || f.group == a.group) return joint;
+    if (!(f.group->status & kHlObjectHasAxes) || !(a.group->status & kHlObjectHasAxes)) return joint;
+    const HlPipeAxis *fa = static_cast<const HlGroup *>(f.group->body)->axes;
+    const HlPipeAxis *aa = static_cast<const HlGroup *>(a.group->body)->axes;
+    if (!hl_find_joint_axes(fa, aa, &joint)) return HlJoint();
+    const HlPipeAxis *p = joint.end_face == 1 ? fa : fa->link, *q = joint.end_cover == 1 ? aa : aa->link;
+    if (!p || !q || std::fabs(p->radius - q->radius) > hl_state().tol) return HlJoint();
+    return joint;
+}
+
 }  // namespace
+
+void HlDrawnSegments::piece(const HlPoint *p, const HlPoint *q, int pen, bool hidden, bool *new_stroke) {
+    if (pen <= 0) {
+        *new_stroke = true;
+        return;
+    }
+    const double unit = std::max(hl_hide_tolerance(), 1e-12);
+    auto r = [unit](double v) { return std::llround(v / unit); };
+    const Key k1{r(p->x), r(p->z), r(q->x), r(q->z), pen}, k2{r(q->x), r(q->z), r(p->x), r(p->z), pen};
+    if (!seen_.insert(std::min(k1, k2)).second) {
+        *new_stroke = true;
+        return;
+    }
+    hl_draw_segment(p, q, hidden ? 1 : 0, *new_stroke ? 1 : 0, pen);
+    *new_stroke = hidden;
+}
 
 int hl_draw_segment(const HlPoint *p, const HlPoint *q, int hidden, int new_stroke, int pen_word) {
     int drawn = 0;
@@ -233,7 +234,7 @@ int hl_output_pass(HlObject *objects, HlLineSet *lines, int mode, int draw_hidde
             if (a.face == f.face || !hl_face_hides(a.face) || !hides_own_group(a, f)) continue;
             const HlFace *af = static_cast<const HlFace *>(a.face->body);
             if (!boxes_overlap(ff->contours->box, af->contours->box, tol)) continue;
-            if (!hl_face_edges_vs_face(f.face, a.face, clear)) return 0;
+            if (!hl_face_edges_vs_face(f.face, a.face, clear, joint_of(f, a))) return 0;
             if (f.face->edges && !hl_polylines_vs_face(f.face->edges, a.face, clear, nullptr)) return 0;
         }
     }
@@ -258,7 +259,7 @@ int hl_output_pass(HlObject *objects, HlLineSet *lines, int mode, int draw_hidde
         hp.draw = 1;
         splpen(&hidden_pen, &hp.colour, &hp.dash, &hp.thickness);
     }
-    SegmentDrawer out;
+    HlDrawnSegments out;
     for (HlObject *o = objects; o; o = o->next) {
         if (end_of_command_reset()) return 1;
         if (mode == 1 || (mode == 2 && (o->status & kHlObjectUnshaded)) || mode == 0) draw_object(o, mode, hp, out);

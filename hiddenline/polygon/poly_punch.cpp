@@ -7,6 +7,7 @@
 
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/polygon/clip_engine.h"
+#include "kernel/messages/output.h"
 #include "hiddenline/polygon/poly_internal.h"
 #include "kernel/state/flags.h"
 #include "model/store/item_list.h"
@@ -211,6 +212,11 @@ int poly_punch_item(ItemRecord *item, int handle, int count, int side_flag, int 
         return 0;
     }
     ClipRegion *kept[2] = {nullptr, nullptr};
+    // A punch that cuts the item apart keeps one item in its place (callers
+    // replace the items one for one): the largest piece stays, and the user
+    // is told that the others are gone.
+    if (p[0].result && p[0].result->next && !messages_are_suppressed())
+        vel_printf("(W) The punch cut item %d into pieces: only the largest one is kept\n", int(item->id));
     if (profiles == 2) {
         ClipRegion *paired1 = nullptr, *paired2 = nullptr;
         poly_pair_regions(&p[0].result, &p[1].result, &paired1, &paired2);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "hiddenline/collect/hl_collect_state.h"
+#include "hiddenline/collect/hl_face_build.h"
 #include "hiddenline/hl_scene_pools.h"
 #include "hiddenline/hl_state.h"
 #include "hiddenline/output/hl_face_cuts.h"
@@ -14,28 +15,7 @@
 
 namespace {
 
-// A front-view square face (x, z in [x0, x0 + size]) at depth y, every edge
-// drawn in colour 1.
-HlObject *square_face(double x0, double z0, double size, double y) {
-    HlObject *o = hl_object_new();
-    HlFace *f = hl_face_new();
-    o->body = f;
-    o->type_word = kHlObjectFace | (1u << 7);
-    HlLoop *c = hl_test_contour({hl_test_point(x0, y, z0), hl_test_point(x0 + size, y, z0),
-                                 hl_test_point(x0 + size, y, z0 + size), hl_test_point(x0, y, z0 + size)});
-    HlVertex *v = c->ring;
-    do {
-        v->colour = 1;
-        v->flags = kHlVertexBase;
-        v = v->next;
-    } while (v != c->ring);
-    c->box[0] = x0, c->box[1] = z0, c->box[2] = x0 + size, c->box[3] = z0 + size;
-    f->contours = c;
-    f->plane[0] = 0, f->plane[1] = 1, f->plane[2] = 0, f->plane[3] = y;
-    f->flags = kHlFaceHasDrawnEdge;
-    o->ymin = o->ymax = y;
-    return o;
-}
+HlObject *square_face(double x0, double z0, double size, double y) { return hl_test_square_face(x0, z0, size, y); }
 
 struct Lengths {
     double visible = 0, hidden = 0, cleared = 0;
@@ -178,6 +158,154 @@ TEST_F(HlHideEdgesTest, CrossingFacesGetTheirIntersectionLine) {
     ASSERT_EQ(hl_face_intersections(p1, 0, 0), 1);
     EXPECT_EQ(static_cast<HlFace *>(p1->body)->segments, nullptr);
     EXPECT_EQ(static_cast<HlFace *>(p2->body)->segments, nullptr);
+}
+
+// A face standing on the cover's plane with one edge in it, inside the
+// cover's outline: when the face leans back behind the cover that edge is
+// hidden with the rest of the face; leaning forward, it stays visible.
+TEST_F(HlHideEdgesTest, AnEdgeInTheCoversPlaneIsHiddenWhenItsFaceLiesBehindTheCover) {
+    struct Case {
+        double lean;  // depth of the face's far edge
+        Lengths expected;
+    };
+    for (const Case &c : {Case{10, {0, 0, 30}}, Case{-10, {30, 0, 0}}}) {
+        SCOPED_TRACE(c.lean);
+        HlObject *cover = square_face(0, 0, 20, 0);
+        HlObject *face = square_face(5, 10, 10, 0);
+        // Its top edge moves to z = 15 at depth lean: the bottom edge stays
+        // in the cover's plane.
+        HlFace *f = static_cast<HlFace *>(face->body);
+        HlVertex *v = f->contours->ring->next->next;
+        for (int k = 0; k < 2; ++k, v = v->next) v->point->z = 15, v->point->y = c.lean;
+        f->contours->box[3] = 15;
+        ASSERT_EQ(hl_face_normal(face), 1);
+        f->plane[3] = f->plane[0] * 5 + f->plane[2] * 10;
+        face->ymin = std::min(0.0, c.lean), face->ymax = std::max(0.0, c.lean);
+        ASSERT_EQ(hl_face_edges_vs_face(face, cover, 1), 1);
+        const Lengths l = ring_lengths(face);
+        EXPECT_NEAR(l.visible, c.expected.visible, 1e-9);
+        EXPECT_NEAR(l.cleared, c.expected.cleared, 1e-9);
+    }
+}
+
+// The axes of two pipe-like items meet at a joint when two of them share a
+// point and are parallel; the ends are 1 for a list's first axis, 2 after.
+TEST_F(HlHideEdgesTest, JointAxesAreFoundWhereTwoItemsMeetEndToEnd) {
+    struct Case {
+        double point[3], direction[3];
+        bool meet;
+        HlJoint joint;
+    };
+    // Item a runs from (0,0,0) to (10,0,0): its start axis points back, its
+    // end axis on.
+    const Case cases[] = {
+        {{10, 0, 0}, {-1, 0, 0}, true, {2, 1, 1}},
+        {{10, 0, 0}, {1, 0, 0}, true, {2, 1, 0}},
+        {{10, 0, 5}, {-1, 0, 0}, false, {}},
+        {{10, 0, 0}, {0, 1, 0}, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.point[2] + c.direction[1]);
+        HlPipeAxis a0{{0, 0, 0}, {-1, 0, 0}, 1, nullptr}, a1{{10, 0, 0}, {1, 0, 0}, 1, nullptr};
+        a0.link = &a1;
+        HlPipeAxis b0{{c.point[0], c.point[1], c.point[2]}, {c.direction[0], c.direction[1], c.direction[2]}, 1,
+                      nullptr};
+        HlJoint joint;
+        ASSERT_EQ(hl_find_joint_axes(&a0, &b0, &joint), c.meet);
+        if (!c.meet) continue;
+        EXPECT_EQ(joint.end_face, c.joint.end_face);
+        EXPECT_EQ(joint.end_cover, c.joint.end_cover);
+        EXPECT_EQ(joint.opposite, c.joint.opposite);
+    }
+}
+
+// At a joint the outline ring of one item is not hidden by the other's
+// faces on its own outline there (the two rings are one), and an end cap's
+// edges that turn away from the viewer are hidden.
+TEST_F(HlHideEdgesTest, AtAPipeJointTheRingIsSparedAndTheCapsFarEdgesHidden) {
+    auto ring_face = [](double depth) {
+        HlObject *o = square_face(5, 5, 10, depth);
+        HlVertex *v = static_cast<HlFace *>(o->body)->contours->ring;
+        do {
+            v->flags |= kHlVertexStartOutline;
+            v = v->next;
+        } while (v != static_cast<HlFace *>(o->body)->contours->ring);
+        return o;
+    };
+    struct Case {
+        const char *what;
+        HlJoint joint;
+        bool cover_on_outline;
+        Lengths expected;
+    };
+    const Case cases[] = {
+        {"no joint", {}, true, {0, 0, 40}},
+        {"a joint", {1, 1, 0}, true, {40, 0, 0}},
+        {"a joint, the cover off its outline", {1, 1, 0}, false, {0, 0, 40}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        HlObject *cover = square_face(0, 0, 20, 0);
+        if (c.cover_on_outline) static_cast<HlFace *>(cover->body)->flags |= kHlFaceStartOutline;
+        HlObject *face = ring_face(5);
+        ASSERT_EQ(hl_face_edges_vs_face(face, cover, 1, c.joint), 1);
+        const Lengths l = ring_lengths(face);
+        EXPECT_NEAR(l.visible, c.expected.visible, 1e-9);
+        EXPECT_NEAR(l.cleared, c.expected.cleared, 1e-9);
+    }
+    // The start cap of an item whose axes run opposite at the joint, leaning
+    // back at the top: its bottom edge turns away and is hidden (the rest of
+    // its ring is spared by the cover on its outline).
+    HlObject *cover = square_face(0, 0, 20, 0);
+    static_cast<HlFace *>(cover->body)->flags |= kHlFaceStartOutline;
+    HlObject *cap = ring_face(5);
+    hl_test_tilt(cap, 0, -1, 0);  // y = z
+    static_cast<HlFace *>(cap->body)->flags |= 1u << kHlFaceCapShift;
+    ASSERT_EQ(hl_face_edges_vs_face(cap, cover, 0, HlJoint{1, 1, 1}), 1);
+    const Lengths l = ring_lengths(cap);
+    EXPECT_NEAR(l.hidden, 10, 1e-9);
+    EXPECT_NEAR(l.visible, 30, 1e-9);
+}
+
+// Two crossing faces, each the one face of a pipe-like item: when the two
+// items run into each other end to end (their axes meet, pointing opposite
+// ways) they get no intersection line; otherwise they do.
+TEST_F(HlHideEdgesTest, ItemsMeetingEndToEndGetNoIntersectionLine) {
+    for (bool joined : {true, false}) {
+        SCOPED_TRACE(joined);
+        HlObject *flat = square_face(0, 0, 10, 0);
+        HlFace *ff = static_cast<HlFace *>(flat->body);
+        for (HlVertex *v = ff->contours->ring;;) {
+            v->point->y = v->point->z;
+            v->point->z = 5;
+            v = v->next;
+            if (v == ff->contours->ring) break;
+        }
+        ff->plane[0] = 0, ff->plane[1] = 0, ff->plane[2] = 1, ff->plane[3] = 5;
+        flat->ymin = 0, flat->ymax = 10;
+        HlObject *upright = square_face(5, 0, 10, 4);
+        HlPipeAxis end{{10, 5, 5}, {1, 0, 0}, 1, nullptr}, start{{10, 5, 5}, {-1, 0, 0}, 1, nullptr};
+        HlObject *groups[2] = {nullptr, nullptr};
+        HlObject *faces[2] = {flat, upright};
+        HlPipeAxis *axes[2] = {&end, &start};
+        for (int k = 0; k < 2; ++k) {
+            HlObject *g = hl_object_new();
+            HlGroup *body = &hl_box_new()->group;
+            body->children = faces[k];
+            body->axes = axes[k];
+            for (int i = 0; i < 4; ++i) body->box[i] = static_cast<HlFace *>(faces[k]->body)->contours->box[i];
+            g->body = body;
+            g->type_word = kHlObjectGroup | (4u << 2);
+            g->ymin = faces[k]->ymin, g->ymax = faces[k]->ymax;
+            if (joined) g->status |= kHlObjectHasAxes;
+            groups[k] = g;
+        }
+        groups[0]->next = groups[1];
+        ASSERT_EQ(hl_face_intersections(groups[0], 0, 0), 1);
+        const bool cut = ff->segments || static_cast<HlFace *>(upright->body)->segments;
+        EXPECT_EQ(cut, !joined);
+        hl_pools_free();
+    }
 }
 
 }  // namespace

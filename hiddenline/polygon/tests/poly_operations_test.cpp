@@ -9,6 +9,7 @@
 
 #include "hiddenline/polygon/clip_engine.h"
 #include "hiddenline/polygon/poly_operations.h"
+#include "kernel/messages/output.h"
 #include "model/store/item_access.h"
 #include "model/build/item_builders.h"
 #include "model/store/item_list.h"
@@ -178,20 +179,24 @@ TEST_F(PolyOpsTest, PunchCoveringOutsideAndCuttingInTwo) {
         Points tools;
         int replaced, made, removed;
         size_t points;  // of the new surface
+        bool warned;    // that pieces were dropped
     };
     const std::vector<Case> cases = {
-        {{{-1, -1}, {5, -1}, {5, 5}, {-1, 5}}, 0, 0, 1, 0},
-        {{{10, 10}, {11, 10}, {11, 11}, {10, 11}}, 0, 0, 0, 0},
-        // A band that leaves a 4 x 1 piece and a 4 x 2 piece: the wider stays.
-        {{{-1, 1}, {5, 1}, {5, 2}, {-1, 2}}, 1, 1, 0, 4},
+        {{{-1, -1}, {5, -1}, {5, 5}, {-1, 5}}, 0, 0, 1, 0, false},
+        {{{10, 10}, {11, 10}, {11, 11}, {10, 11}}, 0, 0, 0, 0, false},
+        // A band that leaves a 4 x 1 piece and a 4 x 2 piece: the wider
+        // stays in the surface's place, and the user is told.
+        {{{-1, 1}, {5, 1}, {5, 2}, {-1, 2}}, 1, 1, 0, 4, true},
     };
     for (const Case &c : cases) {
         const int tools = punch_array(c.tools);
+        OutputCapture out;
         ASSERT_EQ(poly_punch_index(6, 0, 0, "", tools, int(c.tools.size()), 0, 0, &replaced, &made, &removed), 1);
         mafree(&tools);
         EXPECT_EQ(list_length(replaced), c.replaced);
         EXPECT_EQ(list_length(made), c.made);
         EXPECT_EQ(list_length(removed), c.removed);
+        EXPECT_EQ(out.text().find("(W) The punch cut item") != std::string::npos, c.warned) << out.text();
         if (c.made == 1) {
             auto pts = outline(list_item_at(made, 0));
             ASSERT_EQ(pts.size(), c.points);

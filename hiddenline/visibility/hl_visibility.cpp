@@ -1,0 +1,337 @@
+// The polygon method of hidden-line removal; see hl_visibility.h.
+#include "hiddenline/visibility/hl_visibility.h"
+
+#include <cfloat>
+#include <cstdint>
+
+#include "hiddenline/collect/hl_collect_state.h"
+#include "hiddenline/hl_stage_hooks.h"
+#include "hiddenline/hl_state.h"
+#include "hiddenline/output/hl_drawn_segments.h"
+#include "hiddenline/polygon/clip_engine.h"
+#include "hiddenline/visibility/hl_draw_pieces.h"
+#include "hiddenline/visibility/hl_plane_split.h"
+#include "hiddenline/visibility/hl_polygons.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/flags.h"
+
+namespace {
+
+unsigned item_type(const HlObject *o) { return (o->type_word >> 2) & 31u; }
+bool is_group(const HlObject *o) { return (o->type_word & 3u) == kHlObjectGroup; }
+
+struct Resolver {
+    int mode = 1, draw_hidden = 0, hidden_pen = 0;
+    uint32_t counter = 0;
+    HlDrawnSegments out;
+
+    // --- conversion
+
+    // The first point of the face's first contour in model coordinates.
+    void report_face(const HlObject *face) {
+        hl_message(49);
+        const HlFace *f = static_cast<const HlFace *>(face->body);
+        const HlPoint *p = f->contours && f->contours->ring ? f->contours->ring->point : nullptr;
+        if (!p || messages_are_suppressed()) return;
+        double v[3] = {p->x, p->y, p->z};
+        const HlCollectState &c = hl_collect();
+        if (c.perspective && c.eye != 0) {
+            v[0] *= p->y / c.eye;
+            v[2] *= p->y / c.eye;
+        }
+        const auto &m = hl_state().frame_matrix;
+        double w[4];
+        for (int i = 0; i < 4; ++i) w[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2] + m[i][3];
+        if (w[3] != 0)
+            for (int i = 0; i < 3; ++i) w[i] /= w[3];
+        vel_printf(" (%lf,%lf,%lf) \n", w[0], w[1], w[2]);
+    }
+
+    // The face's polygon, untangled, appended to *list; a face whose
+    // contours run the wrong way round or that has no area is left out.
+    bool convert_face(HlObject *face, void *owner, ClipPolygon **list) {
+        const HlFace *f = static_cast<const HlFace *>(face->body);
+        if (!f || !f->contours || !f->contours->ring) return true;
+        ClipPolygon *p = hl_face_to_polygon(face, owner);
+        if (!p) return false;
+        const ClipRegion *r = static_cast<const ClipRegion *>(p->body);
+        for (const ClipContour *c = r->first; c; c = c->next)
+            if ((clip_contour_is_hole(c) != 0) != (c != r->first)) {
+                report_face(face);
+                clip_polygon_release(p);
+                return true;
+            }
+        double perimeter = 0;
+        const double area = clip_region_area(r, &perimeter);
+        if (area < -hl_state().tol) report_face(face);
+        if (perimeter <= 0 || hl_state().tol > area / perimeter) {
+            clip_polygon_release(p);
+            return true;
+        }
+        ClipPolygon *pieces = nullptr;
+        int changed = 0;
+        if (!clip_untangle_polygon(p, &pieces, &changed)) return false;
+        while (*list) list = &(*list)->next;
+        *list = pieces;
+        return true;
+    }
+
+    bool convert(HlObject *objects, void *owner, ClipPolygon **list) {
+        for (HlObject *o = objects; o; o = o->next) {
+            if (!o->body) continue;
+            if (is_group(o)) {
+                if (!convert(static_cast<HlGroup *>(o->body)->children, o, list)) return false;
+            } else if (!convert_face(o, owner, list)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The pieces of face T's whole outline (T cutting the others).
+    bool cutting_pieces(HlObject *t, void *owner, ClipPolygon **pieces) {
+        *pieces = nullptr;
+        ClipPolygon *p = hl_face_to_polygon(t, owner);
+        if (!p) return false;
+        int changed = 0;
+        return clip_untangle_polygon(p, pieces, &changed) != 0;
+    }
+
+    // --- the nearest face
+
+    static ClipPolygon *nearest(ClipPolygon *list, const HlObject *excluded) {
+        for (ClipPolygon *p = list; p; p = p->next)
+            if (hl_polygon_source(p) != excluded) return p;  // the list is in depth order
+        return nullptr;
+    }
+
+    static void stamp(HlObject *face, uint32_t value) { static_cast<HlFace *>(face->body)->visit_stamp = value; }
+    static uint32_t stamp_of(const HlObject *face) { return static_cast<const HlFace *>(face->body)->visit_stamp; }
+
+    // --- partition by a piece of the cutting face
+
+    // Two pieces of one pipe-like item seen from the front never cut each
+    // other: the tessellation marked their silhouettes already.
+    static bool same_pipe(const ClipPolygon *piece, const ClipPolygon *b) {
+        const HlObject *owner = static_cast<const HlObject *>(piece->owner);
+        if (!owner || b->owner != piece->owner) return false;
+        const unsigned t = item_type(owner);
+        if (!((t >= 4 && t <= 7) || t == 9)) return false;
+        const HlFace *f = hl_polygon_face(b);
+        return f && !(f->flags & kHlFaceBackFacing);
+    }
+
+    bool partition(ClipPolygon *piece, const HlObject *t, ClipPolygon **list, ClipPolygon **inside) {
+        ClipPolygon *outside = nullptr;
+        const double tol2 = hl_state().tol2;
+        double ib[6], ob[6], ir[2], orr[2];
+        for (int k = 0; k < 3; ++k) ib[k] = ob[k] = DBL_MAX, ib[k + 3] = ob[k + 3] = -DBL_MAX;
+        ir[0] = orr[0] = DBL_MAX;
+        ir[1] = orr[1] = -DBL_MAX;
+        ClipPolygon *b = *list;
+        *list = nullptr;
+        while (b) {
+            ClipPolygon *next = b->next;
+            b->next = nullptr;
+            if (hl_polygon_source(b) == t) {
+                hl_polygons_prepend(b, inside);
+            } else if (!same_pipe(piece, b) &&
+                       hl_polygon_boxes_overlap(hl_polygon_box(piece), hl_polygon_box(b), tol2)) {
+                ClipPolygon *in = nullptr, *out_list = nullptr;
+                if (!clip_split_by_polygon(piece, b, &in, &out_list, ib, ob, ir, orr)) {
+                    hl_polygons_release(in);
+                    hl_polygons_release(out_list);
+                    clip_polygon_release(b);
+                    hl_polygons_release(next);
+                    hl_polygons_release(outside);
+                    return false;
+                }
+                if (!in && !out_list) {
+                    // Unresolvable crossing: keep the polygon whole.
+                    hl_polygons_prepend(b, &outside);
+                } else {
+                    clip_polygon_release(b);
+                    hl_polygons_prepend(in, inside);
+                    hl_polygons_prepend(out_list, &outside);
+                }
+            } else {
+                hl_polygons_prepend(b, &outside);
+            }
+            b = next;
+        }
+        *list = outside;
+        return true;
+    }
+
+    // Cuts the list by every piece of face T: *list keeps what lies outside
+    // T's outline, *inside gets what lies inside.
+    bool cut_by_face(HlObject *t, void *owner, ClipPolygon **list, ClipPolygon **inside) {
+        ClipPolygon *pieces = nullptr;
+        if (!cutting_pieces(t, owner, &pieces)) return false;
+        bool ok = true;
+        for (ClipPolygon *p = pieces; p && ok; p = p->next) ok = partition(p, t, list, inside);
+        hl_polygons_release(pieces);
+        *inside = hl_polygons_sorted(*inside);
+        *list = hl_polygons_sorted(*list);
+        return ok;
+    }
+
+    // --- resolving
+
+    void draw_visible_all(ClipPolygon *list) {
+        for (ClipPolygon *p = list; p; p = p->next) hl_draw_visible_polygon(p, mode, out);
+        hl_polygons_release(list);
+    }
+
+    // Draws and removes every piece of face T from the list.
+    ClipPolygon *draw_source_pieces(ClipPolygon *list, const HlObject *t) {
+        ClipPolygon *kept = nullptr, **tail = &kept;
+        while (list) {
+            ClipPolygon *next = list->next;
+            list->next = nullptr;
+            if (hl_polygon_source(list) == t) {
+                hl_draw_visible_polygon(list, mode, out);
+                clip_polygon_release(list);
+            } else {
+                *tail = list;
+                tail = &list->next;
+            }
+            list = next;
+        }
+        return kept;
+    }
+
+    // Splits the pieces inside S's outline by S's plane: those in front stay,
+    // those behind are hidden.
+    bool cull_behind(const HlObject *s, ClipPolygon **list, ClipPolygon **hidden) {
+        const double tol2 = hl_state().tol2;
+        ClipPolygon *front = nullptr;
+        ClipPolygon *b = *list;
+        *list = nullptr;
+        while (b) {
+            ClipPolygon *next = b->next;
+            b->next = nullptr;
+            if (hl_polygon_source(b) == s) {
+                hl_polygons_prepend(b, &front);
+            } else if (b->ymin - s->ymax > tol2) {
+                // This and every later piece lie wholly behind S.
+                b->next = next;
+                if (draw_hidden)
+                    hl_polygons_prepend(b, hidden);
+                else
+                    hl_polygons_release(b);
+                break;
+            } else if (!hl_split_by_plane(b, s, draw_hidden, &front, hidden)) {
+                hl_polygons_release(next);
+                hl_polygons_release(front);
+                return false;
+            }
+            b = next;
+        }
+        *list = hl_polygons_sorted(front);
+        *hidden = hl_polygons_sorted(*hidden);
+        return true;
+    }
+
+    bool resolve_covered(ClipPolygon *list, HlObject *s) {
+        ClipPolygon *hidden = nullptr;
+        if (!cull_behind(s, &list, &hidden)) {
+            hl_polygons_release(hidden);
+            return false;
+        }
+        for (ClipPolygon *p = hidden; p; p = p->next) {
+            hl_draw_hidden_polygon(p, hidden_pen, out);
+            hl_draw_hidden_intersections(p, p->next, hidden_pen, out);
+        }
+        hl_polygons_release(hidden);
+        for (;;) {
+            if (end_of_command_reset()) {
+                hl_polygons_release(list);
+                return true;
+            }
+            ClipPolygon *n = nearest(list, s);
+            if (!n) {
+                draw_visible_all(list);
+                return true;
+            }
+            HlObject *t = hl_polygon_source(n);
+            if (stamp_of(t) == counter) {
+                // T cuts already higher up: the faces overlap cyclically.
+                list = draw_source_pieces(list, t);
+                continue;
+            }
+            stamp(t, counter);
+            ClipPolygon *inside = nullptr;
+            if (!cut_by_face(t, n->owner, &list, &inside)) {
+                hl_polygons_release(inside);
+                hl_polygons_release(list);
+                return false;
+            }
+            if (!resolve_covered(inside, t)) {
+                hl_polygons_release(list);
+                return false;
+            }
+            return resolve_list(list);
+        }
+    }
+
+    bool resolve_list(ClipPolygon *list) {
+        while (list) {
+            if (end_of_command_reset()) {
+                hl_polygons_release(list);
+                return true;
+            }
+            if (!list->next) {
+                draw_visible_all(list);
+                return true;
+            }
+            ClipPolygon *n = list;
+            HlObject *t = hl_polygon_source(n);
+            ++counter;
+            stamp(t, counter);
+            ClipPolygon *inside = nullptr;
+            if (!cut_by_face(t, n->owner, &list, &inside)) {
+                hl_polygons_release(inside);
+                hl_polygons_release(list);
+                return false;
+            }
+            if (!resolve_covered(inside, t)) {
+                hl_polygons_release(list);
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+int hl_visibility(HlObject *objects, int mode, int draw_hidden, int hidden_pen) {
+    if (!objects) return 1;
+    clip_set_tolerance(hl_state().tol10);
+    const HlCollectState &c = hl_collect();
+    clip_set_eye_distance(c.perspective ? c.eye : 0.0);
+    Resolver r;
+    r.mode = mode;
+    r.draw_hidden = draw_hidden;
+    r.hidden_pen = hidden_pen;
+    ClipPolygon *list = nullptr;
+    if (!r.convert(objects, nullptr, &list)) {
+        hl_polygons_release(list);
+        clip_pools_free();
+        return 0;
+    }
+    int result = 1;
+    if (list && !end_of_command_reset()) {
+        list = hl_polygons_sorted(list);
+        // Every face starts unvisited.
+        for (ClipPolygon *p = list; p; p = p->next) Resolver::stamp(hl_polygon_source(p), 0);
+        result = r.resolve_list(list) ? 1 : 0;
+    } else {
+        hl_polygons_release(list);
+    }
+    clip_pools_free();
+    return result;
+}
+
+void hl_visibility_attach(void) { hl_stage_hooks().visibility = hl_visibility; }
