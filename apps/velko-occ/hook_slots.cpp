@@ -76,7 +76,6 @@ const char *const kExchange = "the exchange formats";
 const char *const kGridVane = "the grid and the vane";
 const char *const kImages = "raster images";
 const char *const kInquiryTables = "the kernel's polygon regions";
-const char *const kQuestions = "questions asked inside a statement";
 const char *const kDefault = kEmptyByDesign;
 
 }  // namespace
@@ -624,7 +623,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, scan_shading, kStartup),
         VELKO_HOOK_SLOT(HlStageHooks, hl_stage_hooks, output_pass, kStartup),
         // AnswerHooks (answer_hooks)
-        VELKO_HOOK_SLOT(AnswerHooks, answer_hooks, ask_line, kQuestions),
+        VELKO_HOOK_SLOT(AnswerHooks, answer_hooks, ask_line, kStartup),
         // VariableStoreHooks (variable_store_hooks)
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, rewind_all, kStartup),
         VELKO_HOOK_SLOT(VariableStoreHooks, variable_store_hooks, next_name, kStartup),

@@ -33,6 +33,7 @@
 #include "commands/panel/panel_attach.h"
 #include "commands/files/recovery_copy.h"
 #include "commands/model/housekeeping/model_file_ops.h"
+#include "model/text/token_reader_hooks.h"
 #include "commands/model/selection/cursor_point.h"
 #include "cmdlang/grammar/aux_grammar.h"
 #include "commands/creation/strips/star_expressions.h"
@@ -316,6 +317,7 @@ void program_attach_services() {
     // the journal's file) is answered in a box, at the terminal, or taken
     // as yes when no one is there to answer.
     file_opener_hooks().ask_yes_no = ask_yes_no_question;
+    answer_hooks().ask_line = ask_typed_line;
     file_opener_hooks().can_answer = questions_can_be_answered;
     statement_services().set_option_flag = set_program_option;
     statement_services().set_suppress = suppress_switch<0>;

@@ -79,3 +79,23 @@ int ask_yes_no_question(const char *question) {
     if (graphics_start_state().windowed) return box_answer(question);
     return typed_answer(question);
 }
+
+int ask_typed_line(const char *prompt, int prompt_length, char *answer, int capacity) {
+    if (!answer || capacity <= 0) return -1;
+    answer[0] = 0;
+    if (get_run_mode() == 1) return -1;
+    if (prompt && prompt_length > 0) message_line_out(prompt, prompt_length);
+    message_flush();
+    int codes[kTerminalLineMax + 1] = {}, count = 0;
+    if (graphics_start_state().windowed) {
+        kbd_poll_line(codes, &count);
+    } else {
+        const TypedLinesAnswer reader;
+        kbd_poll_line(codes, &count);
+        if (count == 0 && typed_input_ended()) return -1;
+    }
+    if (count > capacity - 1) count = capacity - 1;
+    for (int k = 0; k < count; ++k) answer[k] = char(codes[k]);
+    answer[count] = 0;
+    return count;
+}

@@ -19,3 +19,12 @@ int questions_can_be_answered();
 //   and asks again. The end of input (or nothing more from the keyboard
 //   poll) ends the question with no.
 int ask_yes_no_question(const char *question);
+
+// Shows the prompt (prompt_length characters) and reads one typed line for
+// a question a statement asks while it runs (the name of an item list's
+// part file, ...): at most capacity - 1 characters into answer, zero
+// terminated; its length. In the text-only program the line is the next
+// typed line (also when standard input is a file, where the answer follows
+// the statement); in the window it is the line entered in the command edit.
+// -1 when nothing more can be read.
+int ask_typed_line(const char *prompt, int prompt_length, char *answer, int capacity);
