@@ -1,0 +1,198 @@
+// The edge fillet through the modeller's fillet front: every edge of a box
+// rounded (the faces and vertices it adds, the invariants, the volume of
+// its facets, the facets' tags and the cut edges' tags), a radius varying
+// along the edge, the refusals that leave the solid as it was, a missing
+// edge, and a break that stops the fillet before it changes the solid.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "kernel/state/flags.h"
+#include "kernel/state/hooks.h"
+#include "modeller/blends/fillet_edge.h"
+#include "modeller/boolean/bool_state.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_blend.h"
+#include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+SolidDefinition *definition(int32_t id) {
+    UfoInstance *inst = nullptr;
+    ufo_find_instance(id, &inst);
+    return inst ? inst->def : nullptr;
+}
+
+// The cross-section the n facets take off a right-angled corner of a
+// round of radius r.
+double corner_area(double r, int n) { return r * r * (1.0 - 0.5 * n * std::sin(M_PI / (2.0 * n))); }
+
+double length_of(SolidDefinition *def, const BrepEdge &e) {
+    const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+    const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+class FilletEdge : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = blend_engine_hooks();
+        blend_engine_attach();
+    }
+    void TearDown() override {
+        blend_engine_hooks() = saved_;
+        ufo_reset_instances();
+    }
+    int32_t box() {
+        const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3};
+        return make_box(lo, hi);
+    }
+    BlendEngineHooks saved_;
+    OutputCapture capture;
+};
+
+TEST_F(FilletEdge, EveryEdgeOfABoxTakesOffItsRoundAndKeepsTheInvariants) {
+    for (int32_t edge = 1; edge <= 12; ++edge) {
+        for (int arcs : {2, 8}) {
+            const int n = arcs < 4 ? 4 : arcs;
+            const int32_t id = box();
+            SolidDefinition *def = definition(id);
+            const BrepEdge *e = brep_find_edge(def, edge);
+            ASSERT_NE(e, nullptr);
+            const double length = length_of(def, *e);
+            const int32_t highest = def->highest_face_tag;
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, edge, 0, arcs, 0, 0.2, 0.2), 1) << edge << capture.text();
+            EXPECT_EQ(capture.text(), "") << edge;
+            const BrepCounts counts = expect_valid(def, "fillet");
+            EXPECT_EQ(counts.faces, 6 + n) << edge;
+            EXPECT_EQ(counts.vertices, 8 - 2 + 2 * (n + 1)) << edge;
+            EXPECT_EQ(counts.genus, 0) << edge;
+            EXPECT_NEAR(volume(def), 6.0 - corner_area(0.2, n) * length, 1e-9) << edge;
+            // Within what n facets leave of the true round.
+            EXPECT_NEAR(volume(def), 6.0 - (1.0 - M_PI / 4) * 0.04 * length, 0.04 * 0.021 * length) << edge;
+            int facets = 0, cuts = 0, tangent = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { facets += f.tag == -(highest + 1); });
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+                cuts += x.tag == 1;
+                tangent += x.flags & 1;
+            });
+            EXPECT_EQ(facets, n) << edge;
+            EXPECT_EQ(cuts, n - 1) << edge;
+            EXPECT_EQ(tangent, 2) << edge;
+            EXPECT_EQ(def->highest_face_tag, highest + 1) << edge;
+            ufo_reset_instances();
+        }
+    }
+}
+
+// Radius 0.1 at the given vertex and 0.3 at the other end: every section
+// is the corner's scaled by the radius there, so the volume taken off is
+// the corner area's frustum, and the given vertex's wings are cut at 0.1.
+TEST_F(FilletEdge, AVaryingRadiusStartsAtTheGivenVertex) {
+    const int32_t id = box();
+    SolidDefinition *def = definition(id);
+    const BrepEdge *e = brep_find_edge(def, 1);
+    const double length = length_of(def, *e);
+    for (int32_t given : {e->vstart, e->vend}) {
+        const int32_t fresh = given == e->vstart ? id : box();
+        SolidDefinition *d = definition(fresh);
+        const double *p = brep_vertex_point(d, brep_find_vertex(d, given));
+        const double at[3] = {p[0], p[1], p[2]};
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(fresh, 1, given, 4, 0, 0.1, 0.3), 1) << capture.text();
+        expect_valid(d, "varying");
+        const double c = corner_area(1.0, 4);
+        EXPECT_NEAR(volume(d), 6.0 - c * length * (0.01 + 0.03 + 0.09) / 3.0, 1e-9);
+        int near = 0;
+        brep_for_each_live<BrepVertex>(d, [&](BrepVertex &v) {
+            const double *q = brep_vertex_point(d, &v);
+            const double r = std::sqrt((q[0] - at[0]) * (q[0] - at[0]) + (q[1] - at[1]) * (q[1] - at[1]) +
+                                       (q[2] - at[2]) * (q[2] - at[2]));
+            near += std::fabs(r - 0.1) < 1e-9;
+        });
+        EXPECT_EQ(near, 2) << given;
+    }
+}
+
+// Refusals print their line, fail, and leave the solid as it was.
+TEST_F(FilletEdge, RefusalsLeaveTheSolidUnchanged) {
+    struct Case {
+        const char *name;
+        int32_t edge, vertex;
+        double r1, r2;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"no such edge", 99, 0, 0.2, 0.2, "Error - failed to find address"},
+        {"vertex of another edge", 1, 7, 0.2, 0.3, "Error - input vertex does not belong to the edge"},
+        {"radius past the faces", 1, 0, 5.0, 5.0, "Error - the fillet radius is too large"},
+        {"tangent line on the far edge", 0, 0, 1.0, 1.0, "Error - cannot fillet the edge with this radius"},
+        {"zero radius", 1, 0, 0.0, 0.0, "Error - invalid fillet radius"},
+    };
+    for (const Case &c : cases) {
+        const int32_t id = box();
+        SolidDefinition *def = definition(id);
+        int32_t edge = c.edge;
+        if (edge == 0) {
+            // An edge whose faces are both 1 wide across it.
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+                if (!edge && std::fabs(length_of(def, x) - 2.0) < 1e-9) edge = x.id;
+            });
+        }
+        const BrepCounts before = expect_valid(def, c.name);
+        capture.clear();
+        EXPECT_EQ(ufo_fillet_edge(id, edge, c.vertex, 4, 0, c.r1, c.r2), 0) << c.name;
+        EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.name << capture.text();
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.faces, before.faces) << c.name;
+        EXPECT_EQ(after.edges, before.edges) << c.name;
+        EXPECT_NEAR(volume(def), 6.0, 1e-12) << c.name;
+        ufo_reset_instances();
+    }
+}
+
+// A facet's edges cannot be filleted again: the cut edges carry a tag, and
+// an edge of a face that holds one belongs to the curved surface.
+TEST_F(FilletEdge, TheRoundsOwnEdgesAreRefused) {
+    const int32_t id = box();
+    SolidDefinition *def = definition(id);
+    ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, 0.2, 0.2), 1);
+    int32_t cut = 0, tangent = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+        if (x.tag == 1 && !cut) cut = x.id;
+        if ((x.flags & 1) && !tangent) tangent = x.id;
+    });
+    ASSERT_TRUE(cut && tangent);
+    capture.clear();
+    EXPECT_EQ(ufo_fillet_edge(id, cut, 0, 4, 0, 0.1, 0.1), 0);
+    EXPECT_NE(capture.text().find("Error - this edge cannot be filleted"), std::string::npos) << capture.text();
+    capture.clear();
+    EXPECT_EQ(ufo_fillet_edge(id, tangent, 0, 4, 0, 0.1, 0.1), 0);
+    EXPECT_NE(capture.text().find("Error - this edge is part of a curved surface"), std::string::npos)
+        << capture.text();
+    expect_valid(def, "after refusals");
+}
+
+// A break seen before the solid changes stops the fillet: the front
+// reports it as a failure and the box is whole.
+TEST_F(FilletEdge, ABreakIsNoSuccessAndLeavesTheBoxWhole) {
+    const int32_t id = box();
+    SolidDefinition *def = definition(id);
+    KernelHooks saved = kernel_hooks();
+    kernel_hooks().poll_break_key = [] { return 1; };
+    set_break_polling(1);
+    capture.clear();
+    const int done = ufo_fillet_edge(id, 1, 0, 4, 0, 0.2, 0.2);
+    set_break_polling(0);
+    kernel_hooks() = saved;
+    bool_break_clear();
+    EXPECT_EQ(done, 0);
+    EXPECT_NE(capture.text().find("Error - filleting was interrupted"), std::string::npos) << capture.text();
+    EXPECT_EQ(expect_valid(def, "after break").faces, 6);
+    EXPECT_NEAR(volume(def), 6.0, 1e-12);
+}
+
+}  // namespace
