@@ -35,6 +35,26 @@ double length_of(SolidDefinition *def, const BrepEdge &e) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
+// Faces whose stored plane does not point the way their outer boundary
+// turns (out of the solid).
+int faces_facing_in(SolidDefinition *def) {
+    int wrong = 0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
+        double n[3] = {0, 0, 0};
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const auto &a = pts[i], &b = pts[(i + 1) % pts.size()];
+            n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+            n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+            n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+        }
+        const double *stored = brep_point(def, f.normal);
+        const double len = vec_len3(n);
+        if (!stored || len == 0.0 || vec_dot3(n, stored) / len < 0.999) ++wrong;
+    });
+    return wrong;
+}
+
 class FilletEdge : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,6 +90,7 @@ TEST_F(FilletEdge, EveryEdgeOfABoxTakesOffItsRoundAndKeepsTheInvariants) {
             EXPECT_EQ(counts.faces, 6 + n) << edge;
             EXPECT_EQ(counts.vertices, 8 - 2 + 2 * (n + 1)) << edge;
             EXPECT_EQ(counts.genus, 0) << edge;
+            EXPECT_EQ(faces_facing_in(def), 0) << edge;
             EXPECT_NEAR(volume(def), 6.0 - corner_area(0.2, n) * length, 1e-9) << edge;
             // Within what n facets leave of the true round.
             EXPECT_NEAR(volume(def), 6.0 - (1.0 - M_PI / 4) * 0.04 * length, 0.04 * 0.021 * length) << edge;
@@ -86,6 +107,30 @@ TEST_F(FilletEdge, EveryEdgeOfABoxTakesOffItsRoundAndKeepsTheInvariants) {
             ufo_reset_instances();
         }
     }
+}
+
+// The inner edge of an L (1 high) is concave: the round fills its corner.
+TEST_F(FilletEdge, AConcaveEdgeIsFilledIn) {
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double bottom[6][3] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
+    const double top[6][3] = {{0, 0, 1}, {2, 0, 1}, {2, 1, 1}, {1, 1, 1}, {1, 2, 1}, {0, 2, 1}};
+    int32_t id = 0;
+    ASSERT_EQ(create_regular(6, nullptr, lo, down, bottom, up, top, &id), 1);
+    SolidDefinition *def = definition(id);
+    int32_t inner = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+        const double *a = brep_vertex_point(def, brep_find_vertex(def, x.vstart));
+        const double *b = brep_vertex_point(def, brep_find_vertex(def, x.vend));
+        if (a[0] == 1 && a[1] == 1 && b[0] == 1 && b[1] == 1) inner = x.id;
+    });
+    ASSERT_NE(inner, 0);
+    ASSERT_NEAR(volume(def), 3.0, 1e-12);
+    capture.clear();
+    ASSERT_EQ(ufo_fillet_edge(id, inner, 0, 6, 0, 0.5, 0.5), 1) << capture.text();
+    const BrepCounts counts = expect_valid(def, "concave");
+    EXPECT_EQ(counts.faces, 8 + 6);
+    EXPECT_EQ(faces_facing_in(def), 0);
+    EXPECT_NEAR(volume(def), 3.0 + corner_area(0.5, 6), 1e-9);
 }
 
 // Radius 0.1 at the given vertex and 0.3 at the other end: every section
@@ -193,6 +238,51 @@ TEST_F(FilletEdge, ABreakIsNoSuccessAndLeavesTheBoxWhole) {
     EXPECT_NE(capture.text().find("Error - filleting was interrupted"), std::string::npos) << capture.text();
     EXPECT_EQ(expect_valid(def, "after break").faces, 6);
     EXPECT_NEAR(volume(def), 6.0, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// A box with a square through-hole from 0.25 to 0.75: a round along a top
+// edge whose tangent line would cross the hole is refused, a narrower one
+// leaves the hole in the face it trims.
+class FilletNextToAHole : public HoledBoxTest {
+protected:
+    void SetUp() override {
+        HoledBoxTest::SetUp();
+        give_normals(holed_def);
+        brep_for_each_live<BrepFace>(holed_def, [&](BrepFace &f) { f.tag = ++holed_def->highest_face_tag; });
+        saved_ = uptr_a;
+        uptr_a = holed_def;
+        brep_for_each_live<BrepEdge>(holed_def, [&](BrepEdge &x) {
+            const double *a = brep_vertex_point(holed_def, brep_find_vertex(holed_def, x.vstart));
+            const double *b = brep_vertex_point(holed_def, brep_find_vertex(holed_def, x.vend));
+            if (a[1] == 0 && b[1] == 0 && a[2] == 1 && b[2] == 1) edge = x.id;
+        });
+    }
+    void TearDown() override {
+        uptr_a = saved_;
+        HoledBoxTest::TearDown();
+    }
+    SolidDefinition *saved_ = nullptr;
+    int32_t edge = 0;
+};
+
+TEST_F(FilletNextToAHole, ATangentLineAcrossTheHoleIsRefused) {
+    ASSERT_NE(edge, 0);
+    ASSERT_NEAR(volume(holed_def), 0.75, 1e-12);
+    int32_t shell = 0;
+    capture.clear();
+    EXPECT_EQ(fillet_edge(edge, 0, 4, 0.3, 0.3, &shell), 0);
+    EXPECT_NE(capture.text().find("Error - interference detected"), std::string::npos) << capture.text();
+    EXPECT_EQ(expect_valid(holed_def, "refused").faces, 10);
+    capture.clear();
+    EXPECT_EQ(fillet_edge(edge, 0, 4, 0.2, 0.2, &shell), 1) << capture.text();
+    const BrepCounts counts = expect_valid(holed_def, "filleted");
+    EXPECT_EQ(counts.faces, 14);
+    EXPECT_EQ(counts.genus, 1);
+    EXPECT_NEAR(volume(holed_def), 0.75 - corner_area(0.2, 4), 1e-9);
 }
 
 }  // namespace
