@@ -67,6 +67,7 @@ TEST_F(SolidFillet, EveryEdgeOfABoxIsRoundedWithinTheFacetTolerance) {
     EXPECT_EQ(printed.find("Failed"), std::string::npos) << printed;
     for (const EdgeFacts &e : edges) {
         const std::string file = "e" + std::to_string(e.id) + ".ufo";
+        EXPECT_NE(printed.find("Solid created: " + file + "\n"), std::string::npos) << printed;
         ASSERT_TRUE(exists(file)) << file;
         const BrepCounts counts = counts_of(file);
         EXPECT_EQ(counts.shells, 1) << file;
