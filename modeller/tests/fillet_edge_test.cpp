@@ -11,6 +11,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
 #include "modeller/blends/fillet_edge.h"
+#include "modeller/boolean/bool_front.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/fronts/blend_engine_hooks.h"
 #include "modeller/fronts/ufo_blend.h"
@@ -84,7 +85,7 @@ TEST_F(FilletEdge, EveryEdgeOfABoxTakesOffItsRoundAndKeepsTheInvariants) {
             const double length = length_of(def, *e);
             const int32_t highest = def->highest_face_tag;
             capture.clear();
-            ASSERT_EQ(ufo_fillet_edge(id, edge, 0, arcs, 0, 0.2, 0.2), 1) << edge << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(id, edge, 0, arcs, arcs == 8, 0.2, 0.2), 1) << edge << capture.text();
             EXPECT_EQ(capture.text(), "") << edge;
             const BrepCounts counts = expect_valid(def, "fillet");
             EXPECT_EQ(counts.faces, 6 + n) << edge;
@@ -109,20 +110,53 @@ TEST_F(FilletEdge, EveryEdgeOfABoxTakesOffItsRoundAndKeepsTheInvariants) {
     }
 }
 
-// The inner edge of an L (1 high) is concave: the round fills its corner.
-TEST_F(FilletEdge, AConcaveEdgeIsFilledIn) {
+// An L 1 high whose inner vertical edge, at (1, 1), is concave.
+int32_t make_ell() {
     const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
     const double bottom[6][3] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
     const double top[6][3] = {{0, 0, 1}, {2, 0, 1}, {2, 1, 1}, {1, 1, 1}, {1, 2, 1}, {0, 2, 1}};
     int32_t id = 0;
-    ASSERT_EQ(create_regular(6, nullptr, lo, down, bottom, up, top, &id), 1);
-    SolidDefinition *def = definition(id);
+    EXPECT_EQ(create_regular(6, nullptr, lo, down, bottom, up, top, &id), 1);
+    return id;
+}
+
+int32_t inner_edge(SolidDefinition *def) {
     int32_t inner = 0;
     brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
         const double *a = brep_vertex_point(def, brep_find_vertex(def, x.vstart));
         const double *b = brep_vertex_point(def, brep_find_vertex(def, x.vend));
         if (a[0] == 1 && a[1] == 1 && b[0] == 1 && b[1] == 1) inner = x.id;
     });
+    return inner;
+}
+
+// The round of a concave edge adds material: with check 1 a second solid
+// standing in the corner is found in its way, one further off is not.
+TEST_F(FilletEdge, TheCheckFindsARoundGrowingIntoAnotherSolid) {
+    struct Case {
+        double corner;
+        int done;
+    };
+    for (const Case c : {Case{1.05, 0}, Case{1.6, 1}}) {
+        const double lo[3] = {c.corner, c.corner, 0}, hi[3] = {c.corner + 0.2, c.corner + 0.2, 1};
+        int32_t pair = 0;
+        ASSERT_EQ(ufo_boolean(kBoolUnion, make_ell(), make_box(lo, hi), &pair), 1);
+        const int32_t inner = inner_edge(definition(pair));
+        ASSERT_NE(inner, 0);
+        capture.clear();
+        EXPECT_EQ(ufo_fillet_edge(pair, inner, 0, 6, 1, 0.5, 0.5), c.done) << c.corner << capture.text();
+        EXPECT_EQ(capture.text().find("Error - filleting will cause self-intersection") != std::string::npos,
+                  c.done == 0)
+            << c.corner << capture.text();
+        ufo_reset_instances();
+    }
+}
+
+// The inner edge of an L (1 high) is concave: the round fills its corner.
+TEST_F(FilletEdge, AConcaveEdgeIsFilledIn) {
+    const int32_t id = make_ell();
+    SolidDefinition *def = definition(id);
+    const int32_t inner = inner_edge(def);
     ASSERT_NE(inner, 0);
     ASSERT_NEAR(volume(def), 3.0, 1e-12);
     capture.clear();
