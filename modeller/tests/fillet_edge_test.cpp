@@ -152,6 +152,54 @@ TEST_F(FilletEdge, TheCheckFindsARoundGrowingIntoAnotherSolid) {
     }
 }
 
+// The area n facets take off a corner of interior angle alpha with a
+// round of radius r: the kite of the two tangent lengths less the fan.
+double corner_area_at(double alpha, double r, int n) {
+    return r * r / std::tan(alpha / 2) - 0.5 * n * r * r * std::sin((M_PI - alpha) / n);
+}
+
+// A prism 1 high over the parallelogram (0,0) (2,0) (3,1) (1,1): its
+// bottom front edge ends on two walls leaning at 45 degrees (parallel, so
+// the round takes off its section times the edge's length), and its
+// vertical edge at the origin has an interior angle of 45 degrees (a wide
+// round whose tangent lines lie cot(22.5) r from the edge).
+TEST_F(FilletEdge, ObliqueEndsAndAnAcuteCornerTakeOffTheirSections) {
+    struct Case {
+        const char *name;
+        double a[3], b[3];
+        double area;
+    };
+    const double r = 0.2;
+    const Case cases[] = {
+        {"oblique ends", {0, 0, 0}, {2, 0, 0}, corner_area_at(M_PI / 2, r, 5) * 2.0},
+        {"acute corner", {0, 0, 0}, {0, 0, 1}, corner_area_at(M_PI / 4, r, 5) * 1.0},
+    };
+    for (const Case &c : cases) {
+        const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+        const double bottom[4][3] = {{0, 0, 0}, {2, 0, 0}, {3, 1, 0}, {1, 1, 0}};
+        const double top[4][3] = {{0, 0, 1}, {2, 0, 1}, {3, 1, 1}, {1, 1, 1}};
+        int32_t id = 0;
+        ASSERT_EQ(create_regular(4, nullptr, lo, down, bottom, up, top, &id), 1);
+        SolidDefinition *def = definition(id);
+        int32_t edge = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+            const double *p = brep_vertex_point(def, brep_find_vertex(def, x.vstart));
+            const double *q = brep_vertex_point(def, brep_find_vertex(def, x.vend));
+            auto at = [](const double *u, const double *v) { return u[0] == v[0] && u[1] == v[1] && u[2] == v[2]; };
+            if ((at(p, c.a) && at(q, c.b)) || (at(p, c.b) && at(q, c.a))) edge = x.id;
+        });
+        ASSERT_NE(edge, 0) << c.name;
+        ASSERT_NEAR(volume(def), 2.0, 1e-12);
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(id, edge, 0, 5, 0, r, r), 1) << c.name << capture.text();
+        const BrepCounts counts = expect_valid(def, c.name);
+        EXPECT_EQ(counts.faces, 6 + 5) << c.name;
+        EXPECT_EQ(faces_facing_in(def), 0) << c.name;
+        EXPECT_NEAR(volume(def), 2.0 - c.area, 1e-9) << c.name;
+        ufo_reset_instances();
+    }
+}
+
 // The inner edge of an L (1 high) is concave: the round fills its corner.
 TEST_F(FilletEdge, AConcaveEdgeIsFilledIn) {
     const int32_t id = make_ell();
