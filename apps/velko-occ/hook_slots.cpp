@@ -392,7 +392,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_select_segment, kBlendEngine),
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_selection_undo, kBlendEngine),
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_loop, kBlendEngine),
-        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, fillet_edge, kBlendEngine),
+        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, fillet_edge, kStartup),
         // PlotAttributeHooks (plot_attribute_hooks)
         VELKO_HOOK_SLOT(PlotAttributeHooks, plot_attribute_hooks, parse_hatch_description, kStartup),
         // PlotTableHooks (plot_table_hooks)

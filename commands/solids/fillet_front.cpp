@@ -88,7 +88,10 @@ void fillet(void) {
     if (status) {
         say("Failed to fillet an edge of a UFO");
         set_iferr(1);
+        return;
     }
+    // As the other solids statements, the file written is named.
+    solid_result_line(solid_params().ufo_file, solid_params().ufo_file_length, solid_params().result_item != 0);
 }
 
 void blend(void) {

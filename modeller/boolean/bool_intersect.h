@@ -56,8 +56,8 @@ int bool_intersect_split_face(int op, IntersectionFace **list_a, IntersectionFac
 // The self-intersection test (op 9) of uptr_a (uptr_b the same
 // definition): the faces of the given shell (0: all shells) against each
 // other and the faces of the other shells. With a tag limit only pairs of
-// a face tagged below it with one tagged at or above it are tested within
-// a shell. *found is set at the first self-intersection. Returns 1 (also
+// an old face with a new one (a tag whose size is at or above the limit:
+// blends and fillets tag their faces negative) are tested within a shell. *found is set at the first self-intersection. Returns 1 (also
 // after a break) or 0 with a message.
 int bool_self_intersect_faces(int32_t shell_id, int32_t tag_limit, int *found);
 

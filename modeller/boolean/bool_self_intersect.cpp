@@ -45,6 +45,11 @@ int test_pair(BrepFace *r, BrepFace *f, int *found) {
 
 }  // namespace
 
+namespace {
+// Blends and fillets tag their faces with the negated new highest tag.
+bool is_new(int32_t tag, int32_t limit) { return (tag < 0 ? -tag : tag) >= limit; }
+}  // namespace
+
 int bool_self_intersect_faces(int32_t shell_id, int32_t tag_limit, int *found) {
     *found = 0;
     uptr_b = uptr_a;
@@ -55,9 +60,7 @@ int bool_self_intersect_faces(int32_t shell_id, int32_t tag_limit, int *found) {
             // only an old face against a new one.
             for (BrepFace *f = brep_find_face(uptr_a, r->next); f; f = brep_find_face(uptr_a, f->next)) {
                 if (f->tag == r->tag) continue;
-                if (tag_limit && !(r->tag < tag_limit && f->tag >= tag_limit) &&
-                    !(f->tag < tag_limit && r->tag >= tag_limit))
-                    continue;
+                if (tag_limit && is_new(r->tag, tag_limit) == is_new(f->tag, tag_limit)) continue;
                 if (!test_pair(r, f, found)) return 0;
                 if (*found || bool_break_requested()) return 1;
             }

@@ -6,6 +6,10 @@
 #pragma once
 #include <cstdint>
 
+// What a service returns when the user's break stopped it before it
+// changed the solid: neither success nor a failure with its own message.
+constexpr int kBlendInterrupted = 2;
+
 struct BlendEngineHooks {
     // Adds a segment of edges of uptr_a to the blend-loop selection; on a
     // refusal prints its reason and sets *err. Returns 1 on success.
@@ -19,7 +23,7 @@ struct BlendEngineHooks {
     int (*blend_loop)(int32_t blend_type, int32_t arc_count, double radius, int32_t *shell) = nullptr;
     // Fillets edge of uptr_a starting at vertex (0: either end) with two
     // radii (local units); *shell holds the fillet. Returns 1, 0 after a
-    // message.
+    // message, kBlendInterrupted after a break.
     int (*fillet_edge)(int32_t edge, int32_t vertex, int32_t arc_count, double radius1, double radius2,
                        int32_t *shell) = nullptr;
 };

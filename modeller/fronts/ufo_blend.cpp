@@ -104,6 +104,8 @@ int ufo_fillet_edge(int32_t id, int32_t edge, int32_t vertex, int32_t arc_count,
     int32_t shell = 0;
     const int done = blend_engine_hooks().fillet_edge(edge, vertex, arc_count, radius1 / st.k, radius2 / st.k, &shell);
     if (!remove_stretch(uptr_a, &st) || !done) return 0;
+    // A break is no success: the caller must not take the solid for filleted.
+    if (done == kBlendInterrupted) return front_fail("\nError - filleting was interrupted\n");
     brep_clear_marks(uptr_a, 4);
     if (check != 1) return 1;
     return check_self_intersection(shell, h, "\nError - filleting will cause self-intersection\n");

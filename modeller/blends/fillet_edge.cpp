@@ -1,0 +1,293 @@
+// The edge fillet driver: refusals, the tangent lines of the round in the
+// edge's two faces, the end profiles across the end faces, the removal of
+// the old edge and corners, and the facets of the round.
+#include "modeller/blends/fillet_edge.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "kernel/messages/output.h"
+#include "modeller/blends/fillet_geometry.h"
+#include "modeller/blends/fillet_topology.h"
+#include "modeller/boolean/bool_state.h"
+#include "modeller/brep_euler.h"
+#include "modeller/brep_store.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/modeller_geometry.h"
+
+namespace {
+
+int fail(const char *message) {
+    vel_printf("%s", message);
+    return 0;
+}
+
+const char *const kCannotFillet = "\nError - this edge cannot be filleted\n";
+const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
+const char *const kTooLarge = "\nError - the fillet radius is too large\n";
+const char *const kInterference = "\nError - interference detected\n";
+// The ends built here are those of a corner of three plain faces; a
+// corner that needs a smoothing patch, a join with an earlier round or an
+// extension into more faces is refused with this line.
+const char *const kEndNotAvailable =
+    "\nError - this end of the edge needs a corner treatment that is not available\n";
+
+// One end of the fillet: the end vertex, its other two edges (in the first
+// and in the second face), the end face they share, and the end profile:
+// where the generator lines of the round meet the end face's plane.
+struct FilletEnd {
+    int32_t vertex = 0;
+    BrepEdge *wing1 = nullptr, *wing2 = nullptr;
+    int32_t face = 0;
+    double normal[3];
+    std::vector<double> profile;  // 3 (n + 1) doubles
+    const double *at(int k) const { return &profile[size_t(3 * k)]; }
+};
+
+// Where point p lies along the edge from vertex a to its far vertex:
+// 0 at a, 1 at the far vertex.
+double along_edge(const double a[3], const double b[3], const double p[3]) {
+    double ab[3], ap[3];
+    vec_sub3(b, a, ab);
+    vec_sub3(p, a, ap);
+    const double ll = vec_dot3(ab, ab);
+    return ll > 0 ? vec_dot3(ap, ab) / ll : 0.0;
+}
+
+// The profile end point p must lie inside wing w (from v to its far end).
+int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, const double p[3]) {
+    const double *a = fillet_vertex_point(def, v), *b = fillet_vertex_point(def, fillet_far_end(w, v));
+    if (!a || !b) return fail(kMsgFailedToFindAddress);
+    const double t = along_edge(a, b, p);
+    if (tol_beyond(t, 1.0)) return fail(kTooLarge);
+    if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0)) return fail(kRadius);
+    return 1;
+}
+
+// Sets up the end at vertex v: start is true at the edge's start vertex.
+int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
+              const FilletArcs &arcs, bool start, FilletEnd *end) {
+    end->vertex = v;
+    std::vector<BrepEdge *> at = fillet_edges_at(def, v);
+    if (at.size() != 3) return fail(kEndNotAvailable);
+    for (BrepEdge *w : at) {
+        if (w == e) continue;
+        if (fillet_edge_borders(def, w, f1) && !end->wing1)
+            end->wing1 = w;
+        else if (fillet_edge_borders(def, w, f2) && !end->wing2)
+            end->wing2 = w;
+    }
+    if (!end->wing1 || !end->wing2) return fail(kEndNotAvailable);
+    end->face = fillet_shared_face(def, end->wing1, end->wing2, f1, f2);
+    const BrepFace *face = brep_find_face(def, end->face);
+    if (!face) return fail(kEndNotAvailable);
+    if (face->tag < 0) return fail(kEndNotAvailable);
+    const double *n0 = brep_point(def, face->normal);
+    const double *pv = fillet_vertex_point(def, v);
+    if (!n0 || !pv) return fail(kMsgFailedToFindAddress);
+    vec_copy3(n0, end->normal);
+    // Each generator line of the round, from this end's arc point away
+    // from the other end's, meets the end face's plane at a profile point.
+    end->profile.assign(size_t(3 * (arcs.n + 1)), 0.0);
+    for (int k = 0; k <= arcs.n; ++k) {
+        const double *a = start ? arcs.start_point(k) : arcs.end_point(k);
+        const double *b = start ? arcs.end_point(k) : arcs.start_point(k);
+        double g[3], to[3];
+        vec_sub3(a, b, g);
+        if (!vec_unit3(g, g)) return fail(kRadius);
+        const double across = vec_dot3(g, n0);
+        if (tol_zero(across)) return fail(kEndNotAvailable);
+        vec_sub3(pv, a, to);
+        const double t = vec_dot3(to, n0) / across;
+        for (int i = 0; i < 3; ++i) end->profile[size_t(3 * k + i)] = a[i] + t * g[i];
+    }
+    if (!check_on_wing(def, end->wing1, v, end->at(0)) || !check_on_wing(def, end->wing2, v, end->at(arcs.n)))
+        return 0;
+    // The corner cut off the end face must hold nothing of the face.
+    std::vector<const double *> region{pv};
+    for (int k = 0; k <= arcs.n; ++k) region.push_back(end->at(k));
+    if (!fillet_region_clear(def, end->face, region, 1, int(region.size()) - 1, {v},
+                             {e->id, end->wing1->id, end->wing2->id}))
+        return fail(kInterference);
+    return 1;
+}
+
+// The strip of face f between the edge and its tangent line (from p to q)
+// must hold nothing of the face, and the line must run forwards.
+int check_strip(const SolidDefinition *def, const BrepEdge *e, int32_t f, const FilletEnd &s, const FilletEnd &t,
+                const BrepEdge *ws, const BrepEdge *wt, const double *p, const double *q, const double d[3]) {
+    double pq[3];
+    vec_sub3(q, p, pq);
+    if (!tol_beyond(vec_dot3(pq, d), 0.0)) return fail(kRadius);
+    const double *ps = fillet_vertex_point(def, s.vertex), *pe = fillet_vertex_point(def, t.vertex);
+    if (!ps || !pe) return fail(kMsgFailedToFindAddress);
+    if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 3, {s.vertex, t.vertex}, {e->id, ws->id, wt->id}))
+        return fail(kInterference);
+    return 1;
+}
+
+// Builds the tangent line of face f from vertex a to vertex b: the strip
+// between it and the edge is the face returned in *strip.
+int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t edge_vertex, int32_t *strip) {
+    const BrepFace *face = brep_find_face(def, f);
+    const double *n = face ? brep_point(def, face->normal) : nullptr;
+    if (!n) return fail(kMsgFailedToFindAddress);
+    const double normal[3] = {n[0], n[1], n[2]};
+    const int32_t tag = face->tag;
+    BrepEdge *line = nullptr;
+    BrepFace *made = nullptr;
+    if (!fillet_cut_face(def, f, a, b, normal, 0, &line, &made)) return 0;
+    line->flags |= 1;
+    made->tag = tag;
+    *strip = fillet_face_has_vertex(def, made->id, edge_vertex) ? made->id : f;
+    return 1;
+}
+
+// The end profile of one end: a chain of edges across the end face from
+// the first tangent line's vertex t1 through the interior profile points
+// to the second's, t2; the corner between it and the end vertex joins the
+// strip face and the end vertex goes. The profile's vertices into *ids.
+int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2,
+                std::vector<int32_t> *ids) {
+    ids->assign(size_t(n + 1), 0);
+    (*ids)[0] = t1;
+    (*ids)[size_t(n)] = t2;
+    int32_t at = t1;
+    for (int k = 1; k < n; ++k) {
+        BrepVertex *nv = nullptr;
+        BrepEdge *ne = nullptr;
+        if (!fillet_grow(def, at, end.face, end.at(k), &nv, &ne)) return fail("\nError - failed to make edge vertex\n");
+        at = (*ids)[size_t(k)] = nv->id;
+    }
+    BrepEdge *closing = nullptr;
+    BrepFace *made = nullptr;
+    const BrepFace *face = brep_find_face(def, end.face);
+    if (!face) return fail(kMsgFailedToFindAddress);
+    const int32_t tag = face->tag;
+    if (!fillet_cut_face(def, end.face, at, t2, end.normal, 0, &closing, &made)) return 0;
+    made->tag = tag;
+    const int32_t corner = fillet_face_has_vertex(def, made->id, end.vertex) ? made->id : end.face;
+    // The corner's two old edges: the first goes with the corner face, the
+    // second (now inside the strip face on both sides) with the vertex.
+    BrepEdge *first = fillet_edge_between(def, end.vertex, t1);
+    BrepEdge *second = fillet_edge_between(def, end.vertex, t2);
+    BrepFace *corner_face = brep_find_face(def, corner);
+    BrepVertex *v = brep_find_vertex(def, end.vertex);
+    if (!first || !second || !corner_face || !v) return fail(kMsgFailedToFindAddress);
+    if (!brep_kef(def, first, corner_face)) return fail("\nError - failed to kill edge face\n");
+    if (!brep_kev(def, second, v)) return fail("\nError - failed to kill edge vertex\n");
+    return 1;
+}
+
+// Cuts the strip face into the n facets of the round, joining profile
+// vertex k of the start to vertex k of the end; every facet gets tag and
+// its own plane, every cut edge tag 1.
+int make_surface(SolidDefinition *def, int32_t strip, const FilletArcs &arcs, const std::vector<int32_t> &ps,
+                 const std::vector<int32_t> &pe, int32_t tag) {
+    int32_t rest = strip;
+    for (int k = 1; k <= arcs.n; ++k) {
+        double normal[3];
+        if (!fillet_facet_normal(arcs, k, normal)) return fail("\nError - failed to calculate normal of facet\n");
+        int32_t facet = rest;
+        if (k < arcs.n) {
+            BrepEdge *cut = nullptr;
+            BrepFace *made = nullptr;
+            if (!fillet_cut_face(def, rest, ps[size_t(k)], pe[size_t(k)], normal, 1, &cut, &made)) return 0;
+            const bool made_is_facet = fillet_face_has_vertex(def, made->id, ps[size_t(k - 1)]);
+            facet = made_is_facet ? made->id : rest;
+            rest = made_is_facet ? rest : made->id;
+        }
+        BrepFace *f = brep_find_face(def, facet);
+        if (!f || !fillet_set_plane(def, f, normal)) return fail(kMsgFailedToFindAddress);
+        f->tag = tag;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int fillet_check_edge(const SolidDefinition *def, const BrepEdge *e) {
+    if (e->tag != 0) return fail(kCannotFillet);
+    bool tagged = false;
+    brep_for_each_live<BrepEdge>(def, [&](const BrepEdge &other) {
+        if (other.tag == 0) return;
+        for (int32_t loop : {other.nloop, other.ploop})
+            if (loop == e->nloop || loop == e->ploop) tagged = true;
+    });
+    if (tagged) {
+        vel_printf("\nError - this edge is part of a curved surface\n");
+        vel_printf("      - please try using the blend facility\n");
+        return 0;
+    }
+    return 1;
+}
+
+int fillet_edge(int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1, double r2, int32_t *shell) {
+    SolidDefinition *def = uptr_a;
+    BrepEdge *e = def ? brep_find_edge(def, edge_id) : nullptr;
+    if (!e) return fail(kMsgFailedToFindAddress);
+    if (!fillet_check_edge(def, e)) return 0;
+    if (vertex_id != 0 && vertex_id != e->vstart && vertex_id != e->vend)
+        return fail("\nError - input vertex does not belong to the edge\n");
+    double r_start = r1, r_end = r2;
+    if (vertex_id != 0 && vertex_id == e->vend) std::swap(r_start, r_end);
+    *shell = e->shell;
+    const int32_t vs = e->vstart, ve = e->vend;
+    const int32_t f1 = fillet_face_of_loop(def, e->nloop), f2 = fillet_face_of_loop(def, e->ploop);
+    const BrepFace *face1 = brep_find_face(def, f1), *face2 = brep_find_face(def, f2);
+    const double *ps = fillet_vertex_point(def, vs), *pe = fillet_vertex_point(def, ve);
+    const double *n1 = face1 ? brep_point(def, face1->normal) : nullptr;
+    const double *n2 = face2 ? brep_point(def, face2->normal) : nullptr;
+    if (!ps || !pe || !n1 || !n2) return fail(kMsgFailedToFindAddress);
+    if (f1 == f2 || face1->tag == face2->tag || face1->tag < 0 || face2->tag < 0) return fail(kCannotFillet);
+    FilletArcs arcs;
+    const char *why = nullptr;
+    if (!fillet_arcs(ps, pe, n1, n2, r_start, r_end, arc_count, &arcs, &why)) return fail(why);
+    const int n = arcs.n;
+
+    FilletEnd ends[2];
+    if (!setup_end(def, e, vs, f1, f2, arcs, true, &ends[0]) || !setup_end(def, e, ve, f1, f2, arcs, false, &ends[1]))
+        return 0;
+    if (!check_strip(def, e, f1, ends[0], ends[1], ends[0].wing1, ends[1].wing1, ends[0].at(0), ends[1].at(0),
+                     arcs.d) ||
+        !check_strip(def, e, f2, ends[0], ends[1], ends[0].wing2, ends[1].wing2, ends[0].at(n), ends[1].at(n),
+                     arcs.d))
+        return 0;
+    // Everything is known to fit: a break now leaves the solid untouched;
+    // once the solid is being changed the fillet is finished.
+    if (bool_break_requested()) return kBlendInterrupted;
+
+    // The tangent lines' end vertices split the four wings.
+    int32_t t[2][2];
+    for (int k = 0; k < 2; ++k) {
+        BrepEdge *wings[2] = {ends[k].wing1, ends[k].wing2};
+        const double *points[2] = {ends[k].at(0), ends[k].at(n)};
+        for (int side = 0; side < 2; ++side) {
+            BrepEdge *half = nullptr;
+            BrepVertex *split = nullptr;
+            if (!brep_semv(def, wings[side], points[side], &half, &split))
+                return fail("\nError - failed to split edge make vertex\n");
+            t[k][side] = split->id;
+        }
+    }
+    int32_t strip1 = 0, strip2 = 0;
+    if (!tangent_line(def, f1, t[0][0], t[1][0], vs, &strip1) || !tangent_line(def, f2, t[0][1], t[1][1], vs, &strip2))
+        return 0;
+    BrepFace *strip2_face = brep_find_face(def, strip2);
+    e = brep_find_edge(def, edge_id);
+    if (!e || !strip2_face) return fail(kMsgFailedToFindAddress);
+    if (!brep_kef(def, e, strip2_face)) return fail("\nError - failed to kill edge face\n");
+
+    std::vector<int32_t> start_ids, end_ids;
+    if (!end_profile(def, ends[0], n, t[0][0], t[0][1], &start_ids))
+        return fail("\nError - failed to create profile at start\n");
+    if (!end_profile(def, ends[1], n, t[1][0], t[1][1], &end_ids))
+        return fail("\nError - failed to create profile at end\n");
+
+    const int32_t tag = -(def->highest_face_tag + 1);
+    def->highest_face_tag += 1;
+    return make_surface(def, strip1, arcs, start_ids, end_ids, tag);
+}
+
+void blend_engine_attach() { blend_engine_hooks().fillet_edge = fillet_edge; }

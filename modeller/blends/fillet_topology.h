@@ -1,0 +1,43 @@
+// Record-level steps of the edge fillet: the faces and edges met at a
+// vertex, a new edge across a face (splitting it) or into it (from a
+// vertex), a face's plane, and the test that a region of a face about to
+// be cut off holds none of the face's other edges and vertices.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "modeller/brep_records.h"
+
+int32_t fillet_face_of_loop(const SolidDefinition *def, int32_t loop);
+const double *fillet_vertex_point(const SolidDefinition *def, int32_t v);
+int32_t fillet_far_end(const BrepEdge *e, int32_t v);
+// The edges at v, walked round it.
+std::vector<BrepEdge *> fillet_edges_at(const SolidDefinition *def, int32_t v);
+bool fillet_edge_borders(const SolidDefinition *def, const BrepEdge *e, int32_t f);
+// A face both edges border other than not1 and not2; 0 when none.
+int32_t fillet_shared_face(const SolidDefinition *def, const BrepEdge *a, const BrepEdge *b, int32_t not1,
+                           int32_t not2);
+// The edge from a to b, or null.
+BrepEdge *fillet_edge_between(const SolidDefinition *def, int32_t a, int32_t b);
+bool fillet_face_has_vertex(const SolidDefinition *def, int32_t f, int32_t v);
+// Stores face f's plane normal. false when no record can be had.
+bool fillet_set_plane(SolidDefinition *def, BrepFace *f, const double normal[3]);
+
+// A new edge (tag edge_tag) from a to b across face f, which they must
+// share one loop of; the new face gets normal. 0 after a message.
+int fillet_cut_face(SolidDefinition *def, int32_t f, int32_t a, int32_t b, const double normal[3], int32_t edge_tag,
+                    BrepEdge **edge, BrepFace **face);
+// A new edge from v into face f to a new vertex at point. 0 after the
+// operator's message.
+int fillet_grow(SolidDefinition *def, int32_t v, int32_t f, const double point[3], BrepVertex **vertex,
+                BrepEdge **edge);
+
+// Whether the closed polygon (in face f's plane) may be cut off the face:
+// no vertex of f other than those named lies inside it or on its new
+// sides (polygon sides new_from .. new_to - 1, side i running from point i
+// to point i + 1), and no edge of f other than those named meets a new
+// side.
+bool fillet_region_clear(const SolidDefinition *def, int32_t f, const std::vector<const double *> &polygon,
+                         int new_from, int new_to, std::initializer_list<int32_t> own_vertices,
+                         std::initializer_list<int32_t> own_edges);

@@ -1,0 +1,115 @@
+// FILLET in the running program: every edge of a box rounded through the
+// statement gives a solid that passes the invariant checker, takes off the
+// volume of its facets (within what the facets leave of the true round),
+// and faces out; edges that cannot be filleted are refused with the
+// statement's failure line, IF-error set and no file.
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "tests/solids/solid_program.h"
+
+namespace {
+
+// A box 1 x 2 x 3 from the origin.
+const char kBox[] =
+    "POINTS P1\\P8\n"
+    "P1 = (0,0,0)\nP2 = (1,0,0)\nP3 = (1,2,0)\nP4 = (0,2,0)\n"
+    "P5 = (0,0,3)\nP6 = (1,0,3)\nP7 = (1,2,3)\nP8 = (0,2,3)\n"
+    "EXTRUSION '1111', P1\\P4, P5\\P8, box\nFRAGMENT 1\nUFO box\n";
+
+struct EdgeFacts {
+    int32_t id, tag;
+    double length;
+    int32_t face_tags[2];
+};
+
+class SolidFillet : public SolidProgram {
+protected:
+    // The edges of a solid file with their lengths and tags.
+    std::vector<EdgeFacts> edges_of(const std::string &name) {
+        std::vector<EdgeFacts> out;
+        const int32_t id = ufo_file_read(path(name).c_str(), 0);
+        UfoInstance *inst = nullptr;
+        if (id == 0 || !ufo_find_instance(id, &inst) || !inst) return out;
+        SolidDefinition *def = inst->def;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+            const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+            EdgeFacts f{e.id, e.tag, std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                                               (a[2] - b[2]) * (a[2] - b[2])),
+                        {0, 0}};
+            int k = 0;
+            for (int32_t loop : {e.nloop, e.ploop}) {
+                const BrepLoop *l = brep_find_loop(def, loop);
+                const BrepFace *face = l ? brep_find_face(def, l->face) : nullptr;
+                f.face_tags[k++] = face ? face->tag : 0;
+            }
+            out.push_back(f);
+        });
+        ufo_kill(id);
+        return out;
+    }
+};
+
+double corner_area(double r, int n) { return r * r * (1.0 - 0.5 * n * std::sin(M_PI / (2.0 * n))); }
+
+TEST_F(SolidFillet, EveryEdgeOfABoxIsRoundedWithinTheFacetTolerance) {
+    run(kBox);
+    const std::vector<EdgeFacts> edges = edges_of("box.ufo");
+    ASSERT_EQ(edges.size(), 12u);
+    std::string lines = kBox;
+    for (const EdgeFacts &e : edges)
+        lines += "FILLET e" + std::to_string(e.id) + " = 1, 1, 0, " + std::to_string(e.id) + ", 0.2, 4\n";
+    const std::string printed = run(lines);
+    EXPECT_EQ(printed.find("Error"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Failed"), std::string::npos) << printed;
+    for (const EdgeFacts &e : edges) {
+        const std::string file = "e" + std::to_string(e.id) + ".ufo";
+        EXPECT_NE(printed.find("Solid created: " + file + "\n"), std::string::npos) << printed;
+        ASSERT_TRUE(exists(file)) << file;
+        const BrepCounts counts = counts_of(file);
+        EXPECT_EQ(counts.shells, 1) << file;
+        EXPECT_EQ(counts.faces, 6 + 4) << file;
+        EXPECT_EQ(counts.vertices, 8 - 2 + 2 * 5) << file;
+        EXPECT_EQ(faces_facing_in(file), 0) << file;
+        const double volume = volume_of(file);
+        EXPECT_NEAR(volume, 6.0 - corner_area(0.2, 4) * e.length, 1e-9) << file;
+        // The true round's volume, within what four facets leave of it.
+        const double facet_tolerance = (M_PI / 4 - 2.0 * std::sin(M_PI / 8)) * 0.04 * e.length;
+        EXPECT_NEAR(volume, 6.0 - (1.0 - M_PI / 4) * 0.04 * e.length, facet_tolerance * 1.0001) << file;
+    }
+}
+
+TEST_F(SolidFillet, EdgesThatCannotBeFilletedAreRefused) {
+    run(kBox + std::string("FILLET round = 1, 1, 0, 1, 0.2, 4\n"));
+    int32_t facet_edge = 0;
+    for (const EdgeFacts &e : edges_of("round.ufo"))
+        if (e.tag != 0 && !facet_edge) facet_edge = e.id;
+    ASSERT_NE(facet_edge, 0);
+    struct Case {
+        const char *solid;
+        std::string statement;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"round", "FILLET bad = 1, 1, 0, " + std::to_string(facet_edge) + ", 0.1",
+         "Error - this edge cannot be filleted"},
+        {"round", "FILLET bad = 1, 1, 0, 1, 0.1", "Error - this edge is part of a curved surface"},
+        {"box", "FILLET bad = 1, 0, 0, 1, 0.2", "Error - non-existent blending requested"},
+        {"box", "FILLET bad = 1, 1, 0, 1, 7", "Error - the fillet radius is too large"},
+    };
+    for (const Case &c : cases) {
+        const std::string printed = run("FRAGMENT 1\nUFO " + std::string(c.solid) + "\n" + c.statement +
+                                        "\nIFERROR TELL 'IF-error set'\n");
+        const size_t at = printed.find(c.message);
+        EXPECT_NE(at, std::string::npos) << c.statement << "\n" << printed;
+        EXPECT_NE(printed.find("Failed to fillet an edge of a UFO\nIF-error set", at), std::string::npos)
+            << c.statement << "\n"
+            << printed;
+        EXPECT_FALSE(exists("bad.ufo")) << c.statement;
+    }
+}
+
+}  // namespace
