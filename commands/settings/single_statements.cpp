@@ -141,11 +141,6 @@ void statement_python(const char *name) {
 
 void statement_text(int mode, int redraw_now) { text_display(mode, redraw_now, partition_active() != 0); }
 
-void statement_unavailable(const char *word) {
-    const std::string line = std::string(word) + " is not available in this program";
-    cmd_report_line(line.c_str(), kSeverityError, 1, 0, 1, 0);
-}
-
 void statement_hatch_display(int n, int on) {
     if (!check_range_message(n, 0, kHatchEntries)) return;
     if (n == 0) style_state().hatching = on;

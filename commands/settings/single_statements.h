@@ -92,7 +92,7 @@ void statement_preview(const PreviewRequest &request);
 // the partitions are in use while the partition is active.
 void statement_text(int mode, int redraw_now);
 // A statement whose owner is not part of this program yet.
-void statement_unavailable(const char *word);
+
 
 // The hatch definition request of HATCH n = definition.
 struct HatchRequest {
