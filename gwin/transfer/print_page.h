@@ -5,6 +5,7 @@
 // printer target (-3) draws on it and the window layer's printing flag is
 // set, so the window clears leave the screen alone.
 #pragma once
+#include <string>
 
 // Opens a page of width x height pixels cleared to white; 1 done, 0 when a
 // page is already open or it can't be made.
@@ -13,3 +14,6 @@ int print_page_open(int width, int height);
 // old file only when the new one is whole. 1 written, 0 not (nothing
 // open, not kept, or the file failed).
 int print_page_close(const char *path, int keep);
+// Closes the open page; with keep its PDF document (one page of its size)
+// goes into *pdf. 1 made, 0 not.
+int print_page_close_to_pdf(std::string *pdf, int keep);

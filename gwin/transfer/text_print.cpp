@@ -95,35 +95,29 @@ std::vector<std::vector<std::string>> text_print_pages(const std::string &text, 
     return pages;
 }
 
-int print_text_file(const std::string &name, int copies) {
+bool printer_settings_present() {
+    return defined("PRINTER_DRIVER_NAME") || defined("PRINTER_PORT") || defined("PRINTER_DEVICE_NAME");
+}
+
+bool printer_queue_from_settings(std::string *queue) {
     if (!defined("PRINTER_DRIVER_NAME")) {
         vel_printf("(W) No printer name is defined.\n");
-        return 1;
+        return false;
     }
     if (!defined("PRINTER_PORT")) {
         vel_printf("(W) No printer port is defined.\n");
-        return 1;
+        return false;
     }
     if (!defined("PRINTER_DEVICE_NAME")) {
         vel_printf("(W) No printer device name is defined.\n");
-        return 1;
+        return false;
     }
-    const std::string queue = setting_text_or("PRINTER_DEVICE_NAME", "", 131);
-    const std::string file = name_with_default_extension(name, ".dat");
-    const std::string path = layer_host_path(file);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        vel_printf("\n Error in opening %s\n", path.c_str());
-        return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string pdf;
-    int pages = 0;
-    if (!render_pdf(text.str(), &pdf, &pages)) {
-        vel_printf("(E) The printer pages cannot be made\n");
-        return 1;
-    }
+    *queue = setting_text_or("PRINTER_DEVICE_NAME", "", 131);
+    return true;
+}
+
+int send_print_document(const std::string &queue, const std::string &pdf, int copies, const std::string &what,
+                        int pages) {
     if (copies < 1) copies = 1;
     for (int copy = 0; copy < copies; ++copy) {
         printqueue::PrintJob job;
@@ -142,11 +136,32 @@ int print_text_file(const std::string &name, int copies) {
             vel_printf("(E) The print file %s cannot be written\n", out_name.c_str());
             return 1;
         }
-        vel_printf("%s printed to %s\n", file.c_str(), out_name.c_str());
+        vel_printf("%s printed to %s\n", what.c_str(), out_name.c_str());
         return 0;
     }
-    vel_printf("%s printed on %s: %d pages\n", file.c_str(), queue.c_str(), pages);
+    vel_printf("%s printed on %s: %d pages\n", what.c_str(), queue.c_str(), pages);
     return 0;
+}
+
+int print_text_file(const std::string &name, int copies) {
+    std::string queue;
+    if (!printer_queue_from_settings(&queue)) return 1;
+    const std::string file = name_with_default_extension(name, ".dat");
+    const std::string path = layer_host_path(file);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        vel_printf("\n Error in opening %s\n", path.c_str());
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string pdf;
+    int pages = 0;
+    if (!render_pdf(text.str(), &pdf, &pages)) {
+        vel_printf("(E) The printer pages cannot be made\n");
+        return 1;
+    }
+    return send_print_document(queue, pdf, copies, file, pages);
 }
 
 }  // namespace velko

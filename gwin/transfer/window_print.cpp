@@ -29,12 +29,25 @@ int gwin_print_files(int setup, const char *files, int, int copies, int graphics
         vel_printf("(E) There is no graphics window to print\n");
         return 1;
     }
+    // With a printer named the window goes to its queue as a PDF page;
+    // without one, to the print file.
+    std::string queue;
+    const bool to_queue = velko::printer_settings_present();
+    if (to_queue && !velko::printer_queue_from_settings(&queue)) return 1;
     const std::string name = setting_text_or("PRINT_FILE", "velko-print.pdf", 255);
     if (!print_page_open(width, height)) {
         vel_printf("(E) The printer page cannot be made\n");
         return 1;
     }
     const int copied = GIF2_hardcopy_window(width, height);
+    if (to_queue) {
+        std::string pdf;
+        if (!print_page_close_to_pdf(&pdf, copied)) {
+            if (copied) vel_printf("(E) The printer page cannot be made\n");
+            return 1;
+        }
+        return velko::send_print_document(queue, pdf, 1, "Graphics window", 1);
+    }
     const std::string path = velko::layer_host_path(name);
     if (!print_page_close(path.c_str(), copied)) {
         if (copied) vel_printf("(E) The print file %s cannot be written\n", name.c_str());

@@ -43,7 +43,10 @@ public:
         cups_dest_t *dests = nullptr;
         const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
         if (count == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
-            *error = cupsLastErrorString();
+            // A server that is not there leaves only the socket's errno.
+            *error = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
+                         ? std::string("the print server cannot be reached")
+                         : std::string(cupsLastErrorString());
             return false;
         }
         for (int i = 0; i < count; ++i) {

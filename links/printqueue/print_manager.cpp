@@ -42,7 +42,7 @@ int PrintManager::enumerate(std::string *error) {
     std::string why;
     if (!source_->printers(&printers_, &why)) {
         printers_.clear();
-        *error = "Failed Printers Enumeration (" + why + ")";
+        *error = "Failed Printers Enumeration: " + why;
         return -1;
     }
     if (printers_.empty()) {
