@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gwin/transfer/text_print.h"
+#include "gwin/transfer/window_print.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 #include "links/printqueue/print_queue.h"
@@ -111,6 +112,22 @@ TEST_F(TextPrintJobTest, WithoutAQueueThePagesGoToThePrintFile) {
     OutputCapture missing;
     EXPECT_EQ(print_text_file(folder_ + "/nothere", 1), 1);
     EXPECT_NE(missing.text().find("Error in opening"), std::string::npos);
+}
+
+TEST_F(TextPrintJobTest, EveryFileOfTheStatementsListIsPrinted) {
+    for (const char *s : {"PRINTER_DRIVER_NAME=pdf", "PRINTER_PORT=lp", "PRINTER_DEVICE_NAME=office"}) vel_putenv(s);
+    {
+        std::ofstream out(folder_ + "/short.dat");
+        out << "one line\n";
+    }
+    // The statement joins its names with commas, each followed by one.
+    const std::string list = folder_ + "/notes.dat," + folder_ + "/short.dat,";
+    OutputCapture out;
+    EXPECT_EQ(gwin_print_files(0, list.c_str(), 0, 1, 0, ""), 0) << out.text();
+    std::remove((folder_ + "/short.dat").c_str());
+    ASSERT_EQ(printqueue::recorded_jobs().size(), 2u) << out.text();
+    EXPECT_EQ(pdf_pages(printqueue::recorded_jobs()[0].bytes), 3);
+    EXPECT_EQ(pdf_pages(printqueue::recorded_jobs()[1].bytes), 1);
 }
 
 // The same file through a private print server's raw queue.

@@ -18,7 +18,19 @@ int gwin_print_files(int setup, const char *files, int, int copies, int graphics
             vel_printf("(E) The print dialog is not available: name the printer with PRINTER_DEVICE_NAME\n");
             return 1;
         }
-        return velko::print_text_file(files, copies);
+        // The statement hands over its names joined with commas, each one
+        // followed by a comma; each file is printed in turn.
+        int failed = 0;
+        const std::string list = files;
+        size_t start = 0;
+        while (start < list.size()) {
+            size_t end = list.find(',', start);
+            if (end == std::string::npos) end = list.size();
+            const std::string name = list.substr(start, end - start);
+            if (!name.empty() && velko::print_text_file(name, copies) != 0) failed = 1;
+            start = end + 1;
+        }
+        return failed;
     }
     if (!graphics) {
         vel_printf("(E) Printing files is not available\n");
