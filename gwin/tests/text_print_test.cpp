@@ -8,10 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "gwin/transfer/print_dialog.h"
 #include "gwin/transfer/text_print.h"
 #include "gwin/transfer/window_print.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
+#include "links/printqueue/print_manager.h"
 #include "links/printqueue/print_queue.h"
 #include "links/printqueue/tests/private_cupsd.h"
 
@@ -128,6 +130,84 @@ TEST_F(TextPrintJobTest, EveryFileOfTheStatementsListIsPrinted) {
     ASSERT_EQ(printqueue::recorded_jobs().size(), 2u) << out.text();
     EXPECT_EQ(pdf_pages(printqueue::recorded_jobs()[0].bytes), 3);
     EXPECT_EQ(pdf_pages(printqueue::recorded_jobs()[1].bytes), 1);
+}
+
+// The print dialog's choice: a fixed list of queues and a dialog that
+// records what it was shown and answers as the test says.
+class TwoQueues : public printqueue::PrinterSource {
+public:
+    bool printers(std::vector<printqueue::PrinterRecord> *out, std::string *) override {
+        *out = {{"office", "", "", ""}, {"plans", "", "", ""}};
+        return true;
+    }
+    bool media(const std::string &, std::vector<printqueue::MediaSize> *, std::string *, std::string *) override {
+        return false;
+    }
+};
+
+struct DialogScript {
+    std::vector<std::string> shown;
+    PrintChoice start;
+    int answer = 1;
+    PrintChoice choice;
+};
+DialogScript &script() {
+    static DialogScript s;
+    return s;
+}
+int scripted_dialog(const std::vector<std::string> &queues, PrintChoice *choice) {
+    script().shown = queues;
+    script().start = *choice;
+    if (script().answer) *choice = script().choice;
+    return script().answer;
+}
+
+class PrintDialogTest : public TextPrintJobTest {
+protected:
+    void SetUp() override {
+        TextPrintJobTest::SetUp();
+        printqueue::replace_print_manager(std::make_unique<TwoQueues>());
+        print_dialog_reset();
+        script() = DialogScript();
+    }
+    void TearDown() override {
+        gwin_set_print_dialog(nullptr);
+        print_dialog_reset();
+        printqueue::replace_print_manager(nullptr);
+        TextPrintJobTest::TearDown();
+    }
+};
+
+TEST_F(PrintDialogTest, TheChosenQueueAndCopiesArePrintedAndKept) {
+    const std::string list = folder_ + "/notes.dat,";
+    OutputCapture out;
+    EXPECT_EQ(gwin_print_files(1, list.c_str(), 0, 1, 0, ""), 1) << "no dialog installed";
+    EXPECT_NE(out.text().find("(E) The print dialog is not available"), std::string::npos);
+    EXPECT_TRUE(printqueue::recorded_jobs().empty());
+
+    gwin_set_print_dialog(scripted_dialog);
+    script().choice = PrintChoice{"plans", 2};
+    ASSERT_EQ(gwin_print_files(1, list.c_str(), 0, 1, 0, ""), 0) << out.text();
+    EXPECT_EQ(script().shown, (std::vector<std::string>{"office", "plans"}));
+    EXPECT_EQ(script().start.copies, 1);
+    ASSERT_EQ(printqueue::recorded_jobs().size(), 2u) << "no printer settings needed";
+    EXPECT_EQ(printqueue::recorded_jobs()[1].queue, "plans");
+
+    // The next dialog starts at the last choice; a cancel prints nothing.
+    printqueue::recorded_jobs().clear();
+    script().answer = 0;
+    EXPECT_EQ(gwin_print_files(1, list.c_str(), 0, 1, 0, ""), 1);
+    EXPECT_EQ(script().start.queue, "plans");
+    EXPECT_EQ(script().start.copies, 2);
+    EXPECT_TRUE(printqueue::recorded_jobs().empty());
+    // The statement's own count above 1 is the dialog's start value.
+    EXPECT_EQ(gwin_print_files(1, list.c_str(), 0, 3, 0, ""), 1);
+    EXPECT_EQ(script().start.copies, 3);
+
+    // Without the dialog, c=0 takes the kept count, any other count wins.
+    EXPECT_EQ(print_copies(0), 2);
+    EXPECT_EQ(print_copies(1), 1);
+    EXPECT_EQ(print_copies(5), 5);
 }
 
 // The same file through a private print server's raw queue.

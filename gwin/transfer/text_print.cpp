@@ -143,9 +143,10 @@ int send_print_document(const std::string &queue, const std::string &pdf, int co
     return 0;
 }
 
-int print_text_file(const std::string &name, int copies) {
+int print_text_file(const std::string &name, int copies, const std::string *chosen) {
     std::string queue;
-    if (!printer_queue_from_settings(&queue)) return 1;
+    if (chosen) queue = *chosen;
+    else if (!printer_queue_from_settings(&queue)) return 1;
     const std::string file = name_with_default_extension(name, ".dat");
     const std::string path = layer_host_path(file);
     std::ifstream in(path, std::ios::binary);

@@ -30,6 +30,8 @@ int send_print_document(const std::string &queue, const std::string &pdf, int co
 
 // Prints the file (".dat" when its name has no extension) copies times (at
 // least once). Warnings and errors are printed; 0 printed, 1 not.
-int print_text_file(const std::string &name, int copies);
+// With a queue given (a print dialog's choice) the printer settings are not
+// asked for.
+int print_text_file(const std::string &name, int copies, const std::string *queue = nullptr);
 
 }  // namespace velko

@@ -52,6 +52,14 @@ int PrintManager::enumerate(std::string *error) {
     return 1;
 }
 
+bool PrintManager::queue_names(std::vector<std::string> *out, std::string *error) {
+    std::vector<PrinterRecord> now;
+    if (!source_->printers(&now, error)) return false;
+    out->clear();
+    for (const PrinterRecord &p : now) out->push_back(p.name);
+    return true;
+}
+
 std::vector<std::string> PrintManager::list(int mode) const {
     std::vector<std::string> out;
     for (const PrinterRecord &p : printers_)

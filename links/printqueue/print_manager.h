@@ -61,6 +61,9 @@ public:
     // (error holds the text to show).
     int enumerate(std::string *error);
     const std::vector<PrinterRecord> &printers() const { return printers_; }
+    // The names of the print system's printers now, leaving the list, the
+    // selection and its settings alone (a print dialog's choice).
+    bool queue_names(std::vector<std::string> *out, std::string *error);
     // Mode 1 the names, mode 2 the network paths.
     std::vector<std::string> list(int mode) const;
 
