@@ -88,12 +88,29 @@ int printer_query_list(const char *names, const char *shares) {
 int printer_select(const char *prefix, int properties, const char *paper, const char *orientation, int scale) {
     if (!select_by_prefix(prefix)) return 0;
     PrintManager &pm = print_manager();
+    std::string error;
     if (properties) {
-        vel_printf("(W) The printer's properties cannot be asked for here: set them with size=, orientation= "
-                   "and scale=\n");
+        const printqueue::PropertiesDialog dialog = printqueue::properties_dialog();
+        if (!dialog) {
+            vel_printf("(W) The printer's properties cannot be asked for here: set them with size=, orientation= "
+                       "and scale=\n");
+            return 1;
+        }
+        const std::string printer = pm.printers()[size_t(pm.selected())].name;
+        if (!pm.load_forms(&error)) {
+            vel_printf("Unable to open %s (002)\n%s\n", printer.c_str(), error.c_str());
+            return 1;
+        }
+        printqueue::PageSetup setup{pm.form_name(), pm.orientation(), pm.scale()};
+        if (!dialog(printer, pm.forms(), &setup)) return 1;
+        if (!setup.form.empty() && !pm.set_form(setup.form, 0, 0, &error)) {
+            vel_printf("Error getting selected paper format\n%s\n", error.c_str());
+            return 1;
+        }
+        if (setup.orientation > 0) pm.set_orientation(setup.orientation);
+        if (setup.scale > 0) pm.set_scale(setup.scale);
         return 1;
     }
-    std::string error;
     if (paper && *paper && !pm.set_form(paper, 0, 0, &error)) {
         vel_printf("Error getting selected paper format\n");
         vel_printf("%s\n", error.c_str());

@@ -111,6 +111,11 @@ const MediaSize *PrintManager::current_media() const {
     return media_.empty() ? nullptr : &media_.front();
 }
 
+std::string PrintManager::form_name() const {
+    const MediaSize *m = current_media();
+    return m ? m->name : std::string();
+}
+
 bool PrintManager::set_form(const std::string &name, int orientation, int scale, std::string *error) {
     if (!load_forms(error)) return false;
     if (name.empty()) {
@@ -161,6 +166,16 @@ std::vector<std::string> PrintManager::form_texts(char separator) const {
     }
     return out;
 }
+
+namespace {
+PropertiesDialog &dialog_slot() {
+    static PropertiesDialog dialog = nullptr;
+    return dialog;
+}
+}  // namespace
+
+void set_properties_dialog(PropertiesDialog dialog) { dialog_slot() = dialog; }
+PropertiesDialog properties_dialog() { return dialog_slot(); }
 
 namespace {
 std::unique_ptr<PrintManager> &manager_slot() {

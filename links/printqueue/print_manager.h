@@ -85,6 +85,11 @@ public:
     bool set_form(const std::string &name, int orientation, int scale, std::string *error);
     void set_orientation(int orientation) { orientation_ = orientation; }
     void set_scale(int scale) { scale_ = scale; }
+    // The form in use (the printer's default until one is set; empty when
+    // the printer has none), the orientation and the scale.
+    std::string form_name() const;
+    int orientation() const { return orientation_; }
+    int scale() const { return scale_; }
 
     // The settings text of the selected printer, its fields separated by
     // separator: form, width, length, orientation, scale, printable width
@@ -108,6 +113,19 @@ private:
     int orientation_ = kPortrait;
     int scale_ = 100;
 };
+
+// The properties dialog of SETUPDEVICE setup: the forms to choose from and
+// the form, orientation and scale to start at; 1 with the user's choice,
+// 0 cancelled. The windowed program installs one; without it the statement
+// says it cannot ask.
+struct PageSetup {
+    std::string form;
+    int orientation = kPortrait;
+    int scale = 100;
+};
+using PropertiesDialog = int (*)(const std::string &printer, const std::vector<PaperForm> &forms, PageSetup *setup);
+void set_properties_dialog(PropertiesDialog dialog);
+PropertiesDialog properties_dialog();
 
 // The program's one print manager; replace_print_manager puts a new one
 // (tests: over another source) in its place.

@@ -63,6 +63,7 @@ protected:
         var_set_str_at_level("S", 1, 0, "", 0, &status);
     }
     void TearDown() override {
+        set_properties_dialog(nullptr);
         replace_print_manager(nullptr);
         var_store_reset();
         settings_reset();
@@ -159,6 +160,41 @@ TEST_F(DeviceStatements, EveryPaperFormIsListed) {
     EXPECT_EQ(element("P", 3), "10000,20000," + std::string(130 - 12, 'L')) << "the last form too, cut at 130";
     EXPECT_EQ(element("P", 4), "");
     EXPECT_EQ(printer_query_settings("Office", 2, "P"), 1) << "another mode stores nothing";
+}
+
+PageSetup g_dialog_start, g_dialog_answer;
+int g_dialog_result = 1;
+int scripted_properties(const std::string &, const std::vector<PaperForm> &forms, PageSetup *setup) {
+    g_dialog_start = *setup;
+    if (forms.size() != 3) return 0;
+    if (g_dialog_result) *setup = g_dialog_answer;
+    return g_dialog_result;
+}
+
+TEST_F(DeviceStatements, PropertiesAreAskedForInTheDialog) {
+    ASSERT_EQ(printer_query_list("N", ""), 1);
+    EXPECT_EQ(printer_select("Office L", 1, "", "", 0), 1);
+    EXPECT_NE(out_.text().find("(W) The printer's properties cannot be asked for here"), std::string::npos)
+        << "no dialog installed";
+
+    set_properties_dialog(scripted_properties);
+    g_dialog_answer = PageSetup{"Letter", kLandscape, 75};
+    g_dialog_result = 1;
+    EXPECT_EQ(printer_select("Office L", 1, "", "", 0), 1);
+    EXPECT_EQ(g_dialog_start.form, "A4") << "the printer's default to start with";
+    EXPECT_EQ(g_dialog_start.orientation, kPortrait);
+    EXPECT_EQ(g_dialog_start.scale, 100);
+    ASSERT_EQ(printer_query_settings("Office L", 1, "S"), 1);
+    EXPECT_EQ(element("S", 0), "Letter,2159,2794,LANDSCAPE,75,274,203,0.100000,0.250000");
+
+    // A cancelled dialog changes nothing; the next starts at the choice.
+    g_dialog_result = 0;
+    EXPECT_EQ(printer_select("Office L", 1, "", "", 0), 1);
+    EXPECT_EQ(g_dialog_start.form, "Letter");
+    EXPECT_EQ(g_dialog_start.scale, 75);
+    ASSERT_EQ(printer_query_settings("Office L", 1, "S"), 1);
+    EXPECT_EQ(element("S", 0), "Letter,2159,2794,LANDSCAPE,75,274,203,0.100000,0.250000");
+    set_properties_dialog(nullptr);
 }
 
 TEST(NetworkPaths, OfQueueUris) {
