@@ -128,8 +128,8 @@ printf '%s\n' "STRINGS S1, NM[4], SH[4]" "LISTDEVICE names=NM, shares=SH" \
     "ENVIRONMENT PRINTER_DRIVER_NAME = 'pdf'" "ENVIRONMENT PRINTER_DEVICE_NAME = 'rawq'" "PRINT listing" \
     "ENVIRONMENT PRINTER_PORT = 'ipp'" "PRINT listing" \
     "LINES;A (0,0,0),(600,400,0);;" "PRINT" |
-    timeout 60 "$program" -alpha > "$root/out.txt" 2>&1
-cat "$root/out.txt"
+    timeout 60 "$program" -alpha > "$root/out.txt" 2> "$root/err.txt"
+cat "$root/out.txt"; cat "$root/err.txt" >&2
 cat > "$root/expected.txt" <<'OUT'
 forms;office;rawq;;printhost.example\office;
 A4,2100,2970,PORTRAIT,100,197,271,0.250000,0.500000
