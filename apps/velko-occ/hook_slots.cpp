@@ -408,6 +408,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, draw_snap_marker, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, drop_file, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, enter_line, kStartup),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, run_line, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, script_running, kStartup),
         // WindowLayerHooks (window_layer_hooks)
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, drawing_area, kStartup),

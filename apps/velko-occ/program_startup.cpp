@@ -333,6 +333,8 @@ void program_attach_services() {
     // A file dropped on a graphics window runs its configured command file;
     // PRINT without files prints the graphics window as a bitmap.
     gwin_input_hooks().drop_file = GIF2_drop_file;
+    // PRINT cmd= runs its command line while the printer page is open.
+    gwin_input_hooks().run_line = prs_eparser_batline;
     statement_services().print_files = gwin_print_files;
     // DDE on local sockets: the client, and the service served from the
     // event loop's waits once started.

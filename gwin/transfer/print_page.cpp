@@ -52,9 +52,9 @@ void print_page_drop() {
 
 }  // namespace
 
-int print_page_open(int width, int height) {
+int print_page_open(int width, int height, unsigned background) {
     if (g_page) return 0;
-    g_page = make_surface(width, height, 0xFFFFFF);
+    g_page = make_surface(width, height, background);
     if (!g_page) return 0;
     set_printer_surface(g_page.get());
     window_layer_words().printing = 1;

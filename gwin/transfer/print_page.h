@@ -7,9 +7,10 @@
 #pragma once
 #include <string>
 
-// Opens a page of width x height pixels cleared to white; 1 done, 0 when a
+// Opens a page of width x height pixels cleared to white (or to the
+// background given as 0xRRGGBB); 1 done, 0 when a
 // page is already open or it can't be made.
-int print_page_open(int width, int height);
+int print_page_open(int width, int height, unsigned background = 0xFFFFFF);
 // Closes the open page; with keep it is written to the file, replacing an
 // old file only when the new one is whole. 1 written, 0 not (nothing
 // open, not kept, or the file failed).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gwin/graphics_targets.h"
+#include "gwin/input/input_state.h"
 #include "gwin/public/velko_gwin.h"
 #include "gwin/transfer/print_dialog.h"
 #include "gwin/transfer/print_page.h"
@@ -31,8 +32,10 @@ int print_file_list(const std::string &list, int copies, const std::string *queu
 }
 
 // The window on one page: to the queue given, else to the queue of the
-// printer settings when any is defined, else to the print file.
-int print_window(int copies, const std::string *chosen) {
+// printer settings when any is defined, else to the print file. The page
+// holds the window's picture, or with a command line what that line draws
+// while the page is open.
+int print_window(int copies, const std::string *chosen, const std::string &command) {
     int width = 0, height = 0;
     if (!gwin_target_size(kTargetWindow, &width, &height)) {
         vel_printf("(E) There is no graphics window to print\n");
@@ -43,11 +46,26 @@ int print_window(int copies, const std::string *chosen) {
     if (chosen) queue = *chosen;
     else if (to_queue && !velko::printer_queue_from_settings(&queue)) return 1;
     const std::string name = setting_text_or("PRINT_FILE", "velko-print.pdf", 255);
-    if (!print_page_open(width, height)) {
+    // A command's drawing is printed on the window's background, as the
+    // window's own picture is: its pens are chosen against that colour.
+    const bool run_command = !command.empty() && gwin_input_hooks().run_line;
+    unsigned background = 0xFFFFFF;
+    int red = 255, green = 255, blue = 255;
+    if (run_command && window_layer_hooks().nearest_rgb) {
+        window_layer_hooks().nearest_rgb(-1, &red, &green, &blue);
+        background = unsigned(red) << 16 | unsigned(green) << 8 | unsigned(blue);
+    }
+    if (!print_page_open(width, height, background)) {
         vel_printf("(E) The printer page cannot be made\n");
         return 1;
     }
-    const int copied = GIF2_hardcopy_window(width, height);
+    int copied = 0;
+    if (run_command) {
+        gwin_input_hooks().run_line(command.c_str());
+        copied = 1;
+    } else {
+        copied = GIF2_hardcopy_window(width, height);
+    }
     if (to_queue) {
         std::string pdf;
         if (!print_page_close_to_pdf(&pdf, copied)) {
@@ -67,7 +85,8 @@ int print_window(int copies, const std::string *chosen) {
 
 }  // namespace
 
-int gwin_print_files(int setup, const char *files, int, int copies, int graphics, const char *) {
+int gwin_print_files(int setup, const char *files, int, int copies, int graphics, const char *command_text) {
+    const std::string command = command_text ? command_text : "";
     const bool has_files = files && *files;
     if (!has_files && !graphics) {
         vel_printf("(E) Printing files is not available\n");
@@ -77,7 +96,7 @@ int gwin_print_files(int setup, const char *files, int, int copies, int graphics
         velko::PrintChoice choice;
         if (!velko::ask_print_dialog(copies, &choice)) return 1;
         return has_files ? print_file_list(files, choice.copies, &choice.queue)
-                         : print_window(choice.copies, &choice.queue);
+                         : print_window(choice.copies, &choice.queue, command);
     }
-    return has_files ? print_file_list(files, velko::print_copies(copies), nullptr) : print_window(1, nullptr);
+    return has_files ? print_file_list(files, velko::print_copies(copies), nullptr) : print_window(1, nullptr, command);
 }
