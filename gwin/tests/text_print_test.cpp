@@ -230,4 +230,58 @@ TEST_F(TextPrintOnCups, ThePdfArrivesInTheQueue) {
     EXPECT_EQ(pdf_pages(pdf), 3);
 }
 
+// A stopped queue keeps its jobs waiting: the abort dialog is shown for
+// each, and its cancel cancels the job on the server.
+class HeldQueue : public printqueue::CupsServer {
+protected:
+    HeldQueue() {
+        more_printers_ = "<Printer held>\nInfo held\nDeviceURI capture:/dev/null\nState Stopped\n"
+                         "Accepting Yes\nShared No\n</Printer>\n";
+    }
+};
+
+struct AbortScript {
+    std::vector<int> jobs;
+    std::vector<printqueue::JobState> states;
+    int answer = 1;
+};
+AbortScript &abort_script() {
+    static AbortScript s;
+    return s;
+}
+int scripted_abort(const std::string &queue, int job_id) {
+    abort_script().jobs.push_back(job_id);
+    abort_script().states.push_back(printqueue::queued_job_state(queue, job_id));
+    return abort_script().answer;
+}
+
+TEST_F(HeldQueue, TheAbortDialogCancelsTheJob) {
+    settings_reset();
+    abort_script() = AbortScript();
+    {
+        std::ofstream out(root_ / "notes.txt");
+        out << "one line\n";
+    }
+    for (const char *s : {"PRINTER_DRIVER_NAME=pdf", "PRINTER_PORT=lp", "PRINTER_DEVICE_NAME=held"}) vel_putenv(s);
+    gwin_set_abort_dialog(scripted_abort);
+    OutputCapture out;
+    EXPECT_EQ(print_text_file((root_ / "notes.txt").string(), 2), 1) << out.text();
+    ASSERT_EQ(abort_script().jobs.size(), 1u) << "a cancel ends the copies";
+    const int cancelled = abort_script().jobs[0];
+    EXPECT_GT(cancelled, 0);
+    EXPECT_EQ(abort_script().states[0], printqueue::JobState::kWaiting);
+    EXPECT_EQ(printqueue::queued_job_state("held", cancelled), printqueue::JobState::kCancelled);
+    EXPECT_NE(out.text().find("(W) The print job " + std::to_string(cancelled) + " on held is cancelled"),
+              std::string::npos)
+        << out.text();
+
+    // Closed without a cancel, the job stays on the queue.
+    abort_script().answer = 0;
+    EXPECT_EQ(print_text_file((root_ / "notes.txt").string(), 1), 0) << out.text();
+    ASSERT_EQ(abort_script().jobs.size(), 2u);
+    EXPECT_EQ(printqueue::queued_job_state("held", abort_script().jobs[1]), printqueue::JobState::kWaiting);
+    gwin_set_abort_dialog(nullptr);
+    settings_reset();
+}
+
 }  // namespace

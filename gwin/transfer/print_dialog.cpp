@@ -3,6 +3,7 @@
 
 #include "kernel/messages/output.h"
 #include "links/printqueue/print_manager.h"
+#include "links/printqueue/print_queue.h"
 
 namespace velko {
 
@@ -10,6 +11,7 @@ namespace {
 
 struct Kept {
     PrintDialog dialog = nullptr;
+    AbortDialog abort_dialog = nullptr;
     std::string queue;
     int copies = 1;
 };
@@ -45,6 +47,20 @@ int ask_print_dialog(int copies, PrintChoice *choice) {
     if (choice->copies < 1) choice->copies = 1;
     kept().queue = choice->queue;
     kept().copies = choice->copies;
+    return 1;
+}
+
+void gwin_set_abort_dialog(AbortDialog dialog) { kept().abort_dialog = dialog; }
+
+int watch_print_job(const std::string &queue, int job_id) {
+    if (!kept().abort_dialog || job_id <= 0) return 0;
+    if (!kept().abort_dialog(queue, job_id)) return 0;
+    std::string error;
+    if (!printqueue::cancel_queued_job(queue, job_id, &error)) {
+        vel_printf("(E) The print job %d on %s cannot be cancelled: %s\n", job_id, queue.c_str(), error.c_str());
+        return 0;
+    }
+    vel_printf("(W) The print job %d on %s is cancelled\n", job_id, queue.c_str());
     return 1;
 }
 

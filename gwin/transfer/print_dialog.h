@@ -27,6 +27,17 @@ int print_copies(int copies);
 // nothing can be asked (the reason printed).
 int ask_print_dialog(int copies, PrintChoice *choice);
 
+// The abort dialog ("Printing in progress...", "Cancel print job"), shown
+// while a job just sent waits or prints on the server: 1 when the user
+// asked to cancel it, 0 when the job left the queue.
+using AbortDialog = int (*)(const std::string &queue, int job_id);
+void gwin_set_abort_dialog(AbortDialog dialog);
+
+// Watches a job just sent: with an abort dialog installed it is shown, and
+// the cancel asked for there cancels the job on the server (a line says
+// so). 1 cancelled; 0 not (no dialog, no job number, or it printed).
+int watch_print_job(const std::string &queue, int job_id);
+
 // Forgets the kept queue and copies (tests).
 void print_dialog_reset();
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "gwin/transfer/print_dialog.h"
 #include "kernel/files/file_names.h"
 #include "kernel/files/file_replace.h"
 #include "kernel/messages/output.h"
@@ -124,6 +125,7 @@ int send_print_document(const std::string &queue, const std::string &pdf, int co
         printqueue::Result r = job.open(queue, kJobName);
         if (r.ok) r = job.write(pdf.data(), pdf.size());
         if (r.ok) r = job.close();
+        if (r.ok && watch_print_job(queue, job.job_id())) return 1;
         if (r.ok) continue;
         if (r.step != printqueue::Step::kOpen) {
             vel_printf("(E) The print job on %s failed: %s\n", queue.c_str(), r.detail.c_str());

@@ -12,6 +12,7 @@
 #include "gwin/graphics_targets.h"
 #include "platform/event_loop.h"
 #include "shell/core/startup_text.h"
+#include "shell/wx/abort_dialog.h"
 #include "shell/wx/font_dialog.h"
 #include "shell/wx/page_setup_dialog.h"
 #include "shell/wx/print_dialog.h"
@@ -58,6 +59,7 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     gwin_start_on_shell(shell, options.window_mode, &wx_panel_shell());
     gwin_set_font_dialog(wx_font_dialog);
     velko::gwin_set_print_dialog(wx_print_dialog);
+    velko::gwin_set_abort_dialog(wx_abort_dialog);
     velko::printqueue::set_properties_dialog(wx_page_setup_dialog);
     interp_start("");
     frame->Show();
