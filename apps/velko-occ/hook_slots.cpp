@@ -68,7 +68,6 @@ const char *const kShapeLayer = "the shape layer";
 const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
 const char *const kFileWorkers = "the model-file and data-file workers";
-const char *const kDevices = "devices";
 const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 const char *const kBlendEngine = "the blend engine";
@@ -230,9 +229,9 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, file_operation, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, help_show, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, print_files, kStartup),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, device_info, kDevices),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, device_list, kDevices),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, device_setup, kDevices),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, device_info, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, device_list, kStartup),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, device_setup, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, dde_run, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, script_run_file, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, script_control, kStartup),
@@ -412,6 +411,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, draw_snap_marker, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, drop_file, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, enter_line, kStartup),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, run_line, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, script_running, kStartup),
         // WindowLayerHooks (window_layer_hooks)
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, drawing_area, kStartup),

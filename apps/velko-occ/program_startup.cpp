@@ -3,6 +3,7 @@
 // off-screen graphics window of the text-only mode is opened.
 #include "apps/velko-occ/sound_output.h"
 #include "links/dde/dde_client.h"
+#include "links/printing/device_statements.h"
 #include "links/tool_settings.h"
 #include "apps/velko-occ/program_startup.h"
 
@@ -345,10 +346,17 @@ void program_attach_services() {
     // A file dropped on a graphics window runs its configured command file;
     // PRINT without files prints the graphics window as a bitmap.
     gwin_input_hooks().drop_file = GIF2_drop_file;
+    // PRINT cmd= runs its command line while the printer page is open.
+    gwin_input_hooks().run_line = prs_eparser_batline;
     statement_services().print_files = gwin_print_files;
     // DDE on local sockets: the client, and the service served from the
     // event loop's waits once started.
     statement_services().dde_run = velko::dde_statement;
+    // The device statements list, select and report the print server's
+    // printers through the print manager.
+    statement_services().device_list = velko::printer_query_list;
+    statement_services().device_setup = velko::printer_select;
+    statement_services().device_info = velko::printer_query_settings;
     // SOUND plays through the sound slots' mixer.
     sound_output_attach();
     // A command line run for an event (a control, a menu) ends a pending

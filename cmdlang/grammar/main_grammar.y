@@ -1711,6 +1711,11 @@ device_item
     | OPT_SETUP                         { stmt_device_setup_flag(); }
     | OPT_CURRENT_EQ '=' text_var       { stmt_device_variable(1, name_of($3)); }
     | OPT_SIZES_EQ '=' text_var         { stmt_device_variable(0, name_of($3)); }
+    /* The lists fill a string array from its first element on. */
+    | OPT_NAMES_EQ '=' TK_STRARRAY      { stmt_device_array(0, $3.text); }
+    | OPT_SHARES_EQ '=' TK_STRARRAY     { stmt_device_array(1, $3.text); }
+    | OPT_CURRENT_EQ '=' TK_STRARRAY    { stmt_device_variable(1, $3.text); }
+    | OPT_SIZES_EQ '=' TK_STRARRAY      { stmt_device_variable(0, $3.text); }
     ;
 
 /* -------------------------------------------------------- RESET of settings */

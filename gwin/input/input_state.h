@@ -92,6 +92,9 @@ struct GwinInputHooks {
     void (*drop_file)(const char *extension, const char *name, int x, int y) = nullptr;
     // Enters a command line as if typed (a function key's text).
     void (*enter_line)(const char *line) = nullptr;
+    // Runs a command line at once, nested (PRINT cmd=: its drawing goes to
+    // the printer page).
+    int (*run_line)(const char *line) = nullptr;
     // 1 while a script of the scripting layer runs: polling waits then run
     // their own event loop. Empty: no script runs (there is no scripting).
     int (*script_running)() = nullptr;

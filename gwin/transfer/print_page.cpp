@@ -23,10 +23,15 @@ bool names_pdf(const std::string &path) {
     return end == ".pdf";
 }
 
-// Writes the page into the open file as one PDF page of its size.
-bool write_pdf(cairo_surface_t *page, FILE *fp) {
+cairo_status_t append_bytes(void *closure, const unsigned char *data, unsigned int length) {
+    static_cast<std::string *>(closure)->append(reinterpret_cast<const char *>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// Writes the page as one PDF page of its size through the writer.
+bool write_pdf(cairo_surface_t *page, cairo_write_func_t writer, void *closure) {
     const int w = cairo_image_surface_get_width(page), h = cairo_image_surface_get_height(page);
-    cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(surface_bytes_out, fp, w, h);
+    cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(writer, closure, w, h);
     cairo_t *cr = cairo_create(pdf);
     cairo_set_source_surface(cr, page, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
@@ -39,15 +44,29 @@ bool write_pdf(cairo_surface_t *page, FILE *fp) {
     return ok;
 }
 
+void print_page_drop() {
+    set_printer_surface(nullptr);
+    g_page.reset();
+    window_layer_words().printing = 0;
+}
+
 }  // namespace
 
-int print_page_open(int width, int height) {
+int print_page_open(int width, int height, unsigned background) {
     if (g_page) return 0;
-    g_page = make_surface(width, height, 0xFFFFFF);
+    g_page = make_surface(width, height, background);
     if (!g_page) return 0;
     set_printer_surface(g_page.get());
     window_layer_words().printing = 1;
     return 1;
+}
+
+int print_page_close_to_pdf(std::string *pdf, int keep) {
+    if (!g_page) return 0;
+    pdf->clear();
+    const bool written = keep && write_pdf(g_page.get(), append_bytes, pdf);
+    print_page_drop();
+    return written ? 1 : 0;
 }
 
 int print_page_close(const char *path, int keep) {
@@ -59,13 +78,12 @@ int print_page_close(const char *path, int keep) {
         } else {
             velko::FileReplacement out;
             if (velko::replacement_open(path, &out) == 0) {
-                if (write_pdf(g_page.get(), out.fp)) written = velko::replacement_commit(&out, 0) == 0 ? 1 : 0;
+                if (write_pdf(g_page.get(), surface_bytes_out, out.fp))
+                    written = velko::replacement_commit(&out, 0) == 0 ? 1 : 0;
                 else velko::replacement_abandon(&out);
             }
         }
     }
-    set_printer_surface(nullptr);
-    g_page.reset();
-    window_layer_words().printing = 0;
+    print_page_drop();
     return written;
 }

@@ -5,11 +5,16 @@
 // printer target (-3) draws on it and the window layer's printing flag is
 // set, so the window clears leave the screen alone.
 #pragma once
+#include <string>
 
-// Opens a page of width x height pixels cleared to white; 1 done, 0 when a
+// Opens a page of width x height pixels cleared to white (or to the
+// background given as 0xRRGGBB); 1 done, 0 when a
 // page is already open or it can't be made.
-int print_page_open(int width, int height);
+int print_page_open(int width, int height, unsigned background = 0xFFFFFF);
 // Closes the open page; with keep it is written to the file, replacing an
 // old file only when the new one is whole. 1 written, 0 not (nothing
 // open, not kept, or the file failed).
 int print_page_close(const char *path, int keep);
+// Closes the open page; with keep its PDF document (one page of its size)
+// goes into *pdf. 1 made, 0 not.
+int print_page_close_to_pdf(std::string *pdf, int keep);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "gwin/transfer/print_dialog.h"
 #include "kernel/files/file_names.h"
 #include "kernel/files/file_replace.h"
 #include "kernel/messages/output.h"
@@ -95,20 +96,59 @@ std::vector<std::vector<std::string>> text_print_pages(const std::string &text, 
     return pages;
 }
 
-int print_text_file(const std::string &name, int copies) {
+bool printer_settings_present() {
+    return defined("PRINTER_DRIVER_NAME") || defined("PRINTER_PORT") || defined("PRINTER_DEVICE_NAME");
+}
+
+bool printer_queue_from_settings(std::string *queue) {
     if (!defined("PRINTER_DRIVER_NAME")) {
         vel_printf("(W) No printer name is defined.\n");
-        return 1;
+        return false;
     }
     if (!defined("PRINTER_PORT")) {
         vel_printf("(W) No printer port is defined.\n");
-        return 1;
+        return false;
     }
     if (!defined("PRINTER_DEVICE_NAME")) {
         vel_printf("(W) No printer device name is defined.\n");
-        return 1;
+        return false;
     }
-    const std::string queue = setting_text_or("PRINTER_DEVICE_NAME", "", 131);
+    *queue = setting_text_or("PRINTER_DEVICE_NAME", "", 131);
+    return true;
+}
+
+int send_print_document(const std::string &queue, const std::string &pdf, int copies, const std::string &what,
+                        int pages) {
+    if (copies < 1) copies = 1;
+    for (int copy = 0; copy < copies; ++copy) {
+        printqueue::PrintJob job;
+        printqueue::Result r = job.open(queue, kJobName);
+        if (r.ok) r = job.write(pdf.data(), pdf.size());
+        if (r.ok) r = job.close();
+        if (r.ok && watch_print_job(queue, job.job_id())) return 1;
+        if (r.ok) continue;
+        if (r.step != printqueue::Step::kOpen) {
+            vel_printf("(E) The print job on %s failed: %s\n", queue.c_str(), r.detail.c_str());
+            return 1;
+        }
+        // No print server or no such queue: the pages go to the print file.
+        const std::string out_name = setting_text_or("PRINT_FILE", "velko-print.pdf", 255);
+        vel_printf("(W) The print queue %s cannot be reached (%s)\n", queue.c_str(), r.detail.c_str());
+        if (replace_file_contents(layer_host_path(out_name), pdf) != 0) {
+            vel_printf("(E) The print file %s cannot be written\n", out_name.c_str());
+            return 1;
+        }
+        vel_printf("%s printed to %s\n", what.c_str(), out_name.c_str());
+        return 0;
+    }
+    vel_printf("%s printed on %s: %d pages\n", what.c_str(), queue.c_str(), pages);
+    return 0;
+}
+
+int print_text_file(const std::string &name, int copies, const std::string *chosen) {
+    std::string queue;
+    if (chosen) queue = *chosen;
+    else if (!printer_queue_from_settings(&queue)) return 1;
     const std::string file = name_with_default_extension(name, ".dat");
     const std::string path = layer_host_path(file);
     std::ifstream in(path, std::ios::binary);
@@ -124,29 +164,7 @@ int print_text_file(const std::string &name, int copies) {
         vel_printf("(E) The printer pages cannot be made\n");
         return 1;
     }
-    if (copies < 1) copies = 1;
-    for (int copy = 0; copy < copies; ++copy) {
-        printqueue::PrintJob job;
-        printqueue::Result r = job.open(queue, kJobName);
-        if (r.ok) r = job.write(pdf.data(), pdf.size());
-        if (r.ok) r = job.close();
-        if (r.ok) continue;
-        if (r.step != printqueue::Step::kOpen) {
-            vel_printf("(E) The print job on %s failed: %s\n", queue.c_str(), r.detail.c_str());
-            return 1;
-        }
-        // No print server or no such queue: the pages go to the print file.
-        const std::string out_name = setting_text_or("PRINT_FILE", "velko-print.pdf", 255);
-        vel_printf("(W) The print queue %s cannot be reached (%s)\n", queue.c_str(), r.detail.c_str());
-        if (replace_file_contents(layer_host_path(out_name), pdf) != 0) {
-            vel_printf("(E) The print file %s cannot be written\n", out_name.c_str());
-            return 1;
-        }
-        vel_printf("%s printed to %s\n", file.c_str(), out_name.c_str());
-        return 0;
-    }
-    vel_printf("%s printed on %s: %d pages\n", file.c_str(), queue.c_str(), pages);
-    return 0;
+    return send_print_document(queue, pdf, copies, file, pages);
 }
 
 }  // namespace velko

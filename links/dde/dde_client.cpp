@@ -40,6 +40,11 @@ ClientStore &store() {
     return s;
 }
 
+int &timeout_ms() {
+    static int ms = kDdeTimeoutMs;
+    return ms;
+}
+
 void fail_with(int code, const char *suffix = "") {
     const std::string name = dde_error_name(code);
     dde_set_error(name + suffix);
@@ -94,7 +99,7 @@ int transact(char kind, const std::string &payload, int timeout_code, std::strin
         return 0;
     }
     DdeFrame answer;
-    const DdeReadResult r = dde_read_frame(s.client_fd, kDdeTimeoutMs, &answer);
+    const DdeReadResult r = dde_read_frame(s.client_fd, timeout_ms(), &answer);
     if (r != DdeReadResult::kOk) {
         end_client();
         fail_with(r == DdeReadResult::kTimeout ? timeout_code : kDdeServerDied, suffix);
@@ -178,6 +183,12 @@ void report(bool ok, const char *done, const char *failed) {
 }
 
 }  // namespace
+
+int dde_set_timeout_ms(int milliseconds) {
+    const int previous = timeout_ms();
+    timeout_ms() = milliseconds;
+    return previous;
+}
 
 int dde_connect(const std::string &service, const std::string &topic) {
     DdeState &s = dde_state();

@@ -8,6 +8,9 @@
 namespace velko {
 
 constexpr int kDdeTimeoutMs = 10000;
+// The wait of each transaction in milliseconds (tests shorten it); gives
+// the previous one.
+int dde_set_timeout_ms(int milliseconds);
 
 // Each returns 1 done, 0 failed (DDE_ERROR says why).
 int dde_connect(const std::string &service, const std::string &topic);

@@ -17,6 +17,7 @@ public:
         queue_ = queue;
         if (!options.empty()) option_count_ = cupsParseOptions(options.c_str(), 0, &options_);
         job_ = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), option_count_, options_);
+        made_ = job_;
         if (job_ == 0) {
             *error = cupsLastErrorString();
             return false;
@@ -57,14 +58,44 @@ public:
         job_ = 0;
     }
 
+    int job_id() const override { return made_; }
+
 private:
     std::string queue_;
-    int job_ = 0;
+    int job_ = 0, made_ = 0;
     int option_count_ = 0;
     cups_option_t *options_ = nullptr;
 };
 
 }  // namespace
+
+JobState queued_job_state(const std::string &queue, int job_id) {
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    JobState state = JobState::kUnknown;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id != job_id) continue;
+        switch (jobs[i].state) {
+        case IPP_JSTATE_PENDING:
+        case IPP_JSTATE_HELD: state = JobState::kWaiting; break;
+        case IPP_JSTATE_PROCESSING:
+        case IPP_JSTATE_STOPPED: state = JobState::kPrinting; break;
+        case IPP_JSTATE_CANCELED:
+        case IPP_JSTATE_ABORTED: state = JobState::kCancelled; break;
+        case IPP_JSTATE_COMPLETED: state = JobState::kDone; break;
+        }
+    }
+    cupsFreeJobs(count, jobs);
+    return state;
+}
+
+bool cancel_queued_job(const std::string &queue, int job_id, std::string *error) {
+    if (cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job_id, 0) > IPP_STATUS_OK_CONFLICTING) {
+        *error = cupsLastErrorString();
+        return false;
+    }
+    return true;
+}
 
 std::unique_ptr<Destination> make_cups_destination() { return std::make_unique<CupsDestination>(); }
 

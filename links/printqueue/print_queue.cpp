@@ -49,6 +49,7 @@ Result PrintJob::close() {
     if (!destination_) return Result{};
     std::string error;
     if (!destination_->finish_document(&error)) return fail(Step::kFinish, error);
+    job_id_ = destination_->job_id();
     destination_.reset();
     return Result{};
 }

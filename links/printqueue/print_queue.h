@@ -37,6 +37,8 @@ public:
     virtual bool finish_document(std::string *error) = 0;
     // Called after a failed step of an open job.
     virtual void cancel_job() = 0;
+    // The print server's number of the job made (0: none, or not known).
+    virtual int job_id() const { return 0; }
 };
 
 // The libcups destination (raw format, default server).
@@ -53,11 +55,20 @@ public:
     Result write(const char *data, size_t count);
     Result close();
     bool is_open() const { return destination_ != nullptr; }
+    // The server's number of the job last closed (0 when not known).
+    int job_id() const { return job_id_; }
 
 private:
     Result fail(Step step, const std::string &detail);
     std::unique_ptr<Destination> destination_;
+    int job_id_ = 0;
 };
+
+// A job handed to the print server (libcups): its state now, and its
+// cancel (false with the server's reason).
+enum class JobState { kUnknown, kWaiting, kPrinting, kDone, kCancelled };
+JobState queued_job_state(const std::string &queue, int job_id);
+bool cancel_queued_job(const std::string &queue, int job_id, std::string *error);
 
 // The recording destination: every job's queue, title, options and bytes,
 // with a switch that makes one step fail.

@@ -12,7 +12,10 @@
 #include "gwin/graphics_targets.h"
 #include "platform/event_loop.h"
 #include "shell/core/startup_text.h"
+#include "shell/wx/abort_dialog.h"
 #include "shell/wx/font_dialog.h"
+#include "shell/wx/page_setup_dialog.h"
+#include "shell/wx/print_dialog.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/panel_shell_wx.h"
 #include "shell/wx/wx_shell.h"
@@ -55,6 +58,9 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     wx_panel_shell().attach(frame);
     gwin_start_on_shell(shell, options.window_mode, &wx_panel_shell());
     gwin_set_font_dialog(wx_font_dialog);
+    velko::gwin_set_print_dialog(wx_print_dialog);
+    velko::gwin_set_abort_dialog(wx_abort_dialog);
+    velko::printqueue::set_properties_dialog(wx_page_setup_dialog);
     interp_start("");
     frame->Show();
     frame->command_edit()->SetFocus();

@@ -20,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "links/printqueue/print_queue.h"
 
@@ -68,7 +70,12 @@ protected:
                        "/log/error_log\nAccessLog " + r + "/log/access_log\nPageLog " + r +
                        "/log/page_log\nPrintcap " + r + "/run/printcap\n");
         write_file(root_ / "etc/printers.conf", "<Printer rawq>\nInfo raw\nDeviceURI capture:" + output_.string() +
-                                                    "\nState Idle\nAccepting Yes\nShared No\n</Printer>\n");
+                                                    "\nState Idle\nAccepting Yes\nShared No\n</Printer>\n" +
+                                                    more_printers_);
+        for (const auto &f : more_files_) {
+            fs::create_directories((root_ / f.first).parent_path());
+            write_file(root_ / f.first, f.second);
+        }
         // The backend copies the job (its sixth argument, else its input).
         const fs::path backend = root_ / "bin/backend/capture";
         write_file(backend, "#!/bin/sh\n[ $# -eq 0 ] && exit 0\nout=${DEVICE_URI#capture:}\n"
@@ -98,6 +105,10 @@ protected:
         std::error_code ignored;
         fs::remove_all(root_, ignored);
     }
+    // Set by a derived fixture before SetUp: more entries of printers.conf
+    // and more files (paths inside the server's folder, a queue's PPD).
+    std::string more_printers_;
+    std::vector<std::pair<std::string, std::string>> more_files_;
     fs::path root_, output_;
     std::string socket_;
     pid_t pid_ = -1;

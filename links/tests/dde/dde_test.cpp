@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -292,6 +293,89 @@ TEST_F(DdeTest, FailuresSetTheErrorSetting) {
     kernel_flags().if_error = 0;
     statement({{9, nullptr}});
     EXPECT_EQ(kernel_flags().if_error, 0);
+}
+
+// A server that takes conversations and never answers inside one.
+class SilentServer {
+public:
+    explicit SilentServer(int conversations) {
+        std::string why;
+        EXPECT_TRUE(listener_.open("Mute.1", &why)) << why;
+        thread_ = std::thread([this, conversations] {
+            for (int i = 0; i < conversations; ++i) {
+                const int fd = listener_.accept_peer(5000);
+                if (fd < 0) return;
+                DdeFrame f;
+                while (dde_read_frame(fd, 5000, &f) == DdeReadResult::kOk)
+                    if (f.kind == 'C') dde_write_frame(fd, 'Y', "");
+                ::close(fd);
+            }
+        });
+    }
+    ~SilentServer() {
+        thread_.join();
+        listener_.close();
+    }
+
+private:
+    LocalListener listener_;
+    std::thread thread_;
+};
+
+TEST_F(DdeTest, AnUnansweredTransactionTimesOut) {
+    const int previous = dde_set_timeout_ms(150);
+    setenv("QDDE_DEBUG", "1", 1);
+    struct Case {
+        std::initializer_list<std::pair<int, const char *>> options;
+        const char *error, *debug_line;
+    };
+    const Case cases[] = {
+        {{{7, nullptr}, {13, "V1"}}, "Dataacktimeout (sync error)", "(E) DDE (sync)error : Dataacktimeout"},
+        {{{16, "1"}, {13, "V1"}}, "Pokeacktimeout", "(E) DDE error : Pokeacktimeout"},
+        {{{9, nullptr}, {15, "V1 = 2"}}, "Execacktimeout", "(E) DDE error : Execacktimeout"},
+    };
+    {
+        SilentServer server(3);
+        OutputCapture out;
+        statement({{4, nullptr}});  // debug lines on: QDDE_DEBUG is read at the start
+        for (const Case &c : cases) {
+            kernel_flags().if_error = 0;
+            statement({{6, nullptr}, {11, "mute"}, {12, "Query"}});
+            ASSERT_TRUE(dde_state().client_active) << setting("DDE_ERROR");
+            const auto start = std::chrono::steady_clock::now();
+            statement(c.options);
+            const double waited =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            EXPECT_EQ(setting("DDE_ERROR"), c.error);
+            EXPECT_EQ(kernel_flags().if_error, 3) << c.error;
+            EXPECT_LT(waited, 3.0) << "the wait given, not the program's 10 s";
+            EXPECT_GE(waited, 0.1);
+            EXPECT_FALSE(dde_state().client_active) << "a time-out ends the conversation";
+            EXPECT_NE(out.text().find(c.debug_line), std::string::npos) << out.text();
+        }
+    }
+    unsetenv("QDDE_DEBUG");
+    dde_set_timeout_ms(previous);
+}
+
+TEST_F(DdeTest, DebugLinesOnlyWithTheSetting) {
+    for (const bool debug : {false, true}) {
+        dde_reset();
+        if (debug) setenv("QDDE_DEBUG", "1", 1);
+        OutputCapture out;
+        statement({{4, nullptr}});
+        statement({{7, nullptr}, {13, "V1"}});
+        statement({{6, nullptr}, {11, "Nobody"}, {12, "Query"}});
+        statement({{5, nullptr}});
+        const std::string text = out.text();
+        const char *lines[] = {"DDE server initialised successfully !", "(E) No conversation is active.",
+                               "(E)DDE error : No_conv_established",
+                               "(E)            the requested server is probably not running.",
+                               "DDE server terminated successfully !"};
+        for (const char *line : lines)
+            EXPECT_EQ(text.find(line) != std::string::npos, debug) << line << " with QDDE_DEBUG " << debug;
+        unsetenv("QDDE_DEBUG");
+    }
 }
 
 }  // namespace

@@ -28,4 +28,5 @@ cache typ=2, off
 print part, c=2
 setupdevice name='lp', scale=2, setup
 getdeviceinfo current=s1
+sysenv cups_server = /nonexistent/cups.sock
 listdevice names=s1, shares=s1

@@ -1,0 +1,7 @@
+// The print dialog of PRINT setup=on on the toolkit: the print server's
+// queues in a list and the number of copies.
+#pragma once
+
+#include "gwin/transfer/print_dialog.h"
+
+int wx_print_dialog(const std::vector<std::string> &queues, velko::PrintChoice *choice);
