@@ -237,3 +237,22 @@ void sheet_metal_check(void) {
     }
     if (!ok) refuse();
 }
+
+void ebends_start(void) {
+    SheetMetalParams &p = sheet_metal_params();
+    p.bends_name.clear();
+    p.bends_index = -1;
+}
+
+void ebends_set_variable(const char *name, int index) {
+    // A plain variable cannot hold the list of bends.
+    if (index < 1) return;
+    SheetMetalParams &p = sheet_metal_params();
+    p.bends_name = name ? name : "";
+    p.bends_index = index;
+}
+
+void ebends_check(void) {
+    const SheetMetalParams &p = sheet_metal_params();
+    if (p.bends_name.empty() || p.bends_index < 1) refuse();
+}

@@ -14,7 +14,9 @@
 #include "commands/family/family_parser.h"
 #include "commands/solids/chamfers.h"
 #include "commands/solids/fillet_front.h"
+#include "commands/solids/intersection_action.h"
 #include "commands/solids/intersection_curve.h"
+#include "commands/model/transforms/pull_params.h"
 #include "commands/solids/mesh_solid.h"
 #include "commands/solids/multi_section.h"
 #include "commands/solids/patch_solid.h"
@@ -25,6 +27,7 @@
 #include "commands/solids/solid_actions.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/solid_tokens.h"
+#include "commands/solids/variable_watches.h"
 
 #define YYINITDEPTH FAMILY_STACK_STATES
 #define YYMAXDEPTH FAMILY_STACK_STATES
@@ -51,8 +54,10 @@ void sld_yyerror(const char *message) { sld_report_error(message); }
 %token SO_DIR 516 SO_LEN 517 SO_ANG 518 SO_ENTITY 519 SO_S 520 SO_ON 521 SO_OFF 522 SO_B 523
 %token SO_RES 524 SO_SPINE 525 SO_FILE 526 SO_I 527 SO_ADD 528 SO_KIND_B 529 SO_KIND_C 572 SO_KIND_H 573
 %token SO_Z 574 SO_NUM 575 SO_REPL 576 SO_OUT 577 SO_FIL 578 SO_SELF 579
+%token SO_T 580 SO_L 581 SO_P 582 SO_SIN 583 SO_OS 584 SO_START 585 SO_BEFORE 586
+%token CMD_PULL 1288 CMD_ONCHANGE 1244 CMD_INTERSECTION 1190 CMD_EBENDS 1102
 
-%token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205 ST_NUMVAR 5206
+%token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205 ST_NUMVAR 5206 ST_VAR 5207
 %token SM_INT 5301 SM_NUMBER 5302 SM_TEXT 5303 SM_NAME 5304 SM_PAIR 5305
 
 %token CMD_SHMANA 1346 CMD_BENDANA 1024 CMD_SATSAVE 1326 CMD_BENDIT 1025 CMD_CUTIT 1070 CMD_UNFOLD 1400
@@ -81,6 +86,14 @@ statement
     | patch_head ',' patch_options end  { solid_hyperpatch(); }
     | xcurve_head integer xcurve_file end { solid_xcurve($2.integer, $3.text); }
     | mesh_head mesh_options end        { solid_mesh(); }
+    | intersection_head intersection_options end { shape_intersection(); }
+    | pull_head end                     { pull_run(); }
+    | pull_head pull_options end        { pull_run(); }
+    | onchange_head SO_ON end           { onchange_enable(1); }
+    | onchange_head SO_OFF end          { onchange_enable(0); }
+    | onchange_head '?' end             { onchange_list(); }
+    | onchange_head watched ',' watch_texts end { onchange_apply_held(); }
+    | ebends_head ebends_variables end  { ebends_check(); }
     ;
 
 end
@@ -300,6 +313,59 @@ mesh_option
     | SO_FIL '=' ST_NAME      { solid_params_set_data_file($3.text); }
     | SO_NUM '=' integer      { solid_params_set_count($3.integer); }
     | SO_OUT '=' ST_NAME      { solid_params_set_ufo_file($3.text); }
+    ;
+
+/* INTERSECTION i {, i}: the item ids, "p=" the first point variable of
+ * the results, "n=" the numeric variable of their number. */
+intersection_head : CMD_INTERSECTION { sld_head(S_CMD_INTERSECTION, nullptr); } ;
+intersection_options
+    : intersection_option
+    | intersection_options ',' intersection_option
+    ;
+intersection_option
+    : ST_NUMBER               { solid_params_add_value($1.number); }
+    | SO_P '=' ST_VAR         { shape_params_set_result_var($3.ref.name, $3.ref.index); }
+    | SO_NUM '=' ST_NUMVAR    { shape_params_set_count_var($3.ref.name, $3.ref.index); }
+    ;
+
+/* PULL [p {, p}]: the drag's mode, direction, centre and variables. */
+pull_head : CMD_PULL           { sld_head(S_CMD_PULL, nullptr); } ;
+pull_options
+    : pull_option
+    | pull_options ',' pull_option
+    ;
+pull_option
+    : SO_DIR '=' ST_POINT ',' ST_POINT { pull_set_direction($3.point, $5.point); }
+    | SO_START '=' ST_POINT   { pull_set_rotate_centre($3.point); }
+    | SO_L                    { pull_set_l_option(); }
+    | SO_OS '=' ST_VAR        { pull_set_reference(0, $3.ref.name, $3.ref.index); }
+    | SO_SIN '=' ST_NUMVAR    { pull_set_reference(1, $3.ref.name, $3.ref.index); }
+    | SO_T                    { pull_set_translate(); }
+    | SO_R                    { pull_set_rotate(); }
+    | SO_P                    { pull_set_p_option(); }
+    ;
+
+/* ONCHANGE on | off | ?, or ONCHANGE v {, v}, texts: the texts apply to
+ * every listed variable once the statement is complete. */
+onchange_head : CMD_ONCHANGE   { sld_head(S_CMD_ONCHANGE, nullptr); } ;
+watched
+    : ST_VAR                  { onchange_add_var($1.ref.name, $1.ref.index); }
+    | watched ',' ST_VAR      { onchange_add_var($3.ref.name, $3.ref.index); }
+    ;
+watch_texts
+    : before_text
+    | before_text ',' after_text
+    | after_text
+    | after_text ',' before_text
+    ;
+before_text : SO_BEFORE '=' ST_TEXT { onchange_hold_text(0, $3.text); } ;
+after_text : SO_ADD '=' ST_TEXT { onchange_hold_text(1, $3.text); } ;
+
+/* EBENDS v {, v}: the numeric array element that takes the bends. */
+ebends_head : CMD_EBENDS       { sld_head(S_CMD_EBENDS, nullptr); } ;
+ebends_variables
+    : ST_NUMVAR               { ebends_set_variable($1.ref.name, $1.ref.index); }
+    | ebends_variables ',' ST_NUMVAR { ebends_set_variable($3.ref.name, $3.ref.index); }
     ;
 
 /* SECTION name = solids layer, surface layer: no record is reset. */
