@@ -1,4 +1,4 @@
-pull line
+play line
 frobnicate 3
 v1 = 5; move x
 wraparound 'Name?' : s1
