@@ -17,6 +17,7 @@
 #include "cmdlang/variables/variable_exports.h"
 #include "commands/family/family_parser.h"
 #include "commands/model/transforms/pull_params.h"
+#include "commands/solids/rendering_statements.h"
 #include "commands/solids/sheet_metal.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/variable_watches.h"
@@ -88,7 +89,9 @@ const FamilyOptionWord kOnchangeWords[] = {
     {kSoOn, "on", 2}, {kSoOff, "off", 3}, {kSoAdd, "after=", 1}, {kSoBefore, "before=", 1}};
 
 bool parsed_word(int token) {
-    if (token == CMD_PULL || token == CMD_ONCHANGE || token == CMD_INTERSECTION || token == CMD_EBENDS) return true;
+    if (token == CMD_PULL || token == CMD_ONCHANGE || token == CMD_INTERSECTION || token == CMD_EBENDS ||
+        rendering_command(token))
+        return true;
     return token == CMD_UFO || token == CMD_BODY || token == CMD_BOOLEAN || token == CMD_EXTRUSION ||
            token == CMD_REVOLUTION || token == CMD_SWEEP || token == CMD_CHAMFER || token == CMD_CUT ||
            token == CMD_FILLET || token == CMD_SECTION || token == CMD_OFFSET || token == CMD_INTERFERENCE || token == CMD_BLEND ||
@@ -304,6 +307,17 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
         }
         return kSmInt + sheet_kind;
     }
+    if (token >= kSoF && token <= kSoLast && rendering_command(s.command)) {
+        switch (token) {
+            case kRvNumber: case kRvInteger: case kRvSub: s.expect = Expect::Number; break;
+            case kRvPoint: case kRvTriple: s.expect = Expect::Point; break;
+            case kRvName: s.expect = Expect::Name; break;
+            case kRvText: s.expect = Expect::Text; break;
+            case kRvNumVar: s.expect = Expect::NumVar; break;
+            default: s.expect = Expect::Any; break;
+        }
+        return token;
+    }
     if (token >= kSoF && token <= kSoLast) {
         switch (token) {
             case kSoF:
@@ -373,7 +387,7 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     }
     if (s.command == CMD_ONCHANGE) return any_variable_operand(s, token, raw, value);
     if (s.command == CMD_EBENDS) return numvar_operand(s, token, raw, value);
-    if (s.command == CMD_INTERSECTION) return number_operand(s, token, raw, value);
+    if (s.command == CMD_INTERSECTION || rendering_command(s.command)) return number_operand(s, token, raw, value);
     if (s.command == CMD_BOOLEAN) return boolean_token(s, token, raw, value);
     if (s.command == CMD_EXTRUSION || s.command == CMD_SWEEP) return extrusion_operand(s, token, raw, value);
     if (s.command == CMD_REVOLUTION) return revolution_operand(s, token, raw, value);
@@ -419,6 +433,10 @@ void sld_head(int command, const char *name) {
             return;
         case CMD_EBENDS: ebends_start(); return;
         default: break;
+    }
+    if (rendering_command(command)) {
+        rendering_start(command);
+        return;
     }
     if (sheet_metal_command(command)) {
         // The sheet-metal statements set their own fields only.

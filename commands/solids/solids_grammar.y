@@ -21,6 +21,7 @@
 #include "commands/solids/multi_section.h"
 #include "commands/solids/patch_solid.h"
 #include "commands/solids/offset_interference.h"
+#include "commands/solids/rendering_statements.h"
 #include "commands/solids/sheet_metal.h"
 #include "commands/solids/skinned_solid.h"
 #include "commands/solids/solid_sections.h"
@@ -56,6 +57,9 @@ void sld_yyerror(const char *message) { sld_report_error(message); }
 %token SO_Z 574 SO_NUM 575 SO_REPL 576 SO_OUT 577 SO_FIL 578 SO_SELF 579
 %token SO_T 580 SO_L 581 SO_P 582 SO_SIN 583 SO_OS 584 SO_START 585 SO_BEFORE 586
 %token CMD_PULL 1288 CMD_ONCHANGE 1244 CMD_INTERSECTION 1190 CMD_EBENDS 1102
+%token CMD_LIGHT 1205 CMD_BACKDROP 1020 CMD_DISPLACEMENT 1092 CMD_PATTERN 1262 CMD_FOREGROUND 1143
+%token CMD_TRANSPARENCY 1390 CMD_STATE 1371 CMD_SPACE 1364 CMD_REFLECTANCE 1304 CMD_REGENERATE 1306
+%token CMD_REDISPLAY 1302 CMD_IMAGE 1181 CMD_VRESET 1414
 
 %token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205 ST_NUMVAR 5206 ST_VAR 5207
 %token SM_INT 5301 SM_NUMBER 5302 SM_TEXT 5303 SM_NAME 5304 SM_PAIR 5305
@@ -94,6 +98,10 @@ statement
     | onchange_head '?' end             { onchange_list(); }
     | onchange_head watched ',' watch_texts end { onchange_apply_held(); }
     | ebends_head ebends_variables end  { ebends_check(); }
+    | rendering_head rendering_options end { rendering_check(); }
+    | regenerate_head end               { }
+    | regenerate_head rendering_options end { rendering_check(); }
+    | CMD_VRESET                        { sld_head(S_CMD_VRESET, nullptr); }
     ;
 
 end
@@ -366,6 +374,50 @@ ebends_head : CMD_EBENDS       { sld_head(S_CMD_EBENDS, nullptr); } ;
 ebends_variables
     : ST_NUMVAR               { ebends_set_variable($1.ref.name, $1.ref.index); }
     | ebends_variables ',' ST_NUMVAR { ebends_set_variable($3.ref.name, $3.ref.index); }
+    ;
+
+/* The rendering statements: r {, r}, each option word on the token of
+ * its value's kind (rendering_statements.h); nothing is done with the
+ * values. REGENERATE's list may be empty; VRESET is the word alone and
+ * leaves its terminator to the statement loop. */
+rendering_head
+    : CMD_LIGHT               { sld_head(S_CMD_LIGHT, nullptr); }
+    | CMD_BACKDROP            { sld_head(S_CMD_BACKDROP, nullptr); }
+    | CMD_DISPLACEMENT        { sld_head(S_CMD_DISPLACEMENT, nullptr); }
+    | CMD_PATTERN             { sld_head(S_CMD_PATTERN, nullptr); }
+    | CMD_FOREGROUND          { sld_head(S_CMD_FOREGROUND, nullptr); }
+    | CMD_TRANSPARENCY        { sld_head(S_CMD_TRANSPARENCY, nullptr); }
+    | CMD_STATE               { sld_head(S_CMD_STATE, nullptr); }
+    | CMD_SPACE               { sld_head(S_CMD_SPACE, nullptr); }
+    | CMD_REFLECTANCE         { sld_head(S_CMD_REFLECTANCE, nullptr); }
+    | CMD_REDISPLAY           { sld_head(S_CMD_REDISPLAY, nullptr); }
+    | CMD_IMAGE               { sld_head(S_CMD_IMAGE, nullptr); }
+    ;
+regenerate_head : CMD_REGENERATE { sld_head(S_CMD_REGENERATE, nullptr); } ;
+rendering_options
+    : rendering_option
+    | rendering_options ',' rendering_option
+    ;
+/* SO_F number, SO_H integer, SO_M point, SO_THI triple, SO_COL on-off,
+ * SO_TIL name, SO_REN text, SO_C numeric variable, SO_R a value word,
+ * SO_DIR "sub=", SO_LEN "vis=", SO_ANG a number or on-off. */
+rendering_option
+    : SO_F '=' ST_NUMBER
+    | SO_H '=' ST_NUMBER
+    | SO_M '=' ST_POINT
+    | SO_THI '=' ST_POINT
+    | SO_COL '=' switch
+    | SO_TIL '=' ST_NAME
+    | SO_REN '=' ST_TEXT
+    | SO_C '=' ST_NUMVAR
+    | SO_DIR '=' ST_NUMBER ',' ST_NUMBER ',' ST_NUMBER ',' ST_NUMBER
+    | SO_DIR '=' SO_R
+    | SO_LEN '=' SO_R
+    | SO_ANG '=' ST_NUMBER
+    | SO_ANG '=' switch
+    | SO_ON                   { rendering_note_bare_switch(); }
+    | SO_OFF                  { rendering_note_bare_switch(); }
+    | '?'                     { rendering_note_question(); }
     ;
 
 /* SECTION name = solids layer, surface layer: no record is reset. */

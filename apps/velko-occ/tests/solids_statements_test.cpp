@@ -78,6 +78,8 @@ TEST_F(SolidsStatements, RefusedFormsSayWhyAndRunNothing) {
         {"SKIN part, 1", "(E) Syntax error"},
         {"PULL t, t", "(E) Syntax error"},
         {"PLAY", "(E) Solids commands are not available: PLAY"},
+        {"LIGHT", "(E) Syntax error"},
+        {"REDISPLAY sub=1,2", "(E) Syntax error"},
     };
     for (const Case &c : cases) {
         const std::string said = run(c.line);
