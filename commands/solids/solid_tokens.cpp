@@ -17,6 +17,7 @@
 #include "cmdlang/variables/variable_exports.h"
 #include "commands/family/family_parser.h"
 #include "commands/model/transforms/pull_params.h"
+#include "commands/solids/image_statements.h"
 #include "commands/solids/rendering_statements.h"
 #include "commands/solids/sheet_metal.h"
 #include "commands/solids/solid_params.h"
@@ -90,7 +91,7 @@ const FamilyOptionWord kOnchangeWords[] = {
 
 bool parsed_word(int token) {
     if (token == CMD_PULL || token == CMD_ONCHANGE || token == CMD_INTERSECTION || token == CMD_EBENDS ||
-        rendering_command(token))
+        rendering_command(token) || image_command(token))
         return true;
     return token == CMD_UFO || token == CMD_BODY || token == CMD_BOOLEAN || token == CMD_EXTRUSION ||
            token == CMD_REVOLUTION || token == CMD_SWEEP || token == CMD_CHAMFER || token == CMD_CUT ||
@@ -285,6 +286,18 @@ int numvar_operand(ReaderState &s, int token, const SemanticValue &raw, Semantic
     return token;
 }
 
+// The bare operands of the raster-image and mapping statements: a point
+// range (MPOINT's, and the ranges after "p=", "m=" and "i="), a point
+// variable (MGRID's), or a number.
+int image_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    if (token == TK_PNTVAR || token == TK_PNTARRAY) {
+        const int range = point_range(s, token, raw, value);
+        if (range) return range;
+        return variable_operand(s, token, raw, value, TK_PNTVAR, TK_PNTARRAY, kStVar);
+    }
+    return number_operand(s, token, raw, value);
+}
+
 int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
     if (token == 0) {
         s.reader.end_of_input = true;
@@ -306,6 +319,20 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
             default: s.expect = Expect::Number; break;
         }
         return kSmInt + sheet_kind;
+    }
+    if (token >= kSoF && token <= kSoLast && image_command(s.command)) {
+        switch (token) {
+            case kIvNumber: case kIvInteger: case kIvIntPair: s.expect = Expect::Number; break;
+            case kIvPoint: s.expect = Expect::Point; break;
+            case kIvPointPair: s.expect = Expect::Point, s.points_left = 2; break;
+            case kIvName: s.expect = Expect::Name; break;
+            case kIvText: s.expect = Expect::Text; break;
+            case kIvNumVar: s.expect = Expect::NumVar; break;
+            case kIvStrVar: s.expect = Expect::StrVar; break;
+            case kIvPntVar: s.expect = Expect::PntVar; break;
+            default: s.expect = Expect::Any; break;
+        }
+        return token;
     }
     if (token >= kSoF && token <= kSoLast && rendering_command(s.command)) {
         switch (token) {
@@ -351,7 +378,7 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
         return token;
     }
     if (token == '=' || token == ',') return token;
-    if (s.last == CMD_UFO || s.last == CMD_BODY) return name_token(s, token, raw, value);
+    if (s.last == CMD_UFO || s.last == CMD_BODY || s.last == CMD_MAP) return name_token(s, token, raw, value);
     if (s.last == CMD_BOOLEAN || s.last == CMD_FILLET || s.last == CMD_SECTION || s.last == CMD_OFFSET)
         return name_token(s, token, raw, value, '=');
     if (s.last == CMD_CHAMFER || s.last == CMD_CUT || s.last == CMD_BLEND || s.last == CMD_SKIN ||
@@ -388,6 +415,7 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
     if (s.command == CMD_ONCHANGE) return any_variable_operand(s, token, raw, value);
     if (s.command == CMD_EBENDS) return numvar_operand(s, token, raw, value);
     if (s.command == CMD_INTERSECTION || rendering_command(s.command)) return number_operand(s, token, raw, value);
+    if (image_command(s.command)) return image_operand(s, token, raw, value);
     if (s.command == CMD_BOOLEAN) return boolean_token(s, token, raw, value);
     if (s.command == CMD_EXTRUSION || s.command == CMD_SWEEP) return extrusion_operand(s, token, raw, value);
     if (s.command == CMD_REVOLUTION) return revolution_operand(s, token, raw, value);
@@ -436,6 +464,10 @@ void sld_head(int command, const char *name) {
     }
     if (rendering_command(command)) {
         rendering_start(command);
+        return;
+    }
+    if (image_command(command)) {
+        image_start(command);
         return;
     }
     if (sheet_metal_command(command)) {

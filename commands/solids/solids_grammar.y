@@ -21,6 +21,7 @@
 #include "commands/solids/multi_section.h"
 #include "commands/solids/patch_solid.h"
 #include "commands/solids/offset_interference.h"
+#include "commands/solids/image_statements.h"
 #include "commands/solids/rendering_statements.h"
 #include "commands/solids/sheet_metal.h"
 #include "commands/solids/skinned_solid.h"
@@ -60,6 +61,10 @@ void sld_yyerror(const char *message) { sld_report_error(message); }
 %token CMD_LIGHT 1205 CMD_BACKDROP 1020 CMD_DISPLACEMENT 1092 CMD_PATTERN 1262 CMD_FOREGROUND 1143
 %token CMD_TRANSPARENCY 1390 CMD_STATE 1371 CMD_SPACE 1364 CMD_REFLECTANCE 1304 CMD_REGENERATE 1306
 %token CMD_REDISPLAY 1302 CMD_IMAGE 1181 CMD_VRESET 1414
+%token CMD_OVERLAY 1251 CMD_RFIT 1316 CMD_CALIBRATE 1043 CMD_SQUAREUP 1368 CMD_SCALE 1328 CMD_RSHIFT 1323
+%token CMD_BRIGHTEN 1035 CMD_RASTER 1298 CMD_TRIM 1392 CMD_ROTATE 1320 CMD_DITHER 1093 CMD_SMOOTH 1357
+%token CMD_BRUSH 1036 CMD_RCOPY 1299 CMD_RFILTERS 1315 CMD_RINFO 1318 CMD_ANIMATE 1010 CMD_PLAY 1271
+%token CMD_MAP 1218 CMD_MGRID 1226 CMD_MSURFACE 1233 CMD_MPOINT 1232
 
 %token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205 ST_NUMVAR 5206 ST_VAR 5207
 %token SM_INT 5301 SM_NUMBER 5302 SM_TEXT 5303 SM_NAME 5304 SM_PAIR 5305
@@ -102,6 +107,14 @@ statement
     | regenerate_head end               { }
     | regenerate_head rendering_options end { rendering_check(); }
     | CMD_VRESET                        { sld_head(S_CMD_VRESET, nullptr); }
+    | image_head image_options end      { image_statement_run(); }
+    | list_head end                     { image_statement_run(); }
+    | list_head image_options end       { image_statement_run(); }
+    | CMD_RFIT                          { sld_head(S_CMD_RFIT, nullptr); image_statement_run(); }
+    | map_head end                      { image_statement_run(); }
+    | map_head ST_NAME end              { image_statement_run(); }
+    | map_head ST_NAME ',' image_options end { image_statement_run(); }
+    | mpoint_head ST_RANGE              { image_statement_run(); }
     ;
 
 end
@@ -418,6 +431,61 @@ rendering_option
     | SO_ON                   { rendering_note_bare_switch(); }
     | SO_OFF                  { rendering_note_bare_switch(); }
     | '?'                     { rendering_note_question(); }
+    ;
+
+/* The raster-image and mapping statements: i {, i}, each option word on
+ * the token of its value's kind (image_statements.h). PLAY, MGRID and
+ * MSURFACE may stand alone, MAP also with a name only; RFIT is the word
+ * alone and MPOINT the word and its point range, both without a
+ * terminator. */
+image_head
+    : CMD_OVERLAY             { sld_head(S_CMD_OVERLAY, nullptr); }
+    | CMD_CALIBRATE           { sld_head(S_CMD_CALIBRATE, nullptr); }
+    | CMD_SQUAREUP            { sld_head(S_CMD_SQUAREUP, nullptr); }
+    | CMD_SCALE               { sld_head(S_CMD_SCALE, nullptr); }
+    | CMD_RSHIFT              { sld_head(S_CMD_RSHIFT, nullptr); }
+    | CMD_BRIGHTEN            { sld_head(S_CMD_BRIGHTEN, nullptr); }
+    | CMD_RASTER              { sld_head(S_CMD_RASTER, nullptr); }
+    | CMD_TRIM                { sld_head(S_CMD_TRIM, nullptr); }
+    | CMD_ROTATE              { sld_head(S_CMD_ROTATE, nullptr); }
+    | CMD_DITHER              { sld_head(S_CMD_DITHER, nullptr); }
+    | CMD_SMOOTH              { sld_head(S_CMD_SMOOTH, nullptr); }
+    | CMD_BRUSH               { sld_head(S_CMD_BRUSH, nullptr); }
+    | CMD_RCOPY               { sld_head(S_CMD_RCOPY, nullptr); }
+    | CMD_RFILTERS            { sld_head(S_CMD_RFILTERS, nullptr); }
+    | CMD_RINFO               { sld_head(S_CMD_RINFO, nullptr); }
+    | CMD_ANIMATE             { sld_head(S_CMD_ANIMATE, nullptr); }
+    ;
+list_head
+    : CMD_PLAY                { sld_head(S_CMD_PLAY, nullptr); }
+    | CMD_MGRID               { sld_head(S_CMD_MGRID, nullptr); }
+    | CMD_MSURFACE            { sld_head(S_CMD_MSURFACE, nullptr); }
+    ;
+map_head : CMD_MAP             { sld_head(S_CMD_MAP, nullptr); } ;
+mpoint_head : CMD_MPOINT       { sld_head(S_CMD_MPOINT, nullptr); } ;
+image_options
+    : image_option
+    | image_options ',' image_option
+    ;
+/* SO_F number, SO_H integer, SO_M point, SO_TIL name, SO_REN text, SO_C
+ * numeric variable, SO_R a word alone, SO_ENTITY two points, SO_S two
+ * integers, SO_B a point range, SO_RES a string variable, SO_SPINE a
+ * point variable, SO_FILE "typ=" with SO_I "ras" or "key". */
+image_option
+    : SO_F '=' ST_NUMBER
+    | SO_H '=' ST_NUMBER
+    | SO_M '=' ST_POINT
+    | SO_TIL '=' ST_NAME
+    | SO_REN '=' ST_TEXT
+    | SO_C '=' ST_NUMVAR
+    | SO_R
+    | SO_ENTITY '=' ST_POINT ',' ST_POINT
+    | SO_S '=' ST_NUMBER ',' ST_NUMBER
+    | SO_B '=' ST_RANGE
+    | SO_RES '=' ST_VAR
+    | SO_SPINE '=' ST_VAR
+    | SO_FILE '=' SO_I
+    | ST_VAR                  { image_note_bare_variable(); }
     ;
 
 /* SECTION name = solids layer, surface layer: no record is reset. */
