@@ -116,7 +116,7 @@ int length_of_items(const int source[5], const char *name, double *length, int *
         if (item_length(item, &l)) {
             *length += l;
             *found = 1;
-        } else if ((type == kBend || type == kTee || type == kProfile || type == kShapeCurve) && !reported) {
+        } else if ((type == kProfile || type == kShapeCurve) && !reported) {
             vel_printf("(E) the length of items of type %d is not available\n", type);
             reported = true;
         }
@@ -125,8 +125,8 @@ int length_of_items(const int source[5], const char *name, double *length, int *
 }
 
 // VOLUME over the items of a kind (a negative kind: the one item of that
-// id): polygon solids by their own integrals, straight and conical pipes
-// by their formulas, solid-instance items through the modeller.
+// id): polygon solids by their own integrals, pipes, dished ends, bends
+// and tees by their formulas, solid-instance items through the modeller.
 int volume_of_items(int kind, int count, const char *name, double unit, double, double values[2], int *found) {
     values[0] = values[1] = 0.0;
     *found = 0;
@@ -152,7 +152,7 @@ int volume_of_items(int kind, int count, const char *name, double unit, double, 
             v = sums.volume3 / 3.0;
         } else if (pipe_item_volume(item, unit, &v)) {
         } else {
-            if (((type >= 6 && type <= 9) || type == kShapeBody) && !reported) {
+            if ((type == 6 || type == kShapeBody) && !reported) {
                 vel_printf("(E) the volume of items of type %d is not available\n", type);
                 reported = true;
             }

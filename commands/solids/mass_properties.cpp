@@ -228,6 +228,36 @@ std::vector<Point> polygon_points(int first, int count, const char *name) {
 
 }  // namespace
 
+// The turn of a bend (the angle between the directions from its centre to
+// its two ends) and its two radii: the tube's and the bend's.
+void bend_turn(const ItemRecord *item, double *angle, double *tube, double *radius) {
+    double start[3], end[3], centre[3], d1[3], d2[3];
+    item_point(item, bend_layout::points, start);
+    item_point(item, bend_layout::points + 48, end);
+    item_point(item, bend_layout::points + 72, centre);
+    for (int k = 0; k < 3; ++k) d1[k] = start[k] - centre[k], d2[k] = end[k] - centre[k];
+    normalise(d1);
+    normalise(d2);
+    const double c = std::max(-1.0, std::min(1.0, d1[0] * d2[0] + d1[1] * d2[1] + d1[2] * d2[2]));
+    *angle = std::acos(c);
+    *tube = std::fabs(item_real(item, bend_layout::size1));
+    *radius = std::fabs(item_real(item, bend_layout::size2));
+}
+
+// A tee's h (the cosine between its branch and main axes), its branch
+// radius and its main pipe's radius. False for axes along one another.
+bool tee_shape(const ItemRecord *item, double *h, double *r, double *main_radius) {
+    double u[3], v[3];
+    item_point(item, tee_layout::u, u);
+    item_point(item, tee_layout::v, v);
+    normalise(u);
+    normalise(v);
+    *h = u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+    *r = std::fabs(item_real(item, tee_layout::size1));
+    *main_radius = std::fabs(item_real(item, tee_layout::size2));
+    return 1.0 - *h * *h > 0.0;
+}
+
 bool item_length(const ItemRecord *item, double *length) {
     const int type = std::abs(item->type);
     *length = 0.0;
@@ -260,12 +290,44 @@ bool item_length(const ItemRecord *item, double *length) {
         case kArc:
             *length = std::fabs(item_real(item, arc_layout::radius) * item_real(item, arc_layout::sweep));
             return true;
+        case kBend: {
+            double angle = 0, tube = 0, radius = 0;
+            bend_turn(item, &angle, &tube, &radius);
+            *length = angle * radius;
+            return true;
+        }
+        case kTee: {
+            double h = 0, r = 0, main_radius = 0;
+            if (!tee_shape(item, &h, &r, &main_radius)) return false;
+            *length = (std::fabs(h) * r + main_radius) / std::sqrt(1.0 - h * h);
+            return true;
+        }
         default: return false;
     }
 }
 
 bool pipe_item_volume(const ItemRecord *item, double unit, double *volume) {
     const int type = std::abs(item->type);
+    const double u3 = unit * unit * unit;
+    if (type == 7) {
+        // A half ellipsoid: radius across the axis, height along it.
+        const double r = std::fabs(item_real(item, pipe_layout::size1));
+        const double height = std::fabs(item_real(item, pipe_layout::size2));
+        *volume = 2.0 * M_PI * r * r * height * u3 / 3.0;
+        return true;
+    }
+    if (type == kBend) {
+        double angle = 0, tube = 0, radius = 0;
+        bend_turn(item, &angle, &tube, &radius);
+        *volume = angle * radius * M_PI * tube * tube * u3;
+        return true;
+    }
+    if (type == kTee) {
+        double h = 0, r = 0, main_radius = 0;
+        if (!tee_shape(item, &h, &r, &main_radius)) return false;
+        *volume = M_PI * r * r * r * std::fabs(h) / std::sqrt(1.0 - h * h) * u3;
+        return true;
+    }
     if (type != 4 && type != 5) return false;
     double c1[3], c2[3];
     item_point(item, pipe_layout::start, c1);
@@ -273,7 +335,6 @@ bool pipe_item_volume(const ItemRecord *item, double unit, double *volume) {
     const double length = distance(c1, c2);
     const double r1 = std::fabs(item_real(item, pipe_layout::size1));
     const double r2 = type == 4 ? r1 : std::fabs(item_real(item, pipe_layout::size2));
-    const double u3 = unit * unit * unit;
     // Equal radii make the frustum a cylinder (its apex height would
     // divide by zero).
     if (r1 == r2) {

@@ -34,11 +34,12 @@ bool polygon_item_sums(const ItemRecord *item, const MeasureFlags &flags, double
 
 // The length of an item in model units: the visible edges of a surface
 // (those whose marker is positive), the drawn segments of a vector series,
-// a pipe's axis, an arc. False for other types.
+// a pipe's axis, an arc, a bend's centre line, a tee's branch. False for
+// other types.
 bool item_length(const ItemRecord *item, double *length);
 
-// The volume of a straight or conical pipe (4, 5) in the unit; false for
-// other types.
+// The volume of a straight or conical pipe (4, 5), a dished end (7), a
+// bend (8) or a tee's branch (9) in the unit; false for other types.
 bool pipe_item_volume(const ItemRecord *item, double unit, double *volume);
 
 // The polygon of point variables: first <= 0 the variables P|first| on,

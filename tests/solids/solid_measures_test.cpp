@@ -5,6 +5,8 @@
 // mesh file that ends early.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -56,6 +58,20 @@ TEST_F(SolidMeasures, AHoleIsTakenOffASurfaceWhicheverWayItRuns) {
         EXPECT_TRUE(has(printed, "Area: 96.0000 ")) << outline << printed;
         EXPECT_TRUE(has(printed, "Length: 48.0000 ")) << outline << printed;
     }
+}
+
+// A route of two legs of 1000 with a diameter of 100 and a bend radius
+// of 150: two pipes of 850 and a quarter bend. Its centre line is
+// 1700 + 75 pi long; the bend holds pi / 2 * 150 * 2500 pi.
+TEST_F(SolidMeasures, PipesAndBendsOfARouteHaveTheirLengthsAndVolumes) {
+    const std::string printed = run(
+        "PIPES;A (0,0,0),(1000,0,0),(1000,1000,0);;\nLAST 3\nLENGTH\nVOLUME\n"
+        "PARTITION off\nSELECT (900, 10, 0), p\nLENGTH\nVOLUME\n");
+    char expected[160];
+    std::snprintf(expected, sizeof expected, "Length: %.4f \nVolume: %.4f \nLength: %.4f \nVolume: %.4f \n",
+                  1700 + 75 * M_PI, 2 * 850 * 2500 * M_PI + 75 * 2500 * M_PI * M_PI, 75 * M_PI,
+                  75 * 2500 * M_PI * M_PI);
+    EXPECT_NE(printed.find(expected), std::string::npos) << expected << printed;
 }
 
 TEST_F(SolidMeasures, PolygonsOfPointVariablesSkipMissingPoints) {
