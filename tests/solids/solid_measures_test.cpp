@@ -25,6 +25,7 @@ TEST_F(SolidMeasures, ExtrudedSolidsHaveTheirExactMassProperties) {
     struct Case {
         const char *what, *outline;
         std::vector<std::string> lines;
+        const char *unit = "";
     } cases[] = {
         // A unit cube at density 2: the moments about the axes through
         // the origin are 2 (1/3 + 1/3), the products -2/4.
@@ -39,9 +40,17 @@ TEST_F(SolidMeasures, ExtrudedSolidsHaveTheirExactMassProperties) {
         {"box away from the origin",
          "MOVE (1,1,1)\nSOLID;(3,1,1),(3,4,1),(1,4,1),(1,1,1);u4;\n",
          {"Volume: 24.0000 ", "Area: 52.0000 ", "Mass: 48.0000 ", "Centre of gravity: 2.0000  2.5000  3.0000 "}},
+        // Measured in centimetres, a 10 mm cube holds 1 cm3; its centre
+        // stays in model units.
+        {"cube in another unit",
+         "MOVE (0,0,0)\nSOLID;(10,0,0),(10,10,0),(0,10,0),(0,0,0);u10;\n",
+         {"Volume: 1.0000 ", "Area: 6.0000 ", "Mass: 2.0000 ", "Centre of gravity: 5.0000  5.0000  5.0000 "},
+         ", units=cm"},
     };
     for (const Case &c : cases) {
-        const std::string printed = run(std::string(c.outline) + "LAST 1\nVOLUME\nAREA\nMASS density=2\n");
+        const std::string u = c.unit, v = *c.unit ? c.unit + 2 : "";
+        const std::string printed = run(std::string(c.outline) + "LAST 1\nVOLUME " + v + "\nAREA " + v +
+                                        "\nMASS density=2" + u + "\n");
         for (const std::string &line : c.lines) EXPECT_TRUE(has(printed, line)) << c.what << ": " << line << "\n" << printed;
     }
 }
