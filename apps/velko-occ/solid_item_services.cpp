@@ -23,7 +23,7 @@
 #include "model/geometry/service_hooks.h"
 #include "model/index/traversal.h"
 #include "commands/model/measure/point_tests.h"
-#include "commands/solids/mass_properties.h"
+#include "commands/solids/measure/mass_properties.h"
 #include "commands/solid_access/placed_solid.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/explore/solid_measure.h"

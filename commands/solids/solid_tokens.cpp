@@ -17,11 +17,11 @@
 #include "cmdlang/variables/variable_exports.h"
 #include "commands/family/family_parser.h"
 #include "commands/model/transforms/pull_params.h"
-#include "commands/solids/image_statements.h"
-#include "commands/solids/rendering_statements.h"
-#include "commands/solids/sheet_metal.h"
+#include "commands/solids/statements/image_statements.h"
+#include "commands/solids/statements/rendering_statements.h"
+#include "commands/solids/statements/sheet_metal.h"
 #include "commands/solids/solid_params.h"
-#include "commands/solids/variable_watches.h"
+#include "commands/solids/statements/variable_watches.h"
 
 // The option tokens of the solid statements stay clear of the sheet-metal
 // fields' tokens.

@@ -1,5 +1,5 @@
 // The final action of INTERSECTION.
-#include "commands/solids/intersection_action.h"
+#include "commands/solids/statements/intersection_action.h"
 
 #include <algorithm>
 #include <cmath>

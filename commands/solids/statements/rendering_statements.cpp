@@ -1,5 +1,5 @@
 // The rendering statements' words, by statement in registration order.
-#include "commands/solids/rendering_statements.h"
+#include "commands/solids/statements/rendering_statements.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Variable watches on the trace table: a watch is the trace entry of a
 // variable's "$" key, run by the variable store around every change.
-#include "commands/solids/variable_watches.h"
+#include "commands/solids/statements/variable_watches.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 // The raster-image and mapping statements' words, by statement in
 // registration order.
-#include "commands/solids/image_statements.h"
+#include "commands/solids/statements/image_statements.h"
 
 #include <string>
 #include <vector>

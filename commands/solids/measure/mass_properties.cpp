@@ -1,5 +1,5 @@
 // The measuring integrals over polygon items and point polygons.
-#include "commands/solids/mass_properties.h"
+#include "commands/solids/measure/mass_properties.h"
 
 #include <algorithm>
 #include <cmath>

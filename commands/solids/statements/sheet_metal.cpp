@@ -1,6 +1,6 @@
 // The sheet-metal statements: start values, option words, setters and the
 // final checks.
-#include "commands/solids/sheet_metal.h"
+#include "commands/solids/statements/sheet_metal.h"
 
 #include <cstring>
 #include <vector>
