@@ -387,6 +387,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, ufo_insert, kStartup),
         VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, advop_append_options, kStartup),
         VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, surface_plane_centroid, kStartup),
+        VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, shape_intersect_items, kShapeLayer),
         // BlendEngineHooks (blend_engine_hooks)
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_select_segment, kBlendEngine),
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_selection_undo, kBlendEngine),
@@ -499,7 +500,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ApiDisplayHooks, api_display_hooks, polygon_operation, kStartup),
         // AdvancedOperationHooks (advanced_operation_hooks)
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, area_calc, kStartup),
-        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, length_calc, kSolidCommands),
+        VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, length_calc, kStartup),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, volu_calc, kStartup),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, items_project, kSolidCommands),
         VELKO_HOOK_SLOT(AdvancedOperationHooks, advanced_operation_hooks, mass_props_calc, kStartup),

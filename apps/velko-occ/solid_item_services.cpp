@@ -23,6 +23,7 @@
 #include "model/geometry/service_hooks.h"
 #include "model/index/traversal.h"
 #include "commands/model/measure/point_tests.h"
+#include "commands/solids/measure/mass_properties.h"
 #include "commands/solid_access/placed_solid.h"
 #include "modeller/explore/explore_state.h"
 #include "modeller/explore/solid_measure.h"
@@ -56,14 +57,54 @@ bool instance_volume(ItemRecord *item, double unit, double *volume) {
 }
 
 // AREA over the items of the kind in source (point mode, first number,
-// count, kind, name length): the faces of solid-instance items are
-// integrated through the modeller; polygons of point variables and the
-// other measured types wait for the solid commands and say so.
+// count, kind, name length), or of the polygon of point variables in point
+// mode: polygon items by their own integrals, solid-instance items through
+// the modeller. Shape-layer items wait for the shape layer and say so.
 int area_of_items(const int source[5], const char *name, double unit, double, double values[2], int *found) {
     values[0] = values[1] = 0.0;
     *found = 0;
     if (source[0]) {
-        vel_printf("(E) the area of a polygon of point variables needs the solid commands, which are not available\n");
+        double area = 0.0;
+        if (point_polygon_area(source[1], source[2], name, unit, &area)) {
+            values[1] = area;
+            *found = 1;
+        }
+        return 1;
+    }
+    std::vector<ItemRecord *> items;
+    traversal_items(active_stack(), source[3], 0, source[4], name, &items);
+    bool reported = false;
+    MeasureFlags flags;
+    flags.area = 1;
+    for (ItemRecord *item : items) {
+        const int type = std::abs(item->type);
+        MassSums sums;
+        if (type == kInstance) {
+            PlacedSolid s;
+            if (!placed_solid(item->id, &s)) continue;
+            const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, flags, &sums);
+            placed_solid_release(s);
+            if (!done) continue;
+        } else if (type >= kShapeBody && type <= kShapeSurface) {
+            if (!reported) vel_printf("(E) the area of shape-layer items is not available\n");
+            reported = true;
+            continue;
+        } else if (!polygon_item_sums(item, flags, unit, &sums)) {
+            continue;
+        }
+        values[1] += sums.area;
+        *found = 1;
+    }
+    return 1;
+}
+
+// LENGTH over the items of the kind in source, or along the points of
+// the polygon of point variables, in model units.
+int length_of_items(const int source[5], const char *name, double *length, int *found) {
+    *length = 0.0;
+    *found = 0;
+    if (source[0]) {
+        *found = point_polygon_length(source[1], source[2], name, length) ? 1 : 0;
         return 1;
     }
     std::vector<ItemRecord *> items;
@@ -71,46 +112,21 @@ int area_of_items(const int source[5], const char *name, double unit, double, do
     bool reported = false;
     for (ItemRecord *item : items) {
         const int type = std::abs(item->type);
-        if (type == kInstance) {
-            PlacedSolid s;
-            if (!placed_solid(item->id, &s)) continue;
-            MeasureFlags flags;
-            flags.area = 1;
-            MassSums sums;
-            const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, flags, &sums);
-            placed_solid_release(s);
-            if (!done) continue;
-            values[1] += sums.area;
+        double l = 0.0;
+        if (item_length(item, &l)) {
+            *length += l;
             *found = 1;
-        } else if ((type == 1 || type == 2 || type == 13 || (type >= 23 && type <= 25)) && !reported) {
-            vel_printf("(E) the area of items of type %d needs the solid commands, which are not available\n", type);
+        } else if ((type == kProfile || type == kShapeCurve) && !reported) {
+            vel_printf("(E) the length of items of type %d is not available\n", type);
             reported = true;
         }
     }
     return 1;
 }
 
-// The volume of a straight (4) or conical (5) pipe item in the unit of
-// the factor: a cylinder, or the frustum between the two end radii. Equal
-// radii make the frustum a cylinder (its apex height would divide by zero).
-double pipe_volume(const ItemRecord *item, double unit) {
-    double c1[3], c2[3];
-    item_point(item, pipe_layout::start, c1);
-    item_point(item, pipe_layout::end, c2);
-    const double d[3] = {c2[0] - c1[0], c2[1] - c1[1], c2[2] - c1[2]};
-    const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    const double r1 = std::fabs(item_real(item, pipe_layout::size1));
-    const double r2 = std::abs(item->type) == 4 ? r1 : std::fabs(item_real(item, pipe_layout::size2));
-    const double u3 = unit * unit * unit;
-    if (r1 == r2) return M_PI * r1 * r1 * length * u3;
-    const double big = std::max(r1, r2), small = std::min(r1, r2);
-    const double h = big * length / (big - small);
-    return M_PI * (big * big * h - small * small * (h - length)) * u3 / 3.0;
-}
-
 // VOLUME over the items of a kind (a negative kind: the one item of that
-// id). Solid-instance items are measured through the modeller; items of
-// the other measured types wait for the solid commands and say so.
+// id): polygon solids by their own integrals, pipes, dished ends, bends
+// and tees by their formulas, solid-instance items through the modeller.
 int volume_of_items(int kind, int count, const char *name, double unit, double, double values[2], int *found) {
     values[0] = values[1] = 0.0;
     *found = 0;
@@ -123,30 +139,36 @@ int volume_of_items(int kind, int count, const char *name, double unit, double, 
         traversal_items(active_stack(), kind, 0, count, name, &items);
     }
     bool reported = false;
+    MeasureFlags flags;
+    flags.volume = 1;
     for (ItemRecord *item : items) {
         const int type = std::abs(item->type);
+        double v = 0.0;
+        MassSums sums;
         if (type == kInstance) {
-            double v = 0.0;
-            if (instance_volume(item, unit, &v)) {
-                values[1] += v;
-                *found = 1;
+            if (!instance_volume(item, unit, &v)) continue;
+        } else if (type == kSolid || type == kIrregular) {
+            if (!polygon_item_sums(item, flags, unit, &sums)) continue;
+            v = sums.volume3 / 3.0;
+        } else if (pipe_item_volume(item, unit, &v)) {
+        } else {
+            if ((type == 6 || type == kShapeBody) && !reported) {
+                vel_printf("(E) the volume of items of type %d is not available\n", type);
+                reported = true;
             }
-        } else if (type == 4 || type == 5) {
-            values[1] += pipe_volume(item, unit);
-            *found = 1;
-        } else if (((type >= 2 && type <= 9 && type != 3) || type == 13 || type == 23) && !reported) {
-            vel_printf("(E) the volume of items of type %d needs the solid commands, which are not available\n",
-                       type);
-            reported = true;
+            continue;
         }
+        values[1] += v;
+        *found = 1;
     }
     return 1;
 }
 
-// MASS over the first item of a kind: a solid-instance item is integrated
-// through the modeller (area, volume, mass, centre of gravity in model
-// units, moments and products of inertia, as the selector asks); the other
-// measured types wait for the solid commands and say so.
+// MASS over the first item of a kind: a solid or irregular solid by its
+// own integrals, a solid-instance item through the modeller (area, volume,
+// mass, centre of gravity in model units, moments and products of
+// inertia, as the selector asks). Shape-layer items wait for the shape
+// layer and say so.
 int mass_of_items(int kind, int count, const char *name, const int selector[6], double unit, double density,
                   double, double *mass, double further[2], double centre[3], double moments[3], double products[3],
                   int *found) {
@@ -158,16 +180,6 @@ int mass_of_items(int kind, int count, const char *name, const int selector[6], 
     if (items.empty()) return 1;
     ItemRecord *item = items.front();
     const int type = std::abs(item->type);
-    if (type != kInstance) {
-        if (type == 2 || type == 13 || (type >= 23 && type <= 25)) {
-            vel_printf("(E) the mass of items of type %d needs the solid commands, which are not available\n",
-                       type);
-            return 0;
-        }
-        return 1;
-    }
-    PlacedSolid s;
-    if (!placed_solid(item->id, &s)) return 0;
     MeasureFlags f;
     f.area = selector[0];
     f.volume = selector[1];
@@ -176,9 +188,20 @@ int mass_of_items(int kind, int count, const char *name, const int selector[6], 
     f.moments = selector[4];
     f.products = selector[5];
     MassSums sums;
-    const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, f, &sums);
-    placed_solid_release(s);
-    if (!done) return 0;
+    if (type == kInstance) {
+        PlacedSolid s;
+        if (!placed_solid(item->id, &s)) return 0;
+        const int done = ufo_measure_solid(s.id, s.scale, s.axes, s.origin, unit, f, &sums);
+        placed_solid_release(s);
+        if (!done) return 0;
+    } else if (type == kSolid || type == kIrregular) {
+        if (!polygon_item_sums(item, f, unit, &sums)) return 0;
+    } else if (type >= kShapeBody && type <= kShapeSurface) {
+        vel_printf("(E) the mass of shape-layer items is not available\n");
+        return 0;
+    } else {
+        return 1;
+    }
     *found = 1;
     if (f.area) further[0] = sums.area;
     if (f.volume) further[1] = sums.volume3 / 3.0;
@@ -225,6 +248,7 @@ void ufo_point_in_item(const int32_t *item, const int32_t *, const double point[
 void attach_solid_item_services() {
     point_test_hooks().point_in_body = point_in_body;
     advanced_operation_hooks().area_calc = area_of_items;
+    advanced_operation_hooks().length_calc = length_of_items;
     advanced_operation_hooks().volu_calc = volume_of_items;
     advanced_operation_hooks().mass_props_calc = mass_of_items;
     model_service_hooks().explore_start = explore_start;

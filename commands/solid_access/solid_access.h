@@ -45,5 +45,10 @@ struct SolidCommandHooks {
     void (*advop_append_options)(int *list, int *capacity, int *count, const int *flag, const int *first,
                                  const int *second) = nullptr;
     void (*surface_plane_centroid)(const int *item, double record[6], int *status) = nullptr;
+    // The intersection points of two shape-layer items (surfaces or
+    // curves), at most kMostIntersectionPoints: *count and points (three
+    // doubles each). 0 when the intersection failed.
+    int (*shape_intersect_items)(int first_id, int second_id, int *count, double *points) = nullptr;
 };
+constexpr int kMostIntersectionPoints = 4096;
 SolidCommandHooks &solid_command_hooks();

@@ -8,7 +8,7 @@
 #include "commands/solids/boolean_construction.h"
 #include "commands/solids/point_data.h"
 #include "commands/solids/result_item.h"
-#include "commands/solids/section_solid.h"
+#include "commands/solids/builders/section_solid.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/solid_tokens.h"
 #include "kernel/messages/output.h"

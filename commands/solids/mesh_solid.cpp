@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,18 +102,17 @@ bool read_facets(FILE *f, int count, Stacks &stacks, double lowest[3], double *t
                 return false;
             }
         // A facet is stored at its own number, which must name a place in
-        // the tables; so must every neighbour it names.
-        bool fits = number >= 1 && number <= count && !given[size_t(number)];
-        for (long n : side) fits = fits && n >= 0 && n <= count;
-        if (!fits) {
+        // the tables. The neighbours it names are only values there: they
+        // are checked against the facets read once the file is done.
+        if (number < 1 || number > count || given[size_t(number)]) {
             syntax_error("face", number);
             return false;
         }
         given[size_t(number)] = 1;
         *facets = std::max(*facets, int(number));
         for (long n : side)
-            if (n > highest_side) {
-                highest_side = n;
+            if (n > highest_side || n < 0) {
+                highest_side = n < 0 ? std::numeric_limits<long>::max() : n;
                 named_by = number;
             }
         if (first_facet) {

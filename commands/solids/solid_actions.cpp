@@ -5,15 +5,36 @@
 #include "commands/files/file_params.h"
 #include "commands/solid_access/solid_access.h"
 #include "commands/solids/extrusion_worker.h"
-#include "commands/solids/path_sweep.h"
-#include "commands/solids/revolved_solid.h"
+#include "commands/solids/builders/path_sweep.h"
+#include "commands/solids/builders/revolved_solid.h"
 #include "commands/solids/solid_params.h"
 #include "kernel/messages/messages.h"
+#include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
+#include "model/store/item_chain.h"
+#include "model/store/item_layout.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 namespace {
 
 void refuse() { cmd_report_line("Syntax error", kSeverityError, 1, 1, 1, 0); }
+
+// The item forms work on a profile or a shape-layer curve: a missing item
+// is reported, an item of another type is left alone, and the two kinds
+// the shape layer makes a shape of say that it is not there yet.
+void shape_item_form(const char *what, std::initializer_list<int> ids) {
+    for (int id : ids)
+        if (!item_find_by_id(id)) {
+            vel_printf("(E) Invalid item ID. \n");
+            return;
+        }
+    const int type = std::abs(item_find_by_id(*ids.begin())->type);
+    if (type != kProfile && type != kShapeCurve) return;
+    cmd_error((std::string(what) + " of a profile or curve item is not available").c_str());
+}
 
 void extrusion_from_files() {
     SolidParams &p = solid_params();
@@ -54,7 +75,7 @@ void shape_extrusion(void) {
     SolidParams &p = solid_params();
     if (shape_params().entity >= 1 && p.range[0].name_length > 0) {
         // The item form goes through the shape layer's extrusion.
-        cmd_error("EXTRUSION of a profile or curve item is not available");
+        shape_item_form("EXTRUSION", {shape_params().entity});
         return;
     }
     if (p.direction_given || p.length_given || p.angle_given || p.ufo_file_length < 2) return refuse();
@@ -72,7 +93,7 @@ void shape_revolution(void) {
     SolidParams &p = solid_params();
     const double angle = p.value_count > 0 ? p.values[p.value_count] : 0.0;
     if (shape_params().entity > 0 && angle != 0.0 && p.axis_count == 2) {
-        cmd_error("REVOLUTION of a profile or curve item is not available");
+        shape_item_form("REVOLUTION", {shape_params().entity});
         return;
     }
     if (p.ufo_file_length < 2) return refuse();
@@ -90,7 +111,7 @@ void shape_revolution(void) {
 void shape_sweep(void) {
     SolidParams &p = solid_params();
     if (shape_params().entity > 0 && shape_params().spine > 0) {
-        cmd_error("SWEEP of a profile or curve item along a spine is not available");
+        shape_item_form("SWEEP", {shape_params().entity, shape_params().spine});
         return;
     }
     if (p.ufo_file_length < 2) return refuse();

@@ -16,18 +16,23 @@
 #include "cmdlang/variables/numbered_variables.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "commands/family/family_parser.h"
-#include "commands/solids/sheet_metal.h"
+#include "commands/model/transforms/pull_params.h"
+#include "commands/solids/statements/image_statements.h"
+#include "commands/solids/statements/rendering_statements.h"
+#include "commands/solids/statements/sheet_metal.h"
 #include "commands/solids/solid_params.h"
+#include "commands/solids/statements/variable_watches.h"
 
 // The option tokens of the solid statements stay clear of the sheet-metal
 // fields' tokens.
+static_assert(kSoBefore == kSoLast, "option tokens past the last");
 static_assert(kSoKindB < kSheetFirstToken && kSoKindC >= kSheetFirstToken + kSheetFieldCount && kSoSelf <= kSoLast,
               "option tokens overlap");
 
 namespace {
 
 // What the next token of the statement is read as.
-enum class Expect { Any, Name, Point, Number, Word, Text, NumVar };
+enum class Expect { Any, Name, Point, Number, Word, Text, NumVar, StrVar, PntVar };
 
 struct ReaderState {
     FamilyReader reader;
@@ -77,7 +82,17 @@ const FamilyOptionWord kMeshWords[] = {{kSoOut, "out=", 1},  {kSoNum, "num=", 1}
                                        {kSoOn, "on", 2},     {kSoOff, "off", 3},  {kSoOn, "on", 2},
                                        {kSoOff, "off", 3}};
 
+const FamilyOptionWord kPullWords[] = {{kSoP, "p", 1},     {kSoR, "r", 1},    {kSoT, "t", 1},
+                                       {kSoDir, "d=", 1},  {kSoSin, "sin=", 2}, {kSoOs, "os=", 1},
+                                       {kSoStart, "start=", 2}, {kSoL, "l", 1}};
+const FamilyOptionWord kIntersectionWords[] = {{kSoP, "p=", 1}, {kSoNum, "n=", 1}};
+const FamilyOptionWord kOnchangeWords[] = {
+    {kSoOn, "on", 2}, {kSoOff, "off", 3}, {kSoAdd, "after=", 1}, {kSoBefore, "before=", 1}};
+
 bool parsed_word(int token) {
+    if (token == CMD_PULL || token == CMD_ONCHANGE || token == CMD_INTERSECTION || token == CMD_EBENDS ||
+        rendering_command(token) || image_command(token))
+        return true;
     return token == CMD_UFO || token == CMD_BODY || token == CMD_BOOLEAN || token == CMD_EXTRUSION ||
            token == CMD_REVOLUTION || token == CMD_SWEEP || token == CMD_CHAMFER || token == CMD_CUT ||
            token == CMD_FILLET || token == CMD_SECTION || token == CMD_OFFSET || token == CMD_INTERFERENCE || token == CMD_BLEND ||
@@ -210,6 +225,43 @@ int skin_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticVa
     return number_operand(s, token, raw, value);
 }
 
+// A variable of the kind (plain_token) or an element of an array of it
+// (array_token), as out with its name and index (0 for a plain variable).
+int variable_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value, int plain_token,
+                     int array_token, int out) {
+    if (token == plain_token) {
+        *value = SemanticValue{};
+        copy_ref_name(value, raw.text);
+        return out;
+    }
+    if (token == array_token) {
+        SemanticValue a{}, b{}, c{};
+        const int ta = family_next_token(s.reader, &a);
+        const int tb = family_next_token(s.reader, &b);
+        const int tc = family_next_token(s.reader, &c);
+        if (ta != '[' || tb != TK_INTEGER || tc != ']') {
+            family_hold_front(s.reader, tc, c);
+            return kFamilyUndefinedToken;
+        }
+        *value = SemanticValue{};
+        copy_ref_name(value, raw.text);
+        value->ref.index = std::atoi(b.text);
+        return out;
+    }
+    return token;
+}
+
+// A numeric, string or point variable (ONCHANGE's list).
+int any_variable_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    if (token == TK_NUMVAR || token == TK_NUMARRAY)
+        return variable_operand(s, token, raw, value, TK_NUMVAR, TK_NUMARRAY, kStVar);
+    if (token == TK_STRVAR || token == TK_STRARRAY)
+        return variable_operand(s, token, raw, value, TK_STRVAR, TK_STRARRAY, kStVar);
+    if (token == TK_PNTVAR || token == TK_PNTARRAY)
+        return variable_operand(s, token, raw, value, TK_PNTVAR, TK_PNTARRAY, kStVar);
+    return token;
+}
+
 // A numeric variable, or an element of a numeric array.
 int numvar_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
     if (token == TK_NUMVAR) {
@@ -234,6 +286,18 @@ int numvar_operand(ReaderState &s, int token, const SemanticValue &raw, Semantic
     return token;
 }
 
+// The bare operands of the raster-image and mapping statements: a point
+// range (MPOINT's, and the ranges after "p=", "m=" and "i="), a point
+// variable (MGRID's), or a number.
+int image_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
+    if (token == TK_PNTVAR || token == TK_PNTARRAY) {
+        const int range = point_range(s, token, raw, value);
+        if (range) return range;
+        return variable_operand(s, token, raw, value, TK_PNTVAR, TK_PNTARRAY, kStVar);
+    }
+    return number_operand(s, token, raw, value);
+}
+
 int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
     if (token == 0) {
         s.reader.end_of_input = true;
@@ -256,6 +320,31 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
         }
         return kSmInt + sheet_kind;
     }
+    if (token >= kSoF && token <= kSoLast && image_command(s.command)) {
+        switch (token) {
+            case kIvNumber: case kIvInteger: case kIvIntPair: s.expect = Expect::Number; break;
+            case kIvPoint: s.expect = Expect::Point; break;
+            case kIvPointPair: s.expect = Expect::Point, s.points_left = 2; break;
+            case kIvName: s.expect = Expect::Name; break;
+            case kIvText: s.expect = Expect::Text; break;
+            case kIvNumVar: s.expect = Expect::NumVar; break;
+            case kIvStrVar: s.expect = Expect::StrVar; break;
+            case kIvPntVar: s.expect = Expect::PntVar; break;
+            default: s.expect = Expect::Any; break;
+        }
+        return token;
+    }
+    if (token >= kSoF && token <= kSoLast && rendering_command(s.command)) {
+        switch (token) {
+            case kRvNumber: case kRvInteger: case kRvSub: s.expect = Expect::Number; break;
+            case kRvPoint: case kRvTriple: s.expect = Expect::Point; break;
+            case kRvName: s.expect = Expect::Name; break;
+            case kRvText: s.expect = Expect::Text; break;
+            case kRvNumVar: s.expect = Expect::NumVar; break;
+            default: s.expect = Expect::Any; break;
+        }
+        return token;
+    }
     if (token >= kSoF && token <= kSoLast) {
         switch (token) {
             case kSoF:
@@ -267,7 +356,19 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
             case kSoFile: case kSoRes: case kSoOut: case kSoFil: s.expect = Expect::Name; break;
             case kSoSelf: case kSoRepl: s.expect = Expect::Word; break;
             case kSoI: s.expect = Expect::NumVar; break;
-            case kSoDir: s.expect = Expect::Point; break;
+            case kSoDir:
+                s.expect = Expect::Point;
+                // PULL's direction is a pair of points.
+                if (s.command == CMD_PULL) s.points_left = 2;
+                break;
+            case kSoStart: s.expect = Expect::Point; break;
+            case kSoSin: s.expect = Expect::NumVar; break;
+            case kSoOs: s.expect = Expect::StrVar; break;
+            case kSoBefore: s.expect = Expect::Text; break;
+            case kSoAdd: s.expect = s.command == CMD_ONCHANGE ? Expect::Text : Expect::Number; break;
+            case kSoNum: s.expect = s.command == CMD_INTERSECTION ? Expect::NumVar : Expect::Number; break;
+            case kSoP: s.expect = s.command == CMD_INTERSECTION ? Expect::PntVar : Expect::Any; break;
+            case kSoT: case kSoL: s.expect = Expect::Any; break;
             case kSoS: case kSoB: s.expect = Expect::Word; break;
             case kSoC: case kSoR: case kSoOn: case kSoOff: case kSoKindB: case kSoKindC: case kSoKindH:
                 s.expect = Expect::Any;
@@ -277,7 +378,7 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
         return token;
     }
     if (token == '=' || token == ',') return token;
-    if (s.last == CMD_UFO || s.last == CMD_BODY) return name_token(s, token, raw, value);
+    if (s.last == CMD_UFO || s.last == CMD_BODY || s.last == CMD_MAP) return name_token(s, token, raw, value);
     if (s.last == CMD_BOOLEAN || s.last == CMD_FILLET || s.last == CMD_SECTION || s.last == CMD_OFFSET)
         return name_token(s, token, raw, value, '=');
     if (s.last == CMD_CHAMFER || s.last == CMD_CUT || s.last == CMD_BLEND || s.last == CMD_SKIN ||
@@ -307,8 +408,14 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
             return token;
         case Expect::Word: return token;
         case Expect::NumVar: return numvar_operand(s, token, raw, value);
+        case Expect::StrVar: return variable_operand(s, token, raw, value, TK_STRVAR, TK_STRARRAY, kStVar);
+        case Expect::PntVar: return variable_operand(s, token, raw, value, TK_PNTVAR, TK_PNTARRAY, kStVar);
         case Expect::Any: break;
     }
+    if (s.command == CMD_ONCHANGE) return any_variable_operand(s, token, raw, value);
+    if (s.command == CMD_EBENDS) return numvar_operand(s, token, raw, value);
+    if (s.command == CMD_INTERSECTION || rendering_command(s.command)) return number_operand(s, token, raw, value);
+    if (image_command(s.command)) return image_operand(s, token, raw, value);
     if (s.command == CMD_BOOLEAN) return boolean_token(s, token, raw, value);
     if (s.command == CMD_EXTRUSION || s.command == CMD_SWEEP) return extrusion_operand(s, token, raw, value);
     if (s.command == CMD_REVOLUTION) return revolution_operand(s, token, raw, value);
@@ -342,6 +449,27 @@ void sld_head(int command, const char *name) {
     s.command = command;
     s.expect = Expect::Any;
     s.points_left = 0;
+    switch (command) {
+        // PULL and ONCHANGE keep their own records; EBENDS only its variable.
+        case CMD_PULL:
+            pull_reset();
+            family_register_words(kPullWords);
+            return;
+        case CMD_ONCHANGE:
+            family_register_words(kOnchangeWords);
+            onchange_clear();
+            return;
+        case CMD_EBENDS: ebends_start(); return;
+        default: break;
+    }
+    if (rendering_command(command)) {
+        rendering_start(command);
+        return;
+    }
+    if (image_command(command)) {
+        image_start(command);
+        return;
+    }
     if (sheet_metal_command(command)) {
         // The sheet-metal statements set their own fields only.
         sheet_metal_start(command);
@@ -355,7 +483,8 @@ void sld_head(int command, const char *name) {
         return;
     }
     solid_params_reset();
-    if (command == CMD_FILLET || command == CMD_INTERFERENCE) shape_params_clear_result_var();
+    if (command == CMD_FILLET || command == CMD_INTERFERENCE || command == CMD_INTERSECTION)
+        shape_params_clear_result_var();
     if (name) solid_params_set_ufo_file(name);
     switch (command) {
         case CMD_UFO: case CMD_BODY: family_register_words(kUfoWords); break;
@@ -367,6 +496,7 @@ void sld_head(int command, const char *name) {
         case CMD_FILLET: family_register_words(kFilletWords); break;
         case CMD_BLEND: family_register_words(kBlendWords); break;
         case CMD_INTERFERENCE: primer_add(kSoI, "i=", 1); break;
+        case CMD_INTERSECTION: family_register_words(kIntersectionWords); break;
         case CMD_SKIN: family_register_words(kSkinWords); break;
         case CMD_HYPERPATCH: family_register_words(kPatchWords); break;
         case CMD_MESH: family_register_words(kMeshWords); break;

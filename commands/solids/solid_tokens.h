@@ -15,6 +15,9 @@ enum SolidOptionToken {
     kSoKindC = 572, kSoKindH,
     // MESH's words.
     kSoZ, kSoNum, kSoRepl, kSoOut, kSoFil, kSoSelf,
+    // PULL's words ("p" is also INTERSECTION's "p="), ONCHANGE's "before=";
+    // ONCHANGE's "after=" takes kSoAdd's position.
+    kSoT, kSoL, kSoP, kSoSin, kSoOs, kSoStart, kSoBefore,
     kSoLast = 586,
 };
 
@@ -26,6 +29,7 @@ enum SolidValueToken {
     kStName,           // value.text: a file or free name
     kStRange,          // value.ref: first name, first index, last number
     kStNumVar,         // value.ref: a numeric variable's name and index
+    kStVar,            // value.ref: a numeric, string or point variable's name and index
     // A sheet-metal option by the kind of its value (value.integer: the
     // field, SheetField).
     kSmInt = 5301, kSmNumber, kSmText, kSmName, kSmPair,

@@ -14,17 +14,22 @@
 #include "commands/family/family_parser.h"
 #include "commands/solids/chamfers.h"
 #include "commands/solids/fillet_front.h"
+#include "commands/solids/statements/intersection_action.h"
 #include "commands/solids/intersection_curve.h"
+#include "commands/model/transforms/pull_params.h"
 #include "commands/solids/mesh_solid.h"
-#include "commands/solids/multi_section.h"
-#include "commands/solids/patch_solid.h"
+#include "commands/solids/builders/multi_section.h"
+#include "commands/solids/builders/patch_solid.h"
 #include "commands/solids/offset_interference.h"
-#include "commands/solids/sheet_metal.h"
-#include "commands/solids/skinned_solid.h"
+#include "commands/solids/statements/image_statements.h"
+#include "commands/solids/statements/rendering_statements.h"
+#include "commands/solids/statements/sheet_metal.h"
+#include "commands/solids/builders/skinned_solid.h"
 #include "commands/solids/solid_sections.h"
 #include "commands/solids/solid_actions.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/solid_tokens.h"
+#include "commands/solids/statements/variable_watches.h"
 
 #define YYINITDEPTH FAMILY_STACK_STATES
 #define YYMAXDEPTH FAMILY_STACK_STATES
@@ -51,8 +56,17 @@ void sld_yyerror(const char *message) { sld_report_error(message); }
 %token SO_DIR 516 SO_LEN 517 SO_ANG 518 SO_ENTITY 519 SO_S 520 SO_ON 521 SO_OFF 522 SO_B 523
 %token SO_RES 524 SO_SPINE 525 SO_FILE 526 SO_I 527 SO_ADD 528 SO_KIND_B 529 SO_KIND_C 572 SO_KIND_H 573
 %token SO_Z 574 SO_NUM 575 SO_REPL 576 SO_OUT 577 SO_FIL 578 SO_SELF 579
+%token SO_T 580 SO_L 581 SO_P 582 SO_SIN 583 SO_OS 584 SO_START 585 SO_BEFORE 586
+%token CMD_PULL 1288 CMD_ONCHANGE 1244 CMD_INTERSECTION 1190 CMD_EBENDS 1102
+%token CMD_LIGHT 1205 CMD_BACKDROP 1020 CMD_DISPLACEMENT 1092 CMD_PATTERN 1262 CMD_FOREGROUND 1143
+%token CMD_TRANSPARENCY 1390 CMD_STATE 1371 CMD_SPACE 1364 CMD_REFLECTANCE 1304 CMD_REGENERATE 1306
+%token CMD_REDISPLAY 1302 CMD_IMAGE 1181 CMD_VRESET 1414
+%token CMD_OVERLAY 1251 CMD_RFIT 1316 CMD_CALIBRATE 1043 CMD_SQUAREUP 1368 CMD_SCALE 1328 CMD_RSHIFT 1323
+%token CMD_BRIGHTEN 1035 CMD_RASTER 1298 CMD_TRIM 1392 CMD_ROTATE 1320 CMD_DITHER 1093 CMD_SMOOTH 1357
+%token CMD_BRUSH 1036 CMD_RCOPY 1299 CMD_RFILTERS 1315 CMD_RINFO 1318 CMD_ANIMATE 1010 CMD_PLAY 1271
+%token CMD_MAP 1218 CMD_MGRID 1226 CMD_MSURFACE 1233 CMD_MPOINT 1232
 
-%token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205 ST_NUMVAR 5206
+%token ST_NUMBER 5201 ST_POINT 5202 ST_TEXT 5203 ST_NAME 5204 ST_RANGE 5205 ST_NUMVAR 5206 ST_VAR 5207
 %token SM_INT 5301 SM_NUMBER 5302 SM_TEXT 5303 SM_NAME 5304 SM_PAIR 5305
 
 %token CMD_SHMANA 1346 CMD_BENDANA 1024 CMD_SATSAVE 1326 CMD_BENDIT 1025 CMD_CUTIT 1070 CMD_UNFOLD 1400
@@ -81,6 +95,26 @@ statement
     | patch_head ',' patch_options end  { solid_hyperpatch(); }
     | xcurve_head integer xcurve_file end { solid_xcurve($2.integer, $3.text); }
     | mesh_head mesh_options end        { solid_mesh(); }
+    | intersection_head intersection_options end { shape_intersection(); }
+    | pull_head end                     { pull_run(); }
+    | pull_head pull_options end        { pull_run(); }
+    | onchange_head SO_ON end           { onchange_enable(1); }
+    | onchange_head SO_OFF end          { onchange_enable(0); }
+    | onchange_head '?' end             { onchange_list(); }
+    | onchange_head watched ',' watch_texts end { onchange_apply_held(); }
+    | ebends_head ebends_variables end  { ebends_check(); }
+    | rendering_head rendering_options end { rendering_check(); }
+    | regenerate_head end               { }
+    | regenerate_head rendering_options end { rendering_check(); }
+    | CMD_VRESET                        { sld_head(S_CMD_VRESET, nullptr); }
+    | image_head image_options end      { image_statement_run(); }
+    | list_head end                     { image_statement_run(); }
+    | list_head image_options end       { image_statement_run(); }
+    | CMD_RFIT                          { sld_head(S_CMD_RFIT, nullptr); image_statement_run(); }
+    | map_head end                      { image_statement_run(); }
+    | map_head ST_NAME end              { image_statement_run(); }
+    | map_head ST_NAME ',' image_options end { image_statement_run(); }
+    | mpoint_head ST_RANGE              { image_statement_run(); }
     ;
 
 end
@@ -300,6 +334,158 @@ mesh_option
     | SO_FIL '=' ST_NAME      { solid_params_set_data_file($3.text); }
     | SO_NUM '=' integer      { solid_params_set_count($3.integer); }
     | SO_OUT '=' ST_NAME      { solid_params_set_ufo_file($3.text); }
+    ;
+
+/* INTERSECTION i {, i}: the item ids, "p=" the first point variable of
+ * the results, "n=" the numeric variable of their number. */
+intersection_head : CMD_INTERSECTION { sld_head(S_CMD_INTERSECTION, nullptr); } ;
+intersection_options
+    : intersection_option
+    | intersection_options ',' intersection_option
+    ;
+intersection_option
+    : ST_NUMBER               { solid_params_add_value($1.number); }
+    | SO_P '=' ST_VAR         { shape_params_set_result_var($3.ref.name, $3.ref.index); }
+    | SO_NUM '=' ST_NUMVAR    { shape_params_set_count_var($3.ref.name, $3.ref.index); }
+    ;
+
+/* PULL [p {, p}]: the drag's mode, direction, centre and variables. */
+pull_head : CMD_PULL           { sld_head(S_CMD_PULL, nullptr); } ;
+pull_options
+    : pull_option
+    | pull_options ',' pull_option
+    ;
+pull_option
+    : SO_DIR '=' ST_POINT ',' ST_POINT { pull_set_direction($3.point, $5.point); }
+    | SO_START '=' ST_POINT   { pull_set_rotate_centre($3.point); }
+    | SO_L                    { pull_set_l_option(); }
+    | SO_OS '=' ST_VAR        { pull_set_reference(0, $3.ref.name, $3.ref.index); }
+    | SO_SIN '=' ST_NUMVAR    { pull_set_reference(1, $3.ref.name, $3.ref.index); }
+    | SO_T                    { pull_set_translate(); }
+    | SO_R                    { pull_set_rotate(); }
+    | SO_P                    { pull_set_p_option(); }
+    ;
+
+/* ONCHANGE on | off | ?, or ONCHANGE v {, v}, texts: the texts apply to
+ * every listed variable once the statement is complete. */
+onchange_head : CMD_ONCHANGE   { sld_head(S_CMD_ONCHANGE, nullptr); } ;
+watched
+    : ST_VAR                  { onchange_add_var($1.ref.name, $1.ref.index); }
+    | watched ',' ST_VAR      { onchange_add_var($3.ref.name, $3.ref.index); }
+    ;
+watch_texts
+    : before_text
+    | before_text ',' after_text
+    | after_text
+    | after_text ',' before_text
+    ;
+before_text : SO_BEFORE '=' ST_TEXT { onchange_hold_text(0, $3.text); } ;
+after_text : SO_ADD '=' ST_TEXT { onchange_hold_text(1, $3.text); } ;
+
+/* EBENDS v {, v}: the numeric array element that takes the bends. */
+ebends_head : CMD_EBENDS       { sld_head(S_CMD_EBENDS, nullptr); } ;
+ebends_variables
+    : ST_NUMVAR               { ebends_set_variable($1.ref.name, $1.ref.index); }
+    | ebends_variables ',' ST_NUMVAR { ebends_set_variable($3.ref.name, $3.ref.index); }
+    ;
+
+/* The rendering statements: r {, r}, each option word on the token of
+ * its value's kind (rendering_statements.h); nothing is done with the
+ * values. REGENERATE's list may be empty; VRESET is the word alone and
+ * leaves its terminator to the statement loop. */
+rendering_head
+    : CMD_LIGHT               { sld_head(S_CMD_LIGHT, nullptr); }
+    | CMD_BACKDROP            { sld_head(S_CMD_BACKDROP, nullptr); }
+    | CMD_DISPLACEMENT        { sld_head(S_CMD_DISPLACEMENT, nullptr); }
+    | CMD_PATTERN             { sld_head(S_CMD_PATTERN, nullptr); }
+    | CMD_FOREGROUND          { sld_head(S_CMD_FOREGROUND, nullptr); }
+    | CMD_TRANSPARENCY        { sld_head(S_CMD_TRANSPARENCY, nullptr); }
+    | CMD_STATE               { sld_head(S_CMD_STATE, nullptr); }
+    | CMD_SPACE               { sld_head(S_CMD_SPACE, nullptr); }
+    | CMD_REFLECTANCE         { sld_head(S_CMD_REFLECTANCE, nullptr); }
+    | CMD_REDISPLAY           { sld_head(S_CMD_REDISPLAY, nullptr); }
+    | CMD_IMAGE               { sld_head(S_CMD_IMAGE, nullptr); }
+    ;
+regenerate_head : CMD_REGENERATE { sld_head(S_CMD_REGENERATE, nullptr); } ;
+rendering_options
+    : rendering_option
+    | rendering_options ',' rendering_option
+    ;
+/* SO_F number, SO_H integer, SO_M point, SO_THI triple, SO_COL on-off,
+ * SO_TIL name, SO_REN text, SO_C numeric variable, SO_R a value word,
+ * SO_DIR "sub=", SO_LEN "vis=", SO_ANG a number or on-off. */
+rendering_option
+    : SO_F '=' ST_NUMBER
+    | SO_H '=' ST_NUMBER
+    | SO_M '=' ST_POINT
+    | SO_THI '=' ST_POINT
+    | SO_COL '=' switch
+    | SO_TIL '=' ST_NAME
+    | SO_REN '=' ST_TEXT
+    | SO_C '=' ST_NUMVAR
+    | SO_DIR '=' ST_NUMBER ',' ST_NUMBER ',' ST_NUMBER ',' ST_NUMBER
+    | SO_DIR '=' SO_R
+    | SO_LEN '=' SO_R
+    | SO_ANG '=' ST_NUMBER
+    | SO_ANG '=' switch
+    | SO_ON                   { rendering_note_bare_switch(); }
+    | SO_OFF                  { rendering_note_bare_switch(); }
+    | '?'                     { rendering_note_question(); }
+    ;
+
+/* The raster-image and mapping statements: i {, i}, each option word on
+ * the token of its value's kind (image_statements.h). PLAY, MGRID and
+ * MSURFACE may stand alone, MAP also with a name only; RFIT is the word
+ * alone and MPOINT the word and its point range, both without a
+ * terminator. */
+image_head
+    : CMD_OVERLAY             { sld_head(S_CMD_OVERLAY, nullptr); }
+    | CMD_CALIBRATE           { sld_head(S_CMD_CALIBRATE, nullptr); }
+    | CMD_SQUAREUP            { sld_head(S_CMD_SQUAREUP, nullptr); }
+    | CMD_SCALE               { sld_head(S_CMD_SCALE, nullptr); }
+    | CMD_RSHIFT              { sld_head(S_CMD_RSHIFT, nullptr); }
+    | CMD_BRIGHTEN            { sld_head(S_CMD_BRIGHTEN, nullptr); }
+    | CMD_RASTER              { sld_head(S_CMD_RASTER, nullptr); }
+    | CMD_TRIM                { sld_head(S_CMD_TRIM, nullptr); }
+    | CMD_ROTATE              { sld_head(S_CMD_ROTATE, nullptr); }
+    | CMD_DITHER              { sld_head(S_CMD_DITHER, nullptr); }
+    | CMD_SMOOTH              { sld_head(S_CMD_SMOOTH, nullptr); }
+    | CMD_BRUSH               { sld_head(S_CMD_BRUSH, nullptr); }
+    | CMD_RCOPY               { sld_head(S_CMD_RCOPY, nullptr); }
+    | CMD_RFILTERS            { sld_head(S_CMD_RFILTERS, nullptr); }
+    | CMD_RINFO               { sld_head(S_CMD_RINFO, nullptr); }
+    | CMD_ANIMATE             { sld_head(S_CMD_ANIMATE, nullptr); }
+    ;
+list_head
+    : CMD_PLAY                { sld_head(S_CMD_PLAY, nullptr); }
+    | CMD_MGRID               { sld_head(S_CMD_MGRID, nullptr); }
+    | CMD_MSURFACE            { sld_head(S_CMD_MSURFACE, nullptr); }
+    ;
+map_head : CMD_MAP             { sld_head(S_CMD_MAP, nullptr); } ;
+mpoint_head : CMD_MPOINT       { sld_head(S_CMD_MPOINT, nullptr); } ;
+image_options
+    : image_option
+    | image_options ',' image_option
+    ;
+/* SO_F number, SO_H integer, SO_M point, SO_TIL name, SO_REN text, SO_C
+ * numeric variable, SO_R a word alone, SO_ENTITY two points, SO_S two
+ * integers, SO_B a point range, SO_RES a string variable, SO_SPINE a
+ * point variable, SO_FILE "typ=" with SO_I "ras" or "key". */
+image_option
+    : SO_F '=' ST_NUMBER
+    | SO_H '=' ST_NUMBER
+    | SO_M '=' ST_POINT
+    | SO_TIL '=' ST_NAME
+    | SO_REN '=' ST_TEXT
+    | SO_C '=' ST_NUMVAR
+    | SO_R
+    | SO_ENTITY '=' ST_POINT ',' ST_POINT
+    | SO_S '=' ST_NUMBER ',' ST_NUMBER
+    | SO_B '=' ST_RANGE
+    | SO_RES '=' ST_VAR
+    | SO_SPINE '=' ST_VAR
+    | SO_FILE '=' SO_I
+    | ST_VAR                  { image_note_bare_variable(); }
     ;
 
 /* SECTION name = solids layer, surface layer: no record is reset. */

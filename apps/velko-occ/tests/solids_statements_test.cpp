@@ -76,7 +76,11 @@ TEST_F(SolidsStatements, RefusedFormsSayWhyAndRunNothing) {
         {"UFO part, f=1, f=2", "(E) Syntax error"},
         {"EXTRUSION '11', P1\\P2, P3\\P4, dir=(0,0,1), x", "(E) Syntax error"},
         {"SKIN part, 1", "(E) Syntax error"},
-        {"PULL", "(E) Solids commands are not available: PULL"},
+        {"PULL t, t", "(E) Syntax error"},
+        {"PLAY", "(E) raster images are not available"},
+        {"RCOPY clo=1", "(E) Syntax error"},
+        {"LIGHT", "(E) Syntax error"},
+        {"REDISPLAY sub=1,2", "(E) Syntax error"},
     };
     for (const Case &c : cases) {
         const std::string said = run(c.line);

@@ -17,6 +17,7 @@
 #include "commands/model/selection/cursor_point.h"
 #include "commands/model/housekeeping/item_report.h"
 #include "commands/model/housekeeping/kill_items.h"
+#include "commands/model/measure/point_tests.h"
 #include "commands/model/treat4.h"
 #include "graphics/projection/view_parameters.h"
 #include "kernel/state/flags.h"
@@ -94,6 +95,16 @@ bool over_face(const std::vector<double> &pts, const double p[3], double *distan
 // only to its nearest defining point. nearest gets the point of the item
 // that is nearest. -1 when the item has no points.
 double item_distance(const ItemRecord *item, const double p[3], bool vertices_only, double nearest[3]) {
+    // A point on a solid instance's boundary, or within it, meets the
+    // solid itself, not only the points that place it.
+    if (std::abs(item->type) == 14 && !vertices_only && point_test_hooks().point_in_body) {
+        double verdict = -1;
+        int status = 1;
+        if (point_test_hooks().point_in_body(item->id, p, &verdict, &status) && status == 0 && verdict >= 0) {
+            std::memcpy(nearest, p, 3 * sizeof(double));
+            return 0.0;
+        }
+    }
     const std::vector<double> pts = item_defining_points(item);
     const size_t n = pts.size() / 3;
     if (n == 0) return -1.0;

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/solids/multi_section.h"
+#include "commands/solids/builders/multi_section.h"
 #include "kernel/messages/output.h"
 
 namespace {

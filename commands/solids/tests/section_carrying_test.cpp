@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/solids/chamfers.h"
-#include "commands/solids/path_sweep.h"
+#include "commands/solids/builders/path_sweep.h"
 
 namespace {
 

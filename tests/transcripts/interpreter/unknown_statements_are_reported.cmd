@@ -1,4 +1,4 @@
-pull line
+light line
 frobnicate 3
 v1 = 5; move x
 wraparound 'Name?' : s1

@@ -1,7 +1,7 @@
 # AREA, LENGTH, VOLUME and MASS measure the partition: with it off or empty
-# they are refused; LENGTH belongs to the solid commands, whose absence is
-# reported and flagged; AREA, VOLUME and MASS measure solid items and find
-# none among lines. A unit word outside the list is a syntax error.
+# they are refused; LENGTH measures the line; AREA, VOLUME and MASS find
+# nothing to measure in it. A unit word outside the list is a syntax
+# error.
 NUMERICS V1
 V1 = 42
 AREA V1, units=m

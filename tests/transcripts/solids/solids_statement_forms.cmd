@@ -1,7 +1,7 @@
 # The solids statements' forms: the options of each statement are words of
 # that statement only, each accepted once (BOOLEAN's "c" marker is taken
 # again after every use); a statement that does not match its form runs
-# nothing; words whose operations are not built yet say so.
+# nothing; PULL with nothing picked says so.
 POINTS P1\P6
 P1 = (0,0,0)
 P2 = (2,0,0)

@@ -1,5 +1,5 @@
 // Multi-section solids along an axis.
-#include "commands/solids/multi_section.h"
+#include "commands/solids/builders/multi_section.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include "commands/solids/extrusion_worker.h"
 #include "commands/solids/result_item.h"
 #include "commands/solids/ruled_solid.h"
-#include "commands/solids/section_solid.h"
+#include "commands/solids/builders/section_solid.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/solid_tokens.h"
 #include "kernel/files/file_openers.h"

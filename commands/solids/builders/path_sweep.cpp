@@ -1,5 +1,5 @@
 // Sweeps along a path.
-#include "commands/solids/path_sweep.h"
+#include "commands/solids/builders/path_sweep.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "commands/solids/extrusion_worker.h"
 #include "commands/solids/result_item.h"
 #include "commands/solids/ruled_solid.h"
-#include "commands/solids/section_solid.h"
+#include "commands/solids/builders/section_solid.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/solid_tokens.h"
 #include "cmdlang/variables/variable_exports.h"

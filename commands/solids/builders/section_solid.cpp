@@ -1,5 +1,5 @@
 // Solids grown section by section.
-#include "commands/solids/section_solid.h"
+#include "commands/solids/builders/section_solid.h"
 
 #include <cmath>
 

@@ -29,6 +29,10 @@ struct SheetMetalParams {
     double reals[kSheetFieldCount] = {};
     std::string texts[kSheetFieldCount];
     double pairs[kSheetFieldCount][2][3] = {};
+    // EBENDS: the numeric array element that takes the bends (index -1:
+    // none given).
+    std::string bends_name;
+    int bends_index = -1;
 };
 SheetMetalParams &sheet_metal_params();
 
@@ -46,3 +50,9 @@ void sheet_metal_set_text(int field, const char *text);
 void sheet_metal_set_pair(int field, const double first[3], const double second[3]);
 // The final check of the statement whose start action ran last.
 void sheet_metal_check(void);
+// EBENDS: the start action clears the bends variable; each operand names
+// it again, and only an element of a numeric array (index 1 or more) is
+// kept. The final check refuses a statement that named none.
+void ebends_start(void);
+void ebends_set_variable(const char *name, int index);
+void ebends_check(void);

@@ -1,5 +1,5 @@
 // Patch solids from point grids.
-#include "commands/solids/patch_solid.h"
+#include "commands/solids/builders/patch_solid.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "cmdlang/messages/message_lines.h"
 #include "commands/solids/extrusion_worker.h"
 #include "commands/solids/result_item.h"
-#include "commands/solids/section_solid.h"
+#include "commands/solids/builders/section_solid.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/solid_tokens.h"
 #include "kernel/messages/messages.h"

@@ -1,5 +1,5 @@
 // Skinned solids through profile lists.
-#include "commands/solids/skinned_solid.h"
+#include "commands/solids/builders/skinned_solid.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "commands/solids/extrusion_worker.h"
 #include "commands/solids/result_item.h"
 #include "commands/solids/ruled_solid.h"
-#include "commands/solids/section_solid.h"
+#include "commands/solids/builders/section_solid.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/solid_tokens.h"
 #include "kernel/files/file_openers.h"

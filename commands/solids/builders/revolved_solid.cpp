@@ -1,5 +1,5 @@
 // Solids of revolution.
-#include "commands/solids/revolved_solid.h"
+#include "commands/solids/builders/revolved_solid.h"
 
 #include <cmath>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "commands/solids/point_data.h"
 #include "commands/solids/result_item.h"
 #include "commands/solids/ruled_solid.h"
-#include "commands/solids/section_solid.h"
+#include "commands/solids/builders/section_solid.h"
 #include "commands/solids/solid_params.h"
 #include "commands/solids/solid_tokens.h"
 #include "kernel/geometry/constants.h"

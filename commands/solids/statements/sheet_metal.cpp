@@ -1,6 +1,6 @@
 // The sheet-metal statements: start values, option words, setters and the
 // final checks.
-#include "commands/solids/sheet_metal.h"
+#include "commands/solids/statements/sheet_metal.h"
 
 #include <cstring>
 #include <vector>
@@ -236,4 +236,23 @@ void sheet_metal_check(void) {
         default: break;  // UNFOLD and FOLD check nothing
     }
     if (!ok) refuse();
+}
+
+void ebends_start(void) {
+    SheetMetalParams &p = sheet_metal_params();
+    p.bends_name.clear();
+    p.bends_index = -1;
+}
+
+void ebends_set_variable(const char *name, int index) {
+    // A plain variable cannot hold the list of bends.
+    if (index < 1) return;
+    SheetMetalParams &p = sheet_metal_params();
+    p.bends_name = name ? name : "";
+    p.bends_index = index;
+}
+
+void ebends_check(void) {
+    const SheetMetalParams &p = sheet_metal_params();
+    if (p.bends_name.empty() || p.bends_index < 1) refuse();
 }
