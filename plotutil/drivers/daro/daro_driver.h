@@ -66,6 +66,8 @@ void daro_select_font(float *font);
 void daro_set_curve_mode(int *first, int *second);
 void daro_define_pen(int type, int width, int pen);
 void daro_select_media(int count);
+// The acceleration code a (0..4) and speed b (0..132) of a pen slot.
+void daro_define_pen_slot(const int *slot, const int *a, const int *b);
 
 // Circles (code 6) and arcs (code 7) about (x, y), angles in degrees.
 void daro_arc(float x, float y, float a3, float a4, float radius, int code);
@@ -112,6 +114,13 @@ void hls_to_rgb(float h, float l, float s, float rgb[3]);
 float hls_value(float low, float high, float h);
 void hsv_to_rgb(float h, float s, float v, float rgb[3]);
 void yiq_to_rgb(float y, float i, float q, float rgb[3]);
+
+// The nominated raster image: 0 plotted or refused by the size check, -1
+// not plottable or short of memory. One raster block of rows x columns
+// colour numbers at the two pixel sizes (cm).
+int daro_raster_plot();
+void daro_raster_row(const float *pixel_x, const float *pixel_y, const int *rows, const int *columns,
+                     const int *values);
 
 // Fills the device operations' routine table of the DARO family.
 void daro_driver_install();

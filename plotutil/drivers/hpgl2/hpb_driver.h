@@ -127,5 +127,9 @@ void hpb_select_pen_f(const int *pen);
 void hpb_pen_colour_index_f(const int *pen, const int *index);
 void hpb_fill_type_f(const int *type, const int *pen, const float *first, const float *second);
 
+// The nominated raster image through the RTL writer: 0 sent or nothing to
+// send, -1 refused or short of memory.
+int hpb_raster_plot();
+
 // Fills the device operations' routine table of the HP-GL/2 family.
 void hpgl2_driver_install();

@@ -257,6 +257,33 @@ TEST_F(Daro, AttributeInstructionsAndTheirQueries) {
     EXPECT_EQ(second, 5);
 }
 
+TEST_F(Daro, PenSlotsRepeatEveryFiveAndNeverStraddleABlock) {
+    open();
+    const struct {
+        int slot, a, b;
+        std::string codes;
+    } cases[] = {
+        {7, 3, 100, codes({11, 0, 5, 11, 2, 3, 11, 6, 4})},
+        {5, 0, 132, codes({11, 0, 5, 11, 0, 0, 11, 8, 4})},
+        {1, 4, 15, codes({11, 0, 5, 11, 1, 4, 11, 0, 15})},
+    };
+    for (const auto &c : cases) {
+        const std::string before = held();
+        daro_define_pen_slot(&c.slot, &c.a, &c.b);
+        EXPECT_EQ(held().substr(before.size()), c.codes) << c.slot;
+    }
+    // From a block of 120 codes on, a definition starts the next block.
+    for (int i = 0; i < 20; ++i) {
+        const int slot = i + 1, a = 1, b = 35;
+        daro_define_pen_slot(&slot, &a, &b);
+    }
+    op(5);
+    for (const std::string &b : blocks()) {
+        ASSERT_LE(b.size(), 128u);
+        EXPECT_EQ((b.size() - 3) % 9, 0u) << "whole definitions only: " << hex(b);
+    }
+}
+
 // The instruction after the pen-up move to the start point, by case.
 TEST_F(Daro, CirclesAndArcsCarryTheirVectorsInSteps) {
     const struct {
