@@ -130,6 +130,10 @@ void hpb_fill_type_f(const int *type, const int *pen, const float *first, const 
 // The nominated raster image through the RTL writer: 0 sent or nothing to
 // send, -1 refused or short of memory.
 int hpb_raster_plot();
+// Row y of the image as the writer takes it: a grey byte (0 or 255) per
+// pixel of a bitmap, red, green, blue per pixel of a colour-mapped image.
+struct ImageRecord;
+void hpb_raster_row(const ImageRecord *image, int y, int width, unsigned char *row);
 
 // Fills the device operations' routine table of the HP-GL/2 family.
 void hpgl2_driver_install();

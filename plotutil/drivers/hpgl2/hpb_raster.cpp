@@ -1,6 +1,7 @@
 // The nominated raster image on an HP-GL/2 device: bitmaps as 8-bit grey
 // rows, colour-mapped images as red, green and blue rows, through the RTL
 // writer; the plot is ended after the image unless it is to stay open.
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -37,9 +38,28 @@ bool interrupted() {
 }
 
 // An undefined colour (-1) is black.
-unsigned char component(int percent) { return percent < 0 ? 0 : (unsigned char)int(percent * 2.55 + 0.5); }
+// (p x 255 + 50) / 100 is p x 2.55 + 0.5 truncated, without the binary
+// fraction that makes 50 percent 127.
+unsigned char component(int percent) { return percent < 0 ? 0 : (unsigned char)((percent * 255 + 50) / 100); }
 
 }  // namespace
+
+void hpb_raster_row(const ImageRecord *image, int y, int width, unsigned char *row) {
+    // Rows are stepped by the image's own row length: an image cut to the
+    // widest row keeps its rows whole.
+    const unsigned char *pixels = image->data + size_t(y) * image_row_bytes(image);
+    if (image->kind == kImageBitmap) {
+        for (int x = 0; x < width; ++x) row[x] = (pixels[x / 8] & (0x80 >> (x & 7))) ? 255 : 0;
+        return;
+    }
+    // Pixel value v is colour v + 1 of the table (entry 0 is the
+    // background).
+    const ColourEntry *colours = colour_tables().colours;
+    for (int x = 0; x < width; ++x) {
+        const long c = long(pixel_get(pixels + size_t(x) * size_t(image->pixel_length), image->pixel_length)) + 1;
+        for (int k = 0; k < 3; ++k) row[3 * x + k] = c < kColourEntries ? component(colours[c].rgb[k]) : 0;
+    }
+}
 
 int hpb_raster_plot() {
     RasterState &r = raster_state();
@@ -58,32 +78,23 @@ int hpb_raster_plot() {
     const DeviceModel &dm = device_model();
     const bool bitmap = image->kind == kImageBitmap;
     const int w = r.width, h = r.height;
+    // An image plotted pixel for pixel is sent unscaled: the centimetres
+    // turned back into device dots in single precision would otherwise
+    // fall a hair short and drop a row and a column.
+    if (std::fabs(height / 2.54 * dm.device_dpi - h) < 0.5 && std::fabs(width / 2.54 * dm.device_dpi - w) < 0.5)
+        height = width = 0;
     const int compression[4] = {0, 0, 1, 0};
     if (rtl_begin(0, 0, height, width, dm.device_dpi, h, w, bitmap ? 8 : 24, dm.hp_colour ? 1 : 0, 0, compression,
                   dm.hp_negmotion) != 0)
         return -1;
-    // Rows are stepped by the image's own row length: an image cut to the
-    // widest row keeps its rows whole.
-    const size_t stride = image_row_bytes(image);
     unsigned char *row = static_cast<unsigned char *>(std::malloc(size_t(w) * (bitmap ? 1 : 3)));
     if (!row) {
         image_memory_exhausted();
         rtl_end();
         return -1;
     }
-    const ColourEntry *colours = colour_tables().colours;
     for (int y = 0; y < h; ++y) {
-        const unsigned char *pixels = image->data + size_t(y) * stride;
-        if (bitmap) {
-            for (int x = 0; x < w; ++x) row[x] = (pixels[x / 8] & (0x80 >> (x & 7))) ? 255 : 0;
-        } else {
-            // Pixel value v is colour v + 1 of the table (entry 0 is the
-            // background).
-            for (int x = 0; x < w; ++x) {
-                const long c = long(pixel_get(pixels + size_t(x) * size_t(image->pixel_length), image->pixel_length)) + 1;
-                for (int k = 0; k < 3; ++k) row[3 * x + k] = c < kColourEntries ? component(colours[c].rgb[k]) : 0;
-            }
-        }
+        hpb_raster_row(image, y, w, row);
         rasrow(row);
         if (interrupted()) break;
     }
