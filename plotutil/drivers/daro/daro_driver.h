@@ -6,6 +6,7 @@
 // replaces it).
 #pragma once
 #include <cstdint>
+#include <string>
 
 constexpr int kDaroBlock = 128;
 constexpr int kDaroRadix = 95;
@@ -114,6 +115,12 @@ void hls_to_rgb(float h, float l, float s, float rgb[3]);
 float hls_value(float low, float high, float h);
 void hsv_to_rgb(float h, float s, float v, float rgb[3]);
 void yiq_to_rgb(float y, float i, float q, float rgb[3]);
+
+// A number as a text of the height at the angle: decimals -9..9 (0 ends
+// in a point, -1 a whole number, below -1 drops -decimals - 1 digits); the
+// characters it writes.
+std::string daro_number_text(double value, int decimals);
+void daro_number(float x, float y, float height, float value, float angle, int decimals);
 
 // The nominated raster image: 0 plotted or refused by the size check, -1
 // not plottable or short of memory. One raster block of rows x columns

@@ -436,3 +436,16 @@ TEST_F(Daro, DitheredPatternsAreDefinedOnceAndNumberedDownwards) {
 }
 
 }  // namespace
+
+TEST(DaroNumber, DigitsByDecimals) {
+    const struct {
+        double v;
+        int d;
+        const char *text;
+    } cases[] = {
+        {3.14159, 2, "3.14"}, {3.14159, -1, "3"},     {12345, -3, "123"}, {0.5, 2, "0.50"},
+        {3.14159, 0, "3."},   {-2.76, 1, "-2.8"},     {0.04, -1, "0"},    {999.96, 1, "1000.0"},
+        {7, 12, "7.000000000"}, {1e17, 3, "100000000000000000"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(daro_number_text(c.v, c.d), c.text) << c.v << " " << c.d;
+}
