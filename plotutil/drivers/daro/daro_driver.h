@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int kDaroBlock = 128;
 constexpr int kDaroRadix = 95;
@@ -121,6 +122,21 @@ void yiq_to_rgb(float y, float i, float q, float rgb[3]);
 // characters it writes.
 std::string daro_number_text(double value, int decimals);
 void daro_number(float x, float y, float height, float value, float angle, int decimals);
+
+// Filled polygons (vertex counts one per polygon; a negative polygon
+// count draws the outlines too). A pattern 1..1024 is filled by the
+// device, pattern 0 hatched at the angle (degrees) and spacing; a first
+// count below 1 sets the pattern from its magnitude instead.
+void daro_set_polygon_fill(const int *pattern);
+int daro_polygon_fill();
+void daro_fill_polygons(const float *x, const float *y, const int *counts, const float *angle, const float *spacing,
+                        const int *polygons);
+// The hatch lines, as pairs of points (from, to) line after line.
+struct DaroHatch {
+    float x, y;
+};
+std::vector<DaroHatch> daro_hatch_segments(const float *x, const float *y, const int *counts, int polygons,
+                                           float angle, float spacing);
 
 // The nominated raster image: 0 plotted or refused by the size check, -1
 // not plottable or short of memory. One raster block of rows x columns
