@@ -13,6 +13,7 @@
 #include "plotutil/device/device_model.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/plot_messages.h"
+#include "plotutil/plot_hooks.h"
 #include "plotutil/plot_settings.h"
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/settings/colour_table.h"
@@ -243,4 +244,45 @@ void dev_raster_plot() {
         }
         r.raster_plot();
     }
+}
+
+namespace {
+
+void dither_current() {
+    RasterState &r = raster_state();
+    ImageRecord *dithered = r.image ? image_dither(r.image) : nullptr;
+    if (!dithered) {
+        plot_print("\n Error in dithering the image\n");
+        return;
+    }
+    replace(&r.image, dithered);
+    palette_to_colours(dithered, true);
+    r.width = int(dithered->width);
+    r.height = int(dithered->height);
+}
+
+void brighten_current(int percentage) {
+    RasterState &r = raster_state();
+    if (!r.image) return;
+    image_brighten(r.image, unsigned(percentage < 0 ? 0 : percentage), 0);
+    palette_to_colours(r.image, true);
+}
+
+void zoom_current(float x, float y, int recompute) {
+    int status = 0;
+    raster_zoom(&raster_state().image, x, y, recompute, &status);
+}
+
+// The image library has no smoothing yet: say so rather than do nothing.
+void smooth_current(int) { plot_print(" (E) Smoothing a raster image is not available yet \n"); }
+
+}  // namespace
+
+void raster_setup_install() {
+    PlotSystemHooks &hooks = plot_system_hooks();
+    hooks.raster_count = [] { return raster_state().count; };
+    hooks.raster_zoom = zoom_current;
+    hooks.raster_dither = dither_current;
+    hooks.raster_brighten = brighten_current;
+    hooks.raster_smooth = smooth_current;
 }

@@ -40,3 +40,7 @@ void raster_image_free(ImageRecord **image);
 
 // The family's raster routine, once for each nominated raster file.
 void dev_raster_plot();
+
+// Fills the loop's raster hooks (the count of nominated images, ZOOM,
+// DITHER, BRIGHTEN and SMOOTH on the current image).
+void raster_setup_install();

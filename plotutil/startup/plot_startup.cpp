@@ -28,6 +28,7 @@
 #include "plotutil/drawing/stroke_fonts.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
+#include "plotutil/raster/raster_setup.h"
 #include "plotutil/startup/common_settings.h"
 #include "plotutil/startup/console_messages.h"
 #include "plotutil/startup/program_options.h"
@@ -267,6 +268,7 @@ void help_command(const char *topic) {
 void plot_system_install() {
     set_output_sink(kernel_lines_to_console);
     duz_driver_install();
+    raster_setup_install();
     daro_driver_install();
     hpgl_driver_install();
     hpgl2_driver_install();

@@ -11,6 +11,7 @@
 #include "images/raster_file.h"
 #include "images/tiff_file.h"
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/plot_hooks.h"
 #include "plotutil/raster/raster_setup.h"
 #include "plotutil/settings/colour_table.h"
 #include "plotutil/tests/drivers/hpgl2/hpb_fixture.h"
@@ -382,6 +383,41 @@ TEST_F(RasterPlot, ABitmapOnDaroIsOneBlockPerRowAndIsThenReleased) {
     all.clear();
     for (const std::string &block : daro_blocks()) all += block;
     EXPECT_EQ(occurrences(all, codes({14, 43, 4, 1, 16, 0, 2})), 2u) << "16 pixels a row, two rows";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RasterPlot, TheLoopsImageCommandsWorkOnTheCurrentImage) {
+    raster_setup_install();
+    PlotSystemHooks &hooks = plot_system_hooks();
+    hpgl2_device(300);
+    {
+        ImageOwner m{image_create_mapped(8, 2, 8)};
+        std::memset(m.image->data, 0, image_data_bytes(m.image));
+        m.image->used = 2;
+        m.image->red[0] = m.image->green[0] = m.image->blue[0] = 30000;
+        m.image->red[1] = m.image->green[1] = m.image->blue[1] = 0;
+        m.image->data[3] = 1;
+        ASSERT_EQ(ras_write(path("m.ras").c_str(), m.image), 0);
+    }
+    EXPECT_EQ(hooks.raster_count(), 0);
+    run(cmd_file_nominate, "m.ras");
+    EXPECT_EQ(hooks.raster_count(), 1);
+    const int before = colour_tables().colours[1].rgb[0];
+    hooks.raster_brighten(200);
+    EXPECT_GT(colour_tables().colours[1].rgb[0], before) << "the colours follow the brightened map";
+    hooks.raster_zoom(2, 2, 1);
+    EXPECT_EQ(raster_state().width, 16);
+    EXPECT_EQ(raster_state().image, raster_state().images[0]) << "the zoomed image is the nominated one";
+    hooks.raster_dither();
+    ASSERT_TRUE(raster_state().image);
+    EXPECT_EQ(raster_state().image->kind, unsigned(kImageBitmap));
+    capture();
+    hooks.raster_smooth(3);
+    EXPECT_NE(messages().find(" (E) "), std::string::npos) << "smoothing says it is not there";
+    plot_system_hooks() = PlotSystemHooks();
 }
 
 }  // namespace
