@@ -69,10 +69,11 @@ ImageRecord **slot_of(ImageRecord *image) {
 
 // A new current image in place of the old one (freed).
 void replace(ImageRecord **image, ImageRecord *next) {
-    if (ImageRecord **slot = slot_of(*image)) *slot = next;
-    image_free(*image);
+    ImageRecord *const old = *image;
+    if (ImageRecord **slot = slot_of(old)) *slot = next;
     *image = next;
     raster_state().image = next;
+    image_free(old);
 }
 
 }  // namespace
@@ -96,10 +97,11 @@ void raster_state_reset() {
 
 void raster_image_free(ImageRecord **image) {
     if (!image || !*image) return;
-    if (ImageRecord **slot = slot_of(*image)) *slot = nullptr;
-    if (raster_state().image == *image) raster_state().image = nullptr;
-    image_free(*image);
+    ImageRecord *const doomed = *image;  // the handle may be the current-image slot itself
+    if (ImageRecord **slot = slot_of(doomed)) *slot = nullptr;
+    if (raster_state().image == doomed) raster_state().image = nullptr;
     *image = nullptr;
+    image_free(doomed);
 }
 
 void raster_nominate(const std::string &name, char kind) {
