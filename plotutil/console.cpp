@@ -131,9 +131,15 @@ bool con_open_transcript_file(const char *path) {
     return cs().transcript != nullptr;
 }
 
-void con_set_args(const std::vector<std::string> &args) {
+bool con_set_args(const std::vector<std::string> &args) {
     cs().args.assign(args.begin(), args.begin() + long(args.size() < size_t(kConsoleArgs) ? args.size() : size_t(kConsoleArgs)));
     if (cs().args.empty()) cs().args.push_back("main");
+    return args.size() <= size_t(kConsoleArgs);
+}
+
+void con_refuse_args(const char *program) {
+    std::fprintf(stderr, " (E) %s takes at most %d words on its command line; the run is refused \n", program,
+                 kConsoleArgs - 1);
 }
 
 const std::vector<std::string> &con_args() { return cs().args; }

@@ -48,7 +48,11 @@ int con_batch();
 bool con_open_input_file(const char *path);
 bool con_open_transcript_file(const char *path);
 // The argument list: entry 0 and the words after it (at most 32 entries).
-void con_set_args(const std::vector<std::string> &args);
+// False, with the first 32 kept, when there are more: the caller refuses
+// the run rather than lose words.
+bool con_set_args(const std::vector<std::string> &args);
+// The line that refuses a run of too many words.
+void con_refuse_args(const char *program);
 void con_arg_count(int *count);
 void con_arg_text(const int *index, char *field, int *length, const int *field_size);
 const std::vector<std::string> &con_args();

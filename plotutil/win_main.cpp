@@ -67,7 +67,10 @@ int win_main(const std::vector<std::string> &words, const ConsoleWindowHooks *wi
     }
     con_set_batch(batch);
     con_set_geometry(left, top, width, height);
-    con_set_args(args);
+    if (!con_set_args(args)) {
+        con_refuse_args("vanto");
+        return 1;
+    }
     // Settings are taken from the configuration file: the one an -ini= word
     // names, else velko.ini of the settings folder.
     use_ini_option(args);

@@ -13,7 +13,10 @@
 int main(int argc, char **argv) {
     con_use_window_build(nullptr);
     plot_system_install();
-    con_set_args(std::vector<std::string>(argv, argv + argc));
+    if (!con_set_args(std::vector<std::string>(argv, argv + argc))) {
+        con_refuse_args("vanto-console");
+        return 1;
+    }
     use_ini_option(con_args());
     return plot_main(argc, argv);
 }

@@ -50,6 +50,7 @@ struct DriverRoutines {
     void (*define_colour)(float r, float g, float b, int colour, int pattern) = nullptr;  // DARO
     void (*select_fill_pattern)(int pen) = nullptr;                                     // DARO
     void (*select_media)(int copies) = nullptr;                                         // DARO
+    void (*define_pen_slot)(int slot, int acceleration, int speed) = nullptr;           // DARO
     void (*flush)() = nullptr;                                                          // DARO buffer
     void (*pen_colour)(int pen, int r, int g, int b) = nullptr;                          // HP-GL/2
     void (*pen_colour_index)(int pen, int colour) = nullptr;                             // HP-GL/2

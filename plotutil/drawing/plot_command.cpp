@@ -18,6 +18,7 @@
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/plotfile/plot_transform.h"
 #include "plotutil/plotfile/plot_words.h"
+#include "plotutil/raster/raster_setup.h"
 #include "plotutil/settings/pen_loading.h"
 #include "plotutil/settings/pen_switches.h"
 #include "plotutil/settings/plot_geometry.h"
@@ -176,6 +177,67 @@ int draw_files() {
     return 0;
 }
 
+// The banner, the scale and the confirmation of a raster plot, then the
+// image through the family's raster routine.
+void raster_plot_steps() {
+    PlotSettings &ps = plot_settings();
+    const RasterState &r = raster_state();
+    const std::string user = user_name();
+    plot_print("%s\n", user.empty() ? "Begin raster plot: " : ("Begin raster plot: User " + user).c_str());
+    char line[96];
+    if (paper_code_set()) {
+        std::string size = "Output size:      " + ps.paper_code + ", Format :" +
+                           (ps.paper_format == 2 ? "PORTRAIT  " : "LANDSCAPE ");
+        plot_print("%s\n", size.substr(0, 39).c_str());
+    } else {
+        const PlotGeometry &g = plot_geometry();
+        std::snprintf(line, sizeof line, "Output size:      %7.2f by %7.2f Cm.", g.plot_size[0], g.plot_size[1]);
+        plot_print("%s\n", std::string(line).substr(0, 40).c_str());
+    }
+    std::snprintf(line, sizeof line, "File raster size: %7d by %7d pixels", r.width, r.height);
+    plot_print("%s\n", std::string(line).substr(0, 43).c_str());
+    std::snprintf(line, sizeof line, "Raster resolution: %7d DPI", int(ps.raster_dpi));
+    plot_print("%s\n", std::string(line).substr(0, 30).c_str());
+    plot_print("%s\n", ps.paper_type.find_first_not_of(' ') == std::string::npos
+                           ? "Paper type: <Default>"
+                           : ("Paper type:" + ps.paper_type).c_str());
+    if (plot_geometry().plot_option == kOptionOverlay)
+        plot_print("Plot origin: %s\n", pen_switches().overlay_origin.c_str());
+    else
+        plot_print("Plot origin:  <Default >\n");
+    plot_print(" \n");
+
+    // The scale the family's size computation works out (nothing is sent).
+    double scale = 0;
+    if (ps.driver_family == kFamilyHpgl2) {
+        float x = 0, y = 0, xs = 0, ys = 0;
+        int status = 0;
+        raster_size_hpgl2(&x, &y, &xs, &ys, &status);
+        scale = xs < ys ? xs : ys;
+    } else if (ps.driver_family == kFamilyDaro) {
+        float x = 0, y = 0, factor = 0;
+        int turn = 0, status = 0;
+        raster_size_daro(&ps.pixel_size[0], &ps.pixel_size[1], &x, &y, &factor, &turn, &status);
+        scale = factor;
+    }
+    if (scale > 1)
+        plot_print(" Plotting at Scale = %g:1 \n", scale);
+    else if (scale > 0)
+        plot_print(" Plotting at Scale = 1:%.2g \n", 1 / scale);
+    plot_print(" \n");
+
+    if (!ps.continuous) {
+        plot_print(" C to Continue or A abort <C>");
+        char answer[96] = {};
+        const bool read = con_read_line(answer, sizeof answer) != 0;
+        if (read && std::toupper(static_cast<unsigned char>(answer[0])) == 'A') {
+            plot_print(" Aborting PLOT instructions\n \n");
+            return;
+        }
+    }
+    dev_raster_plot();
+}
+
 }  // namespace
 
 int plot_count() { return completed(); }
@@ -215,6 +277,12 @@ void cmd_plot() {
     char delimiter = 0;
     next_token(option, &length, &delimiter);
     if (plot_place(length > 0 ? option : "") != 0) {
+        end_steps();
+        return;
+    }
+
+    if (raster_state().count > 0) {
+        raster_plot_steps();
         end_steps();
         return;
     }

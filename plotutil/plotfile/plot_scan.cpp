@@ -4,6 +4,7 @@
 // that runs past the end of the file refuses the file; nothing is read
 // beyond the words the file has.
 #include "plotutil/plotfile/plot_scan.h"
+#include "plotutil/raster/raster_setup.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -576,7 +577,7 @@ void cmd_file_nominate() {
                 plot_print(" \n%sRaster operations not permitted with this driver \n", gif ? "" : " ");
                 return;
             }
-            plot_print(" (E) The raster set-up is not available yet /%s/ \n", name.c_str());
+            raster_nominate(name, kind[0] == 'G' || kind[0] == 'g' ? 'G' : kind[0] == 'T' || kind[0] == 't' ? 'T' : 'R');
             return;
         }
         if (name.size() > kNominatedNameLength) {

@@ -55,9 +55,22 @@ int force_level(float force) {
 void dev_define_turrets(const TurretRecord *records, int count) {
     const int m = device_model().model_number;
     if (family() == kFamilyDaro) {
-        // The DARO pen slots need the driver's slot routine, which its
-        // driver does not offer yet.
-        plot_print(" (E) The DARO driver has no define_pen_slot routine yet \n");
+        DriverRoutines &r = driver_routines(kFamilyDaro);
+        if (!r.define_pen_slot) {
+            plot_print(" (E) The DARO driver has no define_pen_slot routine yet \n");
+            return;
+        }
+        // The model's largest acceleration code and speed.
+        int most_a = 1, most_v = 35;
+        if (m == 1073) most_a = 1, most_v = 53;
+        else if (m == 1075) most_a = 2, most_v = 89;
+        else if (m == 1077) most_a = 4, most_v = 132;
+        else if (m / 100 == 9) most_a = 4, most_v = 108;
+        for (int i = 0; i < count; ++i) {
+            const int speed = std::min(most_v, std::max(0, int(records[i].motion[1])));
+            const int acceleration = std::min(most_a, std::max(0, int(records[i].motion[2])));
+            r.define_pen_slot(i + 1, acceleration, speed);
+        }
         return;
     }
     if (family() != kFamilyHpgl || device_model().raster || !performance_model(m) || count <= 0) return;

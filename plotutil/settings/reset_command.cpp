@@ -13,6 +13,7 @@
 #include "plotutil/plotfile/plot_scan.h"
 #include "plotutil/plotfile/plot_transform.h"
 #include "plotutil/plotfile/plot_words.h"
+#include "plotutil/raster/raster_setup.h"
 #include "plotutil/settings/colour_table.h"
 #include "plotutil/settings/keyword_words.h"
 #include "plotutil/settings/pen_switches.h"
@@ -79,6 +80,7 @@ void reset_group(int group) {
         break;
     case kFile:
         nominated_files_reset();
+        raster_state_reset();
         plot_words_close();
         plot_transform().units_factor = 1.0;
         plot_geometry().plot_option = kOptionNone;

@@ -18,6 +18,7 @@
 #include "plotutil/device/device_ops.h"
 #include "plotutil/device/plot_output.h"
 #include "plotutil/drivers/daro/daro_driver.h"
+#include "plotutil/drivers/duz/duz_driver.h"
 #include "plotutil/drivers/hpgl/hpgl_driver.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 #include "plotutil/drivers/plot_services.h"
@@ -27,6 +28,7 @@
 #include "plotutil/drawing/stroke_fonts.h"
 #include "plotutil/plot_messages.h"
 #include "plotutil/plot_settings.h"
+#include "plotutil/raster/raster_setup.h"
 #include "plotutil/startup/common_settings.h"
 #include "plotutil/startup/console_messages.h"
 #include "plotutil/startup/program_options.h"
@@ -265,6 +267,8 @@ void help_command(const char *topic) {
 
 void plot_system_install() {
     set_output_sink(kernel_lines_to_console);
+    duz_driver_install();
+    raster_setup_install();
     daro_driver_install();
     hpgl_driver_install();
     hpgl2_driver_install();

@@ -184,9 +184,10 @@ TEST_F(ConsoleTest, ArgumentFieldsAreBlankPadded) {
     EXPECT_EQ(length, 0);
     EXPECT_EQ(std::string(field, 12), std::string(12, ' '));
     std::vector<std::string> many(40, "w");
-    con_set_args(many);
+    EXPECT_FALSE(con_set_args(many)) << "more words than the list holds refuse the run";
     con_arg_count(&count);
     EXPECT_EQ(count, 31) << "the list holds 32 entries";
+    EXPECT_TRUE(con_set_args(std::vector<std::string>(32, "w")));
 }
 
 TEST_F(ConsoleTest, ClosingTheWindowDuringAReadEndsItAndTheInput) {

@@ -7,7 +7,8 @@ and ETX; a line end may follow each block) of velko-occ's dump: a line of
 cm, and the text "AB" of check_hpgl2.py's second file above them. The first
 block must be the fixed opening block and the last the end block; the line
 must be one drawn delta run of 8000 by 4000 steps; the circle a device
-circle (hard) or chords (soft); the text strokes. With a picture name the
+circle (hard) or chords (soft); the text strokes; a pen slot defined for
+every turret position, within the model's limits. With a picture name the
 decoded drawing is also drawn there, to be looked at."""
 import math
 import sys
@@ -73,7 +74,7 @@ class Reader:
 
 def decode(data):
     bl = blocks(data)
-    st = {'blocks': bl, 'segments': [], 'circles': [], 'texts': 0}
+    st = {'blocks': bl, 'segments': [], 'circles': [], 'texts': 0, 'slots': []}
     x = y = 0
     down = False
     codes = [b - 32 for blk in bl[1:-1] for b in blk[2:-1]]
@@ -93,6 +94,9 @@ def decode(data):
                 k = r.code()
                 if k == 8 or k == 9:
                     r.code(), r.code(), r.code()
+                elif k == 5:  # a pen slot: 11 slot a 11 (b div 16) (b mod 16)
+                    slot = [r.code() for _ in range(6)]
+                    st['slots'].append((slot[1], slot[2], slot[4] * 16 + slot[5]))
             elif k == 8:
                 r.code()
             elif k == 5:
@@ -145,6 +149,11 @@ def main():
         fails.append('the first block is not the opening block: %s' % st['blocks'][0].hex())
     if st['blocks'][-1] != END:
         fails.append('the last block is not the end block: %s' % st['blocks'][-1].hex())
+    # The pen slots of every turret position: slot numbers repeat every five,
+    # a model 1043 holds acceleration 1 and speed 35 at most.
+    slots = st["slots"]
+    if not slots or any(s != i % 5 or a > 1 or b > 35 for i, (s, a, b) in enumerate(slots, 1)):
+        fails.append('the pen slots are not defined position by position: %s' % slots)
     if any(len(b) > 128 for b in st['blocks']):
         fails.append('a block is longer than 128 characters')
     segs = st['segments']

@@ -6,6 +6,8 @@
 // replaces it).
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 constexpr int kDaroBlock = 128;
 constexpr int kDaroRadix = 95;
@@ -66,6 +68,8 @@ void daro_select_font(float *font);
 void daro_set_curve_mode(int *first, int *second);
 void daro_define_pen(int type, int width, int pen);
 void daro_select_media(int count);
+// The acceleration code a (0..4) and speed b (0..132) of a pen slot.
+void daro_define_pen_slot(const int *slot, const int *a, const int *b);
 
 // Circles (code 6) and arcs (code 7) about (x, y), angles in degrees.
 void daro_arc(float x, float y, float a3, float a4, float radius, int code);
@@ -112,6 +116,34 @@ void hls_to_rgb(float h, float l, float s, float rgb[3]);
 float hls_value(float low, float high, float h);
 void hsv_to_rgb(float h, float s, float v, float rgb[3]);
 void yiq_to_rgb(float y, float i, float q, float rgb[3]);
+
+// A number as a text of the height at the angle: decimals -9..9 (0 ends
+// in a point, -1 a whole number, below -1 drops -decimals - 1 digits); the
+// characters it writes.
+std::string daro_number_text(double value, int decimals);
+void daro_number(float x, float y, float height, float value, float angle, int decimals);
+
+// Filled polygons (vertex counts one per polygon; a negative polygon
+// count draws the outlines too). A pattern 1..1024 is filled by the
+// device, pattern 0 hatched at the angle (degrees) and spacing; a first
+// count below 1 sets the pattern from its magnitude instead.
+void daro_set_polygon_fill(const int *pattern);
+int daro_polygon_fill();
+void daro_fill_polygons(const float *x, const float *y, const int *counts, const float *angle, const float *spacing,
+                        const int *polygons);
+// The hatch lines, as pairs of points (from, to) line after line.
+struct DaroHatch {
+    float x, y;
+};
+std::vector<DaroHatch> daro_hatch_segments(const float *x, const float *y, const int *counts, int polygons,
+                                           float angle, float spacing);
+
+// The nominated raster image: 0 plotted or refused by the size check, -1
+// not plottable or short of memory. One raster block of rows x columns
+// colour numbers at the two pixel sizes (cm).
+int daro_raster_plot();
+void daro_raster_row(const float *pixel_x, const float *pixel_y, const int *rows, const int *columns,
+                     const int *values);
 
 // Fills the device operations' routine table of the DARO family.
 void daro_driver_install();

@@ -38,6 +38,7 @@ void select_font(float font) { daro_select_font(&font); }
 void set_curve_mode(int index, int state) { daro_set_curve_mode(&index, &state); }
 void define_pen(int type, int width, int pen) { daro_define_pen(type, width, pen); }
 void select_media(int copies) { daro_select_media(copies); }
+void define_pen_slot(int slot, int a, int b) { daro_define_pen_slot(&slot, &a, &b); }
 
 // A tile colour (red, green, blue 0..1) under its number, in halftone
 // patterns of the configured colour pattern number.
@@ -70,6 +71,8 @@ void daro_driver_install() {
     r.set_curve_mode = set_curve_mode;
     r.define_pen = define_pen;
     r.select_media = select_media;
+    r.define_pen_slot = define_pen_slot;
+    r.raster_plot = [] { daro_raster_plot(); };
     r.define_colour = define_colour;
     r.select_fill_pattern = select_fill_pattern;
     r.flush = flush;

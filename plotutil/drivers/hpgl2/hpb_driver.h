@@ -6,6 +6,7 @@
 // User units are centimetres unless the unit code says otherwise.
 #pragma once
 #include <cstdint>
+#include <string>
 
 constexpr int kHpbBufferSize = 80;
 constexpr int kHpbPaletteSize = 407;
@@ -126,6 +127,22 @@ void hpb_set_mode_f(const int *copies);
 void hpb_select_pen_f(const int *pen);
 void hpb_pen_colour_index_f(const int *pen, const int *index);
 void hpb_fill_type_f(const int *type, const int *pen, const float *first, const float *second);
+
+// A number as a label at (x, y) (999: where the pen is) of height h, at
+// angle a degrees: d decimals (at most 5), 0 a whole number and a point,
+// -1 a whole number, below -1 the number divided by 10^(-d - 1). The digits
+// it sends; and where the pen is in user units, with the drawing scale.
+std::string hpb_number_text(double v, int d);
+void hpb_number(double x, double y, double h, double v, double a, int d);
+void hpb_where(float *x, float *y, float *scale);
+
+// The nominated raster image through the RTL writer: 0 sent or nothing to
+// send, -1 refused or short of memory.
+int hpb_raster_plot();
+// Row y of the image as the writer takes it: a grey byte (0 or 255) per
+// pixel of a bitmap, red, green, blue per pixel of a colour-mapped image.
+struct ImageRecord;
+void hpb_raster_row(const ImageRecord *image, int y, int width, unsigned char *row);
 
 // Fills the device operations' routine table of the HP-GL/2 family.
 void hpgl2_driver_install();

@@ -123,4 +123,5 @@ void hpgl2_driver_install() {
     r.set_copies = set_copies;
     r.set_offset = set_offset;
     r.hpb_init = init;
+    r.raster_plot = [] { hpb_raster_plot(); };
 }

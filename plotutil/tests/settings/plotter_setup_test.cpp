@@ -64,6 +64,34 @@ TEST_F(PlotterSetup, SpeedsAccelerationsAndForces) {
     EXPECT_EQ(joined(), "");
 }
 
+TEST_F(PlotterSetup, DaroPenSlotsTakeTheModelsLargestSpeedAndAcceleration) {
+    plot_settings().driver_family = kFamilyDaro;
+    DriverRoutines &daro = driver_routines(kFamilyDaro);
+    daro.define_pen_slot = [](int slot, int a, int b) {
+        sent.push_back(std::to_string(slot) + " " + std::to_string(a) + " " + std::to_string(b));
+    };
+    TurretRecord r[3];
+    r[0].motion[1] = 200, r[0].motion[2] = 9;  // above both limits
+    r[1].motion[1] = 40.9f, r[1].motion[2] = 1.5f;
+    r[2].motion[1] = -3, r[2].motion[2] = -1;
+    const struct {
+        int model;
+        const char *slots;
+    } cases[] = {
+        {1073, "1 1 53; 2 1 40; 3 0 0"},
+        {1075, "1 2 89; 2 1 40; 3 0 0"},
+        {1077, "1 4 132; 2 1 40; 3 0 0"},
+        {951, "1 4 108; 2 1 40; 3 0 0"},
+        {1051, "1 1 35; 2 1 35; 3 0 0"},
+    };
+    for (const auto &c : cases) {
+        sent.clear();
+        device_model().model_number = c.model;
+        dev_define_turrets(r, 3);
+        EXPECT_EQ(joined(), c.slots) << c.model;
+    }
+}
+
 TEST_F(PlotterSetup, PanelsOfARollPlotter) {
     device_model().model_number = 7586;
     device_model().hp_paper_width = 91;

@@ -257,6 +257,33 @@ TEST_F(Daro, AttributeInstructionsAndTheirQueries) {
     EXPECT_EQ(second, 5);
 }
 
+TEST_F(Daro, PenSlotsRepeatEveryFiveAndNeverStraddleABlock) {
+    open();
+    const struct {
+        int slot, a, b;
+        std::string codes;
+    } cases[] = {
+        {7, 3, 100, codes({11, 0, 5, 11, 2, 3, 11, 6, 4})},
+        {5, 0, 132, codes({11, 0, 5, 11, 0, 0, 11, 8, 4})},
+        {1, 4, 15, codes({11, 0, 5, 11, 1, 4, 11, 0, 15})},
+    };
+    for (const auto &c : cases) {
+        const std::string before = held();
+        daro_define_pen_slot(&c.slot, &c.a, &c.b);
+        EXPECT_EQ(held().substr(before.size()), c.codes) << c.slot;
+    }
+    // From a block of 120 codes on, a definition starts the next block.
+    for (int i = 0; i < 20; ++i) {
+        const int slot = i + 1, a = 1, b = 35;
+        daro_define_pen_slot(&slot, &a, &b);
+    }
+    op(5);
+    for (const std::string &b : blocks()) {
+        ASSERT_LE(b.size(), 128u);
+        EXPECT_EQ((b.size() - 3) % 9, 0u) << "whole definitions only: " << hex(b);
+    }
+}
+
 // The instruction after the pen-up move to the start point, by case.
 TEST_F(Daro, CirclesAndArcsCarryTheirVectorsInSteps) {
     const struct {
@@ -409,3 +436,84 @@ TEST_F(Daro, DitheredPatternsAreDefinedOnceAndNumberedDownwards) {
 }
 
 }  // namespace
+
+TEST(DaroNumber, DigitsByDecimals) {
+    const struct {
+        double v;
+        int d;
+        const char *text;
+    } cases[] = {
+        {3.14159, 2, "3.14"}, {3.14159, -1, "3"},     {12345, -3, "123"}, {0.5, 2, "0.50"},
+        {3.14159, 0, "3."},   {-2.76, 1, "-2.8"},     {0.04, -1, "0"},    {999.96, 1, "1000.0"},
+        {7, 12, "7.000000000"}, {1e17, 3, "100000000000000000"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(daro_number_text(c.v, c.d), c.text) << c.v << " " << c.d;
+}
+
+TEST(DaroHatching, LinesPairTheirCrossingsAndTouchingPointsCancel) {
+    const float square_x[4] = {0, 10, 10, 0}, square_y[4] = {0, 0, 10, 10};
+    const int four = 4;
+    std::vector<DaroHatch> h = daro_hatch_segments(square_x, square_y, &four, 1, 0, 1);
+    ASSERT_EQ(h.size(), 20u) << "lines at y = 10 down to 1; the one at 0 draws nothing";
+    for (size_t i = 0; i < h.size(); i += 2) {
+        EXPECT_NEAR(h[i].y, 10 - float(i / 2), 1e-4) << i;
+        EXPECT_NEAR(h[i].x, 10, 1e-4) << "from x = 10";
+        EXPECT_NEAR(h[i + 1].x, 0, 1e-4) << "to x = 0";
+    }
+    // A line through the apex only touches the triangle: nothing on it.
+    const float tri_x[3] = {0, 10, 5}, tri_y[3] = {0, 0, 5};
+    const int three = 3;
+    h = daro_hatch_segments(tri_x, tri_y, &three, 1, 0, 2.5f);
+    for (const DaroHatch &p : h) EXPECT_LT(p.y, 4.999f) << "the apex line cancels";
+    EXPECT_EQ(h.size(), 2u);
+    // A comb of 30 teeth crosses its middle line 60 times: 40 are kept.
+    std::vector<float> cx, cy;
+    for (int t = 0; t < 30; ++t) {
+        cx.insert(cx.end(), {float(2 * t), float(2 * t) + 1});
+        cy.insert(cy.end(), {10, 10});
+    }
+    cx.insert(cx.end(), {59, 0});
+    cy.insert(cy.end(), {-1, -1});
+    // Valleys between the teeth reach down to 5.
+    std::vector<float> x2, y2;
+    for (size_t i = 0; i + 2 < cx.size(); i += 2) {
+        x2.insert(x2.end(), {cx[i], cx[i + 1], cx[i + 1] + 0.5f});
+        y2.insert(y2.end(), {10, 10, 5});
+    }
+    x2.insert(x2.end(), {59, 0});
+    y2.insert(y2.end(), {-1, -1});
+    const int n = int(x2.size());
+    h = daro_hatch_segments(x2.data(), y2.data(), &n, 1, 0, 3.7f);
+    size_t on_middle = 0;
+    for (const DaroHatch &p : h) on_middle += std::fabs(p.y - (10 - 3.7f)) < 1e-3 ? 1 : 0;
+    EXPECT_EQ(on_middle, 40u);
+}
+
+TEST_F(Daro, PatternsFillByTheDeviceShortAndLong) {
+    open();
+    const float x[3] = {0, 1, 0}, y[3] = {0, 0, 1};
+    const int three = 3, polygons = 1;
+    const float angle = 0, spacing = 1;
+    const struct {
+        int pattern;
+        std::string instruction;
+    } cases[] = {
+        {30, codes({14, 21, 30})},
+        {94, codes({14, 21, 94})},
+        {95, codes({14, 33, 0, 1, 0})},
+        {300, codes({14, 33, 0, 3, 15})},
+    };
+    for (const auto &c : cases) {
+        daro_set_polygon_fill(&c.pattern);
+        op(5);
+        blocks().clear();
+        daro_fill_polygons(x, y, &three, &angle, &spacing, &polygons);
+        EXPECT_NE(held().find(c.instruction + codes({0, 3})), std::string::npos) << c.pattern << " " << hex(held());
+    }
+    const int zero = 0;
+    daro_set_polygon_fill(&zero);
+    const int minus = -7;
+    daro_fill_polygons(x, y, &minus, &angle, &spacing, &polygons);
+    EXPECT_EQ(daro_polygon_fill(), 7) << "a first count below 1 sets the pattern";
+    daro_set_polygon_fill(&zero);
+}

@@ -101,3 +101,50 @@ TEST_F(HpbText, AShortLabelIsNotSplitAcrossPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HpbNumber, DigitsByDecimals) {
+    const struct {
+        double v;
+        int d;
+        const char *text;
+    } cases[] = {
+        {3.14159, 2, "3.14"}, {3.14159, 0, "3."},   {3.14159, -1, "3"}, {3.14159, -2, "0"},
+        {3.14159, 7, "3.14159"}, {0.999, 2, "1.00"}, {-2.5, 1, "-2.5"},  {1234.5, -3, "12"},
+        {-3.6, -1, "-4"},     {0.05, 1, "0.1"},     {-0.2, -1, "0"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(hpb_number_text(c.v, c.d), c.text) << c.v << " " << c.d;
+}
+
+}  // namespace
+
+TEST_F(HpbText, ANumberLabelAndWhereThePenIs) {
+    open_plot();
+    hpb_number(1, 1, 0.5, 3.14159, 0, 2);
+    const std::string out = sent();
+    const size_t lb = out.find("LB3.14\x03");
+    ASSERT_NE(lb, std::string::npos) << out;
+    EXPECT_NE(out.find("SI0.3472,0.5000"), std::string::npos) << out;
+    EXPECT_EQ(out.find("SI", out.find("SI") + 1), std::string::npos) << "the size once";
+    clear();
+    hpb_number(999, 999, 0.5, 7, 0, -1);
+    EXPECT_EQ(sent(), "LB7\x03") << "at the pen, the size and direction kept";
+    float x = 5, y = 5, scale = 0;
+    clear();
+    hpb_where(&x, &y, &scale);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(scale, 1);
+    EXPECT_NE(sent().find("PE"), std::string::npos) << "after a label the pen goes to the origin";
+    hpb_plot_to(2, 1, 2);
+    hpb_where(&x, &y, &scale);
+    EXPECT_FLOAT_EQ(x, 2);
+    EXPECT_FLOAT_EQ(y, 1);
+    // A number after 61 waiting bytes starts a new block; after 60 not.
+    for (int waiting : {60, 61}) {
+        clear();
+        hpb_put_string(std::string(size_t(waiting) - 2, 'A').c_str());  // with "SI" below, 60 or 61
+        hpb_number(999, 999, 0, 1, 0, -1);
+        EXPECT_EQ(hpb_pieces().empty(), waiting == 60) << waiting;
+    }
+}

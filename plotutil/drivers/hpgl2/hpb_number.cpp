@@ -1,0 +1,86 @@
+// Numbers as labels, and where the pen is: library routines of the driver
+// for programs that draw graphs.
+#include <cmath>
+
+#include "plotutil/drivers/hpgl2/hpb_driver.h"
+
+namespace {
+
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+void direction(double degrees) {
+    hpb_put_string("DI");
+    hpb_put_real(std::cos(degrees * kDegree));
+    hpb_put_char(',');
+    hpb_put_real(std::sin(degrees * kDegree));
+}
+
+}  // namespace
+
+std::string hpb_number_text(double v, int d) {
+    char text[64];
+    if (d == 0) {
+        std::snprintf(text, sizeof text, "%.0f.", std::floor(v + 0.5));
+    } else if (d == -1) {
+        std::snprintf(text, sizeof text, "%.0f", std::floor(v + 0.5));
+    } else if (d < -1) {
+        std::snprintf(text, sizeof text, "%.0f", std::floor(v / hpb_power(10, -d - 1) + 0.5));
+    } else {
+        const int n = d > 5 ? 5 : d;
+        std::string sign;
+        if (v < 0) sign = "-", v = -v;
+        double i = std::floor(v);
+        const double scale = std::pow(10.0, n);
+        double f = std::trunc((v - i) * scale + 0.5);
+        if (f == scale) i += 1, f = 0;
+        std::snprintf(text, sizeof text, "%s%.0f.%0*.0f", sign.c_str(), i, n, f);
+    }
+    std::string s = text;
+    if (s == "-0" || s == "-0.") s.erase(0, 1);  // no minus before a zero
+    return s;
+}
+
+void hpb_number(double x, double y, double h, double v, double a, int d) {
+    HpbDriverState &s = hpb_state();
+    if (x != 999.0 && y != 999.0) hpb_pe_move(x, y, 0);
+    hpb_end_pe();
+    if (std::fabs(a) > 360) {
+        direction(0);
+        s.direction = 0;
+    } else if (std::fabs(a - s.direction) > 0.00001) {
+        s.direction = float(a - 360 * std::floor(a / 360));
+        direction(s.direction);
+    }
+    if (h > 0.00001) {
+        const double width = h * s.units_f / 400 / 1.44, height = h * s.units_f / 400;
+        if (s.last_width < 0.00001f || s.last_height < 0.00001f || std::fabs(width - s.last_width) > 0.00001 ||
+            std::fabs(height - s.last_height) > 0.00001) {
+            s.last_width = float(width), s.last_height = float(height);
+            hpb_put_string("SI");
+            hpb_put_real(width);
+            hpb_put_char(',');
+            hpb_put_real(height);
+        }
+    } else {
+        s.last_width = s.last_height = 0;
+        hpb_put_string("SI");
+    }
+    if (s.fill > 60) hpb_flush();
+    hpb_put_string("LB");
+    hpb_put_string(hpb_number_text(v, d).c_str());
+    hpb_put_char(3);
+    s.absolute_next = true;
+}
+
+void hpb_where(float *x, float *y, float *scale) {
+    HpbDriverState &s = hpb_state();
+    hpb_end_pe();
+    *scale = 1;
+    if (!s.absolute_next) {
+        *x = float((s.current_x - std::trunc(s.origin_x)) / s.units_f);
+        *y = float((s.current_y - std::trunc(s.origin_y)) / s.units_f);
+        return;
+    }
+    hpb_pe_move(0, 0, 0);
+    *x = *y = 0;
+}

@@ -1,0 +1,238 @@
+// The DUZ stream: folded coordinate pairs, commands packed into records,
+// texts with their shift codes, and the drawing operations' commands.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plotutil/drivers/duz/duz_driver.h"
+#include "plotutil/tests/device/device_fixture.h"
+
+namespace {
+
+std::vector<std::string> &records() {
+    static std::vector<std::string> all;
+    return all;
+}
+void duz_capture(const char *bytes, int count) { records().emplace_back(bytes, size_t(count)); }
+
+std::string chars(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s += char(32 + v);
+    return s;
+}
+
+std::string record(const std::string &data) {
+    const size_t n = data.size();
+    return std::string("_=") + char(32 + n / 64) + char(32 + n % 64) + data + "*\r\n";
+}
+
+// The commands of the data characters of every record: opcode and payload.
+std::vector<std::vector<int>> commands_of(const std::vector<std::string> &all) {
+    std::vector<int> values;
+    for (const std::string &r : all)
+        for (size_t i = 4; i + 3 < r.size(); ++i) values.push_back(r[i] - 32);
+    std::vector<std::vector<int>> out;
+    for (size_t i = 0; i + 1 < values.size();) {
+        const size_t n = size_t(values[i + 1]);
+        std::vector<int> c{values[i]};
+        c.insert(c.end(), values.begin() + long(i + 2), values.begin() + long(i + 2 + n));
+        out.push_back(c);
+        i += 2 + n;
+    }
+    return out;
+}
+
+// The values the pair adds to the command being built.
+std::vector<int> pair_values(double x, double y, int pen) {
+    duz_begin_command(35);
+    duz_encode_pair(x, y, pen);
+    const DuzState &s = duz_state();
+    return std::vector<int>(s.command + 3, s.command + s.count + 1);
+}
+
+class Duz : public DeviceFixture {
+protected:
+    void SetUp() override {
+        DeviceFixture::SetUp();
+        duz_state_reset();
+        records().clear();
+        previous_ = duz_set_writer(duz_capture);
+        device_model().duz_resolution = 100;
+    }
+    void TearDown() override {
+        duz_set_writer(previous_);
+        duz_state_reset();
+        records().clear();
+        DeviceFixture::TearDown();
+    }
+    // A plot begun, its opening commands written as a record of their own.
+    void begin() {
+        duz_begin_plot();
+        duz_plot_to(0, 0, -3);
+        records().clear();
+    }
+    DuzWriter previous_ = nullptr;
+};
+
+TEST_F(Duz, PairsFoldAndTakeTheShortestDescriptor) {
+    const struct {
+        double x, y;
+        int pen;
+        std::vector<int> values;
+    } cases[] = {
+        {0, 0, 0, {5}},
+        {3, -3, 0, {14, 6}},
+        {19, 0, 0, {8, 38}},
+        {7, 7, 1, {5 + 8 + 32, 14}},
+        {1, 2, 1, {41, 2, 4}},
+        {100000, 0, 0, {24, 48, 53, 0}},
+        {200000, 0, 0, {4, 1, 33, 42, 0, 0, 0, 0, 0}},
+        {-1, 200000, 0, {4, 0, 0, 0, 3, 1, 33, 42, 0}},
+    };
+    for (const auto &c : cases) EXPECT_EQ(pair_values(c.x, c.y, c.pen), c.values) << c.x << "," << c.y;
+}
+
+TEST_F(Duz, RecordsOfAPolylineACircleAndAText) {
+    duz_begin_plot();
+    duz_plot_to(1, 0.5f, 3);
+    duz_plot_to(2, 0.5f, 2);
+    duz_plot_to(0, 0, 999);
+    ASSERT_EQ(records().size(), 1u);
+    const std::string opening = chars({10, 3, 8, 38, 5}) + chars({10, 6, 9, 40, 2, 9, 2, 36}) + chars({8, 1, 5}) +
+                                chars({2, 1, 5}) + chars({4, 11, 18, 15, 40, 7, 52, 18, 15, 40, 23, 28, 5}) +
+                                chars({6, 2, 8, 4});
+    EXPECT_EQ(records()[0], record(opening + chars({35, 14, 0, 18, 3, 8, 1, 36, 48, 3, 8, 18, 6, 17, 1, 37}) +
+                                   chars({10, 3, 8, 42, 5}) + chars({10, 3, 8, 44, 5})));
+
+    begin();
+    duz_circle(1, 1, 0.5f);
+    duz_put_command(1);
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(records()[0], record(chars({37, 6, 21, 3, 8, 16, 1, 36})));
+
+    begin();
+    duz_text(0, 0, 0.2f, "a@b", 0, 3);
+    duz_put_command(1);
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(records()[0], record(chars({3, 4, 9, 34, 40, 5}) +
+                                   chars({33, 10, 32, 36, 1, 32, 33, 32, 32, 32, 36, 2}) +
+                                   chars({7, 3, 16, 5, 28})));
+}
+
+TEST_F(Duz, TextsDoubleTheAtAndShiftForLowerCase) {
+    const struct {
+        const char *text;
+        std::string codes;
+    } cases[] = {
+        {"a@b", "@D!@A@@@D\""},
+        {"AB", "AB"},
+        {"\x01\xC1", " A"},  // below 32 a blank; above 127 less 128
+        {"xy", "@D89"},
+    };
+    for (const auto &c : cases) {
+        int codes[255];
+        const int n = duz_encode_text(c.text, int(std::string(c.text).size()), codes);
+        EXPECT_EQ(std::string(codes, codes + n), c.codes) << c.text;
+    }
+    const std::string ats(200, '@');
+    int codes[255];
+    EXPECT_EQ(duz_encode_text(ats.c_str(), 200, codes), 255) << "at most 255 codes";
+}
+
+TEST_F(Duz, LongPolylinesContinueAcrossCommandsAndRecords) {
+    begin();
+    // Pairs of four values, then pairs of three (one step across, two up).
+    for (int i = 1; i <= 200; ++i) duz_plot_to(float(i % 2 ? 3 : 0), float(i) * 0.01f, 2);
+    duz_plot_to(0, 0, -3);
+    for (int i = 1; i <= 100; ++i) duz_plot_to(float(i % 2) * 0.01f, float(i) * 0.02f, 2);
+    duz_plot_to(0, 0, 999);
+    ASSERT_GT(records().size(), 2u);
+    int full = 0;
+    for (const std::string &r : records()) {
+        ASSERT_LE(r.size(), 122u);
+        EXPECT_EQ(size_t((r[2] - 32) * 64 + (r[3] - 32)), r.size() - 7) << "the length characters";
+        full += r.substr(0, 4) == "_=!S" ? 1 : 0;  // 115 data characters
+    }
+    EXPECT_GE(full, 3);
+    int polylines = 0;
+    for (const std::vector<int> &c : commands_of(records())) {
+        if (c[0] != 35) continue;
+        ++polylines;
+        EXPECT_EQ(c[1], 0) << "every polyline command starts with 0";
+        EXPECT_LE(c.size(), 64u);
+    }
+    EXPECT_GT(polylines, 3);
+}
+
+TEST_F(Duz, AttributesWaitForWhatIsDrawn) {
+    begin();
+    duz_select_pen(3);
+    duz_plot_to(1, 0, 3);
+    duz_plot_to(1, 0, 2);  // no offset: no pair
+    EXPECT_TRUE(records().empty());
+    EXPECT_TRUE(duz_state().polyline) << "the polyline is still open";
+    duz_plot_to(2, 0, 2);
+    duz_plot_to(0, 0, -3);
+    ASSERT_EQ(records().size(), 1u) << "-3 writes the record at once";
+    std::vector<std::vector<int>> c = commands_of(records());
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0], (std::vector<int>{35, 0, 16, 3, 8})) << "the move goes before the pen";
+    EXPECT_EQ(c[1], (std::vector<int>{8, 8, 4})) << "pen 3 at the first draw";
+    EXPECT_EQ(c[2][0], 35);
+    EXPECT_EQ(duz_state().step[0], 0) << "the point reached is the new origin";
+
+    records().clear();
+    duz_plot_to(1, 0, 23);  // a move that also makes a new origin
+    EXPECT_EQ(records().size(), 1u);
+    EXPECT_EQ(duz_state().step[0], 0);
+
+    const float dash[2] = {0.2f, 0.1f};
+    duz_set_dash_pattern(2, dash, 2);
+    duz_set_dash_pattern(0, dash, 2);
+    EXPECT_EQ(duz_state().style, 8) << "bit 3 stays";
+    duz_set_dash_pattern(1, dash, 2);
+    records().clear();
+    duz_plot_to(1, 1, 2);
+    duz_text(0, 0, 0.2f, "A", 0, 1);
+    duz_plot_to(2, 2, 2);
+    duz_put_command(1);
+    std::vector<int> styles;
+    for (const std::vector<int> &k : commands_of(records()))
+        if (k[0] == 2) styles.push_back(k[1] == 5 ? 0 : k[2]);
+    // Dashed (1), then 0 for the text, then dashed again for the draw.
+    EXPECT_EQ(styles, (std::vector<int>{2, 0, 2})) << "folded style codes 1, 0, 1";
+}
+
+TEST_F(Duz, SymbolsAndArcSweeps) {
+    begin();
+    const char four = 4;
+    duz_text(1, 1, 0.5f, &four, 0, -1);
+    duz_put_command(1);
+    bool marker = false;
+    for (const std::vector<int> &c : commands_of(records()))
+        if (c[0] == 34) marker = c == std::vector<int>{34, 5};
+    EXPECT_TRUE(marker) << "symbol 4 is marker 0";
+
+    const struct {
+        float radius;
+        long sweep_steps;
+    } arcs[] = {{1, 2000}, {-1, -34000}};
+    for (const auto &a : arcs) {
+        begin();
+        duz_arc(0, 0, a.radius, 350, 10);
+        duz_put_command(1);
+        std::vector<int> last;
+        for (const std::vector<int> &c : commands_of(records()))
+            if (c[0] == 36) last = c;
+        ASSERT_FALSE(last.empty());
+        // The last pair: (R steps, sweep x radius steps), both as their
+        // folded base-64 digits.
+        duz_begin_command(0);
+        duz_encode_pair(100, double(a.sweep_steps), 0);
+        const std::vector<int> want(duz_state().command + 3, duz_state().command + duz_state().count + 1);
+        EXPECT_EQ(std::vector<int>(last.end() - long(want.size()), last.end()), want) << a.radius;
+    }
+}
+
+}  // namespace
