@@ -2,6 +2,7 @@
 #include "commands/solids/solid_actions.h"
 
 #include "cmdlang/messages/message_lines.h"
+#include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/files/file_params.h"
 #include "commands/solid_access/solid_access.h"
 #include "commands/solids/extrusion_worker.h"
@@ -17,23 +18,28 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
 void refuse() { cmd_report_line("Syntax error", kSeverityError, 1, 1, 1, 0); }
 
-// The item forms work on a profile or a shape-layer curve: a missing item
-// is reported, an item of another type is left alone, and the two kinds
-// the shape layer makes a shape of say that it is not there yet.
-void shape_item_form(const char *what, std::initializer_list<int> ids) {
+// The item forms work on a profile or a shape-layer curve, which the shape
+// layer sweeps into a new surface, shell or body item: a missing item is
+// reported, an item of another type is left alone (false for both).
+bool shape_item_form(std::initializer_list<int> ids) {
     for (int id : ids)
         if (!item_find_by_id(id)) {
             vel_printf("(E) Invalid item ID. \n");
-            return;
+            return false;
         }
     const int type = std::abs(item_find_by_id(*ids.begin())->type);
-    if (type != kProfile && type != kShapeCurve) return;
-    cmd_error((std::string(what) + " of a profile or curve item is not available").c_str());
+    return type == kProfile || type == kShapeCurve;
+}
+
+// The shape layer's answer: nothing made sets the IF-error flag.
+void shape_item_made(int made) {
+    if (!made) set_iferr(3);
 }
 
 void extrusion_from_files() {
@@ -74,9 +80,15 @@ void solid_load_ufo(int mode) {
 void shape_extrusion(void) {
     SolidParams &p = solid_params();
     if (shape_params().entity >= 1 && p.range[0].name_length > 0) {
-        // The item form goes through the shape layer's extrusion.
-        shape_item_form("EXTRUSION", {shape_params().entity});
-        return;
+        // The item form: the item swept along the vector between the range's
+        // first two points.
+        if (!shape_item_form({shape_params().entity})) return;
+        SolidPointRange range = p.range[0];
+        range.index = solid_point_index(range.name, range.index);
+        std::vector<Point3> points;
+        if (!read_range(range, 2, &points)) return shape_item_made(0);
+        return shape_item_made(
+            shape_extrude_item(shape_params().entity, points[0].v, points[1].v, shape_params().body == 1));
     }
     if (p.direction_given || p.length_given || p.angle_given || p.ufo_file_length < 2) return refuse();
     if (p.count > 0)
@@ -93,8 +105,9 @@ void shape_revolution(void) {
     SolidParams &p = solid_params();
     const double angle = p.value_count > 0 ? p.values[p.value_count] : 0.0;
     if (shape_params().entity > 0 && angle != 0.0 && p.axis_count == 2) {
-        shape_item_form("REVOLUTION", {shape_params().entity});
-        return;
+        if (!shape_item_form({shape_params().entity})) return;
+        return shape_item_made(
+            shape_revolve_item(shape_params().entity, p.axis[0], p.axis[1], angle, shape_params().body == 1));
     }
     if (p.ufo_file_length < 2) return refuse();
     if (p.data_file_length[0] >= 2) {
@@ -111,8 +124,9 @@ void shape_revolution(void) {
 void shape_sweep(void) {
     SolidParams &p = solid_params();
     if (shape_params().entity > 0 && shape_params().spine > 0) {
-        shape_item_form("SWEEP", {shape_params().entity, shape_params().spine});
-        return;
+        if (!shape_item_form({shape_params().entity, shape_params().spine})) return;
+        return shape_item_made(
+            shape_sweep_item(shape_params().entity, shape_params().spine, shape_params().body == 1));
     }
     if (p.ufo_file_length < 2) return refuse();
     if (p.data_file_length[0] >= 2) {
