@@ -264,26 +264,7 @@ int any_variable_operand(ReaderState &s, int token, const SemanticValue &raw, Se
 
 // A numeric variable, or an element of a numeric array.
 int numvar_operand(ReaderState &s, int token, const SemanticValue &raw, SemanticValue *value) {
-    if (token == TK_NUMVAR) {
-        *value = SemanticValue{};
-        copy_ref_name(value, raw.text);
-        return kStNumVar;
-    }
-    if (token == TK_NUMARRAY) {
-        SemanticValue a{}, b{}, c{};
-        const int ta = family_next_token(s.reader, &a);
-        const int tb = family_next_token(s.reader, &b);
-        const int tc = family_next_token(s.reader, &c);
-        if (ta != '[' || tb != TK_INTEGER || tc != ']') {
-            family_hold_front(s.reader, tc, c);
-            return kFamilyUndefinedToken;
-        }
-        *value = SemanticValue{};
-        copy_ref_name(value, raw.text);
-        value->ref.index = std::atoi(b.text);
-        return kStNumVar;
-    }
-    return token;
+    return variable_operand(s, token, raw, value, TK_NUMVAR, TK_NUMARRAY, kStNumVar);
 }
 
 // The bare operands of the raster-image and mapping statements: a point
