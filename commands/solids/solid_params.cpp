@@ -217,3 +217,10 @@ int32_t solid_result_index(const char *name, int32_t index) {
     if (index == 0 && parse_v_name(name, &m)) return -m;
     return index;
 }
+
+std::string solid_outline_file_name(const SolidParams &p) {
+    std::string base(p.ufo_file, size_t(p.ufo_file_length > 0 ? p.ufo_file_length : 0));
+    if (!base.empty() && base.back() == ',') base.pop_back();
+    const size_t dot = base.rfind('.');
+    return (dot == std::string::npos ? base : base.substr(0, dot)) + ".pfi,";
+}

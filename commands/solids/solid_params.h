@@ -5,6 +5,8 @@
 // scripting layer calls the same reset, setters and actions in the same
 // order, so the setters take plain values and never look at the parser.
 #pragma once
+
+#include <string>
 #include <cstdint>
 
 constexpr int kSolidNameSize = 136;   // text fields of SolidParams
@@ -117,5 +119,10 @@ void shape_params_set_count_var(const char *name, int32_t index);
 // A point range's index for the workers: an index 0 with a name "P<n>"
 // (n > 0) becomes -n; any other name keeps 0.
 int32_t solid_point_index(const char *name, int32_t index);
+
+// The outline file a builder writes beside its solid: the solid file's
+// name (as the statement gave it) with ".pfi" in place of its extension,
+// ended by "," for the file layer.
+std::string solid_outline_file_name(const SolidParams &p);
 // A result variable's index: 0 with a name "V<n>" becomes -(n + 3).
 int32_t solid_result_index(const char *name, int32_t index);

@@ -386,10 +386,7 @@ int read_multisection(void) {
         return failed();
     }
     m.tolerance = point_distance_tol(m.axis[0].v, m.axis[size_t(apart)].v) * 1e-7;
-    std::string base(p.ufo_file, size_t(p.ufo_file_length > 0 ? p.ufo_file_length : 0));
-    if (!base.empty() && base.back() == ',') base.pop_back();
-    const size_t dot_at = base.rfind('.');
-    const std::string outline = (dot_at == std::string::npos ? base : base.substr(0, dot_at)) + ".pfi,";
+    const std::string outline = solid_outline_file_name(p);
     const int length = int(outline.size());
     int err = 0;
     recout_open(outline.c_str(), &length, &err);

@@ -223,10 +223,7 @@ int read_sweep(int mode) {
         print_message_by_value(1, 9);
         return failed();
     }
-    std::string base(p.ufo_file, size_t(p.ufo_file_length > 0 ? p.ufo_file_length : 0));
-    if (!base.empty() && base.back() == ',') base.pop_back();
-    const std::string outline = base.substr(0, base.rfind('.') == std::string::npos ? base.size() : base.rfind('.')) +
-                                ".pfi,";
+    const std::string outline = solid_outline_file_name(p);
     const int length = int(outline.size());
     int err = 0;
     recout_open(outline.c_str(), &length, &err);

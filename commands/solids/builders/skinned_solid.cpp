@@ -186,10 +186,7 @@ int makesk_front(void) {
         face_tags[size_t(j)] = run[size_t(j)];
     }
 
-    std::string base(p.ufo_file, size_t(p.ufo_file_length > 0 ? p.ufo_file_length : 0));
-    if (!base.empty() && base.back() == ',') base.pop_back();
-    const size_t dot = base.rfind('.');
-    const std::string outline = (dot == std::string::npos ? base : base.substr(0, dot)) + ".pfi,";
+    const std::string outline = solid_outline_file_name(p);
     const int length = int(outline.size());
     int err = 0;
     recout_open(outline.c_str(), &length, &err);
