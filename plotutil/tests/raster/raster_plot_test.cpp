@@ -80,7 +80,8 @@ protected:
                       const std::vector<unsigned char> &bytes = {}) {
         ImageOwner o{image_create_bitmap(width, height)};
         ASSERT_TRUE(o.image);
-        std::memcpy(o.image->data, bytes.data(), std::min(bytes.size(), image_data_bytes(o.image)));
+        if (!bytes.empty())
+            std::memcpy(o.image->data, bytes.data(), std::min(bytes.size(), image_data_bytes(o.image)));
         ASSERT_EQ(ras_write(path(name).c_str(), o.image), 0);
     }
     void hpgl2_device(int dpi) {
