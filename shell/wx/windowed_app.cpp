@@ -15,6 +15,7 @@
 #include "shell/wx/font_dialog.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/panel_shell_wx.h"
+#include "shell/wx/splash_window.h"
 #include "shell/wx/wx_shell.h"
 
 namespace {
@@ -50,6 +51,7 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     int width = kFallbackWidth, height = kFallbackHeight;
     gwin_root_window_size(&width, &height);
     static WxShell shell(width, height);
+    splash_at_startup();
     CMainFrame *frame = new CMainFrame(width, height, options.window_mode);
     shell.attach(frame);
     wx_panel_shell().attach(frame);

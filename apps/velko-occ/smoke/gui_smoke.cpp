@@ -134,6 +134,7 @@
 #include "shell/wx/main_frame.h"
 #include "shell/wx/message_box_dialog.h"
 #include "shell/wx/panel_shell_wx.h"
+#include "shell/wx/splash_window.h"
 #include "shell/wx/window_menu.h"
 #include "shell/wx/windowed_app.h"
 
@@ -1173,6 +1174,119 @@ void menus(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The look of the main window: the message window at the top by its
+// setting, the locked close box, theme colours, the splash window and the
+// page switches of a tab bar.
+void look(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(300);
+    // MESSAGE_WINDOW_TYPE=top: the message window above the graphics area.
+    if (frame.message_text()->GetScreenRect().GetBottom() > frame.area()->GetScreenRect().GetTop())
+        fail("the message window is not above the graphics area");
+    if (!frame.message_title() || frame.message_title()->GetLabel() != "Messages")
+        fail("the message window does not show its title");
+    if (frame.area()->GetBackgroundColour() != wxColour(0x20, 0x40, 0x60))
+        fail("the root background colour was not taken");
+    // Closing is locked: the window stays.
+    frame.Close();
+    pump(300);
+    if (!frame.IsShown() || main_frame() != &frame) fail("a locked main window closed");
+    if (frame.HasFlag(wxCLOSE_BOX) || frame.HasFlag(wxRESIZE_BORDER)) fail("the locked boxes are still there");
+    save_frame_shot(frame, "look_top.png");
+
+    // THEME changes the colours the bars are painted with.
+    if (frame.theme() != 9) fail("ROOT_THEME unset did not give theme 9");
+    type_line(frame, "THEME 6");
+    if (!wait_for([&] { return frame.theme() == 6; })) fail("THEME 6 did not switch the theme");
+    pump(300);
+    const wxImage six = screen_image(frame.status_bar());
+    save_frame_shot(frame, "look_theme6.png");
+    type_line(frame, "THEME 9");
+    if (!wait_for([&] { return frame.theme() == 9; })) fail("THEME 9 did not switch the theme");
+    pump(300);
+    const wxImage nine = screen_image(frame.status_bar());
+    if (changed_pixels(six, nine) < long(six.GetWidth()) * six.GetHeight() / 4)
+        fail("the status bar looks the same in themes 6 and 9");
+    type_line(frame, "THEME 20");
+    if (!wait_for([&] { return message_text(frame).find("Theme 20 is not supported") != std::string::npos; }))
+        fail("THEME 20 was not refused: [" + message_text(frame) + "]");
+    if (frame.theme() != 9) fail("THEME 20 changed the theme");
+
+    // SPLASH shows the splash window with the text; SPLASH off removes it.
+    type_line(frame, "SPLASH text='Starting'");
+    if (!wait_for([&] { return splash_window() && splash_window()->IsShown(); }))
+        fail("SPLASH text= showed no splash window");
+    if (splash_window()->text() != "Starting") fail("the splash window does not hold the text");
+    pump(300);
+    const wxImage splash = screen_image(splash_window());
+    if (non_background_pixels(splash) < 1000) fail("the splash window shows no picture");
+    save_shot(splash_window(), "look_splash.png");
+    type_line(frame, "SPLASH text='" + std::string(70, 'x') + "'");
+    if (!wait_for([&] { return splash_window() && splash_window()->text() == std::string(70, 'x'); }))
+        fail("the splash window did not take the long text: [" + message_text(frame) + "]");
+    pump(300);
+    save_shot(splash_window(), "look_splash_long.png");
+    type_line(frame, "SPLASH off");
+    if (!wait_for([&] { return splash_window() == nullptr; })) fail("SPLASH off left the splash window");
+
+    // A tab bar with pages 15 and 16: clicking the second tab posts the tab
+    // bar's panel as WT and the page's as MN.
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=12, pin=-17, container=tab, unit=10, columns=20, row=15, title='Sheets'");
+    type_line(frame, "PANEL panel=15, pageof=12, title='First'");
+    type_line(frame, "PANEL panel=16, pageof=12, title='Second'");
+    wxBookCtrlBase *book = nullptr;
+    if (!wait_for([&] {
+            book = panels.pages(12);
+            return book && book->GetPageCount() == 2;
+        }))
+        fail("the tab bar does not hold two pages");
+    pump(300);
+    type_line(frame, "TELL 'before', WT, MN");
+    if (!wait_for([&] { return message_text(frame).find("before") != std::string::npos; })) fail("TELL did not run");
+    if (message_text(frame).find("before 12") != std::string::npos) fail("adding pages posted a page switch");
+    // The second tab's place, found by the book's own hit test.
+    wxPoint second(-1, -1);
+    const wxSize size = book->GetSize();
+    for (int y = 2; y < std::min(size.y, 60) && second.x < 0; y += 2)
+        for (int x = 2; x < size.x; x += 2)
+            if (book->HitTest(wxPoint(x, y)) == 1) {
+                second = wxPoint(x + 4, y + 4);
+                break;
+            }
+    if (second.x < 0) fail("the second tab was not found");
+    save_frame_shot(frame, "look_tabs.png");
+    click_at(book->ClientToScreen(second));
+    if (!wait_for([&] { return book->GetSelection() == 1; })) fail("clicking the second tab did not select it");
+    type_line(frame, "TELL 'switch', WT, MN");
+    if (!wait_for([&] { return message_text(frame).find("switch 12 16") != std::string::npos; }))
+        fail("the page switch did not post WT 12 and MN 16: [" + message_text(frame) + "]");
+    // Removing the page shown posts no switch (an empty Enter first sets
+    // WT 7 and MN 0); after it, a switch by the user is reported again.
+    type_line(frame, "");
+    type_line(frame, "PANEL off, panel=16");
+    if (!wait_for([&] { return book->GetPageCount() == 1; })) fail("PANEL off left the page");
+    type_line(frame, "TELL 'removed', WT, MN");
+    if (!wait_for([&] { return message_text(frame).find("removed 7 0") != std::string::npos; }))
+        fail("removing a page posted a switch: [" + message_text(frame) + "]");
+    type_line(frame, "PANEL panel=16, pageof=12, title='Again'");
+    if (!wait_for([&] { return book->GetPageCount() == 2; })) fail("the page did not come back");
+    pump(300);
+    book->ChangeSelection(0);
+    type_line(frame, "");
+    pump(100);
+    click_at(book->ClientToScreen(second));
+    if (!wait_for([&] { return book->GetSelection() == 1; })) fail("clicking the tab again did not select it");
+    type_line(frame, "TELL 'again', WT, MN");
+    if (!wait_for([&] { return message_text(frame).find("again 12 16") != std::string::npos; }))
+        fail("after a page was removed the switch was not posted: [" + message_text(frame) + "]");
+    type_line(frame, "PANEL off, panel=12");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -1186,6 +1300,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "help") help(frame);
     else if (g_scenario == "panel") panel(frame);
     else if (g_scenario == "menus") menus(frame);
+    else if (g_scenario == "look") look(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -1203,6 +1318,14 @@ void make_home() {
     write("start.cmd", "TELL 'started by login'\n");
     write("menu.cmd", "TELL 'run from the menu'\n");
     write("ask.cmd", "TELL 'asked on close'\n");
+    // The scenarios close the main window from its caption.
+    if (g_scenario != "look") setenv("ROOT_CLOSE_ENABLED", "yes", 1);
+    if (g_scenario == "look") {
+        setenv("MESSAGE_WINDOW_TYPE", "top", 1);
+        setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
+        setenv("MESSAGE_TITLE", "Messages", 1);
+        setenv("ROOT_BACKGROUND_COLOR", "#204060", 1);
+    }
     if (g_scenario == "opengl_band") setenv("OPENGL", "yes", 1);
     if (g_scenario == "mdi_frames") write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
     if (g_scenario == "mdi_frames") {
