@@ -51,12 +51,12 @@ void show_prompt(const char *text) {
     if (g_frame) g_frame->status_bar()->set_prompt(text);
 }
 
-// The frame's boxes and border by the root-window locks: a locked size has
-// no sizing border, a locked minimise or maximise no box, a locked close
-// no close box.
+// The frame's boxes by the root-window locks: a locked minimise or
+// maximise has no box, a locked close no close box. (A locked size keeps
+// the border: the toolkit would size a window without one to its contents;
+// the frame's size limits hold it instead.)
 long root_style(const RootWindowSettings &s) {
     long style = wxDEFAULT_FRAME_STYLE;
-    if (s.size_locked) style &= ~long(wxRESIZE_BORDER);
     if (s.minimize_locked) style &= ~long(wxMINIMIZE_BOX);
     if (s.maximize_locked) style &= ~long(wxMAXIMIZE_BOX);
     if (s.close_locked) style &= ~long(wxCLOSE_BOX);
@@ -107,7 +107,8 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
                                         root_.message.has_text
                                             ? root_.message.text
                                             : wx_rgb(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
-    area_->SetBackgroundColour(wx_colour(root_.background));
+    // The area behind the graphics windows' frames; the frames keep their own.
+    area_->SetOwnBackgroundColour(wx_colour(root_.background));
     const int lines = setting_int_or("MESSAGE_LINES", kDefaultMessageLines) + 1;
     const int message_height = lines * message_->GetCharHeight() + 8;
     message_->SetMinSize(wxSize(-1, message_height));
@@ -154,6 +155,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     if (root_.size_given) SetSize(root_.width, root_.height);
     Move(root_.x, root_.y);
     if (root_.start_maximized) Maximize(true);
+    else if (root_.size_locked) SetSizeHints(GetSize(), GetSize());
     // Panels' bars dock around the frame's own windows.
     bars_.SetManagedWindow(this);
     bars_.AddPane(centre_, wxAuiPaneInfo().Name("centre").CenterPane().PaneBorder(false));
@@ -240,8 +242,8 @@ void CMainFrame::apply_theme(int theme) {
     art->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR, wx_colour(c.caption_text));
     art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR, wx_colour(c.caption_text));
     art->SetColour(wxAUI_DOCKART_GRIPPER_COLOUR, wx_colour(c.border));
-    status_->SetBackgroundColour(wx_colour(c.bar_background));
-    SetBackgroundColour(wx_colour(c.bar_background));
+    status_->SetOwnBackgroundColour(wx_colour(c.bar_background));
+    SetOwnBackgroundColour(wx_colour(c.bar_background));
     if (message_title_) {
         message_title_->SetBackgroundColour(wx_colour(c.caption_inactive));
         message_title_->SetForegroundColour(wx_colour(c.caption_text));

@@ -1192,7 +1192,9 @@ void look(CMainFrame &frame) {
     frame.Close();
     pump(300);
     if (!frame.IsShown() || main_frame() != &frame) fail("a locked main window closed");
-    if (frame.HasFlag(wxCLOSE_BOX) || frame.HasFlag(wxRESIZE_BORDER)) fail("the locked boxes are still there");
+    if (frame.HasFlag(wxCLOSE_BOX)) fail("the locked close box is still there");
+    if (frame.GetMinSize() != frame.GetSize() || frame.GetMaxSize() != frame.GetSize())
+        fail("the locked size is not held");
     save_frame_shot(frame, "look_top.png");
 
     // THEME changes the colours the bars are painted with.
@@ -1322,6 +1324,7 @@ void make_home() {
     if (g_scenario != "look") setenv("ROOT_CLOSE_ENABLED", "yes", 1);
     if (g_scenario == "look") {
         setenv("MESSAGE_WINDOW_TYPE", "top", 1);
+        setenv("MESSAGE_LINES", "5", 1);  // the frame stays within the screen
         setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
         setenv("MESSAGE_TITLE", "Messages", 1);
         setenv("ROOT_BACKGROUND_COLOR", "#204060", 1);
