@@ -36,6 +36,7 @@
 #include "shell/core/gui_event.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/tab_pages.h"
+#include "shell/core/toolbar_lock.h"
 #include "shell/core/toolbar_rules.h"
 #include "kernel/state/settings.h"
 #include "shell/wx/bar_images.h"
@@ -49,6 +50,7 @@ struct WxPanelShell::Bar {
     wxBookCtrlBase *book = nullptr;         // a tab or page bar's pages
     int page_of = 0;                        // a page: the panel of its container
     PageSwitchGate switches;                // a tab bar: quiet while pages come and go
+    ToolbarLock lock;                       // a toolbar: locked in its place
     wxWindow *window = nullptr;             // the panel window the controls live in
     wxAuiToolBar *toolbar = nullptr;        // a toolbar panel: its bar (also the window)
     bool status = false;                    // the status-bar panel: the window is the status bar
@@ -305,7 +307,8 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
         .Direction(side)
         .Layer(10)
         .Row(0)
-        .Position(position);
+        .Position(position)
+        .CloseButton(r.kind != -14);
     if (r.kind == -14) info.Floatable(false).Movable(false).Gripper(false).Dockable(false);
     if (r.gwindow == -999 && r.kind != -14) {
         wxPoint at = frame_->GetScreenPosition() + wxPoint(r.x, r.y);
@@ -315,6 +318,16 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
         }
         info.Float().FloatingPosition(at);
     }
+    // A lock asked for before the bar is first shown holds from its first
+    // paint.
+    toolbar->Bind(wxEVT_PAINT, [this, panel](wxPaintEvent &event) {
+        event.Skip();
+        Bar *bar = bar_of(panel);
+        if (bar && bar->lock.pending())
+            wxTheApp->CallAfter([this, panel] {
+                if (Bar *again = bar_of(panel)) apply_lock(*again, int(again->lock.first_paint()));
+            });
+    });
     toolbar->Realize();
     frame_->bars().AddPane(toolbar, info);
     frame_->bars().Update();
@@ -1148,7 +1161,28 @@ void WxPanelShell::focus_control(WindowHandle panel_window, int panel, int butto
     if (auto *edit = dynamic_cast<wxTextCtrl *>(c->window)) edit->SelectAll();
 }
 
-void WxPanelShell::lock_toolbar(int panel, WindowHandle window, int value) { records_.lock_toolbar(panel, window, value); }
+void WxPanelShell::lock_toolbar(int panel, WindowHandle window, int value) {
+    Bar *b = bar_of(panel);
+    if (!frame_ || !b || !b->toolbar) {
+        records_.lock_toolbar(panel, window, value);
+        return;
+    }
+    apply_lock(*b, int(b->lock.set(value, b->toolbar->IsShownOnScreen())));
+}
+
+void WxPanelShell::apply_lock(Bar &b, int step) {
+    if (step == int(ToolbarLock::Step::kNone) || !frame_) return;
+    wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
+    if (!p.IsOk()) return;
+    // A locked bar has no close button and stays where it is; unlocked, it
+    // moves again (a -14 bar never moves).
+    const bool free = step == int(ToolbarLock::Step::kUnlock) && b.kind != -14;
+    p.CloseButton(free).Movable(free).Floatable(free).Gripper(free);
+    // The bar's own gripper starts drags of its own.
+    b.toolbar->SetGripperVisible(free);
+    b.toolbar->Realize();
+    frame_->bars().Update();
+}
 
 void WxPanelShell::place_control(int panel, WindowHandle control, const int position[4]) {
     for (auto &c : controls_)

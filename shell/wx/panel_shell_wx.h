@@ -153,6 +153,8 @@ private:
     void fill_from_list_file(Control &c, const std::string &file, char separator);
     // A toolbar's pane takes the size of its tools.
     void fit_toolbar(Bar &b);
+    // Carries out a toolbar's lock step (ToolbarLock::Step).
+    void apply_lock(Bar &b, int step);
     std::vector<DockedToolbar> docked_toolbars() const;
 
     CMainFrame *frame_ = nullptr;

@@ -1284,6 +1284,49 @@ void look(CMainFrame &frame) {
     if (!wait_for([&] { return message_text(frame).find("again 12 16") != std::string::npos; }))
         fail("after a page was removed the switch was not posted: [" + message_text(frame) + "]");
     type_line(frame, "PANEL off, panel=12");
+
+    // LOCK on a toolbar: its close button goes and a drag of its gripper
+    // leaves it where it is; LOCK off brings both back.
+    type_line(frame, "PANEL panel=6, pin=-5, title='Draw'");
+    type_line(frame, "OPTIONS panel=6, file=tb");
+    wxWindow *toolbar = nullptr;
+    if (!wait_for([&] {
+            toolbar = panels.bar_window(6);
+            return toolbar && toolbar->IsShownOnScreen();
+        }))
+        fail("the toolbar was not shown");
+    if (!frame.bars().GetPane(toolbar).HasCloseButton()) fail("the unlocked toolbar has no close button");
+    type_line(frame, "LOCK panel=6, on");
+    if (!wait_for([&] { return !frame.bars().GetPane(toolbar).HasCloseButton(); }))
+        fail("LOCK did not remove the toolbar's close button");
+    pump(300);
+    const wxRect before = toolbar->GetScreenRect();
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(before.x + 3, before.y + before.height / 2);
+        pump(100);
+        sim.MouseDown();
+        pump(100);
+        for (int step = 1; step <= 10; ++step) {
+            sim.MouseMove(before.x + 3 + 30 * step, before.y + before.height / 2 + 40 * step);
+            pump(30);
+        }
+        sim.MouseUp();
+        pump(500);
+    }
+    const wxAuiPaneInfo &locked = frame.bars().GetPane(toolbar);
+    const wxRect after = toolbar->GetScreenRect();
+    if (!locked.IsDocked() || after != before)
+        fail("a drag moved the locked toolbar: " + std::to_string(before.x) + "," + std::to_string(before.y) + " " +
+             std::to_string(before.width) + "x" + std::to_string(before.height) + " to " + std::to_string(after.x) +
+             "," + std::to_string(after.y) + " " + std::to_string(after.width) + "x" + std::to_string(after.height) +
+             (locked.IsDocked() ? " docked" : " floating"));
+    save_frame_shot(frame, "look_locked.png");
+    type_line(frame, "LOCK panel=6, off");
+    if (!wait_for([&] { return frame.bars().GetPane(toolbar).HasCloseButton(); }))
+        fail("LOCK off did not bring the close button back");
+    if (!frame.bars().GetPane(toolbar).IsMovable()) fail("the unlocked toolbar cannot move");
+    type_line(frame, "PANEL off, panel=6");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
@@ -1350,6 +1393,7 @@ void make_home() {
         write("tools.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"
                            "2,1,5,8,3,0,1,8,'Snap':\n"
                            "3,1,9,8,3,0,1,4,'go.png#Go':\n");
+    if (g_scenario == "look") write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n");
     if (g_scenario == "menus") {
         setenv("STATUSBAR_COORDINATES", "y", 1);
         setenv("TOOLBAR_CONTEXT_ACTION", "ctx.cmd", 1);
