@@ -300,6 +300,9 @@ void CMainFrame::on_char_hook(wxKeyEvent &event) {
 }
 
 void CMainFrame::on_startup_timer(wxTimerEvent &) {
+    // The start-up's splash window stays over the main window until the
+    // start-up closes it.
+    splash_raise();
     shell_run_action(startup_action_, shell_run_line);
     refresh_graphics();
 }

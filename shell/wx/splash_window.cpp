@@ -124,3 +124,9 @@ void splash_phase(const std::string &title) {
     const int pause = read_splash_settings().sleep_ms;
     if (pause > 0) wxMilliSleep(unsigned(pause));
 }
+
+void splash_raise(void) {
+    if (!g_splash) return;
+    g_splash->Raise();
+    g_splash->Update();
+}

@@ -38,6 +38,8 @@ CVelkoSplashWnd *splash_window();
 void splash_show_text(wxWindow *parent, const std::string &text);
 // Shows the start-up's splash window when SPLASH_WINDOW_ENABLE says so.
 void splash_at_startup(void);
+// Puts the splash window back over the main window once that is shown.
+void splash_raise(void);
 // A phase of the start-up: its title on the splash window and the pause of
 // SPLASH_WINDOW_SLEEP; nothing without a splash window.
 void splash_phase(const std::string &title);

@@ -57,8 +57,10 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     wx_panel_shell().attach(frame);
     gwin_start_on_shell(shell, options.window_mode, &wx_panel_shell());
     gwin_set_font_dialog(wx_font_dialog);
+    splash_phase("Starting the Command Language");
     interp_start("");
     frame->Show();
+    splash_raise();
     frame->command_edit()->SetFocus();
     frame->arm_startup_command(shell_startup_action_now(options.startup_file));
     event_loop_set_pump(pump_events);

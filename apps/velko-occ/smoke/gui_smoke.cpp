@@ -1181,6 +1181,16 @@ void look(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         fail("the graphics area was never painted");
     pump(300);
+    // SPLASH_WINDOW_ENABLE=yes: the start-up's splash window with the last
+    // phase, over the main window until SPLASH off.
+    if (!splash_window() || !splash_window()->IsShown()) fail("the start-up showed no splash window");
+    if (splash_window()->text() != "Starting the Command Language")
+        fail("the splash window shows " + splash_window()->text());
+    if (!wait_for([&] { return splash_window()->GetScreenPosition() == wxPoint(300 - 210, 150 - 130); }))
+        fail("the splash window is not centred on the stored place of the main window");
+    save_shot(splash_window(), "look_startup_splash.png");
+    type_line(frame, "SPLASH off");
+    if (!wait_for([&] { return splash_window() == nullptr; })) fail("SPLASH off left the start-up's splash window");
     // MESSAGE_WINDOW_TYPE=top: the message window above the graphics area.
     if (frame.message_text()->GetScreenRect().GetBottom() > frame.area()->GetScreenRect().GetTop())
         fail("the message window is not above the graphics area");
@@ -1371,6 +1381,8 @@ void make_home() {
         setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
         setenv("MESSAGE_TITLE", "Messages", 1);
         setenv("ROOT_BACKGROUND_COLOR", "#204060", 1);
+        setenv("SPLASH_WINDOW_ENABLE", "yes", 1);
+        setenv("SPLASH_WINDOW_BITMAP", "missing.bmp", 1);  // the program's own picture
     }
     if (g_scenario == "opengl_band") setenv("OPENGL", "yes", 1);
     if (g_scenario == "mdi_frames") write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
