@@ -140,10 +140,16 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
         sizer->Add(area_, 1, wxEXPAND);
         sizer->Add(message_box, 0, wxEXPAND);
     }
+    // COMMAND_WINDOW_TITLE: the command window's title over it.
+    if (root_.command_titled) {
+        command_title_ = new wxStaticText(centre_, wxID_ANY, wxString::FromUTF8(root_.command_title));
+        sizer->Add(command_title_, 0, wxEXPAND | wxLEFT, 4);
+    }
     sizer->Add(command_row, 0, wxEXPAND);
     centre_->SetSizer(sizer);
     const int area_height = graphics_height + (mdi ? kCaptionHeight : 0);
-    const int title_height = message_title_ ? message_title_->GetBestSize().GetHeight() : 0;
+    const int title_height = (message_title_ ? message_title_->GetBestSize().GetHeight() : 0) +
+                             (command_title_ ? command_title_->GetBestSize().GetHeight() : 0);
     if (message_type == MessageBarType::kLeft)
         SetClientSize(graphics_width + message_->GetMinSize().GetWidth(),
                       std::max(area_height, message_height) + command_->GetBestSize().GetHeight());
@@ -244,10 +250,11 @@ void CMainFrame::apply_theme(int theme) {
     art->SetColour(wxAUI_DOCKART_GRIPPER_COLOUR, wx_colour(c.border));
     status_->SetOwnBackgroundColour(wx_colour(c.bar_background));
     SetOwnBackgroundColour(wx_colour(c.bar_background));
-    if (message_title_) {
-        message_title_->SetBackgroundColour(wx_colour(c.caption_inactive));
-        message_title_->SetForegroundColour(wx_colour(c.caption_text));
-    }
+    for (wxStaticText *title : {message_title_, command_title_})
+        if (title) {
+            title->SetBackgroundColour(wx_colour(c.caption_inactive));
+            title->SetForegroundColour(wx_colour(c.caption_text));
+        }
     bars_.Update();
     wx_panels_theme_changed();
     Refresh();

@@ -63,6 +63,8 @@ public:
     const RootWindowSettings &root_settings() const { return root_; }
     // The label over the message window (its title), null when it has none.
     class wxStaticText *message_title() { return message_title_; }
+    // The label over the command window (COMMAND_WINDOW_TITLE), else null.
+    class wxStaticText *command_title() { return command_title_; }
 
 private:
     void on_close(wxCloseEvent &event);
@@ -78,7 +80,7 @@ private:
 
     RootWindowSettings root_;
     int theme_ = 0;
-    class wxStaticText *message_title_ = nullptr;
+    class wxStaticText *message_title_ = nullptr, *command_title_ = nullptr;
     wxAuiManager bars_;
     wxWindow *centre_ = nullptr;
     class CEnhancedStatusBar *status_ = nullptr;

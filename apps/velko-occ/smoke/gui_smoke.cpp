@@ -1196,6 +1196,11 @@ void look(CMainFrame &frame) {
         fail("the message window is not above the graphics area");
     if (!frame.message_title() || frame.message_title()->GetLabel() != "Messages")
         fail("the message window does not show its title");
+    if (!frame.command_title() || frame.command_title()->GetLabel() != "Type here" ||
+        frame.command_title()->GetScreenRect().GetBottom() > frame.command_edit()->GetScreenRect().GetTop())
+        fail("the command window does not show its title over it");
+    if (frame.command_edit()->GetForegroundColour() != wxColour(0x80, 0, 0))
+        fail("the command window's text colour was not taken");
     if (frame.area()->GetBackgroundColour() != wxColour(0x20, 0x40, 0x60))
         fail("the root background colour was not taken");
     // Closing is locked: the window stays.
@@ -1381,6 +1386,9 @@ void make_home() {
         setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
         setenv("MESSAGE_TITLE", "Messages", 1);
         setenv("ROOT_BACKGROUND_COLOR", "#204060", 1);
+        setenv("COMMAND_WINDOW_TITLE", "yes", 1);
+        setenv("COMMAND_TITLE", "Type here", 1);
+        setenv("COMMAND_TEXT_COLOR", "#800000", 1);
         setenv("SPLASH_WINDOW_ENABLE", "yes", 1);
         setenv("SPLASH_WINDOW_BITMAP", "missing.bmp", 1);  // the program's own picture
     }
