@@ -1,7 +1,9 @@
 // The main window: its layout, timers, keys and close.
 #include "shell/wx/main_frame.h"
 
+#include <wx/aui/dockart.h>
 #include <wx/button.h>
+#include <wx/stattext.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
@@ -22,6 +24,7 @@
 #include "shell/core/window_facade.h"
 #include "kernel/state/startup.h"
 #include "shell/wx/panel_shell_wx.h"
+#include "shell/wx/splash_window.h"
 #include "shell/wx/window_menu.h"
 
 namespace {
@@ -48,13 +51,43 @@ void show_prompt(const char *text) {
     if (g_frame) g_frame->status_bar()->set_prompt(text);
 }
 
+// The frame's boxes by the root-window locks: a locked minimise or
+// maximise has no box, a locked close no close box. (A locked size keeps
+// the border: the toolkit would size a window without one to its contents;
+// the frame's size limits hold it instead.)
+long root_style(const RootWindowSettings &s) {
+    long style = wxDEFAULT_FRAME_STYLE;
+    if (s.minimize_locked) style &= ~long(wxMINIMIZE_BOX);
+    if (s.maximize_locked) style &= ~long(wxMAXIMIZE_BOX);
+    if (s.close_locked) style &= ~long(wxCLOSE_BOX);
+    return style;
+}
+
+wxFont look_font(const WindowTextLook &look, const wxFont &base) {
+    wxFont font = base;
+    // "MessageFont" stands for the toolkit's own face.
+    if (look.font_name != "MessageFont") font.SetFaceName(wxString::FromUTF8(look.font_name));
+    if (look.font_size > 0) font.SetPixelSize(wxSize(0, look.font_size));
+    return font;
+}
+
+// Whether a font setting of the window was given at all.
+bool font_set(const char *prefix) {
+    const std::string p(prefix);
+    return !setting_text_or((p + "_FONT_NAME").c_str(), "", kSettingValueMax).empty() ||
+           !setting_text_or((p + "_FONT_SIZE").c_str(), "", kSettingValueMax).empty();
+}
+
 }  // namespace
 
 CMainFrame *main_frame() { return g_frame; }
 
 CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
-    : wxFrame(nullptr, wxID_ANY, "Velko"), startup_timer_(this, kStartupTimerId), tick_timer_(this, kTickTimerId) {
+    : wxFrame(nullptr, wxID_ANY, "Velko", wxDefaultPosition, wxDefaultSize, root_style(read_root_window_settings())),
+      root_(read_root_window_settings()),
+      startup_timer_(this, kStartupTimerId), tick_timer_(this, kTickTimerId) {
     g_frame = this;
+    splash_phase("Loading the Configuration File");
     const bool mdi = window_mode == 1 || window_mode == 3;
     centre_ = new wxPanel(this);
     area_ = new MdiArea(centre_, !mdi);
@@ -68,8 +101,14 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     SetStatusBar(status_);
     command_history().ReadDuplicatesSetting();
     command_history().ReadOrderSetting();
+    splash_phase("Creating the Windows");
+    apply_text_looks();
     log_ = std::make_unique<MessageLog>(*message_, MessageLog::read_buffer_size(),
-                                        wx_rgb(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
+                                        root_.message.has_text
+                                            ? root_.message.text
+                                            : wx_rgb(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
+    // The area behind the graphics windows' frames; the frames keep their own.
+    area_->SetOwnBackgroundColour(wx_colour(root_.background));
     const int lines = setting_int_or("MESSAGE_LINES", kDefaultMessageLines) + 1;
     const int message_height = lines * message_->GetCharHeight() + 8;
     message_->SetMinSize(wxSize(-1, message_height));
@@ -78,18 +117,58 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     auto *command_row = new wxBoxSizer(wxHORIZONTAL);
     command_row->Add(command_, 1, wxEXPAND);
     command_row->Add(history, 0, wxEXPAND);
+    // The message window under the graphics area, above it (TOP) or at its
+    // left (LEFT), with its title over it when it has one.
+    const MessageBarType message_type = root_.message_bar.type;
+    wxSizer *message_box = new wxBoxSizer(wxVERTICAL);
+    if (!root_.message_bar.title.empty()) {
+        message_title_ = new wxStaticText(centre_, wxID_ANY, wxString::FromUTF8(root_.message_bar.title));
+        message_box->Add(message_title_, 0, wxEXPAND | wxLEFT, 4);
+    }
+    message_box->Add(message_, 1, wxEXPAND);
     auto *sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(area_, 1, wxEXPAND);
-    sizer->Add(message_, 0, wxEXPAND);
+    if (message_type == MessageBarType::kLeft) {
+        message_->SetMinSize(wxSize(std::max(200, graphics_width / 3), -1));
+        auto *row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(message_box, 0, wxEXPAND);
+        row->Add(area_, 1, wxEXPAND);
+        sizer->Add(row, 1, wxEXPAND);
+    } else if (message_type == MessageBarType::kTop) {
+        sizer->Add(message_box, 0, wxEXPAND);
+        sizer->Add(area_, 1, wxEXPAND);
+    } else {
+        sizer->Add(area_, 1, wxEXPAND);
+        sizer->Add(message_box, 0, wxEXPAND);
+    }
+    // COMMAND_WINDOW_TITLE: the command window's title over it.
+    if (root_.command_titled) {
+        command_title_ = new wxStaticText(centre_, wxID_ANY, wxString::FromUTF8(root_.command_title));
+        sizer->Add(command_title_, 0, wxEXPAND | wxLEFT, 4);
+    }
     sizer->Add(command_row, 0, wxEXPAND);
     centre_->SetSizer(sizer);
     const int area_height = graphics_height + (mdi ? kCaptionHeight : 0);
-    SetClientSize(graphics_width, area_height + message_height + command_->GetBestSize().GetHeight());
+    const int title_height = (message_title_ ? message_title_->GetBestSize().GetHeight() : 0) +
+                             (command_title_ ? command_title_->GetBestSize().GetHeight() : 0);
+    if (message_type == MessageBarType::kLeft)
+        SetClientSize(graphics_width + message_->GetMinSize().GetWidth(),
+                      std::max(area_height, message_height) + command_->GetBestSize().GetHeight());
+    else
+        SetClientSize(graphics_width,
+                      area_height + message_height + title_height + command_->GetBestSize().GetHeight());
+    // The stored placement: the corner always, the size when the keys
+    // were given (else the frame fits the graphics window).
+    if (root_.size_given) SetSize(root_.width, root_.height);
+    Move(root_.x, root_.y);
+    if (root_.start_maximized) Maximize(true);
+    else if (root_.size_locked) SetSizeHints(GetSize(), GetSize());
     // Panels' bars dock around the frame's own windows.
     bars_.SetManagedWindow(this);
     bars_.AddPane(centre_, wxAuiPaneInfo().Name("centre").CenterPane().PaneBorder(false));
-    bars_.Update();
+    apply_theme(theme_number_of(setting_text_or("ROOT_THEME", "", kSettingValueMax)));
 
+    Bind(wxEVT_MAXIMIZE, &CMainFrame::on_maximize, this);
+    Bind(wxEVT_ICONIZE, &CMainFrame::on_iconize, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::on_close, this);
     Bind(wxEVT_SIZE, &CMainFrame::on_size, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::on_char_hook, this);
@@ -136,7 +215,68 @@ void CMainFrame::open_history() {
     command_->SetFocus();
 }
 
+void CMainFrame::apply_text_looks() {
+    if (font_set("COMMAND_WINDOW")) command_->SetFont(look_font(root_.command, command_->GetFont()));
+    if (root_.command.has_background) command_->SetBackgroundColour(wx_colour(root_.command.background));
+    if (root_.command.has_text) command_->SetForegroundColour(wx_colour(root_.command.text));
+    if (font_set("MESSAGE_WINDOW")) {
+        message_->SetFont(look_font(root_.message, message_->GetFont()));
+        wxTextAttr style = message_->GetDefaultStyle();
+        style.SetFont(message_->GetFont());
+        message_->SetDefaultStyle(style);
+    }
+    if (root_.message.has_background) message_->SetBackgroundColour(wx_colour(root_.message.background));
+    if (root_.message.has_text) {
+        message_->SetForegroundColour(wx_colour(root_.message.text));
+        wxTextAttr style = message_->GetDefaultStyle();
+        style.SetTextColour(wx_colour(root_.message.text));
+        message_->SetDefaultStyle(style);
+    }
+}
+
+void CMainFrame::apply_theme(int theme) {
+    theme_ = theme;
+    const ThemeColours c = theme_colours(theme);
+    wxAuiDockArt *art = bars_.GetArtProvider();
+    art->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, wx_colour(c.bar_background));
+    art->SetColour(wxAUI_DOCKART_SASH_COLOUR, wx_colour(c.sash));
+    art->SetColour(wxAUI_DOCKART_BORDER_COLOUR, wx_colour(c.border));
+    art->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR, wx_colour(c.caption_active));
+    art->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_GRADIENT_COLOUR, wx_colour(c.caption_active));
+    art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_COLOUR, wx_colour(c.caption_inactive));
+    art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_GRADIENT_COLOUR, wx_colour(c.caption_inactive));
+    art->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR, wx_colour(c.caption_text));
+    art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR, wx_colour(c.caption_text));
+    art->SetColour(wxAUI_DOCKART_GRIPPER_COLOUR, wx_colour(c.border));
+    status_->SetOwnBackgroundColour(wx_colour(c.bar_background));
+    SetOwnBackgroundColour(wx_colour(c.bar_background));
+    for (wxStaticText *title : {message_title_, command_title_})
+        if (title) {
+            title->SetBackgroundColour(wx_colour(c.caption_inactive));
+            title->SetForegroundColour(wx_colour(c.caption_text));
+        }
+    bars_.Update();
+    wx_panels_theme_changed();
+    Refresh();
+}
+
+void CMainFrame::on_maximize(wxMaximizeEvent &event) {
+    if (root_.maximize_locked) CallAfter([this] { Maximize(false); });
+    event.Skip();
+}
+
+void CMainFrame::on_iconize(wxIconizeEvent &event) {
+    if (root_.minimize_locked && event.IsIconized()) CallAfter([this] { Iconize(false); });
+    event.Skip();
+}
+
 void CMainFrame::on_close(wxCloseEvent &event) {
+    // A close from the caption or the system menu does nothing while
+    // closing is locked.
+    if (root_.close_locked && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
     // Ends the program through the kernel unless ROOT_CLOSE_ACTION keeps
     // the window.
     if (!shell_close_main_window()) event.Veto();
@@ -167,6 +307,9 @@ void CMainFrame::on_char_hook(wxKeyEvent &event) {
 }
 
 void CMainFrame::on_startup_timer(wxTimerEvent &) {
+    // The start-up's splash window stays over the main window until the
+    // start-up closes it.
+    splash_raise();
     shell_run_action(startup_action_, shell_run_line);
     refresh_graphics();
 }

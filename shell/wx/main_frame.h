@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/core/appearance_settings.h"
 #include "shell/core/message_log.h"
 #include "shell/core/startup_text.h"
 #include "shell/wx/command_window.h"
@@ -53,6 +54,17 @@ public:
     // controls.
     class CEnhancedStatusBar *status_bar() { return status_; }
     wxWindow *centre() { return centre_; }
+    // The look of theme n (1..19): the colours of the bars, their captions
+    // and the status bar. The number is kept as it is given.
+    void apply_theme(int theme);
+    int theme() const { return theme_; }
+    // The settings the frame was made with (root window, command and
+    // message windows).
+    const RootWindowSettings &root_settings() const { return root_; }
+    // The label over the message window (its title), null when it has none.
+    class wxStaticText *message_title() { return message_title_; }
+    // The label over the command window (COMMAND_WINDOW_TITLE), else null.
+    class wxStaticText *command_title() { return command_title_; }
 
 private:
     void on_close(wxCloseEvent &event);
@@ -61,6 +73,14 @@ private:
     void on_startup_timer(wxTimerEvent &event);
     void on_tick(wxTimerEvent &event);
 
+    // Applies the fonts and colours of the command and message windows.
+    void apply_text_looks();
+    void on_maximize(wxMaximizeEvent &event);
+    void on_iconize(wxIconizeEvent &event);
+
+    RootWindowSettings root_;
+    int theme_ = 0;
+    class wxStaticText *message_title_ = nullptr, *command_title_ = nullptr;
     wxAuiManager bars_;
     wxWindow *centre_ = nullptr;
     class CEnhancedStatusBar *status_ = nullptr;

@@ -35,6 +35,8 @@
 #include "shell/core/list_file.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/line_roads.h"
+#include "shell/core/tab_pages.h"
+#include "shell/core/toolbar_lock.h"
 #include "shell/core/toolbar_rules.h"
 #include "kernel/state/settings.h"
 #include "shell/wx/bar_images.h"
@@ -47,6 +49,8 @@ struct WxPanelShell::Bar {
     wxScrolledWindow *scroller = nullptr;   // a dialog bar's scroll container
     wxBookCtrlBase *book = nullptr;         // a tab or page bar's pages
     int page_of = 0;                        // a page: the panel of its container
+    PageSwitchGate switches;                // a tab bar: quiet while pages come and go
+    ToolbarLock lock;                       // a toolbar: locked in its place
     wxWindow *window = nullptr;             // the panel window the controls live in
     wxAuiToolBar *toolbar = nullptr;        // a toolbar panel: its bar (also the window)
     bool status = false;                    // the status-bar panel: the window is the status bar
@@ -303,7 +307,8 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
         .Direction(side)
         .Layer(10)
         .Row(0)
-        .Position(position);
+        .Position(position)
+        .CloseButton(r.kind != -14);
     if (r.kind == -14) info.Floatable(false).Movable(false).Gripper(false).Dockable(false);
     if (r.gwindow == -999 && r.kind != -14) {
         wxPoint at = frame_->GetScreenPosition() + wxPoint(r.x, r.y);
@@ -313,6 +318,16 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
         }
         info.Float().FloatingPosition(at);
     }
+    // A lock asked for before the bar is first shown holds from its first
+    // paint.
+    toolbar->Bind(wxEVT_PAINT, [this, panel](wxPaintEvent &event) {
+        event.Skip();
+        Bar *bar = bar_of(panel);
+        if (bar && bar->lock.pending())
+            wxTheApp->CallAfter([this, panel] {
+                if (Bar *again = bar_of(panel)) apply_lock(*again, int(again->lock.first_paint()));
+            });
+    });
     toolbar->Realize();
     frame_->bars().AddPane(toolbar, info);
     frame_->bars().Update();
@@ -366,10 +381,28 @@ WindowHandle WxPanelShell::create_container_page(const PanelRequest &r) {
     bar->window = new wxPanel(frame_, wxID_ANY, wxDefaultPosition, wxSize(plan.width, plan.height));
     bar->window->Hide();
     bar->container = bar->window;
-    if (r.container == 1)
+    if (r.container == 1) {
         bar->book = new wxNotebook(bar->window, wxID_ANY);
-    else
+        // A switch by the user posts the tab bar's panel as WT and the
+        // page's panel as MN.
+        const int tab_panel = r.panel;
+        bar->book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this, tab_panel](wxBookCtrlEvent &event) {
+            event.Skip();
+            Bar *tab = bar_of(tab_panel);
+            const int index = event.GetSelection();
+            if (!tab || !tab->book || !tab->switches.reports(index) || size_t(index) >= tab->book->GetPageCount())
+                return;
+            wxWindow *page = tab->book->GetPage(size_t(index));
+            for (const auto &p : bars_)
+                if (p.second->page_of == tab_panel && p.second->window == page) {
+                    const int page_panel = p.first;
+                    wxTheApp->CallAfter([tab_panel, page_panel] { shell_tab_page_switch(tab_panel, page_panel); });
+                    return;
+                }
+        });
+    } else {
         bar->book = new wxListbook(bar->window, wxID_ANY);
+    }
     auto *sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(bar->book, 1, wxEXPAND);
     bar->window->SetSizer(sizer);
@@ -399,7 +432,9 @@ WindowHandle WxPanelShell::create_panel_window(const PanelRequest &r) {
         split_page_caption(r.title, &text, &image);
         bar->page_of = r.option2;
         bar->window = new wxPanel(owner->book, wxID_ANY, wxPoint(0, 0), inner);
+        owner->switches.begin_removal();
         owner->book->AddPage(bar->window, wxString::FromUTF8(text));
+        owner->switches.end_removal();
         const WindowHandle h = handle_of(bar->window);
         bar_registry().register_panel(r.panel, id_of(bar->window));
         bar_registry().register_page(owner->plan.bar, r.panel, id_of(bar->window), owner, id_of(owner->window));
@@ -586,7 +621,13 @@ int WxPanelShell::destroy_panel_bar(int panel, WindowHandle window) {
         Bar *owner = bar_of(b->page_of);
         if (frame_ && owner && owner->book) {
             const int at = owner->book->FindPage(b->window);
-            if (at != wxNOT_FOUND) owner->book->DeletePage(size_t(at));
+            if (at != wxNOT_FOUND) {
+                // The selection change the removal makes is no switch; the
+                // mark goes again so that the user's next switch counts.
+                owner->switches.begin_removal();
+                owner->book->DeletePage(size_t(at));
+                owner->switches.end_removal();
+            }
         }
     } else if (frame_) {
         if (b->pane) frame_->bars().DetachPane(b->container);
@@ -1120,7 +1161,28 @@ void WxPanelShell::focus_control(WindowHandle panel_window, int panel, int butto
     if (auto *edit = dynamic_cast<wxTextCtrl *>(c->window)) edit->SelectAll();
 }
 
-void WxPanelShell::lock_toolbar(int panel, WindowHandle window, int value) { records_.lock_toolbar(panel, window, value); }
+void WxPanelShell::lock_toolbar(int panel, WindowHandle window, int value) {
+    Bar *b = bar_of(panel);
+    if (!frame_ || !b || !b->toolbar) {
+        records_.lock_toolbar(panel, window, value);
+        return;
+    }
+    apply_lock(*b, int(b->lock.set(value, b->toolbar->IsShownOnScreen())));
+}
+
+void WxPanelShell::apply_lock(Bar &b, int step) {
+    if (step == int(ToolbarLock::Step::kNone) || !frame_) return;
+    wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
+    if (!p.IsOk()) return;
+    // A locked bar has no close button and stays where it is; unlocked, it
+    // moves again (a -14 bar never moves).
+    const bool free = step == int(ToolbarLock::Step::kUnlock) && b.kind != -14;
+    p.CloseButton(free).Movable(free).Floatable(free).Gripper(free);
+    // The bar's own gripper starts drags of its own.
+    b.toolbar->SetGripperVisible(free);
+    b.toolbar->Realize();
+    frame_->bars().Update();
+}
 
 void WxPanelShell::place_control(int panel, WindowHandle control, const int position[4]) {
     for (auto &c : controls_)
@@ -1230,5 +1292,18 @@ WxPanelShell &wx_panel_shell() {
 void wx_panels_frame_closing() { wx_panel_shell().detach(); }
 
 bool wx_panels_tab_key(bool backwards) { return wx_panel_shell().tab_key(backwards); }
+
+void WxPanelShell::theme_changed(uint32_t background) {
+    for (auto &b : bars_) {
+        Bar &bar = *b.second;
+        if (bar.status || bar.toolbar || !bar.container) continue;
+        bar.container->SetBackgroundColour(wx_colour(background));
+        bar.container->Refresh();
+    }
+}
+
+void wx_panels_theme_changed() {
+    if (CMainFrame *f = main_frame()) wx_panel_shell().theme_changed(theme_colours(f->theme()).bar_background);
+}
 
 void wx_panels_report_placements() { wx_panel_shell().report_placements(); }

@@ -44,6 +44,8 @@ public:
     void detach();
     // Reports every bar whose place changed since its last report.
     void report_placements();
+    // Paints the dialog, tab and page bars with a theme's background.
+    void theme_changed(uint32_t background);
     // Tab (backwards: Shift+Tab) on a control of a toolbar or of the status
     // bar: the focus goes round that bar's tab list. False when the focus
     // is on none of them (the key goes on as usual).
@@ -151,6 +153,8 @@ private:
     void fill_from_list_file(Control &c, const std::string &file, char separator);
     // A toolbar's pane takes the size of its tools.
     void fit_toolbar(Bar &b);
+    // Carries out a toolbar's lock step (ToolbarLock::Step).
+    void apply_lock(Bar &b, int step);
     std::vector<DockedToolbar> docked_toolbars() const;
 
     CMainFrame *frame_ = nullptr;
@@ -164,4 +168,6 @@ WxPanelShell &wx_panel_shell();
 // Called by the main frame: as it closes, and on its timer.
 void wx_panels_frame_closing();
 void wx_panels_report_placements();
+// Called by the main frame when its theme changes: the bars' backgrounds.
+void wx_panels_theme_changed();
 bool wx_panels_tab_key(bool backwards);

@@ -18,6 +18,7 @@
 #include "shell/wx/print_dialog.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/panel_shell_wx.h"
+#include "shell/wx/splash_window.h"
 #include "shell/wx/wx_shell.h"
 
 namespace {
@@ -53,6 +54,7 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     int width = kFallbackWidth, height = kFallbackHeight;
     gwin_root_window_size(&width, &height);
     static WxShell shell(width, height);
+    splash_at_startup();
     CMainFrame *frame = new CMainFrame(width, height, options.window_mode);
     shell.attach(frame);
     wx_panel_shell().attach(frame);
@@ -61,8 +63,10 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     velko::gwin_set_print_dialog(wx_print_dialog);
     velko::gwin_set_abort_dialog(wx_abort_dialog);
     velko::printqueue::set_properties_dialog(wx_page_setup_dialog);
+    splash_phase("Starting the Command Language");
     interp_start("");
     frame->Show();
+    splash_raise();
     frame->command_edit()->SetFocus();
     frame->arm_startup_command(shell_startup_action_now(options.startup_file));
     event_loop_set_pump(pump_events);

@@ -20,6 +20,8 @@
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_area.h"
 #include "shell/wx/message_box_dialog.h"
+#include "shell/wx/splash_window.h"
+#include "shell/core/appearance_settings.h"
 
 void WxShell::attach(CMainFrame *frame) {
     frame_ = frame;
@@ -231,3 +233,10 @@ int WxShell::load_toolbar(int id, const std::string &file) { return shell_toolba
 void WxShell::remove_toolbar(int id) { shell_toolbar_remove(id); }
 
 int WxShell::ribbon_operation(const RibbonRequest &request) { return shell_ribbon_operation(request); }
+
+void WxShell::show_splash(const std::string &text) { splash_show_text(frame_, text); }
+
+void WxShell::set_theme(int theme) {
+    if (!theme_check(theme) || !frame_) return;
+    frame_->apply_theme(theme);
+}

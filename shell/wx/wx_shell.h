@@ -63,6 +63,12 @@ public:
     int ribbon_operation(const RibbonRequest &request) override;
     // The guide's page in the help view (help_view.cpp).
     int show_help_page(const std::string &title, const std::string &html, const std::string &folder) override;
+    // SPLASH text= shows the splash window with the text, SPLASH off
+    // closes it (splash_window.h).
+    void show_splash(const std::string &text) override;
+    // THEME n: the main frame's colour set of theme n (1..19); another
+    // number says it is not supported and changes nothing.
+    void set_theme(int theme) override;
     // The pointer onto the graphics window's view.
     void warp_pointer(int id, int x, int y) override;
 

@@ -134,6 +134,7 @@
 #include "shell/wx/main_frame.h"
 #include "shell/wx/message_box_dialog.h"
 #include "shell/wx/panel_shell_wx.h"
+#include "shell/wx/splash_window.h"
 #include "shell/wx/window_menu.h"
 #include "shell/wx/windowed_app.h"
 
@@ -1173,6 +1174,179 @@ void menus(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The look of the main window: the message window at the top by its
+// setting, the locked close box, theme colours, the splash window and the
+// page switches of a tab bar.
+void look(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(300);
+    // SPLASH_WINDOW_ENABLE=yes: the start-up's splash window with the last
+    // phase, over the main window until SPLASH off.
+    if (!splash_window() || !splash_window()->IsShown()) fail("the start-up showed no splash window");
+    if (splash_window()->text() != "Starting the Command Language")
+        fail("the splash window shows " + splash_window()->text());
+    if (!wait_for([&] { return splash_window()->GetScreenPosition() == wxPoint(300 - 210, 150 - 130); }))
+        fail("the splash window is not centred on the stored place of the main window");
+    save_shot(splash_window(), "look_startup_splash.png");
+    type_line(frame, "SPLASH off");
+    if (!wait_for([&] { return splash_window() == nullptr; })) fail("SPLASH off left the start-up's splash window");
+    // MESSAGE_WINDOW_TYPE=top: the message window above the graphics area.
+    if (frame.message_text()->GetScreenRect().GetBottom() > frame.area()->GetScreenRect().GetTop())
+        fail("the message window is not above the graphics area");
+    if (!frame.message_title() || frame.message_title()->GetLabel() != "Messages")
+        fail("the message window does not show its title");
+    if (!frame.command_title() || frame.command_title()->GetLabel() != "Type here" ||
+        frame.command_title()->GetScreenRect().GetBottom() > frame.command_edit()->GetScreenRect().GetTop())
+        fail("the command window does not show its title over it");
+    if (frame.command_edit()->GetForegroundColour() != wxColour(0x80, 0, 0))
+        fail("the command window's text colour was not taken");
+    if (frame.area()->GetBackgroundColour() != wxColour(0x20, 0x40, 0x60))
+        fail("the root background colour was not taken");
+    // Closing is locked: the window stays.
+    frame.Close();
+    pump(300);
+    if (!frame.IsShown() || main_frame() != &frame) fail("a locked main window closed");
+    if (frame.HasFlag(wxCLOSE_BOX)) fail("the locked close box is still there");
+    if (frame.GetMinSize() != frame.GetSize() || frame.GetMaxSize() != frame.GetSize())
+        fail("the locked size is not held");
+    save_frame_shot(frame, "look_top.png");
+
+    // THEME changes the colours the bars are painted with.
+    if (frame.theme() != 9) fail("ROOT_THEME unset did not give theme 9");
+    type_line(frame, "THEME 6");
+    if (!wait_for([&] { return frame.theme() == 6; })) fail("THEME 6 did not switch the theme");
+    pump(300);
+    const wxImage six = screen_image(frame.status_bar());
+    save_frame_shot(frame, "look_theme6.png");
+    type_line(frame, "THEME 9");
+    if (!wait_for([&] { return frame.theme() == 9; })) fail("THEME 9 did not switch the theme");
+    pump(300);
+    const wxImage nine = screen_image(frame.status_bar());
+    if (changed_pixels(six, nine) < long(six.GetWidth()) * six.GetHeight() / 4)
+        fail("the status bar looks the same in themes 6 and 9");
+    type_line(frame, "THEME 20");
+    if (!wait_for([&] { return message_text(frame).find("Theme 20 is not supported") != std::string::npos; }))
+        fail("THEME 20 was not refused: [" + message_text(frame) + "]");
+    if (frame.theme() != 9) fail("THEME 20 changed the theme");
+
+    // SPLASH shows the splash window with the text; SPLASH off removes it.
+    type_line(frame, "SPLASH text='Starting'");
+    if (!wait_for([&] { return splash_window() && splash_window()->IsShown(); }))
+        fail("SPLASH text= showed no splash window");
+    if (splash_window()->text() != "Starting") fail("the splash window does not hold the text");
+    pump(300);
+    const wxImage splash = screen_image(splash_window());
+    if (non_background_pixels(splash) < 1000) fail("the splash window shows no picture");
+    save_shot(splash_window(), "look_splash.png");
+    type_line(frame, "SPLASH text='" + std::string(70, 'x') + "'");
+    if (!wait_for([&] { return splash_window() && splash_window()->text() == std::string(70, 'x'); }))
+        fail("the splash window did not take the long text: [" + message_text(frame) + "]");
+    pump(300);
+    save_shot(splash_window(), "look_splash_long.png");
+    type_line(frame, "SPLASH off");
+    if (!wait_for([&] { return splash_window() == nullptr; })) fail("SPLASH off left the splash window");
+
+    // A tab bar with pages 15 and 16: clicking the second tab posts the tab
+    // bar's panel as WT and the page's as MN.
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=12, pin=-17, container=tab, unit=10, columns=20, row=15, title='Sheets'");
+    type_line(frame, "PANEL panel=15, pageof=12, title='First'");
+    type_line(frame, "PANEL panel=16, pageof=12, title='Second'");
+    wxBookCtrlBase *book = nullptr;
+    if (!wait_for([&] {
+            book = panels.pages(12);
+            return book && book->GetPageCount() == 2;
+        }))
+        fail("the tab bar does not hold two pages");
+    pump(300);
+    type_line(frame, "TELL 'before', WT, MN");
+    if (!wait_for([&] { return message_text(frame).find("before") != std::string::npos; })) fail("TELL did not run");
+    if (message_text(frame).find("before 12") != std::string::npos) fail("adding pages posted a page switch");
+    // The second tab's place, found by the book's own hit test.
+    wxPoint second(-1, -1);
+    const wxSize size = book->GetSize();
+    for (int y = 2; y < std::min(size.y, 60) && second.x < 0; y += 2)
+        for (int x = 2; x < size.x; x += 2)
+            if (book->HitTest(wxPoint(x, y)) == 1) {
+                second = wxPoint(x + 4, y + 4);
+                break;
+            }
+    if (second.x < 0) fail("the second tab was not found");
+    save_frame_shot(frame, "look_tabs.png");
+    click_at(book->ClientToScreen(second));
+    if (!wait_for([&] { return book->GetSelection() == 1; })) fail("clicking the second tab did not select it");
+    type_line(frame, "TELL 'switch', WT, MN");
+    if (!wait_for([&] { return message_text(frame).find("switch 12 16") != std::string::npos; }))
+        fail("the page switch did not post WT 12 and MN 16: [" + message_text(frame) + "]");
+    // Removing the page shown posts no switch (an empty Enter first sets
+    // WT 7 and MN 0); after it, a switch by the user is reported again.
+    type_line(frame, "");
+    type_line(frame, "PANEL off, panel=16");
+    if (!wait_for([&] { return book->GetPageCount() == 1; })) fail("PANEL off left the page");
+    type_line(frame, "TELL 'removed', WT, MN");
+    if (!wait_for([&] { return message_text(frame).find("removed 7 0") != std::string::npos; }))
+        fail("removing a page posted a switch: [" + message_text(frame) + "]");
+    type_line(frame, "PANEL panel=16, pageof=12, title='Again'");
+    if (!wait_for([&] { return book->GetPageCount() == 2; })) fail("the page did not come back");
+    pump(300);
+    book->ChangeSelection(0);
+    type_line(frame, "");
+    pump(100);
+    click_at(book->ClientToScreen(second));
+    if (!wait_for([&] { return book->GetSelection() == 1; })) fail("clicking the tab again did not select it");
+    type_line(frame, "TELL 'again', WT, MN");
+    if (!wait_for([&] { return message_text(frame).find("again 12 16") != std::string::npos; }))
+        fail("after a page was removed the switch was not posted: [" + message_text(frame) + "]");
+    type_line(frame, "PANEL off, panel=12");
+
+    // LOCK on a toolbar: its close button goes and a drag of its gripper
+    // leaves it where it is; LOCK off brings both back.
+    type_line(frame, "PANEL panel=6, pin=-5, title='Draw'");
+    type_line(frame, "OPTIONS panel=6, file=tb");
+    wxWindow *toolbar = nullptr;
+    if (!wait_for([&] {
+            toolbar = panels.bar_window(6);
+            return toolbar && toolbar->IsShownOnScreen();
+        }))
+        fail("the toolbar was not shown");
+    if (!frame.bars().GetPane(toolbar).HasCloseButton()) fail("the unlocked toolbar has no close button");
+    type_line(frame, "LOCK panel=6, on");
+    if (!wait_for([&] { return !frame.bars().GetPane(toolbar).HasCloseButton(); }))
+        fail("LOCK did not remove the toolbar's close button");
+    pump(300);
+    const wxRect before = toolbar->GetScreenRect();
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(before.x + 3, before.y + before.height / 2);
+        pump(100);
+        sim.MouseDown();
+        pump(100);
+        for (int step = 1; step <= 10; ++step) {
+            sim.MouseMove(before.x + 3 + 30 * step, before.y + before.height / 2 + 40 * step);
+            pump(30);
+        }
+        sim.MouseUp();
+        pump(500);
+    }
+    const wxAuiPaneInfo &locked = frame.bars().GetPane(toolbar);
+    const wxRect after = toolbar->GetScreenRect();
+    if (!locked.IsDocked() || after != before)
+        fail("a drag moved the locked toolbar: " + std::to_string(before.x) + "," + std::to_string(before.y) + " " +
+             std::to_string(before.width) + "x" + std::to_string(before.height) + " to " + std::to_string(after.x) +
+             "," + std::to_string(after.y) + " " + std::to_string(after.width) + "x" + std::to_string(after.height) +
+             (locked.IsDocked() ? " docked" : " floating"));
+    save_frame_shot(frame, "look_locked.png");
+    type_line(frame, "LOCK panel=6, off");
+    if (!wait_for([&] { return frame.bars().GetPane(toolbar).HasCloseButton(); }))
+        fail("LOCK off did not bring the close button back");
+    if (!frame.bars().GetPane(toolbar).IsMovable()) fail("the unlocked toolbar cannot move");
+    type_line(frame, "PANEL off, panel=6");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -1186,6 +1360,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "help") help(frame);
     else if (g_scenario == "panel") panel(frame);
     else if (g_scenario == "menus") menus(frame);
+    else if (g_scenario == "look") look(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -1203,6 +1378,20 @@ void make_home() {
     write("start.cmd", "TELL 'started by login'\n");
     write("menu.cmd", "TELL 'run from the menu'\n");
     write("ask.cmd", "TELL 'asked on close'\n");
+    // The scenarios close the main window from its caption.
+    if (g_scenario != "look") setenv("ROOT_CLOSE_ENABLED", "yes", 1);
+    if (g_scenario == "look") {
+        setenv("MESSAGE_WINDOW_TYPE", "top", 1);
+        setenv("MESSAGE_LINES", "5", 1);  // the frame stays within the screen
+        setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
+        setenv("MESSAGE_TITLE", "Messages", 1);
+        setenv("ROOT_BACKGROUND_COLOR", "#204060", 1);
+        setenv("COMMAND_WINDOW_TITLE", "yes", 1);
+        setenv("COMMAND_TITLE", "Type here", 1);
+        setenv("COMMAND_TEXT_COLOR", "#800000", 1);
+        setenv("SPLASH_WINDOW_ENABLE", "yes", 1);
+        setenv("SPLASH_WINDOW_BITMAP", "missing.bmp", 1);  // the program's own picture
+    }
     if (g_scenario == "opengl_band") setenv("OPENGL", "yes", 1);
     if (g_scenario == "mdi_frames") write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
     if (g_scenario == "mdi_frames") {
@@ -1224,6 +1413,7 @@ void make_home() {
         write("tools.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"
                            "2,1,5,8,3,0,1,8,'Snap':\n"
                            "3,1,9,8,3,0,1,4,'go.png#Go':\n");
+    if (g_scenario == "look") write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n");
     if (g_scenario == "menus") {
         setenv("STATUSBAR_COORDINATES", "y", 1);
         setenv("TOOLBAR_CONTEXT_ACTION", "ctx.cmd", 1);
