@@ -20,6 +20,7 @@ public:
     // whether the user confirmed.
     const std::string &result() const { return result_; }
     int confirmed() const { return confirmed_; }
+    wxStaticText *prompt_line() { return prompt_; }
     wxTextCtrl *edit() { return edit_; }
     wxButton *ok_button() { return ok_; }
     wxButton *cancel_button() { return cancel_; }

@@ -11,6 +11,7 @@
 #include "shell/wx/folder_dialog.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/prompt_dialog.h"
+#include "shell/wx/standard_dialogs.h"
 #include "shell/wx/wx_shell.h"
 
 namespace {
@@ -32,7 +33,17 @@ void relabel_chooser_button(wxFileDialog &dialog, int response, const std::strin
 
 constexpr int kChooserAccept = -3, kChooserCancel = -6;  // the chooser's response ids
 
+wxFileDialog *g_open_chooser = nullptr;
+
+// Marks the chooser open for its modal run.
+struct OpenChooser {
+    explicit OpenChooser(wxFileDialog *d) { g_open_chooser = d; }
+    ~OpenChooser() { g_open_chooser = nullptr; }
+};
+
 }  // namespace
+
+wxFileDialog *shell_open_file_dialog() { return g_open_chooser; }
 
 int WxShell::prompt_dialog(const std::string &title, const std::string &prompt, const std::string &default_text,
                            std::string *answer) {
@@ -61,7 +72,12 @@ int WxShell::file_dialog(const FileDialogRequest &r, std::string *path) {
         file_dialog_type_index(dialog_setting("FILEDIALOG_FILETYPES_DEFAULT"), file_dialog_type_count(filter)));
     relabel_chooser_button(dialog, kChooserAccept, dialog_setting(file_dialog_accept_setting(r.kind)));
     relabel_chooser_button(dialog, kChooserCancel, dialog_setting("FILE_DIALOG_CANCEL_BUTTON"));
-    if (dialog.ShowModal() != wxID_OK) return 0;
+    int answer;
+    {
+        OpenChooser open(&dialog);
+        answer = dialog.ShowModal();
+    }
+    if (answer != wxID_OK) return 0;
     std::vector<std::string> chosen;
     if (r.kind == 2) {
         wxArrayString paths;
