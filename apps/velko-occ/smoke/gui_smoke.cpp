@@ -1236,8 +1236,14 @@ void answer_dialog(CMainFrame &frame, const std::string &line, const std::functi
         answer(dialog);
     });
     look.Start(200);
+    // A dialog the answer does not close would hold the scenario inside its
+    // modal loop: the watchdog fails it from there.
+    wxTimer watchdog;
+    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent &) { fail(line + ": its dialog did not open and close"); });
+    watchdog.StartOnce(20000);
     type_line(frame, line);
     if (!wait_for([&] { return seen && !shown_dialog<T>(); })) fail(line + ": its dialog did not open and close");
+    watchdog.Stop();
     look.Stop();
 }
 
