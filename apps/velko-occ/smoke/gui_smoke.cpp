@@ -118,6 +118,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -154,9 +156,16 @@
 namespace {
 
 std::string g_scenario;
+std::string g_home;  // the scenario's own folder, removed when it ends
+
+void remove_home() {
+    std::error_code ignored;
+    if (!g_home.empty()) std::filesystem::remove_all(g_home, ignored);
+}
 
 [[noreturn]] void fail(const std::string &why) {
     std::fprintf(stderr, "gui smoke test failed: %s\n", why.c_str());
+    remove_home();
     std::_Exit(1);
 }
 
@@ -1376,6 +1385,8 @@ void drive(CMainFrame &frame) {
 void make_home() {
     char folder[] = "/tmp/velko-gui-XXXXXX";
     if (!mkdtemp(folder) || chdir(folder) != 0) fail("no folder for the test");
+    g_home = folder;
+    std::atexit(remove_home);
     setenv("VELKO_HOME", folder, 1);
     const auto write = [](const char *name, const char *text) {
         FILE *f = std::fopen(name, "w");
