@@ -44,8 +44,9 @@
 //                                 answered No, a file name typed into
 //                                 FILE's chooser, FOLDER's dialog with the
 //                                 labels of the settings, PREVIEW to a
-//                                 64 x 48 BMP, and GWINDOW with a ProgID
-//                                 refused
+//                                 64 x 48 BMP, the About box from the
+//                                 message window's context menu, and
+//                                 GWINDOW with a ProgID refused
 //   velko_gui_smoke message_box   a command's message box and a Yes/No box
 //                                 show the program's own message box: its
 //                                 text and buttons, Enter chooses the
@@ -140,6 +141,7 @@
 #include "shell/core/dynamic_ids.h"
 #include "shell/core/frame_registry.h"
 #include "shell/core/message_box_layout.h"
+#include "shell/wx/about_dialog.h"
 #include "shell/wx/child_frames.h"
 #include "shell/wx/folder_dialog.h"
 #include "shell/wx/history_dialog.h"
@@ -1348,6 +1350,46 @@ void dialogs(CMainFrame &frame) {
     if (non_background_pixels(bmp) < 20) fail("the preview does not show the line");
     if (const char *folder = std::getenv("VELKO_GUI_SHOTS"))
         bmp.Scale(256, 192).SaveFile(wxString(folder) + "/preview.png", wxBITMAP_TYPE_PNG);
+
+    // The About box from the message window's context menu: its last item.
+    bool about_seen = false;
+    wxTimer about_look, keys;
+    about_look.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        CAboutDlg *about = shown_dialog<CAboutDlg>();
+        if (!about || about_seen) return;
+        about_seen = true;
+        about_look.Stop();
+        if (about->GetTitle() != "About Velko") fail("the About box's title: " + about->GetTitle().ToStdString());
+        bool version = false;
+        for (wxWindow *child : about->GetChildren())
+            if (auto *text = dynamic_cast<wxStaticText *>(child)) version |= text->GetLabel() == "Velko Version 1.0";
+        if (!version) fail("the About box shows no version line");
+        pump(300);
+        save_shot(about, "about.png");
+        click_last(centre_of(about->ok_button()));
+    });
+    int presses = 0;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        wxUIActionSimulator sim;
+        if (presses == 0) save_screen_shot("menu.png");
+        sim.Char(presses == 0 ? WXK_UP : WXK_RETURN);
+        if (++presses == 2) keys.Stop();
+    });
+    about_look.Start(200);
+    keys.Start(700);
+    wxTimer about_watchdog;
+    about_watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent &) { fail("the About box did not open and close"); });
+    about_watchdog.StartOnce(20000);
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(centre_of(frame.message_text()));
+        pump(100);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    }
+    if (!wait_for([&] { return about_seen && !shown_dialog<CAboutDlg>(); }))
+        fail("the message window's About item did not open and close the About box");
+    about_watchdog.Stop();
+    keys.Stop();
 
     // An ActiveX control's window: one line, no frame.
     const size_t frames = wxTopLevelWindows.GetCount();
