@@ -151,8 +151,8 @@ public:
     // default answer.
     virtual int prompt_dialog(const std::string &title, const std::string &prompt, const std::string &default_text,
                               std::string *answer) = 0;
-    // The file dialog: the chosen path (several, for kind 2, separated by
-    // blanks).
+    // The file dialog: the chosen path (several, for kind 2, joined by the
+    // separator the shell's settings give).
     virtual int file_dialog(const FileDialogRequest &request, std::string *path) = 0;
     // The folder dialog: title, description lines, whether a new folder may
     // be made, the start folder (empty: the working folder).

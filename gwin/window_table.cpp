@@ -13,6 +13,7 @@
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/rubber/rubber_band.h"
 #include "kernel/messages/output.h"
+#include "kernel/state/flags.h"
 #include "kernel/state/startup.h"
 #include "model/store/model_stack.h"
 
@@ -189,7 +190,7 @@ int create_control_window(int id, int x, int y, int width, int height, const std
                           const std::string &prog_id) {
     const WindowHandle h = gwin_shell().create_activex_window(id, prog_id, title, x, y, width, height);
     if (h == kNoWindow) {
-        vel_printf("(E) ActiveX controls are not available on this platform\n");
+        gwin_activex_refused();
         return 0;
     }
     GraphicsWindowRecord &r = record(id);
@@ -486,4 +487,15 @@ void GIF2_dump_window_table(void) {
 GraphicsWindowRecord gwin_window_record(int id) {
     id = table_id(id);
     return id < 0 ? GraphicsWindowRecord() : record(id);
+}
+
+void gwin_activex_refused() {
+    vel_printf("(E) ActiveX controls are not available on this platform\n");
+    set_iferr(3);
+}
+
+int gwin_invoke_control(int, const char *, const char (*)[133], int, char *result) {
+    result[0] = 0;
+    gwin_activex_refused();
+    return 0;
 }

@@ -51,6 +51,12 @@ void GIF2_init_root_window(WindowHandle window);
 // default." and mode 0.
 void GIF2_set_windowing_mode(unsigned mode);
 int GIF2_get_windowing_mode(void);
+// Every road to an ActiveX control (a control frame, a property, a method
+// call) ends here: one "(E) " line saying there are none on this platform
+// and IF-error 3. INVOKE's method call takes this form (result emptied,
+// 0 answered).
+void gwin_activex_refused();
+int gwin_invoke_control(int n, const char *method, const char (*texts)[133], int m, char *result);
 // Creates window id, or changes an existing one (title, else background,
 // else place and size; -1 keeps a value). A ProgID makes a control window.
 // 1 done, 0 refused or failed.

@@ -57,6 +57,7 @@
 #include "graphics/picking/pick_state.h"
 #include "graphics/picking/point_input.h"
 #include "graphics/picking/tablet.h"
+#include "gwin/window_table.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/menus/menu_layer.h"
 #include "gwin/startup/help_files.h"
@@ -414,6 +415,8 @@ void program_attach_services() {
     statement_hooks().options_finish = gwin_options_finish;
     value_hooks().panel_handle = gwin_panel_handle_value;
     value_hooks().infopanel_values = gwin_infopanel_values;
+    // INVOKE calls a method of an ActiveX control: there are none here.
+    value_hooks().invoke_control = gwin_invoke_control;
     attach_view_value_hooks();
     attach_view_operations();
     attach_dynamic_view_services();

@@ -196,7 +196,7 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
     }
     // ActiveX controls have no Linux equivalent: none is made.
     if (kind == 320) {
-        vel_printf("(E) ActiveX controls cannot be made: the system has none on Linux.\n");
+        vel_printf("(E) ActiveX controls are not available on this platform\n");
         return kNoWindow;
     }
     r.items = list.items;

@@ -89,7 +89,7 @@ TEST_F(PluginControls, ActiveXControlsAreRefusedAndNothingIsMade) {
     shell_.calls.clear();
     OutputCapture out;
     EXPECT_EQ(GUI_create_button(4, 0, 0, 100, 50, 320, "Calendar.Control", 1, 0, 0), kNoWindow);
-    EXPECT_EQ(out.text(), "(E) ActiveX controls cannot be made: the system has none on Linux.\n");
+    EXPECT_EQ(out.text(), "(E) ActiveX controls are not available on this platform\n");
     EXPECT_TRUE(shell_.calls_of("make_control").empty());
     EXPECT_EQ(GUI_get_button_window(4, 1), kNoWindow);
 }

@@ -13,13 +13,24 @@
 #include "kernel/files/file_names.h"
 #include "kernel/state/settings.h"
 #include "shell/core/line_roads.h"
+#include "shell/wx/about_dialog.h"
 #include "shell/wx/command_window.h"
 #include "shell/wx/main_frame.h"
 
 namespace {
 
-// The message window's own menu.
-enum MessageMenuId { kCopyAll = 32773, kEraseAll = 32775, kCopySelected, kExecSelected, kHelp, kAbout = 32782 };
+// The message window's own menu. The command numbers 32773..32782 lie
+// above the toolkit's highest item id (32767), which refuses the menu:
+// its items take them less an offset.
+constexpr int kMenuIdOffset = 10000;
+enum MessageMenuId {
+    kCopyAll = 32773 - kMenuIdOffset,
+    kEraseAll = 32775 - kMenuIdOffset,
+    kCopySelected,
+    kExecSelected,
+    kHelp,
+    kAbout = 32782 - kMenuIdOffset
+};
 
 }  // namespace
 
@@ -126,7 +137,7 @@ void MessageText::on_menu(wxCommandEvent &event) {
             break;
         }
         case kHelp: shell_run_command_line("help;"); break;
-        case kAbout: wxMessageBox("Velko Version 1.0\nAn interactive 3D modelling and drawing system.", "About Velko"); break;
+        case kAbout: show_about_dialog(this); break;
         default: break;
     }
     if (main_frame()) {

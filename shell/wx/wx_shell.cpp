@@ -10,6 +10,7 @@
 #include "shell/core/description_files.h"
 #include "shell/core/frame_registry.h"
 #include "shell/core/line_roads.h"
+#include "shell/core/dialog_rules.h"
 #include "shell/core/message_box_layout.h"
 #include "shell/core/message_log.h"
 #include "shell/core/window_macros.h"
@@ -191,7 +192,10 @@ int WxShell::question_box(const std::string &text, const std::string &title) {
 }
 
 int WxShell::message_box(const std::string &text, const std::string &title, unsigned style) {
-    CMessageBoxDialog box(frame_, text, title.empty() ? kProgramTitle : title, style);
+    // A box with an icon rings as it opens; an empty text shows as one
+    // blank, so the box keeps its height.
+    if (box_sound(style) != BoxSound::kNone) wxBell();
+    CMessageBoxDialog box(frame_, box_text(text), title.empty() ? kProgramTitle : title, style);
     return box.ShowModal();
 }
 

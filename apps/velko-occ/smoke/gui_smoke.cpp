@@ -39,6 +39,14 @@
 //   velko_gui_smoke history       the command history dialog lists the
 //                                 typed lines in order; a double click puts
 //                                 one back into the command edit
+//   velko_gui_smoke dialogs       PROMPT's dialog answered with 42 and
+//                                 Enter (and cancelled), NOTIFY's question
+//                                 answered No, a file name typed into
+//                                 FILE's chooser, FOLDER's dialog with the
+//                                 labels of the settings, PREVIEW to a
+//                                 64 x 48 BMP, the About box from the
+//                                 message window's context menu, and
+//                                 GWINDOW with a ProgID refused
 //   velko_gui_smoke message_box   a command's message box and a Yes/No box
 //                                 show the program's own message box: its
 //                                 text and buttons, Enter chooses the
@@ -92,6 +100,10 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dnd.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/aui/auibar.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -107,6 +119,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -127,23 +141,34 @@
 #include "shell/core/dynamic_ids.h"
 #include "shell/core/frame_registry.h"
 #include "shell/core/message_box_layout.h"
+#include "shell/wx/about_dialog.h"
 #include "shell/wx/child_frames.h"
+#include "shell/wx/folder_dialog.h"
 #include "shell/wx/history_dialog.h"
 #include "shell/wx/kernel_menus.h"
 #include "shell/wx/status_bar.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/message_box_dialog.h"
 #include "shell/wx/panel_shell_wx.h"
+#include "shell/wx/prompt_dialog.h"
 #include "shell/wx/splash_window.h"
+#include "shell/wx/standard_dialogs.h"
 #include "shell/wx/window_menu.h"
 #include "shell/wx/windowed_app.h"
 
 namespace {
 
 std::string g_scenario;
+std::string g_home;  // the scenario's own folder, removed when it ends
+
+void remove_home() {
+    std::error_code ignored;
+    if (!g_home.empty()) std::filesystem::remove_all(g_home, ignored);
+}
 
 [[noreturn]] void fail(const std::string &why) {
     std::fprintf(stderr, "gui smoke test failed: %s\n", why.c_str());
+    remove_home();
     std::_Exit(1);
 }
 
@@ -1347,6 +1372,214 @@ void look(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The first shown top-level window of the class, null when none.
+template <class T>
+T *shown_dialog();
+template <>
+wxFileDialog *shown_dialog<wxFileDialog>() {
+    return shell_open_file_dialog();
+}
+template <class T>
+T *shown_dialog() {
+    for (wxWindow *w : wxTopLevelWindows)
+        if (auto *d = dynamic_cast<T *>(w))
+            if (d->IsShown()) return d;
+    return nullptr;
+}
+
+// The whole screen as a PNG when VELKO_GUI_SHOTS names a folder (a dialog
+// of the toolkit's own has no client area of ours to read).
+void save_screen_shot(const char *name) {
+    const char *folder = std::getenv("VELKO_GUI_SHOTS");
+    if (!folder || !*folder) return;
+    wxInitAllImageHandlers();
+    const wxSize size = wxGetDisplaySize();
+    screen_rect(wxRect(0, 0, size.x, size.y)).SaveFile(wxString(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+}
+
+// Clicks at the point and returns at once: a click that ends a modal
+// dialog must be handled by the dialog's own loop, not by one of ours.
+void click_last(const wxPoint &at) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(at);
+    pump(100);
+    sim.MouseClick();
+}
+
+// Runs the answer from a timer once a dialog of the class is open (the
+// dialog is modal: the timer runs inside its loop), then types the line
+// that opens it and waits for the dialog to have come and gone.
+template <class T>
+void answer_dialog(CMainFrame &frame, const std::string &line, const std::function<void(T *)> &answer) {
+    bool seen = false;
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        T *dialog = shown_dialog<T>();
+        if (!dialog || seen) return;
+        seen = true;
+        look.Stop();
+        answer(dialog);
+    });
+    look.Start(200);
+    // A dialog the answer does not close would hold the scenario inside its
+    // modal loop: the watchdog fails it from there.
+    wxTimer watchdog;
+    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent &) { fail(line + ": its dialog did not open and close"); });
+    watchdog.StartOnce(20000);
+    type_line(frame, line);
+    if (!wait_for([&] { return seen && !shown_dialog<T>(); })) fail(line + ": its dialog did not open and close");
+    watchdog.Stop();
+    look.Stop();
+}
+
+void dialogs(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    type_line(frame, "NUMERICS V1");
+    type_line(frame, "STRINGS S1, S2");
+
+    // PROMPT: the dialog of its own, near the middle of the main window and
+    // above the others; 42 and Enter answer it.
+    answer_dialog<CPromptDialog>(frame, "PROMPT prompt='Number' : V1", [&](CPromptDialog *d) {
+        if (d->GetTitle() != "Velko Prompt Dialog") fail("the prompt dialog's caption: " + d->GetTitle().ToStdString());
+        if (d->prompt_line()->GetLabel() != "Number")
+            fail("the prompt line: [" + d->prompt_line()->GetLabel().ToStdString() + "]");
+        if (!d->HasFlag(wxSTAY_ON_TOP)) fail("the prompt dialog does not stay above other windows");
+        const wxPoint mid = centre_of(&frame), at = centre_of(d);
+        if (std::abs(mid.x - at.x) > 40 || std::abs(mid.y - at.y) > 60)
+            fail("the prompt dialog is not near the middle of the main window");
+        pump(300);
+        save_shot(d, "prompt.png");
+        d->edit()->SetFocus();
+        pump(50);
+        wxUIActionSimulator sim;
+        sim.Text("42");
+        pump(50);
+        sim.Char(WXK_RETURN);
+    });
+    type_line(frame, "TELL 'v1 is', V1");
+    if (!wait_for([&] { return message_text(frame).find("v1 is 42") != std::string::npos; }))
+        fail("the prompt's answer did not reach V1: [" + message_text(frame) + "]");
+    // Cancel answers nothing even with a text in the edit.
+    answer_dialog<CPromptDialog>(frame, "PROMPT prompt='Again', default='5' : V1", [&](CPromptDialog *d) {
+        d->edit()->SetValue("7");
+        click_last(centre_of(d->cancel_button()));
+    });
+    type_line(frame, "TELL 'v1 still', V1");
+    if (!wait_for([&] { return message_text(frame).find("v1 still 42") != std::string::npos; }))
+        fail("a cancelled prompt changed V1: [" + message_text(frame) + "]");
+
+    // NOTIFY's question box: Yes and No; a click on No.
+    answer_dialog<CMessageBoxDialog>(frame, "NOTIFY type=que; 'Go on?';;", [&](CMessageBoxDialog *box) {
+        if (labels_of(box) != "&Yes|&No|") fail("NOTIFY's question: " + labels_of(box));
+        pump(200);
+        save_shot(box, "notify.png");
+        click_last(centre_of(box->buttons()[1]));
+    });
+    type_line(frame, "TELL 'asked', WT");
+    if (!wait_for([&] { return message_text(frame).find("asked 2") != std::string::npos; }))
+        fail("No on NOTIFY's question did not set WT 2: [" + message_text(frame) + "]");
+
+    // FILE: the name typed into the file chooser reaches S1 as a value
+    // (a name with a quote and a semicolon runs nothing).
+    answer_dialog<wxFileDialog>(frame, "FILE S1, title='Pick'", [&](wxFileDialog *d) {
+        if (d->GetMessage() != "Pick") fail("the file dialog's caption: " + d->GetMessage().ToStdString());
+        pump(800);
+        wxUIActionSimulator sim;
+        sim.Text("it's;tell.mod");
+        pump(500);
+        save_screen_shot("file.png");
+        sim.Char(WXK_RETURN);
+    });
+    type_line(frame, "TELL 'picked', S1");
+    if (!wait_for([&] { return message_text(frame).find("picked it's;tell.mod") != std::string::npos; }))
+        fail("the typed file name did not reach S1: [" + message_text(frame) + "]");
+
+    // FOLDER: our own dialog with the labels of the settings.
+    answer_dialog<CFolderDialog>(frame, "FOLDER S2", [&](CFolderDialog *d) {
+        if (d->ok_button()->GetLabel() != "Take" || d->cancel_button()->GetLabel() != "Cancel")
+            fail("the folder dialog's buttons: " + d->ok_button()->GetLabel().ToStdString());
+        if (!d->new_button() || d->new_button()->GetLabel() != "Make one" || d->name_field())
+            fail("the folder dialog's New Folder button or name field");
+        pump(300);
+        save_shot(d, "folder.png");
+        click_last(centre_of(d->ok_button()));
+    });
+    char here[4096] = {};
+    if (!getcwd(here, sizeof here)) fail("no working folder");
+    type_line(frame, "TELL 'folder', S2");
+    if (!wait_for([&] { return message_text(frame).find(std::string("folder ") + here) != std::string::npos; }))
+        fail("the folder chosen did not reach S2: [" + message_text(frame) + "]");
+
+    // PREVIEW to a BMP file: the window's own picture reduced to 64 x 48,
+    // the line still in it.
+    type_line(frame, "LINES;A (0,0,0),(300,300,0);;");
+    type_line(frame, "PREVIEW file='small.bmp', width=64, height=48");
+    wxInitAllImageHandlers();
+    wxImage bmp;
+    if (!wait_for([&] { return wxFileExists("small.bmp") && bmp.LoadFile("small.bmp", wxBITMAP_TYPE_BMP); }))
+        fail("PREVIEW wrote no BMP file");
+    if (bmp.GetWidth() != 64 || bmp.GetHeight() != 48)
+        fail("the preview is " + std::to_string(bmp.GetWidth()) + " x " + std::to_string(bmp.GetHeight()));
+    if (non_background_pixels(bmp) < 20) fail("the preview does not show the line");
+    if (const char *folder = std::getenv("VELKO_GUI_SHOTS"))
+        bmp.Scale(256, 192).SaveFile(wxString(folder) + "/preview.png", wxBITMAP_TYPE_PNG);
+
+    // The About box from the message window's context menu: its last item.
+    bool about_seen = false;
+    wxTimer about_look, keys;
+    about_look.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        CAboutDlg *about = shown_dialog<CAboutDlg>();
+        if (!about || about_seen) return;
+        about_seen = true;
+        about_look.Stop();
+        if (about->GetTitle() != "About Velko") fail("the About box's title: " + about->GetTitle().ToStdString());
+        bool version = false;
+        for (wxWindow *child : about->GetChildren())
+            if (auto *text = dynamic_cast<wxStaticText *>(child)) version |= text->GetLabel() == "Velko Version 1.0";
+        if (!version) fail("the About box shows no version line");
+        pump(300);
+        save_shot(about, "about.png");
+        click_last(centre_of(about->ok_button()));
+    });
+    int presses = 0;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        wxUIActionSimulator sim;
+        if (presses == 0) save_screen_shot("menu.png");
+        sim.Char(presses == 0 ? WXK_UP : WXK_RETURN);
+        if (++presses == 2) keys.Stop();
+    });
+    about_look.Start(200);
+    keys.Start(700);
+    wxTimer about_watchdog;
+    about_watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent &) { fail("the About box did not open and close"); });
+    about_watchdog.StartOnce(20000);
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(centre_of(frame.message_text()));
+        pump(100);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    }
+    if (!wait_for([&] { return about_seen && !shown_dialog<CAboutDlg>(); }))
+        fail("the message window's About item did not open and close the About box");
+    about_watchdog.Stop();
+    keys.Stop();
+
+    // An ActiveX control's window: one line, no frame.
+    const size_t frames = wxTopLevelWindows.GetCount();
+    type_line(frame, "GWINDOW 2, progid='x'");
+    if (!wait_for([&] {
+            return message_text(frame).find("ActiveX controls are not available on this platform") != std::string::npos;
+        }))
+        fail("GWINDOW with a ProgID did not say that there are no ActiveX controls: [" + message_text(frame) + "]");
+    int w = 0, h = 0;
+    if (gwin_window_size(2, &w, &h) || wxTopLevelWindows.GetCount() != frames)
+        fail("GWINDOW with a ProgID made a window");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -1361,6 +1594,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "panel") panel(frame);
     else if (g_scenario == "menus") menus(frame);
     else if (g_scenario == "look") look(frame);
+    else if (g_scenario == "dialogs") dialogs(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -1368,6 +1602,8 @@ void drive(CMainFrame &frame) {
 void make_home() {
     char folder[] = "/tmp/velko-gui-XXXXXX";
     if (!mkdtemp(folder) || chdir(folder) != 0) fail("no folder for the test");
+    g_home = folder;
+    std::atexit(remove_home);
     setenv("VELKO_HOME", folder, 1);
     const auto write = [](const char *name, const char *text) {
         FILE *f = std::fopen(name, "w");
@@ -1434,6 +1670,12 @@ void make_home() {
         wxInitAllImageHandlers();
         if (!run.SaveFile("run.png", wxBITMAP_TYPE_PNG)) fail("cannot write the status button's image");
     }
+    if (g_scenario == "dialogs") {
+        setenv("FOLDER_DIALOG_OK_BUTTON", "Take", 1);
+        setenv("FOLDER_DIALOG_NEW_BUTTON", "  Make one", 1);
+        setenv("FILE_DIALOG_OPEN_BUTTON", "Choose", 1);
+        write("it's;tell.mod", "");
+    }
     if (g_scenario == "popup")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
                          "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");
@@ -1451,7 +1693,7 @@ int main(int argc, char **argv) {
     g_scenario = argv[1];
     make_home();
     const char *args[] = {"velko-occ", "-mdi"};
-    CommandLineOptions options = parse_command_line(g_scenario == "mdi_frames" ? 2 : 1, args);
+    CommandLineOptions options = parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" ? 2 : 1, args);
     apply_settings_source(options);
     set_command_line_values(options);
     if (!shell_display_available()) fail("no display");
