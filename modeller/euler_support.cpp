@@ -11,6 +11,20 @@
 int32_t ccw_wing_at(const BrepEdge *e, int32_t v) { return e->vstart == v ? e->nccw : e->pccw; }
 int32_t cw_wing_at(const BrepEdge *e, int32_t v) { return e->vstart == v ? e->pcw : e->ncw; }
 
+std::vector<BrepEdge *> edges_round_vertex(const SolidDefinition *def, int32_t v) {
+    std::vector<BrepEdge *> out;
+    const BrepVertex *vertex = brep_find_vertex(def, v);
+    if (!vertex || vertex->edge <= 0) return out;
+    BrepEdge *e = brep_find_edge(def, vertex->edge);
+    for (int guard = 0; e && guard <= vertex->valence + 1; ++guard) {
+        out.push_back(e);
+        const int32_t next = ccw_wing_at(e, v);
+        if (next <= 0 || next == vertex->edge) break;
+        e = brep_find_edge(def, next);
+    }
+    return out;
+}
+
 void set_ccw_wing_at(BrepEdge *e, int32_t v, int32_t wing) {
     if (e->vstart == v)
         e->nccw = wing;

@@ -4,6 +4,7 @@
 // an edge from its neighbours.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "modeller/brep_records.h"
 
@@ -13,6 +14,9 @@ int32_t ccw_wing_at(const BrepEdge *e, int32_t v);
 int32_t cw_wing_at(const BrepEdge *e, int32_t v);
 void set_ccw_wing_at(BrepEdge *e, int32_t v, int32_t wing);
 void set_cw_wing_at(BrepEdge *e, int32_t v, int32_t wing);
+// The edges at vertex v, walked counter-clockwise round it from the
+// vertex's own edge (empty for an unknown vertex or one without edges).
+std::vector<BrepEdge *> edges_round_vertex(const SolidDefinition *def, int32_t v);
 // The loop of vertex v on side f of e; 0 when v is not an end of e.
 int32_t side_rule_loop(const BrepEdge *e, int32_t v, int f);
 // Pointer to e's loop field on side f at v, or null when v is no end.

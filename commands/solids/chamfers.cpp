@@ -24,19 +24,7 @@
 namespace {
 
 // The edges at vertex v, walked round it.
-std::vector<BrepEdge *> edges_at(const SolidDefinition *def, int32_t v) {
-    std::vector<BrepEdge *> out;
-    const BrepVertex *vertex = brep_find_vertex(def, v);
-    if (!vertex || vertex->edge <= 0) return out;
-    BrepEdge *e = brep_find_edge(def, vertex->edge);
-    for (int guard = 0; e && guard <= vertex->valence + 1; ++guard) {
-        out.push_back(e);
-        const int32_t next = ccw_wing_at(e, v);
-        if (next <= 0 || next == vertex->edge) break;
-        e = brep_find_edge(def, next);
-    }
-    return out;
-}
+std::vector<BrepEdge *> edges_at(const SolidDefinition *def, int32_t v) { return edges_round_vertex(def, v); }
 
 int32_t face_of_loop(const SolidDefinition *def, int32_t loop) {
     const BrepLoop *l = brep_find_loop(def, loop);

@@ -98,19 +98,7 @@ const double *fillet_vertex_point(const SolidDefinition *def, int32_t v) {
 
 int32_t fillet_far_end(const BrepEdge *e, int32_t v) { return e->vstart == v ? e->vend : e->vstart; }
 
-std::vector<BrepEdge *> fillet_edges_at(const SolidDefinition *def, int32_t v) {
-    std::vector<BrepEdge *> out;
-    const BrepVertex *vertex = brep_find_vertex(def, v);
-    if (!vertex || vertex->edge <= 0) return out;
-    BrepEdge *e = brep_find_edge(def, vertex->edge);
-    for (int guard = 0; e && guard <= vertex->valence + 1; ++guard) {
-        out.push_back(e);
-        const int32_t next = ccw_wing_at(e, v);
-        if (next <= 0 || next == vertex->edge) break;
-        e = brep_find_edge(def, next);
-    }
-    return out;
-}
+std::vector<BrepEdge *> fillet_edges_at(const SolidDefinition *def, int32_t v) { return edges_round_vertex(def, v); }
 
 bool fillet_edge_borders(const SolidDefinition *def, const BrepEdge *e, int32_t f) {
     return fillet_face_of_loop(def, e->nloop) == f || fillet_face_of_loop(def, e->ploop) == f;
