@@ -31,11 +31,6 @@ protected:
         Scripting::TearDown();
     }
     // The items of the active workspace.
-    static int item_count() {
-        int n = 0;
-        for (const ItemRecord *r = active_stack()->head; r; r = r->next) ++n;
-        return n;
-    }
     double saved_[3];
 };
 

@@ -11,6 +11,8 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "kernel/messages/output.h"
+#include "model/store/item_record.h"
+#include "model/store/model_stack.h"
 #include "scripting/host.h"
 
 class Scripting : public ::testing::Test {
@@ -33,5 +35,21 @@ protected:
         PyObject *o = PyRun_String(expression, Py_eval_input, globals, globals);
         if (!o) PyErr_Print();
         return o;
+    }
+    // The value of a Python expression as its repr ("<error>" when it fails).
+    static std::string value(const char *expression) {
+        PyObject *o = object(expression);
+        if (!o) return "<error>";
+        PyObject *r = PyObject_Repr(o);
+        std::string text = r ? PyUnicode_AsUTF8(r) : "<error>";
+        Py_XDECREF(r);
+        Py_DECREF(o);
+        return text;
+    }
+    // The items of the active workspace's chain.
+    static int item_count() {
+        int n = 0;
+        for (const ItemRecord *r = active_stack()->head; r; r = r->next) ++n;
+        return n;
     }
 };

@@ -25,21 +25,6 @@ protected:
         MUSTK_resetStacks();
         Scripting::TearDown();
     }
-    static int item_count() {
-        int n = 0;
-        for (const ItemRecord *r = active_stack()->head; r; r = r->next) ++n;
-        return n;
-    }
-    // The value of a Python expression as its repr.
-    static std::string value(const char *expression) {
-        PyObject *o = object(expression);
-        if (!o) return "<error>";
-        PyObject *r = PyObject_Repr(o);
-        std::string text = r ? PyUnicode_AsUTF8(r) : "<error>";
-        Py_XDECREF(r);
-        Py_DECREF(o);
-        return text;
-    }
     static bool has_error_line(const std::vector<std::string> &lines) {
         for (const std::string &l : lines)
             if (l.rfind("(E) ", 0) == 0) return true;

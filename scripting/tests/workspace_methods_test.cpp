@@ -41,20 +41,6 @@ protected:
         Scripting::TearDown();
     }
     static const char *run_settings_units() { return defaults_block().units; }
-    static int item_count() {
-        int n = 0;
-        for (const ItemRecord *r = active_stack()->head; r; r = r->next) ++n;
-        return n;
-    }
-    static std::string value(const char *expression) {
-        PyObject *o = object(expression);
-        if (!o) return "<error>";
-        PyObject *r = PyObject_Repr(o);
-        std::string text = r ? PyUnicode_AsUTF8(r) : "<error>";
-        Py_XDECREF(r);
-        Py_DECREF(o);
-        return text;
-    }
     static bool has_line(const std::vector<std::string> &lines, const std::string &line) {
         for (const std::string &l : lines)
             if (l == line) return true;
