@@ -5,25 +5,15 @@
 # (100,50) and a circle of radius 3 about (20,0), in millimetres).
 #   dump_then_file.sh VELKO-OCC VANTO RUNS-FOLDER
 velko="$1"; vanto="$2"; runs="$3"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$runs/site.ini" "$work/velko.ini"
-cp "$runs/site.dcf" "$work/site.dcf"
-cd "$work" || exit 1
-export VELKO_HOME="$work"
-printf 'LINES;A (0,0,0),(100,50,0);;\nCIRCLE center=(20,0,0), radius=3\nDUMP views, SHOW\n' >model.txt
-env -u DISPLAY -u WAYLAND_DISPLAY "$velko" -alpha <model.txt >model.out 2>&1
-if [ ! -s views.plo ]; then
-    echo "velko-occ wrote no views.plo:"; cat model.out; exit 1
-fi
+. "$(dirname "$0")/plot_helpers.sh"
+enter_work_folder
+cp "$runs/site.ini" velko.ini
+cp "$runs/site.dcf" site.dcf
+velko_dump "$velko" 'LINES;A (0,0,0),(100,50,0);;\nCIRCLE center=(20,0,0), radius=3\nDUMP views, SHOW\n'
 printf 'FILE views\nSHOW FILES\nSHOW SIZE\nSHOW PENS\nSET SIZE A4\nSET SCALE 1:1\nSHOW SCALE\nSHOW SIZE\nEND\n' >cmds.txt
-env -u DISPLAY -u WAYLAND_DISPLAY "$vanto" -B -I cmds.txt -O log.txt -ini=velko.ini >stdout.txt 2>&1 || { cat stdout.txt log.txt; exit 1; }
-status=0
-for want in ' views.plo ' ' Total number of files : 1 ' ' Box size = 10.00 by 5.30 Cm. ' \
-            ' SCALE factor = 1.000  : 1             ' ' Paper SIZE = A4 (LANDSCAPE) '; do
-    grep -qF -- "$want" log.txt || { echo "missing: /$want/"; status=1; }
-done
+vanto_batch "$vanto" cmds.txt -ini=velko.ini
+log_holds "" ' views.plo ' ' Total number of files : 1 ' ' Box size = 10.00 by 5.30 Cm. ' \
+    ' SCALE factor = 1.000  : 1             ' ' Paper SIZE = A4 (LANDSCAPE) '
 grep -q '^  1  ' log.txt || { echo "pen 1 is not listed as used"; status=1; }
 grep -q '<not used>' log.txt && { echo "a pen not used is listed"; status=1; }
-[ $status = 0 ] && [ -z "$SHOW_LOG" ] || cat log.txt
-exit $status
+finish

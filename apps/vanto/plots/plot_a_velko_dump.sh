@@ -8,34 +8,22 @@
 # draw dark pixels along the line and the circle.
 #   plot_a_velko_dump.sh VELKO-OCC VANTO RUNS-FOLDER PE-DECODER
 velko="$1"; vanto="$2"; runs="$3"; decode="$4"
-# The system's interpreter has the imaging library the picture check needs.
-py=/usr/bin/python3; [ -x "$py" ] || py=python3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$runs/site.ini" "$work/velko.ini"
-cp "$runs/site.dcf" "$work/site.dcf"
-cd "$work" || exit 1
-export VELKO_HOME="$work"
-printf "LINES;A (0,0,0),(100,50,0);;\nCIRCLE center=(50,25,0), radius=20\nANNOTATE; s=(10,60,0), 'AB';;\nDUMP views, SHOW\n" >model.txt
-env -u DISPLAY -u WAYLAND_DISPLAY "$velko" -alpha <model.txt >model.out 2>&1
-if [ ! -s views.plo ]; then
-    echo "velko-occ wrote no views.plo:"; cat model.out; exit 1
-fi
+. "$(dirname "$0")/plot_helpers.sh"
+enter_work_folder
+cp "$runs/site.ini" velko.ini
+cp "$runs/site.dcf" site.dcf
+velko_dump "$velko" "LINES;A (0,0,0),(100,50,0);;\nCIRCLE center=(50,25,0), radius=20\nANNOTATE; s=(10,60,0), 'AB';;\nDUMP views, SHOW\n"
 # velko-occ's DUMP holds no text record for an annotation; a text is
 # plotted from a file of its own beside it.
 "$py" "$decode" make text.plo || exit 1
-status=0
 for circles in hard soft; do
     rm -f views.hpgl log.txt
     set_circles=""
     [ $circles = soft ] && set_circles="SET SOFTARC" || set_circles="SET FIRMARC"
     printf 'OUTPUT views.hpgl\nFILE views text\nSET SCALE 1:1\n%s\nPLOT\nEND\n' "$set_circles" >cmds.txt
-    env -u DISPLAY -u WAYLAND_DISPLAY "$vanto" -B -I cmds.txt -O log.txt -ini=velko.ini >stdout.txt 2>&1 \
-        || { echo "vanto failed"; cat stdout.txt log.txt; exit 1; }
-    for want in 'Begin plot :' 'Pen schedule : < Default Pens >' ' Plotting at Scale = 1:1 ' \
-                ' Plot completed . Scale = 1:1 '; do
-        grep -qF -- "$want" log.txt || { echo "$circles: missing in the log: /$want/"; status=1; }
-    done
+    vanto_batch "$vanto" cmds.txt -ini=velko.ini
+    log_holds "$circles: " 'Begin plot :' 'Pen schedule : < Default Pens >' ' Plotting at Scale = 1:1 ' \
+        ' Plot completed . Scale = 1:1 '
     [ -s views.hpgl ] || { echo "$circles: no plot file"; cat log.txt; exit 1; }
     "$py" "$decode" views.hpgl "$circles" || { status=1; cat log.txt; }
     if command -v hp2xx >/dev/null 2>&1; then
@@ -48,5 +36,4 @@ for circles in hard soft; do
         fi
     fi
 done
-[ $status = 0 ] && [ -z "$SHOW_LOG" ] || cat log.txt
-exit $status
+finish

@@ -6,33 +6,21 @@
 # KEEP_PICTURE set it also draws what it decoded there.
 #   plot_daro_of_a_velko_dump.sh VELKO-OCC VANTO PLOTS-FOLDER
 velko="$1"; vanto="$2"; plots="$3"
-py=/usr/bin/python3; [ -x "$py" ] || py=python3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-export VELKO_HOME="$work"
+. "$(dirname "$0")/plot_helpers.sh"
+enter_work_folder
 printf '[plotting]\ndriverconfigfile=daro.dcf\nPLOT_DRIVER=DARO\n' >velko.ini
 printf '*DAROPLOT\nCLA=PLO MOD=1043A VER=A TYP=CALCOMP\nPLOTOPTIONS: STEPS=800\n' >daro.dcf
-printf "LINES;A (0,0,0),(100,50,0);;\nCIRCLE center=(50,25,0), radius=20\nDUMP views, SHOW\n" >model.txt
-env -u DISPLAY -u WAYLAND_DISPLAY "$velko" -alpha <model.txt >model.out 2>&1
-if [ ! -s views.plo ]; then
-    echo "velko-occ wrote no views.plo:"; cat model.out; exit 1
-fi
+velko_dump "$velko" "LINES;A (0,0,0),(100,50,0);;\nCIRCLE center=(50,25,0), radius=20\nDUMP views, SHOW\n"
 "$py" "$plots/check_hpgl2.py" make text.plo || exit 1
-status=0
 for circles in hard soft; do
     rm -f views.daro log.txt
     [ $circles = soft ] && set_circles="SET SOFTARC" || set_circles="SET FIRMARC"
     printf 'OUTPUT views.daro\nFILE views text\nSET SCALE 1:1\n%s\nPLOT\nEND\n' "$set_circles" >cmds.txt
-    env -u DISPLAY -u WAYLAND_DISPLAY "$vanto" -B -I cmds.txt -O log.txt -ini=velko.ini -PLOTTER=daroplot \
-        >stdout.txt 2>&1 || { echo "vanto failed"; cat stdout.txt log.txt; exit 1; }
-    for want in ' Device driver DARO Raster-version 1.1.6* ' 'Begin plot :' ' Plot completed . Scale = 1:1 '; do
-        grep -qF -- "$want" log.txt || { echo "$circles: missing in the log: /$want/"; status=1; }
-    done
+    vanto_batch "$vanto" cmds.txt -ini=velko.ini -PLOTTER=daroplot
+    log_holds "$circles: " ' Device driver DARO Raster-version 1.1.6* ' 'Begin plot :' ' Plot completed . Scale = 1:1 '
     [ -s views.daro ] || { echo "$circles: no plot file"; cat log.txt; exit 1; }
     picture=""
     [ -n "$KEEP_PICTURE" ] && picture="$KEEP_PICTURE.$circles.png"
     "$py" "$plots/check_daro.py" views.daro $circles $picture || { status=1; cat log.txt; }
 done
-[ $status = 0 ] && [ -z "$SHOW_LOG" ] || cat log.txt
-exit $status
+finish

@@ -7,19 +7,11 @@
 # it is installed, must draw dark pixels along the line and the circle.
 #   plot_hpgl_of_a_velko_dump.sh VELKO-OCC VANTO PLOTS-FOLDER
 velko="$1"; vanto="$2"; plots="$3"
-py=/usr/bin/python3; [ -x "$py" ] || py=python3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-export VELKO_HOME="$work"
+. "$(dirname "$0")/plot_helpers.sh"
+enter_work_folder
 printf '[plotting]\ndriverconfigfile=pens.dcf\nPLOT_DRIVER=HPGL\n' >velko.ini
-printf "LINES;A (0,0,0),(100,50,0);;\nCIRCLE center=(50,25,0), radius=20\nDUMP views, SHOW\n" >model.txt
-env -u DISPLAY -u WAYLAND_DISPLAY "$velko" -alpha <model.txt >model.out 2>&1
-if [ ! -s views.plo ]; then
-    echo "velko-occ wrote no views.plo:"; cat model.out; exit 1
-fi
+velko_dump "$velko" "LINES;A (0,0,0),(100,50,0);;\nCIRCLE center=(50,25,0), radius=20\nDUMP views, SHOW\n"
 "$py" "$plots/check_hpgl2.py" make text.plo || exit 1
-status=0
 for run in "NONE hard" "XON soft"; do
     set -- $run
     handshake=$1; circles=$2
@@ -27,11 +19,8 @@ for run in "NONE hard" "XON soft"; do
     rm -f views.hpgl log.txt views.png
     [ $circles = soft ] && set_circles="SET SOFTARC" || set_circles="SET FIRMARC"
     printf 'OUTPUT views.hpgl\nFILE views text\nSET SCALE 1:1\n%s\nPLOT\nEND\n' "$set_circles" >cmds.txt
-    env -u DISPLAY -u WAYLAND_DISPLAY "$vanto" -B -I cmds.txt -O log.txt -ini=velko.ini -PLOTTER=penplot \
-        >stdout.txt 2>&1 || { echo "vanto failed"; cat stdout.txt log.txt; exit 1; }
-    for want in ' Device driver HP-GL Version 1.1.6* ' 'Begin plot :' ' Plot completed . Scale = 1:1 '; do
-        grep -qF -- "$want" log.txt || { echo "$handshake: missing in the log: /$want/"; status=1; }
-    done
+    vanto_batch "$vanto" cmds.txt -ini=velko.ini -PLOTTER=penplot
+    log_holds "$handshake: " ' Device driver HP-GL Version 1.1.6* ' 'Begin plot :' ' Plot completed . Scale = 1:1 '
     if grep -qF '(E)' log.txt; then echo "$handshake: an error in the log"; status=1; fi
     [ -s views.hpgl ] || { echo "$handshake: no plot file"; cat log.txt; exit 1; }
     "$py" "$plots/check_hpgl.py" views.hpgl $circles || { status=1; cat log.txt; }
@@ -45,5 +34,4 @@ for run in "NONE hard" "XON soft"; do
         fi
     fi
 done
-[ $status = 0 ] && [ -z "$SHOW_LOG" ] || cat log.txt
-exit $status
+finish

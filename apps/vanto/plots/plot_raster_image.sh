@@ -7,24 +7,17 @@
 # decoded pictures are kept there.
 #   plot_raster_image.sh VANTO VANTO-CONSOLE PLOTS-FOLDER
 vanto="$1"; console="$2"; plots="$3"
-py=/usr/bin/python3; [ -x "$py" ] || py=python3
+. "$(dirname "$0")/plot_helpers.sh"
 "$py" -c 'import PIL' 2>/dev/null || { echo "no imaging library for the test picture"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-export VELKO_HOME="$work"
+enter_work_folder
 "$py" "$plots/check_raster.py" make pic.tif || exit 1
-status=0
 printf '[plotting]\ndriverconfigfile=hp.dcf\n' >hp.ini
 printf '*DESIGNJET\nCLA=PLO MOD=7600 VER=A TYP=HP\nPLOTOPTIONS: DPI=300\n' >hp.dcf
 printf 'OUTPUT pic.hpgl\nFILE pic.tif\nSET SCALE 1:1\nPLOT\nEND\n' >hp.txt
 cp hp.txt hp.cmd
-env -u DISPLAY -u WAYLAND_DISPLAY "$vanto" -B -I hp.txt -O log.txt -ini=hp.ini >stdout.txt 2>&1 \
-    || { echo "vanto failed"; cat stdout.txt log.txt; exit 1; }
-for want in 'Begin raster plot: ' 'File raster size:     240 by     160 pixels' 'Raster resolution:     300 DPI' \
-            ' Plotting at Scale = 1:1 '; do
-    grep -qF -- "$want" log.txt || { echo "HP-GL/2: missing in the log: /$want/"; status=1; }
-done
+vanto_batch "$vanto" hp.txt -ini=hp.ini
+log_holds "HP-GL/2: " 'Begin raster plot: ' 'File raster size:     240 by     160 pixels' \
+    'Raster resolution:     300 DPI' ' Plotting at Scale = 1:1 '
 [ -s pic.hpgl ] || { echo "HP-GL/2: no plot file"; cat log.txt; exit 1; }
 picture=""; [ -n "$KEEP_PICTURE" ] && picture="$KEEP_PICTURE.rtl.png"
 "$py" "$plots/check_raster.py" rtl pic.hpgl pic.tif $picture || { status=1; cat log.txt; }
@@ -35,11 +28,9 @@ cmp -s batch.hpgl pic.hpgl || { echo "vanto-console's file differs from vanto -B
 printf '[plotting]\ndriverconfigfile=daro.dcf\nPLOT_DRIVER=DARO\n' >daro.ini
 printf '*DAROPLOT\nCLA=PLO MOD=1043A VER=A TYP=CALCOMP\nPLOTOPTIONS: STEPS=800\n' >daro.dcf
 printf 'OUTPUT pic.daro\nFILE pic.tif\nSET SIZE A4\nPLOT\nEND\n' >daro.txt
-env -u DISPLAY -u WAYLAND_DISPLAY "$vanto" -B -I daro.txt -O log.txt -ini=daro.ini -PLOTTER=daroplot >stdout.txt 2>&1 \
-    || { echo "vanto failed"; cat stdout.txt log.txt; exit 1; }
+vanto_batch "$vanto" daro.txt -ini=daro.ini -PLOTTER=daroplot
 grep -qF ' Plotting at Scale = 6.13542:1 ' log.txt || { echo "DARO: the scale fitted to A4 is missing"; status=1; }
 [ -s pic.daro ] || { echo "DARO: no plot file"; cat log.txt; exit 1; }
 picture=""; [ -n "$KEEP_PICTURE" ] && picture="$KEEP_PICTURE.daro.png"
 "$py" "$plots/check_raster.py" daro pic.daro pic.tif $picture || { status=1; cat log.txt; }
-[ $status = 0 ] && [ -z "$SHOW_LOG" ] || cat log.txt
-exit $status
+finish
