@@ -67,7 +67,6 @@ const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes b
 const char *const kShapeLayer = "the shape layer";
 const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
-const char *const kFileWorkers = "the model-file and data-file workers";
 const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 const char *const kBlendEngine = "the blend engine";
@@ -219,7 +218,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(StatementServices, statement_services, model_layer_reset, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, forget_window_title, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, set_option_flag, kStartup),
-        VELKO_HOOK_SLOT(StatementServices, statement_services, journal_skip_clear, kFileWorkers),
+        VELKO_HOOK_SLOT(StatementServices, statement_services, journal_skip_clear, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, model_file_manage, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, command_file_merge, kStartup),
         VELKO_HOOK_SLOT(StatementServices, statement_services, protection_inquire, kStartup),

@@ -20,6 +20,7 @@
 #include "cmdlang/input/interp_attach.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/statements/statement_services.h"
+#include "kernel/state/journal.h"
 #include "cmdlang/grammar/statement_hooks.h"
 #include "cmdlang/functions/value_hooks.h"
 #include "cmdlang/variables/variable_exports.h"
@@ -331,6 +332,7 @@ void program_attach_services() {
     statement_services().set_suppress_document = suppress_document;
     // VERSION and FAULTS ? are file operations 8 and 5.
     statement_services().file_operation = run_file_operation;
+    statement_services().journal_skip_clear = journal_skip_clear;
     // The values of the last polling event (VB, WT, LN, RN, MN, BN, ST)
     // come from the graphics windows' event store; long commands read the
     // break key (Esc) from the windows' event queues; a function key's

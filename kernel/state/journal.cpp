@@ -20,6 +20,8 @@ namespace {
 
 struct Journal {
     bool recording = false;
+    // Asks the next control command test to answer "no command" once.
+    bool skip = false;
     bool append = false;
     int command_unit = 0;
     int data_unit = 0;
@@ -133,6 +135,7 @@ void journal_close(int *status) {
         }
     }
     g_journal.recording = false;
+    g_journal.skip = false;
     g_journal.command_unit = 0;
     g_journal.data_unit = 0;
     if (status) *status = st;
@@ -145,5 +148,15 @@ const char *journal_file_name(void) { return g_journal.command_path.c_str(); }
 int journal_data_open(void) { return g_journal.recording && g_journal.data_unit != 0 ? 1 : 0; }
 
 const char *journal_data_name(void) { return g_journal.data_path.c_str(); }
+
+void journal_skip_set(void) { g_journal.skip = true; }
+
+int journal_skip_clear(void) {
+    const int was = g_journal.skip ? 1 : 0;
+    g_journal.skip = false;
+    return was;
+}
+
+int journal_skip_pending(void) { return g_journal.skip ? 1 : 0; }
 
 }  // extern "C"

@@ -14,6 +14,7 @@
 #include "commands/model/treat4.h"
 #include "kernel/messages/messages.h"
 #include "model/edit/item_transform.h"
+#include "model/edit/pen_word_forms.h"
 #include "model/edit/items_set.h"
 #include "model/store/model_stack.h"
 #include "model/index/traversal.h"
@@ -76,6 +77,17 @@ int failed(const char *text) {
     return 0;
 }
 
+// The nib is the width of the pen's tip: every line of the items is drawn
+// with thickness number nib; 0 and 1 give the lines back their pen's own
+// thickness.
+int set_nib(int nib) {
+    const int pen = 0, dash = 0, thickness = nib < 1 ? 1 : nib, no_flag = 0;
+    int word = 0;
+    pen_word_pack_flags(&word, &pen, &dash, &thickness, &no_flag, &no_flag, &no_flag);
+    items_set_pens(3, 0, nullptr, word, 4);
+    return 1;
+}
+
 }  // namespace
 
 TransformParams &transform_params() {
@@ -90,8 +102,10 @@ RegionParams &region_params() {
 
 extern "C" int transform_items(int code) {
     const TransformParams &p = transform_params();
-    if ((code < 1 || code > 9) && code != 11 && code != 12) return failed("This transform is not available");
-    const RegionParams &region = region_params();
+    if (code < 1 || code > 12) return failed("This transform is not available");
+    // NIB takes no region: one left from an earlier transform does not count.
+    static const RegionParams no_region;
+    const RegionParams &region = code == 10 ? no_region : region_params();
     std::vector<ItemRecord *> chosen;
     if (region.kind != 0 && (code == 3 || code == 12))
         return failed("Transforms of this region of items are not available");
@@ -118,6 +132,7 @@ extern "C" int transform_items(int code) {
         return 0;
     }
     if (code == 11) return pull_drag();
+    if (code == 10) return set_nib(p.nib);
     ItemTransform t = identity_transform();
     const double zero[3] = {0, 0, 0};
     const double *centre = p.point_given ? p.point : zero;

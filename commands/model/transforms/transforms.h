@@ -35,7 +35,9 @@ extern "C" {
 // IF-error 3. A zero factor or a degenerate roll axis: "parameter out of
 // range". With a region of model space (b= two corners, s= a centre and a
 // point or radius) only the partition items that lie wholly in it move.
-// The regions of the view (r=, c=), a region to be asked for, the nib (10)
-// and other codes: an "(E) " line and IF-error 3. Returns 1 done, else 0.
+// 10 sets the nib (the thickness number of every pen word) of the items; 0
+// and 1 give them back their pens' own thickness. The regions of the view (r=, c=), a
+// region to be asked for and other codes: an "(E) " line and IF-error 3.
+// Returns 1 done, else 0.
 int transform_items(int code);
 }
