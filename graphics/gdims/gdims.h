@@ -160,3 +160,29 @@ void gdim_arrow_point(const double a[3], const double b[3], const double referen
 // output). Never inside a submodel: it says so and draws nothing.
 int draw_gdimension(ItemRecord *item, int *drawn, const int *forced_pen);
 }
+
+extern "C" {
+// The current item: the first item of the partition; null when none.
+ItemRecord *gdim_current_item(void);
+// Adds to the partition the item (mode above 3: every partition item) with
+// the items its ties bring: modes 1..6 the g-dimensions that refer to a
+// listed item (hidden ones left out), 2 and 5 also the items the listed
+// g-dimensions refer to, 3 and 6 then the items every listed g-dimension
+// refers to. A non-zero pen draws the listed items in it. 1 done, 0 failed.
+int gdim_add_to_partition(int mode, int pen, ItemRecord *item);
+// The same from the current item: without one "\nItem not found." and
+// *status -1; a failed partition action "Error in adding gdims to the
+// partition.\n" and -1; else 0. Returns 1 when done.
+int gdim_partition_command(int mode, int pen, int *status);
+// Replaces the text of the current item, which must be a g-dimension (else
+// *status -1): |length| characters, the length stored signed as given; the
+// text space becomes 4 x ceil(|length| / 4) + 4 bytes (none for 0). The
+// screen is drawn again. 1 done with *status 0.
+int gdim_replace_text(const char *text, int length, int *status);
+// One line per g-dimension of the partition (all set: of the model): its
+// id, kind name, its text in quotes and, for the measured kinds, the value
+// the drawer shows, or
+// the error of its evaluation (counted in *failures). Returns the number of
+// g-dimensions reported.
+int gdim_report_items(int all, int *failures);
+}

@@ -1,13 +1,15 @@
 // EVALUATE, REVALUATE, GCHANGE, GSEARCH and DRAG: their blocks, the checks
-// of their operands, and their runs. This system has no evaluation, search
-// or drag of generic dimensions behind these statements, so a run never
-// passes for done: it names what is missing and sets the IF-error flag.
+// of their operands, and their runs over the g-dimension commands of the
+// item drawing. The drag of a g-dimension's text is not built: DRAG names
+// what is missing and sets the IF-error flag.
 #include "commands/model/inventory/gdim_statements.h"
 
 #include <climits>
 
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/messages/message_lines.h"
+#include "graphics/gdims/gdims.h"
+#include "graphics/redraw/redraw.h"
 #include "kernel/text/int_operand.h"
 #include "kernel/text/text_case.h"
 
@@ -58,8 +60,15 @@ void gdim_evaluate_m(double m) { ranged(m, 1, 15, &gdim_eval_params().m); }
 
 void gdim_evaluate_name(const char *name) { gdim_eval_params().name = text_upper(name); }
 
-void gdim_evaluate_run(int) {
-    missing("Evaluating generic dimensions is not available", kSeverityWarning);
+void gdim_evaluate_run(int code) {
+    int failures = 0;
+    const int reported = gdim_report_items(code == 2 ? 1 : 0, &failures);
+    if (code == 2) {
+        const int clear = 1;
+        redraw_screen(&clear);
+    }
+    if (reported == 0) missing("No generic dimension to evaluate", kSeverityWarning);
+    if (failures > 0) cmd_set_iferr_failed();
 }
 
 void gdim_change_text(const char *text) { gchange_params().text = text; }
@@ -67,14 +76,24 @@ void gdim_change_text(const char *text) { gchange_params().text = text; }
 void gdim_change_e(void) { gchange_params().e = 1; }
 
 void gdim_change_run(void) {
-    missing("Changing generic dimensions through their evaluation is not available", kSeverityWarning);
+    const std::string &text = gchange_params().text;
+    int status = 0;
+    gdim_replace_text(text.data(), int(text.size()), &status);
+    if (status != 0) {
+        missing("The first item of the partition is not a generic dimension", kSeverityError);
+        cmd_set_iferr_failed();
+    }
 }
 
 void gdim_search_type(double type) { ranged(type, 1, 6, &gsearch_params().type); }
 
 void gdim_search_m(double m) { ranged(m, 1, 15, &gsearch_params().m); }
 
-void gdim_search_run(void) { missing("Searching generic dimensions is not available", kSeverityError); }
+void gdim_search_run(void) {
+    int status = 0;
+    gdim_partition_command(gsearch_params().type, gsearch_params().m, &status);
+    if (status != 0) cmd_set_iferr_failed();
+}
 
 void gdim_drag_variable(int kind, const char *name) {
     (kind == 0 ? drag_params().text_variable : drag_params().number_variable) = text_upper(name);

@@ -1,9 +1,10 @@
 // EVALUATE, REVALUATE, GCHANGE, GSEARCH and DRAG: the parameter blocks of
 // the generic-dimension evaluation, search and drag, and the runs of these
-// statements. The evaluation, the search and the drag of generic
-// dimensions are not carried by this system: each run says so with an
-// "(E) " line and sets the IF-error flag, after its operands were read and
-// checked.
+// statements. EVALUATE reports the g-dimensions of the partition (REVALUATE
+// those of the model, then draws the screen again), GCHANGE replaces the
+// text of the first partition item, GSEARCH takes the g-dimensions tied to
+// it into the partition. The drag of a text is not carried: DRAG says so
+// with an "(E) " line and sets the IF-error flag.
 #pragma once
 
 #include <string>
@@ -43,7 +44,9 @@ void gdim_statement_begin(int command);
 void gdim_evaluate_flag(int n);
 void gdim_evaluate_m(double m);
 void gdim_evaluate_name(const char *name);
-// The evaluation with code 1 (EVALUATE) or 2 (REVALUATE).
+// The evaluation with code 1 (EVALUATE, the partition) or 2 (REVALUATE,
+// the model); the flags, m= and x= are kept for the caller. A g-dimension
+// that cannot be evaluated sets IF-error 3.
 void gdim_evaluate_run(int code);
 
 void gdim_change_text(const char *text);
