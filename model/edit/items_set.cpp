@@ -113,6 +113,22 @@ void items_set_hatch(int mode, int n, const char *name, int hatch) {
     });
 }
 
+int items_set_hatch_pattern(int mode, int n, const char *name, const char *pattern) {
+    if (!accepts_single_id(mode)) return 1;
+    const int length = int(std::strlen(pattern));
+    if (length > 255) return 0;
+    int done = 1;
+    for_each_chosen(mode, n, name, false, [&](ItemRecord *item) {
+        if (!hatch_word(std::abs(item->type))) return 1;
+        // Attribute slot 2 holds the name of a hatched item's pattern.
+        const int ok = length > 0 ? item_set_attribute(item, 2, 1, length, pattern, 1)
+                                  : item_remove_attribute(item, 2, 1);
+        if (!ok) done = 0;
+        return ok;
+    });
+    return done;
+}
+
 void items_set_series_flag(int mode, int n, const char *name, int flag) {
     if (!plain_mode(mode)) return;
     for_each_chosen(mode, n, name, false, [flag](ItemRecord *item) {

@@ -25,6 +25,10 @@ int items_set_fill(int mode, int n, const char *name, const int fill[2]);
 // and shape-layer bodies, shells and surfaces: flag word := its low three
 // bits + 8 * hatch. Other types stay.
 void items_set_hatch(int mode, int n, const char *name, int hatch);
+// The hatch pattern name (attribute slot 2) of the same types as
+// items_set_hatch; an empty name removes it. 0 for a name over 255
+// characters or at the first slot that cannot be written.
+int items_set_hatch_pattern(int mode, int n, const char *name, const char *pattern);
 // The series flag of vector series: first word := point count + 4096 * flag.
 void items_set_series_flag(int mode, int n, const char *name, int flag);
 // Sets (flag non-zero) or clears bit 1 of a submodel's second flag word.

@@ -156,7 +156,6 @@ std::string not_applied(const AttributeChange &a, bool witness_refused) {
     add(a.q_given, "q=");
     // A dimension measured along an arc has no offset line.
     add(witness_refused, "w=");
-    add(a.hatch_pattern_given, "shatch=");
     return names;
 }
 
@@ -263,6 +262,10 @@ extern "C" int partition_apply_attribute(void) {
             else
                 witness_refused = true;
         }
+    bool pattern_failed = false;
+    if (a.hatch_pattern_given &&
+        !items_set_hatch_pattern(kPartitionMode, 0, nullptr, a.hatch_pattern.c_str()))
+        pattern_failed = true;
     // "text" alone (the text-only flag) gives no new text.
     bool texts_failed = false;
     if (a.text_given && !a.text_only)
@@ -276,7 +279,8 @@ extern "C" int partition_apply_attribute(void) {
         cmd_report_line(line.c_str(), kSeverityError, 0, 0, 1, 0);
         return 0;
     }
-    if (texts_failed) {
+    if (pattern_failed) cmd_report_line("The hatch pattern cannot be given to the items", kSeverityError, 0, 0, 1, 0);
+    if (texts_failed || pattern_failed) {
         cmd_set_iferr_failed();
         return 0;
     }

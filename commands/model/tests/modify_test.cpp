@@ -160,6 +160,20 @@ TEST_F(ModifyTest, PartitionItemsTakeTheAttributesAndOthersKeepTheirs) {
     EXPECT_EQ(pen, 7);
 }
 
+TEST_F(ModifyTest, HatchedItemsTakeTheHatchPatternName) {
+    type({"MOVE (0,0,0)", "FACES;(10,0,0),(10,10,0),(0,10,0),(0,0,0),no;", "LINES;A (0,20,0),(10,20,0);;",
+          "PARTITION on", "LAST 2"});
+    const std::vector<ItemRecord *> items = chain();
+    ASSERT_EQ(items.size(), 2u);
+    kernel_flags().if_error = 0;
+    EXPECT_EQ(type({"MODIFY shatch=ANSI31"}), "");
+    EXPECT_EQ(kernel_flags().if_error, 0);
+    EXPECT_EQ(attribute_text(items[0], 2), "ANSI31");
+    EXPECT_EQ(attribute_text(items[1], 2), "<absent>");  // a line has no hatch
+    type({"MODIFY shatch=BRICK"});
+    EXPECT_EQ(attribute_text(items[0], 2), "BRICK");
+}
+
 TEST_F(ModifyTest, AnnotationsTakeTheirTextPlacement) {
     const double at[3] = {0, 0, 0};
     const int layer = 1, occurrence = 1, pen = 1, font = 1, flags = 0, anchor = 0, lines = 1, lengths[1] = {2};
