@@ -62,10 +62,6 @@ struct DisplayHooks {
     int (*text_page_shown)() = nullptr;
     void (*redraw_text_page)(int n) = nullptr;
 
-    // Recomputes the view's depth range from the model after the depth
-    // scan of the redraw loop (scan_model_depth).
-    void (*recompute_depth_range)() = nullptr;
-
     // The OpenGL renderer: its clear of a device rectangle while primitives
     // go to an OpenGL window, and its package start.
     void (*opengl_clear)(int left, int top, int right, int bottom) = nullptr;

@@ -65,7 +65,6 @@ const char *const kGui = "the GUI";
 const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
 const char *const kShapeLayer = "the shape layer";
-const char *const kOpenGl = "the OpenGL display";
 const char *const kConstruction = "the construction commands";
 const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
@@ -337,7 +336,6 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, reset_work_plane_points, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_shown, kGui),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, redraw_text_page, kGui),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, recompute_depth_range, kOpenGl),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, opengl_clear, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, opengl_start, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, viewport_at_pixel, kStartup),

@@ -54,14 +54,13 @@ void erase_all_items() {
 }  // namespace
 
 // Every viewport (the page itself while there are none) drawn again with
-// the whole model, its depth range first.
+// the whole model.
 void model_redraw_all_viewports() {
     if (display_state().graphics_output_off) return;
     int more = 1, viewport = 0;
     for (;;) {
         next_viewport(&more, &viewport);
         if (!more) break;
-        if (display_hooks().recompute_depth_range) display_hooks().recompute_depth_range();
         int whole = 9, none = 0, highlight = 0;
         redraw_model(&whole, &viewport, &none, &none, "", &highlight);
     }

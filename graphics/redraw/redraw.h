@@ -66,8 +66,8 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
 // The depth scan of the view commands: the loop's traversal of viewport
 // (0: the current one) over BACKGROUND when its background word is set,
 // else FOREGROUND or PARTITION, with its layer mask and item filter but no
-// drawing; it hides the cursor, marks output started and has the view's
-// depth range recomputed (an "(E) " line when that service is missing).
+// drawing; it hides the cursor and marks output started. The renderer
+// projects from the view block itself, so no depth range is kept.
 void scan_model_depth(const int *viewport);
 // Draws items with the loop's filters: count >= 0 the first count pointers
 // of an array of item pointers (list), count < 0 the first min(length,

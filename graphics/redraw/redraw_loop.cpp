@@ -291,11 +291,6 @@ void scan_model_depth(const int *viewport) {
     traverse(kind, 0, 0, "", &filter);
     set_current_occurrence(saved_occurrence);
     set_layer_mask(saved_mask);
-    const DisplayHooks &h = display_hooks();
-    if (h.recompute_depth_range)
-        h.recompute_depth_range();
-    else
-        display_service_missing("depth range");
 }
 
 void draw_item_list(const void *list, const int *count, const int *highlight_flag) {

@@ -236,28 +236,19 @@ TEST_F(RedrawTest, FlashcPlacesTheCursorAtItsPointOrHidesIt) {
     EXPECT_NE(lines[0].find("5"), std::string::npos);
 }
 
-// The depth scan walks the model like a redraw but draws nothing, leaves
-// the layer mask and occurrence as they were and has the depth range
-// recomputed; without that service it says so.
-TEST_F(RedrawModel, DepthScanDrawsNothingAndRecomputesTheDepthRange) {
-    static int recomputed;
-    recomputed = 0;
+// The depth scan walks the model like a redraw but draws nothing, says
+// nothing and leaves the layer mask and occurrence as they were.
+TEST_F(RedrawModel, DepthScanDrawsNothingAndKeepsTheViewState) {
     unsigned char before[32];
     get_layer_mask(before);
     set_current_occurrence(3);
     const int current = 0;
     std::vector<std::string> lines;
     set_output_sink([&lines](const std::string &line) { lines.push_back(line); });
-    for (bool attached : {true, false}) {
-        void (*count)() = [] { ++recomputed; };
-        display_hooks().recompute_depth_range = attached ? count : nullptr;
-        spage();
-        scan_model_depth(&current);
-    }
+    spage();
+    scan_model_depth(&current);
     reset_output_sink();
-    EXPECT_EQ(recomputed, 1);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("(E) ", 0), 0u);
+    EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(positions(kTargetBackBuffer).empty());
     unsigned char after[32];
     get_layer_mask(after);
