@@ -10,8 +10,8 @@ ANNOTATE;s=(50,40,0),c=6
 'PLATE 120 X 60'
 
 ANNOTATE;s=(60,20,0),c=5
-'TWO LINES'
-'OF TEXT'
+'Two lines'
+'of text, gjpqy'
 
 PLANIMETRIC
 FIT

@@ -6,8 +6,9 @@
 //
 // A drawing is a list of grid points "xy" in hexadecimal (x 0..A, y 0..E on
 // a 14 x 14 cell); "|" lifts the pen, "!" switches to negated y for the rest
-// of the glyph (strokes below the base line). Lower-case letters share the
-// upper-case glyphs.
+// of the glyph (strokes below the base line). Lower-case letters stand on
+// the base line with an x-height of 9, ascenders to 14 and descenders to
+// -4.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -46,6 +47,32 @@ const std::map<int, const char *> &drawings() {
         {'X', "00 AE | 0E A0"},
         {'Y', "0E 57 AE | 57 50"},
         {'Z', "0E AE 00 A0"},
+        {'a', "89 80 | 87 69 29 07 02 20 60 82"},
+        {'b', "0E 00 | 02 20 60 82 87 69 29 07"},
+        {'c', "87 69 29 07 02 20 60 82"},
+        {'d', "8E 80 | 87 69 29 07 02 20 60 82"},
+        {'e', "05 85 87 69 29 07 02 20 60 82"},
+        {'f', "7D 5E 4E 2C 20 | 09 69"},
+        {'g', "87 69 29 07 04 22 62 84 | 89 80 ! 82 64 24 02"},
+        {'h', "0E 00 | 07 29 69 87 80"},
+        {'i', "4B 4C | 49 40"},
+        {'j', "6B 6C | 69 60 ! 62 44 24 02"},
+        {'k', "0E 00 | 03 79 | 25 80"},
+        {'l', "4E 42 60"},
+        {'m', "09 00 | 07 29 39 57 50 | 57 79 89 A7 A0"},
+        {'n', "09 00 | 07 29 69 87 80"},
+        {'o', "29 07 02 20 60 82 87 69 29"},
+        {'p', "02 20 60 82 87 69 29 07 | 09 00 ! 04"},
+        {'q', "87 69 29 07 02 20 60 82 | 89 80 ! 84"},
+        {'r', "09 00 | 06 39 69 87"},
+        {'s', "87 69 29 07 25 64 82 60 20 02"},
+        {'t', "4D 42 60 | 19 79"},
+        {'u', "09 02 20 60 82 | 89 80"},
+        {'v', "09 40 89"},
+        {'w', "09 20 56 80 A9"},
+        {'x', "09 80 | 89 00"},
+        {'y', "09 52 | 89 40 ! 24 04"},
+        {'z', "09 89 00 80"},
         {'0', "20 02 0C 2E 8E AC A2 80 20 | 02 AC"},
         {'1', "2B 5E 50 | 20 80"},
         {'2', "0C 2E 8E AC A9 00 A0"},
@@ -128,7 +155,6 @@ int main(int argc, char **argv) {
         const std::vector<uint8_t> bytes = encode(glyph.second);
         strokes.insert(strokes.end(), bytes.begin(), bytes.end());
     }
-    for (int c = 'a'; c <= 'z'; ++c) index[c] = index[c - 'a' + 'A'];
     while (strokes.size() % 4) strokes.push_back(0xFF);
     FILE *f = std::fopen(argv[1], "wb");
     if (!f) {
