@@ -70,7 +70,6 @@ const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 const char *const kBlendEngine = "the blend engine";
 const char *const kExchange = "the exchange formats";
-const char *const kGridVane = "the grid and the vane";
 const char *const kImages = "raster images";
 const char *const kInquiryTables = "the kernel's polygon regions";
 const char *const kDefault = kEmptyByDesign;
@@ -356,7 +355,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DynamicViewHooks, dynamic_view_hooks, record_button_event, kStartup),
         // ItemObjectHooks (item_object_hooks)
         VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_item_object, kStartup),
-        VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_guide_text, kGridVane),
+        VELKO_HOOK_SLOT(ItemObjectHooks, item_object_hooks, draw_guide_text, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCYL, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, MAKCON, kStartup),
         VELKO_HOOK_SLOT(SolidModellerHooks, solid_modeller_hooks, make_dished_end, kStartup),

@@ -16,6 +16,7 @@
 #include "cmdlang/coordinates/working_plane.h"
 #include "graphics/projection/view_projection.h"
 #include "graphics/views/grid.h"
+#include "graphics/views/line_label.h"
 #include "graphics/views/point_markers.h"
 #include "graphics/views/vane.h"
 #include "graphics/views/view_hooks_attach.h"
@@ -270,6 +271,47 @@ TEST_F(ViewAids, GridLabelsStandAboveAndRightOfTheLines) {
     for (const Text *t : rows) EXPECT_LE(t->x, 10 - room + 0.5 * 0.3 + 1e-9) << t->text;
     // No line reaches into the room of the labels.
     EXPECT_EQ(back(99, 40), kBlack);
+}
+
+// A construction line's label stands half a text height beside the end of
+// its visible segment where the whole text fits in the window, else beside
+// the start, else pulled inside; outside the standard views there is none.
+TEST_F(ViewAids, LineLabelsStayInsideTheWindow) {
+    const double h = 0.7, width = 2 * h * 0.666667;  // 7 pixels at 10 a unit
+    struct Case {
+        double start[3], end[3];
+        int view_kind;
+        bool drawn;
+        double x, y;
+    } cases[] = {
+        {{0, 0, 5}, {4, 0, 5}, 1, true, 4 + h / 2, 5 + h / 2},
+        {{2, 0, 3}, {10, 0, 3}, 1, true, 2 + h / 2, 3 + h / 2},
+        {{0, 0, 10}, {10, 0, 10}, 6, true, 10 - width - h / 2, 10 - 1.5 * h},
+        {{0, 0, 5}, {4, 0, 5}, 7, false, 0, 0},
+    };
+    for (const Case &c : cases) {
+        texts().clear();
+        view_state().view_kind = c.view_kind;
+        draw_line_label(c.start, c.end, pen_word(2), "AB", 2);
+        if (!c.drawn) {
+            EXPECT_TRUE(texts().empty()) << c.view_kind;
+            continue;
+        }
+        ASSERT_EQ(texts().size(), 1u) << c.end[0];
+        EXPECT_EQ(texts()[0].text, "AB");
+        EXPECT_NEAR(texts()[0].x, c.x, 1e-9) << c.end[0];
+        EXPECT_NEAR(texts()[0].y, c.y, 1e-9) << c.end[0];
+        EXPECT_NEAR(texts()[0].height, h, 1e-9);
+    }
+    // GUIDE_TEXT_HEIGHT counts pixels.
+    texts().clear();
+    view_state().view_kind = 1;
+    redraw_state().guide_text_height = 20;
+    const double start[3] = {0, 0, 2}, end[3] = {3, 0, 2};
+    draw_line_label(start, end, pen_word(2), "AB", 2);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_NEAR(texts()[0].height, 2.0, 1e-9);
+    EXPECT_NEAR(texts()[0].x, 4.0, 1e-9);
 }
 
 TEST_F(ViewAids, PointVariablesAreMarkedWithTheirNames) {

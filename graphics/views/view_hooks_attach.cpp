@@ -12,6 +12,7 @@
 #include "graphics/projection/view_projection.h"
 #include "graphics/viewports/viewports.h"
 #include "graphics/views/grid.h"
+#include "graphics/views/line_label.h"
 #include "graphics/views/point_markers.h"
 #include "graphics/views/vane.h"
 #include "graphics/views/view_plane_rectangle.h"
@@ -54,5 +55,6 @@ void attach_view_operations() {
     display_hooks().reset_work_plane_points = reset_work_plane_points;
     attach_vane();
     attach_grid();
+    attach_line_labels();
     attach_point_markers();
 }

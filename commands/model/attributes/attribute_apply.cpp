@@ -213,13 +213,25 @@ void apply_pens(const AttributeChange &a) {
     items_set_pens(kPartitionMode, 0, nullptr, word, mask);
 }
 
-void apply_attribute_texts(const AttributeChange &a) {
+// Attribute text n lives in attribute slot n + 5 of an item (slots 1 to 5
+// hold the name, numbers, fill, hatch and screen extent), as the plot
+// records, the guide-line texts, the inventories and the scripts read it.
+// Items hold texts 1 to 10: an eleventh from as= is named and left out.
+bool apply_attribute_texts(const AttributeChange &a) {
+    bool all_stored = true;
     for (int n = 1; n <= kAttributeTexts; ++n) {
         if (!a.attribute_given[n - 1]) continue;
         const std::string text = a.attribute_text[n - 1].substr(0, kAttributeFieldMax);
         if (text.empty()) continue;
-        items_set_attribute(kPartitionMode, 0, nullptr, n, 1, int(text.size()), text.c_str());
+        if (n > kItemAttributeTexts) {
+            cmd_report_line("Items hold attribute texts 1 to 10: the 11th is not stored", kSeverityError, 0, 0, 1,
+                            0);
+            all_stored = false;
+            continue;
+        }
+        items_set_attribute(kPartitionMode, 0, nullptr, n + 5, 1, int(text.size()), text.c_str());
     }
+    return all_stored;
 }
 
 }  // namespace
@@ -246,7 +258,7 @@ extern "C" int partition_apply_attribute(void) {
     // The one flag a submodel keeps of its own (bit 1 of its second flag
     // word) marks it transparent: a partial-transparency pick looks inside.
     if (a.transparency_given) items_set_submodel_flag(kPartitionMode, 0, nullptr, a.transparency);
-    apply_attribute_texts(a);
+    const bool texts_stored = apply_attribute_texts(a);
     if (any_text_word(a))
         for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false)) apply_text_words(a, item);
     if (any_dimension_word(a))
@@ -280,7 +292,7 @@ extern "C" int partition_apply_attribute(void) {
         return 0;
     }
     if (pattern_failed) cmd_report_line("The hatch pattern cannot be given to the items", kSeverityError, 0, 0, 1, 0);
-    if (texts_failed || pattern_failed) {
+    if (texts_failed || pattern_failed || !texts_stored) {
         cmd_set_iferr_failed();
         return 0;
     }

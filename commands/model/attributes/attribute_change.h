@@ -6,6 +6,7 @@
 
 #include <string>
 
+constexpr int kItemAttributeTexts = 10;   // attribute slots 6..15 of an item
 constexpr int kAttributeTexts = 11;       // a1= ... a10= and one more from as=
 constexpr int kAttributeTextMax = 532;
 constexpr double kAutomaticAngle = 12345.0;

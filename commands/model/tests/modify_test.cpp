@@ -146,11 +146,11 @@ TEST_F(ModifyTest, PartitionItemsTakeTheAttributesAndOthersKeepTheirs) {
     EXPECT_EQ(dash, 2);
     EXPECT_EQ(thickness, 2);  // thickness number 3
     EXPECT_EQ(items[0]->layer, 3);
-    EXPECT_EQ(attribute_text(items[0], 3), "ABC DEF");
+    EXPECT_EQ(attribute_text(items[0], 8), "ABC DEF");  // attribute text 3 lives in slot 8
     word = first_drawn(items[1]);
     splpen(&word, &pen, &dash, &thickness);
     EXPECT_EQ(pen, 1);
-    EXPECT_EQ(attribute_text(items[1], 3), "<absent>");
+    EXPECT_EQ(attribute_text(items[1], 8), "<absent>");
 
     // A pen of 0 cannot be given to a drawn item: named, nothing lost.
     EXPECT_EQ(type({"MODIFY m=0"}), "(E) Changing m=0 of items is not available\n");
@@ -172,6 +172,20 @@ TEST_F(ModifyTest, HatchedItemsTakeTheHatchPatternName) {
     EXPECT_EQ(attribute_text(items[1], 2), "<absent>");  // a line has no hatch
     type({"MODIFY shatch=BRICK"});
     EXPECT_EQ(attribute_text(items[0], 2), "BRICK");
+
+    // Attribute texts keep to their own slots: the fill of slot 3 and the
+    // pattern name of slot 2 stay as they were.
+    type({"MODIFY col=3, til=2"});
+    int fill[8] = {}, count = 0, kind = 0;
+    ASSERT_TRUE(item_get_attribute(items[0], 3, 8, fill, &count, &kind));
+    EXPECT_EQ(type({"MODIFY a2='second', a3='third'"}), "");
+    int after[8] = {}, after_count = 0, after_kind = 0;
+    ASSERT_TRUE(item_get_attribute(items[0], 3, 8, after, &after_count, &after_kind));
+    EXPECT_EQ(after_kind, kind);
+    EXPECT_EQ(std::vector<int>(after, after + after_count), std::vector<int>(fill, fill + count));
+    EXPECT_EQ(attribute_text(items[0], 2), "BRICK");
+    EXPECT_EQ(attribute_text(items[0], 7), "second");
+    EXPECT_EQ(attribute_text(items[0], 8), "third");
 }
 
 TEST_F(ModifyTest, AnnotationsTakeTheirTextPlacement) {
