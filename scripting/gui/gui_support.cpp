@@ -1,10 +1,13 @@
 // What the GUI modules' methods share.
 #include "scripting/gui/gui_methods.h"
 
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "cmdlang/grammar/assignment_echo.h"
 #include "cmdlang/variables/variable_exports.h"
+#include "cmdlang/variables/variable_store.h"
 #include "kernel/messages/output.h"
 #include "scripting/host.h"
 
@@ -22,7 +25,15 @@ bool gui_text_ok(const Text &text, size_t limit, const char *method) {
     return true;
 }
 
-void clear_exchange_text(const char *name) { prs_set_str_var(name, 0, ""); }
+// The windowed start declares no exchange variables: one missing is made at
+// the outermost level, as the text-only start makes it.
+void clear_exchange_text(const char *name) {
+    if (prs_set_str_var(name, 0, "")) return;
+    std::string upper(name);
+    for (char &c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    int status = 0;
+    var_set_str_at_level(upper.c_str(), int(upper.size()), 0, "", 0, &status);
+}
 
 PyObject *exchange_text(const char *name) {
     // A string variable holds at most 131 characters and the terminator.

@@ -21,7 +21,6 @@
 #include "links/sound/sound_slots.h"
 #include "platform/event_loop.h"
 #include "scripting/host.h"
-#include "scripting/scripting_attach.h"
 #include "scripting/tests/scripting_fixture.h"
 
 namespace {
@@ -30,8 +29,6 @@ class GuiModules : public Scripting {
 protected:
     void SetUp() override {
         Scripting::SetUp();
-        // The exchange variables, as the program's start declares them.
-        declare_script_exchange_vars();
         gwin_clear_events(0);
         char folder[] = "/tmp/velko-gui-modules-XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
