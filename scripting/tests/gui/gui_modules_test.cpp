@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "gwin/panels/headless_panels.h"
+#include "gwin/panels/panel_shell.h"
 #include "gwin/terminal_services.h"
 #include "gwin/window_events.h"
 #include "kernel/state/flags.h"
@@ -103,6 +105,42 @@ TEST_F(GuiModules, PanelRefusalsAreTheStatementsOwn) {
     EXPECT_EQ(value("Panel.create(5)"), "<error>");
     PyErr_Clear();
     EXPECT_EQ(value("Panel.info(5)[0]"), "0");
+}
+
+// Hiding and showing switch the state the information reports; freezing
+// disables one button or every button; a click without a panel or button
+// number does nothing.
+TEST_F(GuiModules, PanelControlsAreFrozenAndClicked) {
+    auto *shell = dynamic_cast<HeadlessPanelShell *>(&gwin_panel_shell());
+    ASSERT_NE(shell, nullptr);
+    console({"Panel.create(5, 16, 4, 20, 4, 20, 'Tools', 0.0, 0.0, 0, 1, 0, -999, 0)",
+             "Panel.addButton(5, 1, '1,8,8,80,24,0,1,1,Run:REDRAW')", "Panel.hide(5)"});
+    EXPECT_EQ(value("Panel.info(5)[0]"), "2");
+    console({"Panel.show(5)"});
+    EXPECT_EQ(value("Panel.info(5)[0]"), "1");
+    const auto calls_of = [&](const std::string &start) {
+        int n = 0;
+        for (const std::string &c : shell->calls)
+            if (c.compare(0, start.size(), start) == 0) ++n;
+        return n;
+    };
+    struct Case {
+        const char *call;
+        const char *logged;
+        int times;
+    } cases[] = {
+        {"Panel.freeze(5, 1)", "enable_control panel=5 button=1 0", 1},
+        {"Panel.unfreeze(5, 1)", "enable_control panel=5 button=1 1", 1},
+        {"Panel.click(5, 1)", "trigger_control panel=5 button=1", 1},
+        {"Panel.click(5, 0)", "trigger_control", 0},
+        {"Panel.clickColor()", "trigger_control", 0},
+        {"Panel.clickColor(b=1)", "trigger_control", 0},
+    };
+    for (const Case &c : cases) {
+        shell->calls.clear();
+        console({c.call});
+        EXPECT_EQ(calls_of(c.logged), c.times) << c.call;
+    }
 }
 
 // A grid in a panel: two columns, a row, a cell set and read back; a cell
