@@ -100,7 +100,9 @@
 //                                 the next script; the script's message box
 //                                 is the program's own, the scripting timer
 //                                 is stopped while it is open, and Yes
-//                                 comes back as 1
+//                                 comes back as 1; a script's menu bar
+//                                 shows Tools, greyed while the script
+//                                 freezes it, gone once it is destroyed
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
@@ -1637,6 +1639,20 @@ void scripts(CMainFrame &frame) {
         fail("the script's box did not answer 1: [" + message_text(frame) + "]");
     look.Stop();
     if (!seen || timer_while_open != 0) fail("the scripting timer ran while the box was open");
+    // The script's menu bar: Tools after the Window menu, greyed by
+    // Menu.freeze, back with Menu.unfreeze, gone with Menu.destroy.
+    wxMenuBar *bar = frame.GetMenuBar();
+    type_line(frame, "PYTHON menu");
+    if (!wait_for([&] { return bar->FindMenu("Tools") == 1; })) fail("Menu.create did not put Tools into the bar");
+    type_line(frame, "PYTHON freeze");
+    if (!wait_for([&] { return !bar->IsEnabledTop(1) && bar->IsEnabledTop(0); }))
+        fail("Menu.freeze did not grey Tools alone");
+    pump(200);
+    save_frame_shot(frame, "scripts_menu.png");
+    type_line(frame, "PYTHON thaw");
+    if (!wait_for([&] { return bar->IsEnabledTop(1); })) fail("Menu.unfreeze did not enable Tools");
+    type_line(frame, "PYTHON drop");
+    if (!wait_for([&] { return bar->FindMenu("Tools") == wxNOT_FOUND; })) fail("Menu.destroy left Tools in the bar");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
@@ -1751,6 +1767,12 @@ void make_home() {
                           "print('fetched', Panel.fetch(5, 1), Grid.fetch(1, 2, 1))\n");
         write("read.py", "print('typed', Panel.fetch(5, 1))\n");
         write("ask.py", "print('answered', DialogBox.notify(type='que', message='Go on?', title='Script'))\n");
+        write("tools.men", "'Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n2 'Grid' : TELL 'grid'\n");
+        write("bar.tab", "# the script's bar\ntools\n");
+        write("menu.py", "Menu.create('bar')\n");
+        write("freeze.py", "Menu.freeze(1, 0)\n");
+        write("thaw.py", "Menu.unfreeze(1, 0)\n");
+        write("drop.py", "Menu.destroy()\n");
     }
     if (g_scenario == "popup")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
