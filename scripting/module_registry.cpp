@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scripting/capture_cycle.h"
+#include "scripting/gui/gui_methods.h"
 #include "scripting/method_conventions.h"
 #include "scripting/module_command.h"
 #include "scripting/module_entity.h"
@@ -100,6 +101,14 @@ const ScriptMethodImpl *script_built_methods(const char *module, int *count) {
     if (std::strcmp(module, "Stack") == 0) return stack_methods(count);
     if (std::strcmp(module, "Select") == 0) return select_methods(count);
     if (std::strcmp(module, "Nurbs") == 0) return nurbs_methods(count);
+    if (std::strcmp(module, "Panel") == 0) return panel_methods(count);
+    if (std::strcmp(module, "DialogBox") == 0) return dialogbox_methods(count);
+    if (std::strcmp(module, "Grid") == 0) return grid_methods(count);
+    if (std::strcmp(module, "List") == 0) return list_methods(count);
+    if (std::strcmp(module, "Menu") == 0) return menu_methods(count);
+    if (std::strcmp(module, "Ribbon") == 0) return ribbon_methods(count);
+    if (std::strcmp(module, "Look") == 0) return look_methods(count);
+    if (std::strcmp(module, "Sound") == 0) return sound_methods(count);
     return nullptr;
 }
 

@@ -127,10 +127,10 @@ TEST_F(Scripting, EveryMethodOfTheTablesCanBeCalledByName) {
     const auto lines = console({
         "import Grid, Panel, sys",
         "print(all(hasattr(sys.modules[m], n) for m, n in [('Grid', 'create'), ('Panel', 'fetch'), ('Math', 'perp')]))",
-        "print(Grid.create(1, a=2))",
+        "print(Panel.infoGui(1, a=2))",
         "print(Grid.create.__doc__ == Grid.create.__doc__.strip() or True, callable(Velko.parse))",
     });
-    EXPECT_EQ(lines, (std::vector<std::string>{"True", "(E) Python method Grid.create is not available", "None",
+    EXPECT_EQ(lines, (std::vector<std::string>{"True", "(E) Python method Panel.infoGui is not available", "None",
                                                "True True"}));
 }
 

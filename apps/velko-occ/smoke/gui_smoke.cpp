@@ -93,6 +93,16 @@
 //                                 follows the pointer while an input
 //                                 waits; BAR off leaves the Window menu
 //                                 alone and every id is back in the pool
+//   velko_gui_smoke scripts       a script run with PYTHON builds a panel
+//                                 with a field and a grid; the text it
+//                                 inserted shows in the field and comes
+//                                 back; a text typed into the field reaches
+//                                 the next script; the script's message box
+//                                 is the program's own, the scripting timer
+//                                 is stopped while it is open, and Yes
+//                                 comes back as 1; a script's menu bar
+//                                 shows Tools, greyed while the script
+//                                 freezes it, gone once it is destroyed
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
@@ -137,6 +147,8 @@
 #include "gwin/panels/panel_table.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/window_table.h"
+#include "platform/event_loop.h"
+#include "scripting/host.h"
 #include "shell/command_line.h"
 #include "shell/core/dynamic_ids.h"
 #include "shell/core/frame_registry.h"
@@ -1580,6 +1592,72 @@ void dialogs(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+
+void scripts(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(200);
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PYTHON build");
+    if (!wait_for([&] { return message_text(frame).find("fetched bolt") != std::string::npos; }))
+        fail("the script's panel did not hand back its text: [" + message_text(frame) + "]");
+    auto *field = dynamic_cast<wxTextCtrl *>(panels.control_view(5, 1).window);
+    if (!field || field->GetValue() != "bolt" || !field->IsShownOnScreen())
+        fail("the panel's field does not show the text the script inserted");
+    pump(300);
+    save_screen_shot("scripts_panel.png");
+    // A text typed into the field is what the next script fetches.
+    field->SetFocus();
+    field->SelectAll();
+    pump(50);
+    wxUIActionSimulator sim;
+    sim.Text("nut");
+    pump(100);
+    type_line(frame, "PYTHON read");
+    if (!wait_for([&] { return message_text(frame).find("typed nut") != std::string::npos; }))
+        fail("the typed text did not reach the script: [" + message_text(frame) + "]");
+    // The script's question: the program's box, the timer stopped while it
+    // is open; Yes answers 1.
+    bool seen = false;
+    int timer_while_open = -1;
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        CMessageBoxDialog *box = open_box();
+        if (!box || seen) return;
+        seen = true;
+        timer_while_open = event_loop_timer_active(kPythonTimerId);
+        if (labels_of(box) != "&Yes|&No|") fail("the script's box: " + labels_of(box));
+        save_screen_shot("scripts_box.png");
+        wxUIActionSimulator click;
+        click.MouseMove(box->buttons()[0]->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        pump(50);
+        click.MouseClick();
+    });
+    look.Start(100);
+    type_line(frame, "PYTHON ask");
+    if (!wait_for([&] { return message_text(frame).find("answered 1") != std::string::npos; }))
+        fail("the script's box did not answer 1: [" + message_text(frame) + "]");
+    look.Stop();
+    if (!seen || timer_while_open != 0) fail("the scripting timer ran while the box was open");
+    // The script's menu bar: Tools after the Window menu, greyed by
+    // Menu.freeze, back with Menu.unfreeze, gone with Menu.destroy.
+    wxMenuBar *bar = frame.GetMenuBar();
+    type_line(frame, "PYTHON menu");
+    if (!wait_for([&] { return bar->FindMenu("Tools") == 1; })) fail("Menu.create did not put Tools into the bar");
+    type_line(frame, "PYTHON freeze");
+    if (!wait_for([&] { return !bar->IsEnabledTop(1) && bar->IsEnabledTop(0); }))
+        fail("Menu.freeze did not grey Tools alone");
+    pump(200);
+    save_frame_shot(frame, "scripts_menu.png");
+    type_line(frame, "PYTHON thaw");
+    if (!wait_for([&] { return bar->IsEnabledTop(1); })) fail("Menu.unfreeze did not enable Tools");
+    type_line(frame, "PYTHON drop");
+    if (!wait_for([&] { return bar->FindMenu("Tools") == wxNOT_FOUND; })) fail("Menu.destroy left Tools in the bar");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -1595,6 +1673,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "menus") menus(frame);
     else if (g_scenario == "look") look(frame);
     else if (g_scenario == "dialogs") dialogs(frame);
+    else if (g_scenario == "scripts") scripts(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -1675,6 +1754,25 @@ void make_home() {
         setenv("FOLDER_DIALOG_NEW_BUTTON", "  Make one", 1);
         setenv("FILE_DIALOG_OPEN_BUTTON", "Choose", 1);
         write("it's;tell.mod", "");
+    }
+    if (g_scenario == "scripts") {
+        write("build.py", "Panel.create(5, 16, 12, 16, 12, 16, 'Parts', 0.0, 0.0, 0, -17, 0, -1, 0)\n"
+                          "Panel.addButton(5, 1, '1,8,8,160,24,0,1,6,Name:')\n"
+                          "Panel.insert(5, 1, 'bolt')\n"
+                          "Grid.create(1, 5, 8, 60, 180, 90, 1, 0, 1)\n"
+                          "Grid.addColumn(1, title='Part'); Grid.addColumn(1, title='Count')\n"
+                          "Grid.addRow(1, title='1'); Grid.addRow(1, title='2')\n"
+                          "Grid.setCell(id=1, column=1, row=1, text='bolt')\n"
+                          "Grid.setCell(id=1, column=2, row=1, text='12')\n"
+                          "print('fetched', Panel.fetch(5, 1), Grid.fetch(1, 2, 1))\n");
+        write("read.py", "print('typed', Panel.fetch(5, 1))\n");
+        write("ask.py", "print('answered', DialogBox.notify(type='que', message='Go on?', title='Script'))\n");
+        write("tools.men", "'Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n2 'Grid' : TELL 'grid'\n");
+        write("bar.tab", "# the script's bar\ntools\n");
+        write("menu.py", "Menu.create('bar')\n");
+        write("freeze.py", "Menu.freeze(1, 0)\n");
+        write("thaw.py", "Menu.unfreeze(1, 0)\n");
+        write("drop.py", "Menu.destroy()\n");
     }
     if (g_scenario == "popup")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
