@@ -372,7 +372,9 @@ int inq_light_ref(const int *number, int *on, int *kind, double colour[3], doubl
 /* The items of a model file placed by origin, scale factors (scale_flag)
  * and axis rows (axes_flag) into auxiliary chain A, emptied first, on the
  * layer (1-based) when it is 1 or more, else on their own; *result the
- * number of items. Traversal kind 12 walks them. aux_chain_release_ref
+ * number of items. With bit 0 of *flags set the submodels among them are
+ * expanded in their place, nested ones too (16 levels at most). Traversal
+ * kind 12 walks them. aux_chain_release_ref
  * empties chain A again. */
 int submodel_load_aux_ref(const double origin[3], const double scale[3], const double axes[9], const int *layer,
                           const int *scale_flag, const int *axes_flag, const int *flags, const int *length,

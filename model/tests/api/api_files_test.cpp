@@ -166,6 +166,59 @@ TEST_F(ApiFilesTest, ExpandAndLoadIntoChainA) {
     EXPECT_EQ(capture.lines().size(), 1u);
 }
 
+TEST_F(ApiFilesTest, NestedSubmodelsAreExpandedInTheirPlaceOnRequest) {
+    // inner: two lines at x 1 and 2; outer: inner placed 10 along x and a
+    // submodel of a file that is not there; ping and pong place each other.
+    const std::string inner = path("inner.mod"), outer = path("outer.mod"), ping = path("ping.mod"),
+                      pong = path("pong.mod");
+    two_line_file(inner);
+    const double ten[3] = {10, 0, 0}, none[3] = {0, 0, 0};
+    submodel(inner, ten);
+    submodel(path("gone.mod"), none);
+    ASSERT_EQ(save(outer), 1);
+    int mode = 9, zero = 0, error = 0;
+    for (const std::string *file : {&ping, &pong}) {
+        dlitem(&mode, &zero, &zero, nullptr, &error);
+        submodel(file == &ping ? pong : ping, ten);
+        ASSERT_EQ(save(*file), 1);
+    }
+    dlitem(&mode, &zero, &zero, nullptr, &error);
+
+    const double origin[3] = {100, 0, 0}, scale[3] = {2, 2, 2}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    struct Case {
+        const std::string *file;
+        int flags;
+        std::vector<int> types;
+        std::vector<double> x;  // of the lines, in order
+    };
+    const Case cases[] = {
+        {&outer, 0, {kSubmodel, kSubmodel}, {}},
+        {&outer, 1, {kLine, kLine}, {122, 124}},  // 100 + 2 (10 + x); the missing file gives none
+        {&ping, 1, {kSubmodel}, {}},              // ends after 16 levels
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(*c.file + " " + std::to_string(c.flags));
+        int layer = 0, on = 1, length = int(c.file->size()), count = 0;
+        OutputCapture capture;  // the missing file is reported
+        ASSERT_EQ(submodel_load_aux_ref(origin, scale, axes, &layer, &on, &zero, &c.flags, &length, c.file->c_str(),
+                                        &count, &error),
+                  1);
+        std::vector<int> types;
+        std::vector<double> x;
+        for (ItemRecord *item = aux_chain_first(1); item; item = item->next) {
+            types.push_back(std::abs(item->type));
+            if (std::abs(item->type) != kLine) continue;
+            double p[3];
+            item_point(item, line_layout::point, p);
+            x.push_back(p[0]);
+        }
+        EXPECT_EQ(types, c.types);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(count, int(c.types.size()));
+    }
+    aux_chain_release_ref();
+}
+
 TEST_F(ApiFilesTest, ItemListTextFilesByReference) {
     double p[3] = {3, 0, 0}, d[3] = {0, 1, 0};
     int layer = 4, pen = 1, id = 0, error = 0;
