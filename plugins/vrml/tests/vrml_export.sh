@@ -112,6 +112,8 @@ VRMLOUT ring
 KILL all
 PIPES;A (0,0,0),(1000,0,0),(1000,1000,0);;
 VRMLOUT pipes
+UFO ring
+SAVE both;
 EOF2
 VELKO_HOME="$work/home" "$occ" -alpha < ring.cmd > occ7.txt 2>&1 || fail "velko-occ ended with status $?"
 [ "$(grep -c 'Start of .* node' ring.wrl)" = 1 ] || { cat occ7.txt ring.wrl; fail "the block is not one node"; }
@@ -125,4 +127,18 @@ grep -qx 'box 0.0000 0.0000 0.0000 0.1000 0.1000 0.0500' scene_ring.txt || fail 
 [ "$(grep -c 'Start of UFO node' pipes.wrl)" = 3 ] || { cat occ7.txt; fail "the route is not three UFO nodes"; }
 "$check" pipes.wrl > scene_pipes.txt || { cat scene_pipes.txt; fail "the reader refused pipes.wrl"; }
 cat scene_pipes.txt
+set -- $(sed -n 's/^triangles \([0-9]*\) .*/\1/p' scene_pipes.txt)
+[ "${1:-0}" -gt 100 ] || fail "the route has $1 triangles"
+grep -qx 'box 0.0000 -0.0500 -0.0500 1.0500 1.0000 0.0500' scene_pipes.txt || fail "the route is not where the model has it"
+
+# Both inside a submodel (UFO placed the block at the route's end, where
+# the route left the current point): the same solids, as many triangles,
+# the model's box.
+printf 'LOAD velkovrml\nGET both\nVRMLOUT both\n' | VELKO_HOME="$work/home" "$occ" -alpha > occ8.txt 2>&1 ||
+    fail "velko-occ ended with status $?"
+[ "$(grep -c 'Start of UFO node' both.wrl)" = 4 ] || { cat occ8.txt; fail "the submodel's solids are not four UFO nodes"; }
+"$check" both.wrl > scene_both.txt || { cat scene_both.txt; fail "the reader refused both.wrl"; }
+cat scene_both.txt
+grep -qx "triangles $((32 + $1)) lines 0 texts 0" scene_both.txt || fail "the submodel's solids lost triangles"
+grep -qx 'box 0.0000 -0.0500 -0.0500 1.1000 1.1000 0.0500' scene_both.txt || fail "the submodel's solids moved"
 exit 0
