@@ -19,6 +19,7 @@
 #include "model/files/model_file_hooks.h"
 #include "model/files/model_file_read.h"
 #include "model/store/model_stack.h"
+#include "model/edit/item_edit.h"
 #include "model/edit/placement_transform.h"
 #include "model/files/submodel_merge.h"
 #include "model/index/traversal.h"
@@ -61,7 +62,7 @@ const int kNestingLimit = 16;
 // none), generic dimension references cleared, as detached records; with
 // depth above 0 each submodel among them is replaced by its own file's
 // items, placed by it (its placement is in the file's frame already), to
-// that depth; one whose file cannot be read (the reader reports it) or
+// that depth, their pens edited by its pen word; one whose file cannot be read (the reader reports it) or
 // placed gives no items. False when the file cannot be read or an item cannot be placed (nothing
 // is kept then).
 bool load_placed_items(const double origin[3], const double *scale, const double *axes, int length,
@@ -105,6 +106,11 @@ bool load_placed_items(const double origin[3], const double *scale, const double
             if (!inner_name.empty())
                 load_placed_items(o, scaled ? f : nullptr, turned ? a : nullptr, n, inner_name.c_str(), depth - 1,
                                   &inner);
+            // The nested submodel's pen word edits its items' pens, as the
+            // expansion of a submodel does; an outer one's edit comes after.
+            const int pen_word = item_int(item, placement_layout::pen);
+            if (pen_word)
+                for (ItemRecord *x : inner) item_set_pens(x, pen_word, 1);
             item_free(item, 0);
             out->insert(out->end(), inner.begin(), inner.end());
             continue;
