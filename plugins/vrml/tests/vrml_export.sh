@@ -114,6 +114,9 @@ PIPES;A (0,0,0),(1000,0,0),(1000,1000,0);;
 VRMLOUT pipes
 UFO ring
 SAVE both;
+KILL all
+PIPES;A (0,0,0),(1000,0,0),A (400,0,0),(400,0,300);;
+VRMLOUT tee
 EOF2
 VELKO_HOME="$work/home" "$occ" -alpha < ring.cmd > occ7.txt 2>&1 || fail "velko-occ ended with status $?"
 [ "$(grep -c 'Start of .* node' ring.wrl)" = 1 ] || { cat occ7.txt ring.wrl; fail "the block is not one node"; }
@@ -130,6 +133,11 @@ cat scene_pipes.txt
 set -- $(sed -n 's/^triangles \([0-9]*\) .*/\1/p' scene_pipes.txt)
 [ "${1:-0}" -gt 100 ] || fail "the route has $1 triangles"
 grep -qx 'box 0.0000 -0.0500 -0.0500 1.0500 1.0000 0.0500' scene_pipes.txt || fail "the route is not where the model has it"
+
+# A branch joining a run: the run, the branch and their tee, each a solid.
+[ "$(grep -c 'Start of UFO node' tee.wrl)" = 3 ] || { cat occ7.txt; fail "the run with its branch is not three UFO nodes"; }
+"$check" tee.wrl > scene_tee.txt || { cat scene_tee.txt; fail "the reader refused tee.wrl"; }
+grep -qx 'box 0.0000 -0.0500 -0.0500 1.0000 0.0500 0.3000' scene_tee.txt || { cat scene_tee.txt; fail "the tee's route is not where the model has it"; }
 
 # Both inside a submodel (UFO placed the block at the route's end, where
 # the route left the current point): the same solids, as many triangles,

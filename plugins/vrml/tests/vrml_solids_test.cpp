@@ -136,7 +136,7 @@ TEST_F(VrmlSolidsTest, PipesAreMeshedIntoSolidsByKind) {
     const Case cases[] = {
         {4, true, true, 36, true},   {-4, false, true, 0, false}, {5, true, true, 36, true},
         {7, true, true, 18, true},   {8, true, true, 9, true},    {8, false, true, 9, true},
-        {9, true, false, 36, false},
+        {9, true, true, 36, true},   {6, true, false, 36, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);

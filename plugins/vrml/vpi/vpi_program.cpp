@@ -329,6 +329,23 @@ void VPI_meshPipes(void *item, int n1, int n2, int *instance, int *status) {
     const int whole = 0;
     int error = 0;
     *instance = 0;
+    if (std::abs(traversal().current_type) == 9) {
+        // A tee is the solid the display shows of it: a cylinder of its
+        // second size as radius along its main axis, as long as wide.
+        const int s = selector();
+        int layer = 0, pen = 0, has = 0, display[2];
+        double points[9], size1 = 0, r = 0;
+        if (inqptj(&s, &layer, points, &size1, &r, &pen, display, &has, &error) && !error) {
+            double a[3], b[3];
+            for (int k = 0; k < 3; ++k) {
+                a[k] = points[k] - points[6 + k] * r;
+                b[k] = points[k] + points[6 + k] * r;
+            }
+            MAKCYL(a, b, &r, &n1, instance, &error);
+        }
+        *status = error || !*instance ? 1 : 0;
+        return;
+    }
     boopip(static_cast<const ItemRecord *>(item), &n1, &n2, &whole, instance, nullptr, &error);
     *status = error || !*instance ? 1 : 0;
 }
