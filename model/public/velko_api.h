@@ -117,10 +117,12 @@ int inqpbe(const int *selector, int *layer, double points[21], double *size1, do
            int display[2], int *has_attributes, int *error);
 int inqptj(const int *selector, int *layer, double points[9], double *size1, double *size2, int *pen,
            int display[2], int *has_attributes, int *error);
-/* name must hold the file name's length + 1 bytes (a zero follows the name). */
+/* name must hold the file name's length + 1 bytes (a zero follows the name):
+ * inqmuf_name_length gives that length first. */
 int inqmuf(const int *selector, int *layer, double origin[3], int *scale_flag, double scale[3], int *axes_flag,
            double axes[9], double box[6], int *solid_id, int *pen, int *integer, int *flag, char *name,
            int *name_length, int display[2], int *has_attributes, int *error);
+int inqmuf_name_length(const int *selector, int *length, int *error);
 int inqann(const int *selector, int *layer, double position[3], double *angle, double *height, double *width,
            int *occurrence, int *font, int *text_flags, int *anchor, int *pen, int *lines, int *lengths, int *text,
            int *has_attributes, int *error);

@@ -13,12 +13,18 @@
 
 namespace {
 
+// Room for the file name of the placement item the selector names (its
+// length and a zero), at least one byte.
+std::vector<char> name_room(int s) {
+    int length = 0, error = 0;
+    inqmuf_name_length(&s, &length, &error);
+    return std::vector<char>(size_t(length > 0 ? length : 0) + 1, 0);
+}
+
 // The traversal of the visible items runs on slot 5 of the workspace, the
 // walk of a submodel's items on slot 4.
 constexpr int kSlot = 5;
 constexpr int kSubmodelSlot = 4;
-// Room for the file name of a placement item (the store's longest).
-constexpr size_t kItemNameRoom = 1100;
 
 struct Traversal {
     int treat[8] = {0};
@@ -273,7 +279,7 @@ int VPI_queryUfo(VpiUfoRecord *r) {
     const int s = selector();
     int layer = 0, pen = 0, integer = 0, flag = 0, length = 0, has = 0, error = 0, display[2];
     double box[6];
-    std::vector<char> name(kItemNameRoom, 0);
+    std::vector<char> name = name_room(s);
     if (!inqmuf(&s, &layer, r->origin, &r->scale_flag, r->scale, &r->rotation_flag, r->matrix, box, &r->instance,
                 &pen, &integer, &flag, name.data(), &length, display, &has, &error))
         return 0;
@@ -385,7 +391,7 @@ int VPI_beginSubmodel(int *colour) {
     int layer = 0, scale_flag = 0, axes_flag = 0, solid_id = 0, pen = 0, integer = 0, flag = 0, length = 0, has = 0,
         error = 0, display[2];
     double origin[3], scale[3], axes[9], box[6];
-    std::vector<char> name(kItemNameRoom, 0);
+    std::vector<char> name = name_room(s);
     if (!inqmuf(&s, &layer, origin, &scale_flag, scale, &axes_flag, axes, box, &solid_id, &pen, &integer, &flag,
                 name.data(), &length, display, &has, &error))
         return 0;
