@@ -174,4 +174,13 @@ int inqmuf(const int *selector, int *layer, double origin[3], int *scale_flag, d
     return 1;
 }
 
+int inqmuf_name_length(const int *selector, int *length, int *error) {
+    ItemRecord *item = begin(selector, kSubmodel, kInstance, error);
+    if (item && std::abs(item->type) != kSubmodel && std::abs(item->type) != kInstance) item = nullptr, *error = 1;
+    *length = 0;
+    if (!item) return 0;
+    item_file_name(item, length);
+    return 1;
+}
+
 }  // extern "C"

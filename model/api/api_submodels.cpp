@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <strings.h>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/files/model_file_hooks.h"
 #include "model/files/model_file_read.h"
 #include "model/store/model_stack.h"
+#include "model/edit/item_edit.h"
 #include "model/edit/placement_transform.h"
 #include "model/files/submodel_merge.h"
 #include "model/index/traversal.h"
@@ -50,6 +52,72 @@ ItemRecord *item_anywhere(int id) {
     for (ItemRecord *aux = aux_chain_first(1); !item && aux; aux = aux->next)
         if (aux->id == id) item = aux;
     return item;
+}
+
+// Submodels nested deeper than this are left as submodel items (a file
+// that places itself ends there).
+const int kNestingLimit = 16;
+
+// The items of a model file placed by origin, scale factors and axes (null:
+// none), generic dimension references cleared, as detached records; with
+// depth above 0 each submodel among them is replaced by its own file's
+// items, placed by it (its placement is in the file's frame already), to
+// that depth, their pens edited by its pen word; one whose file cannot be read (the reader reports it) or
+// placed gives no items. False when the file cannot be read or an item cannot be placed (nothing
+// is kept then).
+bool load_placed_items(const double origin[3], const double *scale, const double *axes, int length,
+                       const char *name, int depth, std::vector<ItemRecord *> *out) {
+    ItemRecord *first = nullptr;
+    int total = 0, count = 0;
+    if (!model_file_load_items(name, length, 0, 0, 0, &first, &total, &count)) return false;
+    std::vector<ItemRecord *> loaded;
+    for (ItemRecord *item = first; item; item = item->next) loaded.push_back(item);
+    for (ItemRecord *item : loaded) item->next = item->prev = nullptr;
+    auto free_all = [](std::vector<ItemRecord *> &items) {
+        for (ItemRecord *item : items) item_free(item, 0);
+        items.clear();
+    };
+    ItemTransform t;
+    if (!placement_transform(origin, scale, axes, &t)) {
+        free_all(loaded);
+        return false;
+    }
+    const bool identity = placement_is_identity(origin, scale, axes);
+    for (ItemRecord *item : loaded) {
+        if (!identity && !placement_apply(item, t)) {
+            free_all(loaded);
+            return false;
+        }
+        if (std::abs(item->type) == kGdim)
+            for (size_t at : kGdimRefs) item_set_int(item, at, 0);
+    }
+    for (ItemRecord *item : loaded) {
+        std::vector<ItemRecord *> inner;
+        if (depth > 0 && is_submodel(item)) {
+            double o[3], f[3], a[9];
+            item_point(item, placement_layout::origin, o);
+            item_point(item, placement_layout::scale, f);
+            for (int k = 0; k < 3; ++k) item_point(item, placement_layout::axes + 24 * size_t(k), a + 3 * k);
+            const bool scaled = item_int(item, placement_layout::flags1) & 1;
+            const bool turned = item_int(item, placement_layout::flags2) & 1;
+            int n = 0;
+            const char *file = item_file_name(item, &n);
+            const std::string inner_name(file ? file : "", file && n > 0 ? size_t(n) : 0);
+            if (!inner_name.empty())
+                load_placed_items(o, scaled ? f : nullptr, turned ? a : nullptr, n, inner_name.c_str(), depth - 1,
+                                  &inner);
+            // The nested submodel's pen word edits its items' pens, as the
+            // expansion of a submodel does; an outer one's edit comes after.
+            const int pen_word = item_int(item, placement_layout::pen);
+            if (pen_word)
+                for (ItemRecord *x : inner) item_set_pens(x, pen_word, 1);
+            item_free(item, 0);
+            out->insert(out->end(), inner.begin(), inner.end());
+            continue;
+        }
+        out->push_back(item);
+    }
+    return true;
 }
 
 }  // namespace
@@ -121,33 +189,20 @@ int submodel_expand_ref(const int *id, const int *size_flag, int *first, int *la
 }
 
 int submodel_load_aux(const double origin[3], const double scale[3], const double axes[9], int layer,
-                      int scale_flag, int axes_flag, int, int length, const char *name, int *result) {
+                      int scale_flag, int axes_flag, int flags, int length, const char *name, int *result) {
     *result = 0;
     if (length <= 0)
         while (name[length] && name[length] != ',') ++length;
-    ItemRecord *first = nullptr;
-    int total = 0, count = 0;
-    if (!model_file_load_items(name, length, 0, 0, 0, &first, &total, &count)) return 0;
-    ItemTransform t;
-    const double *use_scale = scale_flag ? scale : nullptr, *use_axes = axes_flag ? axes : nullptr;
-    bool ok = placement_transform(origin, use_scale, use_axes, &t);
-    const bool identity = placement_is_identity(origin, use_scale, use_axes);
-    for (ItemRecord *item = first; ok && item; item = item->next) {
-        if (!identity && !placement_apply(item, t)) ok = false;
-        if (layer >= 1) item->layer = layer - 1;
-        if (std::abs(item->type) == kGdim)
-            for (size_t at : kGdimRefs) item_set_int(item, at, 0);
-    }
-    if (!ok) {
-        item_free(first, 0);
+    std::vector<ItemRecord *> items;
+    if (!load_placed_items(origin, scale_flag ? scale : nullptr, axes_flag ? axes : nullptr, length, name,
+                           (flags & 1) ? kNestingLimit : 0, &items))
         return 0;
+    for (ItemRecord *item : items) {
+        if (layer >= 1) item->layer = layer - 1;
+        item->next = item->prev = nullptr;
+        aux_chain_append(1, item);
     }
-    while (first) {
-        ItemRecord *next = first->next;
-        aux_chain_append(1, first);
-        first = next;
-    }
-    *result = count;
+    *result = int(items.size());
     return 1;
 }
 

@@ -37,7 +37,10 @@ int submodel_expand_ref(const int *id, const int *size_flag, int *first, int *la
 // Loads the items of a model file (length bytes; with length 0 the name
 // ends at a comma) and appends them to auxiliary chain A, placed by the
 // origin, the scale factors (scale_flag) and the axis matrix (axes_flag,
-// rows), on the layer (1-based) when it is 1 or more. flags is not used.
+// rows), on the layer (1-based) when it is 1 or more. With bit 0 of flags
+// set, each submodel among them is replaced by its own file's items, placed
+// by it and their pens edited by its pen word, submodels nested in those likewise (16 levels at most, where a
+// submodel item stays; one whose file cannot be read gives no items).
 // References of generic dimensions among them are cleared (chain A items
 // have no ids). *result receives the number of items loaded. 0 when the
 // file cannot be read or an item cannot be placed (nothing is appended).

@@ -117,10 +117,12 @@ int inqpbe(const int *selector, int *layer, double points[21], double *size1, do
            int display[2], int *has_attributes, int *error);
 int inqptj(const int *selector, int *layer, double points[9], double *size1, double *size2, int *pen,
            int display[2], int *has_attributes, int *error);
-/* name must hold the file name's length + 1 bytes (a zero follows the name). */
+/* name must hold the file name's length + 1 bytes (a zero follows the name):
+ * inqmuf_name_length gives that length first. */
 int inqmuf(const int *selector, int *layer, double origin[3], int *scale_flag, double scale[3], int *axes_flag,
            double axes[9], double box[6], int *solid_id, int *pen, int *integer, int *flag, char *name,
            int *name_length, int display[2], int *has_attributes, int *error);
+int inqmuf_name_length(const int *selector, int *length, int *error);
 int inqann(const int *selector, int *layer, double position[3], double *angle, double *height, double *width,
            int *occurrence, int *font, int *text_flags, int *anchor, int *pen, int *lines, int *lengths, int *text,
            int *has_attributes, int *error);
@@ -372,7 +374,9 @@ int inq_light_ref(const int *number, int *on, int *kind, double colour[3], doubl
 /* The items of a model file placed by origin, scale factors (scale_flag)
  * and axis rows (axes_flag) into auxiliary chain A, emptied first, on the
  * layer (1-based) when it is 1 or more, else on their own; *result the
- * number of items. Traversal kind 12 walks them. aux_chain_release_ref
+ * number of items. With bit 0 of *flags set the submodels among them are
+ * expanded in their place, nested ones too (16 levels at most). Traversal
+ * kind 12 walks them. aux_chain_release_ref
  * empties chain A again. */
 int submodel_load_aux_ref(const double origin[3], const double scale[3], const double axes[9], const int *layer,
                           const int *scale_flag, const int *axes_flag, const int *flags, const int *length,

@@ -114,11 +114,13 @@ void vrml_write_items() {
                 case 1: vrml_face_node(); break;
                 case 2: vrml_solid_node(); break;
                 case 3: vrml_line_node(); break;
+                case 4: case 5: case 6: case 7: case 8: case 9: vrml_meshed_pipe_node(item, type, false); break;
                 case 10: vrml_submodel_items(); break;
                 case 11: vrml_arc_node(); break;
                 case 13: vrml_irregular_node(); break;
+                case 14: vrml_ufo_node(); break;
                 case 15: vrml_annotation_node(); break;
-                default: break;  // pipes, solid instances and bodies give no node yet
+                default: break;  // bodies (21) need the body faceter, which is absent
             }
             if (!more) break;
         }

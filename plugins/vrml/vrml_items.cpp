@@ -36,15 +36,6 @@ int &colour_override() {
     return colour;
 }
 
-void begin_node(const char *kind, int colour) {
-    MaterialValues m;
-    vrml_material_values(colour_override() ? colour_override() : colour, &m);
-    vrml_line("Separator {\t\t# Start of %s node", kind);
-    vrml_write_material(m);
-}
-
-void end_node(const char *kind) { vrml_line("}\t\t\t# End of %s node ", kind); }
-
 void write_face(const Polygon &p) {
     vrml_write_face_geometry(int(p.colours.size()), p.cxyz(), p.colours.data(), p.dashes.data(),
                              p.thicknesses.data());
@@ -65,6 +56,15 @@ void write_sides(const double (*a)[3], const double (*b)[3], int n) {
 
 }  // namespace
 
+void vrml_begin_node(const char *kind, int colour) {
+    MaterialValues m;
+    vrml_material_values(colour_override() ? colour_override() : colour, &m);
+    vrml_line("Separator {\t\t# Start of %s node", kind);
+    vrml_write_material(m);
+}
+
+void vrml_end_node(const char *kind) { vrml_line("}\t\t\t# End of %s node ", kind); }
+
 void vrml_face_node() {
     const int n = point_count();
     Polygon p(n);
@@ -74,9 +74,9 @@ void vrml_face_node() {
     r.dashes = p.dashes.data();
     r.thicknesses = p.thicknesses.data();
     if (!n || !VPI_queryFace(&r)) return;
-    begin_node("FACE", r.colour);
+    vrml_begin_node("FACE", r.colour);
     write_face(p);
-    end_node("FACE");
+    vrml_end_node("FACE");
 }
 
 void vrml_solid_node() {
@@ -90,11 +90,11 @@ void vrml_solid_node() {
     if (!n || !VPI_querySolid(&r)) return;
     Polygon top = base;
     for (int i = 0; i < n; ++i) VPI_moveAlongDircos(base.xyz()[i], top.xyz()[i], r.direction, &r.height);
-    begin_node("SOLID", r.colour);
+    vrml_begin_node("SOLID", r.colour);
     write_face(base);
     write_sides(base.cxyz(), top.cxyz(), n);
     write_face(top);
-    end_node("SOLID");
+    vrml_end_node("SOLID");
 }
 
 void vrml_irregular_node() {
@@ -110,11 +110,11 @@ void vrml_irregular_node() {
     r.top_dashes = top.dashes.data();
     r.top_thicknesses = top.thicknesses.data();
     if (!n || !VPI_queryIrregular(&r)) return;
-    begin_node("IRREGULAR SOLID", r.colour);
+    vrml_begin_node("IRREGULAR SOLID", r.colour);
     write_face(bottom);
     write_sides(bottom.cxyz(), top.cxyz(), n);
     write_face(top);
-    end_node("IRREGULAR SOLID");
+    vrml_end_node("IRREGULAR SOLID");
 }
 
 void vrml_line_node() {
@@ -127,9 +127,9 @@ void vrml_line_node() {
     r.thicknesses = p.thicknesses.data();
     if (!n || !VPI_queryLine(&r)) return;
     // The colour of a vector series is that of its second point.
-    begin_node("LINE", n >= 2 ? p.colours[1] : p.colours[0]);
+    vrml_begin_node("LINE", n >= 2 ? p.colours[1] : p.colours[0]);
     vrml_write_polyline(n, p.xyz());
-    end_node("LINE");
+    vrml_end_node("LINE");
 }
 
 void vrml_arc_points(const double centre[3], const double start[3], const double normal[3], double radius,
@@ -156,9 +156,9 @@ void vrml_arc_node() {
     if (!VPI_queryArc(&r)) return;
     std::vector<double> points;
     vrml_arc_points(r.centre, r.start_dir, r.normal, r.radius, r.angle, &points);
-    begin_node("ARC", r.colour);
+    vrml_begin_node("ARC", r.colour);
     vrml_write_polyline(int(points.size() / 3), reinterpret_cast<double(*)[3]>(points.data()));
-    end_node("ARC");
+    vrml_end_node("ARC");
 }
 
 const char *vrml_justification(int code) {
@@ -185,10 +185,10 @@ void vrml_annotation_node() {
     for (int k = 0; k < r.lines; ++k) joined.append(text.data() + size_t(k) * kVpiTextLine, size_t(std::abs(lengths[size_t(k)])));
     const double f = vrml_unit_factor();
     const double at[3] = {r.position[0] * f, r.position[1] * f, r.position[2] * f};
-    begin_node("Annotation", r.colour);
+    vrml_begin_node("Annotation", r.colour);
     vrml_write_translation(at);
     vrml_write_text(joined, 1.0, vrml_justification(r.justification), r.height * r.aspect);
-    end_node("Annotation");
+    vrml_end_node("Annotation");
 }
 
 void vrml_submodel_items() {
@@ -199,15 +199,18 @@ void vrml_submodel_items() {
     }
     colour_override() = colour;
     int type = 0;
-    while (VPI_nextSubmodelItem(&type)) {
+    void *item = nullptr;
+    while (VPI_nextSubmodelItem(&item, &type)) {
         switch (type < 0 ? -type : type) {
             case 1: vrml_face_node(); break;
             case 2: vrml_solid_node(); break;
             case 3: vrml_line_node(); break;
+            case 4: case 5: case 6: case 7: case 8: case 9: vrml_meshed_pipe_node(item, type, true); break;
             case 11: vrml_arc_node(); break;
             case 13: vrml_irregular_node(); break;
+            case 14: vrml_ufo_node(); break;
             case 15: vrml_annotation_node(); break;
-            default: break;  // nested submodels, pipes and solid instances give no node yet
+            default: break;  // a submodel nested too deep, bodies and the rest give no node
         }
     }
     colour_override() = 0;

@@ -39,6 +39,12 @@ std::string vrml_quoted(const std::string &text);
 // (and a leading digit) becomes "_".
 std::string vrml_node_name(const std::string &name);
 
+// The frame of an item node: its start line and the Material node of the
+// colour (the colour of the submodel being expanded when it has one), and
+// its end line.
+void vrml_begin_node(const char *kind, int colour);
+void vrml_end_node(const char *kind);
+
 // Item nodes of the current item of the traversal.
 void vrml_face_node();
 void vrml_solid_node();
@@ -51,6 +57,14 @@ void vrml_annotation_node();
 void vrml_arc_points(const double centre[3], const double start[3], const double normal[3], double radius,
                      double angle, std::vector<double> *points);
 const char *vrml_justification(int code);
+// Solid objects: the current item as a solid instance, and a pipe, bend or
+// dished-end item (type 4 to 9) meshed into a solid, each as a UFO node of
+// the solid's faces (holes bridged into their face). A straight pipe whose
+// ends coincide gives no node, and so does any kind when any_kind_tested.
+void vrml_ufo_node();
+void vrml_meshed_pipe_node(void *item, int type, bool any_kind_tested);
+// The faces of an instance whose walk was started, written one by one.
+void vrml_ufo_faces();
 // The items of the current submodel, placed and coloured by it.
 void vrml_submodel_items();
 

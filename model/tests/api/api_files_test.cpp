@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "kernel/state/pen_word.h"
 #include "model/api/api_inquiry.h"
 #include "model/api/api_submodels.h"
 #include "model/api/api_wrappers.h"
@@ -20,9 +21,10 @@ namespace {
 class ApiFilesTest : public ModelFileTest {
 protected:
     // A submodel of the file at the origin, scaled when scale is given.
-    static int submodel(const std::string &file, const double origin[3], const double *scale = nullptr) {
+    static int submodel(const std::string &file, const double origin[3], const double *scale = nullptr,
+                        int pen = 1) {
         double one[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, box[6];
-        int layer = 1, scale_flag = scale ? 1 : 0, zero = 0, pen = 1, length = int(file.size()), id = 0, second = 0,
+        int layer = 1, scale_flag = scale ? 1 : 0, zero = 0, length = int(file.size()), id = 0, second = 0,
             error = 0;
         OutputCapture capture;  // a file that is not there is reported when its box is read
         addmod(origin, &layer, &scale_flag, scale ? scale : one, &zero, axes, &pen, &length, file.c_str(), box, &zero,
@@ -164,6 +166,67 @@ TEST_F(ApiFilesTest, ExpandAndLoadIntoChainA) {
     EXPECT_EQ(count, 0);
     EXPECT_EQ(aux_chain_first(1), nullptr);
     EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+TEST_F(ApiFilesTest, NestedSubmodelsAreExpandedInTheirPlaceOnRequest) {
+    // inner: two lines at x 1 and 2 in pen 1; outer: inner placed 10 along
+    // x in pen 5 and a submodel of a file that is not there; ping and pong
+    // place each other.
+    const std::string inner = path("inner.mod"), outer = path("outer.mod"), ping = path("ping.mod"),
+                      pong = path("pong.mod");
+    const int zero_dash = 0;
+    two_line_file(inner);
+    const double ten[3] = {10, 0, 0}, none[3] = {0, 0, 0};
+    int pen5 = 0, five = 5;
+    forpen(&pen5, &five, &zero_dash, &zero_dash);
+    submodel(inner, ten, nullptr, pen5);
+    submodel(path("gone.mod"), none);
+    ASSERT_EQ(save(outer), 1);
+    int mode = 9, zero = 0, error = 0;
+    for (const std::string *file : {&ping, &pong}) {
+        dlitem(&mode, &zero, &zero, nullptr, &error);
+        submodel(file == &ping ? pong : ping, ten);
+        ASSERT_EQ(save(*file), 1);
+    }
+    dlitem(&mode, &zero, &zero, nullptr, &error);
+
+    const double origin[3] = {100, 0, 0}, scale[3] = {2, 2, 2}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    struct Case {
+        const std::string *file;
+        int flags;
+        std::vector<int> types;
+        std::vector<double> x;  // of the lines, in order
+        int pen;                // of the lines
+    };
+    const Case cases[] = {
+        {&outer, 0, {kSubmodel, kSubmodel}, {}, 0},
+        {&outer, 1, {kLine, kLine}, {122, 124}, 5},  // 100 + 2 (10 + x); the missing file gives none
+        {&ping, 1, {kSubmodel}, {}, 0},              // ends after 16 levels
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(*c.file + " " + std::to_string(c.flags));
+        int layer = 0, on = 1, length = int(c.file->size()), count = 0;
+        OutputCapture capture;  // the missing file is reported
+        ASSERT_EQ(submodel_load_aux_ref(origin, scale, axes, &layer, &on, &zero, &c.flags, &length, c.file->c_str(),
+                                        &count, &error),
+                  1);
+        std::vector<int> types;
+        std::vector<double> x;
+        for (ItemRecord *item = aux_chain_first(1); item; item = item->next) {
+            types.push_back(std::abs(item->type));
+            if (std::abs(item->type) != kLine) continue;
+            double p[3];
+            item_point(item, line_layout::point, p);
+            x.push_back(p[0]);
+            int word = item_int(item, line_layout::pen), pen = 0, dash = 0, thickness = 0;
+            splpen(&word, &pen, &dash, &thickness);
+            EXPECT_EQ(pen, c.pen);
+        }
+        EXPECT_EQ(types, c.types);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(count, int(c.types.size()));
+    }
+    aux_chain_release_ref();
 }
 
 TEST_F(ApiFilesTest, ItemListTextFilesByReference) {

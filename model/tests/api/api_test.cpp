@@ -725,6 +725,9 @@ TEST_F(ApiTest, HeadersNamesAndSizes) {
                      out_box, &solid, &out_pen, &integer, &flag, file, &length, display, &has, &error),
               1);
     EXPECT_EQ(std::string(file), "PART.MOD");
+    int name_room = -1;
+    ASSERT_EQ(inqmuf_name_length(&selector, &name_room, &error), 1);
+    EXPECT_EQ(name_room, 8);
     EXPECT_EQ(out_scale_flag, 1);
     EXPECT_EQ(out_scale[1], 2.0);
     EXPECT_EQ(out_axes_flag, 0);
@@ -733,6 +736,9 @@ TEST_F(ApiTest, HeadersNamesAndSizes) {
     EXPECT_EQ(inqmuf(&selector, &out_layer, out_origin, &out_scale_flag, out_scale, &out_axes_flag, out_axes,
                      out_box, &solid, &out_pen, &integer, &flag, file, &length, display, &has, &error),
               0);
+    EXPECT_EQ(error, 1);
+    error = 0;
+    EXPECT_EQ(inqmuf_name_length(&selector, &name_room, &error), 0);
     EXPECT_EQ(error, 1);
 }
 

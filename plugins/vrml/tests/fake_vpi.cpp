@@ -137,11 +137,63 @@ int VPI_queryAnnotation(VpiAnnotationRecord *r) {
     return 1;
 }
 
+int VPI_queryUfo(VpiUfoRecord *r) {
+    r->instance = item().instance;
+    r->colour = item().colour;
+    r->name_length = int(item().name.size());
+    std::strcpy(r->name, item().name.c_str());
+    return 1;
+}
+int VPI_queryPipe(VpiPipeRecord *r) {
+    r->colour = item().colour;
+    std::memcpy(r->start, item().points[0].data(), 24);
+    std::memcpy(r->end, item().points[1].data(), 24);
+    return 1;
+}
+void VPI_readUfo(const char *name, int *instance, int *status) {
+    state().read_names.push_back(name);
+    *instance = state().read_fails ? 0 : -1;
+    *status = state().read_fails ? 1 : 0;
+}
+void VPI_killUfoInstance(const int *instance, int *status) {
+    state().killed.push_back(*instance);
+    *status = 0;
+}
+void VPI_meshPipes(void *, int n1, int, int *instance, int *status) {
+    state().mesh_counts.push_back(n1);
+    *instance = item().gives_solid ? 201 : 0;
+    *status = item().gives_solid ? 0 : 1;
+}
+void VPI_initUfoInformation(const int *instance, const double *, const int *, const double *, const int *,
+                            const double *, int *status) {
+    state().walked_instance = *instance;
+    state().loop_at = 0;
+    state().edge_at = 0;
+    *status = item().loops.empty() ? 1 : 0;
+}
+void VPI_getNextLoopInUfo(int *next, int *status) {
+    FakeVpi &f = state();
+    if (f.loop_at >= item().loops.size()) {
+        *status = 1;
+        return;
+    }
+    *next = item().loops[f.loop_at++].next;
+    f.edge_at = 0;
+    *status = 0;
+}
+void VPI_getNextEdgeInLoopInUfo(double point[3], int *more, int *status) {
+    FakeVpi &f = state();
+    const FakeLoop &loop = item().loops[f.loop_at - 1];
+    std::memcpy(point, loop.points[f.edge_at++].data(), 24);
+    *more = f.edge_at < loop.points.size();
+    *status = 0;
+}
+
 int VPI_beginSubmodel(int *colour) {
     *colour = 0;
     return 0;
 }
-int VPI_nextSubmodelItem(int *) { return 0; }
+int VPI_nextSubmodelItem(void **, int *) { return 0; }
 void VPI_endSubmodel() {}
 
 void VPI_initGetNextLight() { state().next_light = 0; }
@@ -188,7 +240,9 @@ void VPI_splitLineStyle(const int *pen_word, int *colour, int *dash, int *thickn
 }
 
 // A fan from the first vertex.
-void VPI_triangulate(double (*)[3], int count, int *, int *, int *, int *index, int *triangles) {
+void VPI_triangulate(double (*points)[3], int count, int *colours, int *, int *, int *index, int *triangles) {
+    state().triangulated_points.emplace_back(&points[0][0], &points[0][0] + 3 * count);
+    state().triangulated_colours.emplace_back(colours, colours + count);
     *triangles = count - 2;
     for (int r = 0; r < count - 2; ++r) {
         index[3 * r] = 1;

@@ -6,6 +6,12 @@
 
 #include "plugins/vrml/vpi/vpi.h"
 
+// One loop of a solid's walk: the code of what follows it and its points.
+struct FakeLoop {
+    int next = 0;
+    std::vector<std::vector<double>> points;
+};
+
 struct FakeItem {
     int type = 0;
     int layer = 1;
@@ -17,6 +23,12 @@ struct FakeItem {
     VpiArcRecord arc{};
     VpiAnnotationRecord annotation{};
     std::vector<std::string> text_lines;
+    // Solid instances (the solid's loops) and pipes (points[0] and [1]).
+    std::vector<FakeLoop> loops;
+    int instance = 101;
+    std::string name = "box";
+    int colour = 3;
+    bool gives_solid = true;  // pipes: whether meshing makes a solid
 };
 
 struct FakeMaterial {
@@ -39,6 +51,16 @@ struct FakeVpi {
     std::string opened;
     int error_flag = 0;
     int closed_keep = -1;
+    bool read_fails = false;
+    std::vector<std::string> read_names;
+    std::vector<int> killed;
+    std::vector<int> mesh_counts;  // n1 of each meshing
+    // The points and colours of each face handed to the triangulation.
+    std::vector<std::vector<double>> triangulated_points;
+    std::vector<std::vector<int>> triangulated_colours;
+    // The walk of a solid.
+    size_t loop_at = 0, edge_at = 0;
+    int walked_instance = 0;
     // The traversal.
     size_t next_item = 0, current = 0;
     size_t next_light = 0;

@@ -93,6 +93,48 @@ static_assert(offsetof(VpiArcRecord, centre) == 24 && offsetof(VpiArcRecord, nor
                   offsetof(VpiArcRecord, angle) == 104,
               "arc record offsets");
 
+// A solid instance: its instance number (101 and up a solid in memory,
+// else the solid of its file is read), colour and placement.
+struct VpiUfoRecord {
+    int32_t spare0[2];
+    int32_t instance;  // 8
+    int32_t spare12[6];
+    int32_t colour;      // 36
+    double origin[3];    // 40
+    int32_t scale_flag;  // 64
+    int32_t spare68;
+    double scale[3];        // 72
+    int32_t rotation_flag;  // 96
+    int32_t spare100;
+    double matrix[9];  // 104, row by row
+    int32_t name_length;  // 176
+    int32_t spare180;
+    char *name;  // preset to kVpiNameRoom characters
+};
+static_assert(offsetof(VpiUfoRecord, instance) == 8 && offsetof(VpiUfoRecord, colour) == 36 &&
+                  offsetof(VpiUfoRecord, origin) == 40 && offsetof(VpiUfoRecord, scale_flag) == 64 &&
+                  offsetof(VpiUfoRecord, scale) == 72 && offsetof(VpiUfoRecord, rotation_flag) == 96 &&
+                  offsetof(VpiUfoRecord, matrix) == 104 && offsetof(VpiUfoRecord, name_length) == 176,
+              "solid instance record offsets");
+
+// A pipe, reducer, dished end or bend: its colour and its first two
+// points (a bend's start and end).
+struct VpiPipeRecord {
+    int32_t spare0[7];
+    int32_t colour;    // 28
+    double start[3];   // 32
+    double end[3];     // 56
+    double spare80[3];
+    double radius1;  // 104
+    double radius2;  // 112
+};
+static_assert(offsetof(VpiPipeRecord, colour) == 28 && offsetof(VpiPipeRecord, start) == 32 &&
+                  offsetof(VpiPipeRecord, end) == 56 && offsetof(VpiPipeRecord, radius1) == 104 &&
+                  offsetof(VpiPipeRecord, radius2) == 112,
+              "pipe record offsets");
+
+constexpr int kVpiNameRoom = 256;
+
 constexpr int kVpiTextLine = 132;
 
 struct VpiAnnotationRecord {
@@ -148,12 +190,33 @@ int VPI_queryLine(VpiLineRecord *r);
 int VPI_queryArc(VpiArcRecord *r);
 int VPI_queryAnnotation(VpiAnnotationRecord *r);
 
+// Solid objects. The current item as a solid instance or as a pipe.
+int VPI_queryUfo(VpiUfoRecord *r);
+int VPI_queryPipe(VpiPipeRecord *r);
+// A temporary solid read from the solid-object file of the name: *instance
+// out, *status 0 when read.
+void VPI_readUfo(const char *name, int *instance, int *status);
+void VPI_killUfoInstance(const int *instance, int *status);
+// The solid of the pipe, bend or dished end item (segments of a full circle
+// n1, second count n2, by value) as a temporary instance; *status 1 when the
+// item gives no solid.
+void VPI_meshPipes(void *item, int n1, int n2, int *instance, int *status);
+// The walk over a solid's faces, placed by origin, scale factors and
+// rotation rows (each used when its flag is set), in model coordinates:
+// per loop the code of what follows it (0 nothing, 1 the outer loop of the
+// next face, 2 a hole of the same face), then its points.
+void VPI_initUfoInformation(const int *instance, const double origin[3], const int *scale_flag,
+                            const double scale[3], const int *rotation_flag, const double matrix[9], int *status);
+void VPI_getNextLoopInUfo(int *next, int *status);
+void VPI_getNextEdgeInLoopInUfo(double point[3], int *more, int *status);
+
 // Submodels: the items of the current item's file, placed as the
-// submodel places them, each made the current item in turn. Begin gives 1
-// when items follow and the submodel's colour (0 without one); End makes
-// the traversal's item current again.
+// submodel places them, submodels nested in it expanded in their place,
+// each made the current item in turn. Begin gives 1 when items follow and
+// the submodel's colour (0 without one); End makes the traversal's item
+// current again.
 int VPI_beginSubmodel(int *colour);
-int VPI_nextSubmodelItem(int *type);
+int VPI_nextSubmodelItem(void **item, int *type);
 void VPI_endSubmodel();
 
 // Lights.

@@ -2,6 +2,7 @@
 // program's by-reference exports (model/public/velko_api.h), resolved when
 // the plug-in is loaded.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,14 @@
 #include "plugins/vrml/vpi/vpi.h"
 
 namespace {
+
+// Room for the file name of the placement item the selector names (its
+// length and a zero), at least one byte.
+std::vector<char> name_room(int s) {
+    int length = 0, error = 0;
+    inqmuf_name_length(&s, &length, &error);
+    return std::vector<char>(size_t(length > 0 ? length : 0) + 1, 0);
+}
 
 // The traversal of the visible items runs on slot 5 of the workspace, the
 // walk of a submodel's items on slot 4.
@@ -266,6 +275,115 @@ int VPI_queryAnnotation(VpiAnnotationRecord *r) {
     return 1;
 }
 
+int VPI_queryUfo(VpiUfoRecord *r) {
+    const int s = selector();
+    int layer = 0, pen = 0, integer = 0, flag = 0, length = 0, has = 0, error = 0, display[2];
+    double box[6];
+    std::vector<char> name = name_room(s);
+    if (!inqmuf(&s, &layer, r->origin, &r->scale_flag, r->scale, &r->rotation_flag, r->matrix, box, &r->instance,
+                &pen, &integer, &flag, name.data(), &length, display, &has, &error))
+        return 0;
+    // A name longer than the record holds cannot be read back whole.
+    if (length < 0 || length >= kVpiNameRoom) return 0;
+    std::memcpy(r->name, name.data(), size_t(length));
+    r->name[length] = 0;
+    r->name_length = length;
+    r->colour = pen_colour(pen);
+    return 1;
+}
+
+int VPI_queryPipe(VpiPipeRecord *r) {
+    const int s = selector();
+    const int type = std::abs(traversal().current_type);
+    int layer = 0, pen = 0, word1 = 0, word2 = 0, has = 0, error = 0, display[2];
+    int ok = 0;
+    if (type >= 4 && type <= 7) {
+        double vector[3];
+        ok = inqpip(&s, &layer, r->start, r->end, vector, &r->radius1, &r->radius2, &word1, &word2, &pen, display,
+                    &has, &error);
+    } else if (type == 8) {
+        // The bend's points: start, tangent point, end, centre, ...
+        double points[21];
+        ok = inqpbe(&s, &layer, points, &r->radius1, &r->radius2, &pen, display, &has, &error);
+        std::memcpy(r->start, points, 24);
+        std::memcpy(r->end, points + 6, 24);
+    } else if (type == 9) {
+        double points[9];
+        ok = inqptj(&s, &layer, points, &r->radius1, &r->radius2, &pen, display, &has, &error);
+        std::memcpy(r->start, points, 24);
+        std::memcpy(r->end, points + 3, 24);
+    }
+    r->colour = pen_colour(pen);
+    return ok && !error;
+}
+
+void VPI_readUfo(const char *name, int *instance, int *status) {
+    const int temporary = 1;
+    int error = 0;
+    *instance = 0;
+    coread(name, &temporary, instance, &error);
+    *status = error || !*instance ? 1 : 0;
+}
+
+void VPI_killUfoInstance(const int *instance, int *status) {
+    int error = 0;
+    cokill(instance, &error);
+    *status = error;
+}
+
+void VPI_meshPipes(void *item, int n1, int n2, int *instance, int *status) {
+    const int whole = 0;
+    int error = 0;
+    *instance = 0;
+    if (std::abs(traversal().current_type) == 9) {
+        // A tee is the solid the display shows of it: a cylinder of its
+        // second size as radius along its main axis, as long as wide.
+        const int s = selector();
+        int layer = 0, pen = 0, has = 0, display[2];
+        double points[9], size1 = 0, r = 0;
+        if (inqptj(&s, &layer, points, &size1, &r, &pen, display, &has, &error) && !error) {
+            double a[3], b[3];
+            for (int k = 0; k < 3; ++k) {
+                a[k] = points[k] - points[6 + k] * r;
+                b[k] = points[k] + points[6 + k] * r;
+            }
+            MAKCYL(a, b, &r, &n1, instance, &error);
+        }
+        *status = error || !*instance ? 1 : 0;
+        return;
+    }
+    boopip(static_cast<const ItemRecord *>(item), &n1, &n2, &whole, instance, nullptr, &error);
+    *status = error || !*instance ? 1 : 0;
+}
+
+void VPI_initUfoInformation(const int *instance, const double origin[3], const int *scale_flag,
+                            const double scale[3], const int *rotation_flag, const double matrix[9], int *status) {
+    // Mode 0: model coordinates; no culling, silhouettes or normals.
+    const int mode = 0, face = 0, switches[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const int translate = origin[0] != 0.0 || origin[1] != 0.0 || origin[2] != 0.0;
+    const double view[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, eye[3] = {0, 0, 0};
+    int count = 0, error = 0;
+    exinit(instance, &mode, switches, &face, &translate, origin, scale_flag, scale, rotation_flag, matrix, view, eye,
+           &count, &error);
+    *status = error;
+}
+
+void VPI_getNextLoopInUfo(int *next, int *status) {
+    int word = 0, hole = 0, error = 0;
+    double normal[3];
+    *next = 0;
+    exnxlo(&word, normal, &hole, next, &error);
+    *status = error;
+}
+
+void VPI_getNextEdgeInLoopInUfo(double point[3], int *more, int *status) {
+    int edge = 0, v1 = 0, v2 = 0, visible = 0, error = 0;
+    double normal[3];
+    *more = 0;
+    exnxed(&edge, &v1, &v2, point, normal, &visible, more, &error);
+    *status = error;
+}
+
 int VPI_beginSubmodel(int *colour) {
     Traversal &t = traversal();
     *colour = 0;
@@ -273,14 +391,15 @@ int VPI_beginSubmodel(int *colour) {
     int layer = 0, scale_flag = 0, axes_flag = 0, solid_id = 0, pen = 0, integer = 0, flag = 0, length = 0, has = 0,
         error = 0, display[2];
     double origin[3], scale[3], axes[9], box[6];
-    char name[1100];
-    if (!inqmuf(&s, &layer, origin, &scale_flag, scale, &axes_flag, axes, box, &solid_id, &pen, &integer, &flag, name,
-                &length, display, &has, &error))
+    std::vector<char> name = name_room(s);
+    if (!inqmuf(&s, &layer, origin, &scale_flag, scale, &axes_flag, axes, box, &solid_id, &pen, &integer, &flag,
+                name.data(), &length, display, &has, &error))
         return 0;
-    const int own_layers = 0, flags = 0;
+    // Submodels nested in the file are expanded in their place.
+    const int own_layers = 0, flags = 1;
     int count = 0;
-    if (!submodel_load_aux_ref(origin, scale, axes, &own_layers, &scale_flag, &axes_flag, &flags, &length, name,
-                               &count, &error) ||
+    if (!submodel_load_aux_ref(origin, scale, axes, &own_layers, &scale_flag, &axes_flag, &flags, &length,
+                               name.data(), &count, &error) ||
         !count)
         return 0;
     const int slot = kSubmodelSlot, kind = 12, zero = 0;
@@ -292,7 +411,7 @@ int VPI_beginSubmodel(int *colour) {
     return 1;
 }
 
-int VPI_nextSubmodelItem(int *type) {
+int VPI_nextSubmodelItem(void **item, int *type) {
     Traversal &t = traversal();
     while (t.in_submodel && t.submodel_more) {
         const int slot = kSubmodelSlot;
@@ -302,6 +421,7 @@ int VPI_nextSubmodelItem(int *type) {
         if (error) break;
         if (!layer_shown(layer)) continue;
         t.current_type = *type;
+        *item = record;
         return 1;
     }
     t.submodel_more = 0;
