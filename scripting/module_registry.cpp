@@ -15,6 +15,7 @@
 #include "scripting/module_math.h"
 #include "scripting/module_table.h"
 #include "scripting/module_velko.h"
+#include "scripting/screen/screen_methods.h"
 
 namespace {
 
@@ -100,6 +101,10 @@ const ScriptMethodImpl *script_built_methods(const char *module, int *count) {
     if (std::strcmp(module, "Stack") == 0) return stack_methods(count);
     if (std::strcmp(module, "Select") == 0) return select_methods(count);
     if (std::strcmp(module, "Nurbs") == 0) return nurbs_methods(count);
+    if (std::strcmp(module, "System") == 0) return system_methods(count);
+    if (std::strcmp(module, "Display") == 0) return display_methods(count);
+    if (std::strcmp(module, "Viewing") == 0) return viewing_methods(count);
+    if (std::strcmp(module, "Gwindow") == 0) return gwindow_methods(count);
     return nullptr;
 }
 
