@@ -1,4 +1,5 @@
 // The module System.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -208,7 +209,9 @@ PyObject *sleep_method(PyObject *, PyObject *args) {
     double seconds = 0;
     if (!PyArg_ParseTuple(args, "d:sleep", &seconds)) return nullptr;
     if (!(seconds > 0)) return script::none();
-    const long long ms = (long long)(seconds * 1000.0 + 0.5);
+    // Whole milliseconds, half a one rounded up (at most a year).
+    const double kLongest = 365.0 * 24 * 3600;
+    const long long ms = (long long)(std::min(seconds, kLongest) * 1000.0 + 0.5);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     return script::none();
 }
