@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "commands/gui/cursor_statements.h"
 #include "commands/gui/grid_statement.h"
@@ -287,6 +288,16 @@ TEST_F(Screen, StandardAndIsometricViews) {
     console({"Viewing.perspective()"});
     console({"Viewing.setEye((100, 200, 300))", "Viewing.setFocus((1, 2, 3))"});
     EXPECT_EQ(value("(Viewing.getEye(), Viewing.getFocus())"), "([100.0, 200.0, 300.0], [1.0, 2.0, 3.0])");
+    // With relative input the eye moves by the point's offset from the
+    // current point, which stays where it was.
+    const double cc[3] = {1, 1, 1}, origin[3] = {0, 0, 0};
+    smt_vec_set_cc(cc);
+    coord_set_mode(1);
+    console({"Viewing.setEye((2, 2, 2))"});
+    coord_set_mode(0);
+    EXPECT_EQ(value("(Viewing.getEye(), System.getCurrentPosition())"),
+              "([101.0, 201.0, 301.0], [1.0, 1.0, 1.0])");
+    smt_vec_set_cc(origin);
     console({"Viewing.orthogonal()", "Viewing.plan()"});
 }
 
