@@ -243,13 +243,26 @@ TEST_F(Screen, DisplayOptionsStoreWhatTheirStatementsStore) {
     EXPECT_EQ(run_settings().ds, 0);
 }
 
-TEST_F(Screen, HideReportsAsTheStatementDoes) {
+// An action says what its statement says, the same way.
+TEST_F(Screen, ActionsReportAsTheirStatementsDo) {
     console({"Velko.parse('SOLID;(400,0,0),(400,400,0),(0,400,0),(0,0,0);u400;')", "Viewing.isometric(1)"});
-    OutputCapture statement;
-    python_run_line("Velko.parse('HIDE')");
-    const auto by_statement = statement.lines();
-    const auto by_method = console({"Display.hide()"});
-    EXPECT_EQ(by_method, by_statement);
+    struct Case {
+        const char *method, *statement;
+        bool says_something;
+    } cases[] = {
+        {"Display.draw('nofile')", "DRAW nofile", true},
+        {"Display.hide()", "HIDE", false},
+        {"Display.shade()", "SHADE", false},
+        {"Display.highlight()", "HIGHLIGHT", false},
+    };
+    for (const Case &c : cases) {
+        OutputCapture statement;
+        python_run_line((std::string("Velko.parse('") + c.statement + "')").c_str());
+        const auto by_statement = statement.lines();
+        const auto by_method = console({c.method});
+        EXPECT_EQ(by_method, by_statement) << c.method;
+        EXPECT_EQ(!by_method.empty(), c.says_something) << c.method;
+    }
 }
 
 TEST_F(Screen, StandardAndIsometricViews) {
