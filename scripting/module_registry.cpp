@@ -16,6 +16,7 @@
 #include "scripting/module_math.h"
 #include "scripting/module_table.h"
 #include "scripting/module_velko.h"
+#include "scripting/screen/screen_methods.h"
 
 namespace {
 
@@ -109,6 +110,10 @@ const ScriptMethodImpl *script_built_methods(const char *module, int *count) {
     if (std::strcmp(module, "Ribbon") == 0) return ribbon_methods(count);
     if (std::strcmp(module, "Look") == 0) return look_methods(count);
     if (std::strcmp(module, "Sound") == 0) return sound_methods(count);
+    if (std::strcmp(module, "System") == 0) return system_methods(count);
+    if (std::strcmp(module, "Display") == 0) return display_methods(count);
+    if (std::strcmp(module, "Viewing") == 0) return viewing_methods(count);
+    if (std::strcmp(module, "Gwindow") == 0) return gwindow_methods(count);
     return nullptr;
 }
 

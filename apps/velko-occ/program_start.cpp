@@ -10,7 +10,6 @@
 #include "cmdlang/input/startup_tables.h"
 #include "gwin/graphics_start.h"
 #include "kernel/state/settings.h"
-#include "scripting/scripting_attach.h"
 
 void program_start(const CommandLineOptions &options) {
     // Every layer fills its hook tables; the start-up file then runs as its
@@ -26,8 +25,5 @@ void program_start(const CommandLineOptions &options) {
             std::free(login);
         }
     }
-    // The variables the scripts' methods exchange values through exist
-    // before the start-up file runs.
-    declare_script_exchange_vars();
     interp_start(startup.c_str());
 }

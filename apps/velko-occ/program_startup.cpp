@@ -294,6 +294,10 @@ void program_attach_services() {
     // listing reach the interpreter host; the shell offers typed lines to
     // its console and runs ".py" actions as script files.
     scripting_attach();
+    // The variables the scripts' methods exchange values through exist
+    // before the command language starts, in the window and in the
+    // text-only mode alike.
+    declare_script_exchange_vars();
     shell_kernel_port().python_run_line = python_run_line;
     shell_kernel_port().python_state = get_python_state;
     shell_kernel_port().run_python_file = python_run_file;
