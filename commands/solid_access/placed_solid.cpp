@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "kernel/files/file_names.h"
 #include "kernel/messages/output.h"
@@ -18,10 +19,14 @@ bool placed_solid(int item_id, PlacedSolid *out) {
     const int selector = -item_id;
     int layer, solid, pen, integer, flag, length = 0, display[2], attrs, error = 0;
     double box[6];
-    char name[1100];
+    // The name buffer is sized by the item itself: a damaged file may hold
+    // a name of any length.
+    int name_length = 0, name_error = 0;
+    inqmuf_name_length(&selector, &name_length, &name_error);
+    std::vector<char> name(size_t(name_length > 0 ? name_length : 0) + 1);
     if (std::abs(item_type_by_id(item_id)) != kInstance ||
         !inqmuf(&selector, &layer, out->origin, &out->scale_flag, out->scale, &out->axes_flag, out->axes, box, &solid,
-                &pen, &integer, &flag, name, &length, display, &attrs, &error) ||
+                &pen, &integer, &flag, name.data(), &length, display, &attrs, &error) ||
         error) {
         vel_printf("\nError - failed to inquire the solid item\n");
         return false;
@@ -32,7 +37,7 @@ bool placed_solid(int item_id, PlacedSolid *out) {
     }
     char path[kFullPathBuffer];
     int path_length = 0;
-    if (length > 0) mfnam(std::string(name, size_t(length)).c_str(), path, &path_length);
+    if (length > 0) mfnam(std::string(name.data(), size_t(length)).c_str(), path, &path_length);
     if (path_length <= 1) {
         vel_printf("\nError - the solid item names no solid file\n");
         return false;

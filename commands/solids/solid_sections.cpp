@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "cmdlang/messages/message_lines.h"
 #include "commands/solid_access/solid_access.h"
@@ -33,9 +34,11 @@ int item_pen(ItemRecord *item) {
     int layer = 0, scale_flag = 0, axes_flag = 0, solid = 0, pen = 0, integer = 0, flag = 0, length = 0,
         display[2] = {0, 0}, attr = 0, error = 0;
     double origin[3], scale[3], axes[9], box[6];
-    char name[1024];
-    inqmuf(&selector, &layer, origin, &scale_flag, scale, &axes_flag, axes, box, &solid, &pen, &integer, &flag, name,
-           &length, display, &attr, &error);
+    int name_length = 0, name_error = 0;
+    inqmuf_name_length(&selector, &name_length, &name_error);
+    std::vector<char> name(size_t(name_length > 0 ? name_length : 0) + 1);
+    inqmuf(&selector, &layer, origin, &scale_flag, scale, &axes_flag, axes, box, &solid, &pen, &integer, &flag,
+           name.data(), &length, display, &attr, &error);
     return pen;
 }
 
