@@ -1,0 +1,142 @@
+// The cloth table and the frame buffer without a graphics window: records,
+// numbers, refusals, inquiries; frames loaded, inserted and played in order.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "images/image_files.h"
+#include "kernel/messages/output.h"
+#include "rasters/cloth_table.h"
+#include "rasters/frame_sequence.h"
+
+namespace {
+
+class RasterFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/velko-rasters-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        cloth_reset();
+        frames_free();
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+    std::string path(const std::string &name) const { return dir_ + "/" + name; }
+    // An 8-bit raster file of w x h pixels, every pixel the value.
+    std::string raster(const std::string &name, unsigned w, unsigned h, unsigned char value) const {
+        ImageRecord *im = image_create_mapped(w, h, 8);
+        im->used = 256;
+        for (int k = 0; k < 256; ++k) im->red[k] = im->green[k] = im->blue[k] = static_cast<unsigned short>(k * 257);
+        for (unsigned k = 0; k < w * h; ++k) im->data[k] = value;
+        EXPECT_TRUE(image_write_file_type(kImageFileRaster, path(name).c_str(), im));
+        image_free(im);
+        return path(name);
+    }
+    std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(RasterFolder, CreatesNumberedClothsAndRefusesTakenSlots) {
+    const std::string file = raster("a.ras", 8, 4, 7);
+    const double at[3] = {10, 20, 0};
+    int n = -1;
+    ASSERT_EQ(cloth_create(2, "a.ras", file, 3, 1, at, 2.0, 5, 1, &n), 0);
+    EXPECT_EQ(n, 1);
+    int three = 3;
+    ASSERT_EQ(cloth_create(1, "a.ras", file, 3, 1, at, 1.0, 5, 1, &three), 0);
+    EXPECT_EQ(cloth_count(), 3);
+    {
+        OutputCapture out;
+        int again = 3;
+        EXPECT_EQ(cloth_create(1, "a.ras", file, 3, 1, at, 1.0, 5, 1, &again), -1);
+        EXPECT_EQ(out.text(), "\n The cloths number 3 is already created\n");
+        int beyond = 17;
+        EXPECT_EQ(cloth_create(1, "a.ras", file, 3, 1, at, 1.0, 5, 1, &beyond), -1);
+        int missing = -1;
+        EXPECT_EQ(cloth_create(1, "b.ras", path("b.ras"), 3, 1, at, 1.0, 5, 1, &missing), -1);
+    }
+    EXPECT_EQ(cloth_at(2), nullptr);
+    for (int k = 0; k < kClothSlots - 2; ++k) {
+        int next = -1;
+        ASSERT_EQ(cloth_create(1, "a.ras", file, 3, 1, at, 1.0, 5, 1, &next), 0);
+    }
+    int full = -1;
+    EXPECT_EQ(cloth_create(1, "a.ras", file, 3, 1, at, 1.0, 5, 1, &full), -1);
+    EXPECT_EQ(full, -1);
+}
+
+TEST_F(RasterFolder, InquiriesGiveTheClothsValues) {
+    const std::string file = raster("a.ras", 8, 4, 7);
+    const double at[3] = {10, 20, 3};
+    int n = 4;
+    ASSERT_EQ(cloth_create(2, "a.ras", file, 3, 1, at, 2.0, 5, 3, &n), 0);
+    double v[23];
+    ASSERT_TRUE(cloth_get_numbers(4, v));
+    EXPECT_EQ(v[0], 5);   // pen
+    EXPECT_EQ(v[1], 3);   // mode
+    EXPECT_EQ(v[2], 2);   // scale
+    EXPECT_EQ(v[9], 1);   // visible
+    EXPECT_EQ(v[13], 0);  // not in viewport 1
+    EXPECT_EQ(v[14], 1);  // in viewport 2
+    double corners[2][3];
+    ASSERT_TRUE(cloth_get_points(4, corners));
+    EXPECT_EQ(corners[1][0], 10 + 8 * 2);
+    EXPECT_EQ(corners[1][1], 20 + 4 * 2);
+    EXPECT_EQ(corners[1][2], 3);
+    std::string name, kind;
+    ASSERT_TRUE(cloth_get_texts(4, &name, &kind));
+    EXPECT_EQ(name, "a.ras");
+    EXPECT_EQ(kind, "raster");
+    EXPECT_FALSE(cloth_get_numbers(5, v));
+    EXPECT_FALSE(cloth_get_texts(0, &name, &kind));
+    EXPECT_TRUE(name.empty());
+    // Hiding every cloth without a viewport keeps the viewport flags.
+    cloth_show(0, -1, false);
+    EXPECT_EQ(cloth_at(4)->visible, 0);
+    EXPECT_EQ(cloth_at(4)->shown[1], 1);
+    cloth_show(2, 4, false);
+    EXPECT_EQ(cloth_at(4)->shown[1], 0);
+    cloth_delete(-1);
+    EXPECT_EQ(cloth_count(), 0);
+}
+
+TEST_F(RasterFolder, FramesLoadInsertAndPlayInOrder) {
+    OutputCapture quiet;
+    for (int k = 1; k <= 5; ++k) raster("f" + std::to_string(k) + ".ras", k == 2 ? 3 : 4, 4, static_cast<unsigned char>(10 * k));
+    ASSERT_EQ(frames_load(1, 3, 4, 4, path("f")), 0);
+    const FrameBuffer &b = frame_buffer();
+    EXPECT_EQ(b.pixels.size(), 48u);
+    // A narrower frame fills the left part of its slot.
+    EXPECT_EQ(b.pixels[16 + 2], 20);
+    EXPECT_EQ(b.pixels[16 + 3], 0);
+    ASSERT_EQ(frames_add(4, 5, 1, path("f")), 0);
+    ASSERT_EQ(b.count, 5);
+    const unsigned char order[5] = {10, 40, 50, 20, 30};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(b.pixels[size_t(k) * 16], order[k]) << k;
+    ASSERT_EQ(frames_play_range(2, 4, 0, false), 0);
+    EXPECT_EQ(frames_last_played(), (std::vector<int>{2, 3, 4}));
+    ASSERT_EQ(frames_play_range(0, 0, 0, true), 0);
+    EXPECT_EQ(frames_last_played(), (std::vector<int>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(frames_play_range(2, 1, 0, false), -1);
+    EXPECT_TRUE(frames_last_played().empty());
+}
+
+TEST_F(RasterFolder, FrameSizesAndFilesAreCheckedBeforeAnyBuffer) {
+    OutputCapture out;
+    raster("g1.ras", 4, 4, 1);
+    EXPECT_EQ(frames_load(1, 2, 4, 4, path("g")), -1);  // g2 is missing
+    EXPECT_FALSE(frame_buffer().loaded);
+    EXPECT_NE(out.text().find("Error in file type " + path("g2.tga")), std::string::npos);
+    EXPECT_EQ(frames_load(1, 1, 5000, 4, path("g")), -1);
+    EXPECT_EQ(frames_load(1, 9000, 4, 4, path("g")), -1);
+    EXPECT_TRUE(frame_buffer().pixels.empty());
+    std::system(("printf 'damaged' > '" + path("h1.ras") + "'").c_str());
+    EXPECT_EQ(frames_load(1, 1, 4, 4, path("h")), -1);
+    EXPECT_NE(out.text().find("Error in reading frame"), std::string::npos);
+    EXPECT_EQ(frames_play_range(0, 0, 0, false), -1);
+}
