@@ -146,6 +146,7 @@ int height_map_build(const HeightMapInput &input, HeightMap *map) {
     if (!messages_are_suppressed()) {
         print_message_by_value(10, input.radius != -1 ? 29 : 24);
         print_real(sigma);
+        message_flush();
     }
     const size_t nn = static_cast<size_t>(n);
     std::vector<double> k(nn * nn);

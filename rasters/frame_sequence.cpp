@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -55,19 +56,36 @@ ImageRecord *read_frame(const std::string &name, bool targa) {
     return image;
 }
 
-// Copies the frame's top-left part into its slot and keeps its colours.
+// The index of a colour in the sequence's map: the same colour, else a
+// new entry, else (all 256 taken) the nearest.
+unsigned char sequence_colour(FrameBuffer &b, unsigned short r, unsigned short g, unsigned short bl) {
+    if (b.map.empty()) b.map.assign(3 * 256, 0);
+    long best = -1, best_distance = 0;
+    for (int k = 0; k < b.colours; ++k) {
+        const long d = std::labs(long(b.map[size_t(k)]) - r) + std::labs(long(b.map[size_t(256 + k)]) - g) +
+                       std::labs(long(b.map[size_t(512 + k)]) - bl);
+        if (d == 0) return static_cast<unsigned char>(k);
+        if (best < 0 || d < best_distance) best = k, best_distance = d;
+    }
+    if (b.colours < 256) {
+        const int k = b.colours++;
+        b.map[size_t(k)] = r, b.map[size_t(256 + k)] = g, b.map[size_t(512 + k)] = bl;
+        return static_cast<unsigned char>(k);
+    }
+    return static_cast<unsigned char>(best);
+}
+
+// Copies the frame's top-left part into its slot, its colours turned into
+// entries of the sequence's one map (frames of different maps keep their
+// colours).
 void store_frame(FrameBuffer &b, int slot, const ImageRecord *image) {
     const int rows = std::min(b.height, int(image->height)), cols = std::min(b.width, int(image->width));
+    unsigned char to[256];
+    for (int k = 0; k < 256; ++k)
+        to[k] = k < image->used ? sequence_colour(b, image->red[k], image->green[k], image->blue[k]) : 0;
     unsigned char *dst = b.pixels.data() + size_t(slot) * size_t(b.width) * size_t(b.height);
     for (int r = 0; r < rows; ++r)
-        std::memcpy(dst + size_t(r) * size_t(b.width), image->data + size_t(r) * image->width, size_t(cols));
-    b.colours = std::min(image->used, 256);
-    b.map.assign(3 * 256, 0);
-    for (int k = 0; k < b.colours; ++k) {
-        b.map[size_t(k)] = image->red[k];
-        b.map[size_t(256 + k)] = image->green[k];
-        b.map[size_t(512 + k)] = image->blue[k];
-    }
+        for (int c = 0; c < cols; ++c) dst[size_t(r) * size_t(b.width) + size_t(c)] = to[image->data[size_t(r) * image->width + size_t(c)]];
 }
 
 void report_loaded(const FrameBuffer &b) {
@@ -205,8 +223,12 @@ int frames_play_range(int first, int last, double delay, bool backwards) {
         }
         g_played.push_back(n);
         double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        while (delay > 0 && t < delay)
-            t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // A frame quicker than the delay waits for it and counts as the delay.
+        if (delay > 0 && t < delay) {
+            while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < delay) {
+            }
+            t = delay;
+        }
         longest = std::max(longest, t);
     }
     if (window) GIF2_delete_dib();
