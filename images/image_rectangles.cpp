@@ -19,9 +19,67 @@ void put_bit(unsigned char *row, unsigned x, bool on) {
         row[x / 8] &= static_cast<unsigned char>(~m);
 }
 
+// The limits of the square filters: false when they do not run.
+bool square_filter_limits(const ImageRecord *image, int n, int *x, int *y, int *width, int *height) {
+    if (!image || !image->data || image->kind != kImageBitmap || n < 3 || n > 255) return false;
+    if (*x < 0) *width += *x, *x = 0;
+    if (*y < 0) *height += *y, *y = 0;
+    *width = std::min(*width, int(image->width) - *x);
+    *height = std::min(*height, int(image->height) - *y);
+    return *width > 0 && *height > 0 && n < *width && n < *height;
+}
+
+// Both filters: value true looks for set borders and sets the squares.
+void square_filter(ImageRecord *image, int n, int x, int y, int width, int height, bool value) {
+    if (!square_filter_limits(image, n, &x, &y, &width, &height)) return;
+    const size_t row = image_row_bytes(image);
+    auto at = [&](int c, int r) { return bit_at(image->data + size_t(y + r) * row, unsigned(x + c)) == value; };
+    // The first column of a window's border row (from c) that fails, or -1.
+    auto row_fails = [&](int r, int c) {
+        for (int k = 0; k < n; ++k)
+            if (!at(c + k, r)) return k;
+        return -1;
+    };
+    auto column_holds = [&](int c, int r0, int r1) {
+        for (int r = r0; r <= r1; ++r)
+            if (!at(c, r)) return false;
+        return true;
+    };
+    for (int i = 0; i + n < height; ++i) {
+        bool previous = false;
+        for (int c = 0; c + n < width;) {
+            bool pass;
+            if (!previous) {
+                int k = row_fails(i, c);
+                if (k < 0) k = row_fails(i + n, c);
+                if (k >= 0) {
+                    c += k + 1;
+                    continue;
+                }
+                pass = n <= 2 || (column_holds(c + n, i + 1, i + n - 2) && column_holds(c, i + 1, i + n - 2));
+            } else {
+                pass = column_holds(c + n, i, i + n - 1);
+            }
+            if (pass)
+                for (int r = i; r < i + n; ++r)
+                    for (int k = c; k < c + n; ++k) put_bit(image->data + size_t(y + r) * row, unsigned(x + k), value);
+            previous = pass;
+            ++c;
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" {
+
+void bitmap_close_squares(ImageRecord *image, int n, int x, int y, int width, int height) {
+    square_filter(image, n, x, y, width, height, true);
+}
+
+void bitmap_open_squares(ImageRecord *image, int n, int x, int y, int width, int height) {
+    square_filter(image, n, x, y, width, height, false);
+}
 
 ImageRecord *IMAGE_clip(const ImageRecord *image, int x, int y, int width, int height) {
     if (!image || !image->data) return nullptr;

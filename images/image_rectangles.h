@@ -22,6 +22,13 @@ int image_copy_rectangle(ImageRecord *destination, const ImageRecord *source, in
 // ORs count bits from the source bit position into the destination's.
 void bitmap_copy_bits(unsigned char *destination, const unsigned char *source, int destination_bit,
                       int source_bit, int count);
+// The square filters of a bitmap inside the rectangle: every window whose
+// n x n border is all set (close) or all clear (open) gets its square set
+// or cleared, which fills or opens small areas. Nothing unless the image
+// is a bitmap, 3 <= n <= 255 and n is below the rectangle's width and
+// height (the rectangle cut to the image).
+void bitmap_close_squares(ImageRecord *image, int n, int x, int y, int width, int height);
+void bitmap_open_squares(ImageRecord *image, int n, int x, int y, int width, int height);
 // Passes of the 3x3 mean (edges repeat) as a new true-colour image; null
 // for 0 passes or when memory is short.
 ImageRecord *image_smooth_truecolour(const ImageRecord *image, int iterations);

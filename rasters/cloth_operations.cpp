@@ -15,6 +15,7 @@
 #include "images/colour_maps.h"
 #include "images/image_files.h"
 #include "images/image_geometry.h"
+#include "images/image_polygons.h"
 #include "images/image_rectangles.h"
 #include "images/image_rectify.h"
 #include "kernel/files/file_names.h"
@@ -262,6 +263,90 @@ bool fit_view(int viewport) {
     return true;
 }
 
+// The polygon of the points; two points stand for the rectangle of which
+// they are opposite corners.
+ImagePolygon polygon_of(const std::vector<ImagePoint> &points) {
+    ImagePolygon p(points.begin(), points.end());
+    if (p.size() == 2) {
+        const ImagePoint a = p[0], b = p[1];
+        p = {a, {b[0], a[1], a[2]}, b, {a[0], b[1], a[2]}};
+    }
+    return p;
+}
+
+void trim(ClothRecord *c, const ClothParams &o) {
+    if (o.points.size() < 2) {
+        failed("TRIM needs the corners or the outline of the area (p=)");
+        return;
+    }
+    const ImagePolygon polygon = polygon_of(o.points);
+    const double origin[2] = {c->position[0], c->position[1]};
+    if (o.off) {  // clear the inside
+        if (!image_fill_polygon(c->image, polygon, origin, c->scale)) kernel_flags().if_error = 3;
+        c->changed = 1;
+        return;
+    }
+    double corner[2];
+    ImageRecord *cut = image_cut_polygon(c->image, polygon, origin, c->scale, corner);
+    if (!cut) {
+        failed("the area lies outside the cloth");
+        return;
+    }
+    replace_image(c, cut);
+    c->position[0] = corner[0];
+    c->position[1] = corner[1];
+}
+
+void paste(ClothRecord *source, const ClothParams &o, int viewport) {
+    ClothParams target_options = o;
+    target_options.number = o.second_number;
+    ClothRecord *target = checked_cloth(target_options, viewport);
+    if (!target) return;
+    if (o.points.size() < 2) {
+        failed("RCOPY needs the corners or the outline of the area (p=)");
+        return;
+    }
+    // j= moves what is copied from its first point to its second.
+    double shift[2] = {0, 0};
+    if (o.second_points.size() >= 2)
+        for (int k = 0; k < 2; ++k) shift[k] = o.second_points[1][size_t(k)] - o.second_points[0][size_t(k)];
+    const double so[2] = {source->position[0], source->position[1]};
+    const double to[2] = {target->position[0], target->position[1]};
+    if (source->image->kind != target->image->kind) {
+        failed("the two cloths hold images of different kinds");
+        return;
+    }
+    if (!image_paste_polygon(source->image, so, source->scale, target->image, to, target->scale,
+                             polygon_of(o.points), shift)) {
+        failed("nothing of the area falls on the target cloth");
+        return;
+    }
+    target->changed = 1;
+}
+
+// Closes (type 1, the default) or opens (2) small squares of a one-bit
+// cloth, inside the rectangle of two points or over the whole image.
+void square_filters(ClothRecord *c, const ClothParams &o) {
+    if (c->image->kind != kImageBitmap) {
+        failed("RFILTERS works on one-bit images (DITHER first)");
+        return;
+    }
+    const int n = o.size ? o.size : 8;
+    int x = 0, y = 0, w = int(c->image->width), h = int(c->image->height);
+    if (o.points.size() >= 2) {
+        const double k = c->scale, top = c->position[1] + c->image->height * k;
+        const double x0 = std::min(o.points[0][0], o.points[1][0]), x1 = std::max(o.points[0][0], o.points[1][0]);
+        const double y0 = std::min(o.points[0][1], o.points[1][1]), y1 = std::max(o.points[0][1], o.points[1][1]);
+        x = int((x0 - c->position[0]) / k), w = int((x1 - c->position[0]) / k) - x + 1;
+        y = int((top - y1) / k), h = int((top - y0) / k) - y + 1;
+    }
+    if (o.parameter == 2)
+        bitmap_open_squares(c->image, n, x, y, w, h);
+    else
+        bitmap_close_squares(c->image, n, x, y, w, h);
+    c->changed = 1;
+}
+
 void save(ClothRecord *c, const ClothParams &o) {
     if (o.file.empty()) {
         failed("RASTER needs the file to write (file=)");
@@ -304,9 +389,6 @@ void cloth_operation(int operation, const ClothParams &o) {
     const char *missing = nullptr;
     switch (operation) {
         case 5: missing = "BRUSH"; break;
-        case 10: missing = "TRIM"; break;
-        case 15: missing = "RFILTERS"; break;
-        case 16: missing = "RCOPY"; break;
         default: break;
     }
     if (missing) {
@@ -333,6 +415,9 @@ void cloth_operation(int operation, const ClothParams &o) {
         case 7: stretch(c, o); break;
         case 8: square_up(c, o); break;
         case 9: rectify_or_scale(c, o); break;
+        case 10: trim(c, o); break;
+        case 15: square_filters(c, o); break;
+        case 16: paste(c, o, viewport); break;
         case 13:
             if (!o.parameter) {
                 failed("RSHIFT needs the new position (p=)");

@@ -62,6 +62,20 @@ TEST(HeightMap, ThreePointsOfTheTextbookCase) {
     EXPECT_NEAR(height_map_evaluate(map, 0, 10), 20, 1e-6);
 }
 
+TEST(HeightMap, TwoPointsGiveTheGaussianPredictionBeyondThem) {
+    OutputCapture quiet;
+    HeightMapInput in;
+    height_map_add_point(&in, 0, 0, 0);
+    height_map_add_point(&in, 10, 0, 10);
+    HeightMap map;
+    ASSERT_EQ(height_map_build(in, &map), 0);
+    // sigma 10, covariance a = exp(-1/2) between the points, mean 5; at
+    // (20, 0): 5 + 5 (a - exp(-2)) / (1 - a).
+    const double a = std::exp(-0.5);
+    EXPECT_NEAR(map.mean(), 5, 1e-12);
+    EXPECT_NEAR(height_map_evaluate(map, 20, 0), 5 + 5 * (a - std::exp(-2.0)) / (1 - a), 1e-9);
+}
+
 TEST(HeightMap, RefusesDuplicatesTooFewAndTooManyPoints) {
     OutputCapture out;
     HeightMapInput in;

@@ -91,6 +91,26 @@ TEST(ImageGeometry, RotationGrowsTheFrameAndMovesThePlacement) {
     EXPECT_NEAR(a[1], b[1], 1e-9);
 }
 
+TEST(ImageGeometry, RotationTurnsCounterClockwise) {
+    ImageRecord *im = numbered(3, 1);
+    im->data[0] = 50, im->data[1] = 100, im->data[2] = 150;
+    double point[3] = {0, 0, 0};
+    const double centre[3] = {0, 0, 0};
+    ASSERT_EQ(image_rotate(im, 90, point, 1, centre, 0), 1);
+    ASSERT_EQ(im->width, 2u);
+    ASSERT_EQ(im->height, 4u);
+    // The right-hand pixel goes to the top, the left-hand one to the bottom.
+    int row_of[256];
+    for (int &r : row_of) r = -1;
+    for (unsigned y = 0; y < im->height; ++y)
+        for (unsigned x = 0; x < im->width; ++x) row_of[image_pixel_value(im, x, y)] = int(y);
+    ASSERT_GE(row_of[150], 0);
+    ASSERT_GE(row_of[50], 0);
+    EXPECT_LT(row_of[150], row_of[100]);
+    EXPECT_LT(row_of[100], row_of[50]);
+    image_free(im);
+}
+
 TEST(ImageGeometry, RotationKeepsThePictureAndFillsTheCorners) {
     // A white true-colour square turned by 45 degrees: its middle stays
     // white, a corner of the new frame is the background (pen 0: black
@@ -213,4 +233,25 @@ TEST(ImageRectify, ASkewIsResampledAndACollinearSetIsRefused) {
     EXPECT_EQ(line->width, 100u);
     EXPECT_EQ(mrectify(line, 2, 1, on_line, spread, o, &k), 0);  // too few points
     image_free(line);
+}
+
+TEST(ImageRectangles, SquareFiltersCloseAndOpenSmallAreas) {
+    // A set frame of 5 x 5 pixels around a clear hole of 3 x 3 at (4, 4).
+    ImageRecord *im = image_create_bitmap(16, 16);
+    image_fill_rectangle(im, 3, 3, 5, 5, 1);
+    image_fill_rectangle(im, 4, 4, 3, 3, 0);
+    ImageRecord *copy = image_create_bitmap(16, 16);
+    ASSERT_EQ(image_copy_rectangle(copy, im, 0, 0, 16, 16, 0, 0), 1);
+    bitmap_close_squares(im, 2, 0, 0, 16, 16);  // n below 3 is refused
+    EXPECT_EQ(std::memcmp(im->data, copy->data, image_data_bytes(im)), 0);
+    bitmap_close_squares(im, 4, 0, 0, 16, 16);
+    EXPECT_EQ(image_pixel_rgb(im, 5, 5), 0xffffffu);  // the hole is filled
+    EXPECT_EQ(image_pixel_rgb(im, 10, 10), 0u);       // the clear field stays
+    // Opening with a window larger than the set square clears nothing of
+    // the plain field's border but opens the small set square.
+    ImageRecord *dot = image_create_bitmap(16, 16);
+    image_fill_rectangle(dot, 6, 6, 2, 2, 1);
+    bitmap_open_squares(dot, 3, 0, 0, 16, 16);
+    EXPECT_EQ(image_pixel_rgb(dot, 6, 6), 0u);
+    for (ImageRecord *r : {im, copy, dot}) image_free(r);
 }
