@@ -110,14 +110,16 @@ TEST_F(RasterFolder, FramesLoadInsertAndPlayInOrder) {
     for (int k = 1; k <= 5; ++k) raster("f" + std::to_string(k) + ".ras", k == 2 ? 3 : 4, 4, static_cast<unsigned char>(10 * k));
     ASSERT_EQ(frames_load(1, 3, 4, 4, path("f")), 0);
     const FrameBuffer &b = frame_buffer();
+    // The grey of a pixel through the sequence's one map.
+    auto grey = [&b](size_t at) { return b.map[b.pixels[at]] >> 8; };
     EXPECT_EQ(b.pixels.size(), 48u);
-    // A narrower frame fills the left part of its slot.
-    EXPECT_EQ(b.pixels[16 + 2], 20);
+    // A narrower frame fills the left part of its slot (the rest index 0).
+    EXPECT_NEAR(grey(16 + 2), 20, 2);  // raster files keep colours in whole percents
     EXPECT_EQ(b.pixels[16 + 3], 0);
     ASSERT_EQ(frames_add(4, 5, 1, path("f")), 0);
     ASSERT_EQ(b.count, 5);
     const unsigned char order[5] = {10, 40, 50, 20, 30};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(b.pixels[size_t(k) * 16], order[k]) << k;
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(grey(size_t(k) * 16), order[k], 2) << k;
     ASSERT_EQ(frames_play_range(2, 4, 0, false), 0);
     EXPECT_EQ(frames_last_played(), (std::vector<int>{2, 3, 4}));
     ASSERT_EQ(frames_play_range(0, 0, 0, true), 0);
