@@ -9,7 +9,9 @@
 #include "images/image_files.h"
 #include "kernel/messages/output.h"
 #include "rasters/cloth_table.h"
+#include "kernel/state/settings.h"
 #include "rasters/frame_sequence.h"
+#include "rasters/raster_display.h"
 
 namespace {
 
@@ -141,4 +143,32 @@ TEST_F(RasterFolder, FrameSizesAndFilesAreCheckedBeforeAnyBuffer) {
     EXPECT_EQ(frames_load(1, 1, 4, 4, path("h")), -1);
     EXPECT_NE(out.text().find("Error in reading frame"), std::string::npos);
     EXPECT_EQ(frames_play_range(0, 0, 0, false), -1);
+}
+
+TEST_F(RasterFolder, TrueColourIsReducedOnlyWhenAskedFor) {
+    ImageRecord *rgb = image_create_truecolour(6, 4);
+    for (unsigned k = 0; k < 6 * 4 * 3; ++k) rgb->data[k] = static_cast<unsigned char>(k * 7);
+    ASSERT_TRUE(image_write_file_type(kImageFileTiff, path("c.tif").c_str(), rgb));
+    image_free(rgb);
+    ImageRecord *kept = raster_load_for_display(kImageFileTiff, path("c.tif").c_str());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->kind, unsigned(kImageTrueColour));
+    vel_putenv("VOZI_DIBTRUE=off");
+    ImageRecord *reduced = raster_load_for_display(kImageFileTiff, path("c.tif").c_str());
+    settings_reset();
+    ASSERT_NE(reduced, nullptr);
+    EXPECT_EQ(reduced->kind, unsigned(kImageMapped));
+    EXPECT_EQ(raster_load_for_display(7, path("c.tif").c_str()), nullptr);  // no such reader
+    image_free(kept);
+    image_free(reduced);
+    // Cloth modes to transfer codes, and the tolerance from a percent.
+    const int codes[] = {11, 11, 13, 14, 10, 3, 12, 6, 4, 9, 5, 11};
+    for (int mode = 0; mode <= 11; ++mode) EXPECT_EQ(raster_transfer_of_mode(mode), codes[mode]) << mode;
+    raster_set_colour_tolerance(6);
+    EXPECT_EQ(raster_display_state().tolerance, 15);
+    raster_set_colour_tolerance(100);
+    EXPECT_EQ(raster_display_state().tolerance, 255);
+    raster_set_colour_tolerance(6);  // the start-up value again
+    EXPECT_EQ(nearest_int(-2.5), -3);
+    EXPECT_EQ(nearest_int(1e12), 2147483647);
 }
