@@ -486,7 +486,7 @@ image_option
     | SO_RES '=' ST_VAR       { image_set_variable($1.integer, $3.ref.name, $3.ref.index); }
     | SO_SPINE '=' ST_VAR     { image_set_variable($1.integer, $3.ref.name, $3.ref.index); }
     | SO_FILE '=' SO_I        { image_set_flag($3.integer); }
-    | ST_VAR                  { image_note_bare_variable(); }
+    | ST_VAR                  { image_note_bare_variable($1.ref.name, $1.ref.index); }
     ;
 
 /* SECTION name = solids layer, surface layer: no record is reset. */

@@ -14,6 +14,14 @@
 #include <vector>
 
 #include "cmdlang/grammar/assignment_echo.h"
+#include "commands/creation/commit.h"
+#include "graphics/views/point_markers.h"
+#include "kernel/containers/arrays.h"
+#include "kernel/files/file_replace.h"
+#include "kernel/geometry/point_records.h"
+#include "kernel/state/current_attributes.h"
+#include "model/public/velko_api.h"
+#include "model/store/item_chain.h"
 #include "cmdlang/messages/message_lines.h"
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/scanner/option_words.h"
@@ -45,6 +53,8 @@ struct MapParams {
     double pair[2][3] = {};
     std::string array;  // "i=" of MAP, MPOINT's range
     int first = 0, last = 0;
+    int point_number = 0;  // MGRID's first numbered point (P<n>)
+    int colour = -1;       // MSURFACE "col="
 };
 MapParams g_map;
 
@@ -246,6 +256,113 @@ void map_points() {
     while (n < points.size() && prs_array_index(walk, &i, &end)) hst_set_pnt(walk, i, points[n++].data());
 }
 
+// One triangle of a map surface as a surface item in the pen; false when
+// the store refuses it (a triangle without a normal is skipped).
+bool add_triangle(const double a[3], const double b[3], const double c[3], int pen) {
+    const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+    double normal[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+    if (length < 1e-12) return true;
+    for (double &x : normal) x /= length;
+    std::vector<unsigned char> bytes(3 * size_t(kPointPenRecordSize));
+    const double *corners[3] = {a, b, c};
+    for (int k = 0; k < 3; ++k) {
+        PointPen p;
+        std::memcpy(p.point, corners[k], sizeof p.point);
+        p.word = pen;
+        point_pen_write(bytes.data(), k, p);
+    }
+    int size = kPointPenRecordSize, n = 3, array = 0, status = 0, first = 1;
+    maallc(&size, &n, &array, &status);
+    if (status) return false;
+    mastor(&array, &first, &n, bytes.data());
+    int layer = 0, kind = 2, style = 0, display[2] = {0, pen}, id = 0, error = 0;
+    record_last_item_info();
+    addsur(&layer, &n, &array, normal, &kind, &style, display, &id, &error);
+    mafree(&array);
+    return error == 0 || error == 2;
+}
+
+// MGRID (numbered points and a listing of the grid) and MSURFACE (two
+// triangles a grid cell).
+void map_grid(bool surfaces) {
+    const HeightMap &map = height_map();
+    if (map.name.empty()) {
+        print_message_by_value(10, 32);
+        kernel_flags().if_error = 3;
+        return;
+    }
+    double x0 = map.corners[0][0], y0 = map.corners[0][1], x1 = map.corners[2][0], y1 = map.corners[2][1];
+    if (g_map.pair_given) {
+        x0 = std::min(g_map.pair[0][0], g_map.pair[1][0]), x1 = std::max(g_map.pair[0][0], g_map.pair[1][0]);
+        y0 = std::min(g_map.pair[0][1], g_map.pair[1][1]), y1 = std::max(g_map.pair[0][1], g_map.pair[1][1]);
+    }
+    // Without a step the grid has ten cells across the map.
+    const double dx = g_map.x_given && g_map.x > 0 ? g_map.x : (x1 - x0) / 10;
+    const double dy = g_map.y_given && g_map.y > 0 ? g_map.y : dx;
+    if (!(dx > 0) || !(dy > 0)) {
+        cmd_error("the grid needs steps above 0");
+        kernel_flags().if_error = 3;
+        return;
+    }
+    const long nx = long((x1 - x0) / dx + 1e-9) + 1, ny = long((y1 - y0) / dy + 1e-9) + 1;
+    if (nx * ny > 1000000) {
+        cmd_error("the grid has more than a million points");
+        kernel_flags().if_error = 3;
+        return;
+    }
+    auto at = [&](long i, long j, double p[3]) {
+        p[0] = x0 + i * dx, p[1] = y0 + j * dy, p[2] = height_map_evaluate(map, p[0], p[1]);
+    };
+    if (surfaces) {
+        if (nx < 2 || ny < 2) return;
+        const int pen = g_map.colour >= 0 ? g_map.colour : current_attributes().pen;
+        chain_mark();
+        for (long j = 0; j + 1 < ny; ++j)
+            for (long i = 0; i + 1 < nx; ++i) {
+                double p00[3], p10[3], p01[3], p11[3];
+                at(i, j, p00), at(i + 1, j, p10), at(i, j + 1, p01), at(i + 1, j + 1, p11);
+                if (!add_triangle(p00, p11, p01, pen) || !add_triangle(p00, p10, p11, pen)) {
+                    cmd_error("the surfaces of the map cannot all be stored");
+                    kernel_flags().if_error = 3;
+                    j = ny;
+                    break;
+                }
+            }
+        const int redraw = 1, active = 0;
+        updstk(&redraw, &active);
+        return;
+    }
+    if (g_map.point_number == 0 && g_map.data_name.empty()) {
+        cmd_error("MGRID needs the first numbered point (P<n>) or a listing file (f=)");
+        kernel_flags().if_error = 3;
+        return;
+    }
+    std::string listing;
+    int n = g_map.point_number;
+    for (long j = 0; j < ny; ++j)
+        for (long i = 0; i < nx; ++i) {
+            double p[3];
+            at(i, j, p);
+            if (n > 0 && draw_numbered_point(&n, p) != 0) {
+                kernel_flags().if_error = 3;
+                return;
+            }
+            if (n > 0) ++n;
+            char line[128];
+            std::snprintf(line, sizeof line, "%.6f %.6f %.6f\n", p[0], p[1], p[2]);
+            listing += line;
+        }
+    if (!g_map.data_name.empty()) {
+        if (velko::replace_file_contents(velko::layer_host_path(g_map.data_name), listing) != 0) {
+            cmd_error(("the grid listing cannot be written: " + g_map.data_name).c_str());
+            kernel_flags().if_error = 3;
+            return;
+        }
+        if (!messages_are_suppressed()) vel_printf("Listing written to file %s\n", g_map.data_name.c_str());
+    }
+}
+
 }  // namespace
 
 ImageStatementHooks &image_statement_hooks() {
@@ -302,7 +419,12 @@ int image_word_index(int token, const char *typed) {
     return -1;
 }
 
-void image_note_bare_variable(void) { g_bare_variable = true; }
+void image_note_bare_variable(const char *name, int index) {
+    g_bare_variable = true;
+    // MGRID's P<n>: the first numbered point of the grid.
+    if (index == 0 && (name[0] == 'p' || name[0] == 'P') && std::isdigit(static_cast<unsigned char>(name[1])))
+        g_map.point_number = std::atoi(name + 1);
+}
 
 void image_set_number(int word, double value) {
     const std::string w = word_of(word);
@@ -323,6 +445,7 @@ void image_set_number(int word, double value) {
     } else if (w == "t") {
         a.time = value;
     } else if (mapping()) {
+        if (w == "col" && in_range(n, 0, 255)) g_map.colour = n;
         if (w == "x" || w == "r") g_map.x = value, g_map.x_given = true;
         if (w == "y" || w == "m") g_map.y = value, g_map.y_given = true;
     } else if (w == "s") {
@@ -536,10 +659,7 @@ void image_statement_run(void) {
     const ImageStatementHooks &h = image_statement_hooks();
     if (g_command == CMD_MAP) return map_build_or_load();
     if (g_command == CMD_MPOINT) return map_points();
-    if (mapping()) {
-        cmd_error("the grids and surfaces of height maps are not available");
-        return;
-    }
+    if (g_command == CMD_MGRID || g_command == CMD_MSURFACE) return map_grid(g_command == CMD_MSURFACE);
     if (g_command == CMD_ANIMATE || g_command == CMD_PLAY) {
         if (!h.frame_compose) {
             cmd_error("raster frame sequences are not available");

@@ -27,8 +27,9 @@ enum ImageValueToken {
 
 bool image_command(int command);
 void image_start(int command);
-// MGRID takes a bare point variable.
-void image_note_bare_variable(void);
+// MGRID takes a bare point variable: P<n> names the grid's first
+// numbered point.
+void image_note_bare_variable(const char *name, int index);
 // The index of the statement's word (in registration order) that the
 // typed option word of that token matched; -1 for none.
 int image_word_index(int token, const char *typed);
