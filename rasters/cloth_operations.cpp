@@ -395,6 +395,10 @@ void cloth_operation(int operation, const ClothParams &o) {
         failed(std::string(missing) + " of raster images is not available");
         return;
     }
+    if (operation == 14 && o.on) {
+        failed("RASTER of a rendered area of the drawing is not available");
+        return;
+    }
     ClothRecord *c = checked_cloth(o, viewport);
     if (!c) return;
     const int before = kernel_flags().if_error;
