@@ -29,6 +29,11 @@ TEST(ImagePolygons, RowSpansFollowTheOutline) {
     const auto base = polygon_row_spans(u, origin, 1, 10, 10, 8);  // y = 1.5
     ASSERT_EQ(base.size(), 1u);
     EXPECT_EQ(base[0], std::make_pair(0, 9));
+    // A vertex on the row's line counts for one of its two edges only.
+    const ImagePolygon notch = {{1, 1, 0}, {9, 1, 0}, {9, 9, 0}, {1, 9, 0}, {3, 5.5, 0}};
+    const auto through = polygon_row_spans(notch, origin, 1, 10, 10, 4);  // y = 5.5
+    ASSERT_EQ(through.size(), 1u);
+    EXPECT_EQ(through[0], std::make_pair(3, 8));
     // Scale 2: the same outline covers the left half of each row.
     const auto half = polygon_row_spans(u, origin, 2, 10, 10, 9);
     ASSERT_EQ(half.size(), 1u);

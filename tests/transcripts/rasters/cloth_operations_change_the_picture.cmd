@@ -4,7 +4,8 @@
 # points are refused, RSHIFT moves, TRIM cuts to a rectangle or clears
 # it, RCOPY pastes an area of one cloth into another, DITHER and RFILTERS
 # make a one-bit image and filter it, RFIT fits the window to the cloths;
-# SMOOTH passes; BRUSH is refused.
+# SMOOTH passes; SQUAREUP stretches a scanned sheet to its known sides
+# and refuses factors off by more than a fifth; BRUSH is refused.
 : /usr/bin/python3 data/images.py
 POINTS P1\P8
 OVERLAY clo=1, file=red.tif, p=(100,100,0)
@@ -61,4 +62,15 @@ RFIT
 RINFO clo=2, p=P1
 TELL 'cloth 2', P1, P2
 SMOOTH clo=1, p=2
+OVERLAY clo=3, file=red.tif, p=(100,300,0)
+P1 = (100,300,0)
+P2 = (136,300,0)
+P3 = (136,330,0)
+SQUAREUP clo=3, p=P1\P3, lx=40, ly=30, r=0.0254, s=1
+RINFO clo=3, p=P1
+TELL 'squared up', P1, P2
+P1 = (100,300,0)
+P2 = (136,300,0)
+P3 = (136,330,0)
+SQUAREUP clo=3, p=P1\P3, lx=80, ly=30, r=0.0254, s=1
 BRUSH clo=1
