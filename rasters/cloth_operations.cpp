@@ -18,6 +18,8 @@
 #include "images/image_polygons.h"
 #include "images/image_rectangles.h"
 #include "images/image_rectify.h"
+#include "images/jpeg_file.h"
+#include "images/tiff_file.h"
 #include "kernel/files/file_names.h"
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
@@ -129,8 +131,14 @@ void create_or_switch(const ClothParams &o, int viewport) {
     }
     int n = number;
     const int pen = o.mode ? o.mode : current_attributes().pen;
+    // The TIFF switches hold for this cloth's read only.
+    tif_set_invert(o.inv);
+    tif_set_bitmap_to_pixmap(o.b2p);
     const double scale = o.value > 0 ? o.value : 1.0;
-    if (cloth_create(viewport, o.file, host, 3, type, position, scale, pen, o.ratio ? o.ratio : 1, &n) != 0) {
+    const int created = cloth_create(viewport, o.file, host, 3, type, position, scale, pen, o.ratio ? o.ratio : 1, &n);
+    tif_set_invert(0);
+    tif_set_bitmap_to_pixmap(0);
+    if (created != 0) {
         kernel_flags().if_error = 3;
         return;
     }
@@ -361,7 +369,20 @@ void save(ClothRecord *c, const ClothParams &o) {
     }
     if (word == get_extension_word("x.TIF", nullptr)) type = kImageFileTiff;
     if (word == get_extension_word("x.JPG", nullptr)) type = kImageFileJpeg;
-    if (!image_write_file_type(type, velko::layer_host_path(o.file).c_str(), c->image)) {
+    const std::string host = velko::layer_host_path(o.file);
+    bool written = false;
+    if (type == kImageFileTiff) {
+        // The resolution given, else the one the cloth was read with; the
+        // compression bits of cmp=, else LZW.
+        const bool given = o.resolution[0] > 0 && o.resolution[1] > 0;
+        written = tif_write(host.c_str(), c->image, o.ratio ? o.ratio : kTiffLzw, given ? o.resolution[0] : c->tiff[0],
+                            given ? o.resolution[1] : c->tiff[1], given ? 2 : (c->tiff[2] ? c->tiff[2] : 2)) == 0;
+    } else if (type == kImageFileJpeg && o.ratio > 0) {
+        written = jpg_write_image(host.c_str(), c->image, o.ratio) == 1;
+    } else {
+        written = image_write_file_type(type, host.c_str(), c->image);
+    }
+    if (!written) {
         kernel_flags().if_error = 3;
         return;
     }

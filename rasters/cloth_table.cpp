@@ -34,7 +34,8 @@ int cloth_create(int viewport, const std::string &name, const std::string &host_
         slot = *number - 1;
     }
     const int reader = file_type == 1 ? 1 : file_type == 2 ? 2 : file_type == 5 ? 5 : 3;
-    ImageRecord *image = raster_load_for_display(reader, host_path.c_str());
+    int tiff[3] = {0, 0, 0};
+    ImageRecord *image = raster_load_for_display(reader, host_path.c_str(), tiff);
     if (!image) return -1;
     ClothRecord *c = new ClothRecord;
     c->kind = kind;
@@ -44,6 +45,7 @@ int cloth_create(int viewport, const std::string &name, const std::string &host_
     c->name = name;
     c->image = image;
     c->scale = scale;
+    std::copy(tiff, tiff + 3, c->tiff);
     std::copy(position, position + 3, c->position);
     c->shown[cloth_viewport(viewport) - 1] = 1;
     t.slots[slot] = c;

@@ -16,6 +16,7 @@
 #include "images/image_files.h"
 #include "images/image_geometry.h"
 #include "images/image_rectangles.h"
+#include "images/tiff_file.h"
 #include "kernel/state/settings.h"
 
 namespace {
@@ -39,9 +40,13 @@ RasterDisplayState &raster_display_state() {
     return s;
 }
 
-ImageRecord *raster_load_for_display(int reader, const char *host_path) {
+ImageRecord *raster_load_for_display(int reader, const char *host_path, int tiff[3]) {
     if (reader < kImageFileRaster || reader > kImageFileJpeg) return nullptr;
-    ImageRecord *image = image_read_file_type(reader, host_path);
+    int resolution[3] = {0, 0, 0};
+    ImageRecord *image = reader == kImageFileTiff
+                             ? tif_load(host_path, "", 0, &resolution[0], &resolution[1], &resolution[2])
+                             : image_read_file_type(reader, host_path);
+    if (tiff) std::copy(resolution, resolution + 3, tiff);
     if (!image) return nullptr;
     if (image->kind == kImageTrueColour && upper(setting_text_or("VOZI_DIBTRUE", "", 16)) == "OFF") {
         const int free_colours = std::max(8, GIF2_free_palette_colours());

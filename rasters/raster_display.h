@@ -20,8 +20,10 @@ RasterDisplayState &raster_display_state();
 // Reader 1 raster file, 2 TIFF, 3 GIF, 4 TARGA, 5 JPEG (the host path of
 // the file): the record, or null after the reader's line. A true-colour
 // image is reduced to the palette's free colours when VOZI_DIBTRUE is
-// "OFF" (any case); a colour-mapped one gets its map compressed.
-ImageRecord *raster_load_for_display(int reader, const char *host_path);
+// "OFF" (any case); a colour-mapped one gets its map compressed. A TIFF
+// file's x and y resolution and unit go to tiff (when given; zeros for
+// other files).
+ImageRecord *raster_load_for_display(int reader, const char *host_path, int tiff[3] = nullptr);
 
 void raster_set_pen(int pen);
 // Cloth mode 1..10 to the transfer code: 2 -> 13, 3 -> 14, 4 -> 10, 5 -> 3,
