@@ -98,52 +98,11 @@ bool raster_blit_image(const ImageRecord *image, double left, double top, double
         if (!zoomed) return false;
         part = zoomed;
     }
-    ImageRecord *expanded = nullptr;
-    const ImageRecord *p = part;
-    if (p->kind == kImageMapped && p->pixel_length > 1) {
-        expanded = image_expand(part);
-        p = expanded;
-    }
-    bool made = false;
-    if (p) {
-        const int w = int(p->width), h = int(p->height);
-        const int parts[6] = {w, h, 0, 0, w, h};
-        const int bits = p->kind == kImageBitmap ? 1 : p->kind == kImageMapped ? 8 : 24;
-        std::vector<unsigned short> map;
-        int n = 0;
-        if (p->kind == kImageBitmap) {
-            // Pixels 0 in pen 0's colour, set ones in the raster pen's.
-            n = 2;
-            map.assign(6, 0);
-            const int pens[2] = {0, raster_display_state().pen};
-            for (int k = 0; k < 2; ++k) {
-                int r = 0, g = 0, b = 0;
-                GIF2_nearest_rgb(pens[k], &r, &g, &b);
-                map[size_t(k)] = static_cast<unsigned short>(r * 257);
-                map[size_t(2 + k)] = static_cast<unsigned short>(g * 257);
-                map[size_t(4 + k)] = static_cast<unsigned short>(b * 257);
-            }
-        } else if (p->kind == kImageMapped) {
-            n = std::min(p->used, 256);
-            map.assign(3 * size_t(n), 0);
-            for (int k = 0; k < n; ++k) {
-                map[size_t(k)] = static_cast<unsigned short>((p->red[k] >> 8) * 257);
-                map[size_t(n + k)] = static_cast<unsigned short>((p->green[k] >> 8) * 257);
-                map[size_t(2 * n + k)] = static_cast<unsigned short>((p->blue[k] >> 8) * 257);
-            }
-        }
-        made = GIF2_make_dib(p->data, parts, bits, n, n ? &map[0] : nullptr, n ? &map[size_t(n)] : nullptr,
-                             n ? &map[size_t(2 * n)] : nullptr) != 0;
-        if (made) {
-            const int dx = nearest_int(x0), dy = ymax - nearest_int(y1 - 1);
-            const int vw = std::min(w, nearest_int(x1 - x0)), vh = std::min(h, nearest_int(y1 - y0));
-            const int kind = raster_display_state().transfer;
-            GIF2_show_dib(kTargetBackBuffer, kind, dx, dy, vw, vh, 0, 0);
-            GIF2_show_dib(kTargetWindow, kind, dx, dy, vw, vh, 0, 0);
-            GIF2_delete_dib();
-        }
-    }
-    image_free(expanded);
+    // Pixels 0 of a one-bit image in pen 0's colour, set ones in the pen's.
+    const int pens[2] = {0, raster_display_state().pen};
+    const bool made = show_window_picture_with(part, nearest_int(x0), nearest_int(y1 - 1),
+                                               raster_display_state().transfer, pens, nearest_int(x1 - x0),
+                                               nearest_int(y1 - y0));
     image_free(part);
     return made;
 }
