@@ -28,6 +28,7 @@
 #include "commands/model/measure/point_tests.h"
 #include "commands/settings/shape_settings.h"
 #include "commands/solid_access/solid_access.h"
+#include "commands/solids/statements/image_params.h"
 #include "graphics/display_hooks.h"
 #include "graphics/redraw/item_draw.h"
 #include "graphics/plot/plot_attributes.h"
@@ -70,7 +71,9 @@ const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 const char *const kBlendEngine = "the blend engine";
 const char *const kExchange = "the exchange formats";
-const char *const kImages = "raster images";
+// Cloths are drawn from the current window mapping at each refresh, so a
+// new zoom needs no record of its own.
+const char *const kClothsFromMapping = kEmptyByDesign;
 const char *const kInquiryTables = "the kernel's polygon regions";
 const char *const kDefault = kEmptyByDesign;
 
@@ -295,6 +298,12 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kShapeLayer),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, sat_export, kExchange),
+        // ImageStatementHooks (image_statement_hooks)
+        VELKO_HOOK_SLOT(ImageStatementHooks, image_statement_hooks, cloth_operation, kStartup),
+        VELKO_HOOK_SLOT(ImageStatementHooks, image_statement_hooks, frame_compose, kStartup),
+        VELKO_HOOK_SLOT(ImageStatementHooks, image_statement_hooks, cloth_numbers, kStartup),
+        VELKO_HOOK_SLOT(ImageStatementHooks, image_statement_hooks, cloth_points, kStartup),
+        VELKO_HOOK_SLOT(ImageStatementHooks, image_statement_hooks, cloth_texts, kStartup),
         // PipeFittingHooks (pipe_fitting_hooks)
         VELKO_HOOK_SLOT(PipeFittingHooks, pipe_fitting_hooks, place, kStartup),
         // ShapeCurveHooks (shape_curve_hooks)
@@ -326,12 +335,12 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_document, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_vane, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_xor_box, kGui),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_count, kImages),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_draw_window, kImages),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_zoom_update, kImages),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_reset, kImages),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_placement, kImages),
-        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_set_zoom, kImages),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_count, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_draw_window, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_zoom_update, kClothsFromMapping),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_reset, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_placement, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, cloth_set_zoom, kClothsFromMapping),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, reset_work_plane_points, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_shown, kGui),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, redraw_text_page, kGui),

@@ -41,6 +41,7 @@
 #include "commands/creation/strips/star_expressions.h"
 #include "commands/display/display_attach.h"
 #include "commands/solids/solids_attach.h"
+#include "rasters/rasters_attach.h"
 #include "modeller/blends/fillet_edge.h"
 #include "commands/model/modelcmds_attach.h"
 #include "commands/settings/settings_attach.h"
@@ -288,6 +289,9 @@ void program_attach_services() {
     exchange_hooks().dwg_import = dwg_import_dwg_file;
     display_attach();
     solids_attach();
+    // Cloths under the viewports' drawing, their statements and the
+    // raster frame sequences.
+    rasters_attach();
     // FILLET's single edges reach the modeller's edge fillet.
     blend_engine_attach();
     // The statements KOLVAR and PYTHON, the polling wait and the status

@@ -302,6 +302,8 @@ int classify(ReaderState &s, int token, const SemanticValue &raw, SemanticValue 
         return kSmInt + sheet_kind;
     }
     if (token >= kSoF && token <= kSoLast && image_command(s.command)) {
+        const int word = image_word_index(token, raw.text);
+        value->integer = word;
         switch (token) {
             case kIvNumber: case kIvInteger: case kIvIntPair: s.expect = Expect::Number; break;
             case kIvPoint: s.expect = Expect::Point; break;

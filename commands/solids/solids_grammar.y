@@ -112,9 +112,10 @@ statement
     | list_head image_options end       { image_statement_run(); }
     | CMD_RFIT                          { sld_head(S_CMD_RFIT, nullptr); image_statement_run(); }
     | map_head end                      { image_statement_run(); }
-    | map_head ST_NAME end              { image_statement_run(); }
-    | map_head ST_NAME ',' image_options end { image_statement_run(); }
-    | mpoint_head ST_RANGE              { image_statement_run(); }
+    | map_head ST_NAME end              { image_set_map_name($2.text); image_statement_run(); }
+    | map_head ST_NAME ',' { image_set_map_name($2.text); } image_options end { image_statement_run(); }
+    | mpoint_head ST_RANGE              { image_set_map_points($2.ref.name, $2.ref.index, $2.ref.last);
+                                          image_statement_run(); }
     ;
 
 end
@@ -472,20 +473,20 @@ image_options
  * integers, SO_B a point range, SO_RES a string variable, SO_SPINE a
  * point variable, SO_FILE "typ=" with SO_I "ras" or "key". */
 image_option
-    : SO_F '=' ST_NUMBER
-    | SO_H '=' ST_NUMBER
-    | SO_M '=' ST_POINT
-    | SO_TIL '=' ST_NAME
-    | SO_REN '=' ST_TEXT
-    | SO_C '=' ST_NUMVAR
-    | SO_R
-    | SO_ENTITY '=' ST_POINT ',' ST_POINT
-    | SO_S '=' ST_NUMBER ',' ST_NUMBER
-    | SO_B '=' ST_RANGE
-    | SO_RES '=' ST_VAR
-    | SO_SPINE '=' ST_VAR
-    | SO_FILE '=' SO_I
-    | ST_VAR                  { image_note_bare_variable(); }
+    : SO_F '=' ST_NUMBER      { image_set_number($1.integer, $3.number); }
+    | SO_H '=' ST_NUMBER      { image_set_number($1.integer, $3.number); }
+    | SO_M '=' ST_POINT       { image_set_point($1.integer, $3.point); }
+    | SO_TIL '=' ST_NAME      { image_set_text($1.integer, $3.text); }
+    | SO_REN '=' ST_TEXT      { image_set_text($1.integer, $3.text); }
+    | SO_C '=' ST_NUMVAR      { image_set_variable($1.integer, $3.ref.name, $3.ref.index); }
+    | SO_R                    { image_set_flag($1.integer); }
+    | SO_ENTITY '=' ST_POINT ',' ST_POINT { image_set_point_pair($1.integer, $3.point, $5.point); }
+    | SO_S '=' ST_NUMBER ',' ST_NUMBER { image_set_pair_numbers($1.integer, $3.number, $5.number); }
+    | SO_B '=' ST_RANGE       { image_set_range($1.integer, $3.ref.name, $3.ref.index, $3.ref.last); }
+    | SO_RES '=' ST_VAR       { image_set_variable($1.integer, $3.ref.name, $3.ref.index); }
+    | SO_SPINE '=' ST_VAR     { image_set_variable($1.integer, $3.ref.name, $3.ref.index); }
+    | SO_FILE '=' SO_I        { image_set_flag($3.integer); }
+    | ST_VAR                  { image_note_bare_variable($1.ref.name, $1.ref.index); }
     ;
 
 /* SECTION name = solids layer, surface layer: no record is reset. */

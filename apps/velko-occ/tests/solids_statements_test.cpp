@@ -77,7 +77,7 @@ TEST_F(SolidsStatements, RefusedFormsSayWhyAndRunNothing) {
         {"EXTRUSION '11', P1\\P2, P3\\P4, dir=(0,0,1), x", "(E) Syntax error"},
         {"SKIN part, 1", "(E) Syntax error"},
         {"PULL t, t", "(E) Syntax error"},
-        {"PLAY", "(E) raster images are not available"},
+        {"PLAY", "(E) No frames are loaded"},
         {"RCOPY clo=1", "(E) Syntax error"},
         {"LIGHT", "(E) Syntax error"},
         {"REDISPLAY sub=1,2", "(E) Syntax error"},

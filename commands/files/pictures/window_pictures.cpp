@@ -52,6 +52,11 @@ ImageRecord *grab_window_picture(int left, int top, int width, int height) {
 }
 
 bool show_window_picture(const ImageRecord *picture, int left, int top) {
+    return show_window_picture_with(picture, left, top, kRopSrcCopy, nullptr, 0, 0);
+}
+
+bool show_window_picture_with(const ImageRecord *picture, int left, int top, int transfer, const int *bit_pens,
+                              int width, int height) {
     const int ymax = device_bottom();
     if (ymax < 0 || !picture) return false;
     // The bitmap takes 1, 8 or 24 bits a pixel: deeper maps go as true colour.
@@ -70,17 +75,20 @@ bool show_window_picture(const ImageRecord *picture, int left, int top) {
     const int n = p->kind == kImageTrueColour ? 0 : std::min(p->used, 256);
     std::vector<unsigned short> map(3 * size_t(n));
     for (int k = 0; k < n; ++k) {
-        map[size_t(k)] = static_cast<unsigned short>((p->red[k] >> 8) * 257);
-        map[size_t(n + k)] = static_cast<unsigned short>((p->green[k] >> 8) * 257);
-        map[size_t(2 * n + k)] = static_cast<unsigned short>((p->blue[k] >> 8) * 257);
+        int r = p->red[k] >> 8, g = p->green[k] >> 8, b = p->blue[k] >> 8;
+        if (bits == 1 && bit_pens && k < 2) GIF2_nearest_rgb(bit_pens[k], &r, &g, &b);
+        map[size_t(k)] = static_cast<unsigned short>(r * 257);
+        map[size_t(n + k)] = static_cast<unsigned short>(g * 257);
+        map[size_t(2 * n + k)] = static_cast<unsigned short>(b * 257);
     }
     const bool made = GIF2_make_dib(p->data, part, bits, n, n ? &map[0] : nullptr, n ? &map[size_t(n)] : nullptr,
                                     n ? &map[size_t(2 * n)] : nullptr) != 0;
     image_free(expanded);
     if (!made) return false;
+    const int sw = width > 0 ? std::min(width, w) : w, sh = height > 0 ? std::min(height, h) : h;
     // The off-screen copy first: a later repaint of the window comes from it.
-    GIF2_show_dib(kTargetBackBuffer, kRopSrcCopy, left, ymax - top, w, h, 0, 0);
-    GIF2_show_dib(kTargetWindow, kRopSrcCopy, left, ymax - top, w, h, 0, 0);
+    GIF2_show_dib(kTargetBackBuffer, transfer, left, ymax - top, sw, sh, 0, 0);
+    GIF2_show_dib(kTargetWindow, transfer, left, ymax - top, sw, sh, 0, 0);
     GIF2_delete_dib();
     return true;
 }

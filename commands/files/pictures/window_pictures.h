@@ -15,6 +15,12 @@ ImageRecord *grab_window_picture(int left, int top, int width, int height);
 // on its off-screen copy, so that the next repaint keeps it; false when
 // there is no window or the bitmap can't be made.
 bool show_window_picture(const ImageRecord *picture, int left, int top);
+// The same with a raster operation (transfer code 1..15, 11 copy), only
+// width x height of it (0: all), and a one-bit picture's pixels 0 and 1 in
+// the colours of the two pens (null: its own map): the one way pictures
+// and cloths reach the window.
+bool show_window_picture_with(const ImageRecord *picture, int left, int top, int transfer, const int *bit_pens,
+                              int width, int height);
 // Shows a BMP file the same way; false when it can't be read or nothing of
 // it lies in the window.
 bool show_window_bmp_file(const char *host_path, int left, int top);

@@ -1,8 +1,9 @@
 # The raster-image and mapping statements are read and checked (each
 # option word once with a value of its kind; RCOPY's "clo=" and RASTER's
 # "res=" take two numbers; PLAY, MAP, MGRID and MSURFACE may stand alone;
-# RFIT and MPOINT need no terminator); a statement read whole says that
-# raster images are not available, a malformed one is refused.
+# RFIT and MPOINT need no terminator); a statement read whole runs, and
+# with no cloth, frame or map there each says why (OVERLAY on, RFIT, RINFO
+# and MAP alone have nothing to do); a malformed one is refused.
 POINTS P1\P4
 STRINGS S1
 NUMERICS V1
