@@ -12,6 +12,8 @@
 
 namespace {
 
+// Cases, those that agree (refusals where both see a non-manifold result
+// among them) and the refusals.
 struct Tally {
     int cases = 0, agree = 0, refused = 0;
 };
@@ -60,7 +62,9 @@ int main() {
             const ChainOutcome out = diff_random_chain(100 * steps + seed, steps);
             t.cases += out.steps_run;
             t.agree += out.steps_agreeing;
-            if (out.steps_run == steps) ++chains_done;
+            if (out.stopped.empty()) ++chains_done;
+            else if (out.disagreements.empty())
+                std::printf("  chain %d seed %d stopped at %s\n", steps, seed, out.stopped.c_str());
             for (const std::string &d : out.disagreements) std::printf("  chain %d seed %d %s\n", steps, seed, d.c_str());
         }
         std::printf("chains of %d steps: %d of %d ran to the end\n", steps, chains_done, count);
@@ -71,8 +75,8 @@ int main() {
     for (const auto &row : table) {
         const Tally &t = row.second;
         std::printf("%-26s %7d %7d %9d %7.3f\n", row.first.c_str(), t.cases, t.agree, t.refused,
-                    t.cases ? double(t.agree + t.refused) / t.cases : 1.0);
-        all = all && t.agree + t.refused == t.cases;
+                    t.cases ? double(t.agree) / t.cases : 1.0);
+        all = all && t.agree == t.cases;
     }
     return all ? 0 : 1;
 }

@@ -65,6 +65,9 @@ struct DiffCase {
     // differ from Open CASCADE's by no more than that distance times the
     // operands' area also counts as agreement.
     double merge_distance = 0.0;
+    // A configuration the modeller is known to get wrong: the test expects
+    // the disagreement, so that a mend shows by failing it.
+    bool known_fault = false;
 };
 
 // Runs one case on fresh operands (every instance is released after).
@@ -87,6 +90,7 @@ std::vector<DiffCase> diff_random_pairs(unsigned seed, int count);
 struct ChainOutcome {
     int steps_run = 0, steps_agreeing = 0;
     std::vector<std::string> disagreements;
+    std::string stopped;  // why the chain stopped early, empty when it ran to the end
 };
 ChainOutcome diff_random_chain(unsigned seed, int steps);
 

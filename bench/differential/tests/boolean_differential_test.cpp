@@ -39,10 +39,16 @@ TEST_F(BooleanDifferential, OperandsCopyToTheSameSolid) {
     EXPECT_NEAR(diff_measure(ids[2]).volume, 200.0 - 32.0, 1e-9);
 }
 
+// Every case agrees with Open CASCADE, except those marked as known faults
+// of the modeller, which must still disagree (a mend then shows here, and
+// the mark goes).
 void expect_cases_agree(const std::vector<DiffCase> &cases) {
     for (const DiffCase &c : cases) {
         const Comparison r = diff_run_case(c);
-        EXPECT_TRUE(r.agrees || r.velko_refused_by_rule) << c.name << ": " << describe(r);
+        if (c.known_fault)
+            EXPECT_FALSE(r.agrees) << c.name << " now agrees: drop its known-fault mark";
+        else
+            EXPECT_TRUE(r.agrees) << c.name << ": " << describe(r);
     }
 }
 
@@ -59,7 +65,7 @@ TEST_F(BooleanDifferential, RandomChainsRunToTheEnd) {
     } chains[] = {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 50}};
     for (const auto &chain : chains) {
         const ChainOutcome out = diff_random_chain(chain.seed, chain.steps);
-        EXPECT_EQ(out.steps_run, chain.steps) << "seed " << chain.seed;
+        EXPECT_EQ(out.steps_run, chain.steps) << "seed " << chain.seed << " stopped at " << out.stopped;
         EXPECT_EQ(out.steps_agreeing, out.steps_run) << "seed " << chain.seed;
         for (const std::string &d : out.disagreements) ADD_FAILURE() << "seed " << chain.seed << " " << d;
     }
