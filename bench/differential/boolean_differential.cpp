@@ -432,15 +432,18 @@ std::vector<DiffCase> diff_fixed_cases() {
     std::vector<DiffCase> cases;
     const char *op_names[3] = {"union", "difference", "intersection"};
     // Blocks resting on the step's floor across its wall x = 5 (and across
-    // the wall y = 5 and the inner corner), and lifted off the floor.
+    // the wall y = 5 and the inner corner), lifted off the floor, and one
+    // standing in the inner corner against both walls.
     const double blocks[][4] = {{3.5, 1, 1, 3}, {3.5, 3.5, 1, 3}, {1, 3.5, 1, 3}, {3.5, 6, 1, 3},
-                                {4, 2, 1, 1.5}, {3.5, 1, 1.5, 3}, {3.5, 3.5, 1.5, 3}, {4, 4, 1, 2}};
+                                {4, 2, 1, 1.5}, {3.5, 1, 1.5, 3}, {3.5, 3.5, 1.5, 3}, {4, 4, 1, 2},
+                                {2, 2, 1, 2}};
     for (const auto &bl : blocks)
         for (int op = 0; op < 3; ++op) {
             cases.push_back({fmt("step block at %g %g z %g", bl[0], bl[1], bl[2]) + " " + op_names[op], op, step_plate,
                              [bl] { return diff_box({bl[0], bl[1], bl[2]}, {bl[0] + 3, bl[1] + 3, bl[2] + bl[3]}); }});
             // Not mended yet: the block's side in the plane of the other
-            // wall (y = 5) as well, united.
+            // wall (y = 5) as well, united (the union fails, or loses the
+            // block or faces of it while its volume comes out right).
             cases.back().known_fault = op == 0 && bl[1] + 3 == 5 && bl[2] == 1;
         }
     // Blocks on the pocket's floor crossing one wall or a corner.
