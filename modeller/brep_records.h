@@ -99,4 +99,9 @@ struct SolidDefinition {
     RecordBlockLinks *first_block[kBrepKindCount];
     RecordBlockLinks *last_block[kBrepKindCount];
     int32_t highest_face_tag;
+    // The blocks of each kind by position, so that a lookup by id costs
+    // the same however many blocks the definition holds. Kept by
+    // brep_link_block; never written to a file.
+    RecordBlockLinks **block_index[kBrepKindCount];
+    int32_t index_capacity[kBrepKindCount];
 };

@@ -1,5 +1,5 @@
 // The record store of a solid definition: blocks per kind, id arithmetic,
-// lookup from the nearer end of the block list, creation from the free list
+// lookup through the index of blocks, creation from the free list
 // (last freed first) or a new block, and freeing back to the free list.
 #include "modeller/brep_store.h"
 
@@ -31,15 +31,7 @@ Record *find_record(const SolidDefinition *def, int32_t id) {
     const int64_t n = def->block_count[Traits::kind];
     const int64_t k = (magnitude - 1) / Traits::per_block + 1;
     if (k > n) return nullptr;
-    RecordBlockLinks *b;
-    if (k > n / 2) {
-        b = def->last_block[Traits::kind];
-        for (int64_t i = 0; b && i < n - k; ++i) b = b->prev;
-    } else {
-        b = def->first_block[Traits::kind];
-        for (int64_t i = 0; b && i < k - 1; ++i) b = b->next;
-    }
-    if (!b) return nullptr;
+    RecordBlockLinks *b = def->block_index[Traits::kind][k - 1];
     Record &r = reinterpret_cast<Block *>(b)->records[(magnitude - 1) % Traits::per_block];
     return r.id == id ? &r : nullptr;
 }
@@ -57,15 +49,11 @@ Record *take_slot(SolidDefinition *def) {
             vel_printf("%s", kMsgOutOfMemory);
             return nullptr;
         }
-        block->links.prev = def->last_block[kind];
-        block->links.next = nullptr;
-        if (def->last_block[kind])
-            def->last_block[kind]->next = &block->links;
-        else
-            def->first_block[kind] = &block->links;
-        def->last_block[kind] = &block->links;
         const int32_t first = def->block_count[kind] * Traits::per_block + 1;
-        def->block_count[kind] += 1;
+        if (!brep_link_block(def, kind, &block->links)) {
+            std::free(block);
+            return nullptr;
+        }
         block->records[0].id = first;
         for (int i = 1; i < Traits::per_block; ++i) {
             block->records[i].id = -(first + i);
@@ -210,8 +198,34 @@ void solid_definition_free(SolidDefinition *def) {
             std::free(b);
             b = next;
         }
+        std::free(def->block_index[kind]);
     }
     std::free(def);
+}
+
+int brep_link_block(SolidDefinition *def, int kind, RecordBlockLinks *block) {
+    const int32_t n = def->block_count[kind];
+    if (n >= def->index_capacity[kind]) {
+        const int32_t capacity = def->index_capacity[kind] ? 2 * def->index_capacity[kind] : 8;
+        auto *grown = static_cast<RecordBlockLinks **>(
+            std::realloc(def->block_index[kind], size_t(capacity) * sizeof(RecordBlockLinks *)));
+        if (!grown) {
+            vel_printf("%s", kMsgOutOfMemory);
+            return 0;
+        }
+        def->block_index[kind] = grown;
+        def->index_capacity[kind] = capacity;
+    }
+    block->prev = def->last_block[kind];
+    block->next = nullptr;
+    if (def->last_block[kind])
+        def->last_block[kind]->next = block;
+    else
+        def->first_block[kind] = block;
+    def->last_block[kind] = block;
+    def->block_index[kind][n] = block;
+    def->block_count[kind] = n + 1;
+    return 1;
 }
 
 BrepShell *brep_find_shell(const SolidDefinition *def, int32_t id) { return find_record<BrepShell>(def, id); }

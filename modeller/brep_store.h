@@ -13,6 +13,11 @@ SolidDefinition *solid_definition_new();
 // not consulted. Null is ignored.
 void solid_definition_free(SolidDefinition *def);
 
+// Appends a block of the kind at the tail of the definition's list and
+// its index (block_count grows by one). 0 when the index cannot grow (out
+// of memory, with the message); the block is then not linked.
+int brep_link_block(SolidDefinition *def, int kind, RecordBlockLinks *block);
+
 // The record with exactly that signed id, or null (id 0, no such block, or
 // the slot holds another id). A negative id finds only a free slot. Never
 // prints.

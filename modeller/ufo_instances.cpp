@@ -84,14 +84,10 @@ int copy_blocks(const SolidDefinition *src, SolidDefinition *dst) {
         Block *copy = static_cast<Block *>(std::malloc(sizeof(Block)));
         if (!copy) return 0;
         std::memcpy(copy->records, reinterpret_cast<Block *>(b)->records, sizeof copy->records);
-        copy->links.prev = dst->last_block[kind];
-        copy->links.next = nullptr;
-        if (dst->last_block[kind])
-            dst->last_block[kind]->next = &copy->links;
-        else
-            dst->first_block[kind] = &copy->links;
-        dst->last_block[kind] = &copy->links;
-        dst->block_count[kind] += 1;
+        if (!brep_link_block(dst, kind, &copy->links)) {
+            std::free(copy);
+            return 0;
+        }
     }
     return 1;
 }

@@ -160,6 +160,7 @@ int bool_intersect_shells(int op, BrepShell *sa, BrepShell *sb, const double b_m
 
 int bool_intersect_solids(int op, IntersectionFace **list_a, IntersectionFace **list_b, int *clash) {
     *clash = 0;
+    const BoolLoopBoxScope loop_boxes;
     auto empty_pools = [] {
         pool_put_intercepts(nullptr);
         pool_put_intervals(nullptr);

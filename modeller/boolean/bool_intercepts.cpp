@@ -3,7 +3,9 @@
 // is missed), the listing by parameter, and the two finders.
 #include "modeller/boolean/bool_intercepts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_pools.h"
@@ -26,15 +28,18 @@ int fail(const char *message) {
 // first side only. limit > 0 caps the edges of one loop. The loop with id
 // subst_loop (when positive) is seen as a ring of subst_vertex. 1 done, 0
 // failed.
-template <typename RingFn, typename EdgeFn, typename LoopFn>
+// skip(loop) true passes a loop over as if it gave no intercept.
+template <typename RingFn, typename EdgeFn, typename LoopFn, typename SkipFn>
 int walk_face_loops(SolidDefinition *def, const BrepFace *f, int limit, int32_t subst_loop, int32_t subst_vertex,
-                    RingFn on_ring, EdgeFn on_edge, LoopFn after_loop) {
+                    RingFn on_ring, EdgeFn on_edge, LoopFn after_loop, SkipFn skip) {
     for (int32_t lid = f->first_loop; lid > 0;) {
         BrepLoop *l = brep_find_loop(def, lid);
         if (!l) return fail(kMsgFailedToFindAddress);
         int found = 0;
         const bool substituted = subst_loop > 0 && l->id == subst_loop;
-        if (l->ring_edge <= 0 || substituted) {
+        if (!substituted && l->ring_edge > 0 && skip(l)) {
+            // Passed over: no edge of it reaches the line.
+        } else if (l->ring_edge <= 0 || substituted) {
             BrepVertex *v = brep_find_vertex(def, substituted ? subst_vertex : l->ring_vertex);
             if (!v) return fail(kMsgFailedToFindAddress);
             const int r = on_ring(l, v);
@@ -81,6 +86,54 @@ int walk_face_loops(SolidDefinition *def, const BrepFace *f, int limit, int32_t 
         lid = l->next;
     }
     return 1;
+}
+
+// The boxes of the loops of the definitions being intersected, each made
+// by one walk the first time a plane is tried against the loop; live only
+// inside a BoolLoopBoxScope. Splitting an edge at a point on it leaves
+// its loop's box as it was, so the boxes stay true through the stage.
+struct LoopBox {
+    double lo[3], hi[3];
+};
+std::unordered_map<const SolidDefinition *, std::unordered_map<int32_t, LoopBox>> *loop_boxes = nullptr;
+
+// Whether every point of the loop lies clearly to one side of the plane
+// n . x = c (beyond a hundred tolerances), so that the plane cannot meet
+// it. False when no box is kept or the loop cannot be walked.
+bool loop_clear_of_plane(const SolidDefinition *def, const BrepLoop *l, const double n[3], double c) {
+    if (!loop_boxes) return false;
+    auto &boxes = (*loop_boxes)[def];
+    auto it = boxes.find(l->id);
+    if (it == boxes.end()) {
+        LoopBox box{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
+        const BrepEdge *ring = brep_find_edge(def, l->ring_edge);
+        if (!ring) return false;
+        const BrepEdge *k = ring;
+        int32_t at = ring->ploop == l->id ? ring->vstart : ring->vend;
+        const int32_t start = at;
+        const int guard = loop_walk_limit(l);
+        for (int steps = 0;; ++steps) {
+            if (steps > guard) return false;
+            const double *p = brep_vertex_point(def, brep_find_vertex(def, at));
+            if (!p) return false;
+            for (int i = 0; i < 3; ++i) box.lo[i] = std::min(box.lo[i], p[i]), box.hi[i] = std::max(box.hi[i], p[i]);
+            const bool positive = at == k->vstart;
+            const int32_t next = positive ? k->pccw : k->nccw;
+            at = positive ? k->vend : k->vstart;
+            if (next > 0 && !(k = brep_find_edge(def, next))) return false;
+            if (k == ring && at == start) break;
+        }
+        it = boxes.emplace(l->id, box).first;
+    }
+    const LoopBox &b = it->second;
+    double lo = 0.0, hi = 0.0, size = 1.0;
+    for (int i = 0; i < 3; ++i) {
+        lo += n[i] * (n[i] > 0 ? b.lo[i] : b.hi[i]);
+        hi += n[i] * (n[i] > 0 ? b.hi[i] : b.lo[i]);
+        size = std::max({size, std::fabs(b.lo[i]), std::fabs(b.hi[i])});
+    }
+    const double margin = 100.0 * modeller_tol * (size + std::fabs(c));
+    return lo - c > margin || c - hi > margin;
 }
 
 // Lists at point with parameter (point - p0) . d; the count listed or -1.
@@ -175,7 +228,24 @@ int PLANEVFACE(SolidDefinition *def, BrepFace *face, const double nf[3], const d
         }
         return list_edge_v_plane(list, e, vc, vd, c_pt, d_pt, p, c, p0, d);
     };
-    return walk_face_loops(def, face, ex_face_limit(), 0, 0, on_ring, on_edge, [](BrepLoop *, int) {});
+    // A loop clear of the cutting plane cannot meet the line: on a face
+    // with many holes only those near the line are walked.
+    const double cut = vec_dot3(nc, pc);
+    auto clear = [&](const BrepLoop *l) { return loop_clear_of_plane(def, l, nc, cut); };
+    return walk_face_loops(def, face, ex_face_limit(), 0, 0, on_ring, on_edge, [](BrepLoop *, int) {}, clear);
+}
+
+BoolLoopBoxScope::BoolLoopBoxScope() {
+    if (!loop_boxes) {
+        loop_boxes = new std::unordered_map<const SolidDefinition *, std::unordered_map<int32_t, LoopBox>>();
+        owner_ = true;
+    }
+}
+
+BoolLoopBoxScope::~BoolLoopBoxScope() {
+    if (!owner_) return;
+    delete loop_boxes;
+    loop_boxes = nullptr;
 }
 
 int LINEVFACE(SolidDefinition *def, BrepFace *face, int32_t report_loop, int32_t subst_loop, int32_t subst_vertex,
@@ -194,5 +264,6 @@ int LINEVFACE(SolidDefinition *def, BrepFace *face, int32_t report_loop, int32_t
     auto after_loop = [&](BrepLoop *l, int found) {
         if (l->id == report_loop) *hit = found > 0 ? 1 : 0;
     };
-    return walk_face_loops(def, face, 0, subst_loop, subst_vertex, on_ring, on_edge, after_loop);
+    return walk_face_loops(def, face, 0, subst_loop, subst_vertex, on_ring, on_edge, after_loop,
+                           [](const BrepLoop *) { return false; });
 }

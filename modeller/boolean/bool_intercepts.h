@@ -24,8 +24,26 @@ int bool_list_intercept(Intercept **list, BrepVertex *vertex, BrepEdge *edge, do
 // meeting point of three planes; an edge whose loop has more edges than the
 // face point limit fails the call ("failed to analyze face"). Returns 1
 // (also when nothing is found) or 0 with a message.
+//
+// While a BoolLoopBoxScope lives, the box of each loop is kept after its
+// first walk and a loop whose box lies clear of the cutting plane is not
+// walked again (the definitions' loops must not move meanwhile).
 int PLANEVFACE(SolidDefinition *def, BrepFace *face, const double nf[3], const double pf[3], const double nc[3],
                const double pc[3], const double p0[3], const double d[3], Intercept **list);
+
+// Keeps the loop boxes for PLANEVFACE from its construction to its end
+// (the intersection stage of one operation); nested scopes share the
+// outer one's boxes.
+class BoolLoopBoxScope {
+public:
+    BoolLoopBoxScope();
+    ~BoolLoopBoxScope();
+    BoolLoopBoxScope(const BoolLoopBoxScope &) = delete;
+    BoolLoopBoxScope &operator=(const BoolLoopBoxScope &) = delete;
+
+private:
+    bool owner_ = false;
+};
 
 // Intercepts of face (outward normal n) with the line P0 + s d lying in
 // its plane. *hit is 1 when the loop with id report_loop yielded an

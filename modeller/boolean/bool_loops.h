@@ -41,8 +41,9 @@ int bool_add_null_edge_b(IntersectionFace *list_b, IntersectionEdge *c, Intersec
                          BrepEdge **null_edge, BrepVertex **in, BrepVertex **out);
 
 // Joins the consecutive null edges of every loop in both operands by edges
-// along the intersection. Returns 1 or 0 with a message.
-int bool_join_null_edges(IntersectionLoop *loops);
+// along the intersection, for operation op (the loops' own). Returns 1 or
+// 0 with a message.
+int bool_join_null_edges(int op, IntersectionLoop *loops);
 // Joins null edge e1 (in1, out1) to null edge e2 (in2, out2) in their
 // common face; existing is the edge the intersection runs along, or null,
 // and e1_other and e2_other the existing edges (or null) along which the

@@ -80,14 +80,23 @@ NullEdgePair *glue_pair(IntersectionLoop *loop) {
 // null edge's out-vertex and its free end the in-vertex; otherwise the
 // first join twists the new edge and cuts the face the wrong way. Null
 // edges of a vertex ring (both ends free) and those between two faces are
-// left as they are.
-void orient_dangling_null_edges(IntersectionLoop *loop) {
-    auto fix = [](const BrepEdge *n, BrepVertex **in, BrepVertex **out) {
+// left as they are. Where the intersection arrives at or leaves the corner
+// along an existing edge, the join keeps the copy on the far side of that
+// edge itself; there the swap is still needed by A except in an
+// intersection and by B except in a union, and in those two it makes the
+// two joins at the corner claim different faces (a block resting on a
+// floor across the wall that rises from it, united with it).
+void orient_dangling_null_edges(int op, IntersectionLoop *loop) {
+    auto fix = [](bool keep_along_edges, const BrepEdge *n, const BrepEdge *arriving, const BrepEdge *leaving,
+                  BrepVertex **in, BrepVertex **out) {
+        if (keep_along_edges && (arriving || leaving)) return;
         if (n->nloop == n->ploop && (*in)->valence > 1 && (*out)->valence == 1) std::swap(*in, *out);
     };
-    for (NullEdgePair *x = loop->first_pair; x; x = x->next) {
-        fix(x->a_null, &x->a_in, &x->a_out);
-        fix(x->b_null, &x->b_in, &x->b_out);
+    NullEdgePair *previous = loop->first_pair;
+    while (previous->next) previous = previous->next;
+    for (NullEdgePair *x = loop->first_pair; x; previous = x, x = x->next) {
+        fix(op == kBoolIntersection, x->a_null, previous->a_existing, x->a_existing, &x->a_in, &x->a_out);
+        fix(op == kBoolUnion, x->b_null, previous->b_existing, x->b_existing, &x->b_in, &x->b_out);
     }
 }
 
@@ -234,10 +243,10 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
     return 1;
 }
 
-int bool_join_null_edges(IntersectionLoop *loops) {
+int bool_join_null_edges(int op, IntersectionLoop *loops) {
     for (IntersectionLoop *loop = loops; loop; loop = loop->next) {
         if (bool_break_requested()) return 1;
-        orient_dangling_null_edges(loop);
+        orient_dangling_null_edges(op, loop);
         NullEdgePair *marked = glue_pair(loop);
         NullEdgePair *previous = loop->first_pair;
         while (previous->next) previous = previous->next;

@@ -56,13 +56,10 @@ RecordBlockLinks *append_block(SolidDefinition *def, int kind) {
         sizeof(RecordBlock<BrepVertex, kVerticesPerBlock>), sizeof(RecordBlock<BrepGeometry, kGeometryPerBlock>)};
     auto *b = static_cast<RecordBlockLinks *>(std::calloc(1, kBlockSizes[kind]));
     if (!b) return nullptr;
-    b->prev = def->last_block[kind];
-    if (def->last_block[kind])
-        def->last_block[kind]->next = b;
-    else
-        def->first_block[kind] = b;
-    def->last_block[kind] = b;
-    def->block_count[kind] += 1;
+    if (!brep_link_block(def, kind, b)) {
+        std::free(b);
+        return nullptr;
+    }
     return b;
 }
 

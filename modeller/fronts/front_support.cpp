@@ -134,7 +134,7 @@ int front_cut_operands(int op, IntersectionFace **list_a, IntersectionFace **lis
     front_check_stage(uptr_a, false);
     front_check_stage(uptr_b, false);
     if ((*stopped = bool_break_requested())) return front_empty_loop_pools(), 1;
-    if (!bool_join_null_edges(loops)) {
+    if (!bool_join_null_edges(op, loops)) {
         front_empty_loop_pools();
         return front_fail("\nError - failed to join all null edges\n");
     }

@@ -255,6 +255,46 @@ TEST_F(BooleanTest, BoxesRestingPartlyOnAFacePlane) {
     }
 }
 
+// A block resting on the floor of a step or a pocket and crossing the wall
+// that rises from that floor (across one wall, or across the inner corner
+// of two): the intersection runs along the block's bottom edges on the
+// floor and then up the wall, so its corners meet existing edges of both
+// solids. Every result is valid and the volumes obey the identities.
+TEST_F(BooleanTest, BlocksOnAStepFloorAcrossItsWall) {
+    const double plate_lo[3] = {0, 0, 0}, plate_hi[3] = {10, 10, 2};
+    const struct {
+        const char *name;
+        double cut[6], block[6];
+    } cases[] = {
+        {"step, one wall", {-1, -1, 1, 5, 5, 3}, {3.5, 1, 1, 6.5, 4, 4}},
+        {"step, inner corner", {-1, -1, 1, 5, 5, 3}, {3.5, 3.5, 1, 6.5, 6.5, 4}},
+        {"step, low block", {-1, -1, 1, 5, 5, 3}, {4, 4, 1, 7, 7, 2}},
+        {"pocket, one wall", {3, 3, 1, 7, 7, 3}, {2, 4, 1, 4, 6, 3}},
+        {"pocket, corner", {3, 3, 1, 7, 7, 3}, {6, 6, 1, 8, 8, 3}},
+    };
+    for (const auto &c : cases) {
+        const double cut_lo[3] = {c.cut[0], c.cut[1], c.cut[2]}, cut_hi[3] = {c.cut[3], c.cut[4], c.cut[5]};
+        const double b_lo[3] = {c.block[0], c.block[1], c.block[2]}, b_hi[3] = {c.block[3], c.block[4], c.block[5]};
+        const double vb = (b_hi[0] - b_lo[0]) * (b_hi[1] - b_lo[1]) * (b_hi[2] - b_lo[2]);
+        double v[3] = {0, 0, 0}, va = 0;
+        for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
+            capture.clear();
+            int32_t plate = 0, result = 0;
+            ASSERT_EQ(ufo_boolean(kBoolDifference, make_box(plate_lo, plate_hi), make_box(cut_lo, cut_hi), &plate), 1);
+            ASSERT_GT(plate, 0) << c.name;
+            va = volume(instance(plate)->def);
+            ASSERT_EQ(ufo_boolean(op, plate, make_box(b_lo, b_hi), &result), 1) << c.name << " op " << op << capture.text();
+            ASSERT_GT(result, 0) << c.name << " op " << op;
+            expect_valid(instance(result)->def, c.name);
+            v[op] = volume(instance(result)->def);
+            ufo_reset_instances();
+        }
+        EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], va + vb, 1e-9) << c.name;
+        EXPECT_NEAR(v[kBoolDifference], va - v[kBoolIntersection], 1e-9) << c.name;
+        EXPECT_GT(v[kBoolIntersection], 0.0) << c.name;
+    }
+}
+
 // Crossing cylinders of equal radius, whose intersection curves cross each
 // other at two vertices: the union and the intersection are valid and
 // their volumes add up to both cylinders'. (The difference is two pieces

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "modeller/boolean/bool_intercepts.h"
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/boolean/bool_state.h"
+#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/ufo_instances.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/tests/solid_fixture.h"
 
@@ -167,6 +170,54 @@ TEST_F(InterceptTest, PlaneCutsTheFaceAlongALine) {
     const double nc[3] = {1, 0, 0}, pc[3] = {0.5, 0, 0}, p0[3] = {0.5, 0, 1};
     EXPECT_EQ(PLANEVFACE(def, box.top, nf, pf, nc, pc, p0, y, &list), 0);
     EXPECT_NE(capture.text().find("Error - failed to analyze face "), std::string::npos);
+}
+
+// With the loop boxes kept, PLANEVFACE passes over the holes of a face
+// that lie clear of the cutting plane and finds exactly what the full walk
+// finds: on a plate with a row of square holes, for planes through holes,
+// along a hole's side, a hair beside it, between holes and outside.
+TEST(InterceptBoxes, KeptLoopBoxesFindWhatTheFullWalkFinds) {
+    OutputCapture capture;
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 1, 1};
+    int32_t plate = make_box(lo, hi);
+    for (int i = 0; i < 10 && plate; ++i) {
+        const double hole_lo[3] = {i + 0.25, 0.25, -1}, hole_hi[3] = {i + 0.75, 0.75, 2};
+        int32_t result = 0;
+        ASSERT_EQ(ufo_boolean(kBoolDifference, plate, make_box(hole_lo, hole_hi), &result), 1) << capture.text();
+        plate = result;
+    }
+    UfoInstance *inst = nullptr;
+    ASSERT_TRUE(ufo_find_instance(plate, &inst) && inst);
+    SolidDefinition *def = inst->def;
+    BrepFace *top = nullptr;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        const double *n = brep_point(def, f.normal);
+        if (n && n[2] > 0.5 && f.first_loop != f.last_loop) top = &f;
+    });
+    ASSERT_NE(top, nullptr);
+    const double *nf = brep_point(def, top->normal);
+    const double pf[3] = {0, 0, 1}, y[3] = {0, 1, 0};
+    for (double x : {3.5, 3.25, 3.25 + 1e-9, 3.25 - 1e-9, 3.75, 3.9, 0.0, 10.0, 11.0}) {
+        const double nc[3] = {1, 0, 0}, pc[3] = {x, 0, 0}, p0[3] = {x, 0, 1};
+        std::string walked[2];
+        for (int kept = 0; kept < 2; ++kept) {
+            Intercept *list = nullptr;
+            {
+                std::unique_ptr<BoolLoopBoxScope> scope(kept ? new BoolLoopBoxScope : nullptr);
+                // Twice in the scope: the second finds its boxes kept.
+                for (int pass = 0; pass <= kept; ++pass) {
+                    pool_put_intercepts(list);
+                    list = nullptr;
+                    ASSERT_EQ(PLANEVFACE(def, top, nf, pf, nc, pc, p0, y, &list), 1) << x << capture.text();
+                }
+            }
+            walked[kept] = describe(def, list);
+            pool_put_intercepts(list);
+        }
+        EXPECT_EQ(walked[1], walked[0]) << x;
+        EXPECT_EQ(walked[0].empty(), x > 10.5) << x;
+    }
+    ufo_reset_instances();
 }
 
 }  // namespace

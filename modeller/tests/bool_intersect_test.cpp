@@ -90,7 +90,7 @@ TEST_F(IntersectTest, LoopsCutBothBoxes) {
     ASSERT_EQ(bool_form_intersection_loops(kBoolUnion, &la, &lb, &loops), 1) << capture.text();
     expect_valid(a, "loops a");
     expect_valid(b, "loops b");
-    ASSERT_EQ(bool_join_null_edges(loops), 1) << capture.text();
+    ASSERT_EQ(bool_join_null_edges(kBoolUnion, loops), 1) << capture.text();
     expect_valid(a, "join a");
     expect_valid(b, "join b");
     int k = 0;

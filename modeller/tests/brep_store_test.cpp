@@ -1,9 +1,10 @@
-// The record store: id arithmetic across blocks, lookups from both ends of
-// the block list, last-freed-first reuse, what a kill frees and keeps, and
+// The record store: id arithmetic across blocks, lookups through each
+// definition's own index of blocks, last-freed-first reuse, what a kill frees and keeps, and
 // refusal of freed records.
 #include <gtest/gtest.h>
 
 #include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_instances.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ TEST_F(StoreTest, IdsFollowBlocksAndLookupsFindOnlyExactIds) {
     EXPECT_EQ(def->block_count[kShellKind], 2);
     for (int i = 1; i <= 192; ++i) ASSERT_EQ(brep_new_edge(s, def)->id, i);
     EXPECT_EQ(def->block_count[kEdgeKind], 3);
-    // Ids of the first block are reached forward, the others from the tail.
     for (int id : {1, 64, 65, 128, 129, 192}) {
         BrepEdge *e = brep_find_edge(def, id);
         ASSERT_NE(e, nullptr) << id;
@@ -32,6 +32,22 @@ TEST_F(StoreTest, IdsFollowBlocksAndLookupsFindOnlyExactIds) {
     // The shell's edge list skips the freed edge.
     EXPECT_EQ(brep_find_edge(def, 69)->next, 71);
     EXPECT_EQ(brep_find_edge(def, 71)->prev, 69);
+}
+
+// A lookup goes through the definition's own index of blocks: in a block
+// copy every id finds the copy's record, never the source's.
+TEST_F(StoreTest, ACopyFindsItsOwnRecordsInEveryBlock) {
+    BrepShell *s = brep_new_shell(def);
+    for (int i = 1; i <= 64 * 9; ++i) ASSERT_NE(brep_new_vertex(s, def), nullptr);
+    SolidDefinition *copy = nullptr;
+    ASSERT_EQ(solid_definition_copy(def, &copy), 1);
+    for (int id = 1; id <= 64 * 9; id += 37) {
+        BrepVertex *mine = brep_find_vertex(def, id), *theirs = brep_find_vertex(copy, id);
+        ASSERT_NE(theirs, nullptr) << id;
+        EXPECT_EQ(theirs->id, id);
+        EXPECT_NE(theirs, mine) << id;
+    }
+    solid_definition_free(copy);
 }
 
 TEST_F(StoreTest, FreedSlotsAreReusedLastFreedFirst) {

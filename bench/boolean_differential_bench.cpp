@@ -1,0 +1,82 @@
+// The agreement table of the modeller's booleans with Open CASCADE's: every
+// fixed configuration, the full grid of blocks on the step plate, random
+// pairs and random chains of 10 and 50 steps from fixed seeds. Prints one
+// line per disagreement and the counts per group; exit status 1 when a
+// case disagrees.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/differential/boolean_differential.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+// Cases, those that agree (refusals where both see a non-manifold result
+// among them) and the refusals.
+struct Tally {
+    int cases = 0, agree = 0, refused = 0;
+};
+
+void run_group(const char *group, const std::vector<DiffCase> &cases, std::vector<std::pair<std::string, Tally>> *table) {
+    Tally t;
+    for (const DiffCase &c : cases) {
+        const Comparison r = diff_run_case(c);
+        ++t.cases;
+        if (r.agrees) ++t.agree;
+        if (r.velko_refused_by_rule) ++t.refused;
+        if (!r.agrees && !r.velko_refused_by_rule) std::printf("  %s: %s\n", c.name.c_str(), describe(r).c_str());
+    }
+    table->push_back({group, t});
+}
+
+// Blocks 3 x 3 x 2 resting on the floor of the step plate's corner at every
+// position of a 15 x 15 grid, united with it.
+std::vector<DiffCase> step_grid(int op) {
+    std::vector<DiffCase> out;
+    for (int i = 0; i < 15; ++i)
+        for (int j = 0; j < 15; ++j) {
+            const double x = 0.5 + 0.5 * i, y = 0.5 + 0.5 * j;
+            out.push_back({"grid block at " + std::to_string(x) + " " + std::to_string(y), op,
+                           [] {
+                               return diff_combine(1, diff_box({0, 0, 0}, {10, 10, 2}), diff_box({-1, -1, 1}, {5, 5, 3}));
+                           },
+                           [x, y] { return diff_box({x, y, 1}, {x + 3, y + 3, 3}); }});
+        }
+    return out;
+}
+
+}  // namespace
+
+int main() {
+    std::vector<std::pair<std::string, Tally>> table;
+    run_group("fixed configurations", diff_fixed_cases(), &table);
+    const char *names[3] = {"step grid union", "step grid difference", "step grid intersection"};
+    for (int op = 0; op < 3; ++op) run_group(names[op], step_grid(op), &table);
+    run_group("random pairs", diff_random_pairs(11, 500), &table);
+    for (int steps : {10, 50}) {
+        Tally t;
+        int chains_done = 0;
+        const int count = steps == 10 ? 40 : 6;
+        for (int seed = 1; seed <= count; ++seed) {
+            const ChainOutcome out = diff_random_chain(100 * steps + seed, steps);
+            t.cases += out.steps_run;
+            t.agree += out.steps_agreeing;
+            if (out.stopped.empty()) ++chains_done;
+            else if (out.disagreements.empty())
+                std::printf("  chain %d seed %d stopped at %s\n", steps, seed, out.stopped.c_str());
+            for (const std::string &d : out.disagreements) std::printf("  chain %d seed %d %s\n", steps, seed, d.c_str());
+        }
+        std::printf("chains of %d steps: %d of %d ran to the end\n", steps, chains_done, count);
+        table.push_back({"chain steps (" + std::to_string(steps) + ")", t});
+    }
+    std::printf("\n%-26s %7s %7s %9s %7s\n", "group", "cases", "agree", "refused", "ratio");
+    bool all = true;
+    for (const auto &row : table) {
+        const Tally &t = row.second;
+        std::printf("%-26s %7d %7d %9d %7.3f\n", row.first.c_str(), t.cases, t.agree, t.refused,
+                    t.cases ? double(t.agree) / t.cases : 1.0);
+        all = all && t.agree == t.cases;
+    }
+    return all ? 0 : 1;
+}

@@ -1,0 +1,642 @@
+// The differential comparison of the modeller's booleans with Open
+// CASCADE's: operands copied vertex for vertex and edge for edge, both
+// booleans run, the results measured and classified.
+#include "bench/differential/boolean_differential.h"
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib.hxx>
+#include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Pln.hxx>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <utility>
+
+#include "kernel/messages/output.h"
+#include "modeller/brep_check.h"
+#include "modeller/brep_store.h"
+#include "modeller/containment/brep_containment.h"
+#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/modeller_geometry.h"
+#include "modeller/primitives/primitive_solids.h"
+#include "modeller/ufo_instances.h"
+
+const char *result_kind_name(ResultKind kind) {
+    switch (kind) {
+    case ResultKind::kEmpty: return "empty";
+    case ResultKind::kOne: return "one solid";
+    case ResultKind::kSeveral: return "several solids";
+    case ResultKind::kNonManifold: return "non-manifold";
+    case ResultKind::kFailed: return "failed";
+    }
+    return "?";
+}
+
+namespace {
+
+UfoInstance *instance(int32_t id) {
+    UfoInstance *inst = nullptr;
+    return id > 0 && ufo_find_instance(id, &inst) ? inst : nullptr;
+}
+
+Point3 placed(const UfoInstance *inst, const double *p) {
+    const double *m = inst->placement;
+    Point3 out;
+    for (int i = 0; i < 3; ++i) out[i] = m[4 * i] * p[0] + m[4 * i + 1] * p[1] + m[4 * i + 2] * p[2] + m[4 * i + 3];
+    return out;
+}
+
+// The sides of a loop as world points (or in the definition's frame).
+std::vector<std::pair<Point3, Point3>> loop_sides(const UfoInstance *inst, const BrepLoop &l, bool world = true) {
+    std::vector<std::pair<Point3, Point3>> sides;
+    brep_walk_loop_sides(inst->def, &l, [&](const double *p, const double *q) {
+        if (world)
+            sides.push_back({placed(inst, p), placed(inst, q)});
+        else
+            sides.push_back({Point3{p[0], p[1], p[2]}, Point3{q[0], q[1], q[2]}});
+        return true;
+    });
+    return sides;
+}
+
+void add_area_vector(const std::vector<std::pair<Point3, Point3>> &sides, double out[3]) {
+    if (sides.empty()) return;
+    const Point3 &o = sides.front().first;
+    for (const auto &s : sides) {
+        double a[3], b[3], c[3];
+        vec_sub3(s.first.data(), o.data(), a);
+        vec_sub3(s.second.data(), o.data(), b);
+        vec_cross(a, b, c);
+        for (int i = 0; i < 3; ++i) out[i] += 0.5 * c[i];
+    }
+}
+
+// Volume, area, solids (shells of positive volume) and validity of a
+// modeller instance.
+Measured measure_velko(int32_t id) {
+    Measured m;
+    UfoInstance *inst = instance(id);
+    if (!inst) {
+        m.kind = ResultKind::kEmpty;
+        m.valid = true;
+        return m;
+    }
+    std::map<int32_t, double> shell_volume;
+    brep_for_each_live<BrepFace>(inst->def, [&](BrepFace &f) {
+        const double *n = brep_point(inst->def, f.normal);
+        for (int32_t lid = f.first_loop; lid;) {
+            const BrepLoop *l = brep_find_loop(inst->def, lid);
+            if (!l) break;
+            const auto sides = loop_sides(inst, *l, false);
+            double a[3] = {0, 0, 0};
+            add_area_vector(sides, a);
+            m.area += n ? vec_dot3(a, n) : 0.0;
+            for (const auto &s : sides) {
+                double c[3];
+                vec_cross(s.first.data(), s.second.data(), c);
+                if (!sides.empty()) shell_volume[f.shell] += vec_dot3(sides.front().first.data(), c) / 6.0;
+            }
+            lid = l->next;
+        }
+    });
+    int solids = 0;
+    for (const auto &sv : shell_volume) {
+        m.volume += sv.second;
+        if (sv.second > 0) ++solids;
+    }
+    BrepCounts counts;
+    std::string report;
+    m.valid = brep_check(inst->def, &counts, &report) == 1;
+    if (!m.valid) m.message = report;
+    m.kind = solids == 0 ? ResultKind::kEmpty : solids == 1 ? ResultKind::kOne : ResultKind::kSeveral;
+    return m;
+}
+
+// An Open CASCADE copy of a modeller instance: one vertex per modeller
+// point, one edge per pair of points, faces on the modeller's planes with
+// its loops as wires, one solid per shell of positive volume.
+struct OccCopier {
+    std::map<Point3, TopoDS_Vertex> vertices;
+    std::map<std::pair<Point3, Point3>, TopoDS_Edge> edges;
+
+    TopoDS_Vertex vertex(const Point3 &p) {
+        auto it = vertices.find(p);
+        if (it != vertices.end()) return it->second;
+        TopoDS_Vertex v = BRepBuilderAPI_MakeVertex(gp_Pnt(p[0], p[1], p[2]));
+        vertices.emplace(p, v);
+        return v;
+    }
+    // The edge from p to q, oriented that way.
+    TopoDS_Edge edge(const Point3 &p, const Point3 &q) {
+        const bool forward = p < q;
+        const std::pair<Point3, Point3> key = forward ? std::make_pair(p, q) : std::make_pair(q, p);
+        auto it = edges.find(key);
+        if (it == edges.end()) {
+            TopoDS_Edge e = BRepBuilderAPI_MakeEdge(vertex(key.first), vertex(key.second));
+            it = edges.emplace(key, e).first;
+        }
+        return forward ? it->second : TopoDS::Edge(it->second.Reversed());
+    }
+
+    TopoDS_Shape copy(int32_t id) {
+        UfoInstance *inst = instance(id);
+        BRep_Builder builder;
+        std::map<int32_t, TopoDS_Shell> shells;
+        std::map<int32_t, double> shell_volume;
+        brep_for_each_live<BrepFace>(inst->def, [&](BrepFace &f) {
+            const double *n_local = brep_point(inst->def, f.normal);
+            if (!n_local) return;  // a damaged face: the copy comes out invalid
+            const double *m = inst->normal_matrix;
+            double n[3];
+            for (int i = 0; i < 3; ++i)
+                n[i] = m[3 * i] * n_local[0] + m[3 * i + 1] * n_local[1] + m[3 * i + 2] * n_local[2];
+            std::vector<TopoDS_Wire> outer, inner;
+            Point3 origin{0, 0, 0};
+            for (int32_t lid = f.first_loop; lid;) {
+                const BrepLoop *l = brep_find_loop(inst->def, lid);
+                if (!l) break;
+                lid = l->next;
+                const auto sides = loop_sides(inst, *l);
+                TopoDS_Wire w;
+                builder.MakeWire(w);
+                int count = 0;
+                for (const auto &s : sides)
+                    if (s.first != s.second) builder.Add(w, edge(s.first, s.second)), ++count;
+                if (count < 3) continue;
+                double a[3] = {0, 0, 0};
+                add_area_vector(sides, a);
+                for (const auto &s : sides) {
+                    double c[3];
+                    vec_cross(s.first.data(), s.second.data(), c);
+                    shell_volume[f.shell] += vec_dot3(sides.front().first.data(), c) / 6.0;
+                }
+                w.Closed(Standard_True);
+                if (vec_dot3(a, n) > 0) {
+                    outer.push_back(w);
+                    origin = sides.front().first;
+                } else {
+                    inner.push_back(w);
+                }
+            }
+            if (outer.size() != 1) return;
+            BRepBuilderAPI_MakeFace mf(gp_Pln(gp_Pnt(origin[0], origin[1], origin[2]), gp_Dir(n[0], n[1], n[2])),
+                                       outer.front(), Standard_True);
+            for (const TopoDS_Wire &w : inner) mf.Add(w);
+            if (!mf.IsDone()) return;
+            auto it = shells.find(f.shell);
+            if (it == shells.end()) {
+                TopoDS_Shell s;
+                builder.MakeShell(s);
+                it = shells.emplace(f.shell, s).first;
+            }
+            builder.Add(it->second, mf.Face());
+        });
+        TopoDS_Compound all;
+        builder.MakeCompound(all);
+        std::vector<TopoDS_Solid> solids;
+        std::vector<TopoDS_Shell> cavities;
+        for (auto &s : shells) {
+            s.second.Closed(Standard_True);
+            if (shell_volume[s.first] > 0) {
+                TopoDS_Solid solid;
+                builder.MakeSolid(solid);
+                builder.Add(solid, s.second);
+                solids.push_back(solid);
+            } else {
+                cavities.push_back(s.second);
+            }
+        }
+        // A cavity goes into the solid of the first outer shell (the
+        // operands here have at most one outer shell with cavities).
+        for (TopoDS_Shell &c : cavities)
+            if (!solids.empty()) builder.Add(solids.front(), c);
+        for (TopoDS_Solid &s : solids) {
+            BRepLib::OrientClosedSolid(s);
+            builder.Add(all, s);
+        }
+        if (solids.size() == 1) return solids.front();
+        return all;
+    }
+};
+
+Measured measure_occ(const TopoDS_Shape &shape) {
+    Measured m;
+    int solids = 0;
+    for (TopExp_Explorer x(shape, TopAbs_SOLID); x.More(); x.Next()) ++solids;
+    GProp_GProps volume, area;
+    BRepGProp::VolumeProperties(shape, volume);
+    BRepGProp::SurfaceProperties(shape, area);
+    m.volume = volume.Mass();
+    m.area = area.Mass();
+    m.valid = BRepCheck_Analyzer(shape).IsValid();
+    TopTools_IndexedDataMapOfShapeListOfShape faces_of_edge;
+    TopExp::MapShapesAndAncestors(shape, TopAbs_EDGE, TopAbs_FACE, faces_of_edge);
+    bool non_manifold = false;
+    for (int i = 1; i <= faces_of_edge.Extent(); ++i)
+        if (faces_of_edge(i).Extent() > 2) non_manifold = true;
+    if (solids == 0 || std::fabs(m.volume) < 1e-12)
+        m.kind = ResultKind::kEmpty;
+    else if (non_manifold)
+        m.kind = ResultKind::kNonManifold;
+    else
+        m.kind = solids == 1 ? ResultKind::kOne : ResultKind::kSeveral;
+    return m;
+}
+
+Measured run_occ(int op, const TopoDS_Shape &a, const TopoDS_Shape &b) {
+    try {
+        TopoDS_Shape r;
+        bool done;
+        if (op == 0) {
+            BRepAlgoAPI_Fuse f(a, b);
+            done = f.IsDone() && !f.HasErrors();
+            if (done) r = f.Shape();
+        } else if (op == 1) {
+            BRepAlgoAPI_Cut f(a, b);
+            done = f.IsDone() && !f.HasErrors();
+            if (done) r = f.Shape();
+        } else {
+            BRepAlgoAPI_Common f(a, b);
+            done = f.IsDone() && !f.HasErrors();
+            if (done) r = f.Shape();
+        }
+        if (!done) return Measured{};
+        return measure_occ(r);
+    } catch (const Standard_Failure &) {
+        return Measured{};
+    }
+}
+
+double box_size(int32_t id) {
+    UfoInstance *inst = instance(id);
+    if (!inst) return 0.0;
+    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+    brep_for_each_live<BrepVertex>(inst->def, [&](BrepVertex &v) {
+        const double *p = brep_vertex_point(inst->def, &v);
+        if (!p) return;
+        const Point3 w = placed(inst, p);
+        for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], w[i]), hi[i] = std::max(hi[i], w[i]);
+    });
+    return std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 0.0});
+}
+
+bool close(double a, double b, double scale) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(b), scale); }
+
+}  // namespace
+
+int32_t diff_prism(const std::vector<Point3> &polygon, double z0, double z1) {
+    const size_t n = polygon.size();
+    std::vector<Point3> lo(n), hi(n);
+    for (size_t i = 0; i < n; ++i) {
+        lo[i] = {polygon[i][0], polygon[i][1], z0};
+        hi[i] = {polygon[i][0], polygon[i][1], z1};
+    }
+    const double origin[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    int32_t id = 0;
+    OutputCapture quiet;
+    if (!create_regular(int(n), nullptr, origin, down, reinterpret_cast<const double(*)[3]>(lo.data()), up,
+                        reinterpret_cast<const double(*)[3]>(hi.data()), &id))
+        return 0;
+    return id;
+}
+
+int32_t diff_box(const Point3 &lo, const Point3 &hi) {
+    return diff_prism({{lo[0], lo[1], 0}, {hi[0], lo[1], 0}, {hi[0], hi[1], 0}, {lo[0], hi[1], 0}}, lo[2], hi[2]);
+}
+
+int32_t diff_cylinder(const Point3 &c1, const Point3 &c2, double r, int facets) {
+    double axis[3];
+    vec_sub3(c1.data(), c2.data(), axis);
+    int32_t id = 0;
+    OutputCapture quiet;
+    return ufo_build_cone(kBodyCylinder, facets, axis, r, c1.data(), r, c2.data(), &id) ? id : 0;
+}
+
+int32_t diff_cone(const Point3 &c1, const Point3 &apex, double r, int facets) {
+    double axis[3];
+    vec_sub3(c1.data(), apex.data(), axis);
+    int32_t id = 0;
+    OutputCapture quiet;
+    return ufo_build_cone(kBodyCone, facets, axis, r, c1.data(), 0.0, apex.data(), &id) ? id : 0;
+}
+
+int32_t diff_combine(int op, int32_t a, int32_t b) {
+    if (!a || !b) return 0;
+    int32_t result = 0;
+    OutputCapture quiet;
+    return ufo_boolean(op, a, b, &result) ? result : 0;
+}
+
+Comparison diff_run(int op, int32_t a, int32_t b, int32_t *result) {
+    Comparison c;
+    *result = 0;
+    if (!instance(a) || !instance(b)) return c;
+    const double scale = std::max(box_size(a), box_size(b));
+    const TopoDS_Shape occ_a = OccCopier().copy(a), occ_b = OccCopier().copy(b);
+    c.occ = run_occ(op, occ_a, occ_b);
+    {
+        OutputCapture capture;
+        int32_t r = 0;
+        const int done = ufo_boolean(op, a, b, &r);
+        if (done) {
+            c.velko = measure_velko(r);
+            *result = r;
+        } else {
+            c.velko.message = capture.text();
+            if (c.velko.message.find("a non-manifold will result") != std::string::npos)
+                c.velko.kind = ResultKind::kNonManifold;
+        }
+        if (!c.velko.message.empty() && done) c.velko.message = capture.text();
+    }
+    const Measured &v = c.velko, &o = c.occ;
+    c.velko_refused_by_rule = v.kind == ResultKind::kNonManifold && o.kind == ResultKind::kNonManifold;
+    if (v.kind != o.kind)
+        c.agrees = false;
+    else if (v.kind == ResultKind::kOne || v.kind == ResultKind::kSeveral)
+        c.agrees = v.valid && close(v.volume, o.volume, scale * scale * scale) && close(v.area, o.area, scale * scale);
+    else
+        c.agrees = true;
+    return c;
+}
+
+Measured diff_measure(int32_t id) { return measure_velko(id); }
+
+Measured diff_measure_copy(int32_t id) { return measure_occ(OccCopier().copy(id)); }
+
+Comparison diff_run_case(const DiffCase &dc) {
+    const int32_t a = dc.a(), b = dc.b();
+    double operand_area = 0.0;
+    if (dc.merge_distance > 0) operand_area = measure_velko(a).area + measure_velko(b).area;
+    int32_t result = 0;
+    Comparison c = diff_run(dc.op, a, b, &result);
+    if (!c.agrees && dc.merge_distance > 0 && c.velko.valid &&
+        (c.velko.kind == ResultKind::kOne || c.velko.kind == ResultKind::kSeveral || c.velko.kind == ResultKind::kEmpty)) {
+        // Faces merged within the tolerance: the solid closes the gap.
+        const double slack = 2 * dc.merge_distance * operand_area + 1e-9;
+        c.agrees = std::fabs(c.velko.volume - c.occ.volume) <= slack;
+    }
+    ufo_reset_instances();
+    return c;
+}
+
+std::string describe(const Comparison &c) {
+    char line[400];
+    std::snprintf(line, sizeof line, "modeller %s%s vol %.12g area %.12g | OCC %s%s vol %.12g area %.12g",
+                  result_kind_name(c.velko.kind), c.velko.valid ? "" : " (invalid)", c.velko.volume, c.velko.area,
+                  result_kind_name(c.occ.kind), c.occ.valid ? "" : " (invalid)", c.occ.volume, c.occ.area);
+    std::string out = line;
+    if (!c.velko.message.empty()) out += " | " + c.velko.message;
+    return out;
+}
+
+namespace {
+
+// A plate 10 x 10 x 2 whose corner x < 5, y < 5 is stepped down to z = 1.
+int32_t step_plate() { return diff_combine(1, diff_box({0, 0, 0}, {10, 10, 2}), diff_box({-1, -1, 1}, {5, 5, 3})); }
+// A plate 10 x 10 x 2 with a pocket 4 x 4 of floor z = 1 in the middle.
+int32_t pocket_plate() { return diff_combine(1, diff_box({0, 0, 0}, {10, 10, 2}), diff_box({3, 3, 1}, {7, 7, 3})); }
+
+std::string fmt(const char *format, double a, double b = 0, double c = 0) {
+    char s[120];
+    std::snprintf(s, sizeof s, format, a, b, c);
+    return s;
+}
+
+}  // namespace
+
+std::vector<DiffCase> diff_fixed_cases() {
+    std::vector<DiffCase> cases;
+    const char *op_names[3] = {"union", "difference", "intersection"};
+    // Blocks resting on the step's floor across its wall x = 5 (and across
+    // the wall y = 5 and the inner corner), lifted off the floor, and one
+    // standing in the inner corner against both walls.
+    const double blocks[][4] = {{3.5, 1, 1, 3}, {3.5, 3.5, 1, 3}, {1, 3.5, 1, 3}, {3.5, 6, 1, 3},
+                                {4, 2, 1, 1.5}, {3.5, 1, 1.5, 3}, {3.5, 3.5, 1.5, 3}, {4, 4, 1, 2},
+                                {2, 2, 1, 2}};
+    for (const auto &bl : blocks)
+        for (int op = 0; op < 3; ++op) {
+            cases.push_back({fmt("step block at %g %g z %g", bl[0], bl[1], bl[2]) + " " + op_names[op], op, step_plate,
+                             [bl] { return diff_box({bl[0], bl[1], bl[2]}, {bl[0] + 3, bl[1] + 3, bl[2] + bl[3]}); }});
+            // Not mended yet: the block's side in the plane of the other
+            // wall (y = 5) as well, united (the union fails, or loses the
+            // block or faces of it while its volume comes out right).
+            cases.back().known_fault = op == 0 && bl[1] + 3 == 5 && bl[2] == 1;
+        }
+    // Blocks on the pocket's floor crossing one wall or a corner.
+    const double pocket_blocks[][2] = {{2, 4}, {2, 2}, {4, 6}, {6, 6}};
+    for (const auto &bl : pocket_blocks)
+        for (int op = 0; op < 3; ++op)
+            cases.push_back({fmt("pocket block at %g %g", bl[0], bl[1]) + " " + op_names[op], op, pocket_plate,
+                             [bl] { return diff_box({bl[0], bl[1], 1}, {bl[0] + 2, bl[1] + 2, 3}); }});
+    // Coplanar and nearly coplanar faces: the second box's top a few
+    // tolerances above or below the first's (tolerance 1e-7 of the
+    // largest side, 20 here), and the second box resting on the first's
+    // top with such a gap.
+    const double tol = 1e-7 * 20;
+    for (double k : {0.0, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0})
+        for (double sign : {1.0, -1.0}) {
+            if (k == 0 && sign < 0) continue;
+            const double d = sign * k * tol;
+            for (int op = 0; op < 3; ++op) {
+                const double merge = k <= 1 ? std::fabs(d) : 0.0;
+                cases.push_back({fmt("tops %g tolerances apart ", sign * k) + op_names[op], op,
+                                 [] { return diff_box({0, 0, 0}, {20, 10, 10}); },
+                                 [d] { return diff_box({5, 5, 5}, {15, 15, 10 + d}); }, merge});
+                cases.push_back({fmt("resting %g tolerances apart ", sign * k) + op_names[op], op,
+                                 [] { return diff_box({0, 0, 0}, {20, 10, 10}); },
+                                 [d] { return diff_box({5, 5, 10 + d}, {15, 15, 20}); }, merge});
+                // Not mended yet: faces between 1 and 20 tolerances apart
+                // are half merged (a sliver of the wrong volume, or a
+                // failure), except a box resting above the other's top.
+                const bool half_merged = k > 1 && k < 20;
+                cases[cases.size() - 2].known_fault = half_merged;
+                cases.back().known_fault = half_merged && sign < 0;
+            }
+        }
+    // Shared edges and vertices, a shared face, equal boxes.
+    const double others[][6] = {{10, 10, 0, 20, 20, 10}, {10, 10, 10, 20, 20, 20}, {10, 0, 0, 20, 10, 10},
+                                {0, 0, 0, 10, 10, 10},   {0, 0, 0, 10, 10, 5},     {2, 2, 0, 8, 8, 10},
+                                {10, 5, 0, 20, 15, 10},  {5, 10, 5, 15, 20, 15}};
+    for (const auto &o : others)
+        for (int op = 0; op < 3; ++op)
+            cases.push_back({fmt("box at %g %g %g ", o[0], o[1], o[2]) + fmt("to %g %g %g ", o[3], o[4], o[5]) +
+                                 op_names[op],
+                             op, [] { return diff_box({0, 0, 0}, {10, 10, 10}); },
+                             [o] { return diff_box({o[0], o[1], o[2]}, {o[3], o[4], o[5]}); }});
+    // Crossing cylinders of equal and nearly equal radii, and cones.
+    for (int facets : {8, 16, 32})
+        for (double r2 : {1.0, 1.0 + 1e-6, 0.999, 0.5})
+            for (int op = 0; op < 3; ++op) {
+                cases.push_back({fmt("crossing cylinders %g facets, radii 1 and %.7g ", facets, r2) + op_names[op], op,
+                                 [facets] { return diff_cylinder({-3, 0, 0}, {3, 0, 0}, 1.0, facets); },
+                                 [facets, r2] { return diff_cylinder({0, -3, 0}, {0, 3, 0}, r2, facets); }});
+                // Not mended yet: the difference of equal crossing
+                // cylinders (two pieces meeting at the crossings of the
+                // intersection curves), and radii a millionth apart.
+                cases.back().known_fault = (r2 == 1.0 && op == 1) || r2 == 1.0 + 1e-6;
+            }
+    for (int op = 0; op < 3; ++op) {
+        cases.push_back({std::string("cone through a cylinder ") + op_names[op], op,
+                         [] { return diff_cylinder({-3, 0, 0}, {3, 0, 0}, 1.0, 16); },
+                         [] { return diff_cone({0, -3, 0}, {0, 3, 0}, 1.0, 16); }});
+        cases.push_back({std::string("equal cones crossing ") + op_names[op], op,
+                         [] { return diff_cone({-3, 0, 0}, {3, 0, 0}, 1.0, 16); },
+                         [] { return diff_cone({0, -3, 0}, {0, 3, 0}, 1.0, 16); }});
+        cases.back().known_fault = op == 1;  // as the equal cylinders
+    }
+    return cases;
+}
+
+namespace {
+Point3 random_corner(std::mt19937 &rng, Point3 *hi) {
+    std::uniform_int_distribution<int> start(0, 8), size(1, 5);
+    Point3 lo;
+    for (int i = 0; i < 3; ++i) {
+        lo[i] = start(rng);
+        (*hi)[i] = lo[i] + size(rng);
+    }
+    return lo;
+}
+}  // namespace
+
+std::vector<DiffCase> diff_random_pairs(unsigned seed, int count) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> ops(0, 2);
+    std::vector<DiffCase> cases;
+    for (int i = 0; i < count; ++i) {
+        Point3 ahi, bhi;
+        const Point3 alo = random_corner(rng, &ahi), blo = random_corner(rng, &bhi);
+        const int op = ops(rng);
+        cases.push_back({fmt("random pair %g of seed %g", i, seed), op, [=] { return diff_box(alo, ahi); },
+                         [=] { return diff_box(blo, bhi); }});
+    }
+    return cases;
+}
+
+namespace {
+// A second instance on a deep copy of the instance's definition, so that
+// a refused step can go on from the solid before it.
+int32_t duplicate(int32_t id) {
+    UfoInstance *inst = instance(id);
+    SolidDefinition *copy = nullptr;
+    if (!inst || !solid_definition_copy(inst->def, &copy)) return 0;
+    UfoInstance *twin = ufo_instance_new(copy);
+    if (!twin) return solid_definition_free(copy), 0;
+    mat_copy(4, inst->placement, twin->placement);
+    mat_copy(4, inst->inverse_placement, twin->inverse_placement);
+    mat_copy(3, inst->normal_matrix, twin->normal_matrix);
+    mat_copy(3, inst->inverse_normal_matrix, twin->inverse_normal_matrix);
+    twin->id = ufo_state.ufo_next_id++;
+    return twin->id;
+}
+}  // namespace
+
+ChainOutcome diff_random_chain(unsigned seed, int steps) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> ops(0, 9);
+    ChainOutcome out;
+    Point3 hi;
+    Point3 lo = random_corner(rng, &hi);
+    int32_t current = diff_box(lo, hi);
+    for (int step = 0; step < steps; ++step) {
+        lo = random_corner(rng, &hi);
+        // Mostly unions and differences, so that the solid stays.
+        const int pick = ops(rng), op = pick < 5 ? 0 : pick < 9 ? 1 : 2;
+        if (!current) current = diff_box(lo, hi), lo = random_corner(rng, &hi);
+        const int32_t block = diff_box(lo, hi), before = duplicate(current);
+        int32_t result = 0;
+        const Comparison c = diff_run(op, current, block, &result);
+        ++out.steps_run;
+        if (c.agrees || c.velko_refused_by_rule)
+            ++out.steps_agreeing;
+        else
+            out.disagreements.push_back(fmt("step %g op %g: ", step, op) + describe(c));
+        if (c.velko.kind == ResultKind::kFailed || (!c.velko.valid && c.velko.kind != ResultKind::kNonManifold)) {
+            out.stopped = fmt("step %g op %g: ", step, op) + describe(c);
+            break;
+        }
+        if (c.velko_refused_by_rule) {
+            // The refused step leaves its operands half cut: go on from
+            // the solid before it.
+            UfoInstance *a = instance(current), *b = instance(block);
+            if (a) ufo_instance_free(a);
+            if (b) ufo_instance_free(b);
+            current = before;
+            continue;
+        }
+        if (UfoInstance *spare = instance(before)) ufo_instance_free(spare);
+        current = result;
+    }
+    ufo_reset_instances();
+    return out;
+}
+
+HoleChain diff_hole_chain(int holes, bool occ) {
+    // Ten holes to a row, 1 apart, in a plate 10 wide and as long as the
+    // rows need; each hole a 16-facet cylinder of radius 0.3 through it.
+    HoleChain out;
+    const int rows = (holes + 9) / 10;
+    int32_t plate = diff_box({0, 0, 0}, {10, double(rows), 1});
+    auto cylinder = [](int i) {
+        const double x = 0.5 + i % 10, y = 0.5 + i / 10;
+        return diff_cylinder({x, y, -1}, {x, y, 2}, 0.3, 16);
+    };
+    using Clock = std::chrono::steady_clock;
+    if (occ) {
+        TopoDS_Shape shape = OccCopier().copy(plate);
+        for (int i = 0; i < holes; ++i) {
+            const int32_t c = cylinder(i);
+            const TopoDS_Shape tool = OccCopier().copy(c);
+            const auto started = Clock::now();
+            BRepAlgoAPI_Cut cut(shape, tool);
+            const double s = std::chrono::duration<double>(Clock::now() - started).count();
+            if (UfoInstance *inst = instance(c)) ufo_instance_free(inst);
+            if (!cut.IsDone()) return ufo_reset_instances(), out;
+            shape = cut.Shape();
+            out.seconds += s;
+            out.slowest = std::max(out.slowest, s);
+        }
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(shape, props);
+        out.volume = props.Mass();
+    } else {
+        OutputCapture quiet;
+        for (int i = 0; i < holes && plate; ++i) {
+            const int32_t c = cylinder(i);
+            int32_t result = 0;
+            const auto started = Clock::now();
+            const int done = ufo_boolean(1, plate, c, &result);
+            const double s = std::chrono::duration<double>(Clock::now() - started).count();
+            plate = done ? result : 0;
+            out.seconds += s;
+            out.slowest = std::max(out.slowest, s);
+        }
+        out.volume = plate ? measure_velko(plate).volume : 0.0;
+    }
+    ufo_reset_instances();
+    return out;
+}
