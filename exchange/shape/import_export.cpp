@@ -7,7 +7,8 @@
 #include <cstring>
 #include <sstream>
 
-#include <AIS_Shape.hxx>
+#include <dlfcn.h>
+
 #include <BRepAlgo.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
@@ -16,6 +17,7 @@
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
 #include <IGESData_ColorEntity.hxx>
+#include <Interface_InterfaceModel.hxx>
 #include <IGESData_IGESEntity.hxx>
 #include <IGESGraph_Color.hxx>
 #include <Interface_Static.hxx>
@@ -23,7 +25,6 @@
 #include <StlAPI_Writer.hxx>
 #include <TColStd_HSequenceOfTransient.hxx>
 #include <TopoDS_Compound.hxx>
-#include <VrmlAPI_Writer.hxx>
 
 #include "exchange/shape/shape_brep_file.h"
 #include "exchange/shape/shape_lists.h"
@@ -31,7 +32,10 @@
 #include "gwin/palette.h"
 #include "gwin/shell_interface.h"
 #include "kernel/files/file_replace.h"
+#include "exchange/shape/visual/visual_entries.h"
 #include "kernel/files/file_status.h"
+#include "kernel/messages/output.h"
+#include "platform/user_folders.h"
 
 namespace {
 
@@ -139,6 +143,22 @@ void write_log(const std::string &file, int rows, int surfaces, int curves) {
 
 }  // namespace
 
+void *visual_entry(const char *name) {
+    static void *module = nullptr;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const std::string folder = velko::program_folder();
+        for (const std::string &path : {folder + "/" + kVisualLayerFile, folder + "/../lib/velko-occ/" + kVisualLayerFile})
+            if (!module && !folder.empty()) module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    void *entry = module ? dlsym(module, name) : nullptr;
+    if (!entry)
+        vel_printf("(E) The interactive views and VRML files of Open CASCADE are not available (%s)\n",
+                   kVisualLayerFile);
+    return entry;
+}
+
 std::vector<IgesEntityRow> &iges_entity_table() {
     static std::vector<IgesEntityRow> table;
     return table;
@@ -192,12 +212,8 @@ Handle(TopTools_HSequenceOfShape) CImportExport::ReadBREP(const char *) {
 int CImportExport::ReadBREP(const Handle(AIS_InteractiveContext) & context, const char *text) {
     Handle(TopTools_HSequenceOfShape) sequence = ReadBREP(text);
     if (sequence->IsEmpty() || context.IsNull()) return 1;
-    for (int k = 1; k <= sequence->Length(); ++k) {
-        Handle(AIS_Shape) shown = new AIS_Shape(sequence->Value(k));
-        context->SetDisplayMode(shown, 1, Standard_False);
-        context->Display(shown, Standard_False);
-        context->SetSelected(Handle(AIS_InteractiveObject)(shown), Standard_False);
-    }
+    auto show = reinterpret_cast<VisualShow>(visual_entry("velko_visual_show"));
+    for (int k = 1; show && k <= sequence->Length(); ++k) show(&context, &sequence->Value(k), 1);
     return 0;
 }
 
@@ -227,7 +243,11 @@ int CImportExport::ReadIGES(const char *file, Handle(TopTools_HSequenceOfShape) 
     try {
         IGESControl_Controller::Init();
         IGESControl_Reader reader;
-        const IFSelect_ReturnStatus status = reader.ReadFile(file);
+        IFSelect_ReturnStatus status = reader.ReadFile(file);
+        // A text the reader takes without finding one entity in it is no
+        // IGES file.
+        if (status == IFSelect_RetDone && (reader.Model().IsNull() || reader.Model()->NbEntities() == 0))
+            status = IFSelect_RetVoid;
         if (status != IFSelect_RetDone) {
             write_log(file, 0, 0, 0);
             return int(status);
@@ -273,8 +293,9 @@ int CImportExport::ReadIGES(const char *file, Handle(TopTools_HSequenceOfShape) 
 
 void CImportExport::ReadIGES(const Handle(AIS_InteractiveContext) & context) {
     Handle(TopTools_HSequenceOfShape) sequence = ReadIGES();
-    if (context.IsNull()) return;
-    for (int k = 1; k <= sequence->Length(); ++k) context->Display(new AIS_Shape(sequence->Value(k)), Standard_True);
+    if (context.IsNull() || sequence->IsEmpty()) return;
+    auto show = reinterpret_cast<VisualShow>(visual_entry("velko_visual_show"));
+    for (int k = 1; show && k <= sequence->Length(); ++k) show(&context, &sequence->Value(k), 0);
 }
 
 Standard_Boolean CImportExport::SaveBREP(const char *file, const TopoDS_Shape &shape) {
@@ -362,10 +383,9 @@ Standard_Boolean CImportExport::SaveVRML(const char *file, const Handle(TopTools
     TopoDS_Compound compound;
     bool ok = false;
     try {
-        ok = gather(sequence, &compound) && mesh(compound) && write_replacing(file, [&](const char *path) {
-                 VrmlAPI_Writer writer;
-                 return writer.Write(compound, path);
-             });
+        auto write = reinterpret_cast<VisualVrmlWrite>(visual_entry("velko_visual_vrml_write"));
+        ok = write && gather(sequence, &compound) && mesh(compound) &&
+             write_replacing(file, [&](const char *path) { return write(&compound, path) == 1; });
     } catch (const Standard_Failure &) {
         ok = false;
     }
@@ -419,9 +439,7 @@ Handle(TopTools_HSequenceOfShape) CImportExport::BuildSequenceFromContext(const 
                                                                            context) {
     Handle(TopTools_HSequenceOfShape) sequence = new TopTools_HSequenceOfShape;
     if (context.IsNull()) return sequence;
-    for (context->InitSelected(); context->MoreSelected(); context->NextSelected()) {
-        Handle(AIS_Shape) shape = Handle(AIS_Shape)::DownCast(context->SelectedInteractive());
-        if (!shape.IsNull()) sequence->Append(shape->Shape());
-    }
+    if (auto selected = reinterpret_cast<VisualSelected>(visual_entry("velko_visual_selected")))
+        selected(&context, &sequence);
     return sequence;
 }

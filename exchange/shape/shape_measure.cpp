@@ -16,7 +16,9 @@
 #include <Geom_Surface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -116,10 +118,13 @@ int sal_shape_length(int shape_id, double *length) {
     try {
         const TopoDS_Shape *shape = shape_registry_lookup(shape_id);
         if (!shape) return 0;
+        // Each edge once, though two faces share it.
+        TopTools_IndexedMapOfShape edges;
+        TopExp::MapShapes(*shape, TopAbs_EDGE, edges);
         double sum = 0;
-        for (TopExp_Explorer e(*shape, TopAbs_EDGE); e.More(); e.Next()) {
+        for (int k = 1; k <= edges.Extent(); ++k) {
             double l = 0;
-            if (edge_curve_length(TopoDS::Edge(e.Current()), &l)) sum += l;
+            if (edge_curve_length(TopoDS::Edge(edges(k)), &l)) sum += l;
         }
         *length = sum;
         return 1;

@@ -26,7 +26,7 @@ int curve_contains_point(const Handle(Geom_Curve) & curve, const double point[3]
 
 extern "C" {
 // Lengths of an edge's curve over its range, and the sum over a shape's
-// edges; 1 done, 0 when the id is not in the active list (the length 0).
+// edges (each edge once); 1 done, 0 when the id is not in the active list (the length 0).
 int sal_edge_length(int shape_id, double *length);
 int sal_shape_length(int shape_id, double *length);
 // Area and centre of the faces, volume (of what the faces enclose, also

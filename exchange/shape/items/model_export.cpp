@@ -105,7 +105,8 @@ int sal_export_sat(const char *name) {
         vel_printf("(W) %d of %d faces were written as planar facets of their triangulation\n", written.faceted,
                    written.faces);
     if (written.free_edges > 0)
-        vel_printf("(W) %d edges outside faces were left out of the SAT file\n", written.free_edges);
+        vel_printf("(W) %d %s outside faces left out of the SAT file\n", written.free_edges,
+                   written.free_edges == 1 ? "edge" : "edges");
     return 1;
 }
 

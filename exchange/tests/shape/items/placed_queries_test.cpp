@@ -1,0 +1,185 @@
+// Queries on shape-layer items where their placements put them: the side of
+// a point for bodies, surfaces and curves, and where segments, arcs and
+// other items meet an item's curve or surface.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <gp_Pln.hxx>
+
+#include "apps/velko-occ/tests/program_fixture.h"
+#include "exchange/shape/items/items_from_shapes.h"
+#include "exchange/shape/items/placed_queries.h"
+#include "exchange/shape/shape_measure.h"
+#include "exchange/shape/shape_registry.h"
+#include "exchange/tests/shape/shape_fixture.h"
+#include "model/store/item_access.h"
+#include "model/store/item_chain.h"
+#include "model/store/item_layout.h"
+#include "model/store/model_stack.h"
+
+namespace {
+
+class PlacedQueries : public ShapeLayerTest {
+protected:
+    void SetUp() override {
+        ShapeLayerTest::SetUp();
+        start_program_in_test();
+        MUSTK_resetStacks();
+    }
+    void TearDown() override {
+        MUSTK_resetStacks();
+        ShapeLayerTest::TearDown();
+    }
+    using Add = int (*)(int, int *);
+    int item_of(const TopoDS_Shape &shape, Add add) {
+        EXPECT_EQ(SAL_AddShapeToActiveList(&shape), 1);
+        int id = 0;
+        EXPECT_EQ(add(shape_id_of(shape), &id), 1);
+        return id;
+    }
+    int line_item(gp_Pnt a, gp_Pnt b) { return item_of(BRepBuilderAPI_MakeEdge(a, b).Edge(), SAL_AddCurve); }
+    // The unit square of z = 0, normal +z.
+    int square_item() {
+        return item_of(BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 0, 1, 0, 1).Face(),
+                       SAL_AddSurface);
+    }
+    static void place(int id, const double scale[3], const double move[3]) {
+        ItemRecord *item = item_find_by_id(id);
+        item_set_point(item, shape_layout::scale, scale);
+        item_set_point(item, shape_layout::origin, move);
+    }
+};
+
+TEST_F(PlacedQueries, PointsAreInsideOutsideOrOnWherePlaced) {
+    const int box = item_of(make_box(), SAL_AddBody);  // 10 x 20 x 30
+    const double one[3] = {1, 1, 1}, away[3] = {100, 0, 0};
+    place(box, one, away);
+    const int square = square_item();
+    const int circle = item_of(make_circle(5), SAL_AddCurve);
+    const struct {
+        int item;
+        double point[3];
+        int side;
+    } cases[] = {
+        {box, {105, 10, 15}, 1},        {box, {5, 10, 15}, -1},  // the box was moved away
+        {box, {100 + 5e-7, 10, 15}, 0}, {square, {0.5, 0.5, 2}, 1},
+        {square, {0.5, 0.5, -2}, -1},   {square, {3, 3, 0}, 0},  // the plane, not the square
+        {circle, {1, 0, 0}, 1},         {circle, {10, 0, 0}, -1},  // the normal points to the centre
+        {circle, {0, 5, 0}, 0},
+    };
+    for (const auto &c : cases) {
+        int side = 7, status = 7;
+        sal_classify_point(c.item, c.point, &side, &status);
+        EXPECT_EQ(status, 0) << c.item << " " << c.point[0];
+        EXPECT_EQ(side, c.side) << c.item << " " << c.point[0];
+    }
+    int side = 0, status = 0;
+    const double p[3] = {0, 0, 0};
+    sal_classify_point(9999, p, &side, &status);
+    EXPECT_EQ(status, 1);
+}
+
+TEST_F(PlacedQueries, SegmentsMeetAnItemsCurveWhereItsPlacementPutsIt) {
+    const int line = line_item(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0));
+    const double scale[3] = {2, 2, 2}, move[3] = {10, 0, 0};
+    place(line, scale, move);
+    const double reference[3] = {0, 0, 0};
+    const struct {
+        double x;
+        int failed;
+    } cases[] = {{11, 0}, {11.9, 0}, {12.5, 1}, {0.5, 1}};
+    for (const auto &c : cases) {
+        const double a[3] = {c.x, -1, 0}, b[3] = {c.x, 1, 0};
+        double nearest[3] = {0, 0, 0};
+        int failed = -1;
+        SAL_SegmentCurveNearestPoint(a, b, line, reference, nearest, &failed);
+        EXPECT_EQ(failed, c.failed) << c.x;
+        if (!c.failed) {
+            EXPECT_NEAR(nearest[0], c.x, 1e-9);
+            EXPECT_NEAR(nearest[1], 0, 1e-9);
+        }
+    }
+}
+
+TEST_F(PlacedQueries, ArcsMeetTheItemsCurveNearestTheReference) {
+    const int line = line_item(gp_Pnt(-10, 0, 0), gp_Pnt(10, 0, 0));
+    const double p1[3] = {0, 5, 0}, p2[3] = {5, 0, 0}, p3[3] = {0, -5, 0}, reference[3] = {-4, 0, 0};
+    const struct {
+        int circle;
+        double x;
+    } cases[] = {{1, -5}, {0, 5}};  // the whole circle, the right half arc
+    for (const auto &c : cases) {
+        double nearest[3] = {0, 0, 0};
+        int failed = -1;
+        SAL_ArcCurveNearestPoint(p1, p2, p3, c.circle, line, reference, nearest, &failed);
+        ASSERT_EQ(failed, 0) << c.circle;
+        EXPECT_NEAR(nearest[0], c.x, 1e-7) << c.circle;
+    }
+    const double q[3] = {1, 0, 0}, r[3] = {2, 0, 0}, s[3] = {3, 0, 0};  // on one line: no circle
+    double nearest[3];
+    int failed = 0;
+    SAL_ArcCurveNearestPoint(q, r, s, 1, line, reference, nearest, &failed);
+    EXPECT_EQ(failed, 1);
+}
+
+TEST_F(PlacedQueries, ItemsIntersectWithinTheirCurvesOrOnTheWholeSurface) {
+    const int a = line_item(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
+    const int b = line_item(gp_Pnt(5, -5, 0), gp_Pnt(5, 5, 0));
+    const int c = line_item(gp_Pnt(20, -5, 0), gp_Pnt(20, 5, 0));  // its line crosses a's beyond a's end
+    const int up = line_item(gp_Pnt(3, 4, 5), gp_Pnt(3, 4, 6));    // over the plane, off the square
+    const int square = square_item();
+    std::vector<double> points(3 * 4096);
+    int count = -1;
+    ASSERT_EQ(shape_intersect_items(a, b, &count, points.data()), 1);
+    ASSERT_EQ(count, 1);
+    EXPECT_NEAR(points[0], 5, 1e-7);
+    EXPECT_NEAR(points[1], 0, 1e-7);
+    ASSERT_EQ(shape_intersect_items(a, c, &count, points.data()), 1);
+    EXPECT_EQ(count, 0);
+    for (const auto &order : {std::pair<int, int>(up, square), std::pair<int, int>(square, up)}) {
+        ASSERT_EQ(shape_intersect_items(order.first, order.second, &count, points.data()), 1);
+        ASSERT_EQ(count, 1);
+        EXPECT_NEAR(points[0], 3, 1e-7);
+        EXPECT_NEAR(points[1], 4, 1e-7);
+        EXPECT_NEAR(points[2], 0, 1e-7);
+    }
+    EXPECT_EQ(shape_intersect_items(square, square, &count, points.data()), 0);
+
+    const double s1[3] = {0.5, 0.5, -1}, s2[3] = {0.5, 0.5, 1}, reference[3] = {0, 0, 0};
+    double nearest[3] = {0, 0, 9};
+    int failed = -1;
+    SAL_SegmentSurfaceNearestPoint(s1, s2, square, reference, nearest, &failed);
+    ASSERT_EQ(failed, 0);
+    EXPECT_NEAR(nearest[2], 0, 1e-9);
+}
+
+TEST_F(PlacedQueries, TheFacesOfAShapeAnswerWithTheFirstFaceHit) {
+    const TopoDS_Shape box = make_box();  // first in the active list
+    ASSERT_EQ(SAL_AddShapeToActiveList(&box), 1);
+    const double a[3] = {-5, 10, 15}, b[3] = {20, 10, 15}, reference[3] = {20, 10, 15};
+    double nearest[3] = {0, 0, 0};
+    ShapePlacement none;
+    ASSERT_EQ(segment_shape_faces_nearest_point(a, b, shape_id_of(box), none, reference, nearest), 1);
+    // The face x = 0 comes first, though x = 10 is nearer the reference.
+    EXPECT_NEAR(nearest[0], 0, 1e-9);
+    EXPECT_EQ(segment_shape_faces_nearest_point(a, b, shape_id_of(box) + 1000, none, reference, nearest), 0);
+}
+
+TEST_F(PlacedQueries, LengthsOfEdgesAndShapes) {
+    const TopoDS_Shape circle = make_circle(5), box = make_box();
+    ASSERT_EQ(SAL_AddShapeToActiveList(&circle), 1);
+    ASSERT_EQ(SAL_AddShapeToActiveList(&box), 1);
+    double length = -1;
+    ASSERT_EQ(sal_edge_length(shape_id_of(circle), &length), 1);
+    EXPECT_NEAR(length, 10 * M_PI, 1e-6);
+    ASSERT_EQ(sal_shape_length(shape_id_of(box), &length), 1);
+    EXPECT_NEAR(length, 4 * (10 + 20 + 30), 1e-6);  // each edge once, not once per face
+    EXPECT_EQ(sal_shape_length(99999, &length), 0);
+    EXPECT_EQ(length, 0);
+}
+
+}  // namespace
