@@ -5,6 +5,10 @@
 #include <cstdlib>
 
 #include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GC_MakeCircle.hxx>
@@ -182,6 +186,36 @@ void sal_classify_point(int item_id, const double point[3], int *side, int *stat
             *status = 0;
         }
     } catch (const Standard_Failure &) {
+    }
+}
+
+int placed_item_measures(const ItemRecord *item, double unit, PlacedMeasures *m) {
+    *m = PlacedMeasures();
+    ShapePlacement placement;
+    if (!item || !item_shape_placement(item, &placement)) return 0;
+    try {
+        const TopoDS_Shape *shape = shape_registry_lookup(item_shape_id(item));
+        TopoDS_Shape placed;
+        if (!shape || !place_shape(*shape, placement, &placed)) return 0;
+        GProp_GProps faces, volume;
+        BRepGProp::SurfaceProperties(placed, faces);
+        BRepGProp::VolumeProperties(placed, volume, Standard_False);
+        m->area = faces.Mass() * unit * unit;
+        m->volume = std::fabs(volume.Mass()) * unit * unit * unit;
+        const gp_Pnt c = std::fabs(volume.Mass()) > 1e-12 ? volume.CentreOfMass() : faces.CentreOfMass();
+        m->centre[0] = c.X();
+        m->centre[1] = c.Y();
+        m->centre[2] = c.Z();
+        TopTools_IndexedMapOfShape edges;
+        TopExp::MapShapes(placed, TopAbs_EDGE, edges);
+        for (int k = 1; k <= edges.Extent(); ++k) {
+            GProp_GProps line;
+            BRepGProp::LinearProperties(edges(k), line);
+            m->length += line.Mass();
+        }
+        return 1;
+    } catch (const Standard_Failure &) {
+        return 0;
     }
 }
 

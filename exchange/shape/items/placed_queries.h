@@ -17,6 +17,17 @@ void sal_classify_point(int item_id, const double point[3], int *side, int *stat
 // POINTINSHAPE's classification (the hook's form): 1 ran.
 int point_in_shape(int item_id, const double point[3], double *result, int *status);
 
+// The measures of a profile or shape-layer item where its placement puts
+// it, its coordinates multiplied by unit: the area of its faces, the
+// volume they enclose, the centre of that volume (of the faces when they
+// enclose none; in model units) and the length of its edges (each once, in
+// model units). 0 for other items or an item whose shape is not there.
+struct PlacedMeasures {
+    double area = 0, volume = 0, length = 0;
+    double centre[3] = {0, 0, 0};
+};
+int placed_item_measures(const struct ItemRecord *item, double unit, PlacedMeasures *measures);
+
 // The queries by shape id and placement; 1 when a point was found (the
 // two counting queries: when the items were found, also with no points).
 int arc_item_curve_nearest_point(const double p1[3], const double p2[3], const double p3[3], int circle,
