@@ -91,15 +91,17 @@ inline SatRecords parse_sat(const std::string &text) {
             const int next = sat_ref(f[3]), prev = sat_ref(f[4]);
             if (sat_ref(r.fields[size_t(next)][4]) != k || sat_ref(r.fields[size_t(prev)][3]) != k)
                 r.error = "coedge " + std::to_string(k) + " is not in a ring";
-            int partner = sat_ref(f[5]);
-            for (int steps = 0; partner >= 0 && partner != k && steps < n; ++steps) {
-                if (!sat_kind_is(r, partner, "coedge") || r.fields[size_t(partner)][6] != f[6]) {
-                    r.error = "coedge " + std::to_string(k) + " has a partner of another edge";
-                    break;
-                }
+            // The partner ring holds every coedge of the edge, once.
+            int of_edge = 0;
+            for (int j = 0; j < n; ++j)
+                if (r.types[size_t(j)] == "coedge" && r.fields[size_t(j)][6] == f[6]) ++of_edge;
+            int partner = sat_ref(f[5]), steps = 1;
+            for (; partner >= 0 && partner != k && steps <= of_edge; ++steps) {
+                if (!sat_kind_is(r, partner, "coedge") || r.fields[size_t(partner)][6] != f[6]) break;
                 partner = sat_ref(r.fields[size_t(partner)][5]);
             }
-            if (partner != k && partner >= 0 && r.error.empty()) r.error = "coedge " + std::to_string(k) + " partner ring open";
+            const bool ring = of_edge == 1 ? partner == -1 : partner == k && steps == of_edge;
+            if (!ring) r.error = "coedge " + std::to_string(k) + " is not in its edge's partner ring";
         }
     }
     return r;
