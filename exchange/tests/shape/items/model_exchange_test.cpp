@@ -26,6 +26,7 @@
 #include <IGESControl_Writer.hxx>
 #include <IGESData_IGESEntity.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <IGESData_ColorEntity.hxx>
 #include <IGESData_LevelListEntity.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -36,10 +37,13 @@
 #include <gp_Circ.hxx>
 
 #include "apps/velko-occ/tests/program_fixture.h"
+#include "commands/model/measure/point_tests.h"
+#include "exchange/shape/import_export.h"
 #include "exchange/shape/shape_measure.h"
 #include "exchange/tests/shape/sat_records.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "kernel/state/flags.h"
+#include "kernel/state/pen_word.h"
 #include "kernel/state/settings.h"
 #include "model/build/item_builders.h"
 #include "model/store/item_access.h"
@@ -62,7 +66,7 @@ protected:
         folder_ = pattern;
     }
     void TearDown() override {
-        for (const char *key : {"DO_IGES=", "IGES_LEVELS=", "TABLAYER="}) vel_putenv(key);
+        for (const char *key : {"DO_IGES=", "IGES_LEVELS=", "IGES_COLORS=", "TABLAYER="}) vel_putenv(key);
         MUSTK_resetStacks();
         ShapeLayerTest::TearDown();
         fs::remove_all(folder_);
@@ -97,8 +101,8 @@ std::string read_text(const std::string &file) {
 }
 
 // A box, a circle, a line and a B-spline curve, each with its entities at
-// a level of its own.
-void write_iges(const std::string &file) {
+// a level of its own; the box's in the standard colour of that number.
+void write_iges(const std::string &file, int box_colour) {
     IGESControl_Controller::Init();
     IGESControl_Writer writer("MM", 1);  // the box as a solid
     TColgp_Array1OfPnt poles(1, 4);
@@ -121,23 +125,32 @@ void write_iges(const std::string &file) {
     for (int k = 0; k < 4; ++k) {
         const int before = writer.Model()->NbEntities();
         writer.AddShape(shapes[k]);
-        for (int e = before + 1; e <= writer.Model()->NbEntities(); ++e)
+        for (int e = before + 1; e <= writer.Model()->NbEntities(); ++e) {
             writer.Model()->Entity(e)->InitLevel(nullptr, levels[k]);
+            if (k == 0) writer.Model()->Entity(e)->InitColor(nullptr, box_colour);
+        }
     }
     writer.ComputeModel();
     ASSERT_TRUE(writer.Write(file.c_str()));
 }
 
 TEST_F(ModelExchange, AnIgesFilesEntitiesBecomeItemsOnTheLayersOfTheirLevels) {
-    write_iges(path("t.igs"));
     std::ofstream(path("layers.tab")) << "12 7\n";
     vel_putenv(("TABLAYER=" + path("layers.tab")).c_str());
+    const int green = nearest_palette_colour(0, 1, 0);
+    ASSERT_GT(green, 0);
     const struct {
-        const char *levels;
-        int arc_layer;  // the layer field: layer - 1
-    } cases[] = {{"IGES_LEVELS=yes", 11}, {"IGES_LEVELS=Yes", -2}};
+        const char *levels, *colours;
+        int box_colour;  // IGES standard colour number
+        int arc_layer;   // the layer field (layer - 1); -2: not the mapped one
+        int fill;        // the body's fill
+    } cases[] = {{"IGES_LEVELS=yes", "IGES_COLORS=YES", 3, 11, green},
+                 {"IGES_LEVELS=Yes", "IGES_COLORS=yes", 2, -2, 0},  // red counts as none
+                 {"IGES_LEVELS=YES", "IGES_COLORS=Yes", 3, 11, 0}};
     for (const auto &c : cases) {
+        write_iges(path("t.igs"), c.box_colour);
         vel_putenv(c.levels);
+        vel_putenv(c.colours);
         line("IMPORT '" + path("t.igs") + "'");
         EXPECT_EQ(get_iferr(), 0);
         const std::map<int, int> expected = {{kShapeBody, 1}, {kArc, 1}, {kVectorSeries, 1}, {kShapeCurve, 1}};
@@ -155,6 +168,16 @@ TEST_F(ModelExchange, AnIgesFilesEntitiesBecomeItemsOnTheLayersOfTheirLevels) {
             EXPECT_EQ(arc->layer, c.arc_layer) << c.levels;
         else
             EXPECT_NE(arc->layer, 11) << c.levels;
+        ItemRecord *body = first_of(kShapeBody);
+        ASSERT_NE(body, nullptr);
+        const int pen = item_int(body, shape_layout::body_pen);
+        EXPECT_EQ(item_int(body, shape_layout::body_flags) % 256, c.fill) << c.colours;
+        if (c.fill) {
+            int word = 0, fill = c.fill;
+            const int zero = 0;
+            forpen(&word, &fill, &zero, &zero);
+            EXPECT_EQ(pen, word) << c.colours;
+        }
         ItemRecord *series = first_of(kVectorSeries);
         ASSERT_NE(series, nullptr);
         const int at = item_int(series, series_layout::points);
@@ -183,6 +206,20 @@ TEST_F(ModelExchange, ABrepBoxIsOneBodyOfItsVolumeAndItsSatFileResolves) {
     EXPECT_NEAR(volume, 6000, 1e-6);
     EXPECT_NEAR(area, 2 * (200 + 300 + 600), 1e-6);
     EXPECT_NEAR(centre[2], 15, 1e-6);
+    // POINTINSHAPE's test, as the start-up filled it.
+    const int body = first_of(kShapeBody)->id;
+    const struct {
+        double point[3];
+        double side;
+    } points[] = {{{5, 10, 15}, 1}, {{100, 0, 0}, -1}, {{10, 10, 15}, 0}};
+    ASSERT_NE(point_test_hooks().point_in_shape, nullptr);
+    for (const auto &p : points) {
+        double side = 9;
+        int status = 9;
+        ASSERT_EQ(point_test_hooks().point_in_shape(body, p.point, &side, &status), 1);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(side, p.side) << p.point[0];
+    }
 
     line("EXPORT '" + path("box.sat") + "'");
     EXPECT_EQ(get_iferr(), 0);
