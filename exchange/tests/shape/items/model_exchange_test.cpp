@@ -281,7 +281,7 @@ TEST_F(ModelExchange, ExportsReadBackWithTheModelsFacesAndEdges) {
     EXPECT_EQ(sat.counts.at("cone-surface"), 1);
 }
 
-TEST_F(ModelExchange, AFileThatCannotBeReadLeavesTheModelAsItWas) {
+TEST_F(ModelExchange, AFileThatCannotBeReadLeavesTheModelAsItWasAndAddingKeepsIt) {
     line("LINES;A (0,0,0),(10,0,0);;");
     line("LINES;A (0,0,0),(0,10,0);;");
     line("LINES;A (0,0,0),(0,0,10);;");
@@ -297,6 +297,9 @@ TEST_F(ModelExchange, AFileThatCannotBeReadLeavesTheModelAsItWas) {
     ASSERT_TRUE(BRepTools::Write(make_box(), path("box.brep").c_str()));
     line("IMPORT '" + path("box.brep") + "'");
     EXPECT_EQ(count_by_type(), (std::map<int, int>{{kShapeBody, 1}}));
+    // With "a" the file's items are added.
+    line("IMPORT '" + path("box.brep") + "', a");
+    EXPECT_EQ(count_by_type(), (std::map<int, int>{{kShapeBody, 2}}));
 }
 
 }  // namespace
