@@ -9,11 +9,17 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <gp_Pln.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "exchange/shape/items/items_from_shapes.h"
 #include "exchange/shape/items/placed_queries.h"
+#include "exchange/shape/shape_lists.h"
 #include "exchange/shape/shape_measure.h"
+#include "exchange/shape/shape_selection.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "model/store/item_access.h"
@@ -180,6 +186,62 @@ TEST_F(PlacedQueries, LengthsOfEdgesAndShapes) {
     EXPECT_NEAR(length, 4 * (10 + 20 + 30), 1e-6);  // each edge once, not once per face
     EXPECT_EQ(sal_shape_length(99999, &length), 0);
     EXPECT_EQ(length, 0);
+}
+
+// A cubic B-spline edge of four poles, rational when the weights differ.
+TopoDS_Shape spline_edge(bool rational) {
+    TColgp_Array1OfPnt poles(1, 4);
+    poles(1) = gp_Pnt(0, 0, 0);
+    poles(2) = gp_Pnt(1, 2, 0);
+    poles(3) = gp_Pnt(3, 2, 0);
+    poles(4) = gp_Pnt(4, 0, 0);
+    TColStd_Array1OfReal knots(1, 2), weights(1, 4);
+    knots(1) = 0;
+    knots(2) = 1;
+    for (int k = 1; k <= 4; ++k) weights(k) = rational && k == 2 ? 2.0 : 1.0;
+    TColStd_Array1OfInteger mults(1, 2);
+    mults(1) = mults(2) = 4;
+    return BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(poles, weights, knots, mults, 3)).Edge();
+}
+
+TEST_F(PlacedQueries, EdgesReadOutAsPolesOrSamplesAndFacesNameTheirSurface) {
+    const struct {
+        bool rational;
+        int flag, count, knots;
+    } cases[] = {{false, 1, 4, 8}, {true, 0, 17, 0}};
+    for (const auto &c : cases) {
+        const TopoDS_Shape edge = spline_edge(c.rational);
+        ASSERT_EQ(SAL_AddShapeToActiveList(&edge), 1);
+        ASSERT_EQ(SAL_SelectShape(shape_id_of(edge)), 1);
+        char name[256] = "";
+        ASSERT_EQ(sal_geometry_type_name(shape_id_of(edge), 26, name), 1);
+        EXPECT_STREQ(name, "Geom_BSplineCurve");
+        std::vector<double> knots(400), points(3 * 4096);
+        int flag = -1, knot_count = -1, degree = -1, count = -1;
+        ASSERT_EQ(sal_next_edge_bspline(0, &flag, knots.data(), &knot_count, &degree, &count, points.data()), 1);
+        EXPECT_EQ(flag, c.flag) << c.rational;
+        EXPECT_EQ(count, c.count) << c.rational;
+        EXPECT_EQ(knot_count, c.knots) << c.rational;
+        EXPECT_NEAR(points[3 * (count - 1)], 4, 1e-9);  // the last pole or sample is the end
+        EXPECT_EQ(sal_next_edge_bspline(0, &flag, knots.data(), &knot_count, &degree, &count, points.data()), 0);
+    }
+    const TopoDS_Shape face = BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 0, 2, 0, 3).Face();
+    ASSERT_EQ(SAL_AddShapeToActiveList(&face), 1);
+    char name[256] = "";
+    ASSERT_EQ(sal_geometry_type_name(shape_id_of(face), 25, name), 1);
+    EXPECT_STREQ(name, "Geom_Plane");
+    // The UV box of the face from its edges, with UV recalculation on.
+    uv_recalculate_set(1);
+    ASSERT_NE(shape_registry_lookup(shape_id_of(face)), nullptr);
+    face_uv_box_from_edges();
+    const double *box = face_uv_box().box;
+    EXPECT_NEAR(box[0], 0, 1e-6);
+    EXPECT_NEAR(box[1], 2, 1e-6);
+    EXPECT_NEAR(box[2], 0, 1e-6);
+    EXPECT_NEAR(box[3], 3, 1e-6);
+    uv_recalculate_set(0);
+    face_uv_box_from_edges();
+    EXPECT_EQ(face_uv_box().box[1], 1);
 }
 
 }  // namespace
