@@ -362,6 +362,13 @@ int segment_shape_faces_nearest_point(const double p1[3], const double p2[3], in
 
 int shape_intersect_items(int first_id, int second_id, int *count, double *points) {
     *count = 0;
+    for (int id : {first_id, second_id}) {
+        const int type = std::abs(item_type_by_id(id));
+        if (type != kShapeCurve && type != kShapeSurface) {
+            vel_printf("(E) INTERSECTION: item %d is no curve or surface item of the shape layer\n", id);
+            return 0;
+        }
+    }
     ShapePlacement a, b;
     int sa = 0, sb = 0;
     if (!item_placement_of(first_id, &a, &sa) || !item_placement_of(second_id, &b, &sb)) return 0;
