@@ -218,12 +218,8 @@ int CImportExport::ReadBREP(const Handle(AIS_InteractiveContext) & context, cons
 }
 
 Standard_Boolean CImportExport::ReadBREP(const char *file, TopoDS_Shape &shape) {
-    try {
-        BRep_Builder builder;
-        return file && BRepTools::Read(shape, file, builder);
-    } catch (const Standard_Failure &) {
-        return Standard_False;
-    }
+    // The layer's guarded read: a damaged file is refused, never a crash.
+    return brep_file_shape(file, &shape) ? Standard_True : Standard_False;
 }
 
 Handle(TopTools_HSequenceOfShape) CImportExport::ReadIGES() {

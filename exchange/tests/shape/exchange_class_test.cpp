@@ -120,6 +120,11 @@ TEST_F(ExchangeFiles, BrepAndIgesByNameRoundTrip) {
     for (TopExp_Explorer f(back, TopAbs_FACE); f.More(); f.Next()) ++faces;
     EXPECT_EQ(faces, 6);
     EXPECT_EQ(CImportExport::ReadBREP((folder_ + "/none.brep").c_str(), back), Standard_False);
+    // A file cut short is refused.
+    std::ifstream whole(brep);
+    const std::string text((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    std::ofstream(folder_ + "/cut.brep") << text.substr(0, text.size() / 2);
+    EXPECT_EQ(CImportExport::ReadBREP((folder_ + "/cut.brep").c_str(), back), Standard_False);
 
     ASSERT_EQ(CImportExport::SaveIGES(iges.c_str(), one(make_box())), Standard_True);
     Handle(TopTools_HSequenceOfShape) read = new TopTools_HSequenceOfShape;
