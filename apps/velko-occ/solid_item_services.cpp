@@ -174,8 +174,8 @@ int volume_of_items(int kind, int count, const char *name, double unit, double, 
 // MASS over the first item of a kind: a solid or irregular solid by its
 // own integrals, a solid-instance item through the modeller (area, volume,
 // mass, centre of gravity in model units, moments and products of
-// inertia, as the selector asks); a shape-layer item's area, volume, mass
-// and centre.
+// inertia, as the selector asks); a shape-layer item's area, volume, mass,
+// centre and moments.
 int mass_of_items(int kind, int count, const char *name, const int selector[6], double unit, double density,
                   double, double *mass, double further[2], double centre[3], double moments[3], double products[3],
                   int *found) {
@@ -204,17 +204,19 @@ int mass_of_items(int kind, int count, const char *name, const int selector[6], 
     } else if (type == kSolid || type == kIrregular) {
         if (!polygon_item_sums(item, f, unit, &sums)) return 0;
     } else if (type >= kShapeBody && type <= kShapeSurface) {
-        // Their area, volume, mass and centre; the moments and products of
+        // Their area, volume, mass, centre and moments; the products of
         // inertia are not worked out for them.
         PlacedMeasures m;
         if (!placed_item_measures(item, unit, &m)) return 0;
-        if (f.moments || f.products) vel_printf("(W) the moments of inertia of shape-layer items are not given\n");
+        if (f.products) vel_printf("(W) the products of inertia of shape-layer items are not given\n");
         *found = 1;
         if (f.area) further[0] = m.area;
         if (f.volume) further[1] = m.volume;
         if (f.mass || f.centre) *mass = density * m.volume;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             if (f.centre) centre[i] = m.centre[i];
+            if (f.moments) moments[i] = density * m.moments[i];
+        }
         return 1;
     } else {
         return 1;

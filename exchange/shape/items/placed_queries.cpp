@@ -206,6 +206,14 @@ int placed_item_measures(const ItemRecord *item, double unit, PlacedMeasures *m)
         m->centre[0] = c.X();
         m->centre[1] = c.Y();
         m->centre[2] = c.Z();
+        // The matrix is about the centre of mass: moved to the origin's
+        // axes, and scaled with the coordinates (a length to the fifth).
+        const double v = volume.Mass(), sign = v < 0 ? -1.0 : 1.0;
+        const gp_Mat inertia = volume.MatrixOfInertia();
+        const double x = c.X(), y = c.Y(), z = c.Z(), scale5 = unit * unit * unit * unit * unit;
+        const double shift[3] = {y * y + z * z, x * x + z * z, x * x + y * y};
+        for (int i = 0; i < 3; ++i)
+            m->moments[i] = sign * (inertia(i + 1, i + 1) + v * shift[i]) * scale5;
         TopTools_IndexedMapOfShape edges;
         TopExp::MapShapes(placed, TopAbs_EDGE, edges);
         for (int k = 1; k <= edges.Extent(); ++k) {

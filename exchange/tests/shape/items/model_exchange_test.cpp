@@ -40,6 +40,7 @@
 #include "commands/model/measure/point_tests.h"
 #include "exchange/shape/import_export.h"
 #include "exchange/shape/shape_measure.h"
+#include "exchange/tests/shape/program_run.h"
 #include "exchange/tests/shape/sat_records.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "kernel/state/flags.h"
@@ -300,6 +301,19 @@ TEST_F(ModelExchange, AFileThatCannotBeReadLeavesTheModelAsItWasAndAddingKeepsIt
     // With "a" the file's items are added.
     line("IMPORT '" + path("box.brep") + "', a");
     EXPECT_EQ(count_by_type(), (std::map<int, int>{{kShapeBody, 2}}));
+}
+
+TEST_F(ModelExchange, TheMeasuringStatementsMeasureAnImportedBodyWherePlaced) {
+    ASSERT_TRUE(BRepTools::Write(make_box(), path("box.brep").c_str()));
+    // The box moved by 100 along x: its centre moves, its volume does not.
+    const std::string out = run_program(folder_,
+                                        "IMPORT box.brep\nPARTITION i=23\nSHIFT E100\nVOLUME\nAREA\nMASS density=2\n",
+                                        "[config]\n");
+    EXPECT_EQ(out,
+              "Volume: 6000.0000 \nArea: 2200.0000 \n(W) the products of inertia of shape-layer items are not given\n"
+              "Mass: 12000.0000 \nCentre of gravity: 105.0000  10.0000  15.0000 \n"
+              "Moments of inertia: 5200000.0000  136000000.0000  134000000.0000 \n"
+              "Products of inertia: 0.0000  0.0000  0.0000 \n");
 }
 
 }  // namespace
