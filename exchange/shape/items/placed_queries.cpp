@@ -390,30 +390,58 @@ int shape_intersect_items(int first_id, int second_id, int *count, double *point
     return 0;
 }
 
+namespace {
+
+ShapePlacement placement_of(int translation_present, const double translation[3], int axes_present,
+                            const double axes[9], const double scale[3]) {
+    ShapePlacement p;
+    p.translation_present = translation_present;
+    p.axes_present = axes_present;
+    for (int k = 0; k < 3; ++k) {
+        p.translation[k] = translation ? translation[k] : 0;
+        p.scale[k] = scale ? scale[k] : 1;
+    }
+    for (int k = 0; k < 9 && axes; ++k) p.axes[k] = axes[k];
+    return p;
+}
+
+// The shape id an item holds; 0 when there is no such item.
+int shape_of_item(int item_id) { return item_shape_id(item_find_by_id(item_id)); }
+
+}  // namespace
+
 extern "C" {
 
 void SAL_ArcCurveNearestPoint(const double p1[3], const double p2[3], const double p3[3], int circle, int item_id,
-                              const double reference[3], double nearest[3], int *failed) {
-    ShapePlacement placement;
-    int shape_id = 0;
-    *failed = !(item_placement_of(item_id, &placement, &shape_id) &&
-                arc_item_curve_nearest_point(p1, p2, p3, circle, shape_id, placement, reference, nearest));
+                              int translation_present, const double translation[3], int axes_present,
+                              const double axes[9], const double scale[3], const double reference[3],
+                              double nearest[3], int *failed) {
+    const ShapePlacement p = placement_of(translation_present, translation, axes_present, axes, scale);
+    *failed = !arc_item_curve_nearest_point(p1, p2, p3, circle, shape_of_item(item_id), p, reference, nearest);
 }
 
-void SAL_SegmentCurveNearestPoint(const double p1[3], const double p2[3], int item_id, const double reference[3],
-                                  double nearest[3], int *failed) {
-    ShapePlacement placement;
-    int shape_id = 0;
-    *failed = !(item_placement_of(item_id, &placement, &shape_id) &&
-                segment_item_curve_nearest_point(p1, p2, shape_id, placement, reference, nearest));
+void SAL_GetCurveExtremum(int a_id, int a_translation_present, const double a_translation[3], int a_axes_present,
+                          const double a_axes[9], const double a_scale[3], int b_id, int b_translation_present,
+                          const double b_translation[3], int b_axes_present, const double b_axes[9],
+                          const double b_scale[3], const double reference[3], double nearest[3], int *failed) {
+    const ShapePlacement a = placement_of(a_translation_present, a_translation, a_axes_present, a_axes, a_scale);
+    const ShapePlacement b = placement_of(b_translation_present, b_translation, b_axes_present, b_axes, b_scale);
+    *failed = !item_curves_nearest_extremum(shape_of_item(a_id), a, shape_of_item(b_id), b, reference, nearest);
 }
 
-void SAL_SegmentSurfaceNearestPoint(const double p1[3], const double p2[3], int item_id, const double reference[3],
-                                    double nearest[3], int *failed) {
-    ShapePlacement placement;
-    int shape_id = 0;
-    *failed = !(item_placement_of(item_id, &placement, &shape_id) &&
-                segment_item_surface_nearest_point(p1, p2, shape_id, placement, reference, nearest));
+void SAL_SegmentCurveNearestPoint(const double p1[3], const double p2[3], int item_id, int translation_present,
+                                  const double translation[3], int axes_present, const double axes[9],
+                                  const double scale[3], const double reference[3], double nearest[3], int *failed) {
+    const ShapePlacement p = placement_of(translation_present, translation, axes_present, axes, scale);
+    *failed = !segment_item_curve_nearest_point(p1, p2, shape_of_item(item_id), p, reference, nearest);
+}
+
+void SAL_SegmentSurfaceNearestPoint(const double p1[3], const double p2[3], int item_id, int translation_present,
+                                    const double translation[3], int axes_present, const double axes[9],
+                                    const double scale[3], const double reference[3], double nearest[3],
+                                    int *failed) {
+    const ShapePlacement p = placement_of(translation_present, translation, axes_present, axes, scale);
+    *failed = !segment_item_surface_nearest_point(p1, p2, shape_of_item(item_id), p, reference, nearest);
 }
 
 }  // extern "C"

@@ -59,12 +59,23 @@ constexpr int kIntersectionRoom = 4096;
 int shape_intersect_items(int first_id, int second_id, int *count, double *points);
 
 extern "C" {
-// The entries of construction by item id (placement read from the item);
-// *failed 1 when no point was found.
+// The entries of construction: the item (its shape) by id, its placement
+// given as the item holds it (translation flag and translation, axes flag
+// and the 3 x 3 axes row by row, scale factors); *failed 1 when no point
+// was found (or the item is not in the active list).
 void SAL_ArcCurveNearestPoint(const double p1[3], const double p2[3], const double p3[3], int circle, int item_id,
-                              const double reference[3], double nearest[3], int *failed);
-void SAL_SegmentCurveNearestPoint(const double p1[3], const double p2[3], int item_id, const double reference[3],
-                                  double nearest[3], int *failed);
-void SAL_SegmentSurfaceNearestPoint(const double p1[3], const double p2[3], int item_id, const double reference[3],
-                                    double nearest[3], int *failed);
+                              int translation_present, const double translation[3], int axes_present,
+                              const double axes[9], const double scale[3], const double reference[3],
+                              double nearest[3], int *failed);
+void SAL_GetCurveExtremum(int a_id, int a_translation_present, const double a_translation[3], int a_axes_present,
+                          const double a_axes[9], const double a_scale[3], int b_id, int b_translation_present,
+                          const double b_translation[3], int b_axes_present, const double b_axes[9],
+                          const double b_scale[3], const double reference[3], double nearest[3], int *failed);
+void SAL_SegmentCurveNearestPoint(const double p1[3], const double p2[3], int item_id, int translation_present,
+                                  const double translation[3], int axes_present, const double axes[9],
+                                  const double scale[3], const double reference[3], double nearest[3], int *failed);
+void SAL_SegmentSurfaceNearestPoint(const double p1[3], const double p2[3], int item_id, int translation_present,
+                                    const double translation[3], int axes_present, const double axes[9],
+                                    const double scale[3], const double reference[3], double nearest[3],
+                                    int *failed);
 }

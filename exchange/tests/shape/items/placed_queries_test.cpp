@@ -58,6 +58,12 @@ protected:
         item_set_point(item, shape_layout::scale, scale);
         item_set_point(item, shape_layout::origin, move);
     }
+    // The placement values an item holds, as construction passes them.
+    static ShapePlacement held(int id) {
+        ShapePlacement p;
+        EXPECT_TRUE(item_shape_placement(item_find_by_id(id), &p));
+        return p;
+    }
 };
 
 TEST_F(PlacedQueries, PointsAreInsideOutsideOrOnWherePlaced) {
@@ -102,7 +108,9 @@ TEST_F(PlacedQueries, SegmentsMeetAnItemsCurveWhereItsPlacementPutsIt) {
         const double a[3] = {c.x, -1, 0}, b[3] = {c.x, 1, 0};
         double nearest[3] = {0, 0, 0};
         int failed = -1;
-        SAL_SegmentCurveNearestPoint(a, b, line, reference, nearest, &failed);
+        const ShapePlacement p = held(line);
+        SAL_SegmentCurveNearestPoint(a, b, line, p.translation_present, p.translation, p.axes_present, p.axes, p.scale,
+                                     reference, nearest, &failed);
         EXPECT_EQ(failed, c.failed) << c.x;
         if (!c.failed) {
             EXPECT_NEAR(nearest[0], c.x, 1e-9);
@@ -121,14 +129,18 @@ TEST_F(PlacedQueries, ArcsMeetTheItemsCurveNearestTheReference) {
     for (const auto &c : cases) {
         double nearest[3] = {0, 0, 0};
         int failed = -1;
-        SAL_ArcCurveNearestPoint(p1, p2, p3, c.circle, line, reference, nearest, &failed);
+        const ShapePlacement p = held(line);
+        SAL_ArcCurveNearestPoint(p1, p2, p3, c.circle, line, p.translation_present, p.translation, p.axes_present,
+                                 p.axes, p.scale, reference, nearest, &failed);
         ASSERT_EQ(failed, 0) << c.circle;
         EXPECT_NEAR(nearest[0], c.x, 1e-7) << c.circle;
     }
     const double q[3] = {1, 0, 0}, r[3] = {2, 0, 0}, s[3] = {3, 0, 0};  // on one line: no circle
     double nearest[3];
     int failed = 0;
-    SAL_ArcCurveNearestPoint(q, r, s, 1, line, reference, nearest, &failed);
+    const ShapePlacement none;
+    SAL_ArcCurveNearestPoint(q, r, s, 1, line, 0, none.translation, 0, none.axes, none.scale, reference, nearest,
+                             &failed);
     EXPECT_EQ(failed, 1);
 }
 
@@ -158,9 +170,18 @@ TEST_F(PlacedQueries, ItemsIntersectWithinTheirCurvesOrOnTheWholeSurface) {
     const double s1[3] = {0.5, 0.5, -1}, s2[3] = {0.5, 0.5, 1}, reference[3] = {0, 0, 0};
     double nearest[3] = {0, 0, 9};
     int failed = -1;
-    SAL_SegmentSurfaceNearestPoint(s1, s2, square, reference, nearest, &failed);
+    const ShapePlacement none;
+    SAL_SegmentSurfaceNearestPoint(s1, s2, square, 0, none.translation, 0, none.axes, none.scale, reference, nearest,
+                                   &failed);
     ASSERT_EQ(failed, 0);
     EXPECT_NEAR(nearest[2], 0, 1e-9);
+    // The extremum of two curve items nearest the reference: where a and b
+    // come closest, also beyond their ends (c's line meets a's at (20, 0)).
+    const double far[3] = {30, 0, 0};
+    SAL_GetCurveExtremum(a, 0, none.translation, 0, none.axes, none.scale, c, 0, none.translation, 0, none.axes,
+                         none.scale, far, nearest, &failed);
+    ASSERT_EQ(failed, 0);
+    EXPECT_NEAR(nearest[0], 20, 1e-7);
 }
 
 TEST_F(PlacedQueries, TheFacesOfAShapeAnswerWithTheFirstFaceHit) {
