@@ -17,7 +17,7 @@ PACKAGES=(
   xdotool imagemagick python3-pil
   libcups2-dev cups-daemon hp2xx libasound2-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
-  libocct-data-exchange-dev libtbb-dev
+  libocct-data-exchange-dev libocct-visualization-dev libtbb-dev
   libtiff-dev libjpeg62-turbo-dev libgif-dev
   libdxflib-dev python3-ezdxf
   python3-pil

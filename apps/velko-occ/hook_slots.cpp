@@ -293,11 +293,11 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_export, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dwg_import, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dwg_export, kStartup),
-        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_import, kExchange),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_import, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, iges_export, kStartup),
-        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kShapeLayer),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_import, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, brep_export, kStartup),
-        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, sat_export, kExchange),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, sat_export, kStartup),
         // ImageStatementHooks (image_statement_hooks)
         VELKO_HOOK_SLOT(ImageStatementHooks, image_statement_hooks, cloth_operation, kStartup),
         VELKO_HOOK_SLOT(ImageStatementHooks, image_statement_hooks, frame_compose, kStartup),
@@ -323,7 +323,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(PointPickHooks, point_pick_hooks, pick_by_raytrace, kStartup),
         // PointTestHooks (point_test_hooks)
         VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_body, kStartup),
-        VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_shape, kShapeLayer),
+        VELKO_HOOK_SLOT(PointTestHooks, point_test_hooks, point_in_shape, kStartup),
         // DisplayHooks (display_hooks)
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, draw_styled_segment, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, plot_put_vector, kStartup),
@@ -392,7 +392,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, ufo_insert, kStartup),
         VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, advop_append_options, kStartup),
         VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, surface_plane_centroid, kStartup),
-        VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, shape_intersect_items, kShapeLayer),
+        VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, shape_intersect_items, kStartup),
         // BlendEngineHooks (blend_engine_hooks)
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_select_segment, kBlendEngine),
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_selection_undo, kBlendEngine),

@@ -48,6 +48,9 @@
 #include "commands/files/exchange_actions.h"
 #include "exchange/dwg/dwg_attach.h"
 #include "exchange/shape/exchange_attach.h"
+#include "exchange/shape/items/placed_queries.h"
+#include "commands/model/measure/point_tests.h"
+#include "commands/solid_access/solid_access.h"
 #include "graphics/graphics_startup.h"
 #include "scripting/host.h"
 #include "scripting/scripting_attach.h"
@@ -282,6 +285,9 @@ void program_attach_services() {
     // The shape layer: model files' shapes, the workspaces' shape lists,
     // drawing and SET's shape options.
     exchange_attach();
+    // POINTINSHAPE and INTERSECTION of shape-layer items ask the shape layer.
+    point_test_hooks().point_in_shape = point_in_shape;
+    solid_command_hooks().shape_intersect_items = shape_intersect_items;
     // The DWG/DXF layer: DXF files written, DWG files refused.
     dwg_attach();
     exchange_hooks().dxf_export = dwg_export_dxf_file;

@@ -23,6 +23,7 @@
 #include "model/geometry/service_hooks.h"
 #include "model/index/traversal.h"
 #include "commands/model/measure/point_tests.h"
+#include "exchange/shape/items/placed_queries.h"
 #include "commands/solids/measure/mass_properties.h"
 #include "commands/solid_access/placed_solid.h"
 #include "modeller/explore/explore_state.h"
@@ -59,7 +60,7 @@ bool instance_volume(ItemRecord *item, double unit, double *volume) {
 // AREA over the items of the kind in source (point mode, first number,
 // count, kind, name length), or of the polygon of point variables in point
 // mode: polygon items by their own integrals, solid-instance items through
-// the modeller. Shape-layer items wait for the shape layer and say so.
+// the modeller, shape-layer items where their placements put them.
 int area_of_items(const int source[5], const char *name, double unit, double, double values[2], int *found) {
     values[0] = values[1] = 0.0;
     *found = 0;
@@ -73,7 +74,6 @@ int area_of_items(const int source[5], const char *name, double unit, double, do
     }
     std::vector<ItemRecord *> items;
     traversal_items(active_stack(), source[3], 0, source[4], name, &items);
-    bool reported = false;
     MeasureFlags flags;
     flags.area = 1;
     for (ItemRecord *item : items) {
@@ -86,9 +86,9 @@ int area_of_items(const int source[5], const char *name, double unit, double, do
             placed_solid_release(s);
             if (!done) continue;
         } else if (type >= kShapeBody && type <= kShapeSurface) {
-            if (!reported) vel_printf("(E) the area of shape-layer items is not available\n");
-            reported = true;
-            continue;
+            PlacedMeasures m;
+            if (!placed_item_measures(item, unit, &m)) continue;
+            sums.area = m.area;
         } else if (!polygon_item_sums(item, flags, unit, &sums)) {
             continue;
         }
@@ -113,8 +113,12 @@ int length_of_items(const int source[5], const char *name, double *length, int *
     for (ItemRecord *item : items) {
         const int type = std::abs(item->type);
         double l = 0.0;
+        PlacedMeasures m;
         if (item_length(item, &l)) {
             *length += l;
+            *found = 1;
+        } else if ((type == kProfile || type == kShapeCurve) && placed_item_measures(item, 1.0, &m)) {
+            *length += m.length;
             *found = 1;
         } else if ((type == kProfile || type == kShapeCurve) && !reported) {
             vel_printf("(E) the length of items of type %d is not available\n", type);
@@ -145,12 +149,15 @@ int volume_of_items(int kind, int count, const char *name, double unit, double, 
         const int type = std::abs(item->type);
         double v = 0.0;
         MassSums sums;
+        PlacedMeasures m;
         if (type == kInstance) {
             if (!instance_volume(item, unit, &v)) continue;
         } else if (type == kSolid || type == kIrregular) {
             if (!polygon_item_sums(item, flags, unit, &sums)) continue;
             v = sums.volume3 / 3.0;
         } else if (pipe_item_volume(item, unit, &v)) {
+        } else if ((type == kShapeBody || type == kShapeShell) && placed_item_measures(item, unit, &m)) {
+            v = m.volume;
         } else {
             if ((type == 6 || type == kShapeBody) && !reported) {
                 vel_printf("(E) the volume of items of type %d is not available\n", type);
@@ -167,8 +174,8 @@ int volume_of_items(int kind, int count, const char *name, double unit, double, 
 // MASS over the first item of a kind: a solid or irregular solid by its
 // own integrals, a solid-instance item through the modeller (area, volume,
 // mass, centre of gravity in model units, moments and products of
-// inertia, as the selector asks). Shape-layer items wait for the shape
-// layer and say so.
+// inertia, as the selector asks); a shape-layer item's area, volume, mass,
+// centre and moments.
 int mass_of_items(int kind, int count, const char *name, const int selector[6], double unit, double density,
                   double, double *mass, double further[2], double centre[3], double moments[3], double products[3],
                   int *found) {
@@ -197,8 +204,20 @@ int mass_of_items(int kind, int count, const char *name, const int selector[6], 
     } else if (type == kSolid || type == kIrregular) {
         if (!polygon_item_sums(item, f, unit, &sums)) return 0;
     } else if (type >= kShapeBody && type <= kShapeSurface) {
-        vel_printf("(E) the mass of shape-layer items is not available\n");
-        return 0;
+        // Their area, volume, mass, centre and moments; the products of
+        // inertia are not worked out for them.
+        PlacedMeasures m;
+        if (!placed_item_measures(item, unit, &m)) return 0;
+        if (f.products) vel_printf("(W) the products of inertia of shape-layer items are not given\n");
+        *found = 1;
+        if (f.area) further[0] = m.area;
+        if (f.volume) further[1] = m.volume;
+        if (f.mass || f.centre) *mass = density * m.volume;
+        for (int i = 0; i < 3; ++i) {
+            if (f.centre) centre[i] = m.centre[i];
+            if (f.moments) moments[i] = density * m.moments[i];
+        }
+        return 1;
     } else {
         return 1;
     }

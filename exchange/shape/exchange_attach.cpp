@@ -13,6 +13,7 @@
 #include "exchange/shape/items/item_convert.h"
 #include "exchange/shape/items/item_edges.h"
 #include "exchange/shape/items/model_export.h"
+#include "exchange/shape/items/model_import.h"
 #include "exchange/shape/items/shape_placement.h"
 #include "exchange/shape/items/sweep_fronts.h"
 #include "exchange/shape/shape_model_files.h"
@@ -50,6 +51,9 @@ void exchange_attach() {
     curves.sweep_item = shape_item_sweep;
     exchange_hooks().brep_export = brep_export_file;
     exchange_hooks().iges_export = iges_export_file;
+    exchange_hooks().sat_export = sat_export_file;
+    exchange_hooks().brep_import = brep_import_file;
+    exchange_hooks().iges_import = iges_import_file;
     // Curves describe themselves; surfaces answer 0 (the inquiry's own
     // message) until their B-spline data are read out.
     api_service_hooks().shape_description_values = curve_description_values;

@@ -68,6 +68,10 @@ bool is_placeholder(const TopoDS_Shape &shape) {
 
 }  // namespace
 
+bool brep_file_shape(const char *path, TopoDS_Shape *shape) {
+    return path && brep_text_sound(path) && brep_text_read(path, shape);
+}
+
 void shape_layer_box(const char *text, const char *title, bool error) {
     (void)title;
     if (!is_alpha_mode() && gwin_has_shell() && kernel_hooks().message_box) {

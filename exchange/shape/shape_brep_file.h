@@ -18,6 +18,12 @@ void sub_shape_count(int *count);
 int sub_shape_id(int index, int *id);
 }
 
+#include <TopoDS_Shape.hxx>
+
+// Reads a BREP file's shape; false (and no message) for a file missing,
+// damaged, or one the reader cannot read whole.
+bool brep_file_shape(const char *path, TopoDS_Shape *shape);
+
 // The layer's error and warning boxes: the shell's box where there is a
 // window, an "(E) " or "(W) " line without a screen.
 void shape_layer_box(const char *text, const char *title, bool error);

@@ -7,13 +7,12 @@
 
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
-#include <IGESControl_Controller.hxx>
-#include <IGESControl_Writer.hxx>
-#include <Interface_Static.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS_Compound.hxx>
 
 #include "exchange/shape/items/item_to_shapes.h"
+#include "exchange/shape/items/sat_writer.h"
+#include "exchange/shape/import_export.h"
 #include "exchange/shape/shape_brep_file.h"
 #include "exchange/shape/shape_registry.h"
 #include "kernel/files/file_names.h"
@@ -39,7 +38,9 @@ int sal_export_brep(const char *name) {
         ok = text.good() &&
              velko::replace_file_contents(velko::layer_host_path(name ? name : ""), text.str()) == kFileDone;
     } catch (const Standard_Failure &) {
-        ok = false;
+        // An exception ends the export without a box.
+        shape_registry().export_collecting = 0;
+        return 0;
     }
     shape_registry().export_collecting = 0;
     if (!ok) shape_layer_box("Error : The file is not written", "CasCade Error", true);
@@ -60,23 +61,56 @@ int sal_export_iges(const char *name) {
     bool ok = false;
     try {
         sal_export_model_items();
-        IGESControl_Controller::Init();
-        IGESControl_Writer writer(Interface_Static::CVal("XSTEP.iges.unit"),
-                                  Interface_Static::IVal("XSTEP.iges.writebrep.mode"));
-        const Handle(TopTools_HSequenceOfShape) &list = shape_registry().export_list;
-        for (int k = 1; k <= list->Length(); ++k)
-            if (!list->Value(k).IsNull()) writer.AddShape(list->Value(k));
-        writer.ComputeModel();
-        std::ostringstream text;
-        ok = writer.Write(text) && text.good() &&
-             velko::replace_file_contents(velko::layer_host_path(name ? name : ""), text.str()) == kFileDone;
+        ok = CImportExport::SaveIGES(velko::layer_host_path(name ? name : "").c_str(),
+                                     shape_registry().export_list) == Standard_True;
     } catch (const Standard_Failure &) {
-        ok = false;
+        shape_registry().export_collecting = 0;
+        return 0;
     }
     shape_registry().export_collecting = 0;
     if (!ok) shape_layer_box("Error : The file is not written", "CasCade Error", true);
     return ok ? 1 : 0;
 }
+
+int sal_export_sat(const char *name) {
+    bool ok = false;
+    SatWriteResult written;
+    try {
+        sal_export_model_items();
+        SatWriter writer;
+        writer.SelectNorm("SAT");
+        BRep_Builder builder;
+        TopoDS_Compound compound;
+        builder.MakeCompound(compound);
+        bool any = false;
+        const Handle(TopTools_HSequenceOfShape) &list = shape_registry().export_list;
+        for (int k = 1; k <= list->Length(); ++k)
+            if (!list->Value(k).IsNull()) {
+                builder.Add(compound, list->Value(k));
+                any = true;
+            }
+        if (any) writer.TransferShape(compound);
+        ok = writer.WriteFile(velko::layer_host_path(name ? name : "").c_str()) == 1;
+        written = writer.result();
+    } catch (const Standard_Failure &) {
+        shape_registry().export_collecting = 0;
+        return 0;
+    }
+    shape_registry().export_collecting = 0;
+    if (!ok) {
+        shape_layer_box("Error : The SAT file is not written", "CasCade Error", true);
+        return 0;
+    }
+    if (written.faceted > 0)
+        vel_printf("(W) %d of %d faces were written as planar facets of their triangulation\n", written.faceted,
+                   written.faces);
+    if (written.free_edges > 0)
+        vel_printf("(W) %d %s outside faces left out of the SAT file\n", written.free_edges,
+                   written.free_edges == 1 ? "edge" : "edges");
+    return 1;
+}
+
+int sat_export_file(const char *name) { return sal_export_sat(name) ? 0 : 1; }
 
 int brep_export_file(const char *name) { return sal_export_brep(name) ? 0 : 1; }
 

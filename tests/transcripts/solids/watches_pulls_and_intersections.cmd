@@ -1,8 +1,8 @@
 # ONCHANGE lists variables and then the texts that run before and after
 # each of them changes; "?" lists the watches, "on" and "off" switch them,
 # and a variable whose texts are both emptied has no watch any more. PULL
-# drags the partition (one mode at a time); INTERSECTION of shape-layer
-# items waits for the shape layer, and does nothing for no item; EBENDS
+# drags the partition (one mode at a time); INTERSECTION refuses items
+# that are no shape-layer curves or surfaces, and does nothing for no item; EBENDS
 # takes an element of a numeric array. MESH stops at the entry the file
 # does not hold. Statements that miss what their form needs are refused.
 NUMERICS V1, B[3]
