@@ -1580,6 +1580,103 @@ void dialogs(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The bars' layout as the kernel asks for it: INFOGUI lists the bars in
+// the order they lie and writes each one's place into its panel's record;
+// a double click floats an unlocked toolbar, not a locked one; a bar
+// button that opens a toolbar with x=-2 opens it as a fly-out under the
+// button.
+void bars(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=6, pin=-5, title='Draw'");
+    type_line(frame, "OPTIONS panel=6, file=tb");
+    type_line(frame, "PANEL panel=7, pin=-5, title='Edit'");
+    type_line(frame, "OPTIONS panel=7, file=tb2");
+    type_line(frame, "PANEL panel=20, pin=-17, unit=10, columns=20, row=10, title='Side'");
+    wxWindow *six = nullptr, *seven = nullptr;
+    if (!wait_for([&] {
+            six = panels.bar_window(6);
+            seven = panels.bar_window(7);
+            return six && seven && six->IsShownOnScreen() && seven->IsShownOnScreen() && panels.bar_window(20) &&
+                   panels.bar_window(20)->IsShownOnScreen();
+        }))
+        fail("the toolbars and the side bar were not shown: [" + message_text(frame) + "]");
+    type_line(frame, "LOCK panel=7, on");
+    pump(500);
+    type_line(frame, "NUMERICS V1\\V8, V11\\V18");
+    type_line(frame, "V1 = INFOGUI(0)");
+    type_line(frame, "V11 = INFOPANEL(7)");
+    type_line(frame, "TELL 'order', V1, V2, V3");
+    type_line(frame, "TELL 'seven', V12, V13, V14, V15, V16, V17, V18");
+    if (!wait_for([&] { return message_text(frame).find("order 6 7 20") != std::string::npos; }))
+        fail("INFOGUI did not list the top toolbars left to right, then the side bar: [" + message_text(frame) + "]");
+    // The locked toolbar's record: docked at the top (-5, -1), its place
+    // under the menu bar, locked, its size.
+    const wxPoint at = seven->GetScreenPosition() - frame.ClientToScreen(wxPoint(0, 0));
+    const std::string expected = "seven -5 -1 " + std::to_string(at.x) + " " + std::to_string(at.y) + " 1 " +
+                                 std::to_string(seven->GetSize().x) + " " + std::to_string(seven->GetSize().y);
+    if (!wait_for([&] { return message_text(frame).find(expected) != std::string::npos; }))
+        fail("the toolbar's record is not [" + expected + "]: [" + message_text(frame) + "]");
+    save_frame_shot(frame, "bars_docked.png");
+
+    // A double click on the locked bar leaves it docked; on the other one
+    // floats it.
+    const auto double_click = [](wxWindow *bar) {
+        const wxRect r = bar->GetScreenRect();
+        wxUIActionSimulator sim;
+        sim.MouseMove(r.GetRight() - 1, r.y + r.height / 2);
+        pump(100);
+        sim.MouseDblClick();
+        pump(500);
+    };
+    double_click(seven);
+    if (!frame.bars().GetPane(seven).IsDocked()) fail("a double click floated the locked toolbar");
+    const wxRect docked = six->GetScreenRect();
+    double_click(six);
+    if (!wait_for([&] { return frame.bars().GetPane(six).IsFloating(); }))
+        fail("a double click did not float the toolbar");
+    type_line(frame, "V1 = INFOGUI(0)");
+    type_line(frame, "V11 = INFOPANEL(6)");
+    type_line(frame, "TELL 'floated', V1, V2, V3, V12, V13");
+    if (!wait_for([&] { return message_text(frame).find("floated 7 6 20 -5 -999") != std::string::npos; }))
+        fail("the floated toolbar is not listed after the docked one with -5 -999: [" + message_text(frame) + "]");
+    const wxRect floated = frame.bars().GetPane(six).frame->GetScreenRect();
+    if (std::abs(floated.x - docked.x) > 2) fail("the toolbar did not float at its own left");
+    pump(300);
+    save_screen_shot("bars_floated.png");
+
+    // A toolbar asked for at x -2 after a press on a button of a docked
+    // bar opens as a fly-out under that button. The panel statement clamps
+    // negative positions, so the shell is asked directly.
+    wxWindow *button = panels.control_view(7, 1).window;
+    if (!button) fail("the fly-out's button was not made");
+    const wxRect pressed = button->GetScreenRect();
+    click_at(centre_of(button));
+    if (!wait_for([&] { return message_text(frame).find("more pressed") != std::string::npos; }))
+        fail("the button's command did not run");
+    PanelRequest request;
+    request.panel = 8;
+    request.kind = -5;
+    request.x = -2;
+    request.y = 2;
+    request.gwindow = -1;
+    request.title = "Fly";
+    panels.create_panel_bar(request);
+    wxWindow *fly = panels.bar_window(8);
+    if (!fly || !frame.bars().GetPane(fly).IsFloating() || !frame.bars().GetPane(fly).frame)
+        fail("the fly-out does not float");
+    pump(500);
+    const wxRect flyout = frame.bars().GetPane(fly).frame->GetScreenRect();
+    if (std::abs(flyout.x - pressed.x) > 2 || std::abs(flyout.y - (pressed.GetBottom() + 1)) > 2)
+        fail("the fly-out is not under the button: at " + std::to_string(flyout.x) + "," + std::to_string(flyout.y) +
+             ", the button's corner " + std::to_string(pressed.x) + "," + std::to_string(pressed.GetBottom() + 1));
+    save_screen_shot("bars_flyout.png");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -1595,6 +1692,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "menus") menus(frame);
     else if (g_scenario == "look") look(frame);
     else if (g_scenario == "dialogs") dialogs(frame);
+    else if (g_scenario == "bars") bars(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -1649,6 +1747,10 @@ void make_home() {
         write("tools.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"
                            "2,1,5,8,3,0,1,8,'Snap':\n"
                            "3,1,9,8,3,0,1,4,'go.png#Go':\n");
+    if (g_scenario == "bars") {
+        write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n");
+        write("tb2.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':TELL 'more pressed';;\n");
+    }
     if (g_scenario == "look") write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n");
     if (g_scenario == "menus") {
         setenv("STATUSBAR_COORDINATES", "y", 1);
