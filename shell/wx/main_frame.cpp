@@ -1,5 +1,6 @@
 // The main window: its layout, timers, keys and close.
 #include "shell/wx/main_frame.h"
+#include "shell/wx/mdi_tabs.h"
 
 #include <wx/aui/dockart.h>
 #include <wx/button.h>
@@ -91,6 +92,8 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     const bool mdi = window_mode == 1 || window_mode == 3;
     centre_ = new wxPanel(this);
     area_ = new MdiArea(centre_, !mdi);
+    // The tabbed modes: a strip of tabs over (or under) the windows.
+    if (window_mode == 2 || window_mode == 3) tabs_ = new MdiTabs(centre_, area_, read_tab_strip_settings());
     message_ = new MessageText(centre_);
     command_ = new CommandEdit(centre_);
     auto *history = new wxButton(centre_, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -127,17 +130,27 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     }
     message_box->Add(message_, 1, wxEXPAND);
     auto *sizer = new wxBoxSizer(wxVERTICAL);
+    auto *area_box = new wxBoxSizer(wxVERTICAL);
+    int tabs_height = 0;
+    if (tabs_) {
+        tabs_height = tabs_->strip_height();
+        tabs_->SetMinSize(wxSize(-1, tabs_height));
+        tabs_->SetMaxSize(wxSize(-1, tabs_height));
+    }
+    if (tabs_ && read_tab_strip_settings().side != TabSide::kBottom) area_box->Add(tabs_, 0, wxEXPAND);
+    area_box->Add(area_, 1, wxEXPAND);
+    if (tabs_ && read_tab_strip_settings().side == TabSide::kBottom) area_box->Add(tabs_, 0, wxEXPAND);
     if (message_type == MessageBarType::kLeft) {
         message_->SetMinSize(wxSize(std::max(200, graphics_width / 3), -1));
         auto *row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(message_box, 0, wxEXPAND);
-        row->Add(area_, 1, wxEXPAND);
+        row->Add(area_box, 1, wxEXPAND);
         sizer->Add(row, 1, wxEXPAND);
     } else if (message_type == MessageBarType::kTop) {
         sizer->Add(message_box, 0, wxEXPAND);
-        sizer->Add(area_, 1, wxEXPAND);
+        sizer->Add(area_box, 1, wxEXPAND);
     } else {
-        sizer->Add(area_, 1, wxEXPAND);
+        sizer->Add(area_box, 1, wxEXPAND);
         sizer->Add(message_box, 0, wxEXPAND);
     }
     // COMMAND_WINDOW_TITLE: the command window's title over it.
@@ -147,7 +160,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     }
     sizer->Add(command_row, 0, wxEXPAND);
     centre_->SetSizer(sizer);
-    const int area_height = graphics_height + (mdi ? kCaptionHeight : 0);
+    const int area_height = graphics_height + (mdi ? kCaptionHeight : 0) + tabs_height;
     const int title_height = (message_title_ ? message_title_->GetBestSize().GetHeight() : 0) +
                              (command_title_ ? command_title_->GetBestSize().GetHeight() : 0);
     if (message_type == MessageBarType::kLeft)
@@ -320,6 +333,7 @@ void CMainFrame::on_tick(wxTimerEvent &) {
     // posted: pointer moves draw the band of a running input, clicks and
     // keys answer it, paints restore the picture.
     gwin_dispatch_events();
+    if (tabs_) tabs_->follow();
     if (++ticks_ % kTicksPerRefresh == 0) {
         refresh_graphics();
         wx_panels_report_placements();

@@ -148,6 +148,7 @@
 #include "shell/wx/kernel_menus.h"
 #include "shell/wx/status_bar.h"
 #include "shell/wx/main_frame.h"
+#include "shell/wx/mdi_tabs.h"
 #include "shell/wx/message_box_dialog.h"
 #include "shell/wx/panel_shell_wx.h"
 #include "shell/wx/prompt_dialog.h"
@@ -1580,6 +1581,70 @@ void dialogs(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The tab strip of the tabbed mode: a tab per graphics window; a click on
+// a tab makes its window current, a right click runs TMDI_CONTEXT_MENU,
+// the tab's close button runs the window's close macro.
+void tabs(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    MdiTabs *strip = frame.tabs();
+    if (!strip) fail("-tdi made no tab strip");
+    if (!wait_for([&] { return strip->windows() == std::vector<int>{1}; })) fail("the strip does not hold window 1");
+    if (window_menu_new_window() != 2) fail("the second graphics window was not made: [" + message_text(frame) + "]");
+    if (!wait_for([&] { return strip->windows() == std::vector<int>{1, 2} && strip->GetSelection() == 1; }))
+        fail("the strip does not hold windows 1 and 2 with 2 chosen");
+    if (strip->GetPageText(1) != "Graphic Window 2") fail("the second tab is titled " + strip->GetPageText(1).ToStdString());
+    if (strip->GetScreenRect().GetBottom() > frame.area()->GetScreenRect().GetTop())
+        fail("the strip is not over the windows");
+    pump(300);
+    save_frame_shot(frame, "tabs_two.png");
+    // The first tab's place: the tab control's own hit test.
+    wxAuiTabCtrl *control = nullptr;
+    for (wxWindow *child : strip->GetChildren())
+        if (auto *c = dynamic_cast<wxAuiTabCtrl *>(child)) control = c;
+    if (!control) fail("the strip has no tab control");
+    wxPoint first(-1, -1);
+    for (int x = 2; x < control->GetSize().x && first.x < 0; x += 2) {
+        wxWindow *page = nullptr;
+        if (control->TabHitTest(x, control->GetSize().y / 2, &page) && strip->GetPageIndex(page) == 0)
+            first = wxPoint(x + 6, control->GetSize().y / 2);
+    }
+    if (first.x < 0) fail("the first tab was not found");
+    click_at(control->ClientToScreen(first));
+    if (!wait_for([&] { return gwin_current() == 1 && frame_registry().current_window == 1; }))
+        fail("clicking the first tab did not make window 1 current");
+    // A right click on a tab runs the context file with the menu mark.
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(control->ClientToScreen(first));
+        pump(100);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    }
+    if (!wait_for([&] { return message_text(frame).find("tab context") != std::string::npos; }))
+        fail("a right click on a tab did not run TMDI_CONTEXT_MENU: [" + message_text(frame) + "]");
+    // The close button of the active tab asks for the close macro.
+    const wxRect tab_rect = control->GetScreenRect();
+    pump(300);
+    save_frame_shot(frame, "tabs_first.png");
+    int left = -1, right = -1;
+    for (int x = 0; x < tab_rect.width; ++x) {
+        wxWindow *page = nullptr;
+        if (control->TabHitTest(x, tab_rect.height / 2, &page) && strip->GetPageIndex(page) == 0) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    }
+    if (left < 0) fail("the first tab's extent was not found");
+    // The close button sits at the right end of the active tab.
+    click_at(control->ClientToScreen(wxPoint(right - 10, tab_rect.height / 2)));
+    const bool closed = wait_for([&] { return message_text(frame).find("close asked for 1") != std::string::npos; });
+    if (!closed) fail("the tab's close button did not run the close macro: [" + message_text(frame) + "]");
+    if (strip->windows() != std::vector<int>({1, 2})) fail("the close button closed the tab itself");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 // The bars' layout as the kernel asks for it: INFOGUI lists the bars in
 // the order they lie and writes each one's place into its panel's record;
 // a double click floats an unlocked toolbar, not a locked one; a bar
@@ -1605,6 +1670,11 @@ void bars(CMainFrame &frame) {
     type_line(frame, "LOCK panel=7, on");
     pump(500);
     type_line(frame, "NUMERICS V1\\V8, V11\\V18");
+    // The lock reports itself into the panel's record at once.
+    type_line(frame, "V11 = INFOPANEL(7)");
+    type_line(frame, "TELL 'lock reported', V16");
+    if (!wait_for([&] { return message_text(frame).find("lock reported 1") != std::string::npos; }))
+        fail("the lock did not report the locked flag: [" + message_text(frame) + "]");
     type_line(frame, "V1 = INFOGUI(0)");
     type_line(frame, "V11 = INFOPANEL(7)");
     type_line(frame, "TELL 'order', V1, V2, V3");
@@ -1693,6 +1763,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "look") look(frame);
     else if (g_scenario == "dialogs") dialogs(frame);
     else if (g_scenario == "bars") bars(frame);
+    else if (g_scenario == "tabs") tabs(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -1747,6 +1818,14 @@ void make_home() {
         write("tools.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"
                            "2,1,5,8,3,0,1,8,'Snap':\n"
                            "3,1,9,8,3,0,1,4,'go.png#Go':\n");
+    if (g_scenario == "tabs") {
+        setenv("TMDI_CONTEXT_MENU", "tabmenu.cmd", 1);
+        write("tabmenu.cmd", "TELL 'tab context'\n");
+        setenv("TAB_CLOSE_ON_PAGE", "active", 1);
+        setenv("TAB_ORIENTATION", "top", 1);
+        setenv("GWINDOW_CLOSE_MACRO", "shut.cmd", 1);
+        write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
+    }
     if (g_scenario == "bars") {
         write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n");
         write("tb2.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':TELL 'more pressed';;\n");
@@ -1794,8 +1873,9 @@ int main(int argc, char **argv) {
     if (argc < 2) fail("name a scenario");
     g_scenario = argv[1];
     make_home();
-    const char *args[] = {"velko-occ", "-mdi"};
-    CommandLineOptions options = parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" ? 2 : 1, args);
+    const char *args[] = {"velko-occ", g_scenario == "tabs" ? "-tdi" : "-mdi"};
+    CommandLineOptions options =
+        parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" || g_scenario == "tabs" ? 2 : 1, args);
     apply_settings_source(options);
     set_command_line_values(options);
     if (!shell_display_available()) fail("no display");
