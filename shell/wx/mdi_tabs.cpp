@@ -24,6 +24,8 @@ long strip_style(const TabStripSettings &s) {
     if (s.scroll) style |= wxAUI_NB_SCROLL_BUTTONS;
     if (s.close_on_page == 1) style |= wxAUI_NB_CLOSE_ON_ALL_TABS;
     if (s.close_on_page == 3) style |= wxAUI_NB_CLOSE_ON_ACTIVE_TAB;
+    // TAB_ENABLE_GWINDOW_CLOSE alone: the chosen tab has one.
+    if (s.close_buttons && s.close_on_page == 0) style |= wxAUI_NB_CLOSE_ON_ACTIVE_TAB;
     return style;
 }
 
