@@ -146,6 +146,20 @@ DockSide side_of(int direction) {
 
 void release_id(int id) { dynamic_command_ids().Release(id); }
 
+// A toolbar painted in its theme's bar colour; the toolkit's system colours
+// do not replace it.
+class ThemedToolBarArt : public wxAuiGenericToolBarArt {
+public:
+    explicit ThemedToolBarArt(const wxColour &colour) { m_baseColour = colour; }
+    wxAuiToolBarArt *Clone() override { return new ThemedToolBarArt(m_baseColour); }
+    void UpdateColoursFromSystem() override {}
+};
+
+wxColour theme_bar_colour(const CMainFrame *frame) {
+    const uint32_t rgb = theme_colours(frame->theme()).bar_background;
+    return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
 // PATCH5468 beginning with y or Y puts the polling prefix before a toolbar
 // button's command.
 bool polling_prefix_on() {
@@ -308,6 +322,7 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
     auto *toolbar = new wxAuiToolBar(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                      wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_TEXT |
                                          (upright ? wxAUI_TB_VERTICAL : wxAUI_TB_HORIZONTAL));
+    toolbar->SetArtProvider(new ThemedToolBarArt(theme_bar_colour(frame_)));
     bar->toolbar = toolbar;
     bar->window = bar->container = toolbar;
     // A right click on the bar itself (not on a hosted control) runs the
@@ -1474,10 +1489,17 @@ bool wx_panels_tab_key(bool backwards) { return wx_panel_shell().tab_key(backwar
 void WxPanelShell::theme_changed(uint32_t background) {
     for (auto &b : bars_) {
         Bar &bar = *b.second;
-        if (bar.status || bar.toolbar || !bar.container) continue;
+        if (bar.toolbar) {
+            bar.toolbar->SetArtProvider(new ThemedToolBarArt(wx_colour(background)));
+            bar.toolbar->Realize();
+            bar.toolbar->Refresh();
+            continue;
+        }
+        if (bar.status || !bar.container) continue;
         bar.container->SetBackgroundColour(wx_colour(background));
         bar.container->Refresh();
     }
+    if (frame_) frame_->bars().Update();
 }
 
 void wx_panels_theme_changed() {

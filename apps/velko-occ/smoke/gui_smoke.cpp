@@ -1689,6 +1689,22 @@ void bars(CMainFrame &frame) {
     if (!wait_for([&] { return message_text(frame).find(expected) != std::string::npos; }))
         fail("the toolbar's record is not [" + expected + "]: [" + message_text(frame) + "]");
     save_frame_shot(frame, "bars_docked.png");
+    // The toolbars take the theme's bar colour.
+    const wxImage nine = screen_image(seven);
+    type_line(frame, "THEME 6");
+    if (!wait_for([&] { return frame.theme() == 6; })) fail("THEME 6 did not switch the theme");
+    pump(300);
+    const wxImage theme_six = screen_image(seven);
+    if (theme_six.GetSize() != nine.GetSize())
+        fail("the toolbar changed its size with the theme: " + std::to_string(nine.GetWidth()) + "x" +
+             std::to_string(nine.GetHeight()) + " to " + std::to_string(theme_six.GetWidth()) + "x" +
+             std::to_string(theme_six.GetHeight()));
+    save_frame_shot(frame, "bars_theme6.png");
+    if (changed_pixels(nine, theme_six) < long(nine.GetWidth()) * nine.GetHeight() / 4)
+        fail("the toolbar looks the same in themes 9 and 6");
+    type_line(frame, "THEME 9");
+    if (!wait_for([&] { return frame.theme() == 9; })) fail("THEME 9 did not switch the theme");
+    pump(300);
 
     // A double click on the locked bar leaves it docked; on the other one
     // floats it.
