@@ -3,16 +3,21 @@
 #include "shell/wx/mdi_tabs.h"
 
 #include <wx/aui/dockart.h>
+#include <wx/iconbndl.h>
+#include <wx/image.h>
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/poll_wait.h"
+#include "kernel/files/file_names.h"
 #include "kernel/state/settings.h"
 #include "platform/event_loop.h"
 #include "shell/core/command_history.h"
@@ -83,6 +88,33 @@ bool font_set(const char *prefix) {
 
 CMainFrame *main_frame() { return g_frame; }
 
+void CMainFrame::apply_caption_icon() {
+    // ROOT_CAPTION_ICON: the picture of the caption's large (32 x 32) and
+    // small (16 x 16) icon; a file that does not load leaves the icon.
+    char *name = vel_getenv("ROOT_CAPTION_ICON");
+    std::string file;
+    if (name) {
+        char buffer[kFullPathBuffer] = {0};
+        const char *expanded = envchar_expand_path(name, buffer);
+        file = expanded ? expanded : "";
+    }
+    std::free(name);
+    if (file.empty()) return;
+    wxInitAllImageHandlers();
+    wxImage picture;
+    {
+        wxLogNull quiet;  // an unreadable file says nothing here
+        if (!wxFileExists(wxString::FromUTF8(file)) || !picture.LoadFile(wxString::FromUTF8(file))) return;
+    }
+    wxIconBundle icons;
+    for (int size : {32, 16}) {
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(picture.Scale(size, size, wxIMAGE_QUALITY_HIGH)));
+        icons.AddIcon(icon);
+    }
+    SetIcons(icons);
+}
+
 CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     : wxFrame(nullptr, wxID_ANY, "Velko", wxDefaultPosition, wxDefaultSize, root_style(read_root_window_settings())),
       root_(read_root_window_settings()),
@@ -112,6 +144,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
                                             : wx_rgb(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
     // The area behind the graphics windows' frames; the frames keep their own.
     area_->SetOwnBackgroundColour(wx_colour(root_.background));
+    apply_caption_icon();
     const int lines = setting_int_or("MESSAGE_LINES", kDefaultMessageLines) + 1;
     const int message_height = lines * message_->GetCharHeight() + 8;
     message_->SetMinSize(wxSize(-1, message_height));

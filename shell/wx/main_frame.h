@@ -69,6 +69,8 @@ public:
     class wxStaticText *command_title() { return command_title_; }
 
 private:
+    // ROOT_CAPTION_ICON as the caption's icons.
+    void apply_caption_icon();
     void on_close(wxCloseEvent &event);
     void on_size(wxSizeEvent &event);
     void on_char_hook(wxKeyEvent &event);

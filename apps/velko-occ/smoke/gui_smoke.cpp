@@ -1229,6 +1229,15 @@ void look(CMainFrame &frame) {
         fail("the command window's text colour was not taken");
     if (frame.area()->GetBackgroundColour() != wxColour(0x20, 0x40, 0x60))
         fail("the root background colour was not taken");
+    // ROOT_CAPTION_ICON: the picture as the caption's 32 and 16 pixel icons.
+    {
+        const wxIconBundle icons = frame.GetIcons();
+        const wxIcon large = icons.GetIconOfExactSize(wxSize(32, 32)), small = icons.GetIconOfExactSize(wxSize(16, 16));
+        if (icons.GetIconCount() != 2 || !large.IsOk() || !small.IsOk())
+            fail("the caption icon was not taken from ROOT_CAPTION_ICON");
+        const wxImage centre = wxBitmap(large).ConvertToImage();
+        if (centre.GetRed(16, 16) != 200 || centre.GetGreen(16, 16) != 30) fail("the caption icon is not the picture");
+    }
     // Closing is locked: the window stays.
     frame.Close();
     pump(300);
@@ -1812,6 +1821,11 @@ void make_home() {
         setenv("COMMAND_TEXT_COLOR", "#800000", 1);
         setenv("SPLASH_WINDOW_ENABLE", "yes", 1);
         setenv("SPLASH_WINDOW_BITMAP", "missing.bmp", 1);  // the program's own picture
+        setenv("ROOT_CAPTION_ICON", "mark.png", 1);
+        wxInitAllImageHandlers();
+        wxImage mark(48, 48);
+        mark.SetRGB(wxRect(0, 0, 48, 48), 200, 30, 30);
+        if (!mark.SaveFile("mark.png", wxBITMAP_TYPE_PNG)) fail("cannot write the caption icon");
     }
     if (g_scenario == "opengl_band") setenv("OPENGL", "yes", 1);
     if (g_scenario == "mdi_frames") write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
