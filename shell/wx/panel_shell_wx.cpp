@@ -193,7 +193,9 @@ void WxPanelShell::attach(CMainFrame *frame) {
             if (event.GetPane() && event.GetPane()->window == b.second->container) {
                 event.Veto();
                 const int panel = b.first;
-                wxTheApp->CallAfter([panel] { shell_panel_bar_close(panel); });
+                // A docked fixed dialog bar posts no close event.
+                const bool post = !(b.second->plan.bar == BarKind::kFixedBar && event.GetPane()->IsDocked());
+                wxTheApp->CallAfter([panel, post] { shell_panel_bar_close(panel, post); });
                 return;
             }
         event.Skip();
