@@ -1,23 +1,20 @@
 // The main window: its layout, timers, keys and close.
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_tabs.h"
+#include "shell/wx/setting_pictures.h"
 
 #include <wx/aui/dockart.h>
 #include <wx/iconbndl.h>
-#include <wx/image.h>
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
-#include <wx/filefn.h>
-#include <wx/log.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "graphics/window_layer.h"
 #include "gwin/graphics_targets.h"
 #include "gwin/input/poll_wait.h"
-#include "kernel/files/file_names.h"
 #include "kernel/state/settings.h"
 #include "platform/event_loop.h"
 #include "shell/core/command_history.h"
@@ -91,25 +88,12 @@ CMainFrame *main_frame() { return g_frame; }
 void CMainFrame::apply_caption_icon() {
     // ROOT_CAPTION_ICON: the picture of the caption's large (32 x 32) and
     // small (16 x 16) icon; a file that does not load leaves the icon.
-    char *name = vel_getenv("ROOT_CAPTION_ICON");
-    std::string file;
-    if (name) {
-        char buffer[kFullPathBuffer] = {0};
-        const char *expanded = envchar_expand_path(name, buffer);
-        file = expanded ? expanded : "";
-    }
-    std::free(name);
-    if (file.empty()) return;
-    wxInitAllImageHandlers();
-    wxImage picture;
-    {
-        wxLogNull quiet;  // an unreadable file says nothing here
-        if (!wxFileExists(wxString::FromUTF8(file)) || !picture.LoadFile(wxString::FromUTF8(file))) return;
-    }
     wxIconBundle icons;
     for (int size : {32, 16}) {
+        const wxBitmap picture = setting_picture("ROOT_CAPTION_ICON", size);
+        if (!picture.IsOk()) return;
         wxIcon icon;
-        icon.CopyFromBitmap(wxBitmap(picture.Scale(size, size, wxIMAGE_QUALITY_HIGH)));
+        icon.CopyFromBitmap(picture);
         icons.AddIcon(icon);
     }
     SetIcons(icons);

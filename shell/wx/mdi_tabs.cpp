@@ -12,6 +12,7 @@
 #include "shell/wx/child_frames.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_area.h"
+#include "shell/wx/setting_pictures.h"
 
 namespace {
 
@@ -78,8 +79,11 @@ void MdiTabs::follow() {
     following_ = true;
     if (windows != windows_) {
         DeleteAllPages();
+        // Each tab shows the document icon before its title.
+        const wxBitmap icon = setting_picture("VELKO_DOCUMENT_ICON", 16);
         for (size_t i = 0; i < windows.size(); ++i)
-            AddPage(new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(1, 1)), wxString::FromUTF8(titles[i]));
+            AddPage(new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(1, 1)), wxString::FromUTF8(titles[i]), false,
+                    icon.IsOk() ? wxBitmapBundle(icon) : wxBitmapBundle());
         windows_ = windows;
         titles_ = titles;
     } else if (titles != titles_) {

@@ -501,6 +501,9 @@ void mdi_frames(CMainFrame &frame) {
     if (GIF2_get_windowing_mode() != kModeMdi) fail("-mdi did not choose the MDI mode");
     CChildFrame *one = area->child(1);
     if (!one || one->command_id() != 42048) fail("window 1's frame is not registered with the first dynamic id");
+    if (!one->document_icon()) fail("window 1's caption has no VELKO_DOCUMENT_ICON");
+    if (!wait_for([&] { return one->document_icon()->IsShownOnScreen(); }))
+        fail("window 1's caption does not show VELKO_DOCUMENT_ICON");
     type_line(frame, "LINES;A (0,0,0),(10,10,0);;");
 
     // A second window: a frame of its own with the next id, showing its own
@@ -1603,6 +1606,8 @@ void tabs(CMainFrame &frame) {
     if (!wait_for([&] { return strip->windows() == std::vector<int>{1, 2} && strip->GetSelection() == 1; }))
         fail("the strip does not hold windows 1 and 2 with 2 chosen");
     if (strip->GetPageText(1) != "Graphic Window 2") fail("the second tab is titled " + strip->GetPageText(1).ToStdString());
+    if (!strip->GetPageBitmap(0).IsOk() || !strip->GetPageBitmap(1).IsOk())
+        fail("the tabs do not show VELKO_DOCUMENT_ICON");
     if (strip->GetScreenRect().GetBottom() > frame.area()->GetScreenRect().GetTop())
         fail("the strip is not over the windows");
     pump(300);
@@ -1848,6 +1853,14 @@ void make_home() {
         write("tools.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"
                            "2,1,5,8,3,0,1,8,'Snap':\n"
                            "3,1,9,8,3,0,1,4,'go.png#Go':\n");
+    if (g_scenario == "tabs" || g_scenario == "mdi_frames") {
+        setenv("VELKO_DOCUMENT_ICON", "doc.png", 1);
+        wxInitAllImageHandlers();
+        wxImage doc(16, 16);
+        doc.SetRGB(wxRect(0, 0, 16, 16), 255, 255, 255);
+        doc.SetRGB(wxRect(3, 2, 10, 12), 30, 120, 200);
+        if (!doc.SaveFile("doc.png", wxBITMAP_TYPE_PNG)) fail("cannot write the document icon");
+    }
     if (g_scenario == "tabs") {
         setenv("TMDI_CONTEXT_MENU", "tabmenu.cmd", 1);
         write("tabmenu.cmd", "TELL 'tab context'\n");
