@@ -264,7 +264,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, date_text, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, panel_handle, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, parameter_text, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, infogui_values, kGui),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, infogui_values, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, infopanel_values, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, invoke_control, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, plugin_number, kStartup),

@@ -431,6 +431,8 @@ void program_attach_services() {
     statement_hooks().options_finish = gwin_options_finish;
     value_hooks().panel_handle = gwin_panel_handle_value;
     value_hooks().infopanel_values = gwin_infopanel_values;
+    // INFOGUI(n) asks the shell where its control bars are.
+    value_hooks().infogui_values = gwin_infogui_values;
     // INVOKE calls a method of an ActiveX control: there are none here.
     value_hooks().invoke_control = gwin_invoke_control;
     attach_view_value_hooks();

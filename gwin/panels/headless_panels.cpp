@@ -411,6 +411,11 @@ const TreeModel *HeadlessPanelShell::tree(WindowHandle window) const {
     return it == trees_.end() ? nullptr : &it->second;
 }
 
+int HeadlessPanelShell::bar_states(int window, int *, int) {
+    log("bar_states window=" + n(window));
+    return 0;
+}
+
 int HeadlessPanelShell::put_rich_text(int panel, int button, const std::string &file, int append) {
     log("put_rich_text panel=" + n(panel) + " button=" + n(button) + " " + file + " append=" + n(append));
     Control *c = find(panel, button);

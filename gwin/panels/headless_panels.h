@@ -128,6 +128,8 @@ public:
     void set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) override;
     // The file's text becomes (or, appending, extends) the control's text.
     int put_rich_text(int panel, int button, const std::string &file, int append) override;
+    // The text-only program has no control bars: none are reported.
+    int bar_states(int window, int *ids, int capacity) override;
     // The nodes of a tree view, null before its first node.
     const TreeModel *tree(WindowHandle window) const;
 

@@ -146,6 +146,10 @@ int PanelShell::find_tree_node(WindowHandle, int, const std::string &) {
     return 0;
 }
 void PanelShell::set_tree_node(WindowHandle, int, TreeAttribute, const std::string &) { missing("tree views"); }
+int PanelShell::bar_states(int, int *, int) {
+    missing("control bars");
+    return -1;
+}
 int PanelShell::put_rich_text(int, int, const std::string &, int) {
     missing("rich-text controls");
     return -1;

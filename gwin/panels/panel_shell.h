@@ -228,6 +228,13 @@ public:
     // Puts the rich text of a file into the rich-text control of (panel,
     // button), after its text when append is 1: 0 done, -1 not.
     virtual int put_rich_text(int panel, int button, const std::string &file, int append);
+
+    // --- the bar layout query ---
+    // The control bars of a frame (window 0 the main frame, n the frame of
+    // graphics window n), in the order they lie: each bar's place is written
+    // into its panel's record and its panel number into ids (at most
+    // capacity). The count; -1 when the shell has no bars.
+    virtual int bar_states(int window, int *ids, int capacity);
 };
 
 // The installed panel shell (never null: the refusing base class until one

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "gwin/panels/panel_shell.h"
 #include "gwin/panels/panel_table.h"
 
 int gwin_panel_handle_value(int panel, int button, double *handle) {
@@ -22,5 +23,11 @@ int gwin_infopanel_values(int panel, int values[8]) {
     values[5] = info[6];
     values[6] = info[4];
     values[7] = info[5];
+    return 1;
+}
+
+int gwin_infogui_values(int window, int *values, int *count) {
+    const int got = gwin_panel_shell().bar_states(window, values, 128);
+    *count = got > 0 ? got : 0;
     return 1;
 }

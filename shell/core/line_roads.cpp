@@ -5,10 +5,14 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
+#include "kernel/files/file_names.h"
+#include "kernel/state/settings.h"
 
 namespace {
 
@@ -133,3 +137,17 @@ int shell_printf(const char *format, ...) {
 }
 
 void shell_close_program(void) { shell_kernel_port().close_program(); }
+
+std::string shell_context_menu_file(const char *setting) {
+    char *name = vel_getenv(setting);
+    std::string file;
+    if (name) {
+        char buffer[kFullPathBuffer] = {0};
+        const char *expanded = envchar_expand_path(name, buffer);
+        file = expanded ? expanded : "";
+    }
+    std::free(name);
+    std::error_code error;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return std::string();
+    return file;
+}

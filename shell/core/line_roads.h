@@ -30,6 +30,10 @@ int shell_run_line_for_control(const char *line);
 std::string shell_menu_item_text(const char *name);
 // Runs a menu item like a typed line with the kernel's menu mark raised.
 int shell_run_menu_item(const char *name);
+// The menu or command file a context-menu setting (MESSAGE_CONTEXT_MENU,
+// TMDI_CONTEXT_MENU) names, its path expanded; "" when the setting is
+// unset or names no existing file (the window's own menu then shows).
+std::string shell_context_menu_file(const char *setting);
 // A control's command text: shell_run_command_line; returns 1.
 int shell_execute_text(const char *text);
 // A text run at once, nested (focus macros); returns 1.

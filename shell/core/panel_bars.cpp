@@ -140,12 +140,12 @@ std::string ColourChoice::pick(uint32_t rgb, int index) {
                                    &last_index_);
 }
 
-int shell_panel_bar_close(int panel) {
+int shell_panel_bar_close(int panel, bool post_event) {
     if (!shell_valid_panel(panel)) return 0;
     char *value = vel_getenv("MENU_CLOSE_ACTION");
     if (!value) return 0;
     std::free(value);
-    shell_close_button_event(panel);
+    if (post_event) shell_close_button_event(panel);
     shell_run_window_macro(WindowMacro::kBarClose, panel);
     return 1;
 }

@@ -114,8 +114,9 @@ private:
 // event (MN the panel, BN -1, WT 5) is posted and the action runs with the
 // panel number (a command file gets it as its argument); the bar itself
 // stays until the action closes the panel. Unset: nothing. 1 when the
-// action was set.
-int shell_panel_bar_close(int panel);
+// action was set. A docked fixed dialog bar's close (post_event false)
+// runs the action without the event.
+int shell_panel_bar_close(int panel, bool post_event = true);
 // A right click on an empty part of a toolbar: posts (0, 0, panel, 0, 5,
 // " ") and runs TOOLBAR_CONTEXT_ACTION as the root window's actions run
 // (a ".cmd" file with "do"). 1 when an action ran.

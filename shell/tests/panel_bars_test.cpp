@@ -139,6 +139,10 @@ TEST_F(Placement, TheCloseButtonPostsTheCloseEventAndRunsTheActionWithThePanel) 
     EXPECT_EQ(shell_panel_bar_close(5), 1);
     EXPECT_EQ(g_close, (std::vector<std::string>{"event 5 -1 5 ''", "file shut.cmd 5"}));
     g_close.clear();
+    // A docked fixed bar runs the action alone.
+    EXPECT_EQ(shell_panel_bar_close(9, false), 1);
+    EXPECT_EQ(g_close, (std::vector<std::string>{"file shut.cmd 9"}));
+    g_close.clear();
     EXPECT_EQ(shell_panel_bar_close(98), 0);
     EXPECT_TRUE(g_close.empty());
     unsetenv("MENU_CLOSE_ACTION");

@@ -5,11 +5,13 @@
 #include <wx/button.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 
 #include "gwin/shell_interface.h"
 #include "gwin/window_table.h"
 #include "shell/core/frame_registry.h"
 #include "shell/wx/mdi_area.h"
+#include "shell/wx/setting_pictures.h"
 
 namespace {
 
@@ -34,6 +36,13 @@ CChildFrame::CChildFrame(MdiArea *area, int window, const std::string &title, in
     caption_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(-1, kCaptionHeight));
     caption_text_ = new wxStaticText(caption_, wxID_ANY, wxString::FromUTF8(title));
     auto *row = new wxBoxSizer(wxHORIZONTAL);
+    // VELKO_DOCUMENT_ICON: the document's icon at the caption's left (the
+    // MDI modes, where frames have captions).
+    const wxBitmap icon = !area->children_maximised() ? setting_picture("VELKO_DOCUMENT_ICON", 16) : wxBitmap();
+    if (icon.IsOk()) {
+        document_icon_ = new wxStaticBitmap(caption_, wxID_ANY, icon);
+        row->Add(document_icon_, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 2);
+    }
     row->Add(caption_text_, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     const struct {
         int id;
@@ -159,6 +168,12 @@ CChildExtFrame::CChildExtFrame(wxWindow *owner, int window, const std::string &t
     auto *sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(view_, 1, wxEXPAND);
     SetSizer(sizer);
+    const wxBitmap icon = setting_picture("VELKO_DOCUMENT_ICON", 16);
+    if (icon.IsOk()) {
+        wxIcon small;
+        small.CopyFromBitmap(icon);
+        SetIcon(small);
+    }
     Bind(wxEVT_CLOSE_WINDOW, &CChildExtFrame::on_close, this);
     Bind(wxEVT_ICONIZE, &CChildExtFrame::on_iconize, this);
     Bind(wxEVT_MAXIMIZE, &CChildExtFrame::on_maximize, this);

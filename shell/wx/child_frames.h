@@ -58,6 +58,8 @@ public:
     // close box changes nothing) and runs the macro it asks for in the MDI
     // modes. Answers the command carried out.
     FrameCommand system_command(FrameCommand command);
+    // The document icon in the caption (null: none).
+    wxWindow *document_icon() const { return document_icon_; }
 
 private:
     void on_size(wxSizeEvent &event);
@@ -66,6 +68,7 @@ private:
     std::string title_;
     wxPanel *caption_ = nullptr;
     wxStaticText *caption_text_ = nullptr;
+    wxWindow *document_icon_ = nullptr;  // VELKO_DOCUMENT_ICON's picture
     wxWindow *close_box_ = nullptr;
     GraphicsView *view_ = nullptr;
     FrameMacroState macros_;

@@ -1,7 +1,10 @@
 // The main window: its layout, timers, keys and close.
 #include "shell/wx/main_frame.h"
+#include "shell/wx/mdi_tabs.h"
+#include "shell/wx/setting_pictures.h"
 
 #include <wx/aui/dockart.h>
+#include <wx/iconbndl.h>
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/menu.h>
@@ -82,6 +85,20 @@ bool font_set(const char *prefix) {
 
 CMainFrame *main_frame() { return g_frame; }
 
+void CMainFrame::apply_caption_icon() {
+    // ROOT_CAPTION_ICON: the picture of the caption's large (32 x 32) and
+    // small (16 x 16) icon; a file that does not load leaves the icon.
+    wxIconBundle icons;
+    for (int size : {32, 16}) {
+        const wxBitmap picture = setting_picture("ROOT_CAPTION_ICON", size);
+        if (!picture.IsOk()) return;
+        wxIcon icon;
+        icon.CopyFromBitmap(picture);
+        icons.AddIcon(icon);
+    }
+    SetIcons(icons);
+}
+
 CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     : wxFrame(nullptr, wxID_ANY, "Velko", wxDefaultPosition, wxDefaultSize, root_style(read_root_window_settings())),
       root_(read_root_window_settings()),
@@ -91,6 +108,8 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     const bool mdi = window_mode == 1 || window_mode == 3;
     centre_ = new wxPanel(this);
     area_ = new MdiArea(centre_, !mdi);
+    // The tabbed modes: a strip of tabs over (or under) the windows.
+    if (window_mode == 2 || window_mode == 3) tabs_ = new MdiTabs(centre_, area_, read_tab_strip_settings());
     message_ = new MessageText(centre_);
     command_ = new CommandEdit(centre_);
     auto *history = new wxButton(centre_, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -109,6 +128,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
                                             : wx_rgb(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
     // The area behind the graphics windows' frames; the frames keep their own.
     area_->SetOwnBackgroundColour(wx_colour(root_.background));
+    apply_caption_icon();
     const int lines = setting_int_or("MESSAGE_LINES", kDefaultMessageLines) + 1;
     const int message_height = lines * message_->GetCharHeight() + 8;
     message_->SetMinSize(wxSize(-1, message_height));
@@ -127,17 +147,27 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     }
     message_box->Add(message_, 1, wxEXPAND);
     auto *sizer = new wxBoxSizer(wxVERTICAL);
+    auto *area_box = new wxBoxSizer(wxVERTICAL);
+    int tabs_height = 0;
+    if (tabs_) {
+        tabs_height = tabs_->strip_height();
+        tabs_->SetMinSize(wxSize(-1, tabs_height));
+        tabs_->SetMaxSize(wxSize(-1, tabs_height));
+    }
+    if (tabs_ && read_tab_strip_settings().side != TabSide::kBottom) area_box->Add(tabs_, 0, wxEXPAND);
+    area_box->Add(area_, 1, wxEXPAND);
+    if (tabs_ && read_tab_strip_settings().side == TabSide::kBottom) area_box->Add(tabs_, 0, wxEXPAND);
     if (message_type == MessageBarType::kLeft) {
         message_->SetMinSize(wxSize(std::max(200, graphics_width / 3), -1));
         auto *row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(message_box, 0, wxEXPAND);
-        row->Add(area_, 1, wxEXPAND);
+        row->Add(area_box, 1, wxEXPAND);
         sizer->Add(row, 1, wxEXPAND);
     } else if (message_type == MessageBarType::kTop) {
         sizer->Add(message_box, 0, wxEXPAND);
-        sizer->Add(area_, 1, wxEXPAND);
+        sizer->Add(area_box, 1, wxEXPAND);
     } else {
-        sizer->Add(area_, 1, wxEXPAND);
+        sizer->Add(area_box, 1, wxEXPAND);
         sizer->Add(message_box, 0, wxEXPAND);
     }
     // COMMAND_WINDOW_TITLE: the command window's title over it.
@@ -147,7 +177,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     }
     sizer->Add(command_row, 0, wxEXPAND);
     centre_->SetSizer(sizer);
-    const int area_height = graphics_height + (mdi ? kCaptionHeight : 0);
+    const int area_height = graphics_height + (mdi ? kCaptionHeight : 0) + tabs_height;
     const int title_height = (message_title_ ? message_title_->GetBestSize().GetHeight() : 0) +
                              (command_title_ ? command_title_->GetBestSize().GetHeight() : 0);
     if (message_type == MessageBarType::kLeft)
@@ -320,6 +350,7 @@ void CMainFrame::on_tick(wxTimerEvent &) {
     // posted: pointer moves draw the band of a running input, clicks and
     // keys answer it, paints restore the picture.
     gwin_dispatch_events();
+    if (tabs_) tabs_->follow();
     if (++ticks_ % kTicksPerRefresh == 0) {
         refresh_graphics();
         wx_panels_report_placements();

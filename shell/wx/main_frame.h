@@ -37,6 +37,8 @@ public:
     // The view of the current graphics window (else of window 1).
     GraphicsView *graphics_view();
     MdiArea *area() { return area_; }
+    // The tab strip of the tabbed modes (null in the others).
+    class MdiTabs *tabs() { return tabs_; }
     // Runs the command history dialog at the command edit; a chosen line
     // goes into the command edit.
     void open_history();
@@ -67,6 +69,8 @@ public:
     class wxStaticText *command_title() { return command_title_; }
 
 private:
+    // ROOT_CAPTION_ICON as the caption's icons.
+    void apply_caption_icon();
     void on_close(wxCloseEvent &event);
     void on_size(wxSizeEvent &event);
     void on_char_hook(wxKeyEvent &event);
@@ -85,6 +89,7 @@ private:
     wxWindow *centre_ = nullptr;
     class CEnhancedStatusBar *status_ = nullptr;
     MdiArea *area_ = nullptr;
+    class MdiTabs *tabs_ = nullptr;
     class CHistoryDialog *history_ = nullptr;
     MessageText *message_ = nullptr;
     CommandEdit *command_ = nullptr;

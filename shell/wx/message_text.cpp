@@ -88,15 +88,8 @@ void MessageText::on_double_click(wxMouseEvent &event) {
 }
 
 void MessageText::on_right_up(wxMouseEvent &event) {
-    char *name = vel_getenv("MESSAGE_CONTEXT_MENU");
-    std::string menu_file;
-    if (name) {
-        char buffer[kFullPathBuffer] = {0};
-        const char *expanded = envchar_expand_path(name, buffer);
-        menu_file = expanded ? expanded : "";
-    }
-    std::free(name);
-    if (!menu_file.empty() && wxFileExists(wxString::FromUTF8(menu_file))) {
+    const std::string menu_file = shell_context_menu_file("MESSAGE_CONTEXT_MENU");
+    if (!menu_file.empty()) {
         shell_run_menu_item(menu_file.c_str());
         if (main_frame()) main_frame()->refresh_graphics();
         return;

@@ -25,6 +25,8 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 #include "gwin/palette.h"
 #include "gwin/startup/panel_settings.h"
@@ -34,6 +36,7 @@
 #include "shell/core/dynamic_ids.h"
 #include "shell/core/list_file.h"
 #include "shell/core/gui_event.h"
+#include "shell/core/kernel_port.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/tab_pages.h"
 #include "shell/core/toolbar_lock.h"
@@ -64,6 +67,15 @@ struct WxPanelShell::Bar {
     bool hidden_mark = false;
     bool reported = false;
     BarPlace last;
+    // A toolbar: the position it reports (at first the one asked for), the
+    // words it reported last, how it lays out its buttons, and a fly-out's
+    // anchor with its source bar's side.
+    int reported_x = 0, reported_y = 0;
+    std::array<int, 7> toolbar_words{};
+    ToolbarLayoutMode layout;
+    FlyoutAnchor flyout;
+    int flyout_side = 0;
+    std::string caption;
 };
 
 struct WxPanelShell::Control {
@@ -134,6 +146,20 @@ DockSide side_of(int direction) {
 
 void release_id(int id) { dynamic_command_ids().Release(id); }
 
+// A toolbar painted in its theme's bar colour; the toolkit's system colours
+// do not replace it.
+class ThemedToolBarArt : public wxAuiGenericToolBarArt {
+public:
+    explicit ThemedToolBarArt(const wxColour &colour) { m_baseColour = colour; }
+    wxAuiToolBarArt *Clone() override { return new ThemedToolBarArt(m_baseColour); }
+    void UpdateColoursFromSystem() override {}
+};
+
+wxColour theme_bar_colour(const CMainFrame *frame) {
+    const uint32_t rgb = theme_colours(frame->theme()).bar_background;
+    return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
 // PATCH5468 beginning with y or Y puts the polling prefix before a toolbar
 // button's command.
 bool polling_prefix_on() {
@@ -167,7 +193,9 @@ void WxPanelShell::attach(CMainFrame *frame) {
             if (event.GetPane() && event.GetPane()->window == b.second->container) {
                 event.Veto();
                 const int panel = b.first;
-                wxTheApp->CallAfter([panel] { shell_panel_bar_close(panel); });
+                // A docked fixed dialog bar posts no close event.
+                const bool post = !(b.second->plan.bar == BarKind::kFixedBar && event.GetPane()->IsDocked());
+                wxTheApp->CallAfter([panel, post] { shell_panel_bar_close(panel, post); });
                 return;
             }
         event.Skip();
@@ -276,10 +304,27 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
     const int side = r.kind == -2 ? wxAUI_DOCK_LEFT : r.kind == -3 ? wxAUI_DOCK_BOTTOM
                      : r.kind == -4                 ? wxAUI_DOCK_RIGHT
                                                     : wxAUI_DOCK_TOP;
-    const bool upright = side == wxAUI_DOCK_LEFT || side == wxAUI_DOCK_RIGHT;
+    bool upright = side == wxAUI_DOCK_LEFT || side == wxAUI_DOCK_RIGHT;
+    // x -2 or -3 in the main frame: a fly-out beside the bar button pressed
+    // last, its buttons in rows or columns of |y|.
+    bar->reported_x = r.x;
+    bar->reported_y = r.y;
+    bar->caption = r.title;
+    if ((r.x == -2 || r.x == -3) && r.gwindow <= 0 && r.kind != -14 && last_press_.known) {
+        bar->flyout = flyout_anchor(r.x, last_press_.side, last_press_.left, last_press_.top, last_press_.right,
+                                    last_press_.bottom);
+        bar->flyout_side = last_press_.side;
+        if (bar->flyout.stored) {
+            bar->layout.flyout = true;
+            bar->layout.flyout_horizontal = bar->flyout.horizontal;
+            bar->layout.flyout_columns = std::abs(r.y);
+            upright = !bar->flyout.horizontal;
+        }
+    }
     auto *toolbar = new wxAuiToolBar(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                      wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_TEXT |
                                          (upright ? wxAUI_TB_VERTICAL : wxAUI_TB_HORIZONTAL));
+    toolbar->SetArtProvider(new ThemedToolBarArt(theme_bar_colour(frame_)));
     bar->toolbar = toolbar;
     bar->window = bar->container = toolbar;
     // A right click on the bar itself (not on a hosted control) runs the
@@ -310,7 +355,11 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
         .Position(position)
         .CloseButton(r.kind != -14);
     if (r.kind == -14) info.Floatable(false).Movable(false).Gripper(false).Dockable(false);
-    if (r.gwindow == -999 && r.kind != -14) {
+    if (b->flyout.stored) {
+        int x = 0, y = 0;
+        flyout_corner(b->flyout, b->flyout_side, 0, 0, &x, &y);
+        info.Float().FloatingPosition(wxPoint(x, y));
+    } else if (r.gwindow == -999 && r.kind != -14) {
         wxPoint at = frame_->GetScreenPosition() + wxPoint(r.x, r.y);
         if (r.x < 0 && r.y < 0) {
             const wxRect f = frame_->GetScreenRect();
@@ -328,18 +377,152 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
                 if (Bar *again = bar_of(panel)) apply_lock(*again, int(again->lock.first_paint()));
             });
     });
+    // A double click on the docked bar floats it.
+    toolbar->Bind(wxEVT_LEFT_DCLICK, [this, panel](wxMouseEvent &event) {
+        event.Skip();
+        wxTheApp->CallAfter([this, panel] { float_from_dock(panel); });
+    });
     toolbar->Realize();
     frame_->bars().AddPane(toolbar, info);
     frame_->bars().Update();
     b->pane = true;
+    report_toolbar(*b, true);
     return handle_of(toolbar);
 }
 
 void WxPanelShell::fit_toolbar(Bar &b) {
     b.toolbar->Realize();
     wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
-    if (p.IsOk()) p.BestSize(b.toolbar->GetBestSize()).MinSize(b.toolbar->GetBestSize());
+    const wxSize best = b.toolbar->GetBestSize();
+    if (p.IsOk()) p.BestSize(best).MinSize(best).FloatingSize(best);
+    // A fly-out opens beside the pressed button, over it or to its left
+    // when the source bar docks at the bottom or on the right.
+    if (p.IsOk() && b.flyout.stored && b.layout.flyout && p.IsFloating()) {
+        int x = 0, y = 0;
+        flyout_corner(b.flyout, b.flyout_side, best.x, best.y, &x, &y);
+        p.FloatingPosition(wxPoint(x, y));
+        if (p.frame) p.frame->Move(x, y);
+    }
     frame_->bars().Update();
+}
+
+namespace {
+
+int side_bit(int direction) {
+    switch (direction) {
+    case wxAUI_DOCK_LEFT: return kAlignLeft;
+    case wxAUI_DOCK_RIGHT: return kAlignRight;
+    case wxAUI_DOCK_BOTTOM: return kAlignBottom;
+    default: return kAlignTop;
+    }
+}
+
+}  // namespace
+
+void WxPanelShell::update_reported_position(Bar &b) {
+    const wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
+    if (!p.IsOk() || !p.IsDocked() || !b.toolbar->IsShown()) return;
+    // Docked: relative to the corner of the frame's client area (under the
+    // menu bar).
+    const wxPoint at = b.toolbar->GetScreenPosition() - frame_->ClientToScreen(wxPoint(0, 0));
+    b.reported_x = at.x;
+    b.reported_y = at.y;
+}
+
+void WxPanelShell::report_toolbar(Bar &b, bool always) {
+    if (!frame_ || !b.toolbar) return;
+    const wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
+    if (!p.IsOk()) return;
+    update_reported_position(b);
+    const PlacementCodes c = toolbar_placement_codes(b.kind, p.IsFloating(), p.IsDocked(), side_of(p.dock_direction));
+    const wxSize size = b.toolbar->GetSize();
+    const std::array<int, 7> words = {c.code, c.second, b.reported_x, b.reported_y, size.x, size.y,
+                                      b.lock.locked() ? 1 : 0};
+    if (!always && b.reported && words == b.toolbar_words) return;
+    b.reported = true;
+    b.toolbar_words = words;
+    shell_kernel_port().store_panel_placement(b.panel, c.code, c.second, b.reported_x, b.reported_y,
+                                              words[6], size.x, size.y);
+}
+
+void WxPanelShell::report_all_toolbars() {
+    for (auto &o : bars_)
+        if (o.second->toolbar) report_toolbar(*o.second, true);
+}
+
+void WxPanelShell::float_from_dock(int panel) {
+    Bar *b = frame_ ? bar_of(panel) : nullptr;
+    if (!b || !b->toolbar || b->lock.locked() || b->kind == -14) return;
+    wxAuiPaneInfo &p = frame_->bars().GetPane(b->toolbar);
+    if (!p.IsOk() || !p.IsDocked()) return;
+    const int side = side_bit(p.dock_direction);
+    const wxRect r = b->toolbar->GetScreenRect();
+    int x = 0, y = 0;
+    float_position(side, r.x, r.y, toolbars_edge_of(side), &x, &y);
+    p.Float().FloatingPosition(wxPoint(x, y)).FloatingSize(b->toolbar->GetBestSize());
+    frame_->bars().Update();
+    // Without a window manager the new frame may lie under the main window.
+    if (wxWindow *floating = p.frame) {
+        floating->Show();
+        floating->Raise();
+    }
+    report_toolbar(*b, true);
+    report_all_toolbars();
+}
+
+BarView WxPanelShell::view_of(const Bar &b) const {
+    BarView v;
+    v.panel = b.panel;
+    v.kind = b.kind;
+    v.bar = b.toolbar ? BarKind::kToolBar : b.plan.bar;
+    v.caption = b.caption;
+    wxRect rect = b.container->GetScreenRect();
+    if (b.pane) {
+        const wxAuiPaneInfo &p = frame_->bars().GetPane(b.container);
+        if (p.IsOk()) {
+            v.visible = p.IsShown();
+            v.floating = p.IsFloating();
+            v.docked = p.IsDocked();
+            v.side = side_of(p.dock_direction);
+            if (v.caption.empty()) v.caption = p.caption.ToStdString(wxConvUTF8);
+            if (v.floating && p.frame) rect = p.frame->GetScreenRect();
+        }
+    } else {
+        v.visible = b.container->IsShown();
+    }
+    v.width = rect.width;
+    v.height = rect.height;
+    if (b.toolbar) {
+        // The toolbar's reported position, its own window's size.
+        v.x = b.reported_x;
+        v.y = b.reported_y;
+        v.width = b.toolbar->GetSize().x;
+        v.height = b.toolbar->GetSize().y;
+        v.locked = b.lock.locked();
+    } else {
+        const wxPoint origin = frame_->GetScreenPosition();
+        v.x = rect.x - origin.x;
+        v.y = rect.y - origin.y;
+    }
+    return v;
+}
+
+int WxPanelShell::bar_states(int window, int *ids, int capacity) {
+    if (!frame_) return records_.bar_states(window, ids, capacity);
+    // The bars live in the main frame: a graphics window's frame holds none.
+    if (window != 0) return 0;
+    std::vector<BarView> toolbars, panel_bars;
+    for (auto &o : bars_)
+        if (o.second->toolbar) {
+            update_reported_position(*o.second);
+            toolbars.push_back(view_of(*o.second));
+        }
+    for (BarKind kind : {BarKind::kDialogBar, BarKind::kFixedBar, BarKind::kTabBar, BarKind::kPageBar})
+        for (const auto &o : bars_)
+            if (!o.second->toolbar && !o.second->status && !o.second->page_of && o.second->plan.bar == kind &&
+                o.second->container)
+                panel_bars.push_back(view_of(*o.second));
+    return shell_report_bar_states(collect_bar_states(toolbars, panel_bars, true, frame_->theme()), ids, capacity);
 }
 
 std::vector<DockedToolbar> WxPanelShell::docked_toolbars() const {
@@ -680,7 +863,8 @@ void WxPanelShell::refit(int panel) {
 void WxPanelShell::report(Bar &b, bool always) {
     // A panel placed in the frame itself is never dragged: it keeps its
     // record as the panel command wrote it.
-    if (!frame_ || b.plan.bar == BarKind::kNone || b.plan.in_window || b.toolbar || b.status) return;
+    if (frame_ && b.toolbar) return report_toolbar(b, always);
+    if (!frame_ || b.plan.bar == BarKind::kNone || b.plan.in_window || b.status) return;
     BarPlace place;
     wxRect rect = b.container->GetScreenRect();
     if (b.pane) {
@@ -784,7 +968,16 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         }
         const int panel = r.panel, button = r.button;
         Bar *owner = b;
-        w->Bind(wxEVT_BUTTON, [owner, panel, button](wxCommandEvent &) {
+        w->Bind(wxEVT_BUTTON, [this, owner, w, panel, button](wxCommandEvent &) {
+            // Kept for a fly-out the button's command may open.
+            const wxRect at = w->GetScreenRect();
+            const wxAuiPaneInfo &pane = frame_->bars().GetPane(owner->toolbar);
+            last_press_.known = pane.IsOk() && pane.IsDocked();
+            last_press_.left = at.x;
+            last_press_.top = at.y;
+            last_press_.right = at.GetRight() + 1;
+            last_press_.bottom = at.GetBottom() + 1;
+            last_press_.side = pane.IsOk() ? side_bit(pane.dock_direction) : 0;
             bool runs = false;
             const std::string text = owner->tools.click(button, polling_prefix_on(), &runs);
             if (!runs) return;
@@ -1182,6 +1375,8 @@ void WxPanelShell::apply_lock(Bar &b, int step) {
     b.toolbar->SetGripperVisible(free);
     b.toolbar->Realize();
     frame_->bars().Update();
+    report_toolbar(b, true);
+    report_all_toolbars();
 }
 
 void WxPanelShell::place_control(int panel, WindowHandle control, const int position[4]) {
@@ -1296,10 +1491,17 @@ bool wx_panels_tab_key(bool backwards) { return wx_panel_shell().tab_key(backwar
 void WxPanelShell::theme_changed(uint32_t background) {
     for (auto &b : bars_) {
         Bar &bar = *b.second;
-        if (bar.status || bar.toolbar || !bar.container) continue;
+        if (bar.toolbar) {
+            bar.toolbar->SetArtProvider(new ThemedToolBarArt(wx_colour(background)));
+            bar.toolbar->Realize();
+            bar.toolbar->Refresh();
+            continue;
+        }
+        if (bar.status || !bar.container) continue;
         bar.container->SetBackgroundColour(wx_colour(background));
         bar.container->Refresh();
     }
+    if (frame_) frame_->bars().Update();
 }
 
 void wx_panels_theme_changed() {

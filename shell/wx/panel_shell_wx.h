@@ -27,7 +27,9 @@
 
 #include "gwin/panels/headless_panels.h"
 #include "shell/core/control_events.h"
+#include "shell/core/bar_states.h"
 #include "shell/core/panel_bars.h"
+#include "shell/core/toolbar_layout.h"
 #include "shell/core/toolbar_rules.h"
 
 class CMainFrame;
@@ -133,6 +135,7 @@ public:
     int find_tree_node(WindowHandle tree, int mode, const std::string &key) override;
     void set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) override;
     int put_rich_text(int panel, int button, const std::string &file, int append) override;
+    int bar_states(int window, int *ids, int capacity) override;
 
 private:
     struct Bar;
@@ -156,6 +159,25 @@ private:
     // Carries out a toolbar's lock step (ToolbarLock::Step).
     void apply_lock(Bar &b, int step);
     std::vector<DockedToolbar> docked_toolbars() const;
+    // A toolbar's geometry into its panel's record (position codes, its
+    // reported position, size and locked flag), when it changed or always.
+    void report_toolbar(Bar &b, bool always);
+    void report_all_toolbars();
+    // A docked toolbar's reported position follows it; a floating one
+    // keeps the one reported last.
+    void update_reported_position(Bar &b);
+    // A double click on a docked, unlocked toolbar floats it at the edge of
+    // its dock area.
+    void float_from_dock(int panel);
+    // What the bar-state query sees of a bar.
+    BarView view_of(const Bar &b) const;
+
+    // The last bar button pressed on a toolbar: a fly-out opens beside it.
+    struct Press {
+        bool known = false;
+        int left = 0, top = 0, right = 0, bottom = 0;  // screen coordinates
+        int side = 0;                                   // its toolbar's side bit
+    } last_press_;
 
     CMainFrame *frame_ = nullptr;
     HeadlessPanelShell records_;

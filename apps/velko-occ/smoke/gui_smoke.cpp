@@ -160,6 +160,7 @@
 #include "shell/wx/kernel_menus.h"
 #include "shell/wx/status_bar.h"
 #include "shell/wx/main_frame.h"
+#include "shell/wx/mdi_tabs.h"
 #include "shell/wx/message_box_dialog.h"
 #include "shell/wx/panel_shell_wx.h"
 #include "shell/wx/prompt_dialog.h"
@@ -512,6 +513,9 @@ void mdi_frames(CMainFrame &frame) {
     if (GIF2_get_windowing_mode() != kModeMdi) fail("-mdi did not choose the MDI mode");
     CChildFrame *one = area->child(1);
     if (!one || one->command_id() != 42048) fail("window 1's frame is not registered with the first dynamic id");
+    if (!one->document_icon()) fail("window 1's caption has no VELKO_DOCUMENT_ICON");
+    if (!wait_for([&] { return one->document_icon()->IsShownOnScreen(); }))
+        fail("window 1's caption does not show VELKO_DOCUMENT_ICON");
     type_line(frame, "LINES;A (0,0,0),(10,10,0);;");
 
     // A second window: a frame of its own with the next id, showing its own
@@ -1240,6 +1244,15 @@ void look(CMainFrame &frame) {
         fail("the command window's text colour was not taken");
     if (frame.area()->GetBackgroundColour() != wxColour(0x20, 0x40, 0x60))
         fail("the root background colour was not taken");
+    // ROOT_CAPTION_ICON: the picture as the caption's 32 and 16 pixel icons.
+    {
+        const wxIconBundle icons = frame.GetIcons();
+        const wxIcon large = icons.GetIconOfExactSize(wxSize(32, 32)), small = icons.GetIconOfExactSize(wxSize(16, 16));
+        if (icons.GetIconCount() != 2 || !large.IsOk() || !small.IsOk())
+            fail("the caption icon was not taken from ROOT_CAPTION_ICON");
+        const wxImage centre = wxBitmap(large).ConvertToImage();
+        if (centre.GetRed(16, 16) != 200 || centre.GetGreen(16, 16) != 30) fail("the caption icon is not the picture");
+    }
     // Closing is locked: the window stays.
     frame.Close();
     pump(300);
@@ -1653,6 +1666,185 @@ void scripts(CMainFrame &frame) {
     if (!wait_for([&] { return bar->IsEnabledTop(1); })) fail("Menu.unfreeze did not enable Tools");
     type_line(frame, "PYTHON drop");
     if (!wait_for([&] { return bar->FindMenu("Tools") == wxNOT_FOUND; })) fail("Menu.destroy left Tools in the bar");
+// The tab strip of the tabbed mode: a tab per graphics window; a click on
+// a tab makes its window current, a right click runs TMDI_CONTEXT_MENU,
+// the tab's close button runs the window's close macro.
+void tabs(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    MdiTabs *strip = frame.tabs();
+    if (!strip) fail("-tdi made no tab strip");
+    if (!wait_for([&] { return strip->windows() == std::vector<int>{1}; })) fail("the strip does not hold window 1");
+    if (window_menu_new_window() != 2) fail("the second graphics window was not made: [" + message_text(frame) + "]");
+    if (!wait_for([&] { return strip->windows() == std::vector<int>{1, 2} && strip->GetSelection() == 1; }))
+        fail("the strip does not hold windows 1 and 2 with 2 chosen");
+    if (strip->GetPageText(1) != "Graphic Window 2") fail("the second tab is titled " + strip->GetPageText(1).ToStdString());
+    if (!strip->GetPageBitmap(0).IsOk() || !strip->GetPageBitmap(1).IsOk())
+        fail("the tabs do not show VELKO_DOCUMENT_ICON");
+    if (strip->GetScreenRect().GetBottom() > frame.area()->GetScreenRect().GetTop())
+        fail("the strip is not over the windows");
+    pump(300);
+    save_frame_shot(frame, "tabs_two.png");
+    // The first tab's place: the tab control's own hit test.
+    wxAuiTabCtrl *control = nullptr;
+    for (wxWindow *child : strip->GetChildren())
+        if (auto *c = dynamic_cast<wxAuiTabCtrl *>(child)) control = c;
+    if (!control) fail("the strip has no tab control");
+    wxPoint first(-1, -1);
+    for (int x = 2; x < control->GetSize().x && first.x < 0; x += 2) {
+        wxWindow *page = nullptr;
+        if (control->TabHitTest(x, control->GetSize().y / 2, &page) && strip->GetPageIndex(page) == 0)
+            first = wxPoint(x + 6, control->GetSize().y / 2);
+    }
+    if (first.x < 0) fail("the first tab was not found");
+    click_at(control->ClientToScreen(first));
+    if (!wait_for([&] { return gwin_current() == 1 && frame_registry().current_window == 1; }))
+        fail("clicking the first tab did not make window 1 current");
+    // A right click on a tab runs the context file with the menu mark.
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(control->ClientToScreen(first));
+        pump(100);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    }
+    if (!wait_for([&] { return message_text(frame).find("tab context") != std::string::npos; }))
+        fail("a right click on a tab did not run TMDI_CONTEXT_MENU: [" + message_text(frame) + "]");
+    // The close button of the active tab asks for the close macro.
+    const wxRect tab_rect = control->GetScreenRect();
+    pump(300);
+    save_frame_shot(frame, "tabs_first.png");
+    int left = -1, right = -1;
+    for (int x = 0; x < tab_rect.width; ++x) {
+        wxWindow *page = nullptr;
+        if (control->TabHitTest(x, tab_rect.height / 2, &page) && strip->GetPageIndex(page) == 0) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    }
+    if (left < 0) fail("the first tab's extent was not found");
+    // The close button sits at the right end of the active tab.
+    click_at(control->ClientToScreen(wxPoint(right - 10, tab_rect.height / 2)));
+    const bool closed = wait_for([&] { return message_text(frame).find("close asked for 1") != std::string::npos; });
+    if (!closed) fail("the tab's close button did not run the close macro: [" + message_text(frame) + "]");
+    if (strip->windows() != std::vector<int>({1, 2})) fail("the close button closed the tab itself");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// The bars' layout as the kernel asks for it: INFOGUI lists the bars in
+// the order they lie and writes each one's place into its panel's record;
+// a double click floats an unlocked toolbar, not a locked one; a bar
+// button that opens a toolbar with x=-2 opens it as a fly-out under the
+// button.
+void bars(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=6, pin=-5, title='Draw'");
+    type_line(frame, "OPTIONS panel=6, file=tb");
+    type_line(frame, "PANEL panel=7, pin=-5, title='Edit'");
+    type_line(frame, "OPTIONS panel=7, file=tb2");
+    type_line(frame, "PANEL panel=20, pin=-17, unit=10, columns=20, row=10, title='Side'");
+    wxWindow *six = nullptr, *seven = nullptr;
+    if (!wait_for([&] {
+            six = panels.bar_window(6);
+            seven = panels.bar_window(7);
+            return six && seven && six->IsShownOnScreen() && seven->IsShownOnScreen() && panels.bar_window(20) &&
+                   panels.bar_window(20)->IsShownOnScreen();
+        }))
+        fail("the toolbars and the side bar were not shown: [" + message_text(frame) + "]");
+    type_line(frame, "LOCK panel=7, on");
+    pump(500);
+    type_line(frame, "NUMERICS V1\\V8, V11\\V18");
+    // The lock reports itself into the panel's record at once.
+    type_line(frame, "V11 = INFOPANEL(7)");
+    type_line(frame, "TELL 'lock reported', V16");
+    if (!wait_for([&] { return message_text(frame).find("lock reported 1") != std::string::npos; }))
+        fail("the lock did not report the locked flag: [" + message_text(frame) + "]");
+    type_line(frame, "V1 = INFOGUI(0)");
+    type_line(frame, "V11 = INFOPANEL(7)");
+    type_line(frame, "TELL 'order', V1, V2, V3");
+    type_line(frame, "TELL 'seven', V12, V13, V14, V15, V16, V17, V18");
+    if (!wait_for([&] { return message_text(frame).find("order 6 7 20") != std::string::npos; }))
+        fail("INFOGUI did not list the top toolbars left to right, then the side bar: [" + message_text(frame) + "]");
+    // The locked toolbar's record: docked at the top (-5, -1), its place
+    // under the menu bar, locked, its size.
+    const wxPoint at = seven->GetScreenPosition() - frame.ClientToScreen(wxPoint(0, 0));
+    const std::string expected = "seven -5 -1 " + std::to_string(at.x) + " " + std::to_string(at.y) + " 1 " +
+                                 std::to_string(seven->GetSize().x) + " " + std::to_string(seven->GetSize().y);
+    if (!wait_for([&] { return message_text(frame).find(expected) != std::string::npos; }))
+        fail("the toolbar's record is not [" + expected + "]: [" + message_text(frame) + "]");
+    save_frame_shot(frame, "bars_docked.png");
+    // The toolbars take the theme's bar colour.
+    const wxImage nine = screen_image(seven);
+    type_line(frame, "THEME 6");
+    if (!wait_for([&] { return frame.theme() == 6; })) fail("THEME 6 did not switch the theme");
+    pump(300);
+    const wxImage theme_six = screen_image(seven);
+    if (theme_six.GetSize() != nine.GetSize())
+        fail("the toolbar changed its size with the theme: " + std::to_string(nine.GetWidth()) + "x" +
+             std::to_string(nine.GetHeight()) + " to " + std::to_string(theme_six.GetWidth()) + "x" +
+             std::to_string(theme_six.GetHeight()));
+    save_frame_shot(frame, "bars_theme6.png");
+    if (changed_pixels(nine, theme_six) < long(nine.GetWidth()) * nine.GetHeight() / 4)
+        fail("the toolbar looks the same in themes 9 and 6");
+    type_line(frame, "THEME 9");
+    if (!wait_for([&] { return frame.theme() == 9; })) fail("THEME 9 did not switch the theme");
+    pump(300);
+
+    // A double click on the locked bar leaves it docked; on the other one
+    // floats it.
+    const auto double_click = [](wxWindow *bar) {
+        const wxRect r = bar->GetScreenRect();
+        wxUIActionSimulator sim;
+        sim.MouseMove(r.GetRight() - 1, r.y + r.height / 2);
+        pump(100);
+        sim.MouseDblClick();
+        pump(500);
+    };
+    double_click(seven);
+    if (!frame.bars().GetPane(seven).IsDocked()) fail("a double click floated the locked toolbar");
+    const wxRect docked = six->GetScreenRect();
+    double_click(six);
+    if (!wait_for([&] { return frame.bars().GetPane(six).IsFloating(); }))
+        fail("a double click did not float the toolbar");
+    type_line(frame, "V1 = INFOGUI(0)");
+    type_line(frame, "V11 = INFOPANEL(6)");
+    type_line(frame, "TELL 'floated', V1, V2, V3, V12, V13");
+    if (!wait_for([&] { return message_text(frame).find("floated 7 6 20 -5 -999") != std::string::npos; }))
+        fail("the floated toolbar is not listed after the docked one with -5 -999: [" + message_text(frame) + "]");
+    const wxRect floated = frame.bars().GetPane(six).frame->GetScreenRect();
+    if (std::abs(floated.x - docked.x) > 2) fail("the toolbar did not float at its own left");
+    pump(300);
+    save_screen_shot("bars_floated.png");
+
+    // A toolbar asked for at x -2 after a press on a button of a docked
+    // bar opens as a fly-out under that button. The panel statement clamps
+    // negative positions, so the shell is asked directly.
+    wxWindow *button = panels.control_view(7, 1).window;
+    if (!button) fail("the fly-out's button was not made");
+    const wxRect pressed = button->GetScreenRect();
+    click_at(centre_of(button));
+    if (!wait_for([&] { return message_text(frame).find("more pressed") != std::string::npos; }))
+        fail("the button's command did not run");
+    PanelRequest request;
+    request.panel = 8;
+    request.kind = -5;
+    request.x = -2;
+    request.y = 2;
+    request.gwindow = -1;
+    request.title = "Fly";
+    panels.create_panel_bar(request);
+    wxWindow *fly = panels.bar_window(8);
+    if (!fly || !frame.bars().GetPane(fly).IsFloating() || !frame.bars().GetPane(fly).frame)
+        fail("the fly-out does not float");
+    pump(500);
+    const wxRect flyout = frame.bars().GetPane(fly).frame->GetScreenRect();
+    if (std::abs(flyout.x - pressed.x) > 2 || std::abs(flyout.y - (pressed.GetBottom() + 1)) > 2)
+        fail("the fly-out is not under the button: at " + std::to_string(flyout.x) + "," + std::to_string(flyout.y) +
+             ", the button's corner " + std::to_string(pressed.x) + "," + std::to_string(pressed.GetBottom() + 1));
+    save_screen_shot("bars_flyout.png");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
@@ -1674,6 +1866,8 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "look") look(frame);
     else if (g_scenario == "dialogs") dialogs(frame);
     else if (g_scenario == "scripts") scripts(frame);
+    else if (g_scenario == "bars") bars(frame);
+    else if (g_scenario == "tabs") tabs(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -1706,6 +1900,11 @@ void make_home() {
         setenv("COMMAND_TEXT_COLOR", "#800000", 1);
         setenv("SPLASH_WINDOW_ENABLE", "yes", 1);
         setenv("SPLASH_WINDOW_BITMAP", "missing.bmp", 1);  // the program's own picture
+        setenv("ROOT_CAPTION_ICON", "mark.png", 1);
+        wxInitAllImageHandlers();
+        wxImage mark(48, 48);
+        mark.SetRGB(wxRect(0, 0, 48, 48), 200, 30, 30);
+        if (!mark.SaveFile("mark.png", wxBITMAP_TYPE_PNG)) fail("cannot write the caption icon");
     }
     if (g_scenario == "opengl_band") setenv("OPENGL", "yes", 1);
     if (g_scenario == "mdi_frames") write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
@@ -1728,6 +1927,26 @@ void make_home() {
         write("tools.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"
                            "2,1,5,8,3,0,1,8,'Snap':\n"
                            "3,1,9,8,3,0,1,4,'go.png#Go':\n");
+    if (g_scenario == "tabs" || g_scenario == "mdi_frames") {
+        setenv("VELKO_DOCUMENT_ICON", "doc.png", 1);
+        wxInitAllImageHandlers();
+        wxImage doc(16, 16);
+        doc.SetRGB(wxRect(0, 0, 16, 16), 255, 255, 255);
+        doc.SetRGB(wxRect(3, 2, 10, 12), 30, 120, 200);
+        if (!doc.SaveFile("doc.png", wxBITMAP_TYPE_PNG)) fail("cannot write the document icon");
+    }
+    if (g_scenario == "tabs") {
+        setenv("TMDI_CONTEXT_MENU", "tabmenu.cmd", 1);
+        write("tabmenu.cmd", "TELL 'tab context'\n");
+        setenv("TAB_CLOSE_ON_PAGE", "active", 1);
+        setenv("TAB_ORIENTATION", "top", 1);
+        setenv("GWINDOW_CLOSE_MACRO", "shut.cmd", 1);
+        write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
+    }
+    if (g_scenario == "bars") {
+        write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n");
+        write("tb2.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':TELL 'more pressed';;\n");
+    }
     if (g_scenario == "look") write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n");
     if (g_scenario == "menus") {
         setenv("STATUSBAR_COORDINATES", "y", 1);
@@ -1790,8 +2009,9 @@ int main(int argc, char **argv) {
     if (argc < 2) fail("name a scenario");
     g_scenario = argv[1];
     make_home();
-    const char *args[] = {"velko-occ", "-mdi"};
-    CommandLineOptions options = parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" ? 2 : 1, args);
+    const char *args[] = {"velko-occ", g_scenario == "tabs" ? "-tdi" : "-mdi"};
+    CommandLineOptions options =
+        parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" || g_scenario == "tabs" ? 2 : 1, args);
     apply_settings_source(options);
     set_command_line_values(options);
     if (!shell_display_available()) fail("no display");
