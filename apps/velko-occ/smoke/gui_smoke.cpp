@@ -1666,6 +1666,11 @@ void scripts(CMainFrame &frame) {
     if (!wait_for([&] { return bar->IsEnabledTop(1); })) fail("Menu.unfreeze did not enable Tools");
     type_line(frame, "PYTHON drop");
     if (!wait_for([&] { return bar->FindMenu("Tools") == wxNOT_FOUND; })) fail("Menu.destroy left Tools in the bar");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 // The tab strip of the tabbed mode: a tab per graphics window; a click on
 // a tab makes its window current, a right click runs TMDI_CONTEXT_MENU,
 // the tab's close button runs the window's close macro.
