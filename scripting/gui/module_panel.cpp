@@ -5,6 +5,7 @@
 // messages are the statement's.
 #include "commands/panel/control_statements.h"
 #include "commands/panel/panel_params.h"
+#include "cmdlang/functions/value_hooks.h"
 #include "gwin/panels/panel_values.h"
 #include "scripting/gui/gui_methods.h"
 
@@ -361,6 +362,31 @@ PyObject *info(PyObject *, PyObject *args) {
     return list;
 }
 
+// The ids of the control bars of frame n (0 the main frame) in the order
+// they lie; each bar's state is copied into its panel's record on the way,
+// so Panel.info reads it afterwards. None when there are none.
+PyObject *info_gui(PyObject *, PyObject *args) {
+    int frame = 0;
+    if (!one_number(args, "O&:infoGui", &frame)) return nullptr;
+    constexpr int kBars = 128;
+    int values[kBars] = {};
+    int count = -1;
+    vh_infogui_values(frame, values, &count);
+    if (count < 1) Py_RETURN_NONE;
+    if (count > kBars) count = kBars;
+    PyObject *list = PyList_New(count);
+    if (!list) return nullptr;
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        PyObject *v = PyLong_FromLong(values[i]);
+        if (!v) {
+            Py_DECREF(list);
+            return nullptr;
+        }
+        PyList_SET_ITEM(list, i, v);
+    }
+    return list;
+}
+
 const ScriptMethodImpl kMethods[] = {
     {"create", create, METH_VARARGS},
     {"createTab", create_tab, METH_VARARGS},
@@ -393,6 +419,7 @@ const ScriptMethodImpl kMethods[] = {
     {"trreAddBranch", tree_add_branch, METH_VARARGS},
     {"insert", insert, METH_VARARGS},
     {"info", info, METH_VARARGS},
+    {"infoGui", info_gui, METH_VARARGS},
 };
 
 }  // namespace

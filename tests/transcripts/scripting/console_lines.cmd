@@ -13,7 +13,7 @@ import sys; sys.stderr.write("bad\n"); print("ok")
 def f(): return 1/0
 f()
 print("the next line runs")
-print(Panel.infoGui(1))
+print(Color.get(1))
 Velko.setpoint("P0", [1, 2, 3])
 Velko.getnumeric(7)
 Velko.printerr("one error line\n")
