@@ -99,10 +99,17 @@ TEST(TextExpand, FileIncludeLineCountsTheFilesLines) {
     unlink((std::string(folder) + "/lines.txt").c_str());
     rmdir(folder);
 
-    // A file that cannot be read: the line counts as an ordinary one.
+    // A file that cannot be read: the line counts as an ordinary one, and
+    // the failure is reported with the file's name (a line of its own, not
+    // left open for whatever is printed next).
+    OutputCapture capture;
     Expanded missing = expand({{"$/nonexistent/velko/none.txt", false}}, "");
     EXPECT_EQ(missing.display, 1);
     EXPECT_EQ(missing.widest, int(std::string("$/nonexistent/velko/none.txt").size()));
+    const std::vector<std::string> &lines = capture.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("(E) ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("/nonexistent/velko/none.txt"), std::string::npos) << lines[0];
 }
 
 }  // namespace
