@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "graphics/text/stroke_font.h"
 #include "graphics/text/text_expand.h"
 #include "kernel/messages/output.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -93,6 +95,13 @@ TEST(TextExpand, FileIncludeLineCountsTheFilesLines) {
     Expanded refused = expand({{outside, false}}, "");
     EXPECT_EQ(refused.display, 1);
     EXPECT_EQ(refused.widest, int(outside.size()));
+    // The folder of the loaded font file is allowed too.
+    char real[4096];
+    ASSERT_NE(realpath(folder, real), nullptr);
+    const std::string font_before = font_table().names[1];
+    font_table().names[1] = std::string(real) + "/own.fnt";
+    EXPECT_EQ(expand({{outside, false}}, "").display, 10);
+    font_table().names[1] = font_before;
     ASSERT_EQ(chdir(previous), 0);
     unlink((std::string(folder) + "/inner/other.txt").c_str());
     rmdir((std::string(folder) + "/inner").c_str());
