@@ -8,6 +8,7 @@
 // evaluation of generic dimensions for their inquiry.
 #include "graphics/model_api_attach.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "graphics/dimensions/dimensions.h"
@@ -16,7 +17,9 @@
 #include "graphics/redraw/item_draw.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/submodels/submodels.h"
+#include "graphics/text/text_block.h"
 #include "graphics/text/text_box.h"
+#include "graphics/text/text_state.h"
 #include "graphics/text/text_expand.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/view_projection.h"
@@ -60,11 +63,36 @@ double view_scale() { return view_parameters().plot_scale; }
 double text_unit_factor() { return view_parameters().units_factor; }
 double window_height() { return view_parameters().ymax - view_parameters().ymin; }
 
-void text_frame(int j, double h, double c, int n, int longest, double *x_offset, double *y_offset, double *width,
-                double *height) {
+// Where the drawing puts a text block's character cells (and its frame
+// and underline) about the reference, as draw_text_block lays them out:
+// the ranges along the base line and along up of the text's angle, with a
+// block turned half round to read upright mirrored back into that frame.
+void text_frame(int j, double angle, int placement, double h, double c, int n, int longest, double *along0,
+                double *along1, double *across0, double *across1) {
     int side = 0;
     const int font = 0;
-    text_box_size(&j, &h, &c, &n, &longest, x_offset, y_offset, &side, width, height, &font, &h, "");
+    double xo = 0, yo = 0, W = 0, V = 0;
+    text_box_size(&j, &h, &c, &n, &longest, &xo, &yo, &side, &W, &V, &font, &angle, "");
+    // The first line's base line starts at (X0, Y0); the lines below it
+    // step down to the block's bottom.
+    double X0 = xo + h, Y0 = yo - h;
+    const bool turned = text_turned_upright(angle) != 0;
+    if (turned) {
+        X0 = -(W - 2.0 * h) - X0;
+        Y0 = (V - 2.0 * h) - Y0;
+    }
+    double left = X0, right = X0 + longest * c, top = Y0 + h, bottom = top - (V - 2.0 * h);
+    if ((placement & 255) >= 2) bottom -= 0.3333 * text_state().line_spacing * h;
+    if (placement & 1) {
+        left = std::min(left, X0 - h);
+        right = std::max(right, X0 - h + W);
+        bottom = std::min(bottom, Y0 + h - V);
+    }
+    if (turned) {
+        *along0 = -right, *along1 = -left, *across0 = -top, *across1 = -bottom;
+    } else {
+        *along0 = left, *along1 = right, *across0 = bottom, *across1 = top;
+    }
 }
 
 void window_frame() {

@@ -4,10 +4,11 @@
 # Picks a bounded sample of small faults in the non-test sources of FOLDER
 # (a comparison flipped, an integer constant changed by one, the two
 # arguments of a call swapped, the body of an if dropped), plants them one
-# at a time, rebuilds incrementally, runs the folder's test program and the
-# transcript tests, and lists the mutants no test noticed. The tree is
-# restored after every mutant and when the run is interrupted; it stops
-# starting mutants when SECONDS (default 600) have passed.
+# at a time, rebuilds incrementally, runs the folder's test program, the
+# transcript tests and the picture gallery, and lists the mutants no test
+# noticed. The tree is restored after every mutant and when the run is
+# interrupted; it stops starting mutants when SECONDS (default 600) have
+# passed.
 # Settings: MUTATE_BUILD (build folder, default build), MUTATE_MAX (how many
 # mutants at most, default 40), MUTATE_SEED (the sample, default 1),
 # MUTATE_JOBS (parallel build and test jobs, default 6), MUTATE_LIST=1 (list
@@ -51,6 +52,7 @@ testprog=$root/$build/bin/${name}_tests
 work=$(mktemp -d)
 saved=$work/saved
 mkdir -p "$saved"
+touch "$work/start"
 before=$(git diff -- "$folder" | sha1sum)
 
 restore() {
@@ -64,6 +66,8 @@ restore() {
 }
 finish() {
   restore
+  # The pictures a failing gallery run left beside its references.
+  find tests/pictures \( -name '*.got.png' -o -name '*.diff.png' \) -newer "$work/start" -delete 2>/dev/null
   if [ "$(git diff -- "$folder" | sha1sum)" = "$before" ]; then
     echo "mutate: tree restored ($folder as before the run)"
   else
@@ -86,7 +90,7 @@ run_tests() {
   (cd "$build" && VELKO_HOME=$root/$build/test-home timeout "$t" "$testprog" --gtest_brief=1) </dev/null >"$work/test.log" 2>&1
   rc=$?
   [ $rc -ne 0 ] && { [ $rc -eq 124 ] && return 124; return 1; }
-  timeout "$t" ctest --test-dir "$build" -R 'transcript\.' --parallel "$jobs" --stop-on-failure </dev/null >"$work/ctest.log" 2>&1
+  timeout "$t" ctest --test-dir "$build" -R '^(transcript|gallery)\.' --parallel "$jobs" --stop-on-failure </dev/null >"$work/ctest.log" 2>&1
   rc=$?
   [ $rc -eq 124 ] && return 124
   [ $rc -ne 0 ] && return 1
@@ -202,7 +206,7 @@ if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
   echo "mutate: $build is not configured (run scripts/build.sh first)" >&2
   exit 2
 fi
-echo "mutate: $folder, test program ${name}_tests and the transcript tests, $limit s"
+echo "mutate: $folder, test program ${name}_tests, the transcript tests and the gallery, $limit s"
 if ! build_all "$(left)"; then
   echo "mutate: the unchanged tree does not build" >&2
   tail -n 20 "$work/build.log" >&2

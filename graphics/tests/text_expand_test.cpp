@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "graphics/text/stroke_font.h"
 #include "graphics/text/text_expand.h"
 #include "kernel/messages/output.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -93,16 +95,30 @@ TEST(TextExpand, FileIncludeLineCountsTheFilesLines) {
     Expanded refused = expand({{outside, false}}, "");
     EXPECT_EQ(refused.display, 1);
     EXPECT_EQ(refused.widest, int(outside.size()));
+    // The folder of the loaded font file is allowed too.
+    char real[4096];
+    ASSERT_NE(realpath(folder, real), nullptr);
+    const std::string font_before = font_table().names[1];
+    font_table().names[1] = std::string(real) + "/own.fnt";
+    EXPECT_EQ(expand({{outside, false}}, "").display, 10);
+    font_table().names[1] = font_before;
     ASSERT_EQ(chdir(previous), 0);
     unlink((std::string(folder) + "/inner/other.txt").c_str());
     rmdir((std::string(folder) + "/inner").c_str());
     unlink((std::string(folder) + "/lines.txt").c_str());
     rmdir(folder);
 
-    // A file that cannot be read: the line counts as an ordinary one.
+    // A file that cannot be read: the line counts as an ordinary one, and
+    // the failure is reported with the file's name (a line of its own, not
+    // left open for whatever is printed next).
+    OutputCapture capture;
     Expanded missing = expand({{"$/nonexistent/velko/none.txt", false}}, "");
     EXPECT_EQ(missing.display, 1);
     EXPECT_EQ(missing.widest, int(std::string("$/nonexistent/velko/none.txt").size()));
+    const std::vector<std::string> &lines = capture.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("(E) ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("/nonexistent/velko/none.txt"), std::string::npos) << lines[0];
 }
 
 }  // namespace

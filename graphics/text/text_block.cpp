@@ -134,6 +134,11 @@ void set_text_direction_for_views(const unsigned char *view_mask, const double *
     cross(t.direction, normal, t.up);
 }
 
+int text_turned_upright(double turn) {
+    const double c = std::cos(turn), s = std::sin(turn);
+    return !text_state().upside_down && (c <= -0.001 || (c <= 0.001 && s < 0.0));
+}
+
 void draw_text_block(const double reference[3], const double *height, const double *width, const double *angle,
                      const int *placement, const int *justification, const int *line_count, const int *lengths,
                      const char *text, const int *pen, const int *aligned, const int *display_lines,
@@ -194,7 +199,7 @@ void draw_text_block(const double reference[3], const double *height, const doub
     double plane = 0.0;
     if (work_plane_text_angle(&plane)) turn += plane;
     double c = std::cos(turn), s = std::sin(turn);
-    if (!t.upside_down && (c <= -0.001 || (c <= 0.001 && s < 0.0))) {
+    if (text_turned_upright(turn)) {
         c = -c, s = -s;
         turn -= kPi;
         side = -side;

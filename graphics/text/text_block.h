@@ -18,6 +18,10 @@ void draw_text_block(const double reference[3], const double *height, const doub
                      const int *placement, const int *justification, const int *line_count, const int *lengths,
                      const char *text, const int *pen, const int *aligned, const int *display_lines,
                      const int *widest, const int *upright, int *drawn);
+// 1 when a block at angle turn (radians) is drawn turned half round, so
+// that it reads upright (it would read leftwards or straight down), unless
+// the upside-down switch is on.
+int text_turned_upright(double turn);
 // The 3D text direction and up vector of the principal view kind in the
 // view mask (bits most significant first), the direction reversed for
 // angles between 90 and 270 degrees.

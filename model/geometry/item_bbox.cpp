@@ -121,19 +121,16 @@ void add_annotation(Box *box, const ItemRecord *item) {
     // The block as the drawing lays it out about its anchor when the
     // drawing is there to ask; else the lines from the anchor along the
     // angle.
-    double left = 0.0, top = lines * height, width = length, depth = top;
+    double along0 = 0.0, along1 = length, across0 = 0.0, across1 = lines * height;
     if (model_service_hooks().text_frame) {
         int j = item_int(item, annotation_layout::anchor);
         if (j < 0) j = -1 - j;
         const double advance = height * item_real(item, annotation_layout::width);
-        model_service_hooks().text_frame(j, height, advance, lines, longest, &left, &top, &width, &depth);
-        // The frame keeps a character height free around the lines.
-        left += height;
-        width -= 2.0 * height;
-        depth -= 2.0 * height;
+        model_service_hooks().text_frame(j, a, item_int(item, annotation_layout::font), height, advance, lines,
+                                         longest, &along0, &along1, &across0, &across1);
     }
-    for (double along : {left, left + width})
-        for (double across : {top, top - depth}) {
+    for (double along : {along0, along1})
+        for (double across : {across0, across1}) {
             double q[3];
             for (int k = 0; k < 3; ++k) q[k] = p[k] + along * d[k] + across * e[k];
             box->add(q);

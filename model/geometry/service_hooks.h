@@ -94,12 +94,14 @@ struct ModelServiceHooks {
     int (*text_box_size)(const std::vector<const char *> &lines, const std::vector<int> &lengths, int font,
                          double height, double width_height, double *width, double *box_height,
                          double *line_spacing) = nullptr;
-    // The frame a text block of n lines, the longest of `longest`
-    // characters, takes as the drawing lays it out for justification j,
-    // height h and character advance c: its upper left corner relative to
-    // the reference (along the base line and along up) and its size.
-    void (*text_frame)(int j, double h, double c, int n, int longest, double *x_offset, double *y_offset,
-                       double *width, double *height) = nullptr;
+    // Where the drawing puts the character cells of a text block of n
+    // lines, the longest of `longest` characters, with justification j,
+    // angle (radians), placement code (frame, underline), height h and
+    // character advance c: the ranges along the base line and along up
+    // of the angle, relative to the reference (a block the drawing turns
+    // to read upright included).
+    void (*text_frame)(int j, double angle, int placement, double h, double c, int n, int longest, double *along0,
+                       double *along1, double *across0, double *across1) = nullptr;
 
     // --- dimensions: moves the third point of a dimension 0.01 off the line
     // of the first two when the three are collinear (an arc can be laid

@@ -320,6 +320,45 @@ TEST_F(DisplayStatements, TheBoxOfATextIsWhereItIsDrawn) {
     enter("KILL all");
 }
 
+// FIT takes in a text at any angle whole: a text turned half round to read
+// upright is fitted where it is drawn (where its twin at the opposite angle
+// is), and its last character is not left out at the window's
+// edge.
+TEST_F(DisplayStatements, FitTakesInATextAtAnyAngleWhole) {
+    int width = 0, height = 0;
+    gwin_target_size(0, &width, &height);
+    struct Case {
+        const char *angle, *twin;
+        double width_share, height_share;  // of the window the text fills at least
+    };
+    auto fitted = [](const char *angle) {
+        enter("KILL all");
+        enter("MOVE (100,100,0)");
+        enter((std::string("ANNOTATE;c=10, angle=") + angle).c_str());
+        enter("'ABCDEFGHI'");
+        enter("");
+        enter("FIT");
+        return snapshot();
+    };
+    // Along its angle the text decides the window's extent: with its last
+    // character it fills nearly all of it.
+    for (const Case &c : {Case{"0", "180", 0.9, 0.0}, Case{"90", "-90", 0.0, 0.9}, Case{"30", "210", 0.6, 0.0},
+                          Case{"-45", "135", 0.6, 0.0}}) {
+        SCOPED_TRACE(c.angle);
+        const Image image = fitted(c.angle);
+        // The twin draws its strokes through other arithmetic: a pixel
+        // here or there may differ, its place may not.
+        const Box box = drawn(image), twin = drawn(fitted(c.twin));
+        ASSERT_FALSE(box.empty());
+        for (const auto &[mine, theirs] : {std::pair{box.xmin, twin.xmin}, std::pair{box.xmax, twin.xmax},
+                                           std::pair{box.ymin, twin.ymin}, std::pair{box.ymax, twin.ymax}})
+            EXPECT_NEAR(mine, theirs, 2) << "the text at " << c.twin << " is fitted elsewhere";
+        EXPECT_GE(double(box.width()) / width, c.width_share);
+        EXPECT_GE(double(box.height()) / height, c.height_share);
+    }
+    enter("KILL all");
+}
+
 // The value of a numeric variable.
 double number(const char *name) {
     SemanticValue ref{};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cmdlang/scanner/command_tokens.h"
+#include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/tests/interp_fixture.h"
 
@@ -35,6 +36,9 @@ int test_alias(const char *name, char *text, int size) {
 
 void test_expand_carets(char *dst, const char *src) {
     std::string s = src;
+    // A reference with an index is one reference: "^A[I]" is 5, "^A" 9.
+    for (size_t p; (p = s.find("^A[I]")) != std::string::npos;) s.replace(p, 5, "5");
+    for (size_t p; (p = s.find("^A")) != std::string::npos;) s.replace(p, 2, "9");
     for (size_t p; (p = s.find("^N")) != std::string::npos;) s.replace(p, 2, "42");
     std::snprintf(dst, 256, "%s", s.c_str());
 }
@@ -225,9 +229,31 @@ TEST_F(ScannerTest, CaretReferencesAreReplacedAndReadAgain) {
     interp_hooks().lex_expand_carets = test_expand_carets;
     EXPECT_EQ(scan("x=^N+1\n"), (T{{TK_WORD, "x"}, {'=', "="}, {TK_INTEGER, "42"}, {'+', "+"}, {TK_INTEGER, "1"},
                                    {'\n', "\n"}}));
+    // An index in brackets belongs to the reference.
+    EXPECT_EQ(scan("x=^A[I]+1\n"), (T{{TK_WORD, "x"}, {'=', "="}, {TK_INTEGER, "5"}, {'+', "+"}, {TK_INTEGER, "1"},
+                                      {'\n', "\n"}}));
     // Without the string services no reference resolves: the caret goes.
     reset();
     EXPECT_EQ(scan("x=^N\n"), (T{{TK_WORD, "x"}, {'=', "="}, {TK_NUMVAR, "N"}, {'\n', "\n"}}));
+}
+
+// In format mode "(" opens a format when a format head follows it: "A",
+// an "M" form, either after "$", and each of those after a count and "*".
+TEST_F(ScannerTest, FormatHeadsOpenAFormatOnlyInFormatMode) {
+    const struct {
+        const char *line;
+        bool format;
+    } cases[] = {
+        {"(A5)\n", true},     {"( a5)\n", true},   {"(M3)\n", true},   {"($A5)\n", true},
+        {"(2*A5)\n", true},   {"(N*$M3)\n", true}, {"(2*M3)\n", true}, {"(B5)\n", false},
+        {"(2*B5)\n", false},  {"(2+A5)\n", false},
+    };
+    for (const auto &c : cases) {
+        reset();
+        open_level(c.line);
+        lex_set_paren_mode(2);
+        EXPECT_EQ(cmd_yylex(), c.format ? int(TK_FORMAT_OPEN) : int('(')) << c.line;
+    }
 }
 
 TEST_F(ScannerTest, AliasesExpandOnceBeforeTheCommandTable) {

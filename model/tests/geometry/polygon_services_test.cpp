@@ -317,6 +317,20 @@ TEST_F(PolygonTest, ControlPointSweepFromADataFile) {
     control_point_sweep(&kind);
     EXPECT_EQ(r.error, 1);
     EXPECT_NE(capture.text().find("Data-file error"), std::string::npos);
+
+    // A line that is no point record (a coordinate missing) ends the read
+    // too; nothing is swept from the points before it.
+    f = std::fopen(name, "w");
+    std::fputs("1 0 0 0\n0 4 0\n1 4 4 0\n0 0 4 0\n", f);
+    std::fclose(f);
+    r.count = 4;
+    r.error = 0;
+    sweep_log = SweepLog();
+    capture.clear();
+    control_point_sweep(&kind);
+    EXPECT_EQ(r.error, 1);
+    EXPECT_NE(capture.text().find("Data-file error"), std::string::npos);
+    EXPECT_TRUE(sweep_log.points.empty());
     std::remove(name);
 }
 

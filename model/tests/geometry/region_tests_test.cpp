@@ -164,6 +164,28 @@ TEST_F(RegionTest, SegmentsAndLinesAgainstEveryRegion) {
         }
 }
 
+TEST_F(RegionTest, PointsAgainstEveryRegion) {
+    struct Case {
+        const char *what;
+        double p[3];
+        int expected[5];  // view rectangle, view circle, model box, sphere, polygon
+    };
+    const Case cases[] = {
+        {"the middle", {5, 5, 5}, {1, 1, 1, 1, 1}},
+        {"near a corner of the box", {9.5, 9.5, 5}, {1, 0, 1, 0, 1}},
+        {"beside the box", {12, 5, 5}, {0, 0, 0, 0, 0}},
+        // The view regions hold the depth range too; the polygon does not.
+        {"above the box in depth", {5, 5, 20}, {0, 0, 0, 0, 1}},
+        // Over the circle in plan but low: outside the sphere.
+        {"over the circle, low", {5, 9, 1}, {1, 1, 1, 0, 1}},
+    };
+    for (const Case &c : cases)
+        for (int kind = kViewRect; kind <= kPolygon; ++kind) {
+            use(Region(kind));
+            EXPECT_EQ(point_in_view_box(c.p), c.expected[kind]) << c.what << " / " << kRegionNames[kind];
+        }
+}
+
 TEST_F(RegionTest, ShortSegmentNearTheSphereCentreIsFound) {
     use(kSphere);
     // 3 long, 4.9 from the centre: its ends lie outside, farther from the
