@@ -9,7 +9,6 @@
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/brep_store.h"
-#include "modeller/brep_store_walk.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {
@@ -104,8 +103,3 @@ void blend_release_working_records() {
 
 int tg_pool_blocks() { return tg_pool().block_count(); }
 int profile_pool_blocks() { return profile_pool().block_count(); }
-
-void blend_clear_marks(SolidDefinition *def) {
-    brep_for_each_live<BrepEdge>(def, [](BrepEdge &e) { e.class_word = 0; });
-    brep_for_each_live<BrepVertex>(def, [](BrepVertex &v) { v.class_word = 0; });
-}

@@ -109,7 +109,3 @@ void blend_release_working_records();
 // Block counts of the blend pools (for inspection).
 int tg_pool_blocks();
 int profile_pool_blocks();
-
-// Clears the class word of every edge and vertex of def (after a blend or
-// when the selection goes).
-void blend_clear_marks(SolidDefinition *def);

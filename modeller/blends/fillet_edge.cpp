@@ -326,10 +326,8 @@ int fillet_edge(int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1
     SolidDefinition *def = uptr_a;
     const int result = fillet_edge_steps(def, edge_id, vertex_id, arc_count, r1, r2, shell);
     // The interval and intercept records of the tangent lines go back to
-    // the allocator whatever the outcome; after a fillet no edge or vertex
-    // keeps a blend mark.
+    // the allocator whatever the outcome (the front clears the marks).
     blend_release_working_records();
-    if (result == 1 && def) blend_clear_marks(def);
     return result;
 }
 

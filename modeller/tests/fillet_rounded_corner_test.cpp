@@ -113,7 +113,13 @@ TEST_F(FilletRoundedCorner, EveryPairOfEdgesAtACornerTakesBothRounds) {
                 const int32_t rest = rest_of(def, p, q);
                 ASSERT_NE(rest, 0) << what;
                 const int32_t highest = def->highest_face_tag;
+                // Marks left by an earlier selection go with a fillet (the
+                // front clears them).
+                brep_for_each_live<BrepEdge>(def, [](BrepEdge &e) { e.class_word = 6; });
                 ASSERT_EQ(ufo_fillet_edge(id, rest, 0, n, 0, r, r), 1) << what << capture.text();
+                int marked = 0;
+                brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+                EXPECT_EQ(marked, 0) << what;
                 EXPECT_EQ(capture.text(), "") << what;
                 const BrepCounts counts = expect_valid(def, what.c_str());
                 EXPECT_EQ(counts.faces, 6 + 2 * n) << what;
