@@ -202,4 +202,45 @@ TEST_F(FilletRoundedCorner, OtherSizesAndTheThirdEdgeAreRefused) {
     EXPECT_DOUBLE_EQ(volume(def), before);
 }
 
+// The live untagged edge whose two ends satisfy on (a line of the box).
+template <typename On>
+int32_t edge_where(SolidDefinition *def, On on) {
+    int32_t found = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        if (e.tag == 0 && on(point_of(def, e.vstart)) && on(point_of(def, e.vend))) found = e.id;
+    });
+    return found;
+}
+
+// The four upright edges rounded, then two opposite top edges, each of
+// which now runs between two rounded corners.
+TEST_F(FilletRoundedCorner, BothEndsOfAnEdgeAtRoundedCorners) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, r = 0.2;
+    for (int n : {4, 8}) {
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        for (double x : {0.0, 1.0})
+            for (double y : {0.0, 2.0}) {
+                const int32_t upright = edge_where(def, [&](const Point &p) { return p[0] == x && p[1] == y; });
+                ASSERT_NE(upright, 0);
+                ASSERT_EQ(ufo_fillet_edge(id, upright, 0, n, 0, r, r), 1) << capture.text();
+            }
+        for (double y : {0.0, 2.0}) {
+            const int32_t top = edge_where(def, [&](const Point &p) { return p[1] == y && p[2] == 3.0; });
+            ASSERT_NE(top, 0);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, top, 0, n, 0, r, r), 1) << n << capture.text();
+        }
+        const BrepCounts counts = expect_valid(def, "six rounds");
+        EXPECT_EQ(counts.faces, 6 + 6 * n);
+        EXPECT_EQ(counts.genus, 0);
+        EXPECT_EQ(vertices_in_front(def), 0);
+        const double truth = 6.0 - (1.0 - M_PI / 4) * r * r * (4 * 3.0 + 2 * 1.0) + 4 * (5.0 / 3.0 - M_PI / 2) * r * r * r;
+        const double beyond = (corner_area(r, n) - (1.0 - M_PI / 4) * r * r) * (4 * 3.0 + 2 * 1.0);
+        EXPECT_LE(volume(def), truth + 1e-12) << n;
+        EXPECT_GE(volume(def), truth - beyond) << n;
+        ufo_reset_instances();
+    }
+}
+
 }  // namespace
