@@ -235,7 +235,8 @@ TEST_F(FilletRoundedCorner, BothEndsOfAnEdgeAtRoundedCorners) {
         EXPECT_EQ(counts.faces, 6 + 6 * n);
         EXPECT_EQ(counts.genus, 0);
         EXPECT_EQ(vertices_in_front(def), 0);
-        const double truth = 6.0 - (1.0 - M_PI / 4) * r * r * (4 * 3.0 + 2 * 1.0) + 4 * (5.0 / 3.0 - M_PI / 2) * r * r * r;
+        const double truth =
+            6.0 - (1.0 - M_PI / 4) * r * r * (4 * 3.0 + 2 * 1.0) + 4 * (5.0 / 3.0 - M_PI / 2) * r * r * r;
         const double beyond = (corner_area(r, n) - (1.0 - M_PI / 4) * r * r) * (4 * 3.0 + 2 * 1.0);
         EXPECT_LE(volume(def), truth + 1e-12) << n;
         EXPECT_GE(volume(def), truth - beyond) << n;
