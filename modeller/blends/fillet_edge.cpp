@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "kernel/messages/output.h"
+#include "modeller/blends/blend_state.h"
 #include "modeller/blends/fillet_geometry.h"
+#include "modeller/blends/fillet_round_end.h"
+#include "modeller/blends/fillet_tangent_lines.h"
 #include "modeller/blends/fillet_topology.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_euler.h"
@@ -27,9 +30,10 @@ const char *const kCannotFillet = "\nError - this edge cannot be filleted\n";
 const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
 const char *const kTooLarge = "\nError - the fillet radius is too large\n";
 const char *const kInterference = "\nError - interference detected\n";
-// The ends built here are those of a corner of three plain faces; a
-// corner that needs a smoothing patch, a join with an earlier round or an
-// extension into more faces is refused with this line.
+// The ends built here are a corner of three plain faces and a corner an
+// earlier round of the same size already takes off; a corner that needs a
+// smoothing patch, a join with a different round or an extension into more
+// faces is refused with this line.
 const char *const kEndNotAvailable =
     "\nError - this end of the edge needs a corner treatment that is not available\n";
 
@@ -42,7 +46,11 @@ struct FilletEnd {
     int32_t face = 0;
     double normal[3];
     std::vector<double> profile;  // 3 (n + 1) doubles
+    bool round = false;           // the end face is a facet of an earlier round
+    FilletRoundEnd earlier;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
+    // Round index (0 or n) of the side whose wing is split; -1 both.
+    int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
 };
 
 // Where point p lies along the edge from vertex a to its far vertex:
@@ -82,7 +90,11 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
     end->face = fillet_shared_face(def, end->wing1, end->wing2, f1, f2);
     const BrepFace *face = brep_find_face(def, end->face);
     if (!face) return fail(kEndNotAvailable);
-    if (face->tag < 0) return fail(kEndNotAvailable);
+    if (face->tag < 0) {
+        end->round = fillet_round_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
+                                            &end->earlier, &end->profile) == 1;
+        return end->round ? 1 : fail(kEndNotAvailable);
+    }
     const double *n0 = brep_point(def, face->normal);
     const double *pv = fillet_vertex_point(def, v);
     if (!n0 || !pv) return fail(kMsgFailedToFindAddress);
@@ -114,15 +126,23 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
 }
 
 // The strip of face f between the edge and its tangent line (from p to q)
-// must hold nothing of the face, and the line must run forwards.
-int check_strip(const SolidDefinition *def, const BrepEdge *e, int32_t f, const FilletEnd &s, const FilletEnd &t,
-                const BrepEdge *ws, const BrepEdge *wt, const double *p, const double *q, const double d[3]) {
+// must hold nothing of the face, and the line must run forwards through
+// the face's inside alone (its intervals in the face; loop and side name
+// the edge's loop in f, normal its plane, u points from the edge into f).
+int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop, int side, const double normal[3],
+                const double u[3], const FilletEnd &s, const FilletEnd &t, const BrepEdge *ws, const BrepEdge *wt,
+                const double *p, const double *q, const double d[3]) {
     double pq[3];
     vec_sub3(q, p, pq);
     if (!tol_beyond(vec_dot3(pq, d), 0.0)) return fail(kRadius);
+    if (!fillet_check_tangent_run(def, f, loop, side, normal, p, q, u)) return 0;
     const double *ps = fillet_vertex_point(def, s.vertex), *pe = fillet_vertex_point(def, t.vertex);
     if (!ps || !pe) return fail(kMsgFailedToFindAddress);
-    if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 3, {s.vertex, t.vertex}, {e->id, ws->id, wt->id}))
+    // A tangent line that ends at an earlier round's vertex starts there.
+    const int n = int(s.profile.size() / 3) - 1, index = side == 1 ? 0 : n;
+    const int32_t vs = s.kept_side(n) == index ? s.earlier.arc.back() : 0;
+    const int32_t ve = t.kept_side(n) == index ? t.earlier.arc.back() : 0;
+    if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 2, {s.vertex, t.vertex, vs, ve}, {e->id, ws->id, wt->id}))
         return fail(kInterference);
     return 1;
 }
@@ -150,6 +170,8 @@ int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t 
 // strip face and the end vertex goes. The profile's vertices into *ids.
 int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2,
                 std::vector<int32_t> *ids) {
+    if (end.round)
+        return fillet_round_end_profile(def, end.earlier, n, end.earlier.line_index == 0 ? t1 : t2, end.profile, ids);
     ids->assign(size_t(n + 1), 0);
     (*ids)[0] = t1;
     (*ids)[size_t(n)] = t2;
@@ -223,8 +245,10 @@ int fillet_check_edge(const SolidDefinition *def, const BrepEdge *e) {
     return 1;
 }
 
-int fillet_edge(int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1, double r2, int32_t *shell) {
-    SolidDefinition *def = uptr_a;
+namespace {
+
+int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1,
+                      double r2, int32_t *shell) {
     BrepEdge *e = def ? brep_find_edge(def, edge_id) : nullptr;
     if (!e) return fail(kMsgFailedToFindAddress);
     if (!fillet_check_edge(def, e)) return 0;
@@ -249,10 +273,10 @@ int fillet_edge(int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1
     FilletEnd ends[2];
     if (!setup_end(def, e, vs, f1, f2, arcs, true, &ends[0]) || !setup_end(def, e, ve, f1, f2, arcs, false, &ends[1]))
         return 0;
-    if (!check_strip(def, e, f1, ends[0], ends[1], ends[0].wing1, ends[1].wing1, ends[0].at(0), ends[1].at(0),
-                     arcs.d) ||
-        !check_strip(def, e, f2, ends[0], ends[1], ends[0].wing2, ends[1].wing2, ends[0].at(n), ends[1].at(n),
-                     arcs.d))
+    if (!check_strip(def, e, f1, e->nloop, 1, n1, arcs.u1, ends[0], ends[1], ends[0].wing1, ends[1].wing1,
+                     ends[0].at(0), ends[1].at(0), arcs.d) ||
+        !check_strip(def, e, f2, e->ploop, 0, n2, arcs.u2, ends[0], ends[1], ends[0].wing2, ends[1].wing2,
+                     ends[0].at(n), ends[1].at(n), arcs.d))
         return 0;
     // Everything is known to fit: a break now leaves the solid untouched;
     // once the solid is being changed the fillet is finished.
@@ -264,6 +288,12 @@ int fillet_edge(int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1
         BrepEdge *wings[2] = {ends[k].wing1, ends[k].wing2};
         const double *points[2] = {ends[k].at(0), ends[k].at(n)};
         for (int side = 0; side < 2; ++side) {
+            if (ends[k].kept_side(n) == side * n) {
+                // The tangent line ends where the earlier round's arc leaves
+                // the face: a vertex already there.
+                t[k][side] = ends[k].earlier.arc[size_t(n)];
+                continue;
+            }
             BrepEdge *half = nullptr;
             BrepVertex *split = nullptr;
             if (!brep_semv(def, wings[side], points[side], &half, &split))
@@ -288,6 +318,17 @@ int fillet_edge(int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1
     const int32_t tag = -(def->highest_face_tag + 1);
     def->highest_face_tag += 1;
     return make_surface(def, strip1, arcs, start_ids, end_ids, tag);
+}
+
+}  // namespace
+
+int fillet_edge(int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1, double r2, int32_t *shell) {
+    SolidDefinition *def = uptr_a;
+    const int result = fillet_edge_steps(def, edge_id, vertex_id, arc_count, r1, r2, shell);
+    // The interval and intercept records of the tangent lines go back to
+    // the allocator whatever the outcome (the front clears the marks).
+    blend_release_working_records();
+    return result;
 }
 
 void blend_engine_attach() { blend_engine_hooks().fillet_edge = fillet_edge; }

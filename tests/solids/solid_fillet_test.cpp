@@ -3,6 +3,7 @@
 // volume of its facets (within what the facets leave of the true round),
 // and faces out; edges that cannot be filleted are refused with the
 // statement's failure line, IF-error set and no file.
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -110,6 +111,87 @@ TEST_F(SolidFillet, EdgesThatCannotBeFilletedAreRefused) {
             << printed;
         EXPECT_FALSE(exists("bad.ufo")) << c.statement;
     }
+}
+
+// The edges of a solid file as end points.
+struct EdgeEnds {
+    int32_t id;
+    std::array<double, 3> a, b;
+};
+
+double gap(const std::array<double, 3> &p, const std::array<double, 3> &q) {
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+}
+
+class SolidFilletCorner : public SolidFillet {
+protected:
+    std::vector<EdgeEnds> ends_of(const std::string &name) {
+        std::vector<EdgeEnds> out;
+        const int32_t id = ufo_file_read(path(name).c_str(), 0);
+        UfoInstance *inst = nullptr;
+        if (id == 0 || !ufo_find_instance(id, &inst) || !inst) return out;
+        SolidDefinition *def = inst->def;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+            const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+            out.push_back({e.id, {a[0], a[1], a[2]}, {b[0], b[1], b[2]}});
+        });
+        ufo_kill(id);
+        return out;
+    }
+    // The edge of file name that is what a round at p left of the box edge
+    // from p to q: it ends at q and lies along the edge.
+    int32_t rest_of(const std::string &name, const std::array<double, 3> &p, const std::array<double, 3> &q) {
+        for (const EdgeEnds &e : ends_of(name))
+            for (const auto &[x, y] : {std::pair(e.a, e.b), std::pair(e.b, e.a)})
+                if (gap(y, q) < 1e-9 && std::fabs(gap(p, x) + gap(x, q) - gap(p, q)) < 1e-9) return e.id;
+        return 0;
+    }
+};
+
+// Two edges of a box corner rounded one after the other through FILLET,
+// the second on the solid the first wrote; the corner's third edge would
+// need a sphere and is refused.
+TEST_F(SolidFilletCorner, ASecondRoundAtARoundedCornerFollowsTheFirst) {
+    run(kBox + std::string("FILLET r1 = 1, 1, 0, 1, 0.2, 4\n"));
+    const std::vector<EdgeEnds> box = ends_of("box.ufo");
+    ASSERT_EQ(box.size(), 12u);
+    const EdgeEnds first = box[0];
+    ASSERT_EQ(first.id, 1);
+    // The two other box edges at the first edge's end point.
+    std::vector<std::array<double, 3>> far;
+    for (const EdgeEnds &e : box) {
+        if (e.id == first.id) continue;
+        if (gap(e.a, first.b) < 1e-12) far.push_back(e.b);
+        if (gap(e.b, first.b) < 1e-12) far.push_back(e.a);
+    }
+    ASSERT_EQ(far.size(), 2u);
+    const int32_t second = rest_of("r1.ufo", first.b, far[0]);
+    ASSERT_NE(second, 0);
+    const std::string printed =
+        run("FRAGMENT 2\nUFO r1\nFILLET r2 = 2, 1, 0, " + std::to_string(second) + ", 0.2, 4\n");
+    EXPECT_NE(printed.find("Solid created: r2.ufo\n"), std::string::npos) << printed;
+    ASSERT_TRUE(exists("r2.ufo"));
+    const BrepCounts counts = counts_of("r2.ufo");
+    EXPECT_EQ(counts.faces, 6 + 2 * 4);
+    EXPECT_EQ(counts.genus, 0);
+    EXPECT_EQ(faces_facing_in("r2.ufo"), 0);
+    const double r = 0.2, l1 = gap(first.a, first.b), l2 = gap(first.b, far[0]);
+    const double truth = 6.0 - (1.0 - M_PI / 4) * r * r * (l1 + l2) + (5.0 / 3.0 - M_PI / 2) * r * r * r;
+    const double beyond = (corner_area(r, 4) - (1.0 - M_PI / 4) * r * r) * (l1 + l2);
+    const double volume = volume_of("r2.ufo");
+    EXPECT_LE(volume, truth + 1e-12);
+    EXPECT_GE(volume, truth - beyond);
+
+    const int32_t third = rest_of("r2.ufo", first.b, far[1]);
+    ASSERT_NE(third, 0);
+    const std::string refused = run("FRAGMENT 3\nUFO r2\nFILLET r3 = 3, 1, 0, " + std::to_string(third) +
+                                    ", 0.2, 4\nIFERROR TELL 'IF-error set'\n");
+    EXPECT_NE(refused.find("Error - this end of the edge needs a corner treatment that is not available\n"
+                           "Failed to fillet an edge of a UFO\nIF-error set"),
+              std::string::npos)
+        << refused;
+    EXPECT_FALSE(exists("r3.ufo"));
 }
 
 }  // namespace

@@ -1,0 +1,247 @@
+// A second round at a corner a first one already takes off: every pair of
+// box edges meeting at a corner rounded one after the other with the same
+// radius and facet count. The result keeps the invariants, stays convex
+// (every vertex behind every face's plane), carries both rounds' facets,
+// and its volume lies between the true double round and what the facets
+// take off beyond it. A round of another size there, and the third edge
+// of the corner, are refused with the solid unchanged.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "modeller/blends/fillet_edge.h"
+#include "modeller/blends/fillet_topology.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_blend.h"
+#include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+using Point = std::array<double, 3>;
+
+SolidDefinition *definition(int32_t id) {
+    UfoInstance *inst = nullptr;
+    ufo_find_instance(id, &inst);
+    return inst ? inst->def : nullptr;
+}
+
+Point point_of(SolidDefinition *def, int32_t v) {
+    const double *p = brep_vertex_point(def, brep_find_vertex(def, v));
+    return {p[0], p[1], p[2]};
+}
+
+double distance(const Point &a, const Point &b) {
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// Whether p lies on the segment from a to b.
+bool on_segment(const Point &p, const Point &a, const Point &b) {
+    return std::fabs(distance(a, p) + distance(p, b) - distance(a, b)) < 1e-9;
+}
+
+// The live edge that is what is left of the box edge from p to q after a
+// round took off its end at p: it ends at q and starts on the segment.
+int32_t rest_of(SolidDefinition *def, const Point &p, const Point &q) {
+    int32_t found = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const Point a = point_of(def, e.vstart), b = point_of(def, e.vend);
+        if ((distance(b, q) < 1e-12 && on_segment(a, p, q)) || (distance(a, q) < 1e-12 && on_segment(b, p, q)))
+            found = e.id;
+    });
+    return found;
+}
+
+// Vertices in front of a face's plane (beyond a small tolerance).
+int vertices_in_front(SolidDefinition *def) {
+    int bad = 0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        const double *n = brep_point(def, f.normal);
+        const BrepEdge *e = brep_find_edge(def, brep_find_loop(def, f.first_loop)->ring_edge);
+        const Point on = point_of(def, e->vstart);
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const Point x = point_of(def, v.id);
+            if ((x[0] - on[0]) * n[0] + (x[1] - on[1]) * n[1] + (x[2] - on[2]) * n[2] > 1e-9) ++bad;
+        });
+    });
+    return bad;
+}
+
+// The cross-section n facets take off a right-angled edge with radius r.
+double corner_area(double r, int n) { return r * r * (1.0 - 0.5 * n * std::sin(M_PI / (2.0 * n))); }
+
+class FilletRoundedCorner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = blend_engine_hooks();
+        blend_engine_attach();
+    }
+    void TearDown() override {
+        blend_engine_hooks() = saved_;
+        ufo_reset_instances();
+    }
+    BlendEngineHooks saved_;
+    OutputCapture capture;
+};
+
+TEST_F(FilletRoundedCorner, EveryPairOfEdgesAtACornerTakesBothRounds) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, r = 0.2;
+    int pairs = 0;
+    for (int32_t first = 1; first <= 12; ++first) {
+        for (int32_t second = 1; second <= 12; ++second) {
+            if (second == first) continue;
+            for (int n : {4, 8}) {
+                const int32_t id = make_box(lo, hi);
+                SolidDefinition *def = definition(id);
+                const BrepEdge *a = brep_find_edge(def, first), *b = brep_find_edge(def, second);
+                int32_t shared = 0;
+                for (int32_t v : {a->vstart, a->vend})
+                    if (v == b->vstart || v == b->vend) shared = v;
+                if (!shared) {
+                    ufo_reset_instances();
+                    continue;
+                }
+                const Point p = point_of(def, shared), q = point_of(def, fillet_far_end(b, shared));
+                const double l1 = distance(point_of(def, a->vstart), point_of(def, a->vend)), l2 = distance(p, q);
+                const std::string what = std::to_string(first) + " then " + std::to_string(second) + " n " +
+                                         std::to_string(n);
+                capture.clear();
+                ASSERT_EQ(ufo_fillet_edge(id, first, 0, n, 0, r, r), 1) << what << capture.text();
+                const int32_t rest = rest_of(def, p, q);
+                ASSERT_NE(rest, 0) << what;
+                const int32_t highest = def->highest_face_tag;
+                // Marks left by an earlier selection go with a fillet (the
+                // front clears them).
+                brep_for_each_live<BrepEdge>(def, [](BrepEdge &e) { e.class_word = 6; });
+                ASSERT_EQ(ufo_fillet_edge(id, rest, 0, n, 0, r, r), 1) << what << capture.text();
+                int marked = 0;
+                brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+                EXPECT_EQ(marked, 0) << what;
+                EXPECT_EQ(capture.text(), "") << what;
+                const BrepCounts counts = expect_valid(def, what.c_str());
+                EXPECT_EQ(counts.faces, 6 + 2 * n) << what;
+                EXPECT_EQ(counts.genus, 0) << what;
+                EXPECT_EQ(vertices_in_front(def), 0) << what;
+                int facets = 0, earlier = 0;
+                brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                    facets += f.tag == -(highest + 1);
+                    earlier += f.tag == -highest;
+                });
+                EXPECT_EQ(facets, n) << what;
+                EXPECT_EQ(earlier, n) << what;
+                // Between the true pair of rounds (the corner cube's part
+                // outside both cylinders counted once) and what the facets
+                // take off beyond them along both edges.
+                const double truth =
+                    6.0 - (1.0 - M_PI / 4) * r * r * (l1 + l2) + (5.0 / 3.0 - M_PI / 2) * r * r * r;
+                const double beyond = (corner_area(r, n) - (1.0 - M_PI / 4) * r * r) * (l1 + l2);
+                EXPECT_LE(volume(def), truth + 1e-12) << what;
+                EXPECT_GE(volume(def), truth - beyond) << what;
+                ++pairs;
+                ufo_reset_instances();
+            }
+        }
+    }
+    EXPECT_EQ(pairs, 2 * 12 * 4);
+}
+
+TEST_F(FilletRoundedCorner, OtherSizesAndTheThirdEdgeAreRefused) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3};
+    struct Case {
+        double r;
+        int n;
+    } cases[] = {{0.3, 4}, {0.1, 4}, {0.2, 6}};
+    for (const Case &c : cases) {
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        const BrepEdge *a = brep_find_edge(def, 1);
+        int32_t second = 0;
+        const int32_t corner = a->vend;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            if (!second && e.id != 1 && (e.vstart == corner || e.vend == corner)) second = e.id;
+        });
+        const BrepEdge *b = brep_find_edge(def, second);
+        const Point p = point_of(def, corner), q = point_of(def, fillet_far_end(b, corner));
+        ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, 0.2, 0.2), 1);
+        const int32_t rest = rest_of(def, p, q);
+        ASSERT_NE(rest, 0);
+        const double before = volume(def);
+        const BrepCounts was = expect_valid(def, "first");
+        capture.clear();
+        EXPECT_EQ(ufo_fillet_edge(id, rest, 0, c.n, 0, c.r, c.r), 0) << c.r;
+        EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
+            << capture.text();
+        EXPECT_EQ(expect_valid(def, "refused").faces, was.faces);
+        EXPECT_DOUBLE_EQ(volume(def), before);
+        ufo_reset_instances();
+    }
+    // Two rounds at a corner; the third edge there would need a sphere.
+    const int32_t id = make_box(lo, hi);
+    SolidDefinition *def = definition(id);
+    const int32_t corner = brep_find_edge(def, 1)->vend;
+    std::vector<std::pair<Point, Point>> others;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        if (e.id != 1 && (e.vstart == corner || e.vend == corner))
+            others.push_back({point_of(def, corner), point_of(def, fillet_far_end(&e, corner))});
+    });
+    ASSERT_EQ(others.size(), 2u);
+    ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, 0.2, 0.2), 1);
+    ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, others[0].first, others[0].second), 0, 4, 0, 0.2, 0.2), 1)
+        << capture.text();
+    const int32_t third = rest_of(def, others[1].first, others[1].second);
+    ASSERT_NE(third, 0);
+    const double before = volume(def);
+    capture.clear();
+    EXPECT_EQ(ufo_fillet_edge(id, third, 0, 4, 0, 0.2, 0.2), 0);
+    EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
+        << capture.text();
+    expect_valid(def, "third refused");
+    EXPECT_DOUBLE_EQ(volume(def), before);
+}
+
+// The live untagged edge whose two ends satisfy on (a line of the box).
+template <typename On>
+int32_t edge_where(SolidDefinition *def, On on) {
+    int32_t found = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        if (e.tag == 0 && on(point_of(def, e.vstart)) && on(point_of(def, e.vend))) found = e.id;
+    });
+    return found;
+}
+
+// The four upright edges rounded, then two opposite top edges, each of
+// which now runs between two rounded corners.
+TEST_F(FilletRoundedCorner, BothEndsOfAnEdgeAtRoundedCorners) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, r = 0.2;
+    for (int n : {4, 8}) {
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        for (double x : {0.0, 1.0})
+            for (double y : {0.0, 2.0}) {
+                const int32_t upright = edge_where(def, [&](const Point &p) { return p[0] == x && p[1] == y; });
+                ASSERT_NE(upright, 0);
+                ASSERT_EQ(ufo_fillet_edge(id, upright, 0, n, 0, r, r), 1) << capture.text();
+            }
+        for (double y : {0.0, 2.0}) {
+            const int32_t top = edge_where(def, [&](const Point &p) { return p[1] == y && p[2] == 3.0; });
+            ASSERT_NE(top, 0);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, top, 0, n, 0, r, r), 1) << n << capture.text();
+        }
+        const BrepCounts counts = expect_valid(def, "six rounds");
+        EXPECT_EQ(counts.faces, 6 + 6 * n);
+        EXPECT_EQ(counts.genus, 0);
+        EXPECT_EQ(vertices_in_front(def), 0);
+        const double truth =
+            6.0 - (1.0 - M_PI / 4) * r * r * (4 * 3.0 + 2 * 1.0) + 4 * (5.0 / 3.0 - M_PI / 2) * r * r * r;
+        const double beyond = (corner_area(r, n) - (1.0 - M_PI / 4) * r * r) * (4 * 3.0 + 2 * 1.0);
+        EXPECT_LE(volume(def), truth + 1e-12) << n;
+        EXPECT_GE(volume(def), truth - beyond) << n;
+        ufo_reset_instances();
+    }
+}
+
+}  // namespace
