@@ -4,16 +4,21 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 
+#include "cmdlang/functions/value_hooks.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
 #include "commands/files/exchange_actions.h"
 #include "commands/settings/shape_settings.h"
+#include "exchange/shape/face_bspline.h"
+#include "exchange/shape/items/curve_builders.h"
 #include "exchange/shape/items/curve_fronts.h"
+#include "exchange/shape/items/curve_projection.h"
 #include "exchange/shape/items/edge_curve_data.h"
 #include "exchange/shape/items/edge_readout.h"
 #include "exchange/shape/items/item_convert.h"
 #include "exchange/shape/items/item_edges.h"
 #include "exchange/shape/items/model_export.h"
 #include "exchange/shape/items/model_import.h"
+#include "exchange/shape/items/point_queries.h"
 #include "exchange/shape/items/shape_placement.h"
 #include "exchange/shape/items/sweep_fronts.h"
 #include "exchange/shape/shape_model_files.h"
@@ -21,6 +26,7 @@
 #include "exchange/shape/shape_services.h"
 #include "exchange/shape/shape_state.h"
 #include "model/api/api_hooks.h"
+#include "model/geometry/service_hooks.h"
 #include "model/store/model_stack.h"
 
 namespace {
@@ -46,6 +52,13 @@ void exchange_attach() {
     curves.split_profile = sal_explode_curve;
     curves.interpolate = SAL_Interpolate;
     curves.make_ellipse_curve = sal_make_ellipse_arc;
+    curves.make_bezier_curve = SAL_MakeBezierCurve;
+    curves.make_bspline_curve = SAL_MakeBSplineCurve;
+    curves.project_curve_on_surface = sal_project_curve;
+    value_hooks().curve_point = partition_curve_point;
+    value_hooks().surface_point = partition_surface_point;
+    value_hooks().derivatives = partition_derivatives;
+    model_service_hooks().surface_control_net = face_control_net;
     curves.extrude_item = shape_item_extrude;
     curves.revolve_item = shape_item_revolve;
     curves.sweep_item = shape_item_sweep;
