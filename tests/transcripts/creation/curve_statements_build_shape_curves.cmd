@@ -74,3 +74,23 @@ LAST 1
 V1 = INF(1)
 P15 = UPOS(0)
 P15 = UPOS(3.141592)
+TELL 'CURVE as a cubic B-spline of one span, then with a short end multiplicity'
+P1=(0,0,0)
+P2=(1,2,0)
+P3=(3,2,0)
+P4=(4,0,0)
+NUMERICS K[2], MU[2], W[4]
+K[1]=0
+K[2]=1
+MU[1]=4
+MU[2]=4
+W[1]=1
+W[2]=1
+W[3]=1
+W[4]=1
+CURVE ncpts=4, cpts=P1, deg=3, nknot=2, knots=K[1], multiplicity=MU[1], weights=W[1]
+LAST 1
+V1 = INF(1)
+MU[2]=3
+CURVE ncpts=4, cpts=P1, deg=3, nknot=2, knots=K[1], multiplicity=MU[1], weights=W[1]
+IFERROR TELL 'the knots do not fit the poles: refused'
