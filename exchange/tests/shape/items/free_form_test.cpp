@@ -38,6 +38,7 @@
 #include "exchange/shape/shape_selection.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "kernel/messages/output.h"
+#include "model/api/item_by_code.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
@@ -360,6 +361,21 @@ TEST_F(FreeForm, FaceSurfacesAsBsplineData) {
     ASSERT_EQ(face_bspline_data(0, uk.data(), vk.data(), &nuk, &nvk, &ud, &vd, &nu, &nv, poles.data()), 1);
     EXPECT_EQ(nuk, 4);  // two knots, each twice
     EXPECT_EQ(nu * nv, 4);
+}
+
+TEST_F(FreeForm, ASurfaceItemsPointsAreItsPlacedControlNetThenItsOrigin) {
+    const int item =
+        item_of(BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 0, 10, 0, 5).Face(), SAL_AddSurface);
+    const double move[3] = {100, 0, 0};
+    item_set_point(item_find_by_id(item), shape_layout::origin, move);
+    std::vector<double> points;
+    ASSERT_TRUE(item_points_by_code(item, 1, true, &points));
+    ASSERT_EQ(points.size(), 15u);  // four poles and the origin
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_GE(points[3 * size_t(k)], 100 - 1e-9);
+        EXPECT_LE(points[3 * size_t(k)], 110 + 1e-9);
+    }
+    expect_point(&points[12], 100, 0, 0);
 }
 
 // A degree-1 B-spline face of nu x nv poles over the unit square.
