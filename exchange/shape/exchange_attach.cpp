@@ -3,6 +3,7 @@
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
+#include <TopExp_Explorer.hxx>
 
 #include "cmdlang/functions/value_hooks.h"
 #include "commands/creation/statements/shape_curve_hooks.h"
@@ -37,6 +38,15 @@ void silence_messenger() {
     printers.Clear();
 }
 
+// A surface's B-spline header, or a curve's description (a face's edges
+// would describe its boundary, not the surface).
+int shape_description_values(int shape_id, int code, double values[14], int *count) {
+    const TopoDS_Shape *shape = shape_registry_lookup(shape_id);
+    if (!shape) return 0;
+    if (TopExp_Explorer(*shape, TopAbs_FACE).More()) return surface_description_values(shape_id, code, values, count);
+    return curve_description_values(shape_id, code, values, count);
+}
+
 }  // namespace
 
 void exchange_attach() {
@@ -67,9 +77,7 @@ void exchange_attach() {
     exchange_hooks().sat_export = sat_export_file;
     exchange_hooks().brep_import = brep_import_file;
     exchange_hooks().iges_import = iges_import_file;
-    // Curves describe themselves; surfaces answer 0 (the inquiry's own
-    // message) until their B-spline data are read out.
-    api_service_hooks().shape_description_values = curve_description_values;
+    api_service_hooks().shape_description_values = shape_description_values;
     api_service_hooks().shape_description_text = shape_description_text;
     api_service_hooks().shape_curve_points = shape_curve_points;
     ShapeSettingHooks &s = shape_setting_hooks();

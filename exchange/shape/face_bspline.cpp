@@ -153,6 +153,18 @@ int face_bspline_header(int face_id, const ShapePlacement &placement, FaceBsplin
 
 extern "C" {
 
+int surface_description_values(int shape_id, int code, double values[14], int *count) {
+    FaceBsplineHeader h;
+    if (code != 38 || !face_bspline_header(shape_id, ShapePlacement(), &h)) return 0;
+    const double v[14] = {double(h.u_periodic), double(h.v_periodic), double(h.u_rational), double(h.v_rational),
+                          double(h.u_poles),    double(h.v_poles),    double(h.u_knots),    double(h.v_knots),
+                          double(h.u_degree),   double(h.v_degree),   h.u_first,            h.u_last,
+                          h.v_first,            h.v_last};
+    std::memcpy(values, v, sizeof v);
+    *count = 14;
+    return 1;
+}
+
 int face_surface_prepare(int face_id) {
     const TopoDS_Shape *shape = shape_registry_lookup(face_id);
     if (!shape) return 0;

@@ -31,6 +31,10 @@ struct FaceBsplineHeader {
 int face_bspline_header(int face_id, const ShapePlacement &placement, FaceBsplineHeader *header);
 
 extern "C" {
+// The description values of a surface shape for value code 38: its
+// header in the order U/V periodic, U/V rational, U/V poles, U/V knots,
+// U/V degree, U first, U last, V first, V last (14 values).
+int surface_description_values(int shape_id, int code, double values[14], int *count);
 // Makes the face current; with UV recalculation on, also its UV box from
 // the boundary and a surface analysis. 1 when the id is in the active list.
 int face_surface_prepare(int face_id);

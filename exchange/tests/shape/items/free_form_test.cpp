@@ -39,6 +39,7 @@
 #include "exchange/tests/shape/shape_fixture.h"
 #include "kernel/messages/output.h"
 #include "model/api/item_by_code.h"
+#include "model/public/velko_api.h"
 #include "model/store/item_access.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
@@ -361,6 +362,23 @@ TEST_F(FreeForm, FaceSurfacesAsBsplineData) {
     ASSERT_EQ(face_bspline_data(0, uk.data(), vk.data(), &nuk, &nvk, &ud, &vd, &nu, &nv, poles.data()), 1);
     EXPECT_EQ(nuk, 4);  // two knots, each twice
     EXPECT_EQ(nu * nv, 4);
+}
+
+TEST_F(FreeForm, TheValueInquiryDescribesSurfacesByTheirBsplineHeaderAndCurvesByTheirCurve) {
+    const int surface =
+        item_of(BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 0, 10, 0, 5).Face(), SAL_AddSurface);
+    const int curve = item_of(make_circle(5), SAL_AddCurve);
+    double values[14] = {};
+    int code = 38, count = 0, error = 0, selector = -surface;
+    ASSERT_EQ(inqvv(&selector, &code, values, &count, &error), 1);
+    ASSERT_EQ(count, 14);
+    EXPECT_EQ(values[4] * values[5], 4);  // two by two poles
+    EXPECT_EQ(values[8], 1);              // degree 1 in u
+    EXPECT_EQ(values[9], 1);
+    selector = -curve;
+    ASSERT_EQ(inqvv(&selector, &code, values, &count, &error), 1);
+    EXPECT_EQ(count, 7);  // a circle: periodic, rational, degree, radii, range
+    EXPECT_EQ(values[3], 5);
 }
 
 TEST_F(FreeForm, ASurfaceItemsPointsAreItsPlacedControlNetThenItsOrigin) {
