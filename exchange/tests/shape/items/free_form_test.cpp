@@ -34,6 +34,7 @@
 #include "exchange/shape/items/point_queries.h"
 #include "exchange/shape/items/shape_sections.h"
 #include "exchange/shape/shape_lists.h"
+#include "exchange/shape/shape_measure.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
 #include "exchange/tests/shape/shape_fixture.h"
@@ -438,6 +439,39 @@ TEST_F(FreeForm, SurfacesTooLargeForTheCallersArraysAreRefusedBeforeAnythingIsWr
         int u = 0, v = 0;
         std::vector<double> net;
         EXPECT_EQ(face_control_net(face, &u, &v, &net), c.nu * c.nv > kFacePoleRoom ? 0 : 1);
+    }
+}
+
+// A degree-1 B-spline edge of n poles along x.
+TopoDS_Shape polyline_spline(int n) {
+    TColgp_Array1OfPnt poles(1, n);
+    TColStd_Array1OfReal knots(1, n);
+    TColStd_Array1OfInteger mult(1, n);
+    for (int i = 1; i <= n; ++i) {
+        poles.SetValue(i, gp_Pnt(i, (i % 2) * 0.5, 0));
+        knots.SetValue(i, i);
+        mult.SetValue(i, i == 1 || i == n ? 2 : 1);
+    }
+    return BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(poles, knots, mult, 1)).Edge();
+}
+
+TEST_F(FreeForm, CurvesTooLargeForTheCallersArraysAreSkippedWhole) {
+    const struct {
+        int poles;
+        int delivered;
+    } cases[] = {{300, 300}, {5000, 0}, {450, 0}};  // the last has 452 knot values
+    for (const auto &c : cases) {
+        const int id = registered(polyline_spline(c.poles));
+        ASSERT_EQ(SAL_SelectShape(id), 1);
+        std::vector<double> knots(401, -7), points(3 * 4096 + 1, -7);
+        int flag = -1, knot_count = -1, degree = -1, count = -1;
+        OutputCapture out;
+        ASSERT_EQ(sal_next_edge_bspline(0, &flag, knots.data(), &knot_count, &degree, &count, points.data()), 1);
+        EXPECT_EQ(count, c.delivered) << c.poles;
+        EXPECT_EQ(flag, c.delivered ? 1 : 0);
+        EXPECT_EQ(out.text(), c.delivered ? "" : "Skipping: too many control points ... \n");
+        EXPECT_EQ(knots.back(), -7);
+        EXPECT_EQ(points.back(), -7);
     }
 }
 
