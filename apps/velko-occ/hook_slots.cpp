@@ -65,7 +65,6 @@ namespace {
 const char *const kGui = "the GUI";
 const char *const kHiddenLine = "hidden-line removal";
 const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes built as solids (advanced mode)";
-const char *const kShapeLayer = "the shape layer";
 const char *const kConstruction = "the construction commands";
 const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
@@ -251,9 +250,9 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, polling_text, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_vb_char, kGui),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, locator_last_char, kStartup),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, curve_point, kShapeLayer),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, surface_point, kShapeLayer),
-        VELKO_HOOK_SLOT(ValueHooks, value_hooks, derivatives, kShapeLayer),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, curve_point, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, surface_point, kStartup),
+        VELKO_HOOK_SLOT(ValueHooks, value_hooks, derivatives, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, inquire_values, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, inquire_points, kStartup),
         VELKO_HOOK_SLOT(ValueHooks, value_hooks, inquire_text, kStartup),
@@ -307,13 +306,13 @@ const std::vector<HookSlot> &hook_slots() {
         // PipeFittingHooks (pipe_fitting_hooks)
         VELKO_HOOK_SLOT(PipeFittingHooks, pipe_fitting_hooks, place, kStartup),
         // ShapeCurveHooks (shape_curve_hooks)
-        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_bezier_curve, kShapeLayer),
-        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_bspline_curve, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_bezier_curve, kStartup),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_bspline_curve, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, interpolate, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, make_ellipse_curve, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, convert_curve_item, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, curve_point, kStartup),
-        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, project_curve_on_surface, kShapeLayer),
+        VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, project_curve_on_surface, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, profile_build, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, split_profile, kStartup),
         VELKO_HOOK_SLOT(ShapeCurveHooks, shape_curve_hooks, extrude_item, kStartup),
@@ -576,7 +575,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, unit_words, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, explore_start, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, shape_exists, kStartup),
-        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, surface_control_net, kShapeLayer),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, surface_control_net, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, curve_points, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_points, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, edge_curves, kStartup),

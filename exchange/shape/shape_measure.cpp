@@ -26,6 +26,7 @@
 #include "exchange/shape/shape_lists.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
+#include "kernel/messages/output.h"
 
 namespace {
 
@@ -212,8 +213,14 @@ int sal_next_edge_bspline(int mode, int *bspline, double *knots, int *knot_count
             bool rational = false;
             for (int k = 1; k <= b->NbPoles(); ++k)
                 if (std::fabs(b->Weight(k) - 1) > 1e-7) rational = true;
+            int knot_values = 0;
+            for (int k = 1; k <= b->NbKnots(); ++k) knot_values += b->Multiplicity(k);
             if (rational) {
                 samples();
+            } else if (b->NbPoles() > 4096 || knot_values > 400) {
+                // Cut short, the poles and knots would describe another
+                // curve: the edge is skipped whole.
+                vel_printf("Skipping: too many control points ... \n");
             } else {
                 for (int k = 1; k <= b->NbPoles() && *count < 4096; ++k) put(points, (*count)++, b->Pole(k));
                 for (int k = 1; k <= b->NbKnots(); ++k)

@@ -42,7 +42,9 @@ int sal_geometry_type_name(int shape_id, int item_type, char *text);
 // (repeated by multiplicity, at most 400) and degree with the flag 1;
 // mode 2 gives only a B-spline's pole count and keeps the walk; a line's
 // vertices, any other curve n + 1 points (n the sample count) with the
-// flag 0. 1 delivered, 0 when the walk is over.
+// flag 0. A B-spline of more than 4096 poles or 400 knot values is skipped
+// whole ("Skipping: too many control points ... ", count 0). 1 delivered,
+// 0 when the walk is over.
 int sal_next_edge_bspline(int mode, int *bspline, double *knots, int *knot_count, int *degree, int *count,
                           double *points);
 // The UV box of the current shape's face from its edges' points (with UV

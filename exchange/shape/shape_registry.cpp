@@ -62,6 +62,7 @@ ShapeRegistry::ShapeRegistry() {
     results = new TopTools_HSequenceOfShape;
     sections = new TopTools_HSequenceOfShape;
     wire_edges = new TopTools_HSequenceOfShape;
+    projections = new TopTools_HSequenceOfShape;
 }
 
 ShapeRegistry &shape_registry() {

@@ -28,6 +28,10 @@ struct ShapeRegistry {
     // with its cursor (empty until sections are built), the wire edges.
     Handle(TopTools_HSequenceOfShape) results, sections, wire_edges;
     int section_cursor = 0;
+    // The edges of the last projection of a curve onto a face, handed out
+    // one by one from the cursor.
+    Handle(TopTools_HSequenceOfShape) projections;
+    int projection_cursor = 0;
     int edges_walk_position = 0;
     TopoDS_Shape current;
 };

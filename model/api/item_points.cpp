@@ -13,6 +13,7 @@
 #include "model/api/api_inquiry.h"
 #include "model/api/item_by_code.h"
 #include "model/store/item_access.h"
+#include "model/geometry/geometry_placements.h"
 #include "model/geometry/item_bbox.h"
 #include "model/store/item_layout.h"
 #include "model/public/velko_api.h"
@@ -155,7 +156,16 @@ static bool item_points_by_kind(const ItemRecord *item, int kind, bool all, std:
             out->push_back(at(item, shape_layout::origin));
             break;
         }
-        case kShapeSurface: return false;
+        case kShapeSurface: {
+            // The surface's control net, placed, then the origin.
+            const int selector = -item->id;
+            int count = 0;
+            std::vector<double> points(3 * size_t(kShapePointMax));
+            if (!shape_surface_points(&selector, &count, points.data())) return false;
+            for (int k = 0; k < count; ++k) out->push_back({points[3 * size_t(k)], points[3 * size_t(k) + 1],
+                                                            points[3 * size_t(k) + 2]});
+            break;
+        }
         case kSurface: case kSolid: case kVectorSeries: case kIrregular: {
             int n = item_vertex_count(item);
             polygon(item, kFirstPolygon, n, all, zero, out);

@@ -339,6 +339,39 @@ int SAL_AddShell(int shape_id, int *item_id);
 int SAL_AddCurve(int shape_id, int *item_id);
 int SAL_AddSurface(int shape_id, int *item_id);
 
+/* Shapes of the shape layer. A C plug-in holds them as opaque pointers; a
+ * C++ plug-in built with Open CASCADE passes its own TopoDS_Shape objects.
+ * SAL_AddShapeToActiveList registers a solid, shell, face or edge (1, or 0
+ * for another kind); SAL_ReturnShapePtrFromID gives the registered shape of
+ * an id (1, 0 for an unknown id); SAL_ReturnShapeTypeAndID gives the item
+ * type (23 solid, 24 shell, 25 face, 26 edge) and id of a shape and prints
+ * its kind (1, 0 for other kinds); SAL_replaceShape makes a body, shell,
+ * surface or curve item refer to another shape id. */
+#ifdef __cplusplus
+class TopoDS_Shape;
+#else
+typedef struct TopoDS_Shape TopoDS_Shape;
+#endif
+int SAL_AddShapeToActiveList(const TopoDS_Shape *shape);
+int SAL_ReturnShapePtrFromID(int id, const TopoDS_Shape **shape);
+int SAL_ReturnShapeTypeAndID(const TopoDS_Shape *shape, int *type, int *id);
+void SAL_replaceShape(int item_id, int new_id);
+
+/* Curve items from numbers (by value), each 1 and *item_id set when the
+ * item was made, else 0 with *item_id 0 (a refusal is printed):
+ * SAL_Interpolate passes through count points (three doubles each), with
+ * the end tangents when both flags are set (reserved: pass 0);
+ * SAL_MakeBSplineCurve builds a B-spline of that degree from count poles,
+ * knot_count distinct knots and their multiplicities (periodic when the
+ * switch is 1; weights not all equal make it rational);
+ * SAL_MakeBezierCurve a Bezier curve of count poles (weights read when
+ * rational is non-zero). */
+int SAL_Interpolate(int count, const double *points, int reserved, int start_given, const double start[3],
+                    int end_given, const double end[3], int *item_id);
+int SAL_MakeBSplineCurve(int degree, int periodic, int count, const double *poles, int knot_count,
+                         const double *knots, const double *weights, const int *multiplicities, int *item_id);
+int SAL_MakeBezierCurve(int count, const double *poles, int rational, const double *weights, int *item_id);
+
 /* The points of an arc, nothing created: about centre from the point at
  * *radius towards start, turning by *angle (radians) about direction;
  * n + 1 points for the arc approximation count n into points (room for

@@ -13,6 +13,7 @@
 #include "kernel/messages/output.h"
 #include "model/api/api_draw.h"
 #include "model/geometry/item_bbox.h"
+#include "model/index/partitions.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_record.h"
 #include "model/store/model_stack.h"
@@ -143,8 +144,11 @@ int projection_execute(void) {
                                       (high[2] - low[2]) * (high[2] - low[2]));
     double target[3];
     for (int k = 0; k < 3; ++k) target[k] = point[k] + 2 * diagonal * p.direction[k];
-    for (ItemRecord *r = first; r && r->id < next_free; r = r->next)
-        if (std::abs(r->type) == kShapeSurfaceType)
+    // The surfaces of PARTITION, in whatever order its members come.
+    std::vector<ItemRecord *> members;
+    for (ItemRecord *r = first_partition_item(); r; r = next_partition_item()) members.push_back(r);
+    for (ItemRecord *r : members)
+        if (r->id < next_free && std::abs(r->type) == kShapeSurfaceType)
             shape_project_curve_on_surface(p.curve, r->id, p.mode, point, target);
     return 1;
 }

@@ -82,6 +82,21 @@ int SAL_Interpolate(int count, const double *points, int reserved, int start_giv
                     int end_given, const double end[3], int *item_id) {
     if (item_id) *item_id = 0;
     shape_layer_start();
+    if (count < 2 || !points) {
+        vel_printf("(E) A curve through points needs at least 2 points\n");
+        return 0;
+    }
+    // Two points in a row at the same place leave the curve's direction
+    // there undefined.
+    for (int k = 1; k < count; ++k) {
+        const double *a = points + 3 * (k - 1), *b = points + 3 * k;
+        const double d = std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
+                                   (b[2] - a[2]) * (b[2] - a[2]));
+        if (d <= 1e-6) {
+            vel_printf("(E) Points %d and %d of the curve coincide\n", k, k + 1);
+            return 0;
+        }
+    }
     int id = 0;
     if (!interpolate_curve(count, points, reserved, start_given, start, end_given, end, &id)) return 0;
     return SAL_AddCurve(id, item_id);

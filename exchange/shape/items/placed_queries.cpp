@@ -25,6 +25,9 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include "exchange/shape/items/items_from_shapes.h"
+#include "exchange/shape/items/shape_sections.h"
+#include "exchange/shape/polyline_walks.h"
 #include "exchange/shape/shape_measure.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
@@ -387,7 +390,16 @@ int shape_intersect_items(int first_id, int second_id, int *count, double *point
         return item_curve_surface_intersections(sa, a, sb, b, count, points, room);
     if (ta == kShapeSurface && tb == kShapeCurve)
         return item_curve_surface_intersections(sb, b, sa, a, count, points, room);
-    return 0;
+    // Two surfaces meet in curves, not points: each section edge becomes a
+    // curve item and no point is reported.
+    section_result_list_new();
+    int edges = 0;
+    if (!item_surfaces_section(sa, a, sb, b, &edges)) return 0;
+    for (int k = 1; k <= edges; ++k) {
+        int id = 0, item = 0;
+        if (sal_result_shape_id(k, &id)) SAL_AddCurve(id, &item);
+    }
+    return 1;
 }
 
 namespace {

@@ -54,8 +54,9 @@ int segment_shape_faces_nearest_point(const double p1[3], const double p2[3], in
 constexpr int kIntersectionRoom = 4096;
 
 // INTERSECTION of two items by id: curve with curve (the points on both
-// trimmed curves) or curve with surface (either order); 0 for other pairs
-// or items that are not shape-layer curves and surfaces.
+// trimmed curves) or curve with surface (either order); two surfaces give
+// no points but a curve item for each edge of their section; 0 for items
+// that are not shape-layer curves and surfaces or a failed section.
 int shape_intersect_items(int first_id, int second_id, int *count, double *points);
 
 extern "C" {

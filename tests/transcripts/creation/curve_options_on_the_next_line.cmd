@@ -5,4 +5,7 @@ P1=(0,0,0)
 P2=(10,0,0)
 P3=(10,10,0)
 DO data/curves.mac
-TELL 'back at the keyboard'
+TELL 'back at the keyboard: the Bezier curve was made'
+NUMERICS V1
+LAST 1
+V1 = INF(1)

@@ -165,7 +165,15 @@ TEST_F(PlacedQueries, ItemsIntersectWithinTheirCurvesOrOnTheWholeSurface) {
         EXPECT_NEAR(points[1], 4, 1e-7);
         EXPECT_NEAR(points[2], 0, 1e-7);
     }
-    EXPECT_EQ(shape_intersect_items(square, square, &count, points.data()), 0);
+    // Two surfaces: the edge where they cross becomes a curve item.
+    const int upright =
+        item_of(BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0.5, 0, 0), gp_Dir(1, 0, 0)), -1, 1, -1, 1).Face(), SAL_AddSurface);
+    const int next = next_item_id();
+    ASSERT_EQ(shape_intersect_items(square, upright, &count, points.data()), 1);
+    EXPECT_EQ(count, 0);
+    ASSERT_NE(item_find_by_id(next), nullptr);
+    EXPECT_EQ(std::abs(item_find_by_id(next)->type), kShapeCurve);
+    EXPECT_EQ(item_find_by_id(next + 1), nullptr);
 
     const double s1[3] = {0.5, 0.5, -1}, s2[3] = {0.5, 0.5, 1}, reference[3] = {0, 0, 0};
     double nearest[3] = {0, 0, 9};
