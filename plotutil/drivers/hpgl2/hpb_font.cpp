@@ -128,4 +128,7 @@ void hpb_label(double x, double y, const char *text) {
     }
     hpb_put_char(3);
     s.absolute_next = true;
+    // How far this label moved the pen is not counted, so an advance of
+    // earlier labels no longer tells where the pen is.
+    s.text_continues = false;
 }

@@ -158,6 +158,18 @@ TEST_F(HpbFont, WhereThePenIsAfterLabels) {
     hpb_select_font(277, 0, 0, 0, 0, 0, 5, 0, 0, 1);
     hpb_where(&x, &y, &scale);
     EXPECT_EQ(x, 0);
+    // A label in the font's defaults is not counted: the advance of the
+    // labels before it no longer tells where the pen is.
+    hpb_begin_plot(-1);
+    hpb_select_font(277, 0, 0.2, 0.3, 0, 0, 48, 0, 0, 1);
+    ASSERT_TRUE(hpb_state().standard_font);
+    hpb_text(1, 1, 0.5, 0.36, "ABC", 0, 3);
+    hpb_label(4, 4, "XY");
+    hpb_number(999, 999, 0.5, 7, 0, -1);
+    x = y = -1;
+    hpb_where(&x, &y, &scale);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
     // A circle ends the run of labels.
     hpb_begin_plot(-1);
     hpb_text(1, 1, 0.5, 0.36, "ABC", 0, 3);
