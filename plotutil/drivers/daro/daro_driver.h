@@ -123,6 +123,15 @@ void yiq_to_rgb(float y, float i, float q, float rgb[3]);
 std::string daro_number_text(double value, int decimals);
 void daro_number(float x, float y, float height, float value, float angle, int decimals);
 
+// The first value and step (1, 2, 4, 5, 8, 10 or 20 times a power of ten)
+// for n values read every |k|-th on an axis of the given length, stored
+// at n*|k| and (n+1)*|k|; k below 1 runs the axis downward. The plotting
+// factor for every later coordinate, and the pen position in user units
+// with the factor.
+void daro_scale(float *values, float length, int n, int k);
+void daro_set_factor(float factor);
+void daro_where(float *x, float *y, float *factor);
+
 // Filled polygons (vertex counts one per polygon; a negative polygon
 // count draws the outlines too). A pattern 1..1024 is filled by the
 // device, pattern 0 hatched at the angle (degrees) and spacing; a first
