@@ -74,3 +74,50 @@ void daro_where(float *x, float *y, float *factor) {
     daro_call_move(&fx, &fy, &request);
     *factor = fx;
 }
+
+// From the end nearer the pen, so the pen travels least; the symbols fall
+// on the same points either way.
+void daro_polyline_data(const float *xs, const float *ys, int n, int k, int j, int symbol) {
+    const int m = std::abs(k);
+    if (!xs || !ys || n < 1 || m == 0) return;
+    const float x0 = xs[n * m], y0 = ys[n * m];
+    float dx = xs[(n + 1) * m], dy = ys[(n + 1) * m];
+    if (std::fabs(dx) < 0.00001f) dx = 1;  // no step: the values as they are
+    if (std::fabs(dy) < 0.00001f) dy = 1;
+    auto px = [&](int i) { return (xs[i * m] - x0) / dx; };
+    auto py = [&](int i) { return (ys[i * m] - y0) / dy; };
+    float pen_x = 0, pen_y = 0, factor = 0;
+    daro_where(&pen_x, &pen_y, &factor);
+    const float d1 = std::fmax(std::fabs(px(0) - pen_x), std::fabs(py(0) - pen_y));
+    const float d2 = std::fmax(std::fabs(px(n - 1) - pen_x), std::fabs(py(n - 1) - pen_y));
+    const bool backward = d2 < d1;
+    const int every = std::abs(j);
+    int counter = every;
+    if (j == 0) counter = 2;  // never reaches 1 again: no symbols
+    else if (backward) counter = ((n - 1) / every) * every + every - (n - 1);
+    float font = 99;
+    daro_select_font(&font);
+    const float selected = font;
+    if (selected != -999) {
+        float own = -999;
+        daro_select_font(&own);
+    }
+    constexpr float kSymbolHeight = 0.08f * 2.54f;
+    for (int step = 0; step < n; ++step) {
+        const int i = backward ? n - 1 - step : step;
+        float x = px(i), y = py(i);
+        if (j != 0 && counter == every) {
+            daro_text(x, y, kSymbolHeight, nullptr, symbol, 0, step == 0 || j < 0 ? -1 : -2);
+            counter = 1;
+            continue;
+        }
+        if (j != 0) ++counter;
+        if (j < 0) continue;
+        const int code = step == 0 ? 3 : 2;
+        daro_call_move(&x, &y, &code);
+    }
+    if (selected != -999) {
+        float again = selected;
+        daro_select_font(&again);
+    }
+}
