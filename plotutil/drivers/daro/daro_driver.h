@@ -139,6 +139,11 @@ void daro_where(float *x, float *y, float *factor);
 // (j > 0), symbols only (j < 0) or none (j = 0); drawn from the end nearer
 // the pen.
 void daro_polyline_data(const float *xs, const float *ys, int n, int k, int j, int symbol);
+// An axis from (x, y) at the angle (degrees) with a tick every unit,
+// values every second unit and a title of |nc| characters, on the
+// counter-clockwise side for nc >= 0.
+void daro_axis(float x, float y, const char *title, int nc, float length, float angle, float first,
+               float increment);
 
 // Filled polygons (vertex counts one per polygon; a negative polygon
 // count draws the outlines too). A pattern 1..1024 is filled by the

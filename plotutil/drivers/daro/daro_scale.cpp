@@ -121,3 +121,64 @@ void daro_polyline_data(const float *xs, const float *ys, int n, int k, int j, i
         daro_select_font(&again);
     }
 }
+
+// Ticks every unit; values every second unit (the inch-based layout puts
+// two units between values); the title centred after half the values; a
+// power of ten after the title when the step is very large or small.
+void daro_axis(float x, float y, const char *title, int nc, float length, float angle, float first,
+               float increment) {
+    constexpr float U = 2.54f;
+    const float side = nc >= 0 ? 1.0f : -1.0f;
+    const float radians = angle * 3.14159265f / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const int count = std::abs(nc);
+    auto at = [&](float along, float across, float *px, float *py) {
+        *px = x + along * c - across * s;
+        *py = y + along * s + across * c;
+    };
+    int e = 0;
+    if (increment != 0) {
+        float a = std::fabs(increment);
+        while (a >= 99) a /= 10, ++e;
+        while (a < 0.01f) a *= 10, --e;
+    }
+    const float power = std::pow(10.0f, float(-e));
+    const int ticks = int(std::trunc(length + 1));
+    const int labels = (ticks + 1) / 2;
+    int countdown = labels / 2 > 0 ? labels / 2 : 1;
+    float value = first * power;
+    const float across = side * 0.15f * U - 0.05f * U;
+    for (int i = 0; i < labels; ++i) {
+        float px, py;
+        at(2.0f * float(i) - (i == 0 ? 0.1f : 0.2f) * U, across, &px, &py);
+        daro_number(px, py, 0.21f, value, angle, 2);
+        value += increment * 2 * power;
+        if (--countdown != 0) continue;
+        const float h = 0.14f * U;
+        const float start = 0.5f * length - 0.07f * U * float(e != 0 ? count + 7 : count);
+        const float title_across = side * 0.325f * U - 0.075f * U;
+        float tx, ty;
+        at(start, title_across, &tx, &ty);
+        daro_text(tx, ty, h, title, 0, angle, count);
+        if (e != 0) {
+            at(start + float(count + 2) * h, title_across, &tx, &ty);
+            daro_text(tx, ty, h, "*10", 0, angle, 3);
+            at(start + float(count + 5) * h, title_across + 0.8f * h, &tx, &ty);
+            daro_number(tx, ty, 0.07f * U, float(e), angle, -1);
+        }
+    }
+    const float tick = side * 0.07f * U;
+    float px, py;
+    at(float(ticks - 1), 0, &px, &py);
+    int code = 3;
+    daro_call_move(&px, &py, &code);
+    code = 2;
+    for (int i = ticks - 1; i >= 0; --i) {
+        float qx, qy;
+        at(float(i), 0, &px, &py);
+        at(float(i), tick, &qx, &qy);
+        daro_call_move(&px, &py, &code);
+        daro_call_move(&qx, &qy, &code);
+        daro_call_move(&px, &py, &code);
+    }
+}

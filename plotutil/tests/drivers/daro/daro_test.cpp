@@ -430,6 +430,46 @@ TEST_F(Daro, ScaledDataFromTheNearerEndWithSymbolsOnTheSamePoints) {
     EXPECT_FLOAT_EQ(daro_attributes().font, 2);
 }
 
+// Everything sent since the plot start, as hex.
+std::string everything() {
+    std::string all;
+    for (const auto &b : blocks()) all += b;
+    return hex(all);
+}
+
+std::string hex_text(const std::string &text) { return hex(text); }
+
+TEST_F(Daro, AnAxisWithTicksValuesTitleAndPowerOfTen) {
+    const struct {
+        float length, increment;
+        std::vector<std::string> texts;  // in the order they are sent
+    } cases[] = {
+        {4, 1, {"0.00", "TIME", "2.00", "4.00"}},  // the title after half the values
+        {4.5f, 200, {"0.00", "TIME", "*10", "1", "40.00", "80.00"}},
+        {2, 0.005f, {"0.00", "TIME", "*10", "-1", "0.10"}},
+        {1, 1, {"0.00", "TIME"}},
+    };
+    for (const auto &c : cases) {
+        daro_stream_reset();
+        const float steps[6] = {800, 800, 800, 800, 800, 800};
+        daro_configure_scales(steps);
+        blocks().clear();
+        daro_text_state() = DaroTextState();
+        open();
+        daro_axis(0, 0, "TIME", 4, c.length, 0, 0, c.increment);
+        op(5);
+        const std::string all = everything();
+        size_t at = 0;
+        for (const auto &t : c.texts) {
+            const size_t found = all.find(hex_text(t), at);
+            ASSERT_NE(found, std::string::npos) << t << " after " << at << " for " << c.length << " " << c.increment;
+            at = found + 1;
+        }
+        EXPECT_EQ(daro_stream().x, 0) << "the line ends back at the start";
+        EXPECT_EQ(daro_stream().y, 0);
+    }
+}
+
 TEST_F(Daro, AFontSetUpIsSentOnceWhileTheAttributesStay) {
     open();
     float font = 2;
