@@ -75,7 +75,9 @@ void daro_define_pen_slot(const int *slot, const int *a, const int *b);
 void daro_arc(float x, float y, float a3, float a4, float radius, int code);
 
 // Texts: h is the cell height without a font, the width factor with one.
-// A count of 0 or less (a single symbol) draws nothing here.
+// A count below 0 draws the single symbol numbered by symbol at (x, y),
+// reached with the pen up for -1 and drawn to below -1; a count of 0
+// draws nothing.
 struct DaroTextState {
     float height = 0;
     float last_end[2] = {};
@@ -86,6 +88,7 @@ struct DaroTextState {
     int spacing = 16;
     bool single_advance = false;
     int last_cell[2] = {};
+    int last_font_cell[2] = {};
 };
 DaroTextState &daro_text_state();
 void daro_text(float x, float y, float h, const char *text, int symbol, float angle, int n);
@@ -122,6 +125,25 @@ void yiq_to_rgb(float y, float i, float q, float rgb[3]);
 // characters it writes.
 std::string daro_number_text(double value, int decimals);
 void daro_number(float x, float y, float height, float value, float angle, int decimals);
+
+// The first value and step (1, 2, 4, 5, 8, 10 or 20 times a power of ten)
+// for n values read every |k|-th on an axis of the given length, stored
+// at n*|k| and (n+1)*|k|; k below 1 runs the axis downward. The plotting
+// factor for every later coordinate, and the pen position in user units
+// with the factor.
+void daro_scale(float *values, float length, int n, int k);
+void daro_set_factor(float factor);
+void daro_where(float *x, float *y, float *factor);
+// The n points of two scaled arrays (every k-th value, first value and
+// step behind the data) as a line, with the symbol at every |j|-th point
+// (j > 0), symbols only (j < 0) or none (j = 0); drawn from the end nearer
+// the pen.
+void daro_polyline_data(const float *xs, const float *ys, int n, int k, int j, int symbol);
+// An axis from (x, y) at the angle (degrees) with a tick every unit,
+// values every second unit and a title of |nc| characters, on the
+// counter-clockwise side for nc >= 0.
+void daro_axis(float x, float y, const char *title, int nc, float length, float angle, float first,
+               float increment);
 
 // Filled polygons (vertex counts one per polygon; a negative polygon
 // count draws the outlines too). A pattern 1..1024 is filled by the

@@ -31,6 +31,7 @@ void arc(float x, float y, float radius, float start, float end, float) { daro_a
 
 // The text's width-to-height ratio is the width factor of a font.
 void text(float x, float y, float height, float width, const char *characters, float angle, int count) {
+    if (count < 0) return;  // the device layer sends texts, not single symbols
     daro_text(x, y, height > 0 ? width / height : 0, characters, 0, angle, count);
 }
 

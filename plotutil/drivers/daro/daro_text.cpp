@@ -49,6 +49,93 @@ void font_setup(DaroTextState &t, float c, float s, float h) {
     t.single_advance = q == 0 && r == 0;
 }
 
+// A single symbol: the device's own marks without a font (numbers below
+// 16 come after the character set, 16 to 287 are the characters from
+// 16 on), the font's characters with one.
+void draw_symbol(float x, float y, float h, int symbol, float angle, int n) {
+    DaroTextState &t = daro_text_state();
+    float font = 99, mode = 99, unused = 0;
+    daro_select_font(&font);
+    daro_set_text_attributes(&unused, &unused, &unused, &unused, &mode);
+    const bool with_font = font != -999 && mode != -999;
+    t.height = h;
+    if (t.height == 0) return;
+    if (std::fabs(x - 999) < 0.1f) x = t.last_end[0];
+    if (std::fabs(y - 999) < 0.1f) y = t.last_end[1];
+    const float s = std::sin(angle * kRadians), c = std::cos(angle * kRadians);
+    int number = symbol, factor = 1;
+    if (!with_font) {
+        if (symbol < 16) number = symbol + 272, factor = 0;
+        else if (symbol < 288) number = symbol - 16;
+        else factor = 0;
+    }
+    request(&x, &y, n < -1 ? 2 : 3);
+    float u = 0, f = 0;
+    steps(&u, &f);
+    float z = t.height * u;
+    const float most = std::trunc(16383 / f);
+    if (z > most) z = most;
+    int advance[2] = {};
+    if (!with_font) {
+        const int a = rounded(z * c), b = rounded(z * s);
+        const int cell[2] = {a > 0 ? a + (a + 14) / 15 : a + a / 15, b > 0 ? b + (b + 14) / 15 : b + b / 15};
+        if (cell[0] != t.last_cell[0] || cell[1] != t.last_cell[1]) {
+            reserve(10);
+            code(14);
+            code(8);
+        } else {
+            reserve(8);
+        }
+        code(6);
+        pair(cell[0], cell[1]);
+        t.last_cell[0] = cell[0];
+        t.last_cell[1] = cell[1];
+        for (int i = 0; i < 2; ++i) {
+            const int k = cell[i] < 0 ? 15 : 0;
+            advance[i] = cell[i] == 0 ? 0 : (15 * cell[i] - k) / 16 * factor;
+        }
+    } else if (mode == 0) {
+        const int a = rounded(z * c), b = rounded(z * s);
+        if (a != t.last_font_cell[0] || b != t.last_font_cell[1]) {
+            reserve(10);
+            code(11);
+            code(7);
+            code(6);
+            pair(a, b);
+            t.last_font_cell[0] = a;
+            t.last_font_cell[1] = b;
+        }
+        advance[0] = a * factor;
+        advance[1] = b * factor;
+    } else {
+        const int64_t w = int64_t(std::trunc(z)) * t.spacing / 16;
+        advance[0] = int(int64_t(std::trunc(c * 32767)) * w / 32768) * factor;
+        advance[1] = int(int64_t(std::trunc(s * 32767)) * w / 32768) * factor;
+    }
+    if (!with_font && number < 95) {
+        op(4, number + 1000, 1);
+    } else if (!with_font) {
+        reserve(4);
+        code(14);
+        code(15);
+        code(number / 16);
+        code(number % 16);
+    } else if (symbol <= 31) {
+        reserve(3);
+        code(14);
+        code(symbol / 16);
+        code(symbol % 16);
+    } else {
+        op(4, symbol - 32 + 1000, 1);
+    }
+    float ax = float(advance[0]), ay = float(advance[1]);
+    request(&ax, &ay, 1006);
+    float ex = 0, ey = 0;
+    request(&ex, &ey, 1002);
+    t.last_end[0] = ex;
+    t.last_end[1] = ey;
+}
+
 }  // namespace
 
 DaroTextState &daro_text_state() {
@@ -56,9 +143,13 @@ DaroTextState &daro_text_state() {
     return state;
 }
 
-void daro_text(float x, float y, float h, const char *text, int, float angle, int n) {
+void daro_text(float x, float y, float h, const char *text, int symbol, float angle, int n) {
     DaroTextState &t = daro_text_state();
-    if (n <= 0) return;  // single symbols are not drawn by this driver
+    if (n < 0) {
+        draw_symbol(x, y, h, symbol, angle, n);
+        return;
+    }
+    if (n == 0) return;
     float font = 99, mode = 99, unused = 0;
     daro_select_font(&font);
     daro_set_text_attributes(&unused, &unused, &unused, &unused, &mode);

@@ -30,6 +30,23 @@ struct HpbDriverState {
     float direction = -9999;
     float last_width = 0, last_height = 0;
     bool symbols_sent = false;
+    // Placing a drawing: the drawing scale multiplies every conversion
+    // from user units; the data window maps plot codes 10 and above; a
+    // scaled window (SC) gives float units that differ from the integer
+    // units of the unit code.
+    float scale = 1;
+    float data_ref_x = 0, data_ref_y = 0, data_factor_x = 1, data_factor_y = 1;
+    bool scaled_window = false;
+    float window_width = 0, window_height = 0;
+    int plot_rotation = 0;
+    int cutter_mode = -1;  // -1 none, 0 "EC1", 1 "EC"
+    // Fonts: the defaults of hpb_select_font, and how far labels written
+    // at the pen have moved it beyond the last known position.
+    float default_width = 0, default_height = 0, default_direction = 0;
+    int label_origin = 1;
+    bool standard_font = true;
+    bool text_continues = false;
+    float advance_x = 0, advance_y = 0;
 };
 
 HpbDriverState &hpb_state();
@@ -50,7 +67,8 @@ void hpb_flush();
 void hpb_end_pe();
 void hpb_pe_open();
 void hpb_pe_close();
-void hpb_pe_move(double x, double y, int draw);
+// relative 1: a step (x, y) from the current position, without origin.
+void hpb_pe_move(double x, double y, int draw, int relative = 0);
 void hpb_pe_move_units(int32_t x, int32_t y, int draw, int relative);
 double hpb_floor(double value);
 double hpb_ceil(double value);
@@ -77,7 +95,23 @@ void hpb_instruction(int kind, const int *ints, const char *chars, const float *
 // Plot control and drawing.
 void hpb_set_units(int character_set, int unit_code);
 void hpb_open_device(const void *ignored, int character_set, int unit_code);
+// The begin-plot sequence with every option (page size in user units, a
+// data window to scale into, media type 1-5, quality 0-100, rotation 0, 90,
+// 180, 270 or below 0 for the stand-alone form, transparency 0 or 1).
+void hpb_begin_plot(double length, double width, int window, double x0, double y0, double x1, double y1,
+                    int media, int quality, int rotation, int transparency);
+// The sequence as the device layer starts a plot.
 void hpb_begin_plot(int quality);
+void hpb_begin_file(int character_set, int unit_code, const char *name);
+void hpb_begin_device(int, int, const void *);
+void hpb_next_plot(double length, double width, int window, double x0, double y0, double x1, double y1,
+                   int media, int quality, int rotation, int transparency);
+void hpb_set_cutter_mode(int mode);
+void hpb_set_scale(double scale);
+void hpb_set_data_window(double ref_x, double factor_x, double ref_y, double factor_y);
+void hpb_input_window(double x0, double y0, double x1, double y1);
+void hpb_pe_number(int value);
+void hpb_pech(int value);
 void hpb_page_end();
 void hpb_init(const void *a, const void *b, int character_set, int unit_code, const void *c);
 void hpb_set_offset(double x, double y);
@@ -97,6 +131,16 @@ const unsigned char *hpb_palette(int index);
 // "PC pen,r,g,b" for every pen 1..255 with a defined colour (percentages
 // of the utility's pen colours turned into 0..255).
 void hpb_palette_string(char *buffer, int capacity);
+
+// Line and pen attributes; each ends an open polyline and sends only the
+// values within range.
+void hpb_define_raster_fill(int index, int width, int height, const int *pens);
+void hpb_line_attributes(int ends, int joins, int type);
+void hpb_screened_vectors(int kind, double first, double second);
+void hpb_velocity(int pen, int velocity);
+// unit kind 1 millimetres, 2 sixteenths of a millimetre, 3 user units;
+// negative: the same, not multiplied by the drawing scale.
+void hpb_pen_width(int pen, double width, int kind);
 
 // Fills.
 void hpb_set_fill_mode(int mode);
@@ -135,6 +179,24 @@ void hpb_fill_type_f(const int *type, const int *pen, const float *first, const 
 std::string hpb_number_text(double v, int d);
 void hpb_number(double x, double y, double h, double v, double a, int d);
 void hpb_where(float *x, float *y, float *scale);
+// The font and the defaults later labels use; hpb_label writes a text in
+// them at (x, y).
+void hpb_select_font(int symbol_set, int spacing, double width, double height, int posture, int stroke,
+                     int typeface, double slant, double direction, int label_origin);
+void hpb_label(double x, double y, const char *text);
+// Moves the label bookkeeping on by c characters of width w (a label or a
+// number written at (x, y), 999 for the pen); a symbol when c is below 0.
+void hpb_text_advance(bool at_pen, bool absolute_before, int characters, double width);
+// "SR" in a scaled window, else "SI": bare, or with two sizes.
+void hpb_size_instruction(bool with_sizes, double width, double height);
+
+// Diagrams in user units: a first value and step that fit an axis, stored
+// behind the n values (stride k) at n*|k| and (n+1)*|k|; an axis with
+// ticks, values and a title; the data as a line and/or marks.
+void hpb_scale(float *values, double length, int n, int k);
+void hpb_axis(double x, double y, const char *title, int n, double length, double angle, double first,
+              double step);
+void hpb_graph_line(const float *x, const float *y, int n, int k, int j, int mark);
 
 // The nominated raster image through the RTL writer: 0 sent or nothing to
 // send, -1 refused or short of memory.

@@ -42,43 +42,58 @@ std::string hpb_number_text(double v, int d) {
 
 void hpb_number(double x, double y, double h, double v, double a, int d) {
     HpbDriverState &s = hpb_state();
-    if (x != 999.0 && y != 999.0) hpb_pe_move(x, y, 0);
+    const bool at_pen = x == 999.0 || y == 999.0;
+    const bool absolute_before = s.absolute_next;
+    if (!at_pen) hpb_pe_move(x, y, 0);
     hpb_end_pe();
     if (std::fabs(a) > 360) {
-        direction(0);
-        s.direction = 0;
+        direction(s.default_direction);
+        s.direction = s.default_direction;
     } else if (std::fabs(a - s.direction) > 0.00001) {
         s.direction = float(a - 360 * std::floor(a / 360));
         direction(s.direction);
     }
     if (h > 0.00001) {
-        const double width = h * s.units_f / 400 / 1.44, height = h * s.units_f / 400;
+        double width = s.scale * h * s.units_f / 400 / 1.44, height = s.scale * h * s.units_f / 400;
+        if (s.scaled_window) {
+            width = s.scale * (h / 0.0144) / s.window_width;
+            height = s.scale * h * 100 / s.window_height;
+        }
         if (s.last_width < 0.00001f || s.last_height < 0.00001f || std::fabs(width - s.last_width) > 0.00001 ||
             std::fabs(height - s.last_height) > 0.00001) {
             s.last_width = float(width), s.last_height = float(height);
-            hpb_put_string("SI");
-            hpb_put_real(width);
-            hpb_put_char(',');
-            hpb_put_real(height);
+            hpb_size_instruction(true, width, height);
         }
+    } else if (s.default_width > 0.00001f && s.default_height > 0.00001f) {
+        s.last_width = s.default_width, s.last_height = s.default_height;
+        hpb_size_instruction(true, s.default_width, s.default_height);
     } else {
         s.last_width = s.last_height = 0;
-        hpb_put_string("SI");
+        hpb_size_instruction(false, 0, 0);
     }
     if (s.fill > 60) hpb_flush();
     hpb_put_string("LB");
-    hpb_put_string(hpb_number_text(v, d).c_str());
+    const std::string digits = hpb_number_text(v, d);
+    hpb_put_string(digits.c_str());
     hpb_put_char(3);
+    if (h > 0.00001) hpb_text_advance(at_pen, absolute_before, int(digits.size()), h);
     s.absolute_next = true;
 }
 
+// Without a move since the last label, the position is the last known one
+// plus how far the labels moved the pen; when that cannot be known (another
+// font), the pen is sent to the origin.
 void hpb_where(float *x, float *y, float *scale) {
     HpbDriverState &s = hpb_state();
     hpb_end_pe();
-    *scale = 1;
-    if (!s.absolute_next) {
-        *x = float((s.current_x - std::trunc(s.origin_x)) / s.units_f);
-        *y = float((s.current_y - std::trunc(s.origin_y)) / s.units_f);
+    *scale = s.scale;
+    if (!s.absolute_next || (s.standard_font && s.text_continues)) {
+        *x = float((s.current_x - std::trunc(s.origin_x)) / s.units_f / s.scale);
+        *y = float((s.current_y - std::trunc(s.origin_y)) / s.units_f / s.scale);
+        if (s.absolute_next) {
+            *x += s.advance_x;
+            *y += s.advance_y;
+        }
         return;
     }
     hpb_pe_move(0, 0, 0);

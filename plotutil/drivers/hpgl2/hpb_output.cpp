@@ -3,6 +3,7 @@
 // the device receives the stream in 80-byte pieces.
 #include <cmath>
 
+#include "plotutil/console.h"
 #include "plotutil/device/device_ops.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
 
@@ -115,18 +116,26 @@ void hpb_pe_close() { hpb_end_pe(); }
 // Each term is truncated on its own, in single precision.
 int32_t hpb_device_x(double x) {
     const HpbDriverState &s = hpb_state();
-    return int32_t(s.units_f * float(x)) + int32_t(s.origin_x);
+    return int32_t(s.units_f * float(x) * s.scale) + int32_t(s.origin_x);
 }
 
 int32_t hpb_device_y(double y) {
     const HpbDriverState &s = hpb_state();
-    return int32_t(s.units_f * float(y)) + int32_t(s.origin_y);
+    return int32_t(s.units_f * float(y) * s.scale) + int32_t(s.origin_y);
 }
 
-void hpb_pe_move(double x, double y, int draw) {
+void hpb_pe_move(double x, double y, int draw, int relative) {
     HpbDriverState &s = hpb_state();
     hpb_pe_open();
     if (draw == 0) hpb_put_char('<');
+    if (relative) {
+        const int32_t dx = int32_t(s.units_f * float(x) * s.scale), dy = int32_t(s.units_f * float(y) * s.scale);
+        s.current_x += dx;
+        s.current_y += dy;
+        hpb_put_pe_number(dx);
+        hpb_put_pe_number(dy);
+        return;
+    }
     const int32_t X = hpb_device_x(x), Y = hpb_device_y(y);
     int32_t dx = X, dy = Y;
     if (s.absolute_next) {
@@ -176,6 +185,16 @@ float hpb_power(int base, int exponent) {
     const int n = exponent < 0 ? -exponent : exponent;
     for (int i = 0; i < n; ++i) product *= float(base);
     return exponent < 0 ? 1.0f / product : product;
+}
+
+void hpb_pe_number(int value) { hpb_put_pe_number(value); }
+
+void hpb_pech(int value) {
+    if (value < 63 || value > 126) {
+        con_printf("ERROR: hpb_pech - value out of range.\n");
+        return;
+    }
+    hpb_put_char(value);
 }
 
 void hpb_char_parameter(char c) {

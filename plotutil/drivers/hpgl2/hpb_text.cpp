@@ -76,12 +76,13 @@ void hpb_define_symbols() {
 void hpb_text(double x, double y, double height, double width, const char *text, double angle, int count) {
     HpbDriverState &s = hpb_state();
     const bool placed = x != kKeep && y != kKeep;
+    const bool absolute_before = s.absolute_next;
     if (placed) hpb_pe_move(x, y, count < -1 ? 1 : 0);
     hpb_end_pe();
     const float a = float(angle);
     if (std::fabs(a) > 360) {
-        send_direction(0);
-        s.direction = 0;
+        s.direction = s.default_direction;
+        send_direction(s.direction);
     } else if (std::fabs(a - s.direction) > 0.00001f) {
         const float reduced = a - 360 * std::floor(a / 360);
         s.direction = reduced;
@@ -95,33 +96,40 @@ void hpb_text(double x, double y, double height, double width, const char *text,
         hpb_put_string("SA");
     }
     if (height > 0.00001) {
-        double w = width * s.units_f / 400;
+        // In a scaled window SR takes percents of the window.
+        double w = s.scale * width * s.units_f / 400;
         if (count >= 0) w /= 1.44;
-        const double h = height * s.units_f / 400;
+        double h = s.scale * height * s.units_f / 400;
+        if (s.scaled_window) {
+            w = count >= 0 ? s.scale * (width / 0.0144) / s.window_width : s.scale * width * 100 / s.window_width;
+            h = s.scale * height * 100 / s.window_height;
+        }
         const float wf = float(w), hf = float(h);
         if (s.last_width < 0.00001f || s.last_height < 0.00001f || std::fabs(wf - s.last_width) > 0.00001f ||
-            std::fabs(hf - s.last_height) > 0.00001f) {
-            hpb_put_string("SI");
-            hpb_put_real(w);
-            hpb_put_char(',');
-            hpb_put_real(h);
-        }
+            std::fabs(hf - s.last_height) > 0.00001f)
+            hpb_size_instruction(true, w, h);
         s.last_width = wf;
         s.last_height = hf;
+    } else if (s.default_width > 0.00001f && s.default_height > 0.00001f) {
+        s.last_width = s.default_width;
+        s.last_height = s.default_height;
+        hpb_size_instruction(true, s.default_width, s.default_height);
     } else {
         s.last_width = s.last_height = 0;
-        hpb_put_string("SI");
+        hpb_size_instruction(false, 0, 0);
     }
     const int n = count < 0 ? -count : count;
     if (n + s.fill > 75) hpb_flush();
     hpb_put_string("LB");
     if (count >= 0) {
         const int characters = count == 0 ? 1 : count;
+        int sent = 0;
         for (int i = 0; i < characters; ++i) {
             const int byte = static_cast<unsigned char>(text[i]);
-            if (hpb_label_char_ok(byte)) hpb_put_char(byte);
+            if (hpb_label_char_ok(byte)) hpb_put_char(byte), ++sent;
         }
         hpb_put_char(3);
+        if (height > 0.00001) hpb_text_advance(!placed, absolute_before, sent, width);
         s.absolute_next = true;
         return;
     }
@@ -130,6 +138,7 @@ void hpb_text(double x, double y, double height, double width, const char *text,
     hpb_put_char(symbol);
     hpb_put_char(3);
     hpb_put_string("SS");
+    hpb_text_advance(!placed, absolute_before, -1, width);
     s.absolute_next = true;
     if (placed) hpb_pe_move(x, y, 0);
 }

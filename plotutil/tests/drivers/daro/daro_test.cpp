@@ -343,6 +343,133 @@ TEST_F(Daro, TextsWithoutAFontSendTheirCellAndMoveThePenByIt) {
     EXPECT_EQ(held(), "");
 }
 
+size_t occurrences(const std::string &text, const std::string &part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(Daro, SingleSymbolsAndTheirAdvance) {
+    open();
+    const std::string cell = "2E 28 26 42 24 4F", same_cell = "26 42 24 4F";  // 427 steps across
+    const struct {
+        int symbol;
+        std::string bytes;
+        int32_t advance;
+    } cases[] = {
+        {5, cell + " 2E 2F 31 25", 0},         // below 16: after the set, 277, no advance
+        {65, same_cell + " 25 21 51", 400},    // 49 as one character
+        {300, same_cell + " 2E 2F 32 2C", 0},  // 300 as itself
+    };
+    for (const auto &c : cases) {
+        op(5);
+        const int32_t x = daro_stream().x;
+        daro_text(999, 999, 0.5f, nullptr, c.symbol, 0, -1);
+        EXPECT_EQ(hex(held()), c.bytes) << c.symbol;
+        EXPECT_EQ(daro_stream().x, x + c.advance) << c.symbol;
+    }
+    // Below -1 the pen draws to the symbol, at -1 it moves there.
+    std::string way[2];
+    for (int n : {-1, -2}) {
+        move(0, 0, 3);
+        op(5);
+        daro_text(2, 0, 0.5f, nullptr, 65, 0, n);
+        const std::string bytes = hex(held());
+        ASSERT_NE(bytes.find(same_cell + " 25 21 51"), std::string::npos) << bytes;
+        way[-n - 1] = bytes.substr(0, bytes.find(same_cell));
+        EXPECT_EQ(daro_stream().x, 1600 + 400);
+    }
+    EXPECT_NE(way[0], way[1]);
+    EXPECT_FALSE(way[0].empty());
+    // With a font in cell mode 0: the font's cell once, the symbol itself.
+    daro_attributes().font = 1;
+    daro_attributes().mode = 0;
+    op(5);
+    daro_text(999, 999, 0.5f, nullptr, 20, 0, -1);
+    const std::string font = hex(held());
+    EXPECT_EQ(font.find("2B 27 26"), 0u) << font;
+    EXPECT_EQ(font.substr(font.size() - 8), "2E 21 24") << font;
+    EXPECT_EQ(daro_stream().x, 2000 + 400);
+    op(5);
+    daro_text(999, 999, 0.5f, nullptr, 65, 0, -1);
+    EXPECT_EQ(hex(held()), "25 21 41") << "the same cell again; 65 as the font's own character";
+}
+
+TEST_F(Daro, ScaledDataFromTheNearerEndWithSymbolsOnTheSamePoints) {
+    open();
+    // Points 0..3 along x (first value 0, step 1), y 5 with step 1: y 0.
+    const float xs[] = {0, 1, 2, 3, 0, 1};
+    const float ys[] = {5, 5, 5, 5, 5, 1};
+    // Symbols only, every second point: 0 and 2, whichever end is first.
+    // A symbol 0.2032 high moves the pen on by 163 steps.
+    daro_polyline_data(xs, ys, 4, 1, -2, 65);
+    EXPECT_EQ(occurrences(hex(held()), "25 21 51"), 2u);
+    EXPECT_EQ(daro_stream().x, 1600 + 163) << "the last symbol at point 2";
+    move(3, 0, 3);
+    op(5);
+    daro_polyline_data(xs, ys, 4, 1, -2, 65);
+    EXPECT_EQ(occurrences(hex(held()), "25 21 51"), 2u);
+    EXPECT_EQ(daro_stream().x, 163) << "backward from point 3: the last symbol at point 0";
+    // A line without symbols ends at the far point; with them every point.
+    move(0, 0, 3);
+    op(5);
+    daro_polyline_data(xs, ys, 4, 1, 0, 65);
+    EXPECT_EQ(occurrences(hex(held()), "25 21 51"), 0u);
+    EXPECT_EQ(daro_stream().x, 2400);
+    op(5);
+    daro_polyline_data(xs, ys, 4, 1, 1, 65);
+    EXPECT_EQ(occurrences(hex(held()), "25 21 51"), 4u);
+    EXPECT_EQ(daro_stream().x, 163) << "from point 3 back to 0";
+    // A font is set aside for the device's marks and selected again.
+    daro_attributes().font = 2;
+    op(5);
+    daro_polyline_data(xs, ys, 4, 1, -4, 65);
+    const std::string out = hex(held());
+    EXPECT_EQ(out.find("2E 28"), 0u) << "the device's own characters first: " << out;
+    EXPECT_EQ(out.substr(out.size() - 17), "2B 20 29 2B 27 22") << out;
+    EXPECT_FLOAT_EQ(daro_attributes().font, 2);
+}
+
+// Everything sent since the plot start, as hex.
+std::string everything() {
+    std::string all;
+    for (const auto &b : blocks()) all += b;
+    return hex(all);
+}
+
+std::string hex_text(const std::string &text) { return hex(text); }
+
+TEST_F(Daro, AnAxisWithTicksValuesTitleAndPowerOfTen) {
+    const struct {
+        float length, increment;
+        std::vector<std::string> texts;  // in the order they are sent
+    } cases[] = {
+        {4, 1, {"0.00", "TIME", "2.00", "4.00"}},  // the title after half the values
+        {4.5f, 200, {"0.00", "TIME", "*10", "1", "40.00", "80.00"}},
+        {2, 0.005f, {"0.00", "TIME", "*10", "-1", "0.10"}},
+        {1, 1, {"0.00", "TIME"}},
+    };
+    for (const auto &c : cases) {
+        daro_stream_reset();
+        const float steps[6] = {800, 800, 800, 800, 800, 800};
+        daro_configure_scales(steps);
+        blocks().clear();
+        daro_text_state() = DaroTextState();
+        open();
+        daro_axis(0, 0, "TIME", 4, c.length, 0, 0, c.increment);
+        op(5);
+        const std::string all = everything();
+        size_t at = 0;
+        for (const auto &t : c.texts) {
+            const size_t found = all.find(hex_text(t), at);
+            ASSERT_NE(found, std::string::npos) << t << " after " << at << " for " << c.length << " " << c.increment;
+            at = found + 1;
+        }
+        EXPECT_EQ(daro_stream().x, 0) << "the line ends back at the start";
+        EXPECT_EQ(daro_stream().y, 0);
+    }
+}
+
 TEST_F(Daro, AFontSetUpIsSentOnceWhileTheAttributesStay) {
     open();
     float font = 2;

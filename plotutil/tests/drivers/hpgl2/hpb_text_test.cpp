@@ -133,9 +133,11 @@ TEST_F(HpbText, ANumberLabelAndWhereThePenIs) {
     float x = 5, y = 5, scale = 0;
     clear();
     hpb_where(&x, &y, &scale);
-    EXPECT_EQ(x, 0);
+    // Past "3.14" and "7": 5 characters of 0.5 / 1.44, 1.5 apart.
+    EXPECT_FLOAT_EQ(x, 1 + 5 * 0.5f / 1.44f * 1.5f);
+    EXPECT_FLOAT_EQ(y, 1);
     EXPECT_EQ(scale, 1);
-    EXPECT_NE(sent().find("PE"), std::string::npos) << "after a label the pen goes to the origin";
+    EXPECT_EQ(sent(), "") << "the labels tell where the pen is";
     hpb_plot_to(2, 1, 2);
     hpb_where(&x, &y, &scale);
     EXPECT_FLOAT_EQ(x, 2);
