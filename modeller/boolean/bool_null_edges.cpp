@@ -240,6 +240,13 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
     }
     if (!ok) return fail("\nError - failed to make edge face\n");
     made->class_word = class_value;
+    // Along an existing edge the new face is a real piece of the split
+    // face, not a strip to be killed: it keeps the plane's normal.
+    if (normal && new_face->normal <= 0) {
+        BrepGeometry *g = brep_new_geometry_at(def, normal);
+        if (!g) return fail(kMsgOutOfMemory);
+        new_face->normal = g->id;
+    }
     return 1;
 }
 
