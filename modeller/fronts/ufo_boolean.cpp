@@ -6,6 +6,8 @@
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_state.h"
+#include "modeller/brep_store.h"
+#include "modeller/brep_store_walk.h"
 #include "modeller/fronts/front_support.h"
 #include "modeller/fronts/ufo_fronts.h"
 
@@ -55,5 +57,14 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
     }
     front_check_stage(uptr_c, false);
     if (bool_break_requested()) return front_free_result(), 1;
+    // Every face of a result lies in a plane: one without its normal is
+    // measured, drawn and cut wrongly later, so the result is refused
+    // rather than returned as if it were sound.
+    bool planeless = false;
+    brep_for_each_live<BrepFace>(uptr_c, [&](BrepFace &f) { planeless = planeless || !brep_point(uptr_c, f.normal); });
+    if (planeless) {
+        front_free_result();
+        return front_fail("\nError - result has a face without a plane\n");
+    }
     return front_result_instance(ia, result);
 }

@@ -295,6 +295,45 @@ TEST_F(BooleanTest, BlocksOnAStepFloorAcrossItsWall) {
     }
 }
 
+// A block standing in the inner corner of a step, against both walls and
+// on the floor, united with the plate: the intersection runs along the
+// walls' top edges, and the plate's top is split along those existing
+// edges. Every face of the result keeps the plane it lies in (its first
+// loop turns about its normal), so its area comes out whole.
+TEST_F(BooleanTest, BlockInTheInnerCornerOfAStepKeepsEveryFacesPlane) {
+    const double plate_lo[3] = {0, 0, 0}, plate_hi[3] = {10, 10, 2}, cut_lo[3] = {-1, -1, 1}, cut_hi[3] = {5, 5, 3};
+    const double b_lo[3] = {2, 2, 1}, b_hi[3] = {5, 5, 3};
+    int32_t plate = 0, result = 0;
+    ASSERT_EQ(ufo_boolean(kBoolDifference, make_box(plate_lo, plate_hi), make_box(cut_lo, cut_hi), &plate), 1);
+    ASSERT_EQ(ufo_boolean(kBoolUnion, plate, make_box(b_lo, b_hi), &result), 1) << capture.text();
+    ASSERT_GT(result, 0);
+    SolidDefinition *def = instance(result)->def;
+    expect_valid(def, "corner block union");
+    EXPECT_NEAR(volume(def), 175.0 + 18.0, 1e-9);
+    double area = 0.0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        const double *n = brep_point(def, f.normal);
+        ASSERT_NE(n, nullptr) << "face " << f.id << " has no plane";
+        for (const BrepLoop *l = brep_find_loop(def, f.first_loop); l; l = brep_find_loop(def, l->next)) {
+            const auto pts = loop_points(def, l);
+            double turn[3] = {0, 0, 0};
+            for (size_t i = 0; i < pts.size(); ++i) {
+                double c[3];
+                vec_cross(pts[i].data(), pts[(i + 1) % pts.size()].data(), c);
+                for (int k = 0; k < 3; ++k) turn[k] += c[k] / 2;
+            }
+            if (l->id == f.first_loop) {
+                EXPECT_GT(vec_dot3(turn, n), 0.0) << "face " << f.id;
+            }
+            area += vec_dot3(turn, n);
+        }
+    });
+    // The plate's 280 less the floor under the block (9) and the walls
+    // behind it (6), plus the block's top (9), its two free sides (12) and
+    // its sides above the walls (6).
+    EXPECT_NEAR(area, 280.0 - 9 - 6 + 9 + 12 + 6, 1e-9);
+}
+
 // Crossing cylinders of equal radius, whose intersection curves cross each
 // other at two vertices: the union and the intersection are valid and
 // their volumes add up to both cylinders'. (The difference is two pieces
