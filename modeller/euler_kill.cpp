@@ -67,12 +67,6 @@ int brep_kef(SolidDefinition *def, BrepEdge *e, BrepFace *f) {
     k->ring_edge = e->pccw;
     k->edge_count += x->edge_count - 2;
     if (!merge_box(def, &f->box_min, &f->box_max, &c->box_min, &c->box_max)) return 0;
-    // The two faces were one plane's: a kept face made without geometry
-    // takes the killed face's normal rather than losing it with that face.
-    if (c->normal <= 0 && f->normal > 0) {
-        c->normal = f->normal;
-        f->normal = 0;
-    }
     if (!unhook_edge(def, e, 1, 1)) return 0;
     BrepVertex *vs = need_vertex(def, e->vstart), *ve = need_vertex(def, e->vend);
     if (!vs || !ve) return 0;
