@@ -6,6 +6,7 @@
 // cylinder through it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -332,6 +333,31 @@ TEST_F(BooleanTest, BlockInTheInnerCornerOfAStepKeepsEveryFacesPlane) {
     // behind it (6), plus the block's top (9), its two free sides (12) and
     // its sides above the walls (6).
     EXPECT_NEAR(area, 280.0 - 9 - 6 + 9 + 12 + 6, 1e-9);
+}
+
+// Tops of two boxes 5, 10 and 20 tolerances apart (tolerance 1e-7 of the
+// largest side, 20): from 20 up every result is made; nearer, the modeller
+// may refuse, but what it returns has the volume of the exact solid (a
+// face left half merged, some corners on one plane and some on the other,
+// is refused rather than returned).
+TEST_F(BooleanTest, TopsAFewTolerancesApartGiveTheExactSolidOrNone) {
+    const double a_lo[3] = {0, 0, 0}, a_hi[3] = {20, 10, 10}, tol = 1e-7 * 20;
+    for (double k : {5.0, 10.0, 20.0, -5.0, -10.0, -20.0})
+        for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
+            const double d = k * tol, b_lo[3] = {5, 5, 5}, b_hi[3] = {15, 15, 10 + d};
+            const double common = 50.0 * std::min(5.0, 5.0 + d);
+            const double exact[3] = {2000.0 + 100.0 * (5.0 + d) - common, 2000.0 - common, common};
+            int32_t result = 0;
+            capture.clear();
+            const bool made = ufo_boolean(op, make_box(a_lo, a_hi), make_box(b_lo, b_hi), &result) == 1 && result > 0;
+            if (std::fabs(k) >= 20) {
+                EXPECT_TRUE(made) << "k " << k << " op " << op << capture.text();
+            }
+            if (made) {
+                EXPECT_NEAR(volume(instance(result)->def), exact[op], 1e-9) << "k " << k << " op " << op;
+            }
+            ufo_reset_instances();
+        }
 }
 
 // Crossing cylinders of equal radius, whose intersection curves cross each
