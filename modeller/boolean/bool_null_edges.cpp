@@ -240,6 +240,15 @@ int bool_join_null_edge_pair(SolidDefinition *def, int32_t class_value, BrepEdge
     }
     if (!ok) return fail("\nError - failed to make edge face\n");
     made->class_word = class_value;
+    // Along an existing edge the face made here can be the piece of the
+    // split face that lives on into the result (the plate's top where a
+    // block stands in a step's corner): it carries the plane's normal like
+    // the face it came from.
+    if (normal && new_face->normal <= 0) {
+        BrepGeometry *g = brep_new_geometry_at(def, normal);
+        if (!g) return fail(kMsgOutOfMemory);
+        new_face->normal = g->id;
+    }
     return 1;
 }
 

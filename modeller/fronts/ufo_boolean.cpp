@@ -6,8 +6,44 @@
 #include "modeller/boolean/bool_assemble.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_state.h"
+#include "modeller/brep_store.h"
+#include "modeller/brep_store_walk.h"
+#include "modeller/modeller_geometry.h"
 #include "modeller/fronts/front_support.h"
 #include "modeller/fronts/ufo_fronts.h"
+
+namespace {
+
+// Whether face f has its normal and every corner of its loops lies within
+// the tolerance of the plane through its first corner.
+bool face_in_its_plane(const SolidDefinition *def, const BrepFace &f) {
+    const double *n = brep_point(def, f.normal);
+    if (!n) return false;
+    bool first = true;
+    double level = 0.0;
+    for (const BrepLoop *l = brep_find_loop(def, f.first_loop); l; l = brep_find_loop(def, l->next)) {
+        const BrepEdge *e = l->ring_edge > 0 ? brep_find_edge(def, l->ring_edge) : nullptr;
+        if (!e) continue;
+        const BrepEdge *k = e;
+        const int32_t start = e->ploop == l->id ? e->vstart : e->vend;
+        int32_t at = start;
+        for (int sides = 0; sides <= l->edge_count + 1; ++sides) {
+            const double *p = brep_vertex_point(def, brep_find_vertex(def, at));
+            if (!p) return false;
+            const double d = vec_dot3(n, p);
+            if (first) level = d, first = false;
+            else if (!tol_zero(d - level)) return false;
+            const bool positive = at == k->vstart;
+            const int32_t next = positive ? k->pccw : k->nccw;
+            at = positive ? k->vend : k->vstart;
+            if (next > 0 && !(k = brep_find_edge(def, next))) return false;
+            if (k == e && at == start) break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
     *result = 0;
@@ -55,5 +91,16 @@ int ufo_boolean(int code, int32_t a, int32_t b, int32_t *result) {
     }
     front_check_stage(uptr_c, false);
     if (bool_break_requested()) return front_free_result(), 1;
+    // Every face of a result lies in a plane: one without its normal, or
+    // one whose corners stand further apart across the plane than the
+    // tolerance (faces a few tolerances apart half merged), is measured,
+    // drawn and cut wrongly later, so the result is refused rather than
+    // returned as if it were sound.
+    bool planeless = false;
+    brep_for_each_live<BrepFace>(uptr_c, [&](BrepFace &f) { planeless = planeless || !face_in_its_plane(uptr_c, f); });
+    if (planeless) {
+        front_free_result();
+        return front_fail("\nError - result has a face out of its plane\n");
+    }
     return front_result_instance(ia, result);
 }

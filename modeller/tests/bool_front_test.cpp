@@ -6,6 +6,7 @@
 // cylinder through it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -293,6 +294,70 @@ TEST_F(BooleanTest, BlocksOnAStepFloorAcrossItsWall) {
         EXPECT_NEAR(v[kBoolDifference], va - v[kBoolIntersection], 1e-9) << c.name;
         EXPECT_GT(v[kBoolIntersection], 0.0) << c.name;
     }
+}
+
+// A block standing in the inner corner of a step, against both walls and
+// on the floor, united with the plate: the intersection runs along the
+// walls' top edges, and the plate's top is split along those existing
+// edges. Every face of the result keeps the plane it lies in (its first
+// loop turns about its normal), so its area comes out whole.
+TEST_F(BooleanTest, BlockInTheInnerCornerOfAStepKeepsEveryFacesPlane) {
+    const double plate_lo[3] = {0, 0, 0}, plate_hi[3] = {10, 10, 2}, cut_lo[3] = {-1, -1, 1}, cut_hi[3] = {5, 5, 3};
+    const double b_lo[3] = {2, 2, 1}, b_hi[3] = {5, 5, 3};
+    int32_t plate = 0, result = 0;
+    ASSERT_EQ(ufo_boolean(kBoolDifference, make_box(plate_lo, plate_hi), make_box(cut_lo, cut_hi), &plate), 1);
+    ASSERT_EQ(ufo_boolean(kBoolUnion, plate, make_box(b_lo, b_hi), &result), 1) << capture.text();
+    ASSERT_GT(result, 0);
+    SolidDefinition *def = instance(result)->def;
+    expect_valid(def, "corner block union");
+    EXPECT_NEAR(volume(def), 175.0 + 18.0, 1e-9);
+    double area = 0.0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        const double *n = brep_point(def, f.normal);
+        ASSERT_NE(n, nullptr) << "face " << f.id << " has no plane";
+        for (const BrepLoop *l = brep_find_loop(def, f.first_loop); l; l = brep_find_loop(def, l->next)) {
+            const auto pts = loop_points(def, l);
+            double turn[3] = {0, 0, 0};
+            for (size_t i = 0; i < pts.size(); ++i) {
+                double c[3];
+                vec_cross(pts[i].data(), pts[(i + 1) % pts.size()].data(), c);
+                for (int k = 0; k < 3; ++k) turn[k] += c[k] / 2;
+            }
+            if (l->id == f.first_loop) {
+                EXPECT_GT(vec_dot3(turn, n), 0.0) << "face " << f.id;
+            }
+            area += vec_dot3(turn, n);
+        }
+    });
+    // The plate's 280 less the floor under the block (9) and the walls
+    // behind it (6), plus the block's top (9), its two free sides (12) and
+    // its sides above the walls (6).
+    EXPECT_NEAR(area, 280.0 - 9 - 6 + 9 + 12 + 6, 1e-9);
+}
+
+// Tops of two boxes 5, 10 and 20 tolerances apart (tolerance 1e-7 of the
+// largest side, 20): from 20 up every result is made; nearer, the modeller
+// may refuse, but what it returns has the volume of the exact solid (a
+// face left half merged, some corners on one plane and some on the other,
+// is refused rather than returned).
+TEST_F(BooleanTest, TopsAFewTolerancesApartGiveTheExactSolidOrNone) {
+    const double a_lo[3] = {0, 0, 0}, a_hi[3] = {20, 10, 10}, tol = 1e-7 * 20;
+    for (double k : {5.0, 10.0, 20.0, -5.0, -10.0, -20.0})
+        for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
+            const double d = k * tol, b_lo[3] = {5, 5, 5}, b_hi[3] = {15, 15, 10 + d};
+            const double common = 50.0 * std::min(5.0, 5.0 + d);
+            const double exact[3] = {2000.0 + 100.0 * (5.0 + d) - common, 2000.0 - common, common};
+            int32_t result = 0;
+            capture.clear();
+            const bool made = ufo_boolean(op, make_box(a_lo, a_hi), make_box(b_lo, b_hi), &result) == 1 && result > 0;
+            if (std::fabs(k) >= 20) {
+                EXPECT_TRUE(made) << "k " << k << " op " << op << capture.text();
+            }
+            if (made) {
+                EXPECT_NEAR(volume(instance(result)->def), exact[op], 1e-9) << "k " << k << " op " << op;
+            }
+            ufo_reset_instances();
+        }
 }
 
 // Crossing cylinders of equal radius, whose intersection curves cross each
