@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -139,6 +140,10 @@ void write_r2000(const std::string &path) {
     dxf.writeMText(*dw, DL_MTextData(0, 30, 0, 1, 0, 0, 2.5, 50, 1, 1, 1, 1, "One\\PTwo\\PThree", "STANDARD", 0), a);
     dxf.write3dFace(*dw, DL_3dFaceData(0, 40, 0, 10, 40, 0, 10, 50, 5, 0, 50, 5, 0), a);
     dxf.writeSolid(*dw, DL_SolidData(0, 60, 0, 10, 60, 0, 0, 65, 0, 10, 65, 0, 0), a);
+    dxf.writePolyline(*dw, DL_PolylineData(2, 0, 0, 0), a);
+    dxf.writeVertex(*dw, DL_VertexData(0, 80, 0, -0.5));
+    dxf.writeVertex(*dw, DL_VertexData(10, 80, 0, 0));
+    dxf.writePolylineEnd(*dw);
     dw->sectionEnd();
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);
@@ -159,8 +164,9 @@ TEST_F(DxfImportProgram, AnR2000DrawingGivesItsCurvesFacesAndTexts) {
     // Vector series: two of the polyline (the run up to the bulge and the
     // one-vertex run after it) and the ellipse; arcs: the bulge and the
     // circle; two surfaces; two annotations.
-    EXPECT_EQ(by_type(list), (std::map<int, int>{{1, 2}, {3, 3}, {11, 2}, {15, 2}}));
-    ASSERT_EQ(list.size(), 9u);
+    // The last polyline: a clockwise bulge of -0.5 between two one-vertex runs.
+    EXPECT_EQ(by_type(list), (std::map<int, int>{{1, 2}, {3, 5}, {11, 3}, {15, 2}}));
+    ASSERT_EQ(list.size(), 12u);
     // The bulge of 1: a half circle about (10,5) from (10,0), radius 5,
     // counter-clockwise (values: layer, centre, start direction, normal,
     // radius, sweep, pen).
@@ -186,6 +192,12 @@ TEST_F(DxfImportProgram, AnR2000DrawingGivesItsCurvesFacesAndTexts) {
     for (size_t k = 0; k < 4; ++k)
         corners.insert(corners.end(), list[8].values.begin() + 5 + 4 * k, list[8].values.begin() + 8 + 4 * k);
     EXPECT_EQ(corners, outline);
+    // Clockwise from (0,80) over the top of the chord to (10,80): centre
+    // (5,76.25), radius 6.25, sweep -4 atan(0.5).
+    const ListedItem &cw = list[10];
+    ASSERT_EQ(cw.type, 11);
+    const double over[] = {5, 76.25, 0, -0.8, 0.6, 0, 0, 0, 1, 6.25, -4 * std::atan(0.5)};
+    for (size_t k = 0; k < 11; ++k) EXPECT_NEAR(cw.values[k + 1], over[k], 2e-5) << k;
 }
 
 TEST_F(DxfImportProgram, ExtrudedCirclesTurnAndBadDrawingsLeaveTheModelAsItWas) {
@@ -193,6 +205,7 @@ TEST_F(DxfImportProgram, ExtrudedCirclesTurnAndBadDrawingsLeaveTheModelAsItWas) 
     python("import ezdxf\n"
            "d = ezdxf.new('R2000')\n"
            "d.modelspace().add_circle((5, 0, 0), 2, dxfattribs={'extrusion': (0, 0, -1)})\n"
+           "d.modelspace().add_circle((5, 0, 0), 1, dxfattribs={'extrusion': (0.6, 0, 0.8)})\n"
            "d.saveas('c.dxf')\n"
            "t = open('c.dxf').read()\n"
            "open('cut.dxf', 'w').write(t[:len(t) // 2])\n"
@@ -211,13 +224,20 @@ TEST_F(DxfImportProgram, ExtrudedCirclesTurnAndBadDrawingsLeaveTheModelAsItWas) 
               "(E) DXF layer - Error: File read error: the drawing ends before its EOF record\n"
               "0001 - File read error: the drawing ends before its EOF record\n"
               "(E) DXF layer - Error: Binary DXF files are not read: save the drawing as an ASCII DXF file\n"
-              "refused\n 1 items found\n");
+              "refused\n 2 items found\n");
+    // The centres are given in the axes of the extrusion: (5,0,0) lands at
+    // (-5,0,0) under (0,0,-1) and at (0,5,0) under (0.6,0,0.8), whose x
+    // axis is the world's y; the arcs keep the extrusion as their normal.
     const std::vector<ListedItem> list = items("circle.asc");
-    ASSERT_EQ(list.size(), 1u);
-    ASSERT_EQ(list[0].type, 11);
-    const double want[] = {-5, 0, 0};
-    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(list[0].values[k + 1], want[k], 1e-9) << k;
-    EXPECT_NEAR(list[0].values[9], -1, 1e-9);  // the normal's z
+    ASSERT_EQ(list.size(), 2u);
+    const double want[2][6] = {{-5, 0, 0, 0, 0, -1}, {0, 5, 0, 0.6, 0, 0.8}};
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(list[i].type, 11);
+        for (size_t k = 0; k < 3; ++k) {
+            EXPECT_NEAR(list[i].values[k + 1], want[i][k], 1e-9) << i << " " << k;
+            EXPECT_NEAR(list[i].values[k + 7], want[i][k + 3], 1e-9) << i << " " << k;
+        }
+    }
 }
 
 }  // namespace
