@@ -35,12 +35,31 @@ void report_failure(const std::string &description) {
 
 std::string cut(const std::string &s) { return s.substr(0, 255); }
 
+// Reals beyond the model's coordinate limit (or not numbers at all) leave
+// the entity out: nothing is built from them.
+bool reals_in_range(const std::vector<kit::GroupValue> &values) {
+    for (const kit::GroupValue &g : values)
+        if (g.kind == kit::GroupValue::kReal && !(std::fabs(g.real) < 1e20)) return false;
+    return true;
+}
+
+bool entity_in_range(const kit::Entity &e) {
+    if (!reals_in_range(e.values)) return false;
+    for (const std::vector<kit::GroupValue> &v : e.vertices)
+        if (!reals_in_range(v)) return false;
+    return true;
+}
+
 // The per-entity rule: invisible entities and those on frozen layers are
 // left out, the colour follows the layer where the entity asks for it, and
 // a failure leaves out this entity alone.
 void convert_entity(const kit::Database &db, const kit::Entity &e) {
     try {
         if (kit::group_int(e.values, 60, 0) == 1) return;
+        if (!entity_in_range(e)) {
+            ++import_not_converted();
+            return;
+        }
         int layer_colour = 1;
         bool frozen = false;
         const kit::ObjectId id = db.find_layer(e.layer);
@@ -83,8 +102,10 @@ int import_read(const std::string &name, int keep) {
     dwg_model_space_walk(db);
     int redraw = 1, active_only = 1;
     updstk(&redraw, &active_only);
-    if (import_not_converted() > 0)
-        vel_printf("%d entities of the drawing were not converted\n", import_not_converted());
+    if (import_not_converted() > 0) {
+        const std::string line = std::to_string(import_not_converted()) + " entities of the drawing were not converted";
+        cmd_report_line(line.c_str(), kSeverityWarning, 1, 0, 0, 0);
+    }
     return 1;
 }
 
@@ -109,7 +130,10 @@ void dwg_version_report(const std::string &version) {
 
 void dwg_dimstyle_scan(const kit::Database &db) {
     for (const kit::DimStyle &s : db.dim_styles())
-        if (kit::group_has(s.values, 40)) dimension_scale() = static_cast<int>(kit::group_real(s.values, 40, 1));
+        if (kit::group_has(s.values, 40)) {
+            const double scale = kit::group_real(s.values, 40, 1);
+            if (std::fabs(scale) < 1e9) dimension_scale() = static_cast<int>(scale);
+        }
 }
 
 void dwg_model_space_walk(const kit::Database &db) {

@@ -5,6 +5,7 @@
 #include <dxflib/dl_dxf.h>
 #include <strings.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,10 @@ std::string trimmed(const std::string &s) {
     size_t b = s.find_last_not_of(" \t\r\n");
     return s.substr(a, b - a + 1);
 }
+
+// A colour index as the format allows it (negative: the layer is off);
+// anything else gives the fallback.
+int colour_of(long value, int fallback) { return value >= -256 && value <= 256 ? static_cast<int>(value) : fallback; }
 
 GroupValue value_of(int code, const std::string &text) {
     GroupValue g;
@@ -87,7 +92,7 @@ private:
             ObjectId id = db_.find_layer(name);
             if (id.is_null()) id = db_.add_layer(name, 7, ObjectId());
             Layer &l = db_.layer(id);
-            l.colour = static_cast<int>(group_int(record_, 62, 7));
+            l.colour = colour_of(group_int(record_, 62, 7), 7);
             l.off = l.colour < 0;
             l.frozen = (group_int(record_, 70, 0) & 1) != 0;
         } else if (type_ == "STYLE") {
@@ -100,7 +105,6 @@ private:
                 if (strcasecmp(db_.dim_styles()[k].name.c_str(), name.c_str()) == 0) index = static_cast<int>(k);
             ObjectId id = index >= 0 ? ObjectId{Table::kDimStyle, index} : db_.add_dim_style(name);
             db_.dim_style(id).values = record_;
-            last_dim_style_ = id.index;
         }
     }
 
@@ -143,7 +147,7 @@ private:
         e.type = type_;
         e.layer = group_text(record_, 8, "0");
         e.linetype = group_text(record_, 6, "ByLayer");
-        e.colour = static_cast<int>(group_int(record_, 62, 256));
+        e.colour = colour_of(group_int(record_, 62, 256), 256);
         e.values = record_;
         if (block == 0 && group_int(record_, 67, 0) == 1) block = db_.paper_space();
         last_ = db_.append(block, std::move(e));
@@ -154,7 +158,6 @@ private:
     std::string section_, type_, variable_;
     std::vector<GroupValue> record_;
     int block_ = -1;
-    int last_dim_style_ = -1;
     ObjectId last_;
     bool ended_ = false;
 };
@@ -169,7 +172,10 @@ double group_real(const std::vector<GroupValue> &v, int code, double fallback) {
 
 long group_int(const std::vector<GroupValue> &v, int code, long fallback) {
     for (const GroupValue &g : v)
-        if (g.code == code) return g.kind == GroupValue::kInt ? g.integer : static_cast<long>(g.real);
+        if (g.code == code) {
+            if (g.kind == GroupValue::kInt) return g.integer;
+            return std::fabs(g.real) < 1e15 ? static_cast<long>(g.real) : fallback;
+        }
     return fallback;
 }
 

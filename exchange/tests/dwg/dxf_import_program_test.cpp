@@ -240,4 +240,43 @@ TEST_F(DxfImportProgram, ExtrudedCirclesTurnAndBadDrawingsLeaveTheModelAsItWas) 
     }
 }
 
+TEST_F(DxfImportProgram, LongPolylinesComeInJoinedPiecesAndTheLimitsHold) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python("import ezdxf\n"
+           "d = ezdxf.new('R2000')\n"
+           "m = d.modelspace()\n"
+           "m.add_lwpolyline([(k, k % 2) for k in range(5000)], close=True)\n"
+           "m.add_polyline3d([(k, 0, k % 3) for k in range(4500)])\n"
+           "m.add_ellipse((0, 0), (4, 0, 0), 0.5)\n"
+           "m.add_line((0, 0), (1, 1), dxfattribs={'layer': 'HIDE'})\n"
+           "m.add_point((7, 7))\n"
+           "d.saveas('long.dxf')\n"
+           "t = open('long.dxf').read().replace('  8\\nHIDE\\n', '  8\\nHIDE\\n 60\\n1\\n')\n"
+           "open('long.dxf', 'w').write(t)\n");
+    const std::string out = run_program(
+        "ENVIRONMENT SPLINES_APPROXIMATION=1000\n"
+        "IMPORT long.dxf\n"
+        "M2ASCII long\n"
+        "ENVIRONMENT DXF_FILTER=1110\n"
+        "IMPORT long.dxf\n"
+        "COUNT\n"
+        "END\n");
+    EXPECT_EQ(out, "The file version is R15 (2000)\nListing written to file long.asc\n"
+                   "The file version is R15 (2000)\n 2 items found\n");
+    const std::vector<ListedItem> list = items("long.asc");
+    // Two pieces of each polyline, the second starting where the first
+    // ended; the closed one is not closed. The ellipse's steps are held to
+    // 341: 1365 points. The point; the invisible line makes nothing. With
+    // the filter's position 3 off the polylines are left out.
+    ASSERT_EQ(list.size(), 6u);
+    const std::vector<int> counts = {4095, 906, 4095, 406, 1365};
+    for (size_t k = 0; k < 5; ++k) {
+        ASSERT_EQ(list[k].type, 3) << k;
+        EXPECT_EQ(list[k].values[1], counts[k]) << k;
+    }
+    EXPECT_EQ(list[1].values[3], 4094);  // x of the first point of the second piece
+    EXPECT_EQ(list[1].values.end()[-3], 4999);  // its last point is the last vertex
+    EXPECT_EQ(list[5].type, 17);
+}
+
 }  // namespace
