@@ -279,17 +279,21 @@ TEST_F(DxfImportProgram, LongPolylinesComeInJoinedPiecesAndTheLimitsHold) {
     EXPECT_EQ(list[5].type, 17);
 }
 
+// Kinds without a conversion make nothing and no message.
 TEST_F(DxfImportProgram, AnEntityBeyondTheCoordinateLimitIsLeftOutAndCounted) {
     if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
     python("import ezdxf\n"
-           "d = ezdxf.new('R12')\n"
+           "d = ezdxf.new('R2000')\n"
            "m = d.modelspace()\n"
+           "m.add_ray((0, 0), (1, 0))\n"
+           "m.add_xline((0, 0), (0, 1))\n"
+           "m.add_polyface().append_face([(0, 0, 0), (1, 0, 0), (1, 1, 0)])\n"
            "m.add_line((1e300, 0), (0, 0))\n"
            "m.add_circle((0, 0), 1e30)\n"
            "m.add_line((0, 0), (1, 0))\n"
            "d.saveas('far.dxf')\n");
     EXPECT_EQ(run_program("IMPORT far.dxf\nCOUNT\nEND\n"),
-              "The file version is R11 or R12\n(W) 2 entities of the drawing were not converted\n 1 items found\n");
+              "The file version is R15 (2000)\n(W) 2 entities of the drawing were not converted\n 1 items found\n");
 }
 
 }  // namespace
