@@ -69,7 +69,6 @@ const char *const kConstruction = "the construction commands";
 const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
 const char *const kBlendEngine = "the blend engine";
-const char *const kExchange = "the exchange formats";
 // Cloths are drawn from the current window mapping at each refresh, so a
 // new zoom needs no record of its own.
 const char *const kClothsFromMapping = kEmptyByDesign;
@@ -288,7 +287,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, refresh, kStartup),
         VELKO_HOOK_SLOT(WorkingPlaneHooks, working_plane_hooks, load_font, kStartup),
         // ExchangeHooks (exchange_hooks)
-        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_import, kExchange),
+        VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_import, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dxf_export, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dwg_import, kStartup),
         VELKO_HOOK_SLOT(ExchangeHooks, exchange_hooks, dwg_export, kStartup),

@@ -288,8 +288,9 @@ void program_attach_services() {
     // POINTINSHAPE and INTERSECTION of shape-layer items ask the shape layer.
     point_test_hooks().point_in_shape = point_in_shape;
     solid_command_hooks().shape_intersect_items = shape_intersect_items;
-    // The DWG/DXF layer: DXF files written, DWG files refused.
+    // The DWG/DXF layer: DXF files read and written, DWG files refused.
     dwg_attach();
+    exchange_hooks().dxf_import = dwg_import_dxf_file;
     exchange_hooks().dxf_export = dwg_export_dxf_file;
     exchange_hooks().dwg_export = dwg_export_dwg_file;
     exchange_hooks().dwg_import = dwg_import_dwg_file;

@@ -21,3 +21,4 @@ void dwg_attach() {
 int dwg_export_dxf_file(const char *name) { return dwg_export_settings(name, 1); }
 int dwg_export_dwg_file(const char *name) { return dwg_export_settings(name, 0); }
 int dwg_import_dwg_file(const char *name, int append) { return dwg_import_settings(name, 0, append); }
+int dwg_import_dxf_file(const char *name, int append) { return dwg_import_settings(name, 1, append); }

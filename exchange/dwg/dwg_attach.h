@@ -7,3 +7,4 @@ void dwg_attach();
 int dwg_export_dxf_file(const char *name);
 int dwg_export_dwg_file(const char *name);
 int dwg_import_dwg_file(const char *name, int append);
+int dwg_import_dxf_file(const char *name, int append);

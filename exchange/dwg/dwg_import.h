@@ -1,9 +1,24 @@
 // The import command worker: DWG_ERROR and the import settings read afresh,
-// the mapping tables read, then the drawing read. DWG has no library on
-// this platform: an import of that kind is refused.
+// the mapping tables read, the drawing read whole and then walked into the
+// model. DWG has no library on this platform: an import of that kind is
+// refused. A drawing that cannot be read leaves the model as it was.
 #pragma once
+
+#include <string>
+
+#include "exchange/dwg/kit/kit_database.h"
 
 extern "C" {
 // kind 0 DWG, 1 DXF; keep nonzero adds to the model. 0 done, -1 failed.
 int dwg_import_settings(const char *file_name, int kind, int keep);
+// 1 done, 0 the drawing could not be read (reported).
+int dwg_import_run(const char *file_name, int kind, int keep);
 }
+
+// The steps of the walk.
+void dwg_version_report(const std::string &version);
+// The whole part of the last dimension style's DIMSCALE; the scale kept
+// when the table has no record.
+void dwg_dimstyle_scan(const kit::Database &db);
+int import_dimension_scale();
+void dwg_model_space_walk(const kit::Database &db);

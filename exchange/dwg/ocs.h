@@ -16,6 +16,10 @@ struct Ocs {
         return kit::Point3{p.x * x.x + p.y * x.y + p.z * x.z, p.x * y.x + p.y * y.y + p.z * y.z,
                            p.x * z.x + p.y * z.y + p.z * z.z};
     }
+    kit::Point3 to_world(const kit::Point3 &p) const {
+        return kit::Point3{p.x * x.x + p.y * y.x + p.z * z.x, p.x * x.y + p.y * y.y + p.z * z.y,
+                           p.x * x.z + p.y * y.z + p.z * z.z};
+    }
     // The angle of a direction (in world axes) about the normal, from x.
     double angle_of(const kit::Point3 &d) const {
         return std::atan2(d.x * y.x + d.y * y.y + d.z * y.z, d.x * x.x + d.y * x.y + d.z * x.z);

@@ -30,9 +30,11 @@ struct FontTable {
     FontDialog dialog = nullptr;
 };
 
+// Never destroyed: the program's end (run at exit) resets the table after
+// statics made later than its registration are gone.
 FontTable &table() {
-    static FontTable t;
-    return t;
+    static FontTable *t = new FontTable;
+    return *t;
 }
 
 int add_font(const FontDescription &d) {

@@ -1,0 +1,211 @@
+// The conversion classes of the entity kinds and the lookup by type name.
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cmdlang/messages/message_lines.h"
+#include "exchange/dwg/import_context.h"
+#include "exchange/dwg/import_conversions.h"
+#include "exchange/dwg/kit/kit_reader.h"
+#include "exchange/dwg/ocs.h"
+
+namespace {
+
+using kit::GroupValue;
+using kit::Point3;
+
+constexpr double kDegree = 3.14159265358979323846 / 180;
+
+Point3 point_of(const std::vector<GroupValue> &v, int code) {
+    return Point3{kit::group_real(v, code, 0), kit::group_real(v, code + 10, 0), kit::group_real(v, code + 20, 0)};
+}
+
+Point3 normal_of(const std::vector<GroupValue> &v) {
+    return Point3{kit::group_real(v, 210, 0), kit::group_real(v, 220, 0), kit::group_real(v, 230, 1)};
+}
+
+class LineConversion : public EntityConversion {
+    int filter_position() const override { return 2; }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override {
+        dwg_line_add(point_of(e.values, 10), point_of(e.values, 11));
+    }
+};
+
+class PointConversion : public EntityConversion {
+    int filter_position() const override { return 1; }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override {
+        dwg_point_add(point_of(e.values, 10));
+    }
+};
+
+// Arcs and circles keep their centre in the axes of their extrusion.
+class ArcConversion : public EntityConversion {
+public:
+    explicit ArcConversion(bool arc) : arc_(arc) {}
+
+private:
+    int filter_position() const override { return arc_ ? 5 : 4; }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override {
+        const Point3 n = normal_of(e.values);
+        const Point3 centre = ocs_of(n).to_world(point_of(e.values, 10));
+        dwg_arc_add(centre, arc_ ? 1 : 0, kit::group_real(e.values, 50, 0) * kDegree,
+                    kit::group_real(e.values, 51, 0) * kDegree, kit::group_real(e.values, 40, 0), n);
+    }
+    bool arc_;
+};
+
+// The old polyline: 2D and 3D polylines; the meshes make nothing.
+class PolylineConversion : public EntityConversion {
+    int filter_position() const override { return 3; }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override {
+        const long flags = kit::group_int(e.values, 70, 0);
+        if (flags & (16 | 64)) return;
+        std::vector<Point3> points;
+        for (const std::vector<GroupValue> &v : e.vertices) points.push_back(point_of(v, 10));
+        dwg_polyline_pieces(points, std::vector<double>(points.size(), 0), (flags & 1) != 0);
+    }
+};
+
+class LwPolylineConversion : public EntityConversion {
+    int filter_position() const override { return 3; }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override {
+        std::vector<Point3> points;
+        std::vector<double> bulges;
+        for (const GroupValue &g : e.values) {
+            if (g.code == 10) {
+                points.push_back(Point3{g.real, 0, 0});
+                bulges.push_back(0);
+            } else if (g.code == 20 && !points.empty()) {
+                points.back().y = g.real;
+            } else if (g.code == 42 && !bulges.empty()) {
+                bulges.back() = g.real;
+            }
+        }
+        dwg_polyline_pieces(points, bulges, (kit::group_int(e.values, 70, 0) & 1) != 0);
+    }
+};
+
+class EllipseConversion : public EntityConversion {
+    int filter_position() const override { return 16; }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override {
+        const Point3 axis = point_of(e.values, 11);
+        const double major = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
+        if (major < 1e-12) return;
+        dwg_ellipse_add(point_of(e.values, 10), axis, major, major * kit::group_real(e.values, 40, 1),
+                        kit::group_real(e.values, 41, 0), kit::group_real(e.values, 42, 2 * 3.14159265358979323846));
+    }
+};
+
+// Splines need the curve builders of the creation statements, which the
+// exchange layer cannot reach yet.
+class SplineConversion : public EntityConversion {
+    int filter_position() const override { return 17; }
+    void convert(const kit::Database &, const kit::Entity &, int) const override {
+        cmd_report_line("SPLINE entities cannot be converted: the spline builders are not available",
+                        kSeverityError, 1, 0, 0, 0);
+        ++import_not_converted();
+    }
+};
+
+class FaceConversion : public EntityConversion {
+    int filter_position() const override { return 11; }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override {
+        Point3 p[4];
+        for (int k = 0; k < 4; ++k) p[k] = point_of(e.values, 10 + k);
+        if (!kit::group_has(e.values, 13)) p[3] = p[2];
+        const long invisible = kit::group_int(e.values, 70, 0);
+        int visible[4];
+        for (int k = 0; k < 4; ++k) visible[k] = (invisible & (1 << k)) ? 0 : 1;
+        dwg_face_add(p, visible);
+    }
+};
+
+// A 2D solid keeps its corners crosswise and in the axes of its extrusion.
+class SolidConversion : public EntityConversion {
+    int filter_position() const override { return 9; }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override {
+        const Ocs o = ocs_of(normal_of(e.values));
+        Point3 corner[4];
+        for (int k = 0; k < 4; ++k) corner[k] = point_of(e.values, 10 + k);
+        if (!kit::group_has(e.values, 13)) corner[3] = corner[2];
+        const Point3 p[4] = {o.to_world(corner[0]), o.to_world(corner[1]), o.to_world(corner[3]),
+                             o.to_world(corner[2])};
+        const int visible[4] = {1, 1, 1, 1};
+        dwg_face_add(p, visible);
+    }
+};
+
+std::string style_of(const kit::Entity &e) {
+    const std::string s = kit::group_text(e.values, 7, "");
+    return s.empty() ? "STANDARD" : s.substr(0, 255);
+}
+
+class TextConversion : public EntityConversion {
+    int filter_position() const override { return 6; }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override {
+        const Ocs o = ocs_of(normal_of(e.values));
+        const int h = static_cast<int>(kit::group_int(e.values, 72, 0));
+        const int v = static_cast<int>(kit::group_int(e.values, e.type == "ATTRIB" ? 74 : 73, 0));
+        const int justification = dwg_justification(h, v);
+        const bool aligned = justification != 9 && kit::group_has(e.values, 11);
+        const Point3 at = o.to_world(point_of(e.values, aligned ? 11 : 10));
+        dwg_colour_from_aci(e.colour);
+        dwg_annotation_add(at, kit::group_real(e.values, 40, 0), kit::group_real(e.values, 50, 0) * kDegree,
+                           kit::group_real(e.values, 41, 1), justification,
+                           kit::group_text(e.values, 1, "").substr(0, 132), style_of(e), true);
+    }
+};
+
+class MTextConversion : public EntityConversion {
+    int filter_position() const override { return 6; }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override {
+        const double height = kit::group_real(e.values, 40, 0);
+        if (height < 1e-7) return;
+        // The contents: the chunks of group 3, then group 1.
+        std::string text;
+        for (const GroupValue &g : e.values)
+            if (g.code == 3) text += g.text;
+        text += kit::group_text(e.values, 1, "");
+        double rotation = kit::group_real(e.values, 50, 0);
+        if (kit::group_has(e.values, 11))
+            rotation = std::atan2(kit::group_real(e.values, 21, 0), kit::group_real(e.values, 11, 1));
+        // Attachment 1..9: top, middle, bottom rows of left, centre, right.
+        const int attachment = static_cast<int>(kit::group_int(e.values, 71, 1));
+        static const int horizontal[3] = {0, 1, 2}, vertical[3] = {3, 2, 1};
+        const int a = attachment >= 1 && attachment <= 9 ? attachment - 1 : 0;
+        dwg_colour_from_aci(e.colour);
+        dwg_annotation_add(point_of(e.values, 10), height, rotation, 1.0,
+                           dwg_justification(horizontal[a % 3], vertical[a / 3]), text, style_of(e), false);
+    }
+};
+
+}  // namespace
+
+void EntityConversion::convert(const kit::Database &, const kit::Entity &, int) const {}
+
+int &import_not_converted() {
+    static int count = 0;
+    return count;
+}
+
+const EntityConversion &conversion_of(const kit::Entity &e) {
+    static const EntityConversion none;
+    static const LineConversion line;
+    static const PointConversion point;
+    static const ArcConversion arc(true), circle(false);
+    static const PolylineConversion polyline;
+    static const LwPolylineConversion lwpolyline;
+    static const EllipseConversion ellipse;
+    static const SplineConversion spline;
+    static const FaceConversion face;
+    static const SolidConversion solid;
+    static const TextConversion text;
+    static const MTextConversion mtext;
+    static const std::map<std::string, const EntityConversion *> table = {
+        {"LINE", &line},         {"POINT", &point},       {"ARC", &arc},       {"CIRCLE", &circle},
+        {"POLYLINE", &polyline}, {"LWPOLYLINE", &lwpolyline}, {"ELLIPSE", &ellipse}, {"SPLINE", &spline},
+        {"3DFACE", &face},       {"SOLID", &solid},       {"TEXT", &text},     {"MTEXT", &mtext}};
+    const auto it = table.find(e.type);
+    return it == table.end() ? none : *it->second;
+}

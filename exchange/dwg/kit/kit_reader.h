@@ -1,0 +1,31 @@
+// The DXF reader of the drawing database: an ASCII drawing (R12 or later)
+// read through dxflib into a Database. dxflib splits the file into its group
+// pairs; the records are taken whole from its pair callback, so that every
+// group of an entity (visibility, extrusion, text codes) stays with it: the
+// layer, text style and dimension style tables, the blocks with their
+// entities, and model space. Paper-space entities go to the paper space.
+// A binary drawing, an unreadable file or one that ends before its EOF
+// record raises KitError; the database is then left half filled and the
+// caller drops it.
+#pragma once
+
+#include <string>
+
+#include "exchange/dwg/kit/kit_database.h"
+
+namespace kit {
+
+struct ReadInfo {
+    std::string version;  // $ACADVER, "AC1009"; empty when the header has none
+};
+
+void read_dxf(const std::string &path, Database &db, ReadInfo &info);
+
+// The values of an entity by group code: the first of a code (or the
+// fallback) and all of a code in their order.
+double group_real(const std::vector<GroupValue> &v, int code, double fallback);
+long group_int(const std::vector<GroupValue> &v, int code, long fallback);
+std::string group_text(const std::vector<GroupValue> &v, int code, const std::string &fallback);
+bool group_has(const std::vector<GroupValue> &v, int code);
+
+}  // namespace kit
