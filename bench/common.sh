@@ -15,7 +15,7 @@ bench_build() {
     [ -n "${BENCH_NO_BUILD:-}" ] && return 0
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/velko-ccache}" CCACHE_BASEDIR="$BENCH_ROOT" CCACHE_NOHASHDIR=true
     cmake -S "$BENCH_ROOT" -B "$BENCH_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$BENCH_BUILD" --parallel 3 --target velko-occ velko_bench_plugin >/dev/null
+    cmake --build "$BENCH_BUILD" --parallel 3 --target velko-occ velko_bench_plugin redraw_bench >/dev/null
 }
 
 # A scratch folder for one benchmark, removed when the script ends; the

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 #include "graphics/projection/window_mapping.h"
@@ -10,10 +11,65 @@
 
 namespace {
 
-void plot(PixelAccess &px, int x, int y, uint32_t colour, MixMode mode) {
-    if (!px.inside(x, y)) return;
-    uint32_t *p = px.at(x, y);
-    *p = mode == kMixXor ? ((*p ^ colour) & kColourBits) : (colour & kColourBits);
+// The pen's colour mixed into one pixel; the mode is a template argument so
+// that a line's loop decides it once, not at every pixel.
+template <MixMode M>
+inline void mix_pixel(uint32_t *p, uint32_t colour) {
+    if (M == kMixXor)
+        *p = (*p ^ colour) & kColourBits;
+    else
+        *p = colour;
+}
+
+// The Bresenham walk from (x1, y1) towards (x2, y2), leaving out the end
+// pixel, on pixel addresses: a step in x moves the address by one pixel, a
+// step in y by a row. Every pixel of the walk lies inside the box of its
+// ends, so with Checked false the caller has made sure both ends are on the
+// surface and no pixel is tested; with Checked true (ends on the one-pixel
+// margin around the surface) each pixel is.
+template <MixMode M, bool Checked>
+void walk_line(PixelAccess &px, int x1, int y1, int x2, int y2, uint32_t colour) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    if (dy == 0 && !Checked) {
+        // A row: the pixels x1 .. x2 - 1 (or x2 + 1 .. x1) in one run.
+        uint32_t *p = px.at(sx > 0 ? x1 : x2 + 1, y1);
+        if (M == kMixCopy)
+            std::fill(p, p + dx, colour);
+        else
+            for (int i = 0; i < dx; ++i) mix_pixel<M>(p + i, colour);
+        return;
+    }
+    // The addresses are worked out only when every pixel is on the surface.
+    uint32_t *p = Checked ? nullptr : px.at(x1, y1);
+    const ptrdiff_t step_x = sx, step_y = Checked ? 0 : sy * (px.at(0, 1) - px.at(0, 0));
+    int err = dx + dy, x = x1, y = y1;
+    while (x != x2 || y != y2) {
+        if (Checked) {
+            if (px.inside(x, y)) mix_pixel<M>(px.at(x, y), colour);
+        } else {
+            mix_pixel<M>(p, colour);
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+            if (!Checked) p += step_x;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+            if (!Checked) p += step_y;
+        }
+    }
+}
+
+template <MixMode M>
+void draw_line(PixelAccess &px, int x1, int y1, int x2, int y2, uint32_t colour) {
+    if (px.inside(x1, y1) && px.inside(x2, y2))
+        walk_line<M, false>(px, x1, y1, x2, y2, colour);
+    else
+        walk_line<M, true>(px, x1, y1, x2, y2, colour);
 }
 
 // The rectangle clipped to the surface; false when nothing remains.
@@ -44,21 +100,11 @@ void surface_line(cairo_surface_t *s, int x1, int y1, int x2, int y2, uint32_t c
         y2 = int(std::lround(by));
     }
     // Bresenham, stopping before the end pixel as window-system lines do.
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy, x = x1, y = y1;
-    while (x != x2 || y != y2) {
-        plot(px, x, y, colour, mode);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    colour &= kColourBits;
+    if (mode == kMixXor)
+        draw_line<kMixXor>(px, x1, y1, x2, y2, colour);
+    else
+        draw_line<kMixCopy>(px, x1, y1, x2, y2, colour);
 }
 
 void surface_fill(cairo_surface_t *s, int left, int top, int right, int bottom, uint32_t colour) {

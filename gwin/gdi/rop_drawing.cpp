@@ -72,8 +72,18 @@ void surface_fill_rop(cairo_surface_t *s, int left, int top, int right, int bott
     top = std::max(top, 0);
     right = std::min(right, px.width());
     bottom = std::min(bottom, px.height());
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) mix(px, x, y, colour, mode);
+    if (left >= right || top >= bottom) return;
+    // Clipped once for the whole rectangle; the common XOR fill of the
+    // rubber-band box mixes without going through the mode at each pixel.
+    const uint32_t pen = colour & kColourBits;
+    for (int y = top; y < bottom; ++y) {
+        uint32_t *row = px.at(left, y);
+        const int n = right - left;
+        if (mode == R2_XORPEN)
+            for (int i = 0; i < n; ++i) row[i] = (row[i] ^ pen) & kColourBits;
+        else
+            for (int i = 0; i < n; ++i) row[i] = rop2_apply(mode, colour, row[i]);
+    }
 }
 
 void surface_circle_rop(cairo_surface_t *s, int cx, int cy, int r, uint32_t colour, int mode) {
