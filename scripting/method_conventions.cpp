@@ -99,6 +99,20 @@ PyObject *point_list(const double p[3]) { return Py_BuildValue("[d,d,d]", p[0], 
 
 PyObject *point_tuple(const double p[3]) { return Py_BuildValue("(ddd)", p[0], p[1], p[2]); }
 
+PyObject *int_list(const int *values, int count) {
+    PyObject *list = PyList_New(count);
+    if (!list) return nullptr;
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        PyObject *v = PyLong_FromLong(values[i]);
+        if (!v) {
+            Py_DECREF(list);
+            return nullptr;
+        }
+        PyList_SET_ITEM(list, i, v);
+    }
+    return list;
+}
+
 PyObject *created_item(int handle_before) {
     // The creation's messages end with the method, as they end with a
     // statement.

@@ -51,6 +51,8 @@ PyObject *text_result(const std::string &text);
 // [x, y, z] and (x, y, z).
 PyObject *point_list(const double p[3]);
 PyObject *point_tuple(const double p[3]);
+// A list of count integers.
+PyObject *int_list(const int *values, int count);
 // The id an item creating method returns: the id of the item created last
 // when it is not the one that was last before the call (handle_before, as
 // last_item_handle gave it), else None (the method made nothing).

@@ -349,17 +349,7 @@ PyObject *info(PyObject *, PyObject *args) {
     if (!one_number(args, "O&:info", &panel)) return nullptr;
     int values[8] = {};
     gwin_infopanel_values(panel, values);
-    PyObject *list = PyList_New(8);
-    if (!list) return nullptr;
-    for (Py_ssize_t i = 0; i < 8; ++i) {
-        PyObject *v = PyLong_FromLong(values[i]);
-        if (!v) {
-            Py_DECREF(list);
-            return nullptr;
-        }
-        PyList_SET_ITEM(list, i, v);
-    }
-    return list;
+    return script::int_list(values, 8);
 }
 
 // The ids of the control bars of frame n (0 the main frame) in the order
@@ -374,17 +364,7 @@ PyObject *info_gui(PyObject *, PyObject *args) {
     vh_infogui_values(frame, values, &count);
     if (count < 1) Py_RETURN_NONE;
     if (count > kBars) count = kBars;
-    PyObject *list = PyList_New(count);
-    if (!list) return nullptr;
-    for (Py_ssize_t i = 0; i < count; ++i) {
-        PyObject *v = PyLong_FromLong(values[i]);
-        if (!v) {
-            Py_DECREF(list);
-            return nullptr;
-        }
-        PyList_SET_ITEM(list, i, v);
-    }
-    return list;
+    return script::int_list(values, count);
 }
 
 const ScriptMethodImpl kMethods[] = {
