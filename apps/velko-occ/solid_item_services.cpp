@@ -204,11 +204,8 @@ int mass_of_items(int kind, int count, const char *name, const int selector[6], 
     } else if (type == kSolid || type == kIrregular) {
         if (!polygon_item_sums(item, f, unit, &sums)) return 0;
     } else if (type >= kShapeBody && type <= kShapeSurface) {
-        // Their area, volume, mass, centre and moments; the products of
-        // inertia are not worked out for them.
         PlacedMeasures m;
         if (!placed_item_measures(item, unit, &m)) return 0;
-        if (f.products) vel_printf("(W) the products of inertia of shape-layer items are not given\n");
         *found = 1;
         if (f.area) further[0] = m.area;
         if (f.volume) further[1] = m.volume;
@@ -216,6 +213,7 @@ int mass_of_items(int kind, int count, const char *name, const int selector[6], 
         for (int i = 0; i < 3; ++i) {
             if (f.centre) centre[i] = m.centre[i];
             if (f.moments) moments[i] = density * m.moments[i];
+            if (f.products) products[i] = density * m.products[i];
         }
         return 1;
     } else {

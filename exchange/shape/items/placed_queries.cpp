@@ -217,6 +217,14 @@ int placed_item_measures(const ItemRecord *item, double unit, PlacedMeasures *m)
         const double shift[3] = {y * y + z * z, x * x + z * z, x * x + y * y};
         for (int i = 0; i < 3; ++i)
             m->moments[i] = sign * (inertia(i + 1, i + 1) + v * shift[i]) * scale5;
+        // Off the diagonal the matrix holds minus the products about the
+        // centre; moved to the origin they lose the volume times the
+        // centre's two coordinates (xy, yz, zx).
+        const double cc[3] = {x, y, z};
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            m->products[i] = sign * (inertia(i + 1, j + 1) - v * cc[i] * cc[j]) * scale5;
+        }
         TopTools_IndexedMapOfShape edges;
         TopExp::MapShapes(placed, TopAbs_EDGE, edges);
         for (int k = 1; k <= edges.Extent(); ++k) {

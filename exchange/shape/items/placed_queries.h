@@ -21,13 +21,16 @@ int point_in_shape(int item_id, const double point[3], double *result, int *stat
 // it, its coordinates multiplied by unit: the area of its faces, the
 // volume they enclose, the centre of that volume (of the faces when they
 // enclose none; in model units), the moments of inertia of that volume
-// (unit density) about the axes through the origin, and the length of its
+// and its products of inertia (unit density) about the axes through the
+// origin, and the length of its
 // edges (each once, in model units). 0 for other items or an item whose
 // shape is not there.
 struct PlacedMeasures {
     double area = 0, volume = 0, length = 0;
     double centre[3] = {0, 0, 0};
     double moments[3] = {0, 0, 0};
+    // -(integral of xy), -(yz), -(zx) over the volume, about the origin's axes.
+    double products[3] = {0, 0, 0};
 };
 int placed_item_measures(const struct ItemRecord *item, double unit, PlacedMeasures *measures);
 

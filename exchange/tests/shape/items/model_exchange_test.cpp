@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -35,6 +36,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Trsf.hxx>
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "commands/model/measure/point_tests.h"
@@ -309,11 +311,33 @@ TEST_F(ModelExchange, TheMeasuringStatementsMeasureAnImportedBodyWherePlaced) {
     const std::string out = run_program(folder_,
                                         "IMPORT box.brep\nPARTITION i=23\nSHIFT E100\nVOLUME\nAREA\nMASS density=2\n",
                                         "[config]\n");
+    // About the origin's axes: -(density V) times the centre's coordinates.
     EXPECT_EQ(out,
-              "Volume: 6000.0000 \nArea: 2200.0000 \n(W) the products of inertia of shape-layer items are not given\n"
+              "Volume: 6000.0000 \nArea: 2200.0000 \n"
               "Mass: 12000.0000 \nCentre of gravity: 105.0000  10.0000  15.0000 \n"
               "Moments of inertia: 5200000.0000  136000000.0000  134000000.0000 \n"
-              "Products of inertia: 0.0000  0.0000  0.0000 \n");
+              "Products of inertia: -12600000.0000  -1800000.0000  -18900000.0000 \n");
+}
+
+// A turned box has products about its own centre too: the body measured by
+// the shape layer gives what the modeller gives for the same solid item.
+TEST_F(ModelExchange, ATurnedBodyHasTheProductsOfTheSameSolidItem) {
+    gp_Trsf turn, move;
+    turn.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 30.0 * M_PI / 180.0);
+    move.SetTranslation(gp_Vec(100, 0, 0));
+    const TopoDS_Shape turned = BRepBuilderAPI_Transform(make_box(), move * turn, true).Shape();
+    ASSERT_TRUE(BRepTools::Write(turned, path("turned.brep").c_str()));
+    const std::string out = run_program(folder_,
+                                        "SOLID;(10,0,0),(10,20,0),(0,20,0),(0,0,0),u30;\nLAST 1\nZROTATE 30\n"
+                                        "SHIFT E100\nMASS density=2\nIMPORT turned.brep, a\nLAST 1\nMASS density=2\n",
+                                        "[config]\n");
+    std::vector<std::string> products;
+    std::istringstream lines(out);
+    for (std::string l; std::getline(lines, l);)
+        if (l.rfind("Products of inertia:", 0) == 0) products.push_back(l);
+    ASSERT_EQ(products.size(), 2u) << out;
+    EXPECT_EQ(products[0], products[1]);
+    EXPECT_NE(products[0].find("-13172689.6031"), std::string::npos) << products[0];
 }
 
 }  // namespace
