@@ -28,6 +28,29 @@ void steps(float *u, float *f) {
     if (*f < 1) *f = 1;
 }
 
+// The character cell of a text drawn without a font (the size z along the
+// direction c, s), announced again only when it changed, and the advance
+// of one character in it.
+void plain_cell(DaroTextState &t, float z, float c, float s, int factor, int advance[2]) {
+    const int a = rounded(z * c), b = rounded(z * s);
+    const int cell[2] = {a > 0 ? a + (a + 14) / 15 : a + a / 15, b > 0 ? b + (b + 14) / 15 : b + b / 15};
+    if (cell[0] != t.last_cell[0] || cell[1] != t.last_cell[1]) {
+        reserve(10);
+        code(14);
+        code(8);
+    } else {
+        reserve(8);
+    }
+    code(6);
+    pair(cell[0], cell[1]);
+    t.last_cell[0] = cell[0];
+    t.last_cell[1] = cell[1];
+    for (int i = 0; i < 2; ++i) {
+        const int k = cell[i] < 0 ? 15 : 0;
+        advance[i] = cell[i] == 0 ? 0 : (15 * cell[i] - k) / 16 * factor;
+    }
+}
+
 void font_setup(DaroTextState &t, float c, float s, float h) {
     float u = 0, f = 0;
     steps(&u, &f);
@@ -77,23 +100,7 @@ void draw_symbol(float x, float y, float h, int symbol, float angle, int n) {
     if (z > most) z = most;
     int advance[2] = {};
     if (!with_font) {
-        const int a = rounded(z * c), b = rounded(z * s);
-        const int cell[2] = {a > 0 ? a + (a + 14) / 15 : a + a / 15, b > 0 ? b + (b + 14) / 15 : b + b / 15};
-        if (cell[0] != t.last_cell[0] || cell[1] != t.last_cell[1]) {
-            reserve(10);
-            code(14);
-            code(8);
-        } else {
-            reserve(8);
-        }
-        code(6);
-        pair(cell[0], cell[1]);
-        t.last_cell[0] = cell[0];
-        t.last_cell[1] = cell[1];
-        for (int i = 0; i < 2; ++i) {
-            const int k = cell[i] < 0 ? 15 : 0;
-            advance[i] = cell[i] == 0 ? 0 : (15 * cell[i] - k) / 16 * factor;
-        }
+        plain_cell(t, z, c, s, factor, advance);
     } else if (mode == 0) {
         const int a = rounded(z * c), b = rounded(z * s);
         if (a != t.last_font_cell[0] || b != t.last_font_cell[1]) {
@@ -191,23 +198,7 @@ void daro_text(float x, float y, float h, const char *text, int symbol, float an
     if (z > most) z = most;
     int advance[2];
     if (!font_mode) {
-        const int a = rounded(z * c), b = rounded(z * s);
-        const int cell[2] = {a > 0 ? a + (a + 14) / 15 : a + a / 15, b > 0 ? b + (b + 14) / 15 : b + b / 15};
-        if (cell[0] != t.last_cell[0] || cell[1] != t.last_cell[1]) {
-            reserve(10);
-            code(14);
-            code(8);
-        } else {
-            reserve(8);
-        }
-        code(6);
-        pair(cell[0], cell[1]);
-        t.last_cell[0] = cell[0];
-        t.last_cell[1] = cell[1];
-        for (int i = 0; i < 2; ++i) {
-            const int k = cell[i] < 0 ? 15 : 0;
-            advance[i] = cell[i] == 0 ? 0 : (15 * cell[i] - k) / 16 * factor;
-        }
+        plain_cell(t, z, c, s, factor, advance);
     } else {
         const int64_t w = int64_t(std::trunc(z)) * t.spacing / 16;
         advance[0] = int(int64_t(std::trunc(c * 32767)) * w / 32768) * factor;
