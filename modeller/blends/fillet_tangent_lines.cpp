@@ -33,20 +33,7 @@ int continues(const SolidDefinition *def, const IntervalNode *k, const IntervalN
     if (next->along) return side_loop_in_face(def, next, f, loop_is_nloop);
     const BrepEdge *leave = next->edge1 ? next->edge1 : next->edge2;
     if (!leave) return 0;
-    const int32_t far = leave->vstart == next->start_vertex->id ? leave->vend : leave->vstart;
-    const BrepVertex *fv = brep_find_vertex(def, far);
-    const double *a = brep_point(def, next->start_vertex->point), *b = fv ? brep_point(def, fv->point) : nullptr;
-    if (!a || !b) {
-        vel_printf("%s", kMsgFailedToFindAddress);
-        return -1;
-    }
-    double w[3];
-    vec_sub3(b, a, w);
-    if (!vec_unit3(w, w)) {
-        vel_printf("\nError - solid contains a null edge\n");
-        return -1;
-    }
-    return vec_dot3(w, q) > 0 ? 1 : 0;
+    return interval_leaves_along(def, next, leave, q);
 }
 
 // Whether k runs along an edge whose side loop lies in another face.

@@ -79,27 +79,32 @@ int run_connected(const SolidDefinition *def, const IntervalNode *k, const Inter
         if (next->along) return along_in_face(def, next, face, side);
         const BrepEdge *leave = next->edge1 ? next->edge1 : next->edge2;
         if (!leave) return 1;
-        const int32_t far = leave->vstart == next->start_vertex->id ? leave->vend : leave->vstart;
-        const BrepVertex *fv = brep_find_vertex(def, far);
-        const double *a = brep_point(def, next->start_vertex->point);
-        const double *b = fv ? brep_point(def, fv->point) : nullptr;
-        if (!a || !b) {
-            vel_printf("%s", kMsgFailedToFindAddress);
-            return -1;
-        }
-        double w[3];
-        vec_sub3(b, a, w);
-        if (!vec_unit3(w, w)) {
-            vel_printf("\nError - solid has a null edge\n");
-            return -1;
-        }
-        return vec_dot3(w, dir) > 0 ? 1 : 0;
+        return interval_leaves_along(def, next, leave, dir);
     }
     if (!next->start_vertex && !k->end_vertex && next->edge1 == k->edge4 && next->edge2 == k->edge3) return 1;
     return 0;
 }
 
 }  // namespace
+
+int interval_leaves_along(const SolidDefinition *def, const IntervalNode *next, const BrepEdge *leave,
+                          const double dir[3]) {
+    const int32_t far = leave->vstart == next->start_vertex->id ? leave->vend : leave->vstart;
+    const BrepVertex *fv = brep_find_vertex(def, far);
+    const double *a = brep_point(def, next->start_vertex->point);
+    const double *b = fv ? brep_point(def, fv->point) : nullptr;
+    if (!a || !b) {
+        vel_printf("%s", kMsgFailedToFindAddress);
+        return -1;
+    }
+    double w[3];
+    vec_sub3(b, a, w);
+    if (!vec_unit3(w, w)) {
+        vel_printf("\nError - solid has a null edge\n");
+        return -1;
+    }
+    return vec_dot3(w, dir) > 0 ? 1 : 0;
+}
 
 bool intervals_contiguous(const IntervalNode *a, const IntervalNode *b) {
     if (!a || !b) return false;

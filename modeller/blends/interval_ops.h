@@ -11,6 +11,12 @@
 // or without an end vertex a's end edges are b's start edges.
 bool intervals_contiguous(const IntervalNode *a, const IntervalNode *b);
 
+// Whether the edge leaving next's start vertex (its first or second end
+// edge, whichever it has) runs along dir: 1 along, 0 against; -1 after a
+// message (a missing address or a null edge).
+int interval_leaves_along(const SolidDefinition *def, const IntervalNode *next, const BrepEdge *leave,
+                          const double dir[3]);
+
 // Locates x: 1 when it lies in an interval or on one of its ends, 0 in a
 // gap, before the first or after the last (the list then unchanged). With
 // a point the list is cut at x: keep 0 keeps the part from x on, keep 1 the
