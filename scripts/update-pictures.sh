@@ -12,7 +12,7 @@ rm -f tests/pictures/*.got.png tests/pictures/*.diff.png
 # The files whose OpenGL picture is compared (left out: faces, whose fill
 # the OpenGL line modes do not draw, and the solids and pipes, whose
 # OpenGL shading is still flat).
-opengl="arcs lines submodels texts"
+opengl="arcs lines submodels text_angles texts"
 for commands in examples/gallery/*.cmd; do
     name=$(basename "$commands" .cmd)
     sh tests/gallery/render_gallery.sh "$program" "$PWD/$commands" default "tests/pictures/$name.png"

@@ -136,7 +136,11 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
     const double dx = w * h * c, dy = w * h * s, ux = -h * s, uy = h * c;
     const LineClipState &cursor = line_clip_state();
     const double x0 = cursor.x, y0 = cursor.y;
-    double x = x0, y = y0, advance_3d = -1.0;
+    double x = x0, y = y0;
+    // The 3D glyphs lie along the text direction, so each steps on by the
+    // whole advance w h whatever the angle (the advance's x part squeezed
+    // every sloping text together).
+    const double advance_3d = w * h;
     Run run;
 
     // 3D glyphs take the text vectors while they are valid for this text.
@@ -204,7 +208,6 @@ void draw_stroke_text(const char *text, const int *first, const int *count, cons
             } else {
                 draw_glyph_2d(&x, &y, &code, along, &h, &w, pen, &area, drawn);
             }
-            if (advance_3d < 0.0) advance_3d = dx >= 0.1 ? dx : w * h;
             for (int k = 0; k < 3; ++k) t.position_3d[k] += advance_3d * t.direction[k];
         }
         x += dx;

@@ -107,7 +107,8 @@ void set_text_direction_first_view(const unsigned char *view_mask, const double 
         double normal[3];
         text_direction_of_view(kind, *angle, t.direction, normal);
         const double degrees = std::fabs(*angle) * 180.0 / kPi;
-        if (degrees >= 90.0 && degrees <= 270.0)
+        t.direction_reversed = degrees >= 90.0 && degrees <= 270.0;
+        if (t.direction_reversed)
             for (double &d : t.direction) d = -d;
         cross(t.direction, normal, t.up);
         return;
@@ -129,7 +130,8 @@ void set_text_direction_for_views(const unsigned char *view_mask, const double *
     // 270 degrees reads along its angle; reversing it there drew vertical
     // texts (those of vertical dimensions) mirrored.
     const double degrees = std::fabs(*angle) * 180.0 / kPi;
-    if (degrees > 90.001 && degrees < 269.999)
+    t.direction_reversed = degrees > 90.001 && degrees < 269.999;
+    if (t.direction_reversed)
         for (double &d : t.direction) d = -d;
     cross(t.direction, normal, t.up);
 }
@@ -158,7 +160,8 @@ void draw_text_block(const double reference[3], const double *height, const doub
                 t.direction[0] = 0, t.direction[1] = 1, t.direction[2] = 0;
             } else {
                 const double degrees = std::fabs(*angle) * 180.0 / kPi;
-                if (degrees > 90.001 && degrees < 269.999)
+                t.direction_reversed = degrees > 90.001 && degrees < 269.999;
+                if (t.direction_reversed)
                     for (double &d : t.direction) d = -d;
             }
             cross(t.direction, normal, t.up);
@@ -199,12 +202,22 @@ void draw_text_block(const double reference[3], const double *height, const doub
     double plane = 0.0;
     if (work_plane_text_angle(&plane)) turn += plane;
     double c = std::cos(turn), s = std::sin(turn);
-    if (text_turned_upright(turn)) {
+    const int turned = text_turned_upright(turn);
+    if (turned) {
         c = -c, s = -s;
         turn -= kPi;
         side = -side;
         X0 = -(W - 2.0 * h) - X0;
         Y0 = (V - 2.0 * h) - Y0;
+    }
+    // Through OpenGL the block is laid out along the text's own vectors,
+    // which the view turned by its own rule: they must be turned exactly
+    // when the window picture is, or a text at -90 degrees reads downwards.
+    if (ogl && !(t.placed_3d && t.direction_valid) && turned != t.direction_reversed) {
+        for (int i = 0; i < 3; ++i) t.direction[i] = -t.direction[i], t.up[i] = -t.up[i];
+        t.direction_reversed = turned;
+        std::memcpy(f.dir, t.direction, sizeof f.dir);
+        std::memcpy(f.up, t.up, sizeof f.up);
     }
     f.c = c;
     f.s = s;

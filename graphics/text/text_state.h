@@ -14,6 +14,7 @@ struct TextState {
     double direction[3] = {1, 0, 0};
     double up[3] = {0, 0, 1};
     int direction_valid = 0;   // the dimension drawer placed the vectors
+    int direction_reversed = 0; // the view's direction was turned half round
     int placed_3d = 0;         // a dimension text placed in 3D is drawn
     int text_3d_switch = 0;    // a text block draws one line
     int device_text = 0;       // texts go to the window layer's device text
