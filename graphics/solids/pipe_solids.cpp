@@ -10,6 +10,7 @@
 #include "graphics/redraw/item_draw.h"
 #include "graphics/opengl/ogl_primitives.h"
 #include "graphics/solids/modeller_hooks.h"
+#include "graphics/solids/smooth_normals.h"
 #include "graphics/solids/solid_explore.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/pen_word.h"
@@ -20,6 +21,11 @@
 namespace {
 
 using V = std::array<double, 3>;
+
+// Facets up to about 66 degrees apart are shaded as one surface: a pipe of
+// six facets (60 degrees) still looks round, its flat ends (90 degrees)
+// stay sharp.
+const double kCreaseCos = 0.4;
 
 // Where each type keeps the number of its display solid: the word after
 // the pen word.
@@ -133,23 +139,41 @@ int build_pipe_solid(ItemRecord *item, int pen, int fill, int material, int buil
         } else {
             solid_explore_start(id, SolidPlacement(), &err);
             int32_t follows = err == 0 ? 1 : 0;
+            std::vector<SmoothFacet> facets;
             for (int loops = 0; follows && loops < 255 && err == 0; ++loops) {
                 const SolidLoop loop = solid_explore_next_loop(&follows, &err);
                 if (err) break;
-                const std::vector<V> &points = loop.points;
-                const double *normal = loop.normal;
-                // A fan around the loop's centre.
-                if (points.size() < 3) continue;
-                V c = {0, 0, 0};
-                for (const V &p : points)
-                    for (int k = 0; k < 3; ++k) c[size_t(k)] += p[size_t(k)] / double(points.size());
-                const double normals[3][3] = {{normal[0], normal[1], normal[2]},
-                                              {normal[0], normal[1], normal[2]},
-                                              {normal[0], normal[1], normal[2]}};
+                if (loop.points.size() < 3) continue;
+                SmoothFacet f;
+                f.points = loop.points;
+                f.normal = {loop.normal[0], loop.normal[1], loop.normal[2]};
+                facets.push_back(std::move(f));
+            }
+            // The facets of the curved wall shade as one round surface;
+            // the flat ends meet it at a right angle and stay sharp.
+            const std::vector<std::vector<V>> corner_normals = smooth_vertex_normals(facets, kCreaseCos);
+            for (size_t f = 0; f < facets.size(); ++f) {
+                const std::vector<V> &points = facets[f].points;
+                const std::vector<V> &normals = corner_normals[f];
+                // A fan around the facet's centre, whose normal is the mean
+                // of its corners'.
+                V c = {0, 0, 0}, nc = {0, 0, 0};
+                for (size_t i = 0; i < points.size(); ++i)
+                    for (size_t k = 0; k < 3; ++k) {
+                        c[k] += points[i][k] / double(points.size());
+                        nc[k] += normals[i][k];
+                    }
+                const double l = std::sqrt(nc[0] * nc[0] + nc[1] * nc[1] + nc[2] * nc[2]);
+                if (l > 1e-12)
+                    for (double &x : nc) x /= l;
                 for (size_t i = 0; i < points.size(); ++i) {
-                    const V &a = points[i], &b = points[(i + 1) % points.size()];
+                    const size_t j = (i + 1) % points.size();
+                    const V &a = points[i], &b = points[j];
                     const double tri[3][3] = {{c[0], c[1], c[2]}, {a[0], a[1], a[2]}, {b[0], b[1], b[2]}};
-                    OGL_drawPolygon(tri, 3, normals, pen, fill, material);
+                    const double fan[3][3] = {{nc[0], nc[1], nc[2]},
+                                              {normals[i][0], normals[i][1], normals[i][2]},
+                                              {normals[j][0], normals[j][1], normals[j][2]}};
+                    OGL_drawPolygon(tri, 3, fan, pen, fill, material);
                 }
             }
             if (err != 0) result = 0;
