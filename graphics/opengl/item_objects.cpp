@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "graphics/dimensions/dimensions.h"
@@ -21,12 +22,15 @@
 #include "graphics/opengl/ogl_texts.h"
 #include "graphics/opengl/render_mode.h"
 #include "graphics/primitives/pen_state.h"
+#include "graphics/projection/view_parameters.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/placed/shape_items.h"
 #include "graphics/placed/ufo_instances.h"
 #include "graphics/solids/pipe_solids.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/solids/solid_faces.h"
+#include "graphics/styles/hatches.h"
+#include "graphics/styles/line_styles.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/vectors.h"
 #include "model/store/item_access.h"
@@ -42,6 +46,17 @@ using Point = std::array<double, 3>;
 int64_t g_sub_counter = 0;
 // Set once a silhouette object was made: until then no item has one to drop.
 bool g_silhouette_objects_made = false;
+// The objects whose hatch lines are spaced in paper units, with the view
+// scale (units per pixel) they were drawn at.
+std::map<DisplayObjectId, double> g_paper_hatched;
+
+bool paper_spaced(int hatch_index) {
+    const HatchEntry *entry = hatch_entry_at(hatch_index);
+    if (!entry) return false;
+    for (double gap : entry->gaps)
+        if (gap < 0.0) return true;
+    return false;
+}
 
 struct PenParts {
     int pen = 0, dash = 0, thickness = 0;
@@ -174,11 +189,52 @@ int draw_area(const ItemRecord *item, int *drawn) {
     int pen = 0;
     for (const Loop &l : base)
         if (!pen) pen = item_pen(first_positive(l.words)).pen;
-    if (ogl_state().render_mode >= 2) {
-        // The fill pen of the display values, else the edges' pen.
+    const int mode = ogl_state().render_mode;
+    if (code == kSurface && mode != 1) {
+        // A hatched surface keeps its lines in its own list; an index that
+        // is a solid fill gives the fill colour instead.
+        const int hatch = style_state().hatching ? item_int(item, surface_layout::style) / 8 : 0;
+        std::vector<std::vector<Point>> outline;
+        for (const Loop &l : base) outline.push_back(l.points);
+        int hatch_colour = 0;
+        std::vector<std::pair<std::array<Point, 2>, int>> hatch_lines;
+        if (hatch > 0) {
+            double normal[3];
+            item_point(item, surface_layout::normal, normal);
+            hatch_area_in_plane(outline, normal, hatch, &hatch_colour, [&](const double a[3], const double b[3], int word) {
+                hatch_lines.push_back({{Point{a[0], a[1], a[2]}, Point{b[0], b[1], b[2]}}, word});
+            });
+        }
+        if (hatch > 0 && paper_spaced(hatch))
+            g_paper_hatched[object_of(item->id)] = view_parameters().units_per_pixel;
+        auto draw_hatch_lines = [&] {
+            for (const auto &line : hatch_lines) {
+                const PenParts p = item_pen(line.second);
+                if (p.pen > 0) segment(line.first[0], line.first[1], p);
+            }
+        };
+        if (mode >= 2) {
+            // The fill pen of the display values, else the edges' pen.
+            const int fill = first > 0 ? first : hatch_colour > 0 ? hatch_colour : pen, material = third;
+            return in_object(item, pen, fill, material, [&] {
+                face(base, pen, fill, material);
+                draw_hatch_lines();
+            }, drawn);
+        }
+        // The standard mode: the outline in its edges' pens over the fill
+        // of the display values (or the hatch index's colour) and the
+        // hatch lines, as the window picture shows it.
+        const int fill = first > 0 ? first : hatch_colour;
+        return in_object(item, -1, -1, -1, [&] {
+            if (fill > 0 || third > 0) face(base, pen, fill, third);
+            draw_hatch_lines();
+            for (const Loop &l : base) loop_edges(l);
+        }, drawn);
+    }
+    if (mode >= 2) {
+        // The fill pen of the display values, else the edges' pen. Solids
+        // have their own drawer in these modes.
         const int fill = first > 0 ? first : pen, material = third;
-        // Only surfaces come here: solids have their own drawer in these
-        // modes.
         return in_object(item, pen, fill, material, [&] { face(base, pen, fill, material); }, drawn);
     }
     return in_object(item, -1, -1, -1, [&] {
@@ -279,6 +335,21 @@ int draw_pipe(ItemRecord *item, int *drawn) {
 }
 
 }  // namespace
+
+int ogl_drop_rescaled_objects(void) {
+    const double scale = view_parameters().units_per_pixel;
+    int dropped = 0;
+    for (auto it = g_paper_hatched.begin(); it != g_paper_hatched.end();) {
+        if (std::fabs(it->second - scale) <= 1e-9 * std::fabs(scale)) {
+            ++it;
+            continue;
+        }
+        OGL_destroyObject(it->first);
+        it = g_paper_hatched.erase(it);
+        dropped = 1;
+    }
+    return dropped;
+}
 
 int silhouettes_active(void) { return is_opengl_drawing() && is_shaded_mode() && redraw_state().silhouettes ? 1 : 0; }
 

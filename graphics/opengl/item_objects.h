@@ -31,6 +31,10 @@ void end_silhouette_object(void);
 // Drops the silhouette objects of an item made in the current render mode
 // (silhouettes went off: they would show the view they were made for).
 void drop_stale_silhouette_objects(int item_id);
+// Drops the objects whose hatch lines are spaced in paper units when the
+// view scale has changed since they were drawn; 1 when any was dropped
+// (the lists must then be rebuilt, not replayed).
+int ogl_drop_rescaled_objects(void);
 // The display-list path of draw_item (its hook): returns what draw_item
 // returns and sets *drawn when something was produced.
 int ogl_draw_item_object(ItemRecord *item, int override_pen, int *drawn);

@@ -3,6 +3,7 @@
 
 #include "graphics/display_hooks.h"
 #include "graphics/redraw/item_draw.h"
+#include "graphics/opengl/item_objects.h"
 #include "graphics/opengl/ogl_context.h"
 #include "graphics/opengl/ogl_pipeline.h"
 #include "graphics/opengl/ogl_viewing.h"
@@ -19,6 +20,7 @@ int ogl_redraw_enter(int kind, int *highlight_word) {
     }
     RenderState &r = render_state();
     if (OGL_isHighlight()) return 0;
+    if (ogl_drop_rescaled_objects()) force_display_rebuild();
     if ((kind == 9 || r.shaded) && !r.redraw_running) {
         r.redraw_running = 1;
         ogl_decide_redraw(&kind);

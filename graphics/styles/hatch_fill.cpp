@@ -4,6 +4,7 @@
 // record and to the screen as a fill and hatch lines.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "graphics/display_hooks.h"
@@ -62,14 +63,65 @@ void native_fill(const std::vector<double> &xy, int colour, int slot) {
     mafree(&handle);
 }
 
+
+}  // namespace
+
+void hatch_family_segments(const std::vector<std::vector<double>> &rings, double angle, const double *gaps, int n_gaps,
+                           double seen_lo, double seen_hi,
+                           const std::function<void(const double a[2], const double b[2])> &segment) {
+    if (n_gaps < 1) return;
+    double period = 0.0;
+    for (int k = 0; k < n_gaps; ++k) {
+        if (!(gaps[k] > 0.0)) return;
+        period += gaps[k];
+    }
+    const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
+    // Lines run along (c, s); their offsets are measured along (-s, c).
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (const std::vector<double> &xy : rings)
+        for (size_t i = 0; i + 1 < xy.size(); i += 2) {
+            const double o = -s * xy[i] + c * xy[i + 1];
+            lo = std::min(lo, o);
+            hi = std::max(hi, o);
+        }
+    lo = std::max(lo, seen_lo - period);
+    hi = std::min(hi, seen_hi + period);
+    if (lo > hi) return;
+    // Whole periods from the origin keep the gaps' order in place.
+    double offset = std::floor(lo / period) * period;
+    int k = 0;
+    std::vector<double> cuts;
+    for (; offset <= hi; offset += gaps[k], k = (k + 1) % n_gaps) {
+        if (offset <= lo) continue;
+        cuts.clear();
+        for (const std::vector<double> &xy : rings) {
+            const size_t count = xy.size() / 2;
+            for (size_t i = 0; i < count; ++i) {
+                const double *a = &xy[2 * i], *b = &xy[2 * ((i + 1) % count)];
+                const double oa = -s * a[0] + c * a[1], ob = -s * b[0] + c * b[1];
+                // Half-open on each edge so that a vertex on the line counts once.
+                if ((oa > offset) == (ob > offset)) continue;
+                const double t = (offset - oa) / (ob - oa);
+                const double x = a[0] + t * (b[0] - a[0]), y = a[1] + t * (b[1] - a[1]);
+                cuts.push_back(c * x + s * y);
+            }
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (size_t j = 0; j + 1 < cuts.size(); j += 2) {
+            // Back from (along, offset) to the outline's coordinates.
+            const double p[2] = {c * cuts[j] - s * offset, s * cuts[j] + c * offset};
+            const double q[2] = {c * cuts[j + 1] - s * offset, s * cuts[j + 1] + c * offset};
+            segment(p, q);
+        }
+    }
+}
+
 // A family's gap as window units: scaled, paper millimetres for negative
 // values.
-double gap_units(double gap, double scale) {
+double hatch_gap_units(double gap, double scale) {
     const double g = gap * scale;
     return g >= 0.0 ? g : paper_length_to_units(-g);
 }
-
-}  // namespace
 
 extern "C" {
 
@@ -80,18 +132,9 @@ void hatch_family_lines(const double *xy, int count, double angle, const double 
     int n_gaps = 0;
     for (int k = 0; k < 4 && gaps[k] != 0.0; ++k) used[n_gaps++] = std::max(std::fabs(gaps[k]), min_gap);
     if (n_gaps == 0) return;
-    double period = 0.0;
-    for (int k = 0; k < n_gaps; ++k) period += used[k];
-    const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
-    // Lines run along (c, s); their offsets are measured along (-s, c).
-    double lo = HUGE_VAL, hi = -HUGE_VAL;
-    for (int i = 0; i < count; ++i) {
-        const double o = -s * xy[2 * i] + c * xy[2 * i + 1];
-        lo = std::min(lo, o);
-        hi = std::max(hi, o);
-    }
     // Only lines that can cross the window are generated: an area much
     // larger than the window keeps the work to what is seen.
+    const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
     const ViewParameters &w = view_parameters();
     double seen_lo = HUGE_VAL, seen_hi = -HUGE_VAL;
     for (const double x : {w.xmin, w.xmax})
@@ -99,36 +142,13 @@ void hatch_family_lines(const double *xy, int count, double angle, const double 
             seen_lo = std::min(seen_lo, -s * x + c * y);
             seen_hi = std::max(seen_hi, -s * x + c * y);
         }
-    lo = std::max(lo, seen_lo - period);
-    hi = std::min(hi, seen_hi + period);
-    if (lo > hi) return;
-    // Whole periods from the window origin keep the gaps' order in place.
-    double offset = std::floor(lo / period) * period;
-    int k = 0;
+    const std::vector<std::vector<double>> rings = {std::vector<double>(xy, xy + 2 * count)};
     const int move = 0;
-    std::vector<double> cuts;
-    for (; offset <= hi; offset += used[k], k = (k + 1) % n_gaps) {
-        if (offset <= lo) continue;
-        cuts.clear();
-        for (int i = 0; i < count; ++i) {
-            const double *a = xy + 2 * i, *b = xy + 2 * ((i + 1) % count);
-            const double oa = -s * a[0] + c * a[1], ob = -s * b[0] + c * b[1];
-            // Half-open on each edge so that a vertex on the line counts once.
-            if ((oa > offset) == (ob > offset)) continue;
-            const double t = (offset - oa) / (ob - oa);
-            const double x = a[0] + t * (b[0] - a[0]), y = a[1] + t * (b[1] - a[1]);
-            cuts.push_back(c * x + s * y);
-        }
-        std::sort(cuts.begin(), cuts.end());
-        for (size_t j = 0; j + 1 < cuts.size(); j += 2) {
-            // Back from (along, offset) to window coordinates.
-            const double x1 = c * cuts[j] - s * offset, y1 = s * cuts[j] + c * offset;
-            const double x2 = c * cuts[j + 1] - s * offset, y2 = s * cuts[j + 1] + c * offset;
-            int drawn = 0;
-            move_draw_world(&x1, &y1, &move, &drawn);
-            move_draw_world(&x2, &y2, &pen_word, &drawn);
-        }
-    }
+    hatch_family_segments(rings, angle, used, n_gaps, seen_lo, seen_hi, [&](const double a[2], const double b[2]) {
+        int drawn = 0;
+        move_draw_world(&a[0], &a[1], &move, &drawn);
+        move_draw_world(&b[0], &b[1], &pen_word, &drawn);
+    });
 }
 
 void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, int is_3d, const double u[3],
@@ -187,7 +207,7 @@ void draw_hatch_pattern(int count, int handle, const int fill[3], double scale, 
             double angle = entry->angles[f], factor = 1.0;
             if (is_3d) hatch_angle_in_plane(&angle, u, v, &factor);
             double gaps[4];
-            for (int g = 0; g < 4; ++g) gaps[g] = gap_units(entry->gaps[4 * f + g], scale) * factor;
+            for (int g = 0; g < 4; ++g) gaps[g] = hatch_gap_units(entry->gaps[4 * f + g], scale) * factor;
             hatch_family_lines(xy.data(), n, angle, gaps, entry->pens[f]);
         }
     }

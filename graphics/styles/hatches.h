@@ -6,6 +6,8 @@
 // coordinates on the screen and writes it to the plot file.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <vector>
 
 const int kHatchEntries = 256;
@@ -19,6 +21,30 @@ struct HatchEntry {
     int angle_from_first_edge = 0;  // the angle counts from the area's first edge
     int shown = 1;  // HATCH n = off keeps the definition but draws nothing of it
 };
+
+// The segments of one family of parallel lines over closed outlines of 2D
+// points (xy pairs; several rings cut even-odd, so holes stay empty): lines
+// along the angle (degrees) at offsets stepping through the gaps (all above
+// 0, used in turn) from the origin, only at offsets between seen_lo and
+// seen_hi (measured across the lines) give or take one period.
+void hatch_family_segments(const std::vector<std::vector<double>> &rings, double angle, const double *gaps, int n_gaps,
+                           double seen_lo, double seen_hi,
+                           const std::function<void(const double a[2], const double b[2])> &segment);
+
+// A family's gap in model units (window units in the plane of the view):
+// times the scale, paper millimetres for negative values.
+double hatch_gap_units(double gap, double scale);
+
+// The hatch lines of an area in its own plane, in model units, for the
+// renderers that draw in model space: the loops (the first the outline,
+// the others holes) are cut even-odd by the families of the hatch index,
+// their angles counted in the plane axes of hatch_plane_axes, and every
+// segment is given back in the model with its family's pen word. 1 when
+// the index is defined and shown; an index whose first pen word is 0 or
+// below is a solid fill and gives its colour in *solid_colour (0 else).
+int hatch_area_in_plane(const std::vector<std::vector<std::array<double, 3>>> &loops, const double normal[3],
+                        int hatch_index, int *solid_colour,
+                        const std::function<void(const double a[3], const double b[3], int pen_word)> &segment);
 
 // Entry 1..256 (null outside).
 HatchEntry *hatch_entry_at(int index);

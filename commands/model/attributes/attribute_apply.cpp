@@ -16,6 +16,7 @@
 #include "commands/creation/annotations/text_compose.h"
 #include "commands/model/attributes/attribute_change.h"
 #include "kernel/messages/messages.h"
+#include "model/api/api_draw.h"
 #include "model/store/item_access.h"
 #include "model/edit/item_edit.h"
 #include "model/store/item_layout.h"
@@ -283,7 +284,12 @@ extern "C" int partition_apply_attribute(void) {
     if (a.text_given && !a.text_only)
         for (ItemRecord *item : selection_items(kPartitionMode, 0, nullptr, false))
             if (!apply_text(a, item)) texts_failed = true;
-    if (model_change_count() != changes_before) undo_note_change(1);
+    if (model_change_count() != changes_before) {
+        undo_note_change(1);
+        // The renderer's lists hold the items as they were drawn: a changed
+        // colour, hatch or text must be drawn anew, not replayed.
+        partition_invalidate_display();
+    }
     if (model_store_hooks().partitions_refresh) model_store_hooks().partitions_refresh();
     const std::string missing = not_applied(a, witness_refused);
     if (!missing.empty()) {
