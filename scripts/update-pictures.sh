@@ -9,10 +9,9 @@ program="$PWD/build/bin/velko-occ"
 [ -x "$program" ] || bash scripts/build.sh
 mkdir -p tests/pictures
 rm -f tests/pictures/*.got.png tests/pictures/*.diff.png
-# The files whose OpenGL picture is compared (left out: faces, whose fill
-# the OpenGL line modes do not draw, and the solids and pipes, whose
-# OpenGL shading is still flat).
-opengl="arcs lines submodels text_angles texts"
+# The files whose OpenGL picture is compared (the others differ on
+# purpose or are not yet what they should be through OpenGL).
+opengl="arcs depth_limits faces hatches lines solids submodels text_angles texts"
 for commands in examples/gallery/*.cmd; do
     name=$(basename "$commands" .cmd)
     sh tests/gallery/render_gallery.sh "$program" "$PWD/$commands" default "tests/pictures/$name.png"

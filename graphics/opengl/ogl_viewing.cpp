@@ -65,6 +65,60 @@ void camera(bool record, const double eye[3], const double centre[3]) {
     }
 }
 
+// The two clip planes after the six of the clip commands carry the depth
+// limits of a standard view (PLANIMETRIC 0, 10 and the like), so that the
+// picture is cut where the window picture is.
+const int kDepthPlane = 6;
+
+void depth_planes_enabled(bool on) {
+    for (int k = 0; k < 2; ++k) {
+        const GLenum plane = GLenum(GL_CLIP_PLANE0 + kDepthPlane + k);
+        if (on)
+            glEnable(plane);
+        else
+            glDisable(plane);
+    }
+}
+
+void set_depth_planes() {
+    GLint planes = 0;
+    glGetIntegerv(GL_MAX_CLIP_PLANES, &planes);
+    if (planes < kDepthPlane + 2) return;
+    const ViewState &vs = view_state();
+    double near = 0, far = 0;
+    g_viewing.depth_planes = !vs.is_3d && vs.view_kind >= 1 && vs.view_kind <= 6 && view_depth_range(&near, &far);
+    if (!g_viewing.depth_planes) {
+        depth_planes_enabled(false);
+        return;
+    }
+    // The depth of a model point along the view, as a linear function of
+    // the renderer's points (model points times N).
+    const double N = ogl_state().normalize;
+    const double origin[3] = {0, 0, 0};
+    double at_origin[3];
+    world_to_view(origin, at_origin);
+    double along[3];
+    for (int i = 0; i < 3; ++i) {
+        double e[3] = {0, 0, 0}, v[3];
+        e[i] = 1.0;
+        world_to_view(e, v);
+        along[i] = (v[1] - at_origin[1]) / N;
+    }
+    // Items lying on a limit stay in the picture.
+    const double slack = 1e-9 * std::max(1.0, std::max(std::fabs(near), std::fabs(far)));
+    const double front[4] = {along[0], along[1], along[2], at_origin[1] - near + slack};
+    const double back[4] = {-along[0], -along[1], -along[2], far - at_origin[1] + slack};
+    // Planes are given in eye coordinates of the model-view matrix of the
+    // moment: the renderer keeps its view in the projection.
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glClipPlane(GLenum(GL_CLIP_PLANE0 + kDepthPlane), front);
+    glClipPlane(GLenum(GL_CLIP_PLANE0 + kDepthPlane + 1), back);
+    glPopMatrix();
+    depth_planes_enabled(true);
+}
+
 // Switches lighting, clip planes and the polygon mode off for the view's
 // own drawings; restores them afterwards.
 struct PlainDrawing {
@@ -74,12 +128,14 @@ struct PlainDrawing {
         lighting = glIsEnabled(GL_LIGHTING);
         glDisable(GL_LIGHTING);
         if (g_viewing.clipping) OGL_disableClipPlanes();
+        if (g_viewing.depth_planes) depth_planes_enabled(false);
         glGetIntegerv(GL_POLYGON_MODE, modes);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
     ~PlainDrawing() {
         if (lighting) glEnable(GL_LIGHTING);
         if (g_viewing.clipping) OGL_enableClipPlanes();
+        if (g_viewing.depth_planes) depth_planes_enabled(true);
         glPolygonMode(GL_FRONT, GLenum(modes[0]));
         glPolygonMode(GL_BACK, GLenum(modes[1]));
     }
@@ -189,6 +245,7 @@ void OGL_setViewing(int kind) {
             break;
     }
     glMatrixMode(GL_MODELVIEW);
+    set_depth_planes();
 }
 
 void OGL_setViewingWMPAINT() {

@@ -22,6 +22,7 @@ struct OglViewing {
     double box_corners[8][3] = {};
     int clipping = 0, plane_count = 0;
     double planes[6][4] = {};
+    int depth_planes = 0;  // the depth limits of a standard view are cutting
     int vane_on = 0;  // the vane switch of the view commands
     int gradient_rgb[3] = {-1, -1, -1};  // top colour of the background; -1: the background colour
 };
