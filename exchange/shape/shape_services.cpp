@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "exchange/shape/face_patches.h"
 #include "exchange/shape/face_triangulation.h"
 #include "exchange/shape/polyline_walks.h"
 #include "exchange/shape/shape_registry.h"
@@ -113,4 +114,12 @@ void shape_services_attach() {
     h.edge_curves = shape_edge_curves;
     h.face_triangles = shape_face_triangles;
     h.parameter_lines = shape_parameter_lines;
+    h.nurbs_settings_read = [] {
+        SAL_ReadNurbsTrimmed();
+        SAL_ReadNurbsFaceted();
+        nurbs_read_precision();
+        nurbs_read_uv_recalculate();
+    };
+    h.nurbs_faceted = [] { return SAL_GetNurbsFaceted(); };
+    h.surface_patches = face_surface_patches;
 }

@@ -16,6 +16,7 @@
 #include "graphics/opengl/render_mode.h"
 #include "graphics/redraw/redraw.h"
 #include "kernel/messages/output.h"
+#include "model/geometry/service_hooks.h"
 #include "kernel/state/settings.h"
 
 namespace {
@@ -57,6 +58,9 @@ void read_pass_settings() {
     if (drop) OGL_dropSurfaceObjects();
     s.culling = int(ogl_setting_real("CULLING", 0));
     s.antialiasing = ogl_setting_switch("ANTIALIASING");
+    // The shape layer reads its NURBS settings again and drops the lists of
+    // its items when the way they are drawn changed.
+    if (model_service_hooks().nurbs_settings_read) model_service_hooks().nurbs_settings_read();
     if (!ogl_context_current()) return;
     if (s.antialiasing)
         glEnable(GL_LINE_SMOOTH);

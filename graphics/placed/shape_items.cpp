@@ -75,6 +75,24 @@ bool draw_faces_gl(int shape_id, int pen, int fill, int material) {
     return true;
 }
 
+// The faces as NURBS patches, placed, through the renderer's NURBS
+// surface primitive; false when the shape layer gives none (a rational or
+// too large face), so that the triangles are drawn instead.
+bool draw_patches_gl(int shape_id, int pen, int fill, int material) {
+    ModelServiceHooks &h = model_service_hooks();
+    std::vector<SurfacePatch> patches;
+    if (!h.surface_patches || !h.surface_patches(shape_id, &patches)) return false;
+    for (SurfacePatch &p : patches) {
+        for (size_t k = 0; k + 2 < p.poles.size(); k += 3) transform_by_item_placement(&p.poles[k]);
+        const int trim_count = int(p.trim.size() / 2);
+        OGL_drawNurbsSurface(p.u_knots.data(), p.v_knots.data(), int(p.u_knots.size()), int(p.v_knots.size()),
+                             p.u_degree, p.v_degree, p.rows, p.columns,
+                             reinterpret_cast<const double(*)[3]>(p.poles.data()), trim_count,
+                             reinterpret_cast<const double(*)[2]>(p.trim.data()), fill, pen, material);
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int draw_shape_item(ItemRecord *item, int *drawn) {
@@ -107,20 +125,28 @@ extern "C" int draw_shape_item(ItemRecord *item, int *drawn) {
     const int mode = ogl_state().render_mode;
     int pen, dash, thickness;
     splpen(&pen_word, &pen, &dash, &thickness);
+    const int own_pen = pen;
     if (mode == 3) pen = 0;
     // Bodies, shells and surfaces are polygon objects with the two
-    // rendering values of their rendering word.
+    // rendering values of their rendering word. In the surface modes a
+    // shape without them is filled in its own pen: with neither it was an
+    // outline in pen 0, which is nothing on the screen.
     const bool faces = !is_line_shape(code);
     const int word = faces ? item_int(item, shape_layout::body_style) : 0;
-    const int fill = faces ? word % 256 : -1, material = faces ? word / 256 : -1;
+    int fill = faces ? word % 256 : -1;
+    const int material = faces ? word / 256 : -1;
+    if (faces && mode >= 2 && fill <= 0 && material <= 0) fill = own_pen > 0 ? own_pen : 1;
     const int opened = begin_item_object(item->id, 0, 0, faces ? pen : -1, fill, material, faces ? 2 : 0,
                                          item->layer + 1);
     if (opened == 1) return 1;
     if (opened == 0) return grove_has_object(item->id, mode) ? 1 : 0;
     bool ok = true;
+    // Surfaces are drawn as NURBS patches while the shape layer does not
+    // facet them (NURBS_FACETED=no).
+    const bool patches = code == kShapeSurface && h.nurbs_faceted && !h.nurbs_faceted();
     if (!faces || mode == 1)
         draw_edges_gl(edges, pen, dash, thickness);
-    else
+    else if (!(patches && draw_patches_gl(shape_id, pen, fill, material)))
         ok = draw_faces_gl(shape_id, pen, fill, material);
     OGL_endObject(faces ? 2 : 0);
     *drawn = 1;

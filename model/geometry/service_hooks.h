@@ -12,6 +12,15 @@
 
 struct ItemRecord;
 
+// A NURBS patch of a face: the full knot vectors, degrees, the poles
+// (rows along u, columns along v, three doubles each, row by row) and the
+// trimming loop in (u, v), counter-clockwise (none: the whole patch).
+struct SurfacePatch {
+    std::vector<double> u_knots, v_knots;
+    int u_degree = 0, v_degree = 0, rows = 0, columns = 0;
+    std::vector<double> poles, trim;
+};
+
 struct ModelServiceHooks {
     // --- command-language variables
     // Stores a number in the numeric variable of the name (length bytes):
@@ -72,6 +81,15 @@ struct ModelServiceHooks {
     // layer draws them (SET cpar=on; none otherwise), at the tolerance
     // given: one list of points for every line; 1 done.
     int (*parameter_lines)(int shape_id, double tolerance, std::vector<std::vector<double>> *lines) = nullptr;
+    // The shape layer's NURBS display settings read again (each pass of
+    // the renderer), and whether its surfaces are drawn as their triangles
+    // (1) or as NURBS patches (0).
+    void (*nurbs_settings_read)() = nullptr;
+    int (*nurbs_faceted)() = nullptr;
+    // The faces of a shape as non-rational NURBS patches (with the outer
+    // trimming loop while the layer trims); 0 when a face is no such patch
+    // (rational, too many poles): its triangles are drawn instead.
+    int (*surface_patches)(int shape_id, std::vector<SurfacePatch> *patches) = nullptr;
 
     // --- item drawing and texts
     // The item being drawn now, null when none.

@@ -3,6 +3,7 @@
 // surfaces as B-spline data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -21,10 +22,12 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <gp_Cylinder.hxx>
 #include <gp_Pln.hxx>
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "exchange/shape/face_bspline.h"
+#include "exchange/shape/face_patches.h"
 #include "exchange/shape/items/curve_builders.h"
 #include "exchange/shape/items/curve_fronts.h"
 #include "exchange/shape/items/curve_projection.h"
@@ -37,6 +40,7 @@
 #include "exchange/shape/shape_measure.h"
 #include "exchange/shape/shape_registry.h"
 #include "exchange/shape/shape_selection.h"
+#include "exchange/shape/shape_state.h"
 #include "exchange/tests/shape/shape_fixture.h"
 #include "kernel/messages/output.h"
 #include "model/api/item_by_code.h"
@@ -440,6 +444,49 @@ TEST_F(FreeForm, SurfacesTooLargeForTheCallersArraysAreRefusedBeforeAnythingIsWr
         std::vector<double> net;
         EXPECT_EQ(face_control_net(face, &u, &v, &net), c.nu * c.nv > kFacePoleRoom ? 0 : 1);
     }
+}
+
+// The renderer's NURBS patches: a face's poles and full knot vectors, the
+// trimming loop counter-clockwise in (u, v) while the layer trims; a face
+// too large or rational gives none (its triangles are drawn).
+TEST_F(FreeForm, FacesBecomePatchesOrTheCallerFallsBackToTriangles) {
+    const int grid = registered(grid_face(3, 4));
+    std::vector<SurfacePatch> patches;
+    for (int trimmed : {0, 1}) {
+        shape_layer_state().nurbs_trimmed = trimmed;
+        ASSERT_EQ(face_surface_patches(grid, &patches), 1);
+        ASSERT_EQ(patches.size(), 1u);
+        const SurfacePatch &p = patches[0];
+        EXPECT_EQ(p.rows, 3);
+        EXPECT_EQ(p.columns, 4);
+        EXPECT_EQ(p.u_knots, (std::vector<double>{0, 0, 0.5, 1, 1}));
+        ASSERT_EQ(p.v_knots.size(), 6u);
+        EXPECT_NEAR(p.v_knots[2], 1.0 / 3.0, 1e-12);
+        ASSERT_EQ(p.poles.size(), 36u);
+        expect_point(&p.poles[3 * 4 + 3], 0.5, 1.0 / 3.0, 0);  // row 1 (u), column 1 (v)
+        if (!trimmed) {
+            EXPECT_TRUE(p.trim.empty());
+            continue;
+        }
+        ASSERT_GE(p.trim.size(), 8u);
+        double area = 0, lo = 1e9, hi = -1e9;
+        for (size_t i = 0; i + 3 < p.trim.size(); i += 2) {
+            area += p.trim[i] * p.trim[i + 3] - p.trim[i + 2] * p.trim[i + 1];
+            lo = std::min({lo, p.trim[i], p.trim[i + 1]});
+            hi = std::max({hi, p.trim[i], p.trim[i + 1]});
+        }
+        EXPECT_NEAR(area / 2, 1.0, 1e-9);  // the whole unit square, counter-clockwise
+        EXPECT_NEAR(lo, 0.0, 1e-9);
+        EXPECT_NEAR(hi, 1.0, 1e-9);
+        EXPECT_EQ(p.trim.front(), p.trim[p.trim.size() - 2]);
+    }
+    shape_layer_state().nurbs_trimmed = 0;
+    OutputCapture out;
+    EXPECT_EQ(face_surface_patches(registered(grid_face(200, 200)), &patches), 0);
+    EXPECT_EQ(out.text(), "Skipping: too many control points ... \n");
+    EXPECT_TRUE(patches.empty());
+    const int cylinder = registered(BRepBuilderAPI_MakeFace(gp_Cylinder(gp_Ax3(), 2.0), 0, M_PI, 0, 5).Face());
+    EXPECT_EQ(face_surface_patches(cylinder, &patches), 0);  // a rational surface
 }
 
 // A degree-1 B-spline edge of n poles along x.
