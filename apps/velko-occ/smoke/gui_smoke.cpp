@@ -1283,9 +1283,20 @@ void frame_toolbars(CMainFrame &frame) {
     type_line(frame, "TELL 'tool', MN, BN, WT");
     if (!wait_for([&] { return message_text(frame).find("tool 6 1 5") != std::string::npos; }))
         fail("the frame toolbar's button did not post 6, 1, 5: [" + message_text(frame) + "]");
-    type_line(frame, "NUMERICS V1\\V4");
+    type_line(frame, "NUMERICS V1\\V4, V11\\V18");
     type_line(frame, "V1 = INFOGUI(2)");
     type_line(frame, "TELL 'bars of 2', V1, V2, V3");
+    // The left bar's record: docked left (-2, -1), its place from the
+    // corner of window 2's frame, unlocked, its size.
+    type_line(frame, "V11 = INFOPANEL(8)");
+    type_line(frame, "TELL 'left bar', V12, V13, V14, V15, V16, V17, V18");
+    {
+        const wxRect l = side->GetRect();
+        const std::string expected = "left bar -2 -1 " + std::to_string(l.x) + " " + std::to_string(l.y) + " 0 " +
+                                     std::to_string(l.width) + " " + std::to_string(l.height);
+        if (!wait_for([&] { return message_text(frame).find(expected) != std::string::npos; }))
+            fail("the frame toolbar's record is not [" + expected + "]: [" + message_text(frame) + "]");
+    }
     // The main window's list has none of them.
     type_line(frame, "V1 = 0");
     type_line(frame, "V1 = INFOGUI(0)");
