@@ -63,6 +63,9 @@
 //                                 command file open a popup over the
 //                                 graphics area; the item chosen with the
 //                                 keyboard runs its command
+//   velko_gui_smoke popup_cancel  a popup closed with Esc runs nothing; the
+//                                 next press on the graphics area cancels
+//                                 it for the kernel: WT 3 with MN and BN 0
 //   velko_gui_smoke help          HELP lines opens the help view with the
 //                                 guide's page on creation statements, not
 //                                 the message window; HELP alone shows the
@@ -825,6 +828,45 @@ void drag(const wxPoint &from, const wxPoint &to) {
     pump(200);
     sim.MouseUp();
     pump(300);
+}
+
+void popup_cancel(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    wxTimer keys;
+    bool pressed = false;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        if (message_text(frame).find("DO pop") == std::string::npos) return;
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+        pressed = true;
+        keys.Stop();
+    });
+    keys.Start(400);
+    type_line(frame, "DO pop");
+    if (!wait_for([&] { return pressed; })) fail("the popup was never closed");
+    pump(300);
+    type_line(frame, "TELL 'closed', WT");
+    if (!wait_for([&] { return message_text(frame).find("closed ") != std::string::npos; }))
+        fail("the line after the popup did not run: [" + message_text(frame) + "]");
+    if (message_text(frame).find("closed 3") != std::string::npos || message_text(frame).find("the first item") != std::string::npos ||
+        message_text(frame).find("chosen from the popup") != std::string::npos)
+        fail("closing the popup with Esc ran an item or posted its event: [" + message_text(frame) + "]");
+    click_at(centre_of(frame.graphics_view()));
+    pump(300);
+    type_line(frame, "TELL 'cancelled', WT, MN, BN");
+    if (!wait_for([&] { return message_text(frame).find("cancelled 3 0 0") != std::string::npos; }))
+        fail("the press on the graphics area did not cancel the popup: [" + message_text(frame) + "]");
+    // Once: after an empty Enter (WT 7) a second press posts no cancel.
+    type_line(frame, "");
+    click_at(centre_of(frame.graphics_view()));
+    pump(300);
+    type_line(frame, "TELL 'again', WT");
+    if (!wait_for([&] { return message_text(frame).find("again 7") != std::string::npos; }))
+        fail("a second press cancelled the popup again: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
 }
 
 void panel(CMainFrame &frame) {
@@ -1994,6 +2036,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "history") history(frame);
     else if (g_scenario == "message_box") message_box(frame);
     else if (g_scenario == "popup") popup(frame);
+    else if (g_scenario == "popup_cancel") popup_cancel(frame);
     else if (g_scenario == "help") help(frame);
     else if (g_scenario == "panel") panel(frame);
     else if (g_scenario == "menus") menus(frame);
@@ -2134,7 +2177,7 @@ void make_home() {
         write("thaw.py", "Menu.unfreeze(1, 0)\n");
         write("drop.py", "Menu.destroy()\n");
     }
-    if (g_scenario == "popup")
+    if (g_scenario == "popup" || g_scenario == "popup_cancel")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
                          "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");
     if (g_scenario == "startup") {
