@@ -131,7 +131,7 @@ void CChildFrame::on_size(wxSizeEvent &) {
     const wxSize s = GetClientSize();
     const int top = caption_->IsShown() ? kCaptionHeight : 0;
     caption_->SetSize(0, 0, s.x, kCaptionHeight);
-    if (view_ && view_->GetParent() == this) view_->SetSize(0, top, s.x, std::max(0, s.y - top));
+    bars_.place(wxRect(0, top, s.x, std::max(0, s.y - top)), view_ && view_->GetParent() == this ? view_ : nullptr);
 }
 
 void CChildFrame::mark_active(bool active) {
@@ -165,15 +165,13 @@ CChildExtFrame::CChildExtFrame(wxWindow *owner, int window, const std::string &t
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
       window_(window), command_id_(command_id), view_(view) {
     view_->Reparent(this);
-    auto *sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(view_, 1, wxEXPAND);
-    SetSizer(sizer);
     const wxBitmap icon = setting_picture("VELKO_DOCUMENT_ICON", 16);
     if (icon.IsOk()) {
         wxIcon small;
         small.CopyFromBitmap(icon);
         SetIcon(small);
     }
+    Bind(wxEVT_SIZE, &CChildExtFrame::on_size, this);
     Bind(wxEVT_CLOSE_WINDOW, &CChildExtFrame::on_close, this);
     Bind(wxEVT_ICONIZE, &CChildExtFrame::on_iconize, this);
     Bind(wxEVT_MAXIMIZE, &CChildExtFrame::on_maximize, this);
@@ -182,10 +180,16 @@ CChildExtFrame::CChildExtFrame(wxWindow *owner, int window, const std::string &t
 
 GraphicsView *CChildExtFrame::release_view() {
     GraphicsView *v = view_;
-    if (v) GetSizer()->Detach(v);
     view_ = nullptr;
     return v;
 }
+
+void CChildExtFrame::lay_out() {
+    const wxSize s = GetClientSize();
+    bars_.place(wxRect(0, 0, s.x, s.y), view_ && view_->GetParent() == this ? view_ : nullptr);
+}
+
+void CChildExtFrame::on_size(wxSizeEvent &) { lay_out(); }
 
 void CChildExtFrame::on_close(wxCloseEvent &event) {
     // The close box runs the close macro; the frame goes when a command

@@ -16,6 +16,7 @@
 
 #include "shell/core/frame_layout.h"
 #include "shell/core/window_macros.h"
+#include "shell/wx/frame_toolbars.h"
 #include "shell/wx/graphics_view.h"
 
 class MdiArea;
@@ -60,6 +61,8 @@ public:
     FrameCommand system_command(FrameCommand command);
     // The document icon in the caption (null: none).
     wxWindow *document_icon() const { return document_icon_; }
+    // The toolbars under the caption, around the view.
+    FrameBars &bars() { return bars_; }
 
 private:
     void on_size(wxSizeEvent &event);
@@ -72,6 +75,7 @@ private:
     wxWindow *close_box_ = nullptr;
     GraphicsView *view_ = nullptr;
     FrameMacroState macros_;
+    FrameBars bars_;
     FrameRect normal_;
     bool zoomed_ = false, minimised_ = false;
 };
@@ -84,8 +88,12 @@ public:
     GraphicsView *view() { return view_; }
     GraphicsView *release_view();
     std::string title() const { return GetTitle().ToStdString(); }
+    // The toolbars around the view, and laying them out again.
+    FrameBars &bars() { return bars_; }
+    void lay_out();
 
 private:
+    void on_size(wxSizeEvent &event);
     void on_close(wxCloseEvent &event);
     void on_iconize(wxIconizeEvent &event);
     void on_maximize(wxMaximizeEvent &event);
@@ -94,5 +102,6 @@ private:
     int window_, command_id_;
     GraphicsView *view_ = nullptr;
     FrameMacroState macros_;
+    FrameBars bars_;
     bool zoomed_ = false, minimised_ = false;
 };

@@ -14,6 +14,7 @@
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/window_events.h"
+#include "shell/core/popup_cancel.h"
 #include "shell/wx/mdi_area.h"
 
 namespace {
@@ -166,6 +167,9 @@ void GraphicsView::on_mouse(wxMouseEvent &event) {
                    : (t == wxEVT_MIDDLE_DOWN || t == wxEVT_MIDDLE_UP)                ? 2
                                                                                       : 3;
         if (down) {
+            // A popup closed without a choice is cancelled for the kernel
+            // before the press goes on.
+            shell_cancel_popup();
             if (window_ != gwin_current()) graphics_frame_clicked(window_);
             SetFocus();
         }

@@ -19,6 +19,7 @@
 #include "shell/core/gui_event.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/message_box_layout.h"
+#include "shell/core/popup_cancel.h"
 #include "shell/wx/bar_images.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_area.h"
@@ -288,12 +289,16 @@ int KernelMenus::popup(const MenuEntrySet &entries, wxWindow *over, const wxPoin
         taking_ = nullptr;
         texts_ = nullptr;
     }
+    // Shown until a choice is made: a popup closed without one stays shown
+    // for the kernel until a press on a graphics window cancels it.
+    shell_set_popup_shown(1);
     const int picked = over->GetPopupMenuSelectionFromUser(menu, at);
     const int chosen = is_kernel_item(picked) ? command_of(picked) : 0;
     const auto text = popup_texts_.find(chosen);
     const std::string command = text == popup_texts_.end() ? std::string() : text->second;
     const bool toggle = toggles_.has(chosen);
     if (toggle) toggles_.flip(chosen, read_string_variable, write_string_variable);
+    if (!command.empty() || toggle) shell_set_popup_shown(0);
     // The ids go back before the command runs: it may open the next popup.
     for (int id : popup_ids_) {
         toggles_.forget(id);

@@ -111,6 +111,8 @@ CChildFrame *MdiArea::create_child(int window, const std::string &title, const F
 }
 
 void MdiArea::destroy_frame(int window) {
+    // The frame's toolbars go first, their ids back to the pool.
+    frame_bars_closing(window);
     FrameRegistry &r = frame_registry();
     if (CChildFrame *c = child(window)) {
         r.mdi_frames().erase(window);
@@ -255,6 +257,7 @@ bool MdiArea::float_window(int window) {
     GraphicsView *view = c->release_view();
     const int id = dynamic_command_ids().Allocate();
     auto *f = new CChildExtFrame(wxGetTopLevelParent(this), window, title, id, view);
+    c->bars().move_to(f->bars(), f);
     destroy_frame(window);
     frame_registry().floating_frames()[window] = f;
     f->SetSize(screen);
@@ -282,6 +285,7 @@ bool MdiArea::dock_window(int window) {
         return false;
     }
     frame_registry().mdi_frames()[window] = c;
+    f->bars().move_to(c->bars(), c);
     c->set_normal_rect({std::max(0, at.x), std::max(0, at.y), size.x, size.y + kCaptionHeight});
     c->set_state(maximised || children_maximised_, false);
     FrameRegistry &r = frame_registry();

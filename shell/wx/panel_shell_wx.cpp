@@ -34,6 +34,7 @@
 #include "kernel/messages/output.h"
 #include "shell/core/bar_registry.h"
 #include "shell/core/dynamic_ids.h"
+#include "shell/core/frame_bars.h"
 #include "shell/core/list_file.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
@@ -43,6 +44,7 @@
 #include "shell/core/toolbar_rules.h"
 #include "kernel/state/settings.h"
 #include "shell/wx/bar_images.h"
+#include "shell/wx/frame_toolbars.h"
 #include "shell/wx/status_bar.h"
 #include "shell/wx/main_frame.h"
 
@@ -76,6 +78,7 @@ struct WxPanelShell::Bar {
     FlyoutAnchor flyout;
     int flyout_side = 0;
     std::string caption;
+    int gwindow = 0;  // a toolbar in a graphics window's frame: that window
 };
 
 struct WxPanelShell::Control {
@@ -144,6 +147,15 @@ DockSide side_of(int direction) {
     }
 }
 
+DockSide side_of_bit(int bit) {
+    switch (bit) {
+    case kAlignLeft: return DockSide::kLeft;
+    case kAlignRight: return DockSide::kRight;
+    case kAlignBottom: return DockSide::kBottom;
+    default: return DockSide::kTop;
+    }
+}
+
 void release_id(int id) { dynamic_command_ids().Release(id); }
 
 // A toolbar painted in its theme's bar colour; the toolkit's system colours
@@ -186,6 +198,7 @@ WxPanelShell::~WxPanelShell() { detach(); }
 
 void WxPanelShell::attach(CMainFrame *frame) {
     frame_ = frame;
+    set_frame_closing_hook([](int window) { wx_panel_shell().frame_closing(window); });
     // A bar's close button runs the close action; the bar stays until the
     // action closes its panel.
     frame->Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent &event) {
@@ -215,6 +228,7 @@ void WxPanelShell::detach() {
     controls_.clear();
     bars_.clear();
     frame_ = nullptr;
+    set_frame_closing_hook(nullptr);
 }
 
 WxPanelShell::Bar *WxPanelShell::bar_of(int panel) {
@@ -278,6 +292,7 @@ void WxPanelShell::main_client_size(int *width, int *height) {
 WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
     if (!frame_ || !shell_valid_panel(r.panel) || (r.kind != -6 && !toolbar_kind(r.kind)))
         return records_.create_panel_bar(r);
+    if (r.kind != -6 && r.gwindow > 0) return create_frame_toolbar(r);
     if (bars_.count(r.panel)) destroy_panel_bar(r.panel, handle_of(bars_[r.panel]->window));
     auto bar = std::make_unique<Bar>();
     bar->panel = r.panel;
@@ -390,6 +405,59 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
     return handle_of(toolbar);
 }
 
+WindowHandle WxPanelShell::create_frame_toolbar(const PanelRequest &r) {
+    wxWindow *owner = nullptr;
+    FrameBars *host = frame_bars_of(r.gwindow, &owner);
+    if (!host) {
+        vel_printf("(E) Graphics window %d has no frame to hold the toolbar of panel %d\n", r.gwindow, r.panel);
+        return kNoWindow;
+    }
+    if (bars_.count(r.panel)) destroy_panel_bar(r.panel, handle_of(bars_[r.panel]->window));
+    auto bar = std::make_unique<Bar>();
+    bar->panel = r.panel;
+    bar->kind = r.kind;
+    bar->gwindow = r.gwindow;
+    bar->caption = r.title;
+    Bar *b = bar.get();
+    const int side = frame_bar_side(r.kind);
+    const bool upright = side == kAlignLeft || side == kAlignRight;
+    auto *toolbar = new wxAuiToolBar(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxAUI_TB_HORZ_TEXT | (upright ? wxAUI_TB_VERTICAL : wxAUI_TB_HORIZONTAL));
+    toolbar->SetArtProvider(new ThemedToolBarArt(theme_bar_colour(frame_)));
+    b->toolbar = toolbar;
+    b->window = b->container = toolbar;
+    const int panel = r.panel;
+    toolbar->Bind(wxEVT_RIGHT_DOWN, [panel](wxMouseEvent &event) {
+        wxTheApp->CallAfter([panel] { shell_toolbar_context_click(panel); });
+        event.Skip();
+    });
+    b->plan.bar = BarKind::kToolBar;
+    b->command_id = dynamic_command_ids().Allocate();
+    bars_[r.panel] = std::move(bar);
+    bar_registry().register_panel(r.panel, id_of(toolbar));
+    bar_registry().register_bar(BarKind::kToolBar, id_of(toolbar), b, b->command_id);
+    toolbar->Realize();
+    host->add(toolbar, side);
+    frame_bars_changed(r.gwindow);
+    report_toolbar(*b, true);
+    return handle_of(toolbar);
+}
+
+void WxPanelShell::update_frame_toolbar_position(Bar &b) {
+    wxWindow *owner = nullptr;
+    if (!frame_bars_of(b.gwindow, &owner) || !b.toolbar->IsShown()) return;
+    const wxPoint at = b.toolbar->GetScreenPosition() - owner->ClientToScreen(wxPoint(0, 0));
+    b.reported_x = at.x;
+    b.reported_y = at.y;
+}
+
+void WxPanelShell::frame_closing(int window) {
+    std::vector<int> panels;
+    for (const auto &o : bars_)
+        if (o.second->gwindow == window) panels.push_back(o.first);
+    for (int panel : panels) destroy_panel_bar(panel, handle_of(bars_[panel]->window));
+}
+
 void WxPanelShell::fit_toolbar(Bar &b) {
     b.toolbar->Realize();
     wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
@@ -403,7 +471,10 @@ void WxPanelShell::fit_toolbar(Bar &b) {
         p.FloatingPosition(wxPoint(x, y));
         if (p.frame) p.frame->Move(x, y);
     }
-    frame_->bars().Update();
+    if (b.gwindow > 0)
+        frame_bars_changed(b.gwindow);
+    else
+        frame_->bars().Update();
 }
 
 namespace {
@@ -431,10 +502,18 @@ void WxPanelShell::update_reported_position(Bar &b) {
 
 void WxPanelShell::report_toolbar(Bar &b, bool always) {
     if (!frame_ || !b.toolbar) return;
-    const wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
-    if (!p.IsOk()) return;
-    update_reported_position(b);
-    const PlacementCodes c = toolbar_placement_codes(b.kind, p.IsFloating(), p.IsDocked(), side_of(p.dock_direction));
+    PlacementCodes c;
+    if (b.gwindow > 0) {
+        // In a graphics window's frame: docked on its side, placed from
+        // the corner of that frame.
+        update_frame_toolbar_position(b);
+        c = toolbar_placement_codes(b.kind, false, true, side_of_bit(frame_bar_side(b.kind)));
+    } else {
+        const wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
+        if (!p.IsOk()) return;
+        update_reported_position(b);
+        c = toolbar_placement_codes(b.kind, p.IsFloating(), p.IsDocked(), side_of(p.dock_direction));
+    }
     const wxSize size = b.toolbar->GetSize();
     const std::array<int, 7> words = {c.code, c.second, b.reported_x, b.reported_y, size.x, size.y,
                                       b.lock.locked() ? 1 : 0};
@@ -489,6 +568,10 @@ BarView WxPanelShell::view_of(const Bar &b) const {
         }
     } else {
         v.visible = b.container->IsShown();
+        if (b.gwindow > 0) {
+            v.docked = true;
+            v.side = side_of_bit(frame_bar_side(b.kind));
+        }
     }
     v.width = rect.width;
     v.height = rect.height;
@@ -509,11 +592,19 @@ BarView WxPanelShell::view_of(const Bar &b) const {
 
 int WxPanelShell::bar_states(int window, int *ids, int capacity) {
     if (!frame_) return records_.bar_states(window, ids, capacity);
-    // The bars live in the main frame: a graphics window's frame holds none.
-    if (window != 0) return 0;
     std::vector<BarView> toolbars, panel_bars;
+    if (window != 0) {
+        // A graphics window's frame holds toolbars alone.
+        for (auto &o : bars_)
+            if (o.second->toolbar && o.second->gwindow == window) {
+                update_frame_toolbar_position(*o.second);
+                toolbars.push_back(view_of(*o.second));
+            }
+        return shell_report_bar_states(collect_bar_states(toolbars, panel_bars, false, frame_->theme()), ids,
+                                       capacity);
+    }
     for (auto &o : bars_)
-        if (o.second->toolbar) {
+        if (o.second->toolbar && o.second->gwindow <= 0) {
             update_reported_position(*o.second);
             toolbars.push_back(view_of(*o.second));
         }
@@ -711,6 +802,9 @@ void WxPanelShell::show_window(WindowHandle window, int show) {
     if (b->pane) {
         frame_->bars().GetPane(b->container).Show(show != 0);
         frame_->bars().Update();
+    } else if (b->gwindow > 0) {
+        b->container->Show(show != 0);
+        frame_bars_changed(b->gwindow);
     } else if (b->plan.in_window) {
         b->container->Show(show != 0);
     }
@@ -812,6 +906,10 @@ int WxPanelShell::destroy_panel_bar(int panel, WindowHandle window) {
                 owner->switches.end_removal();
             }
         }
+    } else if (frame_ && b->gwindow > 0) {
+        if (FrameBars *host = frame_bars_of(b->gwindow, nullptr)) host->remove(b->container);
+        b->container->Destroy();
+        frame_bars_changed(b->gwindow);
     } else if (frame_) {
         if (b->pane) frame_->bars().DetachPane(b->container);
         b->container->Destroy();

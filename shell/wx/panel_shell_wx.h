@@ -171,6 +171,17 @@ private:
     void float_from_dock(int panel);
     // What the bar-state query sees of a bar.
     BarView view_of(const Bar &b) const;
+    // A toolbar panel in the frame of graphics window r.gwindow, on its
+    // side around the window's view; with no such frame nothing is made
+    // and no id taken (an "(E) " line, no window).
+    WindowHandle create_frame_toolbar(const PanelRequest &r);
+    // A frame toolbar's reported position: from the corner of its frame's
+    // client area.
+    void update_frame_toolbar_position(Bar &b);
+public:
+    // The frame of graphics window n goes: its toolbars are taken down.
+    void frame_closing(int window);
+private:
 
     // The last bar button pressed on a toolbar: a fly-out opens beside it.
     struct Press {

@@ -63,6 +63,9 @@
 //                                 command file open a popup over the
 //                                 graphics area; the item chosen with the
 //                                 keyboard runs its command
+//   velko_gui_smoke popup_cancel  a popup closed with Esc runs nothing; the
+//                                 next press on the graphics area cancels
+//                                 it for the kernel: WT 3 with MN and BN 0
 //   velko_gui_smoke help          HELP lines opens the help view with the
 //                                 guide's page on creation statements, not
 //                                 the message window; HELP alone shows the
@@ -93,6 +96,16 @@
 //                                 follows the pointer while an input
 //                                 waits; BAR off leaves the Window menu
 //                                 alone and every id is back in the pool
+//   velko_gui_smoke frame_toolbars started with -mdi: a toolbar panel
+//                                 asked for in a window that does not exist
+//                                 docks on the main window; in window 2's
+//                                 frame a toolbar at the top and one at the
+//                                 left sit around its view, the button runs
+//                                 its command with panel, button and WT 5,
+//                                 INFOGUI(2) lists both; floating the window
+//                                 out and docking it back takes the bars
+//                                 along; closing the window gives every id
+//                                 back
 //   velko_gui_smoke scripts       a script run with PYTHON builds a panel
 //                                 with a field and a grid; the text it
 //                                 inserted shows in the field and comes
@@ -817,6 +830,45 @@ void drag(const wxPoint &from, const wxPoint &to) {
     pump(300);
 }
 
+void popup_cancel(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    wxTimer keys;
+    bool pressed = false;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        if (message_text(frame).find("DO pop") == std::string::npos) return;
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+        pressed = true;
+        keys.Stop();
+    });
+    keys.Start(400);
+    type_line(frame, "DO pop");
+    if (!wait_for([&] { return pressed; })) fail("the popup was never closed");
+    pump(300);
+    type_line(frame, "TELL 'closed', WT");
+    if (!wait_for([&] { return message_text(frame).find("closed ") != std::string::npos; }))
+        fail("the line after the popup did not run: [" + message_text(frame) + "]");
+    if (message_text(frame).find("closed 3") != std::string::npos || message_text(frame).find("the first item") != std::string::npos ||
+        message_text(frame).find("chosen from the popup") != std::string::npos)
+        fail("closing the popup with Esc ran an item or posted its event: [" + message_text(frame) + "]");
+    click_at(centre_of(frame.graphics_view()));
+    pump(300);
+    type_line(frame, "TELL 'cancelled', WT, MN, BN");
+    if (!wait_for([&] { return message_text(frame).find("cancelled 3 0 0") != std::string::npos; }))
+        fail("the press on the graphics area did not cancel the popup: [" + message_text(frame) + "]");
+    // Once: after an empty Enter (WT 7) a second press posts no cancel.
+    type_line(frame, "");
+    click_at(centre_of(frame.graphics_view()));
+    pump(300);
+    type_line(frame, "TELL 'again', WT");
+    if (!wait_for([&] { return message_text(frame).find("again 7") != std::string::npos; }))
+        fail("a second press cancelled the popup again: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void panel(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         fail("the graphics area was never painted");
@@ -1210,6 +1262,125 @@ void menus(CMainFrame &frame) {
     if (dynamic_command_ids().free_count() != free_ids) fail("the menus' and toolbar's ids did not return to the pool");
     pump(300);
     save_frame_shot(frame, "menus_off.png");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+void frame_toolbars(CMainFrame &frame) {
+    MdiArea *area = frame.area();
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    WxPanelShell &panels = wx_panel_shell();
+    const size_t free_before = dynamic_command_ids().free_count();
+    // Window 5 does not exist: the panel statement says so and docks the
+    // toolbar on the main window instead.
+    type_line(frame, "PANEL panel=6, pin=-5, window=5, title='Nowhere'");
+    if (!wait_for([&] { return message_text(frame).find("graphics window does not exist") != std::string::npos; }))
+        fail("a toolbar for window 5 was not refused: [" + message_text(frame) + "]");
+    if (!panels.bar_window(6) || !frame.bars().GetPane(panels.bar_window(6)).IsOk())
+        fail("the toolbar for window 5 is not on the main window");
+    type_line(frame, "PANEL off, panel=6");
+    if (!wait_for([&] { return panels.bar_window(6) == nullptr; }) || dynamic_command_ids().free_count() != free_before)
+        fail("the main window's toolbar did not go with its id");
+
+    if (window_menu_new_window() != 2) fail("the second graphics window was not made: [" + message_text(frame) + "]");
+    CChildFrame *two = area->child(2);
+    if (!two) fail("window 2 has no frame");
+    pump(300);
+    const size_t free_with_two = dynamic_command_ids().free_count();
+    const wxRect view_alone = two->view()->GetRect();
+
+    type_line(frame, "PANEL panel=6, pin=-5, window=2, title='Frame tools'");
+    type_line(frame, "OPTIONS panel=6, file=tb");
+    type_line(frame, "PANEL panel=8, pin=-2, window=2, title='Side'");
+    type_line(frame, "OPTIONS panel=8, file=tb2");
+    if (!wait_for([&] { return panels.control_view(6, 1).window && panels.control_view(8, 1).window; }))
+        fail("the frame's toolbar buttons were not made: [" + message_text(frame) + "]");
+    auto *top = dynamic_cast<wxAuiToolBar *>(panels.bar_window(6));
+    auto *side = dynamic_cast<wxAuiToolBar *>(panels.bar_window(8));
+    if (!top || !side) fail("panels 6 and 8 are no toolbars");
+    if (top->GetParent() != two || side->GetParent() != two) fail("the toolbars are not in window 2's frame");
+    if (frame.bars().GetPane(top).IsOk()) fail("the frame's toolbar is a pane of the main window");
+    wxWindow *cross = panels.control_view(6, 1).window;
+    if (!wait_for([&] { return cross->IsShownOnScreen() && two->view()->GetRect().y > view_alone.y; }))
+        fail("the toolbar did not take its row above window 2's view");
+    {
+        const wxRect t = top->GetRect(), l = side->GetRect(), v = two->view()->GetRect();
+        std::printf("top bar %d,%d %dx%d, left bar %d,%d %dx%d, view %d,%d %dx%d (alone %d,%d %dx%d)\n", t.x, t.y,
+                    t.width, t.height, l.x, l.y, l.width, l.height, v.x, v.y, v.width, v.height, view_alone.x,
+                    view_alone.y, view_alone.width, view_alone.height);
+        std::fflush(stdout);
+        if (t.y != view_alone.y || v.y != t.GetBottom() + 1 || l.y != v.y || v.x != l.GetRight() + 1 ||
+            v.GetRight() != view_alone.GetRight() || v.GetBottom() != view_alone.GetBottom())
+            fail("the bars and the view do not share the frame's client area");
+    }
+    if (!two->GetScreenRect().Contains(cross->GetScreenRect())) fail("the toolbar's button lies outside window 2's frame");
+    pump(300);
+    save_frame_shot(frame, "frame_toolbars.png");
+    const wxImage before = screen_image(two->view());
+    click_at(centre_of(cross));
+    if (!wait_for([&] { return changed_pixels(before, screen_image(two->view())) >= 5; }))
+        fail("the frame toolbar's button drew nothing: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'tool', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("tool 6 1 5") != std::string::npos; }))
+        fail("the frame toolbar's button did not post 6, 1, 5: [" + message_text(frame) + "]");
+    type_line(frame, "NUMERICS V1\\V4, V11\\V18");
+    type_line(frame, "V1 = INFOGUI(2)");
+    type_line(frame, "TELL 'bars of 2', V1, V2, V3");
+    // The left bar's record: docked left (-2, -1), its place from the
+    // corner of window 2's frame, unlocked, its size.
+    type_line(frame, "V11 = INFOPANEL(8)");
+    type_line(frame, "TELL 'left bar', V12, V13, V14, V15, V16, V17, V18");
+    {
+        const wxRect l = side->GetRect();
+        const std::string expected = "left bar -2 -1 " + std::to_string(l.x) + " " + std::to_string(l.y) + " 0 " +
+                                     std::to_string(l.width) + " " + std::to_string(l.height);
+        if (!wait_for([&] { return message_text(frame).find(expected) != std::string::npos; }))
+            fail("the frame toolbar's record is not [" + expected + "]: [" + message_text(frame) + "]");
+    }
+    // The main window's list has none of them.
+    type_line(frame, "V1 = 0");
+    type_line(frame, "V1 = INFOGUI(0)");
+    type_line(frame, "TELL 'bars of 0', V1");
+    if (!wait_for([&] { return message_text(frame).find("bars of 0") != std::string::npos; }))
+        fail("INFOGUI did not answer: [" + message_text(frame) + "]");
+    {
+        const std::string m = message_text(frame);
+        if (m.find("bars of 2 6 8 0") == std::string::npos || m.find("bars of 0 0") == std::string::npos)
+            fail("INFOGUI does not list window 2's toolbars apart from the main window's: [" + m + "]");
+    }
+    save_frame_shot(frame, "frame_toolbars_clicked.png");
+
+    // Floating the window out takes its bars along, docking it back too.
+    window_menu_float(1);
+    pump(300);
+    CChildExtFrame *floating = area->floating(2);
+    if (!floating || top->GetParent() != floating || side->GetParent() != floating)
+        fail("the toolbars did not float out with window 2");
+    if (!wait_for([&] { return floating->view()->GetRect().y >= top->GetRect().GetBottom(); }))
+        fail("the floating frame's view lies under its toolbar");
+    window_menu_float(0);
+    pump(300);
+    two = area->child(2);
+    if (!two || top->GetParent() != two || side->GetParent() != two) fail("the toolbars did not dock back with window 2");
+    if (!wait_for([&] { return two->view()->GetRect().y > top->GetRect().y; }))
+        fail("the docked frame's view is not under its toolbar");
+    pump(300);
+    save_frame_shot(frame, "frame_toolbars_docked.png");
+
+    // PANEL off takes one bar away and the view takes its room back.
+    type_line(frame, "PANEL off, panel=8");
+    if (!wait_for([&] { return panels.bar_window(8) == nullptr && two->view()->GetRect().x == 0; }))
+        fail("PANEL off left the side toolbar or its room");
+    // Closing the window takes the other one down: every id goes back.
+    window_menu_close_window();
+    pump(300);
+    if (area->child(2) || panels.bar_window(6)) fail("closing window 2 left its frame or its toolbar");
+    if (dynamic_command_ids().free_count() != free_before)
+        fail("closing window 2 did not give its frame's and toolbars' ids back (" +
+             std::to_string(dynamic_command_ids().free_count()) + " free, " + std::to_string(free_before) +
+             " before, " + std::to_string(free_with_two) + " with the window)");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
@@ -1865,6 +2036,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "history") history(frame);
     else if (g_scenario == "message_box") message_box(frame);
     else if (g_scenario == "popup") popup(frame);
+    else if (g_scenario == "popup_cancel") popup_cancel(frame);
     else if (g_scenario == "help") help(frame);
     else if (g_scenario == "panel") panel(frame);
     else if (g_scenario == "menus") menus(frame);
@@ -1873,6 +2045,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "scripts") scripts(frame);
     else if (g_scenario == "bars") bars(frame);
     else if (g_scenario == "tabs") tabs(frame);
+    else if (g_scenario == "frame_toolbars") frame_toolbars(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -1948,6 +2121,12 @@ void make_home() {
         setenv("GWINDOW_CLOSE_MACRO", "shut.cmd", 1);
         write("shut.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
     }
+    if (g_scenario == "frame_toolbars") {
+        write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n"
+                        "2,1,9,8,3,0,1,4,'none.bmp#Other':TELL 'other';;\n");
+        write("tb2.tab", "1,1,1,8,3,0,1,4,'none.bmp#Up':TELL 'up';;\n"
+                         "2,1,9,8,3,0,1,4,'none.bmp#Down':TELL 'down';;\n");
+    }
     if (g_scenario == "bars") {
         write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n");
         write("tb2.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':TELL 'more pressed';;\n");
@@ -1998,7 +2177,7 @@ void make_home() {
         write("thaw.py", "Menu.unfreeze(1, 0)\n");
         write("drop.py", "Menu.destroy()\n");
     }
-    if (g_scenario == "popup")
+    if (g_scenario == "popup" || g_scenario == "popup_cancel")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
                          "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");
     if (g_scenario == "startup") {
@@ -2016,7 +2195,11 @@ int main(int argc, char **argv) {
     make_home();
     const char *args[] = {"velko-occ", g_scenario == "tabs" ? "-tdi" : "-mdi"};
     CommandLineOptions options =
-        parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" || g_scenario == "tabs" ? 2 : 1, args);
+        parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" || g_scenario == "tabs" ||
+                                   g_scenario == "frame_toolbars"
+                               ? 2
+                               : 1,
+                           args);
     apply_settings_source(options);
     set_command_line_values(options);
     if (!shell_display_available()) fail("no display");
