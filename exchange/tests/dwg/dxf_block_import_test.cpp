@@ -3,12 +3,13 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "exchange/tests/dwg/dxf_program_fixture.h"
 
 namespace {
 
-[[maybe_unused]] bool exists(const std::string &path) {
+bool exists(const std::string &path) {
     struct stat s;
     return stat(path.c_str(), &s) == 0;
 }
@@ -70,6 +71,150 @@ TEST_F(DxfImportProgram, LayerZerosStatesAreListedAsTheDrawingHasThem) {
         "IMPORT z.dxf\nEND\n");
     const std::string list = read("z.txt");
     EXPECT_EQ(list.substr(0, list.find('\n') + 1), "0 0 ON FROZEN VPTHAWED LOCKED\n");
+}
+
+// DOOR (base point (1,1), two lines) placed twice, the second turned by 90
+// degrees and carrying an attribute; blocks whose names would leave the
+// folder or meet in one file name; a block of nothing convertible; OUTER,
+// which places DOOR itself. "../x" is written in after ezdxf, which
+// refuses the name.
+const char kBlocks[] =
+    "import ezdxf\n"
+    "d = ezdxf.new('R2000')\n"
+    "b = d.blocks.new('DOOR', base_point=(1, 1))\n"
+    "b.add_line((1, 1), (3, 1))\n"
+    "b.add_line((1, 1), (1, 4))\n"
+    "long = 'N' * 32\n"
+    "for n in ['QQQQ', 'A_B', 'A-B', long + 'A', long + 'B']:\n"
+    "    d.blocks.new(n).add_line((0, 0), (1, 0))\n"
+    "d.blocks.new('EMPTY').add_ray((0, 0), (1, 0))\n"
+    "d.blocks.new('OUTER').add_blockref('DOOR', (1, 1))\n"
+    "m = d.modelspace()\n"
+    "m.add_blockref('DOOR', (10, 0))\n"
+    "r = m.add_blockref('DOOR', (20, 5), dxfattribs={'rotation': 90})\n"
+    "r.add_attrib('TAG', 'D2', (20, 3), dxfattribs={'height': 0.5})\n"
+    "for n in ['QQQQ', 'A_B', 'A-B', long + 'A', long + 'B', 'EMPTY']:\n"
+    "    m.add_blockref(n, (0, 0))\n"
+    "m.add_blockref('OUTER', (0, 30))\n"
+    "d.saveas('b.dxf')\n"
+    "t = open('b.dxf').read().replace('\\nQQQQ\\n', '\\n../x\\n')\n"
+    "open('b.dxf', 'w').write(t)\n";
+
+// The file names a listing's submodel items refer to ("U8,DOOR.MOD").
+std::vector<std::string> submodel_files(const std::string &listing) {
+    std::vector<std::string> names;
+    std::istringstream in(listing);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() > 1 && line[0] == 'U') names.push_back(line.substr(line.find(',') + 1));
+    return names;
+}
+
+std::vector<std::string> model_files(const std::string &dir) {
+    std::vector<std::string> names;
+    const std::string command = "cd '" + dir + "' && ls *.mod *.MOD 2>/dev/null | sort -f";
+    FILE *p = popen(command.c_str(), "r");
+    char line[512];
+    while (p && std::fgets(line, sizeof line, p)) names.push_back(std::string(line, std::strcspn(line, "\n")));
+    if (p) pclose(p);
+    return names;
+}
+
+TEST_F(DxfImportProgram, BlocksBecomeModelFilesAndInsertsSubmodelsWithTheirAttributes) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python(kBlocks);
+    const bool outside_before = exists(dir_ + "/../x.MOD") || exists(dir_ + "/../x.mod");
+    const std::string out = run_program(
+        "IMPORT b.dxf\n"
+        "M2ASCII refs\n"
+        "TELL ENV(B__DOOR.MOD)\n"
+        "TELL ENV(B__EMPTY.MOD)\n"
+        "END\n");
+    EXPECT_EQ(out, "The file version is R15 (2000)\nListing written to file refs.asc\nOK\nSKIP\n");
+    // One file per block that held items, all in the folder: the two that
+    // meet as "A-B" and the two alike in 32 characters keep files apart.
+    // The file layer folds names without a lower-case letter to lower case.
+    const std::string n32(32, 'N'), n32l(32, 'n');
+    EXPECT_EQ(model_files(dir_), (std::vector<std::string>{"a-b-2.mod", "a-b.mod", "door.mod", n32l + "a.mod",
+                                                          n32l + "b.mod", "outer.mod", "x.MOD"}));
+    EXPECT_FALSE(!outside_before && (exists(dir_ + "/../x.MOD") || exists(dir_ + "/../x.mod")));
+    EXPECT_EQ(submodel_files(read("refs.asc")),
+              (std::vector<std::string>{"DOOR.MOD", "DOOR.MOD", "x.MOD", "A-B.MOD", "A-B-2.MOD", n32 + "A.MOD",
+                                        n32 + "B.MOD", "OUTER.MOD"}));
+    // The references at their insertion points; the attribute joined to
+    // the second (a negative type) at its own point; EMPTY places nothing.
+    const std::vector<ListedItem> list = items("refs.asc");
+    ASSERT_EQ(list.size(), 9u);
+    const double at[][3] = {{10, 0, 0}, {20, 5, 0}, {20, 3, 0}, {0, 0, 0}};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(list[k].type, k == 2 ? -15 : 10) << k;
+        for (size_t c = 0; c < 3; ++c) EXPECT_NEAR(list[k].values[1 + c], at[k][c], 1e-9) << k;
+    }
+}
+
+// Expanded, the references are the blocks' items in place: turned
+// counter-clockwise, moved by the base point, nested blocks too; the
+// attribute stands alone.
+TEST_F(DxfImportProgram, ExpandedReferencesPlaceTheBlocksItemsAndNestedBlocks) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python(kBlocks);
+    const std::string out = run_program(
+        "ENVIRONMENT DXF_EXPAND=yes\n"
+        "IMPORT b.dxf\n"
+        "M2ASCII flat\n"
+        "END\n");
+    EXPECT_EQ(out, "The file version is R15 (2000)\nListing written to file flat.asc\n");
+    std::vector<std::vector<double>> lines;
+    int texts = 0;
+    for (const ListedItem &i : items("flat.asc")) {
+        EXPECT_GT(i.type, 0);
+        if (i.type == 15) ++texts;
+        if (i.type == 3)
+            lines.push_back({i.values[3], i.values[4], i.values[7], i.values[8]});
+    }
+    EXPECT_EQ(texts, 1);
+    // DOOR at (10,0); turned at (20,5); the five one-line blocks at the
+    // origin; DOOR inside OUTER at (1,1) less OUTER's base, placed at (0,30).
+    const std::vector<std::vector<double>> want = {
+        {10, 0, 12, 0}, {10, 0, 10, 3}, {20, 5, 20, 7}, {20, 5, 17, 5}, {0, 0, 1, 0}, {0, 0, 1, 0},
+        {0, 0, 1, 0},   {0, 0, 1, 0},   {0, 0, 1, 0},   {1, 31, 3, 31}, {1, 31, 1, 34}};
+    ASSERT_EQ(lines.size(), want.size());
+    for (size_t k = 0; k < want.size(); ++k)
+        for (size_t c = 0; c < 4; ++c) EXPECT_NEAR(lines[k][c], want[k][c], 1e-9) << k << " " << c;
+}
+
+// Splines follow the drawing's own curve: a quadratic through its control
+// points (knots clamped), a rational quarter circle that keeps its weights,
+// and a curve given by fit points alone, which passes through them.
+TEST_F(DxfImportProgram, SplinesFollowTheirKnotsWeightsAndFitPoints) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python("import ezdxf\n"
+           "d = ezdxf.new('R2000')\n"
+           "m = d.modelspace()\n"
+           "m.add_open_spline([(0, 0), (5, 10), (10, 0)], degree=2)\n"
+           "m.add_rational_spline([(1, 0), (1, 1), (0, 1)], [1, 0.5 ** 0.5, 1], degree=2)\n"
+           "s = m.add_spline(fit_points=[(0, 20), (5, 25), (10, 20), (15, 22)])\n"
+           "d.saveas('s.dxf')\n");
+    const std::string out = run_program(
+        "ENVIRONMENT SPLINES_APPROXIMATION=4\n"
+        "IMPORT s.dxf\n"
+        "M2ASCII curves\n"
+        "END\n");
+    EXPECT_EQ(out, "The file version is R15 (2000)\nListing written to file curves.asc\n");
+    const std::vector<ListedItem> list = items("curves.asc");
+    ASSERT_EQ(list.size(), 3u);
+    auto point = [&](size_t item, size_t k, size_t c) { return list[item].values[3 + 4 * k + c]; };
+    // One span of four steps: u = 0, 1/4, ... of (1-u)^2 P0 + 2u(1-u) P1 + u^2 P2.
+    ASSERT_EQ(list[0].values[1], 5);
+    const double quadratic[5][2] = {{0, 0}, {2.5, 3.75}, {5, 5}, {7.5, 3.75}, {10, 0}};
+    for (size_t k = 0; k < 5; ++k)
+        for (size_t c = 0; c < 2; ++c) EXPECT_NEAR(point(0, k, c), quadratic[k][c], 1e-9) << k;
+    ASSERT_EQ(list[1].values[1], 5);
+    for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(std::hypot(point(1, k, 0), point(1, k, 1)), 1, 1e-5) << k;  // the listing has six decimals
+    // Three spans: every fourth point is a fit point.
+    ASSERT_EQ(list[2].values[1], 13);
+    const double fit[4][2] = {{0, 20}, {5, 25}, {10, 20}, {15, 22}};
+    for (size_t k = 0; k < 4; ++k)
+        for (size_t c = 0; c < 2; ++c) EXPECT_NEAR(point(2, 4 * k, c), fit[k][c], 1e-5) << k;
 }
 
 }  // namespace
