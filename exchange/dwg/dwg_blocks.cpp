@@ -211,12 +211,9 @@ int dwg_block_reference_add(const std::string &block_name, const kit::Point3 &po
     const double c = std::cos(rotation), sn = std::sin(rotation);
     const kit::Point3 x = o.to_world(kit::Point3{c, sn, 0}), y = o.to_world(kit::Point3{-sn, c, 0});
     const double axes[9] = {x.x, y.x, o.z.x, x.y, y.y, o.z.y, x.z, y.z, o.z.z};
-    std::string name = file;
-    if (!s.block_prefix.empty()) {
-        name = s.block_prefix + file;
-        for (char &ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    }
-    name += ",";
+    // The name the block file was written under: an upper-cased copy would
+    // miss a file whose name keeps lower-case letters.
+    const std::string name = s.block_prefix + file + ",";
     const ImportEntityContext &context = import_context();
     int layer = context.layer, scale_flag = 1, axes_flag = 1, pen = context.pen;
     int length = static_cast<int>(name.size()) - 1, integer = 0, flag = 0, expand = 0, option = 0;

@@ -217,4 +217,31 @@ TEST_F(DxfImportProgram, SplinesFollowTheirKnotsWeightsAndFitPoints) {
         for (size_t c = 0; c < 2; ++c) EXPECT_NEAR(point(2, 4 * k, c), fit[k][c], 1e-5) << k;
 }
 
+// The prefix goes in front of the block files, and the references find
+// them under it.
+TEST_F(DxfImportProgram, TheBlockPrefixNamesTheFilesTheReferencesFind) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python("import ezdxf\n"
+           "d = ezdxf.new('R2000')\n"
+           "d.blocks.new('door').add_line((0, 0), (2, 0))\n"
+           "d.modelspace().add_blockref('door', (5, 5))\n"
+           "d.saveas('p.dxf')\n");
+    const std::string out = run_program(
+        "ENVIRONMENT DWG_BLOCK_PREFIX=LIB-\n"
+        "IMPORT p.dxf\n"
+        "M2ASCII ref\n"
+        "ENVIRONMENT DXF_EXPAND=yes\n"
+        "IMPORT p.dxf\n"
+        "M2ASCII flat\n"
+        "END\n");
+    EXPECT_EQ(out, "The file version is R15 (2000)\nListing written to file ref.asc\n"
+                   "The file version is R15 (2000)\nListing written to file flat.asc\n");
+    EXPECT_EQ(model_files(dir_), std::vector<std::string>{"LIB-door.MOD"});
+    EXPECT_EQ(submodel_files(read("ref.asc")), std::vector<std::string>{"LIB-door.MOD"});
+    const std::vector<ListedItem> flat = items("flat.asc");
+    ASSERT_EQ(flat.size(), 1u);
+    ASSERT_EQ(flat[0].type, 3);
+    EXPECT_EQ(std::vector<double>(flat[0].values.begin() + 3, flat[0].values.begin() + 5), (std::vector<double>{5, 5}));
+}
+
 }  // namespace
