@@ -128,8 +128,19 @@ TEST_F(DxfImportProgram, BlocksBecomeModelFilesAndInsertsSubmodelsWithTheirAttri
         "M2ASCII refs\n"
         "TELL ENV(B__DOOR.MOD)\n"
         "TELL ENV(B__EMPTY.MOD)\n"
+        "EXPORT back.dxf\n"
         "END\n");
-    EXPECT_EQ(out, "The file version is R15 (2000)\nListing written to file refs.asc\nOK\nSKIP\n");
+    // The export's own note on OUTER, which places a block itself.
+    EXPECT_EQ(out, "The file version is R15 (2000)\nListing written to file refs.asc\nOK\nSKIP\n"
+                   "NOT SUPPORTED : entity 10 inside submodels not converted!\n"
+                   "WARNING : entity 10 not converted if inside a submodel!\n");
+    // Exported again, the references are inserts of the blocks, turned as they came.
+    python("import ezdxf\n"
+           "d = ezdxf.readfile('back.dxf')\n"
+           "r = [e for e in d.modelspace() if e.dxftype() == 'INSERT' and e.dxf.name == 'DOOR']\n"
+           "open('back.txt', 'w').write(' '.join('%g,%g,%g' % (e.dxf.insert.x, e.dxf.insert.y, e.dxf.rotation + 0.0)"
+           " for e in r) + ' ' + str(len(d.blocks.get('DOOR'))))\n");
+    EXPECT_EQ(read("back.txt"), "10,0,0 20,5,90 2");
     // One file per block that held items, all in the folder: the two that
     // meet as "A-B" and the two alike in 32 characters keep files apart.
     // The file layer folds names without a lower-case letter to lower case.
