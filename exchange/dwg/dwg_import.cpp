@@ -130,6 +130,7 @@ int import_read(const std::string &name, int keep) {
 }  // namespace
 
 int import_dimension_scale() { return dimension_scale(); }
+void import_dimension_scale_set(int scale) { dimension_scale() = scale; }
 
 void dwg_version_report(const std::string &version) {
     static const struct {

@@ -21,6 +21,8 @@ void dwg_version_report(const std::string &version);
 // when the table has no record.
 void dwg_dimstyle_scan(const kit::Database &db);
 int import_dimension_scale();
+// The whole part of a dimension's DIMSCALE, kept for the texts after it.
+void import_dimension_scale_set(int scale);
 void dwg_model_space_walk(const kit::Database &db);
 // One entity by the rule of both walks: invisible entities and those on
 // frozen layers left out, the colour by layer or block resolved, the pen

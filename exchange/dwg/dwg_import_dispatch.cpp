@@ -219,6 +219,14 @@ class InsertConversion : public EntityConversion {
     }
 };
 
+class DimensionConversion : public EntityConversion {
+    int filter_position() const override { return 12; }
+    void convert(const kit::Database &db, const kit::Entity &e, int) const override {
+        dwg_colour_from_aci(e.colour);
+        dwg_dimension_add(db, e);
+    }
+};
+
 // An attribute of a reference: a single-line text; invisible ones make nothing.
 class AttributeConversion : public TextConversion {
     int filter_position() const override { return -1; }
@@ -252,11 +260,12 @@ const EntityConversion &conversion_of(const kit::Entity &e) {
     static const MTextConversion mtext;
     static const InsertConversion insert;
     static const AttributeConversion attribute;
+    static const DimensionConversion dimension;
     static const std::map<std::string, const EntityConversion *> table = {
         {"LINE", &line},         {"POINT", &point},       {"ARC", &arc},       {"CIRCLE", &circle},
         {"POLYLINE", &polyline}, {"LWPOLYLINE", &lwpolyline}, {"ELLIPSE", &ellipse}, {"SPLINE", &spline},
         {"3DFACE", &face},       {"SOLID", &solid},       {"TEXT", &text},     {"MTEXT", &mtext},
-        {"INSERT", &insert},     {"ATTRIB", &attribute}};
+        {"INSERT", &insert},     {"ATTRIB", &attribute}, {"DIMENSION", &dimension}};
     const auto it = table.find(e.type);
     return it == table.end() ? none : *it->second;
 }

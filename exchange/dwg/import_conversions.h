@@ -40,6 +40,8 @@ void dwg_polyline_pieces(std::vector<kit::Point3> points, std::vector<double> bu
 // A spline from its groups (degree, control points with knots and weights,
 // or fit points alone) as vector series; KitError when they make no curve.
 void dwg_spline_add(const std::vector<kit::GroupValue> &values);
+// A dimension of any of the seven kinds as a dimension item.
+void dwg_dimension_add(const kit::Database &db, const kit::Entity &e);
 void dwg_ellipse_add(const kit::Point3 &centre, const kit::Point3 &major_axis, double major, double minor,
                      double start, double end);
 // Four corners and their edge visibility (edge k from corner k to the next).
