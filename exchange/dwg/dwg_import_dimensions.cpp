@@ -18,6 +18,7 @@
 #include "images/view_angles.h"
 #include "kernel/state/pen_word.h"
 #include "commands/creation/commit.h"
+#include "model/edit/item_edit.h"
 #include "model/public/velko_api.h"
 
 namespace {
@@ -84,9 +85,9 @@ StyleValues style_values(const kit::Database &db, const std::string &name) {
     if (!(name.rfind("VELKO_DIMSTYLE_NEW", 0) == 0 || name.rfind("VEL_DIM", 0) == 0)) return v;
     const size_t j = name.find("J-"), f = name.find("F-"), n = name.find("N-");
     if (j == std::string::npos || f == std::string::npos || n == std::string::npos) return v;
-    // The font number: the digits behind "F-" up to three characters before "N-".
-    if (n >= f + 2 + 3) {
-        const int font = std::atoi(name.substr(f + 2, n - 3 - (f + 2) + 1).c_str());
+    // The font number: the digits behind "F-" up to the separator before "N-".
+    if (n > f + 3) {
+        const int font = std::atoi(name.substr(f + 2, n - (f + 2) - 1).c_str());
         v.font = font > 0 ? font - 1 : 0;
     }
     const size_t a = name.find("A-");
@@ -289,7 +290,8 @@ void dwg_dimension_add(const kit::Database &db, const kit::Entity &e) {
     if (size < kTolerance) size = 4.0;
     double sizes[2] = {size, size};
     if (swapped) std::swap(arrows[0], arrows[1]), std::swap(sizes[0], sizes[1]);
-    const int placement = st.system && st.side >= 0 ? st.side << 8 : 0;
+    int placement = 0;
+    if (st.system && st.side >= 0) code_set_side(&placement, st.side);
 
     double points3[9] = {}, points4[12] = {}, at[3];
     put(points3, l1);

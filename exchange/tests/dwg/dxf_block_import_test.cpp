@@ -255,4 +255,50 @@ TEST_F(DxfImportProgram, TheBlockPrefixNamesTheFilesTheReferencesFind) {
     EXPECT_EQ(std::vector<double>(flat[0].values.begin() + 3, flat[0].values.begin() + 5), (std::vector<double>{5, 5}));
 }
 
+// Dimensions: a linear one of 25 with the text of its block; one of the
+// system's own styles, whose name gives the arrows and font and whose
+// DIMSE1 drops the first extension line; a diameter. Exported again they
+// are dimensions that measure as before.
+TEST_F(DxfImportProgram, DimensionsBecomeDimensionItemsAndGoBackAsDimensions) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python("import ezdxf\n"
+           "d = ezdxf.new('R2000')\n"
+           "m = d.modelspace()\n"
+           "m.add_linear_dim(base=(0, 5), p1=(0, 0), p2=(25, 0)).render()\n"
+           "s = 'VEL_DIM_J-1_F-3_N-2_A-05-07_S-1-2_T-3'\n"
+           "d.dimstyles.new(s, dxfattribs={'dimse1': 1, 'dimasz': 0.7, 'dimtxt': 0.5})\n"
+           "m.add_linear_dim(base=(0, 25), p1=(0, 20), p2=(10, 20), dimstyle=s).render()\n"
+           "m.add_diameter_dim(center=(50, 0), radius=10, angle=135).render()\n"
+           "d.saveas('dim.dxf')\n");
+    const std::string out = run_program("IMPORT dim.dxf\nM2ASCII dims\nEXPORT back.dxf\nEND\n");
+    EXPECT_EQ(out, "The file version is R15 (2000)\nListing written to file dims.asc\n");
+    const std::vector<ListedItem> list = items("dims.asc");
+    ASSERT_EQ(list.size(), 3u);
+    for (const ListedItem &i : list) ASSERT_EQ(i.type, 16);
+    // The values: layer, flags, pen, arrow code and size twice, the
+    // dimension line (its third point only for angles), the two extension
+    // lines, pen, text position, angle, height, font, anchor, width, text
+    // pen, lines.
+    const std::vector<double> &linear = list[0].values;
+    EXPECT_EQ(linear[1], 9);  // a text and extension lines
+    EXPECT_EQ(std::vector<double>(linear.begin() + 3, linear.begin() + 7), (std::vector<double>{17, 1, 17, 1}));
+    const std::vector<double> lines = {0, 5, 0, 25, 5, 0, 0, 0, 0, 0, 5, 0, 25, 0, 0, 25, 5, 0};
+    EXPECT_EQ(std::vector<double>(linear.begin() + 7, linear.begin() + 13), std::vector<double>(lines.begin(), lines.begin() + 6));
+    EXPECT_EQ(std::vector<double>(linear.begin() + 13, linear.begin() + 25), std::vector<double>(lines.begin() + 6, lines.end()));
+    const std::vector<double> &own = list[1].values;
+    EXPECT_EQ(std::vector<double>(own.begin() + 3, own.begin() + 7),
+              (std::vector<double>{5 + (1 << 16), 0.7, 7 + (2 << 16), 0.7}));
+    EXPECT_EQ(std::vector<double>(own.begin() + 13, own.begin() + 19), (std::vector<double>{0, 25, 0, 0, 25, 0}));
+    EXPECT_EQ(own[31], 2 << 8);  // font number 3 is index 2
+    EXPECT_EQ(list[2].values[3], 0);  // a diameter has no first arrow
+    EXPECT_EQ(list[2].values[5], 17);
+    const std::string listing = read("dims.asc");
+    EXPECT_NE(listing.find("\nT2,25  \n"), std::string::npos);
+    EXPECT_NE(listing.find("\nT3,@20   \n"), std::string::npos);
+    python("import ezdxf\n"
+           "d = ezdxf.readfile('back.dxf')\n"
+           "open('back.txt', 'w').write(' '.join('%g' % e.get_measurement() for e in d.modelspace().query('DIMENSION')))\n");
+    EXPECT_EQ(read("back.txt").substr(0, 5), "25 10");
+}
+
 }  // namespace
