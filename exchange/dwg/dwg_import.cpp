@@ -7,7 +7,9 @@
 
 #include "cmdlang/messages/message_lines.h"
 #include "commands/creation/commit.h"
+#include "exchange/dwg/dwg_blocks.h"
 #include "exchange/dwg/dwg_export.h"
+#include "exchange/dwg/dwg_scan.h"
 #include "exchange/dwg/dwg_settings.h"
 #include "exchange/dwg/import_context.h"
 #include "exchange/dwg/import_conversions.h"
@@ -18,6 +20,8 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"
 #include "model/store/item_chain.h"
+#include "model/store/item_record.h"
+#include "model/store/model_stack.h"
 
 namespace {
 
@@ -53,7 +57,9 @@ bool entity_in_range(const kit::Entity &e) {
 // The per-entity rule: invisible entities and those on frozen layers are
 // left out, the colour follows the layer where the entity asks for it, and
 // a failure leaves out this entity alone.
-void convert_entity(const kit::Database &db, const kit::Entity &e) {
+}  // namespace
+
+void dwg_entity_convert(const kit::Database &db, const kit::Entity &e) {
     try {
         if (kit::group_int(e.values, 60, 0) == 1) return;
         if (!entity_in_range(e)) {
@@ -83,6 +89,15 @@ void convert_entity(const kit::Database &db, const kit::Entity &e) {
     }
 }
 
+void dwg_attribute_convert(const kit::Database &db, const kit::Entity &a, int reference_id) {
+    ItemRecord *tail = active_stack()->tail;
+    dwg_entity_convert(db, a);
+    ItemRecord *made = active_stack()->tail;
+    if (reference_id > 0 && made && made != tail) made->type = -std::abs(made->type);
+}
+
+namespace {
+
 int import_read(const std::string &name, int keep) {
     const std::string path = velko::layer_search_path(name);
     kit::Database db(0);
@@ -96,9 +111,12 @@ int import_read(const std::string &name, int keep) {
     dwg_version_report(info.version);
     // The drawing was read: only now does the model make room for it.
     if (!keep) dwg_model_clear();
-    chain_mark();
     dwg_dimstyle_scan(db);
     import_not_converted() = 0;
+    dwg_block_registry_reset();
+    dwg_drawing_name_set(name);
+    dwg_block_walk(db);
+    chain_mark();
     dwg_model_space_walk(db);
     int redraw = 1, active_only = 1;
     updstk(&redraw, &active_only);
@@ -112,6 +130,7 @@ int import_read(const std::string &name, int keep) {
 }  // namespace
 
 int import_dimension_scale() { return dimension_scale(); }
+void import_dimension_scale_set(int scale) { dimension_scale() = scale; }
 
 void dwg_version_report(const std::string &version) {
     static const struct {
@@ -139,7 +158,7 @@ void dwg_dimstyle_scan(const kit::Database &db) {
 void dwg_model_space_walk(const kit::Database &db) {
     const double origin[3] = {0, 0, 0};
     dwg_block_offset_set(origin);
-    for (int index : db.blocks()[size_t(db.model_space())].entities) convert_entity(db, db.entities()[size_t(index)]);
+    for (int index : db.blocks()[size_t(db.model_space())].entities) dwg_entity_convert(db, db.entities()[size_t(index)]);
 }
 
 extern "C" {
@@ -151,10 +170,8 @@ int dwg_import_run(const char *file_name, int kind, int keep) {
         report_failure(std::string(kNoDwgRead) + ": " + name);
         return 0;
     }
-    if (dwg_import_state().scan_mode) {
-        report_failure("The scan mode of DWG_SCAN_MODE is not available: " + name);
-        return 0;
-    }
+    // A scan lists the drawing's tables and leaves the model as it was.
+    if (dwg_import_state().scan_mode) return dwg_scan_run(velko::layer_search_path(name).c_str());
     return import_read(name, keep);
 }
 

@@ -21,4 +21,14 @@ void dwg_version_report(const std::string &version);
 // when the table has no record.
 void dwg_dimstyle_scan(const kit::Database &db);
 int import_dimension_scale();
+// The whole part of a dimension's DIMSCALE, kept for the texts after it.
+void import_dimension_scale_set(int scale);
 void dwg_model_space_walk(const kit::Database &db);
+// One entity by the rule of both walks: invisible entities and those on
+// frozen layers left out, the colour by layer or block resolved, the pen
+// set, the conversion of its kind run (a failure leaves out this entity).
+void dwg_entity_convert(const kit::Database &db, const kit::Entity &e);
+// An attribute of the reference whose submodel item has the id: converted
+// as an entity and, while the reference stays a submodel (id above 0),
+// joined to it.
+void dwg_attribute_convert(const kit::Database &db, const kit::Entity &a, int reference_id);

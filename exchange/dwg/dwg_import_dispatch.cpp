@@ -1,10 +1,14 @@
 // The conversion classes of the entity kinds and the lookup by type name.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "cmdlang/messages/message_lines.h"
+#include "exchange/dwg/dwg_blocks.h"
+#include "exchange/dwg/dwg_import.h"
 #include "exchange/dwg/import_context.h"
 #include "exchange/dwg/import_conversions.h"
 #include "exchange/dwg/kit/kit_reader.h"
@@ -97,15 +101,9 @@ class EllipseConversion : public EntityConversion {
     }
 };
 
-// Splines need the curve builders of the creation statements, which the
-// exchange layer cannot reach yet.
 class SplineConversion : public EntityConversion {
     int filter_position() const override { return 17; }
-    void convert(const kit::Database &, const kit::Entity &, int) const override {
-        cmd_report_line("SPLINE entities cannot be converted: the spline builders are not available",
-                        kSeverityError, 1, 0, 0, 0);
-        ++import_not_converted();
-    }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override { dwg_spline_add(e.values); }
 };
 
 class FaceConversion : public EntityConversion {
@@ -142,6 +140,7 @@ std::string style_of(const kit::Entity &e) {
 }
 
 class TextConversion : public EntityConversion {
+protected:
     int filter_position() const override { return 6; }
     void convert(const kit::Database &, const kit::Entity &e, int) const override {
         const Ocs o = ocs_of(normal_of(e.values));
@@ -180,6 +179,63 @@ class MTextConversion : public EntityConversion {
     }
 };
 
+// A block reference: a submodel item per column and row (one for a plain
+// insert), then its attributes as texts joined to it.
+class InsertConversion : public EntityConversion {
+    int filter_position() const override { return 0; }
+    void convert(const kit::Database &db, const kit::Entity &e, int) const override {
+        // By block and by layer give pen 0: the block's items keep their own pens.
+        const int colour = e.colour == 256 ? 0 : std::abs(e.colour);
+        dwg_entity_pen_set(e.layer.substr(0, 255).c_str(), e.linetype.substr(0, 255).c_str(), colour);
+        const Point3 n = normal_of(e.values);
+        const Ocs o = ocs_of(n);
+        const double scale[3] = {kit::group_real(e.values, 41, 1), kit::group_real(e.values, 42, 1),
+                                 kit::group_real(e.values, 43, 1)};
+        const double rotation = kit::group_real(e.values, 50, 0) * kDegree;
+        const long columns = std::max(1L, std::min(kit::group_int(e.values, 70, 1), 1000L));
+        const long rows = std::max(1L, std::min(kit::group_int(e.values, 71, 1), 1000L));
+        const double dx = kit::group_real(e.values, 44, 0), dy = kit::group_real(e.values, 45, 0);
+        const Point3 base = point_of(e.values, 10);
+        const std::string name = kit::group_text(e.values, 2, "");
+        int id = 0;
+        for (long r = 0; r < rows; ++r)
+            for (long c = 0; c < columns; ++c) {
+                // The grid runs along the reference's rotated axes.
+                const double u = c * dx, v = r * dy;
+                const Point3 at{base.x + u * std::cos(rotation) - v * std::sin(rotation),
+                                base.y + u * std::sin(rotation) + v * std::cos(rotation), base.z};
+                id = dwg_block_reference_add(name, o.to_world(at), scale, rotation, n);
+            }
+        for (const std::vector<GroupValue> &values : e.vertices) {
+            kit::Entity a;
+            a.type = "ATTRIB";
+            a.layer = kit::group_text(values, 8, "0");
+            a.linetype = kit::group_text(values, 6, "ByLayer");
+            a.colour = static_cast<int>(kit::group_int(values, 62, 256));
+            if (a.colour < -256 || a.colour > 256) a.colour = 256;
+            a.values = values;
+            dwg_attribute_convert(db, a, id);
+        }
+    }
+};
+
+class DimensionConversion : public EntityConversion {
+    int filter_position() const override { return 12; }
+    void convert(const kit::Database &db, const kit::Entity &e, int) const override {
+        dwg_colour_from_aci(e.colour);
+        dwg_dimension_add(db, e);
+    }
+};
+
+// An attribute of a reference: a single-line text; invisible ones make nothing.
+class AttributeConversion : public TextConversion {
+    int filter_position() const override { return -1; }
+    void convert(const kit::Database &db, const kit::Entity &e, int level) const override {
+        if (kit::group_int(e.values, 70, 0) & 1) return;
+        TextConversion::convert(db, e, level);
+    }
+};
+
 }  // namespace
 
 void EntityConversion::convert(const kit::Database &, const kit::Entity &, int) const {}
@@ -202,10 +258,14 @@ const EntityConversion &conversion_of(const kit::Entity &e) {
     static const SolidConversion solid;
     static const TextConversion text;
     static const MTextConversion mtext;
+    static const InsertConversion insert;
+    static const AttributeConversion attribute;
+    static const DimensionConversion dimension;
     static const std::map<std::string, const EntityConversion *> table = {
         {"LINE", &line},         {"POINT", &point},       {"ARC", &arc},       {"CIRCLE", &circle},
         {"POLYLINE", &polyline}, {"LWPOLYLINE", &lwpolyline}, {"ELLIPSE", &ellipse}, {"SPLINE", &spline},
-        {"3DFACE", &face},       {"SOLID", &solid},       {"TEXT", &text},     {"MTEXT", &mtext}};
+        {"3DFACE", &face},       {"SOLID", &solid},       {"TEXT", &text},     {"MTEXT", &mtext},
+        {"INSERT", &insert},     {"ATTRIB", &attribute}, {"DIMENSION", &dimension}};
     const auto it = table.find(e.type);
     return it == table.end() ? none : *it->second;
 }

@@ -37,6 +37,11 @@ void dwg_polyline_add(int count, const kit::Point3 *points, const double *bulges
 // A polyline of any length, handed on in pieces that fit the vertex buffer
 // (each piece starts at the last point of the one before).
 void dwg_polyline_pieces(std::vector<kit::Point3> points, std::vector<double> bulges, bool closed);
+// A spline from its groups (degree, control points with knots and weights,
+// or fit points alone) as vector series; KitError when they make no curve.
+void dwg_spline_add(const std::vector<kit::GroupValue> &values);
+// A dimension of any of the seven kinds as a dimension item.
+void dwg_dimension_add(const kit::Database &db, const kit::Entity &e);
 void dwg_ellipse_add(const kit::Point3 &centre, const kit::Point3 &major_axis, double major, double minor,
                      double start, double end);
 // Four corners and their edge visibility (edge k from corner k to the next).

@@ -52,6 +52,7 @@ struct Layer {
     int colour = 7;
     ObjectId linetype;
     bool frozen = false, off = false;
+    bool viewport_frozen = false, locked = false;  // frozen in new viewports; locked
 };
 
 // One dash of a linetype: its length (negative a gap) and what is drawn in

@@ -81,6 +81,7 @@ private:
     void finish() {
         if (type_.empty() || type_ == "SECTION") return;
         if (section_ == "TABLES") table_record();
+        else if (info_.tables_only) return;
         else if (section_ == "BLOCKS") block_record();
         else if (section_ == "ENTITIES") entity_record(0);
     }
@@ -94,7 +95,23 @@ private:
             Layer &l = db_.layer(id);
             l.colour = colour_of(group_int(record_, 62, 7), 7);
             l.off = l.colour < 0;
-            l.frozen = (group_int(record_, 70, 0) & 1) != 0;
+            const long flags = group_int(record_, 70, 0);
+            l.frozen = (flags & 1) != 0;
+            l.viewport_frozen = (flags & 2) != 0;
+            l.locked = (flags & 4) != 0;
+        } else if (type_ == "LTYPE") {
+            ObjectId id = db_.find_linetype(name);
+            if (id.is_null()) id = db_.add_linetype(name, group_text(record_, 3, ""));
+            Linetype &t = db_.linetype(id);
+            t.name = name;  // the drawing's spelling, also of the records every drawing has
+            t.pattern_length = group_real(record_, 40, 0);
+            t.dashes.clear();
+            for (const GroupValue &g : record_)
+                if (g.code == 49) {
+                    Dash d;
+                    d.length = g.real;
+                    t.dashes.push_back(d);
+                }
         } else if (type_ == "STYLE") {
             ObjectId id = db_.find_text_style(name);
             if (id.is_null()) id = db_.add_text_style(name, false);

@@ -17,6 +17,7 @@ namespace kit {
 
 struct ReadInfo {
     std::string version;  // $ACADVER, "AC1009"; empty when the header has none
+    bool tables_only = false;  // set by the caller: the blocks and entities are passed over
 };
 
 void read_dxf(const std::string &path, Database &db, ReadInfo &info);
