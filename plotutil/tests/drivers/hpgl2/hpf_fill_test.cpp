@@ -282,69 +282,94 @@ TEST_F(HpfFill, PruneDropsWhatLiesAboveTheLevel) {
     EXPECT_EQ(p.y, (std::vector<int32_t>{0, 0, 600, 600, 0}));
 }
 
-// The whole fill against the polygon itself: points well inside are
-// filled, points well outside are not, however the bands were sent.
-TEST_F(HpfFill, FillCoversWhatThePolygonCovers) {
+struct Shape {
     std::vector<float> x, y;
+    std::vector<int> sizes;
+};
+
+// A star of 150 spikes with a square hole; and the self-crossing star
+// {7/3}, its sides cut into 30 points each, whose edges cross at many
+// levels (its middle is wound round three times: filled).
+std::vector<Shape> fill_shapes() {
+    Shape spiky, crossing;
     const int spikes = 150;
     for (int i = 0; i < 2 * spikes; ++i) {
         const double a = 2 * M_PI * i / (2 * spikes), r = i % 2 ? 3.0 : 10.0;
-        x.push_back(float(12 + r * std::cos(a)));
-        y.push_back(float(12 + r * std::sin(a)));
+        spiky.x.push_back(float(12 + r * std::cos(a)));
+        spiky.y.push_back(float(12 + r * std::sin(a)));
     }
-    // A square hole (clockwise) in the middle.
     for (auto [hx, hy] : {std::pair{11.0f, 11.0f}, {11.0f, 13.0f}, {13.0f, 13.0f}, {13.0f, 11.0f}}) {
-        x.push_back(hx);
-        y.push_back(hy);
+        spiky.x.push_back(hx);
+        spiky.y.push_back(hy);
     }
-    const int sizes[2] = {2 * spikes, 4};
-    const int total = 2 * spikes + 4;
-    std::vector<std::pair<double, double>> poly;
-    for (int i = 0; i < total; ++i) poly.emplace_back(x[size_t(i)] * 400.0, y[size_t(i)] * 400.0);
-    auto reference = [&](double px, double py, double *distance) {
-        bool inside = false;
-        double best = 1e30;
-        int at = 0;
-        for (int size : sizes) {
-            for (int k = 0; k < size; ++k) {
-                const auto &a = poly[size_t(at + k)], &b = poly[size_t(at + (k + 1) % size)];
-                if ((a.second > py) != (b.second > py) &&
-                    px < a.first + (py - a.second) / (b.second - a.second) * (b.first - a.first))
-                    inside = !inside;
-                const double dx = b.first - a.first, dy = b.second - a.second;
-                double t = ((px - a.first) * dx + (py - a.second) * dy) / (dx * dx + dy * dy);
-                t = std::max(0.0, std::min(1.0, t));
-                best = std::min(best, std::hypot(px - a.first - t * dx, py - a.second - t * dy));
-            }
-            at += size;
+    spiky.sizes = {2 * spikes, 4};
+    for (int k = 0; k < 7; ++k) {
+        const double a0 = 2 * M_PI * (k * 3 % 7) / 7 + 0.1, a1 = 2 * M_PI * ((k + 1) * 3 % 7) / 7 + 0.1;
+        for (int i = 0; i < 30; ++i) {
+            const double t = i / 30.0;
+            crossing.x.push_back(float(12 + 10 * ((1 - t) * std::cos(a0) + t * std::cos(a1))));
+            crossing.y.push_back(float(12 + 10 * ((1 - t) * std::sin(a0) + t * std::sin(a1))));
         }
-        *distance = best;
-        return inside;
-    };
-    for (int limit : {100, 40, 6}) {  // mostly clipped bands, some trapezoids, all trapezoids
-        clear();
-        hpb_set_polygon_limit(limit);
-        ASSERT_EQ(hpf_split_polygon(total, x.data(), y.data(), sizes, 2, 2, base_), 1);
-        const Hpgl2Reading r = hpgl2_read(sent());
-        EXPECT_GT(r.polygons.size(), 2u);
-        for (const Hpgl2Polygon &p : r.polygons) {
-            long points = 0;
-            for (const auto &ring : p.rings) points += long(ring.size());
-            EXPECT_LE(points, std::max(limit, 4) + 4) << "no definition beyond the device's buffer";
-        }
-        int checked = 0, filled = 0;
-        for (double px = 0.5; px < 9600; px += 97)
-            for (double py = 0.5; py < 9600; py += 89) {
-                double distance;
-                const bool inside = reference(px, py, &distance);
-                if (distance < 3) continue;
-                ++checked;
-                filled += inside;
-                ASSERT_EQ(hpgl2_filled_at(r, px, py), inside) << limit << ": " << px << "," << py;
+    }
+    crossing.sizes = {210};
+    return {spiky, crossing};
+}
+
+// The whole fill against the polygon itself: points well inside are
+// filled, points well outside are not, however the bands were sent.
+TEST_F(HpfFill, FillCoversWhatThePolygonCovers) {
+    for (const Shape &shape : fill_shapes()) {
+        int total = 0;
+        for (int size : shape.sizes) total += size;
+        std::vector<std::pair<double, double>> poly;
+        for (int i = 0; i < total; ++i) poly.emplace_back(shape.x[size_t(i)] * 400.0, shape.y[size_t(i)] * 400.0);
+        auto reference = [&](double px, double py, double *distance) {
+            bool inside = false;
+            double best = 1e30;
+            int at = 0;
+            for (int size : shape.sizes) {
+                for (int k = 0; k < size; ++k) {
+                    const auto &a = poly[size_t(at + k)], &b = poly[size_t(at + (k + 1) % size)];
+                    if ((a.second > py) != (b.second > py) &&
+                        px < a.first + (py - a.second) / (b.second - a.second) * (b.first - a.first))
+                        inside = !inside;
+                    const double dx = b.first - a.first, dy = b.second - a.second;
+                    double t = ((px - a.first) * dx + (py - a.second) * dy) / (dx * dx + dy * dy);
+                    t = std::max(0.0, std::min(1.0, t));
+                    best = std::min(best, std::hypot(px - a.first - t * dx, py - a.second - t * dy));
+                }
+                at += size;
             }
-        EXPECT_GT(filled, 500);
-        EXPECT_GT(checked - filled, 500);
-        EXPECT_TRUE(entries(base_).empty()) << "scratch removed";
+            *distance = best;
+            return inside;
+        };
+        for (int limit : {100, 40, 6}) {  // mostly clipped bands, some trapezoids, all trapezoids
+            clear();
+            hpb_set_polygon_limit(limit);
+            ASSERT_EQ(hpf_split_polygon(total, shape.x.data(), shape.y.data(), shape.sizes.data(),
+                                        int(shape.sizes.size()), int(shape.sizes.size()), base_),
+                      1);
+            const Hpgl2Reading r = hpgl2_read(sent());
+            EXPECT_GT(r.polygons.size(), 2u);
+            for (const Hpgl2Polygon &p : r.polygons) {
+                long points = 0;
+                for (const auto &ring : p.rings) points += long(ring.size());
+                EXPECT_LE(points, std::max(limit, 4) + 4) << "no definition beyond the device's buffer";
+            }
+            int checked = 0, filled = 0;
+            for (double px = 0.5; px < 9600; px += 97)
+                for (double py = 0.5; py < 9600; py += 89) {
+                    double distance;
+                    const bool inside = reference(px, py, &distance);
+                    if (distance < 3) continue;
+                    ++checked;
+                    filled += inside;
+                    ASSERT_EQ(hpgl2_filled_at(r, px, py), inside) << total << " " << limit << ": " << px << "," << py;
+                }
+            EXPECT_GT(filled, 500);
+            EXPECT_GT(checked - filled, 500);
+            EXPECT_TRUE(entries(base_).empty()) << "scratch removed";
+        }
     }
 }
 
