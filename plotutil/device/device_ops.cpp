@@ -326,6 +326,8 @@ void dev_fill_polygon(int count, const float *vertices, int pen, int tile) {
         DRIVER_CALL(f, pen_colour_index, tile, tile);
     else
         DRIVER_CALL(f, pen_colour, tile, int(red * 2.55f), int(green * 2.55f), int(blue * 2.55f));
+    const DriverRoutines &routines = driver_routines(f);
+    if (routines.fill_large_polygon && routines.fill_large_polygon(count, vertices, pen)) return;
     dev_plot(vertices[0], vertices[1], 3);
     const int zero = 0, one = 1, two = 2;
     dev_send_instruction(2, "PM", &zero, nullptr, 1, 1);

@@ -61,6 +61,9 @@ struct DriverRoutines {
     void (*hpb_init)() = nullptr;                                                       // HP-GL/2
     void (*hpgl_initialise)(int handshake, int zero, float units, char letter, float x, float y) = nullptr;
     void (*raster_plot)() = nullptr;
+    // HP-GL/2: fills a polygon with more points than the device's polygon
+    // buffer takes, band by band in the fill pen; false when it fits.
+    bool (*fill_large_polygon)(int count, const float *vertices, int pen) = nullptr;
 };
 
 // The table of a family (1..4); other numbers give an empty table.

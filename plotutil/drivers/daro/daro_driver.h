@@ -167,5 +167,21 @@ int daro_raster_plot();
 void daro_raster_row(const float *pixel_x, const float *pixel_y, const int *rows, const int *columns,
                      const int *values);
 
+// Plots packed along roll paper (sizes in cm). daro_sheet_layout places a
+// plot of the given length and width on the smallest A-series sheet that
+// holds it, on a roll of about 60, 90 or 110 cm (other widths: the 60 cm
+// layout); frame mode 0 place only, 1 and the window, 2 and the frame, 3
+// or more both. A length of 0 or less closes the roll. daro_set_rotation
+// turns the device by delta degrees from the angle kept by pen request
+// 1103; daro_set_window sets the device window (mode 1000 stores it).
+void daro_sheet_layout(const float *roll_width, const float *length, const float *width, const int *frame_mode);
+void daro_set_rotation(int delta);
+void daro_set_window(int mode, float x1, float y1, float x2, float y2);
+int daro_roll_mode();
+void daro_sheets_reset();
+// Where the layout's pen requests go (daro_call_move unless replaced).
+using DaroPenRequest = void (*)(float *x, float *y, const int *code);
+DaroPenRequest daro_sheet_set_mover(DaroPenRequest mover);
+
 // Fills the device operations' routine table of the DARO family.
 void daro_driver_install();

@@ -31,6 +31,13 @@ void send_pen() {
     s.last_pen = s.pen;
 }
 
+void send_weight(bool on) {
+    DuzState &s = duz_state();
+    if (!on || !s.weight_pending) return;
+    command(50, {s.weight_width, s.weight_spacing});
+    s.weight_pending = false;
+}
+
 void send_line_attributes() {
     DuzState &s = duz_state();
     duz_close_polyline();
@@ -43,6 +50,7 @@ void send_line_attributes() {
         duz_put_command(0);
         s.dash_changed = false;
     }
+    send_weight(s.line_weight);
     if (s.style != s.last_style) {
         command(2, {double(s.style), 0});
         s.last_style = s.style;
@@ -55,6 +63,7 @@ void send_text_attributes() {
     duz_close_polyline();
     s.text_changed = false;
     send_pen();
+    send_weight(s.text_weight);
     if (s.text_style != s.last_style) {
         command(2, {double(s.text_style), 0});
         s.last_style = s.text_style;
@@ -87,6 +96,22 @@ void reset_state() {
     s.dash[0] = float(steps_x(0.5)), s.dash[1] = float(steps_x(0.5));
     s.dash_count = 2;
     s.dash_changed = true;
+    s.weight_width = float(steps_x(0.05)), s.weight_spacing = float(steps_x(0.02));
+    s.weight_pending = true;
+    s.line_weight = s.text_weight = false;
+    s.frame = 0;
+}
+
+// The end of a frame and the start of the next: the state starts afresh
+// (pen 1, solid lines, slant 0; the character set and aspect stay).
+void end_frame() {
+    command(10, {21, 0, 0, 0});
+    write_if_data();
+    reset_state();
+    duz_write_frame_marker(1);
+    command(10, {20, 1, 1, 18});
+    send_line_attributes();
+    send_text_attributes();
 }
 
 // A move of the current point by (dx, dy) plot units, the step point by
@@ -144,6 +169,7 @@ void duz_begin_plot() {
     const DeviceModel &m = device_model();
     duz_begin_command(0);
     s.scale_x = s.scale_y = m.duz_resolution > 0 ? m.duz_resolution : 100;
+    s.scale_factor = 1;
     s.pens_per_turret = m.npens_given && m.npens > 0 ? m.npens : 8;
     s.aspect = 0.87f;
     s.character_set = 1;
@@ -159,7 +185,7 @@ void duz_begin_plot() {
 void duz_plot_to(float x, float y, int code) {
     DuzState &s = duz_state();
     const int a = std::abs(code);
-    if (a == 999) {
+    if (a == 999 || a == 998) {
         s.down = false;
     } else {
         if (a % 10 == 2) s.down = true;
@@ -178,10 +204,16 @@ void duz_plot_to(float x, float y, int code) {
         }
         duz_encode_pair(dx, dy, s.down ? 1 : 0);
     }
+    if (code == 998) {
+        duz_close_polyline();
+        end_frame();
+        return;
+    }
     if (code < 0 || a == 999 || a / 10 == 2) {
         s.current[0] = s.current[1] = 0;
         s.step[0] = s.step[1] = 0;
         duz_close_polyline();
+        if (code == -998) return;  // a new origin, the record kept
         if (code == 999) {
             command(10, {21, 0, 0, 0});
             command(10, {22, 0, 0, 0});
@@ -294,3 +326,34 @@ void duz_arc(float x, float y, float radius, float start, float end) {
     command(36, {start_steps[0], start_steps[1], end_steps[0], end_steps[1], steps_x(r),
                  duz_nearest(sweep * radius * s.scale_x)});
 }
+
+void duz_set_line_weight(int type, float width, float spacing) {
+    DuzState &s = duz_state();
+    if (type < 0 || type > 2) return;
+    for (int *style : {&s.style, &s.text_style}) {
+        if (type == 0)
+            *style &= ~2;
+        else if (type == 1)
+            *style = (*style | 2) & ~4;
+        else
+            *style |= 2 | 4;
+    }
+    s.line_weight = s.text_weight = type != 0;
+    s.line_changed = s.text_changed = true;
+    const float w = width >= 0 ? float(steps_x(width)) : s.weight_width;
+    const float g = spacing == 0 ? float(steps_x(0.02)) : spacing > 0 ? float(steps_x(spacing)) : s.weight_spacing;
+    if (w == s.weight_width && g == s.weight_spacing) return;
+    s.weight_width = w;
+    s.weight_spacing = g;
+    s.weight_pending = true;
+}
+
+void duz_set_scale_factor(float factor) {
+    DuzState &s = duz_state();
+    if (!(factor > 0)) return;
+    s.scale_x *= factor / s.scale_factor;
+    s.scale_y *= factor / s.scale_factor;
+    s.scale_factor = factor;
+}
+
+void duz_set_aspect(float aspect) { duz_state().aspect = aspect; }

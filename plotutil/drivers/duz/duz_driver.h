@@ -34,6 +34,12 @@ struct DuzState {
     float aspect = 0.87f, slant = 0;
     long text_cache[3] = {-1, -1, -1}, symbol_cache[3] = {-1, -1, -1};
     bool line_changed = false, text_changed = false, command4_pending = false;
+    // Line weight (command 50): width and spacing in steps, sent when
+    // pending with the attributes whose weight sending is on.
+    float weight_width = 0, weight_spacing = 0;
+    bool weight_pending = false, line_weight = false, text_weight = false;
+    float scale_factor = 1;
+    int frame = 0;
 };
 
 DuzState &duz_state();
@@ -62,6 +68,15 @@ void duz_set_text_shape(float aspect, float slant);
 void duz_text(float x, float y, float height, const char *text, float angle, int count);
 void duz_circle(float x, float y, float radius);
 void duz_arc(float x, float y, float radius, float start, float end);
+
+// For programs drawing with the driver: line weight (type 0 off, 1 and 2
+// on; width and spacing in plot units), a factor on both scales, the text
+// aspect as given; plot code 998 ends a frame and starts the next one.
+void duz_set_line_weight(int type, float width, float spacing);
+void duz_set_scale_factor(float factor);
+void duz_set_aspect(float aspect);
+// The frame separator record; n 1 numbers it from the frame counter.
+void duz_write_frame_marker(int n);
 
 // Fills the device operations' routine table of the DUZ family.
 void duz_driver_install();

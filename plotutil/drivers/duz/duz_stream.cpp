@@ -121,6 +121,22 @@ void duz_write_record(int mode) {
     }
 }
 
+// 255, three "0", the frame number's four digits as values 0..9 and the
+// same reversed, three "0", 255: sixteen raw bytes and the end of line.
+void duz_write_frame_marker(int n) {
+    DuzState &s = duz_state();
+    const int number = n == 1 ? s.frame++ : 0;
+    const int digits[4] = {number / 1000 % 10, number / 100 % 10, number / 10 % 10, number % 10};
+    std::string bytes(1, char(255));
+    bytes += "000";
+    for (int d : digits) bytes += char(d);
+    for (int k = 3; k >= 0; --k) bytes += char(digits[k]);
+    bytes += "000";
+    bytes += char(255);
+    bytes += s.eol;
+    g_writer(bytes.data(), int(bytes.size()));
+}
+
 int duz_encode_text(const char *text, int count, int codes[255]) {
     int raw[510];
     int n = 0;

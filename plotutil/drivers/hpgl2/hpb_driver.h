@@ -47,6 +47,9 @@ struct HpbDriverState {
     bool standard_font = true;
     bool text_continues = false;
     float advance_x = 0, advance_y = 0;
+    // The most points hpb_polygon sends as one polygon-mode definition;
+    // larger polygons are filled band by band.
+    int polygon_limit = 512;
 };
 
 HpbDriverState &hpb_state();
@@ -205,6 +208,20 @@ int hpb_raster_plot();
 // pixel of a bitmap, red, green, blue per pixel of a colour-mapped image.
 struct ImageRecord;
 void hpb_raster_row(const ImageRecord *image, int y, int width, unsigned char *row);
+
+// Shapes in user units. A polygon's rings lie one after another in x and
+// y; ring sizes of 0 or less are dropped from the array. More points than
+// the polygon limit (512 unless set; a negative count sets 512) are filled
+// band by band. Angles in degrees, counter-clockwise; a spline may drop
+// repeated points from its arrays.
+void hpb_set_polygon_limit(int count);
+void hpb_polygon(const float *x, const float *y, int *ring_sizes, int rings);
+void hpb_rectangle(double x0, double y0, double x1, double y1);
+void hpb_wedge(double x, double y, double radius, double start, double end);
+void hpb_ellipse(double x, double y, double rotation, double a, double b);
+void hpb_elliptic_arc(double x, double y, double rotation, double a, double b, double start, double end);
+void hpb_spline(float *x, float *y, int n);
+void hpb_polyline(const float *x, const float *y, int n);
 
 // Fills the device operations' routine table of the HP-GL/2 family.
 void hpgl2_driver_install();

@@ -2,6 +2,7 @@
 // widens single-precision reals and calls the driver operation; and the
 // routine table through which the device operations reach the driver.
 #include <cstring>
+#include <vector>
 
 #include "plotutil/device/device_ops.h"
 #include "plotutil/drivers/hpgl2/hpb_driver.h"
@@ -78,6 +79,26 @@ void fill(int mode, float x, float y, int type, int pen) {
     hpb_fill_type_f(&type, &pen, &shading, &second);
 }
 
+// A filled polygon past the device's polygon buffer: the same fill set-up
+// as a tile, then the band-by-band fill in the current pen (as FP fills a
+// tile that fits), the fill pen the set-up chose kept for what follows.
+bool fill_large_polygon(int count, const float *vertices, int pen) {
+    HpbDriverState &s = hpb_state();
+    if (count <= s.polygon_limit) return false;
+    fill(2, vertices[0], vertices[1], 10, pen);
+    std::vector<float> x(static_cast<size_t>(count)), y(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        x[size_t(i)] = vertices[2 * i];
+        y[size_t(i)] = vertices[2 * i + 1];
+    }
+    int sizes[1] = {count};
+    const int fill_pen = s.fill_pen;
+    s.fill_pen = -1;
+    hpb_polygon(x.data(), y.data(), sizes, 1);
+    s.fill_pen = fill_pen;
+    return true;
+}
+
 // One instruction of the device operations: its mnemonic, then its values
 // (reals before integers, as in "PW width,pen"), then the separator; the
 // sending kinds (2, 5, 7) flush the buffer.
@@ -124,4 +145,5 @@ void hpgl2_driver_install() {
     r.set_offset = set_offset;
     r.hpb_init = init;
     r.raster_plot = [] { hpb_raster_plot(); };
+    r.fill_large_polygon = fill_large_polygon;
 }

@@ -35,6 +35,7 @@ void hpb_set_units(int character_set, int unit_code) {
     s.fill = 0;
     s.character_set = character_set < 0 ? 0 : character_set;
     s.cutter_mode = -1;
+    s.polygon_limit = 512;
     switch (unit_code) {
     case 0: s.units = 1016; break;
     case 1: s.units = 400; break;

@@ -15,7 +15,8 @@ enum RtlMethod { kRtlUnencoded = 0, kRtlRuns = 1, kRtlPackBits = 2, kRtlDelta = 
 // Starts an image at (x, y) of height by width centimetres (0: no scaling)
 // at resolution dots per inch; rows of pixels of 8 (grey) or 24 (red,
 // green, blue) bits; planes above 0 asks for three colour planes (24 bits
-// only); gamma 0 or 1 uses the thresholds as they are. Returns 0, or -1
+// only); gamma 0 or 1 (or below 0) uses the thresholds as they are, any
+// other gamma corrects them for the device's response. Returns 0, or -1
 // after the message when the size is bad or the buffers cannot be had, in
 // which case nothing has been sent.
 int rtl_begin(double x, double y, double height, double width, int resolution, int rows, int pixels, int bits,
@@ -34,8 +35,10 @@ struct RtlImageInfo {
     int mode = 0;
 };
 const RtlImageInfo &rtl_image_info();
-// The threshold of row r, column c of the dither matrix.
+// The threshold of row r, column c of the dither matrix; and as the
+// image being written uses it (after a gamma correction).
 int rtl_threshold(int r, int c);
+int rtl_image_threshold(int r, int c);
 // The vertical sums carried from image to image start again (tests).
 void rtl_accumulators_reset();
 // Buffers above this many bytes count as not available (tests).

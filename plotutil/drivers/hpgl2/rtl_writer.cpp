@@ -4,6 +4,7 @@
 // rtl_begin; the vertical sums carry their remainder from one image to the
 // next, so images plotted one after the other keep their row spacing.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <initializer_list>
@@ -42,6 +43,22 @@ Writer &writer() {
 }
 
 int32_t g_reduce_sum = 0, g_enlarge_sum = 0;
+
+// Gamma correction of the thresholds: level i of 256 is (i / 255) to the
+// power 1 / gamma, times 255, rounded; each threshold t becomes the first
+// level from 1 up that reaches t, so the dither follows the device's
+// response instead of a straight line.
+void correct_gamma(Writer &w, double gamma) {
+    unsigned char level[256] = {};
+    const float exponent = 1.0f / float(gamma);
+    for (int i = 1; i < 256; ++i) level[i] = static_cast<unsigned char>(std::pow(float(i) / 255.0f, exponent) * 255.0f + 0.5f);
+    for (auto &row : w.matrix)
+        for (unsigned char &t : row) {
+            int i = 1;
+            while (i < 255 && level[i] < t) ++i;
+            t = static_cast<unsigned char>(i);
+        }
+}
 
 bool allocate(std::vector<unsigned char> &buffer, size_t size, unsigned char fill, const char *message) {
     if (size > rtl_allocation_limit()) {
@@ -113,6 +130,8 @@ void emit(Writer &w, unsigned char *rgb) {
 
 const RtlImageInfo &rtl_image_info() { return writer().info; }
 
+int rtl_image_threshold(int r, int c) { return writer().matrix[r % 16][c % 16]; }
+
 int rtl_threshold(int r, int c) {
     static const int raise[2][2] = {{0, 1}, {3, 2}};
     return kBase[r % 8][c % 8] + raise[(r / 8) % 2][(c / 8) % 2];
@@ -126,7 +145,7 @@ size_t &rtl_allocation_limit() {
 }
 
 int rtl_begin(double x, double y, double height, double width, int resolution, int rows, int pixels, int bits,
-              int planes, double /*gamma*/, const int compression[4], int no_negative_motion) {
+              int planes, double gamma, const int compression[4], int no_negative_motion) {
     Writer &w = writer();
     release(w);
     w.info = RtlImageInfo();
@@ -192,6 +211,7 @@ int rtl_begin(double x, double y, double height, double width, int resolution, i
     c.seed[2] = three ? w.seed_b.data() : nullptr;
     for (int r = 0; r < 16; ++r)
         for (int col = 0; col < 16; ++col) w.matrix[r][col] = static_cast<unsigned char>(rtl_threshold(r, col));
+    if (gamma > 0 && gamma != 1) correct_gamma(w, gamma);
     w.active = true;
 
     hpb_pe_move(x, y, 0);

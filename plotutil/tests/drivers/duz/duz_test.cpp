@@ -2,6 +2,7 @@
 // texts with their shift codes, and the drawing operations' commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,69 @@ TEST_F(Duz, SymbolsAndArcSweeps) {
         const std::vector<int> want(duz_state().command + 3, duz_state().command + duz_state().count + 1);
         EXPECT_EQ(std::vector<int>(last.end() - long(want.size()), last.end()), want) << a.radius;
     }
+}
+
+// Line weight: command 50 goes out once, with the first attributes whose
+// weight sending is on, after the dash pattern and before the style.
+TEST_F(Duz, LineWeightGoesOutWithTheAttributes) {
+    begin();
+    duz_set_line_weight(1, 0.1f, 0);
+    duz_plot_to(1, 0, 2);
+    duz_plot_to(2, 0, 2);
+    const char x[1] = {'A'};
+    duz_text(3, 0, 0.3f, x, 0, 1);
+    duz_put_command(1);
+    std::vector<int> opcodes;
+    std::vector<int> weight;
+    for (const std::vector<int> &c : commands_of(records())) {
+        opcodes.push_back(c[0]);
+        if (c[0] == 50) weight.assign(c.begin() + 1, c.end());
+    }
+    ASSERT_EQ(std::count(opcodes.begin(), opcodes.end(), 50), 1);
+    const auto at = std::find(opcodes.begin(), opcodes.end(), 50);
+    ASSERT_NE(at + 1, opcodes.end());
+    EXPECT_EQ(*(at + 1), 2) << "the style with the weight bit follows";
+    EXPECT_EQ(weight, pair_values(10, 2, 0)) << "0.1 wide, the default spacing 0.02";
+    EXPECT_EQ(duz_state().style & 6, 2);
+    duz_set_line_weight(0, -1, -1);
+    EXPECT_EQ(duz_state().style & 6, 0);
+    records().clear();
+    duz_set_line_weight(0, 0.3f, 0);  // changed but not sent while off
+    duz_plot_to(4, 0, 2);
+    duz_put_command(1);
+    for (const std::vector<int> &c : commands_of(records())) EXPECT_NE(c[0], 50);
+}
+
+TEST_F(Duz, FramesAndTheScaleFactor) {
+    begin();
+    duz_select_pen(3);
+    duz_plot_to(1, 1, 2);
+    duz_plot_to(2, 2, 998);
+    // The frame ends (command 10, 21) in its record, then the separator.
+    ASSERT_GE(records().size(), 2u);
+    const std::vector<std::vector<int>> ended = commands_of({records()[records().size() - 2]});
+    ASSERT_FALSE(ended.empty());
+    EXPECT_EQ(ended.back()[0], 10);
+    std::string marker = std::string(1, char(255)) + "000" + std::string(8, char(0)) + "000" + char(255) + "\r\n";
+    EXPECT_EQ(records().back(), marker);
+    records().clear();
+    duz_plot_to(1, 0, 2);
+    duz_put_command(1);
+    const std::vector<std::vector<int>> next = commands_of(records());
+    ASSERT_GE(next.size(), 2u);
+    EXPECT_EQ(next[0][0], 10) << "the next frame begins";
+    EXPECT_EQ(next[1][0], 8) << "with pen 1 again";
+    records().clear();
+    duz_plot_to(1, 1, -998);
+    EXPECT_TRUE(records().empty()) << "-998: a new origin, nothing written";
+    duz_set_scale_factor(2);
+    EXPECT_FLOAT_EQ(duz_state().scale_x, 200);
+    duz_set_scale_factor(4);
+    duz_set_scale_factor(0);
+    EXPECT_FLOAT_EQ(duz_state().scale_x, 400) << "the factor replaces the last one";
+    EXPECT_FLOAT_EQ(duz_state().scale_y, 400);
+    duz_begin_plot();
+    EXPECT_FLOAT_EQ(duz_state().scale_x, 100) << "a new plot starts unscaled";
 }
 
 }  // namespace

@@ -138,6 +138,39 @@ TEST_F(Rtl, FlatGreyRunsThroughTheSixteenThresholdRows) {
     }
 }
 
+// A gamma other than 0 and 1 moves every threshold to the first level of
+// the response curve that reaches it; 0, 1 and negative ones leave them.
+TEST_F(Rtl, GammaCorrectsTheThresholds) {
+    open_plot();
+    const struct {
+        double gamma;
+        int r, c, threshold;
+    } cases[] = {
+        {2, 0, 0, 247},  // 251: (247 / 255)^0.5 * 255 rounds to 251 first
+        {2, 6, 7, 1},    // 0: level 1 already reaches it
+        {0.5, 0, 0, 253},
+        {1, 0, 0, 251},
+        {0, 0, 0, 251},
+        {-2, 0, 0, 251},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(rtl_begin(0, 0, 0, 0, 300, 1, 16, 8, 0, c.gamma, kPackBits, 0), 0);
+        EXPECT_EQ(rtl_image_threshold(c.r, c.c), c.threshold) << c.gamma;
+        rtl_end();
+    }
+    // Grey 100 with gamma 2: a bit wherever 100 lies below the corrected
+    // threshold (128 becomes 64, so that column stays clear).
+    ASSERT_EQ(rtl_begin(0, 0, 0, 0, 300, 1, 16, 8, 0, 2, kPackBits, 0), 0);
+    clear();
+    const std::vector<unsigned char> grey(16, 100);
+    rasrow(grey.data());
+    unsigned bits = 0;
+    for (int c = 0; c < 16; ++c) bits = (bits << 1) | (100 < rtl_image_threshold(0, c) ? 1u : 0u);
+    const std::string out = sent();
+    EXPECT_EQ(out.substr(out.size() - 2), bytes_of({int(bits >> 8), int(bits & 255)}));
+    rtl_end();
+}
+
 TEST_F(Rtl, ColourPlanesAreInvertedAndSentByPlane) {
     open_plot();
     ASSERT_EQ(rtl_begin(0, 0, 0, 0, 300, 1, 8, 24, 1, 0, kPackBits, 0), 0);
