@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "scripting/capture_cycle.h"
+#include "scripting/editing/module_attributes.h"
+#include "scripting/editing/module_computation.h"
+#include "scripting/editing/modify_methods.h"
+#include "scripting/exchange/exchange_methods.h"
 #include "scripting/gui/gui_methods.h"
 #include "scripting/method_conventions.h"
 #include "scripting/module_command.h"
@@ -114,6 +118,16 @@ const ScriptMethodImpl *script_built_methods(const char *module, int *count) {
     if (std::strcmp(module, "Display") == 0) return display_methods(count);
     if (std::strcmp(module, "Viewing") == 0) return viewing_methods(count);
     if (std::strcmp(module, "Gwindow") == 0) return gwindow_methods(count);
+    if (std::strcmp(module, "Autocad") == 0) return autocad_methods(count);
+    if (std::strcmp(module, "Ufo") == 0) return ufo_methods(count);
+    if (std::strcmp(module, "Modify") == 0) return modify_methods(count);
+    if (std::strcmp(module, "Computation") == 0) return computation_methods(count);
+    if (std::strcmp(module, "Fragment") == 0) return fragment_methods(count);
+    if (std::strcmp(module, "Color") == 0) return color_methods(count);
+    if (std::strcmp(module, "Dash") == 0) return dash_methods(count);
+    if (std::strcmp(module, "Thickness") == 0) return thickness_methods(count);
+    if (std::strcmp(module, "Font") == 0) return font_methods(count);
+    if (std::strcmp(module, "Hatch") == 0 || std::strcmp(module, "Render") == 0) return pattern_methods(count);
     return nullptr;
 }
 
