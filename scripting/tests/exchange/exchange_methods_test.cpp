@@ -100,7 +100,7 @@ TEST_F(ExchangeMethods, AnInterpolatedCurveSurvivesABrepFile) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "26 Geom_BSplineCurve",
                          "26 Geom_BSplineCurve True",
-                         "(E) Nurbs.interpolate: at most 1024 points can be interpolated, not 1025",
+                         "(E) Nurbs.interpolate: at most 1024 points, not 1025",
                          "None",
                          "None",
                      }));
