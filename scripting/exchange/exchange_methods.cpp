@@ -115,9 +115,6 @@ const ScriptMethodImpl kAutocad[] = {
     {"save", script_routine(autocad_save), METH_VARARGS | METH_KEYWORDS},
 };
 
-const ScriptMethodImpl kUfo[] = {
-    {"info", ufo_info, METH_VARARGS},
-};
 
 }  // namespace
 
@@ -127,8 +124,14 @@ const ScriptMethodImpl *autocad_methods(int *count) {
 }
 
 const ScriptMethodImpl *ufo_methods(int *count) {
-    *count = int(sizeof kUfo / sizeof kUfo[0]);
-    return kUfo;
+    static const std::vector<ScriptMethodImpl> rows = [] {
+        std::vector<ScriptMethodImpl> r;
+        ufo_solid_methods(&r);
+        r.push_back({"info", ufo_info, METH_VARARGS});
+        return r;
+    }();
+    *count = int(rows.size());
+    return rows.data();
 }
 
 void nurbs_exchange_methods(std::vector<ScriptMethodImpl> *rows) {

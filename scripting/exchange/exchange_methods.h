@@ -7,7 +7,8 @@
 #include "scripting/module_registry.h"
 
 const ScriptMethodImpl *autocad_methods(int *count);
-// Ufo.info (load and boolean are not built).
+// Ufo: load, boolean (ufo_methods.cpp) and info.
 const ScriptMethodImpl *ufo_methods(int *count);
+void ufo_solid_methods(std::vector<ScriptMethodImpl> *rows);
 // Nurbs.get, save, the six display settings and info.
 void nurbs_exchange_methods(std::vector<ScriptMethodImpl> *rows);
