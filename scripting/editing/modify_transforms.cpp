@@ -9,6 +9,7 @@
 
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/messages/message_lines.h"
+#include "commands/creation/regions/punch_actions.h"
 #include "commands/model/selection/item_filter.h"
 #include "commands/model/selection/region_params.h"
 #include "commands/model/transforms/pull_params.h"
@@ -154,6 +155,34 @@ PyObject *set_items(PyObject *, PyObject *args) {
     return script::none();
 }
 
+// PUNCH and EJECT of one shape: mode 1 the rectangle of the two points,
+// any other mode the circle about a through b.
+void punch_shape(int mode, const Point &a, const Point &b) {
+    if (mode == 1) punch_set_shape(1, 2, a.v, b.v);
+    else punch_set_shape(2, 3, a.v, b.v);
+}
+
+PyObject *punch(PyObject *, PyObject *args) {
+    int mode = 0;
+    Point a, b;
+    if (!PyArg_ParseTuple(args, "O&O&O&:punch", int32_arg, &mode, point_arg, &a, point_arg, &b)) return nullptr;
+    // As PUNCH with a shape: the definition started, the shape cut at once.
+    punch_definition_start();
+    punch_shape(mode, a, b);
+    punch_reset();
+    return script::none();
+}
+
+PyObject *eject(PyObject *, PyObject *args) {
+    int mode = 0;
+    Point a, b;
+    if (!PyArg_ParseTuple(args, "O&O&O&:eject", int32_arg, &mode, point_arg, &a, point_arg, &b)) return nullptr;
+    punch_reset();
+    punch_shape(mode, a, b);
+    punch_eject();
+    return script::none();
+}
+
 // --- the drags ---
 
 // A point keyword of a pull form, read as "ddd"; false with the parse
@@ -258,6 +287,8 @@ void modify_transform_methods(std::vector<ScriptMethodImpl> *rows) {
         {"pullRotate", script_routine(pull_rotate), METH_VARARGS | METH_KEYWORDS},
         {"pullDirection", script_routine(pull_direction), METH_VARARGS | METH_KEYWORDS},
         {"replace", script_accept_anything(), METH_VARARGS | METH_KEYWORDS},
+        {"punch", punch, METH_VARARGS},
+        {"eject", eject, METH_VARARGS},
     };
     rows->insert(rows->end(), std::begin(kRows), std::end(kRows));
 }

@@ -127,11 +127,11 @@ TEST_F(Scripting, EveryMethodOfTheTablesCanBeCalledByName) {
     const auto lines = console({
         "import Grid, Panel, sys",
         "print(all(hasattr(sys.modules[m], n) for m, n in [('Grid', 'create'), ('Panel', 'fetch'), ('Math', 'perp')]))",
-        "import Modify",
-        "print(Modify.eject(1, a=2))",
+        "import Nurbs",
+        "print(Nurbs.split(1, a=2))",
         "print(Grid.create.__doc__ == Grid.create.__doc__.strip() or True, callable(Velko.parse))",
     });
-    EXPECT_EQ(lines, (std::vector<std::string>{"True", "(E) Python method Modify.eject is not available", "None",
+    EXPECT_EQ(lines, (std::vector<std::string>{"True", "(E) Python method Nurbs.split is not available", "None",
                                                "True True"}));
 }
 

@@ -107,4 +107,20 @@ TEST_F(ModelMethods, ModifyMovesAndChangesThePartitionItems) {
                      }));
 }
 
+// Punch and eject cut the same items as PUNCH r= and EJECT r= typed with
+// the same corners.
+TEST_F(ModelMethods, PunchAndEjectCutAsTheStatementsDo) {
+    const char *face = "Velko.parse('FACES;(10,0,0),(10,10,0),(0,10,0),(0,0,0),no;')";
+    const auto typed = console({face, "Velko.parse('EJECT r=(-1,-1,0),(1,1,0)')", face,
+                                "Velko.parse('PUNCH r=(2,2,0),(4,4,0)')", "Velko.parse('CHECK all, l')"});
+    MUSTK_resetStacks();
+    const auto scripted = console({face, "Modify.eject(1, (-1,-1,0), (1,1,0))", face,
+                                   "Modify.punch(1, (2,2,0), (4,4,0))", "Velko.parse('CHECK all, l')"});
+    EXPECT_EQ(scripted, typed);
+    // The first face lost its corner at the origin, the second got a hole.
+    ASSERT_GE(scripted.size(), 2u);
+    EXPECT_EQ(scripted[0], "Surface 101, fragment 0, pen 1, 3 points");
+    EXPECT_EQ(item_count(), 2);
+}
+
 }  // namespace
