@@ -110,6 +110,7 @@ const ScriptMethodImpl *nurbs_methods(int *count) {
     static const std::vector<ScriptMethodImpl> rows = [] {
         std::vector<ScriptMethodImpl> r(std::begin(kMethods), std::end(kMethods));
         nurbs_curve_methods(&r);
+        nurbs_query_methods(&r);
         nurbs_exchange_methods(&r);
         return r;
     }();

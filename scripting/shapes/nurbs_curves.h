@@ -8,3 +8,5 @@
 #include "scripting/module_registry.h"
 
 void nurbs_curve_methods(std::vector<ScriptMethodImpl> *rows);
+// split, intersection and derivatives (nurbs_queries.cpp).
+void nurbs_query_methods(std::vector<ScriptMethodImpl> *rows);

@@ -80,4 +80,35 @@ TEST_F(NurbsCurves, ConvertTurnsAVectorSeriesIntoACurve) {
     EXPECT_EQ(lines, (std::vector<std::string>{" 1 items found", "26 1"}));
 }
 
+// Split answers the ids of the curves it made, intersection the points
+// its variables of their own held, derivatives the directions at the
+// nearest point; each answers None when there is nothing to give.
+TEST_F(NurbsCurves, SplitIntersectionAndDerivativesAnswerWhatTheyFound) {
+    const auto lines = console({
+        "Velko.parse('MOVE (0,0,0)'); Velko.parse('LINES 1;(10,0,0),(10,10,0),(0,10,0),(0,0,0);;')",
+        "Velko.parse('PARTITION r=(-1,-1,-1),(11,11,1)'); Velko.parse('PROFILE erase'); Velko.parse('ALL')",
+        "Select.all(); print(Select.info()['Type'], Nurbs.split(e=1), Stack.count('all'))",
+        "print(Nurbs.split())",
+        "Velko.parse('KILL all'); Velko.parse('NUMERIC V1'); Velko.setnumeric('V1', 7)",
+        "c = Nurbs.interpolate(p=[(0,-5,0),(5,5,0),(10,-5,0)]); d = Nurbs.interpolate(p=[(0,0,0),(10,0,0)])",
+        "r = Nurbs.intersection(id1=c, id2=d); print(r[0], [round(p[0], 6) + 0.0 for p in r[1:]])",
+        "print(Nurbs.intersection(id1=c, id2=Nurbs.interpolate(p=[(0,50,0),(10,50,0)])), Velko.getnumeric('V1'))",
+        "print(Nurbs.intersection(id1=c))",
+        "Select.partition('uid=' + str(c))",
+        "print([tuple(round(v, 6) + 0.0 for v in t) for t in Nurbs.derivatives(pt=(5, 5, 0))])",
+        "Select.setPartition(0); print(Nurbs.derivatives(pt=(5, 5, 0)))",
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         " 4 items found",
+                         "20 [103, 104, 105, 106] 4",
+                         "None",
+                         "2 [1.464466, 8.535534]",
+                         "[0] 7.0",
+                         "None",
+                         "[(1.0, 0.0, 0.0), (0.0, -1.0, 0.0)]",
+                         "(E) no item selected",
+                         "None",
+                     }));
+}
+
 }  // namespace
