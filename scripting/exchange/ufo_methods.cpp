@@ -71,6 +71,13 @@ PyObject *boolean(PyObject *, PyObject *args, PyObject *keywords) {
                 return script::none();
         }
     }
+    // The operands are fragments: a negative number is one of the
+    // expression's own codes (brackets, operators), which an operand must
+    // not become.
+    if (f1 < 0 || (code != 0 && f2 < 0)) {
+        vel_printf("(E) Ufo.boolean: f1 and f2 are fragment numbers, 0 or more\n");
+        return script::none();
+    }
     solid_params_reset();
     solid_params_set_ufo_file(name.bytes.c_str());
     solid_params_add_token(f1);

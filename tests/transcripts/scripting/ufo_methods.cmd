@@ -9,6 +9,7 @@ v = Ufo.load(name="data/box", layer=4)
 print([Computation.pointInBody(u, x, 210, 302) for x in (105, 100, 0)])
 Ufo.boolean(name="both", f1=3, op="||", f2=4)
 Ufo.boolean(name="none", f1=3, op="+", f2=4)
+Ufo.boolean(name="bracket", f1=-1, op="|", f2=4)
 print(Ufo.load(name=""), Ufo.load(), Ufo.load(name="a;KILL all"), Ufo.boolean(f1=3))
 print(Ufo.info(Entity.line(p=[(0,0,0),(1,0,0)])), Stack.count("all"))
 kolvar off
