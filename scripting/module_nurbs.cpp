@@ -1,7 +1,8 @@
 // The module Nurbs: extrusions, revolutions and sweeps of curve items
 // (into surface items) and profile items (into body or shell items). The
 // new item takes the layer and pen given for the call; the pen is put back
-// afterwards.
+// afterwards. The table also holds the curve methods (shapes/) and the
+// exchange files, settings and info (exchange/).
 #include "scripting/module_nurbs.h"
 
 #include <cmath>

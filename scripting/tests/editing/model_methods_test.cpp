@@ -39,7 +39,7 @@ TEST_F(ModelMethods, AttributeTablesAnswerWhatWasSet) {
         "Color.setCurrent(4); Color.setCurrent(0); print(Color.getCurrent())",
         "Fragment.setCurrent(12); print(Fragment.getCurrent())",
         "Fragment.setVisible(-1, 0); print(Fragment.getStatus(3)); Fragment.setVisible(-1, 1)",
-        "print(Fragment.getStatus(3), Hatch.set(1, 2, x=3), Render.get())",
+        "print(Fragment.getStatus(3), Hatch.set(1, 2, x=3), Render.get(), list(Font.getAll()))",
         "Color.set(7, old7); Color.set(5, old5); Dash.set(3, (0,) * 6); Thickness.set(4, 1)",
         "Thickness.setCurrent(1); Font.setCurrent(1); Dash.setCurrent(0); Color.setCurrent(1)",
         "Fragment.setCurrent(0)",
@@ -62,7 +62,7 @@ TEST_F(ModelMethods, AttributeTablesAnswerWhatWasSet) {
     EXPECT_EQ(rest[rest.size() - 4], "4");
     EXPECT_EQ(rest[rest.size() - 3], "12");
     EXPECT_EQ(rest[rest.size() - 2], "(0, 1)");
-    EXPECT_EQ(rest[rest.size() - 1], "(1, 1) None None");
+    EXPECT_EQ(rest[rest.size() - 1], "(1, 1) None None ['1']");
 }
 
 // Computation answers the statement's measure of the partition; a
@@ -91,6 +91,8 @@ TEST_F(ModelMethods, ModifyMovesAndChangesThePartitionItems) {
         "Modify.stretch((0,0,0), 0.5, 1, 1); print([tuple(round(v, 6) + 0.0 for v in p) for p in Entity.info(i)['Cpts']])",
         "Modify.pen(300); Modify.fragment(4); Velko.parse('CHECK partition')",
         "Modify.setItems('A' * 18); Modify.replace(1, 2, k=3)",
+        "print(Modify.pullTranslate(l=1), Modify.pullRotate(c=(0,0,0)), Modify.pullDirection(s=(0,0,0), p1=(1,0,0)))",
+        "print([tuple(round(v, 6) + 0.0 for v in p) for p in Entity.info(i)['Cpts']])",
     });
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "[(0.0, 0.0, 0.0), (40.0, 5.0, 0.0)]",
@@ -104,6 +106,8 @@ TEST_F(ModelMethods, ModifyMovesAndChangesThePartitionItems) {
                          "Vector series 101, fragment 4, 2 points",
                          "Items listed: 1",
                          "(E) index name is too long",
+                         "None None None",
+                         "[(0.0, 0.0, 0.0), (-40.0, 10.0, 0.0)]",
                      }));
 }
 
