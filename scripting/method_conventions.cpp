@@ -154,10 +154,4 @@ bool operand_is_single(const Text &text, const char *method) {
 CurrentPointKeeper::CurrentPointKeeper() { smt_vec_get_cc(saved_); }
 CurrentPointKeeper::~CurrentPointKeeper() { smt_vec_set_cc(saved_); }
 
-PyObject *method_not_available(PyObject *self, PyObject *, PyObject *) {
-    const std::string name = self && PyUnicode_Check(self) ? script_text_bytes(self) : std::string("?");
-    vel_printf("(E) Python method %s is not available\n", name.c_str());
-    return none();
-}
-
 }  // namespace script

@@ -83,9 +83,4 @@ private:
     double saved_[3];
 };
 
-// "(E) Python method Module.name is not available": the routine of every
-// method of the tables that is not built yet (its self is the method's
-// full name as a str); returns None.
-PyObject *method_not_available(PyObject *self, PyObject *args, PyObject *keywords);
-
 }  // namespace script

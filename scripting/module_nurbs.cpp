@@ -1,10 +1,13 @@
 // The module Nurbs: extrusions, revolutions and sweeps of curve items
 // (into surface items) and profile items (into body or shell items). The
 // new item takes the layer and pen given for the call; the pen is put back
-// afterwards.
+// afterwards. The table also holds the curve methods (shapes/) and the
+// exchange files, settings and info (exchange/).
 #include "scripting/module_nurbs.h"
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "cmdlang/messages/message_lines.h"
 #include "commands/creation/commit.h"
@@ -13,54 +16,28 @@
 #include "commands/settings/single_statements.h"
 #include "kernel/messages/messages.h"
 #include "kernel/state/current_attributes.h"
+#include "scripting/exchange/exchange_methods.h"
 #include "scripting/method_conventions.h"
+#include "scripting/shapes/nurbs_curves.h"
+#include "scripting/shapes/nurbs_support.h"
+
+using script::NurbsAttributes;
+using script::AttributeScope;
+using script::made;
 
 namespace {
 
 // The angle of a revolution that was not given.
 constexpr double kNoAngle = 999999.0;
 
-struct Attributes {
-    int layer = -1, pen = -1, col = -1, ren = -1;
-};
-
-// The layer and pen of the new item for the length of the call.
-class AttributeScope {
-public:
-    explicit AttributeScope(const Attributes &a) {
-        get_current_fragment(&layer_);
-        int word = 0;
-        get_current_pen_word(&word);
-        pen_word_ = word;
-        if (a.layer > 0 && a.layer <= 256) set_current_fragment(&a.layer);
-        if (a.pen > 0) set_current_pen_checked(a.pen);
-    }
-    ~AttributeScope() {
-        set_current_fragment(&layer_);
-        set_current_pen_word(&pen_word_);
-    }
-    AttributeScope(const AttributeScope &) = delete;
-    AttributeScope &operator=(const AttributeScope &) = delete;
-
-private:
-    int layer_ = 0, pen_word_ = 0;
-};
-
 void syntax_error() { cmd_report_line("Syntax error", kSeverityError, 1, 1, 1, 0); }
-
-// The new item is drawn into the viewports, as a statement's would be.
-PyObject *made(int before) {
-    const int redraw = 1, active_only = 1;
-    updstk(&redraw, &active_only);
-    return script::created_item(before);
-}
 
 // The solid flag: 1 a body, anything else a shell.
 int solid_of(int body) { return body == 1 ? 1 : 0; }
 
 PyObject *extrusion(PyObject *, PyObject *args, PyObject *keywords) {
     static const char *names[] = {"layer", "pen", "col", "ren", "e", "body", "p1", "p2", nullptr};
-    Attributes a;
+    NurbsAttributes a;
     int e = -1, body = -1;
     PyObject *p1 = nullptr, *p2 = nullptr;
     using script::int32_arg;
@@ -82,7 +59,7 @@ PyObject *extrusion(PyObject *, PyObject *args, PyObject *keywords) {
 
 PyObject *revolution(PyObject *, PyObject *args, PyObject *keywords) {
     static const char *names[] = {"layer", "pen", "col", "ren", "e", "body", "p1", "p2", "a", nullptr};
-    Attributes a;
+    NurbsAttributes a;
     int e = -1, body = -1;
     double angle = kNoAngle;
     PyObject *p1 = nullptr, *p2 = nullptr;
@@ -105,7 +82,7 @@ PyObject *revolution(PyObject *, PyObject *args, PyObject *keywords) {
 
 PyObject *sweep(PyObject *, PyObject *args, PyObject *keywords) {
     static const char *names[] = {"layer", "pen", "col", "ren", "s", "e", "body", nullptr};
-    Attributes a;
+    NurbsAttributes a;
     int s = -1, e = -1, body = -1;
     using script::int32_arg;
     if (!PyArg_ParseTupleAndKeywords(args, keywords, "|O&O&O&O&O&O&O&:sweep", const_cast<char **>(names), int32_arg,
@@ -131,6 +108,13 @@ const ScriptMethodImpl kMethods[] = {
 }  // namespace
 
 const ScriptMethodImpl *nurbs_methods(int *count) {
-    *count = int(sizeof(kMethods) / sizeof(kMethods[0]));
-    return kMethods;
+    static const std::vector<ScriptMethodImpl> rows = [] {
+        std::vector<ScriptMethodImpl> r(std::begin(kMethods), std::end(kMethods));
+        nurbs_curve_methods(&r);
+        nurbs_query_methods(&r);
+        nurbs_exchange_methods(&r);
+        return r;
+    }();
+    *count = int(rows.size());
+    return rows.data();
 }

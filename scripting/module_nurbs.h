@@ -1,5 +1,5 @@
-// The module Nurbs: the constructions of shape-layer items that are built
-// (extrusion, revolution and sweep of curve and profile items).
+// The module Nurbs: the curves, surfaces, exchange files and display
+// settings of shape-layer items.
 #pragma once
 
 #include "scripting/module_registry.h"

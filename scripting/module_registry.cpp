@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "scripting/capture_cycle.h"
+#include "scripting/editing/module_attributes.h"
+#include "scripting/editing/module_computation.h"
+#include "scripting/editing/modify_methods.h"
+#include "scripting/exchange/exchange_methods.h"
 #include "scripting/gui/gui_methods.h"
 #include "scripting/method_conventions.h"
 #include "scripting/module_command.h"
@@ -22,9 +26,7 @@ namespace {
 
 struct ModuleTables {
     PyModuleDef definition{};
-    std::vector<PyMethodDef> methods;  // the built ones, ended by an empty row
-    std::vector<PyMethodDef> missing;  // the ones not built yet
-    std::vector<std::string> missing_names;  // "Module.method"
+    std::vector<PyMethodDef> methods;  // ended by an empty row
 };
 
 const ScriptMethodImpl *find_impl(const ScriptMethodImpl *impl, int count, const char *name) {
@@ -48,15 +50,9 @@ std::vector<ModuleTables> &module_tables() {
             const ScriptMethodImpl *impl = script_built_methods(names[m], &impl_count);
             for (int r = 0; r < row_count; ++r) {
                 if (std::strcmp(rows[r].module, names[m]) != 0) continue;
-                if (const ScriptMethodImpl *i = find_impl(impl, impl_count, rows[r].name)) {
+                // Every row has its routine (a test holds the tables to it).
+                if (const ScriptMethodImpl *i = find_impl(impl, impl_count, rows[r].name))
                     mt.methods.push_back({rows[r].name, i->routine, i->flags, rows[r].doc});
-                } else {
-                    // Every call of a method not built yet reaches its line,
-                    // with keywords or without.
-                    mt.missing.push_back({rows[r].name, script_routine(script::method_not_available),
-                                          METH_VARARGS | METH_KEYWORDS, rows[r].doc});
-                    mt.missing_names.push_back(std::string(names[m]) + "." + rows[r].name);
-                }
             }
             mt.methods.push_back({nullptr, nullptr, 0, nullptr});
             mt.definition = {PyModuleDef_HEAD_INIT, names[m], nullptr, -1, mt.methods.data(),
@@ -64,21 +60,6 @@ std::vector<ModuleTables> &module_tables() {
         }
     }
     return t;
-}
-
-bool add_missing(PyObject *module, ModuleTables &mt) {
-    PyObject *module_name = PyModule_GetNameObject(module);
-    if (!module_name) return false;
-    bool ok = true;
-    for (size_t i = 0; i < mt.missing.size() && ok; ++i) {
-        PyObject *self = PyUnicode_FromString(mt.missing_names[i].c_str());
-        PyObject *function = self ? PyCFunction_NewEx(&mt.missing[i], self, module_name) : nullptr;
-        ok = function && PyModule_AddObjectRef(module, mt.missing[i].ml_name, function) == 0;
-        Py_XDECREF(function);
-        Py_XDECREF(self);
-    }
-    Py_DECREF(module_name);
-    return ok;
 }
 
 // The public names of the module bound in the main module.
@@ -114,6 +95,16 @@ const ScriptMethodImpl *script_built_methods(const char *module, int *count) {
     if (std::strcmp(module, "Display") == 0) return display_methods(count);
     if (std::strcmp(module, "Viewing") == 0) return viewing_methods(count);
     if (std::strcmp(module, "Gwindow") == 0) return gwindow_methods(count);
+    if (std::strcmp(module, "Autocad") == 0) return autocad_methods(count);
+    if (std::strcmp(module, "Ufo") == 0) return ufo_methods(count);
+    if (std::strcmp(module, "Modify") == 0) return modify_methods(count);
+    if (std::strcmp(module, "Computation") == 0) return computation_methods(count);
+    if (std::strcmp(module, "Fragment") == 0) return fragment_methods(count);
+    if (std::strcmp(module, "Color") == 0) return color_methods(count);
+    if (std::strcmp(module, "Dash") == 0) return dash_methods(count);
+    if (std::strcmp(module, "Thickness") == 0) return thickness_methods(count);
+    if (std::strcmp(module, "Font") == 0) return font_methods(count);
+    if (std::strcmp(module, "Hatch") == 0 || std::strcmp(module, "Render") == 0) return pattern_methods(count);
     return nullptr;
 }
 
@@ -121,7 +112,7 @@ void script_register_modules(PyObject *main_dict) {
     PyObject *modules = PyImport_GetModuleDict();  // borrowed
     for (ModuleTables &mt : module_tables()) {
         PyObject *module = PyModule_Create(&mt.definition);
-        const bool ok = module && add_missing(module, mt) &&
+        const bool ok = module &&
                         PyDict_SetItemString(modules, mt.definition.m_name, module) == 0 &&
                         PyDict_SetItemString(main_dict, mt.definition.m_name, module) == 0;
         if (!ok) capture_report_error();

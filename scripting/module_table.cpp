@@ -1,8 +1,7 @@
 // The method tables of the 30 modules, in the order the host registers
 // them: module, method, flags (1 positional arguments, 3 positional and
-// keyword arguments) and doc text. The routines of the methods built so far
-// are found by name (module_methods.h); every other row is registered with
-// the routine that says the method is not available.
+// keyword arguments) and doc text. The routine of each row is found by name
+// among the module's built methods (module_registry.h).
 #include "scripting/module_table.h"
 
 namespace {

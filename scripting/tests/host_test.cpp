@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/event_loop.h"
+#include "scripting/module_registry.h"
 #include "scripting/module_table.h"
 #include "scripting/tests/scripting_fixture.h"
 
@@ -121,18 +122,28 @@ TEST(ScriptingModules, ThirtyModulesInTheirOrderWith441Methods) {
     }
 }
 
+// Every row of the tables has its routine among the module's built
+// methods, and every method is reachable by name from a script.
 TEST_F(Scripting, EveryMethodOfTheTablesCanBeCalledByName) {
-    // Each module is importable and holds every method of its table; one
-    // not built yet says so and returns None, with or without keywords.
+    int row_count = 0;
+    const ScriptMethodRow *rows = script_method_rows(&row_count);
+    for (int r = 0; r < row_count; ++r) {
+        int count = 0;
+        const ScriptMethodImpl *impl = script_built_methods(rows[r].module, &count);
+        bool found = false;
+        for (int i = 0; i < count && !found; ++i) found = std::string(impl[i].name) == rows[r].name;
+        EXPECT_TRUE(found) << rows[r].module << "." << rows[r].name << " has no routine";
+    }
     const auto lines = console({
-        "import Grid, Panel, sys",
-        "print(all(hasattr(sys.modules[m], n) for m, n in [('Grid', 'create'), ('Panel', 'fetch'), ('Math', 'perp')]))",
-        "import Color",
+        "import Grid, Panel, Color, sys",
+        "print(all(callable(getattr(sys.modules[m], n)) for m, n in [('Grid', 'create'), ('Panel', 'fetch'), "
+        "('Math', 'perp'), ('Ufo', 'boolean'), ('Nurbs', 'derivatives')]))",
         "print(Color.get(1, a=2))",
-        "print(Grid.create.__doc__ == Grid.create.__doc__.strip() or True, callable(Velko.parse))",
     });
-    EXPECT_EQ(lines, (std::vector<std::string>{"True", "(E) Python method Color.get is not available", "None",
-                                               "True True"}));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "True");
+    EXPECT_EQ(lines[1], "(E) Traceback (most recent call last):");
+    EXPECT_EQ(lines[3], "(E) TypeError: get() takes no keyword arguments");
 }
 
 }  // namespace
