@@ -581,7 +581,13 @@ std::vector<std::string> kiro_gallery_shown(const std::vector<GalleryLine> &line
 
 int kiro_ribbon_request(const RibbonRequest &r) {
     switch (r.operation) {
-    case 0: kiro_ribbon_load(r.file); return ribbon_bar().has_content() ? 1 : 0;
+    case 0:
+        // Loading the ribbon's own file again builds it again as an edit
+        // does, keeping what is disabled and checked; another file starts
+        // a new ribbon.
+        if (ribbon_bar().has_content() && r.file == g_current) kiro_ribbon_rebuild(r.file);
+        else kiro_ribbon_load(r.file);
+        return ribbon_bar().has_content() ? 1 : 0;
     case 1: kiro_ribbon_hide(); return 1;
     case 2: kiro_gallery_add_line(r.add, r.action); return 1;
     case 3: kiro_gallery_set_title(r.title); return 1;

@@ -156,7 +156,8 @@ public:
     // is posted and the command runs; without one nothing happens.
     int choose(int command_id, const std::string &text);
     // The gallery line with that Id and name was chosen: the event (0, 0,
-    // -2, id, 12, name), then "polling t=400;;" and the action run.
+    // -2, id, 12, name), then the action (its ENVCHAR references expanded)
+    // runs.
     static void choose_gallery_line(int id, const std::string &name, const std::string &action);
 
     // The windowed shell's view (null: none).

@@ -463,7 +463,7 @@ TEST_F(Ribbon, UsingItemsPostsTheirNumbersAndRunsTheirCommands) {
     EXPECT_EQ(events[0].mn, -2);
     EXPECT_EQ(events[0].bn, 3);
     EXPECT_EQ(events[0].st, "part.mod");
-    EXPECT_EQ(lines.back(), "polling t=400;;TELL 'third'");
+    EXPECT_EQ(lines.back(), "TELL 'third'");
 }
 
 TEST_F(Ribbon, DisabledItemsAndCheckStatesSurviveARebuild) {
@@ -495,8 +495,16 @@ TEST_F(Ribbon, DisabledItemsAndCheckStatesSurviveARebuild) {
     kiro_ribbon_set_check(-1, 9, 1);
     EXPECT_EQ(out.lines(), (std::vector<std::string>{"(W)RibbonPage 3 not found", "(W)RibbonButton 9 in page 2 not found"}));
 
-    // A new load by the statement starts from a clean state.
-    kiro_ribbon_load(kiro_current_description());
+    // The statement loading the same file again keeps the states; another
+    // file starts a new ribbon.
+    kiro_ribbon_freeze(0, 1, true);
+    RibbonRequest load;
+    load.file = kiro_current_description();
+    EXPECT_EQ(kiro_ribbon_request(load), 1);
+    EXPECT_FALSE(ribbon_bar().enabled(command_of(1, 1)));
+    EXPECT_TRUE(ribbon_bar().checked(command_of(1, 2)));
+    load.file = file("other.xml", kTools);
+    EXPECT_EQ(kiro_ribbon_request(load), 1);
     EXPECT_TRUE(ribbon_bar().enabled(command_of(1, 1)));
     EXPECT_FALSE(ribbon_bar().checked(command_of(1, 2)));
 }

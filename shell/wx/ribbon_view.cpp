@@ -28,9 +28,11 @@
 namespace {
 
 constexpr int kLarge = 32, kSmall = 16;
-// Ids of the application menu's own entries (the options use their
-// command ids of the pool, 40001 and above).
-constexpr int kExitId = 39001, kOptionsId = 39002, kFirstGalleryId = 39100;
+// Menu ids are below 32767 in the toolkit: a popup menu numbers its entries
+// from kFirstEntryId and maps them to the items' command ids; the
+// application menu's own entries have fixed ids below that.
+constexpr int kExitId = wxID_HIGHEST + 1, kOptionsId = wxID_HIGHEST + 2, kFirstGalleryId = wxID_HIGHEST + 10,
+              kFirstEntryId = wxID_HIGHEST + 100;
 
 wxString text_of(const std::string &s) { return wxString::FromUTF8(s); }
 
@@ -186,12 +188,17 @@ private:
         const RibbonItem *item = ribbon_bar().item(e.GetId());
         if (!item) return;
         wxMenu menu;
+        std::map<int, int> entries;
         for (int entry : item->entries) {
-            const RibbonItem *it = ribbon_bar().item(entry);
-            menu.Append(entry, text_of(it->label))->Enable(ribbon_bar().enabled(entry));
+            const int menu_id = kFirstEntryId + int(entries.size());
+            entries[menu_id] = entry;
+            menu.Append(menu_id, text_of(ribbon_bar().item(entry)->label))->Enable(ribbon_bar().enabled(entry));
         }
         // The toolkit ends the handler before the chosen entry runs.
-        menu.Bind(wxEVT_MENU, [this](wxCommandEvent &m) { use_later(m.GetId()); });
+        menu.Bind(wxEVT_MENU, [this, entries](wxCommandEvent &m) {
+            const auto it = entries.find(m.GetId());
+            if (it != entries.end()) use_later(it->second);
+        });
         e.PopupMenu(&menu);
     }
 
@@ -212,7 +219,7 @@ private:
         }
         for (int id : model.quick_access()) {
             const RibbonItem *item = model.item(id);
-            auto *b = new wxBitmapButton(holder_, id, item_bitmap(*item, kSmall), wxDefaultPosition, wxDefaultSize,
+            auto *b = new wxBitmapButton(holder_, wxID_ANY, item_bitmap(*item, kSmall), wxDefaultPosition, wxDefaultSize,
                                          wxBU_EXACTFIT);
             b->SetToolTip(text_of(item->has_tip ? item->tip.title + "\n" + item->tip.text : item->label));
             b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent &) { use_later(id); });
@@ -220,15 +227,17 @@ private:
         }
     }
 
-    void add_options(wxMenu *menu, const std::vector<int> &options) {
+    void add_options(wxMenu *menu, const std::vector<int> &options, std::map<int, int> *ids) {
         for (int id : options) {
             const RibbonItem *item = ribbon_bar().item(id);
             if (!item->submenu.empty()) {
                 auto *sub = new wxMenu;
-                add_options(sub, item->submenu);
+                add_options(sub, item->submenu, ids);
                 menu->AppendSubMenu(sub, text_of(item->label));
             } else {
-                menu->Append(id, text_of(item->label));
+                const int menu_id = kFirstEntryId + int(ids->size());
+                (*ids)[menu_id] = id;
+                menu->Append(menu_id, text_of(item->label));
             }
         }
     }
@@ -236,7 +245,8 @@ private:
     void application_menu(wxWindow *button) {
         const ApplicationMenu &app = ribbon_bar().application_menu();
         wxMenu menu;
-        add_options(&menu, app.options);
+        std::map<int, int> ids;
+        add_options(&menu, app.options, &ids);
         std::string title;
         const std::vector<GalleryLine> lines = kiro_gallery_read(&title);
         const std::vector<std::string> shown = kiro_gallery_shown(lines);
@@ -258,8 +268,8 @@ private:
                 const GalleryLine copy = *line;
                 frame_->CallAfter([copy] { RibbonBarModel::choose_gallery_line(copy.id, copy.text, copy.action); });
             }
-        } else if (chosen != kOptionsId) {
-            use_later(chosen);
+        } else if (ids.count(chosen)) {
+            use_later(ids[chosen]);
         }
     }
 
@@ -272,7 +282,7 @@ private:
             if (item->kind == RibbonItemKind::kComboBox) {
                 wxArrayString names;
                 for (const RibbonItemRecord &r : item->options) names.Add(text_of(r.label));
-                auto *choice = new wxChoice(parent, id, wxDefaultPosition,
+                auto *choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition,
                                             wxSize(item->width > 0 ? item->width : -1, -1), names);
                 if (!item->options.empty()) choice->SetSelection(item->options.front().selected);
                 choice->Bind(wxEVT_CHOICE, [this, id](wxCommandEvent &e) {
@@ -295,7 +305,10 @@ private:
                 break;
             default: buttons->AddButton(id, label, picture, tip); break;
             }
+            // Large buttons stay large however narrow the frame; small ones
+            // never grow past an icon with its label beside it.
             if (size == kSmall) buttons->SetButtonMaxSizeClass(id, wxRIBBON_BUTTONBAR_BUTTON_MEDIUM);
+            else buttons->SetButtonMinSizeClass(id, wxRIBBON_BUTTONBAR_BUTTON_LARGE);
             bars_of_[id] = buttons;
         }
     }
