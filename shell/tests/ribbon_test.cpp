@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -517,6 +518,39 @@ TEST_F(Ribbon, ClearingTheRibbonGivesEveryCommandIdBack) {
     EXPECT_EQ(dynamic_command_ids().free_count(), free_ids);
     EXPECT_FALSE(ribbon_bar().has_content());
     EXPECT_EQ(kiro_ribbon_set_labels(true), 0);
+}
+
+TEST_F(Ribbon, RibbonDebugSwitchesTheDumpOnForGood) {
+    const std::string path = file("d.xml", ribbon(page(3, "Home", "<RibbonGroup Label=\"Draw\" Caption=\"c\">"
+                                                            "<RibbonButton Id=\"4\" Type=\"4\" Command=\"TELL 1\">"
+                                                            "<ImageButton Label=\"Line\" Size=\"big\"/>"
+                                                            "</RibbonButton></RibbonGroup>")));
+    const std::vector<std::string> dump = {"",
+                                           "RibbonPage Id is: 3",
+                                           "RibbonPage TabLabel is: Home",
+                                           "    RibbonGroup Label is: Draw",
+                                           "    RibbonGroup CaptionMode is: c",
+                                           "    RibbonButton Id is: 4",
+                                           "    RibbonButton Type is: 4",
+                                           "    RibbonButton command is: TELL 1",
+                                           "    ImageButton Size is: big",
+                                           "    ImageButton Label is: Line",
+                                           "    ImageButton image is: "};
+    {
+        OutputCapture out;
+        kiro_ribbon_load(path);
+        EXPECT_TRUE(out.lines().empty());
+    }
+    setenv("RIBBON_DEBUG", "yes", 1);
+    {
+        OutputCapture out;
+        kiro_ribbon_load(path);
+        EXPECT_EQ(out.lines(), dump);
+    }
+    unsetenv("RIBBON_DEBUG");
+    OutputCapture out;
+    kiro_ribbon_load(path);
+    EXPECT_EQ(out.lines(), dump);
 }
 
 TEST_F(Ribbon, TheStatementsOperationsReachTheBuilders) {

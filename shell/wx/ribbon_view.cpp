@@ -14,16 +14,21 @@
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "kernel/files/file_names.h"
+#include "kernel/state/settings.h"
+#include "shell/core/kernel_port.h"
 #include "shell/core/line_roads.h"
+#include "shell/core/startup_text.h"
 #include "shell/ribbon/kiro_ribbon.h"
 #include "shell/ribbon/ribbon_bar.h"
 #include "shell/wx/bar_images.h"
 #include "shell/wx/main_frame.h"
+#include "shell/wx/mdi_area.h"
 
 namespace {
 
@@ -60,6 +65,22 @@ wxBitmap letter_bitmap(const std::string &label, int size) {
     wxImage image = bitmap.ConvertToImage();
     image.SetMaskColour(255, 255, 255);
     return wxBitmap(image);
+}
+
+std::string setting(const char *name) {
+    char *value = vel_getenv(name);
+    const std::string text = value ? value : "";
+    std::free(value);
+    return text;
+}
+
+// The help button's action, RIBBON_HELP_ACTION: a ".py" name runs as a
+// script file (the host reads the file: the name never becomes Python
+// text), a ".cmd" name as a command file.
+void run_help_action() {
+    const std::string name = setting("RIBBON_HELP_ACTION");
+    if (name.empty()) return;
+    shell_run_action(shell_action(name, shell_kernel_port().python_state()), shell_run_command_line);
 }
 
 wxBitmap item_bitmap(const RibbonItem &item, int size) {
@@ -224,6 +245,22 @@ private:
             b->SetToolTip(text_of(item->has_tip ? item->tip.title + "\n" + item->tip.text : item->label));
             b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent &) { use_later(id); });
             top_row_->Add(b, 0, wxRIGHT, 2);
+        }
+        // The help button: in the MDI modes only, when RIBBON_HELP_ICON
+        // names an image that exists.
+        const std::string icon = setting("RIBBON_HELP_ICON");
+        char expanded[kFullPathBuffer] = {};
+        const char *path = icon.empty() ? nullptr : envchar_expand_path(icon.c_str(), expanded);
+        if (path && !frame_->area()->children_maximised()) {
+            const wxBitmap picture = load_bar_image(velko::layer_host_path(path), kSmall, kSmall, false);
+            if (picture.IsOk()) {
+                top_row_->AddStretchSpacer();
+                auto *help = new wxBitmapButton(holder_, wxID_ANY, picture, wxDefaultPosition, wxDefaultSize,
+                                                wxBU_EXACTFIT);
+                help->SetToolTip(text_of(setting("RIBBON_HELP_TEXT")));
+                help->Bind(wxEVT_BUTTON, [this](wxCommandEvent &) { frame_->CallAfter([] { run_help_action(); }); });
+                top_row_->Add(help, 0, wxRIGHT, 4);
+            }
         }
     }
 
