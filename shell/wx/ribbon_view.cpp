@@ -117,12 +117,8 @@ public:
         }
         bar_->Realize();
         bar_->SetActivePage(size_t(0));
-        wxAuiPaneInfo &pane = frame_->bars().GetPane(holder_);
-        const bool shown = model.has_content() && !model.pages().empty();
-        pane.Show(shown);
-        holder_->Layout();
-        pane.MinSize(-1, holder_->GetBestSize().y);
-        frame_->bars().Update();
+        frame_->bars().GetPane(holder_).Show(model.has_content() && !model.pages().empty());
+        fit_pane();
     }
 
     void refresh_states() override {
@@ -145,9 +141,7 @@ public:
     void set_expanded(bool expanded) override {
         if (!ready() || !bar_) return;
         bar_->ShowPanels(expanded ? wxRIBBON_BAR_PINNED : wxRIBBON_BAR_MINIMIZED);
-        holder_->Layout();
-        frame_->bars().GetPane(holder_).MinSize(-1, holder_->GetBestSize().y);
-        frame_->bars().Update();
+        fit_pane();
     }
     void remove() override {
         if (!ready() || !holder_) return;
@@ -169,6 +163,26 @@ public:
     wxWindow *application_button() const { return app_button_; }
 
 private:
+    // The pane is exactly as high as the ribbon wants: less when its pages
+    // are folded, more when they show.
+    void fit_pane() {
+        holder_->InvalidateBestSize();
+        bar_->InvalidateBestSize();
+        holder_->Layout();
+        const int height = holder_->GetSizer()->GetMinSize().y;
+        wxAuiPaneInfo &pane = frame_->bars().GetPane(holder_);
+        pane.MinSize(wxSize(-1, height)).BestSize(wxSize(-1, height)).MaxSize(wxSize(-1, height));
+        // The dock keeps the size it had: a shown pane is taken out of it
+        // and put back so that the dock takes the new height.
+        if (pane.IsShown() && holder_->GetSize().y != height) {
+            pane.Hide();
+            frame_->bars().Update();
+            frame_->bars().GetPane(holder_).Show();
+        }
+        frame_->bars().Update();
+        holder_->Layout();
+    }
+
     void make_windows() {
         if (holder_) return;
         holder_ = new wxPanel(frame_, wxID_ANY);
