@@ -23,6 +23,7 @@ PACKAGES=(
   python3-pil
   python3-dev pybind11-dev
   libcoin-dev
+  libxml2-dev
 )
 
 missing=()

@@ -40,7 +40,6 @@
 #include "graphics/window_layer.h"
 #include "gwin/input/input_state.h"
 #include "gwin/menus/menu_layer.h"
-#include "shell/core/description_files.h"
 #include "hiddenline/hl_stage_hooks.h"
 #include "kernel/files/file_openers.h"
 #include "kernel/state/hooks.h"
@@ -480,10 +479,6 @@ const std::vector<HookSlot> &hook_slots() {
         // MenuHooks (menu_hooks)
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, run_command_text, kStartup),
         VELKO_HOOK_SLOT(MenuHooks, menu_hooks, popup_row, kStartup),
-        // DescriptionFileHooks (description_file_hooks)
-        VELKO_HOOK_SLOT(DescriptionFileHooks, description_file_hooks, toolbar_from_file, kGui),
-        VELKO_HOOK_SLOT(DescriptionFileHooks, description_file_hooks, toolbar_remove, kGui),
-        VELKO_HOOK_SLOT(DescriptionFileHooks, description_file_hooks, ribbon, kGui),
         // MenuBarHooks (menu_bar_hooks)
         VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, begin, kStartup),
         VELKO_HOOK_SLOT(MenuBarHooks, menu_bar_hooks, build, kStartup),

@@ -7,7 +7,6 @@
 
 #include "shell/command_line.h"
 #include "shell/core/kernel_port.h"
-#include "shell/core/description_files.h"
 #include "shell/core/window_facade.h"
 #include "kernel/messages/output.h"
 
@@ -68,37 +67,6 @@ TEST_F(WindowFacade, TheCloseProcedureRunsOnceAndPromptsGoToTheSink) {
     EXPECT_EQ(g_prompt, "Give a point");
     shell_set_status_text(nullptr);
     EXPECT_EQ(g_prompt, "");
-}
-
-}  // namespace
-
-namespace {
-
-int g_built_id = 0;
-std::string g_built_file;
-
-TEST(DescriptionFiles, EmptySlotsSayWhatIsMissingAndFilledOnesAreCalled) {
-    RibbonRequest ribbon;
-    ribbon.operation = 10;
-    {
-        OutputCapture out;
-        EXPECT_EQ(shell_toolbar_from_file(3, "tools.kiro"), 0);
-        shell_toolbar_remove(3);
-        EXPECT_EQ(shell_ribbon_operation(ribbon), 0);
-        EXPECT_EQ(out.lines(), (std::vector<std::string>{
-                                   "(E) Toolbars from description files are not available: toolbar 3 from tools.kiro is not shown.",
-                                   "(E) Toolbars from description files are not available: toolbar 3.",
-                                   "(E) The ribbon is not available (operation 10)."}));
-    }
-    description_file_hooks().toolbar_from_file = [](int id, const char *file) {
-        g_built_id = id;
-        g_built_file = file;
-        return 1;
-    };
-    EXPECT_EQ(shell_toolbar_from_file(4, "bar.kiro"), 1);
-    description_file_hooks() = DescriptionFileHooks();
-    EXPECT_EQ(g_built_id, 4);
-    EXPECT_EQ(g_built_file, "bar.kiro");
 }
 
 }  // namespace

@@ -1176,7 +1176,12 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         break;
     }
     case 6: {
-        auto *w = new wxTextCtrl(parent, wxID_ANY, text, at, size);
+        // "@" and a text: the field starts empty and shows the text as its
+        // banner; "?@" and a text: a masked password field.
+        const bool password = r.text.rfind("?@", 0) == 0, banner = !password && r.text.rfind("@", 0) == 0;
+        const wxString value = password ? wxString::FromUTF8(r.text.substr(2)) : banner ? wxString() : text;
+        auto *w = new wxTextCtrl(parent, wxID_ANY, value, at, size, password ? wxTE_PASSWORD : 0);
+        if (banner) w->SetHint(wxString::FromUTF8(r.text.substr(1)));
         if (r.input_limit > 0) w->SetMaxLength(unsigned(r.input_limit));
         if (r.colours_given && r.text_rgb != r.back_rgb) {
             w->SetForegroundColour(colour_of(r.text_rgb));

@@ -18,6 +18,7 @@
 #include "shell/wx/print_dialog.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/panel_shell_wx.h"
+#include "shell/wx/ribbon_view.h"
 #include "shell/wx/splash_window.h"
 #include "shell/wx/wx_shell.h"
 
@@ -58,6 +59,7 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     CMainFrame *frame = new CMainFrame(width, height, options.window_mode);
     shell.attach(frame);
     wx_panel_shell().attach(frame);
+    ribbon_view_attach(frame);
     gwin_start_on_shell(shell, options.window_mode, &wx_panel_shell());
     gwin_set_font_dialog(wx_font_dialog);
     velko::gwin_set_print_dialog(wx_print_dialog);
@@ -73,6 +75,7 @@ int shell_run_windowed(int argc, char **argv, const CommandLineOptions &options,
     if (driver) frame->CallAfter([frame, driver] { driver(*frame); });
     wxTheApp->OnRun();
     event_loop_set_pump(nullptr);
+    ribbon_view_attach(nullptr);
     cmd_program_end();
     wxEntryCleanup();
     return 0;

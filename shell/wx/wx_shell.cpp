@@ -7,7 +7,8 @@
 #include <wx/utils.h>
 
 #include "gwin/window_table.h"
-#include "shell/core/description_files.h"
+#include "shell/ribbon/kiro_ribbon.h"
+#include "shell/ribbon/kiro_toolbar.h"
 #include "shell/core/frame_registry.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/dialog_rules.h"
@@ -232,11 +233,11 @@ void WxShell::set_menubar_item_state(int state, int menu, int item) {
     if (frame_) kernel_menus().set_state(state, menu, item);
 }
 
-int WxShell::load_toolbar(int id, const std::string &file) { return shell_toolbar_from_file(id, file); }
+int WxShell::load_toolbar(int id, const std::string &file) { return kiro_toolbars_load(id, file); }
 
-void WxShell::remove_toolbar(int id) { shell_toolbar_remove(id); }
+void WxShell::remove_toolbar(int id) { kiro_toolbar_remove(id); }
 
-int WxShell::ribbon_operation(const RibbonRequest &request) { return shell_ribbon_operation(request); }
+int WxShell::ribbon_operation(const RibbonRequest &request) { return kiro_ribbon_request(request); }
 
 void WxShell::show_splash(const std::string &text) { splash_show_text(frame_, text); }
 

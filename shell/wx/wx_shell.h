@@ -56,8 +56,8 @@ public:
     void delete_menus() override;
     WindowHandle menubar_handle() override;
     void set_menubar_item_state(int state, int menu, int item) override;
-    // TOOLBAR and RIBBON go to the description-file builder
-    // (shell/core/description_files.h).
+    // TOOLBAR and RIBBON go to the description-file builders
+    // (shell/ribbon/kiro_toolbar.h, shell/ribbon/kiro_ribbon.h).
     int load_toolbar(int id, const std::string &file) override;
     void remove_toolbar(int id) override;
     int ribbon_operation(const RibbonRequest &request) override;

@@ -116,6 +116,15 @@
 //                                 comes back as 1; a script's menu bar
 //                                 shows Tools, greyed while the script
 //                                 freezes it, gone once it is destroyed
+//   velko_gui_smoke ribbon        RIBBON loads a description of two pages:
+//                                 the tab row and the buttons show; the
+//                                 Line button draws its line and posts WT
+//                                 12 with its page and item Ids, the toggle
+//                                 posts ST 1; a button frozen by number
+//                                 stays disabled when the file is loaded
+//                                 again; TOOLBAR builds a toolbar from a
+//                                 description whose button runs its
+//                                 command, TOOLBAR off removes it
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
@@ -136,6 +145,7 @@
 #include <wx/time.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/ribbon/buttonbar.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -177,6 +187,8 @@
 #include "shell/wx/message_box_dialog.h"
 #include "shell/wx/panel_shell_wx.h"
 #include "shell/wx/prompt_dialog.h"
+#include "shell/wx/ribbon_view.h"
+#include "shell/ribbon/ribbon_bar.h"
 #include "shell/wx/splash_window.h"
 #include "shell/wx/standard_dialogs.h"
 #include "shell/wx/window_menu.h"
@@ -2026,6 +2038,76 @@ void bars(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The command id of the ribbon item with that page Id and item Id.
+int ribbon_item(int page_id, int item_id) {
+    for (const RibbonPage &p : ribbon_bar().pages())
+        for (const RibbonGroup &g : p.groups)
+            for (int id : g.items)
+                if (ribbon_bar().item(id)->page_id == page_id && ribbon_bar().item(id)->item_id == item_id) return id;
+    return 0;
+}
+
+void click_ribbon_item(int id) {
+    wxRibbonButtonBar *buttons = ribbon_button_bar_of(id);
+    if (!buttons) fail("the ribbon item " + std::to_string(id) + " has no button");
+    const wxRect r = buttons->GetItemRect(id);
+    click_at(buttons->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2)));
+}
+
+void ribbon(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(200);
+    type_line(frame, "RIBBON pos=0, file=ribbon.xml");
+    if (!wait_for([&] { return ribbon_window() != nullptr && ribbon_item(1, 1) != 0; })) fail("the ribbon does not show");
+    pump(500);
+    save_frame_shot(frame, "ribbon_loaded.png");
+    if (ribbon_bar().pages().size() != 2) fail("the ribbon does not have its two pages");
+
+    const wxImage before = screen_pixels(frame);
+    click_ribbon_item(ribbon_item(1, 1));
+    if (!wait_for([&] { return changed_pixels(before, screen_pixels(frame)) >= 5; }))
+        fail("the Line button did not draw its line");
+    type_line(frame, "TELL 'line', WT, MN, BN");
+    if (!wait_for([&] { return message_text(frame).find("line 12 1 1") != std::string::npos; }))
+        fail("the Line button did not post WT 12 with its page and item: [" + message_text(frame) + "]");
+
+    click_ribbon_item(ribbon_item(1, 2));
+    type_line(frame, "TELL 'toggle', BN, ST");
+    if (!wait_for([&] { return message_text(frame).find("toggle 2 1") != std::string::npos; }))
+        fail("the toggle did not post its state: [" + message_text(frame) + "]");
+
+    // Frozen by number, the button stays frozen when the ribbon's own file
+    // is loaded again: a click then posts nothing.
+    type_line(frame, "RIBBON freeze, pos=1, button=1");
+    type_line(frame, "RIBBON pos=0, file=ribbon.xml");
+    pump(500);
+    const int line = ribbon_item(1, 1);
+    if (!line || ribbon_bar().enabled(line)) fail("the frozen button is enabled after the load");
+    click_ribbon_item(line);
+    pump(300);
+    type_line(frame, "TELL 'frozen', BN");
+    if (!wait_for([&] { return message_text(frame).find("frozen 2") != std::string::npos; }))
+        fail("the frozen button posted its event: [" + message_text(frame) + "]");
+    save_frame_shot(frame, "ribbon_frozen.png");
+
+    type_line(frame, "TOOLBAR on, p=2, file=bar.xml");
+    if (!wait_for([&] { return wx_panel_shell().control_view(2, 1).window != nullptr; }))
+        fail("the toolbar from the description does not show");
+    pump(300);
+    save_frame_shot(frame, "ribbon_toolbar.png");
+    click_at(centre_of(wx_panel_shell().control_view(2, 1).window));
+    type_line(frame, "TELL 'bar', WT, MN, BN");
+    if (!wait_for([&] { return message_text(frame).find("from the bar") != std::string::npos &&
+                               message_text(frame).find("bar 5 2 1") != std::string::npos; }))
+        fail("the toolbar's button did not run its command: [" + message_text(frame) + "]");
+    type_line(frame, "TOOLBAR off, p=2");
+    if (!wait_for([&] { return GUI_panel_exists(2) == 0; })) fail("TOOLBAR off left the toolbar");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -2046,6 +2128,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "bars") bars(frame);
     else if (g_scenario == "tabs") tabs(frame);
     else if (g_scenario == "frame_toolbars") frame_toolbars(frame);
+    else if (g_scenario == "ribbon") ribbon(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -2176,6 +2259,22 @@ void make_home() {
         write("freeze.py", "Menu.freeze(1, 0)\n");
         write("thaw.py", "Menu.unfreeze(1, 0)\n");
         write("drop.py", "Menu.destroy()\n");
+    }
+    if (g_scenario == "ribbon") {
+        write("ribbon.xml",
+              "<Kiro><RibbonBar>\n"
+              "<RibbonPage Id=\"1\" Label=\"Draw\"><RibbonGroup Label=\"Lines\">\n"
+              "<RibbonButton Id=\"1\" Type=\"4\" Command=\"LINES;A (0,0,0),(300,300,0);;\">"
+              "<ImageButton Label=\"Line\" Size=\"big\"/></RibbonButton>\n"
+              "<RibbonButton Id=\"2\" Type=\"8\"><CheckBoxButton Text=\"Snap\"/></RibbonButton>\n"
+              "</RibbonGroup></RibbonPage>\n"
+              "<RibbonPage Id=\"2\" Label=\"View\"><RibbonGroup Label=\"Zoom\">"
+              "<RibbonButton Id=\"1\" Type=\"4\" Command=\"TELL 'zoom'\"><ImageButton Label=\"Fit\" Size=\"big\"/>"
+              "</RibbonButton></RibbonGroup></RibbonPage>\n"
+              "</RibbonBar></Kiro>\n");
+        write("bar.xml", "<Kiro><ToolBar Id=\"2\" Pin=\"-2\" Width=\"200\" Height=\"34\"><Panel Title=\"Shop\">"
+                         "<Control Id=\"1\" Type=\"1\" Command=\"TELL 'from the bar'\" Posx=\"2\" Posy=\"2\" "
+                         "Width=\"80\" Height=\"28\"><PushButton Text=\"Press\"/></Control></Panel></ToolBar></Kiro>\n");
     }
     if (g_scenario == "popup" || g_scenario == "popup_cancel")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"

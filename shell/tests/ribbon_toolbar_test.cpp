@@ -1,0 +1,119 @@
+// Toolbars built from descriptions as panels of the panel table, against
+// the recording panel shell: which bars are made, the text, size and
+// command each control is given, and removal.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "gwin/panels/headless_panels.h"
+#include "gwin/panels/panel_table.h"
+#include "gwin/tests/recording_shell.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/flags.h"
+#include "shell/ribbon/kiro_toolbar.h"
+
+namespace {
+
+class DescriptionToolbars : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gwin_set_shell(&windows_);
+        gwin_set_panel_shell(&shell_);
+        GUI_reset_panels();
+        path_ = (std::filesystem::temp_directory_path() / ("velko-bars-" + std::to_string(getpid()) + ".xml")).string();
+    }
+    void TearDown() override {
+        GUI_reset_panels();
+        gwin_set_panel_shell(nullptr);
+        gwin_set_shell(nullptr);
+        set_iferr(0);
+        std::filesystem::remove(path_);
+    }
+    const std::string &write(const std::string &text) {
+        std::ofstream(path_) << text;
+        return path_;
+    }
+    RecordingShell windows_;
+    HeadlessPanelShell shell_;
+    std::string path_;
+};
+
+const char *const kBars =
+    "<Kiro>"
+    "<ToolBar Id=\"3\" Pin=\"-2\" Width=\"300\" Height=\"40\"><Panel Title=\"First\" Dock=\"1\">"
+    "<Control Id=\"1\" Type=\"1\" Command=\"TELL 'push'\"><PushButton Text=\"Push\"/></Control>"
+    "<Control Id=\"2\" Type=\"4\" Command=\"TELL 'image'\" Posx=\"40\" Width=\"50\" Height=\"20\">"
+    "<ImageButton Image=\"icons/cross.bmp\" Label=\"Cross\"/></Control>"
+    "<Control Id=\"3\" Type=\"6\"><EditButton Text=\"abc\" Maxlen=\"500\"/></Control>"
+    "<Control Id=\"4\" Type=\"6\"><EditButton Password=\"pw\" Maxlen=\"8\"/></Control>"
+    "<Control Id=\"5\" Type=\"9\"/>"
+    "<Control Id=\"6\" Type=\"5\"><KeyTip>a tip</KeyTip><LabelButton Text=\"Name\"/></Control>"
+    "</Panel></ToolBar>"
+    "<ToolBar Id=\"4\" Pin=\"-3\" Width=\"100\" Height=\"30\"><Panel/></ToolBar>"
+    "<ToolBar Id=\"5\" Pin=\"-14\" Width=\"100\" Height=\"30\"><Panel/></ToolBar>"
+    "</Kiro>";
+
+TEST_F(DescriptionToolbars, EveryToolbarOfTheFileOrTheOneAskedForIsBuilt) {
+    OutputCapture out;
+    EXPECT_EQ(kiro_toolbars_load(-1, write(kBars)), 1);
+    EXPECT_EQ(out.lines(), std::vector<std::string>{"(W) button type not handled yet."});
+    for (int panel : {3, 4, 5}) EXPECT_TRUE(GUI_panel_exists(panel)) << panel;
+    EXPECT_EQ(GUI_panel_word(3, kPwKind), -2);
+    EXPECT_EQ(GUI_panel_word(3, kPwLoaded), 1);
+    // Only the first toolbar gives docking sides.
+    EXPECT_EQ(shell_.calls_of("set_panel_docking"), std::vector<std::string>{"set_panel_docking panel=3 2"});
+
+    const struct {
+        int button, width, height;
+        const char *text;
+    } controls[] = {
+        {1, 32, 32, "Push"},
+        {2, 50, 20, "icons/cross.bmp##Cross"},
+        {3, 32, 32, "abc"},
+        {4, 32, 32, "?@pw"},
+        {6, 32, 32, "Name"},
+    };
+    for (const auto &c : controls) {
+        const HeadlessPanelShell::Control *made = shell_.control(3, c.button);
+        ASSERT_TRUE(made) << c.button;
+        EXPECT_EQ(made->request.width, c.width) << c.button;
+        EXPECT_EQ(made->request.height, c.height) << c.button;
+        EXPECT_EQ(made->request.text, c.text) << c.button;
+    }
+    EXPECT_EQ(shell_.control(3, 2)->request.x, 40);
+    EXPECT_EQ(shell_.control(3, 3)->request.input_limit, 132);  // never more than 132
+    EXPECT_EQ(shell_.control(3, 4)->request.input_limit, 8);
+    EXPECT_EQ(shell_.control(3, 6)->request.tooltip, "");       // labels take no tip
+    EXPECT_FALSE(shell_.control(3, 5));
+    EXPECT_EQ(GUI_button_command(3, 1), "TELL 'push'");
+    EXPECT_EQ(GUI_button_command(3, 2), "TELL 'image'");
+    EXPECT_EQ(GUI_button_command(3, 3), ";");
+
+    EXPECT_EQ(kiro_toolbar_remove(3), 1);
+    EXPECT_FALSE(GUI_panel_exists(3));
+    out.clear();
+    EXPECT_EQ(kiro_toolbar_remove(3), 0);
+    EXPECT_EQ(out.lines(), std::vector<std::string>{"(E) There is no toolbar 3."});
+
+    GUI_reset_panels();
+    EXPECT_EQ(kiro_toolbars_load(4, path_), 1);
+    EXPECT_FALSE(GUI_panel_exists(3));
+    EXPECT_TRUE(GUI_panel_exists(4));
+    EXPECT_FALSE(GUI_panel_exists(5));
+}
+
+TEST_F(DescriptionToolbars, AnInvalidFileBuildsNothing) {
+    OutputCapture out;
+    EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro><ToolBar Id=\"one\"/></Kiro>")), 0);
+    EXPECT_EQ(get_iferr(), 3);
+    ASSERT_EQ(out.lines().size(), 2u);
+    EXPECT_EQ(out.lines()[0], "(E)Failed to validate " + path_ + ".");
+    EXPECT_FALSE(GUI_panel_exists(1));
+}
+
+}  // namespace
