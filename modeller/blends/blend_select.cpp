@@ -291,7 +291,24 @@ int blend_next_loop_edge(BrepEdge **edge, int32_t vertex, BrepVertex **far, cons
     return fail("\nError - failed to get edge from edge\n");
 }
 
+namespace {
+
+int classify_segment(int32_t edge_id, int32_t face, int first, int *closed, int *empty, int *hard);
+
+}  // namespace
+
 int CLASSIFY(int32_t edge_id, int32_t face, int first, int *closed, int *empty, int *hard) {
+    // A pick that fails leaves the chain as it was, closed or open: a
+    // closed loop must not be blended as an open chain after a refusal.
+    const int was_open = blend_state().blend_open;
+    const int done = classify_segment(edge_id, face, first, closed, empty, hard);
+    if (!done && !first) blend_state().blend_open = was_open;
+    return done;
+}
+
+namespace {
+
+int classify_segment(int32_t edge_id, int32_t face, int first, int *closed, int *empty, int *hard) {
     SolidDefinition *def = uptr_a;
     BlendState &st = blend_state();
     BlendSelection &sel = st.selection;
@@ -391,6 +408,8 @@ int CLASSIFY(int32_t edge_id, int32_t face, int first, int *closed, int *empty, 
     *empty = 0;
     return 1;
 }
+
+}  // namespace
 
 int blend_unselect(int clear, int *empty) {
     BlendState &st = blend_state();

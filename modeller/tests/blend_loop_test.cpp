@@ -145,6 +145,9 @@ TEST_F(BlendLoop, TheTopLoopPickedEdgeByEdgeWithAnUndoAndARedoCloses) {
     expect_consistent_chain(t);
     EXPECT_EQ(blend_state().blend_start_vertex_id, blend_state().blend_end_vertex_id);
     EXPECT_EQ(capture.text(), "");
+    // A refused pick leaves the loop closed.
+    EXPECT_EQ(pick(t[2]), 0);
+    EXPECT_EQ(blend_state().blend_open, 0);
     // Undoing the closing segment opens the chain again; a second undo has
     // nothing left to undo.
     ASSERT_EQ(undo(), 1);
