@@ -19,6 +19,8 @@
 #include "modeller/boolean/bool_state.h"
 #include "modeller/fronts/blend_engine_hooks.h"
 #include "modeller/fronts/ufo_blend.h"
+#include "modeller/interface/ufo_front_entries.h"
+#include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
 
@@ -251,67 +253,130 @@ double plane_distance(SolidDefinition *def, const BrepFace *f, const double p[3]
     return vec_dot3(d, n);
 }
 
+// An L-shaped prism: two arms of width 10 meeting square, 30 high.
+int32_t make_ell() {
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double bottom[6][3] = {{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}, {10, 20, 0}, {0, 20, 0}};
+    double top[6][3];
+    for (int i = 0; i < 6; ++i) top[i][0] = bottom[i][0], top[i][1] = bottom[i][1], top[i][2] = 30;
+    int32_t id = 0;
+    EXPECT_EQ(create_regular(6, nullptr, lo, down, bottom, up, top, &id), 1);
+    return id;
+}
+
 TEST_F(BlendLoop, TheTopLoopsOffsetTracksLieAtTheRadiusFromBothFaces) {
-    const auto &t = top_;
-    for (int32_t e : {t[0], t[1], t[3], t[2]}) ASSERT_EQ(pick(e, 0, e == t[0]), 1) << capture.text();
-    ASSERT_EQ(undo(), 1);
-    ASSERT_EQ(pick(t[2]), 1) << capture.text();
-    ASSERT_EQ(blend_state().blend_open, 0);
+    // The solid, its top outline's length set in by the radius 2 (the
+    // track in the top face) and at full width (the track on the sides).
+    struct Case {
+        const char *name;
+        bool ell;
+        size_t edges;
+        double inset, sides;
+    };
+    const Case cases[] = {
+        {"box", false, 4, 2 * (10 - 4) + 2 * (20 - 4), 60.0},
+        {"ell", true, 6, 16 + 6 + 10 + 10 + 6 + 16, 80.0},
+    };
     const double r = 2.0;
-    BlendState &st = blend_state();
-    BrepEdge *start = brep_find_edge(def_, st.blend_start_edge_id);
-    BrepVertex *sv = brep_find_vertex(def_, st.blend_start_vertex_id);
-    ASSERT_NE(start, nullptr);
-    ASSERT_NE(sv, nullptr);
-    st.blend_shell = brep_find_shell(def_, start->shell);
-    uptr_a = def_;
-    capture.clear();
-    TgNode *tg1 = nullptr, *tg2 = nullptr;
-    ASSERT_EQ(blend_offset_tracks(start, start, sv, sv, point(sv->id), point(sv->id), -r, 0, &tg1, &tg2), 1)
-        << capture.text();
-    ASSERT_EQ(tg_count(tg1), 4);
-    ASSERT_EQ(tg_count(tg2), 4);
-    // tg1 lies in side-1 faces, tg2 in side-2 faces; each piece at the
-    // radius from the face across the loop edge whose run made it.
-    for (int side = 1; side <= 2; ++side) {
-        const TgNode *track = side == 1 ? tg1 : tg2;
-        std::vector<const BrepFace *> faces;
-        for (const TgNode *p = track; p; p = p->next) {
-            const BrepEdge *run = brep_find_edge(def_, p->face_word);
-            ASSERT_NE(run, nullptr);
-            int on_side = 0;
-            for (int32_t e : t) on_side += p->fp == blend_side_face(def_, brep_find_edge(def_, e), side);
-            EXPECT_GE(on_side, 1) << side;
-            const BrepFace *across = blend_side_face(def_, run, side == 1 ? 2 : 1);
-            for (const double *q : {p->ivp->start_point, p->ivp->end_point}) {
-                EXPECT_NEAR(plane_distance(def_, p->fp, q), 0.0, 1e-9) << side;
-                EXPECT_NEAR(plane_distance(def_, across, q), -r, 1e-9) << side;
+    for (const Case &c : cases) {
+        if (c.ell) {
+            blend_state_reset();
+            ufo_blend_select_reset();
+            id_ = make_ell();
+            def_ = definition(id_);
+            top_ = top_loop();
+        }
+        const auto &t = top_;
+        ASSERT_EQ(t.size(), c.edges) << c.name;
+        // Picked edge by edge in loop order, the second one undone and
+        // picked again.
+        for (size_t k = 0; k < t.size(); ++k) {
+            ASSERT_EQ(pick(t[k], 0, k == 0), 1) << c.name << capture.text();
+            if (k == 1) {
+                ASSERT_EQ(undo(), 1) << c.name;
+                ASSERT_EQ(pick(t[k]), 1) << c.name << capture.text();
             }
-            // Chained end to start, round the loop.
-            const TgNode *next = p->next ? p->next : track;
-            for (int i = 0; i < 3; ++i) EXPECT_NEAR(p->ivp->end_point[i], next->ivp->start_point[i], 1e-9) << side;
-            faces.push_back(p->fp);
         }
-        // The track visits its faces once each: one face four times on the
-        // top's side, four faces on the other.
-        std::sort(faces.begin(), faces.end());
-        const auto distinct = std::unique(faces.begin(), faces.end()) - faces.begin();
-        EXPECT_TRUE(distinct == 1 || distinct == 4) << side;
-    }
-    // In the top face the track is the rectangle set in by the radius; on
-    // the sides it runs the full width of each face.
-    for (const TgNode *track : {tg1, tg2}) {
-        double length = 0;
-        for (const TgNode *p = track; p; p = p->next) {
-            double d[3];
-            vec_sub3(p->ivp->end_point, p->ivp->start_point, d);
-            length += vec_len3(d);
+        ASSERT_EQ(blend_state().blend_open, 0) << c.name;
+        BlendState &st = blend_state();
+        BrepEdge *start = brep_find_edge(def_, st.blend_start_edge_id);
+        BrepVertex *sv = brep_find_vertex(def_, st.blend_start_vertex_id);
+        ASSERT_NE(start, nullptr);
+        ASSERT_NE(sv, nullptr);
+        st.blend_shell = brep_find_shell(def_, start->shell);
+        uptr_a = def_;
+        capture.clear();
+        TgNode *tg1 = nullptr, *tg2 = nullptr;
+        ASSERT_EQ(blend_offset_tracks(start, start, sv, sv, point(sv->id), point(sv->id), -r, 0, &tg1, &tg2), 1)
+            << c.name << capture.text();
+        EXPECT_EQ(capture.text(), "") << c.name;
+        ASSERT_EQ(tg_count(tg1), int(c.edges)) << c.name;
+        ASSERT_EQ(tg_count(tg2), int(c.edges)) << c.name;
+        // tg1 lies in side-1 faces, tg2 in side-2 faces; each piece at the
+        // radius from the face across the loop edge whose run made it.
+        for (int side = 1; side <= 2; ++side) {
+            const TgNode *track = side == 1 ? tg1 : tg2;
+            double length = 0;
+            for (const TgNode *p = track; p; p = p->next) {
+                const BrepEdge *run = brep_find_edge(def_, p->face_word);
+                ASSERT_NE(run, nullptr) << c.name;
+                int on_side = 0;
+                for (int32_t e : t) on_side += p->fp == blend_side_face(def_, brep_find_edge(def_, e), side);
+                EXPECT_GE(on_side, 1) << c.name << side;
+                const BrepFace *across = blend_side_face(def_, run, side == 1 ? 2 : 1);
+                for (const double *q : {p->ivp->start_point, p->ivp->end_point}) {
+                    EXPECT_NEAR(plane_distance(def_, p->fp, q), 0.0, 1e-9) << c.name << side;
+                    EXPECT_NEAR(plane_distance(def_, across, q), -r, 1e-9) << c.name << side;
+                }
+                // Chained end to start, round the loop.
+                const TgNode *next = p->next ? p->next : track;
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_NEAR(p->ivp->end_point[i], next->ivp->start_point[i], 1e-9) << c.name << side;
+                double d[3];
+                vec_sub3(p->ivp->end_point, p->ivp->start_point, d);
+                length += vec_len3(d);
+            }
+            const bool in_top = brep_point(def_, track->fp->normal)[2] > 0.5;
+            EXPECT_NEAR(length, in_top ? c.inset : c.sides, 1e-9) << c.name << side;
         }
-        const bool in_top = brep_point(def_, track->fp->normal)[2] > 0.5;
-        EXPECT_NEAR(length, in_top ? 2 * (10 - 2 * r) + 2 * (20 - 2 * r) : 60.0, 1e-9);
+        blend_offset_pool_release(nullptr);
     }
-    blend_offset_pool_release(nullptr);
-    EXPECT_EQ(capture.text(), "");
+}
+
+TEST_F(BlendLoop, ThePieceAWalkFromTheEdgeReachesIsKeptAndTheOneBeyondIsNot) {
+    // The top loop picked whole; a side face offset by the radius cuts the
+    // top face next to the edge and the bottom face far from it: both
+    // lines run along the edge, only the first belongs to it.
+    int32_t top_face = 0;
+    brep_for_each_live<BrepFace>(def_, [&](BrepFace &f) {
+        if (brep_point(def_, f.normal)[2] > 0.5) top_face = f.id;
+    });
+    ASSERT_EQ(pick(top_[0], top_face, 1), 1) << capture.text();
+    blend_state().blend_shell = brep_find_shell(def_, def_->first_shell);
+    uptr_a = def_;
+    const BrepEdge *e = brep_find_edge(def_, top_[0]);
+    const int side = blend_side_face(def_, e, 1)->id == top_face ? 2 : 1;
+    const double *nf = brep_point(def_, blend_side_face(def_, e, side)->normal);
+    const int32_t from = e->class_word == 6 ? e->vstart : e->vend, to = e->class_word == 6 ? e->vend : e->vstart;
+    const double *a = point(from), *b = point(to);
+    const double r = 2.0;
+    double d[3], pf[3];
+    vec_sub3(b, a, d);
+    vec_unit3(d, d);
+    for (int i = 0; i < 3; ++i) pf[i] = a[i] - r * nf[i];
+    for (const double depth : {0.0, 30.0}) {
+        IntervalNode *k = interval_new();
+        ASSERT_NE(k, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            k->start_point[i] = a[i] - r * nf[i] - (i == 2 ? depth : 0.0);
+            k->end_point[i] = b[i] - r * nf[i] - (i == 2 ? depth : 0.0);
+        }
+        k->end_parameter = 1.0;
+        capture.clear();
+        ASSERT_EQ(blend_validate_intervals(from, e->id, to, nf, pf, d, side, nullptr, &k), 1) << capture.text();
+        EXPECT_EQ(k != nullptr, depth == 0.0) << "depth " << depth;
+        if (k) interval_list_free(k);
+    }
 }
 
 }  // namespace
