@@ -5,6 +5,7 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/blend_offset_loops.h"
+#include "modeller/blends/blend_profiles.h"
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_store.h"
@@ -19,8 +20,8 @@ bool on_chain(const BrepEdge *e, const BrepVertex *v) {
            v->class_word == kBlendVertexOnChain;
 }
 
-// The loop driver as far as it is built: the offset tracks of the loop.
-// The cross-sections between them and the blend faces are not made yet.
+// The loop driver as far as it is built: the offset tracks of the loop and
+// the profiles between them. The blend faces are not made yet.
 int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start_vertex, BrepVertex *end_vertex,
                      const double start_point[3], const double end_point[3], double offset, int open) {
     TgNode *tg1 = nullptr, *tg2 = nullptr;
@@ -29,7 +30,17 @@ int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start
         blend_offset_pool_release(nullptr);
         return 0;
     }
+    if (bool_break_requested()) {
+        blend_offset_pool_release(nullptr);
+        return 1;
+    }
+    BlendProfile *profiles = nullptr;
+    const int joined = BLEND_MINLOOP(tg1, &tg2, open, &profiles);
     blend_offset_pool_release(nullptr);
+    if (!joined) {
+        vel_printf("\nError - failed to join offset loops\n");
+        return 0;
+    }
     if (bool_break_requested()) return 1;
     vel_printf("\nError - the blend faces of a loop are not available yet\n");
     return 0;

@@ -14,6 +14,7 @@
 
 #include "modeller/blends/blend_loop.h"
 #include "modeller/blends/blend_offset_loops.h"
+#include "modeller/blends/blend_profiles.h"
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/fillet_edge.h"
 #include "modeller/boolean/bool_state.h"
@@ -339,6 +340,35 @@ TEST_F(BlendLoop, TheTopLoopsOffsetTracksLieAtTheRadiusFromBothFaces) {
             const bool in_top = brep_point(def_, track->fp->normal)[2] > 0.5;
             EXPECT_NEAR(length, in_top ? c.inset : c.sides, 1e-9) << c.name << side;
         }
+        // The profiles between the tracks: one at each corner, a ring; the
+        // two pieces of a profile end on its section plane where the next
+        // profile starts, and together they cover both tracks.
+        const bool top_is_1 = brep_point(def_, tg1->fp->normal)[2] > 0.5;
+        BlendProfile *profiles = nullptr;
+        ASSERT_EQ(BLEND_MINLOOP(tg1, &tg2, 0, &profiles), 1) << c.name << capture.text();
+        EXPECT_EQ(profile_count(profiles), int(c.edges)) << c.name;
+        double neg_length = 0, pos_length = 0;
+        const BlendProfile *last = profiles;
+        while (last && last->next) last = last->next;
+        EXPECT_EQ(profiles->prev, last) << c.name;
+        for (const BlendProfile *p = profiles; p; p = p->next) {
+            EXPECT_NEAR(plane_distance(def_, p->neg_face, p->neg_pnt), 0.0, 1e-9) << c.name;
+            EXPECT_NEAR(plane_distance(def_, p->pos_face, p->pos_pnt), 0.0, 1e-9) << c.name;
+            // Both pieces end on the profile's section plane.
+            double across[3];
+            vec_sub3(p->pos_ivp->end_point, p->neg_ivp->end_point, across);
+            EXPECT_NEAR(vec_dot3(across, p->axis), 0.0, 1e-9) << c.name;
+            const BlendProfile *n = p->next ? p->next : profiles;
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(p->neg_ivp->end_point[i], n->neg_pnt[i], 1e-9) << c.name;
+                EXPECT_NEAR(p->pos_ivp->end_point[i], n->pos_pnt[i], 1e-9) << c.name;
+            }
+            neg_length += p->neg_ivp->end_parameter;
+            pos_length += p->pos_ivp->end_parameter;
+        }
+        EXPECT_NEAR(neg_length, top_is_1 ? c.inset : c.sides, 1e-9) << c.name;
+        EXPECT_NEAR(pos_length, top_is_1 ? c.sides : c.inset, 1e-9) << c.name;
+        profile_list_free(profiles);
         blend_offset_pool_release(nullptr);
     }
 }
