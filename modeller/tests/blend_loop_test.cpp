@@ -358,6 +358,10 @@ TEST_F(BlendLoop, TheTopLoopsOffsetTracksLieAtTheRadiusFromBothFaces) {
             double across[3];
             vec_sub3(p->pos_ivp->end_point, p->neg_ivp->end_point, across);
             EXPECT_NEAR(vec_dot3(across, p->axis), 0.0, 1e-9) << c.name;
+            // The axis points on along the blend.
+            double along[3];
+            vec_sub3(p->neg_ivp->end_point, p->neg_ivp->start_point, along);
+            EXPECT_GT(vec_dot3(along, p->axis), 0.0) << c.name;
             const BlendProfile *n = p->next ? p->next : profiles;
             for (int i = 0; i < 3; ++i) {
                 EXPECT_NEAR(p->neg_ivp->end_point[i], n->neg_pnt[i], 1e-9) << c.name;
