@@ -225,22 +225,29 @@ int OFFVALID(SolidDefinition *def, const BrepEdge *e, const TgNode *side_list, c
         BrepEdge *e3 = iv->edge3, *e4 = iv->edge4;
         give_intervals(ivs);
         if (!ev) {
-            // Across the edge the interval ends on.
-            const BrepLoop *l = e3 ? brep_find_loop(def, e3->nloop) : e4 ? brep_find_loop(def, e4->ploop) : nullptr;
-            BrepFace *next = l ? brep_find_face(def, l->face) : nullptr;
+            // Across the edge the interval ends on: of the edge's two faces,
+            // the one the walk is not in.
+            const BrepEdge *across = e3 ? e3 : e4;
+            BrepFace *next = nullptr;
+            if (across) {
+                const BrepLoop *ln = brep_find_loop(def, across->nloop), *lp = brep_find_loop(def, across->ploop);
+                if (ln && lp) next = brep_find_face(def, ln->face == face->id ? lp->face : ln->face);
+            }
             const double *q2 = next ? brep_point(def, next->normal) : nullptr;
             if (!q2) return missing();
             vec_cross(g, q2, t);
             if (!vec_unit3(t, h)) return fail("\nError - plane and next face parallel\n");
-            const BrepVertex *wv = e3 ? brep_find_vertex(def, e3->vend) : brep_find_vertex(def, e4->vstart);
-            const double *w = wv ? brep_vertex_point(def, wv) : nullptr;
-            if (!w) return missing();
-            double wx[3], uw[3], ref[3], uref[3];
-            vec_sub3(w, x, wx);
-            if (vec_unit3(wx, uw)) {
-                vec_cross(uw, q2, ref);
-                if (vec_unit3(ref, uref) && vec_dot3(h, uref) < 0) vec_scale3(-1.0, h, h);
-            }
+            // The walk goes on into the new face: its loop runs along the
+            // edge with the face's inside on the left.
+            const BrepVertex *vs = brep_find_vertex(def, across->vstart), *ve = brep_find_vertex(def, across->vend);
+            const double *ps = vs ? brep_vertex_point(def, vs) : nullptr, *pe = ve ? brep_vertex_point(def, ve) : nullptr;
+            const BrepLoop *lp = brep_find_loop(def, across->ploop);
+            if (!ps || !pe || !lp) return missing();
+            double ed[3], inside[3];
+            vec_sub3(pe, ps, ed);
+            if (lp->face != next->id) vec_scale3(-1.0, ed, ed);
+            vec_cross(q2, ed, inside);
+            if (vec_dot3(h, inside) < 0) vec_scale3(-1.0, h, h);
             if (vec_dot3(h, f) < -(std::fabs(vec_dot3(h, f)) + 1.0) * modeller_tol) {
                 *invalid = 1;
                 return 1;

@@ -55,11 +55,16 @@ protected:
         ufo_reset_instances();
     }
     const double *point(int32_t vertex) { return brep_vertex_point(def_, brep_find_vertex(def_, vertex)); }
-    // The edges of the face z = 30 in the order they follow each other.
+    // The outline of the top (z = 30) in the order its edges follow each
+    // other.
     std::vector<int32_t> top_loop() {
         std::vector<BrepEdge *> top;
         brep_for_each_live<BrepEdge>(def_, [&](BrepEdge &e) {
-            if (point(e.vstart)[2] == 30 && point(e.vend)[2] == 30) top.push_back(&e);
+            if (point(e.vstart)[2] != 30 || point(e.vend)[2] != 30) return;
+            // Not an edge inside the top (between two of its faces).
+            const BrepFace *a = brep_find_face(def_, brep_find_loop(def_, e.nloop)->face);
+            const BrepFace *b = brep_find_face(def_, brep_find_loop(def_, e.ploop)->face);
+            if (brep_point(def_, a->normal)[2] < 0.5 || brep_point(def_, b->normal)[2] < 0.5) top.push_back(&e);
         });
         std::vector<int32_t> order;
         if (top.empty()) return order;
@@ -265,26 +270,71 @@ int32_t make_ell() {
     return id;
 }
 
+// Splits the top face (z = 30) of a box from lo to hi along its diagonal
+// from lo's corner to hi's: two coplanar faces of different tags.
+bool split_top(SolidDefinition *def) {
+    BrepVertex *a = nullptr, *c = nullptr;
+    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+        const double *p = brep_vertex_point(def, &v);
+        if (p[2] != 30) return;
+        if (p[0] == 0 && p[1] == 0) a = &v;
+        if (p[0] != 0 && p[1] != 0) c = &v;
+    });
+    if (!a || !c) return false;
+    auto top_edge_at = [&](BrepVertex *v) {
+        BrepEdge *found = nullptr;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+            const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+            if ((e.vstart == v->id || e.vend == v->id) && p[2] == 30 && q[2] == 30) found = &e;
+        });
+        return found;
+    };
+    const double up[3] = {0, 0, 1};
+    for (int f1 = 0; f1 <= 1; ++f1)
+        for (int f2 = 0; f2 <= 1; ++f2) {
+            BrepEdge *made = nullptr;
+            BrepFace *face = nullptr;
+            OutputCapture quiet;
+            if (!brep_mef(def, a, f1, top_edge_at(a), c, f2, top_edge_at(c), 0, 0, up, &made, &face)) continue;
+            const double *n = brep_point(def, brep_find_face(def, brep_find_loop(def, made->nloop)->face)->normal);
+            if (n[2] < 0.5) return false;
+            face->tag = ++def->highest_face_tag;
+            return true;
+        }
+    return false;
+}
+
 TEST_F(BlendLoop, TheTopLoopsOffsetTracksLieAtTheRadiusFromBothFaces) {
     // The solid, its top outline's length set in by the radius 2 (the
     // track in the top face) and at full width (the track on the sides).
+    // The box's top split along a diagonal: the track in the top face
+    // crosses from one half to the other twice, on two of the stretches
+    // between corners, and a profile is placed at each crossing.
     struct Case {
         const char *name;
-        bool ell;
+        int solid;  // 0 box, 1 L-shaped prism, 2 box with its top split
         size_t edges;
         double inset, sides;
+        int top_pieces, profiles;
     };
     const Case cases[] = {
-        {"box", false, 4, 2 * (10 - 4) + 2 * (20 - 4), 60.0},
-        {"ell", true, 6, 16 + 6 + 10 + 10 + 6 + 16, 80.0},
+        {"box", 0, 4, 2 * (10 - 4) + 2 * (20 - 4), 60.0, 4, 4},
+        {"ell", 1, 6, 16 + 6 + 10 + 10 + 6 + 16, 80.0, 6, 6},
+        {"split", 2, 4, 2 * (10 - 4) + 2 * (20 - 4), 60.0, 6, 6},
     };
     const double r = 2.0;
     for (const Case &c : cases) {
-        if (c.ell) {
+        if (c.solid != 0) {
             blend_state_reset();
             ufo_blend_select_reset();
-            id_ = make_ell();
+            ufo_reset_instances();
+            const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+            id_ = c.solid == 1 ? make_ell() : make_box(lo, hi);
             def_ = definition(id_);
+            if (c.solid == 2) {
+                ASSERT_TRUE(split_top(def_));
+            }
             top_ = top_loop();
         }
         const auto &t = top_;
@@ -311,8 +361,9 @@ TEST_F(BlendLoop, TheTopLoopsOffsetTracksLieAtTheRadiusFromBothFaces) {
         ASSERT_EQ(blend_offset_tracks(start, start, sv, sv, point(sv->id), point(sv->id), -r, 0, &tg1, &tg2), 1)
             << c.name << capture.text();
         EXPECT_EQ(capture.text(), "") << c.name;
-        ASSERT_EQ(tg_count(tg1), int(c.edges)) << c.name;
-        ASSERT_EQ(tg_count(tg2), int(c.edges)) << c.name;
+        const bool top_is_1 = brep_point(def_, tg1->fp->normal)[2] > 0.5;
+        EXPECT_EQ(tg_count(top_is_1 ? tg1 : tg2), c.top_pieces) << c.name;
+        EXPECT_EQ(tg_count(top_is_1 ? tg2 : tg1), int(c.edges)) << c.name;
         // tg1 lies in side-1 faces, tg2 in side-2 faces; each piece at the
         // radius from the face across the loop edge whose run made it.
         for (int side = 1; side <= 2; ++side) {
@@ -343,10 +394,9 @@ TEST_F(BlendLoop, TheTopLoopsOffsetTracksLieAtTheRadiusFromBothFaces) {
         // The profiles between the tracks: one at each corner, a ring; the
         // two pieces of a profile end on its section plane where the next
         // profile starts, and together they cover both tracks.
-        const bool top_is_1 = brep_point(def_, tg1->fp->normal)[2] > 0.5;
         BlendProfile *profiles = nullptr;
         ASSERT_EQ(BLEND_MINLOOP(tg1, &tg2, 0, &profiles), 1) << c.name << capture.text();
-        EXPECT_EQ(profile_count(profiles), int(c.edges)) << c.name;
+        EXPECT_EQ(profile_count(profiles), c.profiles) << c.name;
         double neg_length = 0, pos_length = 0;
         const BlendProfile *last = profiles;
         while (last && last->next) last = last->next;
