@@ -23,6 +23,7 @@
 #include "modeller/interface/ufo_front_entries.h"
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_assembly.h"
 #include "modeller/ufo_instances.h"
 
 namespace {
@@ -461,6 +462,34 @@ TEST_F(BlendLoop, ThePieceAWalkFromTheEdgeReachesIsKeptAndTheOneBeyondIsNot) {
         EXPECT_EQ(k != nullptr, depth == 0.0) << "depth " << depth;
         if (k) interval_list_free(k);
     }
+}
+
+TEST_F(BlendLoop, PicksOnAStretchedInstanceLeaveItsSolidAsItWas) {
+    // A box placed with an unequal scale: the engine works on the stretched
+    // solid, and the stretch comes off again whether the pick is taken or
+    // refused.
+    const double t[16] = {1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1};
+    const double t_inv[16] = {1, 0, 0, 0, 0, 0.5, 0, 0, 0, 0, 1.0 / 3, 0, 0, 0, 0, 1};
+    const double n[9] = {1, 0, 0, 0, 0.5, 0, 0, 0, 1.0 / 3}, n_inv[9] = {1, 0, 0, 0, 2, 0, 0, 0, 3};
+    int32_t copy = 0;
+    ASSERT_EQ(ufo_copy_transform(id_, t, n, t_inv, n_inv, &copy), 1);
+    SolidDefinition *def = definition(copy);
+    auto points = [&] {
+        std::vector<double> out;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            out.insert(out.end(), p, p + 3);
+        });
+        return out;
+    };
+    const std::vector<double> before = points();
+    int32_t result = 0, err = 0;
+    ASSERT_EQ(ufo_blend_pick(copy, top_[0], 0, 1, 1, kIdentity, 0, &result, &err), 1) << capture.text();
+    EXPECT_EQ(points(), before);
+    capture.clear();
+    EXPECT_EQ(ufo_blend_pick(copy, top_[0], 0, 1, 0, kIdentity, 0, &result, &err), 0);
+    EXPECT_EQ(capture.text(), "\nError - this blend segment was previously selected\n");
+    EXPECT_EQ(points(), before);
 }
 
 }  // namespace
