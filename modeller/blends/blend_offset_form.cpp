@@ -373,6 +373,7 @@ int32_t run_after(SolidDefinition *def, int32_t run, int side) {
 void record_joint_vertex(SolidDefinition *def, TgNode *c, TgNode *f) {
     if (c->face_word == f->face_word) return;
     const BrepEdge *ce = brep_find_edge(def, c->face_word), *fe = brep_find_edge(def, f->face_word);
+    // (missing records leave the joint unrecorded)
     if (!ce || !fe) return;
     const int32_t a = ce->class_word == kBlendEdgeForward ? ce->vend : ce->vstart;
     const int32_t b = fe->class_word == kBlendEdgeForward ? fe->vstart : fe->vend;
@@ -556,6 +557,7 @@ int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_fa
     if (single_face) {
         BrepEdge *e = start_edge;
         BrepVertex *v = brep_find_vertex(def, e->vstart == start_vertex->id ? e->vend : e->vstart);
+        if (!v) return missing();
         for (int32_t guard = 0; (e->flags & (kOffsetAbsorbed | kOffsetCoplanar)) && guard <= limit; ++guard) {
             BrepVertex *far;
             const double *fp;
@@ -593,6 +595,7 @@ int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_fa
         // face on edges without work flags.
         BrepEdge *e = start_edge;
         BrepVertex *v = brep_find_vertex(def, e->vstart == start_vertex->id ? e->vend : e->vstart);
+        if (!v) return missing();
         int32_t loop_id = blend_side_loop(e, side);
         BrepEdge *runs[2] = {nullptr, nullptr};
         BrepVertex *run_vertices[2] = {nullptr, nullptr};

@@ -32,9 +32,13 @@ bool significant(double v) { return std::fabs(v) > (std::fabs(v) + 1.0) * modell
 const double *face_point(const SolidDefinition *def, const BrepFace *f) {
     const BrepLoop *l = brep_find_loop(def, f->first_loop);
     if (!l) return nullptr;
-    if (l->ring_edge == 0) return brep_vertex_point(def, brep_find_vertex(def, l->ring_vertex));
+    if (l->ring_edge == 0) {
+        const BrepVertex *v = brep_find_vertex(def, l->ring_vertex);
+        return v ? brep_vertex_point(def, v) : nullptr;
+    }
     const BrepEdge *e = brep_find_edge(def, l->ring_edge);
-    return e ? brep_vertex_point(def, brep_find_vertex(def, e->vstart)) : nullptr;
+    const BrepVertex *v = e ? brep_find_vertex(def, e->vstart) : nullptr;
+    return v ? brep_vertex_point(def, v) : nullptr;
 }
 
 bool has_work_flag(const BrepEdge *e) { return (e->flags & (kOffsetAbsorbed | kOffsetCoplanar)) != 0; }
@@ -437,9 +441,10 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
         // Forwards to the next face.
         BrepEdge *fe = cur.edge;
         BrepVertex *fv = brep_find_vertex(def, fe->vstart == cur.joint->id ? fe->vend : fe->vstart);
-        if (!fv) return missing();
+        const double *fvp = fv ? brep_vertex_point(def, fv) : nullptr;
+        if (!fvp) return missing();
         double fpnt[3];
-        vec_copy3(brep_vertex_point(def, fv), fpnt);
+        vec_copy3(fvp, fpnt);
         RunWalk fwd;
         if (!blend_face_run(def, &fe, &fv, fpnt, cur.n, x, side, &fwd)) return 0;
         if (!fwd.found) return fail("\nError - cannot compute boundary of blend\n");
@@ -482,6 +487,7 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
         if (contributed && !drop_run_pieces(list, cur.edge->id)) return 0;
         BrepEdge *k = cur.edge;
         BrepVertex *kv = brep_find_vertex(def, k->vstart == cur.joint->id ? k->vend : k->vstart);
+        if (!kv) return missing();
         for (;;) {
             k->flags |= kOffsetAbsorbed;
             if (k == fwd.last_edge) break;

@@ -317,7 +317,7 @@ const BrepFace *face_beyond(const SolidDefinition *def, const BrepEdge *e, const
         const double *fp;
         if (!brep_edge_from_edge(def, e, vid, 0, &next, &nl, &pl, &far, &fp)) return nullptr;
         const BrepLoop *l = (nl->id != e->nloop && nl->id != e->ploop) ? nl : pl;
-        return brep_find_face(def, l->face);
+        return l ? brep_find_face(def, l->face) : nullptr;
     }
     return nullptr;
 }
