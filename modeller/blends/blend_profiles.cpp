@@ -167,8 +167,8 @@ double track_length(const TgNode *track) {
 }
 
 // The crossing of a track (from cursor on) with the plane through pp along
-// n: the first interval cut while running with n, or one lying in the
-// plane as a single point (*at untouched then). Null when none.
+// n: the first interval cut while running with n (*at the cut), or one
+// lying in the plane as a single point (*at that point). Null when none.
 int BLEND_POINT(const double pp[3], TgNode *cursor, const double n[3], TgNode **found, double at[3]) {
     *found = nullptr;
     const double c = vec_dot3(n, pp);
@@ -178,6 +178,7 @@ int BLEND_POINT(const double pp[3], TgNode *cursor, const double n[3], TgNode **
         if (code == -1) {
             if (!points_close(q->ivp->start_point, q->ivp->end_point)) return fail(kStrange);
             *found = q;
+            vec_copy3(q->ivp->start_point, at);
             return 1;
         }
         if (!code) continue;
@@ -506,7 +507,7 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
             vec_copy3(first_normal, end_normal);
         }
         TgNode *q = nullptr;
-        double at[3];
+        double at[3] = {0, 0, 0};
         if (!BLEND_POINT(v->ivp->end_point, co, end_normal, &q, at))
             return fail("\nError - failed to compute intervals along tg2\n");
         if (!q) return fail("\nError - failed to compute intervals along tg2\n");
@@ -525,6 +526,10 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
                 continue;
             }
         }
+        // A stretch over which the other track does not advance pairs the
+        // driving pieces with one fixed point: not made here.
+        if (points_close(at, co->ivp->start_point) && !points_close(co->ivp->start_point, co->ivp->end_point))
+            return fail("\nError - the profiles of this loop are not available\n");
         TgNode **c1 = swapped ? &co : &cd, **c2 = swapped ? &cd : &co;
         const IntervalNode *last1 = swapped ? q->ivp : v->ivp, *last2 = swapped ? v->ivp : q->ivp;
         double ps[3];
