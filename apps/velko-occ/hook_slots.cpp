@@ -67,7 +67,6 @@ const char *const kHiddenLineCollectors = "the hidden-line collectors of pipes b
 const char *const kConstruction = "the construction commands";
 const char *const kLinks = "the external links";
 const char *const kSolidCommands = "the solid commands";
-const char *const kBlendEngine = "the blend engine";
 // Cloths are drawn from the current window mapping at each refresh, so a
 // new zoom needs no record of its own.
 const char *const kClothsFromMapping = kEmptyByDesign;
@@ -391,9 +390,9 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, surface_plane_centroid, kStartup),
         VELKO_HOOK_SLOT(SolidCommandHooks, solid_command_hooks, shape_intersect_items, kStartup),
         // BlendEngineHooks (blend_engine_hooks)
-        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_select_segment, kBlendEngine),
-        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_selection_undo, kBlendEngine),
-        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_loop, kBlendEngine),
+        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_select_segment, kStartup),
+        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_selection_undo, kStartup),
+        VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, blend_loop, kStartup),
         VELKO_HOOK_SLOT(BlendEngineHooks, blend_engine_hooks, fillet_edge, kStartup),
         // PlotAttributeHooks (plot_attribute_hooks)
         VELKO_HOOK_SLOT(PlotAttributeHooks, plot_attribute_hooks, parse_hatch_description, kStartup),

@@ -299,7 +299,7 @@ void program_attach_services() {
     // Cloths under the viewports' drawing, their statements and the
     // raster frame sequences.
     rasters_attach();
-    // FILLET's single edges reach the modeller's edge fillet.
+    // FILLET reaches the modeller's edge fillet and the loop blend.
     blend_engine_attach();
     // The statements KOLVAR and PYTHON, the polling wait and the status
     // listing reach the interpreter host; the shell offers typed lines to

@@ -149,6 +149,7 @@ void blend_fillet_item(ItemRecord *item, int kind, int step, int edge, int verte
         ufo_blend_select(&count, &solid, &k, &first, &second, &tf, s.origin, &sf, s.scale, &rf, s.axes, &selection,
                          &engine, &result);
         if (result == 2) result = 0;
+        if (result == 0 && step == 1) *closed = ufo_blend_select_closed();
         // The selected edges are flashed in the item's place.
         if (result == 0 && step != 0)
             solid_draw_wireframe_placed(solid, true, 8, tf, s.origin, sf, s.scale, rf, s.axes);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "kernel/messages/output.h"
+#include "modeller/blends/blend_loop.h"
+#include "modeller/blends/blend_select.h"
 #include "modeller/blends/blend_state.h"
 #include "modeller/blends/fillet_geometry.h"
 #include "modeller/blends/fillet_round_end.h"
@@ -331,4 +333,8 @@ int fillet_edge(int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1
     return result;
 }
 
-void blend_engine_attach() { blend_engine_hooks().fillet_edge = fillet_edge; }
+void blend_engine_attach() {
+    blend_engine_hooks().fillet_edge = fillet_edge;
+    blend_select_attach();
+    blend_loop_attach();
+}

@@ -21,5 +21,6 @@ int fillet_edge(int32_t edge, int32_t vertex, int32_t arc_count, double r1, doub
 // of a curved surface".
 int fillet_check_edge(const SolidDefinition *def, const BrepEdge *edge);
 
-// Fills the blend engine's table with the services built here.
+// Fills the blend engine's table: the edge fillet, the blend-loop
+// selection and the loop blend.
 void blend_engine_attach();

@@ -16,6 +16,7 @@ struct BlendSelection {
     int32_t count = 0;      // selections made so far
     int undo_allowed = 0;
     int first_call = 1;
+    int closed = 0;  // the chain closed into a loop by the last pick
 };
 
 BlendSelection g_selection;
@@ -25,6 +26,8 @@ const char *const kNoSuchBlend = "\nError - non-existent blending requested\n";
 }  // namespace
 
 void ufo_blend_select_reset() { g_selection = BlendSelection(); }
+
+int ufo_blend_select_closed() { return g_selection.closed; }
 
 extern "C" {
 
@@ -126,6 +129,8 @@ void ufo_blend_select(const int32_t *count, const int32_t *id, const int32_t *ki
     }
     st.selected = solid;
     st.first_call = 0;
+    // The engine reports a pick's closed flag; an undo always opens the chain.
+    st.closed = *count == 1 ? engine_result : 0;
     st.count += *count;
     st.undo_allowed = *count == 1;
     if (st.count == 0) ufo_blend_select_reset();

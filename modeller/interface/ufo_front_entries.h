@@ -31,3 +31,5 @@ void ufo_blend_select(const int32_t *count, const int32_t *id, const int32_t *ki
 
 // Clears the blend selection's state (tests, a new model).
 void ufo_blend_select_reset();
+// 1 when the last successful pick closed the chain into a loop.
+int ufo_blend_select_closed();

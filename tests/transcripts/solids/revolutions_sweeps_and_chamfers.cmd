@@ -30,8 +30,8 @@ SWEEP '1111', P4\P7, ell3
 SWEEP '1111', '111', P1\P3, P4\P7, P8\P9, ell4
 IFERROR TELL 'the axis range names two points'
 # CHAMFER and CUT change the solid of the first PARTITION item; FILLET
-# rounds an edge of it (edge 1 went with the chamfer); the loop blends
-# are not part of this program.
+# rounds an edge of it or picks edges for a loop blend (edge 1 went with
+# the chamfer).
 CHAMFER cham, 1, 2
 IFERROR TELL 'nothing in the partition'
 FRAGMENT 1
