@@ -105,6 +105,23 @@ int gwin_open_offscreen(int n, int width, int height) {
     return 1;
 }
 
+int gwin_resize_window(int n, int width, int height) {
+    if (n < 1 || n > kGraphicsWindows || !g_windows[n].open || width <= 0 || height <= 0) return 0;
+    GraphicsTarget &t = g_windows[n];
+    if (t.width == width && t.height == height) return 0;
+    // The surfaces are made anew at the new size when next used; the
+    // picture is drawn again by the caller.
+    const bool buffers = bool(t.back_buffer) || t.buffers_pending;
+    t.width = width;
+    t.height = height;
+    t.window.reset();
+    t.window_pending = true;
+    t.back_buffer.reset();
+    t.save_under.reset();
+    t.buffers_pending = buffers;
+    return 1;
+}
+
 void gwin_close(int n) {
     if (n < 1 || n > kGraphicsWindows) return;
     g_windows[n] = GraphicsTarget();

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "cmdlang/input/interp_hooks.h"
+#include "graphics/primitives/pen_state.h"
 #include "graphics/redraw/redraw.h"
+#include "graphics/viewports/viewports.h"
 #include "graphics/window_layer.h"
 #include "gwin/graphics_start.h"
+#include "gwin/graphics_targets.h"
 #include "gwin/input/event_store.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/rubber/rubber_band.h"
@@ -37,6 +40,22 @@ void key_handlers_reset() {
     g_command_echo.clear();
     g_last_prompt.clear();
 }
+
+namespace {
+
+// The pipeline's reaction to a new window size: the window's bitmap is
+// made anew at that size and, for the current window, the page follows
+// the new extent and the picture is drawn again (the window kept its
+// first size before, and a larger frame showed a strip of nothing).
+void window_resized(int window, int width, int height) {
+    const bool current = window == GIF2_get_current_window();
+    int old_page[4] = {0, 0, 0, 0};
+    if (current) query_window_extent(&old_page[0], &old_page[1], &old_page[2], &old_page[3]);
+    if (!gwin_resize_window(window, width, height) || !current) return;
+    resize_page(old_page);
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -73,6 +92,7 @@ void GIF2_gdi_resize(int window, int width, int height, int minimised, int flag)
         return;
     }
     if (!g_resize.restore_from_icon && !GIF2_get_creating_window()) {
+        window_resized(window, width, height);
         if (flag) g_resize.resize_flag = 1;
         if (single_frame) ++g_resize.resize_counter;
     }

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "cmdlang/input/interp_hooks.h"
+#include "graphics/primitives/pen_state.h"
+#include "graphics/projection/window_mapping.h"
 #include "graphics/redraw/redraw.h"
 #include "gwin/dyninput/dynamic_input.h"
 #include "gwin/gdi_drawing.h"
+#include "gwin/graphics_targets.h"
 #include "gwin/inputsvc/input_services.h"
 #include "gwin/keys/key_handlers.h"
 #include "gwin/rubber/rubber_band.h"
@@ -176,6 +179,28 @@ TEST_F(InputServices, ThePaintAfterASizeChangeValidatesWithoutDrawing) {
     gwin_post_event(1, event(GwinEventKind::kPaint));
     gwin_dispatch_events();
     EXPECT_NE(gwin_pixel(kTargetWindow, 10, 10), marked);
+}
+
+// A frame made larger or smaller gives the window a bitmap of its new size
+// and a page that follows it; a window being made keeps its first size.
+TEST_F(InputServices, ASizeChangeGivesTheWindowItsNewSizeAndThePageFollows) {
+    const struct {
+        int width, height;
+    } sizes[] = {{kWidth + 200, kHeight + 100}, {kWidth - 100, kHeight - 60}, {kWidth, kHeight}};
+    for (const auto &c : sizes) {
+        gwin_post_event(1, event(GwinEventKind::kSize, c.width, c.height));
+        gwin_dispatch_events();
+        int w = 0, h = 0;
+        ASSERT_EQ(gwin_window_size(1, &w, &h), 1);
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+        int xmin, xmax, ymin, ymax;
+        query_window_extent(&xmin, &xmax, &ymin, &ymax);
+        EXPECT_EQ(xmax, c.width - 1);
+        const PageRectangle &page = page_rectangle();
+        EXPECT_EQ(page.x1, xmax) << c.width;
+        EXPECT_EQ(page.y1, ymax) << c.height;
+    }
 }
 
 TEST_F(InputServices, TheHookLibraryGetsTheDistanceFromTheLastEvent) {

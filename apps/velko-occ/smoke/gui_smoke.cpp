@@ -523,6 +523,49 @@ long screen_differs_from_window(wxWindow *view, int window) {
     return n;
 }
 
+// The main window made larger and smaller: the graphics window's bitmap
+// follows the view's size each time and the screen shows its picture
+// whole, the model drawn again into it.
+void resize(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    type_line(frame, "LINES;A (0,0,0),(100,100,0),(200,0,0);;");
+    type_line(frame, "FIT");
+    const wxSize start = frame.GetSize();
+    const wxSize sizes[] = {start + wxSize(150, -200), start + wxSize(50, -300), start};
+    wxSize last_view = frame.graphics_view()->GetClientSize();
+    for (const wxSize &size : sizes) {
+        // Without a window manager the toolkit's own resize of a top-level
+        // window waits for one: the X window is resized as a desktop does.
+        const std::string command = "xdotool search --onlyvisible --name '^" + frame.GetTitle().ToStdString() +
+                                    "$' windowsize %@ " + std::to_string(size.x) + " " + std::to_string(size.y);
+        if (std::system(command.c_str()) != 0) fail("xdotool could not resize the main window");
+        GraphicsView *view = frame.graphics_view();
+        const std::string to = std::to_string(size.x) + "x" + std::to_string(size.y);
+        if (!wait_for([&] { return view->GetClientSize().x != last_view.x; }))
+            fail("at " + to + " the graphics view kept its width " + std::to_string(last_view.x) + " (frame " +
+                 std::to_string(frame.GetSize().x) + "x" + std::to_string(frame.GetSize().y) + ", area " +
+                 std::to_string(frame.area()->GetSize().x) + ")");
+        last_view = view->GetClientSize();
+        if (!wait_for([&] {
+                int w = 0, h = 0;
+                return gwin_window_size(1, &w, &h) && wxSize(w, h) == view->GetClientSize();
+            })) {
+            int w = 0, h = 0;
+            gwin_window_size(1, &w, &h);
+            fail("at " + to + " the graphics window is " + std::to_string(w) + "x" + std::to_string(h) +
+                 ", its view " + std::to_string(view->GetClientSize().x) + "x" +
+                 std::to_string(view->GetClientSize().y));
+        }
+        if (!wait_for([&] { return screen_differs_from_window(view, 1) == 0; }))
+            fail("at " + to + " the screen does not show the graphics window's picture");
+        if (non_background_pixels(screen_image(view)) < 20) fail("at " + to + " the model is not drawn again");
+    }
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 // The frames' rectangles in the MDI area.
 FrameRect rect_of(CMainFrame &frame, int window) { return frame.area()->frame_rect(window); }
 
@@ -2129,6 +2172,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "tabs") tabs(frame);
     else if (g_scenario == "frame_toolbars") frame_toolbars(frame);
     else if (g_scenario == "ribbon") ribbon(frame);
+    else if (g_scenario == "resize") resize(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
