@@ -93,6 +93,16 @@
 //                                 follows the pointer while an input
 //                                 waits; BAR off leaves the Window menu
 //                                 alone and every id is back in the pool
+//   velko_gui_smoke values        a dialog bar with an editable combo, a
+//                                 spin edit, a list box, a tree and a grid:
+//                                 Enter with a typed text in the combo
+//                                 posts -1 and the text; the spin's up
+//                                 arrow from 5 posts 1 and 6; the grid
+//                                 reads back a,b;c,d and a click on row 2,
+//                                 column 1 posts WT 14, LN 2, RN 1; a
+//                                 click on the tree's leaf runs its command
+//                                 file; a script's Grid calls reach the
+//                                 same grid; PANEL off gives the ids back
 //   velko_gui_smoke scripts       a script run with PYTHON builds a panel
 //                                 with a field and a grid; the text it
 //                                 inserted shows in the field and comes
@@ -109,6 +119,11 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/spinbutt.h>
+#include <wx/treectrl.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -154,6 +169,8 @@
 #include "shell/core/frame_registry.h"
 #include "shell/core/message_box_layout.h"
 #include "shell/wx/about_dialog.h"
+#include "shell/wx/panel_grids_wx.h"
+#include "shell/wx/panel_trees_wx.h"
 #include "shell/wx/child_frames.h"
 #include "shell/wx/folder_dialog.h"
 #include "shell/wx/history_dialog.h"
@@ -1855,6 +1872,141 @@ void bars(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The value controls and the grid of a dialog bar: Enter with a typed text
+// in the editable combo posts RN -1 and the text; the spin edit's up arrow
+// from 5 posts RN 1 and 6; the grid shows its cells a, b / c, d, reads them
+// back as a,b;c,d and a click on row 2, column 1 posts WT 14 with LN 2, RN
+// 1; a script's Grid calls reach the same grid.
+WindowHandle handle_of_window(const wxWindow *w) { return WindowHandle(reinterpret_cast<std::uintptr_t>(w)); }
+
+void values(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(200);
+    const size_t free_ids = dynamic_command_ids().free_count();
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "STRINGS S1[3], S2[4]");
+    type_line(frame, "S1[1] = 'one'");
+    type_line(frame, "S1[2] = 'two'");
+    type_line(frame, "S1[3] = 'three'");
+    type_line(frame, "PANEL panel=5, pin=-17, unit=10, columns=34, row=34, title='Values'");
+    type_line(frame, "OPTIONS panel=5, file=vals");
+    if (!wait_for([&] {
+            return panels.control_view(5, 1).window && panels.control_view(5, 2).window &&
+                   panels.control_view(5, 3).window;
+        }))
+        fail("the panel's combo, spin edit and list box were not made: [" + message_text(frame) + "]");
+    type_line(frame, "GRIDVIEW on, id=1, panel=5, x=10, y=180, width=260, height=110, style=1");
+    type_line(frame, "GRIDVIEW add, id=1, column=1, title='A'");
+    type_line(frame, "GRIDVIEW add, id=1, column=2, title='B'");
+    type_line(frame, "GRIDVIEW add, id=1, row=1, title='r1'");
+    type_line(frame, "GRIDVIEW add, id=1, row=2, title='r2'");
+    type_line(frame, "GRIDVIEW set, id=1, column=1, row=1, text='a'");
+    type_line(frame, "GRIDVIEW set, id=1, column=2, row=1, text='b'");
+    type_line(frame, "GRIDVIEW set, id=1, column=1, row=2, text='c'");
+    type_line(frame, "GRIDVIEW set, id=1, column=2, row=2, text='d'");
+    wxGrid *grid = nullptr;
+    if (!wait_for([&] {
+            grid = wx_panel_grids().grid(1);
+            return grid && grid->GetNumberRows() == 2 && grid->GetNumberCols() == 2 && grid->GetCellValue(1, 1) == "d";
+        }))
+        fail("the grid does not show two rows and two columns: [" + message_text(frame) + "]");
+    if (!grid->IsShownOnScreen() || grid->GetCellValue(0, 0) != "a" || grid->GetColLabelValue(1) != "B" ||
+        grid->GetRowLabelValue(1) != "r2")
+        fail("the grid's cells or titles are not the ones set");
+    auto *combo = dynamic_cast<wxComboBox *>(panels.control_view(5, 1).window);
+    if (!combo || combo->GetCount() != 3 || combo->GetString(2) != "three") fail("button 1 is not the combo of S1");
+    if (!dynamic_cast<wxListBox *>(panels.control_view(5, 3).window)) fail("button 3 is not a list box");
+    pump(300);
+    save_screen_shot("values_panel.png");
+
+    // The grid read back by the statement and by the shell's call.
+    type_line(frame, "GRIDVIEW fetch=S2[1], id=1, column=-1, row=-1");
+    type_line(frame, "TELL 'cells', S2[1], S2[2], S2[3], S2[4]");
+    if (!wait_for([&] { return message_text(frame).find("cells a b c d") != std::string::npos; }))
+        fail("GRIDVIEW fetch did not read a, b, c, d: [" + message_text(frame) + "]");
+    if (panels.grid_cell(1, -1, -1, ',', ';') != "a,b;c,d")
+        fail("the grid reads back " + panels.grid_cell(1, -1, -1, ',', ';'));
+
+    // Enter with a text that is no entry.
+    combo->SetFocus();
+    pump(100);
+    wxUIActionSimulator sim;
+    sim.Text("abc");
+    pump(100);
+    sim.Char(WXK_RETURN);
+    pump(200);
+    type_line(frame, "TELL 'combo', RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("combo -1 abc") != std::string::npos; }))
+        fail("Enter in the combo did not post -1 and abc: [" + message_text(frame) + "]");
+
+    // The spin edit's up arrow: the right half of its arrows ("-" then "+").
+    wxWindow *spin = panels.control_view(5, 2).window;
+    wxSpinButton *arrows = nullptr;
+    wxTextCtrl *field = nullptr;
+    for (wxWindow *child : spin->GetChildren()) {
+        if (auto *a = dynamic_cast<wxSpinButton *>(child)) arrows = a;
+        if (auto *t = dynamic_cast<wxTextCtrl *>(child)) field = t;
+    }
+    if (!arrows || !field || field->GetValue() != "5") fail("the spin edit does not show 5 beside its arrows");
+    const wxRect up = arrows->GetScreenRect();
+    click_at(wxPoint(up.x + up.width * 3 / 4, up.y + up.height / 2));
+    type_line(frame, "TELL 'spin', RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("spin 1 6") != std::string::npos; }))
+        fail("the spin's up arrow did not post 1 and 6: [" + message_text(frame) + "]");
+    if (field->GetValue() != "6") fail("the spin edit does not show 6");
+
+    // A click on row 2, column 1 of the grid.
+    const wxRect cell = grid->CellToRect(1, 0);
+    const wxPoint inside = grid->CalcScrolledPosition(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
+    click_at(grid->GetGridWindow()->ClientToScreen(inside));
+    type_line(frame, "TELL 'grid', WT, LN, RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("grid 14 2 1 c") != std::string::npos; }))
+        fail("the click on cell 2, 1 did not post WT 14, LN 2, RN 1: [" + message_text(frame) + "]");
+    pump(200);
+    save_screen_shot("values_clicked.png");
+
+    // The tree from its definition file: Parts, Bolts under it, M8 under
+    // Bolts; a click on the leaf posts its event and runs its command file.
+    auto *tree = dynamic_cast<wxTreeCtrl *>(panels.control_view(5, 4).window);
+    if (!tree) fail("button 4 is not a tree view: [" + message_text(frame) + "]");
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId parts = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    if (!parts.IsOk() || tree->GetItemText(parts) != "Parts") fail("the tree's top node is not Parts");
+    const wxTreeItemId bolts = tree->GetFirstChild(parts, cookie);
+    if (!bolts.IsOk() || tree->GetItemText(bolts) != "Bolts") fail("the node under Parts is not Bolts");
+    const wxTreeItemId m8 = tree->GetFirstChild(bolts, cookie);
+    if (!m8.IsOk() || tree->GetItemText(m8) != "M8") fail("the node under Bolts is not M8 (its label was std#M8)");
+    if (wx_panel_trees().path(handle_of_window(tree), 3) != "Parts/Bolts/M8/") fail("the leaf's path is not Parts/Bolts/M8/");
+    tree->ExpandAll();
+    pump(200);
+    wxRect leaf;
+    if (!tree->GetBoundingRect(m8, leaf, true)) fail("the leaf is not shown");
+    click_at(tree->ClientToScreen(wxPoint(leaf.x + leaf.width / 2, leaf.y + leaf.height / 2)));
+    if (!wait_for([&] { return message_text(frame).find("leaf ran") != std::string::npos; }))
+        fail("the click on the leaf did not run its command file: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'tree', LN, RN, BN, ST");
+    if (!wait_for([&] { return message_text(frame).find("tree 3 0 4 M8") != std::string::npos; }))
+        fail("the leaf's event is not node 3, no children, button 4, M8: [" + message_text(frame) + "]");
+    pump(200);
+    save_screen_shot("values_tree.png");
+
+    // A script's calls reach the grid of the window.
+    type_line(frame, "PYTHON cells");
+    if (!wait_for([&] { return message_text(frame).find("script reads zz") != std::string::npos; }))
+        fail("the script's Grid calls did not reach the grid: [" + message_text(frame) + "]");
+    if (grid->GetCellValue(0, 1) != "zz") fail("the script's cell text is not shown");
+
+    // Off: the bar goes with its grid, and every id goes back.
+    type_line(frame, "PANEL off, panel=5");
+    if (!wait_for([&] { return panels.bar_window(5) == nullptr && !wx_panel_grids().has(1); }))
+        fail("PANEL off left the bar or its grid");
+    if (dynamic_command_ids().free_count() != free_ids) fail("the controls' and grid's ids did not return to the pool");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -1873,6 +2025,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "scripts") scripts(frame);
     else if (g_scenario == "bars") bars(frame);
     else if (g_scenario == "tabs") tabs(frame);
+    else if (g_scenario == "values") values(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -1997,6 +2150,16 @@ void make_home() {
         write("freeze.py", "Menu.freeze(1, 0)\n");
         write("thaw.py", "Menu.unfreeze(1, 0)\n");
         write("drop.py", "Menu.destroy()\n");
+    }
+    if (g_scenario == "values") {
+        write("vals.tab", "1,1,1,14,3,0,1,127,'S1':TELL 'combo command'\n"
+                          "2,1,6,14,3,0,1,211,'5#0#10':\n"
+                          "3,1,11,14,6,0,1,505,'items.lst':\n"
+                          "4,17,1,14,15,0,1,300,'parts':\n");
+        write("parts.dat", "1,0,Parts,-\n2,1,Bolts,-\n3,2,std#M8,leaf.cmd\n");
+        write("leaf.cmd", "TELL 'leaf ran'\n");
+        write("items.lst", "first\nsecond\nthird\n");
+        write("cells.py", "Grid.setCell(id=1, column=2, row=1, text='zz')\nprint('script reads', Grid.fetch(1, 2, 1))\n");
     }
     if (g_scenario == "popup")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
