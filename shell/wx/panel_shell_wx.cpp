@@ -47,6 +47,7 @@
 #include "shell/wx/bar_images.h"
 #include "shell/wx/panel_grids_wx.h"
 #include "shell/wx/panel_trees_wx.h"
+#include "shell/wx/rich_edit_wx.h"
 #include "shell/wx/status_bar.h"
 #include "shell/wx/value_controls_wx.h"
 #include "shell/wx/main_frame.h"
@@ -1002,6 +1003,7 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
     // views (panel_trees_wx.cpp).
     if (!c->window) c->window = make_value_control(r, parent, &c->core);
     if (!c->window && r.kind == kTreeViewKind) c->window = wx_panel_trees().create(r, parent, &c->core);
+    if (!c->window) c->window = make_rich_edit(r, parent);
     // The widgets keep the toolkit's own window ids: the pool's command ids
     // lie above the range the toolkit allows for windows.
     if (!c->window) switch (r.kind) {
@@ -1241,7 +1243,7 @@ std::string WxPanelShell::control_window_text(int panel, int button) {
     Control *c = control_of(panel, button);
     if (!c) return records_.control_window_text(panel, button);
     std::string value;
-    if (value_control_text(c->window, &value)) return value;
+    if (value_control_text(c->window, &value) || rich_edit_text(c->window, &value)) return value;
     if (auto *edit = dynamic_cast<wxTextCtrl *>(c->window)) return edit->GetValue().ToStdString(wxConvUTF8);
     if (auto *choice = dynamic_cast<wxChoice *>(c->window)) return choice->GetStringSelection().ToStdString(wxConvUTF8);
     return c->window->GetLabel().ToStdString(wxConvUTF8);
@@ -1497,7 +1499,9 @@ void WxPanelShell::set_tree_node(WindowHandle tree, int number, TreeAttribute at
     wx_panel_trees().set(tree, number, attribute, value);
 }
 int WxPanelShell::put_rich_text(int panel, int button, const std::string &file, int append) {
-    return records_.put_rich_text(panel, button, file, append);
+    Control *c = control_of(panel, button);
+    if (!c) return records_.put_rich_text(panel, button, file, append);
+    return put_rich_file(c->window, file, append == 1);
 }
 
 WxPanelShell &wx_panel_shell() {

@@ -16,9 +16,9 @@
 // status-bar panel (-6) puts its controls into panes of the status bar.
 //
 // Edits, combo boxes and spin controls are made by value_controls_wx.cpp,
-// grids by panel_grids_wx.cpp, tree views by panel_trees_wx.cpp. What has
-// no widget yet (tab and page bars' styles, multicolumn combos, rich edits
-// and list windows)
+// grids by panel_grids_wx.cpp, tree views by panel_trees_wx.cpp, rich
+// edits by rich_edit_wx.cpp. What has no widget yet (tab and page bars'
+// styles, multicolumn combos and list windows)
 // stays a record of the headless panel shell, as in the text-only mode.
 #pragma once
 

@@ -124,6 +124,7 @@
 #include <wx/listbox.h>
 #include <wx/spinbutt.h>
 #include <wx/treectrl.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -1889,14 +1890,14 @@ void values(CMainFrame &frame) {
     type_line(frame, "S1[1] = 'one'");
     type_line(frame, "S1[2] = 'two'");
     type_line(frame, "S1[3] = 'three'");
-    type_line(frame, "PANEL panel=5, pin=-17, unit=10, columns=34, row=34, title='Values'");
+    type_line(frame, "PANEL panel=5, pin=-17, unit=10, columns=34, row=40, title='Values'");
     type_line(frame, "OPTIONS panel=5, file=vals");
     if (!wait_for([&] {
             return panels.control_view(5, 1).window && panels.control_view(5, 2).window &&
                    panels.control_view(5, 3).window;
         }))
         fail("the panel's combo, spin edit and list box were not made: [" + message_text(frame) + "]");
-    type_line(frame, "GRIDVIEW on, id=1, panel=5, x=10, y=180, width=260, height=110, style=1");
+    type_line(frame, "GRIDVIEW on, id=1, panel=5, x=10, y=240, width=260, height=110, style=1");
     type_line(frame, "GRIDVIEW add, id=1, column=1, title='A'");
     type_line(frame, "GRIDVIEW add, id=1, column=2, title='B'");
     type_line(frame, "GRIDVIEW add, id=1, row=1, title='r1'");
@@ -1990,6 +1991,20 @@ void values(CMainFrame &frame) {
         fail("the leaf's event is not node 3, no children, button 4, M8: [" + message_text(frame) + "]");
     pump(200);
     save_screen_shot("values_tree.png");
+
+    // The rich edit shows its RTF file's runs; INSERT appends another file.
+    auto *rich = dynamic_cast<wxRichTextCtrl *>(panels.control_view(5, 5).window);
+    if (!rich || rich->GetValue() != "Plain Bold red\nsecond line")
+        fail("button 5 does not show the RTF file's text: [" + (rich ? rich->GetValue().ToStdString() : "") + "]");
+    wxRichTextAttr bold, plain;
+    if (!rich->GetStyle(7, bold) || bold.GetFontWeight() != wxFONTWEIGHT_BOLD || !rich->GetStyle(1, plain) ||
+        plain.GetFontWeight() == wxFONTWEIGHT_BOLD)
+        fail("the rich edit's Bold is not bold beside plain text");
+    type_line(frame, "INSERT panel=5, button=5, rtf=more.rtf, append");
+    if (!wait_for([&] { return rich->GetValue() == "Plain Bold red\nsecond lineappended"; }))
+        fail("INSERT rtf= did not append the second file: [" + rich->GetValue().ToStdString() + "]");
+    pump(200);
+    save_screen_shot("values_rich.png");
 
     // A script's calls reach the grid of the window.
     type_line(frame, "PYTHON cells");
@@ -2155,7 +2170,11 @@ void make_home() {
         write("vals.tab", "1,1,1,14,3,0,1,127,'S1':TELL 'combo command'\n"
                           "2,1,6,14,3,0,1,211,'5#0#10':\n"
                           "3,1,11,14,6,0,1,505,'items.lst':\n"
-                          "4,17,1,14,15,0,1,300,'parts':\n");
+                          "4,17,1,14,15,0,1,300,'parts':\n"
+                          "5,1,18,30,5,0,1,16,'notes.rtf':\n");
+        write("notes.rtf", "{\\rtf1{\\fonttbl{\\f0 Sans;}}{\\colortbl ;\\red200\\green0\\blue0;}"
+                           "\\f0\\fs24 Plain {\\b Bold} {\\cf1 red}\\par second line}");
+        write("more.rtf", "{\\rtf1 {\\i appended}}");
         write("parts.dat", "1,0,Parts,-\n2,1,Bolts,-\n3,2,std#M8,leaf.cmd\n");
         write("leaf.cmd", "TELL 'leaf ran'\n");
         write("items.lst", "first\nsecond\nthird\n");
