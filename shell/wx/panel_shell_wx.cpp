@@ -45,6 +45,7 @@
 #include "shell/core/toolbar_rules.h"
 #include "kernel/state/settings.h"
 #include "shell/wx/bar_images.h"
+#include "shell/wx/list_events_wx.h"
 #include "shell/wx/panel_grids_wx.h"
 #include "shell/wx/panel_trees_wx.h"
 #include "shell/wx/rich_edit_wx.h"
@@ -1119,6 +1120,7 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         else
             c->window = new wxListCtrl(parent, wxID_ANY, at, size, wxLC_REPORT | wxBORDER_SIMPLE);
         fill_from_list_file(*c, r.text, r.separator);
+        bind_list_events(c->window, &c->core, r.separator);
         break;
     }
     default:

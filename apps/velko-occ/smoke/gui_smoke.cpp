@@ -1992,6 +1992,48 @@ void values(CMainFrame &frame) {
     pump(200);
     save_screen_shot("values_tree.png");
 
+    // A click on the list box's second row posts WT 6 with row 2; Shift and
+    // a click on the third writes rows 2 and 3 to the list's file.
+    // (The list's file is bound directly: LIST's callback= word is refused
+    // by the statement's parser.)
+    GUI_set_button_file(5, 3, g_home + "/picked.txt");
+    auto *box = dynamic_cast<wxListBox *>(panels.control_view(5, 3).window);
+    if (box->GetCount() < 3) fail("the list box does not show its file's three lines");
+    const int row_height = box->GetClientSize().y / 3 > 0 ? box->GetClientSize().y / 3 : 10;
+    // The rows are as high as the client area shows three of them.
+    auto row_point = [&](int row) {
+        for (int y = 1; y < box->GetClientSize().y; ++y)
+            if (box->HitTest(wxPoint(10, y)) == row) return box->ClientToScreen(wxPoint(10, y + row_height / 4));
+        fail("row " + std::to_string(row) + " of the list box is not shown");
+        return wxPoint();
+    };
+    click_at(row_point(1));
+    type_line(frame, "TELL 'list', WT, RN, BN, ST");
+    if (!wait_for([&] { return message_text(frame).find("list 6 2 3 second") != std::string::npos; }))
+        fail("the click on the list's second row did not post WT 6, RN 2, BN 3: [" + message_text(frame) + "]");
+    {
+        wxUIActionSimulator keys;
+        const wxPoint third = row_point(2);
+        keys.MouseMove(third);
+        pump(100);
+        keys.KeyDown(WXK_SHIFT);
+        pump(50);
+        keys.MouseClick();
+        pump(100);
+        keys.KeyUp(WXK_SHIFT);
+        pump(200);
+    }
+    std::string picked;
+    if (!wait_for([&] {
+            FILE *f = std::fopen("picked.txt", "r");
+            if (!f) return false;
+            char buffer[256] = {};
+            picked.assign(buffer, std::fread(buffer, 1, sizeof buffer - 1, f));
+            std::fclose(f);
+            return picked == "second\nthird\n";
+        }))
+        fail("Shift and a click did not write rows 2 and 3 to the list's file: [" + picked + "] [" + message_text(frame) + "]");
+
     // The rich edit shows its RTF file's runs; INSERT appends another file.
     auto *rich = dynamic_cast<wxRichTextCtrl *>(panels.control_view(5, 5).window);
     if (!rich || rich->GetValue() != "Plain Bold red\nsecond line")
