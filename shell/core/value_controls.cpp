@@ -73,3 +73,9 @@ bool edit_border_enabled(const std::string &setting) {
     for (char &ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
     return upper == "YES";
 }
+
+bool SliderRule::moved_to(int p) {
+    if (p == last_) return false;
+    last_ = p;
+    return true;
+}

@@ -51,3 +51,15 @@ EditCaption parse_edit_caption(const std::string &caption);
 std::string edit_event_text(const EditCaption &caption, const std::string &typed);
 // EDIT_BORDER_ENABLED: exactly "YES" in any case gives a border.
 bool edit_border_enabled(const std::string &setting);
+
+// A slider posts a position only when it differs from the one posted last;
+// a position set by a statement counts as posted.
+class SliderRule {
+public:
+    // True when p is to be posted (it then counts as posted).
+    bool moved_to(int p);
+    void set_by_statement(int p) { last_ = p; }
+
+private:
+    int last_ = -1;
+};

@@ -80,3 +80,17 @@ TEST(ValueControls, EditCaptionsAskForPasswordsAndHints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ValueControls, SlidersPostOnlyChangedPositions) {
+    SliderRule s;
+    std::string posted;
+    for (int p : {3, 3, 4}) if (s.moved_to(p)) posted += std::to_string(p) + " ";
+    EXPECT_EQ(posted, "3 4 ");
+    s.set_by_statement(5);  // a range set by a statement: its position posts nothing
+    EXPECT_FALSE(s.moved_to(5));
+    EXPECT_TRUE(s.moved_to(6));
+}
+
+}  // namespace

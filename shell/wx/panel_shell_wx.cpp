@@ -1126,7 +1126,7 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
     default:
         if (is_slider(r.kind)) {
             const bool upright = b->status ? status_slider_vertical(r.kind, size.x, size.y) : size.y > size.x;
-            c->window = new wxSlider(parent, wxID_ANY, 0, 0, 100, at, size, upright ? wxSL_VERTICAL : wxSL_HORIZONTAL);
+            c->window = make_panel_slider(parent, r, upright, &c->core);
             break;
         }
         // Kinds without a widget yet stay records.
@@ -1261,9 +1261,7 @@ void WxPanelShell::set_slider(int panel, int button, int minimum, int maximum, i
     Control *c = control_of(panel, button);
     auto *slider = c ? dynamic_cast<wxSlider *>(c->window) : nullptr;
     if (!slider) return records_.set_slider(panel, button, minimum, maximum, position, step);
-    if (maximum > minimum) slider->SetRange(minimum, maximum);
-    slider->SetValue(position);
-    if (step > 0) slider->SetLineSize(step);
+    set_panel_slider(slider, minimum, maximum, position, step);
 }
 
 void WxPanelShell::set_control_colours(int panel, int button, int64_t text_rgb, int64_t back_rgb) {

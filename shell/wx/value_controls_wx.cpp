@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/panel.h>
+#include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
@@ -160,6 +161,35 @@ private:
     SpinRule rule_;
 };
 
+class PanelSlider : public wxSlider {
+public:
+    PanelSlider(wxWindow *parent, const ControlRequest &r, bool upright, const ControlCore *core)
+        : wxSlider(parent, wxID_ANY, 0, 0, 100, wxPoint(r.x, r.y), wxSize(std::max(r.width, 1), std::max(r.height, 1)),
+                   upright ? wxSL_VERTICAL : wxSL_HORIZONTAL),
+          core_(core) {
+        rule_.set_by_statement(0);
+        Bind(wxEVT_SLIDER, [this](wxCommandEvent &) {
+            const int p = GetValue();
+            if (!rule_.moved_to(p)) return;
+            const ControlCore copy = *core_;
+            wxTheApp->CallAfter([copy, p] {
+                shell_combo_event(copy.number(), std::to_string(p), p, copy.panel());
+                copy.RunCommandText(ControlRoad::kAtOnce);
+            });
+        });
+    }
+    void set(int minimum, int maximum, int position, int step) {
+        if (!(minimum == -1 && maximum == -1) && maximum > minimum) SetRange(minimum, maximum);
+        SetValue(position);
+        if (step > 0) SetLineSize(step);
+        rule_.set_by_statement(GetValue());
+    }
+
+private:
+    const ControlCore *core_;
+    SliderRule rule_;
+};
+
 std::vector<std::string> entries_of(const wxItemContainerImmutable &box) {
     std::vector<std::string> entries;
     for (unsigned i = 0; i < box.GetCount(); ++i) entries.push_back(utf8(box.GetString(i)));
@@ -236,4 +266,15 @@ bool set_value_control_text(wxWindow *window, const std::string &text) {
         return true;
     }
     return false;
+}
+
+wxWindow *make_panel_slider(wxWindow *parent, const ControlRequest &r, bool upright, const ControlCore *core) {
+    return new PanelSlider(parent, r, upright, core);
+}
+
+bool set_panel_slider(wxWindow *window, int minimum, int maximum, int position, int step) {
+    auto *slider = dynamic_cast<PanelSlider *>(window);
+    if (!slider) return false;
+    slider->set(minimum, maximum, position, step);
+    return true;
 }

@@ -21,3 +21,10 @@ wxWindow *make_value_control(const ControlRequest &r, wxWindow *parent, const Co
 bool value_control_text(wxWindow *window, std::string *text);
 // Sets it; false for another window.
 bool set_value_control_text(wxWindow *window, const std::string &text);
+
+// A slider of a panel: a moved thumb posts its position (RN and text) when
+// it differs from the one posted last, and runs the command at once.
+wxWindow *make_panel_slider(wxWindow *parent, const ControlRequest &r, bool upright, const ControlCore *core);
+// A statement's range and position (min and max -1 keep the range); the
+// position posts nothing. False for another window.
+bool set_panel_slider(wxWindow *window, int minimum, int maximum, int position, int step);

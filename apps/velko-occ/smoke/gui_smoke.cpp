@@ -122,6 +122,7 @@
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
+#include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/treectrl.h>
 #include <wx/richtext/richtextctrl.h>
@@ -1890,6 +1891,8 @@ void values(CMainFrame &frame) {
     type_line(frame, "S1[1] = 'one'");
     type_line(frame, "S1[2] = 'two'");
     type_line(frame, "S1[3] = 'three'");
+    type_line(frame, "STRINGS S3[4]");
+    type_line(frame, "S3[1] = '0'; S3[2] = '20'; S3[3] = '5'; S3[4] = '1'");
     type_line(frame, "PANEL panel=5, pin=-17, unit=10, columns=34, row=40, title='Values'");
     type_line(frame, "OPTIONS panel=5, file=vals");
     if (!wait_for([&] {
@@ -2033,6 +2036,22 @@ void values(CMainFrame &frame) {
             return picked == "second\nthird\n";
         }))
         fail("Shift and a click did not write rows 2 and 3 to the list's file: [" + picked + "] [" + message_text(frame) + "]");
+
+    // The slider from 5: one step right posts 6 and runs its command; set
+    // by a statement it posts nothing.
+    auto *slider = dynamic_cast<wxSlider *>(panels.control_view(5, 6).window);
+    if (!slider || slider->GetValue() != 5 || slider->GetMax() != 20) fail("button 6 is not the slider at 5 of 0..20");
+    slider->SetFocus();
+    pump(100);
+    {
+        wxUIActionSimulator keys;
+        keys.Char(WXK_RIGHT);
+        pump(200);
+    }
+    type_line(frame, "TELL 'slider', RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("slider 6 6") != std::string::npos; }))
+        fail("the slider's step did not post 6: [" + message_text(frame) + "]");
+    if (count_of(message_text(frame), "slider command") != 1) fail("the slider's command did not run once");
 
     // The rich edit shows its RTF file's runs; INSERT appends another file.
     auto *rich = dynamic_cast<wxRichTextCtrl *>(panels.control_view(5, 5).window);
@@ -2213,7 +2232,8 @@ void make_home() {
                           "2,1,6,14,3,0,1,211,'5#0#10':\n"
                           "3,1,11,14,6,0,1,505,'items.lst':\n"
                           "4,17,1,14,15,0,1,300,'parts':\n"
-                          "5,1,18,30,5,0,1,16,'notes.rtf':\n");
+                          "5,1,18,30,5,0,1,16,'notes.rtf':\n"
+                          "6,1,36,14,3,0,1,10,'S3':TELL 'slider command'\n");
         write("notes.rtf", "{\\rtf1{\\fonttbl{\\f0 Sans;}}{\\colortbl ;\\red200\\green0\\blue0;}"
                            "\\f0\\fs24 Plain {\\b Bold} {\\cf1 red}\\par second line}");
         write("more.rtf", "{\\rtf1 {\\i appended}}");
