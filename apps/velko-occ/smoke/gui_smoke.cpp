@@ -2037,6 +2037,32 @@ void values(CMainFrame &frame) {
         }))
         fail("Shift and a click did not write rows 2 and 3 to the list's file: [" + picked + "] [" + message_text(frame) + "]");
 
+    // The password field: Enter posts an empty text, FETCH reads the
+    // password.
+    auto *secret = dynamic_cast<wxTextCtrl *>(panels.control_view(5, 7).window);
+    if (!secret || secret->GetValue() != "pass" || secret->GetHint() != "password")
+        fail("button 7 is not the password field with its hint");
+    secret->SetFocus();
+    secret->SelectAll();
+    pump(100);
+    {
+        wxUIActionSimulator keys;
+        keys.Text("hunter2");
+        pump(100);
+        keys.Char(WXK_RETURN);
+        pump(200);
+    }
+    if (!wait_for([&] { return message_text(frame).find("edit command") != std::string::npos; }))
+        fail("Enter in the password field did not run its command: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'edit', BN, '[' // ST // ']'");
+    type_line(frame, "STRINGS S4");
+    type_line(frame, "FETCH panel=5, button=7, text=S4");
+    type_line(frame, "TELL 'fetched', S4");
+    if (!wait_for([&] { return message_text(frame).find("fetched hunter2") != std::string::npos; }))
+        fail("FETCH did not read the password: [" + message_text(frame) + "]");
+    if (message_text(frame).find("edit 7 []") == std::string::npos)
+        fail("the password field's event carried a text: [" + message_text(frame) + "]");
+
     // The slider from 5: one step right posts 6 and runs its command; set
     // by a statement it posts nothing.
     auto *slider = dynamic_cast<wxSlider *>(panels.control_view(5, 6).window);
@@ -2231,7 +2257,8 @@ void make_home() {
         write("vals.tab", "1,1,1,14,3,0,1,127,'S1':TELL 'combo command'\n"
                           "2,1,6,14,3,0,1,211,'5#0#10':\n"
                           "3,1,11,14,6,0,1,505,'items.lst':\n"
-                          "4,17,1,14,15,0,1,300,'parts':\n"
+                          "4,17,1,14,13,0,1,300,'parts':\n"
+                          "7,17,15,14,3,0,1,6,'?pass@password':TELL 'edit command'\n"
                           "5,1,18,30,5,0,1,16,'notes.rtf':\n"
                           "6,1,36,14,3,0,1,10,'S3':TELL 'slider command'\n");
         write("notes.rtf", "{\\rtf1{\\fonttbl{\\f0 Sans;}}{\\colortbl ;\\red200\\green0\\blue0;}"
