@@ -147,9 +147,12 @@ bool WxPanelGrids::create(const GridRequest &r, wxWindow *parent) {
         if (!w->model.input_event(row, column, &ev)) return;
         ev.mn = w->panel;
         ev.bn = std::abs(w->id);
+        // The click's selection is posted first, the finished edit after it.
         wxTheApp->CallAfter([ev] {
-            shell_post_gui_event(ev);
-            shell_execute_text("");
+            wxTheApp->CallAfter([ev] {
+                shell_post_gui_event(ev);
+                shell_execute_text("");
+            });
         });
     });
     g->Bind(wxEVT_DESTROY, [this, id, g](wxWindowDestroyEvent &e) {

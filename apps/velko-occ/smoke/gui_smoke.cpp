@@ -1970,6 +1970,28 @@ void values(CMainFrame &frame) {
     pump(200);
     save_screen_shot("values_clicked.png");
 
+    // A check-box column: "1 " checks, "10" changes nothing, a click
+    // unchecks it and posts the finished edit (WT 15) after the selection.
+    type_line(frame, "GRIDVIEW add, id=1, column=3, title='C', type=2");
+    type_line(frame, "GRIDVIEW set, id=1, column=3, row=1, text='1 '");
+    type_line(frame, "GRIDVIEW set, id=1, column=3, row=1, text='10'");
+    type_line(frame, "GRIDVIEW fetch=S2[1], id=1, column=3, row=1");
+    type_line(frame, "TELL 'check', S2[1]");
+    if (!wait_for([&] {
+            const std::string m = message_text(frame);
+            return m.find("check 1") != std::string::npos && m.find("check 10") == std::string::npos;
+        }))
+        fail("the check cell does not read back 1: [" + message_text(frame) + "]");
+    pump(200);
+    const wxRect box_cell = grid->CellToRect(0, 2);
+    click_at(grid->GetGridWindow()->ClientToScreen(
+        grid->CalcScrolledPosition(box_cell.GetPosition() + wxPoint(box_cell.width / 2, box_cell.height / 2))));
+    type_line(frame, "TELL 'edited', WT, LN, RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("edited 15 1 3 -1") != std::string::npos; }))
+        fail("the click on the check cell did not post WT 15 with -1: [" + message_text(frame) + "]");
+    pump(200);
+    save_screen_shot("values_check.png");
+
     // The tree from its definition file: Parts, Bolts under it, M8 under
     // Bolts; a click on the leaf posts its event and runs its command file.
     auto *tree = dynamic_cast<wxTreeCtrl *>(panels.control_view(5, 4).window);
