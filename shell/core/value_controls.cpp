@@ -9,6 +9,12 @@ int combo_enter_rn(const std::vector<std::string> &entries, const std::string &t
     return it == entries.end() ? -1 : int(it - entries.begin()) + 1;
 }
 
+int combo_step(int selected, int count, bool up) {
+    if (count <= 0) return -1;
+    if (up) return selected <= 0 || selected >= count ? count - 1 : selected - 1;
+    return selected < 0 || selected >= count - 1 ? 0 : selected + 1;
+}
+
 std::vector<std::string> multicolumn_cells(const std::string &text, int columns, char separator) {
     std::vector<std::string> cells;
     std::string rest = text;

@@ -11,6 +11,11 @@
 // is exactly the typed text, -1 when no entry is.
 int combo_enter_rn(const std::vector<std::string> &entries, const std::string &typed);
 
+// Up and Down in a combo box: the entry before or after the selected one
+// (0-based), wrapping round at either end; Up with nothing selected takes
+// the last entry, Down the first; -1 for an empty list. Nothing is posted.
+int combo_step(int selected, int count, bool up);
+
 // The cells of a multicolumn entry: the text split at the separator into
 // `columns` cells; a text with fewer parts repeats its last part in the
 // remaining cells, parts past the last column are dropped.

@@ -15,6 +15,16 @@ TEST(ValueControls, EnterInAComboPostsTheEntryNumberOrMinusOne) {
     EXPECT_EQ(combo_enter_rn(entries, "abc"), -1);
     EXPECT_EQ(combo_enter_rn(entries, "Three"), -1);  // exact entries only
     EXPECT_EQ(combo_enter_rn({}, ""), -1);
+    // Up and Down go round the entries.
+    struct Step {
+        int selected, count;
+        bool up;
+        int next;
+    };
+    const Step steps[] = {{0, 3, true, 2}, {-1, 3, true, 2}, {2, 3, true, 1}, {2, 3, false, 0},
+                          {-1, 3, false, 0}, {0, 3, false, 1}, {-1, 0, false, -1}, {-1, 0, true, -1}};
+    for (const Step &s : steps)
+        EXPECT_EQ(combo_step(s.selected, s.count, s.up), s.next) << s.selected << " " << s.count << " " << s.up;
 }
 
 TEST(ValueControls, MulticolumnEntriesRepeatTheirLastPart) {

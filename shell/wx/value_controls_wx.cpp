@@ -222,6 +222,13 @@ wxWindow *make_value_control(const ControlRequest &r, wxWindow *parent, const Co
             const int at = w->GetSelection();
             post_value(core, at >= 0 ? utf8(w->GetString(unsigned(at))) : std::string(), at + 1);
         });
+        // Up and Down go round the entries and post nothing.
+        w->Bind(wxEVT_KEY_DOWN, [w](wxKeyEvent &e) {
+            const int key = e.GetKeyCode();
+            if (key != WXK_UP && key != WXK_DOWN) return e.Skip();
+            const int next = combo_step(w->GetSelection(), int(w->GetCount()), key == WXK_UP);
+            if (next >= 0) w->SetSelection(next);
+        });
         // Enter: the entry of exactly the typed text is chosen and posted;
         // another text is posted as typed with RN -1.
         w->Bind(wxEVT_TEXT_ENTER, [w, core](wxCommandEvent &) {

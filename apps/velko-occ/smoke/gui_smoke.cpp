@@ -1943,6 +1943,18 @@ void values(CMainFrame &frame) {
     type_line(frame, "TELL 'combo', RN, ST");
     if (!wait_for([&] { return message_text(frame).find("combo -1 abc") != std::string::npos; }))
         fail("Enter in the combo did not post -1 and abc: [" + message_text(frame) + "]");
+    // Down takes the first entry, Up from there wraps to the last; neither
+    // posts.
+    combo->SetFocus();
+    pump(100);
+    const size_t posted = count_of(message_text(frame), "combo command");
+    sim.Char(WXK_DOWN);
+    pump(100);
+    if (combo->GetSelection() != 0) fail("Down did not choose the first entry");
+    sim.Char(WXK_UP);
+    pump(200);
+    if (combo->GetSelection() != 2) fail("Up from the first entry did not wrap to the last");
+    if (count_of(message_text(frame), "combo command") != posted) fail("Up or Down ran the combo's command");
 
     // The spin edit's up arrow: the right half of its arrows ("-" then "+").
     wxWindow *spin = panels.control_view(5, 2).window;
