@@ -109,7 +109,8 @@ std::string HeadlessPanelShell::grid_cell(int id, int column, int row, char cell
     std::string text;
     for (int r = 1; r <= rows; ++r) {
         if (row > 0 && r != row) continue;
-        if (row <= 0 && r > 1) text += line_separator;
+        // A column's cells are joined as a row's are; rows by the line separator.
+        if (row <= 0 && r > 1) text += column > 0 ? cell_separator : line_separator;
         text += column > 0 ? cell(column, r) : whole_row(r);
     }
     return text;

@@ -205,9 +205,9 @@ public:
     virtual void grid_delete_row(int id, int row);
     // Removes the grid view.
     virtual void grid_remove(int id);
-    // The text of a cell; column -1 the whole row (cells joined by the
-    // cell separator), row -1 the whole column (joined by the line
-    // separator), both -1 every row.
+    // The text of a cell; column -1 the whole row and row -1 the whole
+    // column (cells joined by the cell separator), both -1 every row (rows
+    // joined by the line separator).
     virtual std::string grid_cell(int id, int column, int row, char cell_separator, char line_separator);
     // The text of a cell, with the choices of a drop-down cell (none: a
     // plain cell).

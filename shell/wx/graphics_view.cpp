@@ -15,6 +15,8 @@
 #include "gwin/input/poll_wait.h"
 #include "gwin/window_events.h"
 #include "shell/core/popup_cancel.h"
+#include "kernel/messages/output.h"
+#include "shell/core/tree_rules.h"
 #include "shell/wx/mdi_area.h"
 
 namespace {
@@ -33,7 +35,17 @@ public:
     explicit DropTarget(GraphicsView *view) : view_(view) {}
     bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString &files) override {
         std::vector<std::string> names;
-        for (const wxString &f : files) names.push_back(f.ToStdString());
+        for (const wxString &f : files) {
+            const std::string name = f.ToStdString();
+            // "!" names a command file to run: only the program's own tree
+            // hands such names over.
+            if (!dropped_name_allowed(name)) {
+                vel_printf("(E) A command file dropped from another program is not run: %s\n", name.c_str());
+                continue;
+            }
+            names.push_back(name);
+        }
+        if (names.empty()) return false;
         view_->drop_files(x, y, names);
         return true;
     }

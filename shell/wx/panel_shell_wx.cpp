@@ -8,6 +8,7 @@
 #include <wx/choice.h>
 #include <wx/colordlg.h>
 #include <wx/gauge.h>
+#include <wx/grid.h>
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
 #include <wx/image.h>
@@ -30,6 +31,7 @@
 
 #include "gwin/palette.h"
 #include "gwin/startup/panel_settings.h"
+#include "gwin/trees/tree_views.h"
 #include "kernel/files/file_names.h"
 #include "kernel/messages/output.h"
 #include "shell/core/bar_registry.h"
@@ -45,7 +47,12 @@
 #include "kernel/state/settings.h"
 #include "shell/wx/bar_images.h"
 #include "shell/wx/frame_toolbars.h"
+#include "shell/wx/list_events_wx.h"
+#include "shell/wx/panel_grids_wx.h"
+#include "shell/wx/panel_trees_wx.h"
+#include "shell/wx/rich_edit_wx.h"
 #include "shell/wx/status_bar.h"
+#include "shell/wx/value_controls_wx.h"
 #include "shell/wx/main_frame.h"
 
 struct WxPanelShell::Bar {
@@ -1091,6 +1098,11 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         });
         c->window = w;
     }
+    // Edits, combo boxes and spin controls (value_controls_wx.cpp), tree
+    // views (panel_trees_wx.cpp).
+    if (!c->window) c->window = make_value_control(r, parent, &c->core);
+    if (!c->window && r.kind == kTreeViewKind) c->window = wx_panel_trees().create(r, parent, &c->core);
+    if (!c->window) c->window = make_rich_edit(r, parent);
     // The widgets keep the toolkit's own window ids: the pool's command ids
     // lie above the range the toolkit allows for windows.
     if (!c->window) switch (r.kind) {
@@ -1175,21 +1187,6 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         c->window = w;
         break;
     }
-    case 6: {
-        // "@" and a text: the field starts empty and shows the text as its
-        // banner; "?@" and a text: a masked password field.
-        const bool password = r.text.rfind("?@", 0) == 0, banner = !password && r.text.rfind("@", 0) == 0;
-        const wxString value = password ? wxString::FromUTF8(r.text.substr(2)) : banner ? wxString() : text;
-        auto *w = new wxTextCtrl(parent, wxID_ANY, value, at, size, password ? wxTE_PASSWORD : 0);
-        if (banner) w->SetHint(wxString::FromUTF8(r.text.substr(1)));
-        if (r.input_limit > 0) w->SetMaxLength(unsigned(r.input_limit));
-        if (r.colours_given && r.text_rgb != r.back_rgb) {
-            w->SetForegroundColour(colour_of(r.text_rgb));
-            w->SetBackgroundColour(colour_of(r.back_rgb));
-        }
-        c->window = w;
-        break;
-    }
     case 12: {
         auto *w = new wxPanel(parent, wxID_ANY, at, size, wxBORDER_SIMPLE);
         w->SetBackgroundColour(colour_of(r.colours_given ? r.back_rgb : 0xFFFFFF));
@@ -1198,15 +1195,6 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
     }
     case 14: c->window = new wxGauge(parent, wxID_ANY, 100, at, size); break;
     case 120: c->window = new wxStaticBox(parent, wxID_ANY, text, at, size); break;
-    case 27:
-    case 127: {
-        wxArrayString items;
-        for (const std::string &i : r.items) items.Add(wxString::FromUTF8(i));
-        auto *w = new wxChoice(parent, wxID_ANY, at, wxSize(size.x, -1), items);
-        if (r.selection > 0 && r.selection <= int(r.items.size())) w->SetSelection(r.selection - 1);
-        c->window = w;
-        break;
-    }
     case 29: {
         auto *holder = new wxPanel(parent, wxID_ANY, at, size);
         const int rows = std::max(r.layout_rows, 1), columns = std::max(r.layout_columns, 1);
@@ -1230,12 +1218,13 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         else
             c->window = new wxListCtrl(parent, wxID_ANY, at, size, wxLC_REPORT | wxBORDER_SIMPLE);
         fill_from_list_file(*c, r.text, r.separator);
+        bind_list_events(c->window, &c->core, r.separator);
         break;
     }
     default:
         if (is_slider(r.kind)) {
             const bool upright = b->status ? status_slider_vertical(r.kind, size.x, size.y) : size.y > size.x;
-            c->window = new wxSlider(parent, wxID_ANY, 0, 0, 100, at, size, upright ? wxSL_VERTICAL : wxSL_HORIZONTAL);
+            c->window = make_panel_slider(parent, r, upright, &c->core);
             break;
         }
         // Kinds without a widget yet stay records.
@@ -1343,6 +1332,7 @@ void WxPanelShell::set_control_command(WindowHandle panel_window, int panel, int
 void WxPanelShell::set_control_window_text(int panel, int button, const std::string &text) {
     Control *c = control_of(panel, button);
     if (!c) return records_.set_control_window_text(panel, button, text);
+    if (set_value_control_text(c->window, text)) return;
     if (auto *edit = dynamic_cast<wxTextCtrl *>(c->window))
         edit->ChangeValue(wxString::FromUTF8(text));
     else
@@ -1352,6 +1342,8 @@ void WxPanelShell::set_control_window_text(int panel, int button, const std::str
 std::string WxPanelShell::control_window_text(int panel, int button) {
     Control *c = control_of(panel, button);
     if (!c) return records_.control_window_text(panel, button);
+    std::string value;
+    if (value_control_text(c->window, &value) || rich_edit_text(c->window, &value)) return value;
     if (auto *edit = dynamic_cast<wxTextCtrl *>(c->window)) return edit->GetValue().ToStdString(wxConvUTF8);
     if (auto *choice = dynamic_cast<wxChoice *>(c->window)) return choice->GetStringSelection().ToStdString(wxConvUTF8);
     return c->window->GetLabel().ToStdString(wxConvUTF8);
@@ -1367,9 +1359,7 @@ void WxPanelShell::set_slider(int panel, int button, int minimum, int maximum, i
     Control *c = control_of(panel, button);
     auto *slider = c ? dynamic_cast<wxSlider *>(c->window) : nullptr;
     if (!slider) return records_.set_slider(panel, button, minimum, maximum, position, step);
-    if (maximum > minimum) slider->SetRange(minimum, maximum);
-    slider->SetValue(position);
-    if (step > 0) slider->SetLineSize(step);
+    set_panel_slider(slider, minimum, maximum, position, step);
 }
 
 void WxPanelShell::set_control_colours(int panel, int button, int64_t text_rgb, int64_t back_rgb) {
@@ -1549,36 +1539,67 @@ void WxPanelShell::control_list_delete(int panel, int button, int item) {
 void WxPanelShell::control_list_change(int panel, int button, int row, const std::vector<std::string> &columns) {
     records_.control_list_change(panel, button, row, columns);
 }
-WindowHandle WxPanelShell::create_grid(const GridRequest &r) { return records_.create_grid(r); }
+WindowHandle WxPanelShell::create_grid(const GridRequest &r) {
+    Bar *b = frame_ ? bar_of(r.panel) : nullptr;
+    // A page of a page bar takes no grid.
+    if (!b || handle_of(b->window) != r.parent || b->toolbar || b->status) return records_.create_grid(r);
+    if (b->page_of) {
+        const Bar *owner = bar_of(b->page_of);
+        if (owner && owner->plan.bar != BarKind::kTabBar) return kNoWindow;
+    }
+    if (!wx_panel_grids().create(r, b->window)) return kNoWindow;
+    return handle_of(wx_panel_grids().grid(r.id));
+}
 void WxPanelShell::grid_add_column(int id, int column, const std::string &title, int type, int size, int read_only,
                                    int align) {
-    records_.grid_add_column(id, column, title, type, size, read_only, align);
+    if (!wx_panel_grids().has(id)) return records_.grid_add_column(id, column, title, type, size, read_only, align);
+    wx_panel_grids().add_column(id, column, title, type, size, read_only, align);
 }
 void WxPanelShell::grid_add_row(int id, int row, const std::string &title, int header, int size) {
-    records_.grid_add_row(id, row, title, header, size);
+    if (!wx_panel_grids().has(id)) return records_.grid_add_row(id, row, title, header, size);
+    wx_panel_grids().add_row(id, row, title, header, size);
 }
-void WxPanelShell::grid_delete_column(int id, int column) { records_.grid_delete_column(id, column); }
-void WxPanelShell::grid_delete_row(int id, int row) { records_.grid_delete_row(id, row); }
-void WxPanelShell::grid_remove(int id) { records_.grid_remove(id); }
+void WxPanelShell::grid_delete_column(int id, int column) {
+    if (!wx_panel_grids().has(id)) return records_.grid_delete_column(id, column);
+    wx_panel_grids().delete_column(id, column);
+}
+void WxPanelShell::grid_delete_row(int id, int row) {
+    if (!wx_panel_grids().has(id)) return records_.grid_delete_row(id, row);
+    wx_panel_grids().delete_row(id, row);
+}
+void WxPanelShell::grid_remove(int id) {
+    if (!wx_panel_grids().has(id)) return records_.grid_remove(id);
+    wx_panel_grids().remove(id);
+}
 std::string WxPanelShell::grid_cell(int id, int column, int row, char cell_separator, char line_separator) {
-    return records_.grid_cell(id, column, row, cell_separator, line_separator);
+    if (!wx_panel_grids().has(id)) return records_.grid_cell(id, column, row, cell_separator, line_separator);
+    return wx_panel_grids().cell(id, column, row, cell_separator, line_separator);
 }
 void WxPanelShell::grid_set_cell(int id, int column, int row, const std::string &text,
                                  const std::vector<std::string> &options) {
-    records_.grid_set_cell(id, column, row, text, options);
+    if (!wx_panel_grids().has(id)) return records_.grid_set_cell(id, column, row, text, options);
+    wx_panel_grids().set_cell(id, column, row, text, options);
 }
 void WxPanelShell::add_tree_node(WindowHandle tree, WindowHandle panel_window, const TreeNodeRecord &node) {
-    records_.add_tree_node(tree, panel_window, node);
+    if (!wx_panel_trees().has(tree)) return records_.add_tree_node(tree, panel_window, node);
+    wx_panel_trees().add(tree, node);
 }
-void WxPanelShell::delete_tree_node(WindowHandle tree, int number) { records_.delete_tree_node(tree, number); }
+void WxPanelShell::delete_tree_node(WindowHandle tree, int number) {
+    if (!wx_panel_trees().has(tree)) return records_.delete_tree_node(tree, number);
+    wx_panel_trees().remove(tree, number);
+}
 int WxPanelShell::find_tree_node(WindowHandle tree, int mode, const std::string &key) {
-    return records_.find_tree_node(tree, mode, key);
+    if (!wx_panel_trees().has(tree)) return records_.find_tree_node(tree, mode, key);
+    return wx_panel_trees().find(tree, mode, key);
 }
 void WxPanelShell::set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) {
-    records_.set_tree_node(tree, number, attribute, value);
+    if (!wx_panel_trees().has(tree)) return records_.set_tree_node(tree, number, attribute, value);
+    wx_panel_trees().set(tree, number, attribute, value);
 }
 int WxPanelShell::put_rich_text(int panel, int button, const std::string &file, int append) {
-    return records_.put_rich_text(panel, button, file, append);
+    Control *c = control_of(panel, button);
+    if (!c) return records_.put_rich_text(panel, button, file, append);
+    return put_rich_file(c->window, file, append == 1);
 }
 
 WxPanelShell &wx_panel_shell() {

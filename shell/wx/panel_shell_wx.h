@@ -15,9 +15,11 @@
 // which run their command text), separators and hosted controls; the
 // status-bar panel (-6) puts its controls into panes of the status bar.
 //
-// What has no widget yet (tab and page bars' styles, spin controls, multicolumn combos, rich edits, list
-// windows, grids and tree views) stays a record of the headless panel
-// shell, as in the text-only mode.
+// Edits, combo boxes and spin controls are made by value_controls_wx.cpp,
+// grids by panel_grids_wx.cpp, tree views by panel_trees_wx.cpp, rich
+// edits by rich_edit_wx.cpp. What has no widget yet (tab and page bars'
+// styles, multicolumn combos and list windows)
+// stays a record of the headless panel shell, as in the text-only mode.
 #pragma once
 
 #include <map>

@@ -106,6 +106,16 @@
 //                                 out and docking it back takes the bars
 //                                 along; closing the window gives every id
 //                                 back
+//   velko_gui_smoke values        a dialog bar with an editable combo, a
+//                                 spin edit, a list box, a tree and a grid:
+//                                 Enter with a typed text in the combo
+//                                 posts -1 and the text; the spin's up
+//                                 arrow from 5 posts 1 and 6; the grid
+//                                 reads back a,b;c,d and a click on row 2,
+//                                 column 1 posts WT 14, LN 2, RN 1; a
+//                                 click on the tree's leaf runs its command
+//                                 file; a script's Grid calls reach the
+//                                 same grid; PANEL off gives the ids back
 //   velko_gui_smoke scripts       a script run with PYTHON builds a panel
 //                                 with a field and a grid; the text it
 //                                 inserted shows in the field and comes
@@ -131,6 +141,13 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/slider.h>
+#include <wx/spinbutt.h>
+#include <wx/treectrl.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -177,6 +194,8 @@
 #include "shell/core/frame_registry.h"
 #include "shell/core/message_box_layout.h"
 #include "shell/wx/about_dialog.h"
+#include "shell/wx/panel_grids_wx.h"
+#include "shell/wx/panel_trees_wx.h"
 #include "shell/wx/child_frames.h"
 #include "shell/wx/folder_dialog.h"
 #include "shell/wx/history_dialog.h"
@@ -2146,6 +2165,270 @@ void ribbon(CMainFrame &frame) {
         fail("the toolbar's button did not run its command: [" + message_text(frame) + "]");
     type_line(frame, "TOOLBAR off, p=2");
     if (!wait_for([&] { return GUI_panel_exists(2) == 0; })) fail("TOOLBAR off left the toolbar");
+// The value controls and the grid of a dialog bar: Enter with a typed text
+// in the editable combo posts RN -1 and the text; the spin edit's up arrow
+// from 5 posts RN 1 and 6; the grid shows its cells a, b / c, d, reads them
+// back as a,b;c,d and a click on row 2, column 1 posts WT 14 with LN 2, RN
+// 1; a script's Grid calls reach the same grid.
+WindowHandle handle_of_window(const wxWindow *w) { return WindowHandle(reinterpret_cast<std::uintptr_t>(w)); }
+
+void values(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(200);
+    const size_t free_ids = dynamic_command_ids().free_count();
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "STRINGS S1[3], S2[4]");
+    type_line(frame, "S1[1] = 'one'");
+    type_line(frame, "S1[2] = 'two'");
+    type_line(frame, "S1[3] = 'three'");
+    type_line(frame, "STRINGS S3[4]");
+    type_line(frame, "S3[1] = '0'; S3[2] = '20'; S3[3] = '5'; S3[4] = '1'");
+    type_line(frame, "PANEL panel=5, pin=-17, unit=10, columns=34, row=40, title='Values'");
+    type_line(frame, "OPTIONS panel=5, file=vals");
+    if (!wait_for([&] {
+            return panels.control_view(5, 1).window && panels.control_view(5, 2).window &&
+                   panels.control_view(5, 3).window;
+        }))
+        fail("the panel's combo, spin edit and list box were not made: [" + message_text(frame) + "]");
+    type_line(frame, "GRIDVIEW on, id=1, panel=5, x=10, y=240, width=260, height=110, style=1");
+    type_line(frame, "GRIDVIEW add, id=1, column=1, title='A'");
+    type_line(frame, "GRIDVIEW add, id=1, column=2, title='B'");
+    type_line(frame, "GRIDVIEW add, id=1, row=1, title='r1'");
+    type_line(frame, "GRIDVIEW add, id=1, row=2, title='r2'");
+    type_line(frame, "GRIDVIEW set, id=1, column=1, row=1, text='a'");
+    type_line(frame, "GRIDVIEW set, id=1, column=2, row=1, text='b'");
+    type_line(frame, "GRIDVIEW set, id=1, column=1, row=2, text='c'");
+    type_line(frame, "GRIDVIEW set, id=1, column=2, row=2, text='d'");
+    wxGrid *grid = nullptr;
+    if (!wait_for([&] {
+            grid = wx_panel_grids().grid(1);
+            return grid && grid->GetNumberRows() == 2 && grid->GetNumberCols() == 2 && grid->GetCellValue(1, 1) == "d";
+        }))
+        fail("the grid does not show two rows and two columns: [" + message_text(frame) + "]");
+    if (!grid->IsShownOnScreen() || grid->GetCellValue(0, 0) != "a" || grid->GetColLabelValue(1) != "B" ||
+        grid->GetRowLabelValue(1) != "r2")
+        fail("the grid's cells or titles are not the ones set");
+    auto *combo = dynamic_cast<wxComboBox *>(panels.control_view(5, 1).window);
+    if (!combo || combo->GetCount() != 3 || combo->GetString(2) != "three") fail("button 1 is not the combo of S1");
+    if (!dynamic_cast<wxListBox *>(panels.control_view(5, 3).window)) fail("button 3 is not a list box");
+    pump(300);
+    save_screen_shot("values_panel.png");
+
+    // The grid read back by the statement and by the shell's call.
+    type_line(frame, "GRIDVIEW fetch=S2[1], id=1, column=-1, row=-1");
+    type_line(frame, "TELL 'cells', S2[1], S2[2], S2[3], S2[4]");
+    if (!wait_for([&] { return message_text(frame).find("cells a b c d") != std::string::npos; }))
+        fail("GRIDVIEW fetch did not read a, b, c, d: [" + message_text(frame) + "]");
+    if (panels.grid_cell(1, -1, -1, ',', ';') != "a,b;c,d")
+        fail("the grid reads back " + panels.grid_cell(1, -1, -1, ',', ';'));
+
+    // Enter with a text that is no entry.
+    combo->SetFocus();
+    pump(100);
+    wxUIActionSimulator sim;
+    sim.Text("abc");
+    pump(100);
+    sim.Char(WXK_RETURN);
+    pump(200);
+    type_line(frame, "TELL 'combo', RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("combo -1 abc") != std::string::npos; }))
+        fail("Enter in the combo did not post -1 and abc: [" + message_text(frame) + "]");
+    // Down takes the first entry, Up from there wraps to the last; neither
+    // posts.
+    combo->SetFocus();
+    pump(100);
+    const size_t posted = count_of(message_text(frame), "combo command");
+    sim.Char(WXK_DOWN);
+    pump(100);
+    if (combo->GetSelection() != 0) fail("Down did not choose the first entry");
+    sim.Char(WXK_UP);
+    pump(200);
+    if (combo->GetSelection() != 2) fail("Up from the first entry did not wrap to the last");
+    if (count_of(message_text(frame), "combo command") != posted) fail("Up or Down ran the combo's command");
+
+    // The spin edit's up arrow: the right half of its arrows ("-" then "+").
+    wxWindow *spin = panels.control_view(5, 2).window;
+    wxSpinButton *arrows = nullptr;
+    wxTextCtrl *field = nullptr;
+    for (wxWindow *child : spin->GetChildren()) {
+        if (auto *a = dynamic_cast<wxSpinButton *>(child)) arrows = a;
+        if (auto *t = dynamic_cast<wxTextCtrl *>(child)) field = t;
+    }
+    if (!arrows || !field || field->GetValue() != "5") fail("the spin edit does not show 5 beside its arrows");
+    const wxRect up = arrows->GetScreenRect();
+    click_at(wxPoint(up.x + up.width * 3 / 4, up.y + up.height / 2));
+    type_line(frame, "TELL 'spin', RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("spin 1 6") != std::string::npos; }))
+        fail("the spin's up arrow did not post 1 and 6: [" + message_text(frame) + "]");
+    if (field->GetValue() != "6") fail("the spin edit does not show 6");
+
+    // A click on row 2, column 1 of the grid.
+    const wxRect cell = grid->CellToRect(1, 0);
+    const wxPoint inside = grid->CalcScrolledPosition(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
+    click_at(grid->GetGridWindow()->ClientToScreen(inside));
+    type_line(frame, "TELL 'grid', WT, LN, RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("grid 14 2 1 c") != std::string::npos; }))
+        fail("the click on cell 2, 1 did not post WT 14, LN 2, RN 1: [" + message_text(frame) + "]");
+    pump(200);
+    save_screen_shot("values_clicked.png");
+
+    // A check-box column: "1 " checks, "10" changes nothing, a click
+    // unchecks it and posts the finished edit (WT 15) after the selection.
+    type_line(frame, "GRIDVIEW add, id=1, column=3, title='C', type=2");
+    type_line(frame, "GRIDVIEW set, id=1, column=3, row=1, text='1 '");
+    type_line(frame, "GRIDVIEW set, id=1, column=3, row=1, text='10'");
+    type_line(frame, "GRIDVIEW fetch=S2[1], id=1, column=3, row=1");
+    type_line(frame, "TELL 'check', S2[1]");
+    if (!wait_for([&] {
+            const std::string m = message_text(frame);
+            return m.find("check 1") != std::string::npos && m.find("check 10") == std::string::npos;
+        }))
+        fail("the check cell does not read back 1: [" + message_text(frame) + "]");
+    pump(200);
+    const wxRect box_cell = grid->CellToRect(0, 2);
+    click_at(grid->GetGridWindow()->ClientToScreen(
+        grid->CalcScrolledPosition(box_cell.GetPosition() + wxPoint(box_cell.width / 2, box_cell.height / 2))));
+    type_line(frame, "TELL 'edited', WT, LN, RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("edited 15 1 3 -1") != std::string::npos; }))
+        fail("the click on the check cell did not post WT 15 with -1: [" + message_text(frame) + "]");
+    pump(200);
+    save_screen_shot("values_check.png");
+
+    // The tree from its definition file: Parts, Bolts under it, M8 under
+    // Bolts; a click on the leaf posts its event and runs its command file.
+    auto *tree = dynamic_cast<wxTreeCtrl *>(panels.control_view(5, 4).window);
+    if (!tree) fail("button 4 is not a tree view: [" + message_text(frame) + "]");
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId parts = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    if (!parts.IsOk() || tree->GetItemText(parts) != "Parts") fail("the tree's top node is not Parts");
+    const wxTreeItemId bolts = tree->GetFirstChild(parts, cookie);
+    if (!bolts.IsOk() || tree->GetItemText(bolts) != "Bolts") fail("the node under Parts is not Bolts");
+    const wxTreeItemId m8 = tree->GetFirstChild(bolts, cookie);
+    if (!m8.IsOk() || tree->GetItemText(m8) != "M8") fail("the node under Bolts is not M8 (its label was std#M8)");
+    if (wx_panel_trees().path(handle_of_window(tree), 3) != "Parts/Bolts/M8/") fail("the leaf's path is not Parts/Bolts/M8/");
+    tree->ExpandAll();
+    pump(200);
+    wxRect leaf;
+    if (!tree->GetBoundingRect(m8, leaf, true)) fail("the leaf is not shown");
+    click_at(tree->ClientToScreen(wxPoint(leaf.x + leaf.width / 2, leaf.y + leaf.height / 2)));
+    if (!wait_for([&] { return message_text(frame).find("leaf ran") != std::string::npos; }))
+        fail("the click on the leaf did not run its command file: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'tree', LN, RN, BN, ST");
+    if (!wait_for([&] { return message_text(frame).find("tree 3 0 4 M8") != std::string::npos; }))
+        fail("the leaf's event is not node 3, no children, button 4, M8: [" + message_text(frame) + "]");
+    pump(200);
+    save_screen_shot("values_tree.png");
+
+    // A click on the list box's second row posts WT 6 with row 2; Shift and
+    // a click on the third writes rows 2 and 3 to the list's file.
+    // (The list's file is bound directly: LIST's callback= word is refused
+    // by the statement's parser.)
+    GUI_set_button_file(5, 3, g_home + "/picked.txt");
+    auto *box = dynamic_cast<wxListBox *>(panels.control_view(5, 3).window);
+    if (box->GetCount() < 3) fail("the list box does not show its file's three lines");
+    const int row_height = box->GetClientSize().y / 3 > 0 ? box->GetClientSize().y / 3 : 10;
+    // The rows are as high as the client area shows three of them.
+    auto row_point = [&](int row) {
+        for (int y = 1; y < box->GetClientSize().y; ++y)
+            if (box->HitTest(wxPoint(10, y)) == row) return box->ClientToScreen(wxPoint(10, y + row_height / 4));
+        fail("row " + std::to_string(row) + " of the list box is not shown");
+        return wxPoint();
+    };
+    click_at(row_point(1));
+    type_line(frame, "TELL 'list', WT, RN, BN, ST");
+    if (!wait_for([&] { return message_text(frame).find("list 6 2 3 second") != std::string::npos; }))
+        fail("the click on the list's second row did not post WT 6, RN 2, BN 3: [" + message_text(frame) + "]");
+    {
+        wxUIActionSimulator keys;
+        const wxPoint third = row_point(2);
+        keys.MouseMove(third);
+        pump(100);
+        keys.KeyDown(WXK_SHIFT);
+        pump(50);
+        keys.MouseClick();
+        pump(100);
+        keys.KeyUp(WXK_SHIFT);
+        pump(200);
+    }
+    std::string picked;
+    if (!wait_for([&] {
+            FILE *f = std::fopen("picked.txt", "r");
+            if (!f) return false;
+            char buffer[256] = {};
+            picked.assign(buffer, std::fread(buffer, 1, sizeof buffer - 1, f));
+            std::fclose(f);
+            return picked == "second\nthird\n";
+        }))
+        fail("Shift and a click did not write rows 2 and 3 to the list's file: [" + picked + "] [" + message_text(frame) + "]");
+
+    // The password field: Enter posts an empty text, FETCH reads the
+    // password.
+    auto *secret = dynamic_cast<wxTextCtrl *>(panels.control_view(5, 7).window);
+    if (!secret || secret->GetValue() != "pass" || secret->GetHint() != "password")
+        fail("button 7 is not the password field with its hint");
+    secret->SetFocus();
+    secret->SelectAll();
+    pump(100);
+    {
+        wxUIActionSimulator keys;
+        keys.Text("hunter2");
+        pump(100);
+        keys.Char(WXK_RETURN);
+        pump(200);
+    }
+    if (!wait_for([&] { return message_text(frame).find("edit command") != std::string::npos; }))
+        fail("Enter in the password field did not run its command: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'edit', BN, '[' // ST // ']'");
+    type_line(frame, "STRINGS S4");
+    type_line(frame, "FETCH panel=5, button=7, text=S4");
+    type_line(frame, "TELL 'fetched', S4");
+    if (!wait_for([&] { return message_text(frame).find("fetched hunter2") != std::string::npos; }))
+        fail("FETCH did not read the password: [" + message_text(frame) + "]");
+    if (message_text(frame).find("edit 7 []") == std::string::npos)
+        fail("the password field's event carried a text: [" + message_text(frame) + "]");
+
+    // The slider from 5: one step right posts 6 and runs its command; set
+    // by a statement it posts nothing.
+    auto *slider = dynamic_cast<wxSlider *>(panels.control_view(5, 6).window);
+    if (!slider || slider->GetValue() != 5 || slider->GetMax() != 20) fail("button 6 is not the slider at 5 of 0..20");
+    slider->SetFocus();
+    pump(100);
+    {
+        wxUIActionSimulator keys;
+        keys.Char(WXK_RIGHT);
+        pump(200);
+    }
+    type_line(frame, "TELL 'slider', RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("slider 6 6") != std::string::npos; }))
+        fail("the slider's step did not post 6: [" + message_text(frame) + "]");
+    if (count_of(message_text(frame), "slider command") != 1) fail("the slider's command did not run once");
+
+    // The rich edit shows its RTF file's runs; INSERT appends another file.
+    auto *rich = dynamic_cast<wxRichTextCtrl *>(panels.control_view(5, 5).window);
+    if (!rich || rich->GetValue() != "Plain Bold red\nsecond line")
+        fail("button 5 does not show the RTF file's text: [" + (rich ? rich->GetValue().ToStdString() : "") + "]");
+    wxRichTextAttr bold, plain;
+    if (!rich->GetStyle(7, bold) || bold.GetFontWeight() != wxFONTWEIGHT_BOLD || !rich->GetStyle(1, plain) ||
+        plain.GetFontWeight() == wxFONTWEIGHT_BOLD)
+        fail("the rich edit's Bold is not bold beside plain text");
+    type_line(frame, "INSERT panel=5, button=5, rtf=more.rtf, append");
+    if (!wait_for([&] { return rich->GetValue() == "Plain Bold red\nsecond lineappended"; }))
+        fail("INSERT rtf= did not append the second file: [" + rich->GetValue().ToStdString() + "]");
+    pump(200);
+    save_screen_shot("values_rich.png");
+
+    // A script's calls reach the grid of the window.
+    type_line(frame, "PYTHON cells");
+    if (!wait_for([&] { return message_text(frame).find("script reads zz") != std::string::npos; }))
+        fail("the script's Grid calls did not reach the grid: [" + message_text(frame) + "]");
+    if (grid->GetCellValue(0, 1) != "zz") fail("the script's cell text is not shown");
+
+    // Off: the bar goes with its grid, and every id goes back.
+    type_line(frame, "PANEL off, panel=5");
+    if (!wait_for([&] { return panels.bar_window(5) == nullptr && !wx_panel_grids().has(1); }))
+        fail("PANEL off left the bar or its grid");
+    if (dynamic_command_ids().free_count() != free_ids) fail("the controls' and grid's ids did not return to the pool");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
@@ -2173,6 +2456,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "frame_toolbars") frame_toolbars(frame);
     else if (g_scenario == "ribbon") ribbon(frame);
     else if (g_scenario == "resize") resize(frame);
+    else if (g_scenario == "values") values(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -2321,6 +2605,23 @@ void make_home() {
                          "Width=\"80\" Height=\"28\"><PushButton Text=\"Press\"/></Control></Panel></ToolBar></Kiro>\n");
     }
     if (g_scenario == "popup" || g_scenario == "popup_cancel")
+    if (g_scenario == "values") {
+        write("vals.tab", "1,1,1,14,3,0,1,127,'S1':TELL 'combo command'\n"
+                          "2,1,6,14,3,0,1,211,'5#0#10':\n"
+                          "3,1,11,14,6,0,1,505,'items.lst':\n"
+                          "4,17,1,14,13,0,1,300,'parts':\n"
+                          "7,17,15,14,3,0,1,6,'?pass@password':TELL 'edit command'\n"
+                          "5,1,18,30,5,0,1,16,'notes.rtf':\n"
+                          "6,1,36,14,3,0,1,10,'S3':TELL 'slider command'\n");
+        write("notes.rtf", "{\\rtf1{\\fonttbl{\\f0 Sans;}}{\\colortbl ;\\red200\\green0\\blue0;}"
+                           "\\f0\\fs24 Plain {\\b Bold} {\\cf1 red}\\par second line}");
+        write("more.rtf", "{\\rtf1 {\\i appended}}");
+        write("parts.dat", "1,0,Parts,-\n2,1,Bolts,-\n3,2,std#M8,leaf.cmd\n");
+        write("leaf.cmd", "TELL 'leaf ran'\n");
+        write("items.lst", "first\nsecond\nthird\n");
+        write("cells.py", "Grid.setCell(id=1, column=2, row=1, text='zz')\nprint('script reads', Grid.fetch(1, 2, 1))\n");
+    }
+    if (g_scenario == "popup")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
                          "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");
     if (g_scenario == "startup") {
