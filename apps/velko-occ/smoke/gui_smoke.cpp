@@ -2165,6 +2165,11 @@ void ribbon(CMainFrame &frame) {
         fail("the toolbar's button did not run its command: [" + message_text(frame) + "]");
     type_line(frame, "TOOLBAR off, p=2");
     if (!wait_for([&] { return GUI_panel_exists(2) == 0; })) fail("TOOLBAR off left the toolbar");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 // The value controls and the grid of a dialog bar: Enter with a typed text
 // in the editable combo posts RN -1 and the text; the spin edit's up arrow
 // from 5 posts RN 1 and 6; the grid shows its cells a, b / c, d, reads them
@@ -2604,7 +2609,6 @@ void make_home() {
                          "<Control Id=\"1\" Type=\"1\" Command=\"TELL 'from the bar'\" Posx=\"2\" Posy=\"2\" "
                          "Width=\"80\" Height=\"28\"><PushButton Text=\"Press\"/></Control></Panel></ToolBar></Kiro>\n");
     }
-    if (g_scenario == "popup" || g_scenario == "popup_cancel")
     if (g_scenario == "values") {
         write("vals.tab", "1,1,1,14,3,0,1,127,'S1':TELL 'combo command'\n"
                           "2,1,6,14,3,0,1,211,'5#0#10':\n"
@@ -2621,7 +2625,7 @@ void make_home() {
         write("items.lst", "first\nsecond\nthird\n");
         write("cells.py", "Grid.setCell(id=1, column=2, row=1, text='zz')\nprint('script reads', Grid.fetch(1, 2, 1))\n");
     }
-    if (g_scenario == "popup")
+    if (g_scenario == "popup" || g_scenario == "popup_cancel")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
                          "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");
     if (g_scenario == "startup") {
