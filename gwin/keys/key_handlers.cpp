@@ -43,16 +43,16 @@ void key_handlers_reset() {
 
 namespace {
 
-// The pipeline's reaction to a new window size: the window's bitmap is
-// made anew at that size and, for the current window, the page follows
-// the new extent and the picture is drawn again (the window kept its
-// first size before, and a larger frame showed a strip of nothing).
+// The pipeline's reaction to a new size of the current window: its bitmap
+// is made anew at that size, the page follows the new extent and the
+// picture is drawn again (the window kept its first size before, and a
+// larger frame showed a strip of nothing). Another window keeps its
+// bitmap and picture: only the current one can be drawn again here.
 void window_resized(int window, int width, int height) {
-    const bool current = window == GIF2_get_current_window();
+    if (window != GIF2_get_current_window()) return;
     int old_page[4] = {0, 0, 0, 0};
-    if (current) query_window_extent(&old_page[0], &old_page[1], &old_page[2], &old_page[3]);
-    if (!gwin_resize_window(window, width, height) || !current) return;
-    resize_page(old_page);
+    query_window_extent(&old_page[0], &old_page[1], &old_page[2], &old_page[3]);
+    if (gwin_resize_window(window, width, height)) resize_page(old_page);
 }
 
 }  // namespace
