@@ -496,8 +496,9 @@ std::vector<DiffCase> diff_fixed_cases() {
                                  [facets, r2] { return diff_cylinder({0, -3, 0}, {0, 3, 0}, r2, facets); }});
                 // Not mended yet: the difference of equal crossing
                 // cylinders (two pieces meeting at the crossings of the
-                // intersection curves), and radii a millionth apart.
-                cases.back().known_fault = (r2 == 1.0 && op == 1) || r2 == 1.0 + 1e-6;
+                // intersection curves), and radii a millionth apart at 8
+                // and 32 facets.
+                cases.back().known_fault = (r2 == 1.0 && op == 1) || (r2 == 1.0 + 1e-6 && facets != 16);
             }
     for (int op = 0; op < 3; ++op) {
         cases.push_back({std::string("cone through a cylinder ") + op_names[op], op,
