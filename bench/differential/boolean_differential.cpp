@@ -441,10 +441,6 @@ std::vector<DiffCase> diff_fixed_cases() {
         for (int op = 0; op < 3; ++op) {
             cases.push_back({fmt("step block at %g %g z %g", bl[0], bl[1], bl[2]) + " " + op_names[op], op, step_plate,
                              [bl] { return diff_box({bl[0], bl[1], bl[2]}, {bl[0] + 3, bl[1] + 3, bl[2] + bl[3]}); }});
-            // Not mended yet: the block across the wall x = 5 with its side
-            // in the plane of the other wall (y = 5) as well, united ("null
-            // edges have no common faces").
-            cases.back().known_fault = op == 0 && bl[1] + 3 == 5 && bl[2] == 1 && bl[0] + 3 > 5;
         }
     // Blocks on the pocket's floor crossing one wall or a corner.
     const double pocket_blocks[][2] = {{2, 4}, {2, 2}, {4, 6}, {6, 6}};

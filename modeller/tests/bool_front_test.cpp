@@ -258,7 +258,7 @@ TEST_F(BooleanTest, BoxesRestingPartlyOnAFacePlane) {
 
 // A block resting on the floor of a step or a pocket and crossing the wall
 // that rises from that floor (across one wall, or across the inner corner
-// of two): the intersection runs along the block's bottom edges on the
+// of two, or across one wall touching the other): the intersection runs along the block's bottom edges on the
 // floor and then up the wall, so its corners meet existing edges of both
 // solids. Every result is valid and the volumes obey the identities.
 TEST_F(BooleanTest, BlocksOnAStepFloorAcrossItsWall) {
@@ -270,6 +270,13 @@ TEST_F(BooleanTest, BlocksOnAStepFloorAcrossItsWall) {
         {"step, one wall", {-1, -1, 1, 5, 5, 3}, {3.5, 1, 1, 6.5, 4, 4}},
         {"step, inner corner", {-1, -1, 1, 5, 5, 3}, {3.5, 3.5, 1, 6.5, 6.5, 4}},
         {"step, low block", {-1, -1, 1, 5, 5, 3}, {4, 4, 1, 7, 7, 2}},
+        // Across one wall with a side in the plane of the other, which it
+        // touches: the intersection reaches the walls' corner along the
+        // other wall's top edge, or leaves it that way.
+        {"step, one wall, side on the other", {-1, -1, 1, 5, 5, 3}, {4, 2, 1, 7, 5, 3}},
+        {"step, other wall, side on the one", {-1, -1, 1, 5, 5, 3}, {2, 4, 1, 5, 7, 3}},
+        // Standing on the plate's side of a wall, flush with it.
+        {"step, flush with a wall", {-1, -1, 1, 5, 5, 3}, {5, 2, 1, 8, 5, 3}},
         {"pocket, one wall", {3, 3, 1, 7, 7, 3}, {2, 4, 1, 4, 6, 3}},
         {"pocket, corner", {3, 3, 1, 7, 7, 3}, {6, 6, 1, 8, 8, 3}},
     };
