@@ -432,11 +432,12 @@ std::vector<DiffCase> diff_fixed_cases() {
     std::vector<DiffCase> cases;
     const char *op_names[3] = {"union", "difference", "intersection"};
     // Blocks resting on the step's floor across its wall x = 5 (and across
-    // the wall y = 5 and the inner corner), lifted off the floor, and one
-    // standing in the inner corner against both walls.
+    // the wall y = 5 and the inner corner, or across one wall touching the
+    // other), lifted off the floor, one standing in the inner corner
+    // against both walls, and one flush with the wall on the plate's side.
     const double blocks[][4] = {{3.5, 1, 1, 3}, {3.5, 3.5, 1, 3}, {1, 3.5, 1, 3}, {3.5, 6, 1, 3},
                                 {4, 2, 1, 1.5}, {3.5, 1, 1.5, 3}, {3.5, 3.5, 1.5, 3}, {4, 4, 1, 2},
-                                {2, 2, 1, 2}};
+                                {2, 2, 1, 2},   {2, 4, 1, 2},     {5, 2, 1, 2}};
     for (const auto &bl : blocks)
         for (int op = 0; op < 3; ++op) {
             cases.push_back({fmt("step block at %g %g z %g", bl[0], bl[1], bl[2]) + " " + op_names[op], op, step_plate,
