@@ -432,19 +432,16 @@ std::vector<DiffCase> diff_fixed_cases() {
     std::vector<DiffCase> cases;
     const char *op_names[3] = {"union", "difference", "intersection"};
     // Blocks resting on the step's floor across its wall x = 5 (and across
-    // the wall y = 5 and the inner corner), lifted off the floor, and one
-    // standing in the inner corner against both walls.
+    // the wall y = 5 and the inner corner, or across one wall touching the
+    // other), lifted off the floor, one standing in the inner corner
+    // against both walls, and one flush with the wall on the plate's side.
     const double blocks[][4] = {{3.5, 1, 1, 3}, {3.5, 3.5, 1, 3}, {1, 3.5, 1, 3}, {3.5, 6, 1, 3},
                                 {4, 2, 1, 1.5}, {3.5, 1, 1.5, 3}, {3.5, 3.5, 1.5, 3}, {4, 4, 1, 2},
-                                {2, 2, 1, 2}};
+                                {2, 2, 1, 2},   {2, 4, 1, 2},     {5, 2, 1, 2}};
     for (const auto &bl : blocks)
         for (int op = 0; op < 3; ++op) {
             cases.push_back({fmt("step block at %g %g z %g", bl[0], bl[1], bl[2]) + " " + op_names[op], op, step_plate,
                              [bl] { return diff_box({bl[0], bl[1], bl[2]}, {bl[0] + 3, bl[1] + 3, bl[2] + bl[3]}); }});
-            // Not mended yet: the block across the wall x = 5 with its side
-            // in the plane of the other wall (y = 5) as well, united ("null
-            // edges have no common faces").
-            cases.back().known_fault = op == 0 && bl[1] + 3 == 5 && bl[2] == 1 && bl[0] + 3 > 5;
         }
     // Blocks on the pocket's floor crossing one wall or a corner.
     const double pocket_blocks[][2] = {{2, 4}, {2, 2}, {4, 6}, {6, 6}};
@@ -496,8 +493,9 @@ std::vector<DiffCase> diff_fixed_cases() {
                                  [facets, r2] { return diff_cylinder({0, -3, 0}, {0, 3, 0}, r2, facets); }});
                 // Not mended yet: the difference of equal crossing
                 // cylinders (two pieces meeting at the crossings of the
-                // intersection curves), and radii a millionth apart.
-                cases.back().known_fault = (r2 == 1.0 && op == 1) || r2 == 1.0 + 1e-6;
+                // intersection curves), and radii a millionth apart at 8
+                // and 32 facets.
+                cases.back().known_fault = (r2 == 1.0 && op == 1) || (r2 == 1.0 + 1e-6 && facets != 16);
             }
     for (int op = 0; op < 3; ++op) {
         cases.push_back({std::string("cone through a cylinder ") + op_names[op], op,

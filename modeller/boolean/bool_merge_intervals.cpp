@@ -21,8 +21,17 @@ int fail(const char *message) {
     return 0;
 }
 
-// The tenfold tolerance band of a difference x.
+// The tenfold tolerance band of a difference x, with which the clash and
+// self-intersection tests see two intervals touch.
 double t10(double x) { return (std::fabs(x) + 1.0) * 10.0 * modeller_tol; }
+
+// The band within which a boolean takes two interval ends for one point:
+// the plain tolerance, as the listing of the intercepts the intervals are
+// made of. A wider band merged the ends of faces a few tolerances apart
+// that the vertex-on-plane tests had kept apart, so one face was cut as
+// if the two were coplanar and its neighbour as if not: a half-merged
+// solid of the wrong volume, or a failure further on.
+double t1(double x) { return (std::fabs(x) + 1.0) * modeller_tol; }
 
 // The boundary edge at an interval's start (or end) that is split when the
 // interval needs a vertex there.
@@ -190,11 +199,11 @@ void meeting_point(Side *a, BrepVertex *va, const double pa[3], Side *b, BrepVer
 // each side's vertex there.
 int make_start(Side *a, Side *b, double p[3]) {
     const double ds = a->iv->start_parameter - b->iv->start_parameter;
-    if (ds < -t10(ds)) {
+    if (ds < -t1(ds)) {
         vec_copy3(b->iv->start_point, p);
         return own_start(b, p) && inner_start(a, p);
     }
-    if (ds > t10(ds)) {
+    if (ds > t1(ds)) {
         vec_copy3(a->iv->start_point, p);
         return own_start(a, p) && inner_start(b, p);
     }
@@ -208,12 +217,12 @@ int make_start(Side *a, Side *b, double p[3]) {
 int make_end(Side *a, Side *b, double p[3], bool *advance_a, bool *advance_b) {
     const double de = a->iv->end_parameter - b->iv->end_parameter;
     *advance_a = *advance_b = false;
-    if (de < -t10(de)) {
+    if (de < -t1(de)) {
         vec_copy3(a->iv->end_point, p);
         *advance_a = true;
         return own_end(a, p) && inner_end(b, p, a->iv->end_parameter);
     }
-    if (de > t10(de)) {
+    if (de > t1(de)) {
         vec_copy3(b->iv->end_point, p);
         *advance_b = true;
         return own_end(b, p) && inner_end(a, p, b->iv->end_parameter);
@@ -244,12 +253,12 @@ int bool_merge_intervals(int op, BrepFace *fa, BrepFace *fb, Interval *ia, Inter
                          int *class_a, int *class_b) {
     while (ia && ib) {
         const double f = ia->end_parameter - ib->start_parameter;
-        if (f < t10(f)) {
+        if (f < t1(f)) {
             ia = ia->next;
             continue;
         }
         const double g = ib->end_parameter - ia->start_parameter;
-        if (g < t10(g)) {
+        if (g < t1(g)) {
             ib = ib->next;
             continue;
         }

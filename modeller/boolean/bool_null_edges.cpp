@@ -70,6 +70,34 @@ NullEdgePair *glue_pair(IntersectionLoop *loop) {
     return last;
 }
 
+// Whether a face beside edge e of def lies in the plane of a face of
+// other that faces the opposite way: the two touch there, and a union
+// removes both.
+bool beside_touching_face(const SolidDefinition *def, const BrepEdge *e, const SolidDefinition *other) {
+    const BrepVertex *v = brep_find_vertex(def, e->vstart);
+    const double *p = v ? brep_vertex_point(def, v) : nullptr;
+    if (!p) return false;
+    for (int32_t loop : {e->nloop, e->ploop}) {
+        const BrepFace *f = brep_find_face(def, face_id_of_loop(def, loop));
+        const double *n = f ? brep_point(def, f->normal) : nullptr;
+        if (!n) continue;
+        for (BrepShell *sh = brep_find_shell(other, other->first_shell); sh; sh = brep_find_shell(other, sh->next))
+            for (BrepFace *g = brep_find_face(other, sh->first_face); g; g = brep_find_face(other, g->next)) {
+                const double *m = brep_point(other, g->normal);
+                if (!m || !vec_parallel(n, m) || vec_same_dir(n, m)) continue;
+                const BrepLoop *l = brep_find_loop(other, g->first_loop);
+                const BrepEdge *r = l ? brep_find_edge(other, l->ring_edge) : nullptr;
+                const BrepVertex *w = r ? brep_find_vertex(other, r->vstart) : nullptr;
+                const double *q = w ? brep_vertex_point(other, w) : nullptr;
+                if (!q) continue;
+                double d[3];
+                vec_sub3(p, q, d);
+                if (tol_zero(vec_dot3(d, m))) return true;
+            }
+    }
+    return false;
+}
+
 // Before the joins of one loop: a null edge made by MEV at a vertex that
 // has other edges (a corner of the intersection on an existing vertex or
 // edge, as where a box rests partly against a face plane of the other or
@@ -85,18 +113,29 @@ NullEdgePair *glue_pair(IntersectionLoop *loop) {
 // edge itself; there the swap is still needed by A except in an
 // intersection and by B except in a union, and in those two it makes the
 // two joins at the corner claim different faces (a block resting on a
-// floor across the wall that rises from it, united with it).
+// floor across the wall that rises from it, united with it). In a union
+// A keeps it too at a corner of its own (three edges or more besides the
+// null edge) that the intersection reaches along exactly one existing
+// edge beside a face that B touches from the other side (a block on a
+// step's floor across one wall with its side in the plane of the other):
+// the swap there turned the strip into the face the union keeps.
 void orient_dangling_null_edges(int op, IntersectionLoop *loop) {
     auto fix = [](bool keep_along_edges, const BrepEdge *n, const BrepEdge *arriving, const BrepEdge *leaving,
-                  BrepVertex **in, BrepVertex **out) {
+                  BrepVertex **in, BrepVertex **out, const SolidDefinition *def, const SolidDefinition *other) {
         if (keep_along_edges && (arriving || leaving)) return;
-        if (n->nloop == n->ploop && (*in)->valence > 1 && (*out)->valence == 1) std::swap(*in, *out);
+        if (n->nloop != n->ploop || (*in)->valence <= 1 || (*out)->valence != 1) return;
+        if (other && !arriving != !leaving && (*in)->valence > 3 &&
+            beside_touching_face(def, arriving ? arriving : leaving, other))
+            return;
+        std::swap(*in, *out);
     };
     NullEdgePair *previous = loop->first_pair;
     while (previous->next) previous = previous->next;
+    const SolidDefinition *touching = op == kBoolUnion ? uptr_b : nullptr;
     for (NullEdgePair *x = loop->first_pair; x; previous = x, x = x->next) {
-        fix(op == kBoolIntersection, x->a_null, previous->a_existing, x->a_existing, &x->a_in, &x->a_out);
-        fix(op == kBoolUnion, x->b_null, previous->b_existing, x->b_existing, &x->b_in, &x->b_out);
+        fix(op == kBoolIntersection, x->a_null, previous->a_existing, x->a_existing, &x->a_in, &x->a_out, uptr_a,
+            touching);
+        fix(op == kBoolUnion, x->b_null, previous->b_existing, x->b_existing, &x->b_in, &x->b_out, uptr_b, nullptr);
     }
 }
 

@@ -258,7 +258,7 @@ TEST_F(BooleanTest, BoxesRestingPartlyOnAFacePlane) {
 
 // A block resting on the floor of a step or a pocket and crossing the wall
 // that rises from that floor (across one wall, or across the inner corner
-// of two): the intersection runs along the block's bottom edges on the
+// of two, or across one wall touching the other): the intersection runs along the block's bottom edges on the
 // floor and then up the wall, so its corners meet existing edges of both
 // solids. Every result is valid and the volumes obey the identities.
 TEST_F(BooleanTest, BlocksOnAStepFloorAcrossItsWall) {
@@ -270,6 +270,13 @@ TEST_F(BooleanTest, BlocksOnAStepFloorAcrossItsWall) {
         {"step, one wall", {-1, -1, 1, 5, 5, 3}, {3.5, 1, 1, 6.5, 4, 4}},
         {"step, inner corner", {-1, -1, 1, 5, 5, 3}, {3.5, 3.5, 1, 6.5, 6.5, 4}},
         {"step, low block", {-1, -1, 1, 5, 5, 3}, {4, 4, 1, 7, 7, 2}},
+        // Across one wall with a side in the plane of the other, which it
+        // touches: the intersection reaches the walls' corner along the
+        // other wall's top edge, or leaves it that way.
+        {"step, one wall, side on the other", {-1, -1, 1, 5, 5, 3}, {4, 2, 1, 7, 5, 3}},
+        {"step, other wall, side on the one", {-1, -1, 1, 5, 5, 3}, {2, 4, 1, 5, 7, 3}},
+        // Standing on the plate's side of a wall, flush with it.
+        {"step, flush with a wall", {-1, -1, 1, 5, 5, 3}, {5, 2, 1, 8, 5, 3}},
         {"pocket, one wall", {3, 3, 1, 7, 7, 3}, {2, 4, 1, 4, 6, 3}},
         {"pocket, corner", {3, 3, 1, 7, 7, 3}, {6, 6, 1, 8, 8, 3}},
     };
@@ -335,29 +342,42 @@ TEST_F(BooleanTest, BlockInTheInnerCornerOfAStepKeepsEveryFacesPlane) {
     EXPECT_NEAR(area, 280.0 - 9 - 6 + 9 + 12 + 6, 1e-9);
 }
 
-// Tops of two boxes 5, 10 and 20 tolerances apart (tolerance 1e-7 of the
-// largest side, 20): from 20 up every result is made; nearer, the modeller
-// may refuse, but what it returns has the volume of the exact solid (a
-// face left half merged, some corners on one plane and some on the other,
-// is refused rather than returned).
+// Tops of two boxes 2 to 20 tolerances apart (tolerance 1e-7 of the
+// largest side, 20), and a box standing on the other's top with a gap or
+// an overlap of that size: from 20 up every result is made; nearer, the
+// modeller may refuse, but what it returns has the volume of the exact
+// solid (a face left half merged, some corners on one plane and some on
+// the other, is refused rather than returned).
 TEST_F(BooleanTest, TopsAFewTolerancesApartGiveTheExactSolidOrNone) {
     const double a_lo[3] = {0, 0, 0}, a_hi[3] = {20, 10, 10}, tol = 1e-7 * 20;
-    for (double k : {5.0, 10.0, 20.0, -5.0, -10.0, -20.0})
-        for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
-            const double d = k * tol, b_lo[3] = {5, 5, 5}, b_hi[3] = {15, 15, 10 + d};
-            const double common = 50.0 * std::min(5.0, 5.0 + d);
-            const double exact[3] = {2000.0 + 100.0 * (5.0 + d) - common, 2000.0 - common, common};
-            int32_t result = 0;
-            capture.clear();
-            const bool made = ufo_boolean(op, make_box(a_lo, a_hi), make_box(b_lo, b_hi), &result) == 1 && result > 0;
-            if (std::fabs(k) >= 20) {
-                EXPECT_TRUE(made) << "k " << k << " op " << op << capture.text();
+    for (bool resting : {false, true})
+        for (double k : {2.0, 5.0, 10.0, 20.0, -2.0, -5.0, -10.0, -20.0})
+            for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
+                // B's top a few tolerances off A's top, or B standing on
+                // A's top with its bottom that far off it.
+                const double d = k * tol, b_lo[3] = {5, 5, resting ? 10 + d : 5},
+                             b_hi[3] = {15, 15, resting ? 20 : 10 + d};
+                const double b_volume = 100.0 * (b_hi[2] - b_lo[2]);
+                const double common = resting ? 50.0 * std::max(0.0, -d) : 50.0 * std::min(5.0, 5.0 + d);
+                const double exact[3] = {2000.0 + b_volume - common, 2000.0 - common, common};
+                int32_t result = 0;
+                capture.clear();
+                const bool ran = ufo_boolean(op, make_box(a_lo, a_hi), make_box(b_lo, b_hi), &result) == 1;
+                const std::string where = std::string(resting ? "resting" : "tops") + " k " + std::to_string(k) +
+                                          " op " + std::to_string(op);
+                if (std::fabs(k) >= 20) {
+                    EXPECT_TRUE(ran && (result > 0 || exact[op] == 0.0)) << where << capture.text();
+                }
+                // Where the boolean answers, the answer is exact: no sliver
+                // of the wrong volume, no empty result for a thin solid.
+                if (ran && exact[op] > 0.0) {
+                    EXPECT_GT(result, 0) << where;
+                    if (result > 0) {
+                        EXPECT_NEAR(volume(instance(result)->def), exact[op], 1e-9) << where;
+                    }
+                }
+                ufo_reset_instances();
             }
-            if (made) {
-                EXPECT_NEAR(volume(instance(result)->def), exact[op], 1e-9) << "k " << k << " op " << op;
-            }
-            ufo_reset_instances();
-        }
 }
 
 // Crossing cylinders of equal radius, whose intersection curves cross each
