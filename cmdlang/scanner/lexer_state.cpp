@@ -45,6 +45,9 @@ uint64_t word_at(const LexState &s, size_t i) {
 }
 
 bool same_state(const LexState &a, const LexState &b) {
+    // The states a loop moves between mostly differ in the word state and
+    // the flags just behind it: the first word settles most comparisons.
+    if (word_at(a, 0) != word_at(b, 0)) return false;
     uint64_t differ = 0;
     for (size_t i = 0; i < sizeof(LexState) / sizeof(uint64_t); ++i) differ |= word_at(a, i) ^ word_at(b, i);
     return differ == 0;
