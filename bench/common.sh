@@ -66,12 +66,15 @@ figure() {
 }
 
 # One figure line of a rate where more is better: the rate, the reference
-# rate, the ratio and the lowest acceptable rate.
+# rate, the ratio and the lowest acceptable rate; with a sixth argument
+# "ratio" the floor is the lowest acceptable ratio instead.
 rate_figure() {
-    local name=$1 ours=$2 ref=$3 unit=$4 floor=$5
-    awk -v n="$name" -v a="$ours" -v b="$ref" -v u="$unit" -v f="$floor" 'BEGIN {
+    local name=$1 ours=$2 ref=$3 unit=$4 floor=$5 of=${6:-rate}
+    awk -v n="$name" -v a="$ours" -v b="$ref" -v u="$unit" -v f="$floor" -v of="$of" 'BEGIN {
         r = (b > 0) ? a / b : 0
-        verdict = (f == "" ? "" : (a >= f ? "ok" : "MISSED"))
-        printf "%-34s %10.1f %-5s ref %10.1f %-5s ratio %6.3f  target >= %s %s %s\n", n, a, u, b, u, r, f, u, verdict
+        v = (of == "ratio") ? r : a
+        verdict = (f == "" ? "" : (v >= f ? "ok" : "MISSED"))
+        printf "%-34s %10.1f %-5s ref %10.1f %-5s ratio %6.3f  target >= %s %s %s\n", n, a, u, b, u, r, f,
+            (of == "ratio") ? "ratio" : u, verdict
     }'
 }

@@ -81,6 +81,6 @@ while IFS='|' read -r name decl body result; do
     ref=$(measure tclsh8.6 "$name.tcl")
     ours=$(awk -v a="$ours" -v b="$velko_empty" 'BEGIN { printf "%.4f", a - b }')
     ref=$(awk -v a="$ref" -v b="$tcl_empty" 'BEGIN { printf "%.4f", a - b }')
-    case $name in sum) target=2 ;; string | sqrt) target=3 ;; *) target="" ;; esac
-    figure "$name loop" "$ours" "$ref" "$unit" "$target"
+    # The aim is tclsh's own cost on every loop.
+    figure "$name loop" "$ours" "$ref" "$unit" 1
 done < loops.txt

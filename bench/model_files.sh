@@ -2,7 +2,10 @@
 # Model files against the disk (times as common.sh counts them): a plug-in builds 200,000 and 1,000,000 line
 # items through addlin, SAVE writes them, and GET $name reads them into a
 # fresh program. SAVE is set beside cp of the same file, GET beside cat of
-# it (both from the page cache); the lines give MB/s, items per second, the
+# it (both from the page cache), once between the clock lines around it and
+# once as a whole process of its own (start-up and end included, as cat's
+# figure is); the aim for SAVE and the whole GET is half the reference's
+# rate. The lines give MB/s, items per second, the
 # growth from the small to the large model, and GET's peak memory beside the
 # file's size.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -61,13 +64,18 @@ for n in $SIZES; do
     done
     get_peak_mb=$(awk -v p="$get_peak" -v i="$idle_peak" 'BEGIN { printf "%.1f", (p - i) / 1024 }')
 
+    # The whole GET process, start-up and end included, as cat's figure is.
+    printf 'GET $big%s\n' "$n" > get_only.cmd
+    get_process_s=$(best_of 3 "$VELKO" -alpha -cmd="$BENCH_DIR/get_only.cmd" </dev/null)
+
     cp_s=$(best_of 3 cp "$file" copy.mod)
     cat_s=$(best_of 3 cat "$file")
     rm -f copy.mod
 
     echo "Model of $n line items ($(mb "$bytes" 1) MB file, $BENCH_CLOCK time)"
-    rate_figure "  SAVE MB/s beside cp" "$(mb "$bytes" "${save_s[$n]}")" "$(mb "$bytes" "$cp_s")" MB/s 300
+    rate_figure "  SAVE MB/s beside cp" "$(mb "$bytes" "${save_s[$n]}")" "$(mb "$bytes" "$cp_s")" MB/s 0.5 ratio
     rate_figure "  GET MB/s beside cat" "$(mb "$bytes" "${get_s[$n]}")" "$(mb "$bytes" "$cat_s")" MB/s 300
+    rate_figure "  GET process MB/s beside cat" "$(mb "$bytes" "$get_process_s")" "$(mb "$bytes" "$cat_s")" MB/s 0.5 ratio
     awk -v n="$n" -v b="${build_s[$n]}" -v s="${save_s[$n]}" -v g="${get_s[$n]}" 'BEGIN {
         printf "  items per second: build %.0f, SAVE %.0f, GET %.0f\n", n / b, n / s, n / g }'
     echo "  seconds ($BENCH_CLOCK; wall): SAVE ${save_s[$n]} ($save_wall), GET ${get_s[$n]} ($get_wall)"

@@ -157,7 +157,10 @@ GrammarRunState grammar_begin_run() {
     GrammarRunState saved;
     saved.result = g.result;
     saved.word_token = g.word_token;
-    std::memcpy(saved.word_text, g.word_text, sizeof saved.word_text);
+    // Every run saves and restores the word's text; most runs have none,
+    // and the text is read as a string only.
+    saved.word_text[0] = 0;
+    if (g.word_text[0]) std::memcpy(saved.word_text, g.word_text, sizeof saved.word_text);
     saved.previous_token = g.previous_token;
     saved.previous_at_start = g.previous_at_start;
     saved.accumulators = g.accumulators.size();
@@ -172,7 +175,10 @@ int grammar_end_run(const GrammarRunState &saved) {
     const int result = g.result;
     g.result = saved.result;
     g.word_token = saved.word_token;
-    std::memcpy(g.word_text, saved.word_text, sizeof g.word_text);
+    if (saved.word_text[0])
+        std::memcpy(g.word_text, saved.word_text, sizeof g.word_text);
+    else
+        g.word_text[0] = 0;
     g.previous_token = saved.previous_token;
     g.previous_at_start = saved.previous_at_start;
     // A run ended by an error leaves the accumulators of its unfinished

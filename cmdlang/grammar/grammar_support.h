@@ -59,7 +59,7 @@ void main_grammar_register_prompt_token(int token, int family);
 struct GrammarRunState {
     int result = 0;
     int word_token = 0;
-    char word_text[256] = {};
+    char word_text[256];  // a string: the bytes after its end are not set
     int previous_token = 0;
     bool previous_at_start = false;
     size_t accumulators = 0;

@@ -45,6 +45,9 @@ uint64_t word_at(const LexState &s, size_t i) {
 }
 
 bool same_state(const LexState &a, const LexState &b) {
+    // The states a loop moves between mostly differ in the word state and
+    // the flags just behind it: the first word settles most comparisons.
+    if (word_at(a, 0) != word_at(b, 0)) return false;
     uint64_t differ = 0;
     for (size_t i = 0; i < sizeof(LexState) / sizeof(uint64_t); ++i) differ |= word_at(a, i) ^ word_at(b, i);
     return differ == 0;
@@ -131,24 +134,38 @@ namespace {
 
 bool prompt_in_progress() { return cmd_prompt_token_seen() != 0; }
 
+// Sets one field of the state, leaving its number known when the field
+// has that value already.
+void set_field(int LexState::*field, int value) {
+    if (lex_state_view().*field != value) lex_state().*field = value;
+}
+
 // Back to statement start: option words, per-statement flags and blank
 // skipping are cleared; the blank-token flag, hook mode and trace source
 // survive.
-void full_statement_reset() {
-    LexState &ls = lex_state();
+void reset_fields(LexState &ls) {
     ls.word_state = 0;
-    primer_clear();
     ls.no_function = 0;
     ls.no_qualifier = 0;
     ls.qualifier_first = 0;
     ls.plain_words = 0;
     ls.no_option = 0;
     ls.paren_mode = 0;
+}
+
+// Every statement ends with a reset, and in a loop the state is mostly at
+// statement start already: a reset that changes nothing keeps the state's
+// number known, so the next replayed token need not number it afresh.
+void full_statement_reset() {
+    LexState reset = lex_state_view();
+    reset_fields(reset);
+    if (!same_state(reset, lex_state_view())) reset_fields(lex_state());
+    primer_clear();
     cmd_set_blank_skipping(0);
 }
 
 void start_skipping() {
-    lex_state().word_state = -1;
+    set_field(&LexState::word_state, -1);
     if (!prompt_in_progress()) primer_clear();
 }
 
@@ -161,22 +178,24 @@ void copy_source(char *dst, const char *src) {
 extern "C" {
 
 void set_lex_mode(int mode) {
-    LexState &ls = lex_state();
+    if (mode == 0) {
+        if (prompt_in_progress())
+            lex_state().word_state = 1;
+        else
+            full_statement_reset();  // sets the word state to statement start itself
+        return;
+    }
     switch (mode) {
         case -1:
             start_skipping();
             break;
-        case 0:
-            ls.word_state = 1;
-            if (!prompt_in_progress()) full_statement_reset();
-            break;
         case 1:
-            ls.word_state = 1;
+            set_field(&LexState::word_state, 1);
             primer_clear();
             break;
         default:
             vel_printf("(set_lex_mode) Bad mode=%d\n", mode);
-            ls.word_state = 0;
+            set_field(&LexState::word_state, 0);
             primer_clear();
             break;
     }
@@ -188,10 +207,9 @@ int lex_reset_statement(void) {
 }
 
 void lex_restart_statement(void) {
-    LexState &ls = lex_state();
-    if (!ls.hook_mode) return;
+    if (!lex_state_view().hook_mode) return;
     cmd_clear_prompt_state();
-    ls.word_state = 1;
+    lex_state().word_state = 1;
     if (!prompt_in_progress()) full_statement_reset();
 }
 
@@ -247,13 +265,16 @@ void lex_skip_comment_lines(void) {
     f.read = p;
 }
 
-void lex_set_no_function(int on) { lex_state().no_function = on; }
-void lex_set_no_qualifier(int) { lex_state().no_qualifier = 1; }
-void lex_set_qualifier_first(int on) { lex_state().qualifier_first = on; }
-void lex_set_plain_words(int on) { lex_state().plain_words = on; }
-void lex_set_flag_e(int on) { lex_state().no_option = on; }
-void lex_set_flag_g(int on) { lex_state().blank_token = on ? 1 : 0; }
-void lex_set_paren_mode(int mode) { lex_state().paren_mode = mode; }
+// The grammars set these flags in every statement that uses them, mostly
+// to the value they already have: an unchanged flag keeps the state's
+// number known.
+void lex_set_no_function(int on) { set_field(&LexState::no_function, on); }
+void lex_set_no_qualifier(int) { set_field(&LexState::no_qualifier, 1); }
+void lex_set_qualifier_first(int on) { set_field(&LexState::qualifier_first, on); }
+void lex_set_plain_words(int on) { set_field(&LexState::plain_words, on); }
+void lex_set_flag_e(int on) { set_field(&LexState::no_option, on); }
+void lex_set_flag_g(int on) { set_field(&LexState::blank_token, on ? 1 : 0); }
+void lex_set_paren_mode(int mode) { set_field(&LexState::paren_mode, mode); }
 
 void lex_set_hook_mode(int mode) {
     LexState &ls = lex_state();

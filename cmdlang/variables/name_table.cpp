@@ -23,22 +23,16 @@ int var_normalize_name(char *out, const char *text, int length) {
 }  // extern "C"
 
 bool var_normalized(const char *text, int length, std::string &out) {
-    // Every variable read and written comes through here: the characters
-    // are gathered in a buffer and upper-cased inline (the program runs in
-    // the C locale, where only a-z have capitals).
+    // Every variable read and written comes through here: names are short,
+    // so the characters go straight into the string's own room (no call
+    // while they fit it), upper-cased inline (the program runs in the C
+    // locale, where only a-z have capitals).
     out.clear();
-    char buffer[64];
-    size_t n = 0;
     for (int i = 0; text && i < length && text[i]; ++i) {
         const char c = text[i];
         if (c == ' ') continue;
-        buffer[n++] = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-        if (n == sizeof buffer) {
-            out.append(buffer, n);
-            n = 0;
-        }
+        out.push_back((c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c);
     }
-    out.append(buffer, n);
     return !out.empty() && out[0] >= 'A' && out[0] <= 'Z';
 }
 

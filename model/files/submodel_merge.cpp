@@ -29,11 +29,13 @@ void free_from(ItemRecord *from, int in_model) {
     }
 }
 
-// The shapes the file carried, once its items are in the model.
-void shapes_tie() {
+// The shapes the file carried, once its items are in the model. Without
+// shape items among them there are no shape ids to clear, and the merged
+// items need not be walked again.
+void shapes_tie(bool shape_items) {
     ModelLoaderState &state = model_loader_state();
     if (!state.brep_seen) {
-        if (shape_layer_present()) merged_shapes_clear();
+        if (shape_items && shape_layer_present()) merged_shapes_clear();
         return;
     }
     if (shape_layer_present())
@@ -66,10 +68,11 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
     // needs its items by ordinal (their references), and only then is the
     // table of them made.
     size_t bytes = 0;
-    bool gdims = false;
+    bool gdims = false, shape_items = false;
     for (ItemRecord *item = first; item; item = item->next) {
         bytes += sizeof(ItemRecord) + item->size;
         gdims = gdims || std::abs(item->type) == kGdim;
+        shape_items = shape_items || item->type == kProfile || (item->type >= kShapeBody && item->type <= kShapeCurve);
     }
     std::vector<ItemRecord *> items;
     if (gdims) {
@@ -121,7 +124,7 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
         if (id_out && !*id_out) *id_out = item->id;
         if (second_out) *second_out = item->id;
     }
-    shapes_tie();
+    shapes_tie(shape_items);
     if (first && box) model_file_bbox(name, name_length, box, box + 3);
     return 1;
 }

@@ -160,6 +160,24 @@ TEST_F(SubmodelFiles, JoinedShapeItemsTakeNoShape) {
     EXPECT_EQ(shape_id(item_find_by_id(first)), 21);
 }
 
+TEST_F(SubmodelFiles, ShapeItemsOfAFileWithoutShapesLoseTheirStoredIds) {
+    // Written where no shape layer ran: the items keep ids of that run, and
+    // the file carries no shape text.
+    line(1, 0);
+    shape_items({kShapeBody, 41, kProfile, 42});
+    const std::string file = path("no_text.mod");
+    ASSERT_EQ(save(file), 1);
+
+    attach_shape_stub();
+    activate(2);
+    int first = 0, last = 0;
+    ASSERT_EQ(merge(file, nullptr, &first, &last), 1);
+    EXPECT_EQ(g_shapes.reads, 0);
+    ASSERT_EQ(last - first, 2);
+    EXPECT_EQ(shape_id(item_find_by_id(first + 1)), 0);
+    EXPECT_EQ(shape_id(item_find_by_id(last)), 0);
+}
+
 TEST_F(SubmodelFiles, AReferencedFileMakesItsShapesOnce) {
     attach_shape_stub();
     shape_items({kShapeBody, 31, kProfile, 32});
