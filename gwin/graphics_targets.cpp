@@ -1,6 +1,7 @@
 // The table of off-screen graphics windows and the current window.
 #include "gwin/graphics_targets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -105,17 +106,28 @@ int gwin_open_offscreen(int n, int width, int height) {
     return 1;
 }
 
-int gwin_resize_window(int n, int width, int height) {
+int gwin_resize_window(int n, int width, int height, int keep_picture) {
     if (n < 1 || n > kGraphicsWindows || !g_windows[n].open || width <= 0 || height <= 0) return 0;
     GraphicsTarget &t = g_windows[n];
     if (t.width == width && t.height == height) return 0;
-    // The surfaces are made anew at the new size when next used; the
-    // picture is drawn again by the caller.
     const bool buffers = bool(t.back_buffer) || t.buffers_pending;
+    Surface kept;
+    if (keep_picture && !t.window_pending && t.window) {
+        // The picture stays where the page has it, on the bottom edge (the
+        // page counts upwards from there), until the window is drawn anew.
+        kept = make_surface(width, height, t.window_colour);
+        if (kept) {
+            const int w = std::min(width, t.width), h = std::min(height, t.height);
+            surface_blit(kept.get(), 0, std::max(0, height - t.height), t.window.get(), 0, std::max(0, t.height - height),
+                         w, h, 0);
+        }
+    }
     t.width = width;
     t.height = height;
-    t.window.reset();
-    t.window_pending = true;
+    // Otherwise the surfaces are made anew at the new size when next used;
+    // the caller draws the picture again.
+    t.window = std::move(kept);
+    t.window_pending = !t.window;
     t.back_buffer.reset();
     t.save_under.reset();
     t.buffers_pending = buffers;

@@ -23,8 +23,9 @@ int gwin_open_offscreen(int n, int width, int height);
 // Closes window n and frees its surfaces; closing the current window
 // leaves no window current and the graphics off.
 // Gives open window n a client area of the new size: its surfaces are made
-// anew (cleared) when next used. 1 when the size changed.
-int gwin_resize_window(int n, int width, int height);
+// anew (cleared) when next used, or with keep_picture its picture is kept
+// on the bottom edge until it is drawn again. 1 when the size changed.
+int gwin_resize_window(int n, int width, int height, int keep_picture);
 void gwin_close(int n);
 // Closes every window and resets the palette and the pens (tests, exit).
 void gwin_close_all(void);

@@ -2,6 +2,8 @@
 // mode check of WINDOW.
 #include "gwin/window_statements.h"
 
+#include <string>
+
 #include "cmdlang/messages/message_lines.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"
@@ -80,8 +82,11 @@ int gst_gwindow_apply(void) {
         GIF2_window_arrange(p.id, p.arrangeMode);
         return 1;
     }
-    if (!p.changed) return GIF2_activate_window(p.id);
-    return GIF2_create_window(p.id, p.x, p.y, p.width, p.height, p.title, p.background, p.progId);
+    // A window number that is not in use yet is made, as the Window menu's
+    // new window is: GWINDOW 2 alone answered nothing and made nothing.
+    if (!p.changed && GIF2_get_window_handle_if_used(p.id) != kNoWindow) return GIF2_activate_window(p.id);
+    const std::string title = p.changed || !p.title.empty() ? p.title : "Graphic Window " + std::to_string(p.id);
+    return GIF2_create_window(p.id, p.x, p.y, p.width, p.height, title, p.background, p.progId);
 }
 
 int gst_window_mode_allows(void) {

@@ -4,6 +4,8 @@
 // current window changes.
 #include "gwin/window_table.h"
 
+#include "gwin/keys/key_handlers.h"
+
 #include "cmdlang/files/macro_threads.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/window_layer.h"
@@ -160,6 +162,7 @@ void GIF2_set_window_active(int id) {
         GraphicsWindowRecord &r = record(n);
         if (r.redrawSuppressed != -1) set_redraw_suppressed(&r.redrawSuppressed);
     }
+    GIF2_apply_pending_size(n);
     const int kind = 4;
     flashc(&kind);
 }

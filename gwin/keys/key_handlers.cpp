@@ -35,26 +35,61 @@ void trace_size(const char *procedure, int window) {
 
 ResizeState &resize_state() { return g_resize; }
 
+namespace {
+
+// A window whose size changed while another was current: the page it had
+// before, taken up when it becomes current.
+struct PendingPage {
+    bool pending = false;
+    int page[4] = {0, 0, 0, 0};
+};
+PendingPage g_pending[kGraphicsWindows + 1];
+
+}  // namespace
+
 void key_handlers_reset() {
     g_resize = ResizeState();
+    for (PendingPage &p : g_pending) p = PendingPage();
     g_command_echo.clear();
     g_last_prompt.clear();
 }
 
 namespace {
 
-// The pipeline's reaction to a new size of the current window: its bitmap
+
+// The pipeline's reaction to a new window size: the current window's bitmap
 // is made anew at that size, the page follows the new extent and the
 // picture is drawn again (the window kept its first size before, and a
 // larger frame showed a strip of nothing). Another window keeps its
-// bitmap and picture: only the current one can be drawn again here.
+// picture on the bottom edge of a bitmap of the new size, and its page
+// follows when it becomes current.
 void window_resized(int window, int width, int height) {
-    if (window != GIF2_get_current_window()) return;
-    int old_page[4] = {0, 0, 0, 0};
-    query_window_extent(&old_page[0], &old_page[1], &old_page[2], &old_page[3]);
-    if (gwin_resize_window(window, width, height)) resize_page(old_page);
+    if (window < 1 || window > kGraphicsWindows) return;
+    int w = 0, h = 0;
+    if (!gwin_window_size(window, &w, &h)) return;
+    PendingPage &p = g_pending[window];
+    if (!p.pending) {
+        // The extent the drawing area had at the old size.
+        const int extent[4] = {0, w - 1, 2, h - 3};
+        std::memcpy(p.page, extent, sizeof extent);
+    }
+    const bool current = window == GIF2_get_current_window() && window == gwin_current();
+    if (!gwin_resize_window(window, width, height, current ? 0 : 1) && !p.pending) return;
+    p.pending = true;
+    if (current) GIF2_apply_pending_size(window);
 }
 
+}  // namespace
+
+extern "C" void GIF2_apply_pending_size(int window) {
+    if (window < 1 || window > kGraphicsWindows || !g_pending[window].pending) return;
+    if (window != GIF2_get_current_window() || window != gwin_current()) return;
+    PendingPage p = g_pending[window];
+    g_pending[window] = PendingPage();
+    resize_page(p.page);
+}
+
+namespace {
 }  // namespace
 
 extern "C" {

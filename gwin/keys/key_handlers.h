@@ -41,6 +41,9 @@ const char *GIF2_last_prompt(void);
 // degrees, in the view plane) and the hook value; the library fills the
 // three texts of 132 characters. Its result; -1 when there is none.
 int GIF2_call_hook(int x, int y, char *text1, char *text2, char *text3, int flag);
+// A size change that reached the window while another was current is
+// taken up now that it is current: its page follows and it is drawn again.
+void GIF2_apply_pending_size(int window);
 // Greys the Close item of the window's system menu: the windows of this
 // program have none, so 0.
 int GIF2_grey_close_item(WindowHandle window);

@@ -88,6 +88,20 @@ TEST_F(WindowStatements, GwindowCreatesRenamesActivatesAndDeletesInMdiMode) {
     EXPECT_EQ(out.lines().size(), 1u);
 }
 
+// GWINDOW n alone makes window n when it is not there yet (with the title
+// the Window menu gives a new one) and only activates it afterwards.
+TEST_F(WindowStatements, GwindowAloneMakesAWindowThatIsNotThereYet) {
+    GIF2_set_windowing_mode(kModeMdi);
+    for (int pass = 0; pass < 2; ++pass) {
+        gst_gwindow_reset();
+        gst_gwindow_set_id(3);
+        EXPECT_EQ(gst_gwindow_apply(), 1) << pass;
+        EXPECT_EQ(gwin_window_record(3).id, 3);
+        EXPECT_EQ(shell_.frame_title(3), "Graphic Window 3");
+        EXPECT_EQ(GIF2_get_current_window(), 3);
+    }
+}
+
 TEST_F(WindowStatements, FloatingAnswersAWindowOnlyForFloatAndDockInTheMdiModes) {
     GIF2_set_windowing_mode(kModeMdi);
     gst_gwindow_set_id(2);

@@ -75,7 +75,9 @@ void GraphicsView::on_size(wxSizeEvent &event) {
     e.x = event.GetSize().GetWidth();
     e.y = event.GetSize().GetHeight();
     const wxTopLevelWindow *frame = dynamic_cast<const wxTopLevelWindow *>(wxGetTopLevelParent(this));
-    e.button = frame && frame->IsIconized() ? 1 : 0;
+    // A view hidden in a minimised frame counts as minimised: its window
+    // keeps its size and picture until the frame comes back.
+    e.button = (frame && frame->IsIconized()) || !IsShown() ? 1 : 0;
     post(e, false);
     event.Skip();
 }
@@ -153,6 +155,17 @@ void GraphicsView::on_paint(wxPaintEvent &) {
     }
     dc.DrawBitmap(wxBitmap(image), 0, 0);
     paint_dynamic_input(dc);
+    // A size change that reached the view before its window could follow
+    // it (while the window was being made) is handed over again, so that
+    // the picture does not stay cut or short of the view.
+    const wxSize view = GetClientSize();
+    if ((view.x != w || view.y != h) && view.x > 0 && view.y > 0 && window_ == gwin_current()) {
+        GwinEvent size;
+        size.kind = GwinEventKind::kSize;
+        size.x = view.x;
+        size.y = view.y;
+        post(size, true);
+    }
     GwinEvent e;
     e.kind = GwinEventKind::kPaint;
     post(e, true);

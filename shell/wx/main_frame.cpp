@@ -1,5 +1,9 @@
 // The main window: its layout, timers, keys and close.
 #include "shell/wx/main_frame.h"
+
+#include <wx/display.h>
+
+#include <algorithm>
 #include "shell/wx/mdi_tabs.h"
 #include "shell/wx/setting_pictures.h"
 
@@ -189,6 +193,16 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     // The stored placement: the corner always, the size when the keys
     // were given (else the frame fits the graphics window).
     if (root_.size_given) SetSize(root_.width, root_.height);
+    // A frame taller or wider than the screen would put the command edit
+    // out of sight (the MDI caption made the default one too tall): the
+    // graphics area gives way, and its window follows the smaller view.
+    {
+        const int at = wxDisplay::GetFromPoint(wxPoint(root_.x, root_.y));
+        const wxRect screen = wxDisplay(unsigned(at == wxNOT_FOUND ? 0 : at)).GetClientArea();
+        const wxSize size = GetSize();
+        if (screen.width > 0 && screen.height > 0 && (size.x > screen.width || size.y > screen.height))
+            SetSize(std::min(size.x, screen.width), std::min(size.y, screen.height));
+    }
     Move(root_.x, root_.y);
     if (root_.start_maximized) Maximize(true);
     else if (root_.size_locked) SetSizeHints(GetSize(), GetSize());

@@ -655,7 +655,12 @@ void mdi_frames(CMainFrame &frame) {
     const wxRect on_screen_1 = one->GetScreenRect(), on_screen_2 = two->GetScreenRect();
     if (on_screen_1.Intersects(on_screen_2)) fail("the tiled frames overlap on the screen");
     if (non_background_pixels(screen_image(one->view())) < 5 || non_background_pixels(screen_image(two->view())) < 5)
-        fail("a tiled frame does not show its window's picture");
+        fail("a tiled frame does not show its window's picture (" +
+             std::to_string(non_background_pixels(screen_image(one->view()))) + " and " +
+             std::to_string(non_background_pixels(screen_image(two->view()))) + " drawn pixels; window 1 " +
+             [] { int w = 0, h = 0; gwin_window_size(1, &w, &h); return std::to_string(w) + "x" + std::to_string(h); }() +
+             " differs in " + std::to_string(screen_differs_from_window(one->view(), 1)) + ", view " +
+             std::to_string(one->view()->GetClientSize().x) + "x" + std::to_string(one->view()->GetClientSize().y) + ")");
     window_menu_arrange(3);
     pump(100);
     a = rect_of(frame, 2);
