@@ -124,6 +124,37 @@ const char *file_dialog_accept_setting(int kind) {
     return kind == 3 || kind == 4 ? "FILE_DIALOG_SAVE_BUTTON" : "FILE_DIALOG_OPEN_BUTTON";
 }
 
+namespace {
+struct PlainType {
+    const char *name, *patterns;
+};
+const PlainType kPlainTypes[] = {
+    {"All", "*.*"},
+    {"Text", "*.dat;*.asc;*.tab;*.men;*.cmd;*.dlg"},
+    {"Models", "*.MOD"},
+    {"Sat", "*.SAT"},
+    {"Plots", "*.PLO"},
+    {"VRML 1.0", "*.wrl"},
+    {"Images", "*.tif;*.gif;*.bmp;*.tga;*.ps"},
+    {"Textures", "*.lwi"},
+    {"AutoCAD", "*.dxf;*.dwg"},
+};
+constexpr int kPlainTypeCount = int(sizeof kPlainTypes / sizeof kPlainTypes[0]);
+}  // namespace
+
+std::string plain_file_dialog_filter() {
+    std::string filter;
+    for (const PlainType &t : kPlainTypes)
+        filter += (filter.empty() ? "" : "|") + std::string(t.name) + "|" + t.patterns;
+    return filter;
+}
+
+int plain_file_dialog_type_index(const std::string &value) {
+    return file_dialog_type_index(trim(value).empty() ? std::string("3") : value, kPlainTypeCount);
+}
+
+const char *plain_file_dialog_caption(int kind) { return kind == 1 || kind == 2 ? "Open" : "Save As"; }
+
 FolderDialogTexts folder_dialog_texts(const std::string &caption, const std::string &prompt) {
     FolderDialogTexts t;
     t.caption = trim(caption).empty() ? std::string() : drop_leading_blanks(caption);

@@ -62,6 +62,14 @@ std::string file_dialog_start_folder(const std::string &folder);
 // save).
 const char *file_dialog_accept_setting(int kind);
 
+// The system's own file dialog (FILE ..., os): its fixed list of types in
+// the toolkit's form, the type chosen first (FILEDIALOG_FILETYPES_DEFAULT,
+// "3" when unset) and its caption by kind ("Open" for 1 and 2, else
+// "Save As"). It takes one file in every kind.
+std::string plain_file_dialog_filter();
+int plain_file_dialog_type_index(const std::string &value);
+const char *plain_file_dialog_caption(int kind);
+
 // --- the folder dialog ---
 struct FolderDialogTexts {
     std::string caption, prompt;  // empty: the dialog's own
