@@ -27,23 +27,6 @@ std::string trim(const std::string &s) {
 
 }  // namespace
 
-BoxKind box_kind(int kind, int default_button) {
-    BoxKind b;
-    switch (kind) {
-        case 1: b = {BoxSound::kQuestion, kMbYesNo | kMbIconQuestion}; break;
-        case 2: b = {BoxSound::kError, kMbYesNo | kMbIconWarning}; break;
-        case 3: b = {BoxSound::kError, kMbOk | kMbIconError}; break;
-        case 4: b = {BoxSound::kInformation, kMbOk | kMbIconInformation}; break;
-        case 5: b = {BoxSound::kInformation, kMbOk}; break;
-        case 6: b = {BoxSound::kQuestion, kMbYesNoCancel | kMbIconQuestion}; break;
-        case 7: b = {BoxSound::kError, kMbYesNoCancel | kMbIconWarning}; break;
-        default: break;
-    }
-    if (default_button == 2) b.style |= 0x100;
-    if (default_button == 3) b.style |= 0x200;
-    return b;
-}
-
 BoxSound box_sound(unsigned style) {
     switch (style & 0xF0) {
         case kMbIconQuestion: return BoxSound::kQuestion;

@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "gwin/message_box_kinds.h"
+
 // --- message boxes ---
-enum class BoxSound { kNone, kQuestion, kError, kInformation };
-struct BoxKind {
-    BoxSound sound = BoxSound::kNone;
-    unsigned style = 0;  // the message-box style word (buttons, icon, default)
-};
-// Kind 1..7 of a command's box (1 question Yes/No, 2 warning Yes/No,
-// 3 error OK, 4 information OK, 5 plain OK, 6 question Yes/No/Cancel,
-// 7 warning Yes/No/Cancel) with the default button 1..3 (any other: 1).
-BoxKind box_kind(int kind, int default_button);
+// The kinds (box_kind) are the graphics layer's, which names them to the
+// shells.
 // The sound a box of the style word makes as it opens: by its icon.
 BoxSound box_sound(unsigned style);
 // The text a box shows: an empty text as one blank.

@@ -1822,6 +1822,18 @@ void file_dialogs(CMainFrame &frame) {
         pump(500);
         d->EndModal(wxID_CANCEL);
     });
+    // NOTIFY's warning asks Yes or No; with default=2 Enter answers No.
+    answer_dialog<CMessageBoxDialog>(frame, "NOTIFY type=war, default=2; 'Replace it?';;", [&](CMessageBoxDialog *box) {
+        if (labels_of(box) != "&Yes|&No|" || box->default_id() != kIdNo)
+            fail("NOTIFY's warning: " + labels_of(box) + " default " + std::to_string(box->default_id()));
+        pump(300);
+        save_shot(box, "notify_warning.png");
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RETURN);
+    });
+    type_line(frame, "IFNO TELL 'answered no'");
+    if (!wait_for([&] { return message_text(frame).find("answered no") != std::string::npos; }))
+        fail("Enter on the warning did not answer No: [" + message_text(frame) + "]");
     type_line(frame, "TELL 'after cancel', S1, 'end'");
     if (!wait_for([&] { return message_text(frame).find("after cancel") != std::string::npos; }))
         fail("TELL after the cancelled dialog printed nothing: [" + message_text(frame) + "]");
