@@ -68,8 +68,10 @@ void notify_add_text(const char *line) { append_line(&notify_record().text, line
 void notify_show(void) {
     const NotifyRecord &r = notify_record();
     std::string text;
+    // Each line with its line end; no line at all is an empty text (the
+    // shell shows it as one blank).
     size_t start = 0;
-    while (start <= r.text.size()) {
+    while (!r.text.empty() && start <= r.text.size()) {
         const size_t end = r.text.find('\n', start);
         text += r.text.substr(start, end == std::string::npos ? std::string::npos : end - start) + "\n";
         if (end == std::string::npos) break;

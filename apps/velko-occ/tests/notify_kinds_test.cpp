@@ -48,6 +48,15 @@ TEST_F(NotifyKindsTest, TypeWordsChooseButtonsIconAndDefault) {
         EXPECT_EQ(call.rfind("message_box ", 0), 0u) << call;
         EXPECT_EQ(call.substr(call.rfind(" / ") + 3), std::to_string(c.style)) << c.options;
     }
+    // The lines reach the box each with its line end; no line at all is an
+    // empty text, not an empty line.
+    shell_.calls.clear();
+    bridge_enter_line("NOTIFY type=err; 'one', 2; 'two';;");
+    bridge_enter_line("NOTIFY type=err");
+    bridge_enter_line("");
+    ASSERT_EQ(shell_.calls.size(), 2u);
+    EXPECT_EQ(shell_.calls[0], "message_box Velko / one 2\ntwo\n / 16");
+    EXPECT_EQ(shell_.calls[1], "message_box Velko /  / 16");
 }
 
 }  // namespace
