@@ -64,6 +64,7 @@ struct FileDialogRequest {
     int kind = 1;
     std::string title, filter, folder;
     int collapsed = 0, tree = 0, os = 0;
+    int names_only = 0;  // each chosen file by its name, without its folder
 };
 
 // A ribbon operation: the operation number (0 load the file, 1 close,

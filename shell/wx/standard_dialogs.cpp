@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/stattext.h>
 
 #include "shell/core/dialog_rules.h"
@@ -191,7 +192,8 @@ int WxShell::file_dialog(const FileDialogRequest &r, std::string *path) {
     if (r.kind == 2) {
         wxArrayString paths;
         dialog.GetPaths(paths);
-        for (const wxString &p : paths) chosen.push_back(p.ToStdString(wxConvUTF8));
+        for (const wxString &p : paths)
+            chosen.push_back((r.names_only ? wxFileName(p).GetFullName() : p).ToStdString(wxConvUTF8));
     } else {
         chosen.push_back(dialog.GetPath().ToStdString(wxConvUTF8));
     }

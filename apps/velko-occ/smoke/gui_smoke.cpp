@@ -116,6 +116,7 @@
 //                                 comes back as 1; a script's menu bar
 //                                 shows Tools, greyed while the script
 //                                 freezes it, gone once it is destroyed
+#include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
@@ -1799,6 +1800,26 @@ void file_dialogs(CMainFrame &frame) {
     if (!wait_for([&] { return message_text(frame).find("plain part.mod") != std::string::npos; }))
         fail("the plain dialog's file did not reach S1: [" + message_text(frame) + "]");
 
+    // Several files: each one by its name, joined by the trimmed separator.
+    answer_dialog<wxFileDialog>(frame, "FILE S1, openmultiple, flt='Models|*.mod||'", [&](wxFileDialog *d) {
+        if (!d->HasFlag(wxFD_MULTIPLE)) fail("FILE openmultiple takes one file only");
+        pump(800);
+        // Both files the filter shows chosen as Ctrl+A in the list would,
+        // then its Open: through the GTK calls behind the toolkit.
+        using SelectAll = void (*)(void *);
+        using Respond = void (*)(void *, int);
+        auto select_all = reinterpret_cast<SelectAll>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_select_all"));
+        auto respond = reinterpret_cast<Respond>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+        if (!select_all || !respond || !d->GetHandle()) fail("no GTK chooser to choose in");
+        select_all(d->GetHandle());
+        pump(500);
+        save_screen_shot("multiple_files.png");
+        respond(d->GetHandle(), -3);  // accepted
+    });
+    type_line(frame, "TELL 'several', S1");
+    if (!wait_for([&] { return message_text(frame).find("several part.mod;second.mod") != std::string::npos; }))
+        fail("the chosen files did not reach S1 by their names: [" + message_text(frame) + "]");
+
     answer_dialog<wxFileDialog>(frame, "FILE S1, saveas, title='Store'", [&](wxFileDialog *d) {
         if (d->GetMessage() != "Store") fail("the save dialog's caption: " + d->GetMessage().ToStdString());
         pump(800);
@@ -2234,7 +2255,9 @@ void make_home() {
         setenv("FILE_DIALOG_FILENAME_LABEL", "  Called:", 1);
         setenv("FILE_DIALOG_FILETYPE_LABEL", "Kind:", 1);
         setenv("FILE_DIALOG_SAVE_BUTTON", "Keep", 1);
+        setenv("FILE_DIALOG_SEPARATOR", " ; ", 1);
         write("part.mod", "");
+        write("second.mod", "");
     }
     if (g_scenario == "scripts") {
         write("build.py", "Panel.create(5, 16, 12, 16, 12, 16, 'Parts', 0.0, 0.0, 0, -17, 0, -1, 0)\n"

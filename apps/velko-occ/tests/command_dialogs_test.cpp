@@ -1,16 +1,17 @@
-// NOTIFY's type words as the message boxes the shell is asked for: the
-// buttons, icon and default button of each kind's style word.
+// The command dialogs as the shell is asked for them: NOTIFY's type words
+// as the buttons, icon and default button of each box, and FILE's answers.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "apps/velko-occ/tests/program_fixture.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "gwin/tests/recording_shell.h"
 #include "shell/bridge.h"
 
 namespace {
 
-class NotifyKindsTest : public ::testing::Test {
+class CommandDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         start_program_in_test();
@@ -22,7 +23,7 @@ protected:
     GwinShell *previous_ = nullptr;
 };
 
-TEST_F(NotifyKindsTest, TypeWordsChooseButtonsIconAndDefault) {
+TEST_F(CommandDialogsTest, TypeWordsChooseButtonsIconAndDefault) {
     struct Case {
         const char *options;
         unsigned style;
@@ -57,6 +58,35 @@ TEST_F(NotifyKindsTest, TypeWordsChooseButtonsIconAndDefault) {
     ASSERT_EQ(shell_.calls.size(), 2u);
     EXPECT_EQ(shell_.calls[0], "message_box Velko / one 2\ntwo\n / 16");
     EXPECT_EQ(shell_.calls[1], "message_box Velko /  / 16");
+}
+
+// FILE's answer: the name only unless full=yes; several files each by its
+// name, which the shell is asked to give (the part after the last folder of
+// the joined answer would name the last file only).
+TEST_F(CommandDialogsTest, FileAnswersNameEveryChosenFile) {
+    struct Case {
+        const char *line, *shell_answer, *stored;
+        bool names_asked;
+    };
+    const Case cases[] = {
+        {"FILE S1", "/x/y/c.mod", "c.mod", true},
+        {"FILE S1, full=yes", "/x/y/c.mod", "/x/y/c.mod", false},
+        {"FILE S1, openmultiple", "a.mod;b.mod", "a.mod;b.mod", true},
+        {"FILE S1, openmultiple, full=yes", "/x/a.mod;/x/b.mod", "/x/a.mod;/x/b.mod", false},
+    };
+    bridge_enter_line("STRINGS S1");
+    for (const Case &c : cases) {
+        shell_.calls.clear();
+        shell_.answer = 1;
+        shell_.dialog_answer = c.shell_answer;
+        bridge_enter_line(c.line);
+        ASSERT_EQ(shell_.calls.size(), 1u) << c.line;
+        const std::string &call = shell_.calls.front();
+        EXPECT_EQ(call.size() > 6 && call.compare(call.size() - 6, 6, " names") == 0, c.names_asked) << call;
+        char text[256] = {};
+        hst_get_str("S1", 0, text);
+        EXPECT_STREQ(text, c.stored) << c.line;
+    }
 }
 
 }  // namespace
