@@ -3,7 +3,13 @@
 // shell is not available and returns nothing.
 #include "gwin/shell_interface.h"
 
+#include "gwin/message_box_kinds.h"
 #include "kernel/messages/output.h"
+
+int GwinShell::message_box_of_kind(int kind, const std::string &text, const std::string &title,
+                                   int default_button) {
+    return message_box(text, title, box_kind(kind, default_button).style);
+}
 
 namespace {
 

@@ -64,6 +64,7 @@ struct FileDialogRequest {
     int kind = 1;
     std::string title, filter, folder;
     int collapsed = 0, tree = 0, os = 0;
+    int names_only = 0;  // each chosen file by its name, without its folder
 };
 
 // A ribbon operation: the operation number (0 load the file, 1 close,
@@ -143,6 +144,12 @@ public:
     // kCannotAsk when this shell has no one to ask (the text is shown all
     // the same).
     virtual int message_box(const std::string &text, const std::string &title, unsigned style) = 0;
+    // The box of a kind (gwin/message_box_kinds.h) with its default button
+    // 1..3: the shell makes the kind's sound and shows the box of its style
+    // word. Answers as message_box; the stand-in here shows the box without
+    // a sound.
+    virtual int message_box_of_kind(int kind, const std::string &text, const std::string &title,
+                                    int default_button);
 
     // --- standard dialogs ---
     // Each answers 1 with the user's answer, 0 when the user cancelled, or

@@ -77,6 +77,9 @@ void file_dialog_apply(void) {
     r.collapsed = p.collapsed;
     r.tree = p.tree;
     r.os = p.os;
+    // Several names come back joined: the shell drops each one's folder,
+    // so that every chosen file is named, not only the last.
+    r.names_only = p.full ? 0 : 1;
     std::string path;
     const int got = gwin_shell().file_dialog(r, &path);
     if (!saved.empty() && chdir(saved.c_str()) != 0) {

@@ -16,28 +16,14 @@
 
 namespace {
 
-// The message-box style words of the kinds 1..7 (button set and icon): a
-// question with Yes and No, warning, error, information, plain message, a
-// question with Cancel, a warning with Cancel.
-constexpr unsigned kStyleOk = 0x0, kStyleOkCancel = 0x1, kStyleYesNoCancel = 0x3, kStyleYesNo = 0x4;
-constexpr unsigned kIconError = 0x10, kIconQuestion = 0x20, kIconWarning = 0x30, kIconInformation = 0x40;
-constexpr unsigned kDefaultButton2 = 0x100, kDefaultButton3 = 0x200;
 // Box answers.
 constexpr int kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7;
 
-// NOTIFY's kind to the style of the box (its message-box kind: que 1,
-// war 2, err 3, inf 4, mes 5, xque 6, xwar 7).
-unsigned box_style(int kind) {
-    switch (kind) {
-        case 1: return kStyleOk | kIconError;
-        case 2: return kStyleOk | kIconInformation;
-        case 3: return kStyleOk;
-        case 4: return kStyleOk | kIconWarning;
-        case 5: return kStyleYesNo | kIconQuestion;
-        case 6: return kStyleYesNoCancel | kIconQuestion;
-        case 7: return kStyleOkCancel | kIconWarning;
-        default: return kStyleOk;
-    }
+// NOTIFY's kinds 1..7 (err, inf, mes, war, que, xque, xwar) as the kinds of
+// the program's message boxes.
+int box_kind_of(int notify_kind) {
+    static const int kKinds[] = {3, 4, 5, 2, 1, 6, 7};
+    return notify_kind >= 1 && notify_kind <= 7 ? kKinds[notify_kind - 1] : 0;
 }
 
 void append_line(std::string *text, const char *line) {
@@ -82,17 +68,16 @@ void notify_add_text(const char *line) { append_line(&notify_record().text, line
 void notify_show(void) {
     const NotifyRecord &r = notify_record();
     std::string text;
+    // Each line with its line end; no line at all is an empty text (the
+    // shell shows it as one blank).
     size_t start = 0;
-    while (start <= r.text.size()) {
+    while (!r.text.empty() && start <= r.text.size()) {
         const size_t end = r.text.find('\n', start);
         text += r.text.substr(start, end == std::string::npos ? std::string::npos : end - start) + "\n";
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    unsigned style = box_style(r.kind);
-    if (r.default_button == 2) style |= kDefaultButton2;
-    if (r.default_button == 3) style |= kDefaultButton3;
-    const int answer = gwin_shell().message_box(text, r.title, style);
+    const int answer = gwin_shell().message_box_of_kind(box_kind_of(r.kind), text, r.title, r.default_button);
     GUI_set_event_code(1);
     if (answer == kAnswerOk || answer == kAnswerYes) {
         set_iferr_state(0);

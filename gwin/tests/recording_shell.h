@@ -119,7 +119,8 @@ public:
         return answer;
     }
     int file_dialog(const FileDialogRequest &r, std::string *path) override {
-        log("file_dialog " + std::to_string(r.kind) + " '" + r.title + "' '" + r.filter + "' '" + r.folder + "'");
+        log("file_dialog " + std::to_string(r.kind) + " '" + r.title + "' '" + r.filter + "' '" + r.folder + "'" +
+            (r.names_only ? " names" : ""));
         if (answer == 1) *path = dialog_answer;
         return answer;
     }

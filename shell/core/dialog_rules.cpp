@@ -27,23 +27,6 @@ std::string trim(const std::string &s) {
 
 }  // namespace
 
-BoxKind box_kind(int kind, int default_button) {
-    BoxKind b;
-    switch (kind) {
-        case 1: b = {BoxSound::kQuestion, kMbYesNo | kMbIconQuestion}; break;
-        case 2: b = {BoxSound::kError, kMbYesNo | kMbIconWarning}; break;
-        case 3: b = {BoxSound::kError, kMbOk | kMbIconError}; break;
-        case 4: b = {BoxSound::kInformation, kMbOk | kMbIconInformation}; break;
-        case 5: b = {BoxSound::kInformation, kMbOk}; break;
-        case 6: b = {BoxSound::kQuestion, kMbYesNoCancel | kMbIconQuestion}; break;
-        case 7: b = {BoxSound::kError, kMbYesNoCancel | kMbIconWarning}; break;
-        default: break;
-    }
-    if (default_button == 2) b.style |= 0x100;
-    if (default_button == 3) b.style |= 0x200;
-    return b;
-}
-
 BoxSound box_sound(unsigned style) {
     switch (style & 0xF0) {
         case kMbIconQuestion: return BoxSound::kQuestion;
@@ -123,6 +106,37 @@ std::string file_dialog_start_folder(const std::string &folder) {
 const char *file_dialog_accept_setting(int kind) {
     return kind == 3 || kind == 4 ? "FILE_DIALOG_SAVE_BUTTON" : "FILE_DIALOG_OPEN_BUTTON";
 }
+
+namespace {
+struct PlainType {
+    const char *name, *patterns;
+};
+const PlainType kPlainTypes[] = {
+    {"All", "*.*"},
+    {"Text", "*.dat;*.asc;*.tab;*.men;*.cmd;*.dlg"},
+    {"Models", "*.MOD"},
+    {"Sat", "*.SAT"},
+    {"Plots", "*.PLO"},
+    {"VRML 1.0", "*.wrl"},
+    {"Images", "*.tif;*.gif;*.bmp;*.tga;*.ps"},
+    {"Textures", "*.lwi"},
+    {"AutoCAD", "*.dxf;*.dwg"},
+};
+constexpr int kPlainTypeCount = int(sizeof kPlainTypes / sizeof kPlainTypes[0]);
+}  // namespace
+
+std::string plain_file_dialog_filter() {
+    std::string filter;
+    for (const PlainType &t : kPlainTypes)
+        filter += (filter.empty() ? "" : "|") + std::string(t.name) + "|" + t.patterns;
+    return filter;
+}
+
+int plain_file_dialog_type_index(const std::string &value) {
+    return file_dialog_type_index(trim(value).empty() ? std::string("3") : value, kPlainTypeCount);
+}
+
+const char *plain_file_dialog_caption(int kind) { return kind == 1 || kind == 2 ? "Open" : "Save As"; }
 
 FolderDialogTexts folder_dialog_texts(const std::string &caption, const std::string &prompt) {
     FolderDialogTexts t;

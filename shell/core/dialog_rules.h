@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "gwin/message_box_kinds.h"
+
 // --- message boxes ---
-enum class BoxSound { kNone, kQuestion, kError, kInformation };
-struct BoxKind {
-    BoxSound sound = BoxSound::kNone;
-    unsigned style = 0;  // the message-box style word (buttons, icon, default)
-};
-// Kind 1..7 of a command's box (1 question Yes/No, 2 warning Yes/No,
-// 3 error OK, 4 information OK, 5 plain OK, 6 question Yes/No/Cancel,
-// 7 warning Yes/No/Cancel) with the default button 1..3 (any other: 1).
-BoxKind box_kind(int kind, int default_button);
+// The kinds (box_kind) are the graphics layer's, which names them to the
+// shells.
 // The sound a box of the style word makes as it opens: by its icon.
 BoxSound box_sound(unsigned style);
 // The text a box shows: an empty text as one blank.
@@ -61,6 +56,14 @@ std::string file_dialog_start_folder(const std::string &folder);
 // The accept button's setting of the dialog kind (1 and 2 open, 3 and 4
 // save).
 const char *file_dialog_accept_setting(int kind);
+
+// The system's own file dialog (FILE ..., os): its fixed list of types in
+// the toolkit's form, the type chosen first (FILEDIALOG_FILETYPES_DEFAULT,
+// "3" when unset) and its caption by kind ("Open" for 1 and 2, else
+// "Save As"). It takes one file in every kind.
+std::string plain_file_dialog_filter();
+int plain_file_dialog_type_index(const std::string &value);
+const char *plain_file_dialog_caption(int kind);
 
 // --- the folder dialog ---
 struct FolderDialogTexts {

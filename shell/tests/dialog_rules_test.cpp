@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "kernel/files/file_locations.h"
+#include "kernel/state/settings.h"
 #include "shell/core/dialog_rules.h"
 #include "shell/core/message_box_layout.h"
 
@@ -138,6 +142,50 @@ TEST(DialogRules, FileDialogStartsInTheWorkingFolderOrTheResolvedOne) {
     EXPECT_EQ(file_dialog_start_folder("/tmp"), "/tmp");
     // A relative folder is taken from the working folder.
     EXPECT_EQ(file_dialog_start_folder("sub"), std::string(here) + "/sub");
+}
+
+// Drive letters in both spellings go through the location settings.
+TEST(DialogRules, FileDialogStartFolderMapsDriveLetters) {
+    char tmpl[] = "/tmp/velko-dialogs-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string home = tmpl;
+    {
+        std::ofstream ini(home + "/velko.ini");
+        ini << "[locations]\nD:=/data-of-d\n";
+    }
+    {
+        ScopedSetting velko_home("VELKO_HOME", home.c_str());
+        settings_reset();
+        velko::file_locations_reset();
+        EXPECT_EQ(file_dialog_start_folder("//d/parts"), "/data-of-d/parts");
+        EXPECT_EQ(file_dialog_start_folder("d:\\parts"), "/data-of-d/parts");
+        EXPECT_EQ(file_dialog_start_folder(" D:/parts "), "/data-of-d/parts");
+    }
+    settings_reset();
+    velko::file_locations_reset();
+    std::filesystem::remove_all(home);
+}
+
+// FILE ..., os: the system's own list of types, the third chosen when
+// nothing else is set, and its own captions.
+TEST(DialogRules, PlainFileDialogKeepsItsOwnTypesAndCaptions) {
+    const std::string filter = plain_file_dialog_filter();
+    EXPECT_EQ(file_dialog_type_count(filter), 9);
+    EXPECT_EQ(filter.rfind("All|*.*|Text|*.dat;*.asc;*.tab;*.men;*.cmd;*.dlg|Models|*.MOD|", 0), 0u) << filter;
+    EXPECT_NE(filter.find("|Images|*.tif;*.gif;*.bmp;*.tga;*.ps|"), std::string::npos) << filter;
+    EXPECT_EQ(filter.substr(filter.size() - 20), "|AutoCAD|*.dxf;*.dwg") << filter;
+
+    struct TypeCase {
+        const char *value;
+        int index;
+    };
+    const TypeCase types[] = {{"", 2}, {"  ", 2}, {"1", 0}, {"9", 8}, {"12", 8}, {"0", 0}, {"abc", 0}};
+    for (const TypeCase &c : types) EXPECT_EQ(plain_file_dialog_type_index(c.value), c.index) << c.value;
+
+    EXPECT_STREQ(plain_file_dialog_caption(1), "Open");
+    EXPECT_STREQ(plain_file_dialog_caption(2), "Open");
+    EXPECT_STREQ(plain_file_dialog_caption(3), "Save As");
+    EXPECT_STREQ(plain_file_dialog_caption(4), "Save As");
 }
 
 TEST(DialogRules, SettingsDropLeadingBlanksAndBlankMeansUnset) {

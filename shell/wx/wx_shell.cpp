@@ -192,12 +192,24 @@ int WxShell::question_box(const std::string &text, const std::string &title) {
     return message_box(text, title, kMbYesNo | kMbIconQuestion) == kIdYes ? 1 : 0;
 }
 
-int WxShell::message_box(const std::string &text, const std::string &title, unsigned style) {
-    // A box with an icon rings as it opens; an empty text shows as one
-    // blank, so the box keeps its height.
-    if (box_sound(style) != BoxSound::kNone) wxBell();
-    CMessageBoxDialog box(frame_, box_text(text), title.empty() ? kProgramTitle : title, style);
+// An empty text shows as one blank, so the box keeps its height.
+static int show_box(wxWindow *parent, const std::string &text, const std::string &title, unsigned style) {
+    CMessageBoxDialog box(parent, box_text(text), title.empty() ? kProgramTitle : title, style);
     return box.ShowModal();
+}
+
+int WxShell::message_box(const std::string &text, const std::string &title, unsigned style) {
+    // A box with an icon rings as it opens.
+    if (box_sound(style) != BoxSound::kNone) wxBell();
+    return show_box(frame_, text, title, style);
+}
+
+int WxShell::message_box_of_kind(int kind, const std::string &text, const std::string &title, int default_button) {
+    // The kind tells the sound (the plain box of kind 5 rings too); the
+    // toolkit has one bell for all of them.
+    const BoxKind b = box_kind(kind, default_button);
+    if (b.sound != BoxSound::kNone) wxBell();
+    return show_box(frame_, text, title, b.style);
 }
 
 int WxShell::show_help_page(const std::string &title, const std::string &html, const std::string &folder) {

@@ -41,6 +41,8 @@ public:
     // Yes 1, No 0.
     int question_box(const std::string &text, const std::string &title) override;
     int message_box(const std::string &text, const std::string &title, unsigned style) override;
+    int message_box_of_kind(int kind, const std::string &text, const std::string &title,
+                            int default_button) override;
     // The standard dialogs of the toolkit (standard_dialogs.cpp).
     int prompt_dialog(const std::string &title, const std::string &prompt, const std::string &default_text,
                       std::string *answer) override;

@@ -135,6 +135,7 @@
 //                                 again; TOOLBAR builds a toolbar from a
 //                                 description whose button runs its
 //                                 command, TOOLBAR off removes it
+#include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
@@ -1855,6 +1856,97 @@ void dialogs(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The file chooser's two roads: the system's own dialog (FILE ..., os) with
+// its fixed types, and the settings' labels of the file and type fields.
+void file_dialogs(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    type_line(frame, "STRINGS S1");
+    answer_dialog<wxFileDialog>(frame, "FILE S1, os, title='Not used'", [&](wxFileDialog *d) {
+        if (d->GetMessage() != "Open") fail("the plain dialog's caption: " + d->GetMessage().ToStdString());
+        if (d->GetFilterIndex() != 2) fail("the plain dialog's first type: " + std::to_string(d->GetFilterIndex()));
+        if (d->GetWildcard().BeforeFirst('|', nullptr) != "All" || !d->GetWildcard().EndsWith("|*.dxf;*.dwg"))
+            fail("the plain dialog's types: " + d->GetWildcard().ToStdString());
+        if (d->HasFlag(wxFD_MULTIPLE)) fail("the plain dialog takes several files");
+        pump(800);
+        wxUIActionSimulator sim;
+        sim.Text("part.mod");
+        pump(500);
+        save_screen_shot("plain_file.png");
+        sim.Char(WXK_RETURN);
+    });
+    type_line(frame, "TELL 'plain', S1");
+    if (!wait_for([&] { return message_text(frame).find("plain part.mod") != std::string::npos; }))
+        fail("the plain dialog's file did not reach S1: [" + message_text(frame) + "]");
+
+    // Several files: each one by its name, joined by the trimmed separator.
+    answer_dialog<wxFileDialog>(frame, "FILE S1, openmultiple, flt='Models|*.mod||'", [&](wxFileDialog *d) {
+        if (!d->HasFlag(wxFD_MULTIPLE)) fail("FILE openmultiple takes one file only");
+        pump(800);
+        // Both files the filter shows chosen as Ctrl+A in the list would,
+        // then its Open: through the GTK calls behind the toolkit.
+        using SelectAll = void (*)(void *);
+        using Respond = void (*)(void *, int);
+        auto select_all = reinterpret_cast<SelectAll>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_select_all"));
+        auto respond = reinterpret_cast<Respond>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+        if (!select_all || !respond || !d->GetHandle()) fail("no GTK chooser to choose in");
+        select_all(d->GetHandle());
+        pump(500);
+        save_screen_shot("multiple_files.png");
+        respond(d->GetHandle(), -3);  // accepted
+    });
+    type_line(frame, "TELL 'several', S1");
+    if (!wait_for([&] { return message_text(frame).find("several part.mod;second.mod") != std::string::npos; }))
+        fail("the chosen files did not reach S1 by their names: [" + message_text(frame) + "]");
+
+    answer_dialog<wxFileDialog>(frame, "FILE S1, saveas, title='Store'", [&](wxFileDialog *d) {
+        if (d->GetMessage() != "Store") fail("the save dialog's caption: " + d->GetMessage().ToStdString());
+        pump(800);
+        auto *kind = dynamic_cast<wxStaticText *>(d->GetExtraControl());
+        if (!kind || kind->GetLabel() != "Kind:") fail("the type field has no label of the setting");
+        if (shell_file_dialog_name_label(*d) != "Called:")
+            fail("the file-name field's label: [" + shell_file_dialog_name_label(*d) + "]");
+        wxUIActionSimulator sim;
+        sim.Text("kept.mod");
+        pump(500);
+        save_screen_shot("save_file.png");
+        sim.Char(WXK_RETURN);
+    });
+    type_line(frame, "TELL 'stored', S1");
+    if (!wait_for([&] { return message_text(frame).find("stored kept.mod") != std::string::npos; }))
+        fail("the saved name did not reach S1: [" + message_text(frame) + "]");
+
+    // Cancelled: the plain save dialog answers nothing.
+    answer_dialog<wxFileDialog>(frame, "FILE S1, os, saveas", [&](wxFileDialog *d) {
+        if (d->GetMessage() != "Save As") fail("the plain save dialog's caption: " + d->GetMessage().ToStdString());
+        pump(500);
+        d->EndModal(wxID_CANCEL);
+    });
+    // NOTIFY's warning asks Yes or No; with default=2 Enter answers No.
+    answer_dialog<CMessageBoxDialog>(frame, "NOTIFY type=war, default=2; 'Replace it?';;", [&](CMessageBoxDialog *box) {
+        if (labels_of(box) != "&Yes|&No|" || box->default_id() != kIdNo)
+            fail("NOTIFY's warning: " + labels_of(box) + " default " + std::to_string(box->default_id()));
+        pump(300);
+        save_shot(box, "notify_warning.png");
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RETURN);
+    });
+    type_line(frame, "IFNO TELL 'answered no'");
+    if (!wait_for([&] { return message_text(frame).find("answered no") != std::string::npos; }))
+        fail("Enter on the warning did not answer No: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'after cancel', S1, 'end'");
+    if (!wait_for([&] { return message_text(frame).find("after cancel") != std::string::npos; }))
+        fail("TELL after the cancelled dialog printed nothing: [" + message_text(frame) + "]");
+    {
+        const std::string text = message_text(frame);
+        const std::string between = text.substr(text.rfind("after cancel") + 12);
+        if (between.substr(0, between.find("end")).find_first_not_of(" ") != std::string::npos)
+            fail("a cancelled dialog left a name: [" + between + "]");
+    }
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
 
 void scripts(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
@@ -2460,6 +2552,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "menus") menus(frame);
     else if (g_scenario == "look") look(frame);
     else if (g_scenario == "dialogs") dialogs(frame);
+    else if (g_scenario == "file_dialogs") file_dialogs(frame);
     else if (g_scenario == "scripts") scripts(frame);
     else if (g_scenario == "bars") bars(frame);
     else if (g_scenario == "tabs") tabs(frame);
@@ -2579,6 +2672,14 @@ void make_home() {
         setenv("FILE_DIALOG_OPEN_BUTTON", "Choose", 1);
         write("it's;tell.mod", "");
     }
+    if (g_scenario == "file_dialogs") {
+        setenv("FILE_DIALOG_FILENAME_LABEL", "  Called:", 1);
+        setenv("FILE_DIALOG_FILETYPE_LABEL", "Kind:", 1);
+        setenv("FILE_DIALOG_SAVE_BUTTON", "Keep", 1);
+        setenv("FILE_DIALOG_SEPARATOR", " ; ", 1);
+        write("part.mod", "");
+        write("second.mod", "");
+    }
     if (g_scenario == "scripts") {
         write("build.py", "Panel.create(5, 16, 12, 16, 12, 16, 'Parts', 0.0, 0.0, 0, -17, 0, -1, 0)\n"
                           "Panel.addButton(5, 1, '1,8,8,160,24,0,1,6,Name:')\n"
@@ -2648,7 +2749,7 @@ int main(int argc, char **argv) {
     make_home();
     const char *args[] = {"velko-occ", g_scenario == "tabs" ? "-tdi" : "-mdi"};
     CommandLineOptions options =
-        parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" || g_scenario == "tabs" ||
+        parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" || g_scenario == "file_dialogs" || g_scenario == "tabs" ||
                                    g_scenario == "frame_toolbars"
                                ? 2
                                : 1,
