@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "graphics/dimensions/dimensions.h"
@@ -29,12 +30,14 @@
 #include "graphics/solids/pipe_solids.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/solids/solid_faces.h"
+#include "graphics/styles/hatch_patterns.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/vectors.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
+#include "model/edit/hatch_description.h"
 #include "model/edit/item_slot3_values.h"
 #include "model/edit/pen_word_forms.h"
 
@@ -198,7 +201,18 @@ int draw_area(const ItemRecord *item, int *drawn) {
         for (const Loop &l : base) outline.push_back(l.points);
         int hatch_colour = 0;
         std::vector<std::pair<std::array<Point, 2>, int>> hatch_lines;
-        if (hatch > 0) {
+        // A named pattern takes the place of the hatch index's lines.
+        std::string description;
+        bool named = false;
+        if (style_state().hatching && format_hatch_description(item, &description)) {
+            double normal[3];
+            item_point(item, surface_layout::normal, normal);
+            named = hatch_named_in_plane(outline, normal, description.c_str(),
+                                         [&](const double a[3], const double b[3], int word) {
+                                             hatch_lines.push_back({{Point{a[0], a[1], a[2]}, Point{b[0], b[1], b[2]}}, word});
+                                         }) != 0;
+        }
+        if (hatch > 0 && !named) {
             double normal[3];
             item_point(item, surface_layout::normal, normal);
             hatch_area_in_plane(outline, normal, hatch, &hatch_colour, [&](const double a[3], const double b[3], int word) {

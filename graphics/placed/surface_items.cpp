@@ -2,11 +2,14 @@
 // drawn.
 #include "graphics/placed/surface_items.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <cstring>
 #include <vector>
 
 #include "graphics/redraw/item_draw.h"
+#include "graphics/styles/hatch_patterns.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/projection/view_projection.h"
@@ -14,6 +17,7 @@
 #include "kernel/state/pen_word.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
+#include "model/edit/hatch_description.h"
 #include "model/edit/item_slot3_values.h"
 
 namespace {
@@ -93,8 +97,26 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
     item_slot3_values(item, &first, &second, &third);
     s.hatch_value = third;
 
+    // A named pattern takes the place of the hatch index's lines.
+    std::vector<std::array<std::array<double, 3>, 2>> pattern_strokes;
+    int pattern_word = 0;
+    std::string description;
+    if (style_state().hatching && format_hatch_description(item, &description)) {
+        std::vector<std::vector<std::array<double, 3>>> world_loops;
+        for (const auto &loop : loops) {
+            world_loops.emplace_back();
+            for (const OutlinePoint &o : loop) world_loops.back().push_back({o.p[0], o.p[1], o.p[2]});
+        }
+        double normal[3];
+        item_point(item, surface_layout::normal, normal);
+        s.named_hatch = hatch_named_in_plane(world_loops, normal, description.c_str(),
+                                             [&](const double a[3], const double b[3], int word) {
+                                                 pattern_strokes.push_back({{{a[0], a[1], a[2]}, {b[0], b[1], b[2]}}});
+                                                 pattern_word = word;
+                                             });
+    }
     // The fill first, the outline over it.
-    const int hatch = style_state().hatching ? fill_index : 0;
+    const int hatch = style_state().hatching && !s.named_hatch ? fill_index : 0;
     if (hatch > 0 || first > 0 || second > 0) {
         std::vector<OutlinePoint> ring = fill_ring(loops);
         const int count = int(ring.size());
@@ -122,6 +144,14 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
         mafree(&handle);
         *drawn = 1;
     }
+    if (pattern_word > 0) {
+        const int word = edge_word(pattern_word, *forced_pen);
+        for (const auto &stroke : pattern_strokes) {
+            world_move_draw(stroke[0].data(), &move, drawn);
+            world_move_draw(stroke[1].data(), &word, drawn);
+        }
+    }
+    s.named_hatch = 0;
     for (const auto &loop : loops) {
         if (loop.size() < 2) continue;
         world_move_draw(loop[0].p, &move, drawn);
