@@ -4,7 +4,7 @@
 #include "cmdlang/input/end_sequence.h"
 #include "exchange/dwg/dwg_export.h"
 #include "exchange/dwg/dwg_import.h"
-#include "exchange/dwg/hatch_pattern_file.h"
+#include "exchange/dwg/hatches/hatch_pattern_file.h"
 #include "exchange/dwg/mapping_tables.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The import command worker and the walk of model space.
 #include "exchange/dwg/dwg_import.h"
-#include "exchange/dwg/hatch_pattern_file.h"
+#include "exchange/dwg/hatches/hatch_pattern_file.h"
 
 #include <cmath>
 #include <cstdio>

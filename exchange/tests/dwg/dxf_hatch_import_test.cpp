@@ -87,7 +87,8 @@ TEST_F(DxfHatchImport, PatternSolidAndMappedHatchesBecomeSurfacesAndGoBack) {
     ASSERT_EQ(with_file.size(), 3u);
     // The square keeps its hole: 4 points, the hole entered and left by
     // pen-up words on its first point; hatch 1 and its description.
-    EXPECT_EQ(with_file[0].points, 10);
+    ASSERT_EQ(with_file[0].points, 10);
+    ASSERT_EQ(with_file[0].words.size(), 10u);
     EXPECT_EQ(with_file[0].words[4], -1);
     EXPECT_EQ(with_file[0].words[9], -1);
     EXPECT_EQ(with_file[0].style / 8, 1);

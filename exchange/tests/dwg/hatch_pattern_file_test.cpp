@@ -6,7 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "exchange/dwg/hatch_pattern_file.h"
+#include "exchange/dwg/hatches/dwg_hatch_mapping.h"
+#include "exchange/dwg/hatches/hatch_pattern_file.h"
 #include "exchange/tests/dwg/dwg_fixture.h"
 #include "kernel/state/pen_word.h"
 
@@ -121,4 +122,38 @@ TEST_F(HatchPatternFile, DescriptionsThatFail) {
     ASSERT_EQ(hatch_parse_parameters("PEN=2, LINETYPE=1, ", v), 1);
     EXPECT_EQ(v[2], 7.0);  // absent angle and scale keep the caller's values
     EXPECT_EQ(v[3], 8.0);
+}
+
+TEST_F(HatchPatternFile, TheMappingTableByNameAndByNumber) {
+    set("TABHATCH", file("hatch.tab", "ansi31 5 7 1.0 1.0 0.0 0\nANSI31 8 9 2.0 1.0 45.0 0\n"));
+    tabhatch_read();
+    struct Case {
+        const char *name;
+        double scale, angle;
+        int colour, number;
+    };
+    const Case cases[] = {
+        {"ANSI31", 2, 45, 8, 9},  // scale and angle match the second line
+        {"ANSI31", 3, 45, 5, 7},  // no match: the first line of the name
+        {"Ansi31", 1, 0, 5, 7},
+        {"BRICK", 1, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        int colour = -1, number = -1;
+        dwg_hatch_map_by_name(c.name, c.scale, c.angle, &colour, &number);
+        EXPECT_EQ(colour, c.colour) << c.name << " " << c.scale;
+        EXPECT_EQ(number, c.number) << c.name << " " << c.scale;
+    }
+    // With HATCH_DRAWING_SCALE 2 the table's scale 1 stands for 2.
+    set("HATCH_DRAWING_SCALE", "2");
+    int colour = 0, number = 0;
+    dwg_hatch_map_by_name("ANSI31", 4, 45, &colour, &number);
+    EXPECT_EQ(number, 9);
+    std::string name;
+    double scale = 0, angle = 0;
+    ASSERT_EQ(dwg_hatch_map_by_number(9, &name, &scale, &angle), 1);
+    EXPECT_EQ(name, "ANSI31");
+    EXPECT_EQ(scale, 4.0);
+    EXPECT_EQ(angle, 45.0);
+    EXPECT_EQ(dwg_hatch_map_by_number(3, &name, &scale, &angle), 0);
 }

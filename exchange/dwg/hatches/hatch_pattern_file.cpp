@@ -1,6 +1,6 @@
 // The hatch pattern file and hatch descriptions
-// (exchange/dwg/hatch_pattern_file.h).
-#include "exchange/dwg/hatch_pattern_file.h"
+// (exchange/dwg/hatches/hatch_pattern_file.h).
+#include "exchange/dwg/hatches/hatch_pattern_file.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,11 +1,11 @@
-// The hatch mapping lookups (exchange/dwg/dwg_hatch_mapping.h).
-#include "exchange/dwg/dwg_hatch_mapping.h"
+// The hatch mapping lookups (exchange/dwg/hatches/dwg_hatch_mapping.h).
+#include "exchange/dwg/hatches/dwg_hatch_mapping.h"
 
 #include <strings.h>
 
 #include <cmath>
 
-#include "exchange/dwg/hatch_pattern_file.h"
+#include "exchange/dwg/hatches/hatch_pattern_file.h"
 #include "exchange/dwg/mapping_tables.h"
 
 void dwg_hatch_map_by_name(const char *name, double scale, double angle_degrees, int *colour, int *number) {

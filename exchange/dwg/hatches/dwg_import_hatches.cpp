@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "commands/creation/commit.h"
-#include "exchange/dwg/dwg_hatch_mapping.h"
-#include "exchange/dwg/hatch_pattern_file.h"
+#include "exchange/dwg/hatches/dwg_hatch_mapping.h"
+#include "exchange/dwg/hatches/hatch_pattern_file.h"
 #include "exchange/dwg/import_context.h"
 #include "exchange/dwg/import_conversions.h"
 #include "exchange/dwg/kit/kit_reader.h"
