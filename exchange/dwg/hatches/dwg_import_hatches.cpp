@@ -60,7 +60,10 @@ void add_point(Loop &loop, const P2 &p) {
 }
 
 // Steps of an arc of that sweep: about every 5 degrees, at least 2.
-int arc_steps(double sweep) { return std::max(2, int(std::ceil(std::fabs(sweep) / (5 * kDegree)))); }
+int arc_steps(double sweep) {
+    if (!std::isfinite(sweep)) throw kit::KitError("hatch: an arc without a sweep");
+    return std::max(2, int(std::ceil(std::fabs(sweep) / (5 * kDegree))));
+}
 
 // The points of an elliptic arc from its centre, major axis, axis ratio and
 // parameters (radians), in the direction given, the start included.
@@ -70,13 +73,11 @@ void arc_points(Loop &loop, const P2 &centre, const P2 &major, double ratio, dou
         start = -start;
         end = -end;
     }
-    double sweep = end - start;
-    if (ccw) {
-        while (sweep <= 0) sweep += 2 * kPi;
-    } else {
-        while (sweep >= 0) sweep -= 2 * kPi;
-    }
-    if (std::fabs(sweep) > 2 * kPi) sweep = std::fmod(sweep, 2 * kPi);
+    if (!std::isfinite(start) || !std::isfinite(end)) throw kit::KitError("hatch: an arc without angles");
+    // A full turn when the angles agree.
+    double sweep = std::fmod(end - start, 2 * kPi);
+    if (ccw && sweep <= 0) sweep += 2 * kPi;
+    if (!ccw && sweep >= 0) sweep -= 2 * kPi;
     const P2 minor = {-major[1] * ratio, major[0] * ratio};
     const int n = arc_steps(sweep);
     for (int k = 0; k <= n; ++k) {
