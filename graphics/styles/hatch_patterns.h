@@ -30,8 +30,8 @@ struct NamedHatch {
 struct NamedHatchHooks {
     // Selects the pattern a hatch description names ("NAME=..., PEN=...,
     // LINETYPE=..., ANGLE=..., SCALE=..., ORIGIN=x,y"); 1 with *out filled,
-    // 0 when the description is bad or no pattern file is loaded. Empty:
-    // named patterns are not drawn.
+    // 0 when the description is bad, no pattern file is loaded or the file
+    // has no such pattern. Empty: named patterns are not drawn.
     int (*select)(const char *description, NamedHatch *out) = nullptr;
 };
 NamedHatchHooks &named_hatch_hooks();

@@ -2,6 +2,7 @@
 // (exchange/dwg/hatches/hatch_pattern_file.h).
 #include "exchange/dwg/hatches/hatch_pattern_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -257,10 +258,6 @@ int hatch_pattern_select(const char *description) {
 }
 
 const HatchState &hatch_get_state() { return state(); }
-
-void hatch_set_reference_point(const double point[3]) {
-    for (int i = 0; i < 3; ++i) state().reference[i] = point[i];
-}
 
 void hatch_patterns_attach() {
     hatch_file_load();

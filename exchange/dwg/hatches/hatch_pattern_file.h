@@ -21,8 +21,7 @@ struct HatchState {
     int line_type = 0;
     double angle = 0;  // degrees, added to every line set's angle
     double scale = 1;  // at least 0.01, times HATCH_DRAWING_SCALE
-    double origin[2] = {0, 0};
-    double reference[3] = {0, 0, 0};
+    double origin[2] = {0, 0};  // from the area's first point, in the pattern's turned axes
     std::vector<HatchPatternLine> lines;  // at most kMaxPatternLines
 };
 const int kMaxPatternLines = 1000;
@@ -51,8 +50,6 @@ int hatch_parse_parameters(const char *text, double values[6]);
 int hatch_parse_description(const char *text, std::string *name, double values[6]);
 
 const HatchState &hatch_get_state();
-// The point the pattern's origin is measured from.
-void hatch_set_reference_point(const double point[3]);
 // HATCH_DRAWING_SCALE when above 1e-7, else 1.
 double hatch_drawing_scale();
 
