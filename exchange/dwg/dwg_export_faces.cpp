@@ -97,52 +97,6 @@ void polygon_pen(const std::vector<int> &words) {
     dwg_export_pen(word > 0 ? word : 0);
 }
 
-// A surface whose holes are loops of their own (each entered by a pen-up
-// word on a repeat of its first point, as hatches are imported) given to
-// the triangulation in its bridged form: from the outline's last point
-// into each hole and back, the moves marked by pen-up words.
-void bridge_hole_loops(std::vector<P> *points, std::vector<int> *words) {
-    const size_t n = points->size();
-    bool own_loops = false;
-    for (size_t i = 0; i + 1 < n && !own_loops; ++i) {
-        const P &a = (*points)[i], &b = (*points)[i + 1];
-        own_loops = (*words)[i] == -1 && std::fabs(a[0] - b[0]) < 1e-9 && std::fabs(a[1] - b[1]) < 1e-9 &&
-                    std::fabs(a[2] - b[2]) < 1e-9;
-    }
-    if (!own_loops) return;
-    std::vector<std::vector<P>> loops(1);
-    std::vector<std::vector<int>> loop_words(1);
-    for (size_t i = 0; i < n; ++i) {
-        if ((*words)[i] == -1) {
-            // The repeat of the hole's first point follows.
-            if (!loops.back().empty()) {
-                loops.emplace_back();
-                loop_words.emplace_back();
-            }
-            continue;
-        }
-        loops.back().push_back((*points)[i]);
-        loop_words.back().push_back((*words)[i]);
-    }
-    std::vector<P> out = loops[0];
-    std::vector<int> out_words = loop_words[0];
-    if (out.size() < 3) return;
-    const P bridge = out.back();
-    const int bridge_word = out_words.back();
-    for (size_t k = 1; k < loops.size(); ++k) {
-        if (loops[k].size() < 3) continue;
-        out_words.back() = -1;
-        out.insert(out.end(), loops[k].begin(), loops[k].end());
-        out_words.insert(out_words.end(), loop_words[k].begin(), loop_words[k].end());
-        out.push_back(loops[k].front());
-        out_words.push_back(-1);
-        out.push_back(bridge);
-        out_words.push_back(bridge_word);
-    }
-    *points = out;
-    *words = out_words;
-}
-
 int export_surface(const ItemRecord *item) {
     const int n = item_vertex_count(item);
     if (n <= 2) {
@@ -157,7 +111,6 @@ int export_surface(const ItemRecord *item) {
     // Every edge hidden: only a fill is there to see.
     if (!any) return dwg_export_surface_hatch(item);
     polygon_pen(words);
-    bridge_hole_loops(&points, &words);
     const bool faces = polygon_faces(points, words);
     const bool hatched = dwg_export_surface_hatch(item) != 0;
     return faces || hatched ? 1 : 0;

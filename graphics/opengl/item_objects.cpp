@@ -26,6 +26,7 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/placed/shape_items.h"
+#include "graphics/placed/surface_items.h"
 #include "graphics/placed/ufo_instances.h"
 #include "graphics/solids/pipe_solids.h"
 #include "graphics/solids/pipe_wire.h"
@@ -112,19 +113,23 @@ struct Loop {
 
 bool read_loops(const ItemRecord *item, VertexArray array, WordArray words, std::vector<Loop> *loops) {
     const int n = item_vertex_count(item);
-    Loop current;
+    std::vector<Point> points(size_t(std::max(n, 0)));
+    std::vector<int> pen_words(points.size());
     for (int i = 0; i < n; ++i) {
-        Point p;
         int32_t w = 0;
-        if (!item_vertex(item, array, i, p.data()) || !item_vertex_word(item, words, i, &w)) return false;
-        if (w < 0 && !current.points.empty()) {
-            loops->push_back(current);
-            current = Loop();
-        }
-        current.points.push_back(p);
-        current.words.push_back(w);
+        if (!item_vertex(item, array, i, points[size_t(i)].data()) || !item_vertex_word(item, words, i, &w))
+            return false;
+        pen_words[size_t(i)] = w;
     }
-    if (!current.points.empty()) loops->push_back(current);
+    // Pen-up edges (word -1) lead into and out of the holes.
+    for (const std::vector<size_t> &l : outline_loops(points, pen_words)) {
+        Loop loop;
+        for (size_t i : l) {
+            loop.points.push_back(points[i]);
+            loop.words.push_back(pen_words[i]);
+        }
+        loops->push_back(loop);
+    }
     return true;
 }
 

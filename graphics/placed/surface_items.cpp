@@ -2,6 +2,7 @@
 // drawn.
 #include "graphics/placed/surface_items.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -72,6 +73,45 @@ std::vector<OutlinePoint> fill_ring(const std::vector<std::vector<OutlinePoint>>
 
 }  // namespace
 
+std::vector<std::vector<size_t>> outline_loops(const std::vector<std::array<double, 3>> &points,
+                                               const std::vector<int> &words) {
+    const size_t n = points.size();
+    std::vector<std::vector<size_t>> loops;
+    if (n == 0) return loops;
+    size_t start = 0;
+    bool moves = false;
+    for (size_t i = 0; i < n && !moves; ++i)
+        if (words[i] == -1) {
+            moves = true;
+            start = (i + 1) % n;
+        }
+    std::vector<size_t> run;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (start + k) % n;
+        run.push_back(i);
+        if (words[i] == -1 || k + 1 == n) {
+            loops.push_back(run);
+            run.clear();
+        }
+    }
+    auto same = [&](size_t a, size_t b) {
+        return std::fabs(points[a][0] - points[b][0]) < 1e-9 && std::fabs(points[a][1] - points[b][1]) < 1e-9 &&
+               std::fabs(points[a][2] - points[b][2]) < 1e-9;
+    };
+    size_t first = 0;
+    for (size_t k = 0; k < loops.size(); ++k) {
+        std::vector<size_t> &l = loops[k];
+        if (l.size() > 1 && same(l.back(), l.front())) l.pop_back();
+        for (size_t j = 0; j < l.size(); ++j)
+            if (l[j] == 0) {
+                std::rotate(l.begin(), l.begin() + long(j), l.end());
+                first = k;
+            }
+    }
+    std::rotate(loops.begin(), loops.begin() + long(first), loops.begin() + long(first) + 1);
+    return loops;
+}
+
 extern "C" {
 
 int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen) {
@@ -81,16 +121,27 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
     const int fill_word = item_int(item, surface_layout::style);
     const int fill_index = fill_word / 8;
     const int n = item_vertex_count(item);
-    // The loops: a word of -1 begins the next one.
-    std::vector<std::vector<OutlinePoint>> loops(1);
+    // The loops: pen-up edges (word -1) lead into and out of the holes.
+    std::vector<std::array<double, 3>> points(size_t(std::max(n, 0)));
+    std::vector<int> words(points.size());
     for (int i = 0; i < n; ++i) {
-        OutlinePoint o;
         int32_t w = 0;
-        if (!item_vertex(item, kFirstPolygon, i, o.p) || !item_vertex_word(item, kFirstWords, i, &w)) return 0;
-        o.word = w;
-        if (w == -1 && !loops.back().empty()) loops.emplace_back();
-        loops.back().push_back(o);
+        if (!item_vertex(item, kFirstPolygon, i, points[size_t(i)].data()) ||
+            !item_vertex_word(item, kFirstWords, i, &w))
+            return 0;
+        words[size_t(i)] = w;
     }
+    std::vector<std::vector<OutlinePoint>> loops;
+    for (const std::vector<size_t> &l : outline_loops(points, words)) {
+        loops.emplace_back();
+        for (size_t i : l) {
+            OutlinePoint o;
+            std::memcpy(o.p, points[i].data(), sizeof o.p);
+            o.word = words[i];
+            loops.back().push_back(o);
+        }
+    }
+    if (loops.empty()) loops.emplace_back();
     s.surface = item;
     const int move = 0;
     int first = 0, second = 0, third = 0;

@@ -2,6 +2,8 @@
 // hatch pattern file with its line sets, a solid fill, or the pattern the
 // hatch mapping table gives the surface's hatch number; holes are the
 // hatch's inner loops.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "exchange/dwg/hatches/dwg_hatch_mapping.h"
 #include "exchange/dwg/hatches/hatch_pattern_file.h"
 #include "exchange/dwg/ocs.h"
+#include "graphics/placed/surface_items.h"
 #include "graphics/styles/hatches.h"
 #include "kernel/state/pen_word.h"
 #include "model/edit/hatch_description.h"
@@ -59,22 +62,22 @@ std::vector<HatchWriteLine> pattern_lines(const HatchState &s, const double refe
 
 int dwg_export_surface_hatch(const ItemRecord *item) {
     const int n = item_vertex_count(item);
-    std::vector<std::vector<Point3>> loops(1);
+    std::vector<std::array<double, 3>> points(size_t(std::max(n, 0)));
+    std::vector<int> words(points.size());
     for (int i = 0; i < n; ++i) {
-        double p[3];
         int32_t w = 0;
-        if (!item_vertex(item, kFirstPolygon, i, p) || !item_vertex_word(item, kFirstWords, i, &w)) return 0;
-        // A pen-up word begins a hole; the moves into and out of it repeat
-        // its first point.
-        if (w == -1 && !loops.back().empty()) loops.emplace_back();
-        std::vector<Point3> &l = loops.back();
-        if (!l.empty() && std::fabs(l.back().x - p[0]) < 1e-9 && std::fabs(l.back().y - p[1]) < 1e-9 &&
-            std::fabs(l.back().z - p[2]) < 1e-9)
-            continue;
-        l.push_back(Point3{p[0], p[1], p[2]});
+        if (!item_vertex(item, kFirstPolygon, i, points[size_t(i)].data()) ||
+            !item_vertex_word(item, kFirstWords, i, &w))
+            return 0;
+        words[size_t(i)] = w;
     }
-    for (size_t k = loops.size(); k-- > 1;)
-        if (loops[k].size() < 3) loops.erase(loops.begin() + long(k));
+    std::vector<std::vector<Point3>> loops;
+    for (const std::vector<size_t> &l : outline_loops(points, words)) {
+        if (l.size() < 3 && !loops.empty()) continue;
+        loops.emplace_back();
+        for (size_t i : l) loops.back().push_back(Point3{points[i][0], points[i][1], points[i][2]});
+    }
+    if (loops.empty()) return 0;
     if (loops[0].size() < 3) return 0;
     double nv[3];
     item_point(item, surface_layout::normal, nv);

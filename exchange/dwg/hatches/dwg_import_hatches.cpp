@@ -263,13 +263,16 @@ void add_surface(const std::vector<const Loop *> &loops, const Ocs &ocs, const k
         r.word = word;
         records.push_back(r);
     };
-    for (size_t k = 0; k < loops.size(); ++k) {
-        // A hole is entered and left by a pen-up move (word -1) to its
-        // first point: the fill, the triangulation and the outline's
-        // drawing all find it so.
-        if (k > 0) record(loops[k]->front(), -1);
+    // The outline, then each hole bridged from the outline's last point:
+    // a pen-up edge (word -1) into the hole, around it back to its first
+    // point, a pen-up edge back to the outline.
+    for (const P2 &p : *loops[0]) record(p, c.pen);
+    const P2 bridge = loops[0]->back();
+    for (size_t k = 1; k < loops.size(); ++k) {
+        records.back().word = -1;
         for (const P2 &p : *loops[k]) record(p, c.pen);
-        if (k > 0) record(loops[k]->front(), -1);
+        record(loops[k]->front(), -1);
+        record(bridge, c.pen);
     }
     int count = int(records.size()), size = kPointPenRecordSize, handle = 0, status = 0;
     maallc(&size, &count, &handle, &status);

@@ -85,12 +85,12 @@ TEST_F(DxfHatchImport, PatternSolidAndMappedHatchesBecomeSurfacesAndGoBack) {
                    "The file version is R15 (2000)\nListing written to file mapped.asc\n");
     const std::vector<Surface> with_file = surfaces("pattern.asc");
     ASSERT_EQ(with_file.size(), 3u);
-    // The square keeps its hole: 4 points, the hole entered and left by
-    // pen-up words on its first point; hatch 1 and its description.
+    // The square keeps its hole: the outline, a pen-up edge from its last
+    // point into the hole, around the hole and back; hatch 1 and its
+    // description.
     ASSERT_EQ(with_file[0].points, 10);
     ASSERT_EQ(with_file[0].words.size(), 10u);
-    EXPECT_EQ(with_file[0].words[4], -1);
-    EXPECT_EQ(with_file[0].words[9], -1);
+    for (size_t k = 0; k < 10; ++k) EXPECT_EQ(with_file[0].words[k] == -1, k == 3 || k == 8) << k;
     EXPECT_EQ(with_file[0].style / 8, 1);
     EXPECT_NE(with_file[0].attributes.find("X2,1,7,STRIPES\n"), std::string::npos) << with_file[0].attributes;
     EXPECT_NE(with_file[0].attributes.find(",0.000000,2.000000,0.000000,0.000000\n"), std::string::npos)
