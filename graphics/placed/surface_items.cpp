@@ -85,6 +85,10 @@ std::vector<std::vector<size_t>> outline_loops(const std::vector<std::array<doub
             moves = true;
             start = (i + 1) % n;
         }
+    auto same = [&](size_t a, size_t b) {
+        return std::fabs(points[a][0] - points[b][0]) < 1e-9 && std::fabs(points[a][1] - points[b][1]) < 1e-9 &&
+               std::fabs(points[a][2] - points[b][2]) < 1e-9;
+    };
     std::vector<size_t> run;
     for (size_t k = 0; k < n; ++k) {
         const size_t i = (start + k) % n;
@@ -94,19 +98,23 @@ std::vector<std::vector<size_t>> outline_loops(const std::vector<std::array<doub
             run.clear();
         }
     }
-    auto same = [&](size_t a, size_t b) {
-        return std::fabs(points[a][0] - points[b][0]) < 1e-9 && std::fabs(points[a][1] - points[b][1]) < 1e-9 &&
-               std::fabs(points[a][2] - points[b][2]) < 1e-9;
-    };
+    for (std::vector<size_t> &l : loops)
+        if (l.size() > 1 && same(l.back(), l.front())) l.pop_back();
+    // Runs of fewer than three points (the outline's point between two
+    // holes' bridges) hold no area.
+    if (loops.size() > 1)
+        loops.erase(std::remove_if(loops.begin(), loops.end(),
+                                   [](const std::vector<size_t> &l) {
+                                       return l.size() < 3 && std::find(l.begin(), l.end(), 0) == l.end();
+                                   }),
+                    loops.end());
     size_t first = 0;
     for (size_t k = 0; k < loops.size(); ++k) {
         std::vector<size_t> &l = loops[k];
-        if (l.size() > 1 && same(l.back(), l.front())) l.pop_back();
-        for (size_t j = 0; j < l.size(); ++j)
-            if (l[j] == 0) {
-                std::rotate(l.begin(), l.begin() + long(j), l.end());
-                first = k;
-            }
+        const auto zero = std::find(l.begin(), l.end(), 0);
+        if (zero == l.end()) continue;
+        std::rotate(l.begin(), zero, l.end());
+        first = k;
     }
     std::rotate(loops.begin(), loops.begin() + long(first), loops.begin() + long(first) + 1);
     return loops;
