@@ -33,6 +33,7 @@
 #include "graphics/redraw/item_draw.h"
 #include "graphics/plot/plot_attributes.h"
 #include "graphics/plot/plot_writer.h"
+#include "graphics/styles/hatch_patterns.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/solids/solid_pick_hooks.h"
 #include "graphics/text/text_state.h"
@@ -400,6 +401,8 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, line_style, kStartup),
         VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_entry, kStartup),
         VELKO_HOOK_SLOT(PlotTableHooks, plot_table_hooks, hatch_angle_in_plane, kStartup),
+        // NamedHatchHooks (named_hatch_hooks)
+        VELKO_HOOK_SLOT(NamedHatchHooks, named_hatch_hooks, select, kStartup),
         // PlotFileHooks (plot_file_hooks)
         VELKO_HOOK_SLOT(PlotFileHooks, plot_file_hooks, open_close, kStartup),
         // GwinInputHooks (gwin_input_hooks)

@@ -4,16 +4,21 @@
 #include "cmdlang/input/end_sequence.h"
 #include "exchange/dwg/dwg_export.h"
 #include "exchange/dwg/dwg_import.h"
+#include "exchange/dwg/hatches/hatch_pattern_file.h"
 #include "exchange/dwg/mapping_tables.h"
 
 namespace {
 
-void dwg_buffer_free() { mapping_tables_reset(); }
+void dwg_buffer_free() {
+    mapping_tables_reset();
+    hatch_file_free();
+}
 
 }  // namespace
 
 void dwg_attach() {
     dwg_kit_start();
+    hatch_patterns_attach();
     end_hooks().dwg_buffer_free = dwg_buffer_free;
     end_hooks().dwg_kit_uninitialise = dwg_kit_stop;
 }

@@ -229,3 +229,51 @@ void dwg_write_block_insert(ObjectId block, Point3 insertion, const double scale
     if (!s.linetype.empty()) e.linetype = s.linetype;
     if (!s.layer.is_null()) e.layer = s.db->layer(s.layer).name;
 }
+
+void dwg_write_hatch(const std::vector<std::vector<Point3>> &loops, Point3 normal, const HatchWriteFill &fill) {
+    DwgExportState &s = dwg_export_conversion_state();
+    if (s.r12 || loops.empty()) return;  // R12 has no hatches
+    Entity e = entity_of("HATCH", "AcDbHatch", true, true, true);
+    const Ocs o = ocs_of(normal);
+    auto ocs = [&](const Point3 &p) { return o.plan ? p : o.to_ocs(p); };
+    add_point(e, 10, Point3{0, 0, ocs(loops[0][0]).z});
+    e.values.push_back(GroupValue::r(210, o.z.x));
+    e.values.push_back(GroupValue::r(220, o.z.y));
+    e.values.push_back(GroupValue::r(230, o.z.z));
+    e.values.push_back(GroupValue::t(2, fill.solid ? std::string("SOLID") : fill.pattern));
+    e.values.push_back(GroupValue::i(70, fill.solid ? 1 : 0));
+    e.values.push_back(GroupValue::i(71, 0));
+    e.values.push_back(GroupValue::i(91, long(loops.size())));
+    for (size_t k = 0; k < loops.size(); ++k) {
+        // Polyline loops: the first the outline, the others its holes.
+        e.values.push_back(GroupValue::i(92, k == 0 ? 2 | 1 : 2));
+        e.values.push_back(GroupValue::i(72, 0));
+        e.values.push_back(GroupValue::i(73, 1));
+        e.values.push_back(GroupValue::i(93, long(loops[k].size())));
+        for (const Point3 &p : loops[k]) {
+            const Point3 q = ocs(p);
+            e.values.push_back(GroupValue::r(10, q.x));
+            e.values.push_back(GroupValue::r(20, q.y));
+        }
+        e.values.push_back(GroupValue::i(97, 0));
+    }
+    e.values.push_back(GroupValue::i(75, 0));
+    e.values.push_back(GroupValue::i(76, 1));
+    if (!fill.solid) {
+        e.values.push_back(GroupValue::r(52, fill.angle * kDegrees));
+        e.values.push_back(GroupValue::r(41, fill.scale));
+        e.values.push_back(GroupValue::i(77, 0));
+        e.values.push_back(GroupValue::i(78, long(fill.lines.size())));
+        for (const HatchWriteLine &l : fill.lines) {
+            e.values.push_back(GroupValue::r(53, l.angle * kDegrees));
+            e.values.push_back(GroupValue::r(43, l.base[0]));
+            e.values.push_back(GroupValue::r(44, l.base[1]));
+            e.values.push_back(GroupValue::r(45, l.offset[0]));
+            e.values.push_back(GroupValue::r(46, l.offset[1]));
+            e.values.push_back(GroupValue::i(79, long(l.dashes.size())));
+            for (double d : l.dashes) e.values.push_back(GroupValue::r(49, d));
+        }
+    }
+    e.values.push_back(GroupValue::i(98, 0));
+    append(e, dwg_write_owner());
+}

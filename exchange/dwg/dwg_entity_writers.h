@@ -7,11 +7,30 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "exchange/dwg/kit/kit_database.h"
 
 struct DimensionStyleValues;
 
+// The fill of a hatch: solid, or a named pattern at an angle (radians)
+// and scale with its line sets (angle in radians, base point in the
+// hatch's plane, offset from line to line, dashes; none: the reader takes
+// the pattern by its name).
+struct HatchWriteLine {
+    double angle = 0, base[2] = {0, 0}, offset[2] = {0, 0};
+    std::vector<double> dashes;
+};
+struct HatchWriteFill {
+    bool solid = false;
+    std::string pattern;
+    double angle = 0, scale = 1;
+    std::vector<HatchWriteLine> lines;
+};
+// A hatch over polyline loops (the first the outline, the others holes) in
+// the plane of the normal. R12 drawings have no hatches: nothing is written.
+void dwg_write_hatch(const std::vector<std::vector<kit::Point3>> &loops, kit::Point3 normal,
+                     const HatchWriteFill &fill);
 void dwg_write_face(const kit::Point3 points[4], const int visible[4]);
 void dwg_write_arc(kit::Point3 centre, double radius, double start, double end,
                    kit::Point3 normal = kit::Point3{0, 0, 1});

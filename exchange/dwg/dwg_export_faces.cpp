@@ -108,9 +108,12 @@ int export_surface(const ItemRecord *item) {
     if (!read_polygon(item, kFirstPolygon, kFirstWords, n, &points, &words)) return 0;
     bool any = false;
     for (int w : words) any = any || pen_of(w) > 0;
-    if (!any) return 0;  // every edge hidden: nothing to see
+    // Every edge hidden: only a fill is there to see.
+    if (!any) return dwg_export_surface_hatch(item);
     polygon_pen(words);
-    return polygon_faces(points, words) ? 1 : 0;
+    const bool faces = polygon_faces(points, words);
+    const bool hatched = dwg_export_surface_hatch(item) != 0;
+    return faces || hatched ? 1 : 0;
 }
 
 // Bottom and top polygons joined by side faces of four visible edges.

@@ -6,6 +6,8 @@
 
 #include <string>
 
+struct ItemRecord;
+
 // Vector series as lines and 3D polylines, one run per pen.
 int dwg_export_vector_series();
 // Arcs and circles (in the plane of the arc), or a line for a very large
@@ -14,6 +16,9 @@ int dwg_export_arc_item();
 int dwg_export_point_item();
 // Surfaces, solids and irregular solids as 3D faces.
 int dwg_export_faces();
+// The hatch of a filled or hatched surface, written after its faces: 1
+// when one was written.
+int dwg_export_surface_hatch(const ItemRecord *item);
 // Pipes, bends and solid instances: the faces of their modeller solid.
 int dwg_export_body();
 // Shape-layer bodies, shells and surfaces: the triangles of their faces.

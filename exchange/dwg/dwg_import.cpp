@@ -1,5 +1,6 @@
 // The import command worker and the walk of model space.
 #include "exchange/dwg/dwg_import.h"
+#include "exchange/dwg/hatches/hatch_pattern_file.h"
 
 #include <cmath>
 #include <cstdio>
@@ -178,6 +179,7 @@ int dwg_import_run(const char *file_name, int kind, int keep) {
 int dwg_import_settings(const char *file_name, int kind, int keep) {
     dwg_error_set("0000 -");
     tabhatch_read();
+    hatch_file_load();
     int approximation = 16;
     get_current_approximation(&approximation);
     dwg_import_settings_read(approximation);

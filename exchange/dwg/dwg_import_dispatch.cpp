@@ -245,6 +245,15 @@ int &import_not_converted() {
     return count;
 }
 
+namespace {
+
+class HatchConversion : public EntityConversion {
+    int filter_position() const override { return 15; }
+    void convert(const kit::Database &, const kit::Entity &e, int) const override { dwg_hatch_add(e); }
+};
+
+}  // namespace
+
 const EntityConversion &conversion_of(const kit::Entity &e) {
     static const EntityConversion none;
     static const LineConversion line;
@@ -261,11 +270,12 @@ const EntityConversion &conversion_of(const kit::Entity &e) {
     static const InsertConversion insert;
     static const AttributeConversion attribute;
     static const DimensionConversion dimension;
+    static const HatchConversion hatch;
     static const std::map<std::string, const EntityConversion *> table = {
         {"LINE", &line},         {"POINT", &point},       {"ARC", &arc},       {"CIRCLE", &circle},
         {"POLYLINE", &polyline}, {"LWPOLYLINE", &lwpolyline}, {"ELLIPSE", &ellipse}, {"SPLINE", &spline},
         {"3DFACE", &face},       {"SOLID", &solid},       {"TEXT", &text},     {"MTEXT", &mtext},
-        {"INSERT", &insert},     {"ATTRIB", &attribute}, {"DIMENSION", &dimension}};
+        {"INSERT", &insert},     {"ATTRIB", &attribute}, {"DIMENSION", &dimension}, {"HATCH", &hatch}};
     const auto it = table.find(e.type);
     return it == table.end() ? none : *it->second;
 }

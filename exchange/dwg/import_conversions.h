@@ -44,6 +44,9 @@ void dwg_spline_add(const std::vector<kit::GroupValue> &values);
 void dwg_dimension_add(const kit::Database &db, const kit::Entity &e);
 void dwg_ellipse_add(const kit::Point3 &centre, const kit::Point3 &major_axis, double major, double minor,
                      double start, double end);
+// A hatch's boundary loops as surfaces, nested outlines and holes, with
+// its solid, pattern or mapped fill; KitError for a damaged boundary.
+void dwg_hatch_add(const kit::Entity &e);
 // Four corners and their edge visibility (edge k from corner k to the next).
 void dwg_face_add(const kit::Point3 p[4], const int visible[4]);
 

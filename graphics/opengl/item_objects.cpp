@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "graphics/dimensions/dimensions.h"
@@ -25,16 +26,19 @@
 #include "graphics/projection/view_parameters.h"
 #include "graphics/redraw/redraw.h"
 #include "graphics/placed/shape_items.h"
+#include "graphics/placed/surface_items.h"
 #include "graphics/placed/ufo_instances.h"
 #include "graphics/solids/pipe_solids.h"
 #include "graphics/solids/pipe_wire.h"
 #include "graphics/solids/solid_faces.h"
+#include "graphics/styles/hatch_patterns.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "kernel/state/pen_word.h"
 #include "kernel/geometry/vectors.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
+#include "model/edit/hatch_description.h"
 #include "model/edit/item_slot3_values.h"
 #include "model/edit/pen_word_forms.h"
 
@@ -109,19 +113,23 @@ struct Loop {
 
 bool read_loops(const ItemRecord *item, VertexArray array, WordArray words, std::vector<Loop> *loops) {
     const int n = item_vertex_count(item);
-    Loop current;
+    std::vector<Point> points(size_t(std::max(n, 0)));
+    std::vector<int> pen_words(points.size());
     for (int i = 0; i < n; ++i) {
-        Point p;
         int32_t w = 0;
-        if (!item_vertex(item, array, i, p.data()) || !item_vertex_word(item, words, i, &w)) return false;
-        if (w < 0 && !current.points.empty()) {
-            loops->push_back(current);
-            current = Loop();
-        }
-        current.points.push_back(p);
-        current.words.push_back(w);
+        if (!item_vertex(item, array, i, points[size_t(i)].data()) || !item_vertex_word(item, words, i, &w))
+            return false;
+        pen_words[size_t(i)] = w;
     }
-    if (!current.points.empty()) loops->push_back(current);
+    // Pen-up edges (word -1) lead into and out of the holes.
+    for (const std::vector<size_t> &l : outline_loops(points, pen_words)) {
+        Loop loop;
+        for (size_t i : l) {
+            loop.points.push_back(points[i]);
+            loop.words.push_back(pen_words[i]);
+        }
+        loops->push_back(loop);
+    }
     return true;
 }
 
@@ -198,7 +206,18 @@ int draw_area(const ItemRecord *item, int *drawn) {
         for (const Loop &l : base) outline.push_back(l.points);
         int hatch_colour = 0;
         std::vector<std::pair<std::array<Point, 2>, int>> hatch_lines;
-        if (hatch > 0) {
+        // A named pattern takes the place of the hatch index's lines.
+        std::string description;
+        bool named = false;
+        if (style_state().hatching && format_hatch_description(item, &description)) {
+            double normal[3];
+            item_point(item, surface_layout::normal, normal);
+            named = hatch_named_in_plane(outline, normal, description.c_str(),
+                                         [&](const double a[3], const double b[3], int word) {
+                                             hatch_lines.push_back({{Point{a[0], a[1], a[2]}, Point{b[0], b[1], b[2]}}, word});
+                                         }) != 0;
+        }
+        if (hatch > 0 && !named) {
             double normal[3];
             item_point(item, surface_layout::normal, normal);
             hatch_area_in_plane(outline, normal, hatch, &hatch_colour, [&](const double a[3], const double b[3], int word) {

@@ -2,11 +2,15 @@
 // drawn.
 #include "graphics/placed/surface_items.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <cstring>
 #include <vector>
 
 #include "graphics/redraw/item_draw.h"
+#include "graphics/styles/hatch_patterns.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "graphics/projection/view_projection.h"
@@ -14,6 +18,7 @@
 #include "kernel/state/pen_word.h"
 #include "model/store/item_access.h"
 #include "model/store/item_layout.h"
+#include "model/edit/hatch_description.h"
 #include "model/edit/item_slot3_values.h"
 
 namespace {
@@ -68,6 +73,53 @@ std::vector<OutlinePoint> fill_ring(const std::vector<std::vector<OutlinePoint>>
 
 }  // namespace
 
+std::vector<std::vector<size_t>> outline_loops(const std::vector<std::array<double, 3>> &points,
+                                               const std::vector<int> &words) {
+    const size_t n = points.size();
+    std::vector<std::vector<size_t>> loops;
+    if (n == 0) return loops;
+    size_t start = 0;
+    bool moves = false;
+    for (size_t i = 0; i < n && !moves; ++i)
+        if (words[i] == -1) {
+            moves = true;
+            start = (i + 1) % n;
+        }
+    auto same = [&](size_t a, size_t b) {
+        return std::fabs(points[a][0] - points[b][0]) < 1e-9 && std::fabs(points[a][1] - points[b][1]) < 1e-9 &&
+               std::fabs(points[a][2] - points[b][2]) < 1e-9;
+    };
+    std::vector<size_t> run;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (start + k) % n;
+        run.push_back(i);
+        if (words[i] == -1 || k + 1 == n) {
+            loops.push_back(run);
+            run.clear();
+        }
+    }
+    for (std::vector<size_t> &l : loops)
+        if (l.size() > 1 && same(l.back(), l.front())) l.pop_back();
+    // Runs of fewer than three points (the outline's point between two
+    // holes' bridges) hold no area.
+    if (loops.size() > 1)
+        loops.erase(std::remove_if(loops.begin(), loops.end(),
+                                   [](const std::vector<size_t> &l) {
+                                       return l.size() < 3 && std::find(l.begin(), l.end(), 0) == l.end();
+                                   }),
+                    loops.end());
+    size_t first = 0;
+    for (size_t k = 0; k < loops.size(); ++k) {
+        std::vector<size_t> &l = loops[k];
+        const auto zero = std::find(l.begin(), l.end(), 0);
+        if (zero == l.end()) continue;
+        std::rotate(l.begin(), zero, l.end());
+        first = k;
+    }
+    std::rotate(loops.begin(), loops.begin() + long(first), loops.begin() + long(first) + 1);
+    return loops;
+}
+
 extern "C" {
 
 int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen) {
@@ -77,24 +129,53 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
     const int fill_word = item_int(item, surface_layout::style);
     const int fill_index = fill_word / 8;
     const int n = item_vertex_count(item);
-    // The loops: a word of -1 begins the next one.
-    std::vector<std::vector<OutlinePoint>> loops(1);
+    // The loops: pen-up edges (word -1) lead into and out of the holes.
+    std::vector<std::array<double, 3>> points(size_t(std::max(n, 0)));
+    std::vector<int> words(points.size());
     for (int i = 0; i < n; ++i) {
-        OutlinePoint o;
         int32_t w = 0;
-        if (!item_vertex(item, kFirstPolygon, i, o.p) || !item_vertex_word(item, kFirstWords, i, &w)) return 0;
-        o.word = w;
-        if (w == -1 && !loops.back().empty()) loops.emplace_back();
-        loops.back().push_back(o);
+        if (!item_vertex(item, kFirstPolygon, i, points[size_t(i)].data()) ||
+            !item_vertex_word(item, kFirstWords, i, &w))
+            return 0;
+        words[size_t(i)] = w;
     }
+    std::vector<std::vector<OutlinePoint>> loops;
+    for (const std::vector<size_t> &l : outline_loops(points, words)) {
+        loops.emplace_back();
+        for (size_t i : l) {
+            OutlinePoint o;
+            std::memcpy(o.p, points[i].data(), sizeof o.p);
+            o.word = words[i];
+            loops.back().push_back(o);
+        }
+    }
+    if (loops.empty()) loops.emplace_back();
     s.surface = item;
     const int move = 0;
     int first = 0, second = 0, third = 0;
     item_slot3_values(item, &first, &second, &third);
     s.hatch_value = third;
 
+    // A named pattern takes the place of the hatch index's lines.
+    std::vector<std::array<std::array<double, 3>, 2>> pattern_strokes;
+    int pattern_word = 0;
+    std::string description;
+    if (style_state().hatching && format_hatch_description(item, &description)) {
+        std::vector<std::vector<std::array<double, 3>>> world_loops;
+        for (const auto &loop : loops) {
+            world_loops.emplace_back();
+            for (const OutlinePoint &o : loop) world_loops.back().push_back({o.p[0], o.p[1], o.p[2]});
+        }
+        double normal[3];
+        item_point(item, surface_layout::normal, normal);
+        s.named_hatch = hatch_named_in_plane(world_loops, normal, description.c_str(),
+                                             [&](const double a[3], const double b[3], int word) {
+                                                 pattern_strokes.push_back({{{a[0], a[1], a[2]}, {b[0], b[1], b[2]}}});
+                                                 pattern_word = word;
+                                             });
+    }
     // The fill first, the outline over it.
-    const int hatch = style_state().hatching ? fill_index : 0;
+    const int hatch = style_state().hatching && !s.named_hatch ? fill_index : 0;
     if (hatch > 0 || first > 0 || second > 0) {
         std::vector<OutlinePoint> ring = fill_ring(loops);
         const int count = int(ring.size());
@@ -122,6 +203,14 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
         mafree(&handle);
         *drawn = 1;
     }
+    if (pattern_word > 0) {
+        const int word = edge_word(pattern_word, *forced_pen);
+        for (const auto &stroke : pattern_strokes) {
+            world_move_draw(stroke[0].data(), &move, drawn);
+            world_move_draw(stroke[1].data(), &word, drawn);
+        }
+    }
+    s.named_hatch = 0;
     for (const auto &loop : loops) {
         if (loop.size() < 2) continue;
         world_move_draw(loop[0].p, &move, drawn);

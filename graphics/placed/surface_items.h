@@ -4,7 +4,20 @@
 // pattern fill read about the surface being drawn.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <vector>
+
 struct ItemRecord;
+
+// The loops of an outline (points with the pen word of the edge leaving
+// each): an edge of word -1 is a pen-up move into or out of a hole, so the
+// runs of points between such moves are the loops, the outline's own run
+// joined across the closing edge. Each loop is a list of point indexes
+// (a last point repeating the loop's first dropped), the loop holding
+// point 0 first and starting there.
+std::vector<std::vector<size_t>> outline_loops(const std::vector<std::array<double, 3>> &points,
+                                               const std::vector<int> &words);
 
 extern "C" {
 // Draws a surface: the outline edges in their pen words (a word of 0 or

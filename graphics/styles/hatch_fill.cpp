@@ -75,7 +75,11 @@ void hatch_family_segments(const std::vector<std::vector<double>> &rings, double
         if (!(gaps[k] > 0.0)) return;
         period += gaps[k];
     }
-    const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
+    double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
+    // Right angles exactly: the rounding of cos 90 would put an edge along
+    // the lines just off them and lay a line over it.
+    if (std::fabs(c) < 1e-12) c = 0;
+    if (std::fabs(s) < 1e-12) s = 0;
     // Lines run along (c, s); their offsets are measured along (-s, c).
     double lo = HUGE_VAL, hi = -HUGE_VAL;
     for (const std::vector<double> &xy : rings)

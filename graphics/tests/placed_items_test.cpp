@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/placed/item_placement.h"
+#include "graphics/placed/surface_items.h"
 #include "graphics/solids/modeller_hooks.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
@@ -413,4 +414,32 @@ TEST_F(PlacedItems, ANearCutHatchesTheSectionFaceWhereTheCutIs) {
     style_state().hatching = 1;
     view_reset();
     ufo_reset_instances();
+}
+
+// The loops of an outline between its pen-up edges: holes bridged from the
+// outline's last point, an invisible edge that is no move, and the loop of
+// point 0 first.
+TEST(OutlineLoops, HolesBetweenPenUpEdges) {
+    using P = std::array<double, 3>;
+    const P a{0, 0, 0}, b{10, 0, 0}, c{10, 10, 0}, d{0, 10, 0};
+    const P h0{2, 2, 0}, h1{4, 2, 0}, h2{4, 4, 0}, g0{6, 6, 0}, g1{8, 6, 0}, g2{8, 8, 0};
+    struct Case {
+        const char *what;
+        std::vector<P> points;
+        std::vector<int> words;
+        std::vector<std::vector<size_t>> loops;
+    };
+    const Case cases[] = {
+        {"no hole", {a, b, c, d}, {1, 1, 0, 1}, {{0, 1, 2, 3}}},
+        {"a closing move", {a, b, c, d}, {1, 1, 1, -1}, {{0, 1, 2, 3}}},
+        {"one hole", {a, b, c, d, h0, h1, h2, h0, d}, {1, 1, 1, -1, 1, 1, 1, -1, 1}, {{0, 1, 2, 8}, {4, 5, 6}}},
+        {"two holes",
+         {a, b, c, d, h0, h1, h2, h0, d, g0, g1, g2, g0, d},
+         {1, 1, 1, -1, 1, 1, 1, -1, -1, 1, 1, 1, -1, 1},
+         {{0, 1, 2, 13}, {4, 5, 6}, {9, 10, 11}}},
+    };
+    for (const Case &k : cases) {
+        const std::vector<std::vector<size_t>> got = outline_loops(k.points, k.words);
+        EXPECT_EQ(got, k.loops) << k.what;
+    }
 }

@@ -1,0 +1,118 @@
+// Filled and hatched surfaces as hatches of the drawing: a pattern of the
+// hatch pattern file with its line sets, a solid fill, or the pattern the
+// hatch mapping table gives the surface's hatch number; holes are the
+// hatch's inner loops.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "exchange/dwg/dwg_entity_writers.h"
+#include "exchange/dwg/dwg_export_items.h"
+#include "exchange/dwg/dwg_export_state.h"
+#include "exchange/dwg/hatches/dwg_hatch_mapping.h"
+#include "exchange/dwg/hatches/hatch_pattern_file.h"
+#include "exchange/dwg/ocs.h"
+#include "graphics/placed/surface_items.h"
+#include "graphics/styles/hatches.h"
+#include "kernel/state/pen_word.h"
+#include "model/edit/hatch_description.h"
+#include "model/edit/item_slot3_values.h"
+#include "model/store/item_access.h"
+#include "model/store/item_layout.h"
+
+using kit::Point3;
+
+namespace {
+
+const double kDegree = 3.14159265358979323846 / 180.0;
+
+int colour_word(int colour) {
+    int word = 0;
+    const int zero = 0;
+    forpen(&word, &colour, &zero, &zero);
+    return word;
+}
+
+// The line sets of the selected pattern as the drawing lays them over an
+// area whose first point is at reference (in the plane's own axes).
+std::vector<HatchWriteLine> pattern_lines(const HatchState &s, const double reference[2]) {
+    std::vector<HatchWriteLine> out;
+    const double ca = std::cos(s.angle * kDegree), sa = std::sin(s.angle * kDegree);
+    for (const HatchPatternLine &l : s.lines) {
+        HatchWriteLine w;
+        w.angle = l.angle * kDegree;
+        const double ox = s.origin[0] + l.x_origin, oy = s.origin[1] + l.y_origin;
+        w.base[0] = reference[0] + ox * ca - oy * sa;
+        w.base[1] = reference[1] + ox * sa + oy * ca;
+        const double c = std::cos(w.angle), si = std::sin(w.angle);
+        w.offset[0] = l.delta_x * c - l.delta_y * si;
+        w.offset[1] = l.delta_x * si + l.delta_y * c;
+        int n = 4;
+        while (n > 0 && std::fabs(l.dash[n - 1]) <= 1e-7) --n;
+        if (n >= 2)
+            for (int k = 0; k < n; ++k) w.dashes.push_back(l.dash[k]);
+        out.push_back(w);
+    }
+    return out;
+}
+
+}  // namespace
+
+int dwg_export_surface_hatch(const ItemRecord *item) {
+    const int n = item_vertex_count(item);
+    std::vector<std::array<double, 3>> points(size_t(std::max(n, 0)));
+    std::vector<int> words(points.size());
+    for (int i = 0; i < n; ++i) {
+        int32_t w = 0;
+        if (!item_vertex(item, kFirstPolygon, i, points[size_t(i)].data()) ||
+            !item_vertex_word(item, kFirstWords, i, &w))
+            return 0;
+        words[size_t(i)] = w;
+    }
+    std::vector<std::vector<Point3>> loops;
+    for (const std::vector<size_t> &l : outline_loops(points, words)) {
+        if (l.size() < 3 && !loops.empty()) continue;
+        loops.emplace_back();
+        for (size_t i : l) loops.back().push_back(Point3{points[i][0], points[i][1], points[i][2]});
+    }
+    if (loops.empty()) return 0;
+    if (loops[0].size() < 3) return 0;
+    double nv[3];
+    item_point(item, surface_layout::normal, nv);
+    const Point3 normal = ocs_unit(Point3{nv[0], nv[1], nv[2]});
+    HatchWriteFill fill;
+    int first = 0, second = 0, third = 0;
+    item_slot3_values(item, &first, &second, &third);
+    const int hatch = item_int(item, surface_layout::style) / 8;
+    const HatchEntry *entry = hatch > 0 ? hatch_entry_at(hatch) : nullptr;
+    std::string description;
+    if (hatch_file_load() && format_hatch_description(item, &description) && hatch_pattern_select(description.c_str())) {
+        const HatchState &s = hatch_get_state();
+        fill.pattern = s.name;
+        fill.angle = s.angle * kDegree;
+        fill.scale = s.scale;
+        // The pattern is measured from the area's first point in the
+        // axes the drawing lays it in.
+        double u[3], v[3];
+        hatch_plane_axes(nv, u, v);
+        const Point3 &p = loops[0][0];
+        const double reference[2] = {p.x * u[0] + p.y * u[1] + p.z * u[2], p.x * v[0] + p.y * v[1] + p.z * v[2]};
+        fill.lines = pattern_lines(s, reference);
+        dwg_export_pen(s.pen_word);
+    } else if (first > 0 || (entry && entry->defined && entry->pens[0] <= 0)) {
+        fill.solid = true;
+        dwg_export_pen(colour_word(first > 0 ? first : -entry->pens[0]));
+    } else if (hatch > 0) {
+        double scale = 1, angle = 0;
+        if (!dwg_hatch_map_by_number(hatch, &fill.pattern, &scale, &angle)) return 0;
+        fill.scale = scale;
+        fill.angle = angle * kDegree;
+        if (entry && entry->defined) dwg_export_pen(entry->pens[0]);
+    } else {
+        return 0;
+    }
+    dwg_write_hatch(loops, normal, fill);
+    return 1;
+}
