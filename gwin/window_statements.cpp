@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cmdlang/messages/message_lines.h"
+#include "gwin/graphics_targets.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"
 
@@ -84,7 +85,8 @@ int gst_gwindow_apply(void) {
     }
     // A window number that is not in use yet is made, as the Window menu's
     // new window is: GWINDOW 2 alone answered nothing and made nothing.
-    if (!p.changed && GIF2_get_window_handle_if_used(p.id) != kNoWindow) return GIF2_activate_window(p.id);
+    const bool known = p.id < 1 || p.id > kGraphicsWindows || GIF2_get_window_handle_if_used(p.id) != kNoWindow;
+    if (!p.changed && known) return GIF2_activate_window(p.id);
     const std::string title = p.changed || !p.title.empty() ? p.title : "Graphic Window " + std::to_string(p.id);
     return GIF2_create_window(p.id, p.x, p.y, p.width, p.height, title, p.background, p.progId);
 }

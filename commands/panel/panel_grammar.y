@@ -889,6 +889,9 @@ point_variable
  * given after ";". */
 text_body
     : TK_SEMICOLON text_lines TK_SEMICOLON TK_SEMICOLON { panel_push_back_end(';'); }
+    /* No lines at all: "POLLING t=50;;" only waits (the prefix the toolbar
+       and gallery actions put before their commands). */
+    | TK_SEMICOLON TK_SEMICOLON             { panel_push_back_end(';'); }
     | TK_LINES_START file_lines end
     | TK_LINES_START file_lines '!' TK_LINE_SEPARATOR
         {

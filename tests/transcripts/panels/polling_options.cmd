@@ -9,4 +9,6 @@ POLLING sin=V1; 'no such array';;
 POLLING sin=NOPE; 'not a variable';;
 POLLING r=q; 'no such band';;
 POLLING foc=97, 1; 'bad focus';;
+POLLING t=50;;
+tell 'a wait without text, the prefix of toolbar actions'
 tell 'end'
