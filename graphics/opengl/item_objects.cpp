@@ -112,15 +112,9 @@ struct Loop {
 };
 
 bool read_loops(const ItemRecord *item, VertexArray array, WordArray words, std::vector<Loop> *loops) {
-    const int n = item_vertex_count(item);
-    std::vector<Point> points(size_t(std::max(n, 0)));
-    std::vector<int> pen_words(points.size());
-    for (int i = 0; i < n; ++i) {
-        int32_t w = 0;
-        if (!item_vertex(item, array, i, points[size_t(i)].data()) || !item_vertex_word(item, words, i, &w))
-            return false;
-        pen_words[size_t(i)] = w;
-    }
+    std::vector<Point> points;
+    std::vector<int> pen_words;
+    if (!item_vertices_and_words(item, array, words, &points, &pen_words)) return false;
     // Pen-up edges (word -1) lead into and out of the holes.
     for (const std::vector<size_t> &l : outline_loops(points, pen_words)) {
         Loop loop;

@@ -128,17 +128,10 @@ int draw_surface_item(const ItemRecord *item, int *drawn, const int *forced_pen)
     s.named_hatch = 0;
     const int fill_word = item_int(item, surface_layout::style);
     const int fill_index = fill_word / 8;
-    const int n = item_vertex_count(item);
     // The loops: pen-up edges (word -1) lead into and out of the holes.
-    std::vector<std::array<double, 3>> points(size_t(std::max(n, 0)));
-    std::vector<int> words(points.size());
-    for (int i = 0; i < n; ++i) {
-        int32_t w = 0;
-        if (!item_vertex(item, kFirstPolygon, i, points[size_t(i)].data()) ||
-            !item_vertex_word(item, kFirstWords, i, &w))
-            return 0;
-        words[size_t(i)] = w;
-    }
+    std::vector<std::array<double, 3>> points;
+    std::vector<int> words;
+    if (!item_vertices_and_words(item, kFirstPolygon, kFirstWords, &points, &words)) return 0;
     std::vector<std::vector<OutlinePoint>> loops;
     for (const std::vector<size_t> &l : outline_loops(points, words)) {
         loops.emplace_back();

@@ -73,6 +73,20 @@ bool item_vertex(const ItemRecord *item, VertexArray array, int k, double point[
     return true;
 }
 
+bool item_vertices_and_words(const ItemRecord *item, VertexArray array, WordArray words,
+                             std::vector<std::array<double, 3>> *points, std::vector<int> *pen_words) {
+    const int n = item_vertex_count(item);
+    points->assign(size_t(n > 0 ? n : 0), {0, 0, 0});
+    pen_words->assign(points->size(), 0);
+    for (int i = 0; i < n; ++i) {
+        int32_t w = 0;
+        if (!item_vertex(item, array, i, (*points)[size_t(i)].data()) || !item_vertex_word(item, words, i, &w))
+            return false;
+        (*pen_words)[size_t(i)] = w;
+    }
+    return true;
+}
+
 bool item_set_vertex(ItemRecord *item, VertexArray array, int k, const double point[3]) {
     size_t at = element_at(item, vertex_array_word(abs_type(item), array), k, 24);
     if (!at) return false;

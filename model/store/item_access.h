@@ -2,8 +2,10 @@
 // bounds check, and the variable parts that the offset words lead to
 // (vertex arrays, texts, file names, user words, item references).
 #pragma once
+#include <array>
 #include <cassert>
 #include <cstdint>
+#include <vector>
 
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"
@@ -47,6 +49,10 @@ int item_vertex_count(const ItemRecord *item);
 // array or k is outside it.
 bool item_vertex(const ItemRecord *item, VertexArray array, int k, double point[3]);
 bool item_set_vertex(ItemRecord *item, VertexArray array, int k, const double point[3]);
+// Every point of a vertex array with the word of the edge leaving it;
+// false when one of them cannot be read.
+bool item_vertices_and_words(const ItemRecord *item, VertexArray array, WordArray words,
+                             std::vector<std::array<double, 3>> *points, std::vector<int> *pen_words);
 // Word k (0-based) of a word array; false when the item has no such array.
 bool item_vertex_word(const ItemRecord *item, WordArray array, int k, int32_t *word);
 bool item_set_vertex_word(ItemRecord *item, WordArray array, int k, int32_t word);

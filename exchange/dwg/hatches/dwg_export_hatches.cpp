@@ -61,16 +61,9 @@ std::vector<HatchWriteLine> pattern_lines(const HatchState &s, const double refe
 }  // namespace
 
 int dwg_export_surface_hatch(const ItemRecord *item) {
-    const int n = item_vertex_count(item);
-    std::vector<std::array<double, 3>> points(size_t(std::max(n, 0)));
-    std::vector<int> words(points.size());
-    for (int i = 0; i < n; ++i) {
-        int32_t w = 0;
-        if (!item_vertex(item, kFirstPolygon, i, points[size_t(i)].data()) ||
-            !item_vertex_word(item, kFirstWords, i, &w))
-            return 0;
-        words[size_t(i)] = w;
-    }
+    std::vector<std::array<double, 3>> points;
+    std::vector<int> words;
+    if (!item_vertices_and_words(item, kFirstPolygon, kFirstWords, &points, &words)) return 0;
     std::vector<std::vector<Point3>> loops;
     for (const std::vector<size_t> &l : outline_loops(points, words)) {
         if (l.size() < 3 && !loops.empty()) continue;
