@@ -19,17 +19,6 @@ int g_selected = 0;           // the selected page without a view
 
 std::string cut(const std::string &s, size_t most) { return s.size() > most ? s.substr(0, most) : s; }
 
-// A file name of an edit as the file layer opens it (case kept as the
-// layer keeps it, backslashes as slashes).
-std::string host_name(const std::string &file) {
-    std::string slashed = file;
-    for (char &c : slashed)
-        if (c == '\\') c = '/';
-    char out[kFullPathBuffer] = {};
-    int length = 0;
-    mf_full_path(slashed.c_str(), out, &length);
-    return length > 0 ? std::string(out, size_t(length)) : slashed;
-}
 
 const ScreenTipRecord *tip_of(const KiroElement &e, ScreenTipRecord *record) {
     KiroPtr tip = e.first("KeyTip");
@@ -290,7 +279,7 @@ KiroPtr find_option(const KiroElement &menu, int id) {
 
 // The description of another file for an edit; null after the message.
 KiroPtr read_other(const std::string &file) {
-    const std::string path = host_name(file);
+    const std::string path = kiro_host_name(file);
     KiroPtr root;
     std::string message;
     if (!kiro_read_file(path, &root, &message)) {
@@ -359,7 +348,7 @@ void kiro_ribbon_rebuild(const std::string &file) {
 int kiro_ribbon_store(const std::string &file) {
     KiroPtr root;
     if (!kiro_read_description(g_current, &root)) return 0;
-    const std::string path = host_name(file);
+    const std::string path = kiro_host_name(file);
     std::string message;
     if (kiro_write_file(*root, path, &message)) return 1;
     vel_printf("(E)Failed to store %s.\n(E)Error %s.\n", path.c_str(), message.c_str());
@@ -479,7 +468,7 @@ int kiro_ribbon_set_option_menu(int option_id, const std::string &file) {
     if (!other) return 0;
     KiroPtr top = other->first("DropDownMenu");
     if (!top) {
-        vel_printf("(E) %s holds no drop-down menu.\n", host_name(file).c_str());
+        vel_printf("(E) %s holds no drop-down menu.\n", kiro_host_name(file).c_str());
         return 0;
     }
     if (KiroPtr old = option->first("DropDownMenu")) option->remove(old);

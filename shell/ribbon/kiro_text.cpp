@@ -50,6 +50,16 @@ std::string kiro_fix_image_path(const std::string &path) {
     return out[0] ? std::string(out) : slashed;
 }
 
+std::string kiro_host_name(const std::string &file) {
+    std::string slashed = file;
+    for (char &c : slashed)
+        if (c == '\\') c = '/';
+    char out[kFullPathBuffer] = {};
+    int length = 0;
+    mf_full_path(slashed.c_str(), out, &length);
+    return length > 0 ? std::string(out, size_t(length)) : slashed;
+}
+
 std::string kiro_strip_tip_text(const std::string &text) {
     size_t start = 0;
     while (start < text.size() && (text[start] == '\n' || text[start] == '\r')) ++start;

@@ -21,6 +21,9 @@ std::string kiro_expand_text(const std::string &text);
 // of the system (locations, ENVCHAR references) without a default
 // extension. An empty path stays empty.
 std::string kiro_fix_image_path(const std::string &path);
+// A description file's name as the file layer opens it (backslashes as
+// slashes, completed to the full path, case kept as the layer keeps it).
+std::string kiro_host_name(const std::string &file);
 // The new lines at the start and every tab removed.
 std::string kiro_strip_tip_text(const std::string &text);
 // A caption with each ";" a line break.

@@ -21,15 +21,6 @@ KiroPtr g_kept;  // the last toolbar description, kept until the next load
 
 std::string cut(const std::string &s, size_t most) { return s.size() > most ? s.substr(0, most) : s; }
 
-std::string host_name(const std::string &file) {
-    std::string slashed = file;
-    for (char &c : slashed)
-        if (c == '\\') c = '/';
-    char out[kFullPathBuffer] = {};
-    int length = 0;
-    mf_full_path(slashed.c_str(), out, &length);
-    return length > 0 ? std::string(out, size_t(length)) : slashed;
-}
 
 // The text the control factory is given for a control, or false for a
 // type it does not make.
@@ -133,7 +124,7 @@ void build_toolbar(const KiroElement &bar) {
 }  // namespace
 
 int kiro_toolbars_load(int id, const std::string &file) {
-    const std::string path = host_name(file);
+    const std::string path = kiro_host_name(file);
     g_kept = KiroElement::make_root();
     std::string message;
     if (!kiro_read_file(path, &g_kept, &message)) {
