@@ -54,8 +54,10 @@ int fillet_offset_line(SolidDefinition *def, int32_t face_id, int32_t loop, int 
         return 0;
     }
     Intercept *intercepts = nullptr;
+    // A null chain given back to a pool frees the whole pool, lists that
+    // are still in use with it: only a chain that exists goes back.
     if (!LINEVFACE(def, face, loop, 0, 0, m, d, n, hit, &intercepts)) {
-        pool_put_intercepts(intercepts);
+        if (intercepts) pool_put_intercepts(intercepts);
         vel_printf("\nError - failed to intersect fillet with a face\n");
         return 0;
     }
@@ -67,7 +69,7 @@ int fillet_offset_line(SolidDefinition *def, int32_t face_id, int32_t loop, int 
     const int formed = bool_form_intervals(def, 6, face_id, intercepts, d, n, &list);
     pool_put_intercepts(intercepts);
     if (!formed) {
-        interval_list_free(list);
+        if (list) interval_list_free(list);
         vel_printf("\nError - failed to offset the filleted edge\n");
         return 0;
     }
