@@ -10,31 +10,12 @@
 #include <iterator>
 #include <string>
 
+#include "exchange/tests/dwg/dxf_program_fixture.h"
+
 namespace {
 
-class DxfExportProgram : public ::testing::Test {
+class DxfExportProgram : public DxfProgramFolder {
 protected:
-    void SetUp() override {
-        char t[] = "/tmp/velko_dxf_XXXXXX";
-        ASSERT_NE(mkdtemp(t), nullptr);
-        dir_ = t;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
-    static bool have_ezdxf() { return std::system("/usr/bin/python3 -c 'import ezdxf' 2>/dev/null") == 0; }
-
-    std::string read(const std::string &name) const {
-        std::ifstream in(dir_ + "/" + name);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::string run_program(const std::string &lines) const {
-        std::ofstream(dir_ + "/input.cmd") << lines;
-        std::ofstream(dir_ + "/velko.ini") << "[config]\n";
-        const std::string command = "cd '" + dir_ + "' && VELKO_HOME='" + dir_ +
-                                    "' '" VELKO_BIN_DIR "/velko-occ' -alpha < input.cmd > out.txt 2> err.txt";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        return read("out.txt");
-    }
     // Runs the script with python3 in the folder; what it prints.
     std::string python(const std::string &script) const {
         std::ofstream(dir_ + "/check.py") << script;
@@ -49,7 +30,6 @@ protected:
         return out;
     }
     bool exists(const std::string &name) const { return access((dir_ + "/" + name).c_str(), F_OK) == 0; }
-    std::string dir_;
 };
 
 const char kReport[] =

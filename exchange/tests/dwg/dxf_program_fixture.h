@@ -23,10 +23,12 @@ struct ListedItem {
     std::vector<double> values;
 };
 
-class DxfImportProgram : public ::testing::Test {
+// A scratch folder with velko-occ -alpha run in it on typed lines, for the
+// DXF import and export tests.
+class DxfProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        char t[] = "/tmp/velko_dxfin_XXXXXX";
+        char t[] = "/tmp/velko_dxf_XXXXXX";
         ASSERT_NE(mkdtemp(t), nullptr);
         dir_ = t;
     }
@@ -47,6 +49,11 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0);
         return read("out.txt");
     }
+    std::string dir_;
+};
+
+class DxfImportProgram : public DxfProgramFolder {
+protected:
     void python(const std::string &script) const {
         write("make.py", script);
         const std::string command = "cd '" + dir_ + "' && /usr/bin/python3 make.py";
@@ -76,5 +83,4 @@ protected:
         for (const ListedItem &i : list) ++counts[i.type];
         return counts;
     }
-    std::string dir_;
 };

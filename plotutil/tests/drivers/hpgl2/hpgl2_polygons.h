@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "plotutil/tests/drivers/hpgl2/hpb_pe_decode.h"
+
 struct Hpgl2Polygon {
     std::vector<std::vector<std::pair<long, long>>> rings;
     bool filled = false;
@@ -50,19 +52,7 @@ inline Hpgl2Reading hpgl2_read(const std::string &out) {
                 if (d0 == '<') { ++i; continue; }
                 if (d0 == '=') { absolute = true; ++i; continue; }
                 if (d0 < 63 || d0 > 254 || (d0 > 126 && d0 < 191)) break;
-                unsigned long long v = 0;
-                int shift = 0;
-                while (i < out.size()) {
-                    const int d = static_cast<unsigned char>(out[i++]);
-                    if (d >= 63 && d <= 126) {
-                        v += static_cast<unsigned long long>(d - 63) << shift;
-                        shift += 6;
-                        continue;
-                    }
-                    v += static_cast<unsigned long long>(d - 191) << shift;
-                    break;
-                }
-                pair[have++] = (v & 1) ? -long(v >> 1) : long(v >> 1);
+                pair[have++] = pe_number(out, &i);
                 if (have < 2) continue;
                 have = 0;
                 if (absolute) x = pair[0], y = pair[1];
