@@ -225,6 +225,8 @@ void attach_model_services() {
 // size, so that redraws, plots and drawing by id work without a screen.
 int g_offscreen_width = 1024, g_offscreen_height = 768;
 
+}  // namespace
+
 // The view of a fresh start: the plan view of the default box (-25 to 1025
 // on every axis) fitted to the window, so that a model drawn anywhere in
 // that box is seen whole.
@@ -235,6 +237,8 @@ void default_view_setup() {
     set_requested_view(&plan, &isometric);
     setup_view_projection();
 }
+
+namespace {
 
 // CAMEO's block handed to the cameo worker.
 void run_cameo(int operation, const CameoParams *block, const char *file, int length) {

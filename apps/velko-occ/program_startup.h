@@ -8,3 +8,7 @@
 // graphics window with its default view; before interp_start. A second
 // call does nothing.
 void program_attach_services();
+
+// Gives the current graphics window the view of a fresh start: the plan
+// view of the default box fitted to the window.
+void default_view_setup();

@@ -12,6 +12,7 @@
 #include "graphics/primitives/pen_state.h"
 #include "graphics/views/view_operations.h"
 #include "gwin/graphics_start.h"
+#include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
 #include "gwin/window_events.h"
 
@@ -78,9 +79,16 @@ inline Click click_at(double x, double y, double z, int button = 1) {
     return {px, window_extent().ymax - py, button};
 }
 
-// A test's start: no events queued, no wait pending, no clicks left, and the
-// window's waits served by the scripted pump.
+// Keys an earlier test typed into a window and no wait took.
+inline void clear_typed_text() {
+    graphics_input_state().typed_length = 0;
+    graphics_input_state().typed[0] = 0;
+}
+
+// A test's start: no events queued, no typed text, no wait pending, no
+// clicks left, and the window's waits served by the scripted pump.
 inline void scripted_input_start() {
+    clear_typed_text();
     gwin_clear_events(0);
     poll_wait_reset();
     click_script_reset();
@@ -90,6 +98,7 @@ inline void scripted_input_start() {
 // A test's end: nothing left over for the next test.
 inline void scripted_input_stop() {
     click_script_reset();
+    clear_typed_text();
     gwin_clear_events(0);
     poll_wait_reset();
 }

@@ -6,23 +6,28 @@
 
 #include <string>
 
-#include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/input/input_levels.h"
-#include "cmdlang/input/startup_tables.h"
 #include "gwin/graphics_start.h"
 #include "gwin/window_table.h"
 #include "kernel/messages/output.h"
 
 namespace {
 
-void start_in_mdi_mode() {
-    program_attach_services();
-    static bool started = false;
-    if (started) return;
-    gwin_start_headless(1);
-    interp_start("");
-    started = true;
-}
+// The windows started again in the MDI mode for one test, and in the
+// single-window mode of the other tests afterwards.
+struct MdiModeForOneTest {
+    MdiModeForOneTest() {
+        start_program_in_test();
+        gwin_start_headless(1);
+    }
+    ~MdiModeForOneTest() {
+        OutputCapture quiet;
+        prs_eparser_batline("GWINDOW 1");
+        gwin_start_headless(0);
+        default_view_setup();
+    }
+};
 
 // The first line the statement printed (empty: none).
 std::string run(const char *line) {
@@ -32,7 +37,7 @@ std::string run(const char *line) {
 }
 
 TEST(GwindowStatement, OptionsReachTheWindowTableInTheMdiMode) {
-    start_in_mdi_mode();
+    const MdiModeForOneTest mdi;
     ASSERT_EQ(GIF2_get_windowing_mode(), 1);
     EXPECT_EQ(run("GWINDOW 3, title='Side', width=200, height=150"), "");
     EXPECT_EQ(GIF2_get_current_window(), 3);

@@ -4,6 +4,8 @@
 // file of 129 control lines warns once; INFOPANEL and PANEL read the table.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,12 +29,13 @@ class PanelFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         start_program_in_test();
-        char folder[] = "/tmp/velko-panels-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        folder_ = folder;
-        ASSERT_EQ(chdir(folder_.c_str()), 0);
+        cwd_ = std::make_unique<ScopedWorkingFolder>("velko-panels");
+        folder_ = cwd_->path();
+        ASSERT_FALSE(folder_.empty());
         shell_ = dynamic_cast<HeadlessPanelShell *>(&gwin_panel_shell());
         ASSERT_NE(shell_, nullptr);
+        // Counts of calls are this test's own.
+        shell_->calls.clear();
         PanelStatementValues v;
         v.panel = 1;
         v.kind = -3;
@@ -45,8 +48,9 @@ protected:
     void TearDown() override {
         GUI_delete_panel(1);
         for (const std::string &f : files_) std::remove((folder_ + "/" + f).c_str());
-        rmdir(folder_.c_str());
+        cwd_.reset();
     }
+    std::unique_ptr<ScopedWorkingFolder> cwd_;
     void write(const std::string &name, const std::string &text) {
         std::ofstream(folder_ + "/" + name) << text;
         files_.push_back(name);

@@ -6,6 +6,8 @@
 // over in the bar file's order.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,18 +42,18 @@ protected:
         gwin_clear_events(0);
         poll_wait_reset();
         gwin_function_keys_reset();
-        char folder[] = "/tmp/velko-panel-statements-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        folder_ = folder;
-        ASSERT_EQ(chdir(folder_.c_str()), 0);
+        cwd_ = std::make_unique<ScopedWorkingFolder>("velko-panel-statements");
+        folder_ = cwd_->path();
+        ASSERT_FALSE(folder_.empty());
     }
     void TearDown() override {
         gwin_clear_events(0);
         poll_wait_reset();
         gwin_function_keys_reset();
         for (const char *f : {"keys.tab", "back.tab", "bar.tab", "a.men", "b.men"}) std::remove((folder_ + "/" + f).c_str());
-        rmdir(folder_.c_str());
+        cwd_.reset();
     }
+    std::unique_ptr<ScopedWorkingFolder> cwd_;
     static double number(const char *name) {
         double v = -1;
         hst_get_num(name, 0, &v);

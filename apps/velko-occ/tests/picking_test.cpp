@@ -60,6 +60,8 @@ protected:
         static const bool declared = (bridge_enter_line("POINTS P1\\P30"), bridge_enter_line("NUMERICS V1\\V30"), true);
         (void)declared;
         bridge_enter_line("KILL all");
+        // Snapped points lie at the current point's height.
+        bridge_enter_line("MOVE (0,0,0)");
         gwin_clear_events(0);
         poll_wait_reset();
         g_clicks.clear();

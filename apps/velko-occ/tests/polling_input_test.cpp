@@ -12,6 +12,7 @@
 
 #include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "graphics/window_layer.h"
 #include "gwin/input/event_store.h"
@@ -37,6 +38,9 @@ protected:
     void TearDown() override {
         gwin_clear_events(0);
         poll_wait_reset();
+        // A line run for an event swallows the next message; not the next
+        // test's.
+        input_state().one_shot_silence = 0;
     }
     static void click(int keys) {
         GwinEvent e;

@@ -5,6 +5,8 @@
 // start-up configuration and display settings the start reads.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/tests/program_fixture.h"
 #include "cmdlang/input/startup_tables.h"
 #include "gwin/startup/device_settings.h"
 #include "gwin/startup/startup_configuration.h"
@@ -31,16 +34,16 @@ protected:
         static bool started = false;
         if (!started) interp_start("");
         started = true;
-        char folder[] = "/tmp/velko-startup-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        folder_ = folder;
-        ASSERT_EQ(chdir(folder_.c_str()), 0);
+        cwd_ = std::make_unique<ScopedWorkingFolder>("velko-startup");
+        folder_ = cwd_->path();
+        ASSERT_FALSE(folder_.empty());
     }
     void TearDown() override {
         bridge_enter_line("SAVE OFF");
         std::remove((folder_ + "/atabort.mod").c_str());
-        rmdir(folder_.c_str());
+        cwd_.reset();
     }
+    std::unique_ptr<ScopedWorkingFolder> cwd_;
     std::string folder_;
 };
 

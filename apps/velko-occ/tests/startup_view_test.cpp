@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "apps/velko-occ/program_startup.h"
-#include "cmdlang/input/startup_tables.h"
+#include "apps/velko-occ/tests/program_fixture.h"
 #include "graphics/redraw/redraw.h"
 #include "gwin/graphics_targets.h"
 #include "shell/bridge.h"
@@ -16,8 +15,9 @@
 namespace {
 
 TEST(StartupView, ALineAcrossTheDefaultBoxCrossesTheWindowImage) {
-    program_attach_services();
-    interp_start("");
+    start_program_in_test();
+    bridge_enter_line("KILL all");
+    bridge_enter_line("CLEAR");
     bridge_enter_line("MOVE (0,0,0)");
     bridge_enter_line("LINES 1;(1000,1000,0);;");
     int width = 0, height = 0;
@@ -56,8 +56,9 @@ uint32_t colour_on_line_at(double y) {
 }
 
 TEST(StartupView, AnIndexWithAPenShowsItsMembersInIt) {
-    program_attach_services();
-    interp_start("");
+    start_program_in_test();
+    bridge_enter_line("KILL all");
+    bridge_enter_line("CLEAR");
     bridge_enter_line("MOVE (0,300,0)");
     bridge_enter_line("LINES 1;(1000,300,0);;");
     bridge_enter_line("MOVE (0,600,0)");

@@ -38,16 +38,23 @@ protected:
         folder = pattern;
         ASSERT_EQ(getcwd(old_folder, sizeof old_folder), old_folder);
         ASSERT_EQ(chdir(folder.c_str()), 0);
+        saved_hooks_ = status_listing_hooks();
+        saved_page_length_ = kernel_hooks().page_length;
+        saved_page_continue_ = kernel_hooks().page_continue;
     }
+    // The hooks the start-up filled come back for the tests after this one.
     void TearDown() override {
-        status_listing_hooks() = StatusListingHooks{};
-        kernel_hooks().page_length = nullptr;
-        kernel_hooks().page_continue = nullptr;
+        status_listing_hooks() = saved_hooks_;
+        kernel_hooks().page_length = saved_page_length_;
+        kernel_hooks().page_continue = saved_page_continue_;
         EXPECT_EQ(chdir(old_folder), 0);
         EXPECT_EQ(std::system(("rm -rf " + folder).c_str()), 0);
     }
     std::string folder;
     char old_folder[4096] = {};
+    StatusListingHooks saved_hooks_;
+    decltype(kernel_hooks().page_length) saved_page_length_ = nullptr;
+    decltype(kernel_hooks().page_continue) saved_page_continue_ = nullptr;
 };
 
 TEST_F(StatusListingTest, ExchangeVariablesAreListedOnlyWhileAnInterpreterRuns) {

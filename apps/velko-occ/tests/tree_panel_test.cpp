@@ -4,6 +4,8 @@
 // the start-up settings chose (none by default).
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,9 +24,8 @@ namespace {
 
 TEST(TreePanel, ADefinitionEntryOfKind300BuildsItsTree) {
     start_program_in_test();
-    char folder[] = "/tmp/velko-trees-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    ASSERT_EQ(chdir(folder), 0);
+    const ScopedWorkingFolder cwd("velko-trees");
+    ASSERT_FALSE(cwd.path().empty());
     auto *shell = dynamic_cast<HeadlessPanelShell *>(&gwin_panel_shell());
     ASSERT_NE(shell, nullptr);
     EXPECT_EQ(panel_settings().tree_icons, 0);
@@ -48,9 +49,6 @@ TEST(TreePanel, ADefinitionEntryOfKind300BuildsItsTree) {
     EXPECT_EQ(tree->find(kTreeByPath, "Top/Sub", "/"), 6);
     EXPECT_TRUE(out.lines().empty());
     GUI_delete_panel(2);
-    std::remove("parts.dat");
-    std::remove("tree.tab");
-    rmdir(folder);
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ TEST(ViewportPick, WcursorAndPickedWindowReadTheViewportUnderTheLocator) {
     EXPECT_EQ(viewport_state().master, 2);
     EXPECT_EQ(run("TELL V3").front(), "2");
     hooks.input_point = saved;
+    // One window again, as the tests after this one expect.
+    run("SET windows=off");
+    viewport_state_reset();
+    default_view_setup();
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(YesNoBoxTest, TheBoxAnswersWhetherAnExistingFileIsReplaced) {
-    bridge_enter_line("NUMERICS Q");
+    bridge_enter_line("NUMERICS YESNO_Q");
     struct Case {
         int answer;
         bool replaced;
@@ -60,7 +60,7 @@ TEST_F(YesNoBoxTest, TheBoxAnswersWhetherAnExistingFileIsReplaced) {
         // A new file each time: writing it asks nothing.
         const std::string name = "boxed" + std::to_string(++file);
         graphics_start_state().windowed = 0;
-        bridge_enter_line("Q = 1");
+        bridge_enter_line("YESNO_Q = 1");
         bridge_enter_line(("VARIABLES " + name).c_str());
         const std::string old_file = bytes(dir_ + "/" + name + ".var");
         ASSERT_FALSE(old_file.empty());
@@ -69,7 +69,7 @@ TEST_F(YesNoBoxTest, TheBoxAnswersWhetherAnExistingFileIsReplaced) {
         shell.answer = c.answer;
         gwin_set_shell(&shell);
         graphics_start_state().windowed = 1;
-        bridge_enter_line("Q = 2");
+        bridge_enter_line("YESNO_Q = 2");
         bridge_enter_line(("VARIABLES " + name).c_str());
         gwin_set_shell(previous_);
         EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "question_box Velko Message / Overwrite it?"), 1);
