@@ -353,7 +353,10 @@ int cmd_next(const char *name, int index, double *value) {
         return 0;
     }
     if ((r.step > 0 && r.value <= r.limit) || (r.step < 0 && r.value >= r.limit)) {
-        cmd_set_position(r.resume);
+        // The loop goes back to the end of its FOR statement. Where that is
+        // the end of its line, reading the line end again would only run an
+        // empty statement: the next turn starts at the body's first line.
+        cmd_set_position(*r.resume == '\n' ? r.resume + 1 : r.resume);
         return 1;
     }
     r.value -= r.step;

@@ -66,7 +66,9 @@ struct GrammarState {
     std::vector<signed char> prompt_families;
 };
 
-GrammarState &gs() {
+// Reached several times for every token: kept inline, so a call costs the
+// test of the initialisation guard only.
+[[gnu::always_inline]] inline GrammarState &gs() {
     static GrammarState s;
     return s;
 }

@@ -339,6 +339,11 @@ int pipe_channel_status(int channel) {
 
 int pipe_in_use(int channel) { return record_number(channel) && table().records[size_t(channel)].in_use ? 1 : 0; }
 
+int pipe_child_pid(int channel) {
+    const ChannelRecord *r = in_use(&channel);
+    return r && r->process.pid() > 0 ? int(r->process.pid()) : 0;
+}
+
 int pipe_record_of(int channel) { return is_language_channel(channel) ? table().held[size_t(channel)] : 0; }
 
 int pipe_state(int channel) {

@@ -56,6 +56,10 @@ void pipe_close(const int *channel, int *status);
 int pipe_channel_status(int channel);
 // 1 when the record is in use.
 int pipe_in_use(int channel);
+// The process id of the record's child, 0 when the record is free or its
+// child was never started; a caller may wait for the child's end on it
+// (without reaping it: the record reaps it).
+int pipe_child_pid(int channel);
 
 // The language's channel n (1..5): the record it holds, 0 when none.
 int pipe_record_of(int channel);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "cmdlang/scanner/classify_state.h"
 #include "cmdlang/variables/query_strings.h"
 #include "cmdlang/statements/trace_table.h"
 #include "cmdlang/variables/variable_hooks.h"
@@ -22,25 +23,123 @@ bool normalized(const char *name, const int *length, std::string &out) {
     return var_normalized(name, length ? *length : 0, out);
 }
 
-// The node of a variable (index 0) or of the array holding element index.
+// The names looked up last, kind by kind. A loop reads and writes the same
+// few variables on every turn, and normalising and hashing each name again
+// cost more than the rest of the access. An entry keeps the name as the
+// caller spelled it, its normalised form and its node. Every change of a
+// name table moves the classifier's generation (name_table.h), and the
+// entries of an older generation are never used: a node found here is
+// still in its table.
+constexpr int kRecentSpelling = 16;
+constexpr int kRecentWays = 4;
+
+// A spelling of at most 16 characters as two words, zero-padded.
+struct Spelling {
+    uint64_t words[2] = {0, 0};
+    int length = -1;  // -1: longer, or an entry that holds none
+    bool operator==(const Spelling &o) const {
+        return words[0] == o.words[0] && words[1] == o.words[1] && length == o.length;
+    }
+};
+
+// The spelling of the text as normalisation reads it: up to length
+// characters, stopping at a zero byte; length -1 when it is longer than a
+// spelling holds.
+Spelling spelling_of(const char *text, const int *length) {
+    Spelling s;
+    const int max = text && length ? *length : 0;
+    char bytes[kRecentSpelling] = {};
+    int n = 0;
+    while (n < max && text[n]) {
+        if (n == kRecentSpelling) return s;
+        bytes[n] = text[n];
+        ++n;
+    }
+    std::memcpy(s.words, bytes, sizeof s.words);
+    s.length = n;
+    return s;
+}
+
 template <class V>
-VarNode<V> *find_slot(const std::string &name, int index) {
-    VarNode<V> *node = var_find<V>(name);
+struct RecentNames {
+    struct Entry {
+        Spelling spelling;
+        std::string name;
+        VarNode<V> *node = nullptr;
+    };
+    uint64_t generation = 0;
+    Entry entries[kRecentWays];
+    unsigned next = 0;
+};
+
+template <class V>
+RecentNames<V> &recent_names() {
+    static RecentNames<V> recent;
+    return recent;
+}
+
+// The node of the variable of kind V that the text names, with its
+// normalised name in *name (when name is not null); null when the name is
+// invalid or no variable of that kind has it.
+template <class V>
+VarNode<V> *lookup(const char *text, const int *length, std::string *name) {
+    RecentNames<V> &recent = recent_names<V>();
+    const uint64_t generation = classify_generation();
+    const Spelling spelling = spelling_of(text, length);
+    const bool cacheable = spelling.length > 0;
+    if (recent.generation == generation && cacheable) {
+        for (const auto &e : recent.entries)
+            if (e.spelling == spelling) {
+                if (name) *name = e.name;
+                return e.node;
+            }
+    }
+    std::string own;
+    std::string &normal = name ? *name : own;
+    if (!normalized(text, length, normal)) return nullptr;
+    VarNode<V> *node = var_find<V>(normal);
+    if (!node || !cacheable) return node;
+    if (recent.generation != generation) {
+        for (auto &e : recent.entries) e.spelling = Spelling{};
+        recent.generation = generation;
+    }
+    auto &e = recent.entries[recent.next];
+    recent.next = (recent.next + 1) % kRecentWays;
+    e.spelling = spelling;
+    e.name = normal;
+    e.node = node;
+    return node;
+}
+
+// The node itself for a variable (index 0), the array when it holds
+// element index; else null.
+template <class V>
+VarNode<V> *slot_of(VarNode<V> *node, int index) {
     if constexpr (std::is_same_v<V, double> || std::is_same_v<V, StrValue> || std::is_same_v<V, PntValue>) {
+        (void)index;
         return node;
     } else {
         return node && index >= 1 && index <= var_count(node->value) ? node : nullptr;
     }
 }
 
+// The node of a variable (index 0) or of the array holding element index.
+template <class V>
+VarNode<V> *find_slot(const std::string &name, int index) {
+    return slot_of<V>(var_find<V>(name), index);
+}
+
 // The modify steps: before-trace, look-up again, store, after-trace.
-// Returns the status.
+// Returns the status. The look-up after the trace is made only when a
+// name table changed meanwhile: else the node is the one found before.
 template <class V, class Store>
 int modify(const char *text, const int *length, int index, Store store) {
     std::string name;
-    if (!normalized(text, length, name) || !find_slot<V>(name, index)) return 1;
+    VarNode<V> *node = slot_of<V>(lookup<V>(text, length, &name), index);
+    if (!node) return 1;
+    const uint64_t generation = classify_generation();
     trace_hook(0, name.c_str(), index);
-    VarNode<V> *node = find_slot<V>(name, index);
+    node = generation == classify_generation() ? slot_of<V>(node, index) : find_slot<V>(name, index);
     if (!node) return 1;
     store(*node);
     trace_hook(1, name.c_str(), index);
@@ -79,8 +178,7 @@ int text_length_for_store(char *text, int *text_length) {
 extern "C" {
 
 void kepval(const char *text, const int *length, double *value, int *status) {
-    std::string name;
-    const NumVarNode *node = normalized(text, length, name) ? var_find_num(name) : nullptr;
+    const NumVarNode *node = lookup<double>(text, length, nullptr);
     *status = node ? 0 : 1;
     if (node) *value = node->value;
 }
@@ -123,17 +221,13 @@ void keppar(const char *text, const int *length, const int *index, double point[
 
 void keppts(const char *text, const int *length, double point[3], int *level, int *status) {
     std::string name;
-    if (!normalized(text, length, name)) {
-        *status = 1;
-        return;
-    }
+    const PntVarNode *node = lookup<PntValue>(text, length, &name);
     if (name == "P0") {
         point[0] = point[1] = point[2] = 0.0;
         *level = 0;
         *status = 0;
         return;
     }
-    const PntVarNode *node = var_find_pnt(name);
     if (!node) {
         *status = 1;
         return;
@@ -149,7 +243,7 @@ void keppts(const char *text, const int *length, double point[3], int *level, in
 
 void kepstr(const char *text, const int *length, char *out, int *out_length, int *level, int *status) {
     std::string name;
-    const StrVarNode *node = normalized(text, length, name) ? var_find_str(name) : nullptr;
+    const StrVarNode *node = lookup<StrValue>(text, length, &name);
     if (!node) {
         *status = 1;
         return;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cmdlang/io/process_channels.h"
+#include "cmdlang/tests/io/child_end.h"
 #include "kernel/messages/output.h"
 #include "kernel/state/settings.h"
 
@@ -161,7 +162,7 @@ TEST_F(ChannelTableTest, AnEndedChildIsReadToItsEndThenReportsMinusOneAndItsClos
     const Opened o = open_child("quit", 2);
     ASSERT_EQ(o.status, 0);
     EXPECT_EQ(wait_for_input(o.channel), 1);
-    usleep(300000);  // the child ends right after its line
+    ASSERT_TRUE(wait_for_child_end(pipe_child_pid(o.channel)));  // the child ends right after its line
     EXPECT_EQ(pipe_peek(&o.channel), 1);  // its line outlives it
     int count = 0;
     EXPECT_EQ(read_text(o.channel, &count), "bye ");

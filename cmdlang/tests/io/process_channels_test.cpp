@@ -10,6 +10,7 @@
 #include "cmdlang/io/io_units.h"
 #include "cmdlang/input/pending_commands.h"
 #include "cmdlang/io/process_channels.h"
+#include "cmdlang/tests/io/child_end.h"
 #include "cmdlang/tests/grammar_fixture.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(ProcessChannelsTest, EndOfDataReleasesAChannelOnceItsProgramEndedAndItsOu
 
     // A program that ended with output still unread is not at its end.
     ASSERT_EQ(open_channel(3, 1, "echo last words"), 0);
-    usleep(300000);
+    ASSERT_TRUE(wait_for_child_end(pipe_child_pid(pipe_record_of(3))));
     EXPECT_EQ(stmt_eof_test(1, 3), 0);
     EXPECT_EQ(type({"STRINGS TX", "READ %3, l TX", "TELL TX"}), "last words \n");
     for (int i = 0; i < 2000 && !(at_end = stmt_eof_test(1, 3)); ++i) usleep(5000);

@@ -178,6 +178,63 @@ TEST_F(VariableExportsTest, ModifiesNeverCreateAVariable) {
     EXPECT_EQ(point[0], 0);
 }
 
+// Reads and writes remember the names they looked up last: a remembered
+// name must follow its variable when it is deleted, made again or made as
+// another kind, whatever its spelling, and long names that are not
+// remembered read the same.
+TEST_F(VariableExportsTest, ReadsAndWritesFollowAVariableDeletedAndMadeAgain) {
+    double got = -1;
+    for (const char *spelling : {"V1", "v1", "v 1", " V1"}) {
+        EXPECT_EQ(hst_get_num(spelling, 0, &got), 0) << spelling;
+        EXPECT_EQ(got, 1) << spelling;
+    }
+    int st = 1;
+    var_delete_num("V1", &st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(hst_get_num("v1", 0, &got), 1);
+    EXPECT_EQ(hst_set_num("V1", 0, 5), 1);
+    var_set_str_at_level("V1", 2, 1, "now text", 8, &st);
+    char text[133] = "";
+    EXPECT_EQ(hst_get_str("v 1", 0, text), 0);
+    EXPECT_STREQ(text, "now text");
+    EXPECT_EQ(hst_get_num("V1", 0, &got), 1);
+    var_delete_str("V1", &st);
+    var_set_num_at_level("V1", 2, 1, 7, &st);
+    EXPECT_EQ(hst_set_num("v1", 0, 8), 0);
+    EXPECT_EQ(hst_get_num("V1", 0, &got), 0);
+    EXPECT_EQ(got, 8);
+
+    // Points: deleted and made again at another place.
+    const double p[3] = {1, 2, 3}, q[3] = {4, 5, 6};
+    double point[3] = {};
+    EXPECT_EQ(hst_set_pnt("q", 0, p), 0);
+    EXPECT_EQ(hst_get_pnt("Q", 0, point), 0);
+    EXPECT_EQ(point[2], 3);
+    var_delete_pnt("Q", &st);
+    EXPECT_EQ(hst_get_pnt("Q", 0, point), 1);
+    var_set_pnt_at_level("Q", 1, 1, origin_, &st);
+    EXPECT_EQ(hst_get_pnt("q", 0, point), 2);  // made anew: not defined yet
+    EXPECT_EQ(hst_set_pnt("Q", 0, q), 0);
+    EXPECT_EQ(hst_get_pnt("q", 0, point), 0);
+    EXPECT_EQ(point[0], 4);
+
+    // More names than are remembered, and a name (18 characters) too long
+    // to remember.
+    const std::string long_name = "LONGNAMEOFEIGHTEEN";
+    var_set_num_at_level(long_name.c_str(), int(long_name.size()), 1, 17, &st);
+    for (int n = 0; n < 6; ++n) {
+        const std::string name = "N" + std::to_string(n);
+        var_set_num_at_level(name.c_str(), int(name.size()), 1, n, &st);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (int n = 0; n < 6; ++n) {
+            EXPECT_EQ(hst_get_num(("n" + std::to_string(n)).c_str(), 0, &got), 0);
+            EXPECT_EQ(got, n);
+            EXPECT_EQ(hst_get_num("longnameofeighteen", 0, &got), 0);
+            EXPECT_EQ(got, 17);
+        }
+}
+
 TEST_F(VariableExportsTest, TextModifiesCutAt131Characters) {
     char text[260];
     std::memset(text, 'w', 200);

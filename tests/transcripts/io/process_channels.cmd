@@ -37,8 +37,7 @@ TELL 'before the close'
 ZIRMEL %1
 TELL 'after the close'
 ZIRMEL %2, w, true
-SLEEP 0.2
-IF ZIRM(2) < 255 : SLEEP 3
+DO data/wait_for_end.mac
 WRITE %2, 'nobody reads this'
 IFERROR TELL 'write failed'
 EOF %2: TELL 'channel 2 is released'
