@@ -185,4 +185,12 @@ int gdim_replace_text(const char *text, int length, int *status);
 // the error of its evaluation (counted in *failures). Returns the number of
 // g-dimensions reported.
 int gdim_report_items(int all, int *failures);
+// DRAG's worker over the current item: a g-dimension's text position
+// follows the locator in the g-dimension's plane, an annotation's height
+// and width factor follow the pointer's feet on its axes; a non-zero
+// locator code ends it with that position applied. With watch_codes, -1
+// ends it at once and -2 after recording the event. Returns the ending
+// code; *status -1 (said) when there is no current item or the
+// g-dimension cannot be evaluated, else 0 (other items are left alone).
+int gdim_drag_text(int watch_codes, int *status);
 }

@@ -20,7 +20,10 @@
 #include "model/index/traversal.h"
 #include "shell/bridge.h"
 #include "graphics/primitives/pen_state.h"
+#include "graphics/gdims/gdims.h"
+#include "graphics/projection/view_parameters.h"
 #include "graphics/views/dynamic_view.h"
+#include "model/store/item_layout.h"
 #include "gwin/input/event_store.h"
 #include "gwin/input/input_state.h"
 #include "gwin/input/poll_wait.h"
@@ -331,6 +334,67 @@ TEST_F(DynamicView, PullKeepsThePartitionUnderThePointer) {
     event_pixel(b2, &x1, &y1);
     EXPECT_NEAR(x1, cx, 1);
     EXPECT_NEAR(y1, cy - d, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The first item of the partition.
+ItemRecord *partition_first() {
+    std::vector<ItemRecord *> items;
+    traversal_items(active_stack(), 3, 0, 0, nullptr, &items);
+    return items.empty() ? nullptr : items.front();
+}
+
+// DRAG moves the text of the partition's g-dimension with the pointer in
+// the g-dimension's plane, the click's place being the last.
+TEST_F(DynamicView, DragPutsTheTextOfAGdimensionWhereThePointerEnds) {
+    for (const char *line : {"KILL all", "LINES;A (100,100,0),(300,100,0);;",
+                             "LINES;A (100,300,0),(300,300,0);;",
+                             "GDIMENSION typ=1, r1=101,1, r2=102,1, pos=(200,150,0), 'gap #'", "PARTITION uid=103"})
+        bridge_enter_line(line);
+    ItemRecord *gdim = partition_first();
+    ASSERT_NE(gdim, nullptr);
+    const double middle[3] = {250, 200, 0}, end[3] = {400, 250, 0};
+    int mx, my, ex, ey;
+    event_pixel(middle, &mx, &my);
+    event_pixel(end, &ex, &ey);
+    script() = {move(mx, my), button(GwinEventKind::kButtonDown, ex, ey),
+                button(GwinEventKind::kButtonUp, ex, ey)};
+    set_iferr(0);
+    bridge_enter_line("DRAG");
+    EXPECT_EQ(get_iferr(), 0);
+    double at[3];
+    item_point(gdim, gdim_layout::text_pos, at);
+    const double pixel = view_parameters().units_per_pixel;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(at[k], end[k], 2 * pixel) << k;
+    EXPECT_EQ(get_gdim_drag_flag(), 0);
+
+    // No current item: said, and the IF-error flag.
+    gwin_clear_events(0);
+    bridge_enter_line("PARTITION off");
+    OutputCapture out;
+    bridge_enter_line("DRAG");
+    EXPECT_NE(out.text().find("Item not found."), std::string::npos);
+    EXPECT_EQ(get_iferr(), 3);
+}
+
+// DRAG on an annotation sizes it: the pointer's distance across the text
+// is its height, along it the width of its longest line.
+TEST_F(DynamicView, DragSizesAnAnnotationByThePointersFeetOnItsAxes) {
+    for (const char *line : {"KILL all", "ANNOTATE; s=(100,100,0), 'ABCD';;", "LAST 1"}) bridge_enter_line(line);
+    ItemRecord *text = partition_first();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(std::abs(text->type), kAnnotation);
+    const double corner[3] = {300, 150, 0};
+    int cx, cy;
+    event_pixel(corner, &cx, &cy);
+    script() = {button(GwinEventKind::kButtonDown, cx, cy), button(GwinEventKind::kButtonUp, cx, cy)};
+    bridge_enter_line("DRAG");
+    const double pixel = view_parameters().units_per_pixel;
+    EXPECT_NEAR(item_real(text, annotation_layout::height), 50, 2 * pixel);
+    EXPECT_NEAR(item_real(text, annotation_layout::width), 200.0 / 4 / 50, 0.05);
 }
 
 }  // namespace

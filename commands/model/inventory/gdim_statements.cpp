@@ -1,13 +1,14 @@
 // EVALUATE, REVALUATE, GCHANGE, GSEARCH and DRAG: their blocks, the checks
 // of their operands, and their runs over the g-dimension commands of the
-// item drawing. The drag of a g-dimension's text is not built: DRAG names
-// what is missing and sets the IF-error flag.
+// item drawing.
 #include "commands/model/inventory/gdim_statements.h"
 
 #include <climits>
+#include <string>
 
 #include "cmdlang/scanner/command_tokens.h"
 #include "cmdlang/messages/message_lines.h"
+#include "cmdlang/variables/variable_exports.h"
 #include "graphics/gdims/gdims.h"
 #include "graphics/redraw/redraw.h"
 #include "kernel/text/int_operand.h"
@@ -99,4 +100,19 @@ void gdim_drag_variable(int kind, const char *name) {
     (kind == 0 ? drag_params().text_variable : drag_params().number_variable) = text_upper(name);
 }
 
-void gdim_drag_run(int) { missing("Dragging generic dimensions is not available", kSeverityError); }
+// "r" drags at once, the statement's end once more. With a variable named,
+// a key of the key table (-2) ends the drag and its code goes into it.
+void gdim_drag_run(int) {
+    const DragParams &p = drag_params();
+    const bool watched = !p.text_variable.empty() || !p.number_variable.empty();
+    int status = 0;
+    const int code = gdim_drag_text(watched ? 1 : 0, &status);
+    if (status != 0) {
+        cmd_set_iferr_failed();
+        return;
+    }
+    if (code != -2) return;
+    if (!p.number_variable.empty() && hst_set_num(p.number_variable.c_str(), 0, code) != 0) cmd_set_iferr_failed();
+    if (!p.text_variable.empty() && hst_set_str(p.text_variable.c_str(), 0, std::to_string(code).c_str()) != 0)
+        cmd_set_iferr_failed();
+}

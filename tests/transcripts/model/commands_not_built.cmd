@@ -1,7 +1,8 @@
 # A model command whose worker is not in this system answers with an error
 # line and the IF-error flag; the next statement runs as usual.
 LINES 1;(0,0,0),(1,0,0);;
-DRAG os=S1
+PARTITION uid=101
+MODIFY m=0
 IFERROR TELL 'the statement failed'
 MEASURE
 NUMERICS N

@@ -2,7 +2,7 @@
 # the partition; EVALUATE reports the partition's generic dimensions with
 # their measured values (REVALUATE those of the whole model); GCHANGE gives
 # the first partition item a new text. Values out of range print their
-# range and are not kept; DRAG is not there and says so.
+# range and are not kept; DRAG without a current item says so.
 LINES;A (0,0,0),(10,0,0);;
 LINES;A (0,5,0),(10,5,0);;
 GDIMENSION typ=1, r1=101,1, r2=102,1, pos=(5,2,0), 'distance #'
