@@ -193,3 +193,24 @@ bool fillet_region_clear(const SolidDefinition *def, int32_t f, const std::vecto
     });
     return clear;
 }
+
+bool fillet_line_meets_segment(const double p[3], const double u[3], const double a[3], const double b[3], double out[3]) {
+    double w[3], ap[3];
+    vec_sub3(b, a, w);
+    vec_sub3(p, a, ap);
+    const double uu = vec_dot3(u, u), uw = vec_dot3(u, w), ww = vec_dot3(w, w);
+    const double up = vec_dot3(u, ap), wp = vec_dot3(w, ap);
+    const double det = uu * ww - uw * uw;
+    if (tol_zero(det)) return false;
+    const double s = (uw * wp - ww * up) / det, t = (uu * wp - uw * up) / det;
+    double at_line[3], at_segment[3], gap[3];
+    for (int i = 0; i < 3; ++i) {
+        at_line[i] = p[i] + s * u[i];
+        at_segment[i] = a[i] + t * w[i];
+    }
+    vec_sub3(at_line, at_segment, gap);
+    if (!tol_zero(vec_len3(gap), 10.0)) return false;
+    if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0)) return false;
+    vec_copy3(at_segment, out);
+    return true;
+}

@@ -3,10 +3,12 @@
 // radius and facet count. The result keeps the invariants, stays convex
 // (every vertex behind every face's plane), carries both rounds' facets,
 // and its volume lies between the true double round and what the facets
-// take off beyond it. A round of another size there, and the third edge
-// of the corner, are refused with the solid unchanged.
+// take off beyond it. The third edge of the corner closes it with a
+// sphere; a round of another size there is refused with the solid
+// unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -178,28 +180,117 @@ TEST_F(FilletRoundedCorner, OtherSizesAndTheThirdEdgeAreRefused) {
         EXPECT_DOUBLE_EQ(volume(def), before);
         ufo_reset_instances();
     }
-    // Two rounds at a corner; the third edge there would need a sphere.
-    const int32_t id = make_box(lo, hi);
-    SolidDefinition *def = definition(id);
-    const int32_t corner = brep_find_edge(def, 1)->vend;
-    std::vector<std::pair<Point, Point>> others;
-    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-        if (e.id != 1 && (e.vstart == corner || e.vend == corner))
-            others.push_back({point_of(def, corner), point_of(def, fillet_far_end(&e, corner))});
+    // Two rounds at a corner; the third edge there takes a sphere only
+    // with the same radius and facet count.
+    for (const Case &c : cases) {
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        const int32_t corner = brep_find_edge(def, 1)->vend;
+        std::vector<std::pair<Point, Point>> others;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            if (e.id != 1 && (e.vstart == corner || e.vend == corner))
+                others.push_back({point_of(def, corner), point_of(def, fillet_far_end(&e, corner))});
+        });
+        ASSERT_EQ(others.size(), 2u);
+        ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, 0.2, 0.2), 1);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, others[0].first, others[0].second), 0, 4, 0, 0.2, 0.2), 1)
+            << capture.text();
+        const int32_t third = rest_of(def, others[1].first, others[1].second);
+        ASSERT_NE(third, 0);
+        const double before = volume(def);
+        capture.clear();
+        EXPECT_EQ(ufo_fillet_edge(id, third, 0, c.n, 0, c.r, c.r), 0) << c.r;
+        EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
+            << capture.text();
+        expect_valid(def, "third refused");
+        EXPECT_DOUBLE_EQ(volume(def), before);
+        ufo_reset_instances();
+    }
+}
+
+// Every vertex of a face on the face's plane.
+int off_plane_vertices(SolidDefinition *def) {
+    int bad = 0;
+    brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) {
+        const double *n = brep_point(def, brep_find_face(def, l.face)->normal);
+        const auto pts = loop_points(def, &l);
+        for (const auto &p : pts) {
+            const double d = (p[0] - pts[0][0]) * n[0] + (p[1] - pts[0][1]) * n[1] + (p[2] - pts[0][2]) * n[2];
+            if (std::fabs(d) > 1e-9) ++bad;
+        }
     });
-    ASSERT_EQ(others.size(), 2u);
-    ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, 0.2, 0.2), 1);
-    ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, others[0].first, others[0].second), 0, 4, 0, 0.2, 0.2), 1)
-        << capture.text();
-    const int32_t third = rest_of(def, others[1].first, others[1].second);
-    ASSERT_NE(third, 0);
-    const double before = volume(def);
-    capture.clear();
-    EXPECT_EQ(ufo_fillet_edge(id, third, 0, 4, 0, 0.2, 0.2), 0);
-    EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
-        << capture.text();
-    expect_valid(def, "third refused");
-    EXPECT_DOUBLE_EQ(volume(def), before);
+    return bad;
+}
+
+// The three edges at each corner of a box rounded in every order: the
+// third round closes the corner with a sphere of n rows of n patches,
+// every patch corner on the sphere, the solid convex and its faces flat,
+// its volume between the true rounded box and what the facets take off
+// beyond it.
+TEST_F(FilletRoundedCorner, ThreeRoundsAtACornerMeetInASphere) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, r = 0.2;
+    const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    int closed = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Point p = {corner & 1 ? hi[0] : lo[0], corner & 2 ? hi[1] : lo[1], corner & 4 ? hi[2] : lo[2]};
+        Point centre, far[3];
+        for (int a = 0; a < 3; ++a) {
+            const double inward = p[size_t(a)] == lo[a] ? 1.0 : -1.0;
+            centre[size_t(a)] = p[size_t(a)] + inward * r;
+            far[a] = p;
+            far[a][size_t(a)] = p[size_t(a)] == lo[a] ? hi[a] : lo[a];
+        }
+        for (const auto &order : orders)
+            for (int n : {4, 8}) {
+                if (n == 8 && corner % 3 != 0) continue;
+                const int32_t id = make_box(lo, hi);
+                SolidDefinition *def = definition(id);
+                const std::string what =
+                    "corner " + std::to_string(corner) + " order " + std::to_string(order[0]) +
+                    std::to_string(order[1]) + std::to_string(order[2]) + " n " + std::to_string(n);
+                capture.clear();
+                for (int k = 0; k < 3; ++k) {
+                    const int32_t edge = rest_of(def, p, far[order[k]]);
+                    ASSERT_NE(edge, 0) << what << " round " << k;
+                    ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 0, r, r), 1) << what << capture.text();
+                }
+                EXPECT_EQ(capture.text(), "") << what;
+                const BrepCounts counts = expect_valid(def, what.c_str());
+                EXPECT_EQ(counts.faces, 6 + 3 * n + n * n) << what;
+                EXPECT_EQ(counts.genus, 0) << what;
+                EXPECT_EQ(vertices_in_front(def), 0) << what;
+                EXPECT_EQ(off_plane_vertices(def), 0) << what;
+                // The sphere: the patches of the last tag, their corners on
+                // the sphere, their planes no nearer its centre than the
+                // facets' chords allow.
+                const int32_t sphere = -def->highest_face_tag + 1;
+                int patches = 0, off_sphere = 0;
+                double nearest = r;
+                brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                    if (f.tag != sphere) return;
+                    ++patches;
+                    const double *nn = brep_point(def, f.normal);
+                    const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
+                    for (const auto &q : pts)
+                        if (std::fabs(distance(q, centre) - r) > 1e-9) ++off_sphere;
+                    const double d = (pts[0][0] - centre[0]) * nn[0] + (pts[0][1] - centre[1]) * nn[1] +
+                                     (pts[0][2] - centre[2]) * nn[2];
+                    nearest = std::min(nearest, d);
+                });
+                EXPECT_EQ(patches, n * n) << what;
+                EXPECT_EQ(off_sphere, 0) << what;
+                EXPECT_GT(nearest, r * std::cos(M_PI / n)) << what;
+                const double truth =
+                    6.0 - (1.0 - M_PI / 4) * r * r * 6.0 + (2.0 - 7.0 * M_PI / 12.0) * r * r * r;
+                const double beyond = (corner_area(r, n) - (1.0 - M_PI / 4) * r * r) * 6.0 +
+                                      M_PI / 6.0 * (r * r * r - nearest * nearest * nearest);
+                EXPECT_LE(volume(def), truth + 1e-12) << what;
+                EXPECT_GE(volume(def), truth - beyond) << what;
+                ++closed;
+                ufo_reset_instances();
+            }
+    }
+    EXPECT_EQ(closed, 8 * 6 + 3 * 6);
 }
 
 // The live untagged edge whose two ends satisfy on (a line of the box).
