@@ -335,4 +335,52 @@ TEST_F(FilletRoundedCorner, BothEndsOfAnEdgeAtRoundedCorners) {
     }
 }
 
+// All twelve edges of a box rounded, in two orders: every corner ends as a
+// sphere, the edges taken last running between two of them.
+TEST_F(FilletRoundedCorner, EveryEdgeOfABoxRounded) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, r = 0.2;
+    // The box edges as (axis, the other two coordinates' low/high bits).
+    std::vector<std::pair<int, int>> edges;
+    for (int axis = 0; axis < 3; ++axis)
+        for (int bits = 0; bits < 4; ++bits) edges.push_back({axis, bits});
+    std::vector<std::vector<int>> orders(2);
+    for (int k = 0; k < 12; ++k) {
+        orders[0].push_back(k);
+        orders[1].push_back((5 * k + 3) % 12);
+    }
+    for (const auto &order : orders)
+        for (int n : {4, 6}) {
+            const int32_t id = make_box(lo, hi);
+            SolidDefinition *def = definition(id);
+            capture.clear();
+            for (int k : order) {
+                const int axis = edges[size_t(k)].first, bits = edges[size_t(k)].second;
+                const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+                const double ca = bits & 1 ? hi[a] : lo[a], cb = bits & 2 ? hi[b] : lo[b];
+                const int32_t edge = edge_where(def, [&](const Point &p) {
+                    return std::fabs(p[size_t(a)] - ca) < 1e-12 && std::fabs(p[size_t(b)] - cb) < 1e-12;
+                });
+                ASSERT_NE(edge, 0) << k;
+                ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 0, r, r), 1) << "edge " << k << " n " << n << capture.text();
+            }
+            EXPECT_EQ(capture.text(), "");
+            const BrepCounts counts = expect_valid(def, "twelve rounds");
+            EXPECT_EQ(counts.faces, 6 + 12 * n + 8 * n * n);
+            EXPECT_EQ(counts.genus, 0);
+            EXPECT_EQ(vertices_in_front(def), 0);
+            EXPECT_EQ(off_plane_vertices(def), 0);
+            // Between the true rounded box and that less what the facets
+            // take off beyond the rounds and the spheres.
+            const double length = 4 * (1.0 + 2.0 + 3.0);
+            const double truth =
+                6.0 - (1.0 - M_PI / 4) * r * r * length + 8 * (2.0 - 7.0 * M_PI / 12.0) * r * r * r;
+            const double inner = r * std::cos(M_PI / n);
+            const double beyond = (corner_area(r, n) - (1.0 - M_PI / 4) * r * r) * length +
+                                  8 * M_PI / 6.0 * (r * r * r - inner * inner * inner);
+            EXPECT_LE(volume(def), truth + 1e-12) << n;
+            EXPECT_GE(volume(def), truth - beyond) << n;
+            ufo_reset_instances();
+        }
+}
+
 }  // namespace
