@@ -181,8 +181,13 @@ TEST_F(FilletRoundedCorner, OtherSizesAndTheThirdEdgeAreRefused) {
         ufo_reset_instances();
     }
     // Two rounds at a corner; the third edge there takes a sphere only
-    // with the same radius and facet count.
-    for (const Case &c : cases) {
+    // with the same radius and facet count, and not with a radius that
+    // varies (at either end).
+    struct Third {
+        double r1, r2;
+        int n;
+    } thirds[] = {{0.3, 0.3, 4}, {0.1, 0.1, 4}, {0.2, 0.2, 6}, {0.2, 0.25, 4}, {0.25, 0.2, 4}};
+    for (const Third &c : thirds) {
         const int32_t id = make_box(lo, hi);
         SolidDefinition *def = definition(id);
         const int32_t corner = brep_find_edge(def, 1)->vend;
@@ -199,7 +204,7 @@ TEST_F(FilletRoundedCorner, OtherSizesAndTheThirdEdgeAreRefused) {
         ASSERT_NE(third, 0);
         const double before = volume(def);
         capture.clear();
-        EXPECT_EQ(ufo_fillet_edge(id, third, 0, c.n, 0, c.r, c.r), 0) << c.r;
+        EXPECT_EQ(ufo_fillet_edge(id, third, 0, c.n, 0, c.r1, c.r2), 0) << c.r1 << " " << c.r2;
         EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
             << capture.text();
         expect_valid(def, "third refused");
@@ -278,6 +283,17 @@ TEST_F(FilletRoundedCorner, ThreeRoundsAtACornerMeetInASphere) {
                     nearest = std::min(nearest, d);
                 });
                 EXPECT_EQ(patches, n * n) << what;
+                // One smooth surface: the edges between patches carry tag 1
+                // (they cannot be filleted), its boundary edges tag 0.
+                int inside = 0, wrong = 0;
+                brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+                    const int on = (brep_find_face(def, brep_find_loop(def, e.nloop)->face)->tag == sphere) +
+                                   (brep_find_face(def, brep_find_loop(def, e.ploop)->face)->tag == sphere);
+                    if (on == 2) ++inside;
+                    if (on > 0 && e.tag != (on == 2 ? 1 : 0)) ++wrong;
+                });
+                EXPECT_EQ(inside, 2 * n * (n - 1)) << what;
+                EXPECT_EQ(wrong, 0) << what;
                 EXPECT_EQ(off_sphere, 0) << what;
                 EXPECT_GT(nearest, r * std::cos(M_PI / n)) << what;
                 const double truth =
