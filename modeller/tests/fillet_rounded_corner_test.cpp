@@ -18,6 +18,7 @@
 #include "modeller/blends/fillet_topology.h"
 #include "modeller/fronts/blend_engine_hooks.h"
 #include "modeller/fronts/ufo_blend.h"
+#include "modeller/fronts/ufo_fronts.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
 
@@ -397,6 +398,58 @@ TEST_F(FilletRoundedCorner, EveryEdgeOfABoxRounded) {
             EXPECT_GE(volume(def), truth - beyond) << n;
             ufo_reset_instances();
         }
+}
+
+// The inside corner of a box with a cube taken out of it: its three
+// concave edges rounded in every order fill the corner in, the third with
+// a sphere whose patches face its centre; the material added lies between
+// the true rounds and what the facets add beyond them.
+TEST_F(FilletRoundedCorner, ThreeConcaveRoundsMeetInASphere) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {2, 2, 2}, cut_lo[3] = {1, 1, 1}, cut_hi[3] = {3, 3, 3}, r = 0.2;
+    const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    const Point p = {1, 1, 1}, centre = {1 + r, 1 + r, 1 + r};
+    for (const auto &order : orders) {
+        int32_t id = 0;
+        ASSERT_EQ(ufo_boolean(1, make_box(lo, hi), make_box(cut_lo, cut_hi), &id), 1);
+        SolidDefinition *def = definition(id);
+        const double before = volume(def);
+        const std::string what = std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]);
+        capture.clear();
+        for (int k : order) {
+            Point q = p;
+            q[size_t(k)] = 2;
+            const int32_t edge = rest_of(def, p, q);
+            ASSERT_NE(edge, 0) << what;
+            ASSERT_EQ(ufo_fillet_edge(id, edge, 0, 4, 0, r, r), 1) << what << capture.text();
+        }
+        const BrepCounts counts = expect_valid(def, what.c_str());
+        EXPECT_EQ(counts.genus, 0) << what;
+        EXPECT_EQ(off_plane_vertices(def), 0) << what;
+        const int32_t sphere = -def->highest_face_tag + 1;
+        int patches = 0, off_sphere = 0, facing_away = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (f.tag != sphere) return;
+            ++patches;
+            const double *nn = brep_point(def, f.normal);
+            const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
+            for (const auto &q : pts)
+                if (std::fabs(distance(q, centre) - r) > 1e-9) ++off_sphere;
+            if ((centre[0] - pts[0][0]) * nn[0] + (centre[1] - pts[0][1]) * nn[1] + (centre[2] - pts[0][2]) * nn[2] <=
+                0)
+                ++facing_away;
+        });
+        EXPECT_EQ(patches, 16) << what;
+        EXPECT_EQ(off_sphere, 0) << what;
+        EXPECT_EQ(facing_away, 0) << what;
+        const double added = volume(def) - before;
+        const double truth = (1.0 - M_PI / 4) * r * r * 3.0 - (2.0 - 7.0 * M_PI / 12.0) * r * r * r;
+        const double inner = r * std::cos(M_PI / 4);
+        const double beyond = (corner_area(r, 4) - (1.0 - M_PI / 4) * r * r) * 3.0 +
+                              M_PI / 6.0 * (r * r * r - inner * inner * inner);
+        EXPECT_GE(added, truth - 1e-12) << what;
+        EXPECT_LE(added, truth + beyond) << what;
+        ufo_reset_instances();
+    }
 }
 
 }  // namespace
