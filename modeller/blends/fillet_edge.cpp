@@ -11,6 +11,7 @@
 #include "modeller/blends/blend_loop.h"
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/blend_state.h"
+#include "modeller/blends/fillet_extend_neighbourhood.h"
 #include "modeller/blends/fillet_geometry.h"
 #include "modeller/blends/fillet_round_end.h"
 #include "modeller/blends/fillet_smooth_sphere.h"
@@ -33,11 +34,12 @@ const char *const kCannotFillet = "\nError - this edge cannot be filleted\n";
 const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
 const char *const kTooLarge = "\nError - the fillet radius is too large\n";
 const char *const kInterference = "\nError - interference detected\n";
-// The ends built here are a corner of three plain faces, a corner an
-// earlier round of the same size already takes off, and a corner where two
-// earlier rounds of the same size meet (closed by a sphere); a corner that
-// needs a torus, a join with a different round or an extension into more
-// faces is refused with this line.
+// The ends built here are a corner of three plain faces, a corner of two
+// plain end faces, a corner an earlier round of the same size already
+// takes off, and a corner where two earlier rounds of the same size meet
+// (closed by a sphere); a corner that needs a torus, a join with a
+// different round or an extension into more faces is refused with this
+// line.
 const char *const kEndNotAvailable =
     "\nError - this end of the edge needs a corner treatment that is not available\n";
 
@@ -54,6 +56,8 @@ struct FilletEnd {
     FilletRoundEnd earlier;
     bool sphere = false;          // two earlier rounds meet here
     FilletSphereEnd smooth;
+    bool two_faces = false;       // the corner beyond is two faces
+    FilletTwoFaceEnd two;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
@@ -93,6 +97,13 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
     }
     if (!end->wing1 || !end->wing2) return fail(kEndNotAvailable);
     if (at.size() != 3) {
+        const int two = fillet_extend_neighbourhood_setup(def, e, v, end->wing1, end->wing2, f1, f2, arcs, start,
+                                                          &end->two, &end->profile);
+        if (two < 0) return 0;
+        if (two == 1) {
+            end->two_faces = true;
+            return check_on_wing(def, end->wing1, v, end->at(0)) && check_on_wing(def, end->wing2, v, end->at(arcs.n));
+        }
         end->sphere = fillet_smooth_sphere_setup(def, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->smooth,
                                                  &end->profile) == 1;
         return end->sphere ? 1 : fail(kEndNotAvailable);
@@ -183,6 +194,7 @@ int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t 
 int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2, int32_t *strip,
                 std::vector<int32_t> *ids) {
     if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
+    if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
     if (end.round)
         return fillet_round_end_profile(def, end.earlier, n, end.earlier.line_index == 0 ? t1 : t2, end.profile, ids);
     ids->assign(size_t(n + 1), 0);

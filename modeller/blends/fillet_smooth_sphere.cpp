@@ -294,45 +294,6 @@ int fillet_smooth_sphere_setup(const SolidDefinition *def, int32_t v, const Brep
 
 namespace {
 
-// Removes every edge at a vertex of the corner: first those between two
-// faces (the corner's faces merging into one), then the dangling rest.
-int kill_corner(SolidDefinition *def, const std::vector<int32_t> &corner) {
-    auto in_corner = [&](int32_t v) { return std::find(corner.begin(), corner.end(), v) != corner.end(); };
-    for (int guard = 0; guard < 100000; ++guard) {
-        std::vector<int32_t> edges;
-        brep_for_each_live<BrepEdge>(def, [&](const BrepEdge &e) {
-            if (in_corner(e.vstart) || in_corner(e.vend)) edges.push_back(e.id);
-        });
-        if (edges.empty()) return 1;
-        bool progress = false;
-        for (int32_t id : edges) {
-            BrepEdge *e = brep_find_edge(def, id);
-            if (!e) continue;
-            const int32_t fa = fillet_face_of_loop(def, e->nloop), fb = fillet_face_of_loop(def, e->ploop);
-            if (fa == fb) continue;
-            BrepFace *gone = brep_find_face(def, fb);
-            if (!gone) return fail(kMsgFailedToFindAddress);
-            if (!brep_kef(def, e, gone)) return fail("\nError - failed to kill edge face\n");
-            progress = true;
-        }
-        if (progress) continue;
-        for (int32_t id : edges) {
-            BrepEdge *e = brep_find_edge(def, id);
-            if (!e) continue;
-            for (int32_t v : {e->vstart, e->vend}) {
-                if (!in_corner(v) || fillet_edges_at(def, v).size() != 1) continue;
-                BrepVertex *vertex = brep_find_vertex(def, v);
-                if (!vertex) return fail(kMsgFailedToFindAddress);
-                if (!brep_kev(def, e, vertex)) return fail("\nError - failed to kill edge vertex\n");
-                progress = true;
-                break;
-            }
-        }
-        if (!progress) return fail("\nError - failed to kill the redundant topology\n");
-    }
-    return fail("\nError - failed to kill the redundant topology\n");
-}
-
 // Cuts face *rest from a to b (edge tag 1); the part holding keep becomes
 // the patch with normal and tag, *rest the other part.
 int cut_patch(SolidDefinition *def, int32_t *rest, int32_t a, int32_t b, int32_t keep, const double normal[3],
@@ -401,7 +362,7 @@ int fillet_smooth_sphere_build(SolidDefinition *def, const FilletSphereEnd &end,
     if (!fillet_cut_face(def, *strip, at, t2, strip_normal, 0, &closing, &made)) return 0;
     made->tag = strip_tag;
     if (!fillet_face_has_vertex(def, made->id, end.corner.front())) *strip = made->id;
-    if (!kill_corner(def, end.corner)) return 0;
+    if (!fillet_kill_corner(def, end.corner, *strip)) return 0;
 
     // What is left between the three arcs is one face; it is cut into
     // rows and each row into its patches.

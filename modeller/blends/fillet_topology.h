@@ -47,3 +47,9 @@ bool fillet_region_clear(const SolidDefinition *def, int32_t f, const std::vecto
 // segment.
 bool fillet_line_meets_segment(const double p[3], const double u[3], const double a[3], const double b[3],
                                double out[3]);
+
+// Removes every edge at the corner's vertices: first those between two
+// faces (the corner's faces merge into one, keep surviving when it is
+// one of them), then the dangling rest with the vertices. 0 after a
+// message.
+int fillet_kill_corner(SolidDefinition *def, const std::vector<int32_t> &corner, int32_t keep);

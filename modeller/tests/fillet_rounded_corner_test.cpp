@@ -452,4 +452,51 @@ TEST_F(FilletRoundedCorner, ThreeConcaveRoundsMeetInASphere) {
     }
 }
 
+// A box whose top is cut in two along a diagonal: at the diagonal's ends
+// the corner beyond an upright edge is two faces, and the round's end runs
+// across both (crossing the diagonal between two profile points, or at one
+// when the diagonal halves the corner). The round is a straight prism, so
+// the volume is exact.
+TEST_F(FilletRoundedCorner, AnEndAcrossTwoEndFaces) {
+    struct Case {
+        double width;
+        int n;
+    } cases[] = {{2.0, 4}, {1.0, 4}, {1.0, 5}, {1.0, 8}};
+    const double r = 0.2;
+    for (const Case &c : cases) {
+        const double lo[3] = {0, 0, 0}, hi[3] = {1, c.width, 3};
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        int32_t top = 0, a = 0, b = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (brep_point(def, f.normal)[2] > 0.5) top = f.id;
+        });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const Point q = point_of(def, v.id);
+            if (q[2] == 3 && q[0] == 0 && q[1] == 0) a = v.id;
+            if (q[2] == 3 && q[0] == 1 && q[1] == c.width) b = v.id;
+        });
+        const double up[3] = {0, 0, 1};
+        BrepEdge *diagonal = nullptr;
+        BrepFace *half = nullptr;
+        ASSERT_EQ(fillet_cut_face(def, top, a, b, up, 0, &diagonal, &half), 1);
+        half->tag = ++def->highest_face_tag;
+        const std::string what = std::to_string(c.width) + " n " + std::to_string(c.n);
+        capture.clear();
+        for (double x : {0.0, 1.0}) {
+            const double y = x == 0 ? 0.0 : c.width;
+            const int32_t upright = edge_where(def, [&](const Point &q) { return q[0] == x && q[1] == y; });
+            ASSERT_NE(upright, 0);
+            ASSERT_EQ(ufo_fillet_edge(id, upright, 0, c.n, 0, r, r), 1) << what << capture.text();
+        }
+        const BrepCounts counts = expect_valid(def, what.c_str());
+        EXPECT_EQ(counts.faces, 7 + 2 * c.n) << what;
+        EXPECT_EQ(counts.genus, 0) << what;
+        EXPECT_EQ(vertices_in_front(def), 0) << what;
+        EXPECT_EQ(off_plane_vertices(def), 0) << what;
+        EXPECT_NEAR(volume(def), 3.0 * c.width - 2 * 3.0 * corner_area(r, c.n), 1e-12) << what;
+        ufo_reset_instances();
+    }
+}
+
 }  // namespace
