@@ -19,6 +19,7 @@
 #include "modeller/fronts/blend_engine_hooks.h"
 #include "modeller/fronts/ufo_blend.h"
 #include "modeller/fronts/ufo_fronts.h"
+#include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
 
@@ -506,6 +507,50 @@ TEST_F(FilletRoundedCorner, AnEndAcrossTwoEndFaces) {
         EXPECT_NEAR(volume(def), 3.0 * c.width - 2 * 3.0 * corner_area(r, c.n), 1e-12) << what;
         ufo_reset_instances();
     }
+}
+
+// A square pyramid: at the apex the corner beyond a slanting edge is the
+// two faces across from it, which meet at an angle; the round's end runs
+// over both. Each lateral edge rounded on a fresh pyramid, at two sizes.
+TEST_F(FilletRoundedCorner, ThePyramidsApexIsAnEndAcrossTwoFaces) {
+    const double origin[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double bottom[4][3] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+    const double top[4][3] = {{1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int n : {4, 5}) {
+            int32_t id = 0;
+            ASSERT_EQ(create_irregular(4, nullptr, 0, origin, down, bottom, up, top, &id), 1);
+            SolidDefinition *def = definition(id);
+            const BrepCounts was = expect_valid(def, "pyramid");
+            ASSERT_EQ(was.faces, 5);
+            const double before = volume(def);
+            const Point base = {bottom[corner][0], bottom[corner][1], 0.0}, apex = {1, 1, 2};
+            const int32_t edge = edge_where(def, [&](const Point &q) {
+                return distance(q, base) < 1e-12 || distance(q, apex) < 1e-12;
+            });
+            ASSERT_NE(edge, 0);
+            const std::string what = std::to_string(corner) + " n " + std::to_string(n);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 0, 0.05, 0.05), 1) << what << capture.text();
+            const BrepCounts counts = expect_valid(def, what.c_str());
+            EXPECT_EQ(counts.faces, 5 + n) << what;
+            EXPECT_EQ(counts.genus, 0) << what;
+            EXPECT_EQ(vertices_in_front(def), 0) << what;
+            EXPECT_EQ(off_plane_vertices(def), 0) << what;
+            // What the facets take off: their cross-section (the kite
+            // between the faces' tangent points less the fan of the
+            // facets) along the edge, within what the slanting ends add
+            // or take away.
+            const double r = 0.05, length = distance(base, apex);
+            const double nz = 1.0 / std::sqrt(5.0);        // the side faces' normals' upward part
+            const double interior = std::acos(-nz * nz);  // between two neighbouring side faces
+            const double sweep = M_PI - interior;
+            const double area = r * r * (1.0 / std::tan(interior / 2) - 0.5 * n * std::sin(sweep / n));
+            const double ratio = (before - volume(def)) / (area * length);
+            EXPECT_GT(ratio, 0.95) << what;
+            EXPECT_LT(ratio, 1.01) << what;
+            ufo_reset_instances();
+        }
 }
 
 }  // namespace
