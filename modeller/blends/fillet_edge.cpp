@@ -56,8 +56,8 @@ struct FilletEnd {
     FilletRoundEnd earlier;
     bool sphere = false;          // two earlier rounds meet here
     FilletSphereEnd smooth;
-    bool two_faces = false;       // the corner beyond is two faces
-    FilletTwoFaceEnd two;
+    bool two_faces = false;       // the corner beyond is two or more plain faces
+    FilletEndFaces two;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round ? n - earlier.line_index : -1; }

@@ -354,7 +354,8 @@ int fillet_smooth_sphere_build(SolidDefinition *def, const FilletSphereEnd &end,
     for (int k = 1; k < n; ++k) {
         BrepVertex *nv = nullptr;
         BrepEdge *ne = nullptr;
-        if (!fillet_grow(def, at, *strip, end.at(0, k), &nv, &ne)) return fail("\nError - failed to make edge vertex\n");
+        if (!fillet_grow(def, at, *strip, end.at(0, k), &nv, &ne))
+            return fail("\nError - failed to make edge vertex\n");
         at = row[0][size_t(k)] = nv->id;
     }
     BrepEdge *closing = nullptr;

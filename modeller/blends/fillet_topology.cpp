@@ -194,7 +194,8 @@ bool fillet_region_clear(const SolidDefinition *def, int32_t f, const std::vecto
     return clear;
 }
 
-bool fillet_line_meets_segment(const double p[3], const double u[3], const double a[3], const double b[3], double out[3]) {
+bool fillet_line_meets_segment(const double p[3], const double u[3], const double a[3], const double b[3],
+                               double out[3]) {
     double w[3], ap[3];
     vec_sub3(b, a, w);
     vec_sub3(p, a, ap);

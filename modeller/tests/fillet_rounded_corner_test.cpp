@@ -215,6 +215,15 @@ TEST_F(FilletRoundedCorner, OtherSizesAndTheThirdEdgeAreRefused) {
     }
 }
 
+// Edges with no length (two vertices at one place).
+int null_edges(SolidDefinition *def) {
+    int bad = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        bad += distance(point_of(def, e.vstart), point_of(def, e.vend)) < 1e-9;
+    });
+    return bad;
+}
+
 // Every vertex of a face on the face's plane.
 int off_plane_vertices(SolidDefinition *def) {
     int bad = 0;
@@ -267,6 +276,7 @@ TEST_F(FilletRoundedCorner, ThreeRoundsAtACornerMeetInASphere) {
                 EXPECT_EQ(counts.genus, 0) << what;
                 EXPECT_EQ(vertices_in_front(def), 0) << what;
                 EXPECT_EQ(off_plane_vertices(def), 0) << what;
+                EXPECT_EQ(null_edges(def), 0) << what;
                 // The sphere: the patches of the last tag, their corners on
                 // the sphere, their planes no nearer its centre than the
                 // facets' chords allow.
@@ -504,52 +514,66 @@ TEST_F(FilletRoundedCorner, AnEndAcrossTwoEndFaces) {
         EXPECT_EQ(counts.genus, 0) << what;
         EXPECT_EQ(vertices_in_front(def), 0) << what;
         EXPECT_EQ(off_plane_vertices(def), 0) << what;
+        EXPECT_EQ(null_edges(def), 0) << what;
         EXPECT_NEAR(volume(def), 3.0 * c.width - 2 * 3.0 * corner_area(r, c.n), 1e-12) << what;
         ufo_reset_instances();
     }
 }
 
-// A square pyramid: at the apex the corner beyond a slanting edge is the
-// two faces across from it, which meet at an angle; the round's end runs
-// over both. Each lateral edge rounded on a fresh pyramid, at two sizes.
-TEST_F(FilletRoundedCorner, ThePyramidsApexIsAnEndAcrossTwoFaces) {
-    const double origin[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
-    const double bottom[4][3] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
-    const double top[4][3] = {{1, 1, 2}, {1, 1, 2}, {1, 1, 2}, {1, 1, 2}};
-    for (int corner = 0; corner < 4; ++corner)
+// Pyramids of 4, 5 and 6 sides: at the apex the corner beyond a slanting
+// edge is the 2, 3 or 4 faces across from it, which meet at angles; the
+// round's end runs over them all. Each slanting edge rounded on a fresh
+// pyramid.
+TEST_F(FilletRoundedCorner, APyramidsApexIsAnEndAcrossTheFacesThere) {
+    const double origin[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1}, r = 0.05;
+    const Point apex = {1, 1, 2};
+    for (int sides : {4, 5, 6})
         for (int n : {4, 5}) {
-            int32_t id = 0;
-            ASSERT_EQ(create_irregular(4, nullptr, 0, origin, down, bottom, up, top, &id), 1);
-            SolidDefinition *def = definition(id);
-            const BrepCounts was = expect_valid(def, "pyramid");
-            ASSERT_EQ(was.faces, 5);
-            const double before = volume(def);
-            const Point base = {bottom[corner][0], bottom[corner][1], 0.0}, apex = {1, 1, 2};
-            const int32_t edge = edge_where(def, [&](const Point &q) {
-                return distance(q, base) < 1e-12 || distance(q, apex) < 1e-12;
-            });
-            ASSERT_NE(edge, 0);
-            const std::string what = std::to_string(corner) + " n " + std::to_string(n);
-            capture.clear();
-            ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 0, 0.05, 0.05), 1) << what << capture.text();
-            const BrepCounts counts = expect_valid(def, what.c_str());
-            EXPECT_EQ(counts.faces, 5 + n) << what;
-            EXPECT_EQ(counts.genus, 0) << what;
-            EXPECT_EQ(vertices_in_front(def), 0) << what;
-            EXPECT_EQ(off_plane_vertices(def), 0) << what;
-            // What the facets take off: their cross-section (the kite
-            // between the faces' tangent points less the fan of the
-            // facets) along the edge, within what the slanting ends add
-            // or take away.
-            const double r = 0.05, length = distance(base, apex);
-            const double nz = 1.0 / std::sqrt(5.0);        // the side faces' normals' upward part
-            const double interior = std::acos(-nz * nz);  // between two neighbouring side faces
-            const double sweep = M_PI - interior;
-            const double area = r * r * (1.0 / std::tan(interior / 2) - 0.5 * n * std::sin(sweep / n));
-            const double ratio = (before - volume(def)) / (area * length);
-            EXPECT_GT(ratio, 0.95) << what;
-            EXPECT_LT(ratio, 1.01) << what;
-            ufo_reset_instances();
+            std::vector<std::array<double, 3>> bottom, top;
+            for (int i = 0; i < sides; ++i) {
+                const double a = 2 * M_PI * i / sides;
+                bottom.push_back({1 + 1.2 * std::cos(a), 1 + 1.2 * std::sin(a), 0});
+                top.push_back(apex);
+            }
+            for (int corner = 0; corner < sides; ++corner) {
+                int32_t id = 0;
+                ASSERT_EQ(create_irregular(sides, nullptr, 0, origin, down,
+                                           reinterpret_cast<const double(*)[3]>(bottom.data()), up,
+                                           reinterpret_cast<const double(*)[3]>(top.data()), &id),
+                          1);
+                SolidDefinition *def = definition(id);
+                ASSERT_EQ(expect_valid(def, "pyramid").faces, sides + 1);
+                const double before = volume(def);
+                const Point base = bottom[size_t(corner)];
+                const int32_t edge = edge_where(def, [&](const Point &q) {
+                    return distance(q, base) < 1e-12 || distance(q, apex) < 1e-12;
+                });
+                ASSERT_NE(edge, 0);
+                const BrepEdge *e = brep_find_edge(def, edge);
+                const double *n1 = brep_point(def, brep_find_face(def, brep_find_loop(def, e->nloop)->face)->normal);
+                const double *n2 = brep_point(def, brep_find_face(def, brep_find_loop(def, e->ploop)->face)->normal);
+                const double interior = M_PI - std::acos(n1[0] * n2[0] + n1[1] * n2[1] + n1[2] * n2[2]);
+                const std::string what =
+                    std::to_string(sides) + " sides, edge " + std::to_string(corner) + " n " + std::to_string(n);
+                capture.clear();
+                ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 0, r, r), 1) << what << capture.text();
+                const BrepCounts counts = expect_valid(def, what.c_str());
+                EXPECT_EQ(counts.faces, sides + 1 + n) << what;
+                EXPECT_EQ(counts.genus, 0) << what;
+                EXPECT_EQ(vertices_in_front(def), 0) << what;
+                EXPECT_EQ(off_plane_vertices(def), 0) << what;
+                EXPECT_EQ(null_edges(def), 0) << what;
+                // What the facets take off: their cross-section (the kite
+                // between the faces' tangent points less the fan of the
+                // facets) along the edge, within what the slanting ends
+                // add or take away.
+                const double sweep = M_PI - interior;
+                const double area = r * r * (1.0 / std::tan(interior / 2) - 0.5 * n * std::sin(sweep / n));
+                const double ratio = (before - volume(def)) / (area * distance(base, apex));
+                EXPECT_GT(ratio, 0.95) << what;
+                EXPECT_LT(ratio, 1.01) << what;
+                ufo_reset_instances();
+            }
         }
 }
 
