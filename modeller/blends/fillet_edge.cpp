@@ -11,8 +11,10 @@
 #include "modeller/blends/blend_loop.h"
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/blend_state.h"
+#include "modeller/blends/fillet_extend_neighbourhood.h"
 #include "modeller/blends/fillet_geometry.h"
 #include "modeller/blends/fillet_round_end.h"
+#include "modeller/blends/fillet_smooth_sphere.h"
 #include "modeller/blends/fillet_tangent_lines.h"
 #include "modeller/blends/fillet_topology.h"
 #include "modeller/boolean/bool_state.h"
@@ -32,10 +34,12 @@ const char *const kCannotFillet = "\nError - this edge cannot be filleted\n";
 const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
 const char *const kTooLarge = "\nError - the fillet radius is too large\n";
 const char *const kInterference = "\nError - interference detected\n";
-// The ends built here are a corner of three plain faces and a corner an
-// earlier round of the same size already takes off; a corner that needs a
-// smoothing patch, a join with a different round or an extension into more
-// faces is refused with this line.
+// The ends built here are a corner of three plain faces, a corner of two
+// plain end faces, a corner an earlier round of the same size already
+// takes off, and a corner where two earlier rounds of the same size meet
+// (closed by a sphere); a corner that needs a torus, a join with a
+// different round or an extension into more faces is refused with this
+// line.
 const char *const kEndNotAvailable =
     "\nError - this end of the edge needs a corner treatment that is not available\n";
 
@@ -50,6 +54,10 @@ struct FilletEnd {
     std::vector<double> profile;  // 3 (n + 1) doubles
     bool round = false;           // the end face is a facet of an earlier round
     FilletRoundEnd earlier;
+    bool sphere = false;          // two earlier rounds meet here
+    FilletSphereEnd smooth;
+    bool two_faces = false;       // the corner beyond is two or more plain faces
+    FilletEndFaces two;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
@@ -80,7 +88,6 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
               const FilletArcs &arcs, bool start, FilletEnd *end) {
     end->vertex = v;
     std::vector<BrepEdge *> at = fillet_edges_at(def, v);
-    if (at.size() != 3) return fail(kEndNotAvailable);
     for (BrepEdge *w : at) {
         if (w == e) continue;
         if (fillet_edge_borders(def, w, f1) && !end->wing1)
@@ -89,6 +96,18 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
             end->wing2 = w;
     }
     if (!end->wing1 || !end->wing2) return fail(kEndNotAvailable);
+    if (at.size() != 3) {
+        const int two = fillet_extend_neighbourhood_setup(def, e, v, end->wing1, end->wing2, f1, f2, arcs, start,
+                                                          &end->two, &end->profile);
+        if (two < 0) return 0;
+        if (two == 1) {
+            end->two_faces = true;
+            return check_on_wing(def, end->wing1, v, end->at(0)) && check_on_wing(def, end->wing2, v, end->at(arcs.n));
+        }
+        end->sphere = fillet_smooth_sphere_setup(def, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->smooth,
+                                                 &end->profile) == 1;
+        return end->sphere ? 1 : fail(kEndNotAvailable);
+    }
     end->face = fillet_shared_face(def, end->wing1, end->wing2, f1, f2);
     const BrepFace *face = brep_find_face(def, end->face);
     if (!face) return fail(kEndNotAvailable);
@@ -169,9 +188,13 @@ int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t 
 // The end profile of one end: a chain of edges across the end face from
 // the first tangent line's vertex t1 through the interior profile points
 // to the second's, t2; the corner between it and the end vertex joins the
-// strip face and the end vertex goes. The profile's vertices into *ids.
-int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2,
+// strip face and the end vertex goes (a sphere end may leave the strip's
+// part under another face id: *strip follows it). The profile's vertices
+// into *ids.
+int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2, int32_t *strip,
                 std::vector<int32_t> *ids) {
+    if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
+    if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
     if (end.round)
         return fillet_round_end_profile(def, end.earlier, n, end.earlier.line_index == 0 ? t1 : t2, end.profile, ids);
     ids->assign(size_t(n + 1), 0);
@@ -312,9 +335,9 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     if (!brep_kef(def, e, strip2_face)) return fail("\nError - failed to kill edge face\n");
 
     std::vector<int32_t> start_ids, end_ids;
-    if (!end_profile(def, ends[0], n, t[0][0], t[0][1], &start_ids))
+    if (!end_profile(def, ends[0], n, t[0][0], t[0][1], &strip1, &start_ids))
         return fail("\nError - failed to create profile at start\n");
-    if (!end_profile(def, ends[1], n, t[1][0], t[1][1], &end_ids))
+    if (!end_profile(def, ends[1], n, t[1][0], t[1][1], &strip1, &end_ids))
         return fail("\nError - failed to create profile at end\n");
 
     const int32_t tag = -(def->highest_face_tag + 1);

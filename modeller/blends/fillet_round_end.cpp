@@ -28,29 +28,6 @@ int32_t face_with_tag(const SolidDefinition *def, const BrepEdge *e, int32_t tag
     return 0;
 }
 
-// Where the line p + s u meets the segment from a to b: 1 with the point
-// when they meet (closer than the tolerance) strictly inside the segment.
-bool meets_inside(const double p[3], const double u[3], const double a[3], const double b[3], double out[3]) {
-    double w[3], ap[3];
-    vec_sub3(b, a, w);
-    vec_sub3(p, a, ap);
-    const double uu = vec_dot3(u, u), uw = vec_dot3(u, w), ww = vec_dot3(w, w);
-    const double up = vec_dot3(u, ap), wp = vec_dot3(w, ap);
-    const double det = uu * ww - uw * uw;
-    if (tol_zero(det)) return false;
-    const double s = (uw * wp - ww * up) / det, t = (uu * wp - uw * up) / det;
-    double on_line[3], on_segment[3], gap[3];
-    for (int i = 0; i < 3; ++i) {
-        on_line[i] = p[i] + s * u[i];
-        on_segment[i] = a[i] + t * w[i];
-    }
-    vec_sub3(on_line, on_segment, gap);
-    if (!tol_zero(vec_len3(gap), 10.0)) return false;
-    if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0)) return false;
-    vec_copy3(on_segment, out);
-    return true;
-}
-
 // Whether point q lies on the line p + s u.
 bool on_line(const double p[3], const double u[3], const double q[3]) {
     double pq[3], c[3];
@@ -138,7 +115,7 @@ int fillet_round_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
         if (!edge) return 0;
         const int32_t from = j == 0 ? v : end->arc[size_t(j)];
         const double *p0 = fillet_vertex_point(def, from), *p1 = fillet_vertex_point(def, fillet_far_end(edge, from));
-        if (!p0 || !p1 || !meets_inside(a, g, p0, p1, out)) return 0;
+        if (!p0 || !p1 || !fillet_line_meets_segment(a, g, p0, p1, out)) return 0;
         // Both neighbouring facets must border this generator.
         if (j > 0 && !(fillet_edge_borders(def, edge, end->facets[size_t(j)]) &&
                        fillet_edge_borders(def, edge, end->facets[size_t(j + 1)])))

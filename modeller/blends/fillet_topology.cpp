@@ -193,3 +193,62 @@ bool fillet_region_clear(const SolidDefinition *def, int32_t f, const std::vecto
     });
     return clear;
 }
+
+bool fillet_line_meets_segment(const double p[3], const double u[3], const double a[3], const double b[3],
+                               double out[3]) {
+    double w[3], ap[3];
+    vec_sub3(b, a, w);
+    vec_sub3(p, a, ap);
+    const double uu = vec_dot3(u, u), uw = vec_dot3(u, w), ww = vec_dot3(w, w);
+    const double up = vec_dot3(u, ap), wp = vec_dot3(w, ap);
+    const double det = uu * ww - uw * uw;
+    if (tol_zero(det)) return false;
+    const double s = (uw * wp - ww * up) / det, t = (uu * wp - uw * up) / det;
+    double at_line[3], at_segment[3], gap[3];
+    for (int i = 0; i < 3; ++i) {
+        at_line[i] = p[i] + s * u[i];
+        at_segment[i] = a[i] + t * w[i];
+    }
+    vec_sub3(at_line, at_segment, gap);
+    if (!tol_zero(vec_len3(gap), 10.0)) return false;
+    if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0)) return false;
+    vec_copy3(at_segment, out);
+    return true;
+}
+
+int fillet_kill_corner(SolidDefinition *def, const std::vector<int32_t> &corner, int32_t keep) {
+    auto in_corner = [&](int32_t v) { return std::find(corner.begin(), corner.end(), v) != corner.end(); };
+    for (int guard = 0; guard < 100000; ++guard) {
+        std::vector<int32_t> edges;
+        brep_for_each_live<BrepEdge>(def, [&](const BrepEdge &e) {
+            if (in_corner(e.vstart) || in_corner(e.vend)) edges.push_back(e.id);
+        });
+        if (edges.empty()) return 1;
+        bool progress = false;
+        for (int32_t id : edges) {
+            BrepEdge *e = brep_find_edge(def, id);
+            if (!e) continue;
+            const int32_t fa = fillet_face_of_loop(def, e->nloop), fb = fillet_face_of_loop(def, e->ploop);
+            if (fa == fb) continue;
+            BrepFace *gone = brep_find_face(def, fb == keep ? fa : fb);
+            if (!gone) return vel_printf("%s", kMsgFailedToFindAddress), 0;
+            if (!brep_kef(def, e, gone)) return vel_printf("\nError - failed to kill edge face\n"), 0;
+            progress = true;
+        }
+        if (progress) continue;
+        for (int32_t id : edges) {
+            BrepEdge *e = brep_find_edge(def, id);
+            if (!e) continue;
+            for (int32_t v : {e->vstart, e->vend}) {
+                if (!in_corner(v) || fillet_edges_at(def, v).size() != 1) continue;
+                BrepVertex *vertex = brep_find_vertex(def, v);
+                if (!vertex) return vel_printf("%s", kMsgFailedToFindAddress), 0;
+                if (!brep_kev(def, e, vertex)) return vel_printf("\nError - failed to kill edge vertex\n"), 0;
+                progress = true;
+                break;
+            }
+        }
+        if (!progress) return vel_printf("\nError - failed to kill the redundant topology\n"), 0;
+    }
+    return vel_printf("\nError - failed to kill the redundant topology\n"), 0;
+}

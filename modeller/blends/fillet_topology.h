@@ -41,3 +41,15 @@ int fillet_grow(SolidDefinition *def, int32_t v, int32_t f, const double point[3
 bool fillet_region_clear(const SolidDefinition *def, int32_t f, const std::vector<const double *> &polygon,
                          int new_from, int new_to, std::initializer_list<int32_t> own_vertices,
                          std::initializer_list<int32_t> own_edges);
+
+// Where the line p + s u meets the segment from a to b: true with the
+// point when they meet (closer than ten tolerances) strictly inside the
+// segment.
+bool fillet_line_meets_segment(const double p[3], const double u[3], const double a[3], const double b[3],
+                               double out[3]);
+
+// Removes every edge at the corner's vertices: first those between two
+// faces (the corner's faces merge into one, keep surviving when it is
+// one of them), then the dangling rest with the vertices. 0 after a
+// message.
+int fillet_kill_corner(SolidDefinition *def, const std::vector<int32_t> &corner, int32_t keep);

@@ -3,10 +3,12 @@
 // radius and facet count. The result keeps the invariants, stays convex
 // (every vertex behind every face's plane), carries both rounds' facets,
 // and its volume lies between the true double round and what the facets
-// take off beyond it. A round of another size there, and the third edge
-// of the corner, are refused with the solid unchanged.
+// take off beyond it. The third edge of the corner closes it with a
+// sphere; a round of another size there is refused with the solid
+// unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -16,6 +18,8 @@
 #include "modeller/blends/fillet_topology.h"
 #include "modeller/fronts/blend_engine_hooks.h"
 #include "modeller/fronts/ufo_blend.h"
+#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
 
@@ -178,28 +182,143 @@ TEST_F(FilletRoundedCorner, OtherSizesAndTheThirdEdgeAreRefused) {
         EXPECT_DOUBLE_EQ(volume(def), before);
         ufo_reset_instances();
     }
-    // Two rounds at a corner; the third edge there would need a sphere.
-    const int32_t id = make_box(lo, hi);
-    SolidDefinition *def = definition(id);
-    const int32_t corner = brep_find_edge(def, 1)->vend;
-    std::vector<std::pair<Point, Point>> others;
+    // Two rounds at a corner; the third edge there takes a sphere only
+    // with the same radius and facet count, and not with a radius that
+    // varies (at either end).
+    struct Third {
+        double r1, r2;
+        int n;
+    } thirds[] = {{0.3, 0.3, 4}, {0.1, 0.1, 4}, {0.2, 0.2, 6}, {0.2, 0.25, 4}, {0.25, 0.2, 4}};
+    for (const Third &c : thirds) {
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        const int32_t corner = brep_find_edge(def, 1)->vend;
+        std::vector<std::pair<Point, Point>> others;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            if (e.id != 1 && (e.vstart == corner || e.vend == corner))
+                others.push_back({point_of(def, corner), point_of(def, fillet_far_end(&e, corner))});
+        });
+        ASSERT_EQ(others.size(), 2u);
+        ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, 0.2, 0.2), 1);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, others[0].first, others[0].second), 0, 4, 0, 0.2, 0.2), 1)
+            << capture.text();
+        const int32_t third = rest_of(def, others[1].first, others[1].second);
+        ASSERT_NE(third, 0);
+        const double before = volume(def);
+        capture.clear();
+        EXPECT_EQ(ufo_fillet_edge(id, third, 0, c.n, 0, c.r1, c.r2), 0) << c.r1 << " " << c.r2;
+        EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
+            << capture.text();
+        expect_valid(def, "third refused");
+        EXPECT_DOUBLE_EQ(volume(def), before);
+        ufo_reset_instances();
+    }
+}
+
+// Edges with no length (two vertices at one place).
+int null_edges(SolidDefinition *def) {
+    int bad = 0;
     brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-        if (e.id != 1 && (e.vstart == corner || e.vend == corner))
-            others.push_back({point_of(def, corner), point_of(def, fillet_far_end(&e, corner))});
+        bad += distance(point_of(def, e.vstart), point_of(def, e.vend)) < 1e-9;
     });
-    ASSERT_EQ(others.size(), 2u);
-    ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, 0.2, 0.2), 1);
-    ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, others[0].first, others[0].second), 0, 4, 0, 0.2, 0.2), 1)
-        << capture.text();
-    const int32_t third = rest_of(def, others[1].first, others[1].second);
-    ASSERT_NE(third, 0);
-    const double before = volume(def);
-    capture.clear();
-    EXPECT_EQ(ufo_fillet_edge(id, third, 0, 4, 0, 0.2, 0.2), 0);
-    EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
-        << capture.text();
-    expect_valid(def, "third refused");
-    EXPECT_DOUBLE_EQ(volume(def), before);
+    return bad;
+}
+
+// Every vertex of a face on the face's plane.
+int off_plane_vertices(SolidDefinition *def) {
+    int bad = 0;
+    brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) {
+        const double *n = brep_point(def, brep_find_face(def, l.face)->normal);
+        const auto pts = loop_points(def, &l);
+        for (const auto &p : pts) {
+            const double d = (p[0] - pts[0][0]) * n[0] + (p[1] - pts[0][1]) * n[1] + (p[2] - pts[0][2]) * n[2];
+            if (std::fabs(d) > 1e-9) ++bad;
+        }
+    });
+    return bad;
+}
+
+// The three edges at each corner of a box rounded in every order: the
+// third round closes the corner with a sphere of n rows of n patches,
+// every patch corner on the sphere, the solid convex and its faces flat,
+// its volume between the true rounded box and what the facets take off
+// beyond it.
+TEST_F(FilletRoundedCorner, ThreeRoundsAtACornerMeetInASphere) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, r = 0.2;
+    const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    int closed = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Point p = {corner & 1 ? hi[0] : lo[0], corner & 2 ? hi[1] : lo[1], corner & 4 ? hi[2] : lo[2]};
+        Point centre, far[3];
+        for (int a = 0; a < 3; ++a) {
+            const double inward = p[size_t(a)] == lo[a] ? 1.0 : -1.0;
+            centre[size_t(a)] = p[size_t(a)] + inward * r;
+            far[a] = p;
+            far[a][size_t(a)] = p[size_t(a)] == lo[a] ? hi[a] : lo[a];
+        }
+        for (const auto &order : orders)
+            for (int n : {4, 8}) {
+                if (n == 8 && corner % 3 != 0) continue;
+                const int32_t id = make_box(lo, hi);
+                SolidDefinition *def = definition(id);
+                const std::string what =
+                    "corner " + std::to_string(corner) + " order " + std::to_string(order[0]) +
+                    std::to_string(order[1]) + std::to_string(order[2]) + " n " + std::to_string(n);
+                capture.clear();
+                for (int k = 0; k < 3; ++k) {
+                    const int32_t edge = rest_of(def, p, far[order[k]]);
+                    ASSERT_NE(edge, 0) << what << " round " << k;
+                    ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 0, r, r), 1) << what << capture.text();
+                }
+                EXPECT_EQ(capture.text(), "") << what;
+                const BrepCounts counts = expect_valid(def, what.c_str());
+                EXPECT_EQ(counts.faces, 6 + 3 * n + n * n) << what;
+                EXPECT_EQ(counts.genus, 0) << what;
+                EXPECT_EQ(vertices_in_front(def), 0) << what;
+                EXPECT_EQ(off_plane_vertices(def), 0) << what;
+                EXPECT_EQ(null_edges(def), 0) << what;
+                // The sphere: the patches of the last tag, their corners on
+                // the sphere, their planes no nearer its centre than the
+                // facets' chords allow.
+                const int32_t sphere = -def->highest_face_tag + 1;
+                int patches = 0, off_sphere = 0;
+                double nearest = r;
+                brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                    if (f.tag != sphere) return;
+                    ++patches;
+                    const double *nn = brep_point(def, f.normal);
+                    const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
+                    for (const auto &q : pts)
+                        if (std::fabs(distance(q, centre) - r) > 1e-9) ++off_sphere;
+                    const double d = (pts[0][0] - centre[0]) * nn[0] + (pts[0][1] - centre[1]) * nn[1] +
+                                     (pts[0][2] - centre[2]) * nn[2];
+                    nearest = std::min(nearest, d);
+                });
+                EXPECT_EQ(patches, n * n) << what;
+                // One smooth surface: the edges between patches carry tag 1
+                // (they cannot be filleted), its boundary edges tag 0.
+                int inside = 0, wrong = 0;
+                brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+                    const int on = (brep_find_face(def, brep_find_loop(def, e.nloop)->face)->tag == sphere) +
+                                   (brep_find_face(def, brep_find_loop(def, e.ploop)->face)->tag == sphere);
+                    if (on == 2) ++inside;
+                    if (on > 0 && e.tag != (on == 2 ? 1 : 0)) ++wrong;
+                });
+                EXPECT_EQ(inside, 2 * n * (n - 1)) << what;
+                EXPECT_EQ(wrong, 0) << what;
+                EXPECT_EQ(off_sphere, 0) << what;
+                EXPECT_GT(nearest, r * std::cos(M_PI / n)) << what;
+                const double truth =
+                    6.0 - (1.0 - M_PI / 4) * r * r * 6.0 + (2.0 - 7.0 * M_PI / 12.0) * r * r * r;
+                const double beyond = (corner_area(r, n) - (1.0 - M_PI / 4) * r * r) * 6.0 +
+                                      M_PI / 6.0 * (r * r * r - nearest * nearest * nearest);
+                EXPECT_LE(volume(def), truth + 1e-12) << what;
+                EXPECT_GE(volume(def), truth - beyond) << what;
+                ++closed;
+                ufo_reset_instances();
+            }
+    }
+    EXPECT_EQ(closed, 8 * 6 + 3 * 6);
 }
 
 // The live untagged edge whose two ends satisfy on (a line of the box).
@@ -242,6 +361,220 @@ TEST_F(FilletRoundedCorner, BothEndsOfAnEdgeAtRoundedCorners) {
         EXPECT_GE(volume(def), truth - beyond) << n;
         ufo_reset_instances();
     }
+}
+
+// All twelve edges of a box rounded, in two orders: every corner ends as a
+// sphere, the edges taken last running between two of them.
+TEST_F(FilletRoundedCorner, EveryEdgeOfABoxRounded) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, r = 0.2;
+    // The box edges as (axis, the other two coordinates' low/high bits).
+    std::vector<std::pair<int, int>> edges;
+    for (int axis = 0; axis < 3; ++axis)
+        for (int bits = 0; bits < 4; ++bits) edges.push_back({axis, bits});
+    std::vector<std::vector<int>> orders(2);
+    for (int k = 0; k < 12; ++k) {
+        orders[0].push_back(k);
+        orders[1].push_back((5 * k + 3) % 12);
+    }
+    for (const auto &order : orders)
+        for (int n : {4, 6}) {
+            const int32_t id = make_box(lo, hi);
+            SolidDefinition *def = definition(id);
+            capture.clear();
+            for (int k : order) {
+                const int axis = edges[size_t(k)].first, bits = edges[size_t(k)].second;
+                const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+                const double ca = bits & 1 ? hi[a] : lo[a], cb = bits & 2 ? hi[b] : lo[b];
+                const int32_t edge = edge_where(def, [&](const Point &p) {
+                    return std::fabs(p[size_t(a)] - ca) < 1e-12 && std::fabs(p[size_t(b)] - cb) < 1e-12;
+                });
+                ASSERT_NE(edge, 0) << k;
+                ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 0, r, r), 1) << "edge " << k << " n " << n << capture.text();
+            }
+            EXPECT_EQ(capture.text(), "");
+            const BrepCounts counts = expect_valid(def, "twelve rounds");
+            EXPECT_EQ(counts.faces, 6 + 12 * n + 8 * n * n);
+            EXPECT_EQ(counts.genus, 0);
+            EXPECT_EQ(vertices_in_front(def), 0);
+            EXPECT_EQ(off_plane_vertices(def), 0);
+            // Between the true rounded box and that less what the facets
+            // take off beyond the rounds and the spheres.
+            const double length = 4 * (1.0 + 2.0 + 3.0);
+            const double truth =
+                6.0 - (1.0 - M_PI / 4) * r * r * length + 8 * (2.0 - 7.0 * M_PI / 12.0) * r * r * r;
+            const double inner = r * std::cos(M_PI / n);
+            const double beyond = (corner_area(r, n) - (1.0 - M_PI / 4) * r * r) * length +
+                                  8 * M_PI / 6.0 * (r * r * r - inner * inner * inner);
+            EXPECT_LE(volume(def), truth + 1e-12) << n;
+            EXPECT_GE(volume(def), truth - beyond) << n;
+            ufo_reset_instances();
+        }
+}
+
+// The inside corner of a box with a cube taken out of it: its three
+// concave edges rounded in every order fill the corner in, the third with
+// a sphere whose patches face its centre; the material added lies between
+// the true rounds and what the facets add beyond them.
+TEST_F(FilletRoundedCorner, ThreeConcaveRoundsMeetInASphere) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {2, 2, 2}, cut_lo[3] = {1, 1, 1}, cut_hi[3] = {3, 3, 3}, r = 0.2;
+    const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    const Point p = {1, 1, 1}, centre = {1 + r, 1 + r, 1 + r};
+    for (const auto &order : orders) {
+        int32_t id = 0;
+        ASSERT_EQ(ufo_boolean(1, make_box(lo, hi), make_box(cut_lo, cut_hi), &id), 1);
+        SolidDefinition *def = definition(id);
+        const double before = volume(def);
+        const std::string what = std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]);
+        capture.clear();
+        for (int k : order) {
+            Point q = p;
+            q[size_t(k)] = 2;
+            const int32_t edge = rest_of(def, p, q);
+            ASSERT_NE(edge, 0) << what;
+            ASSERT_EQ(ufo_fillet_edge(id, edge, 0, 4, 0, r, r), 1) << what << capture.text();
+        }
+        const BrepCounts counts = expect_valid(def, what.c_str());
+        EXPECT_EQ(counts.genus, 0) << what;
+        EXPECT_EQ(off_plane_vertices(def), 0) << what;
+        const int32_t sphere = -def->highest_face_tag + 1;
+        int patches = 0, off_sphere = 0, facing_away = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (f.tag != sphere) return;
+            ++patches;
+            const double *nn = brep_point(def, f.normal);
+            const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
+            for (const auto &q : pts)
+                if (std::fabs(distance(q, centre) - r) > 1e-9) ++off_sphere;
+            if ((centre[0] - pts[0][0]) * nn[0] + (centre[1] - pts[0][1]) * nn[1] + (centre[2] - pts[0][2]) * nn[2] <=
+                0)
+                ++facing_away;
+        });
+        EXPECT_EQ(patches, 16) << what;
+        EXPECT_EQ(off_sphere, 0) << what;
+        EXPECT_EQ(facing_away, 0) << what;
+        const double added = volume(def) - before;
+        const double truth = (1.0 - M_PI / 4) * r * r * 3.0 - (2.0 - 7.0 * M_PI / 12.0) * r * r * r;
+        const double inner = r * std::cos(M_PI / 4);
+        const double beyond = (corner_area(r, 4) - (1.0 - M_PI / 4) * r * r) * 3.0 +
+                              M_PI / 6.0 * (r * r * r - inner * inner * inner);
+        EXPECT_GE(added, truth - 1e-12) << what;
+        EXPECT_LE(added, truth + beyond) << what;
+        ufo_reset_instances();
+    }
+}
+
+// A box whose top is cut in two along a diagonal: at the diagonal's ends
+// the corner beyond an upright edge is two faces, and the round's end runs
+// across both (crossing the diagonal between two profile points, or at one
+// when the diagonal halves the corner). The round is a straight prism, so
+// the volume is exact.
+TEST_F(FilletRoundedCorner, AnEndAcrossTwoEndFaces) {
+    struct Case {
+        double width;
+        int n;
+    } cases[] = {{2.0, 4}, {1.0, 4}, {1.0, 5}, {1.0, 8}};
+    const double r = 0.2;
+    for (const Case &c : cases) {
+        const double lo[3] = {0, 0, 0}, hi[3] = {1, c.width, 3};
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        int32_t top = 0, a = 0, b = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (brep_point(def, f.normal)[2] > 0.5) top = f.id;
+        });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const Point q = point_of(def, v.id);
+            if (q[2] == 3 && q[0] == 0 && q[1] == 0) a = v.id;
+            if (q[2] == 3 && q[0] == 1 && q[1] == c.width) b = v.id;
+        });
+        const double up[3] = {0, 0, 1};
+        BrepEdge *diagonal = nullptr;
+        BrepFace *half = nullptr;
+        ASSERT_EQ(fillet_cut_face(def, top, a, b, up, 0, &diagonal, &half), 1);
+        half->tag = ++def->highest_face_tag;
+        const std::string what = std::to_string(c.width) + " n " + std::to_string(c.n);
+        // A top edge at the diagonal's end: its tangent line on the top
+        // would cross the diagonal, which is not built; refused whole.
+        const int32_t top_edge = edge_where(def, [&](const Point &q) { return q[1] == 0 && q[2] == 3; });
+        ASSERT_NE(top_edge, 0);
+        capture.clear();
+        EXPECT_EQ(ufo_fillet_edge(id, top_edge, 0, c.n, 0, r, r), 0) << what;
+        EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
+            << capture.text();
+        EXPECT_DOUBLE_EQ(volume(def), 3.0 * c.width) << what;
+        capture.clear();
+        for (double x : {0.0, 1.0}) {
+            const double y = x == 0 ? 0.0 : c.width;
+            const int32_t upright = edge_where(def, [&](const Point &q) { return q[0] == x && q[1] == y; });
+            ASSERT_NE(upright, 0);
+            ASSERT_EQ(ufo_fillet_edge(id, upright, 0, c.n, 0, r, r), 1) << what << capture.text();
+        }
+        const BrepCounts counts = expect_valid(def, what.c_str());
+        EXPECT_EQ(counts.faces, 7 + 2 * c.n) << what;
+        EXPECT_EQ(counts.genus, 0) << what;
+        EXPECT_EQ(vertices_in_front(def), 0) << what;
+        EXPECT_EQ(off_plane_vertices(def), 0) << what;
+        EXPECT_EQ(null_edges(def), 0) << what;
+        EXPECT_NEAR(volume(def), 3.0 * c.width - 2 * 3.0 * corner_area(r, c.n), 1e-12) << what;
+        ufo_reset_instances();
+    }
+}
+
+// Pyramids of 4, 5 and 6 sides: at the apex the corner beyond a slanting
+// edge is the 2, 3 or 4 faces across from it, which meet at angles; the
+// round's end runs over them all. Each slanting edge rounded on a fresh
+// pyramid.
+TEST_F(FilletRoundedCorner, APyramidsApexIsAnEndAcrossTheFacesThere) {
+    const double origin[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1}, r = 0.05;
+    const Point apex = {1, 1, 2};
+    for (int sides : {4, 5, 6})
+        for (int n : {4, 5}) {
+            std::vector<std::array<double, 3>> bottom, top;
+            for (int i = 0; i < sides; ++i) {
+                const double a = 2 * M_PI * i / sides;
+                bottom.push_back({1 + 1.2 * std::cos(a), 1 + 1.2 * std::sin(a), 0});
+                top.push_back(apex);
+            }
+            for (int corner = 0; corner < sides; ++corner) {
+                int32_t id = 0;
+                ASSERT_EQ(create_irregular(sides, nullptr, 0, origin, down,
+                                           reinterpret_cast<const double(*)[3]>(bottom.data()), up,
+                                           reinterpret_cast<const double(*)[3]>(top.data()), &id),
+                          1);
+                SolidDefinition *def = definition(id);
+                ASSERT_EQ(expect_valid(def, "pyramid").faces, sides + 1);
+                const double before = volume(def);
+                const Point base = bottom[size_t(corner)];
+                const int32_t edge = edge_where(def, [&](const Point &q) {
+                    return distance(q, base) < 1e-12 || distance(q, apex) < 1e-12;
+                });
+                ASSERT_NE(edge, 0);
+                const BrepEdge *e = brep_find_edge(def, edge);
+                const double *n1 = brep_point(def, brep_find_face(def, brep_find_loop(def, e->nloop)->face)->normal);
+                const double *n2 = brep_point(def, brep_find_face(def, brep_find_loop(def, e->ploop)->face)->normal);
+                const double interior = M_PI - std::acos(n1[0] * n2[0] + n1[1] * n2[1] + n1[2] * n2[2]);
+                const std::string what =
+                    std::to_string(sides) + " sides, edge " + std::to_string(corner) + " n " + std::to_string(n);
+                capture.clear();
+                ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 0, r, r), 1) << what << capture.text();
+                const BrepCounts counts = expect_valid(def, what.c_str());
+                EXPECT_EQ(counts.faces, sides + 1 + n) << what;
+                EXPECT_EQ(counts.genus, 0) << what;
+                EXPECT_EQ(vertices_in_front(def), 0) << what;
+                EXPECT_EQ(off_plane_vertices(def), 0) << what;
+                EXPECT_EQ(null_edges(def), 0) << what;
+                // What the facets take off: their cross-section (the kite
+                // between the faces' tangent points less the fan of the
+                // facets) along the edge, within what the slanting ends
+                // add or take away.
+                const double sweep = M_PI - interior;
+                const double area = r * r * (1.0 / std::tan(interior / 2) - 0.5 * n * std::sin(sweep / n));
+                const double ratio = (before - volume(def)) / (area * distance(base, apex));
+                EXPECT_GT(ratio, 0.95) << what;
+                EXPECT_LT(ratio, 1.01) << what;
+                ufo_reset_instances();
+            }
+        }
 }
 
 }  // namespace

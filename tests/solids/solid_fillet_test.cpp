@@ -150,9 +150,9 @@ protected:
 };
 
 // Two edges of a box corner rounded one after the other through FILLET,
-// the second on the solid the first wrote; the corner's third edge would
-// need a sphere and is refused.
-TEST_F(SolidFilletCorner, ASecondRoundAtARoundedCornerFollowsTheFirst) {
+// the second on the solid the first wrote, then the corner's third edge,
+// which closes the corner with a sphere when its radius is the same.
+TEST_F(SolidFilletCorner, RoundsAtACornerFollowOneAnother) {
     run(kBox + std::string("FILLET r1 = 1, 1, 0, 1, 0.2, 4\n"));
     const std::vector<EdgeEnds> box = ends_of("box.ufo");
     ASSERT_EQ(box.size(), 12u);
@@ -183,15 +183,32 @@ TEST_F(SolidFilletCorner, ASecondRoundAtARoundedCornerFollowsTheFirst) {
     EXPECT_LE(volume, truth + 1e-12);
     EXPECT_GE(volume, truth - beyond);
 
+    // The corner's third edge: another radius is refused, the same one
+    // closes the corner with a sphere of 4 rows of 4 patches.
     const int32_t third = rest_of("r2.ufo", first.b, far[1]);
     ASSERT_NE(third, 0);
     const std::string refused = run("FRAGMENT 3\nUFO r2\nFILLET r3 = 3, 1, 0, " + std::to_string(third) +
-                                    ", 0.2, 4\nIFERROR TELL 'IF-error set'\n");
+                                    ", 0.3, 4\nIFERROR TELL 'IF-error set'\n");
     EXPECT_NE(refused.find("Error - this end of the edge needs a corner treatment that is not available\n"
                            "Failed to fillet an edge of a UFO\nIF-error set"),
               std::string::npos)
         << refused;
     EXPECT_FALSE(exists("r3.ufo"));
+    const std::string rounded =
+        run("FRAGMENT 4\nUFO r2\nFILLET r4 = 4, 1, 0, " + std::to_string(third) + ", 0.2, 4\n");
+    EXPECT_NE(rounded.find("Solid created: r4.ufo\n"), std::string::npos) << rounded;
+    ASSERT_TRUE(exists("r4.ufo"));
+    const BrepCounts sphere = counts_of("r4.ufo");
+    EXPECT_EQ(sphere.faces, 6 + 3 * 4 + 4 * 4);
+    EXPECT_EQ(sphere.genus, 0);
+    EXPECT_EQ(faces_facing_in("r4.ufo"), 0);
+    const double l3 = gap(first.b, far[1]);
+    const double all = 6.0 - (1.0 - M_PI / 4) * r * r * (l1 + l2 + l3) + (2.0 - 7.0 * M_PI / 12.0) * r * r * r;
+    const double inner = r * std::cos(M_PI / 4);
+    const double off = (corner_area(r, 4) - (1.0 - M_PI / 4) * r * r) * (l1 + l2 + l3) +
+                       M_PI / 6.0 * (r * r * r - inner * inner * inner);
+    EXPECT_LE(volume_of("r4.ufo"), all + 1e-12);
+    EXPECT_GE(volume_of("r4.ufo"), all - off);
 }
 
 }  // namespace
