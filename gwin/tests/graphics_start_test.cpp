@@ -112,6 +112,10 @@ TEST_F(GraphicsStart, SettingsAndTheirDefaults) {
 }
 
 TEST_F(GraphicsStart, ClosingTheRootWindowEndsTheProgram) {
+    // The exit runs the OpenGL library's handlers, which join its worker
+    // threads: a forked child of a process that drew through OpenGL before
+    // has none of them, so the child starts afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(GIF2_close_root_window(), ::testing::ExitedWithCode(0), "");
 }
 

@@ -350,12 +350,22 @@ ItemRecord *partition_first() {
 // DRAG moves the text of the partition's g-dimension with the pointer in
 // the g-dimension's plane, the click's place being the last.
 TEST_F(DynamicView, DragPutsTheTextOfAGdimensionWhereThePointerEnds) {
-    for (const char *line : {"KILL all", "LINES;A (100,100,0),(300,100,0);;",
-                             "LINES;A (100,300,0),(300,300,0);;",
-                             "GDIMENSION typ=1, r1=101,1, r2=102,1, pos=(200,150,0), 'gap #'", "PARTITION uid=103"})
-        bridge_enter_line(line);
+    // The two lines' ids are those the model gives them.
+    int ids[2] = {0, 0};
+    bridge_enter_line("KILL all");
+    for (int k = 0; k < 2; ++k) {
+        bridge_enter_line(k == 0 ? "LINES;A (100,100,0),(300,100,0);;" : "LINES;A (100,300,0),(300,300,0);;");
+        bridge_enter_line("LAST 1");
+        ASSERT_NE(partition_first(), nullptr);
+        ids[k] = partition_first()->id;
+    }
+    const std::string make = "GDIMENSION typ=1, r1=" + std::to_string(ids[0]) + ",1, r2=" + std::to_string(ids[1]) +
+                             ",1, pos=(200,150,0), 'gap #'";
+    bridge_enter_line(make.c_str());
+    bridge_enter_line("LAST 1");
     ItemRecord *gdim = partition_first();
     ASSERT_NE(gdim, nullptr);
+    ASSERT_EQ(std::abs(gdim->type), kGdim);
     const double middle[3] = {250, 200, 0}, end[3] = {400, 250, 0};
     int mx, my, ex, ey;
     event_pixel(middle, &mx, &my);

@@ -26,8 +26,10 @@ class Screen : public Scripting {
 protected:
     void SetUp() override {
         Scripting::SetUp();
-        // The exchange variables as the program's start declares them.
+        // The exchange variables as the program's start declares them, and
+        // no event left by an earlier test in this process.
         declare_script_exchange_vars();
+        event_store_reset();
     }
     void TearDown() override {
         event_store_reset();
