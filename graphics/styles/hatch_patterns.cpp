@@ -107,7 +107,8 @@ void hatch_pattern_segments(const std::vector<std::vector<double>> &rings, const
 
 int hatch_named_in_plane(const std::vector<std::vector<std::array<double, 3>>> &loops, const double normal[3],
                          const char *description,
-                         const std::function<void(const double a[3], const double b[3], int pen_word)> &segment) {
+                         const std::function<void(const double a[3], const double b[3], int pen_word)> &segment,
+                         const double *reference_point) {
     if (!named_hatch_hooks().select || !description || loops.empty() || loops[0].size() < 3) return 0;
     NamedHatch hatch;
     if (!named_hatch_hooks().select(description, &hatch)) return 0;
@@ -126,7 +127,8 @@ int hatch_named_in_plane(const std::vector<std::vector<std::array<double, 3>>> &
         }
         if (xy.size() >= 6) rings.push_back(xy);
     }
-    const double reference[2] = {dot(loops[0][0].data(), u), dot(loops[0][0].data(), v)};
+    const double *from = reference_point ? reference_point : loops[0][0].data();
+    const double reference[2] = {dot(from, u), dot(from, v)};
     // Lines closer than a quarter pixel as the view stands are one smear;
     // the view's own scale bounds how many lines are worth laying.
     const double pixel = view_parameters().units_per_pixel;
