@@ -235,3 +235,32 @@ TEST_F(DxfHatchImport, HiddenLinesLayANamedPatternOnlyWhereTheSurfaceIsSeen) {
     EXPECT_GT(lit_between("covered.bmp", 40, 65, 95), 5);
     EXPECT_GT(lit_between("covered.bmp", 80, 25, 55), 5);
 }
+
+TEST_F(DxfHatchImport, TheHatchTraceShowsEveryLineSetAndLine) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python("import ezdxf\n"
+           "d = ezdxf.new('R2000')\n"
+           "h = d.modelspace().add_hatch(color=3)\n"
+           "h.set_pattern_fill('STRIPES', scale=2, definition=[[0, (0, 0), (0, 10), [4, -2, 0.2, -2.2]]])\n"
+           "h.paths.add_polyline_path([(0, 0), (100, 0), (100, 100), (0, 100)], is_closed=True)\n"
+           "d.saveas('sq.dxf')\n");
+    write("pat.pat", kPatternFile);
+    const std::string quiet = run_program("ENVIRONMENT DWG_HATCH_FILE=pat.pat\nIMPORT sq.dxf\nFIT all\nEND\n");
+    EXPECT_EQ(quiet.find("STARTING"), std::string::npos);
+    const std::string out =
+        run_program("ENVIRONMENT DWG_HATCH_FILE=pat.pat\nENVIRONMENT DEBUG_SYMB_HATCH=yes\nIMPORT sq.dxf\nFIT all\nEND\n");
+    auto count = [&](const std::string &what) {
+        int n = 0;
+        for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+        return n;
+    };
+    const int draws = count("************** STARTING. ANGLE=[0.000000] - PT1=[0.000000,0.000000,0.000000] - "
+                            "PT2=[1.000000,0.000000,0.000000] \n>>>>>>         DIRX=[1.000000,0.000000,0.000000] - "
+                            "DIRY=[-0.000000,1.000000,0.000000] \n>>>>>> ISEPN,nrsepn=[0,1] - 2_VALS=[10.000000,0.000000] - "
+                            "FIRSTSEGLEN,TOTLENSEG=[4.000000,8.400000] \n");
+    ASSERT_GE(draws, 1) << out.substr(0, 2000);
+    // Nine lines (10 to 90) each time the square is drawn, each one stroke.
+    EXPECT_EQ(count("Looking x INTERCEPTS FOR: Y=["), 9 * draws);
+    EXPECT_EQ(count("Looking x INTERCEPTS FOR: Y=[50.000000] - YMAX=[100.000000] \n"), draws);
+    EXPECT_EQ(count("## INITIAL_XH,XH=["), 18 * draws);
+}
