@@ -36,11 +36,20 @@ std::string dwg_hatch_block_name(int hatch_index) {
     return name;
 }
 
-int dwg_export_hatch_lines(const std::vector<std::vector<P>> &loops, const double normal[3], int hatch_index) {
+namespace {
+
+struct HatchLine {
+    Point3 ends[2];
+    int pen_word = 0;
+};
+
+// The lines of the hatch index over the loops, each with its family's pen.
+std::vector<HatchLine> hatch_lines(const std::vector<std::vector<P>> &loops, const double normal[3], int hatch_index) {
+    std::vector<HatchLine> out;
     const HatchEntry *entry = hatch_entry_at(hatch_index);
-    if (!entry || !entry->defined || entry->pens[0] <= 0 || loops.empty() || loops[0].size() < 3) return 0;
+    if (!entry || !entry->defined || entry->pens[0] <= 0 || loops.empty() || loops[0].size() < 3) return out;
     const double length = std::sqrt(dot(normal, normal));
-    if (length < 1e-12) return 0;
+    if (length < 1e-12) return out;
     double u[3], v[3], n[3];
     hatch_plane_axes(normal, u, v);
     for (int i = 0; i < 3; ++i) n[i] = normal[i] / length;
@@ -61,7 +70,6 @@ int dwg_export_hatch_lines(const std::vector<std::vector<P>> &loops, const doubl
         if (xy.size() >= 6) rings.push_back(xy);
     }
     const double extent = std::hypot(hi[0] - lo[0], hi[1] - lo[1]);
-    int written = 0;
     for (int f = 0; f < 2 && std::fabs(entry->angles[f] - kNoFamily) > 0.001; ++f) {
         if (entry->pens[f] <= 0) continue;
         double gaps[4], period = 0;
@@ -76,23 +84,37 @@ int dwg_export_hatch_lines(const std::vector<std::vector<P>> &loops, const doubl
                            hatch_index, f + 1);
             continue;
         }
-        const int colour = dwg_export_pen(entry->pens[f]);
+        const int pen = entry->pens[f];
         hatch_family_segments(rings, entry->angles[f], gaps, n_gaps, -HUGE_VAL, HUGE_VAL,
                               [&](const double a[2], const double b[2]) {
                                   if (std::hypot(b[0] - a[0], b[1] - a[1]) <= 1e-7) return;
-                                  Point3 ends[2];
-                                  double *e[2] = {&ends[0].x, &ends[1].x};
+                                  HatchLine line;
+                                  line.pen_word = pen;
                                   const double *c[2] = {a, b};
-                                  for (int k = 0; k < 2; ++k) {
-                                      ends[k] = Point3{c[k][0] * u[0] + c[k][1] * v[0] + depth * n[0],
-                                                       c[k][0] * u[1] + c[k][1] * v[1] + depth * n[1],
-                                                       c[k][0] * u[2] + c[k][1] * v[2] + depth * n[2]};
-                                      dwg_export_extents_add(e[k]);
-                                  }
-                                  if (dwg_model_write_segments(ends, 2, colour, 0)) ++written;
+                                  for (int k = 0; k < 2; ++k)
+                                      line.ends[k] = Point3{c[k][0] * u[0] + c[k][1] * v[0] + depth * n[0],
+                                                            c[k][0] * u[1] + c[k][1] * v[1] + depth * n[1],
+                                                            c[k][0] * u[2] + c[k][1] * v[2] + depth * n[2]};
+                                  out.push_back(line);
                               });
     }
+    return out;
+}
+
+int write_lines(const std::vector<HatchLine> &lines) {
+    int written = 0, pen = -1, colour = 0;
+    for (const HatchLine &l : lines) {
+        if (l.pen_word != pen) colour = dwg_export_pen(pen = l.pen_word);
+        for (const Point3 &p : l.ends) dwg_export_extents_add(p);
+        if (dwg_model_write_segments(l.ends, 2, colour, 0)) ++written;
+    }
     return written;
+}
+
+}  // namespace
+
+int dwg_export_hatch_lines(const std::vector<std::vector<P>> &loops, const double normal[3], int hatch_index) {
+    return write_lines(hatch_lines(loops, normal, hatch_index));
 }
 
 int dwg_export_hatch_block(const std::vector<std::vector<P>> &loops, const double normal[3], int hatch_index) {
@@ -101,16 +123,18 @@ int dwg_export_hatch_block(const std::vector<std::vector<P>> &loops, const doubl
     const ObjectId target = s.target_block;
     const int in_block = s.in_block, colour = s.colour;
     const std::string linetype = s.linetype;
+    const std::vector<HatchLine> lines = hatch_lines(loops, normal, hatch_index);
+    // No lines, no block.
+    if (lines.empty()) return 0;
     int written = 0;
     try {
         dwg_block_begin(dwg_hatch_block_name(hatch_index), colour);
         const ObjectId block = s.target_block;
-        written = dwg_export_hatch_lines(loops, normal, hatch_index);
+        written = write_lines(lines);
         s.target_block = target;
         s.in_block = in_block;
         s.colour = colour;
         s.linetype = linetype;
-        // An empty block is left without a reference.
         if (written > 0) dwg_write_block_reference(block, owner);
     } catch (const kit::KitError &) {
         written = 0;

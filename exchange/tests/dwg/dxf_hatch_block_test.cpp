@@ -102,3 +102,17 @@ TEST_F(DxfHatchBlocks, TwoFamiliesAHoleAndATurnedFamily) {
     EXPECT_NE(lines.find("5,0-5,20"), std::string::npos) << lines;    // along y at 5, whole
     EXPECT_EQ(lines.find("10,5-10,15"), std::string::npos) << lines;  // nothing inside the hole
 }
+
+TEST_F(DxfHatchBlocks, AFamilyFarTooFineForItsAreaIsLeftOutWithoutABlock) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    const std::string out = run_program(
+        "HATCH 5 = m1, 0 (0.00001)\nMOVE (0,0,0)\nFACES;(10,0,0),(10,10,0),(0,10,0),(0,0,0),no;\n"
+        "LAST 1\nHATCH 5\nEXPORT fine.dxf\nEND\n");
+    EXPECT_NE(out.find(" **** Hatch 5: family 1 is too fine for its area and has been left out **** "), std::string::npos)
+        << out;
+    EXPECT_EQ(report("fine.dxf"), "faces 1\n");
+    python("import ezdxf\n"
+           "d = ezdxf.readfile('fine.dxf')\n"
+           "open('blocks.txt', 'w').write(' '.join(b.name for b in d.blocks if not b.name.startswith('*')))\n");
+    EXPECT_EQ(read("blocks.txt"), "");
+}
