@@ -14,6 +14,7 @@ struct HlObject;
 struct HlEdge;
 struct HlPipeAxis;
 struct HlHatchFrame;
+struct ItemRecord;
 
 // A point shared by contour and polyline nodes, counted by its users.
 struct HlPoint {
@@ -148,6 +149,7 @@ struct HlHatchFrame {
     double scale;
     int32_t direction_set;
     int32_t use_count;
+    const ItemRecord *item;  // a surface hatched with a named pattern; null else
 };
 
 // The axis of a pipe-like item.

@@ -35,6 +35,7 @@ struct DwgExportState {
     bool r12 = false;   // the file is written as R12
     int arrow_blocks = 1;      // the number the next arrow block gets
     int dimension_blocks = 1;  // the number of the next "*D" block
+    int hatch_blocks = 1;      // the number of the next hatch block
     // The extents of each submodel block's contents (minimum, maximum).
     std::map<std::string, std::array<double, 6>> block_extents;
 };

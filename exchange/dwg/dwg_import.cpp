@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "cmdlang/messages/message_lines.h"
 #include "commands/creation/commit.h"
@@ -12,6 +14,7 @@
 #include "exchange/dwg/dwg_export.h"
 #include "exchange/dwg/dwg_scan.h"
 #include "exchange/dwg/dwg_settings.h"
+#include "exchange/dwg/dwg_unite_faces.h"
 #include "exchange/dwg/import_context.h"
 #include "exchange/dwg/import_conversions.h"
 #include "exchange/dwg/kit/kit_reader.h"
@@ -22,6 +25,7 @@
 #include "kernel/state/current_attributes.h"
 #include "model/store/item_chain.h"
 #include "model/store/item_record.h"
+#include "model/store/layer_state.h"
 #include "model/store/model_stack.h"
 
 namespace {
@@ -112,13 +116,24 @@ int import_read(const std::string &name, int keep) {
     dwg_version_report(info.version);
     // The drawing was read: only now does the model make room for it.
     if (!keep) dwg_model_clear();
+    // Every layer shown again: a drawing's layers are not those the model
+    // hid before.
+    unsigned char every_layer[32];
+    std::memset(every_layer, 0xFF, sizeof every_layer);
+    set_layer_mask(every_layer);
     dwg_dimstyle_scan(db);
     import_not_converted() = 0;
     dwg_block_registry_reset();
     dwg_drawing_name_set(name);
     dwg_block_walk(db);
     chain_mark();
+    ItemRecord *tail = active_stack()->tail;
     dwg_model_space_walk(db);
+    if (dwg_import_state().unite_3dfaces) {
+        std::vector<ItemRecord *> made;
+        for (ItemRecord *i = tail ? tail->next : active_stack()->head; i; i = i->next) made.push_back(i);
+        dwg_unite_triangle_surfaces(made);
+    }
     int redraw = 1, active_only = 1;
     updstk(&redraw, &active_only);
     if (import_not_converted() > 0) {

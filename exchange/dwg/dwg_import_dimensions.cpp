@@ -28,6 +28,10 @@ using kit::Point3;
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
 constexpr double kTolerance = 1e-7;
+// The gap this system leaves between a dimension line and its text, in
+// text heights: a drawing's dimension with another gap was laid out by its
+// own program.
+constexpr double kDimensionGapRatio = 0.5;
 
 Point3 point_of(const std::vector<GroupValue> &v, int code) {
     return Point3{kit::group_real(v, code, 0), kit::group_real(v, code + 10, 0), kit::group_real(v, code + 20, 0)};
@@ -68,6 +72,32 @@ int digits_at(const std::string &s, size_t at, size_t count) {
         v = v * 10 + (s[at + k] - '0');
     }
     return v;
+}
+
+// The dimension variables a dimension sets for itself: the ACAD
+// application's "DSTYLE" list of its extended data, pairs of a variable's
+// group code (1070) and its value, between "{" and "}".
+void apply_overrides(const std::vector<GroupValue> &values, StyleValues *v) {
+    size_t k = 0;
+    for (; k < values.size(); ++k)
+        if (values[k].code == 1001 && values[k].text == "ACAD") break;
+    for (; k < values.size() && !(values[k].code == 1000 && values[k].text == "DSTYLE"); ++k)
+        if (k > 0 && values[k].code == 1001 && values[k].text != "ACAD") return;
+    if (k + 1 >= values.size() || values[k + 1].code != 1002 || values[k + 1].text != "{") return;
+    for (k += 2; k + 1 < values.size() && values[k].code == 1070; k += 2) {
+        const GroupValue &value = values[k + 1];
+        const double real = value.kind == GroupValue::kReal ? value.real : double(value.integer);
+        if (value.kind == GroupValue::kText || !std::isfinite(real)) continue;
+        switch (values[k].integer) {
+        case 75: v->dimse1 = int(value.integer); break;
+        case 76: v->dimse2 = int(value.integer); break;
+        case 41: v->dimasz = real; break;
+        case 140: v->dimtxt = real; break;
+        case 147: v->dimgap = real; break;
+        case 40: v->dimscale = real; break;
+        default: break;
+        }
+    }
 }
 
 StyleValues style_values(const kit::Database &db, const std::string &name) {
@@ -146,7 +176,8 @@ void dwg_dimension_add(const kit::Database &db, const kit::Entity &e) {
     const int kind = static_cast<int>(kit::group_int(e.values, 70, 0) & 7);
     const Point3 t = point_of(e.values, 11);
     const std::string style_name = kit::group_text(e.values, 3, "").substr(0, 255);
-    const StyleValues st = style_values(db, style_name);
+    StyleValues st = style_values(db, style_name);
+    apply_overrides(e.values, &st);
     const DwgImportSettings &settings = dwg_import_state();
     const double measurement = measurement_of(e, kind);
     double angle = 0;
@@ -291,7 +322,25 @@ void dwg_dimension_add(const kit::Database &db, const kit::Entity &e) {
     double sizes[2] = {size, size};
     if (swapped) std::swap(arrows[0], arrows[1]), std::swap(sizes[0], sizes[1]);
     int placement = 0;
-    if (st.system && st.side >= 0) code_set_side(&placement, st.side);
+    Point3 text_at = t;
+    if (settings.patch4148 && !st.system) {
+        // Where the text stands across the dimension line: away from its
+        // middle it was placed there; in the middle with another gap than
+        // this system leaves, it goes to the middle exactly; beyond the
+        // line's ends the arrows point inwards from outside.
+        const Point3 across{std::cos(angle + 1.570796326795), std::sin(angle + 1.570796326795), 0};
+        Point3 at_line;
+        const bool has_foot = crossing(t, add(t, across), l1, l2, &at_line);
+        const Point3 middle = times(add(l1, l2), 0.5);
+        const bool centred = !has_foot || length(sub(at_line, middle)) <= kTolerance;
+        if (std::fabs(st.dimgap - kDimensionGapRatio * height) > kTolerance && centred) text_at = middle;
+        const double span = length(sub(l2, l1));
+        if (has_foot && length(sub(at_line, l1)) + length(sub(at_line, l2)) > span + kTolerance)
+            arrows[0] = arrows[1] = 24;
+        code_set_low_mode(&placement, 1);
+    } else if (st.system && st.side >= 0) {
+        code_set_side(&placement, st.side);
+    }
 
     double points3[9] = {}, points4[12] = {}, at[3];
     put(points3, l1);
@@ -301,7 +350,7 @@ void dwg_dimension_add(const kit::Database &db, const kit::Entity &e) {
     put(points4 + 3, e1b);
     put(points4 + 6, e2a);
     put(points4 + 9, e2b);
-    put(at, t);
+    put(at, text_at);
     const ImportEntityContext &c = import_context();
     int text_pen = 0, colour = c.colour, dash = 0, thickness = 0;
     forpen(&text_pen, &colour, &dash, &thickness);

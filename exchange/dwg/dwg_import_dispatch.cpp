@@ -145,7 +145,8 @@ protected:
     void convert(const kit::Database &, const kit::Entity &e, int) const override {
         const Ocs o = ocs_of(normal_of(e.values));
         const int h = static_cast<int>(kit::group_int(e.values, 72, 0));
-        const int v = static_cast<int>(kit::group_int(e.values, e.type == "ATTRIB" ? 74 : 73, 0));
+        const bool attribute = e.type == "ATTRIB" || e.type == "ATTDEF";
+        const int v = static_cast<int>(kit::group_int(e.values, attribute ? 74 : 73, 0));
         const int justification = dwg_justification(h, v);
         const bool aligned = justification != 9 && kit::group_has(e.values, 11);
         const Point3 at = o.to_world(point_of(e.values, aligned ? 11 : 10));
@@ -236,6 +237,17 @@ class AttributeConversion : public TextConversion {
     }
 };
 
+// An attribute definition of a block: a constant one shows its value in
+// every reference, as a text of the block; the others are the pattern of
+// the references' own attributes, which carry their values.
+class AttributeDefinitionConversion : public TextConversion {
+    void convert(const kit::Database &db, const kit::Entity &e, int level) const override {
+        const long flags = kit::group_int(e.values, 70, 0);
+        if ((flags & 1) || !(flags & 2)) return;
+        TextConversion::convert(db, e, level);
+    }
+};
+
 }  // namespace
 
 void EntityConversion::convert(const kit::Database &, const kit::Entity &, int) const {}
@@ -269,13 +281,15 @@ const EntityConversion &conversion_of(const kit::Entity &e) {
     static const MTextConversion mtext;
     static const InsertConversion insert;
     static const AttributeConversion attribute;
+    static const AttributeDefinitionConversion attribute_definition;
     static const DimensionConversion dimension;
     static const HatchConversion hatch;
     static const std::map<std::string, const EntityConversion *> table = {
         {"LINE", &line},         {"POINT", &point},       {"ARC", &arc},       {"CIRCLE", &circle},
         {"POLYLINE", &polyline}, {"LWPOLYLINE", &lwpolyline}, {"ELLIPSE", &ellipse}, {"SPLINE", &spline},
         {"3DFACE", &face},       {"SOLID", &solid},       {"TEXT", &text},     {"MTEXT", &mtext},
-        {"INSERT", &insert},     {"ATTRIB", &attribute}, {"DIMENSION", &dimension}, {"HATCH", &hatch}};
+        {"INSERT", &insert},     {"ATTRIB", &attribute}, {"DIMENSION", &dimension}, {"HATCH", &hatch},
+        {"ATTDEF", &attribute_definition}};
     const auto it = table.find(e.type);
     return it == table.end() ? none : *it->second;
 }

@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "graphics/projection/view_parameters.h"
 #include "graphics/styles/hatches.h"
+#include "kernel/messages/output.h"
+#include "kernel/state/settings.h"
 
 namespace {
 
@@ -73,6 +77,12 @@ void hatch_pattern_segments(const std::vector<std::vector<double>> &rings, const
     if (lo[0] > hi[0]) return;
     const double extent = std::hypot(hi[0] - lo[0], hi[1] - lo[1]);
     const double ca = std::cos(hatch.angle * kDegree), sa = std::sin(hatch.angle * kDegree);
+    // DEBUG_SYMB_HATCH "yes...": every line set, line and stroke laid is
+    // traced, read afresh for every area.
+    char *trace_value = vel_getenv("DEBUG_SYMB_HATCH");
+    const bool trace = trace_value && (std::strncmp(trace_value, "yes", 3) == 0 || std::strncmp(trace_value, "YES", 3) == 0);
+    std::free(trace_value);
+    int traced_points = 0;
     for (const HatchPatternLine &l : hatch.lines) {
         const double gap = std::fabs(double(l.delta_y));
         if (gap <= kTolerance || extent / gap > max_lines) continue;
@@ -90,11 +100,31 @@ void hatch_pattern_segments(const std::vector<std::vector<double>> &rings, const
         const std::vector<double> dashes = dash_list(l);
         double period = 0;
         for (double d : dashes) period += std::fabs(d);
+        double last_across = HUGE_VAL, across_max = -HUGE_VAL;
+        if (trace) {
+            for (const std::vector<double> &xy : moved)
+                for (size_t i = 0; i + 1 < xy.size(); i += 2) across_max = std::max(across_max, -s * xy[i] + c * xy[i + 1]);
+            const double first = dashes.empty() ? 1e20 : std::fabs(dashes[0]), total = dashes.empty() ? 1e20 : period;
+            vel_printf("************** STARTING. ANGLE=[%lf] - PT1=[%lf,%lf,%lf] - PT2=[%lf,%lf,%lf] \n", double(l.angle),
+                       base[0], base[1], 0.0, base[0] + c, base[1] + s, 0.0);
+            vel_printf(">>>>>>         DIRX=[%lf,%lf,%lf] - DIRY=[%lf,%lf,%lf] \n", c, s, 0.0, -s, c, 0.0);
+            vel_printf(">>>>>> ISEPN,nrsepn=[%d,%d] - 2_VALS=[%lf,%lf] - FIRSTSEGLEN,TOTLENSEG=[%lf,%lf] \n", 0, 1, gap,
+                       0.0, first, total);
+        }
         hatch_family_segments(moved, l.angle, &gap, 1, -HUGE_VAL, HUGE_VAL, [&](const double a[2], const double b[2]) {
             // Which line of the set this is, and so how far its dashes shift.
             const double across = -s * a[0] + c * a[1];
             const double n = std::round(across / double(l.delta_y));
             const double t1 = c * a[0] + s * a[1], t2 = c * b[0] + s * b[1];
+            if (trace) {
+                if (std::fabs(across - last_across) > kTolerance)
+                    vel_printf("++++++++++++++++++++++++++++++++++++++++ Looking x INTERCEPTS FOR: Y=[%lf] - YMAX=[%lf] \n",
+                               across, across_max);
+                last_across = across;
+                for (const double *p : {a, b})
+                    vel_printf("P%d=(%lf,%lf,%lf); ## INITIAL_XH,XH=[%lf,%lf] \n", ++traced_points, p[0] + base[0],
+                               p[1] + base[1], 0.0, c * p[0] + s * p[1], c * p[0] + s * p[1] + n * double(l.delta_x));
+            }
             dashed_stroke(std::min(t1, t2), std::max(t1, t2), n * double(l.delta_x), dashes, period,
                           [&](double u1, double u2) {
                               const double p[2] = {base[0] + c * u1 - s * across, base[1] + s * u1 + c * across};
@@ -107,7 +137,8 @@ void hatch_pattern_segments(const std::vector<std::vector<double>> &rings, const
 
 int hatch_named_in_plane(const std::vector<std::vector<std::array<double, 3>>> &loops, const double normal[3],
                          const char *description,
-                         const std::function<void(const double a[3], const double b[3], int pen_word)> &segment) {
+                         const std::function<void(const double a[3], const double b[3], int pen_word)> &segment,
+                         const double *reference_point) {
     if (!named_hatch_hooks().select || !description || loops.empty() || loops[0].size() < 3) return 0;
     NamedHatch hatch;
     if (!named_hatch_hooks().select(description, &hatch)) return 0;
@@ -126,7 +157,8 @@ int hatch_named_in_plane(const std::vector<std::vector<std::array<double, 3>>> &
         }
         if (xy.size() >= 6) rings.push_back(xy);
     }
-    const double reference[2] = {dot(loops[0][0].data(), u), dot(loops[0][0].data(), v)};
+    const double *from = reference_point ? reference_point : loops[0][0].data();
+    const double reference[2] = {dot(from, u), dot(from, v)};
     // Lines closer than a quarter pixel as the view stands are one smear;
     // the view's own scale bounds how many lines are worth laying.
     const double pixel = view_parameters().units_per_pixel;

@@ -48,9 +48,11 @@ void hatch_pattern_segments(const std::vector<std::vector<double>> &rings, const
 // The strokes of the named pattern of a hatch description over the loops
 // of an area (world points; the first loop the outline, the others holes)
 // in its own plane (angles counted in the axes of hatch_plane_axes), the
-// pattern's origin measured from the outline's first point. 1 when the
-// pattern was selected (its strokes were given), 0 when the area draws
-// without it.
+// pattern's origin measured from the outline's first point (or from the
+// reference point given: the whole area's first point when the loops are
+// a piece of it). 1 when the pattern was selected (its strokes were
+// given), 0 when the area draws without it.
 int hatch_named_in_plane(const std::vector<std::vector<std::array<double, 3>>> &loops, const double normal[3],
                          const char *description,
-                         const std::function<void(const double a[3], const double b[3], int pen_word)> &segment);
+                         const std::function<void(const double a[3], const double b[3], int pen_word)> &segment,
+                         const double *reference_point = nullptr);

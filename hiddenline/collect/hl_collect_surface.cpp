@@ -2,9 +2,11 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "graphics/projection/view_projection.h"
+#include "graphics/styles/hatch_patterns.h"
 #include "graphics/styles/hatches.h"
 #include "graphics/styles/line_styles.h"
 #include "hiddenline/collect/hl_collect_faces.h"
@@ -17,6 +19,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/geometry/geometry.h"
 #include "kernel/messages/output.h"
+#include "model/edit/hatch_description.h"
 #include "model/store/item_access.h"
 #include "model/store/item_attributes.h"
 #include "model/store/item_layout.h"
@@ -138,10 +141,16 @@ int hl_collect_surface(const ItemRecord *item, int shading, HlItemOut *out) {
     if (hatch_number >= 1) {
         int pens[2] = {0, 0};
         double angles[2] = {0, 0}, gaps[8] = {};
-        if (hatch_table_entry(hatch_number, pens, angles, gaps)) {
+        // A named pattern takes the place of the hatch index's lines.
+        std::string description;
+        NamedHatch named;
+        const bool has_pattern = named_hatch_hooks().select && format_hatch_description(item, &description) &&
+                                 named_hatch_hooks().select(description.c_str(), &named);
+        if (has_pattern || hatch_table_entry(hatch_number, pens, angles, gaps)) {
             HlHatchFrame *frame = hl_hatch_new();
             if (!frame) return 0;
             frame->use_count = 1;
+            if (has_pattern) frame->item = item;
             face->hatch = frame;
             face->flags |= uint32_t(hatch_number & 31) << kHlFaceHatchKindShift;
             out->status |= 4;

@@ -4,9 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <algorithm>
+#include <array>
+#include <string>
 #include <cstring>
 #include <vector>
 
+#include "graphics/projection/view_projection.h"
+#include "graphics/styles/hatch_patterns.h"
 #include "graphics/styles/hatches.h"
 #include "hiddenline/collect/hl_collect_state.h"
 #include "hiddenline/output/hl_drawn_segments.h"
@@ -16,6 +20,8 @@
 #include "hiddenline/hl_state.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/state/pen_word.h"
+#include "model/edit/hatch_description.h"
+#include "model/store/item_access.h"
 
 namespace {
 
@@ -92,6 +98,31 @@ void hatch_piece(const ClipPolygon *piece, int number) {
     std::vector<double> points(size_t(3 * n));
     hl_piece_outline(piece, true, points.data(), n);
     hatch_fill_polygon(points.data(), n, number);
+}
+
+// The strokes of a surface's named pattern over the seen piece of it: the
+// piece back in the model (its holes bridged to the outline, which cuts
+// even-odd alike), the pattern laid from the surface's own first point so
+// that the pieces of one surface line up. False when it has none.
+bool pattern_piece(const ClipPolygon *piece, const ItemRecord *item) {
+    const int n = hl_piece_outline_size(piece);
+    std::string description;
+    if (n < 3 || !format_hatch_description(item, &description)) return false;
+    std::vector<double> points(size_t(3 * n));
+    hl_piece_outline(piece, true, points.data(), n);
+    std::vector<std::vector<std::array<double, 3>>> loops(1, std::vector<std::array<double, 3>>(size_t(n)));
+    for (int i = 0; i < n; ++i) view_to_world(&points[3 * size_t(i)], loops[0][size_t(i)].data());
+    double normal[3], first[3];
+    item_point(item, surface_layout::normal, normal);
+    if (!item_vertex(item, kFirstPolygon, 0, first)) return false;
+    return hatch_named_in_plane(loops, normal, description.c_str(),
+                                [&](const double a[3], const double b[3], int word) {
+                                    const int move = 0;
+                                    int drawn = 0;
+                                    world_move_draw(a, &move, &drawn);
+                                    world_move_draw(b, &word, &drawn);
+                                },
+                                first) != 0;
 }
 
 // The parameter intervals along the line r + t u that lie inside the piece
@@ -224,7 +255,10 @@ void hl_draw_visible_polygon(const ClipPolygon *piece, int mode, HlDrawnSegments
     const int kind = int((f->flags >> kHlFaceHatchKindShift) & 31u);
     if (f->hatch) {
         // A hatch frame: the face's hatch (its kind, or its number).
-        if (kind || number) hatch_piece(piece, kind ? kind : number);
+        if (f->hatch->item && pattern_piece(piece, f->hatch->item)) {
+        } else if (kind || number) {
+            hatch_piece(piece, kind ? kind : number);
+        }
     } else if (number != 0) {
         fill_piece(piece, number);
     }

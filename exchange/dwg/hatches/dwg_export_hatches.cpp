@@ -1,7 +1,8 @@
 // Filled and hatched surfaces as hatches of the drawing: a pattern of the
 // hatch pattern file with its line sets, a solid fill, or the pattern the
 // hatch mapping table gives the surface's hatch number; holes are the
-// hatch's inner loops.
+// hatch's inner loops. A line hatch the table has no pattern for goes into
+// a hatch block.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "exchange/dwg/dwg_entity_writers.h"
 #include "exchange/dwg/dwg_export_items.h"
 #include "exchange/dwg/dwg_export_state.h"
+#include "exchange/dwg/hatches/dwg_hatch_blocks.h"
 #include "exchange/dwg/hatches/dwg_hatch_mapping.h"
 #include "exchange/dwg/hatches/hatch_pattern_file.h"
 #include "exchange/dwg/ocs.h"
@@ -65,10 +67,15 @@ int dwg_export_surface_hatch(const ItemRecord *item) {
     std::vector<int> words;
     if (!item_vertices_and_words(item, kFirstPolygon, kFirstWords, &points, &words)) return 0;
     std::vector<std::vector<Point3>> loops;
+    std::vector<std::vector<std::array<double, 3>>> model_loops;
     for (const std::vector<size_t> &l : outline_loops(points, words)) {
         if (l.size() < 3 && !loops.empty()) continue;
         loops.emplace_back();
-        for (size_t i : l) loops.back().push_back(Point3{points[i][0], points[i][1], points[i][2]});
+        model_loops.emplace_back();
+        for (size_t i : l) {
+            loops.back().push_back(Point3{points[i][0], points[i][1], points[i][2]});
+            model_loops.back().push_back(points[i]);
+        }
     }
     if (loops.empty()) return 0;
     if (loops[0].size() < 3) return 0;
@@ -99,7 +106,13 @@ int dwg_export_surface_hatch(const ItemRecord *item) {
         dwg_export_pen(colour_word(first > 0 ? first : -entry->pens[0]));
     } else if (hatch > 0) {
         double scale = 1, angle = 0;
-        if (!dwg_hatch_map_by_number(hatch, &fill.pattern, &scale, &angle)) return 0;
+        int line_flag = 0;
+        const bool mapped = dwg_hatch_map_by_number(hatch, &fill.pattern, &scale, &angle, &line_flag) != 0;
+        // Lines of a hatch index that the hatch file gives no drawing
+        // pattern for, or marks as drawn by lines, go as lines into a block.
+        const bool lines = entry && entry->defined && entry->pens[0] > 0;
+        if (lines && (!mapped || line_flag != 0)) return dwg_export_hatch_block(model_loops, nv, hatch);
+        if (!mapped) return 0;
         fill.scale = scale;
         fill.angle = angle * kDegree;
         if (entry && entry->defined) dwg_export_pen(entry->pens[0]);

@@ -28,7 +28,7 @@ void dwg_hatch_map_by_name(const char *name, double scale, double angle_degrees,
     if (r->number >= 0) *number = r->number;
 }
 
-int dwg_hatch_map_by_number(int number, std::string *name, double *scale, double *angle_degrees) {
+int dwg_hatch_map_by_number(int number, std::string *name, double *scale, double *angle_degrees, int *line_flag) {
     const MapTable<HatchMapRecord> &t = hatch_map_table();
     if (!t.present) return 0;
     for (const HatchMapRecord &r : t.records)
@@ -36,6 +36,7 @@ int dwg_hatch_map_by_number(int number, std::string *name, double *scale, double
             *name = r.name;
             *scale = r.real[0] * hatch_drawing_scale();
             *angle_degrees = r.real[2];
+            if (line_flag) *line_flag = r.last;
             return 1;
         }
     return 0;

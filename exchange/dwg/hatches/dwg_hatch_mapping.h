@@ -11,5 +11,7 @@
 void dwg_hatch_map_by_name(const char *name, double scale, double angle_degrees, int *colour, int *number);
 // The drawing pattern of a hatch number: the first record whose number
 // matches gives its name, scale (times HATCH_DRAWING_SCALE) and angle
-// (degrees). 0 when no table is loaded or no record has the number.
-int dwg_hatch_map_by_number(int number, std::string *name, double *scale, double *angle_degrees);
+// (degrees), and its last integer in *line_flag (not 0: the hatch goes
+// as lines). 0 when no table is loaded or no record has the number.
+int dwg_hatch_map_by_number(int number, std::string *name, double *scale, double *angle_degrees,
+                            int *line_flag = nullptr);

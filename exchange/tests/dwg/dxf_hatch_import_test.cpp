@@ -190,3 +190,77 @@ TEST_F(DxfHatchImport, ASquareHatchedWithStripesDrawsLinesTenApart) {
     const double step = (edges[1] - edges[0]) / 10;  // 10 units in pixels
     for (size_t k = 0; k < lines.size(); ++k) EXPECT_NEAR(lines[k], edges[0] + step * double(k + 1), 1.5) << k;
 }
+
+TEST_F(DxfHatchImport, HiddenLinesLayANamedPatternOnlyWhereTheSurfaceIsSeen) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    // The STRIPES square, and a face without edges above it from 20 to 60.
+    python("import ezdxf\n"
+           "for name, cover in (('open.dxf', False), ('covered.dxf', True)):\n"
+           "    d = ezdxf.new('R2000')\n"
+           "    h = d.modelspace().add_hatch(color=3)\n"
+           "    h.set_pattern_fill('STRIPES', scale=2, definition=[[0, (0, 0), (0, 10), [4, -2, 0.2, -2.2]]])\n"
+           "    h.paths.add_polyline_path([(0, 0), (100, 0), (100, 100), (0, 100)], is_closed=True)\n"
+           "    if cover:\n"
+           "        d.modelspace().add_3dface([(20, 20, 10), (60, 20, 10), (60, 60, 10), (20, 60, 10)],\n"
+           "                                  dxfattribs={'invisible': 15})\n"
+           "    d.saveas(name)\n");
+    write("pat.pat", kPatternFile);
+    // Hatching off while the view is fitted: the window then holds only
+    // what HIDE draws.
+    for (const char *name : {"open", "covered"})
+        run_program(std::string("HATCH off\nENVIRONMENT DWG_HATCH_FILE=pat.pat\nIMPORT ") + name +
+                    ".dxf\nFIT all\nHATCH on\nHIDE alg\nPREVIEW file='" + name + ".bmp', width=400, height=400\nEND\n");
+    // Lit pixels of the rows about a line of the pattern (model y) between
+    // two model x, the square's outline giving the scale.
+    auto lit_between = [&](const std::string &file, double y, double x_from, double x_to) {
+        int w = 0, h = 0;
+        std::vector<std::vector<int>> lit;
+        if (!read_bmp(read(file), &w, &h, &lit)) return -1;
+        int left = w, right = -1, top = h, bottom = -1;
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c)
+                if (lit[size_t(r)][size_t(c)]) {
+                    left = std::min(left, c), right = std::max(right, c);
+                    top = std::min(top, r), bottom = std::max(bottom, r);
+                }
+        const int row = int(std::lround(bottom - y / 100 * (bottom - top)));
+        const int c0 = int(left + x_from / 100 * (right - left)), c1 = int(left + x_to / 100 * (right - left));
+        int count = 0;
+        for (int r = std::max(0, row - 2); r <= std::min(h - 1, row + 2); ++r)
+            for (int c = c0; c <= c1; ++c) count += lit[size_t(r)][size_t(c)];
+        return count;
+    };
+    EXPECT_GT(lit_between("open.bmp", 40, 25, 55), 5);
+    EXPECT_EQ(lit_between("covered.bmp", 40, 25, 55), 0);
+    EXPECT_GT(lit_between("covered.bmp", 40, 65, 95), 5);
+    EXPECT_GT(lit_between("covered.bmp", 80, 25, 55), 5);
+}
+
+TEST_F(DxfHatchImport, TheHatchTraceShowsEveryLineSetAndLine) {
+    if (!have_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    python("import ezdxf\n"
+           "d = ezdxf.new('R2000')\n"
+           "h = d.modelspace().add_hatch(color=3)\n"
+           "h.set_pattern_fill('STRIPES', scale=2, definition=[[0, (0, 0), (0, 10), [4, -2, 0.2, -2.2]]])\n"
+           "h.paths.add_polyline_path([(0, 0), (100, 0), (100, 100), (0, 100)], is_closed=True)\n"
+           "d.saveas('sq.dxf')\n");
+    write("pat.pat", kPatternFile);
+    const std::string quiet = run_program("ENVIRONMENT DWG_HATCH_FILE=pat.pat\nIMPORT sq.dxf\nFIT all\nEND\n");
+    EXPECT_EQ(quiet.find("STARTING"), std::string::npos);
+    const std::string out =
+        run_program("ENVIRONMENT DWG_HATCH_FILE=pat.pat\nENVIRONMENT DEBUG_SYMB_HATCH=yes\nIMPORT sq.dxf\nFIT all\nEND\n");
+    auto count = [&](const std::string &what) {
+        int n = 0;
+        for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+        return n;
+    };
+    const int draws = count("************** STARTING. ANGLE=[0.000000] - PT1=[0.000000,0.000000,0.000000] - "
+                            "PT2=[1.000000,0.000000,0.000000] \n>>>>>>         DIRX=[1.000000,0.000000,0.000000] - "
+                            "DIRY=[-0.000000,1.000000,0.000000] \n>>>>>> ISEPN,nrsepn=[0,1] - 2_VALS=[10.000000,0.000000] - "
+                            "FIRSTSEGLEN,TOTLENSEG=[4.000000,8.400000] \n");
+    ASSERT_GE(draws, 1) << out.substr(0, 2000);
+    // Nine lines (10 to 90) each time the square is drawn, each one stroke.
+    EXPECT_EQ(count("Looking x INTERCEPTS FOR: Y=["), 9 * draws);
+    EXPECT_EQ(count("Looking x INTERCEPTS FOR: Y=[50.000000] - YMAX=[100.000000] \n"), draws);
+    EXPECT_EQ(count("## INITIAL_XH,XH=["), 18 * draws);
+}
