@@ -10,9 +10,11 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -218,6 +220,7 @@ struct OccCopier {
         TopoDS_Compound all;
         builder.MakeCompound(all);
         std::vector<TopoDS_Solid> solids;
+        std::vector<double> volumes;
         std::vector<TopoDS_Shell> cavities;
         for (auto &s : shells) {
             s.second.Closed(Standard_True);
@@ -225,15 +228,32 @@ struct OccCopier {
                 TopoDS_Solid solid;
                 builder.MakeSolid(solid);
                 builder.Add(solid, s.second);
+                BRepLib::OrientClosedSolid(solid);
                 solids.push_back(solid);
+                volumes.push_back(shell_volume[s.first]);
             } else {
                 cavities.push_back(s.second);
             }
         }
-        // A cavity goes into the solid of the first outer shell (the
-        // operands here have at most one outer shell with cavities).
-        for (TopoDS_Shell &c : cavities)
-            if (!solids.empty()) builder.Add(solids.front(), c);
+        // A cavity goes into the smallest outer shell that holds its
+        // corners (a solid of several pieces may hold one cavity in any of
+        // them); the shells are tested before any cavity is added.
+        std::vector<TopoDS_Solid> outer_only = solids;
+        for (TopoDS_Shell &c : cavities) {
+            size_t best = solids.size();
+            for (size_t i = 0; i < outer_only.size(); ++i) {
+                if (best < solids.size() && volumes[i] >= volumes[best]) continue;
+                bool inside = false, outside = false;
+                for (TopExp_Explorer x(c, TopAbs_VERTEX); x.More() && !outside; x.Next()) {
+                    BRepClass3d_SolidClassifier where(outer_only[i], BRep_Tool::Pnt(TopoDS::Vertex(x.Current())), 1e-9);
+                    if (where.State() == TopAbs_IN) inside = true;
+                    else if (where.State() == TopAbs_OUT) outside = true;
+                }
+                if (inside && !outside) best = i;
+            }
+            if (best == solids.size()) best = 0;  // held by none: the copy is left invalid
+            if (!solids.empty()) builder.Add(solids[best], c);
+        }
         for (TopoDS_Solid &s : solids) {
             BRepLib::OrientClosedSolid(s);
             builder.Add(all, s);
