@@ -511,11 +511,9 @@ std::vector<DiffCase> diff_fixed_cases() {
                 cases.push_back({fmt("crossing cylinders %g facets, radii 1 and %.7g ", facets, r2) + op_names[op], op,
                                  [facets] { return diff_cylinder({-3, 0, 0}, {3, 0, 0}, 1.0, facets); },
                                  [facets, r2] { return diff_cylinder({0, -3, 0}, {0, 3, 0}, r2, facets); }});
-                // Not mended yet: the difference of equal crossing
-                // cylinders (two pieces meeting at the crossings of the
-                // intersection curves), and radii a millionth apart at 8
-                // and 32 facets.
-                cases.back().known_fault = (r2 == 1.0 && op == 1) || (r2 == 1.0 + 1e-6 && facets != 16);
+                // Not mended yet: radii a millionth apart at 8 and 32
+                // facets.
+                cases.back().known_fault = r2 == 1.0 + 1e-6 && facets != 16;
             }
     for (int op = 0; op < 3; ++op) {
         cases.push_back({std::string("cone through a cylinder ") + op_names[op], op,
@@ -524,7 +522,6 @@ std::vector<DiffCase> diff_fixed_cases() {
         cases.push_back({std::string("equal cones crossing ") + op_names[op], op,
                          [] { return diff_cone({-3, 0, 0}, {3, 0, 0}, 1.0, 16); },
                          [] { return diff_cone({0, -3, 0}, {0, 3, 0}, 1.0, 16); }});
-        cases.back().known_fault = op == 1;  // as the equal cylinders
     }
     return cases;
 }

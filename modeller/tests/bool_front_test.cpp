@@ -381,30 +381,34 @@ TEST_F(BooleanTest, TopsAFewTolerancesApartGiveTheExactSolidOrNone) {
 }
 
 // Crossing cylinders of equal radius, whose intersection curves cross each
-// other at two vertices: the union and the intersection are valid and
-// their volumes add up to both cylinders'. (The difference is two pieces
-// touching at those vertices and is not made yet.)
-TEST_F(BooleanTest, EqualCrossingCylindersUnionAndIntersection) {
-    double v[3] = {0, 0, 0}, va = 0, vb = 0;
-    for (int op : {kBoolUnion, kBoolIntersection}) {
-        const double a1[3] = {0, 0, 0}, a2[3] = {0, 0, 4}, b1[3] = {0, -2, 2}, b2[3] = {0, 2, 2}, r = 1;
-        const int32_t n = 8;
-        int32_t a = 0, b = 0, err = 0, result = 0;
-        MAKCYL(a1, a2, &r, &n, &a, &err);
-        MAKCYL(b1, b2, &r, &n, &b, &err);
-        ASSERT_EQ(err, 0) << capture.text();
-        va = volume(instance(a)->def);
-        vb = volume(instance(b)->def);
-        ASSERT_EQ(ufo_boolean(op, a, b, &result), 1) << op << capture.text();
-        ASSERT_GT(result, 100) << op;
-        const BrepCounts counts = expect_valid(instance(result)->def, "equal crossing cylinders");
-        EXPECT_EQ(counts.shells, 1) << op;
-        v[op] = volume(instance(result)->def);
-        ufo_reset_instances();
+// other at two vertices: every operation is valid and the volumes obey
+// union + intersection = A + B and difference = A - intersection. The
+// difference is two pieces touching at those vertices, one shell each: its
+// loops must turn at the crossings so that each bounds one piece of A
+// outside B.
+TEST_F(BooleanTest, EqualCrossingCylindersInEveryOperation) {
+    for (int32_t n : {8, 16}) {
+        double v[3] = {0, 0, 0}, va = 0, vb = 0;
+        for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
+            const double a1[3] = {0, 0, 0}, a2[3] = {0, 0, 4}, b1[3] = {0, -2, 2}, b2[3] = {0, 2, 2}, r = 1;
+            int32_t a = 0, b = 0, err = 0, result = 0;
+            MAKCYL(a1, a2, &r, &n, &a, &err);
+            MAKCYL(b1, b2, &r, &n, &b, &err);
+            ASSERT_EQ(err, 0) << capture.text();
+            va = volume(instance(a)->def);
+            vb = volume(instance(b)->def);
+            ASSERT_EQ(ufo_boolean(op, a, b, &result), 1) << n << " " << op << capture.text();
+            ASSERT_GT(result, 100) << n << " " << op;
+            const BrepCounts counts = expect_valid(instance(result)->def, "equal crossing cylinders");
+            EXPECT_EQ(counts.shells, op == kBoolDifference ? 2 : 1) << n << " " << op;
+            v[op] = volume(instance(result)->def);
+            ufo_reset_instances();
+        }
+        EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], va + vb, 1e-9) << n;
+        EXPECT_NEAR(v[kBoolDifference], va - v[kBoolIntersection], 1e-9) << n;
+        EXPECT_GT(v[kBoolIntersection], 0.0) << n;
+        EXPECT_LT(v[kBoolIntersection], va) << n;
     }
-    EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], va + vb, 1e-9);
-    EXPECT_GT(v[kBoolIntersection], 0.0);
-    EXPECT_LT(v[kBoolIntersection], va);
 }
 
 }  // namespace
