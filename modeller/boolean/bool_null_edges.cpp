@@ -118,10 +118,19 @@ bool beside_touching_face(const SolidDefinition *def, const BrepEdge *e, const S
 // null edge) that the intersection reaches along exactly one existing
 // edge beside a face that B touches from the other side (a block on a
 // step's floor across one wall with its side in the plane of the other):
-// the swap there turned the strip into the face the union keeps.
+// the swap there turned the strip into the face the union keeps. A null
+// edge dangling into a hole of its face (a boss standing on the face,
+// whose foot the intersection follows along an existing edge) sees that
+// face on the other side of the loop, so there the corner is always the
+// in-vertex: otherwise the join hands the hole's other edges, and the boss
+// with them, to the piece on the wrong side of the loop.
 void orient_dangling_null_edges(int op, IntersectionLoop *loop) {
     auto fix = [](bool keep_along_edges, const BrepEdge *n, const BrepEdge *arriving, const BrepEdge *leaving,
                   BrepVertex **in, BrepVertex **out, const SolidDefinition *def, const SolidDefinition *other) {
+        if ((arriving || leaving) && n->nloop == n->ploop && !first_loop(def, n->nloop)) {
+            if ((*in)->valence == 1 && (*out)->valence > 1) std::swap(*in, *out);
+            return;
+        }
         if (keep_along_edges && (arriving || leaving)) return;
         if (n->nloop != n->ploop || (*in)->valence <= 1 || (*out)->valence != 1) return;
         if (other && !arriving != !leaving && (*in)->valence > 3 &&
