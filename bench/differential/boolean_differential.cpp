@@ -473,12 +473,20 @@ std::vector<DiffCase> diff_fixed_cases() {
     // cube and cross the bar's face in the plane of one of the cube's
     // faces or clear of them.
     const double boss_blocks[][6] = {{1.5, 2, 6, 4, 5, 8}, {1.5, 3, 6, 4, 5, 9}, {2.5, 3, 6, 4, 5, 9},
-                                     {1.5, 3, 7.5, 4, 5, 9}, {2, 2, 6, 4, 5, 9}};
-    for (const auto &bl : boss_blocks)
-        for (int op = 0; op < 3; ++op)
-            cases.push_back({fmt("boss block at %g %g %g ", bl[0], bl[1], bl[2]) + op_names[op], op,
-                             [] { return diff_combine(0, diff_box({3, 0, 0}, {6, 10, 10}), diff_box({2, 3, 7}, {3, 4, 8})); },
-                             [bl] { return diff_box({bl[0], bl[1], bl[2]}, {bl[3], bl[4], bl[5]}); }});
+                                     {1.5, 3, 7.5, 4, 5, 9}, {2, 2, 6, 4, 5, 9},   {2, 3, 5, 4, 7, 8}};
+    // The cube's foot is a hole in the bar's face, or a notch in its
+    // outline where the cube stands flush with the bar's side.
+    for (double side : {0.0, 3.0})
+        for (const auto &bl : boss_blocks)
+            for (int op = 0; op < 3; ++op)
+                cases.push_back({fmt("boss block at %g %g %g ", bl[0], bl[1], bl[2]) +
+                                     fmt("on a bar from y %g ", side) + op_names[op],
+                                 op,
+                                 [side] {
+                                     return diff_combine(0, diff_box({3, side, 0}, {6, 10, 10}),
+                                                         diff_box({2, 3, 7}, {3, 4, 8}));
+                                 },
+                                 [bl] { return diff_box({bl[0], bl[1], bl[2]}, {bl[3], bl[4], bl[5]}); }});
     // Coplanar and nearly coplanar faces: the second box's top a few
     // tolerances above or below the first's (tolerance 1e-7 of the
     // largest side, 20 here), and the second box resting on the first's

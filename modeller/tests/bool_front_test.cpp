@@ -303,33 +303,39 @@ TEST_F(BooleanTest, BlocksOnAStepFloorAcrossItsWall) {
     }
 }
 
-// A bar with a cube standing on its side (the cube's foot a hole in the
-// bar's face), and a block that holds the cube and crosses the bar's face
-// with its top in the cube's top plane or its side in the plane of the
-// cube's side: the intersection runs along an edge of the foot, and the
-// cube belongs to the piece inside the block (the intersection lost it,
-// the difference failed to glue).
+// A bar with a cube standing on its side, and a block that holds the cube
+// and crosses the bar's face with its top in the cube's top plane or its
+// side in the plane of the cube's side: the intersection runs along an
+// edge of the cube's foot, and the cube belongs to the piece inside the
+// block (the intersection lost it, the difference failed to glue). The
+// foot is a hole in the bar's face, or a notch in its outline where the
+// cube stands flush with the bar's side or top.
 TEST_F(BooleanTest, BlockOverABossCrossingItsFoot) {
-    const double bar_lo[3] = {3, 0, 0}, bar_hi[3] = {6, 10, 10}, boss_lo[3] = {2, 3, 7}, boss_hi[3] = {3, 4, 8};
+    const double boss_lo[3] = {2, 3, 7}, boss_hi[3] = {3, 4, 8};
     const struct {
-        double block[6];
+        double bar[6], block[6];
         double volumes[3];  // union, difference, intersection
     } cases[] = {
-        {{1.5, 2, 6, 4, 5, 8}, {309, 294, 7}},
-        {{1.5, 3, 6, 4, 5, 9}, {309, 294, 7}},
-        {{2.5, 3, 6, 4, 5, 9}, {303.5, 294.5, 6.5}},
+        {{3, 0, 0, 6, 10, 10}, {1.5, 2, 6, 4, 5, 8}, {309, 294, 7}},
+        {{3, 0, 0, 6, 10, 10}, {1.5, 3, 6, 4, 5, 9}, {309, 294, 7}},
+        {{3, 0, 0, 6, 10, 10}, {2.5, 3, 6, 4, 5, 9}, {303.5, 294.5, 6.5}},
+        {{3, 3, 0, 6, 10, 10}, {2, 3, 5, 4, 7, 8}, {222, 198, 13}},
+        {{3, 3, 0, 6, 10, 10}, {1.5, 2, 6, 4, 5, 8}, {221, 206, 5}},
+        {{3, 0, 0, 6, 10, 8}, {1.5, 3, 6, 4, 5, 9}, {251, 236, 5}},
     };
     for (const auto &c : cases) {
+        const double bar_lo[3] = {c.bar[0], c.bar[1], c.bar[2]}, bar_hi[3] = {c.bar[3], c.bar[4], c.bar[5]};
         const double b_lo[3] = {c.block[0], c.block[1], c.block[2]}, b_hi[3] = {c.block[3], c.block[4], c.block[5]};
         for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
             capture.clear();
             int32_t bar = 0, result = 0;
             ASSERT_EQ(ufo_boolean(kBoolUnion, make_box(bar_lo, bar_hi), make_box(boss_lo, boss_hi), &bar), 1);
-            ASSERT_EQ(ufo_boolean(op, bar, make_box(b_lo, b_hi), &result), 1) << c.block[0] << " op " << op
-                                                                             << capture.text();
+            ASSERT_EQ(ufo_boolean(op, bar, make_box(b_lo, b_hi), &result), 1)
+                << c.bar[1] << " " << c.block[0] << " op " << op << capture.text();
             ASSERT_GT(result, 0) << op;
             expect_valid(instance(result)->def, "block over a boss");
-            EXPECT_NEAR(volume(instance(result)->def), c.volumes[op], 1e-9) << c.block[0] << " op " << op;
+            EXPECT_NEAR(volume(instance(result)->def), c.volumes[op], 1e-9)
+                << c.bar[1] << " " << c.block[0] << " op " << op;
             ufo_reset_instances();
         }
     }

@@ -68,7 +68,7 @@ TEST_F(BooleanDifferential, RandomChainsRunToTheEnd) {
     const struct {
         unsigned seed;
         int steps;
-    } chains[] = {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 50}};
+    } chains[] = {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 50}, {5002, 50}};
     for (const auto &chain : chains) {
         const ChainOutcome out = diff_random_chain(chain.seed, chain.steps);
         EXPECT_EQ(out.steps_run, chain.steps) << "seed " << chain.seed << " stopped at " << out.stopped;
