@@ -505,8 +505,8 @@ std::vector<DiffCase> diff_fixed_cases() {
                                  [] { return diff_box({0, 0, 0}, {20, 10, 10}); },
                                  [d] { return diff_box({5, 5, 10 + d}, {15, 15, 20}); }, merge});
                 // Not mended yet: faces between 1 and 20 tolerances apart
-                // are half merged (a sliver of the wrong volume, or a
-                // failure), except a box resting above the other's top.
+                // fail with an error where a solid exists, except a box
+                // resting above the other's top.
                 const bool half_merged = k > 1 && k < 20;
                 cases[cases.size() - 2].known_fault = half_merged;
                 cases.back().known_fault = half_merged && sign < 0;
