@@ -10,9 +10,11 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -218,6 +220,7 @@ struct OccCopier {
         TopoDS_Compound all;
         builder.MakeCompound(all);
         std::vector<TopoDS_Solid> solids;
+        std::vector<double> volumes;
         std::vector<TopoDS_Shell> cavities;
         for (auto &s : shells) {
             s.second.Closed(Standard_True);
@@ -225,15 +228,32 @@ struct OccCopier {
                 TopoDS_Solid solid;
                 builder.MakeSolid(solid);
                 builder.Add(solid, s.second);
+                BRepLib::OrientClosedSolid(solid);
                 solids.push_back(solid);
+                volumes.push_back(shell_volume[s.first]);
             } else {
                 cavities.push_back(s.second);
             }
         }
-        // A cavity goes into the solid of the first outer shell (the
-        // operands here have at most one outer shell with cavities).
-        for (TopoDS_Shell &c : cavities)
-            if (!solids.empty()) builder.Add(solids.front(), c);
+        // A cavity goes into the smallest outer shell that holds its
+        // corners (a solid of several pieces may hold one cavity in any of
+        // them); the shells are tested before any cavity is added.
+        std::vector<TopoDS_Solid> outer_only = solids;
+        for (TopoDS_Shell &c : cavities) {
+            size_t best = solids.size();
+            for (size_t i = 0; i < outer_only.size(); ++i) {
+                if (best < solids.size() && volumes[i] >= volumes[best]) continue;
+                bool inside = false, outside = false;
+                for (TopExp_Explorer x(c, TopAbs_VERTEX); x.More() && !outside; x.Next()) {
+                    BRepClass3d_SolidClassifier where(outer_only[i], BRep_Tool::Pnt(TopoDS::Vertex(x.Current())), 1e-9);
+                    if (where.State() == TopAbs_IN) inside = true;
+                    else if (where.State() == TopAbs_OUT) outside = true;
+                }
+                if (inside && !outside) best = i;
+            }
+            if (best == solids.size()) best = 0;  // held by none: the copy is left invalid
+            if (!solids.empty()) builder.Add(solids[best], c);
+        }
         for (TopoDS_Solid &s : solids) {
             BRepLib::OrientClosedSolid(s);
             builder.Add(all, s);
@@ -449,6 +469,24 @@ std::vector<DiffCase> diff_fixed_cases() {
         for (int op = 0; op < 3; ++op)
             cases.push_back({fmt("pocket block at %g %g", bl[0], bl[1]) + " " + op_names[op], op, pocket_plate,
                              [bl] { return diff_box({bl[0], bl[1], 1}, {bl[0] + 2, bl[1] + 2, 3}); }});
+    // A bar with a cube standing on its side, and blocks that hold the
+    // cube and cross the bar's face in the plane of one of the cube's
+    // faces or clear of them.
+    const double boss_blocks[][6] = {{1.5, 2, 6, 4, 5, 8}, {1.5, 3, 6, 4, 5, 9}, {2.5, 3, 6, 4, 5, 9},
+                                     {1.5, 3, 7.5, 4, 5, 9}, {2, 2, 6, 4, 5, 9},   {2, 3, 5, 4, 7, 8}};
+    // The cube's foot is a hole in the bar's face, or a notch in its
+    // outline where the cube stands flush with the bar's side.
+    for (double side : {0.0, 3.0})
+        for (const auto &bl : boss_blocks)
+            for (int op = 0; op < 3; ++op)
+                cases.push_back({fmt("boss block at %g %g %g ", bl[0], bl[1], bl[2]) +
+                                     fmt("on a bar from y %g ", side) + op_names[op],
+                                 op,
+                                 [side] {
+                                     return diff_combine(0, diff_box({3, side, 0}, {6, 10, 10}),
+                                                         diff_box({2, 3, 7}, {3, 4, 8}));
+                                 },
+                                 [bl] { return diff_box({bl[0], bl[1], bl[2]}, {bl[3], bl[4], bl[5]}); }});
     // Coplanar and nearly coplanar faces: the second box's top a few
     // tolerances above or below the first's (tolerance 1e-7 of the
     // largest side, 20 here), and the second box resting on the first's
@@ -467,8 +505,8 @@ std::vector<DiffCase> diff_fixed_cases() {
                                  [] { return diff_box({0, 0, 0}, {20, 10, 10}); },
                                  [d] { return diff_box({5, 5, 10 + d}, {15, 15, 20}); }, merge});
                 // Not mended yet: faces between 1 and 20 tolerances apart
-                // are half merged (a sliver of the wrong volume, or a
-                // failure), except a box resting above the other's top.
+                // fail with an error where a solid exists, except a box
+                // resting above the other's top.
                 const bool half_merged = k > 1 && k < 20;
                 cases[cases.size() - 2].known_fault = half_merged;
                 cases.back().known_fault = half_merged && sign < 0;
@@ -491,11 +529,9 @@ std::vector<DiffCase> diff_fixed_cases() {
                 cases.push_back({fmt("crossing cylinders %g facets, radii 1 and %.7g ", facets, r2) + op_names[op], op,
                                  [facets] { return diff_cylinder({-3, 0, 0}, {3, 0, 0}, 1.0, facets); },
                                  [facets, r2] { return diff_cylinder({0, -3, 0}, {0, 3, 0}, r2, facets); }});
-                // Not mended yet: the difference of equal crossing
-                // cylinders (two pieces meeting at the crossings of the
-                // intersection curves), and radii a millionth apart at 8
-                // and 32 facets.
-                cases.back().known_fault = (r2 == 1.0 && op == 1) || (r2 == 1.0 + 1e-6 && facets != 16);
+                // Not mended yet: radii a millionth apart at 8 and 32
+                // facets.
+                cases.back().known_fault = r2 == 1.0 + 1e-6 && facets != 16;
             }
     for (int op = 0; op < 3; ++op) {
         cases.push_back({std::string("cone through a cylinder ") + op_names[op], op,
@@ -504,7 +540,6 @@ std::vector<DiffCase> diff_fixed_cases() {
         cases.push_back({std::string("equal cones crossing ") + op_names[op], op,
                          [] { return diff_cone({-3, 0, 0}, {3, 0, 0}, 1.0, 16); },
                          [] { return diff_cone({0, -3, 0}, {0, 3, 0}, 1.0, 16); }});
-        cases.back().known_fault = op == 1;  // as the equal cylinders
     }
     return cases;
 }

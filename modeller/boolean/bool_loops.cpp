@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kernel/messages/output.h"
+#include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_lists.h"
 #include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_pools.h"
@@ -124,6 +125,22 @@ IntersectionEdge *turn_around_vertex(const SolidDefinition *def, IntersectionFac
     return nullptr;
 }
 
+// Whether the intersection turns left (seen from outside face f) where c
+// arrives at x and edge e leaves it within f. The loops run with A's
+// boundary outside B on their left, so a left turn keeps that side a
+// wedge of f.
+bool turns_left(const SolidDefinition *def, BrepFace *f, const IntersectionEdge *c, IntersectionVertex *x,
+                const IntersectionEdge *e) {
+    const double *n;
+    double p[3];
+    if (!bool_face_plane(def, f, &n, p)) return true;
+    double d[3], w[3], t[3];
+    vec_sub3(x->point, c->owner->point, d);
+    for (int i = 0; i < 3; ++i) w[i] = std::cos(e->angle) * x->reference[i] + std::sin(e->angle) * x->perpendicular[i];
+    vec_cross(d, w, t);
+    return vec_dot3(t, n) > 0.0;
+}
+
 }  // namespace
 
 IntersectionVertex *bool_find_vertex_entry(IntersectionVertex *entry, int32_t label) {
@@ -140,7 +157,7 @@ IntersectionVertex *bool_find_face_vertex_entry(IntersectionFace *list, const Br
 
 IntersectionEdge *bool_next_intersection_edge(const SolidDefinition *def, IntersectionFace *list,
                                               IntersectionEdge *c, int turn, BrepEdge **found, BrepFace **face1,
-                                              BrepFace **face2, int *crossed) {
+                                              BrepFace **face2, int *crossed, bool tight_turn_rule) {
     BrepFace *f = c->owner->owner->face;
     *face1 = *face2 = f;
     *crossed = 0;
@@ -163,9 +180,20 @@ IntersectionEdge *bool_next_intersection_edge(const SolidDefinition *def, Inters
             if (turn == 1 && e->angle > alpha && !best) best = e;
             if (turn == 0 && e->angle < alpha) best = e;
         }
-        if (best) return best;
         // The search goes on round the point past the reference direction.
-        if (x->first_edge) return turn == 1 ? x->first_edge : last_edge(x);
+        if (!best && x->first_edge) best = turn == 1 ? x->first_edge : last_edge(x);
+        if (best && tight_turn_rule && !turns_left(def, f, c, x, best)) {
+            BrepFace *g1, *g2;
+            int across = 0;
+            IntersectionEdge *other = turn_around_vertex(def, list, f, far, e0, label, turn, nullptr, &g1, &g2, &across);
+            if (other) {
+                *face1 = g1;
+                *face2 = g2;
+                *crossed = across;
+                return other;
+            }
+        }
+        if (best) return best;
     }
     return turn_around_vertex(def, list, f, far, e0, label, turn, nullptr, face1, face2, crossed);
 }
@@ -178,7 +206,8 @@ int bool_add_null_edge_a(int op, IntersectionFace *list_a, IntersectionEdge *c, 
     BrepEdge *found;
     BrepFace *face1, *face2;
     int crossed;
-    *next = bool_next_intersection_edge(uptr_a, list_a, c, turn, &found, &face1, &face2, &crossed);
+    *next = bool_next_intersection_edge(uptr_a, list_a, c, turn, &found, &face1, &face2, &crossed,
+                                        op == kBoolDifference);
     if (!*next) return fail("\nError - failed to find next intersection\n");
     BrepVertex *v, *w;
     if (!make_null_edge(uptr_a, c, found, face1, face2, crossed, crossed, turn, (*next)->owner->point, &v, null_edge,

@@ -20,10 +20,12 @@ int bool_form_intersection_loops(int op, IntersectionFace **list_a, Intersection
 // the far end lies inside the face); *face1 is the face where the next
 // edge starts and *face2 the face where c ends (both c's face unless the
 // loop crosses to another face there, which sets *crossed). Null when none
-// (with a message where a step failed).
+// (with a message where a step failed). With tight_turn_rule, where c's
+// face holds an edge leaving there that turns right, the loop crosses
+// into another face instead when one holds an edge leaving there.
 IntersectionEdge *bool_next_intersection_edge(const SolidDefinition *def, IntersectionFace *list,
                                               IntersectionEdge *c, int turn, BrepEdge **found, BrepFace **face1,
-                                              BrepFace **face2, int *crossed);
+                                              BrepFace **face2, int *crossed, bool tight_turn_rule = false);
 
 // The entry with label found from the given entry of one face's
 // label-ordered list, walking forwards or backwards; null when absent.

@@ -71,9 +71,10 @@ NullEdgePair *glue_pair(IntersectionLoop *loop) {
 }
 
 // Whether a face beside edge e of def lies in the plane of a face of
-// other that faces the opposite way: the two touch there, and a union
-// removes both.
-bool beside_touching_face(const SolidDefinition *def, const BrepEdge *e, const SolidDefinition *other) {
+// other that faces the same way (same set) or the opposite way: facing
+// away, the two touch there and a union removes both; facing alike, they
+// overlap.
+bool beside_coplanar_face(const SolidDefinition *def, const BrepEdge *e, const SolidDefinition *other, bool same) {
     const BrepVertex *v = brep_find_vertex(def, e->vstart);
     const double *p = v ? brep_vertex_point(def, v) : nullptr;
     if (!p) return false;
@@ -84,7 +85,7 @@ bool beside_touching_face(const SolidDefinition *def, const BrepEdge *e, const S
         for (BrepShell *sh = brep_find_shell(other, other->first_shell); sh; sh = brep_find_shell(other, sh->next))
             for (BrepFace *g = brep_find_face(other, sh->first_face); g; g = brep_find_face(other, g->next)) {
                 const double *m = brep_point(other, g->normal);
-                if (!m || !vec_parallel(n, m) || vec_same_dir(n, m)) continue;
+                if (!m || !vec_parallel(n, m) || vec_same_dir(n, m) != same) continue;
                 const BrepLoop *l = brep_find_loop(other, g->first_loop);
                 const BrepEdge *r = l ? brep_find_edge(other, l->ring_edge) : nullptr;
                 const BrepVertex *w = r ? brep_find_vertex(other, r->vstart) : nullptr;
@@ -118,14 +119,31 @@ bool beside_touching_face(const SolidDefinition *def, const BrepEdge *e, const S
 // null edge) that the intersection reaches along exactly one existing
 // edge beside a face that B touches from the other side (a block on a
 // step's floor across one wall with its side in the plane of the other):
-// the swap there turned the strip into the face the union keeps.
+// the swap there turned the strip into the face the union keeps. A null
+// edge dangling into a hole of its face (a boss standing on the face,
+// whose foot the intersection follows along an existing edge) sees that
+// face on the other side of the loop, so there the corner is always the
+// in-vertex: otherwise the join hands the hole's other edges, and the boss
+// with them, to the piece on the wrong side of the loop. So it is for A
+// in a difference or an intersection where the foot lies on the face's
+// outline and a face beside the existing edge lies in the plane of a face
+// of B facing the same way (the boss's top under the block's).
 void orient_dangling_null_edges(int op, IntersectionLoop *loop) {
-    auto fix = [](bool keep_along_edges, const BrepEdge *n, const BrepEdge *arriving, const BrepEdge *leaving,
-                  BrepVertex **in, BrepVertex **out, const SolidDefinition *def, const SolidDefinition *other) {
+    const SolidDefinition *overlapping = op == kBoolUnion ? nullptr : uptr_b;
+    auto fix = [overlapping](bool keep_along_edges, const BrepEdge *n, const BrepEdge *arriving,
+                             const BrepEdge *leaving, BrepVertex **in, BrepVertex **out, const SolidDefinition *def,
+                             const SolidDefinition *other) {
+        const BrepEdge *along = arriving ? arriving : leaving;
+        if (along && n->nloop == n->ploop &&
+            (!first_loop(def, n->nloop) ||
+             (def == uptr_a && overlapping && beside_coplanar_face(def, along, overlapping, true)))) {
+            if ((*in)->valence == 1 && (*out)->valence > 1) std::swap(*in, *out);
+            return;
+        }
         if (keep_along_edges && (arriving || leaving)) return;
         if (n->nloop != n->ploop || (*in)->valence <= 1 || (*out)->valence != 1) return;
         if (other && !arriving != !leaving && (*in)->valence > 3 &&
-            beside_touching_face(def, arriving ? arriving : leaving, other))
+            beside_coplanar_face(def, arriving ? arriving : leaving, other, false))
             return;
         std::swap(*in, *out);
     };

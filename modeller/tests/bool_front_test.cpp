@@ -303,6 +303,44 @@ TEST_F(BooleanTest, BlocksOnAStepFloorAcrossItsWall) {
     }
 }
 
+// A bar with a cube standing on its side, and a block that holds the cube
+// and crosses the bar's face with its top in the cube's top plane or its
+// side in the plane of the cube's side: the intersection runs along an
+// edge of the cube's foot, and the cube belongs to the piece inside the
+// block (the intersection lost it, the difference failed to glue). The
+// foot is a hole in the bar's face, or a notch in its outline where the
+// cube stands flush with the bar's side or top.
+TEST_F(BooleanTest, BlockOverABossCrossingItsFoot) {
+    const double boss_lo[3] = {2, 3, 7}, boss_hi[3] = {3, 4, 8};
+    const struct {
+        double bar[6], block[6];
+        double volumes[3];  // union, difference, intersection
+    } cases[] = {
+        {{3, 0, 0, 6, 10, 10}, {1.5, 2, 6, 4, 5, 8}, {309, 294, 7}},
+        {{3, 0, 0, 6, 10, 10}, {1.5, 3, 6, 4, 5, 9}, {309, 294, 7}},
+        {{3, 0, 0, 6, 10, 10}, {2.5, 3, 6, 4, 5, 9}, {303.5, 294.5, 6.5}},
+        {{3, 3, 0, 6, 10, 10}, {2, 3, 5, 4, 7, 8}, {222, 198, 13}},
+        {{3, 3, 0, 6, 10, 10}, {1.5, 2, 6, 4, 5, 8}, {221, 206, 5}},
+        {{3, 0, 0, 6, 10, 8}, {1.5, 3, 6, 4, 5, 9}, {251, 236, 5}},
+    };
+    for (const auto &c : cases) {
+        const double bar_lo[3] = {c.bar[0], c.bar[1], c.bar[2]}, bar_hi[3] = {c.bar[3], c.bar[4], c.bar[5]};
+        const double b_lo[3] = {c.block[0], c.block[1], c.block[2]}, b_hi[3] = {c.block[3], c.block[4], c.block[5]};
+        for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
+            capture.clear();
+            int32_t bar = 0, result = 0;
+            ASSERT_EQ(ufo_boolean(kBoolUnion, make_box(bar_lo, bar_hi), make_box(boss_lo, boss_hi), &bar), 1);
+            ASSERT_EQ(ufo_boolean(op, bar, make_box(b_lo, b_hi), &result), 1)
+                << c.bar[1] << " " << c.block[0] << " op " << op << capture.text();
+            ASSERT_GT(result, 0) << op;
+            expect_valid(instance(result)->def, "block over a boss");
+            EXPECT_NEAR(volume(instance(result)->def), c.volumes[op], 1e-9)
+                << c.bar[1] << " " << c.block[0] << " op " << op;
+            ufo_reset_instances();
+        }
+    }
+}
+
 // A block standing in the inner corner of a step, against both walls and
 // on the floor, united with the plate: the intersection runs along the
 // walls' top edges, and the plate's top is split along those existing
@@ -381,30 +419,34 @@ TEST_F(BooleanTest, TopsAFewTolerancesApartGiveTheExactSolidOrNone) {
 }
 
 // Crossing cylinders of equal radius, whose intersection curves cross each
-// other at two vertices: the union and the intersection are valid and
-// their volumes add up to both cylinders'. (The difference is two pieces
-// touching at those vertices and is not made yet.)
-TEST_F(BooleanTest, EqualCrossingCylindersUnionAndIntersection) {
-    double v[3] = {0, 0, 0}, va = 0, vb = 0;
-    for (int op : {kBoolUnion, kBoolIntersection}) {
-        const double a1[3] = {0, 0, 0}, a2[3] = {0, 0, 4}, b1[3] = {0, -2, 2}, b2[3] = {0, 2, 2}, r = 1;
-        const int32_t n = 8;
-        int32_t a = 0, b = 0, err = 0, result = 0;
-        MAKCYL(a1, a2, &r, &n, &a, &err);
-        MAKCYL(b1, b2, &r, &n, &b, &err);
-        ASSERT_EQ(err, 0) << capture.text();
-        va = volume(instance(a)->def);
-        vb = volume(instance(b)->def);
-        ASSERT_EQ(ufo_boolean(op, a, b, &result), 1) << op << capture.text();
-        ASSERT_GT(result, 100) << op;
-        const BrepCounts counts = expect_valid(instance(result)->def, "equal crossing cylinders");
-        EXPECT_EQ(counts.shells, 1) << op;
-        v[op] = volume(instance(result)->def);
-        ufo_reset_instances();
+// other at two vertices: every operation is valid and the volumes obey
+// union + intersection = A + B and difference = A - intersection. The
+// difference is two pieces touching at those vertices, one shell each: its
+// loops must turn at the crossings so that each bounds one piece of A
+// outside B.
+TEST_F(BooleanTest, EqualCrossingCylindersInEveryOperation) {
+    for (int32_t n : {8, 16}) {
+        double v[3] = {0, 0, 0}, va = 0, vb = 0;
+        for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
+            const double a1[3] = {0, 0, 0}, a2[3] = {0, 0, 4}, b1[3] = {0, -2, 2}, b2[3] = {0, 2, 2}, r = 1;
+            int32_t a = 0, b = 0, err = 0, result = 0;
+            MAKCYL(a1, a2, &r, &n, &a, &err);
+            MAKCYL(b1, b2, &r, &n, &b, &err);
+            ASSERT_EQ(err, 0) << capture.text();
+            va = volume(instance(a)->def);
+            vb = volume(instance(b)->def);
+            ASSERT_EQ(ufo_boolean(op, a, b, &result), 1) << n << " " << op << capture.text();
+            ASSERT_GT(result, 100) << n << " " << op;
+            const BrepCounts counts = expect_valid(instance(result)->def, "equal crossing cylinders");
+            EXPECT_EQ(counts.shells, op == kBoolDifference ? 2 : 1) << n << " " << op;
+            v[op] = volume(instance(result)->def);
+            ufo_reset_instances();
+        }
+        EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], va + vb, 1e-9) << n;
+        EXPECT_NEAR(v[kBoolDifference], va - v[kBoolIntersection], 1e-9) << n;
+        EXPECT_GT(v[kBoolIntersection], 0.0) << n;
+        EXPECT_LT(v[kBoolIntersection], va) << n;
     }
-    EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], va + vb, 1e-9);
-    EXPECT_GT(v[kBoolIntersection], 0.0);
-    EXPECT_LT(v[kBoolIntersection], va);
 }
 
 }  // namespace

@@ -21,22 +21,28 @@ protected:
 };
 
 // The copy into Open CASCADE is what every comparison stands on: a box, a
-// cylinder and a solid with a through-pocket copy to valid solids of the
-// modeller's volume and area.
+// cylinder, a solid with a through-pocket and two pieces with a cavity in
+// either copy to valid solids of the modeller's volume and area.
 TEST_F(BooleanDifferential, OperandsCopyToTheSameSolid) {
+    auto two_pieces_with_a_cavity = [](double at) {
+        const int32_t pieces = diff_combine(0, diff_box({0, 0, 0}, {4, 4, 4}), diff_box({10, 0, 0}, {14, 4, 4}));
+        return diff_combine(1, pieces, diff_box({at + 1, 1, 1}, {at + 3, 3, 3}));
+    };
     const int32_t ids[] = {diff_box({0, 0, 0}, {3, 2, 1}), diff_cylinder({0, 0, 0}, {0, 0, 4}, 1.5, 12),
-                           diff_combine(1, diff_box({0, 0, 0}, {10, 10, 2}), diff_box({3, 3, -1}, {7, 7, 3}))};
+                           diff_combine(1, diff_box({0, 0, 0}, {10, 10, 2}), diff_box({3, 3, -1}, {7, 7, 3})),
+                           two_pieces_with_a_cavity(0), two_pieces_with_a_cavity(10)};
     for (int32_t id : ids) {
         ASSERT_NE(id, 0);
         const Measured v = diff_measure(id), o = diff_measure_copy(id);
         EXPECT_TRUE(v.valid) << v.message;
         EXPECT_TRUE(o.valid) << id;
-        EXPECT_EQ(o.kind, ResultKind::kOne) << id;
+        EXPECT_EQ(o.kind, v.kind) << id;
         EXPECT_NEAR(v.volume, o.volume, 1e-9 * o.volume) << id;
         EXPECT_NEAR(v.area, o.area, 1e-9 * o.area) << id;
     }
     EXPECT_NEAR(diff_measure(ids[0]).volume, 6.0, 1e-12);
     EXPECT_NEAR(diff_measure(ids[2]).volume, 200.0 - 32.0, 1e-9);
+    for (int32_t id : {ids[3], ids[4]}) EXPECT_NEAR(diff_measure(id).volume, 128.0 - 8.0, 1e-9);
 }
 
 // Every case agrees with Open CASCADE, except those marked as known faults
@@ -62,7 +68,7 @@ TEST_F(BooleanDifferential, RandomChainsRunToTheEnd) {
     const struct {
         unsigned seed;
         int steps;
-    } chains[] = {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 50}};
+    } chains[] = {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 50}, {5002, 50}};
     for (const auto &chain : chains) {
         const ChainOutcome out = diff_random_chain(chain.seed, chain.steps);
         EXPECT_EQ(out.steps_run, chain.steps) << "seed " << chain.seed << " stopped at " << out.stopped;
