@@ -135,7 +135,9 @@ void create_or_switch(const ClothParams &o, int viewport) {
     tif_set_invert(o.inv);
     tif_set_bitmap_to_pixmap(o.b2p);
     const double scale = o.value > 0 ? o.value : 1.0;
-    const int created = cloth_create(viewport, o.file, host, 3, type, position, scale, pen, o.ratio ? o.ratio : 1, &n);
+    // typ=ras pins the cloth to the drawing's lower-left corner.
+    const int kind = o.parameter ? 2 : 3;
+    const int created = cloth_create(viewport, o.file, host, kind, type, position, scale, pen, o.ratio ? o.ratio : 1, &n);
     tif_set_invert(0);
     tif_set_bitmap_to_pixmap(0);
     if (created != 0) {
