@@ -25,6 +25,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
+#include "rasters/cloth_brush.h"
 #include "rasters/cloth_table.h"
 #include "rasters/raster_display.h"
 
@@ -409,15 +410,6 @@ void cloth_operation(int operation, const ClothParams &o) {
         if (fit_view(viewport)) redraw();
         return;
     }
-    const char *missing = nullptr;
-    switch (operation) {
-        case 5: missing = "BRUSH"; break;
-        default: break;
-    }
-    if (missing) {
-        failed(std::string(missing) + " of raster images is not available");
-        return;
-    }
     if (operation == 14 && o.on) {
         failed("RASTER of a rendered area of the drawing is not available");
         return;
@@ -454,6 +446,12 @@ void cloth_operation(int operation, const ClothParams &o) {
             break;
         case 14:
             save(c, o);
+            changed = false;
+            break;
+        case 5:
+            // Painting draws its own strokes: no redraw afterwards.
+            if (!cloth_paint(c, viewport, o.size, o.mode ? o.mode - 1 : 1))
+                failed("BRUSH paints with the pointer of a graphics window: there is none");
             changed = false;
             break;
         default: changed = false; break;
