@@ -19,6 +19,7 @@ namespace {
 struct TextPage {
     bool shown = false;
     std::vector<std::string> plain;  // the lines with their fields blanked
+    int longest = 1;                 // columns of the longest line
     int pen = 1;
 };
 TextPage &page() {
@@ -68,7 +69,8 @@ bool text_page_show(const std::string &host_path, const std::string &name) {
         longest = std::max(longest, plain.size());
         p.plain.push_back(plain);
     }
-    fit_geometry(int(lines.size()), int(longest));
+    p.longest = int(longest);
+    fit_geometry(int(lines.size()), p.longest);
     for (size_t k = 0; k < lines.size(); ++k) page_parse_fields(lines[k], int(k) + 1);
     p.shown = true;
     const int clear = 0;
@@ -82,11 +84,17 @@ void text_page_close() {
     text_page_fields().clear();
 }
 
-int text_page_shown() { return page().shown ? 1 : 0; }
+int text_page_shown() {
+    return page().shown ? 1 : 0;
+}
 
 void redraw_text_page(int n) {
     const TextPage &p = page();
     if (!p.shown) return;
+    // Each viewport shows the page from its own top-left corner (its
+    // rectangle is the drawing area while it is redrawn); the redraw may
+    // be of a part of it only.
+    fit_geometry(int(p.plain.size()), p.longest);
     const DisplayState &d = display_state();
     const PageRectangle &r = page_rectangle();
     int area[4] = {r.x0, r.x1, r.y0, r.y1};
