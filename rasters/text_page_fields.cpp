@@ -129,7 +129,9 @@ void page_encode_field(std::string *line, int colour, const std::string &text) {
 
 TextPageFieldStore::TextPageFieldStore() { block_[1] = 0; }
 
-TextPageFieldStore::~TextPageFieldStore() { clear(); }
+// The scratch file goes with the process: the file layer may be gone
+// before a static store is destroyed, so the destructor leaves the unit.
+TextPageFieldStore::~TextPageFieldStore() = default;
 
 void TextPageFieldStore::clear() {
     if (unit_ > 0) {
