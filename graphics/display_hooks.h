@@ -61,6 +61,10 @@ struct DisplayHooks {
     // is shown, and its own redraw of viewport n. No entry: none is shown.
     int (*text_page_shown)() = nullptr;
     void (*redraw_text_page)(int n) = nullptr;
+    // The field of the shown text page that covers the cell (row, column):
+    // its text (at most size - 1 characters) and row, first column, length
+    // and colour; 0 when there is none.
+    int (*text_page_find_field)(int row, int column, char *text, int size, double values[4]) = nullptr;
 
     // The OpenGL renderer: its clear of a device rectangle while primitives
     // go to an OpenGL window, and its package start.

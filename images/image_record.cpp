@@ -114,10 +114,10 @@ ImageRecord *image_create_bitmap(unsigned width, unsigned height) {
     return with_data(image_header_bitmap(width, height), true);
 }
 ImageRecord *image_create_mapped(unsigned width, unsigned height, unsigned depth) {
-    return with_data(image_header_mapped(width, height, depth), false);
+    return with_data(image_header_mapped(width, height, depth), true);
 }
 ImageRecord *image_create_truecolour(unsigned width, unsigned height) {
-    return with_data(image_header_truecolour(width, height), false);
+    return with_data(image_header_truecolour(width, height), true);
 }
 
 void image_release(ImageRecord *image) {

@@ -25,8 +25,10 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/current_attributes.h"
 #include "kernel/state/flags.h"
+#include "rasters/cloth_brush.h"
 #include "rasters/cloth_table.h"
 #include "rasters/raster_display.h"
+#include "rasters/render_area.h"
 
 namespace {
 
@@ -135,7 +137,9 @@ void create_or_switch(const ClothParams &o, int viewport) {
     tif_set_invert(o.inv);
     tif_set_bitmap_to_pixmap(o.b2p);
     const double scale = o.value > 0 ? o.value : 1.0;
-    const int created = cloth_create(viewport, o.file, host, 3, type, position, scale, pen, o.ratio ? o.ratio : 1, &n);
+    // typ=ras pins the cloth to the drawing's lower-left corner.
+    const int kind = o.parameter ? 2 : 3;
+    const int created = cloth_create(viewport, o.file, host, kind, type, position, scale, pen, o.ratio ? o.ratio : 1, &n);
     tif_set_invert(0);
     tif_set_bitmap_to_pixmap(0);
     if (created != 0) {
@@ -355,7 +359,9 @@ void square_filters(ClothRecord *c, const ClothParams &o) {
     c->changed = 1;
 }
 
-void save(ClothRecord *c, const ClothParams &o) {
+// Writes the image of a cloth (c), or a rendered one (c null), to the file
+// of file=.
+void save(ClothRecord *c, const ClothParams &o, const ImageRecord *image) {
     if (o.file.empty()) {
         failed("RASTER needs the file to write (file=)");
         return;
@@ -375,12 +381,13 @@ void save(ClothRecord *c, const ClothParams &o) {
         // The resolution given, else the one the cloth was read with; the
         // compression bits of cmp=, else LZW.
         const bool given = o.resolution[0] > 0 && o.resolution[1] > 0;
-        written = tif_write(host.c_str(), c->image, o.ratio ? o.ratio : kTiffLzw, given ? o.resolution[0] : c->tiff[0],
-                            given ? o.resolution[1] : c->tiff[1], given ? 2 : (c->tiff[2] ? c->tiff[2] : 2)) == 0;
+        const int read_with[3] = {c ? c->tiff[0] : 0, c ? c->tiff[1] : 0, c ? c->tiff[2] : 0};
+        written = tif_write(host.c_str(), image, o.ratio ? o.ratio : kTiffLzw, given ? o.resolution[0] : read_with[0],
+                            given ? o.resolution[1] : read_with[1], given ? 2 : (read_with[2] ? read_with[2] : 2)) == 0;
     } else if (type == kImageFileJpeg && o.ratio > 0) {
-        written = jpg_write_image(host.c_str(), c->image, o.ratio) == 1;
+        written = jpg_write_image(host.c_str(), image, o.ratio) == 1;
     } else {
-        written = image_write_file_type(type, host.c_str(), c->image);
+        written = image_write_file_type(type, host.c_str(), image);
     }
     if (!written) {
         kernel_flags().if_error = 3;
@@ -407,17 +414,25 @@ void cloth_operation(int operation, const ClothParams &o) {
         if (fit_view(viewport)) redraw();
         return;
     }
-    const char *missing = nullptr;
-    switch (operation) {
-        case 5: missing = "BRUSH"; break;
-        default: break;
-    }
-    if (missing) {
-        failed(std::string(missing) + " of raster images is not available");
-        return;
-    }
     if (operation == 14 && o.on) {
-        failed("RASTER of a rendered area of the drawing is not available");
+        // A rendered area of the drawing: the rectangle of two points, or
+        // the window; s= pixels a model unit, type= 1 colours, 2 dithered,
+        // 3 the pixels not black.
+        const ViewParameters &v = view_parameters();
+        double box[4] = {v.xmin, v.xmax, v.ymin, v.ymax};
+        if (o.points.size() >= 2)
+            box[0] = o.points[0][0], box[1] = o.points[1][0], box[2] = o.points[0][1], box[3] = o.points[1][1];
+        const int before = kernel_flags().if_error;
+        kernel_flags().if_error = 0;
+        ImageRecord *image =
+            cloth_render_area(box[0], box[1], box[2], box[3], o.value > 0 ? o.value : 1, o.parameter ? o.parameter : 1);
+        if (!image) {
+            kernel_flags().if_error = 3;
+            return;
+        }
+        save(nullptr, o, image);
+        image_free(image);
+        if (kernel_flags().if_error == 0) kernel_flags().if_error = before;
         return;
     }
     ClothRecord *c = checked_cloth(o, viewport);
@@ -451,7 +466,13 @@ void cloth_operation(int operation, const ClothParams &o) {
             std::copy(o.point, o.point + 3, c->position);
             break;
         case 14:
-            save(c, o);
+            save(c, o, c->image);
+            changed = false;
+            break;
+        case 5:
+            // Painting draws its own strokes: no redraw afterwards.
+            if (!cloth_paint(c, viewport, o.size, o.mode ? o.mode - 1 : 1))
+                failed("BRUSH paints with the pointer of a graphics window: there is none");
             changed = false;
             break;
         default: changed = false; break;

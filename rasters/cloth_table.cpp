@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "graphics/projection/view_parameters.h"
 #include "graphics/projection/window_mapping.h"
 #include "kernel/messages/output.h"
 #include "rasters/raster_display.h"
@@ -90,13 +91,31 @@ int cloth_count() {
 }
 
 void cloth_draw_window(int viewport) {
-    const int v = cloth_viewport(viewport);
     const PageRectangle &p = page_rectangle();
     const int page[4] = {p.x0, p.x1, p.y0, p.y1};
+    cloth_draw_window_area(viewport, page);
+}
+
+void cloth_draw_window_area(int viewport, const int area[4]) {
+    const int v = cloth_viewport(viewport);
+    const PageRectangle &p = page_rectangle();
+    // The area widened by 2 pixels at its right and top, kept on the page.
+    const int clip[4] = {std::max(area[0], p.x0), std::min(area[1] + 2, p.x1), std::max(area[2], p.y0),
+                         std::min(area[3] + 2, p.y1)};
+    if (clip[0] > clip[1] || clip[2] > clip[3]) return;
     for (int k = 0; k < kClothSlots; ++k) {
         ClothRecord *c = cloth_table().slots[k];
         if (!c || !c->shown[v - 1] || !c->image) continue;
-        if (c->kind == 2) continue;  // a pinned cloth is kept at its place, not drawn
+        raster_set_pen(c->pen);
+        raster_set_mode(c->mode);
+        if (c->kind == 2) {
+            // A pinned cloth keeps to the lower-left corner of the drawing,
+            // one image pixel a screen pixel, whatever the view.
+            const ViewParameters &view = view_parameters();
+            c->position[0] = view.xmin, c->position[1] = view.ymin, c->position[2] = 0;
+            raster_blit_image(c->image, p.x0, p.y0 + double(c->image->height), 1.0, clip);
+            continue;
+        }
         // The image's corners on the page; its magnification the screen
         // pixels an image pixel spans.
         const double top_left[3] = {c->position[0], c->position[1] + c->image->height * c->scale, c->position[2]};
@@ -106,10 +125,8 @@ void cloth_draw_window(int viewport) {
         world_to_pixel(top_right, &rx, &ry);
         const double m = double(rx - lx) / c->image->width;
         if (m <= 0) continue;
-        raster_set_pen(c->pen);
-        raster_set_mode(c->mode);
         // Row ty holds the image's top edge: its first row lies just below.
-        raster_blit_image(c->image, lx, ty, m, page);
+        raster_blit_image(c->image, lx, ty, m, clip);
         c->changed = 0;
     }
 }

@@ -12,7 +12,7 @@ constexpr int kClothSlots = 16;
 constexpr int kClothViewports = 10;
 
 struct ClothRecord {
-    int kind = 3;            // 3 placed; 2 pinned (kept at the viewport's corner, not drawn)
+    int kind = 3;            // 3 placed; 2 pinned (kept at the drawing's lower-left corner)
     int file_type = 1;       // 1 raster, 2 TIFF, 3 GIF, 5 JPEG
     int pen = 1;             // colour of the set pixels of a one-bit image
     int mode = 1;            // raster operation 1..10
@@ -54,8 +54,15 @@ void cloth_show(int viewport, int number, bool show);
 
 // The highest cloth number in use (0 none).
 int cloth_count();
-// Draws the cloths shown in the viewport under its drawing.
+// Draws the cloths shown in the viewport under its drawing: placed ones at
+// their model position and scale, pinned ones (kind 2) at the lower-left
+// corner of the drawing area, one image pixel a screen pixel, their
+// position set to the window's lower-left corner.
 void cloth_draw_window(int viewport);
+// The same inside a pixel area (x0, x1, y0, y1, y upward) widened by 2
+// pixels at x1 and y1: a redraw of part of the page paints nothing
+// outside it.
+void cloth_draw_window_area(int viewport, const int area[4]);
 // Empties the table (the viewports are reset).
 void cloth_reset();
 // Origin and size in model units of cloth n (1..16); 0 for none.

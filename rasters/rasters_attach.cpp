@@ -3,19 +3,37 @@
 
 #include "commands/solids/statements/image_params.h"
 #include "graphics/display_hooks.h"
+#include "cmdlang/statements/statement_services.h"
 #include "graphics/display_state.h"
 #include "rasters/cloth_operations.h"
 #include "rasters/cloth_table.h"
 #include "rasters/frame_sequence.h"
+#include "rasters/text_page.h"
 
 namespace {
 
 // The refresh names the graphics window; cloths are kept per viewport:
 // the current one, 1 while viewports are off.
+// With viewports on, the refresh prepares the area of the viewport (or of
+// the part of it redrawn): the cloths stay inside it.
 void draw_current_viewport(int) {
     const DisplayHooks &h = display_hooks();
-    cloth_draw_window(display_state().viewports_on && h.current_viewport ? h.current_viewport() : 1);
+    const DisplayState &d = display_state();
+    if (d.viewports_on && h.current_viewport) {
+        const int *a = d.viewport_area;
+        if (a[1] > a[0] && a[3] > a[2]) return cloth_draw_window_area(h.current_viewport(), a);
+        return cloth_draw_window(h.current_viewport());
+    }
+    cloth_draw_window(1);
 }
+
+// A reset of the viewports empties the cloth table and ends a text page.
+void reset_viewport_contents() {
+    cloth_reset();
+    text_page_close();
+}
+
+int show_text_page(const char *host_path, const char *name) { return text_page_show(host_path, name) ? 1 : 0; }
 
 }  // namespace
 
@@ -23,7 +41,11 @@ void rasters_attach() {
     DisplayHooks &d = display_hooks();
     d.cloth_count = cloth_count;
     d.cloth_draw_window = draw_current_viewport;
-    d.cloth_reset = cloth_reset;
+    d.cloth_reset = reset_viewport_contents;
+    d.text_page_shown = text_page_shown;
+    d.redraw_text_page = redraw_text_page;
+    d.text_page_find_field = text_page_find_field;
+    statement_services().text_page_show = show_text_page;
     d.cloth_placement = cloth_placement;
     ImageStatementHooks &s = image_statement_hooks();
     s.cloth_operation = cloth_operation;

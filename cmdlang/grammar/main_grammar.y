@@ -551,6 +551,7 @@ void protection_letter_options() {
 %token OPT_OUT_EQ 963
 %token OPT_VER_EQ 964
 %token OPT_FREE 965
+%token OPT_PAGE 966
 /* Command words of those statements (command_tokens.h). */
 %token CMD_SEND 1337
 %token CMD_BEEP 1023
@@ -1290,6 +1291,7 @@ file_statement
     | CMD_PATH '?' ',' text_var end                 { /* an inquiry that answers nothing */ }
     | type_word type_files end                      { stmt_type_run(0); }
     | type_word type_files ',' OPT_NUMBERS end      { stmt_type_run(1); }
+    | type_word type_files ',' OPT_PAGE end         { stmt_type_page(); }
     | CMD_RENAME file_name ',' file_name end        { stmt_rename($2.text, $4.text); }
     | CMD_RENAME file_name '=' file_name end        { stmt_rename($4.text, $2.text); }
     | CMD_COPY file_name ',' file_name end          { stmt_copy($2.text, $4.text); }
@@ -1346,7 +1348,8 @@ type_word
 
 /* "numbers" counts once the first file has been read. */
 type_files
-    : file_name             { stmt_type_add($1.text); grammar_option(G_OPT_NUMBERS, "numbers", 1); }
+    : file_name             { stmt_type_add($1.text); grammar_option(G_OPT_NUMBERS, "numbers", 1);
+                              grammar_option(G_OPT_PAGE, "page", 1); }
     | type_files ',' file_name          { stmt_type_add($3.text); }
     ;
 

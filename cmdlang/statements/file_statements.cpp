@@ -284,6 +284,19 @@ void stmt_type_run(int numbers) {
         if (type_file(name, numbers) != 0) break;
 }
 
+void stmt_type_page(void) {
+    const std::vector<std::string> &files = fs().type_files;
+    if (files.size() != 1) {
+        cmd_report_line("TYPE shows one file as a page", kSeverityError, 1, 0, 1, 0);
+        return;
+    }
+    if (!svc().text_page_show) {
+        service_not_available("Showing a text file as a page is");
+        return;
+    }
+    svc().text_page_show(velko::layer_host_path(files[0]).c_str(), files[0].c_str());
+}
+
 void stmt_case(int operation, const char *file, const char *output) {
     const std::string in = with_end_mark(completed(file, ".dat"));
     const std::string out = output && *output ? with_end_mark(completed(output, ".dat")) : std::string();

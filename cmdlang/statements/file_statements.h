@@ -40,6 +40,8 @@ void stmt_merge_run(const char *target);
 void stmt_type_begin(void);
 void stmt_type_add(const char *file);
 void stmt_type_run(int numbers);
+// TYPE name, page: the file shown as a page in the graphics window.
+void stmt_type_page(void);
 // UPPER (operation 2) and LOWER (operation 1) of a data file (".dat"),
 // into output (".dat") when it is not empty.
 void stmt_case(int operation, const char *file, const char *output);

@@ -239,6 +239,44 @@ void GIF2_drag_poll(int *x, int *y, int *code, int *key) {
     }
 }
 
+int GIF2_stroke_input(int *x, int *y, int *state, int *key) {
+    for (;;) {
+        GwinEvent e;
+        while (gwin_peek_event_if(window(), drag_poll_event, 1, &e)) {
+            switch (e.kind) {
+                case GwinEventKind::kTimer:
+                    if (macro_thread_runner_idle()) macro_thread_tick(e.timer);
+                    continue;
+                case GwinEventKind::kKeyDown:
+                    *state = -1;
+                    *key = static_cast<signed char>(e.key & 0xFF);
+                    g_poll.held = 0;
+                    break;
+                case GwinEventKind::kButtonDown:
+                    if (e.button < 1 || e.button > 3) continue;
+                    *state = g_poll.held = button_code(e.button);
+                    break;
+                case GwinEventKind::kButtonUp:
+                    *state = g_poll.held = 0;
+                    break;
+                default:  // a move
+                    *state = g_poll.held;
+                    break;
+            }
+            *x = e.x;
+            *y = e.y;
+            return 1;
+        }
+        // Events of other kinds or windows (paint, frames) go to their
+        // handlers meanwhile.
+        if (gwin_pending_events(0)) {
+            gwin_dispatch_events();
+            continue;
+        }
+        if (!gwin_wait_for_event(-1)) return 0;
+    }
+}
+
 void GIF2_drag_poll_ref(int *x, int *y, int *code) {
     int key = 0;
     GIF2_drag_poll(x, y, code, &key);

@@ -26,6 +26,13 @@ void GIF2_wait_input_change(int *x, int *y, int *code, int *key);
 // caller's code -1 forgets the held button first).
 void GIF2_drag_poll(int *x, int *y, int *code, int *key);
 void GIF2_drag_poll_ref(int *x, int *y, int *code);
+// The stroke input of painting: waits for the next pointer, button or key
+// event of the graphics window and reports that one alone (none is
+// merged): its position (client pixels, y downward) and the state, 0 no
+// button held, else the code of the button held (left 1, middle and right
+// by the number of mouse buttons); a key gives state -1 and the key. 0
+// when no event can come any more.
+int GIF2_stroke_input(int *x, int *y, int *state, int *key);
 // Takes an Esc key pressed in the graphics window from its queue; the
 // character is then 27 and the result 1 when ESCAPE_ALLOWED lets Esc break
 // (else 0). No Esc queued: 0, the character unchanged.

@@ -45,10 +45,27 @@ int default_pump(int timeout_ms) {
 
 int (*g_pump)(int) = default_pump;
 
+int g_stroke_window = 0;
+
+// The pointer, button and key events of the window whose strokes are
+// being read: they wait for the stroke input, not the window procedure.
+bool captured(const GwinEvent &e) {
+    if (!g_stroke_window || e.window != g_stroke_window) return false;
+    switch (e.kind) {
+        case GwinEventKind::kButtonDown:
+        case GwinEventKind::kButtonUp:
+        case GwinEventKind::kPointerMove:
+        case GwinEventKind::kKeyDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Handles the oldest queued event; false when none is queued.
 bool dispatch_one() {
     GwinEvent e;
-    if (!gwin_peek_event(0, GwinEventKind::kNone, 1, &e)) return false;
+    if (!gwin_peek_event_if(0, [](const GwinEvent &ev) { return !captured(ev); }, 1, &e)) return false;
     gwin_window_event(e.window, e);
     return true;
 }
@@ -235,6 +252,8 @@ int gwin_answer_text(char *text, int size) {
     return n;
 }
 
+void gwin_capture_strokes(int window) { g_stroke_window = window; }
+
 void gwin_set_event_pump(int (*pump)(int timeout_ms)) { g_pump = pump ? pump : default_pump; }
 
 void gwin_request_quit(void) { g_quit = 1; }
@@ -245,6 +264,7 @@ void gwin_set_poll_sync(int on) { g_force_sync = on ? 1 : 0; }
 
 void poll_wait_reset(void) {
     g_pump = default_pump;
+    g_stroke_window = 0;
     g_quit = 0;
     g_force_sync = 0;
     g_poll_timer_running = 0;

@@ -85,6 +85,11 @@ void gwin_request_quit(void);
 int gwin_quit_requested(void);
 void gwin_clear_quit(void);
 
+// While a window's strokes are read (painting), its pointer, button and key
+// events stay queued for the stroke input instead of going to the window
+// procedure; 0 ends it.
+void gwin_capture_strokes(int window);
+
 // Forces the synchronous mode of pollgo (1), or leaves it to the settings (0).
 void gwin_set_poll_sync(int on);
 // Back to the start: default pump, no quit, settings decide (tests).

@@ -97,6 +97,24 @@ TEST(ColourMaps, ReductionsOfFewColoursAndToOneColour) {
     image_free(small);
 }
 
+// A picture of three colours drawn on a new image keeps exactly them:
+// its black stays black.
+TEST(ColourMaps, ReducingAFewColouredPictureKeepsItsColours) {
+    ImageRecord *image = image_create_truecolour(5, 5);
+    ASSERT_NE(image, nullptr);
+    for (int k = 0; k < 5; ++k) {
+        unsigned char *red = image->data + 3 * (5 * 2 + k), *white = image->data + 3 * (5 * k + 4);
+        red[0] = 255;
+        white[0] = white[1] = white[2] = 255;
+    }
+    ASSERT_EQ(image_reduce(&image, 256, 0), 1);
+    ImageHolder reduced(image);
+    EXPECT_EQ(reduced->used, 3);
+    EXPECT_EQ(image_pixel_rgb(reduced.get(), 0, 0), 0u);
+    EXPECT_EQ(image_pixel_rgb(reduced.get(), 1, 2) >> 16, 0xF8u);
+    EXPECT_EQ(image_pixel_rgb(reduced.get(), 4, 0), 0xF8F8F8u);
+}
+
 TEST(ColourMaps, TheColourCubeHasItsLevelsAndGamma) {
     ImageHolder image(image_create_truecolour(2, 1));
     const unsigned char rgb[6] = {255, 255, 255, 0, 130, 255};

@@ -119,3 +119,27 @@ TEST(ImageRecord, FileNameTestsTakeOnlyTheLowerCaseEnding) {
 }
 
 }  // namespace
+
+// A new image of any kind starts black (pixel value 0), even in memory a
+// freed image left its pixels in: a reduction of it must not see them.
+TEST(ImageRecord, NewImagesStartCleared) {
+    for (int round = 0; round < 3; ++round) {
+        ImageRecord *used[3] = {image_create_bitmap(40, 40), image_create_mapped(40, 40, 8),
+                                image_create_truecolour(40, 40)};
+        for (ImageRecord *im : used) {
+            ASSERT_NE(im, nullptr);
+            std::memset(im->data, 0xAB, image_data_bytes(im));
+            image_free(im);
+        }
+        ImageRecord *fresh[3] = {image_create_bitmap(40, 40), image_create_mapped(40, 40, 8),
+                                 image_create_truecolour(40, 40)};
+        for (ImageRecord *im : fresh) {
+            ASSERT_NE(im, nullptr);
+            const size_t n = image_data_bytes(im);
+            size_t set = 0;
+            for (size_t k = 0; k < n; ++k) set += im->data[k] != 0;
+            EXPECT_EQ(set, 0u) << "kind " << im->kind;
+            image_free(im);
+        }
+    }
+}

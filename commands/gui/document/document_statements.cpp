@@ -8,6 +8,8 @@
 #include "cmdlang/variables/numbered_variables.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "commands/gui/document/document_services.h"
+#include "graphics/display_hooks.h"
+#include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 
 namespace {
@@ -138,9 +140,23 @@ void gst_cancel(int all, int given, double line, double column) {
 void gst_field(int given, double line, double column, const char *text_name, int text_index,
                const char *number_name, int number_index) {
     int l = int(line), c = int(column);
-    if (!given && !document_pick(3, &l, &c)) return;
     std::string text;
     double values[4] = {0, 0, 0, 0};
+    const DisplayHooks &h = display_hooks();
+    if (!current_document() && h.text_page_shown && h.text_page_shown() && h.text_page_find_field) {
+        // No document, but a text page: its field at the row and column.
+        if (!given) {
+            cmd_error("FIELD on a text page needs the row and the column");
+            kernel_flags().if_error = 3;
+            return;
+        }
+        char found[133] = "";
+        h.text_page_find_field(l, c, found, int(sizeof found), values);
+        hst_set_str(text_name, text_index, found);
+        if (number_name && *number_name) var_store_num_list(number_name, number_index, 4, values);
+        return;
+    }
+    if (!given && !document_pick(3, &l, &c)) return;
     if (!document_read_field(l, c, &text, values)) return;
     hst_set_str(text_name, text_index, text.c_str());
     if (number_name && *number_name) var_store_num_list(number_name, number_index, 4, values);

@@ -55,6 +55,9 @@ struct MapParams {
     int first = 0, last = 0;
     int point_number = 0;  // MGRID's first numbered point (P<n>)
     int colour = -1;       // MSURFACE "col="
+    int fragment = -1;     // MSURFACE "f=", the surfaces' fragment
+    int hatch = -1;        // MSURFACE "h=", their hatch
+    int tile = -1;         // MSURFACE "til=", their tile
 };
 MapParams g_map;
 
@@ -258,7 +261,14 @@ void map_points() {
 
 // One triangle of a map surface as a surface item in the pen; false when
 // the store refuses it (a triangle without a normal is skipped).
-bool add_triangle(const double a[3], const double b[3], const double c[3], int pen) {
+// The attributes of a map's surfaces: pen of the edges, fragment, hatch
+// and tile.
+struct SurfaceLook {
+    int pen = 1, fragment = 0, hatch = 0, tile = 0;
+};
+
+bool add_triangle(const double a[3], const double b[3], const double c[3], const SurfaceLook &look) {
+    const int pen = look.pen;
     const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
     double normal[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
     const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
@@ -276,7 +286,7 @@ bool add_triangle(const double a[3], const double b[3], const double c[3], int p
     maallc(&size, &n, &array, &status);
     if (status) return false;
     mastor(&array, &first, &n, bytes.data());
-    int layer = 0, kind = 2, style = 0, display[2] = {0, pen}, id = 0, error = 0;
+    int layer = look.fragment, kind = 2, style = look.hatch, display[2] = {0, look.tile}, id = 0, error = 0;
     record_last_item_info();
     addsur(&layer, &n, &array, normal, &kind, &style, display, &id, &error);
     mafree(&array);
@@ -316,13 +326,17 @@ void map_grid(bool surfaces) {
     };
     if (surfaces) {
         if (nx < 2 || ny < 2) return;
-        const int pen = g_map.colour >= 0 ? g_map.colour : current_attributes().pen;
+        SurfaceLook look;
+        look.pen = g_map.colour >= 0 ? g_map.colour : current_attributes().pen;
+        look.fragment = g_map.fragment >= 0 ? g_map.fragment : current_attributes().fragment;
+        look.hatch = g_map.hatch >= 0 ? g_map.hatch : 0;
+        look.tile = g_map.tile >= 0 ? g_map.tile : 0;
         chain_mark();
         for (long j = 0; j + 1 < ny; ++j)
             for (long i = 0; i + 1 < nx; ++i) {
                 double p00[3], p10[3], p01[3], p11[3];
                 at(i, j, p00), at(i + 1, j, p10), at(i, j + 1, p01), at(i + 1, j + 1, p11);
-                if (!add_triangle(p00, p11, p01, pen) || !add_triangle(p00, p10, p11, pen)) {
+                if (!add_triangle(p00, p11, p01, look) || !add_triangle(p00, p10, p11, look)) {
                     cmd_error("the surfaces of the map cannot all be stored");
                     kernel_flags().if_error = 3;
                     j = ny;
@@ -446,6 +460,9 @@ void image_set_number(int word, double value) {
         a.time = value;
     } else if (mapping()) {
         if (w == "col" && in_range(n, 0, 255)) g_map.colour = n;
+        if (w == "f" && in_range(n, 0, 256)) g_map.fragment = n;
+        if (w == "h" && in_range(n, 0, 256)) g_map.hatch = n;
+        if (w == "til" && in_range(n, 0, 16)) g_map.tile = n;
         if (w == "x" || w == "r") g_map.x = value, g_map.x_given = true;
         if (w == "y" || w == "m") g_map.y = value, g_map.y_given = true;
     } else if (w == "s") {

@@ -5,7 +5,8 @@
 # it, RCOPY pastes an area of one cloth into another, DITHER and RFILTERS
 # make a one-bit image and filter it, RFIT fits the window to the cloths;
 # SMOOTH passes; SQUAREUP stretches a scanned sheet to its known sides
-# and refuses factors off by more than a fifth; BRUSH is refused.
+# and refuses factors off by more than a fifth; BRUSH without a window
+# to paint in is refused.
 : /usr/bin/python3 data/images.py
 POINTS P1\P8
 OVERLAY clo=1, file=red.tif, p=(100,100,0)

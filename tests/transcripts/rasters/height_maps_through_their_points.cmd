@@ -1,7 +1,8 @@
 # MAP builds a height map through the five heights of a data file and
 # saves it; MPOINT gives data points their heights back and a point between
 # them a height within theirs. MGRID lists the grid's points in a file or
-# numbers them, MSURFACE covers the grid with triangles in colour 3. The
+# numbers them, MSURFACE covers the grid with triangles in colour 3 (and
+# in the fragment, hatch and tile given, counted by the item filter). The
 # map file written with its bytes reversed reads as the same map. Two points at one place, a damaged map
 # file and MPOINT without a map are refused.
 : printf '# x y z\n0 0 1\n10 0 3\n0 10 2\n10 10 7\n5,5,4\n' > hills.dat
@@ -18,6 +19,11 @@ MGRID x=5, f=grid.lst
 MGRID P11, x=10
 TELL 'numbered', P11, P14
 MSURFACE x=5, col=3
+TELL 'fragment 7 hatch 2 tile 4'
+MSURFACE x=10, col=3, f=7, h=2, til=4
+COUNT f=7
+COUNT hatch=2
+COUNT til=4
 ISOMETRIC 1
 FIT
 PICTURE surface.bmp
