@@ -1,0 +1,252 @@
+// The faces of a loop blend: the conic cross-sections (a quarter circle
+// for equal setbacks, a conic ending at both contact points for unequal
+// ones, a refusal when the radius reaches past the far face) and a closed
+// loop of a box or a prism blended end to end through the blend front: a
+// valid solid whose rounds are planar facets of one negative tag, every
+// face flat and facing out, and a volume within what the facets take off
+// of the exact rounded solid.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "modeller/blends/blend_conic.h"
+#include "modeller/blends/blend_loop.h"
+#include "modeller/blends/blend_select.h"
+#include "modeller/blends/fillet_edge.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_blend.h"
+#include "modeller/interface/ufo_front_entries.h"
+#include "modeller/primitives/primitive_solids.h"
+#include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+double dist(const double *a, const double *b) {
+    double d[3];
+    vec_sub3(a, b, d);
+    return vec_len3(d);
+}
+
+TEST(BlendConic, SectionsTouchBothFacesAndBulgeTowardsTheEdge) {
+    OutputCapture capture;
+    const double saved_tol = modeller_tol;
+    modeller_tol = 1e-9;
+    // Two faces meeting along the z axis at an angle; contact points at
+    // setbacks s1 and s2 from the edge, the section plane z = 0.
+    struct Case {
+        double angle, s1, s2;
+        int c;
+    };
+    const Case cases[] = {{M_PI / 2, 2, 2, 4}, {M_PI / 2, 2, 2, 8}, {2 * M_PI / 3, 1, 1, 6}, {M_PI / 2, 2, 1, 64},
+                          {M_PI / 3, 1, 3, 64}};
+    const double plane[3] = {0, 0, 1};
+    for (const Case &k : cases) {
+        // Face 1 along +x (outward normal -y), face 2 along the ray at the
+        // angle (outward normal turned outwards from the wedge).
+        const double e1[3] = {1, 0, 0}, e2[3] = {std::cos(k.angle), std::sin(k.angle), 0};
+        const double n1[3] = {0, -1, 0}, n2[3] = {-std::sin(k.angle), std::cos(k.angle), 0};
+        double p1[3], p2[3];
+        vec_scale3(k.s1, e1, p1);
+        vec_scale3(k.s2, e2, p2);
+        double shoulder[3], corner[3];
+        ConicFit fit;
+        ASSERT_EQ(PRE_CONIC(p1, p2, n1, n2, plane, shoulder, corner, &fit), 1) << capture.text();
+        EXPECT_NEAR(vec_len3(corner), 0.0, 1e-9);
+        EXPECT_EQ(fit.equal_setbacks, k.s1 == k.s2 ? 1 : 0);
+        std::vector<double> pts(3 * (k.c + 1));
+        ASSERT_EQ(GEN_CONIC(p1, p2, shoulder, corner, plane, k.c + 1, k.c, pts.data()), 1);
+        EXPECT_EQ(dist(pts.data(), p1), 0.0);
+        EXPECT_EQ(dist(pts.data() + 3 * k.c, p2), 0.0);
+        // The circle touching both faces at the nearer contact point: its
+        // centre on the bisector at that setback.
+        const double s = std::min(k.s1, k.s2), half = k.angle / 2;
+        const double centre[3] = {s, s * std::tan(half), 0};
+        EXPECT_NEAR(fit.radius, s * std::tan(half), 1e-9);
+        for (int i = 0; i <= k.c; ++i) {
+            const double *q = pts.data() + 3 * i;
+            EXPECT_NEAR(q[2], 0.0, 1e-12);
+            // Inside the triangle of the contact points and the corner:
+            // between the faces and on the corner's side of the chord.
+            EXPECT_GE(q[1], -1e-9);
+            EXPECT_GE(q[0] * e2[1] - q[1] * e2[0], -1e-9);
+            const double side = (p2[0] - p1[0]) * (q[1] - p1[1]) - (p2[1] - p1[1]) * (q[0] - p1[0]);
+            if (i > 0 && i < k.c) {
+                EXPECT_GT(side, 1e-9) << i;
+            }
+            if (k.s1 == k.s2) {
+                EXPECT_NEAR(dist(q, centre), fit.radius, 1e-9) << i;
+            }
+        }
+        if (k.s1 == k.s2 && k.c % 2 == 0) {
+            EXPECT_NEAR(dist(pts.data() + 3 * (k.c / 2), shoulder), 0.0, 1e-9);
+        }
+        // Tangent to each face at its contact point: the first and last
+        // chords turn towards the face directions as the count grows.
+        if (k.c == 64) {
+            double a[3], b[3];
+            vec_sub3(pts.data() + 3, p1, a);
+            vec_sub3(pts.data() + 3 * (k.c - 1), p2, b);
+            vec_unit3(a, a);
+            vec_unit3(b, b);
+            EXPECT_GT(-vec_dot3(a, e1), 0.999);
+            EXPECT_GT(-vec_dot3(b, e2), 0.999);
+        }
+    }
+    // Too little room: the far face's plane lies behind the contact point.
+    {
+        const double p1[3] = {2, 0, 0}, p2[3] = {0, 2, 0}, n1[3] = {0, 1, 0}, n2[3] = {-1, 0, 0};
+        double shoulder[3], corner[3];
+        capture.clear();
+        EXPECT_EQ(PRE_CONIC(p1, p2, n1, n2, plane, shoulder, corner), 0);
+        EXPECT_EQ(capture.text(), "\nError - The blend radius is too large for conics\n");
+        // No room in the buffer: no points, no message.
+        const double q1[3] = {2, 0, 0}, q2[3] = {0, 2, 0}, m1[3] = {0, -1, 0}, m2[3] = {-1, 0, 0};
+        ASSERT_EQ(PRE_CONIC(q1, q2, m1, m2, plane, shoulder, corner), 1);
+        std::vector<double> pts(3 * 4);
+        capture.clear();
+        EXPECT_EQ(GEN_CONIC(q1, q2, shoulder, corner, plane, 4, 4, pts.data()), 0);
+        EXPECT_EQ(capture.text(), "");
+    }
+    modeller_tol = saved_tol;
+}
+
+SolidDefinition *definition(int32_t id) {
+    UfoInstance *inst = nullptr;
+    ufo_find_instance(id, &inst);
+    return inst ? inst->def : nullptr;
+}
+
+const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+class BlendLoopFaces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = blend_engine_hooks();
+        blend_engine_attach();
+        blend_state_reset();
+    }
+    void TearDown() override {
+        blend_release_working_records();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        blend_engine_hooks() = saved_;
+        ufo_reset_instances();
+    }
+    // Picks the outline of the face whose normal is +z at height z.
+    int pick_top(int32_t id, double z) {
+        SolidDefinition *def = definition(id);
+        int32_t edge = 0, face = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            const double *n = brep_point(def, f.normal);
+            if (face || !n || n[2] < 0.5) return;
+            const BrepLoop *l = brep_find_loop(def, f.first_loop);
+            const BrepEdge *e = brep_find_edge(def, l->ring_edge);
+            if (std::fabs(brep_vertex_point(def, brep_find_vertex(def, e->vstart))[2] - z) > 1e-9) return;
+            face = f.id;
+            edge = e->id;
+        });
+        int32_t result = 0, err = 0;
+        return ufo_blend_pick(id, edge, face, 1, 1, kIdentity, 0, &result, &err) && result == 1;
+    }
+    BlendEngineHooks saved_;
+    OutputCapture capture;
+};
+
+// Every face flat, its first loop turning about its normal, every loop's
+// normal pointing out of the solid's faces consistently (the outer loop
+// along the plane normal).
+void expect_flat_faces(SolidDefinition *def, const char *name) {
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        const double *n = brep_point(def, f.normal);
+        ASSERT_NE(n, nullptr) << name << " face " << f.id;
+        const BrepLoop *l = brep_find_loop(def, f.first_loop);
+        const auto pts = loop_points(def, l);
+        ASSERT_GE(pts.size(), 3u) << name;
+        double newell[3] = {0, 0, 0};
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const auto &p = pts[i], &q = pts[(i + 1) % pts.size()];
+            newell[0] += (p[1] - q[1]) * (p[2] + q[2]);
+            newell[1] += (p[2] - q[2]) * (p[0] + q[0]);
+            newell[2] += (p[0] - q[0]) * (p[1] + q[1]);
+            double d[3];
+            vec_sub3(p.data(), pts[0].data(), d);
+            EXPECT_NEAR(vec_dot3(d, n), 0.0, 1e-9) << name << " face " << f.id;
+        }
+        vec_unit3(newell, newell);
+        EXPECT_GT(vec_dot3(newell, n), 0.999) << name << " face " << f.id;
+    });
+}
+
+TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {
+    struct Case {
+        const char *name;
+        int ell;  // 0 a 10 x 20 x 30 box, 1 an L-shaped prism
+        double r;
+        int count, corners;
+        double perimeter, area;
+    };
+    const Case cases[] = {
+        {"box r 0.2", 0, 0.2, 4, 4, 60, 200},
+        {"box r 2", 0, 2.0, 8, 4, 60, 200},
+        {"ell r 1", 1, 1.0, 6, 6, 80, 300},
+    };
+    for (const Case &c : cases) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        int32_t id = 0;
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+        if (c.ell) {
+            const double down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+            const double bottom[6][3] = {{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}, {10, 20, 0}, {0, 20, 0}};
+            double top[6][3];
+            for (int i = 0; i < 6; ++i) top[i][0] = bottom[i][0], top[i][1] = bottom[i][1], top[i][2] = 30;
+            ASSERT_EQ(create_regular(6, nullptr, lo, down, bottom, up, top, &id), 1);
+        } else {
+            id = make_box(lo, hi);
+        }
+        SolidDefinition *def = definition(id);
+        ASSERT_TRUE(pick_top(id, 30)) << c.name << capture.text();
+        const int32_t highest = def->highest_face_tag;
+        BrepCounts before;
+        brep_check(def, &before, nullptr);
+        capture.clear();
+        ASSERT_EQ(ufo_blend_edges(id, 2, c.count, 0, c.r), 1) << c.name << capture.text();
+        EXPECT_EQ(capture.text(), "") << c.name;
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.shells, 1) << c.name;
+        EXPECT_EQ(after.genus, 0) << c.name;
+        // The faces kept, one quadrilateral facet per span of each strip
+        // between two corners, all of one new negative tag.
+        EXPECT_EQ(after.faces, before.faces + c.corners * c.count) << c.name;
+        EXPECT_EQ(def->highest_face_tag, highest + 1) << c.name;
+        int blend_faces = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { blend_faces += f.tag == -(highest + 1); });
+        EXPECT_EQ(blend_faces, c.corners * c.count) << c.name;
+        expect_flat_faces(def, c.name);
+        int marked = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
+        EXPECT_EQ(marked, 0) << c.name;
+        // The exact rounded solid: each straight stretch loses the round's
+        // section (1 - pi/4) r^2, less at the mitred corners, where the
+        // rounds of two stretches meet (8 r^3 (5/6 - pi/4) over four
+        // square convex corners; a concave corner adds that back).
+        const double r = c.r, a = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+        const int convex = c.ell ? 5 : 4, concave = c.ell ? 1 : 0;
+        const double exact = c.area * 30 - c.perimeter * a + 2 * m * (convex - concave);
+        // The facets cut the arc's segments off the round: at most the
+        // area between a quarter circle and its chords along the loop.
+        const double step = M_PI / (2 * c.count);
+        const double chords = c.count * 0.5 * r * r * (step - std::sin(step)) * c.perimeter;
+        const double v = volume(def);
+        EXPECT_LE(v, exact + 1e-9 * exact) << c.name;
+        EXPECT_GE(v, exact - chords) << c.name;
+    }
+}
+
+}  // namespace
