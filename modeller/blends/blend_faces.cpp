@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "kernel/messages/output.h"
 #include "modeller/brep_euler.h"
@@ -10,6 +11,7 @@
 #include "modeller/euler_support.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/passes/brep_passes.h"
+#include "modeller/ufo_instances.h"
 
 namespace {
 
@@ -411,4 +413,27 @@ int blend_closed_faces(SolidDefinition *def, const BlendProfile *profiles,
         if (v.shell == shell) v.class_word = 0;
     });
     return 1;
+}
+
+void blend_restore_solid(SolidDefinition *def, SolidDefinition *saved) {
+    BlendState &st = blend_state();
+    BlendSelection &sel = st.selection;
+    BrepEdge **edges[] = {&sel.sel_start_edge, &sel.sel_end_edge, &sel.last_start_edge, &sel.last_end_edge};
+    BrepVertex **vertices[] = {&sel.sel_start_vertex, &sel.sel_end_vertex, &sel.last_start_vertex,
+                               &sel.last_end_vertex};
+    int32_t edge_ids[4], vertex_ids[4];
+    for (int i = 0; i < 4; ++i) {
+        edge_ids[i] = *edges[i] ? (*edges[i])->id : 0;
+        vertex_ids[i] = *vertices[i] ? (*vertices[i])->id : 0;
+    }
+    const int32_t shell = st.blend_shell ? st.blend_shell->id : 0;
+    const int32_t uses = def->use_count;
+    std::swap(*def, *saved);
+    def->use_count = uses;
+    solid_definition_free(saved);
+    for (int i = 0; i < 4; ++i) {
+        *edges[i] = edge_ids[i] ? brep_find_edge(def, edge_ids[i]) : nullptr;
+        *vertices[i] = vertex_ids[i] ? brep_find_vertex(def, vertex_ids[i]) : nullptr;
+    }
+    st.blend_shell = brep_find_shell(def, shell);
 }

@@ -20,3 +20,8 @@
 // restores it).
 int blend_closed_faces(SolidDefinition *def, const BlendProfile *profiles,
                        const std::vector<std::vector<double>> &sections, int count);
+
+// Puts def back as saved (a copy made before the blend began changing it;
+// freed here), keeping def's address and use count; the selection's
+// records and the blend shell are found again by id.
+void blend_restore_solid(SolidDefinition *def, SolidDefinition *saved);

@@ -54,31 +54,6 @@ int blend_sections(const BlendProfile *profiles, int count, std::vector<std::vec
 }
 
 // Puts the solid back as it was before the blend began changing it.
-// The records of the selection are found again by id in the solid put
-// back (the ids are kept by the copy).
-void restore(SolidDefinition *def, SolidDefinition *saved) {
-    BlendState &st = blend_state();
-    BlendSelection &sel = st.selection;
-    BrepEdge **edges[] = {&sel.sel_start_edge, &sel.sel_end_edge, &sel.last_start_edge, &sel.last_end_edge};
-    BrepVertex **vertices[] = {&sel.sel_start_vertex, &sel.sel_end_vertex, &sel.last_start_vertex,
-                               &sel.last_end_vertex};
-    int32_t edge_ids[4], vertex_ids[4];
-    for (int i = 0; i < 4; ++i) {
-        edge_ids[i] = *edges[i] ? (*edges[i])->id : 0;
-        vertex_ids[i] = *vertices[i] ? (*vertices[i])->id : 0;
-    }
-    const int32_t shell = st.blend_shell ? st.blend_shell->id : 0;
-    const int32_t uses = def->use_count;
-    std::swap(*def, *saved);
-    def->use_count = uses;
-    solid_definition_free(saved);
-    for (int i = 0; i < 4; ++i) {
-        *edges[i] = edge_ids[i] ? brep_find_edge(def, edge_ids[i]) : nullptr;
-        *vertices[i] = vertex_ids[i] ? brep_find_vertex(def, vertex_ids[i]) : nullptr;
-    }
-    st.blend_shell = brep_find_shell(def, shell);
-}
-
 // The loop driver: the offset tracks of the loop, the profiles between
 // them, a conic section at each profile and the blend's faces. The blend
 // is all or nothing: a failure after the solid began to change puts the
@@ -112,7 +87,7 @@ int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start
     if (!solid_definition_copy(def, &saved)) return 0;
     if (!blend_closed_faces(def, profiles, sections, count)) {
         vel_printf("\nError - failed to create blend surface\n");
-        restore(def, saved);
+        blend_restore_solid(def, saved);
         return 0;
     }
     solid_definition_free(saved);

@@ -7,12 +7,14 @@
 // of the exact rounded solid.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "modeller/blends/blend_conic.h"
+#include "modeller/blends/blend_faces.h"
 #include "modeller/blends/blend_loop.h"
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/fillet_edge.h"
@@ -247,6 +249,60 @@ TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {
         EXPECT_LE(v, exact + 1e-9 * exact) << c.name;
         EXPECT_GE(v, exact - chords) << c.name;
     }
+}
+
+// A blend that fails after it began changing the solid puts the solid back
+// as it was: the same records under the same ids at the same points, the
+// chain still marked and the selection naming live records of it.
+TEST_F(BlendLoopFaces, ASolidChangedByAFailedBlendIsPutBack) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+    const int32_t id = make_box(lo, hi);
+    SolidDefinition *def = definition(id);
+    ASSERT_TRUE(pick_top(id, 30));
+    BrepCounts before;
+    ASSERT_EQ(brep_check(def, &before, nullptr), 1);
+    std::vector<std::array<double, 4>> points;
+    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+        const double *p = brep_vertex_point(def, &v);
+        points.push_back({double(v.id), p[0], p[1], p[2]});
+    });
+    const int32_t uses = def->use_count;
+    BlendSelection &sel = blend_state().selection;
+    ASSERT_NE(sel.sel_start_edge, nullptr);
+    const int32_t start_edge = sel.sel_start_edge->id, start_vertex = sel.sel_start_vertex->id;
+    SolidDefinition *saved = nullptr;
+    ASSERT_EQ(solid_definition_copy(def, &saved), 1);
+    // What a blend does first: the chain's first edge split, a vertex
+    // alone in a face, a mark cleared.
+    BrepEdge *half = nullptr;
+    BrepVertex *v = nullptr;
+    const double mid[3] = {5, 0, 30};
+    ASSERT_EQ(brep_semv(def, sel.sel_start_edge, mid, &half, &v), 1);
+    sel.sel_start_edge->class_word = 0;
+    blend_restore_solid(def, saved);
+    BrepCounts after;
+    ASSERT_EQ(brep_check(def, &after, nullptr), 1);
+    EXPECT_EQ(after.edges, before.edges);
+    EXPECT_EQ(after.vertices, before.vertices);
+    EXPECT_EQ(definition(id), def);
+    EXPECT_EQ(def->use_count, uses);
+    size_t k = 0;
+    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &w) {
+        ASSERT_LT(k, points.size());
+        const double *p = brep_vertex_point(def, &w);
+        EXPECT_EQ(double(w.id), points[k][0]);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(p[i], points[k][i + 1]);
+        ++k;
+    });
+    EXPECT_EQ(k, points.size());
+    EXPECT_EQ(sel.sel_start_edge, brep_find_edge(def, start_edge));
+    EXPECT_EQ(sel.sel_start_vertex, brep_find_vertex(def, start_vertex));
+    ASSERT_NE(sel.sel_start_edge, nullptr);
+    EXPECT_NE(sel.sel_start_edge->class_word, 0);
+    // The loop blends on the solid put back.
+    capture.clear();
+    EXPECT_EQ(ufo_blend_edges(id, 2, 4, 0, 0.2), 1) << capture.text();
+    expect_valid(def, "after restore");
 }
 
 }  // namespace
