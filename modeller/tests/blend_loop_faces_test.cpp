@@ -22,6 +22,7 @@
 #include "modeller/fronts/ufo_blend.h"
 #include "modeller/interface/ufo_front_entries.h"
 #include "modeller/primitives/primitive_solids.h"
+#include "modeller/tests/blend_loop_fixture.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
 
@@ -138,21 +139,33 @@ protected:
         blend_engine_hooks() = saved_;
         ufo_reset_instances();
     }
-    // Picks the outline of the face whose normal is +z at height z.
-    int pick_top(int32_t id, double z) {
+    // Picks the outline of the top (z = 30) edge by edge in loop order:
+    // the edges there with a side face on one side.
+    int pick_top(int32_t id) {
         SolidDefinition *def = definition(id);
-        int32_t edge = 0, face = 0;
-        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
-            const double *n = brep_point(def, f.normal);
-            if (face || !n || n[2] < 0.5) return;
-            const BrepLoop *l = brep_find_loop(def, f.first_loop);
-            const BrepEdge *e = brep_find_edge(def, l->ring_edge);
-            if (std::fabs(brep_vertex_point(def, brep_find_vertex(def, e->vstart))[2] - z) > 1e-9) return;
-            face = f.id;
-            edge = e->id;
+        auto z_of = [&](int32_t v) { return brep_vertex_point(def, brep_find_vertex(def, v))[2]; };
+        auto up = [&](int32_t loop) {
+            return brep_point(def, brep_find_face(def, brep_find_loop(def, loop)->face)->normal)[2] > 0.5;
+        };
+        std::vector<BrepEdge *> top;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            if (z_of(e.vstart) == 30 && z_of(e.vend) == 30 && up(e.nloop) != up(e.ploop)) top.push_back(&e);
         });
-        int32_t result = 0, err = 0;
-        return ufo_blend_pick(id, edge, face, 1, 1, kIdentity, 0, &result, &err) && result == 1;
+        if (top.empty()) return 0;
+        BrepEdge *cur = top[0];
+        int32_t v = cur->vend;
+        for (size_t k = 0; k < top.size(); ++k) {
+            int32_t result = 0, err = 0;
+            if (!ufo_blend_pick(id, cur->id, 0, 1, k == 0, kIdentity, 0, &result, &err)) return 0;
+            if (k + 1 == top.size()) return result == 1;
+            for (BrepEdge *e : top)
+                if (e != cur && (e->vstart == v || e->vend == v)) {
+                    v = e->vstart == v ? e->vend : e->vstart;
+                    cur = e;
+                    break;
+                }
+        }
+        return 0;
     }
     BlendEngineHooks saved_;
     OutputCapture capture;
@@ -186,15 +199,16 @@ void expect_flat_faces(SolidDefinition *def, const char *name) {
 TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {
     struct Case {
         const char *name;
-        int ell;  // 0 a 10 x 20 x 30 box, 1 an L-shaped prism
+        int solid;  // 0 a 10 x 20 x 30 box, 1 an L-shaped prism, 2 the box with its top split
         double r;
-        int count, corners;
+        int count, profiles;
         double perimeter, area;
     };
     const Case cases[] = {
         {"box r 0.2", 0, 0.2, 4, 4, 60, 200},
         {"box r 2", 0, 2.0, 8, 4, 60, 200},
         {"ell r 1", 1, 1.0, 6, 6, 80, 300},
+        {"split top r 2", 2, 2.0, 4, 6, 60, 200},
     };
     for (const Case &c : cases) {
         ufo_reset_instances();
@@ -202,17 +216,12 @@ TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {
         ufo_blend_select_reset();
         int32_t id = 0;
         const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
-        if (c.ell) {
-            const double down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
-            const double bottom[6][3] = {{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}, {10, 20, 0}, {0, 20, 0}};
-            double top[6][3];
-            for (int i = 0; i < 6; ++i) top[i][0] = bottom[i][0], top[i][1] = bottom[i][1], top[i][2] = 30;
-            ASSERT_EQ(create_regular(6, nullptr, lo, down, bottom, up, top, &id), 1);
-        } else {
-            id = make_box(lo, hi);
+        id = c.solid == 1 ? make_ell() : make_box(lo, hi);
+        if (c.solid == 2) {
+            ASSERT_TRUE(split_top(definition(id)));
         }
         SolidDefinition *def = definition(id);
-        ASSERT_TRUE(pick_top(id, 30)) << c.name << capture.text();
+        ASSERT_TRUE(pick_top(id)) << c.name << capture.text();
         const int32_t highest = def->highest_face_tag;
         BrepCounts before;
         brep_check(def, &before, nullptr);
@@ -223,12 +232,12 @@ TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {
         EXPECT_EQ(after.shells, 1) << c.name;
         EXPECT_EQ(after.genus, 0) << c.name;
         // The faces kept, one quadrilateral facet per span of each strip
-        // between two corners, all of one new negative tag.
-        EXPECT_EQ(after.faces, before.faces + c.corners * c.count) << c.name;
+        // between two profiles, all of one new negative tag.
+        EXPECT_EQ(after.faces, before.faces + c.profiles * c.count) << c.name;
         EXPECT_EQ(def->highest_face_tag, highest + 1) << c.name;
         int blend_faces = 0;
         brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { blend_faces += f.tag == -(highest + 1); });
-        EXPECT_EQ(blend_faces, c.corners * c.count) << c.name;
+        EXPECT_EQ(blend_faces, c.profiles * c.count) << c.name;
         expect_flat_faces(def, c.name);
         int marked = 0;
         brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
@@ -239,7 +248,7 @@ TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {
         // rounds of two stretches meet (8 r^3 (5/6 - pi/4) over four
         // square convex corners; a concave corner adds that back).
         const double r = c.r, a = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
-        const int convex = c.ell ? 5 : 4, concave = c.ell ? 1 : 0;
+        const int convex = c.solid == 1 ? 5 : 4, concave = c.solid == 1 ? 1 : 0;
         const double exact = c.area * 30 - c.perimeter * a + 2 * m * (convex - concave);
         // The facets cut the arc's segments off the round: at most the
         // area between a quarter circle and its chords along the loop.
@@ -258,7 +267,7 @@ TEST_F(BlendLoopFaces, ASolidChangedByAFailedBlendIsPutBack) {
     const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
     const int32_t id = make_box(lo, hi);
     SolidDefinition *def = definition(id);
-    ASSERT_TRUE(pick_top(id, 30));
+    ASSERT_TRUE(pick_top(id));
     BrepCounts before;
     ASSERT_EQ(brep_check(def, &before, nullptr), 1);
     std::vector<std::array<double, 4>> points;
