@@ -18,7 +18,9 @@
 #include "modeller/blends/blend_loop.h"
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/fillet_edge.h"
+#include "modeller/boolean/bool_state.h"
 #include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_fronts.h"
 #include "modeller/fronts/ufo_blend.h"
 #include "modeller/interface/ufo_front_entries.h"
 #include "modeller/primitives/primitive_solids.h"
@@ -312,6 +314,53 @@ TEST_F(BlendLoopFaces, ASolidChangedByAFailedBlendIsPutBack) {
     capture.clear();
     EXPECT_EQ(ufo_blend_edges(id, 2, 4, 0, 0.2), 1) << capture.text();
     expect_valid(def, "after restore");
+}
+
+// A concave loop, the foot of a boss on a plate, is filled in: the round
+// adds material, its strips meet in mitres round the boss's corners.
+TEST_F(BlendLoopFaces, AConcaveLoopIsFilledIn) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {20, 20, 10}, b_lo[3] = {5, 5, 10}, b_hi[3] = {15, 15, 20};
+    int32_t id = 0;
+    ASSERT_EQ(ufo_boolean(kBoolUnion, make_box(lo, hi), make_box(b_lo, b_hi), &id), 1);
+    SolidDefinition *def = definition(id);
+    const double before = volume(def);
+    BrepCounts counts;
+    brep_check(def, &counts, nullptr);
+    // An edge at the boss's foot and the plate's top face.
+    int32_t edge = 0, face = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+        const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+        if (edge || a[2] != 10 || b[2] != 10 || a[0] < 4 || a[0] > 16 || a[1] < 4 || a[1] > 16) return;
+        edge = e.id;
+        for (int32_t l : {e.nloop, e.ploop}) {
+            const BrepFace *f = brep_find_face(def, brep_find_loop(def, l)->face);
+            if (brep_point(def, f->normal)[2] > 0.5) face = f->id;
+        }
+    });
+    ASSERT_NE(edge, 0);
+    int32_t closed = 0, err = 0;
+    ASSERT_EQ(ufo_blend_pick(id, edge, face, 1, 1, kIdentity, 0, &closed, &err), 1) << capture.text();
+    ASSERT_EQ(closed, 1);
+    const int count = 4;
+    const double r = 1.0;
+    capture.clear();
+    ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << capture.text();
+    const BrepCounts after = expect_valid(def, "concave");
+    EXPECT_EQ(after.faces, counts.faces + 4 * count);
+    EXPECT_EQ(after.genus, 0);
+    expect_flat_faces(def, "concave");
+    // The exact fill: the round's section along the boss's outline of 40,
+    // longer by the mitres round its four corners; the facets' chords lie
+    // outside the arc and add at most their segments along the strips,
+    // which reach r further out at each end.
+    const double perimeter = 40, a = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+    const double exact = before + perimeter * a + 8 * m;
+    const double step = M_PI / (2 * count);
+    const double chords = count * 0.5 * r * r * (step - std::sin(step)) * (perimeter + 8 * r);
+    const double v = volume(def);
+    EXPECT_GE(v, exact - 1e-9 * exact);
+    EXPECT_LE(v, exact + chords);
 }
 
 }  // namespace
