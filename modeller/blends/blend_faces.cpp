@@ -223,9 +223,7 @@ int kill_between(SolidDefinition *def, int32_t shell, const std::set<int32_t> &j
                 if (!victim) break;
             }
             const int32_t a = loop_face(def, victim->nloop), b = loop_face(def, victim->ploop);
-            const int32_t gone = b == keep ? a : (a == keep ? b : b);
-            if (!brep_kef(def, victim, brep_find_face(def, gone))) return 0;
-            if (gone == keep) keep = a == gone ? b : a;
+            if (!brep_kef(def, victim, brep_find_face(def, b == keep ? a : b))) return 0;
             killed = true;
         }
     // Edges with the kept face on both sides: dangling ends go with their

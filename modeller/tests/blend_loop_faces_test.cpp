@@ -119,14 +119,6 @@ TEST(BlendConic, SectionsTouchBothFacesAndBulgeTowardsTheEdge) {
     modeller_tol = saved_tol;
 }
 
-SolidDefinition *definition(int32_t id) {
-    UfoInstance *inst = nullptr;
-    ufo_find_instance(id, &inst);
-    return inst ? inst->def : nullptr;
-}
-
-const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-
 class BlendLoopFaces : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,5 +1,6 @@
-// Solids of the loop blend tests: an L-shaped prism, and a box whose top
-// is split along a diagonal into two coplanar faces.
+// Pieces of the loop blend tests: an instance's definition, the identity
+// placement of the picks, an L-shaped prism, and a box whose top is split
+// along a diagonal into two coplanar faces.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,6 +8,16 @@
 #include "modeller/brep_store.h"
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_instances.h"
+
+inline SolidDefinition *definition(int32_t id) {
+    UfoInstance *inst = nullptr;
+    ufo_find_instance(id, &inst);
+    return inst ? inst->def : nullptr;
+}
+
+inline const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
 
 // An L-shaped prism: two arms of width 10 meeting square, 30 high.
 inline int32_t make_ell() {

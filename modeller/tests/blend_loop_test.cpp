@@ -29,14 +29,6 @@
 
 namespace {
 
-SolidDefinition *definition(int32_t id) {
-    UfoInstance *inst = nullptr;
-    ufo_find_instance(id, &inst);
-    return inst ? inst->def : nullptr;
-}
-
-const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-
 class BlendLoop : public ::testing::Test {
 protected:
     void SetUp() override {
