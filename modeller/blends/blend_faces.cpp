@@ -1,6 +1,7 @@
 // Cutting a closed loop blend into the solid.
 #include "modeller/blends/blend_faces.h"
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -76,6 +77,64 @@ BrepEdge *edge_between(const SolidDefinition *def, const BrepVertex *a, const Br
     return nullptr;
 }
 
+// The points of the vertices met walking a loop from its ring edge; empty
+// when a record is missing.
+std::vector<std::array<double, 3>> loop_points(SolidDefinition *def, const BrepLoop *l) {
+    std::vector<std::array<double, 3>> out;
+    BrepEdge *e = brep_find_edge(def, l->ring_edge);
+    if (!e) return out;
+    LoopWalk pos{e, e->ploop == l->id ? e->vstart : e->vend};
+    const LoopWalk first = pos;
+    for (int guard = loop_walk_limit(l); guard > 0; --guard) {
+        const double *p = brep_vertex_point(def, brep_find_vertex(def, pos.at));
+        if (!p) return {};
+        out.push_back({p[0], p[1], p[2]});
+        if (!walk_next(def, &pos)) return {};
+        if (pos.edge == first.edge && pos.at == first.at) return out;
+    }
+    return {};
+}
+
+// The Newell normal of a loop's walk.
+bool loop_normal(SolidDefinition *def, const BrepLoop *l, double n[3]) {
+    n[0] = n[1] = n[2] = 0.0;
+    const auto pts = loop_points(def, l);
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const auto &p = pts[i], &q = pts[(i + 1) % pts.size()];
+        n[0] += (p[1] - q[1]) * (p[2] + q[2]);
+        n[1] += (p[2] - q[2]) * (p[0] + q[0]);
+        n[2] += (p[0] - q[0]) * (p[1] + q[1]);
+    }
+    return pts.size() >= 3 && vec_unit3(n, n) != 0;
+}
+
+// 1 when p lies in the plane of face, inside its first loop and outside
+// its other loops (p lies on none of its edges).
+bool inside_face(SolidDefinition *def, const BrepFace *face, const double p[3]) {
+    const double *n = brep_point(def, face->normal);
+    if (!n) return false;
+    bool first = true;
+    for (int32_t id = face->first_loop; id > 0;) {
+        const BrepLoop *l = brep_find_loop(def, id);
+        if (!l) return false;
+        id = l->next;
+        const auto pts = loop_points(def, l);
+        if (pts.size() < 3) {
+            if (first) return false;
+            continue;
+        }
+        if (first) {
+            double d[3];
+            vec_sub3(p, pts[0].data(), d);
+            if (!tol_zero(vec_dot3(d, n), 10.0)) return false;
+        }
+        const int in = pnt_in_poly(reinterpret_cast<const double(*)[3]>(pts.data()), n, p, int(pts.size()));
+        if (in != (first ? 1 : 0)) return false;
+        first = false;
+    }
+    return !first;
+}
+
 // The vertex of the shell at p: an existing one, one made by splitting the
 // edge p lies inside, or one alone in face (when p lies on no edge).
 BrepVertex *junction_vertex(SolidDefinition *def, int32_t shell, BrepFace *face, const double p[3]) {
@@ -101,6 +160,8 @@ BrepVertex *junction_vertex(SolidDefinition *def, int32_t shell, BrepFace *face,
         half->class_word = split->class_word;
         return v;
     }
+    // A junction inside no face of its side would cut the solid apart.
+    if (!inside_face(def, face, p)) return nullptr;
     if (!brep_mvr(def, face, p, &v)) return nullptr;
     return v;
 }
@@ -132,27 +193,6 @@ BrepEdge *join(SolidDefinition *def, BrepVertex *a, BrepVertex *b, const double 
         return made;
     }
     return nullptr;
-}
-
-// The Newell normal of a loop's walk.
-bool loop_normal(SolidDefinition *def, const BrepLoop *l, double n[3]) {
-    n[0] = n[1] = n[2] = 0.0;
-    BrepEdge *e = brep_find_edge(def, l->ring_edge);
-    if (!e) return false;
-    LoopWalk pos{e, e->ploop == l->id ? e->vstart : e->vend};
-    const LoopWalk first = pos;
-    for (int guard = loop_walk_limit(l); guard > 0; --guard) {
-        const int32_t to = pos.at == pos.edge->vstart ? pos.edge->vend : pos.edge->vstart;
-        const double *p = brep_vertex_point(def, brep_find_vertex(def, pos.at));
-        const double *q = brep_vertex_point(def, brep_find_vertex(def, to));
-        if (!p || !q) return false;
-        n[0] += (p[1] - q[1]) * (p[2] + q[2]);
-        n[1] += (p[2] - q[2]) * (p[0] + q[0]);
-        n[2] += (p[0] - q[0]) * (p[1] + q[1]);
-        if (!walk_next(def, &pos)) return false;
-        if (pos.edge == first.edge && pos.at == first.at) return vec_unit3(n, n) != 0;
-    }
-    return false;
 }
 
 // The plane record of face set to the normal of its first loop.

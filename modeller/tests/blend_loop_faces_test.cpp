@@ -16,6 +16,8 @@
 #include "modeller/blends/blend_conic.h"
 #include "modeller/blends/blend_faces.h"
 #include "modeller/blends/blend_loop.h"
+#include "modeller/blends/blend_offset_loops.h"
+#include "modeller/blends/blend_profiles.h"
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/fillet_edge.h"
 #include "modeller/boolean/bool_state.h"
@@ -353,6 +355,57 @@ TEST_F(BlendLoopFaces, AConcaveLoopIsFilledIn) {
     const double v = volume(def);
     EXPECT_GE(v, exact - 1e-9 * exact);
     EXPECT_LE(v, exact + chords);
+}
+
+// A junction that lies in no face of its side (sections that do not meet
+// the solid where the profiles do) is refused before it is made: no vertex
+// alone outside a face's outline.
+TEST_F(BlendLoopFaces, AJunctionOutsideItsFaceIsRefused) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+    const int32_t id = make_box(lo, hi);
+    SolidDefinition *def = definition(id);
+    ASSERT_TRUE(pick_top(id));
+    BlendState &st = blend_state();
+    BrepEdge *start = brep_find_edge(def, st.blend_start_edge_id);
+    BrepVertex *sv = brep_find_vertex(def, st.blend_start_vertex_id);
+    st.blend_shell = brep_find_shell(def, start->shell);
+    uptr_a = def;
+    const double *p = brep_vertex_point(def, sv);
+    TgNode *tg1 = nullptr, *tg2 = nullptr;
+    ASSERT_EQ(blend_offset_tracks(start, start, sv, sv, p, p, -2.0, 0, &tg1, &tg2), 1) << capture.text();
+    BlendProfile *profiles = nullptr;
+    ASSERT_EQ(BLEND_MINLOOP(tg1, &tg2, 0, &profiles), 1) << capture.text();
+    // Straight sections between the profiles' points; the side-1 point of
+    // the last one moved out of the top face's outline (still in its plane).
+    const int count = 4;
+    std::vector<std::vector<double>> sections;
+    for (const BlendProfile *q = profiles; q; q = q->next) {
+        std::vector<double> s(3 * (count + 1));
+        for (int i = 0; i <= count; ++i)
+            for (int j = 0; j < 3; ++j)
+                s[3 * i + j] = q->neg_ivp->end_point[j] + (q->pos_ivp->end_point[j] - q->neg_ivp->end_point[j]) * i / count;
+        sections.push_back(s);
+    }
+    const bool top_is_1 = profiles->neg_norm[2] > 0.5;
+    std::vector<double> &moved = sections.back();
+    double *j = moved.data() + (top_is_1 ? 0 : 3 * count);
+    j[0] += j[0] < 5 ? -3.0 : 3.0;
+    int rings = 0;
+    brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) { rings += l.ring_vertex != 0; });
+    capture.clear();
+    EXPECT_EQ(blend_closed_faces(def, profiles, sections, count), 0);
+    EXPECT_EQ(capture.text(), "\nError - failed to split edge make vertex\n");
+    // The vertices alone in the top face are the other junctions only.
+    int after = 0;
+    brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) {
+        if (l.ring_vertex == 0) return;
+        ++after;
+        const double *q = brep_vertex_point(def, brep_find_vertex(def, l.ring_vertex));
+        EXPECT_TRUE(q[0] > 0 && q[0] < 10 && q[1] > 0 && q[1] < 20) << q[0] << " " << q[1];
+    });
+    EXPECT_EQ(after - rings, 3);
+    profile_list_free(profiles);
+    blend_offset_pool_release(nullptr);
 }
 
 }  // namespace
