@@ -205,6 +205,9 @@ TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {
         {"box r 2", 0, 2.0, 8, 4, 60, 200},
         {"ell r 1", 1, 1.0, 6, 6, 80, 300},
         {"split top r 2", 2, 2.0, 4, 6, 60, 200},
+        // The inset in the top face far shorter than the sides: the
+        // sections at the corners still pair the two tracks.
+        {"box r 4.9", 0, 4.9, 4, 4, 60, 200},
     };
     for (const Case &c : cases) {
         ufo_reset_instances();
