@@ -127,6 +127,9 @@ void blend(void) {
         return;
     }
     if (step == 1 && !store_result(closed ? 1.0 : 0.0)) set_iferr(1);
+    // A blended loop is written as a fillet is, and named.
+    if (step == 2)
+        solid_result_line(solid_params().ufo_file, solid_params().ufo_file_length, solid_params().result_item != 0);
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 #include "modeller/blends/blend_loop.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "kernel/messages/output.h"
+#include "modeller/blends/blend_conic.h"
+#include "modeller/blends/blend_faces.h"
 #include "modeller/blends/blend_offset_loops.h"
 #include "modeller/blends/blend_profiles.h"
 #include "modeller/boolean/bool_pools.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/brep_store.h"
 #include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/modeller_geometry.h"
+#include "modeller/ufo_instances.h"
 
 namespace {
 
@@ -20,10 +26,40 @@ bool on_chain(const BrepEdge *e, const BrepVertex *v) {
            v->class_word == kBlendVertexOnChain;
 }
 
-// The loop driver as far as it is built: the offset tracks of the loop and
-// the profiles between them. The blend faces are not made yet.
+// One section per profile, at the end of its stretch: the conic from its
+// side-1 point to its side-2 point, with the face normals averaged over the
+// change of face there. 0 after a message.
+int blend_sections(const BlendProfile *profiles, int count, std::vector<std::vector<double>> *sections) {
+    BlendState &st = blend_state();
+    for (const BlendProfile *p = profiles; p; p = p->next) {
+        const BlendProfile *q = p->next ? p->next : profiles;
+        double n1[3], n2[3], w[3], shoulder[3], corner[3];
+        vec_add3(p->neg_norm, q->neg_norm, w);
+        const int unit1 = vec_unit3(w, n1);
+        vec_add3(p->pos_norm, q->pos_norm, w);
+        if (!unit1 || !vec_unit3(w, n2) || !p->neg_ivp || !p->pos_ivp ||
+            !PRE_CONIC(p->neg_ivp->end_point, p->pos_ivp->end_point, n1, n2, p->axis, shoulder, corner)) {
+            vel_printf("\nError - failed to input values for conic building\n");
+            return 0;
+        }
+        if (!GEN_CONIC(p->neg_ivp->end_point, p->pos_ivp->end_point, shoulder, corner, p->axis,
+                       st.profile_point_count, count, st.prev_profile_points.data())) {
+            vel_printf("\nError - failed to create conic at start tfp2\n");
+            vel_printf("\nError - failed to create a conic\n");
+            return 0;
+        }
+        sections->emplace_back(st.prev_profile_points.begin(), st.prev_profile_points.begin() + 3 * (count + 1));
+    }
+    return 1;
+}
+
+// Puts the solid back as it was before the blend began changing it.
+// The loop driver: the offset tracks of the loop, the profiles between
+// them, a conic section at each profile and the blend's faces. The blend
+// is all or nothing: a failure after the solid began to change puts the
+// solid back as it was.
 int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start_vertex, BrepVertex *end_vertex,
-                     const double start_point[3], const double end_point[3], double offset, int open) {
+                     const double start_point[3], const double end_point[3], double offset, int open, int count) {
     TgNode *tg1 = nullptr, *tg2 = nullptr;
     if (!blend_offset_tracks(start_edge, end_edge, start_vertex, end_vertex, start_point, end_point, offset, open,
                              &tg1, &tg2)) {
@@ -42,8 +78,20 @@ int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start
         return 0;
     }
     if (bool_break_requested()) return 1;
-    vel_printf("\nError - the blend faces of a loop are not available yet\n");
-    return 0;
+    BlendState &st = blend_state();
+    st.cur_profile_count = st.prev_profile_count = count + 1;
+    std::vector<std::vector<double>> sections;
+    if (!blend_sections(profiles, count, &sections)) return 0;
+    if (bool_break_requested()) return 1;
+    SolidDefinition *def = uptr_a, *saved = nullptr;
+    if (!solid_definition_copy(def, &saved)) return 0;
+    if (!blend_closed_faces(def, profiles, sections, count)) {
+        vel_printf("\nError - failed to create blend surface\n");
+        blend_restore_solid(def, saved);
+        return 0;
+    }
+    solid_definition_free(saved);
+    return 1;
 }
 
 int blend_loop_hook(int32_t kind, int32_t count, double radius, int32_t *shell) {
@@ -125,7 +173,7 @@ int BLEND(int32_t, int32_t count, double radius, int32_t *shell) {
     int result = 1;
     if (!bool_break_requested()) {
         const double offset = st.blend_concave ? std::fabs(radius) : -std::fabs(radius);
-        result = blend_loop_conic(start_edge, end_edge, start_vertex, end_vertex, sp, ep, offset, st.blend_open);
+        result = blend_loop_conic(start_edge, end_edge, start_vertex, end_vertex, sp, ep, offset, st.blend_open, count);
     }
     blend_release_working_records();
     return result;

@@ -1,7 +1,10 @@
 // The loop blend: the chain selected segment by segment is checked, the
 // cross-sections' resolution fixed and the chain handed to the loop
-// driver, which offsets the faces along it into the two offset tracks.
-// The working records are given back whatever the outcome.
+// driver, which offsets the faces along it into the two offset tracks,
+// places the profiles between them, makes a conic section at each and
+// cuts the blend's facets into the solid. The working records are given
+// back whatever the outcome; a blend that fails after it began changing
+// the solid leaves the solid as it was before.
 #pragma once
 #include <cstdint>
 

@@ -521,7 +521,19 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
                 s2 += length(k->ivp);
                 if (k == q) break;
             }
-            if (s1 > 0 && s2 > 0 && (s1 > s2 * 4 * l_drive / l_other || s2 > s1 * 4 * l_other / l_drive)) {
+            // Where the other track turns at the same section the two
+            // stretches end together and are paired whatever their
+            // lengths.
+            bool both_turn = false;
+            if (q->next && points_close(at, q->ivp->end_point)) {
+                double dq[3], dnext[3], c[3];
+                direction(q->ivp, dq);
+                direction(q->next->ivp, dnext);
+                vec_cross(dq, dnext, c);
+                both_turn = vec_len3(c) > limit(vec_len3(c), 10.0);
+            }
+            if (!both_turn && s1 > 0 && s2 > 0 &&
+                (s1 > s2 * 4 * l_drive / l_other || s2 > s1 * 4 * l_other / l_drive)) {
                 v = n;
                 continue;
             }

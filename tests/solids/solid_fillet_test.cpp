@@ -211,4 +211,33 @@ TEST_F(SolidFilletCorner, RoundsAtACornerFollowOneAnother) {
     EXPECT_GE(volume_of("r4.ufo"), all - off);
 }
 
+// The top loop of the box blended through FILLET: one valid solid written
+// and named, the four top edges replaced by strips of facets, within what
+// the facets take off the exact rounded box (mitred where the loop turns);
+// a radius the box cannot take is refused with IF-error and no file.
+TEST_F(SolidFillet, TheTopLoopOfABoxIsBlended) {
+    const std::string pick = kBox + std::string("NUMERICS V1\nFILLET top = 1, 3, 1, 2, 5, i=V1\n");
+    for (int count : {4, 6}) {
+        const std::string printed =
+            run(pick + "FILLET top = 1, 3, 2, 0, 0.2, " + std::to_string(count) + "\nIFERROR TELL 'IF-error set'\n");
+        EXPECT_NE(printed.find("Solid created: top.ufo\n"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("IF-error"), std::string::npos) << printed;
+        ASSERT_TRUE(exists("top.ufo"));
+        const BrepCounts counts = counts_of("top.ufo");
+        EXPECT_EQ(counts.shells, 1);
+        EXPECT_EQ(counts.faces, 6 + 4 * count);
+        EXPECT_EQ(counts.genus, 0);
+        EXPECT_EQ(faces_facing_in("top.ufo"), 0);
+        const double r = 0.2, step = M_PI / (2 * count);
+        const double exact = 6.0 - 6.0 * (1 - M_PI / 4) * r * r + 8 * r * r * r * (5.0 / 6 - M_PI / 4);
+        const double chords = 6.0 * count * 0.5 * r * r * (step - std::sin(step));
+        const double volume = volume_of("top.ufo");
+        EXPECT_LE(volume, exact + 1e-12) << count;
+        EXPECT_GE(volume, exact - chords) << count;
+    }
+    const std::string refused = run(pick + "FILLET wide = 1, 3, 2, 0, 0.6\nIFERROR TELL 'IF-error set'\n");
+    EXPECT_NE(refused.find("Failed to blend a loop of a UFO\nIF-error set"), std::string::npos) << refused;
+    EXPECT_FALSE(exists("wide.ufo"));
+}
+
 }  // namespace

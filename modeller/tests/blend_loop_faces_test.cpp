@@ -1,0 +1,414 @@
+// The faces of a loop blend: the conic cross-sections (a quarter circle
+// for equal setbacks, a conic ending at both contact points for unequal
+// ones, a refusal when the radius reaches past the far face) and a closed
+// loop of a box or a prism blended end to end through the blend front: a
+// valid solid whose rounds are planar facets of one negative tag, every
+// face flat and facing out, and a volume within what the facets take off
+// of the exact rounded solid.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "modeller/blends/blend_conic.h"
+#include "modeller/blends/blend_faces.h"
+#include "modeller/blends/blend_loop.h"
+#include "modeller/blends/blend_offset_loops.h"
+#include "modeller/blends/blend_profiles.h"
+#include "modeller/blends/blend_select.h"
+#include "modeller/blends/fillet_edge.h"
+#include "modeller/boolean/bool_state.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_fronts.h"
+#include "modeller/fronts/ufo_blend.h"
+#include "modeller/interface/ufo_front_entries.h"
+#include "modeller/primitives/primitive_solids.h"
+#include "modeller/tests/blend_loop_fixture.h"
+#include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+double dist(const double *a, const double *b) {
+    double d[3];
+    vec_sub3(a, b, d);
+    return vec_len3(d);
+}
+
+TEST(BlendConic, SectionsTouchBothFacesAndBulgeTowardsTheEdge) {
+    OutputCapture capture;
+    const double saved_tol = modeller_tol;
+    modeller_tol = 1e-9;
+    // Two faces meeting along the z axis at an angle; contact points at
+    // setbacks s1 and s2 from the edge, the section plane z = 0.
+    struct Case {
+        double angle, s1, s2;
+        int c;
+    };
+    const Case cases[] = {{M_PI / 2, 2, 2, 4}, {M_PI / 2, 2, 2, 8}, {2 * M_PI / 3, 1, 1, 6}, {M_PI / 2, 2, 1, 64},
+                          {M_PI / 3, 1, 3, 64}};
+    const double plane[3] = {0, 0, 1};
+    for (const Case &k : cases) {
+        // Face 1 along +x (outward normal -y), face 2 along the ray at the
+        // angle (outward normal turned outwards from the wedge).
+        const double e1[3] = {1, 0, 0}, e2[3] = {std::cos(k.angle), std::sin(k.angle), 0};
+        const double n1[3] = {0, -1, 0}, n2[3] = {-std::sin(k.angle), std::cos(k.angle), 0};
+        double p1[3], p2[3];
+        vec_scale3(k.s1, e1, p1);
+        vec_scale3(k.s2, e2, p2);
+        double shoulder[3], corner[3];
+        ConicFit fit;
+        ASSERT_EQ(PRE_CONIC(p1, p2, n1, n2, plane, shoulder, corner, &fit), 1) << capture.text();
+        EXPECT_NEAR(vec_len3(corner), 0.0, 1e-9);
+        EXPECT_EQ(fit.equal_setbacks, k.s1 == k.s2 ? 1 : 0);
+        std::vector<double> pts(3 * (k.c + 1));
+        ASSERT_EQ(GEN_CONIC(p1, p2, shoulder, corner, plane, k.c + 1, k.c, pts.data()), 1);
+        EXPECT_EQ(dist(pts.data(), p1), 0.0);
+        EXPECT_EQ(dist(pts.data() + 3 * k.c, p2), 0.0);
+        // The circle touching both faces at the nearer contact point: its
+        // centre on the bisector at that setback.
+        const double s = std::min(k.s1, k.s2), half = k.angle / 2;
+        const double centre[3] = {s, s * std::tan(half), 0};
+        EXPECT_NEAR(fit.radius, s * std::tan(half), 1e-9);
+        for (int i = 0; i <= k.c; ++i) {
+            const double *q = pts.data() + 3 * i;
+            EXPECT_NEAR(q[2], 0.0, 1e-12);
+            // Inside the triangle of the contact points and the corner:
+            // between the faces and on the corner's side of the chord.
+            EXPECT_GE(q[1], -1e-9);
+            EXPECT_GE(q[0] * e2[1] - q[1] * e2[0], -1e-9);
+            const double side = (p2[0] - p1[0]) * (q[1] - p1[1]) - (p2[1] - p1[1]) * (q[0] - p1[0]);
+            if (i > 0 && i < k.c) {
+                EXPECT_GT(side, 1e-9) << i;
+            }
+            if (k.s1 == k.s2) {
+                EXPECT_NEAR(dist(q, centre), fit.radius, 1e-9) << i;
+            }
+        }
+        if (k.s1 == k.s2 && k.c % 2 == 0) {
+            EXPECT_NEAR(dist(pts.data() + 3 * (k.c / 2), shoulder), 0.0, 1e-9);
+        }
+        // Tangent to each face at its contact point: the first and last
+        // chords turn towards the face directions as the count grows.
+        if (k.c == 64) {
+            double a[3], b[3];
+            vec_sub3(pts.data() + 3, p1, a);
+            vec_sub3(pts.data() + 3 * (k.c - 1), p2, b);
+            vec_unit3(a, a);
+            vec_unit3(b, b);
+            EXPECT_GT(-vec_dot3(a, e1), 0.999);
+            EXPECT_GT(-vec_dot3(b, e2), 0.999);
+        }
+    }
+    // Too little room: the far face's plane lies behind the contact point.
+    {
+        const double p1[3] = {2, 0, 0}, p2[3] = {0, 2, 0}, n1[3] = {0, 1, 0}, n2[3] = {-1, 0, 0};
+        double shoulder[3], corner[3];
+        capture.clear();
+        EXPECT_EQ(PRE_CONIC(p1, p2, n1, n2, plane, shoulder, corner), 0);
+        EXPECT_EQ(capture.text(), "\nError - The blend radius is too large for conics\n");
+        // No room in the buffer: no points, no message.
+        const double q1[3] = {2, 0, 0}, q2[3] = {0, 2, 0}, m1[3] = {0, -1, 0}, m2[3] = {-1, 0, 0};
+        ASSERT_EQ(PRE_CONIC(q1, q2, m1, m2, plane, shoulder, corner), 1);
+        std::vector<double> pts(3 * 4);
+        capture.clear();
+        EXPECT_EQ(GEN_CONIC(q1, q2, shoulder, corner, plane, 4, 4, pts.data()), 0);
+        EXPECT_EQ(capture.text(), "");
+    }
+    modeller_tol = saved_tol;
+}
+
+class BlendLoopFaces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = blend_engine_hooks();
+        blend_engine_attach();
+        blend_state_reset();
+    }
+    void TearDown() override {
+        blend_release_working_records();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        blend_engine_hooks() = saved_;
+        ufo_reset_instances();
+    }
+    // Picks the outline of the top (z = 30) edge by edge in loop order:
+    // the edges there with a side face on one side.
+    int pick_top(int32_t id) {
+        SolidDefinition *def = definition(id);
+        auto z_of = [&](int32_t v) { return brep_vertex_point(def, brep_find_vertex(def, v))[2]; };
+        auto up = [&](int32_t loop) {
+            return brep_point(def, brep_find_face(def, brep_find_loop(def, loop)->face)->normal)[2] > 0.5;
+        };
+        std::vector<BrepEdge *> top;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            if (z_of(e.vstart) == 30 && z_of(e.vend) == 30 && up(e.nloop) != up(e.ploop)) top.push_back(&e);
+        });
+        if (top.empty()) return 0;
+        BrepEdge *cur = top[0];
+        int32_t v = cur->vend;
+        for (size_t k = 0; k < top.size(); ++k) {
+            int32_t result = 0, err = 0;
+            if (!ufo_blend_pick(id, cur->id, 0, 1, k == 0, kIdentity, 0, &result, &err)) return 0;
+            if (k + 1 == top.size()) return result == 1;
+            for (BrepEdge *e : top)
+                if (e != cur && (e->vstart == v || e->vend == v)) {
+                    v = e->vstart == v ? e->vend : e->vstart;
+                    cur = e;
+                    break;
+                }
+        }
+        return 0;
+    }
+    BlendEngineHooks saved_;
+    OutputCapture capture;
+};
+
+// Every face flat, its first loop turning about its normal, every loop's
+// normal pointing out of the solid's faces consistently (the outer loop
+// along the plane normal).
+void expect_flat_faces(SolidDefinition *def, const char *name) {
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        const double *n = brep_point(def, f.normal);
+        ASSERT_NE(n, nullptr) << name << " face " << f.id;
+        const BrepLoop *l = brep_find_loop(def, f.first_loop);
+        const auto pts = loop_points(def, l);
+        ASSERT_GE(pts.size(), 3u) << name;
+        double newell[3] = {0, 0, 0};
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const auto &p = pts[i], &q = pts[(i + 1) % pts.size()];
+            newell[0] += (p[1] - q[1]) * (p[2] + q[2]);
+            newell[1] += (p[2] - q[2]) * (p[0] + q[0]);
+            newell[2] += (p[0] - q[0]) * (p[1] + q[1]);
+            double d[3];
+            vec_sub3(p.data(), pts[0].data(), d);
+            EXPECT_NEAR(vec_dot3(d, n), 0.0, 1e-9) << name << " face " << f.id;
+        }
+        vec_unit3(newell, newell);
+        EXPECT_GT(vec_dot3(newell, n), 0.999) << name << " face " << f.id;
+    });
+}
+
+TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {
+    struct Case {
+        const char *name;
+        int solid;  // 0 a 10 x 20 x 30 box, 1 an L-shaped prism, 2 the box with its top split
+        double r;
+        int count, profiles;
+        double perimeter, area;
+    };
+    const Case cases[] = {
+        {"box r 0.2", 0, 0.2, 4, 4, 60, 200},
+        {"box r 2", 0, 2.0, 8, 4, 60, 200},
+        {"ell r 1", 1, 1.0, 6, 6, 80, 300},
+        {"split top r 2", 2, 2.0, 4, 6, 60, 200},
+        // The inset in the top face far shorter than the sides: the
+        // sections at the corners still pair the two tracks.
+        {"box r 4.9", 0, 4.9, 4, 4, 60, 200},
+    };
+    for (const Case &c : cases) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        int32_t id = 0;
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+        id = c.solid == 1 ? make_ell() : make_box(lo, hi);
+        if (c.solid == 2) {
+            ASSERT_TRUE(split_top(definition(id)));
+        }
+        SolidDefinition *def = definition(id);
+        ASSERT_TRUE(pick_top(id)) << c.name << capture.text();
+        const int32_t highest = def->highest_face_tag;
+        BrepCounts before;
+        brep_check(def, &before, nullptr);
+        capture.clear();
+        ASSERT_EQ(ufo_blend_edges(id, 2, c.count, 0, c.r), 1) << c.name << capture.text();
+        EXPECT_EQ(capture.text(), "") << c.name;
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.shells, 1) << c.name;
+        EXPECT_EQ(after.genus, 0) << c.name;
+        // The faces kept, one quadrilateral facet per span of each strip
+        // between two profiles, all of one new negative tag.
+        EXPECT_EQ(after.faces, before.faces + c.profiles * c.count) << c.name;
+        EXPECT_EQ(def->highest_face_tag, highest + 1) << c.name;
+        int blend_faces = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { blend_faces += f.tag == -(highest + 1); });
+        EXPECT_EQ(blend_faces, c.profiles * c.count) << c.name;
+        expect_flat_faces(def, c.name);
+        int marked = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
+        EXPECT_EQ(marked, 0) << c.name;
+        // The exact rounded solid: each straight stretch loses the round's
+        // section (1 - pi/4) r^2, less at the mitred corners, where the
+        // rounds of two stretches meet (8 r^3 (5/6 - pi/4) over four
+        // square convex corners; a concave corner adds that back).
+        const double r = c.r, a = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+        const int convex = c.solid == 1 ? 5 : 4, concave = c.solid == 1 ? 1 : 0;
+        const double exact = c.area * 30 - c.perimeter * a + 2 * m * (convex - concave);
+        // The facets cut the arc's segments off the round: at most the
+        // area between a quarter circle and its chords along the loop.
+        const double step = M_PI / (2 * c.count);
+        const double chords = c.count * 0.5 * r * r * (step - std::sin(step)) * c.perimeter;
+        const double v = volume(def);
+        EXPECT_LE(v, exact + 1e-9 * exact) << c.name;
+        EXPECT_GE(v, exact - chords) << c.name;
+    }
+}
+
+// A blend that fails after it began changing the solid puts the solid back
+// as it was: the same records under the same ids at the same points, the
+// chain still marked and the selection naming live records of it.
+TEST_F(BlendLoopFaces, ASolidChangedByAFailedBlendIsPutBack) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+    const int32_t id = make_box(lo, hi);
+    SolidDefinition *def = definition(id);
+    ASSERT_TRUE(pick_top(id));
+    BrepCounts before;
+    ASSERT_EQ(brep_check(def, &before, nullptr), 1);
+    std::vector<std::array<double, 4>> points;
+    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+        const double *p = brep_vertex_point(def, &v);
+        points.push_back({double(v.id), p[0], p[1], p[2]});
+    });
+    const int32_t uses = def->use_count;
+    BlendSelection &sel = blend_state().selection;
+    ASSERT_NE(sel.sel_start_edge, nullptr);
+    const int32_t start_edge = sel.sel_start_edge->id, start_vertex = sel.sel_start_vertex->id;
+    SolidDefinition *saved = nullptr;
+    ASSERT_EQ(solid_definition_copy(def, &saved), 1);
+    // What a blend does first: the chain's first edge split, a vertex
+    // alone in a face, a mark cleared.
+    BrepEdge *half = nullptr;
+    BrepVertex *v = nullptr;
+    const double mid[3] = {5, 0, 30};
+    ASSERT_EQ(brep_semv(def, sel.sel_start_edge, mid, &half, &v), 1);
+    sel.sel_start_edge->class_word = 0;
+    blend_restore_solid(def, saved);
+    BrepCounts after;
+    ASSERT_EQ(brep_check(def, &after, nullptr), 1);
+    EXPECT_EQ(after.edges, before.edges);
+    EXPECT_EQ(after.vertices, before.vertices);
+    EXPECT_EQ(definition(id), def);
+    EXPECT_EQ(def->use_count, uses);
+    size_t k = 0;
+    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &w) {
+        ASSERT_LT(k, points.size());
+        const double *p = brep_vertex_point(def, &w);
+        EXPECT_EQ(double(w.id), points[k][0]);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(p[i], points[k][i + 1]);
+        ++k;
+    });
+    EXPECT_EQ(k, points.size());
+    EXPECT_EQ(sel.sel_start_edge, brep_find_edge(def, start_edge));
+    EXPECT_EQ(sel.sel_start_vertex, brep_find_vertex(def, start_vertex));
+    ASSERT_NE(sel.sel_start_edge, nullptr);
+    EXPECT_NE(sel.sel_start_edge->class_word, 0);
+    // The loop blends on the solid put back.
+    capture.clear();
+    EXPECT_EQ(ufo_blend_edges(id, 2, 4, 0, 0.2), 1) << capture.text();
+    expect_valid(def, "after restore");
+}
+
+// A concave loop, the foot of a boss on a plate, is filled in: the round
+// adds material, its strips meet in mitres round the boss's corners.
+TEST_F(BlendLoopFaces, AConcaveLoopIsFilledIn) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {20, 20, 10}, b_lo[3] = {5, 5, 10}, b_hi[3] = {15, 15, 20};
+    int32_t id = 0;
+    ASSERT_EQ(ufo_boolean(kBoolUnion, make_box(lo, hi), make_box(b_lo, b_hi), &id), 1);
+    SolidDefinition *def = definition(id);
+    const double before = volume(def);
+    BrepCounts counts;
+    brep_check(def, &counts, nullptr);
+    // An edge at the boss's foot and the plate's top face.
+    int32_t edge = 0, face = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+        const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+        if (edge || a[2] != 10 || b[2] != 10 || a[0] < 4 || a[0] > 16 || a[1] < 4 || a[1] > 16) return;
+        edge = e.id;
+        for (int32_t l : {e.nloop, e.ploop}) {
+            const BrepFace *f = brep_find_face(def, brep_find_loop(def, l)->face);
+            if (brep_point(def, f->normal)[2] > 0.5) face = f->id;
+        }
+    });
+    ASSERT_NE(edge, 0);
+    int32_t closed = 0, err = 0;
+    ASSERT_EQ(ufo_blend_pick(id, edge, face, 1, 1, kIdentity, 0, &closed, &err), 1) << capture.text();
+    ASSERT_EQ(closed, 1);
+    const int count = 4;
+    const double r = 1.0;
+    capture.clear();
+    ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << capture.text();
+    const BrepCounts after = expect_valid(def, "concave");
+    EXPECT_EQ(after.faces, counts.faces + 4 * count);
+    EXPECT_EQ(after.genus, 0);
+    expect_flat_faces(def, "concave");
+    // The exact fill: the round's section along the boss's outline of 40,
+    // longer by the mitres round its four corners; the facets' chords lie
+    // outside the arc and add at most their segments along the strips,
+    // which reach r further out at each end.
+    const double perimeter = 40, a = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+    const double exact = before + perimeter * a + 8 * m;
+    const double step = M_PI / (2 * count);
+    const double chords = count * 0.5 * r * r * (step - std::sin(step)) * (perimeter + 8 * r);
+    const double v = volume(def);
+    EXPECT_GE(v, exact - 1e-9 * exact);
+    EXPECT_LE(v, exact + chords);
+}
+
+// A junction that lies in no face of its side (sections that do not meet
+// the solid where the profiles do) is refused before it is made: no vertex
+// alone outside a face's outline.
+TEST_F(BlendLoopFaces, AJunctionOutsideItsFaceIsRefused) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+    const int32_t id = make_box(lo, hi);
+    SolidDefinition *def = definition(id);
+    ASSERT_TRUE(pick_top(id));
+    BlendState &st = blend_state();
+    BrepEdge *start = brep_find_edge(def, st.blend_start_edge_id);
+    BrepVertex *sv = brep_find_vertex(def, st.blend_start_vertex_id);
+    st.blend_shell = brep_find_shell(def, start->shell);
+    uptr_a = def;
+    const double *p = brep_vertex_point(def, sv);
+    TgNode *tg1 = nullptr, *tg2 = nullptr;
+    ASSERT_EQ(blend_offset_tracks(start, start, sv, sv, p, p, -2.0, 0, &tg1, &tg2), 1) << capture.text();
+    BlendProfile *profiles = nullptr;
+    ASSERT_EQ(BLEND_MINLOOP(tg1, &tg2, 0, &profiles), 1) << capture.text();
+    // Straight sections between the profiles' points; the side-1 point of
+    // the last one moved out of the top face's outline (still in its plane).
+    const int count = 4;
+    std::vector<std::vector<double>> sections;
+    for (const BlendProfile *q = profiles; q; q = q->next) {
+        std::vector<double> s(3 * (count + 1));
+        for (int i = 0; i <= count; ++i)
+            for (int j = 0; j < 3; ++j)
+                s[3 * i + j] = q->neg_ivp->end_point[j] + (q->pos_ivp->end_point[j] - q->neg_ivp->end_point[j]) * i / count;
+        sections.push_back(s);
+    }
+    const bool top_is_1 = profiles->neg_norm[2] > 0.5;
+    std::vector<double> &moved = sections.back();
+    double *j = moved.data() + (top_is_1 ? 0 : 3 * count);
+    j[0] += j[0] < 5 ? -3.0 : 3.0;
+    int rings = 0;
+    brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) { rings += l.ring_vertex != 0; });
+    capture.clear();
+    EXPECT_EQ(blend_closed_faces(def, profiles, sections, count), 0);
+    EXPECT_EQ(capture.text(), "\nError - failed to split edge make vertex\n");
+    // The vertices alone in the top face are the other junctions only.
+    int after = 0;
+    brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) {
+        if (l.ring_vertex == 0) return;
+        ++after;
+        const double *q = brep_vertex_point(def, brep_find_vertex(def, l.ring_vertex));
+        EXPECT_TRUE(q[0] > 0 && q[0] < 10 && q[1] > 0 && q[1] < 20) << q[0] << " " << q[1];
+    });
+    EXPECT_EQ(after - rings, 3);
+    profile_list_free(profiles);
+    blend_offset_pool_release(nullptr);
+}
+
+}  // namespace
