@@ -46,6 +46,9 @@
 #include "shell/core/toolbar_rules.h"
 #include "kernel/state/settings.h"
 #include "shell/wx/bar_images.h"
+#include "shell/wx/controls/frame_controls_wx.h"
+#include "shell/wx/controls/multicolumn_combo_wx.h"
+#include "shell/wx/controls/scroll_bars_wx.h"
 #include "shell/wx/frame_toolbars.h"
 #include "shell/wx/list_events_wx.h"
 #include "shell/wx/panel_grids_wx.h"
@@ -1103,6 +1106,14 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
     if (!c->window) c->window = make_value_control(r, parent, &c->core);
     if (!c->window && r.kind == kTreeViewKind) c->window = wx_panel_trees().create(r, parent, &c->core);
     if (!c->window) c->window = make_rich_edit(r, parent);
+    // Group and radio boxes, scroll and zoom bars, multicolumn combos
+    // (shell/wx/controls/).
+    if (!c->window) {
+        c->window = make_frame_control(r, parent, &c->core, &c->members);
+        for (wxWindow *m : c->members) made.members.push_back(handle_of(m));
+    }
+    if (!c->window) c->window = make_scroll_bar(r, parent, &c->core);
+    if (!c->window) c->window = make_multicolumn_combo(r, parent, &c->core);
     // The widgets keep the toolkit's own window ids: the pool's command ids
     // lie above the range the toolkit allows for windows.
     if (!c->window) switch (r.kind) {
@@ -1194,23 +1205,6 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         break;
     }
     case 14: c->window = new wxGauge(parent, wxID_ANY, 100, at, size); break;
-    case 120: c->window = new wxStaticBox(parent, wxID_ANY, text, at, size); break;
-    case 29: {
-        auto *holder = new wxPanel(parent, wxID_ANY, at, size);
-        const int rows = std::max(r.layout_rows, 1), columns = std::max(r.layout_columns, 1);
-        const int cell_w = size.x / columns, cell_h = size.y / rows;
-        for (size_t i = 0; i < r.items.size(); ++i) {
-            const int row = int(i) % rows, column = int(i) / rows;
-            auto *m = new wxRadioButton(holder, wxID_ANY, wxString::FromUTF8(r.items[i]),
-                                        wxPoint(column * cell_w, row * cell_h), wxSize(cell_w, cell_h),
-                                        i == 0 ? wxRB_GROUP : 0);
-            if (int(i) + 1 == r.selection) m->SetValue(true);
-            c->members.push_back(m);
-            made.members.push_back(handle_of(m));
-        }
-        c->window = holder;
-        break;
-    }
     case 505:
     case 506: {
         if (r.kind == 505)
@@ -1343,7 +1337,9 @@ std::string WxPanelShell::control_window_text(int panel, int button) {
     Control *c = control_of(panel, button);
     if (!c) return records_.control_window_text(panel, button);
     std::string value;
-    if (value_control_text(c->window, &value) || rich_edit_text(c->window, &value)) return value;
+    if (value_control_text(c->window, &value) || rich_edit_text(c->window, &value) ||
+        multicolumn_combo_text(c->window, &value))
+        return value;
     if (auto *edit = dynamic_cast<wxTextCtrl *>(c->window)) return edit->GetValue().ToStdString(wxConvUTF8);
     if (auto *choice = dynamic_cast<wxChoice *>(c->window)) return choice->GetStringSelection().ToStdString(wxConvUTF8);
     return c->window->GetLabel().ToStdString(wxConvUTF8);
@@ -1351,12 +1347,15 @@ std::string WxPanelShell::control_window_text(int panel, int button) {
 
 int WxPanelShell::slider_position(int panel, int button) {
     Control *c = control_of(panel, button);
+    int value = 0;
+    if (c && scroll_bar_value(c->window, &value)) return value;
     auto *slider = c ? dynamic_cast<wxSlider *>(c->window) : nullptr;
     return slider ? slider->GetValue() : records_.slider_position(panel, button);
 }
 
 void WxPanelShell::set_slider(int panel, int button, int minimum, int maximum, int position, int step) {
     Control *c = control_of(panel, button);
+    if (c && set_scroll_bar(c->window, minimum, maximum, position, step)) return;
     auto *slider = c ? dynamic_cast<wxSlider *>(c->window) : nullptr;
     if (!slider) return records_.set_slider(panel, button, minimum, maximum, position, step);
     set_panel_slider(slider, minimum, maximum, position, step);
@@ -1406,9 +1405,8 @@ void WxPanelShell::set_control_selection(int kind, int panel, int button, int in
         }
     } else if (auto *choice = dynamic_cast<wxChoice *>(c->window)) {
         if (index >= 0 && index < int(choice->GetCount())) choice->SetSelection(index);
-    } else if (!c->members.empty()) {
-        const size_t at = index >= 0 && size_t(index) < c->members.size() ? size_t(index) : 0;
-        static_cast<wxRadioButton *>(c->members[at])->SetValue(true);
+    } else if (radio_box_select(c->window, index + 1)) {
+    } else if (select_multicolumn_row(c->window, index)) {
     }
 }
 
