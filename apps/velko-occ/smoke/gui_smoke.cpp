@@ -2723,6 +2723,22 @@ void frames(CMainFrame &frame) {
     pump(200);
     if (a->hooked() || c->hooked()) fail("hooks stayed on a window that went");
 
+    // A grid row added with the header word shows no title beside it.
+    type_line(frame, "GRIDVIEW on, id=2, panel=6, x=150, y=250, width=120, height=100, style=1");
+    type_line(frame, "GRIDVIEW add, id=2, column=1, title='A'");
+    type_line(frame, "GRIDVIEW add, id=2, row=1, title='r1', header");
+    type_line(frame, "GRIDVIEW add, id=2, row=2, title='r2'");
+    wxGrid *rows = nullptr;
+    if (!wait_for([&] {
+            rows = wx_panel_grids().grid(2);
+            return rows && rows->GetNumberRows() == 2;
+        }))
+        fail("the second grid does not show two rows: [" + message_text(frame) + "]");
+    if (rows->GetRowLabelValue(0) != "" || rows->GetRowLabelValue(1) != "r2")
+        fail("the row added with the header word shows a title");
+    pump(200);
+    save_screen_shot("frames_grid.png");
+
     type_line(frame, "PANEL off, panel=6");
     if (!wait_for([&] { return panels.bar_window(6) == nullptr; })) fail("PANEL off left the bar");
     if (dynamic_command_ids().free_count() != free_ids) fail("the controls' ids did not return to the pool");
