@@ -8,6 +8,7 @@
 #include "shell/core/controls/frame_controls.h"
 #include "shell/core/controls/hook_chain.h"
 #include "shell/core/controls/multicolumn_rules.h"
+#include "shell/core/controls/tree_icon_rules.h"
 
 namespace {
 
@@ -146,6 +147,21 @@ TEST(WindowHooks, TheNewestHookComesFirstAndLeavingKeepsTheOthers) {
     EXPECT_EQ(map.chain(&w2), (std::vector<HookLink *>{&b}));
     map.leave(&b);
     EXPECT_TRUE(map.empty());
+}
+
+TEST(TreeIcons, OneFileServesBothStatesTwoAreSplitAtTheFirstHash) {
+    struct Case {
+        const char *spec, *collapsed, *expanded;
+    } cases[] = {
+        {"dot.bmp", "dot.bmp", "dot.bmp"}, {"shut.bmp#open.bmp", "shut.bmp", "open.bmp"},
+        {"a#b#c", "a", "b#c"},             {"#odd.bmp", "#odd.bmp", "#odd.bmp"},
+        {"one#", "one", "one"},            {"", "", ""},
+    };
+    for (const Case &c : cases) {
+        const TreeIconNames n = tree_icon_names(c.spec);
+        EXPECT_EQ(n.collapsed, c.collapsed) << c.spec;
+        EXPECT_EQ(n.expanded, c.expanded) << c.spec;
+    }
 }
 
 }  // namespace

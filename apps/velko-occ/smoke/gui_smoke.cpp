@@ -152,6 +152,7 @@
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/treectrl.h>
+#include <wx/imaglist.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
@@ -2571,7 +2572,7 @@ void frames(CMainFrame &frame) {
     type_line(frame, "PANEL panel=6, pin=-17, unit=10, columns=40, row=34, title='Frames'");
     type_line(frame, "OPTIONS panel=6, file=frm");
     if (!wait_for([&] {
-            for (int b = 1; b <= 7; ++b)
+            for (int b = 1; b <= 8; ++b)
                 if (!panels.control_view(6, b).window) return false;
             return true;
         }))
@@ -2722,6 +2723,22 @@ void frames(CMainFrame &frame) {
     target->Destroy();
     pump(200);
     if (a->hooked() || c->hooked()) fail("hooks stayed on a window that went");
+
+    // The tree's nodes show their icons: one file read once, a branch
+    // with its second image while expanded.
+    auto *tree = dynamic_cast<wxTreeCtrl *>(panels.control_view(6, 8).window);
+    if (!tree) fail("button 8 is not a tree");
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId parts = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    const wxTreeItemId bolts = parts.IsOk() ? tree->GetFirstChild(parts, cookie) : wxTreeItemId();
+    const wxTreeItemId m8 = bolts.IsOk() ? tree->GetFirstChild(bolts, cookie) : wxTreeItemId();
+    if (!m8.IsOk() || !tree->GetImageList() || tree->GetImageList()->GetImageCount() != 2)
+        fail("the tree does not hold its three nodes with two images");
+    if (tree->GetItemImage(parts) != 0 || tree->GetItemImage(bolts) != 0 ||
+        tree->GetItemImage(bolts, wxTreeItemIcon_Expanded) != 1 || tree->GetItemImage(m8) != 1)
+        fail("the nodes do not show their images");
+    pump(200);
+    save_screen_shot("frames_tree.png");
 
     // A grid row added with the header word shows no title beside it.
     type_line(frame, "GRIDVIEW on, id=2, panel=6, x=150, y=250, width=120, height=100, style=1");
@@ -2950,12 +2967,20 @@ void make_home() {
                          "4,1,12,20,2,0,1,410,'S3':TELL 'scroll command'\n"
                          "5,1,15,20,10,0,1,37,'S5#S6':TELL 'cells command'\n"
                          "6,1,18,20,8,0,0,67,'S7':\n"
-                         "7,1,21,20,8,0,1,47,'S9#S8':\n");
+                         "7,1,21,20,8,0,1,47,'S9#S8':\n"
+                         "8,1,25,13,8,0,0,300,'tree':\n");
+        write("tree.dat", "1,0,Parts,-,dot.bmp\n2,1,Bolts,-,dot.bmp#ring.bmp\n3,2,M8,-,ring.bmp\n");
+        setenv("TREEVIEW_ICONS", "yes", 1);
         if (!wxImage::FindHandler(wxBITMAP_TYPE_BMP)) wxImage::AddHandler(new wxBMPHandler);
         wxImage dot(16, 16);
         dot.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);
         dot.SetRGB(wxRect(3, 3, 10, 10), 0, 120, 0);
-        if (!dot.SaveFile("dot.bmp", wxBITMAP_TYPE_BMP)) fail("cannot write the image");
+        wxImage ring(16, 16);
+        ring.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);
+        ring.SetRGB(wxRect(2, 2, 12, 12), 200, 0, 0);
+        ring.SetRGB(wxRect(5, 5, 6, 6), 255, 0, 255);
+        if (!dot.SaveFile("dot.bmp", wxBITMAP_TYPE_BMP) || !ring.SaveFile("ring.bmp", wxBITMAP_TYPE_BMP))
+            fail("cannot write the images");
     }
     if (g_scenario == "popup" || g_scenario == "popup_cancel")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
