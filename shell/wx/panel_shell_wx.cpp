@@ -47,6 +47,7 @@
 #include "kernel/state/settings.h"
 #include "shell/wx/bar_images.h"
 #include "shell/wx/controls/frame_controls_wx.h"
+#include "shell/wx/controls/list_bars_wx.h"
 #include "shell/wx/controls/multicolumn_combo_wx.h"
 #include "shell/wx/controls/scroll_bars_wx.h"
 #include "shell/wx/frame_toolbars.h"
@@ -1513,19 +1514,43 @@ void WxPanelShell::show_status_coordinates(double x, double y, double z) {
 
 // --- what stays records for now ---
 
-WindowHandle WxPanelShell::make_list(const ListRequest &r, WindowHandle *inner) { return records_.make_list(r, inner); }
+// The kernel's list windows: bars of their own, or lists in a panel's
+// window (shell/wx/controls/list_bars_wx.cpp).
+WindowHandle WxPanelShell::make_list(const ListRequest &r, WindowHandle *inner) {
+    Bar *b = frame_ && r.panel >= 0 ? bar_of(r.panel) : nullptr;
+    if (!frame_ || (r.panel >= 0 && (!b || !b->window))) return records_.make_list(r, inner);
+    records_.list_destroy(r.list);
+    wxWindow *list = nullptr;
+    wxWindow *made = wx_list_bars().make(r, frame_, b ? b->window : nullptr, &list);
+    if (!made) return records_.make_list(r, inner);
+    *inner = handle_of(list);
+    return handle_of(made);
+}
 void WxPanelShell::list_add(int list, int row, const std::vector<std::string> &columns) {
+    if (wx_list_bars().has(list)) return wx_list_bars().add(list, row, columns);
     records_.list_add(list, row, columns);
 }
 void WxPanelShell::list_change(int list, int row, const std::vector<std::string> &columns) {
+    if (wx_list_bars().has(list)) return wx_list_bars().change(list, row, columns);
     records_.list_change(list, row, columns);
 }
-void WxPanelShell::list_delete_item(int list, int item) { records_.list_delete_item(list, item); }
-void WxPanelShell::list_destroy(int list) { records_.list_destroy(list); }
-void WxPanelShell::list_select_item(int list, int item) { records_.list_select_item(list, item); }
+void WxPanelShell::list_delete_item(int list, int item) {
+    if (wx_list_bars().has(list)) return wx_list_bars().delete_item(list, item);
+    records_.list_delete_item(list, item);
+}
+void WxPanelShell::list_destroy(int list) {
+    if (wx_list_bars().has(list)) return wx_list_bars().destroy(list);
+    records_.list_destroy(list);
+}
+void WxPanelShell::list_select_item(int list, int item) {
+    if (wx_list_bars().has(list)) return wx_list_bars().select(list, item);
+    records_.list_select_item(list, item);
+}
 void WxPanelShell::list_set_extent(WindowHandle window, int pixels) { records_.list_set_extent(window, pixels); }
 std::string WxPanelShell::dump_control(int panel, int button) { return records_.dump_control(panel, button); }
-std::string WxPanelShell::dump_list_bar(int list) { return records_.dump_list_bar(list); }
+std::string WxPanelShell::dump_list_bar(int list) {
+    return wx_list_bars().has(list) ? wx_list_bars().dump(list) : records_.dump_list_bar(list);
+}
 void WxPanelShell::fill_list_control(int panel, int button, const std::string &file, char separator) {
     Control *c = control_of(panel, button);
     if (!c || (c->kind != 505 && c->kind != 506)) return records_.fill_list_control(panel, button, file, separator);

@@ -201,6 +201,7 @@
 #include "shell/core/frame_registry.h"
 #include "shell/core/message_box_layout.h"
 #include "shell/wx/about_dialog.h"
+#include "shell/wx/controls/list_bars_wx.h"
 #include "shell/wx/controls/window_hooks_wx.h"
 #include "shell/wx/panel_grids_wx.h"
 #include "shell/wx/panel_trees_wx.h"
@@ -2756,6 +2757,52 @@ void frames(CMainFrame &frame) {
     pump(200);
     save_screen_shot("frames_grid.png");
 
+    // A list window floats in a bar of its own; a click on a row posts it
+    // and writes it to the list's file.
+    type_line(frame, "LIST w=3, file='rows.lst'");
+    wxListBox *rows_box = nullptr;
+    if (!wait_for([&] {
+            rows_box = dynamic_cast<wxListBox *>(wx_list_bars().list_window(2));
+            return rows_box && rows_box->GetCount() == 3 && rows_box->IsShownOnScreen();
+        }))
+        fail("LIST w=3 did not show a bar with three rows: [" + message_text(frame) + "]");
+    type_line(frame, "LIST w=3, l='picked.txt'");
+    // Without a window manager nothing keeps the floating bar above the
+    // main frame that typing raised.
+    wxGetTopLevelParent(rows_box)->Raise();
+    pump(300);
+    {
+        const wxRect at = rows_box->GetScreenRect();
+        if (!wxRect(0, 0, 1280, 1024).Contains(at)) fail("the list bar lies off the screen at " + std::to_string(at.x) + "," + std::to_string(at.y) + " " + std::to_string(at.width) + "x" + std::to_string(at.height));
+    }
+    save_screen_shot("frames_list.png");
+    {
+        const wxRect second = rows_box->GetScreenRect();
+        const int line = rows_box->GetCharHeight() + 8;
+        wxUIActionSimulator sim;
+        sim.MouseMove(wxPoint(second.x + 20, second.y + line + line / 2));
+        pump(150);
+        sim.MouseClick();
+        pump(300);
+    }
+    type_line(frame, "TELL 'listed', WT, LN, RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("listed 6 3 2 second") != std::string::npos; }))
+        fail("the list row did not post WT 6, LN 3, RN 2: [" + message_text(frame) + "]");
+    {
+        std::FILE *f = std::fopen("picked.txt", "r");
+        char got[64] = {};
+        const size_t n = f ? std::fread(got, 1, sizeof got - 1, f) : 0;
+        if (f) std::fclose(f);
+        if (std::string(got, n) != "second\n") fail("the list's file holds [" + std::string(got, n) + "]");
+    }
+    type_line(frame, "LIST w=3, add='fourth', pos=1");
+    type_line(frame, "LIST w=3, dump='shown.txt'");
+    type_line(frame, "TYPE shown.txt");
+    if (!wait_for([&] { return rows_box->GetCount() == 4 && rows_box->GetString(1) == "fourth"; }))
+        fail("LIST add= did not put fourth second");
+    type_line(frame, "LIST w=3, off");
+    if (!wait_for([&] { return wx_list_bars().list_window(2) == nullptr; })) fail("LIST off left the list bar");
+
     type_line(frame, "PANEL off, panel=6");
     if (!wait_for([&] { return panels.bar_window(6) == nullptr; })) fail("PANEL off left the bar");
     if (dynamic_command_ids().free_count() != free_ids) fail("the controls' ids did not return to the pool");
@@ -2969,6 +3016,7 @@ void make_home() {
                          "6,1,18,20,8,0,0,67,'S7':\n"
                          "7,1,21,20,8,0,1,47,'S9#S8':\n"
                          "8,1,25,13,8,0,0,300,'tree':\n");
+        write("rows.lst", "first\nsecond\nthird\n");
         write("tree.dat", "1,0,Parts,-,dot.bmp\n2,1,Bolts,-,dot.bmp#ring.bmp\n3,2,M8,-,ring.bmp\n");
         setenv("TREEVIEW_ICONS", "yes", 1);
         if (!wxImage::FindHandler(wxBITMAP_TYPE_BMP)) wxImage::AddHandler(new wxBMPHandler);
