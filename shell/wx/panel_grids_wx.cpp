@@ -256,17 +256,18 @@ void WxPanelGrids::add_column(int id, int column, const std::string &title, int 
     else g->SetColSize(at - 1, size);
 }
 
-void WxPanelGrids::add_row(int id, int row, const std::string &title, int /*header*/, int size) {
+void WxPanelGrids::add_row(int id, int row, const std::string &title, int no_header, int size) {
     View *v = view(id);
     if (!v) return;
     Quiet q(&v->quiet);
     GridRow r;
-    r.title = title;
+    // A row asked for without a header shows no title beside it.
+    r.title = no_header == 1 ? std::string() : title;
     r.height = size;
     const int at = v->model.insert_row(row, r);
     wxGrid *g = v->grid;
     g->InsertRows(at - 1, 1);
-    g->SetRowLabelValue(at - 1, wxString::FromUTF8(title));
+    g->SetRowLabelValue(at - 1, wxString::FromUTF8(r.title));
     if (size > 0) g->SetRowSize(at - 1, v->model.row_height(size));
     for (int c = 1; c <= v->model.columns(); ++c) show_cell(*v, at, c);
     g->SetRowLabelSize(wxGRID_AUTOSIZE);

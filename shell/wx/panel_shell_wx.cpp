@@ -46,6 +46,10 @@
 #include "shell/core/toolbar_rules.h"
 #include "kernel/state/settings.h"
 #include "shell/wx/bar_images.h"
+#include "shell/wx/controls/frame_controls_wx.h"
+#include "shell/wx/controls/list_bars_wx.h"
+#include "shell/wx/controls/multicolumn_combo_wx.h"
+#include "shell/wx/controls/scroll_bars_wx.h"
 #include "shell/wx/frame_toolbars.h"
 #include "shell/wx/list_events_wx.h"
 #include "shell/wx/panel_grids_wx.h"
@@ -1103,6 +1107,14 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
     if (!c->window) c->window = make_value_control(r, parent, &c->core);
     if (!c->window && r.kind == kTreeViewKind) c->window = wx_panel_trees().create(r, parent, &c->core);
     if (!c->window) c->window = make_rich_edit(r, parent);
+    // Group and radio boxes, scroll and zoom bars, multicolumn combos
+    // (shell/wx/controls/).
+    if (!c->window) {
+        c->window = make_frame_control(r, parent, &c->core, &c->members);
+        for (wxWindow *m : c->members) made.members.push_back(handle_of(m));
+    }
+    if (!c->window) c->window = make_scroll_bar(r, parent, &c->core);
+    if (!c->window) c->window = make_multicolumn_combo(r, parent, &c->core);
     // The widgets keep the toolkit's own window ids: the pool's command ids
     // lie above the range the toolkit allows for windows.
     if (!c->window) switch (r.kind) {
@@ -1194,23 +1206,6 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         break;
     }
     case 14: c->window = new wxGauge(parent, wxID_ANY, 100, at, size); break;
-    case 120: c->window = new wxStaticBox(parent, wxID_ANY, text, at, size); break;
-    case 29: {
-        auto *holder = new wxPanel(parent, wxID_ANY, at, size);
-        const int rows = std::max(r.layout_rows, 1), columns = std::max(r.layout_columns, 1);
-        const int cell_w = size.x / columns, cell_h = size.y / rows;
-        for (size_t i = 0; i < r.items.size(); ++i) {
-            const int row = int(i) % rows, column = int(i) / rows;
-            auto *m = new wxRadioButton(holder, wxID_ANY, wxString::FromUTF8(r.items[i]),
-                                        wxPoint(column * cell_w, row * cell_h), wxSize(cell_w, cell_h),
-                                        i == 0 ? wxRB_GROUP : 0);
-            if (int(i) + 1 == r.selection) m->SetValue(true);
-            c->members.push_back(m);
-            made.members.push_back(handle_of(m));
-        }
-        c->window = holder;
-        break;
-    }
     case 505:
     case 506: {
         if (r.kind == 505)
@@ -1343,7 +1338,9 @@ std::string WxPanelShell::control_window_text(int panel, int button) {
     Control *c = control_of(panel, button);
     if (!c) return records_.control_window_text(panel, button);
     std::string value;
-    if (value_control_text(c->window, &value) || rich_edit_text(c->window, &value)) return value;
+    if (value_control_text(c->window, &value) || rich_edit_text(c->window, &value) ||
+        multicolumn_combo_text(c->window, &value))
+        return value;
     if (auto *edit = dynamic_cast<wxTextCtrl *>(c->window)) return edit->GetValue().ToStdString(wxConvUTF8);
     if (auto *choice = dynamic_cast<wxChoice *>(c->window)) return choice->GetStringSelection().ToStdString(wxConvUTF8);
     return c->window->GetLabel().ToStdString(wxConvUTF8);
@@ -1351,12 +1348,15 @@ std::string WxPanelShell::control_window_text(int panel, int button) {
 
 int WxPanelShell::slider_position(int panel, int button) {
     Control *c = control_of(panel, button);
+    int value = 0;
+    if (c && scroll_bar_value(c->window, &value)) return value;
     auto *slider = c ? dynamic_cast<wxSlider *>(c->window) : nullptr;
     return slider ? slider->GetValue() : records_.slider_position(panel, button);
 }
 
 void WxPanelShell::set_slider(int panel, int button, int minimum, int maximum, int position, int step) {
     Control *c = control_of(panel, button);
+    if (c && set_scroll_bar(c->window, minimum, maximum, position, step)) return;
     auto *slider = c ? dynamic_cast<wxSlider *>(c->window) : nullptr;
     if (!slider) return records_.set_slider(panel, button, minimum, maximum, position, step);
     set_panel_slider(slider, minimum, maximum, position, step);
@@ -1406,9 +1406,8 @@ void WxPanelShell::set_control_selection(int kind, int panel, int button, int in
         }
     } else if (auto *choice = dynamic_cast<wxChoice *>(c->window)) {
         if (index >= 0 && index < int(choice->GetCount())) choice->SetSelection(index);
-    } else if (!c->members.empty()) {
-        const size_t at = index >= 0 && size_t(index) < c->members.size() ? size_t(index) : 0;
-        static_cast<wxRadioButton *>(c->members[at])->SetValue(true);
+    } else if (radio_box_select(c->window, index + 1)) {
+    } else if (select_multicolumn_row(c->window, index)) {
     }
 }
 
@@ -1515,19 +1514,43 @@ void WxPanelShell::show_status_coordinates(double x, double y, double z) {
 
 // --- what stays records for now ---
 
-WindowHandle WxPanelShell::make_list(const ListRequest &r, WindowHandle *inner) { return records_.make_list(r, inner); }
+// The kernel's list windows: bars of their own, or lists in a panel's
+// window (shell/wx/controls/list_bars_wx.cpp).
+WindowHandle WxPanelShell::make_list(const ListRequest &r, WindowHandle *inner) {
+    Bar *b = frame_ && r.panel >= 0 ? bar_of(r.panel) : nullptr;
+    if (!frame_ || (r.panel >= 0 && (!b || !b->window))) return records_.make_list(r, inner);
+    records_.list_destroy(r.list);
+    wxWindow *list = nullptr;
+    wxWindow *made = wx_list_bars().make(r, frame_, b ? b->window : nullptr, &list);
+    if (!made) return records_.make_list(r, inner);
+    *inner = handle_of(list);
+    return handle_of(made);
+}
 void WxPanelShell::list_add(int list, int row, const std::vector<std::string> &columns) {
+    if (wx_list_bars().has(list)) return wx_list_bars().add(list, row, columns);
     records_.list_add(list, row, columns);
 }
 void WxPanelShell::list_change(int list, int row, const std::vector<std::string> &columns) {
+    if (wx_list_bars().has(list)) return wx_list_bars().change(list, row, columns);
     records_.list_change(list, row, columns);
 }
-void WxPanelShell::list_delete_item(int list, int item) { records_.list_delete_item(list, item); }
-void WxPanelShell::list_destroy(int list) { records_.list_destroy(list); }
-void WxPanelShell::list_select_item(int list, int item) { records_.list_select_item(list, item); }
+void WxPanelShell::list_delete_item(int list, int item) {
+    if (wx_list_bars().has(list)) return wx_list_bars().delete_item(list, item);
+    records_.list_delete_item(list, item);
+}
+void WxPanelShell::list_destroy(int list) {
+    if (wx_list_bars().has(list)) return wx_list_bars().destroy(list);
+    records_.list_destroy(list);
+}
+void WxPanelShell::list_select_item(int list, int item) {
+    if (wx_list_bars().has(list)) return wx_list_bars().select(list, item);
+    records_.list_select_item(list, item);
+}
 void WxPanelShell::list_set_extent(WindowHandle window, int pixels) { records_.list_set_extent(window, pixels); }
 std::string WxPanelShell::dump_control(int panel, int button) { return records_.dump_control(panel, button); }
-std::string WxPanelShell::dump_list_bar(int list) { return records_.dump_list_bar(list); }
+std::string WxPanelShell::dump_list_bar(int list) {
+    return wx_list_bars().has(list) ? wx_list_bars().dump(list) : records_.dump_list_bar(list);
+}
 void WxPanelShell::fill_list_control(int panel, int button, const std::string &file, char separator) {
     Control *c = control_of(panel, button);
     if (!c || (c->kind != 505 && c->kind != 506)) return records_.fill_list_control(panel, button, file, separator);

@@ -16,6 +16,7 @@
 #include "shell/core/gui_event.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/tree_rules.h"
+#include "shell/wx/controls/tree_icons_wx.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ struct WxPanelTrees::Tree {
     TreeSwitches switches;
     std::map<int, Node> nodes;
     std::map<void *, int> numbers;  // tree item -> node number
+    std::unique_ptr<TreeIcons> icons;
     bool right_marker = false;
     int quiet = 0;
 
@@ -75,6 +77,7 @@ wxWindow *WxPanelTrees::create(const ControlRequest &r, wxWindow *parent, const 
     auto *w = new wxTreeCtrl(parent, wxID_ANY, wxPoint(r.x, r.y), wxSize(std::max(r.width, 1), std::max(r.height, 1)),
                              style);
     t->tree = w;
+    t->icons = std::make_unique<TreeIcons>(w);
     {
         ++t->quiet;
         w->AddRoot("");
@@ -149,6 +152,7 @@ void WxPanelTrees::add(WindowHandle tree, const TreeNodeRecord &node) {
     if (!top) t.tree->Expand(parent->second.item);
     --t.quiet;
     t.numbers[n.item.GetID()] = node.number;
+    t.icons->apply(n.item, node.icon, true);
     t.nodes[node.number] = n;
 }
 
@@ -217,7 +221,9 @@ void WxPanelTrees::set(WindowHandle tree, int number, TreeAttribute attribute, c
         break;
     case kTreeMenu: node.record.menu = value; break;
     case kTreeImage:
-        if (!value.empty()) node.record.icon = value;
+        if (value.empty()) break;
+        node.record.icon = value;
+        t.icons->apply(node.item, value, false);
         break;
     }
 }

@@ -143,11 +143,16 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/combo.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
+#include <wx/statbox.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/treectrl.h>
+#include <wx/imaglist.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
@@ -160,6 +165,7 @@
 #include <wx/evtloop.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
+#include <wx/imagbmp.h>
 #include <wx/time.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -195,6 +201,8 @@
 #include "shell/core/frame_registry.h"
 #include "shell/core/message_box_layout.h"
 #include "shell/wx/about_dialog.h"
+#include "shell/wx/controls/list_bars_wx.h"
+#include "shell/wx/controls/window_hooks_wx.h"
 #include "shell/wx/panel_grids_wx.h"
 #include "shell/wx/panel_trees_wx.h"
 #include "shell/wx/child_frames.h"
@@ -2536,6 +2544,273 @@ void values(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// A hook that notes the order in which hooks see a click.
+class OrderHook : public WindowHook {
+public:
+    OrderHook(std::string *seen, char name) {
+        Bind(wxEVT_LEFT_DOWN, [seen, name](wxMouseEvent &e) {
+            *seen += name;
+            e.Skip();
+        });
+    }
+};
+
+// Radio and group boxes, a scroll bar, the multicolumn combos and the
+// window hooks of a panel.
+void frames(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(200);
+    const size_t free_ids = dynamic_command_ids().free_count();
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "STRINGS S3[4], S4[3], S5[3], S6[3], S7[2], S8[1], S9[2]");
+    type_line(frame, "S3[1] = '0'; S3[2] = '20'; S3[3] = '5'; S3[4] = '4'");
+    type_line(frame, "S4[1] = 'small'; S4[2] = 'medium'; S4[3] = 'large'");
+    type_line(frame, "S5[1] = 'a1,a2,a3'; S5[2] = 'b1,b2'; S5[3] = 'c1'");
+    type_line(frame, "S6[1] = '50'; S6[2] = '50'; S6[3] = '50'");
+    type_line(frame, "S7[1] = '@Red'; S7[2] = 'Green'");
+    type_line(frame, "S8[1] = 'dot.bmp'; S9[1] = '@Ink#1'; S9[2] = 'Paper'");
+    type_line(frame, "PANEL panel=6, pin=-17, unit=10, columns=40, row=34, title='Frames'");
+    type_line(frame, "OPTIONS panel=6, file=frm");
+    if (!wait_for([&] {
+            for (int b = 1; b <= 8; ++b)
+                if (!panels.control_view(6, b).window) return false;
+            return true;
+        }))
+        fail("the panel's controls were not all made: [" + message_text(frame) + "]");
+    pump(300);
+
+    // The column of radio items: equal rows below the header, 2 apart.
+    wxWindow *column = panels.control_view(6, 1).window;
+    std::vector<wxRadioButton *> items;
+    for (wxWindow *child : column->GetChildren())
+        if (auto *item = dynamic_cast<wxRadioButton *>(child)) items.push_back(item);
+    if (items.size() != 3) fail("the radio box does not hold three items");
+    const int header = column->GetCharHeight() / 2, row = (column->GetClientSize().y - header) / 3;
+    for (int k = 0; k < 3; ++k)
+        if (items[size_t(k)]->GetPosition() != wxPoint(2, header + k * row) ||
+            items[size_t(k)]->GetSize().y != row - 2)
+            fail("radio item " + std::to_string(k + 1) + " is not in its row");
+    if (!items[0]->GetValue()) fail("the first radio item is not checked");
+    click_at(centre_of(items[1]));
+    type_line(frame, "TELL 'radio', RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("radio 0 2") != std::string::npos; }))
+        fail("the second radio item did not post 2: [" + message_text(frame) + "]");
+    // The row of radio items: equal columns.
+    wxWindow *across = panels.control_view(6, 2).window;
+    std::vector<wxWindow *> row_items;
+    for (wxWindow *child : across->GetChildren())
+        if (dynamic_cast<wxRadioButton *>(child)) row_items.push_back(child);
+    const int w = (across->GetClientSize().x - 2 * 3 - 2) / 3;
+    if (row_items.size() != 3 || row_items[2]->GetPosition().x != 2 + 2 * (w + 2) || row_items[2]->GetSize().x != w)
+        fail("the radio row's items are not in equal columns");
+    auto *group = dynamic_cast<wxStaticBox *>(panels.control_view(6, 3).window);
+    if (!group || group->GetLabel() != "Options") fail("the group box does not show Options");
+
+    // The scroll bar: the statement's position posts nothing, a click does.
+    auto *bar = dynamic_cast<wxScrollBar *>(panels.control_view(6, 4).window);
+    if (!bar || bar->GetThumbPosition() != 5 || bar->GetThumbSize() != 4) fail("the scroll bar is not at 5 with a thumb of 4");
+    const wxRect track = bar->GetScreenRect();
+    click_at(wxPoint(track.x + track.width - 4, track.y + track.height / 2));
+    pump(300);
+    const int moved = bar->GetThumbPosition();
+    type_line(frame, "TELL 'scroll', RN, ST");
+    const std::string scrolled = "scroll " + std::to_string(moved) + " " + std::to_string(moved);
+    if (moved == 5 || !wait_for([&] { return message_text(frame).find(scrolled) != std::string::npos; }))
+        fail("the scroll bar's click did not post its new position " + scrolled + ": [" + message_text(frame) + "]");
+    if (count_of(message_text(frame), "scroll command") < 1) fail("the scroll bar's command did not run");
+
+    // The combo of cells: a row is chosen from its drop-down.
+    auto *cells = dynamic_cast<wxComboCtrl *>(panels.control_view(6, 5).window);
+    if (!cells) fail("button 5 is not a combo of cells");
+    cells->Popup();
+    pump(300);
+    auto *list = dynamic_cast<wxListView *>(cells->GetPopupControl()->GetControl());
+    if (!list || list->GetItemCount() != 3 || list->GetColumnCount() != 3 || list->GetItemText(1, 2) != "b2")
+        fail("the drop-down does not show the entries' cells (b1 | b2 | b2)");
+    save_screen_shot("frames_cells.png");
+    wxRect second;
+    list->GetItemRect(1, second);
+    click_at(list->ClientToScreen(wxPoint(second.x + 20, second.y + second.height / 2)));
+    type_line(frame, "TELL 'cells', RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("cells 2 b1,b2,b2") != std::string::npos; }))
+        fail("choosing row 2 did not post 2 and b1,b2,b2: [" + message_text(frame) + "]");
+    if (cells->GetValue() != "b1" || cells->IsPopupShown()) fail("the combo does not show b1 with its list closed");
+
+    // The check-and-text combo: the text chooses, the check keeps it open.
+    auto *checks = dynamic_cast<wxComboCtrl *>(panels.control_view(6, 6).window);
+    if (!checks) fail("button 6 is not a multicolumn combo");
+    checks->Popup();
+    pump(300);
+    auto *grid = dynamic_cast<wxGrid *>(checks->GetPopupControl()->GetControl());
+    if (!grid || grid->GetNumberRows() != 2 || grid->GetCellValue(0, 0) != "1" || grid->GetCellValue(0, 1) != "Red")
+        fail("the drop-down grid does not show Red checked");
+    const auto click_cell = [&](int r, int c) {
+        const wxRect cell = grid->CellToRect(r, c);
+        click_at(grid->GetGridWindow()->ClientToScreen(
+            grid->CalcScrolledPosition(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2))));
+    };
+    click_cell(1, 0);
+    pump(200);
+    if (!checks->IsPopupShown() || grid->GetCellValue(1, 0) != "1") fail("a check closed the drop-down");
+    // Keys typed into the open drop-down stop there (the grid handed them
+    // to its parent, which gave them back: the program ran out of stack).
+    {
+        wxUIActionSimulator sim;
+        grid->SetFocus();
+        sim.Text("xy");
+        pump(200);
+    }
+    checks->Dismiss();
+    pump(200);
+    type_line(frame, "TELL 'check', LN, RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("check 0 2 1") != std::string::npos; }))
+        fail("the check of row 2 did not post 1: [" + message_text(frame) + "]");
+    checks->Popup();
+    pump(300);
+    save_screen_shot("frames_checks.png");
+    click_cell(0, 1);
+    type_line(frame, "TELL 'chosen', LN, RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("chosen 1 1 Red") != std::string::npos; }))
+        fail("choosing Red did not post 1, 1, Red: [" + message_text(frame) + "]");
+    if (checks->GetValue() != "Red" || checks->IsPopupShown()) fail("the combo does not show Red with its list closed");
+
+    // The image combo: its rows show the image.
+    auto *images = dynamic_cast<wxComboCtrl *>(panels.control_view(6, 7).window);
+    if (!images) fail("button 7 is not a multicolumn combo");
+    images->Popup();
+    pump(400);
+    auto *image_grid = dynamic_cast<wxGrid *>(images->GetPopupControl()->GetControl());
+    if (!image_grid || image_grid->GetCellValue(0, 1) != "0" || image_grid->GetCellValue(1, 1) != "65" ||
+        image_grid->GetRowSize(0) < 16 || image_grid->GetCellValue(0, 2) != "Ink" || image_grid->GetColSize(2) < 100)
+        fail("the image combo's rows do not point at their images, or its text column is narrow: " +
+             std::to_string(image_grid ? image_grid->GetColSize(2) : 0));
+    save_screen_shot("frames_images.png");
+    // A right click in the list goes to the grid, then the hook closes it.
+    {
+        const wxRect cell = image_grid->CellToRect(0, 2);
+        wxUIActionSimulator sim;
+        sim.MouseMove(image_grid->GetGridWindow()->ClientToScreen(
+            image_grid->CalcScrolledPosition(cell.GetPosition() + wxPoint(4, cell.height / 2))));
+        pump(100);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        pump(300);
+    }
+    if (images->IsPopupShown()) fail("a right click in the drop-down did not close it");
+
+    // Hooks: the newest sees a click first; one leaves from the middle; the
+    // window's end takes the rest off.
+    auto *target = new wxWindow(column->GetParent(), wxID_ANY, wxPoint(220, 200), wxSize(50, 40));
+    target->SetBackgroundColour(*wxBLUE);
+    std::string seen;
+    target->Bind(wxEVT_LEFT_DOWN, [&seen](wxMouseEvent &e) {
+        seen += 'w';
+        e.Skip();
+    });
+    auto a = std::make_unique<OrderHook>(&seen, 'a');
+    auto b = std::make_unique<OrderHook>(&seen, 'b');
+    auto c = std::make_unique<OrderHook>(&seen, 'c');
+    a->HookWindow(target);
+    b->HookWindow(target);
+    c->HookWindow(target);
+    pump(200);
+    click_at(centre_of(target));
+    if (seen != "cbaw") fail("the hooks saw the click as " + seen + ", not newest first and before the window");
+    b->HookWindow(nullptr);
+    seen.clear();
+    pump(800);  // not a double click
+    click_at(centre_of(target));
+    if (seen != "caw" || window_hook_count(target) != 2) fail("after the middle hook left they saw " + seen);
+    target->Destroy();
+    pump(200);
+    if (a->hooked() || c->hooked()) fail("hooks stayed on a window that went");
+
+    // The tree's nodes show their icons: one file read once, a branch
+    // with its second image while expanded.
+    auto *tree = dynamic_cast<wxTreeCtrl *>(panels.control_view(6, 8).window);
+    if (!tree) fail("button 8 is not a tree");
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId parts = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    const wxTreeItemId bolts = parts.IsOk() ? tree->GetFirstChild(parts, cookie) : wxTreeItemId();
+    const wxTreeItemId m8 = bolts.IsOk() ? tree->GetFirstChild(bolts, cookie) : wxTreeItemId();
+    if (!m8.IsOk() || !tree->GetImageList() || tree->GetImageList()->GetImageCount() != 2)
+        fail("the tree does not hold its three nodes with two images");
+    if (tree->GetItemImage(parts) != 0 || tree->GetItemImage(bolts) != 0 ||
+        tree->GetItemImage(bolts, wxTreeItemIcon_Expanded) != 1 || tree->GetItemImage(m8) != 1)
+        fail("the nodes do not show their images");
+    pump(200);
+    save_screen_shot("frames_tree.png");
+
+    // A grid row added with the header word shows no title beside it.
+    type_line(frame, "GRIDVIEW on, id=2, panel=6, x=150, y=250, width=120, height=100, style=1");
+    type_line(frame, "GRIDVIEW add, id=2, column=1, title='A'");
+    type_line(frame, "GRIDVIEW add, id=2, row=1, title='r1', header");
+    type_line(frame, "GRIDVIEW add, id=2, row=2, title='r2'");
+    wxGrid *rows = nullptr;
+    if (!wait_for([&] {
+            rows = wx_panel_grids().grid(2);
+            return rows && rows->GetNumberRows() == 2;
+        }))
+        fail("the second grid does not show two rows: [" + message_text(frame) + "]");
+    if (rows->GetRowLabelValue(0) != "" || rows->GetRowLabelValue(1) != "r2")
+        fail("the row added with the header word shows a title");
+    pump(200);
+    save_screen_shot("frames_grid.png");
+
+    // A list window floats in a bar of its own; a click on a row posts it
+    // and writes it to the list's file.
+    type_line(frame, "LIST w=3, file='rows.lst'");
+    wxListBox *rows_box = nullptr;
+    if (!wait_for([&] {
+            rows_box = dynamic_cast<wxListBox *>(wx_list_bars().list_window(2));
+            return rows_box && rows_box->GetCount() == 3 && rows_box->IsShownOnScreen();
+        }))
+        fail("LIST w=3 did not show a bar with three rows: [" + message_text(frame) + "]");
+    type_line(frame, "LIST w=3, l='picked.txt'");
+    // Without a window manager nothing keeps the floating bar above the
+    // main frame that typing raised.
+    wxGetTopLevelParent(rows_box)->Raise();
+    pump(300);
+    {
+        const wxRect at = rows_box->GetScreenRect();
+        if (!wxRect(0, 0, 1280, 1024).Contains(at)) fail("the list bar lies off the screen at " + std::to_string(at.x) + "," + std::to_string(at.y) + " " + std::to_string(at.width) + "x" + std::to_string(at.height));
+    }
+    save_screen_shot("frames_list.png");
+    {
+        const wxRect second = rows_box->GetScreenRect();
+        const int line = rows_box->GetCharHeight() + 8;
+        wxUIActionSimulator sim;
+        sim.MouseMove(wxPoint(second.x + 20, second.y + line + line / 2));
+        pump(150);
+        sim.MouseClick();
+        pump(300);
+    }
+    type_line(frame, "TELL 'listed', WT, LN, RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("listed 6 3 2 second") != std::string::npos; }))
+        fail("the list row did not post WT 6, LN 3, RN 2: [" + message_text(frame) + "]");
+    {
+        std::FILE *f = std::fopen("picked.txt", "r");
+        char got[64] = {};
+        const size_t n = f ? std::fread(got, 1, sizeof got - 1, f) : 0;
+        if (f) std::fclose(f);
+        if (std::string(got, n) != "second\n") fail("the list's file holds [" + std::string(got, n) + "]");
+    }
+    type_line(frame, "LIST w=3, add='fourth', pos=1");
+    type_line(frame, "LIST w=3, dump='shown.txt'");
+    type_line(frame, "TYPE shown.txt");
+    if (!wait_for([&] { return rows_box->GetCount() == 4 && rows_box->GetString(1) == "fourth"; }))
+        fail("LIST add= did not put fourth second");
+    type_line(frame, "LIST w=3, off");
+    if (!wait_for([&] { return wx_list_bars().list_window(2) == nullptr; })) fail("LIST off left the list bar");
+
+    type_line(frame, "PANEL off, panel=6");
+    if (!wait_for([&] { return panels.bar_window(6) == nullptr; })) fail("PANEL off left the bar");
+    if (dynamic_command_ids().free_count() != free_ids) fail("the controls' ids did not return to the pool");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -2560,6 +2835,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "ribbon") ribbon(frame);
     else if (g_scenario == "resize") resize(frame);
     else if (g_scenario == "values") values(frame);
+    else if (g_scenario == "frames") frames(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -2730,6 +3006,29 @@ void make_home() {
         write("leaf.cmd", "TELL 'leaf ran'\n");
         write("items.lst", "first\nsecond\nthird\n");
         write("cells.py", "Grid.setCell(id=1, column=2, row=1, text='zz')\nprint('script reads', Grid.fetch(1, 2, 1))\n");
+    }
+    if (g_scenario == "frames") {
+        write("frm.tab", "1,1,1,14,10,0,1,29,'S4':TELL 'radio command'\n"
+                         "2,16,1,21,4,0,1,39,'S4':\n"
+                         "3,16,6,21,5,0,1,120,'Options#r':\n"
+                         "4,1,12,20,2,0,1,410,'S3':TELL 'scroll command'\n"
+                         "5,1,15,20,10,0,1,37,'S5#S6':TELL 'cells command'\n"
+                         "6,1,18,20,8,0,0,67,'S7':\n"
+                         "7,1,21,20,8,0,1,47,'S9#S8':\n"
+                         "8,1,25,13,8,0,0,300,'tree':\n");
+        write("rows.lst", "first\nsecond\nthird\n");
+        write("tree.dat", "1,0,Parts,-,dot.bmp\n2,1,Bolts,-,dot.bmp#ring.bmp\n3,2,M8,-,ring.bmp\n");
+        setenv("TREEVIEW_ICONS", "yes", 1);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_BMP)) wxImage::AddHandler(new wxBMPHandler);
+        wxImage dot(16, 16);
+        dot.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);
+        dot.SetRGB(wxRect(3, 3, 10, 10), 0, 120, 0);
+        wxImage ring(16, 16);
+        ring.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);
+        ring.SetRGB(wxRect(2, 2, 12, 12), 200, 0, 0);
+        ring.SetRGB(wxRect(5, 5, 6, 6), 255, 0, 255);
+        if (!dot.SaveFile("dot.bmp", wxBITMAP_TYPE_BMP) || !ring.SaveFile("ring.bmp", wxBITMAP_TYPE_BMP))
+            fail("cannot write the images");
     }
     if (g_scenario == "popup" || g_scenario == "popup_cancel")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"

@@ -1,0 +1,239 @@
+// List windows of the kernel as bars and panel lists.
+#include "shell/wx/controls/list_bars_wx.h"
+
+#include <wx/app.h>
+#include <wx/aui/framemanager.h>
+#include <wx/display.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "gwin/lists/list_table.h"
+#include "gwin/startup/panel_settings.h"
+#include "shell/core/gui_event.h"
+#include "shell/core/line_roads.h"
+#include "shell/core/list_events.h"
+#include "shell/wx/main_frame.h"
+
+namespace {
+
+std::string utf8(const wxString &s) { return s.ToStdString(wxConvUTF8); }
+
+std::string row_text(wxWindow *w, long row) {
+    if (auto *box = dynamic_cast<wxListBox *>(w))
+        return row >= 0 && row < long(box->GetCount()) ? utf8(box->GetString(unsigned(row))) : std::string();
+    auto *list = dynamic_cast<wxListCtrl *>(w);
+    if (!list || row < 0 || row >= list->GetItemCount()) return std::string();
+    std::vector<std::string> cells;
+    for (int c = 0; c < std::max(list->GetColumnCount(), 1); ++c) cells.push_back(utf8(list->GetItemText(row, c)));
+    return list_row_text(cells, panel_settings().list_separator);
+}
+
+// The row's event, the rows written to the list's file, the empty line.
+void post_rows(int list, long row, const std::string &text, const std::string &written) {
+    wxTheApp->CallAfter([list, row, text, written] {
+        GuiEvent e;
+        e.ln = list + 1;
+        e.rn = int(row) + 1;
+        e.wt = kWtList;
+        e.st = text;
+        shell_post_gui_event(e);
+        GUI_write_list_file(list, written);
+        shell_run_command_line("\n");
+    });
+}
+
+struct Anchor {
+    int row = -1;
+};
+
+void bind_rows(wxWindow *w, int list) {
+    if (auto *box = dynamic_cast<wxListBox *>(w)) {
+        auto anchor = std::make_shared<Anchor>();
+        box->Bind(wxEVT_LEFT_DOWN, [box, list, anchor](wxMouseEvent &e) {
+            e.Skip();
+            const int row = box->HitTest(e.GetPosition());
+            if (row == wxNOT_FOUND) return;
+            const bool shift = e.ShiftDown();
+            if (!shift || anchor->row < 0) anchor->row = row;
+            const int from = anchor->row;
+            // After the toolkit has moved the selection.
+            wxTheApp->CallAfter([box, list, row, shift, from] {
+                wxArrayInt chosen;
+                box->GetSelections(chosen);
+                std::vector<std::string> texts;
+                for (int r : list_rows_written(shift, from, row, std::vector<int>(chosen.begin(), chosen.end())))
+                    texts.push_back(row_text(box, r));
+                post_rows(list, row, row_text(box, row), list_file_text(texts));
+            });
+        });
+        return;
+    }
+    auto *control = dynamic_cast<wxListCtrl *>(w);
+    if (!control) return;
+    control->Bind(wxEVT_LEFT_DOWN, [control, list](wxMouseEvent &e) {
+        e.Skip();
+        int flags = 0;
+        const long row = control->HitTest(e.GetPosition(), flags);
+        if (row < 0) return;
+        wxTheApp->CallAfter([control, list, row] {
+            std::vector<std::string> texts;
+            for (long r = control->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); r >= 0;
+                 r = control->GetNextItem(r, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+                texts.push_back(row_text(control, r));
+            post_rows(list, row, row_text(control, row), list_file_text(texts));
+        });
+    });
+}
+
+}  // namespace
+
+wxWindow *WxListBars::make(const ListRequest &r, CMainFrame *frame, wxWindow *panel_window, wxWindow **inner) {
+    destroy(r.list);
+    const bool bar = panel_window == nullptr;
+    wxWindow *host = bar ? static_cast<wxWindow *>(new wxPanel(frame, wxID_ANY)) : panel_window;
+    const wxPoint at = bar ? wxPoint(0, 0) : wxPoint(r.x, r.y);
+    const wxSize size(std::max(r.width, 20), std::max(r.height, 20));
+    wxWindow *list = nullptr;
+    if (r.titles.empty()) {
+        list = new wxListBox(host, wxID_ANY, at, size, 0, nullptr, wxLB_EXTENDED | wxLB_HSCROLL);
+    } else {
+        auto *control = new wxListCtrl(host, wxID_ANY, at, size, wxLC_REPORT | wxBORDER_SIMPLE);
+        for (size_t i = 0; i < r.titles.size(); ++i) control->InsertColumn(long(i), wxString::FromUTF8(r.titles[i]));
+        list = control;
+    }
+    bind_rows(list, r.list);
+    Entry e;
+    e.list = list;
+    e.frame = frame;
+    e.bar = bar;
+    e.pane = bar ? host : list;
+    if (bar) {
+        auto *sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(list, 1, wxEXPAND);
+        host->SetSizer(sizer);
+        // A floating bar at the place asked for, which cannot dock; moved
+        // back onto the screen when it would reach past its edge.
+        const wxSize whole = size + wxSize(4, 4) + wxSize(0, 24);
+        wxPoint place = frame->GetScreenPosition() + wxPoint(r.x, r.y);
+        const int display = wxDisplay::GetFromWindow(frame);
+        const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+        place.x = std::max(area.x, std::min(place.x, area.GetRight() + 1 - whole.x));
+        place.y = std::max(area.y, std::min(place.y, area.GetBottom() + 1 - whole.y));
+        frame->bars().AddPane(host, wxAuiPaneInfo()
+                                        .Name(wxString::Format("list%d", r.list))
+                                        .Caption(wxString::FromUTF8(r.title))
+                                        .Float()
+                                        .Dockable(false)
+                                        .FloatingPosition(place)
+                                        .FloatingSize(whole)
+                                        .CloseButton(true));
+        frame->bars().Update();
+    }
+    const int id = r.list;
+    e.pane->Bind(wxEVT_DESTROY, [this, id, w = e.pane](wxWindowDestroyEvent &ev) {
+        ev.Skip();
+        const auto at = lists_.find(id);
+        if (ev.GetEventObject() == w && at != lists_.end() && at->second.pane == w) lists_.erase(at);
+    });
+    lists_[r.list] = e;
+    *inner = list;
+    return e.pane;
+}
+
+void WxListBars::add(int list, int row, const std::vector<std::string> &cells) {
+    const auto at = lists_.find(list);
+    if (at == lists_.end() || cells.empty()) return;
+    wxWindow *w = at->second.list;
+    if (auto *box = dynamic_cast<wxListBox *>(w)) {
+        const wxString text = wxString::FromUTF8(cells[0]);
+        if (row < 0 || row >= int(box->GetCount())) box->Append(text);
+        else box->Insert(text, unsigned(row));
+    } else if (auto *control = dynamic_cast<wxListCtrl *>(w)) {
+        const long n = control->GetItemCount();
+        const long item = control->InsertItem(row < 0 || row > n ? n : row, wxString::FromUTF8(cells[0]));
+        for (size_t c = 1; c < cells.size() && int(c) < control->GetColumnCount(); ++c)
+            control->SetItem(item, long(c), wxString::FromUTF8(cells[c]));
+    }
+}
+
+void WxListBars::change(int list, int row, const std::vector<std::string> &cells) {
+    const auto at = lists_.find(list);
+    if (at == lists_.end() || cells.empty()) return;
+    wxWindow *w = at->second.list;
+    if (auto *box = dynamic_cast<wxListBox *>(w)) {
+        if (row >= 0 && row < int(box->GetCount())) box->SetString(unsigned(row), wxString::FromUTF8(cells[0]));
+    } else if (auto *control = dynamic_cast<wxListCtrl *>(w)) {
+        if (row < 0 || row >= control->GetItemCount()) return;
+        for (size_t c = 0; c < cells.size() && int(c) < std::max(control->GetColumnCount(), 1); ++c)
+            control->SetItem(row, long(c), wxString::FromUTF8(cells[c]));
+    }
+}
+
+void WxListBars::delete_item(int list, int item) {
+    const auto at = lists_.find(list);
+    if (at == lists_.end()) return;
+    wxWindow *w = at->second.list;
+    if (auto *box = dynamic_cast<wxListBox *>(w)) {
+        if (item == 0) box->Clear();
+        else if (item >= 1 && item <= int(box->GetCount())) box->Delete(unsigned(item - 1));
+    } else if (auto *control = dynamic_cast<wxListCtrl *>(w)) {
+        if (item == 0) control->DeleteAllItems();
+        else if (item >= 1 && item <= control->GetItemCount()) control->DeleteItem(item - 1);
+    }
+}
+
+void WxListBars::select(int list, int item) {
+    const auto at = lists_.find(list);
+    if (at == lists_.end()) return;
+    wxWindow *w = at->second.list;
+    if (auto *box = dynamic_cast<wxListBox *>(w)) {
+        box->SetSelection(wxNOT_FOUND);
+        if (item >= 1 && item <= int(box->GetCount())) box->SetSelection(item - 1);
+    } else if (auto *control = dynamic_cast<wxListCtrl *>(w)) {
+        for (long r = 0; r < control->GetItemCount(); ++r)
+            control->SetItemState(r, item == -3 ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+        if (item >= 1 && item <= control->GetItemCount()) {
+            control->SetItemState(item - 1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            control->EnsureVisible(item - 1);
+        }
+    }
+}
+
+void WxListBars::destroy(int list) {
+    const auto at = lists_.find(list);
+    if (at == lists_.end()) return;
+    const Entry e = at->second;
+    lists_.erase(at);
+    if (e.bar && e.frame) {
+        e.frame->bars().DetachPane(e.pane);
+        e.frame->bars().Update();
+    }
+    e.pane->Destroy();
+}
+
+std::string WxListBars::dump(int list) const {
+    const auto at = lists_.find(list);
+    if (at == lists_.end()) return std::string();
+    std::string text;
+    wxWindow *w = at->second.list;
+    const long count = dynamic_cast<wxListBox *>(w)   ? long(static_cast<wxListBox *>(w)->GetCount())
+                       : dynamic_cast<wxListCtrl *>(w) ? static_cast<wxListCtrl *>(w)->GetItemCount()
+                                                       : 0;
+    for (long r = 0; r < count; ++r) text += row_text(w, r) + "\n";
+    return text;
+}
+
+wxWindow *WxListBars::list_window(int list) const {
+    const auto at = lists_.find(list);
+    return at == lists_.end() ? nullptr : at->second.list;
+}
+
+WxListBars &wx_list_bars() {
+    static WxListBars *const bars = new WxListBars;
+    return *bars;
+}
