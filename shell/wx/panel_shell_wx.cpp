@@ -3,6 +3,7 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
+#include <wx/aui/dockart.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -471,6 +472,13 @@ void WxPanelShell::fit_toolbar(Bar &b) {
     wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
     const wxSize best = b.toolbar->GetBestSize();
     if (p.IsOk()) p.BestSize(best).MinSize(best).FloatingSize(best);
+    if (p.IsOk() && p.IsFloating()) {
+        // A floating bar's frame holds its caption and border besides the
+        // bar, so that the buttons added to a fly-out show.
+        wxAuiDockArt *art = frame_->bars().GetArtProvider();
+        const int border = art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
+        p.FloatingSize(best + wxSize(2 * border, art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE) + 2 * border));
+    }
     // A fly-out opens beside the pressed button, over it or to its left
     // when the source bar docks at the bottom or on the right.
     if (p.IsOk() && b.flyout.stored && b.layout.flyout && p.IsFloating()) {

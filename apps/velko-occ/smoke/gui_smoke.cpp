@@ -151,7 +151,8 @@
 //                                 closing the window takes it down
 //   velko_gui_smoke flyout_statement a toolbar button's command file asks
 //                                 for a toolbar at j=-2: it opens floating
-//                                 under the pressed button
+//                                 under the pressed button, its own button
+//                                 inside its frame
 #include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
@@ -2784,6 +2785,13 @@ void flyout_statement(CMainFrame &frame) {
     std::fflush(stdout);
     if (std::abs(flyout.x - pressed.x) > 2 || std::abs(flyout.y - (pressed.GetBottom() + 1)) > 2)
         fail("the fly-out is not under the pressed button");
+    // Its own button shows inside the floating frame, not squeezed flat.
+    const wxRect deep = panels.control_view(8, 1).window->GetScreenRect();
+    const int deep_height = panels.control_view(8, 1).window->GetBestSize().y;
+    if (!frame.bars().GetPane(fly).frame->GetScreenRect().Contains(deep) || 2 * deep.height < deep_height)
+        fail("the fly-out's frame does not hold its button: button at " + std::to_string(deep.x) + "," +
+             std::to_string(deep.y) + " " + std::to_string(deep.width) + "x" + std::to_string(deep.height) + ", frame " +
+             std::to_string(flyout.width) + "x" + std::to_string(flyout.height));
     save_screen_shot("flyout_statement.png");
     if (message_text(frame).find("(E)") != std::string::npos) fail("opening the fly-out printed an error: [" + message_text(frame) + "]");
     type_line(frame, "END");
