@@ -128,7 +128,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, lex_expand_carets, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, text_expand_carets, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, popup_menu, kStartup),
-        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_command_edit_text, kGui),
+        VELKO_HOOK_SLOT(InterpHooks, interp_hooks, set_command_edit_text, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_set_command_text, kGui),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, shell_show_prompt, kStartup),
         VELKO_HOOK_SLOT(InterpHooks, interp_hooks, command_window_shown, kGui),

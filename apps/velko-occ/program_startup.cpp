@@ -102,6 +102,7 @@
 #include "model/geometry/service_hooks.h"
 #include "model/index/undo.h"
 #include "shell/bridge.h"
+#include "shell/core/command_text.h"
 #include "shell/core/message_box_layout.h"
 #include "shell/core/window_facade.h"
 
@@ -361,6 +362,9 @@ void program_attach_services() {
     // status bar of the windowed shell (nowhere without a window).
     value_hooks().parameter_text = shell_parameter_text;
     interp_hooks().shell_show_prompt = shell_set_status_text;
+    // Keys typed in a graphics window while an input waits show in the
+    // command edit (nowhere without a window).
+    interp_hooks().set_command_edit_text = shell_set_command_edit_text;
     value_hooks().polling_text = gwin_polling_text;
     kernel_hooks().poll_break_key = gwin_break_key_pressed;
     set_break_polling(1);

@@ -82,7 +82,10 @@ int GUI_set_panel_position(int panel, int kind, int position_given, const double
         } else {
             *x = int(position[0]);
             *y = int(position[1]);
-            if (gwindow != -999) {
+            // A toolbar at x -2 or -3 opens as a fly-out at the button
+            // pressed last: those two are places, not coordinates.
+            const bool flyout = kind <= -2 && kind >= -5 && (*x == -2 || *x == -3);
+            if (gwindow != -999 && !flyout) {
                 if (*x < 0) *x = 0;
                 if (*y < 0) *y = 0;
             }

@@ -6,6 +6,7 @@
 
 #include "shell/core/kernel_port.h"
 #include "shell/core/tab_pages.h"
+#include "shell/core/tab_styles.h"
 
 namespace {
 
@@ -45,3 +46,24 @@ TEST(TabPages, TheRemovalMarkGoesAgainAfterTheRemoval) {
 }
 
 }  // namespace
+
+TEST(TabStyles, FamilyByRemainderAndEdgeByRow) {
+    struct Case {
+        int style;
+        TabFamily family;
+        TabEdge edge;
+    };
+    const Case cases[] = {
+        {0, TabFamily::kFlat, TabEdge::kTop},       {1, TabFamily::kRounded, TabEdge::kTop},
+        {3, TabFamily::kPlain, TabEdge::kTop},      {4, TabFamily::kFlat, TabEdge::kLeft},
+        {6, TabFamily::kNotebook, TabEdge::kLeft},  {9, TabFamily::kRounded, TabEdge::kBottom},
+        {11, TabFamily::kPlain, TabEdge::kBottom},  {12, TabFamily::kFlat, TabEdge::kRight},
+        {15, TabFamily::kPlain, TabEdge::kRight},   {16, TabFamily::kPlain, TabEdge::kTop},
+        {-1, TabFamily::kPlain, TabEdge::kTop},     {-5, TabFamily::kPlain, TabEdge::kTop},
+    };
+    for (const Case &c : cases) {
+        const TabStyleLook look = tab_style_look(c.style);
+        EXPECT_EQ(look.family, c.family) << "style " << c.style;
+        EXPECT_EQ(look.edge, c.edge) << "style " << c.style;
+    }
+}

@@ -40,7 +40,9 @@ std::vector<wxWindow *> FrameBars::windows() const {
 void FrameBars::place(const wxRect &area, wxWindow *view) {
     std::vector<FrameBarSize> sizes;
     for (const auto &b : bars_) {
-        const wxSize best = b.first->IsShown() ? b.first->GetBestSize() : wxSize(0, 0);
+        // A dialog bar keeps at least the size its panel asked for.
+        wxSize best = b.first->IsShown() ? b.first->GetBestSize() : wxSize(0, 0);
+        if (b.first->IsShown()) best.IncTo(b.first->GetMinSize());
         sizes.push_back({b.second, best.x, best.y});
     }
     FrameBox rest;

@@ -23,6 +23,7 @@
 #include "shell/wx/bar_images.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_area.h"
+#include "shell/wx/menu_bar_keys.h"
 #include "shell/wx/message_box_dialog.h"
 #include "shell/wx/window_menu.h"
 
@@ -76,11 +77,13 @@ void KernelMenus::attach(CMainFrame *frame) {
     frame->SetMenuBar(bar);
     frame->Bind(wxEVT_MENU, &KernelMenus::on_menu, this, item_of(kFirstDynamicId), item_of(kLastDynamicId));
     frame->Bind(wxEVT_MENU_OPEN, &KernelMenus::on_menu_open, this);
+    watch_menu_bar_keyboard(frame);
     frame->Bind(wxEVT_MENU, [](wxCommandEvent &event) { graphics_frame_clicked(event.GetId() - kWindowItemBase); },
                 kWindowItemBase + 1, kWindowItemBase + kGraphicsWindows);
 }
 
 void KernelMenus::detach() {
+    unwatch_menu_bar_keyboard();
     release_bar_ids();
     menus_.clear();
     window_list_ = nullptr;

@@ -22,6 +22,7 @@
 #include "kernel/state/settings.h"
 #include "platform/event_loop.h"
 #include "shell/core/command_history.h"
+#include "shell/core/command_text.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/startup_text.h"
 #include "shell/wx/child_frames.h"
@@ -52,6 +53,14 @@ void print_to_message_window(const std::string &text) {
 
 void focus_command_edit() {
     if (g_frame) g_frame->command_edit()->SetFocus();
+}
+
+// The kernel's echo of keys typed in a graphics window, and its clearing.
+void set_command_text(const char *text, int replace) {
+    if (!g_frame) return;
+    CommandEdit *edit = g_frame->command_edit();
+    if (replace) edit->set_text(text);
+    else edit->set_text(edit->GetValue().ToStdString() + text);
 }
 
 void show_prompt(const char *text) {
@@ -221,6 +230,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     shell_set_print_sink(print_to_message_window);
     shell_set_focus_hook(focus_command_edit);
     shell_set_prompt_sink(show_prompt);
+    shell_set_command_text_sink(set_command_text);
     tick_timer_.Start(kTickMs);
 }
 
@@ -231,6 +241,7 @@ CMainFrame::~CMainFrame() {
     shell_set_print_sink(nullptr);
     shell_set_focus_hook(nullptr);
     shell_set_prompt_sink(nullptr);
+    shell_set_command_text_sink(nullptr);
     if (g_frame == this) g_frame = nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
+#include <wx/aui/dockart.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -12,7 +13,6 @@
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
 #include <wx/image.h>
-#include <wx/listbook.h>
 #include <wx/log.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
@@ -34,6 +34,7 @@
 #include "gwin/trees/tree_views.h"
 #include "kernel/files/file_names.h"
 #include "kernel/messages/output.h"
+#include "shell/wx/page_stack.h"
 #include "shell/core/bar_registry.h"
 #include "shell/core/dynamic_ids.h"
 #include "shell/core/frame_bars.h"
@@ -42,6 +43,7 @@
 #include "shell/core/kernel_port.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/tab_pages.h"
+#include "shell/core/tab_styles.h"
 #include "shell/core/toolbar_lock.h"
 #include "shell/core/toolbar_rules.h"
 #include "kernel/state/settings.h"
@@ -474,6 +476,13 @@ void WxPanelShell::fit_toolbar(Bar &b) {
     wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
     const wxSize best = b.toolbar->GetBestSize();
     if (p.IsOk()) p.BestSize(best).MinSize(best).FloatingSize(best);
+    if (p.IsOk() && p.IsFloating()) {
+        // A floating bar's frame holds its caption and border besides the
+        // bar, so that the buttons added to a fly-out show.
+        wxAuiDockArt *art = frame_->bars().GetArtProvider();
+        const int border = art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
+        p.FloatingSize(best + wxSize(2 * border, art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE) + 2 * border));
+    }
     // A fly-out opens beside the pressed button, over it or to its left
     // when the source bar docks at the bottom or on the right.
     if (p.IsOk() && b.flyout.stored && b.layout.flyout && p.IsFloating()) {
@@ -581,7 +590,7 @@ BarView WxPanelShell::view_of(const Bar &b) const {
         v.visible = b.container->IsShown();
         if (b.gwindow > 0) {
             v.docked = true;
-            v.side = side_of_bit(frame_bar_side(b.kind));
+            v.side = b.toolbar ? side_of_bit(frame_bar_side(b.kind)) : b.plan.side;
         }
     }
     v.width = rect.width;
@@ -594,7 +603,9 @@ BarView WxPanelShell::view_of(const Bar &b) const {
         v.height = b.toolbar->GetSize().y;
         v.locked = b.lock.locked();
     } else {
-        const wxPoint origin = frame_->GetScreenPosition();
+        wxPoint origin = frame_->GetScreenPosition();
+        wxWindow *owner = nullptr;
+        if (b.gwindow > 0 && frame_bars_of(b.gwindow, &owner)) origin = owner->ClientToScreen(wxPoint(0, 0));
         v.x = rect.x - origin.x;
         v.y = rect.y - origin.y;
     }
@@ -605,12 +616,15 @@ int WxPanelShell::bar_states(int window, int *ids, int capacity) {
     if (!frame_) return records_.bar_states(window, ids, capacity);
     std::vector<BarView> toolbars, panel_bars;
     if (window != 0) {
-        // A graphics window's frame holds toolbars alone.
+        // A graphics window's frame holds toolbars and docked dialog bars.
         for (auto &o : bars_)
             if (o.second->toolbar && o.second->gwindow == window) {
                 update_frame_toolbar_position(*o.second);
                 toolbars.push_back(view_of(*o.second));
             }
+        for (const auto &o : bars_)
+            if (!o.second->toolbar && o.second->gwindow == window && o.second->container)
+                panel_bars.push_back(view_of(*o.second));
         return shell_report_bar_states(collect_bar_states(toolbars, panel_bars, false, frame_->theme()), ids,
                                        capacity);
     }
@@ -622,7 +636,7 @@ int WxPanelShell::bar_states(int window, int *ids, int capacity) {
     for (BarKind kind : {BarKind::kDialogBar, BarKind::kFixedBar, BarKind::kTabBar, BarKind::kPageBar})
         for (const auto &o : bars_)
             if (!o.second->toolbar && !o.second->status && !o.second->page_of && o.second->plan.bar == kind &&
-                o.second->container)
+                o.second->container && o.second->gwindow <= 0)
                 panel_bars.push_back(view_of(*o.second));
     return shell_report_bar_states(collect_bar_states(toolbars, panel_bars, true, frame_->theme()), ids, capacity);
 }
@@ -667,7 +681,10 @@ WindowHandle WxPanelShell::create_container_page(const PanelRequest &r) {
     bar->window->Hide();
     bar->container = bar->window;
     if (r.container == 1) {
-        bar->book = new wxNotebook(bar->window, wxID_ANY);
+        // The tab style puts the tabs on their side of the bar.
+        static const long kSides[] = {wxNB_TOP, wxNB_BOTTOM, wxNB_LEFT, wxNB_RIGHT};
+        bar->book = new wxNotebook(bar->window, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   kSides[int(tab_style_look(r.option).edge)]);
         // A switch by the user posts the tab bar's panel as WT and the
         // page's panel as MN.
         const int tab_panel = r.panel;
@@ -686,7 +703,7 @@ WindowHandle WxPanelShell::create_container_page(const PanelRequest &r) {
                 }
         });
     } else {
-        bar->book = new wxListbook(bar->window, wxID_ANY);
+        bar->book = new PageStack(bar->window, wxID_ANY);
     }
     auto *sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(bar->book, 1, wxEXPAND);
@@ -766,6 +783,25 @@ void WxPanelShell::add_pane(Bar &bar, const PanelRequest &r) {
         b->container->SetSize(r.x, r.y, size.x, size.y);
         b->container->Show();
         b->container->Raise();
+        return;
+    }
+    // A docked dialog bar asked for in a graphics window lies in that
+    // window's frame beside its toolbars; it goes with the frame.
+    wxWindow *owner = nullptr;
+    FrameBars *host = r.gwindow > 0 && !b->plan.floats && !b->toolbar ? frame_bars_of(r.gwindow, &owner) : nullptr;
+    if (host) {
+        static const int kBits[] = {kAlignTop, kAlignLeft, kAlignRight, kAlignBottom};
+        b->gwindow = r.gwindow;
+        b->container->Reparent(owner);
+        b->container->SetMinSize(size);
+        b->container->SetSize(size);
+        // The bar's ground in the theme's bar colour, set apart from the view.
+        b->container->SetBackgroundColour(theme_bar_colour(frame_));
+        if (b->window != b->container && !b->window->UseBgCol()) b->window->SetBackgroundColour(theme_bar_colour(frame_));
+        b->container->Show();
+        host->add(b->container, kBits[int(b->plan.side)]);
+        frame_bars_changed(r.gwindow);
+        report(*b, true);
         return;
     }
     wxAuiPaneInfo info;
@@ -988,7 +1024,15 @@ void WxPanelShell::report(Bar &b, bool always) {
             rect = wxRect(frame_->ClientToScreen(p.rect.GetPosition()), p.rect.GetSize());
         }
     }
-    const wxPoint origin = frame_->GetScreenPosition();
+    wxPoint origin = frame_->GetScreenPosition();
+    wxWindow *owner = nullptr;
+    if (!b.pane && b.gwindow > 0 && frame_bars_of(b.gwindow, &owner)) {
+        // A bar in a graphics window's frame reports its side and its
+        // place from the frame's corner.
+        place.docked = true;
+        place.side = b.plan.side;
+        origin = owner->ClientToScreen(wxPoint(0, 0));
+    }
     place.x = rect.x - origin.x;
     place.y = rect.y - origin.y;
     place.width = rect.width;

@@ -8,16 +8,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "kernel/files/file_names.h"
 #include "kernel/state/settings.h"
+#include "shell/core/expand_path.h"
 
 wxBitmap setting_picture(const char *setting, int size) {
     char *name = vel_getenv(setting);
     std::string file;
     if (name) {
-        char buffer[kFullPathBuffer] = {0};
-        const char *expanded = envchar_expand_path(name, buffer);
-        file = expanded ? expanded : "";
+        char buffer[2048];
+        if (shell_expand_path(name, buffer, sizeof buffer)) file = buffer;
     }
     std::free(name);
     if (file.empty() || !wxFileExists(wxString::FromUTF8(file))) return wxBitmap();

@@ -135,6 +135,24 @@
 //                                 again; TOOLBAR builds a toolbar from a
 //                                 description whose button runs its
 //                                 command, TOOLBAR off removes it
+//   velko_gui_smoke menu_escape   a menu of the bar closed with Esc leaves
+//                                 the keyboard to the command line: a line
+//                                 typed straight after it runs
+//   velko_gui_smoke page_stack    a page bar stacks its pages' captions
+//                                 with one page open; a click on a caption
+//                                 opens its page, whose button posts;
+//                                 PANEL off takes a page's caption away
+//   velko_gui_smoke graphics_keys keys typed in the graphics area while an
+//                                 input waits show in the command edit;
+//                                 Enter answers the input and clears it
+//   velko_gui_smoke frame_dialog_bar started with -mdi: a dialog bar of
+//                                 window 2 docks in that window's frame,
+//                                 its button works, INFOGUI(2) lists it;
+//                                 closing the window takes it down
+//   velko_gui_smoke flyout_statement a toolbar button's command file asks
+//                                 for a toolbar at j=-2: it opens floating
+//                                 under the pressed button, its own button
+//                                 inside its frame
 #include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
@@ -213,6 +231,7 @@
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_tabs.h"
 #include "shell/wx/message_box_dialog.h"
+#include "shell/wx/page_stack.h"
 #include "shell/wx/panel_shell_wx.h"
 #include "shell/wx/prompt_dialog.h"
 #include "shell/wx/ribbon_view.h"
@@ -2806,6 +2825,245 @@ void frames(CMainFrame &frame) {
     type_line(frame, "PANEL off, panel=6");
     if (!wait_for([&] { return panels.bar_window(6) == nullptr; })) fail("PANEL off left the bar");
     if (dynamic_command_ids().free_count() != free_ids) fail("the controls' ids did not return to the pool");
+// A menu of the bar opened with a click and closed with Esc gives the
+// keyboard back to the command line: the letters typed next, with no click
+// into the command edit first, land there and the line runs. Once with the
+// pointer still on the title, once with it on the menu's first item.
+void menu_escape(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(300);
+    int opened = 0, closed = 0;
+    frame.Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent &event) {
+        ++opened;
+        event.Skip();
+    });
+    frame.Bind(wxEVT_MENU_CLOSE, [&closed](wxMenuEvent &event) {
+        ++closed;
+        event.Skip();
+    });
+    const wxRect strip = menu_strip(frame);
+    const auto words = words_of(screen_rect(strip));
+    if (words.empty()) fail("the menu bar shows no title");
+    const wxPoint title(strip.x + (words[0].first + words[0].second) / 2, strip.y + strip.height / 2);
+    for (int round = 1; round <= 2; ++round) {
+        frame.Raise();
+        frame.command_edit()->SetFocus();
+        pump(200);
+        click_at(title);
+        if (!wait_for([&] { return opened == round; })) fail("a click on the Window title did not open its menu");
+        pump(300);
+        if (round == 1) save_frame_shot(frame, "escape_open.png");
+        wxUIActionSimulator sim;
+        // The second time the pointer rests on the menu's first item, so
+        // that the menu has an item chosen when Esc comes.
+        if (round == 2) {
+            sim.MouseMove(wxPoint(title.x + 20, strip.GetBottom() + 12));
+            pump(300);
+        }
+        sim.Char(WXK_ESCAPE);
+        if (!wait_for([&] { return closed == round; })) fail("Esc did not close the menu");
+        if (round == 2) sim.MouseMove(title);
+        pump(300);
+        if (round == 1) save_frame_shot(frame, "escape_closed.png");
+        const std::string line = "TELL 'after esc', " + std::to_string(round);
+        if (!sim.Text(line.c_str())) fail("the input simulation cannot type");
+        pump(300);
+        const std::string typed = frame.command_edit()->GetValue().ToStdString();
+        if (typed != line) fail("after Esc the typed letters did not reach the command edit: [" + typed + "]");
+        sim.Char(WXK_RETURN);
+        if (!wait_for([&] { return message_text(frame).find("after esc " + std::to_string(round)) != std::string::npos; }))
+            fail("the line typed after Esc did not run: [" + message_text(frame) + "]");
+    }
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// A page bar shows its pages as a stack of captions with one page open
+// under its caption: the first page starts open, a click on the last
+// caption opens that page (its button then posts its page and number) and moves the
+// captions in between up; removing a page takes its caption away.
+void page_stack(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(200);
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=20, pin=-17, container=page, unit=10, columns=20, row=20, title='Stack'");
+    type_line(frame, "PANEL panel=21, pageof=20, title='Shapes'");
+    type_line(frame, "PANEL panel=22, pageof=20, title='Views'");
+    type_line(frame, "PANEL panel=23, pageof=20, title='Lines'");
+    type_line(frame, "OPTIONS panel=23, file=lines");
+    auto *stack = dynamic_cast<PageStack *>(panels.pages(20));
+    if (!stack) fail("panel 20 is no page stack: [" + message_text(frame) + "]");
+    if (!wait_for([&] { return stack->GetPageCount() == 3 && panels.control_view(23, 1).window; }))
+        fail("the page bar does not hold three pages with the button: [" + message_text(frame) + "]");
+    pump(400);
+    if (stack->GetSelection() != 0 || !stack->GetPage(0)->IsShown() || stack->GetPage(2)->IsShown())
+        fail("the first page is not the one open");
+    for (size_t i = 0; i < 3; ++i)
+        if (!stack->caption(i) || !stack->caption(i)->IsShown()) fail("a page has no caption on show");
+    if (stack->caption(0)->GetLabel() != "Shapes" || stack->caption(2)->GetLabel() != "Lines")
+        fail("the captions do not carry the pages' titles");
+    // Open first page: its caption on top, the page under it, the other
+    // two captions at the bottom of the bar.
+    const auto top_of = [](wxWindow *w) { return w->GetPosition().y; };
+    if (!(top_of(stack->caption(0)) < top_of(stack->GetPage(0)) && top_of(stack->GetPage(0)) < top_of(stack->caption(1)) &&
+          top_of(stack->caption(1)) < top_of(stack->caption(2))))
+        fail("the first page does not sit between its caption and the later ones");
+    if (stack->GetClientSize().y - (top_of(stack->caption(2)) + stack->caption(2)->GetSize().y) > 2)
+        fail("the later captions do not sit at the bottom of the bar");
+    save_frame_shot(frame, "page_stack_first.png");
+    click_at(centre_of(stack->caption(2)));
+    if (!wait_for([&] { return stack->GetSelection() == 2; })) fail("a click on the last caption did not open its page");
+    pump(300);
+    if (stack->GetPage(0)->IsShown() || !stack->GetPage(2)->IsShown()) fail("the first page stayed open");
+    if (!(top_of(stack->caption(1)) < top_of(stack->caption(2)) && top_of(stack->caption(2)) < top_of(stack->GetPage(2))))
+        fail("the captions before the open page are not above it");
+    save_frame_shot(frame, "page_stack_last.png");
+    click_at(centre_of(panels.control_view(23, 1).window));
+    pump(300);
+    type_line(frame, "TELL 'page button', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("page button 23 1 5") != std::string::npos; }))
+        fail("the button on the opened page did not post its page, button and WT 5: [" + message_text(frame) + "]");
+    type_line(frame, "PANEL off, panel=22");
+    if (!wait_for([&] { return stack->GetPageCount() == 2 && !stack->caption(2); })) fail("PANEL off left the page's caption");
+    if (stack->caption(1)->GetLabel() != "Lines") fail("the caption of the removed page is still there");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// Keys typed in a graphics window while an input waits show in the command
+// edit as they are typed; Enter answers the input with them and clears the
+// edit.
+void graphics_keys(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(200);
+    GraphicsView *view = frame.graphics_view();
+    pollgo();
+    wxUIActionSimulator sim;
+    sim.MouseMove(centre_of(view));
+    pump(200);
+    view->SetFocus();
+    if (!wait_for([&] { return wxWindow::FindFocus() == view; })) fail("the graphics area does not take the keyboard");
+    if (!sim.Text("12,5")) fail("the input simulation cannot type");
+    if (!wait_for([&] { return frame.command_edit()->GetValue() == "12,5"; }))
+        fail("the keys typed in the graphics area do not show in the command edit: [" +
+             frame.command_edit()->GetValue().ToStdString() + "]");
+    save_frame_shot(frame, "graphics_keys.png");
+    sim.Char(WXK_RETURN);
+    if (!wait_for([&] { return graphics_input_state().input_active == 0; })) fail("Enter did not answer the input");
+    if (!wait_for([&] { return frame.command_edit()->GetValue().empty(); }))
+        fail("the answered input left its text in the command edit");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// A docked dialog bar asked for in graphics window 2 lies in that window's
+// frame: at the left of its view, with a working button; INFOGUI(2) lists
+// it and INFOGUI(0) does not, its record reads side -17 with its place from
+// the frame's corner; closing the window takes it down with its ids.
+void frame_dialog_bar(CMainFrame &frame) {
+    MdiArea *area = frame.area();
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    WxPanelShell &panels = wx_panel_shell();
+    const size_t free_before = dynamic_command_ids().free_count();
+    if (window_menu_new_window() != 2) fail("the second graphics window was not made: [" + message_text(frame) + "]");
+    CChildFrame *two = area->child(2);
+    if (!two) fail("window 2 has no frame");
+    pump(300);
+    const size_t free_with_two = dynamic_command_ids().free_count();
+    const wxRect view_alone = two->view()->GetRect();
+    type_line(frame, "PANEL panel=9, pin=-17, window=2, unit=10, columns=8, row=6, title='Frame tools'");
+    type_line(frame, "OPTIONS panel=9, file=lines");
+    if (!wait_for([&] { return panels.control_view(9, 1).window != nullptr; }))
+        fail("the bar's button was not made: [" + message_text(frame) + "]");
+    wxWindow *bar = panels.bar_window(9);
+    if (!bar || frame.bars().GetPane(bar).IsOk()) fail("the dialog bar is a pane of the main window");
+    wxWindow *button = panels.control_view(9, 1).window;
+    if (!two->GetScreenRect().Contains(button->GetScreenRect()) || !wait_for([&] { return button->IsShownOnScreen(); }))
+        fail("the bar's button does not lie in window 2's frame");
+    pump(300);
+    const wxRect b = bar->GetScreenRect(), v = two->view()->GetScreenRect();
+    std::printf("bar %d,%d %dx%d, view %d,%d %dx%d\n", b.x, b.y, b.width, b.height, v.x, v.y, v.width, v.height);
+    std::fflush(stdout);
+    if (b.width < 40 || v.x != b.GetRight() + 1 || v.y != b.y || two->view()->GetRect().GetRight() != view_alone.GetRight() ||
+        two->view()->GetRect().width >= view_alone.width)
+        fail("the bar and the view do not share the frame's client area");
+    save_frame_shot(frame, "frame_dialog_bar.png");
+    const wxImage before = screen_image(two->view());
+    click_at(centre_of(button));
+    if (!wait_for([&] { return changed_pixels(before, screen_image(two->view())) >= 5; }))
+        fail("the bar's button drew nothing: [" + message_text(frame) + "]");
+    type_line(frame, "NUMERICS V1\\V4, V11\\V18");
+    type_line(frame, "V1 = INFOGUI(2)");
+    type_line(frame, "TELL 'bars of 2', V1, V2");
+    if (!wait_for([&] { return message_text(frame).find("bars of 2 9 0") != std::string::npos; }))
+        fail("INFOGUI(2) does not list the bar alone: [" + message_text(frame) + "]");
+    type_line(frame, "V11 = INFOPANEL(9)");
+    type_line(frame, "TELL 'frame bar', V12, V13, V14, V15");
+    {
+        const wxPoint corner = two->ClientToScreen(wxPoint(0, 0));
+        const std::string expected = "frame bar -17 -1 " + std::to_string(b.x - corner.x) + " " + std::to_string(b.y - corner.y);
+        if (!wait_for([&] { return message_text(frame).find(expected) != std::string::npos; }))
+            fail("the bar's record is not [" + expected + "]: [" + message_text(frame) + "]");
+    }
+    type_line(frame, "V1 = 0");
+    type_line(frame, "V1 = INFOGUI(0)");
+    type_line(frame, "TELL 'bars of 0', V1");
+    if (!wait_for([&] { return message_text(frame).find("bars of 0 0") != std::string::npos; }))
+        fail("INFOGUI(0) lists the frame's bar: [" + message_text(frame) + "]");
+    if (dynamic_command_ids().free_count() >= free_with_two) fail("the bar took no command id");
+    window_menu_close_window();
+    pump(300);
+    if (area->child(2) || panels.bar_window(9)) fail("closing window 2 left its frame or its bar");
+    if (dynamic_command_ids().free_count() != free_before)
+        fail("closing window 2 did not give every id back: " + std::to_string(dynamic_command_ids().free_count()) +
+             " free, " + std::to_string(free_before) + " before");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// A toolbar button whose command asks for a toolbar at j=-2 opens that bar
+// as a fly-out: floating, its corner under the pressed button.
+void flyout_statement(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(200);
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=7, pin=-5, title='More'");
+    type_line(frame, "OPTIONS panel=7, file=more");
+    if (!wait_for([&] { return panels.control_view(7, 1).window != nullptr; }))
+        fail("the toolbar's button was not made: [" + message_text(frame) + "]");
+    pump(400);
+    wxWindow *button = panels.control_view(7, 1).window;
+    const wxRect pressed = button->GetScreenRect();
+    click_at(centre_of(button));
+    if (!wait_for([&] { return panels.control_view(8, 1).window != nullptr; }))
+        fail("the button's command did not open the fly-out: [" + message_text(frame) + "]");
+    wxWindow *fly = panels.bar_window(8);
+    if (!wait_for([&] { return fly && frame.bars().GetPane(fly).IsFloating() && frame.bars().GetPane(fly).frame; }))
+        fail("the fly-out does not float");
+    pump(300);
+    const wxRect flyout = frame.bars().GetPane(fly).frame->GetScreenRect();
+    std::printf("button %d,%d %dx%d, fly-out %d,%d\n", pressed.x, pressed.y, pressed.width, pressed.height, flyout.x, flyout.y);
+    std::fflush(stdout);
+    if (std::abs(flyout.x - pressed.x) > 2 || std::abs(flyout.y - (pressed.GetBottom() + 1)) > 2)
+        fail("the fly-out is not under the pressed button");
+    // Its own button shows inside the floating frame, not squeezed flat.
+    const wxRect deep = panels.control_view(8, 1).window->GetScreenRect();
+    const int deep_height = panels.control_view(8, 1).window->GetBestSize().y;
+    if (!frame.bars().GetPane(fly).frame->GetScreenRect().Contains(deep) || 2 * deep.height < deep_height)
+        fail("the fly-out's frame does not hold its button: button at " + std::to_string(deep.x) + "," +
+             std::to_string(deep.y) + " " + std::to_string(deep.width) + "x" + std::to_string(deep.height) + ", frame " +
+             std::to_string(flyout.width) + "x" + std::to_string(flyout.height));
+    save_screen_shot("flyout_statement.png");
+    if (message_text(frame).find("(E)") != std::string::npos) fail("opening the fly-out printed an error: [" + message_text(frame) + "]");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
@@ -2836,6 +3094,11 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "resize") resize(frame);
     else if (g_scenario == "values") values(frame);
     else if (g_scenario == "frames") frames(frame);
+    else if (g_scenario == "menu_escape") menu_escape(frame);
+    else if (g_scenario == "page_stack") page_stack(frame);
+    else if (g_scenario == "graphics_keys") graphics_keys(frame);
+    else if (g_scenario == "frame_dialog_bar") frame_dialog_bar(frame);
+    else if (g_scenario == "flyout_statement") flyout_statement(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -2891,6 +3154,12 @@ void make_home() {
         write("barclose.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
         setenv("MENU_CLOSE_ACTION", "barclose.cmd", 1);
     }
+    if (g_scenario == "flyout_statement") {
+        write("more.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':DO fly\n");
+        write("fly.cmd", "PANEL panel=8, pin=-5, j=-2,2, title='Fly'\nOPTIONS panel=8, file=flyb\n");
+        write("flyb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Deep':TELL 'deep'\n");
+    }
+    if (g_scenario == "page_stack" || g_scenario == "frame_dialog_bar") write("lines.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n");
     if (g_scenario == "panel")
         write("tools.tab", "1,1,1,8,3,0,1,1,'Line':LINES;A (0,0,0),(300,300,0);;\n"
                            "2,1,5,8,3,0,1,8,'Snap':\n"
@@ -3049,7 +3318,7 @@ int main(int argc, char **argv) {
     const char *args[] = {"velko-occ", g_scenario == "tabs" ? "-tdi" : "-mdi"};
     CommandLineOptions options =
         parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" || g_scenario == "file_dialogs" || g_scenario == "tabs" ||
-                                   g_scenario == "frame_toolbars"
+                                   g_scenario == "frame_toolbars" || g_scenario == "frame_dialog_bar"
                                ? 2
                                : 1,
                            args);
