@@ -2825,6 +2825,11 @@ void frames(CMainFrame &frame) {
     type_line(frame, "PANEL off, panel=6");
     if (!wait_for([&] { return panels.bar_window(6) == nullptr; })) fail("PANEL off left the bar");
     if (dynamic_command_ids().free_count() != free_ids) fail("the controls' ids did not return to the pool");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 // A menu of the bar opened with a click and closed with Esc gives the
 // keyboard back to the command line: the letters typed next, with no click
 // into the command edit first, land there and the line runs. Once with the
