@@ -365,12 +365,13 @@ TEST_F(ModelFileRoundTrip, PointVariablesOfTheRangeAreTheHeaderRecords) {
 TEST_F(ModelFileRoundTrip, RecordReaderRefillsAtBlockBoundaries) {
     // 216 point variables and the description record put the first item
     // record at 68 + 217 * 28 = 6144, on a block boundary; the 80-byte line
-    // records then run across the 1024-byte blocks.
+    // records (80 bytes with their heads) then run across the 1024-byte
+    // blocks, and the 64th ends exactly on one (at 11264).
     model_file_hooks().point_variable = [](int number, double point[3]) {
         point[0] = point[1] = point[2] = number;
         return number <= 216 ? 1 : 0;
     };
-    for (int k = 0; k < 40; ++k) line(1, k);
+    for (int k = 0; k < 70; ++k) line(1, k);
     const std::string file = path("blocks.mod");
     ASSERT_EQ(save(file, 1, 300), 1);
     unsigned char buffer[1024];
@@ -390,8 +391,8 @@ TEST_F(ModelFileRoundTrip, RecordReaderRefillsAtBlockBoundaries) {
         item_free(item, 0);
     }
     EXPECT_EQ(model_closfile(unit), 0);
-    ASSERT_EQ(xs.size(), 40u);
-    EXPECT_EQ(xs.back(), 39.0);
+    ASSERT_EQ(xs.size(), 70u);
+    EXPECT_EQ(xs.back(), 69.0);
 }
 
 TEST_F(ModelFileRoundTrip, OrdinalsCountOnlyTheItemsWritten) {
