@@ -395,6 +395,33 @@ TEST_F(ModelFileRoundTrip, RecordReaderRefillsAtBlockBoundaries) {
     EXPECT_EQ(xs.back(), 69.0);
 }
 
+TEST_F(ModelFileRoundTrip, TheBlockWriterHandsOverFullBuffersWhereverAPieceEnds) {
+    // Pieces that end exactly on the transfer buffer's end, cross it, are
+    // zero bytes or empty, or are longer than the whole buffer.
+    const size_t buffer = size_t(kModelTransferBytes);
+    const size_t sizes[] = {buffer - 8, 8, 20, 0, 5, buffer, 3, buffer - 28, 7};
+    const std::string file = path("pieces.mod");
+    int unit = 0, status = 0, write = 1, text = 0;
+    mfopen((file + ",").c_str(), &write, &text, &unit, &status);
+    ASSERT_EQ(status, 0);
+    std::vector<unsigned char> expected;
+    {
+        ModelBlockWriter writer(unit);
+        int piece = 0;
+        for (size_t n : sizes) {
+            ++piece;
+            std::vector<unsigned char> bytes(n);
+            for (size_t k = 0; k < n; ++k) bytes[k] = (piece == 5) ? 0 : (unsigned char)(piece * 31 + k % 251);
+            ASSERT_TRUE(writer.put(piece == 5 ? nullptr : bytes.data(), n)) << piece;
+            expected.insert(expected.end(), bytes.begin(), bytes.end());
+            EXPECT_EQ(writer.written(), int64_t(expected.size())) << piece;
+        }
+        ASSERT_TRUE(writer.finish());
+    }
+    mfclo(&unit, &status);
+    EXPECT_TRUE(file_bytes(file) == expected);
+}
+
 TEST_F(ModelFileRoundTrip, OrdinalsCountOnlyTheItemsWritten) {
     // An item of a type the layout does not carry is passed over and takes
     // no ordinal; a reference to the fifth item written stores 5.
