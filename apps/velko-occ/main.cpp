@@ -45,6 +45,6 @@ int main(int argc, char **argv) {
     while (read_typed_line(&line)) shell_enter_line(line.c_str());
 
     // The end of input ends the program as END does.
-    cmd_program_end();
+    cmd_program_end_before_exit();
     return 0;
 }

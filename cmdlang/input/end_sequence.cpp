@@ -26,12 +26,21 @@ void run(void (*step)()) {
     if (step) step();
 }
 
-}  // namespace
+// The steps that only give memory back: the model's items, the model
+// stacks' chains and the kernel arrays' buffers. When the process ends
+// right after the sequence the system takes the memory back at once,
+// while giving a model of a million items back record by record costs
+// about a tenth of reading it. The sanitizer builds still run them, so that
+// the leak check sees everything given back.
+#if defined(__SANITIZE_ADDRESS__)
+const bool kMemoryStepsAtExit = true;
+#else
+const bool kMemoryStepsAtExit = false;
+#endif
 
-extern "C" {
-
-void cmd_program_end(void) {
+void end_sequence(bool process_ends) {
     EndHooks &h = end_hooks();
+    const bool memory_steps = !process_ends || kMemoryStepsAtExit;
     cmd_trace_flush();
     settings_write_back();
     run(h.dwg_buffer_free);
@@ -44,20 +53,29 @@ void cmd_program_end(void) {
     message_file_close();
     macro_thread_kill_all();
     run(h.free_display_items);
-    run(h.delete_model);
+    if (memory_steps) run(h.delete_model);
     settings_clear_user_variables();
     cus_unload_all();
     run(h.dwg_kit_uninitialise);
-    run(h.reset_model_stacks);
+    if (memory_steps) run(h.reset_model_stacks);
     run(h.reset_undo_bookmarks);
+    if (!memory_steps) return;
     // Freed kernel arrays keep their buffers for reuse; nothing uses them
     // after the model is gone, so every buffer is released last.
     const int all = -1;
     mafree(&all);
 }
 
+}  // namespace
+
+extern "C" {
+
+void cmd_program_end(void) { end_sequence(false); }
+
+void cmd_program_end_before_exit(void) { end_sequence(true); }
+
 void cmd_program_exit(void) {
-    cmd_program_end();
+    cmd_program_end_before_exit();
     message_flush();
     std::exit(0);
 }

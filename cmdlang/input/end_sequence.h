@@ -33,6 +33,11 @@ extern "C" {
 // last every kernel array and its kept buffer released. A
 // second call finds everything released already and does no harm.
 void cmd_program_end(void);
-// cmd_program_end, then the process ends with exit status 0.
+// cmd_program_end for a process that ends right after it: the model's
+// items, the model stacks and the kernel arrays are left to the system
+// (except in the sanitizer builds); everything else is written, closed and
+// released as cmd_program_end does.
+void cmd_program_end_before_exit(void);
+// cmd_program_end_before_exit, then the process ends with exit status 0.
 [[noreturn]] void cmd_program_exit(void);
 }

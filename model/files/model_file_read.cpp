@@ -178,7 +178,7 @@ bool ModelFileReader::refill() {
     return filled > 0;
 }
 
-bool ModelFileReader::read(void *dest, size_t n) {
+bool ModelFileReader::read_across(void *dest, size_t n) {
     unsigned char *out = static_cast<unsigned char *>(dest);
     while (n > 0) {
         if (position >= filled) return false;

@@ -11,6 +11,8 @@
 // outside its block makes the reader fail (the damaged record with message
 // (16, 230)); nothing is read past the record.
 #pragma once
+
+#include <cstring>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,8 +38,17 @@ struct ModelFileReader {
     // 0) at the end of the file.
     bool refill();
     // Copies n bytes to dest (null: passes over them), refilling the buffer
-    // whenever its bytes are used up; false when the file ends first.
-    bool read(void *dest, size_t n);
+    // whenever its bytes are used up; false when the file ends first. Kept
+    // inline for the common case of bytes that lie inside the buffer: a
+    // record's head and its block are read this way for every item.
+    bool read(void *dest, size_t n) {
+        if (n >= size_t(filled - position)) return read_across(dest, n);
+        if (dest) std::memcpy(dest, buffer + position, n);
+        position += int(n);
+        return true;
+    }
+    // read for bytes that reach the buffer's end or go past it.
+    bool read_across(void *dest, size_t n);
     // Reads one word in the file's byte order.
     bool read_word(int32_t *word);
     // True while the buffer holds an unread byte.

@@ -290,7 +290,7 @@ bool ModelBlockWriter::hand_over() {
     return true;
 }
 
-bool ModelBlockWriter::put(const void *bytes, size_t n) {
+bool ModelBlockWriter::put_across(const void *bytes, size_t n) {
     const unsigned char *from = static_cast<const unsigned char *>(bytes);
     while (n > 0) {
         size_t take = std::min(n, capacity_ - position_);

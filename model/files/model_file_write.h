@@ -14,6 +14,8 @@
 // reference (the write replaces the file it names): its items, loaded
 // beforehand by submodel_self_load, are written in its place, placed by it.
 #pragma once
+
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,9 +28,16 @@ struct ItemRecord;
 class ModelBlockWriter {
 public:
     explicit ModelBlockWriter(int unit);
-    // Copies bytes into the buffer, handing each full block to the unit;
-    // false when the unit does not take a block.
-    bool put(const void *bytes, size_t n);
+    // Copies bytes into the buffer (null: zero bytes), handing each full
+    // block to the unit; false when the unit does not take a block. Bytes
+    // that fit in the buffer with room to spare are copied inline: every
+    // item's head and block go this way.
+    bool put(const void *bytes, size_t n) {
+        if (!bytes || n >= capacity_ - position_) return put_across(bytes, n);
+        std::memcpy(buffer_.get() + position_, bytes, n);
+        position_ += n;
+        return true;
+    }
     bool put_word(int32_t word) { return put(&word, 4); }
     // Zero bytes up to the next multiple of the block size counted from the
     // start of the file (none when the file ends on one).
@@ -39,6 +48,8 @@ public:
     int64_t written() const { return total_ + int64_t(position_); }
 
 private:
+    // put for zero bytes and for bytes that fill the buffer or go past it.
+    bool put_across(const void *bytes, size_t n);
     bool hand_over();
     int unit_;
     // Left unset until written: fresh pages are costly to touch.

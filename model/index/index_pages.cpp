@@ -101,9 +101,20 @@ int index_position_of(const IndexHeader *index, const ItemRecord *item) {
 bool index_insert(IndexHeader *index, int position, const uint32_t *handles, size_t count) {
     if (count == 0) return true;
     if (position < 0 || position > index->count) position = index->count;
+    const int n = int(count);
+    // Appends that fit on the last page (every item a model file brings) go
+    // straight there: the pages in front and the cursor stay as they were.
+    if (position == index->count && !index->pages.empty()) {
+        IndexPage *last = index->pages.back();
+        if (last->count + n <= kIndexPageEntries) {
+            std::copy(handles, handles + count, last->items + last->count);
+            last->count += n;
+            index->count += n;
+            return true;
+        }
+    }
     PagePlace at = locate(index, position);
     IndexPage *page = index->pages.empty() ? nullptr : index->pages[at.page];
-    const int n = int(count);
     if (page && page->count + n <= kIndexPageEntries) {
         std::memmove(page->items + at.offset + n, page->items + at.offset,
                      sizeof(uint32_t) * size_t(page->count - at.offset));

@@ -89,6 +89,46 @@ TEST_F(EndSequenceTest, SettingsWrittenBackThenUserVariablesClearedAndLayersRele
     EXPECT_EQ(*doc.get("config", "UNITS"), "IN");
 }
 
+TEST_F(EndSequenceTest, AProcessThatEndsNextLeavesOnlyTheMemoryToTheSystem) {
+    const std::string ini = home_ + "/velko.ini";
+    std::ofstream(ini) << "[config]\nUNITS=MM\n";
+    config_use_ini_file(ini.c_str());
+    stmt_environment(0, "units", "'IN'");
+
+    EndHooks &h = end_hooks();
+    h.dwg_buffer_free = [] { g_steps.push_back("dwg buffer"); };
+    h.end_child_links = [] { g_steps.push_back("links"); };
+    h.restore_window_colours = [] { g_steps.push_back("colours"); };
+    h.free_display_items = [] { g_steps.push_back("display items"); };
+    h.delete_model = [] { g_steps.push_back("model"); };
+    h.dwg_kit_uninitialise = [] { g_steps.push_back("dwg kit"); };
+    h.reset_model_stacks = [] { g_steps.push_back("stacks"); };
+    h.reset_undo_bookmarks = [] { g_steps.push_back("undo"); };
+    const int size = 8, count = 4;
+    int handle = 0, status = -1;
+    maallc(&size, &count, &handle, &status);
+    ASSERT_EQ(status, 0);
+    cmd_program_end_before_exit();
+
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check must see everything given back.
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"dwg buffer", "links", "colours", "display items", "model",
+                                                 "dwg kit", "stacks", "undo"}));
+    EXPECT_EQ(macount(&handle), 0);
+#else
+    EXPECT_EQ(g_steps,
+              (std::vector<std::string>{"dwg buffer", "links", "colours", "display items", "dwg kit", "undo"}));
+    EXPECT_EQ(macount(&handle), count);
+    const int all = -1;
+    mafree(&all);
+#endif
+    // What outlives the process is still written and closed.
+    velko::IniDocument doc;
+    ASSERT_TRUE(doc.load(ini));
+    ASSERT_NE(doc.get("config", "UNITS"), nullptr);
+    EXPECT_EQ(*doc.get("config", "UNITS"), "IN");
+}
+
 TEST_F(EndSequenceTest, EnvironmentNamesAndValues) {
     struct Case {
         const char *name;

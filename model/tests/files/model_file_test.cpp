@@ -365,12 +365,13 @@ TEST_F(ModelFileRoundTrip, PointVariablesOfTheRangeAreTheHeaderRecords) {
 TEST_F(ModelFileRoundTrip, RecordReaderRefillsAtBlockBoundaries) {
     // 216 point variables and the description record put the first item
     // record at 68 + 217 * 28 = 6144, on a block boundary; the 80-byte line
-    // records then run across the 1024-byte blocks.
+    // records (80 bytes with their heads) then run across the 1024-byte
+    // blocks, and the 64th ends exactly on one (at 11264).
     model_file_hooks().point_variable = [](int number, double point[3]) {
         point[0] = point[1] = point[2] = number;
         return number <= 216 ? 1 : 0;
     };
-    for (int k = 0; k < 40; ++k) line(1, k);
+    for (int k = 0; k < 70; ++k) line(1, k);
     const std::string file = path("blocks.mod");
     ASSERT_EQ(save(file, 1, 300), 1);
     unsigned char buffer[1024];
@@ -390,8 +391,35 @@ TEST_F(ModelFileRoundTrip, RecordReaderRefillsAtBlockBoundaries) {
         item_free(item, 0);
     }
     EXPECT_EQ(model_closfile(unit), 0);
-    ASSERT_EQ(xs.size(), 40u);
-    EXPECT_EQ(xs.back(), 39.0);
+    ASSERT_EQ(xs.size(), 70u);
+    EXPECT_EQ(xs.back(), 69.0);
+}
+
+TEST_F(ModelFileRoundTrip, TheBlockWriterHandsOverFullBuffersWhereverAPieceEnds) {
+    // Pieces that end exactly on the transfer buffer's end, cross it, are
+    // zero bytes or empty, or are longer than the whole buffer.
+    const size_t buffer = size_t(kModelTransferBytes);
+    const size_t sizes[] = {buffer - 8, 8, 20, 0, 5, buffer, 3, buffer - 28, 7};
+    const std::string file = path("pieces.mod");
+    int unit = 0, status = 0, write = 1, text = 0;
+    mfopen((file + ",").c_str(), &write, &text, &unit, &status);
+    ASSERT_EQ(status, 0);
+    std::vector<unsigned char> expected;
+    {
+        ModelBlockWriter writer(unit);
+        int piece = 0;
+        for (size_t n : sizes) {
+            ++piece;
+            std::vector<unsigned char> bytes(n);
+            for (size_t k = 0; k < n; ++k) bytes[k] = (piece == 5) ? 0 : (unsigned char)(piece * 31 + k % 251);
+            ASSERT_TRUE(writer.put(piece == 5 ? nullptr : bytes.data(), n)) << piece;
+            expected.insert(expected.end(), bytes.begin(), bytes.end());
+            EXPECT_EQ(writer.written(), int64_t(expected.size())) << piece;
+        }
+        ASSERT_TRUE(writer.finish());
+    }
+    mfclo(&unit, &status);
+    EXPECT_TRUE(file_bytes(file) == expected);
 }
 
 TEST_F(ModelFileRoundTrip, OrdinalsCountOnlyTheItemsWritten) {
