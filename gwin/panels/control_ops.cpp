@@ -10,6 +10,7 @@
 #include "kernel/messages/messages.h"
 #include "kernel/messages/output.h"
 #include "gwin/input/poll_wait.h"
+#include "gwin/trees/tree_views.h"
 
 namespace {
 
@@ -59,20 +60,27 @@ void GUI_fetch_control_text(int panel, int button, std::string *text, int *statu
 }
 
 void GUI_enable_control(int panel, int button, int node, int enable) {
-    if (node != -1) {
-        vel_printf("(E) Tree nodes are not available.\n");
-        return;
-    }
-    gwin_panel_shell().enable_control(panel, button, enable);
+    if (node != -1) GUI_enable_tree_node(panel, button, node, enable);
+    else gwin_panel_shell().enable_control(panel, button, enable);
 }
+
+namespace {
+
+// Every button of the panel; with a node, the node in each tree view
+// among them (the other buttons have no nodes).
+void enable_all_buttons(int panel, int node, int enable) {
+    for (int b = 1; b <= kPanelButtons; ++b)
+        if (node == -1 || GUI_get_button_kind(panel, b) == kTreeViewKind) GUI_enable_control(panel, b, node, enable);
+}
+
+}  // namespace
 
 void GUI_freeze_controls(int freeze, int all, int menubar, int panel, int button, int node) {
     const int enable = !freeze;
     if (all) {
         freeze_menubar(enable, 0, 0);
         for (int p = 1; p < kPanelIds; ++p)
-            if (GUI_panel_exists(p))
-                for (int b = 1; b <= kPanelButtons; ++b) GUI_enable_control(p, b, node, enable);
+            if (GUI_panel_exists(p)) enable_all_buttons(p, node, enable);
         return;
     }
     if (menubar) {
@@ -81,7 +89,7 @@ void GUI_freeze_controls(int freeze, int all, int menubar, int panel, int button
     }
     if (panel < 1 || !panel_or_message(panel)) return;
     if (button == -1) {
-        for (int b = 1; b <= kPanelButtons; ++b) GUI_enable_control(panel, b, node, enable);
+        enable_all_buttons(panel, node, enable);
     } else {
         GUI_enable_control(panel, button, node, enable);
     }

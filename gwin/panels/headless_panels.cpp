@@ -406,6 +406,18 @@ void HeadlessPanelShell::set_tree_node(WindowHandle tree, int number, TreeAttrib
     if (it != trees_.end()) it->second.set(number, attribute, value);
 }
 
+void HeadlessPanelShell::select_tree_node(WindowHandle tree, int number, int quiet) {
+    log("select_tree_node " + n(static_cast<long long>(tree)) + " " + n(number) + (quiet ? " quiet" : ""));
+    auto it = trees_.find(tree);
+    if (it != trees_.end()) it->second.select(number);
+}
+
+void HeadlessPanelShell::enable_tree_node(WindowHandle tree, int number, int enable) {
+    log("enable_tree_node " + n(static_cast<long long>(tree)) + " " + n(number) + " " + n(enable));
+    auto it = trees_.find(tree);
+    if (it != trees_.end()) it->second.enable(number, enable == 1);
+}
+
 const TreeModel *HeadlessPanelShell::tree(WindowHandle window) const {
     auto it = trees_.find(window);
     return it == trees_.end() ? nullptr : &it->second;

@@ -146,6 +146,8 @@ int PanelShell::find_tree_node(WindowHandle, int, const std::string &) {
     return 0;
 }
 void PanelShell::set_tree_node(WindowHandle, int, TreeAttribute, const std::string &) { missing("tree views"); }
+void PanelShell::select_tree_node(WindowHandle, int, int) { missing("tree views"); }
+void PanelShell::enable_tree_node(WindowHandle, int, int) { missing("tree views"); }
 int PanelShell::bar_states(int, int *, int) {
     missing("control bars");
     return -1;

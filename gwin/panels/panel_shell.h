@@ -225,6 +225,13 @@ public:
     virtual int find_tree_node(WindowHandle tree, int mode, const std::string &key);
     // Sets one attribute of a node found before.
     virtual void set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value);
+    // Selects the node: its expansion toggles, every closed node above it
+    // opens, it is scrolled into view and, unless quiet, chosen as a click
+    // would choose it (its event, command and empty line).
+    virtual void select_tree_node(WindowHandle tree, int number, int quiet);
+    // Enables (1) or disables (any other value) the node and every node
+    // under it; a disabled node cannot be chosen.
+    virtual void enable_tree_node(WindowHandle tree, int number, int enable);
     // Puts the rich text of a file into the rich-text control of (panel,
     // button), after its text when append is 1: 0 done, -1 not.
     virtual int put_rich_text(int panel, int button, const std::string &file, int append);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gwin/startup/panel_settings.h"
+#include "gwin/panels/control_ops.h"
 #include "gwin/trees/tree_views.h"
 #include "panel_fixture.h"
 
@@ -108,6 +109,64 @@ TEST_F(TreeViews, NodesAreFoundByUidNumberOrPathAndChanged) {
     EXPECT_EQ(n->shown, "Renamed");
     EXPECT_EQ(n->record.command, "run");
     EXPECT_EQ(n->record.drag_drop, "!drop");
+}
+
+TEST_F(TreeViews, AFoundNodeIsSelectedQuietlyOnlyWhenAsked) {
+    write_file("pick.dat", "1,0,Top,-\n12,1,Sub,-\n");
+    const WindowHandle w = tree("pick");
+    struct Case {
+        const char *key;
+        int option;
+        int selected;       // the tree's selected node afterwards
+        const char *call;   // the selection request, empty: none
+    } const cases[] = {
+        {"$12", 0, 12, "select_tree_node"},
+        {"Top", 1, 1, "select_tree_node"},
+        {"Top/Nope", 0, 1, ""},  // not found: the selection stays
+    };
+    for (const Case &c : cases) {
+        shell_.calls.clear();
+        OutputCapture out;
+        GUI_change_tree_node(1, 3, c.key, "", "", "", "", "", "", c.option);
+        EXPECT_EQ(shell_.tree(w)->selected(), c.selected) << c.key;
+        const auto calls = shell_.calls_of("select_tree_node");
+        ASSERT_EQ(calls.size(), *c.call ? 1u : 0u) << c.key;
+        if (*c.call) {
+            EXPECT_EQ(calls[0].find(" quiet") != std::string::npos, c.option == 1) << calls[0];
+        }
+    }
+    GUI_delete_tree_node(1, 3, 1);
+    EXPECT_EQ(shell_.tree(w)->selected(), 0);
+}
+
+TEST_F(TreeViews, FreezingANodeTakesTheNodesUnderIt) {
+    write_file("frz.dat", "1,0,Top,-\n2,1,Sub,-\n3,2,Leaf,-\n4,0,Other,-\n");
+    const WindowHandle w = tree("frz");
+    GUI_button_slot(1, 4)->kind = 1;
+    const auto enabled = [&] {
+        std::string e;
+        for (int n = 1; n <= 4; ++n) e += shell_.tree(w)->node(n)->enabled ? '1' : '0';
+        return e;
+    };
+    struct Case {
+        int freeze, button, node;
+        const char *enabled;
+        const char *message;  // empty: none
+    } const cases[] = {
+        {1, 3, 2, "1001", ""},
+        {1, 3, 99, "1001", ""},  // a node the tree does not hold changes nothing
+        {1, -1, 1, "0001", ""},  // every button of the panel: only its trees have nodes
+        {0, 3, 2, "0111", ""},
+        {0, -1, 1, "1111", ""},
+        {1, 4, 2, "1111", "(E) Button 4 of panel 1 is not a tree view."},
+    };
+    for (const Case &c : cases) {
+        OutputCapture out;
+        GUI_freeze_controls(c.freeze, 0, 0, 1, c.button, c.node);
+        EXPECT_EQ(enabled(), c.enabled) << c.freeze << " " << c.button << " " << c.node;
+        EXPECT_EQ(out.lines().empty() ? std::string() : out.lines()[0], c.message) << c.button << " " << c.node;
+        EXPECT_LE(out.lines().size(), 1u);
+    }
 }
 
 TEST_F(TreeViews, TheInsertDispatcherRefusesWhatFails) {

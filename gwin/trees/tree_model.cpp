@@ -38,6 +38,21 @@ int TreeModel::remove(int number) {
     std::vector<int> &siblings = parent == 0 ? top_ : nodes_[parent].children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), number), siblings.end());
     nodes_.erase(number);
+    if (selected_ == number) selected_ = 0;
+    return 1;
+}
+
+int TreeModel::enable(int number, bool on) {
+    auto it = nodes_.find(number);
+    if (it == nodes_.end()) return 0;
+    it->second.enabled = on;
+    for (int c : it->second.children) enable(c, on);
+    return 1;
+}
+
+int TreeModel::select(int number) {
+    if (!nodes_.count(number)) return 0;
+    selected_ = number;
     return 1;
 }
 

@@ -19,6 +19,7 @@ public:
         std::string shown;      // the label before "#"
         std::string extra;      // the text after "#"
         std::vector<int> children;
+        bool enabled = true;
     };
 
     // Adds the node: 1 added; 0 when its number is there already, or its
@@ -33,6 +34,13 @@ public:
     // Sets one attribute; 0 when there is no such node.
     int set(int number, TreeAttribute attribute, const std::string &value);
 
+    // Enables or disables the node and every node under it; 0 when there
+    // is no such node (nothing changes).
+    int enable(int number, bool on);
+    // Makes the node the selected one; 0 when there is no such node.
+    int select(int number);
+    int selected() const { return selected_; }
+
     const Node *node(int number) const;
     // Top-level node numbers in the order they were added.
     const std::vector<int> &top() const { return top_; }
@@ -41,6 +49,7 @@ public:
 private:
     std::map<int, Node> nodes_;
     std::vector<int> top_;
+    int selected_ = 0;
 };
 
 // The separator of node paths: the setting TREEVIEW_PATH_SEPARATOR, "/" when

@@ -61,13 +61,18 @@ void GUI_add_tree_node(int panel, int button, const char *line, int *status) {
     *status = 0;
 }
 
+void GUI_enable_tree_node(int panel, int button, int node, int enable) {
+    const WindowHandle tree = tree_view(panel, button);
+    if (tree != kNoWindow) gwin_panel_shell().enable_tree_node(tree, node, enable);
+}
+
 void GUI_delete_tree_node(int panel, int button, int node) {
     const WindowHandle tree = tree_view(panel, button);
     if (tree != kNoWindow) gwin_panel_shell().delete_tree_node(tree, node);
 }
 
 int GUI_change_tree_node(int panel, int button, const char *key, const char *label, const char *image,
-                         const char *, const char *action, const char *menu, const char *drag_drop, int) {
+                         const char *, const char *action, const char *menu, const char *drag_drop, int silent) {
     const WindowHandle tree = tree_view(panel, button);
     if (tree == kNoWindow) return 0;
     const std::string k = key ? key : "";
@@ -91,6 +96,7 @@ int GUI_change_tree_node(int panel, int button, const char *key, const char *lab
         set_iferr(3);
         return 0;
     }
+    gwin_panel_shell().select_tree_node(tree, number, silent);
     const struct {
         const char *value;
         TreeAttribute attribute;

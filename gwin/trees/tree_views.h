@@ -25,10 +25,14 @@ int GUI_load_tree(int button, int panel, WindowHandle panel_window, const char *
 // Parses one definition line and adds that node: *status 0, or -1 after the
 // message of the missing field (nothing added).
 void GUI_add_tree_node(int panel, int button, const char *line, int *status);
+// Enables (1) or disables (any other value) a node and the nodes under it;
+// a button that is no tree view: an "(E) " line.
+void GUI_enable_tree_node(int panel, int button, int node, int enable);
 // Removes a node (and the nodes under it).
 void GUI_delete_tree_node(int panel, int button, int node);
 // Finds the node of the key ("%UID", "$number", else a path of labels) and
-// sets each non-empty attribute among label, image, action, menu and
+// selects it (expanded and shown; chosen as by a click unless option is 1),
+// then sets each non-empty attribute among label, image, action, menu and
 // drag-and-drop, in that order. A UID past 16 characters: "(W) UID too
 // long. Maximum len is 16!"; no match: "(W) Node not found. Search for
 // [KEY] failed!"; both set IF-error 3. 1 when the node was changed.

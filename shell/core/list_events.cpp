@@ -2,8 +2,12 @@
 #include "shell/core/list_events.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "kernel/state/settings.h"
+#include "shell/core/control_events.h"
 #include "shell/core/gui_event.h"
+#include "shell/core/window_macros.h"
 
 std::vector<int> list_rows_written(bool shift, int anchor, int caret, std::vector<int> selected) {
     if (shift && anchor >= 0 && caret >= 0) {
@@ -41,4 +45,13 @@ int shell_list_select_event(int control, int row, const std::string &text, int p
     e.wt = kWtList;
     e.st = text;
     return shell_post_gui_event(e);
+}
+
+int shell_list_bar_close(int number) {
+    char *value = vel_getenv("LIST_CLOSE_ACTION");
+    if (!value) return 0;
+    std::free(value);
+    shell_close_button_event(number);
+    shell_run_window_macro(WindowMacro::kListClose, number);
+    return 1;
 }

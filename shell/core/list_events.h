@@ -20,3 +20,8 @@ bool list_header_sorts(const std::string &setting);
 // The event of a list row (WT 6): RN the 1-based row, BN the control, MN
 // the panel, ST the row's text. Returns what shell_post_gui_event does.
 int shell_list_select_event(int control, int row, const std::string &text, int panel);
+// The close button of a list bar (number: the list's window number): the
+// bar closes; with LIST_CLOSE_ACTION set, the close event (MN the number,
+// BN -1, WT 5) is posted and the action runs with the number (a command
+// file gets it as its argument). 1 when the action was set.
+int shell_list_bar_close(int number);

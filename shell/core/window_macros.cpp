@@ -21,6 +21,7 @@ const char *window_macro_setting(WindowMacro macro) {
         case WindowMacro::kLoseFocus: return "GWINDOW_LOOSE_FOCUS";
         case WindowMacro::kGetFocus: return "GWINDOW_GET_FOCUS";
         case WindowMacro::kBarClose: return "MENU_CLOSE_ACTION";
+        case WindowMacro::kListClose: return "LIST_CLOSE_ACTION";
         case WindowMacro::kNone: break;
     }
     return nullptr;

@@ -10,8 +10,9 @@
 #include <string>
 
 // kBarClose: the close button of a panel's bar (MENU_CLOSE_ACTION), run
-// with the panel number.
-enum class WindowMacro { kNone, kClose, kMaximize, kMinimize, kRestore, kLoseFocus, kGetFocus, kBarClose };
+// with the panel number; kListClose: the close button of a list bar
+// (LIST_CLOSE_ACTION), run with the list's window number.
+enum class WindowMacro { kNone, kClose, kMaximize, kMinimize, kRestore, kLoseFocus, kGetFocus, kBarClose, kListClose };
 
 // The setting that names the macro of an event (GWINDOW_CLOSE_MACRO ...).
 const char *window_macro_setting(WindowMacro macro);

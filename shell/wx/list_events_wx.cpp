@@ -85,23 +85,26 @@ void bind_list_control(wxListCtrl *list, const ControlCore *core, char separator
             });
             return;
         }
-        // The rows sorted by the texts of that column.
-        std::vector<std::vector<wxString>> rows;
-        const int columns = std::max(list->GetColumnCount(), 1);
-        for (long r = 0; r < list->GetItemCount(); ++r) {
-            std::vector<wxString> cells;
-            for (int c = 0; c < columns; ++c) cells.push_back(list->GetItemText(r, c));
-            rows.push_back(cells);
-        }
-        std::stable_sort(rows.begin(), rows.end(), [column](const std::vector<wxString> &a, const std::vector<wxString> &b) {
-            return size_t(column) < a.size() && size_t(column) < b.size() && a[size_t(column)] < b[size_t(column)];
-        });
-        for (size_t r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < columns; ++c) list->SetItem(long(r), c, rows[r][size_t(c)]);
+        sort_list_rows(list, column);
     });
 }
 
 }  // namespace
+
+void sort_list_rows(wxListCtrl *list, int column) {
+    std::vector<std::vector<wxString>> rows;
+    const int columns = std::max(list->GetColumnCount(), 1);
+    for (long r = 0; r < list->GetItemCount(); ++r) {
+        std::vector<wxString> cells;
+        for (int c = 0; c < columns; ++c) cells.push_back(list->GetItemText(r, c));
+        rows.push_back(cells);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [column](const std::vector<wxString> &a, const std::vector<wxString> &b) {
+        return size_t(column) < a.size() && size_t(column) < b.size() && a[size_t(column)] < b[size_t(column)];
+    });
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < columns; ++c) list->SetItem(long(r), c, rows[r][size_t(c)]);
+}
 
 void bind_list_events(wxWindow *list, const ControlCore *core, char separator) {
     if (auto *box = dynamic_cast<wxListBox *>(list)) bind_list_box(box, core);

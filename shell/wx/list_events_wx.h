@@ -5,8 +5,12 @@
 #pragma once
 
 class ControlCore;
+class wxListCtrl;
 class wxWindow;
 
 // Binds the behaviour to a wxListBox or wxListCtrl of a panel; separator
 // joins a list control's cells. The core outlives the list.
 void bind_list_events(wxWindow *list, const ControlCore *core, char separator);
+// Sorts a list control's rows by the texts of a column (0-based), keeping
+// the order of equal texts.
+void sort_list_rows(wxListCtrl *list, int column);

@@ -1663,6 +1663,14 @@ void WxPanelShell::set_tree_node(WindowHandle tree, int number, TreeAttribute at
     if (!wx_panel_trees().has(tree)) return records_.set_tree_node(tree, number, attribute, value);
     wx_panel_trees().set(tree, number, attribute, value);
 }
+void WxPanelShell::select_tree_node(WindowHandle tree, int number, int quiet) {
+    if (!wx_panel_trees().has(tree)) return records_.select_tree_node(tree, number, quiet);
+    wx_panel_trees().select(tree, number, quiet != 0);
+}
+void WxPanelShell::enable_tree_node(WindowHandle tree, int number, int enable) {
+    if (!wx_panel_trees().has(tree)) return records_.enable_tree_node(tree, number, enable);
+    wx_panel_trees().enable(tree, number, enable == 1);
+}
 int WxPanelShell::put_rich_text(int panel, int button, const std::string &file, int append) {
     Control *c = control_of(panel, button);
     if (!c) return records_.put_rich_text(panel, button, file, append);

@@ -136,6 +136,8 @@ public:
     void delete_tree_node(WindowHandle tree, int number) override;
     int find_tree_node(WindowHandle tree, int mode, const std::string &key) override;
     void set_tree_node(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value) override;
+    void select_tree_node(WindowHandle tree, int number, int quiet) override;
+    void enable_tree_node(WindowHandle tree, int number, int enable) override;
     int put_rich_text(int panel, int button, const std::string &file, int append) override;
     int bar_states(int window, int *ids, int capacity) override;
 

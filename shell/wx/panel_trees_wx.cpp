@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/dataobj.h>
 #include <wx/dnd.h>
+#include <wx/settings.h>
 #include <wx/treectrl.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ struct WxPanelTrees::Tree {
         TreeLabel label;
         std::string path;
         wxTreeItemId item;
+        bool enabled = true;
     };
     wxTreeCtrl *tree = nullptr;
     const ControlCore *core = nullptr;
@@ -93,6 +95,12 @@ wxWindow *WxPanelTrees::create(const ControlRequest &r, wxWindow *parent, const 
         tp->right_marker = false;
         e.Skip();
     });
+    // A disabled node cannot be chosen by the user.
+    w->Bind(wxEVT_TREE_SEL_CHANGING, [tp](wxTreeEvent &e) {
+        const Tree::Node *n = tp->node_of(e.GetItem());
+        if (!tp->quiet && n && !n->enabled) e.Veto();
+        else e.Skip();
+    });
     w->Bind(wxEVT_TREE_SEL_CHANGED, [tp](wxTreeEvent &e) {
         if (tp->quiet || tp->right_marker) return;
         if (Tree::Node *n = tp->node_of(e.GetItem())) tp->post(*n, true);
@@ -102,7 +110,7 @@ wxWindow *WxPanelTrees::create(const ControlRequest &r, wxWindow *parent, const 
     w->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [tp](wxTreeEvent &e) {
         tp->right_marker = true;
         Tree::Node *n = tp->node_of(e.GetItem());
-        if (!n) return;
+        if (!n || !n->enabled) return;
         tp->post(*n, false);
         if (tp->switches.right_click && !n->record.menu.empty()) {
             const std::string menu = n->record.menu;
@@ -113,7 +121,7 @@ wxWindow *WxPanelTrees::create(const ControlRequest &r, wxWindow *parent, const 
     w->Bind(wxEVT_TREE_BEGIN_DRAG, [tp](wxTreeEvent &e) {
         if (!tp->switches.drag) return;
         Tree::Node *n = tp->node_of(e.GetItem());
-        if (!n || n->record.drag_drop.empty()) return;
+        if (!n || !n->enabled || n->record.drag_drop.empty()) return;
         if (n->record.drag_drop.size() > kTreeDragTextMax) {
             vel_printf("(E) The drag text of node %d is longer than %d characters.\n", n->record.number,
                        int(kTreeDragTextMax));
@@ -226,6 +234,50 @@ void WxPanelTrees::set(WindowHandle tree, int number, TreeAttribute attribute, c
         t.icons->apply(node.item, value, false);
         break;
     }
+}
+
+void WxPanelTrees::select(WindowHandle tree, int number, bool quiet) {
+    const auto it = trees_.find(tree);
+    if (it == trees_.end()) return;
+    Tree &t = *it->second;
+    const auto n = t.nodes.find(number);
+    if (n == t.nodes.end()) return;
+    const wxTreeItemId item = n->second.item;
+    ++t.quiet;
+    if (t.tree->ItemHasChildren(item)) t.tree->Toggle(item);
+    for (wxTreeItemId up = t.tree->GetItemParent(item); up.IsOk() && up != t.tree->GetRootItem();
+         up = t.tree->GetItemParent(up))
+        if (!t.tree->IsExpanded(up)) t.tree->Expand(up);
+    t.tree->SelectItem(item);
+    --t.quiet;
+    t.tree->EnsureVisible(item);
+    if (!quiet) t.post(n->second, true);
+}
+
+void WxPanelTrees::enable(WindowHandle tree, int number, bool on) {
+    const auto it = trees_.find(tree);
+    if (it == trees_.end()) return;
+    Tree &t = *it->second;
+    if (!t.nodes.count(number)) return;
+    const wxColour shown = on ? t.tree->GetForegroundColour() : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    std::vector<wxTreeItemId> stack{t.nodes[number].item};
+    while (!stack.empty()) {
+        const wxTreeItemId item = stack.back();
+        stack.pop_back();
+        if (Tree::Node *n = t.node_of(item)) n->enabled = on;
+        t.tree->SetItemTextColour(item, shown);
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = t.tree->GetFirstChild(item, cookie); c.IsOk(); c = t.tree->GetNextChild(item, cookie))
+            stack.push_back(c);
+    }
+    t.tree->Refresh();
+}
+
+bool WxPanelTrees::enabled(WindowHandle tree, int number) const {
+    const auto it = trees_.find(tree);
+    if (it == trees_.end()) return false;
+    const auto n = it->second->nodes.find(number);
+    return n != it->second->nodes.end() && n->second.enabled;
 }
 
 std::string WxPanelTrees::path(WindowHandle tree, int number) const {

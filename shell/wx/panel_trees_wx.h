@@ -24,6 +24,13 @@ public:
     void remove(WindowHandle tree, int number);
     int find(WindowHandle tree, int mode, const std::string &key) const;
     void set(WindowHandle tree, int number, TreeAttribute attribute, const std::string &value);
+    // Selects a node as a request does: its expansion toggles, the nodes
+    // above it open, it is scrolled into view and, unless quiet, chosen.
+    void select(WindowHandle tree, int number, bool quiet);
+    // A disabled node and those under it show greyed and cannot be chosen
+    // by the user.
+    void enable(WindowHandle tree, int number, bool on);
+    bool enabled(WindowHandle tree, int number) const;
     // The path of a node ("" when there is none) (tests of the window).
     std::string path(WindowHandle tree, int number) const;
 

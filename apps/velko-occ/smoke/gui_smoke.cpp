@@ -2830,6 +2830,121 @@ void frames(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// A tree's nodes frozen and thawed with the nodes under them, and nodes
+// selected by request: the closed nodes above open, a silent request runs
+// nothing, another chooses the node as a click would.
+void trees(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the graphics area was never painted");
+    pump(200);
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=7, pin=-17, unit=10, columns=24, row=20, title='Trees'");
+    type_line(frame, "OPTIONS panel=7, file=trk");
+    wxTreeCtrl *tree = nullptr;
+    if (!wait_for([&] {
+            tree = dynamic_cast<wxTreeCtrl *>(panels.control_view(7, 1).window);
+            return tree && tree->GetCount() == 4;
+        }))
+        fail("the panel's tree with four nodes was not made: [" + message_text(frame) + "]");
+    const WindowHandle key = handle_of_window(tree);
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId parts = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    const wxTreeItemId bolts = tree->GetFirstChild(parts, cookie);
+    const wxTreeItemId m8 = tree->GetFirstChild(bolts, cookie);
+    const auto leaf_runs = [&] {
+        const std::string m = message_text(frame);
+        size_t count = 0;
+        for (size_t at = m.find("leaf ran"); at != std::string::npos; at = m.find("leaf ran", at + 1)) ++count;
+        return count;
+    };
+    const auto click_node = [&](const wxTreeItemId &item) {
+        wxRect r;
+        if (!tree->GetBoundingRect(item, r, true)) fail("the node is not shown");
+        click_at(tree->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2)));
+        pump(400);
+    };
+
+    type_line(frame, "FREEZE panel=7, button=1, node=2");
+    if (!wait_for([&] { return !wx_panel_trees().enabled(key, 2) && !wx_panel_trees().enabled(key, 3); }))
+        fail("FREEZE node=2 did not disable Bolts and M8: [" + message_text(frame) + "]");
+    if (!wx_panel_trees().enabled(key, 1) || !wx_panel_trees().enabled(key, 4)) fail("FREEZE node=2 disabled other nodes");
+    tree->ExpandAll();
+    pump(200);
+    click_node(m8);
+    if (leaf_runs() != 0 || tree->GetSelection() == m8) fail("a click on the frozen leaf chose it");
+    save_screen_shot("trees_frozen.png");
+    type_line(frame, "UNFREEZE panel=7, button=1, node=2");
+    if (!wait_for([&] { return wx_panel_trees().enabled(key, 3); })) fail("UNFREEZE did not enable M8");
+    click_node(m8);
+    if (!wait_for([&] { return leaf_runs() == 1; }))
+        fail("a click on the thawed leaf did not run its command: [" + message_text(frame) + "]");
+
+    // A silent request opens the path and selects without running.
+    tree->CollapseAll();
+    pump(200);
+    type_line(frame, "CLICK panel=7, button=1, select='Parts/Bolts/M8/', silent");
+    if (!wait_for([&] { return tree->GetSelection() == m8; }))
+        fail("CLICK select= did not select M8: [" + message_text(frame) + "]");
+    if (!tree->IsExpanded(parts) || !tree->IsExpanded(bolts)) fail("the nodes above M8 did not open");
+    pump(300);
+    if (leaf_runs() != 1) fail("the silent request ran the leaf's command");
+    save_screen_shot("trees_selected.png");
+    type_line(frame, "CLICK panel=7, button=1, select='$4'");
+    type_line(frame, "TELL 'chosen', LN, RN, BN, ST");
+    if (!wait_for([&] { return message_text(frame).find("chosen 4 0 1 Tools") != std::string::npos; }))
+        fail("CLICK select='$4' did not choose Tools: [" + message_text(frame) + "]");
+    type_line(frame, "CLICK panel=7, button=1, select='Parts/Bolts/M8'");
+    if (!wait_for([&] { return message_text(frame).find("Search for [Parts/Bolts/M8] failed") != std::string::npos; }))
+        fail("a path without its last separator found a node");
+    // A list bar's close button closes it and runs LIST_CLOSE_ACTION with
+    // the list's window number.
+    type_line(frame, "LIST w=3, file='rows.lst'");
+    if (!wait_for([&] { return wx_list_bars().list_window(2) && wx_list_bars().list_window(2)->IsShownOnScreen(); }))
+        fail("LIST w=3 did not show its bar: [" + message_text(frame) + "]");
+    pump(300);
+    wxAuiPaneInfo &pane = frame.bars().GetPane("list2");
+    if (!pane.IsOk() || !pane.frame) fail("the list bar does not float in a frame of its own");
+    pane.frame->Close();
+    if (!wait_for([&] { return message_text(frame).find("list closed 3") != std::string::npos; }))
+        fail("closing the list bar did not run LIST_CLOSE_ACTION with 3: [" + message_text(frame) + "]");
+    if (wx_list_bars().list_window(2) && wx_list_bars().list_window(2)->IsShownOnScreen()) fail("the closed list bar still shows");
+    type_line(frame, "TELL 'close event', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("close event 3 -1 5") != std::string::npos; }))
+        fail("closing the list bar posted no close event for 3: [" + message_text(frame) + "]");
+    type_line(frame, "LIST w=3, off");
+
+    // A list bar with columns: a header click sorts its rows by that
+    // column; with MULTI_COLUMN_LIST_SORT=no it posts the column instead.
+    type_line(frame, "LIST w=4, typ=1, file='cols.lst'");
+    wxListCtrl *cols = nullptr;
+    if (!wait_for([&] {
+            cols = dynamic_cast<wxListCtrl *>(wx_list_bars().list_window(3));
+            return cols && cols->GetItemCount() == 2 && cols->IsShownOnScreen();
+        }))
+        fail("LIST w=4, typ=1 did not show two rows with columns: [" + message_text(frame) + "]");
+    wxGetTopLevelParent(cols)->Raise();
+    pump(400);
+    const wxPoint head = cols->GetScreenPosition() + wxPoint(10, 8);
+    click_at(head);
+    if (!wait_for([&] { return cols->GetItemText(0, 0) == "alpha" && cols->GetItemText(1, 0) == "beta"; }))
+        fail("a click on the first header did not sort the rows");
+    if (cols->GetItemText(0, 1) != "1") fail("the sort did not move the row's other cells with it");
+    save_screen_shot("trees_list_sorted.png");
+    setenv("MULTI_COLUMN_LIST_SORT", "no", 1);
+    pump(800);  // not a double click
+    click_at(head + wxPoint(cols->GetColumnWidth(0), 0));
+    type_line(frame, "TELL 'header', WT, LN, RN, ST");
+    if (!wait_for([&] { return message_text(frame).find("header 6 4 0 2") != std::string::npos; }))
+        fail("a header click with MULTI_COLUMN_LIST_SORT=no did not post column 2: [" + message_text(frame) + "]");
+    unsetenv("MULTI_COLUMN_LIST_SORT");
+    type_line(frame, "LIST w=4, off");
+    type_line(frame, "PANEL off, panel=7");
+    if (!wait_for([&] { return panels.bar_window(7) == nullptr; })) fail("PANEL off left the bar");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 // A menu of the bar opened with a click and closed with Esc gives the
 // keyboard back to the command line: the letters typed next, with no click
 // into the command edit first, land there and the line runs. Once with the
@@ -3099,6 +3214,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "resize") resize(frame);
     else if (g_scenario == "values") values(frame);
     else if (g_scenario == "frames") frames(frame);
+    else if (g_scenario == "trees") trees(frame);
     else if (g_scenario == "menu_escape") menu_escape(frame);
     else if (g_scenario == "page_stack") page_stack(frame);
     else if (g_scenario == "graphics_keys") graphics_keys(frame);
@@ -3303,6 +3419,15 @@ void make_home() {
         ring.SetRGB(wxRect(5, 5, 6, 6), 255, 0, 255);
         if (!dot.SaveFile("dot.bmp", wxBITMAP_TYPE_BMP) || !ring.SaveFile("ring.bmp", wxBITMAP_TYPE_BMP))
             fail("cannot write the images");
+    }
+    if (g_scenario == "trees") {
+        write("trk.tab", "1,1,1,20,14,0,1,300,'kit':\n");
+        write("kit.dat", "1,0,Parts,-\n2,1,Bolts,-\n3,2,M8,leaf.cmd\n4,0,Tools,-\n");
+        write("leaf.cmd", "TELL 'leaf ran'\n");
+        write("rows.lst", "first\nsecond\n");
+        write("cols.lst", "Name,Size\nbeta,2\nalpha,1\n");
+        write("listshut.cmd", "ARGUMENTS NUMERICS N\nTELL 'list closed', N\n");
+        setenv("LIST_CLOSE_ACTION", "listshut.cmd", 1);
     }
     if (g_scenario == "popup" || g_scenario == "popup_cancel")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"

@@ -17,6 +17,8 @@
 #include "shell/core/gui_event.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/list_events.h"
+#include "kernel/state/settings.h"
+#include "shell/wx/list_events_wx.h"
 #include "shell/wx/main_frame.h"
 
 namespace {
@@ -88,6 +90,25 @@ void bind_rows(wxWindow *w, int list) {
             post_rows(list, row, row_text(control, row), list_file_text(texts));
         });
     });
+    // A header click sorts the rows by that column or, with
+    // MULTI_COLUMN_LIST_SORT=no, posts the column's number with RN 0.
+    control->Bind(wxEVT_LIST_COL_CLICK, [control, list](wxListEvent &e) {
+        const int column = e.GetColumn();
+        if (column < 0) return;
+        if (list_header_sorts(setting_text_or("MULTI_COLUMN_LIST_SORT", "", kSettingValueMax))) {
+            sort_list_rows(control, column);
+            return;
+        }
+        wxTheApp->CallAfter([list, column] {
+            GuiEvent ev;
+            ev.ln = list + 1;
+            ev.rn = 0;
+            ev.wt = kWtList;
+            ev.st = std::to_string(column + 1);
+            shell_post_gui_event(ev);
+            shell_run_command_line("\n");
+        });
+    });
 }
 
 }  // namespace
@@ -133,6 +154,21 @@ wxWindow *WxListBars::make(const ListRequest &r, CMainFrame *frame, wxWindow *pa
                                         .FloatingSize(whole)
                                         .CloseButton(true));
         frame->bars().Update();
+        // A list bar's close button closes it and then runs the close
+        // action with the list's window number.
+        if (!close_bound_) {
+            close_bound_ = true;
+            frame->Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent &event) {
+                event.Skip();
+                if (!event.GetPane()) return;
+                for (const auto &l : lists_)
+                    if (l.second.bar && l.second.pane == event.GetPane()->window) {
+                        const int number = l.first + 1;
+                        wxTheApp->CallAfter([number] { shell_list_bar_close(number); });
+                        return;
+                    }
+            });
+        }
     }
     const int id = r.list;
     e.pane->Bind(wxEVT_DESTROY, [this, id, w = e.pane](wxWindowDestroyEvent &ev) {

@@ -42,6 +42,7 @@ private:
         bool bar = false;
     };
     std::map<int, Entry> lists_;
+    bool close_bound_ = false;
 };
 
 WxListBars &wx_list_bars();
