@@ -3131,6 +3131,27 @@ void bar_buttons(CMainFrame &frame) {
     type_line(frame, "TELL 'page event', MN, BN, WT");
     if (!wait_for([&] { return message_text(frame).find("page event 31 1 5") != std::string::npos; }))
         fail("the page's button did not post its event: [" + message_text(frame) + "]");
+    // A scroll bar and a zoom bar in the status bar: each in a pane of its
+    // own, and a click on the scroll bar runs its command.
+    type_line(frame, "STRINGS S3[4]");
+    type_line(frame, "S3[1] = '0'; S3[2] = '20'; S3[3] = '5'; S3[4] = '4'");
+    type_line(frame, "PANEL panel=12, pin=-6, row=3");
+    type_line(frame, "OPTIONS panel=12, file=sbars");
+    if (!wait_for([&] { return panels.control_view(12, 1).window && panels.control_view(12, 2).window; }))
+        fail("the status bar's scroll and zoom bars were not made: [" + message_text(frame) + "]");
+    auto *scroll = dynamic_cast<wxScrollBar *>(panels.control_view(12, 1).window);
+    auto *zoom = dynamic_cast<wxScrollBar *>(panels.control_view(12, 2).window);
+    CEnhancedStatusBar *status = frame.status_bar();
+    if (!scroll || !zoom || scroll->GetParent() != status || zoom->GetParent() != status || status->control_panes() != 2)
+        fail("the scroll and zoom bars are not in panes of the status bar");
+    pump(300);
+    if (!scroll->IsShownOnScreen() || !zoom->IsShownOnScreen() || scroll->GetSize().x < 40)
+        fail("the status bar's scroll bar does not show");
+    save_frame_shot(frame, "bar_buttons_status.png");
+    const wxRect track = scroll->GetScreenRect();
+    click_at(wxPoint(track.x + track.width - 4, track.y + track.height / 2));
+    if (!wait_for([&] { return message_text(frame).find("status scroll") != std::string::npos; }))
+        fail("a click on the status bar's scroll bar ran nothing: [" + message_text(frame) + "]");
     if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
     type_line(frame, "END");
     pump(2000);
@@ -3227,6 +3248,7 @@ void make_home() {
         write("fonts.tab", "888,0,0,2,0,1,0,888,'Serif':\n1,1,1,8,3,0,1,4,'none.bmp#Big':TELL 'big'\n"
                            "2,1,1,8,3,0,1,4,'none.bmp#Plain':TELL 'plain'\n");
         write("runs.tab", "1,1,1,8,3,0,1,1,'Run':TELL 'page command ran'\n");
+        write("sbars.tab", "1,1,1,20,2,0,1,410,'S3':TELL 'status scroll'\n2,1,1,20,2,0,1,610,'S3':TELL 'status zoom'\n");
     }
     if (g_scenario == "flyout_statement") {
         write("more.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':DO fly\n");
