@@ -3,6 +3,7 @@
 #include "gwin/graphics_start.h"
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "cmdlang/input/end_sequence.h"
@@ -182,6 +183,14 @@ int gwin_set_cursor_shape(int shape) {
     return 1;
 }
 
+namespace {
+// Every control font made, by handle (a session makes few).
+std::map<WindowHandle, FontRequest> &control_fonts() {
+    static std::map<WindowHandle, FontRequest> fonts;
+    return fonts;
+}
+}  // namespace
+
 WindowHandle GIF2_control_font(const std::string &face, int height, int weight, int italic, int underline) {
     FontRequest f;
     f.face = face;
@@ -189,7 +198,14 @@ WindowHandle GIF2_control_font(const std::string &face, int height, int weight, 
     f.weight = weight;
     f.italic = italic;
     f.underline = underline;
-    return gwin_shell().create_font(f);
+    const WindowHandle handle = gwin_shell().create_font(f);
+    if (handle != kNoWindow) control_fonts()[handle] = f;
+    return handle;
+}
+
+const FontRequest *gwin_control_font_request(WindowHandle font) {
+    const auto found = control_fonts().find(font);
+    return found == control_fonts().end() ? nullptr : &found->second;
 }
 
 void GIF2_close_root_window(void) {

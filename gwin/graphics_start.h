@@ -84,6 +84,10 @@ WindowHandle gwin_cursor(int shape);
 int gwin_set_cursor_shape(int shape);
 // A font made like the start-up fonts; the caller owns it.
 WindowHandle GIF2_control_font(const std::string &face, int height, int weight, int italic, int underline);
+// The description a control font was made from (null for a handle that
+// GIF2_control_font did not give): a shell of widgets builds its own font
+// from it.
+const FontRequest *gwin_control_font_request(WindowHandle font);
 // Runs ROOT_WMCLOSE_ACTION ("do " and its value) when set, then ends the
 // program through the kernel's exit sequence.
 void GIF2_close_root_window(void);

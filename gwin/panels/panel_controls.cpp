@@ -206,6 +206,7 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
     if (!pending.face.empty()) {
         r.font = GIF2_control_font(pending.face, pending.height, pending.weight, pending.italic, 0);
         gwin_panel_add_font(panel, r.font);
+        r.own_font = true;
         pending = PendingControlFont();
     } else {
         r.font = gwin_panel_default_font();

@@ -45,6 +45,7 @@ struct ControlRequest {
     uint32_t text_rgb = 0, back_rgb = 0;
     std::string tooltip;              // tool tip and status tip
     WindowHandle font = kNoWindow;    // the font the control is given
+    bool own_font = false;            // the font was given for this control (not the panel's default)
     int input_limit = 0;              // edit fields: most characters typed
     std::vector<std::string> items;   // option lists: items in order
     std::vector<std::string> images;  // image numbers of image combo boxes

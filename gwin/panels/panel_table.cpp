@@ -30,6 +30,9 @@ struct PanelState {
     int offset[kPanelButtons + 1] = {}, length[kPanelButtons + 1] = {};
     int highest = 0;
     int barless = 0;
+    // A page of a tab bar or page bar: its controls are windows of the
+    // shell like those of a bar, whatever its kind word holds.
+    int page = 0;
     std::vector<WindowHandle> fonts;
     int lists[4] = {-1, -1, -1, -1};
 };
@@ -218,6 +221,7 @@ WindowHandle GUI_create_panel(PanelRequest &r, int clip, int bare, int dock_rest
         p->buttons[b].members.clear();
     }
     p->barless = 0;
+    p->page = 0;
     const SystemMetrics m = gwin_shell().system_metrics();
     if (clip & 1) r.x -= m.thumb_width;
     if (clip & 2) r.y -= 2 * m.frame_height + m.caption_height;
@@ -260,6 +264,7 @@ WindowHandle GUI_create_panel(PanelRequest &r, int clip, int bare, int dock_rest
     }
     p->window = window;
     if (window == kNoWindow) return kNoWindow;
+    p->page = r.option2 > 0;
     if (dock_restriction >= 0) shell.set_panel_docking(r.panel, dock_restriction + 1);
     if (!docking_kind(r.kind)) shell.show_window(window, 1);
     if (r.panel == kTabPanel) {
@@ -385,7 +390,7 @@ void GUI_set_button_text(int panel, int button, int ordinal, const std::string &
     (void)ordinal;  // the shell records the control by its button number
     const PanelState *p = peek(panel);
     if (!p) return;
-    if (p->words[kPwKind] <= -2 || p->barless) gwin_panel_shell().set_control_command(p->window, panel, button, text);
+    if (p->words[kPwKind] <= -2 || p->barless || p->page) gwin_panel_shell().set_control_command(p->window, panel, button, text);
 }
 
 int GUI_get_button_kind(int panel, int button) {
@@ -502,6 +507,7 @@ void GUI_panel_bar_closed(int panel) {
     PanelState *p = state(panel);
     if (!p || panel == 0) return;
     p->barless = 0;
+    p->page = 0;
     p->window = kNoWindow;
     std::fill(std::begin(p->words), std::end(p->words), 0);
 }

@@ -24,6 +24,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 
 #include <algorithm>
 #include <array>
@@ -34,6 +35,7 @@
 #include "gwin/trees/tree_views.h"
 #include "kernel/files/file_names.h"
 #include "kernel/messages/output.h"
+#include "gwin/graphics_start.h"
 #include "shell/wx/page_stack.h"
 #include "shell/core/bar_registry.h"
 #include "shell/core/dynamic_ids.h"
@@ -121,6 +123,17 @@ bool is_slider(int kind) { return kind % 100 == 10 && kind >= 10 && kind <= 710;
 // returned: the command may remove the control itself.
 void post_later(const ControlCore &core, const std::string &text) {
     wxTheApp->CallAfter([core, text] { core.PostButtonAction(text); });
+}
+
+// A toolbar button given a font of its own: the face, the height in
+// pixels, bold and italic as the font entry asked.
+void give_button_font(wxWindow *button, const ControlRequest &r) {
+    const FontRequest *f = r.own_font ? gwin_control_font_request(r.font) : nullptr;
+    if (!f || f->height <= 0) return;
+    wxFont font(wxSize(0, f->height), wxFONTFAMILY_DEFAULT, f->italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
+                f->weight >= 600 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, f->underline != 0,
+                wxString::FromUTF8(f->face));
+    if (font.IsOk()) button->SetFont(font);
 }
 
 // A colour button shows its colour as its face.
@@ -1112,8 +1125,11 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         split_icon_text(r.text, &icon, &caption);
         const bool under = !icon.empty() && icon.back() == '#';
         if (under) icon.pop_back();
-        auto *w = new wxButton(parent, wxID_ANY, wxString::FromUTF8(caption), wxDefaultPosition, wxDefaultSize,
-                               wxBU_EXACTFIT);
+        // A toggle button, so that it can show a pressed look that the
+        // kernel flips (CLICK on the button); a click alone keeps its look.
+        auto *w = new wxToggleButton(parent, wxID_ANY, wxString::FromUTF8(caption), wxDefaultPosition, wxDefaultSize,
+                                     wxBU_EXACTFIT);
+        give_button_font(w, r);
         const wxBitmap picture = load_bar_image(icon, r.width > 0 ? r.width : 0, r.height > 0 ? r.height : 0, true);
         if (picture.IsOk()) {
             w->SetBitmap(picture);
@@ -1121,7 +1137,8 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         }
         const int panel = r.panel, button = r.button;
         Bar *owner = b;
-        w->Bind(wxEVT_BUTTON, [this, owner, w, panel, button](wxCommandEvent &) {
+        w->Bind(wxEVT_TOGGLEBUTTON, [this, owner, w, cp, panel, button](wxCommandEvent &) {
+            w->SetValue(cp->pushed != 0);
             // Kept for a fly-out the button's command may open.
             const wxRect at = w->GetScreenRect();
             const wxAuiPaneInfo &pane = frame_->bars().GetPane(owner->toolbar);
@@ -1472,6 +1489,10 @@ int WxPanelShell::enable_control(int panel, int button, int value) {
     }
     if (value == -999) {
         c->pushed = !c->pushed;
+        if (auto *toggle = dynamic_cast<wxToggleButton *>(c->window)) {
+            toggle->SetValue(c->pushed != 0);
+            toggle->Refresh();
+        }
         return 1;
     }
     c->window->Enable(value != 0);

@@ -153,11 +153,15 @@
 //                                 for a toolbar at j=-2: it opens floating
 //                                 under the pressed button, its own button
 //                                 inside its frame
+//   velko_gui_smoke bar_buttons     a font entry reaches its toolbar button
+//                                 only; a button on a page of a page bar
+//                                 runs its command
 #include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
 #include <wx/bookctrl.h>
+#include <wx/tglbtn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -3189,6 +3193,86 @@ void flyout_statement(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// Buttons of bars: a font entry before a toolbar button gives that button
+// its own font (the next button keeps the bar's), and a push button on a
+// page of a page bar runs its command as one on a dialog bar does.
+void bar_buttons(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(200);
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=9, pin=-5, title='Fonts'");
+    type_line(frame, "OPTIONS panel=9, file=fonts");
+    if (!wait_for([&] { return panels.control_view(9, 1).window && panels.control_view(9, 2).window; }))
+        fail("the toolbar's buttons were not made: [" + message_text(frame) + "]");
+    pump(400);
+    save_frame_shot(frame, "bar_buttons_fonts.png");
+    wxWindow *big = panels.control_view(9, 1).window, *plain = panels.control_view(9, 2).window;
+    const wxFont big_font = big->GetFont(), plain_font = plain->GetFont();
+    std::printf("big font %d px %s, %d high; plain %d px, %d high\n", big_font.GetPixelSize().y,
+                big_font.GetFaceName().utf8_str().data(), big->GetSize().y, plain_font.GetPixelSize().y, plain->GetSize().y);
+    std::fflush(stdout);
+    if (big_font.GetWeight() != wxFONTWEIGHT_BOLD || plain_font.GetWeight() == wxFONTWEIGHT_BOLD)
+        fail("the font entry did not make only its own button bold");
+    // Two grid units at the toolbar's unit: about 30 pixels, and the bar
+    // grows so that the caption fits.
+    if (big_font.GetPixelSize().y < 24 || plain_font.GetPixelSize().y > 20 || big->GetSize().y < big_font.GetPixelSize().y)
+        fail("the font entry's height did not reach its button");
+    // CLICK flips a toolbar button's pressed look; a click on the button
+    // runs its command and keeps the look; a second CLICK takes it back.
+    auto *toggle = dynamic_cast<wxToggleButton *>(plain);
+    if (!toggle || toggle->GetValue()) fail("the toolbar button does not start released");
+    type_line(frame, "CLICK panel=9, button=2");
+    if (!wait_for([&] { return toggle->GetValue(); })) fail("CLICK did not press the toolbar button: [" + message_text(frame) + "]");
+    pump(300);
+    save_frame_shot(frame, "bar_buttons_pressed.png");
+    click_at(centre_of(plain));
+    if (!wait_for([&] { return message_text(frame).find("plain") != std::string::npos; }))
+        fail("the pressed toolbar button did not run its command: [" + message_text(frame) + "]");
+    pump(200);
+    if (!toggle->GetValue()) fail("a click took the pressed look away");
+    type_line(frame, "CLICK panel=9, button=2");
+    if (!wait_for([&] { return !toggle->GetValue(); })) fail("a second CLICK did not release the toolbar button");
+    type_line(frame, "PANEL panel=30, pin=-17, container=page, unit=10, columns=20, row=20, title='Pages'");
+    type_line(frame, "PANEL panel=31, pageof=30, title='Runs'");
+    type_line(frame, "OPTIONS panel=31, file=runs");
+    if (!wait_for([&] { return panels.control_view(31, 1).window != nullptr; }))
+        fail("the page's button was not made: [" + message_text(frame) + "]");
+    pump(400);
+    save_frame_shot(frame, "bar_buttons.png");
+    click_at(centre_of(panels.control_view(31, 1).window));
+    if (!wait_for([&] { return message_text(frame).find("page command ran") != std::string::npos; }))
+        fail("the button on the page did not run its command: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'page event', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("page event 31 1 5") != std::string::npos; }))
+        fail("the page's button did not post its event: [" + message_text(frame) + "]");
+    // A scroll bar and a zoom bar in the status bar: each in a pane of its
+    // own, and a click on the scroll bar runs its command.
+    type_line(frame, "STRINGS S3[4]");
+    type_line(frame, "S3[1] = '0'; S3[2] = '20'; S3[3] = '5'; S3[4] = '4'");
+    type_line(frame, "PANEL panel=12, pin=-6, row=3");
+    type_line(frame, "OPTIONS panel=12, file=sbars");
+    if (!wait_for([&] { return panels.control_view(12, 1).window && panels.control_view(12, 2).window; }))
+        fail("the status bar's scroll and zoom bars were not made: [" + message_text(frame) + "]");
+    auto *scroll = dynamic_cast<wxScrollBar *>(panels.control_view(12, 1).window);
+    auto *zoom = dynamic_cast<wxScrollBar *>(panels.control_view(12, 2).window);
+    CEnhancedStatusBar *status = frame.status_bar();
+    if (!scroll || !zoom || scroll->GetParent() != status || zoom->GetParent() != status || status->control_panes() != 2)
+        fail("the scroll and zoom bars are not in panes of the status bar");
+    pump(300);
+    if (!scroll->IsShownOnScreen() || !zoom->IsShownOnScreen() || scroll->GetSize().x < 40)
+        fail("the status bar's scroll bar does not show");
+    save_frame_shot(frame, "bar_buttons_status.png");
+    const wxRect track = scroll->GetScreenRect();
+    click_at(wxPoint(track.x + track.width - 4, track.y + track.height / 2));
+    if (!wait_for([&] { return message_text(frame).find("status scroll") != std::string::npos; }))
+        fail("a click on the status bar's scroll bar ran nothing: [" + message_text(frame) + "]");
+    if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -3220,6 +3304,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "graphics_keys") graphics_keys(frame);
     else if (g_scenario == "frame_dialog_bar") frame_dialog_bar(frame);
     else if (g_scenario == "flyout_statement") flyout_statement(frame);
+    else if (g_scenario == "bar_buttons") bar_buttons(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -3274,6 +3359,12 @@ void make_home() {
     if (g_scenario == "panel") {
         write("barclose.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
         setenv("MENU_CLOSE_ACTION", "barclose.cmd", 1);
+    }
+    if (g_scenario == "bar_buttons") {
+        write("fonts.tab", "888,0,0,2,0,1,0,888,'Serif':\n1,1,1,8,3,0,1,4,'none.bmp#Big':TELL 'big'\n"
+                           "2,1,1,8,3,0,1,4,'none.bmp#Plain':TELL 'plain'\n");
+        write("runs.tab", "1,1,1,8,3,0,1,1,'Run':TELL 'page command ran'\n");
+        write("sbars.tab", "1,1,1,20,2,0,1,410,'S3':TELL 'status scroll'\n2,1,1,20,2,0,1,610,'S3':TELL 'status zoom'\n");
     }
     if (g_scenario == "flyout_statement") {
         write("more.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':DO fly\n");

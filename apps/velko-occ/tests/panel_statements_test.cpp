@@ -188,6 +188,35 @@ TEST_F(PanelStatements, PanelAndButtonStatementsBuildAndRemove) {
     EXPECT_EQ(GUI_panel_exists(5), 0);
 }
 
+// A button's command text reaches the shell's control wherever the button
+// sits: on a dialog bar, and on a page of a tab bar or of a page bar (a
+// page's controls once got their command only as a record, so a click ran
+// nothing).
+TEST_F(PanelStatements, AButtonOnAPageGetsItsCommandAsOnADialogBar) {
+    auto *shell = dynamic_cast<HeadlessPanelShell *>(&gwin_panel_shell());
+    ASSERT_NE(shell, nullptr);
+    struct Case {
+        const char *what, *container;  // container: "" for a plain dialog bar
+    } cases[] = {{"dialog bar", ""}, {"tab page", "tab"}, {"page-bar page", "page"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        shell->calls.clear();
+        const int panel = 41;
+        if (*c.container) {
+            bridge_enter_line((std::string("PANEL panel=40, pin=-17, container=") + c.container + ", row=10, columns=20").c_str());
+            bridge_enter_line("PANEL panel=41, pageof=40, title='One'");
+        } else {
+            bridge_enter_line("PANEL panel=41, pin=-17, row=10, columns=20");
+        }
+        ASSERT_EQ(GUI_panel_exists(panel), 1);
+        bridge_enter_line("PBUTTON panel=41, button=2, add='2,1,1,8,2,0,1,1,Run:TELL 77'");
+        EXPECT_EQ(shell->calls_of("set_control_command panel=41 button=2 'TELL 77'").size(), 1u) << c.what << [&] { std::string all; for (const auto &l : shell->calls) all += l + "\n"; return all; }();
+        bridge_enter_line("PANEL off, panel=41");
+        if (*c.container) bridge_enter_line("PANEL off, panel=40");
+        EXPECT_EQ(GUI_panel_exists(41), 0);
+    }
+}
+
 TEST_F(PanelStatements, PanelColoursReachThePanelLayerAsPercentages) {
     auto *shell = dynamic_cast<HeadlessPanelShell *>(&gwin_panel_shell());
     ASSERT_NE(shell, nullptr);
