@@ -48,7 +48,18 @@ std::vector<DiffCase> step_grid(int op) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char **argv) {
+    // With an argument, only the fixed cases whose names hold it, each
+    // with the modeller's messages.
+    if (argc > 1) {
+        for (const DiffCase &c : diff_fixed_cases()) {
+            if (c.name.find(argv[1]) == std::string::npos) continue;
+            const Comparison r = diff_run_case(c);
+            std::printf("%s %s: %s\n%s\n", r.agrees ? "agrees" : "DIFFERS", c.name.c_str(), describe(r).c_str(),
+                        r.velko.message.c_str());
+        }
+        return 0;
+    }
     std::vector<std::pair<std::string, Tally>> table;
     run_group("fixed configurations", diff_fixed_cases(), &table);
     const char *names[3] = {"step grid union", "step grid difference", "step grid intersection"};

@@ -68,7 +68,9 @@ int pt_in_box(const double p[3], const double min[3], const double max[3]);
 
 // Points, lines and planes.
 int pt_coincident(const double p[3], const double q[3], int ten_times);
-int pt_on_segment(const double a[3], const double b[3], const double p[3], int *code);
+// Whether p lies on segment ab and where (a PosCode in *code), within
+// scale times the tolerance (tenfold unless given).
+int pt_on_segment(const double a[3], const double b[3], const double p[3], int *code, double scale = 10.0);
 int planes_coincide(const double n1[3], const double p1[3], const double n2[3], const double p2[3], int *parallel);
 int plane_plane_line(const double n1[3], const double p1[3], const double n2[3], const double p2[3],
                      double point[3], double dir[3]);
@@ -79,8 +81,10 @@ int offset_vertex_point(const double a[3], const double b[3], const double c[3],
 int plane_normal_4pt(const double p1[3], const double p2[3], const double p3[3], const double p4[3], double n[3]);
 int polygon_normal(int n, const double (*points)[3], const double reference[3], double normal[3]);
 int circle_3pt(const double p0[3], const double p1[3], const double p2[3], double centre[3], double *radius);
+// Segment p1p2 against the plane n . x = d, its ends taken as on the plane
+// within scale times the tolerance (tenfold unless given).
 int EDGEVPLA(const double n[3], double d, const double p1[3], const double p2[3], int *crosses, int *code,
-             double point[3]);
+             double point[3], double scale = 10.0);
 int LINEVPLA(const double n[3], const double q[3], const double p[3], const double dir[3], int *single,
              double *t);
 int seg_seg_2d(const double p[2], const double q[2], const double r[2], const double s[2], int *code1,

@@ -12,28 +12,28 @@ int pt_coincident(const double p[3], const double q[3], int ten_times) {
     return tol_zero(vec_len3(d), ten_times ? 10.0 : 1.0) ? 1 : 0;
 }
 
-int pt_on_segment(const double a[3], const double b[3], const double p[3], int *code) {
+int pt_on_segment(const double a[3], const double b[3], const double p[3], int *code, double scale) {
     double ab[3], ap[3], gap[3];
     vec_sub3(b, a, ab);
     vec_sub3(p, a, ap);
     const double len = vec_len3(ab);
-    if (tol_zero(len, 10.0)) {
+    if (tol_zero(len, scale)) {
         *code = kPosFirstEnd;
-        return pt_coincident(p, a, 1);
+        return pt_coincident(p, a, scale > 1.0 ? 1 : 0);
     }
     const double s = vec_dot3(ap, ab) / len;
-    if (tol_below(s, 0.0, 10.0) || tol_beyond(s, len, 10.0)) return 0;
-    if (tol_zero(s, 10.0)) {
+    if (tol_below(s, 0.0, scale) || tol_beyond(s, len, scale)) return 0;
+    if (tol_zero(s, scale)) {
         *code = kPosFirstEnd;
         vec_copy3(ap, gap);
-    } else if (tol_zero(s - len, 10.0)) {
+    } else if (tol_zero(s - len, scale)) {
         *code = kPosSecondEnd;
         vec_sub3(p, b, gap);
     } else {
         *code = kPosInside;
         for (int i = 0; i < 3; ++i) gap[i] = ap[i] - s * ab[i] / len;
     }
-    return tol_zero(vec_len3(gap), 10.0) ? 1 : 0;
+    return tol_zero(vec_len3(gap), scale) ? 1 : 0;
 }
 
 int planes_coincide(const double n1[3], const double p1[3], const double n2[3], const double p2[3], int *parallel) {
@@ -141,8 +141,8 @@ int circle_3pt(const double p0[3], const double p1[3], const double p2[3], doubl
 }
 
 int EDGEVPLA(const double n[3], double d, const double p1[3], const double p2[3], int *crosses, int *code,
-             double point[3]) {
-    const double t = 10.0 * modeller_tol;
+             double point[3], double scale) {
+    const double t = scale * modeller_tol;
     const double val1 = vec_dot3(n, p1) - d, val2 = vec_dot3(n, p2) - d, val3 = val1 - val2;
     const double tol1 = t * (std::fabs(val1) + 1), tol2 = t * (std::fabs(val2) + 1),
                  tol3 = t * (std::fabs(val3) + 1);

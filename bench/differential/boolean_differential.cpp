@@ -504,12 +504,6 @@ std::vector<DiffCase> diff_fixed_cases() {
                 cases.push_back({fmt("resting %g tolerances apart ", sign * k) + op_names[op], op,
                                  [] { return diff_box({0, 0, 0}, {20, 10, 10}); },
                                  [d] { return diff_box({5, 5, 10 + d}, {15, 15, 20}); }, merge});
-                // Not mended yet: faces between 1 and 20 tolerances apart
-                // fail with an error where a solid exists, except a box
-                // resting above the other's top.
-                const bool half_merged = k > 1 && k < 20;
-                cases[cases.size() - 2].known_fault = half_merged;
-                cases.back().known_fault = half_merged && sign < 0;
             }
         }
     // Shared edges and vertices, a shared face, equal boxes.
@@ -529,9 +523,8 @@ std::vector<DiffCase> diff_fixed_cases() {
                 cases.push_back({fmt("crossing cylinders %g facets, radii 1 and %.7g ", facets, r2) + op_names[op], op,
                                  [facets] { return diff_cylinder({-3, 0, 0}, {3, 0, 0}, 1.0, facets); },
                                  [facets, r2] { return diff_cylinder({0, -3, 0}, {0, 3, 0}, r2, facets); }});
-                // Not mended yet: radii a millionth apart at 8 and 32
-                // facets.
-                cases.back().known_fault = r2 == 1.0 + 1e-6 && facets != 16;
+                // Not mended yet: radii a millionth apart at 32 facets.
+                cases.back().known_fault = r2 == 1.0 + 1e-6 && facets == 32;
             }
     for (int op = 0; op < 3; ++op) {
         cases.push_back({std::string("cone through a cylinder ") + op_names[op], op,

@@ -154,7 +154,7 @@ int list_edge_v_plane(Intercept **list, BrepEdge *e, BrepVertex *vc, BrepVertex 
                       const double d_pt[3], const double p[3], double c, const double p0[3], const double d[3]) {
     int crosses = 0, code = 0;
     double x[3];
-    if (!EDGEVPLA(p, c, c_pt, d_pt, &crosses, &code, x)) return 0;
+    if (!EDGEVPLA(p, c, c_pt, d_pt, &crosses, &code, x, kBoolBand)) return 0;
     if (!crosses) {
         if (list_at(list, vc, e, c_pt, p0, d) < 0 || list_at(list, vd, e, d_pt, p0, d) < 0) return -1;
         return 2;
@@ -220,7 +220,7 @@ int PLANEVFACE(SolidDefinition *def, BrepFace *face, const double nf[3], const d
             double x[3];
             if (plane3_point(nf, pf, nc, pc, nn, c_pt, x)) {
                 int code = 0;
-                if (!pt_on_segment(c_pt, d_pt, x, &code)) return 0;
+                if (!pt_on_segment(c_pt, d_pt, x, &code, kBoolBand)) return 0;
                 if (code == kPosFirstEnd) return list_at(list, vc, e, c_pt, p0, d);
                 if (code == kPosSecondEnd) return list_at(list, vd, e, d_pt, p0, d);
                 return list_at(list, nullptr, e, x, p0, d);

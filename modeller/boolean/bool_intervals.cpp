@@ -61,7 +61,7 @@ int direction_at(const Sweep &sw, const BrepEdge *e, const BrepVertex *v, EdgeDi
     double w[3];
     vec_sub3(q, p, w);
     const double y = vec_dot3(w, sw.s), x = vec_dot3(w, sw.d);
-    if (tol_zero(y, 10.0)) {
+    if (tol_zero(y, kBoolBand)) {
         out->side = 0;
         out->angle = x > 0 ? M_PI : 0.0;
     } else {

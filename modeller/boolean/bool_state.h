@@ -5,6 +5,16 @@
 #pragma once
 #include "modeller/brep_records.h"
 
+// The band, in tolerances, within which the intersection stage takes a
+// vertex as on a plane, a point as on an edge and an edge as along the
+// cutting line: the plain tolerance, as the listing of intercepts and the
+// merge of intervals use. With a tenfold band there, the corners of a face
+// a few tolerances off the other face's plane were taken as on it in one
+// face pair and as off it in the next, so the intersection loop did not
+// close ("failed to find next intersection", "intersection edges are
+// inconsistent") where a valid solid exists.
+constexpr double kBoolBand = 1.0;
+
 // Operation codes of the engine.
 enum BoolOperation {
     kBoolUnion = 0,

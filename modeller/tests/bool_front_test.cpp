@@ -382,11 +382,10 @@ TEST_F(BooleanTest, BlockInTheInnerCornerOfAStepKeepsEveryFacesPlane) {
 
 // Tops of two boxes 2 to 20 tolerances apart (tolerance 1e-7 of the
 // largest side, 20), and a box standing on the other's top with a gap or
-// an overlap of that size: from 20 up every result is made; nearer, the
-// modeller may refuse, but what it returns has the volume of the exact
-// solid (a face left half merged, some corners on one plane and some on
-// the other, is refused rather than returned).
-TEST_F(BooleanTest, TopsAFewTolerancesApartGiveTheExactSolidOrNone) {
+// an overlap of that size: every result is made, valid, and has the
+// volume of the exact solid (no face left half merged, some corners taken
+// as on the other face's plane and some as off it).
+TEST_F(BooleanTest, TopsAFewTolerancesApartGiveTheExactSolid) {
     const double a_lo[3] = {0, 0, 0}, a_hi[3] = {20, 10, 10}, tol = 1e-7 * 20;
     for (bool resting : {false, true})
         for (double k : {2.0, 5.0, 10.0, 20.0, -2.0, -5.0, -10.0, -20.0})
@@ -403,14 +402,11 @@ TEST_F(BooleanTest, TopsAFewTolerancesApartGiveTheExactSolidOrNone) {
                 const bool ran = ufo_boolean(op, make_box(a_lo, a_hi), make_box(b_lo, b_hi), &result) == 1;
                 const std::string where = std::string(resting ? "resting" : "tops") + " k " + std::to_string(k) +
                                           " op " + std::to_string(op);
-                if (std::fabs(k) >= 20) {
-                    EXPECT_TRUE(ran && (result > 0 || exact[op] == 0.0)) << where << capture.text();
-                }
-                // Where the boolean answers, the answer is exact: no sliver
-                // of the wrong volume, no empty result for a thin solid.
+                EXPECT_TRUE(ran && (result > 0 || exact[op] == 0.0)) << where << capture.text();
                 if (ran && exact[op] > 0.0) {
                     EXPECT_GT(result, 0) << where;
                     if (result > 0) {
+                        expect_valid(instance(result)->def, where.c_str());
                         EXPECT_NEAR(volume(instance(result)->def), exact[op], 1e-9) << where;
                     }
                 }
@@ -423,15 +419,22 @@ TEST_F(BooleanTest, TopsAFewTolerancesApartGiveTheExactSolidOrNone) {
 // union + intersection = A + B and difference = A - intersection. The
 // difference is two pieces touching at those vertices, one shell each: its
 // loops must turn at the crossings so that each bounds one piece of A
-// outside B.
+// outside B. With radii a millionth apart (8 facets) the facets' corners
+// lie a few tolerances off the other cylinder's faces and the same holds.
 TEST_F(BooleanTest, EqualCrossingCylindersInEveryOperation) {
-    for (int32_t n : {8, 16}) {
+    const struct {
+        double rb;
+        int32_t n;
+    } pairs[] = {{1.0, 8}, {1.0, 16}, {1.0 + 1e-6, 8}};
+    for (const auto &pair : pairs) {
+        const double rb = pair.rb;
+        const int32_t n = pair.n;
         double v[3] = {0, 0, 0}, va = 0, vb = 0;
         for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
             const double a1[3] = {0, 0, 0}, a2[3] = {0, 0, 4}, b1[3] = {0, -2, 2}, b2[3] = {0, 2, 2}, r = 1;
             int32_t a = 0, b = 0, err = 0, result = 0;
             MAKCYL(a1, a2, &r, &n, &a, &err);
-            MAKCYL(b1, b2, &r, &n, &b, &err);
+            MAKCYL(b1, b2, &rb, &n, &b, &err);
             ASSERT_EQ(err, 0) << capture.text();
             va = volume(instance(a)->def);
             vb = volume(instance(b)->def);

@@ -1,6 +1,6 @@
 # Two boxes whose tops lie two tolerances apart (the tolerance is a
-# ten-millionth of the largest side, 20 here): their intersection is either
-# the exact 10 x 5 x 5 block or refused, never a solid of another volume.
+# ten-millionth of the largest side, 20 here): the faces are kept apart and
+# their intersection is the exact 10 x 5 x 5 block.
 POINTS P1\P16
 P1 = (0,0,0)
 P2 = (20,0,0)
