@@ -13,13 +13,11 @@
 #include "graphics/display_hooks.h"
 #include "graphics/display_state.h"
 #include "graphics/graphics_startup.h"
-#include "graphics/opengl/ogl_viewing.h"
-#include "graphics/plot/plot_attributes.h"
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/window_layer.h"
+#include "leftover_state.h"
 #include "graphics/projection/window_mapping.h"
-#include "graphics/text/text_state.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
 #include "kernel/state/settings.h"
@@ -119,7 +117,7 @@ protected:
         window_mapping_reset();
         view_reset();
         display_hooks() = DisplayHooks();
-        other_display_state_reset();
+        reset_leftover_display_state();
         window_calls().clear();
         int status = -1;
         message_file_reopen(VELKO_MSG_FILE, &status);
@@ -130,16 +128,7 @@ protected:
         settings_reset();
         window_layer_reset();
         display_hooks() = DisplayHooks();
-        other_display_state_reset();
-    }
-    // What tests change besides the states above, and hooks that start-ups
-    // (of the line styles, the view operations) fill: back to the start, so
-    // that no test sees what an earlier one in the same process left.
-    static void other_display_state_reset() {
-        text_state_reset();
-        text_hooks() = TextHooks();
-        plot_attribute_hooks() = PlotAttributeHooks();
-        ogl_viewing() = OglViewing();
+        reset_leftover_display_state();
     }
     // A recording window of width x height, started as graphics start-up does.
     void start_graphics(int width, int height) {
