@@ -67,6 +67,27 @@ function(velko_tests name)
     PROPERTIES ENVIRONMENT "VELKO_HOME=${CMAKE_BINARY_DIR}/test-home")
 endfunction()
 
+# velko_one_process_tests(NAME) registers NAME.one_process and
+# NAME.one_process_shuffled: the whole test program NAME_tests run as one
+# process, in its own order and in a fixed shuffled one, so that a test
+# that leaves global state behind for the next one fails.
+function(velko_one_process_tests name)
+  if(NOT TARGET ${name}_tests)
+    return()
+  endif()
+  # Each run in a folder of its own: some tests write into the working
+  # folder, and the two runs go on at the same time.
+  foreach(_run one_process one_process_shuffled)
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${_run})
+  endforeach()
+  add_test(NAME ${name}.one_process COMMAND ${name}_tests
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/one_process)
+  add_test(NAME ${name}.one_process_shuffled COMMAND ${name}_tests --gtest_shuffle --gtest_random_seed=7
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/one_process_shuffled)
+  set_tests_properties(${name}.one_process ${name}.one_process_shuffled PROPERTIES TIMEOUT 300
+    ENVIRONMENT "VELKO_HOME=${CMAKE_BINARY_DIR}/test-home")
+endfunction()
+
 # velko_plugin_transcript(TEST PLUGIN EXPECTED COMMANDS [DATA dir]) registers
 # the transcript test transcript.TEST: velko-occ -alpha loads the plug-in
 # target PLUGIN with LOAD, then reads the lines of COMMANDS ("\n" between

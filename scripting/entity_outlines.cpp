@@ -71,6 +71,9 @@ PyObject *solid_method(bool irregular, PyObject *args, PyObject *keywords) {
         smt_ite_add_point(base[0].v);
         smt_ite_solid_closed_test();
     }
+    // The extrusion is the one relative point; the points of later calls and
+    // typed lines are read in the mode they were read in before.
+    const int mode_before = coord_get_mode();
     if (!irregular) {
         coord_set_mode(1);
         smt_ite_add_point(ext.v);
@@ -81,6 +84,7 @@ PyObject *solid_method(bool irregular, PyObject *args, PyObject *keywords) {
         }
     }
     smt_ite_execute();
+    coord_set_mode(mode_before);
     return script::created_item(before);
 }
 

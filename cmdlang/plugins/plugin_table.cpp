@@ -179,6 +179,8 @@ bool find_call(const char *word, PluginCall *call) {
 
 const CustomCommandTable &cus_table() { return table(); }
 
+void cus_debug_listing_off() { table().debug = 0; }
+
 extern "C" {
 
 int cus_load_library(const char *given) {

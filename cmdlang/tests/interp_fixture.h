@@ -51,12 +51,24 @@ protected:
         int status = 0;
         message_file_reopen(VELKO_MSG_FILE, &status);
         ASSERT_EQ(status, 0);
+        drop_unfinished_line();
         reset_interpreter();
         char pattern[] = "/tmp/velko-cmdlang-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
     }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    void TearDown() override {
+        drop_unfinished_line();
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+
+    // A message line a test left half built (no command ended to write it
+    // out) would start the next test's first line: it goes nowhere.
+    static void drop_unfinished_line() {
+        set_output_sink([](const std::string &) {});
+        message_flush();
+        reset_output_sink();
+    }
 
     // Back to a freshly started interpreter.
     void reset_interpreter() {

@@ -16,6 +16,7 @@
 #include "graphics/primitives/pen_state.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/window_layer.h"
+#include "leftover_state.h"
 #include "graphics/projection/window_mapping.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
@@ -116,6 +117,7 @@ protected:
         window_mapping_reset();
         view_reset();
         display_hooks() = DisplayHooks();
+        reset_leftover_display_state();
         window_calls().clear();
         int status = -1;
         message_file_reopen(VELKO_MSG_FILE, &status);
@@ -126,6 +128,7 @@ protected:
         settings_reset();
         window_layer_reset();
         display_hooks() = DisplayHooks();
+        reset_leftover_display_state();
     }
     // A recording window of width x height, started as graphics start-up does.
     void start_graphics(int width, int height) {

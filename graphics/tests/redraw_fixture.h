@@ -16,6 +16,7 @@
 #include "graphics/viewports/viewport_state.h"
 #include "graphics/viewports/viewport_view_block.h"
 #include "gwin/tests/offscreen_fixture.h"
+#include "leftover_state.h"
 #include "kernel/containers/arrays.h"
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
@@ -31,6 +32,7 @@ class RedrawTest : public OffscreenTest {
 protected:
     void SetUp() override {
         OffscreenTest::SetUp();
+        reset_leftover_display_state();
         view_block_reset();
         viewport_state_reset();
         redraw_state_reset();
@@ -51,6 +53,7 @@ protected:
         MUSTK_resetStacks();
         int all = -1;
         mafree(&all);
+        reset_leftover_display_state();
         OffscreenTest::TearDown();
     }
     static void stop_break_key() {

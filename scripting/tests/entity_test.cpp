@@ -87,6 +87,20 @@ TEST_F(Entity, TheDictionaryHoldsWhatTheItemWasMadeWith) {
                      }));
 }
 
+// The extrusion of a solid is read as a relative point; the calls and typed
+// lines after it read their points in the mode they had before (an eye or a
+// focus given next would otherwise move by the point instead of going there).
+TEST_F(Entity, AnExtrudedSolidGivesTheCoordinateModeBack) {
+    for (const int mode : {0, 1}) {
+        coord_set_mode(mode);
+        EXPECT_EQ(console({"print(Entity.info(Entity.solid(p=[(0,0,0),(10,0,0),(10,10,0),(0,10,0)], "
+                           "ext=(0,0,10)))['Cpts2'][2])"}),
+                  std::vector<std::string>{"(10.0, 10.0, 10.0)"});
+        EXPECT_EQ(coord_get_mode(), mode);
+    }
+    coord_set_mode(0);
+}
+
 // Every road that makes nothing answers None, leaves no item and puts the
 // current point back, a TypeError from a bad point included.
 TEST_F(Entity, AMethodThatMakesNothingAnswersNoneAndKeepsTheCurrentPoint) {

@@ -38,6 +38,9 @@ protected:
     void TearDown() override {
         db_statement_line("terminate");  // every test starts without a driver manager
         io_channel_hooks() = IoChannelHooks{};
+        // Settings a test set (SQL_AUTOCOMMIT, MAX_DB_COL, the PATCH words)
+        // are not the next test's.
+        forget_settings();
         vel_putenv("SQL_CONNECT=");
         VariablesTest::TearDown();
     }

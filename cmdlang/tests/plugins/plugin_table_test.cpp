@@ -45,6 +45,9 @@ protected:
     }
     void TearDown() override {
         if (rows_of(kPlugin)) type({"load " + kPlugin});
+        // The listing a test turned on stays on until turned off here.
+        cus_debug_listing_off();
+        vel_putenv("DLL_DEBUG=");
         GrammarTest::TearDown();
     }
 };

@@ -30,6 +30,8 @@ protected:
         // no event left by an earlier test in this process.
         declare_script_exchange_vars();
         event_store_reset();
+        // Points are read as absolute ones, as after a fresh start.
+        coord_set_mode(0);
     }
     void TearDown() override {
         event_store_reset();

@@ -1,0 +1,23 @@
+// What display tests change besides the states their fixtures reset, and
+// hooks that start-ups (of the line styles, the view operations) fill: put
+// back as a fresh start has them, so that no test sees what an earlier one
+// in the same process left.
+#pragma once
+
+#include <string>
+
+#include "graphics/opengl/ogl_viewing.h"
+#include "graphics/plot/plot_attributes.h"
+#include "graphics/text/text_state.h"
+#include "kernel/messages/output.h"
+
+inline void reset_leftover_display_state() {
+    // A message line left half built would start the next test's output.
+    set_output_sink([](const std::string &) {});
+    message_flush();
+    reset_output_sink();
+    text_state_reset();
+    text_hooks() = TextHooks();
+    plot_attribute_hooks() = PlotAttributeHooks();
+    ogl_viewing() = OglViewing();
+}
