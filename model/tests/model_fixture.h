@@ -34,6 +34,8 @@ protected:
     }
     void TearDown() override {
         model_alloc_fail_after(0);
+        // A failed allocation's flag is the failing test's own.
+        model_clear_out_of_memory();
         model_store_hooks() = ModelStoreHooks();
         pending_attrs_clear();
         MUSTK_resetStacks();

@@ -34,46 +34,17 @@ std::string row_of(wxListCtrl *list, long row, char separator) {
     return list_row_text(cells, separator);
 }
 
-struct Anchor {
-    int row = -1;
-};
-
 void bind_list_box(wxListBox *box, const ControlCore *core) {
-    auto anchor = std::make_shared<Anchor>();
-    box->Bind(wxEVT_LEFT_DOWN, [box, core, anchor](wxMouseEvent &e) {
-        e.Skip();
-        const int row = box->HitTest(e.GetPosition());
-        if (row == wxNOT_FOUND) return;
-        const bool shift = e.ShiftDown();
-        if (!shift || anchor->row < 0) anchor->row = row;
-        const int from = anchor->row;
-        // After the toolkit has moved the selection.
-        wxTheApp->CallAfter([box, core, row, shift, from] {
-            wxArrayInt chosen;
-            box->GetSelections(chosen);
-            std::vector<int> selected(chosen.begin(), chosen.end());
-            std::vector<std::string> texts;
-            for (int r : list_rows_written(shift, from, row, selected))
-                if (r >= 0 && r < int(box->GetCount())) texts.push_back(utf8(box->GetString(unsigned(r))));
-            post_rows(*core, row, utf8(box->GetString(unsigned(row))), list_file_text(texts));
-        });
-    });
+    bind_list_row_clicks(
+        box,
+        [box](long r) { return r >= 0 && r < long(box->GetCount()) ? utf8(box->GetString(unsigned(r))) : std::string(); },
+        [core](int row, const std::string &text, const std::string &written) { post_rows(*core, row, text, written); });
 }
 
 void bind_list_control(wxListCtrl *list, const ControlCore *core, char separator) {
-    list->Bind(wxEVT_LEFT_DOWN, [list, core, separator](wxMouseEvent &e) {
-        e.Skip();
-        int flags = 0;
-        const long row = list->HitTest(e.GetPosition(), flags);
-        if (row < 0) return;
-        wxTheApp->CallAfter([list, core, separator, row] {
-            std::vector<std::string> texts;
-            for (long r = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); r >= 0;
-                 r = list->GetNextItem(r, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-                texts.push_back(row_of(list, r, separator));
-            post_rows(*core, int(row), row_of(list, row, separator), list_file_text(texts));
-        });
-    });
+    bind_list_row_clicks(
+        list, [list, separator](long r) { return row_of(list, r, separator); },
+        [core](int row, const std::string &text, const std::string &written) { post_rows(*core, row, text, written); });
     list->Bind(wxEVT_LIST_COL_CLICK, [list, core](wxListEvent &e) {
         const int column = e.GetColumn();
         if (column < 0) return;
@@ -104,6 +75,53 @@ void sort_list_rows(wxListCtrl *list, int column) {
     });
     for (size_t r = 0; r < rows.size(); ++r)
         for (int c = 0; c < columns; ++c) list->SetItem(long(r), c, rows[r][size_t(c)]);
+}
+
+namespace {
+
+struct Anchor {
+    int row = -1;
+};
+
+}  // namespace
+
+void bind_list_row_clicks(wxWindow *w, const ListRowText &row_text, const ListRowsChosen &chosen) {
+    if (auto *box = dynamic_cast<wxListBox *>(w)) {
+        auto anchor = std::make_shared<Anchor>();
+        box->Bind(wxEVT_LEFT_DOWN, [box, row_text, chosen, anchor](wxMouseEvent &e) {
+            e.Skip();
+            const int row = box->HitTest(e.GetPosition());
+            if (row == wxNOT_FOUND) return;
+            const bool shift = e.ShiftDown();
+            if (!shift || anchor->row < 0) anchor->row = row;
+            const int from = anchor->row;
+            // After the toolkit has moved the selection.
+            wxTheApp->CallAfter([box, row_text, chosen, row, shift, from] {
+                wxArrayInt picked;
+                box->GetSelections(picked);
+                std::vector<std::string> texts;
+                for (int r : list_rows_written(shift, from, row, std::vector<int>(picked.begin(), picked.end())))
+                    if (r >= 0 && r < int(box->GetCount())) texts.push_back(row_text(r));
+                chosen(row, row_text(row), list_file_text(texts));
+            });
+        });
+        return;
+    }
+    auto *list = dynamic_cast<wxListCtrl *>(w);
+    if (!list) return;
+    list->Bind(wxEVT_LEFT_DOWN, [list, row_text, chosen](wxMouseEvent &e) {
+        e.Skip();
+        int flags = 0;
+        const long row = list->HitTest(e.GetPosition(), flags);
+        if (row < 0) return;
+        wxTheApp->CallAfter([list, row_text, chosen, row] {
+            std::vector<std::string> texts;
+            for (long r = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); r >= 0;
+                 r = list->GetNextItem(r, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+                texts.push_back(row_text(r));
+            chosen(int(row), row_text(row), list_file_text(texts));
+        });
+    });
 }
 
 void bind_list_events(wxWindow *list, const ControlCore *core, char separator) {

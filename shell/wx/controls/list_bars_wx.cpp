@@ -49,47 +49,12 @@ void post_rows(int list, long row, const std::string &text, const std::string &w
     });
 }
 
-struct Anchor {
-    int row = -1;
-};
-
 void bind_rows(wxWindow *w, int list) {
-    if (auto *box = dynamic_cast<wxListBox *>(w)) {
-        auto anchor = std::make_shared<Anchor>();
-        box->Bind(wxEVT_LEFT_DOWN, [box, list, anchor](wxMouseEvent &e) {
-            e.Skip();
-            const int row = box->HitTest(e.GetPosition());
-            if (row == wxNOT_FOUND) return;
-            const bool shift = e.ShiftDown();
-            if (!shift || anchor->row < 0) anchor->row = row;
-            const int from = anchor->row;
-            // After the toolkit has moved the selection.
-            wxTheApp->CallAfter([box, list, row, shift, from] {
-                wxArrayInt chosen;
-                box->GetSelections(chosen);
-                std::vector<std::string> texts;
-                for (int r : list_rows_written(shift, from, row, std::vector<int>(chosen.begin(), chosen.end())))
-                    texts.push_back(row_text(box, r));
-                post_rows(list, row, row_text(box, row), list_file_text(texts));
-            });
-        });
-        return;
-    }
+    bind_list_row_clicks(
+        w, [w](long r) { return row_text(w, r); },
+        [list](int row, const std::string &text, const std::string &written) { post_rows(list, row, text, written); });
     auto *control = dynamic_cast<wxListCtrl *>(w);
     if (!control) return;
-    control->Bind(wxEVT_LEFT_DOWN, [control, list](wxMouseEvent &e) {
-        e.Skip();
-        int flags = 0;
-        const long row = control->HitTest(e.GetPosition(), flags);
-        if (row < 0) return;
-        wxTheApp->CallAfter([control, list, row] {
-            std::vector<std::string> texts;
-            for (long r = control->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); r >= 0;
-                 r = control->GetNextItem(r, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-                texts.push_back(row_text(control, r));
-            post_rows(list, row, row_text(control, row), list_file_text(texts));
-        });
-    });
     // A header click sorts the rows by that column or, with
     // MULTI_COLUMN_LIST_SORT=no, posts the column's number with RN 0.
     control->Bind(wxEVT_LIST_COL_CLICK, [control, list](wxListEvent &e) {
