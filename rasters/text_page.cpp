@@ -183,5 +183,7 @@ int text_page_pick_field(char *text, int size, double values[4]) {
     p.lit_first = int(values[1]);
     p.lit_last = int(values[1] + values[2]) - 1;
     invert_lit(p, cells);
+    const int flush = 1;
+    flashc(&flush);
     return found;
 }
