@@ -65,6 +65,9 @@ struct DisplayHooks {
     // its text (at most size - 1 characters) and row, first column, length
     // and colour; 0 when there is none.
     int (*text_page_find_field)(int row, int column, char *text, int size, double values[4]) = nullptr;
+    // The same for the cell picked with the cursor, the field highlighted;
+    // -1 when no position was given.
+    int (*text_page_pick_field)(char *text, int size, double values[4]) = nullptr;
 
     // The OpenGL renderer: its clear of a device rectangle while primitives
     // go to an OpenGL window, and its package start.

@@ -425,7 +425,8 @@ void cloth_operation(int operation, const ClothParams &o) {
         const int before = kernel_flags().if_error;
         kernel_flags().if_error = 0;
         ImageRecord *image =
-            cloth_render_area(box[0], box[1], box[2], box[3], o.value > 0 ? o.value : 1, o.parameter ? o.parameter : 1);
+            cloth_render_area(box[0], box[1], box[2], box[3], o.value > 0 ? o.value : 1, o.parameter ? o.parameter : 1,
+                              o.hidden != 0);
         if (!image) {
             kernel_flags().if_error = 3;
             return;

@@ -107,6 +107,7 @@ bool raster_blit_image(const ImageRecord *image, double left, double top, double
     return made;
 }
 
-ImageRecord *mras_get(int left, int bottom, int width, int height) {
+ImageRecord *mras_get(int left, int bottom, int width, int height, bool from_buffer) {
+    if (from_buffer) return grab_buffer_picture(left, bottom + height - 1, width, height);
     return grab_window_picture(left, bottom + height - 1, width, height);
 }

@@ -45,4 +45,5 @@ bool raster_blit_image(const ImageRecord *image, double left, double top, double
 
 // A rectangle of the window (page pixels, y upward: left, bottom, width,
 // height) as a new 8-bit image; null without a window.
-ImageRecord *mras_get(int left, int bottom, int width, int height);
+// With from_buffer, from the window's back buffer (a drawing made off-screen).
+ImageRecord *mras_get(int left, int bottom, int width, int height, bool from_buffer = false);

@@ -33,7 +33,9 @@ void reset_viewport_contents() {
     text_page_close();
 }
 
-int show_text_page(const char *host_path, const char *name) { return text_page_show(host_path, name) ? 1 : 0; }
+int show_text_page(const char *host_path, const char *name, int first_row, int first_column) {
+    return text_page_show(host_path, name, first_row, first_column) ? 1 : 0;
+}
 
 }  // namespace
 
@@ -45,6 +47,7 @@ void rasters_attach() {
     d.text_page_shown = text_page_shown;
     d.redraw_text_page = redraw_text_page;
     d.text_page_find_field = text_page_find_field;
+    d.text_page_pick_field = text_page_pick_field;
     statement_services().text_page_show = show_text_page;
     d.cloth_placement = cloth_placement;
     ImageStatementHooks &s = image_statement_hooks();

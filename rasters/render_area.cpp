@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "cmdlang/messages/message_lines.h"
 #include "graphics/projection/view_parameters.h"
 #include "graphics/projection/window_mapping.h"
 #include "graphics/redraw/redraw.h"
+#include "gwin/gdi_drawing.h"
 #include "images/colour_maps.h"
 #include "images/image_rectangles.h"
 #include "rasters/raster_display.h"
@@ -22,9 +24,32 @@ void redraw_with(double x0, double x1, double y0, double y1) {
     redraw_screen(&clear);
 }
 
+// Drawing into the back buffer only, the flushes to the window held, for
+// the life of the object.
+class OffscreenDrawing {
+public:
+    explicit OffscreenDrawing(bool on) : on_(on), hold_(redraw_state().refresh_hold) {
+        if (!on_) return;
+        GIF2_offscreen_buffer(1);
+        redraw_state().refresh_hold = 1;
+    }
+    ~OffscreenDrawing() {
+        if (!on_) return;
+        redraw_state().refresh_hold = hold_;
+        GIF2_offscreen_buffer(0);
+    }
+    OffscreenDrawing(const OffscreenDrawing &) = delete;
+    OffscreenDrawing &operator=(const OffscreenDrawing &) = delete;
+
+private:
+    bool on_;
+    int hold_;
+};
+
 }  // namespace
 
-ImageRecord *cloth_render_area(double xmin, double xmax, double ymin, double ymax, double m, int kind) {
+ImageRecord *cloth_render_area(double xmin, double xmax, double ymin, double ymax, double m, int kind,
+                               bool offscreen) {
     if (xmin > xmax) std::swap(xmin, xmax);
     if (ymin > ymax) std::swap(ymin, ymax);
     if (!(m > 0)) m = 1;
@@ -40,11 +65,12 @@ ImageRecord *cloth_render_area(double xmin, double xmax, double ymin, double yma
     const ViewParameters saved = view_parameters();
     ImageRecord *big = image_create_truecolour(unsigned(W), unsigned(H));
     bool failed = big == nullptr;
+    std::unique_ptr<OffscreenDrawing> hidden(new OffscreenDrawing(offscreen));
     for (int row = 0; !failed && row * h < H; ++row)
         for (int col = 0; !failed && col * w < W; ++col) {
             const double x0 = xmin + col * double(w) / m, y0 = ymin + row * double(h) / m;
             redraw_with(x0, x0 + double(w) / m, y0, y0 + double(h) / m);
-            ImageRecord *grab = mras_get(p.x0, p.y0, w, h);
+            ImageRecord *grab = mras_get(p.x0, p.y0, w, h, offscreen);
             ImageRecord *tile = grab ? image_expand(grab) : nullptr;
             const int width = std::min(w, W - col * w);
             // Tile rows count from the bottom, the image's from the top.
@@ -54,6 +80,7 @@ ImageRecord *cloth_render_area(double xmin, double xmax, double ymin, double yma
             if (tile != grab) image_free(tile);
             image_free(grab);
         }
+    hidden.reset();
     redraw_with(saved.xmin, saved.xmax, saved.ymin, saved.ymax);
     if (failed) {
         image_free(big);

@@ -343,6 +343,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_shown, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, redraw_text_page, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_find_field, kStartup),
+        VELKO_HOOK_SLOT(DisplayHooks, display_hooks, text_page_pick_field, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, opengl_clear, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, opengl_start, kStartup),
         VELKO_HOOK_SLOT(DisplayHooks, display_hooks, viewport_at_pixel, kStartup),

@@ -1291,7 +1291,9 @@ file_statement
     | CMD_PATH '?' ',' text_var end                 { /* an inquiry that answers nothing */ }
     | type_word type_files end                      { stmt_type_run(0); }
     | type_word type_files ',' OPT_NUMBERS end      { stmt_type_run(1); }
-    | type_word type_files ',' OPT_PAGE end         { stmt_type_page(); }
+    | type_word type_files ',' OPT_PAGE end         { stmt_type_page(1, 1); }
+    | type_word type_files ',' OPT_PAGE ',' num_expr ',' num_expr end
+                                                    { stmt_type_page($6.number, $8.number); }
     | CMD_RENAME file_name ',' file_name end        { stmt_rename($2.text, $4.text); }
     | CMD_RENAME file_name '=' file_name end        { stmt_rename($4.text, $2.text); }
     | CMD_COPY file_name ',' file_name end          { stmt_copy($2.text, $4.text); }

@@ -284,7 +284,7 @@ void stmt_type_run(int numbers) {
         if (type_file(name, numbers) != 0) break;
 }
 
-void stmt_type_page(void) {
+void stmt_type_page(double first_row, double first_column) {
     const std::vector<std::string> &files = fs().type_files;
     if (files.size() != 1) {
         cmd_report_line("TYPE shows one file as a page", kSeverityError, 1, 0, 1, 0);
@@ -294,7 +294,10 @@ void stmt_type_page(void) {
         service_not_available("Showing a text file as a page is");
         return;
     }
-    svc().text_page_show(velko::layer_host_path(files[0]).c_str(), files[0].c_str());
+    // Rows and columns past the page are held to it by the page itself.
+    auto cell = [](double v) { return v >= 1 && v < 1e9 ? int(v) : 1; };
+    svc().text_page_show(velko::layer_host_path(files[0]).c_str(), files[0].c_str(), cell(first_row),
+                         cell(first_column));
 }
 
 void stmt_case(int operation, const char *file, const char *output) {

@@ -41,7 +41,7 @@ void stmt_type_begin(void);
 void stmt_type_add(const char *file);
 void stmt_type_run(int numbers);
 // TYPE name, page: the file shown as a page in the graphics window.
-void stmt_type_page(void);
+void stmt_type_page(double first_row, double first_column);
 // UPPER (operation 2) and LOWER (operation 1) of a data file (".dat"),
 // into output (".dat") when it is not empty.
 void stmt_case(int operation, const char *file, const char *output);

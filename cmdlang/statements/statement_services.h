@@ -76,9 +76,10 @@ struct StatementServices {
     // Operation 1 lower case, 2 upper case; output empty: in place.
     int (*data_file_case)(int operation, const char *file, int length, const char *output,
                           int output_length) = nullptr;
-    // TYPE name, page: shows the text file (host path, the name as typed)
-    // as a page in the graphics window; 0 when it cannot be shown.
-    int (*text_page_show)(const char *host_path, const char *name) = nullptr;
+    // TYPE name, page [, row, column]: shows the text file (host path, the
+    // name as typed) as a page in the graphics window from that row and
+    // column; 0 when it cannot be shown.
+    int (*text_page_show)(const char *host_path, const char *name, int first_row, int first_column) = nullptr;
     // Column ranges as from/to pairs.
     int (*data_file_sort)(const char *file, int length, int flag_c, int flag_d, int flag_s, const int *ranges,
                           int count) = nullptr;

@@ -26,7 +26,9 @@ void bleras(const int *x1, const int *y1, const int *x2, const int *y2) {
         return;
     }
     const WindowLayerHooks &h = window_layer_hooks();
-    if (h.partial_clear) h.partial_clear(left, top, right, bottom);
+    // While drawing goes to the back buffer alone the window keeps its
+    // picture: only the buffer is cleared.
+    if (h.partial_clear && !window_layer_words().composition) h.partial_clear(left, top, right, bottom);
     if (h.clear_area) h.clear_area(*x1, *x2, *y1 - 2, *y2);
     toggle_cursor_if_shown();
 }
@@ -36,7 +38,7 @@ void spage(void) {
     int xmin, xmax, ymin, ymax;
     query_window_extent(&xmin, &xmax, &ymin, &ymax);
     const WindowLayerHooks &h = window_layer_hooks();
-    if (h.clear_window) h.clear_window();
+    if (h.clear_window && !window_layer_words().composition) h.clear_window();
     if (h.clear_offscreen) h.clear_offscreen();
     toggle_cursor_if_shown();
 }

@@ -215,6 +215,15 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     }
     const DisplayState &d = display_state();
     if (d.graphics_output_off && !d.plot_active) return;
+    // A text page shown without viewports stands in place of the model:
+    // a whole redraw (a zoom, FIT) draws the page again instead of
+    // covering it. With viewports on, each viewport's area redraw does.
+    const DisplayHooks &pages = display_hooks();
+    if ((*kind == 9 || *kind == 5) && !d.viewports_on && !d.plot_active && pages.text_page_shown &&
+        pages.text_page_shown() && pages.redraw_text_page) {
+        pages.redraw_text_page(0);
+        return;
+    }
     // An OpenGL window redraws through the renderer's decision, or has the
     // loop compile the items into display lists within a render pass.
     const bool opengl = window_layer_words().opengl_window != 0;

@@ -38,17 +38,29 @@ int bmp_header_height(const std::string &head) {
 
 }  // namespace
 
-ImageRecord *grab_window_picture(int left, int top, int width, int height) {
+namespace {
+
+ImageRecord *grab_picture(int target, int left, int top, int width, int height) {
     const int ymax = device_bottom();
     if (ymax < 0 || width <= 0 || height <= 0) return nullptr;
     int bits = 0, count = 0;
     unsigned short *map = nullptr;
-    unsigned char *grab = GIF2_grab_area(kTargetWindow, left, ymax - top, width, height, &bits, &count, &map);
+    unsigned char *grab = GIF2_grab_area(target, left, ymax - top, width, height, &bits, &count, &map);
     if (!grab) return nullptr;
     ImageRecord *picture = ImageFromData(grab, unsigned(width), unsigned(height), 8, 256, map);
     std::free(map);
     if (!picture) std::free(grab);
     return picture;
+}
+
+}  // namespace
+
+ImageRecord *grab_window_picture(int left, int top, int width, int height) {
+    return grab_picture(kTargetWindow, left, top, width, height);
+}
+
+ImageRecord *grab_buffer_picture(int left, int top, int width, int height) {
+    return grab_picture(kTargetBackBuffer, left, top, width, height);
 }
 
 bool show_window_picture(const ImageRecord *picture, int left, int top) {

@@ -11,6 +11,9 @@
 // 8-bit colour-mapped record of the palette's 256 colours (the caller frees
 // it with image_free); null when there is no window or the grab fails.
 ImageRecord *grab_window_picture(int left, int top, int width, int height);
+// The same rectangle from the window's back buffer, where a drawing made
+// off-screen lies before it is flushed to the window.
+ImageRecord *grab_buffer_picture(int left, int top, int width, int height);
 // Shows the record with its top-left pixel at (left, top) on the window and
 // on its off-screen copy, so that the next repaint keeps it; false when
 // there is no window or the bitmap can't be made.

@@ -144,14 +144,18 @@ void gst_field(int given, double line, double column, const char *text_name, int
     double values[4] = {0, 0, 0, 0};
     const DisplayHooks &h = display_hooks();
     if (!current_document() && h.text_page_shown && h.text_page_shown() && h.text_page_find_field) {
-        // No document, but a text page: its field at the row and column.
-        if (!given) {
-            cmd_error("FIELD on a text page needs the row and the column");
-            kernel_flags().if_error = 3;
-            return;
-        }
+        // No document, but a text page: its field at the row and column,
+        // or under the cell picked with the cursor (highlighted).
         char found[133] = "";
-        h.text_page_find_field(l, c, found, int(sizeof found), values);
+        if (!given) {
+            if (!h.text_page_pick_field) {
+                display_service_missing("text page pick");
+                return;
+            }
+            if (h.text_page_pick_field(found, int(sizeof found), values) < 0) return;
+        } else {
+            h.text_page_find_field(l, c, found, int(sizeof found), values);
+        }
         hst_set_str(text_name, text_index, found);
         if (number_name && *number_name) var_store_num_list(number_name, number_index, 4, values);
         return;

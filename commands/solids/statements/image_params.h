@@ -14,6 +14,7 @@ using ImagePoint = std::array<double, 3>;
 struct ClothParams {
     int number = 0, second_number = 0;  // "clo=" (RCOPY: source, target)
     int on = 0, off = 0, kill = 0;
+    int hidden = 0;                     // RASTER "hidden": rendered off-screen
     std::string file;                   // "file=" with its default extension
     double point[3] = {0, 0, 0};
     bool point_given = false;

@@ -86,7 +86,7 @@ std::vector<FamilyOptionWord> words_of(int command) {
         case CMD_TRIM: return {kClo, kW, {kIvFlag, "off", 3}, {kIvRange, "p=", 1}};
         case CMD_RSHIFT: return {kClo, kW, {kIvPoint, "p=", 1}};
         case CMD_RASTER:
-            return {kClo, {kIvName, "file=", 1}, {kIvInteger, "cmp=", 3}, {kIvFlag, "on", 2},
+            return {kClo, {kIvName, "file=", 1}, {kIvInteger, "cmp=", 3}, {kIvFlag, "on", 2}, {kIvFlag, "hidden", 3},
                     {kIvInteger, "type=", 3}, {kIvNumber, "s=", 1}, {kIvRange, "p=", 1}, {kIvIntPair, "res=", 1}};
         case CMD_RFILTERS:
             return {kClo, {kIvInteger, "type=", 3}, kW, {kIvInteger, "s=", 1}, {kIvPointPair, "p=", 1}};
@@ -564,6 +564,7 @@ void image_set_flag(int word) {
     if (w == "on") c.on = 1;
     if (w == "off") c.off = 1;
     if (w == "kill") c.kill = 1;
+    if (w == "hidden") c.hidden = 1;
     if (w == "b2p") c.b2p = 1;
     if (w == "inv") c.inv = 1;
     if (w == "no") c.size = 1;
