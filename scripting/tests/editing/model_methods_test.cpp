@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/store/model_stack.h"
+#include "cmdlang/coordinates/coordinate_input.h"
 #include "scripting/tests/scripting_fixture.h"
 
 namespace {
@@ -15,6 +16,10 @@ protected:
     void SetUp() override {
         Scripting::SetUp();
         MUSTK_resetStacks();
+        // Outlines start at the current point: the origin, not where an
+        // earlier test's pick or line left it.
+        const double origin[3] = {0, 0, 0};
+        smt_vec_set_cc(origin);
     }
     void TearDown() override {
         MUSTK_resetStacks();
