@@ -21,12 +21,7 @@ struct MdiModeForOneTest {
         start_program_in_test();
         gwin_start_headless(1);
     }
-    ~MdiModeForOneTest() {
-        OutputCapture quiet;
-        prs_eparser_batline("GWINDOW 1");
-        gwin_start_headless(0);
-        default_view_setup();
-    }
+    ~MdiModeForOneTest() { gwin_start_headless(0); }
 };
 
 // The first line the statement printed (empty: none).

@@ -73,7 +73,6 @@ TEST(ViewportPick, WcursorAndPickedWindowReadTheViewportUnderTheLocator) {
     // One window again, as the tests after this one expect.
     run("SET windows=off");
     viewport_state_reset();
-    default_view_setup();
 }
 
 }  // namespace
