@@ -198,7 +198,7 @@ void apply_side_pens(int n) {
 
 void buffer_draw_segments(int a, int b, int erase) {
     const PointBuffer &buffer = point_buffer();
-    if (buffer.records.empty() || a >= b || display_state().graphics_output_off) return;
+    if (buffer.records.empty() || a >= b || display_state().graphics_output_off || text_page_hides_model()) return;
     b = std::min(b, kPointBufferRecords - 1);
     curoff();
     const int saved = get_highlight_word();

@@ -50,6 +50,9 @@ void attach_redraw(void);
 // Highlight pens on: everything is drawn in the pen of the first highlight
 // option (when it is set); off restores the override colour.
 void set_highlight_pens(int on);
+// A text page shown on the screen stands in place of the model: neither
+// redraws of items nor a line being drawn go over it (plotting does).
+bool text_page_hides_model();
 
 extern "C" {
 // Redraws items of the model. kind: a traversal kind (1 last n items, 2

@@ -203,6 +203,11 @@ void read_redraw_settings() {
     rs.new_markers = read_switch("NEW_FASHION_MARKERS", kOnWhenY);
 }
 
+bool text_page_hides_model() {
+    const DisplayHooks &pages = display_hooks();
+    return !display_state().plot_active && pages.text_page_shown && pages.text_page_shown();
+}
+
 extern "C" {
 
 void redraw_model(const int *kind, const int *viewport, const int *arg1, const int *arg2, const char *context,
@@ -215,13 +220,13 @@ void redraw_model(const int *kind, const int *viewport, const int *arg1, const i
     }
     const DisplayState &d = display_state();
     if (d.graphics_output_off && !d.plot_active) return;
-    // A text page shown without viewports stands in place of the model:
-    // a whole redraw (a zoom, FIT) draws the page again instead of
-    // covering it. With viewports on, each viewport's area redraw does.
-    const DisplayHooks &pages = display_hooks();
-    if ((*kind == 9 || *kind == 5) && !d.viewports_on && !d.plot_active && pages.text_page_shown &&
-        pages.text_page_shown() && pages.redraw_text_page) {
-        pages.redraw_text_page(0);
+    // A text page stands in place of the model until it is ended: no
+    // redraw of items (new ones, a layer, a highlight) draws over it.
+    // Without viewports a whole redraw (a zoom, FIT) draws the page again
+    // instead; with viewports on, each viewport's area redraw does.
+    if (text_page_hides_model()) {
+        const DisplayHooks &pages = display_hooks();
+        if ((*kind == 9 || *kind == 5) && !d.viewports_on && pages.redraw_text_page) pages.redraw_text_page(0);
         return;
     }
     // An OpenGL window redraws through the renderer's decision, or has the

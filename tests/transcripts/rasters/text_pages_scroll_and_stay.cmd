@@ -4,12 +4,19 @@
 # file's own rows and columns. With viewports off a FIT redraws the page
 # in place of the model: the picture stays the same. With viewports on a
 # page is drawn in each viewport from its own corner: viewport 2's
-# picture shows the field where the first row of cells lies.
+# picture shows the field where the first row of cells lies. The page is
+# in the window's picture as soon as it is shown, and a line made while it
+# is shown does not draw over it.
 STRINGS S1
 NUMERICS V1\V4
 TYPE data/fields.txt, page, 2, 1
+PREVIEW file='shown.bmp'
+: /usr/bin/python3 data/cells.py shown.bmp 36,2,65,14 36,15,65,27
 PICTURE top.bmp
 : /usr/bin/python3 data/cells.py top.bmp 36,2,65,14 36,15,65,27
+LINES;(-10000,-10000,0),(10000,10000,0);;
+PICTURE crossed.bmp
+: /usr/bin/python3 data/lit.py crossed.bmp same top.bmp
 FIT
 PICTURE fitted.bmp
 : /usr/bin/python3 data/lit.py fitted.bmp same top.bmp
