@@ -26,11 +26,6 @@ struct TextPage {
     int pen = 1;
     int first_row = 1, first_column = 1;  // the cell shown at the top-left
     int lit_row = 0, lit_first = 0, lit_last = 0;  // the highlighted field (row 0: none)
-    // The areas that show the page since it was shown (bit 0 the whole
-    // drawing area, bit n viewport n): an area redrawn without clearing
-    // keeps its page, and drawing it again would invert the highlight
-    // back to plain.
-    unsigned drawn = 0;
 };
 TextPage &page() {
     static TextPage p;
@@ -98,7 +93,6 @@ bool text_page_show(const std::string &host_path, const std::string &name, int f
     p.first_row = std::max(1, std::min(first_row, int(lines.size())));
     p.first_column = std::max(1, std::min(first_column, p.longest));
     p.lit_row = 0;
-    p.drawn = 0;
     fit_geometry(p);
     for (size_t k = 0; k < lines.size(); ++k) page_parse_fields(lines[k], int(k) + 1);
     p.shown = true;
@@ -128,11 +122,8 @@ int text_page_shown() {
 }
 
 void redraw_text_page(int n) {
-    TextPage &p = page();
+    const TextPage &p = page();
     if (!p.shown) return;
-    const unsigned bit = 1u << unsigned(std::max(0, std::min(n, 31)));
-    if (display_state().no_clear && (p.drawn & bit)) return;
-    p.drawn |= bit;
     // Each viewport shows the page from its own top-left corner (its
     // rectangle is the drawing area while it is redrawn); the redraw may
     // be of a part of it only.
