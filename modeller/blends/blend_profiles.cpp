@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kernel/messages/output.h"
+#include "modeller/blends/blend_fillet_sections.h"
 #include "modeller/blends/blend_offset_loops.h"
 #include "modeller/blends/interval_ops.h"
 #include "modeller/boolean/bool_state.h"
@@ -474,10 +475,18 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
     if (!vec_unit3(w, first_normal)) return fail("\nError - failed to join offset loops\n");
     const BrepVertex *cv = nullptr;
     const BrepEdge *e0 = first->ivp->edge1 ? first->ivp->edge1 : first->ivp->edge2;
-    if (e0 && (e0->flags & 1)) return fail("\nError - failed to blend after a blend\n");
-    if (const BrepFace *beyond = face_beyond(def, e0, &cv))
-        if (!CHECK_BISEC(first->norm, last->norm, first, first->ivp->start_point, *other_head, beyond, first_normal))
-            return 0;
+    const BrepFace *beyond0 = face_beyond(def, e0, &cv);
+    if (cv && fillet_made_edge(e0)) {
+        if (!OFFFILLET(1, 0, e0, cv, first, *other_head, first_normal))
+            return fail("\nError - failed to blend after a blend\n");
+    } else if (beyond0 &&
+               !CHECK_BISEC(first->norm, last->norm, first, first->ivp->start_point, *other_head, beyond0,
+                            first_normal)) {
+        return 0;
+    }
+    // Set while the driving track runs over an earlier round, between its
+    // two tangent lines.
+    bool in_round = false;
     if (!BLEND_UPDTG2(first->ivp->start_point, other_head, first_normal))
         return fail(swapped ? "\nError - failed to recompute tg1\n" : "\nError - failed to recompute tg2\n");
     TgNode *cd = *drive_head, *co = *other_head;
@@ -488,6 +497,7 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
     for (TgNode *v = cd; v;) {
         TgNode *n = v->next;
         double end_normal[3];
+        bool fillet_edge = false;
         if (n) {
             double dv[3], dn[3];
             direction(v->ivp, dv);
@@ -495,9 +505,22 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
             vec_add3(dv, dn, w);
             if (!vec_unit3(w, end_normal)) return fail("\nError - failed to join offset loops\n");
             const BrepEdge *e = v->ivp->edge4 ? v->ivp->edge4 : v->ivp->edge3;
-            if (e && (e->flags & 1)) return fail("\nError - failed to blend after a blend\n");
-            if (const BrepFace *beyond = face_beyond(def, e, &cv))
-                if (!CHECK_BISEC(n->norm, v->norm, v, v->ivp->end_point, co, beyond, end_normal)) return 0;
+            fillet_edge = fillet_made_edge(e);
+            const BrepFace *beyond = face_beyond(def, e, &cv);
+            if (cv && fillet_edge && !(in_round && e->tag != 0)) {
+                if (!OFFFILLET(0, in_round, e, cv, v, co, end_normal))
+                    return fail("\nError - failed to blend after a blend\n");
+            } else if (!fillet_edge && beyond &&
+                       !CHECK_BISEC(n->norm, v->norm, v, v->ivp->end_point, co, beyond, end_normal)) {
+                return 0;
+            }
+            // Over a round the sections fan out between its tangent lines.
+            if (fillet_edge) {
+                in_round = !in_round;
+            } else if (in_round) {
+                v = n;
+                continue;
+            }
             // Within one face of one plane no section is needed.
             if (n->fp == v->fp) {
                 v = n;
@@ -532,7 +555,7 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
                 vec_cross(dq, dnext, c);
                 both_turn = vec_len3(c) > limit(vec_len3(c), 10.0);
             }
-            if (!both_turn && s1 > 0 && s2 > 0 &&
+            if (!both_turn && !fillet_edge && s1 > 0 && s2 > 0 &&
                 (s1 > s2 * 4 * l_drive / l_other || s2 > s1 * 4 * l_other / l_drive)) {
                 v = n;
                 continue;

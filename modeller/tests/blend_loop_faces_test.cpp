@@ -51,6 +51,7 @@ TEST(BlendConic, SectionsTouchBothFacesAndBulgeTowardsTheEdge) {
     const Case cases[] = {{M_PI / 2, 2, 2, 4}, {M_PI / 2, 2, 2, 8}, {2 * M_PI / 3, 1, 1, 6}, {M_PI / 2, 2, 1, 64},
                           {M_PI / 3, 1, 3, 64}};
     const double plane[3] = {0, 0, 1};
+    ASSERT_EQ(blend_state().blend_concave, 0);
     for (const Case &k : cases) {
         // Face 1 along +x (outward normal -y), face 2 along the ray at the
         // angle (outward normal turned outwards from the wedge).
@@ -64,6 +65,7 @@ TEST(BlendConic, SectionsTouchBothFacesAndBulgeTowardsTheEdge) {
         ASSERT_EQ(PRE_CONIC(p1, p2, n1, n2, plane, shoulder, corner, &fit), 1) << capture.text();
         EXPECT_NEAR(vec_len3(corner), 0.0, 1e-9);
         EXPECT_EQ(fit.equal_setbacks, k.s1 == k.s2 ? 1 : 0);
+        EXPECT_NEAR(fit.angle, k.angle, 1e-12);
         std::vector<double> pts(3 * (k.c + 1));
         ASSERT_EQ(GEN_CONIC(p1, p2, shoulder, corner, plane, k.c + 1, k.c, pts.data()), 1);
         EXPECT_EQ(dist(pts.data(), p1), 0.0);
@@ -102,6 +104,19 @@ TEST(BlendConic, SectionsTouchBothFacesAndBulgeTowardsTheEdge) {
             EXPECT_GT(-vec_dot3(a, e1), 0.999);
             EXPECT_GT(-vec_dot3(b, e2), 0.999);
         }
+    }
+    // A concave blend of the same wedge (the faces facing into it, the
+    // section plane the other way round) turns through the same angle.
+    for (const Case &k : cases) {
+        const int saved_concave = blend_state().blend_concave;
+        blend_state().blend_concave = 1;
+        const double p1[3] = {k.s1, 0, 0}, p2[3] = {k.s2 * std::cos(k.angle), k.s2 * std::sin(k.angle), 0};
+        const double n1[3] = {0, 1, 0}, n2[3] = {std::sin(k.angle), -std::cos(k.angle), 0}, down[3] = {0, 0, -1};
+        double shoulder[3], corner[3];
+        ConicFit fit;
+        EXPECT_EQ(PRE_CONIC(p1, p2, n1, n2, down, shoulder, corner, &fit), 1) << capture.text();
+        EXPECT_NEAR(fit.angle, k.angle, 1e-12);
+        blend_state().blend_concave = saved_concave;
     }
     // Too little room: the far face's plane lies behind the contact point.
     {
@@ -409,6 +424,88 @@ TEST_F(BlendLoopFaces, AJunctionOutsideItsFaceIsRefused) {
     EXPECT_EQ(after - rings, 3);
     profile_list_free(profiles);
     blend_offset_pool_release(nullptr);
+}
+
+// A closed loop over the end of an earlier round (the top outline of a box
+// whose vertical edge was rounded): the sections at the round's tangent
+// lines hold those lines, the ones between fan out over the round's
+// facets, and the solid keeps its invariants and the volume of the exact
+// mitred round within the facets' allowance, whichever loop edge the walk
+// starts from, one of the round's own included.
+TEST_F(BlendLoopFaces, ALoopOverAnEarlierRoundFollowsIt) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, R = 2, r = 1;
+    const int n = 4;
+    for (int start : {0, 1, 2}) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        auto edge_where = [&](auto &&wanted) {
+            int32_t found = 0;
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+                const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+                const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+                if (!found && wanted(a, b)) found = e.id;
+            });
+            return found;
+        };
+        const int32_t vertical = edge_where([](const double *a, const double *b) {
+            return a[0] == 10 && b[0] == 10 && a[1] == 0 && b[1] == 0;
+        });
+        ASSERT_EQ(ufo_fillet_edge(id, vertical, 0, n, 0, R, R), 1) << capture.text();
+        const double rounded = volume(def);
+        int32_t top = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (brep_point(def, f.normal)[2] > 0.5) top = f.id;
+        });
+        const int32_t front = edge_where([](const double *a, const double *b) {
+            return a[2] == 30 && b[2] == 30 && a[1] == 0 && b[1] == 0;
+        });
+        int32_t closed = 0, err = 0;
+        ASSERT_EQ(ufo_blend_pick(id, front, top, 1, 1, kIdentity, 0, &closed, &err), 1) << capture.text();
+        ASSERT_EQ(closed, 1);
+        // Another start: the same turn of the loop at an edge of the
+        // round's end (start 1, the second of its four) or at the edge the
+        // round shortened on the right (start 2).
+        BlendState &st = blend_state();
+        if (start) {
+            const BrepEdge *e0 = brep_find_edge(def, st.blend_start_edge_id);
+            const bool at_start = e0->vstart == st.blend_start_vertex_id;
+            const int32_t other = edge_where([&](const double *a, const double *b) {
+                if (a[2] != 30 || b[2] != 30) return false;
+                if (start == 2) return a[0] == 10 && b[0] == 10;
+                const double ya = a[1], yb = b[1];
+                return std::min(ya, yb) > 0.1 && std::max(ya, yb) < 0.7;
+            });
+            ASSERT_NE(other, 0);
+            BrepEdge *e = brep_find_edge(def, other);
+            ASSERT_NE(e->class_word, 0);
+            // Forward edges run with the loop as the first one does.
+            const bool same = e->class_word == e0->class_word;
+            st.blend_start_edge_id = e->id;
+            st.blend_start_vertex_id = (at_start == same) ? e->vstart : e->vend;
+            st.selection.sel_start_edge = e;
+            st.selection.sel_start_vertex = brep_find_vertex(def, st.blend_start_vertex_id);
+        }
+        capture.clear();
+        ASSERT_EQ(ufo_blend_edges(id, 2, n, 0, r), 1) << start << capture.text();
+        const BrepCounts after = expect_valid(def, "over a round");
+        EXPECT_EQ(after.shells, 1);
+        EXPECT_EQ(after.genus, 0);
+        expect_flat_faces(def, "over a round");
+        // The exact round along the loop's outline, mitred at its turns
+        // (three square box corners, five turns on the round's end), and
+        // what the facets' chords leave of it.
+        const double a = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double outline = 2 * (10 + 20) - 2 * R + n * 2 * R * std::sin(M_PI / (4 * n));
+        const double turns = 3 + 2 * std::tan(M_PI / (8 * n)) + (n - 1) * std::tan(M_PI / (4 * n));
+        const double exact = rounded - a * outline + 2 * m * turns;
+        const double step = M_PI / (2 * n), chords = n * 0.5 * r * r * (step - std::sin(step)) * outline;
+        const double v = volume(def);
+        EXPECT_LE(v, exact + 1e-9 * exact) << start;
+        EXPECT_GE(v, exact - chords) << start;
+    }
 }
 
 }  // namespace
