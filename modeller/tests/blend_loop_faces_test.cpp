@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -424,6 +425,105 @@ TEST_F(BlendLoopFaces, AJunctionOutsideItsFaceIsRefused) {
     EXPECT_EQ(after - rings, 3);
     profile_list_free(profiles);
     blend_offset_pool_release(nullptr);
+}
+
+// The profiles and conic sections of a picked closed loop, as the loop
+// driver makes them (offset tracks, profiles, a conic per profile).
+struct LoopPieces {
+    BlendProfile *profiles = nullptr;
+    std::vector<std::vector<double>> sections;
+    ~LoopPieces() {
+        profile_list_free(profiles);
+        blend_offset_pool_release(nullptr);
+    }
+};
+
+bool loop_pieces(SolidDefinition *def, double r, int count, LoopPieces *out) {
+    BlendState &st = blend_state();
+    BrepEdge *start = brep_find_edge(def, st.blend_start_edge_id);
+    BrepVertex *sv = brep_find_vertex(def, st.blend_start_vertex_id);
+    st.blend_shell = brep_find_shell(def, start->shell);
+    uptr_a = def;
+    const double *p = brep_vertex_point(def, sv);
+    TgNode *tg1 = nullptr, *tg2 = nullptr;
+    if (!blend_offset_tracks(start, start, sv, sv, p, p, -r, 0, &tg1, &tg2)) return false;
+    if (!BLEND_MINLOOP(tg1, &tg2, 0, &out->profiles)) return false;
+    for (const BlendProfile *q = out->profiles; q; q = q->next) {
+        const BlendProfile *nx = q->next ? q->next : out->profiles;
+        double n1[3], n2[3], w[3], shoulder[3], corner[3];
+        vec_add3(q->neg_norm, nx->neg_norm, w);
+        vec_unit3(w, n1);
+        vec_add3(q->pos_norm, nx->pos_norm, w);
+        vec_unit3(w, n2);
+        std::vector<double> s(3 * (count + 1));
+        if (!PRE_CONIC(q->neg_ivp->end_point, q->pos_ivp->end_point, n1, n2, q->axis, shoulder, corner) ||
+            !GEN_CONIC(q->neg_ivp->end_point, q->pos_ivp->end_point, shoulder, corner, q->axis, count + 1, count,
+                       s.data()))
+            return false;
+        out->sections.push_back(s);
+    }
+    return true;
+}
+
+// Each boundary of the blend runs in one face, found again after the
+// junctions and the earlier boundaries changed the faces: a boundary that
+// would leave its face (here across the notch of an L, both its ends
+// inside the top face) is interference and is not made; a profile whose
+// normal is not its face's plane is reported and the blend goes on in the
+// face that holds both its junctions.
+TEST_F(BlendLoopFaces, EachBoundaryIsCheckedInTheFaceThatHoldsIt) {
+    const int count = 4;
+    const double r = 1;
+    {
+        const int32_t id = make_ell();
+        SolidDefinition *def = definition(id);
+        ASSERT_TRUE(pick_top(id));
+        LoopPieces pieces;
+        ASSERT_TRUE(loop_pieces(def, r, count, &pieces)) << capture.text();
+        // The junction at the inset of the L's inner corner moves to a point
+        // of the top face beyond the notch.
+        int moved = 0;
+        for (auto &s : pieces.sections)
+            for (int end : {0, count}) {
+                double *q = s.data() + 3 * end;
+                if (std::fabs(q[0] - 9) < 1e-9 && std::fabs(q[1] - 9) < 1e-9 && q[2] == 30) {
+                    q[0] = 5, q[1] = 15;
+                    ++moved;
+                }
+            }
+        ASSERT_EQ(moved, 1);
+        capture.clear();
+        EXPECT_EQ(blend_closed_faces(def, pieces.profiles, pieces.sections, count), 0);
+        EXPECT_EQ(capture.text(), "\nError - interference detected\n");
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+    }
+    {
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        ASSERT_TRUE(pick_top(id));
+        LoopPieces pieces;
+        ASSERT_TRUE(loop_pieces(def, r, count, &pieces)) << capture.text();
+        BlendProfile *p = pieces.profiles;
+        const int32_t face = p->neg_face->id;
+        const double *plane = brep_point(def, p->neg_face->normal);
+        const double keep[3] = {plane[0], plane[1], plane[2]};
+        // Tilted by a hundredth of a radian about the profile's axis.
+        double tilted[3], c[3];
+        vec_cross(p->axis, p->neg_norm, c);
+        for (int i = 0; i < 3; ++i) tilted[i] = std::cos(0.01) * p->neg_norm[i] + std::sin(0.01) * c[i];
+        vec_copy3(tilted, p->neg_norm);
+        capture.clear();
+        ASSERT_EQ(blend_closed_faces(def, pieces.profiles, pieces.sections, count), 1) << capture.text();
+        char expected[256];
+        std::snprintf(expected, sizeof expected,
+                      "\nINVALID NORMAL face %d norm (%f, %f, %f)\n                       norm (%f, %f, %f)\n",
+                      int(face), tilted[0], tilted[1], tilted[2], keep[0], keep[1], keep[2]);
+        EXPECT_EQ(capture.text(), expected);
+        expect_valid(def, "tilted normal");
+    }
 }
 
 // A closed loop over the end of an earlier round (the top outline of a box
