@@ -533,9 +533,12 @@ TEST_F(BlendLoopFaces, EachBoundaryIsCheckedInTheFaceThatHoldsIt) {
 // mitred round within the facets' allowance, whichever loop edge the walk
 // starts from, one of the round's own included.
 TEST_F(BlendLoopFaces, ALoopOverAnEarlierRoundFollowsIt) {
-    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, R = 2, r = 1;
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, R = 2;
     const int n = 4;
-    for (int start : {0, 1, 2}) {
+    // r equal to the round's radius: the blend's edge on the top face
+    // closes to a sharp corner over the round.
+    const std::pair<int, double> cases[] = {{0, 1.0}, {1, 1.0}, {2, 1.0}, {0, 2.0}};
+    for (const auto &[start, r] : cases) {
         ufo_reset_instances();
         blend_state_reset();
         ufo_blend_select_reset();
