@@ -456,6 +456,60 @@ int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNod
     }
 }
 
+int UPDTFNULL(TgNode **cursor, const TgNode *fixed, const IntervalNode *last, const double fixed_point[3], int side,
+              const double ps[3], const double pe[3], const double ns[3], const double ne[3],
+              BlendProfile **profiles) {
+    double o[3], dl[3], t[3], w[3];
+    if (!plane_plane_line(ns, ps, ne, pe, o, dl)) return 0;
+    vec_sub3(pe, ps, w);
+    if (!vec_unit3(w, t)) t[0] = t[1] = t[2] = 0.0;
+    for (;;) {
+        TgNode *b = *cursor;
+        if (!b) return 0;
+        const bool final = b->ivp == last;
+        double n[3], at[3];
+        int code = kPosSecondEnd;
+        if (final) {
+            vec_copy3(ne, n);
+            orient(n, t);
+            code = cut(b->ivp, ne, vec_dot3(ne, pe), at);
+            if (!code) return 0;
+            if (code == -1) return fail(kStrange);
+        } else {
+            double u[3];
+            vec_sub3(b->ivp->end_point, o, w);
+            if (!vec_unit3(w, u)) return fail("\nError - The blend contains a null offset\n");
+            vec_cross(dl, u, w);
+            if (!vec_unit3(w, n)) return fail("\nError - The blend contains a null offset\n");
+            orient(n, t);
+        }
+        IntervalNode *driven = piece_of(b->ivp), *point = driven ? interval_new() : nullptr;
+        if (!point) {
+            give_intervals(driven);
+            return 0;
+        }
+        if (final && code != kPosSecondEnd) piece_ends_at(driven, at);
+        // The fixed side: a point carrying the start references of the
+        // fixed crossing's interval at both its ends.
+        const IntervalNode *f = fixed->ivp;
+        vec_copy3(fixed_point, point->start_point);
+        vec_copy3(fixed_point, point->end_point);
+        point->start_vertex = point->end_vertex = f->start_vertex;
+        point->edge1 = point->edge4 = f->edge1;
+        point->edge2 = point->edge3 = f->edge2;
+        BlendProfile *p = side == 0 ? make_profile(b, driven, fixed, point, n) : make_profile(fixed, point, b, driven, n);
+        if (!p) return 0;
+        append_profile(profiles, p);
+        // A final cut inside the interval leaves its rest to the next
+        // stretch.
+        if (final && code == kPosInside)
+            interval_starts_at(b->ivp, at);
+        else if (!(final && code == kPosFirstEnd))
+            *cursor = b->next;
+        if (final) return 1;
+    }
+}
+
 int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) {
     if (open) return fail("\nError - the profiles of an open blend loop are not available\n");
     if (!tg1 || !*tg2) return fail("\nError - failed to join offset loops\n");
@@ -562,9 +616,16 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
             }
         }
         // A stretch over which the other track does not advance pairs the
-        // driving pieces with one fixed point: not made here.
-        if (points_close(at, co->ivp->start_point) && !points_close(co->ivp->start_point, co->ivp->end_point))
-            return fail("\nError - the profiles of this loop are not available\n");
+        // driving pieces with one fixed point.
+        if (points_close(at, co->ivp->start_point) && !points_close(co->ivp->start_point, co->ivp->end_point)) {
+            if (!UPDTFNULL(&cd, co, v->ivp, at, swapped ? 1 : 0, cd->ivp->start_point, v->ivp->end_point,
+                           start_normal, end_normal, profiles))
+                return fail("\nError - failed to update the structure\n");
+            vec_copy3(end_normal, start_normal);
+            v = cd;
+            if (v == nullptr || !n) break;
+            continue;
+        }
         TgNode **c1 = swapped ? &co : &cd, **c2 = swapped ? &cd : &co;
         const IntervalNode *last1 = swapped ? q->ivp : v->ivp, *last2 = swapped ? v->ivp : q->ivp;
         double ps[3];

@@ -137,6 +137,88 @@ TEST(BlendConic, SectionsTouchBothFacesAndBulgeTowardsTheEdge) {
     modeller_tol = saved_tol;
 }
 
+// A stretch over which the other track stays at one point: every piece of
+// the driving track (here three chords round a quarter of a circle about
+// the z axis) is paired with that point, the sections fanning out about
+// the common line of the start and end planes (the axis), each along the
+// track at its piece's end; the fixed side is a point carrying the start
+// references of the fixed crossing, on side 2 or on side 1 as asked.
+TEST(BlendProfileSteps, AFixedPointIsPairedWithEveryPieceOfTheOtherTrack) {
+    const double saved_tol = modeller_tol;
+    modeller_tol = 1e-9;
+    BrepFace faces[4] = {};
+    BrepVertex vertex = {};
+    BrepEdge e1 = {}, e2 = {};
+    for (int side : {0, 1}) {
+        TgNode *head = nullptr, *prev = nullptr;
+        for (int k = 0; k < 3; ++k) {
+            TgNode *c = tg_new();
+            c->ivp = interval_new();
+            const double a0 = k * M_PI / 6, a1 = (k + 1) * M_PI / 6;
+            const double p0[3] = {2 * std::cos(a0), 2 * std::sin(a0), 0}, p1[3] = {2 * std::cos(a1), 2 * std::sin(a1), 0};
+            vec_copy3(p0, c->ivp->start_point);
+            vec_copy3(p1, c->ivp->end_point);
+            c->fp = &faces[k];
+            const double mid = (a0 + a1) / 2, outward[3] = {std::cos(mid), std::sin(mid), 0};
+            vec_copy3(outward, c->norm);
+            if (prev) prev->next = c, c->prev = prev;
+            else head = c;
+            prev = c;
+        }
+        TgNode *fixed = tg_new();
+        fixed->ivp = interval_new();
+        const double f[3] = {0.5, 0.5, 0}, up[3] = {0, 0, 1};
+        vec_copy3(f, fixed->ivp->start_point);
+        vec_copy3(f, fixed->ivp->end_point);
+        fixed->ivp->start_vertex = &vertex;
+        fixed->ivp->edge1 = &e1;
+        fixed->ivp->edge2 = &e2;
+        fixed->fp = &faces[3];
+        vec_copy3(up, fixed->norm);
+        const double ns[3] = {0, 1, 0}, ne[3] = {-1, 0, 0};
+        BlendProfile *profiles = nullptr;
+        TgNode *cursor = head;
+        ASSERT_EQ(UPDTFNULL(&cursor, fixed, prev->ivp, f, side, head->ivp->start_point, prev->ivp->end_point, ns, ne,
+                            &profiles),
+                  1);
+        EXPECT_EQ(cursor, nullptr);
+        ASSERT_EQ(profile_count(profiles), 3);
+        int k = 0;
+        for (const BlendProfile *p = profiles; p; p = p->next, ++k) {
+            const IntervalNode *driven = side == 0 ? p->neg_ivp : p->pos_ivp;
+            const IntervalNode *point = side == 0 ? p->pos_ivp : p->neg_ivp;
+            EXPECT_EQ(side == 0 ? p->neg_face : p->pos_face, &faces[k]);
+            EXPECT_EQ(side == 0 ? p->pos_face : p->neg_face, &faces[3]);
+            const double a1 = (k + 1) * M_PI / 6;
+            EXPECT_NEAR(driven->end_point[0], 2 * std::cos(a1), 1e-12);
+            EXPECT_NEAR(driven->end_point[1], 2 * std::sin(a1), 1e-12);
+            EXPECT_NEAR(driven->end_parameter, 4 * std::sin(M_PI / 12), 1e-12);
+            EXPECT_EQ(point->point_flag, 1);
+            EXPECT_EQ(dist(point->start_point, f), 0.0);
+            EXPECT_EQ(point->start_vertex, &vertex);
+            EXPECT_EQ(point->end_vertex, &vertex);
+            EXPECT_EQ(point->edge1, &e1);
+            EXPECT_EQ(point->edge4, &e1);
+            EXPECT_EQ(point->edge2, &e2);
+            EXPECT_EQ(point->edge3, &e2);
+            // Along the track at the piece's end.
+            EXPECT_NEAR(p->axis[0], -std::sin(a1), 1e-12) << k;
+            EXPECT_NEAR(p->axis[1], std::cos(a1), 1e-12) << k;
+            EXPECT_NEAR(p->axis[2], 0.0, 1e-12) << k;
+        }
+        // Start and end planes that do not meet give no fan.
+        BlendProfile *none = nullptr;
+        cursor = head;
+        EXPECT_EQ(UPDTFNULL(&cursor, fixed, prev->ivp, f, side, head->ivp->start_point, prev->ivp->end_point, ns, ns,
+                            &none),
+                  0);
+        EXPECT_EQ(none, nullptr);
+        profile_list_free(profiles);
+        blend_release_working_records();
+    }
+    modeller_tol = saved_tol;
+}
+
 class BlendLoopFaces : public ::testing::Test {
 protected:
     void SetUp() override {
