@@ -693,4 +693,44 @@ TEST_F(BlendLoopFaces, ALoopOverAnEarlierRoundFollowsIt) {
     }
 }
 
+// A second loop blended on a solid that already has one: the bottom
+// outline of a box whose top outline was blended takes off the same round
+// as the top did, and the first blend's facets are left as they were.
+TEST_F(BlendLoopFaces, ASecondLoopOnABlendedSolidLeavesTheFirstAlone) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+    const int32_t id = make_box(lo, hi);
+    SolidDefinition *def = definition(id);
+    ASSERT_TRUE(pick_top(id));
+    ASSERT_EQ(ufo_blend_edges(id, 2, 4, 0, 2.0), 1) << capture.text();
+    const double once = volume(def);
+    const int32_t first_tag = -def->highest_face_tag;
+    int first_facets = 0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { first_facets += f.tag == first_tag; });
+    int32_t edge = 0, face = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+        const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+        if (!edge && a[2] == 0 && b[2] == 0) edge = e.id;
+    });
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        if (brep_point(def, f.normal)[2] < -0.5) face = f.id;
+    });
+    int32_t closed = 0, err = 0;
+    capture.clear();
+    ASSERT_EQ(ufo_blend_pick(id, edge, face, 1, 1, kIdentity, 0, &closed, &err), 1) << capture.text();
+    ASSERT_EQ(closed, 1);
+    ASSERT_EQ(ufo_blend_edges(id, 2, 4, 0, 2.0), 1) << capture.text();
+    const BrepCounts after = expect_valid(def, "second loop");
+    EXPECT_EQ(after.genus, 0);
+    expect_flat_faces(def, "second loop");
+    EXPECT_NEAR(once - volume(def), 6000 - once, 1e-9);
+    int still = 0, second = 0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        still += f.tag == first_tag;
+        second += f.tag == -def->highest_face_tag;
+    });
+    EXPECT_EQ(still, first_facets);
+    EXPECT_EQ(second, first_facets);
+}
+
 }  // namespace
