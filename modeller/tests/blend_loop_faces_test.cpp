@@ -619,8 +619,15 @@ TEST_F(BlendLoopFaces, ALoopOverAnEarlierRoundFollowsIt) {
     const int n = 4;
     // r equal to the round's radius: the blend's edge on the top face
     // closes to a sharp corner over the round.
-    const std::pair<int, double> cases[] = {{0, 1.0}, {1, 1.0}, {2, 1.0}, {0, 2.0}};
-    for (const auto &[start, r] : cases) {
+    // corner 0: the round at x = 10, y = 0, where the walk begins and
+    // ends; corner 1: at x = 0, y = 20, half-way round it.
+    struct Case {
+        int start;
+        double r;
+        int corner;
+    };
+    const Case cases[] = {{0, 1.0, 0}, {1, 1.0, 0}, {2, 1.0, 0}, {0, 2.0, 0}, {0, 1.0, 1}, {0, 2.0, 1}};
+    for (const auto &[start, r, corner] : cases) {
         ufo_reset_instances();
         blend_state_reset();
         ufo_blend_select_reset();
@@ -635,8 +642,9 @@ TEST_F(BlendLoopFaces, ALoopOverAnEarlierRoundFollowsIt) {
             });
             return found;
         };
-        const int32_t vertical = edge_where([](const double *a, const double *b) {
-            return a[0] == 10 && b[0] == 10 && a[1] == 0 && b[1] == 0;
+        const double cx = corner ? 0 : 10, cy = corner ? 20 : 0;
+        const int32_t vertical = edge_where([&](const double *a, const double *b) {
+            return a[0] == cx && b[0] == cx && a[1] == cy && b[1] == cy;
         });
         ASSERT_EQ(ufo_fillet_edge(id, vertical, 0, n, 0, R, R), 1) << capture.text();
         const double rounded = volume(def);
@@ -688,8 +696,8 @@ TEST_F(BlendLoopFaces, ALoopOverAnEarlierRoundFollowsIt) {
         const double exact = rounded - a * outline + 2 * m * turns;
         const double step = M_PI / (2 * n), chords = n * 0.5 * r * r * (step - std::sin(step)) * outline;
         const double v = volume(def);
-        EXPECT_LE(v, exact + 1e-9 * exact) << start;
-        EXPECT_GE(v, exact - chords) << start;
+        EXPECT_LE(v, exact + 1e-9 * exact) << start << " " << r << " " << corner;
+        EXPECT_GE(v, exact - chords) << start << " " << r << " " << corner;
     }
 }
 
