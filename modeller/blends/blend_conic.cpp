@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kernel/messages/output.h"
+#include "modeller/blends/blend_state.h"
 #include "modeller/modeller_geometry.h"
 
 namespace {
@@ -87,6 +88,18 @@ int PRE_CONIC(const double p1[3], const double p2[3], const double norm1[3], con
         for (int i = 0; i < 3; ++i) shoulder[i] = corner[i] + rho * (mid[i] - corner[i]);
     }
     if (fit) {
+        // e1, e2 along the faces away from the edge; the angle from e1 to
+        // e2 in the section plane, about the axis that makes a quarter
+        // turn from e1 into the blend's side.
+        double e1[3], e2[3], axis[3];
+        vec_scale3(-1.0, d1, e1);
+        vec_scale3(-1.0, d2, e2);
+        if (blend_state().blend_concave)
+            vec_cross(e1, plane, w);
+        else
+            vec_cross(plane, e1, w);
+        if (!vec_unit3(w, axis)) return fail(kNoSection);
+        fit->angle = vec_angle_in_frame(axis, e1, e2);
         fit->radius = r;
         fit->equal_setbacks = equal;
     }

@@ -8,9 +8,14 @@
 // touches both faces.
 #pragma once
 
-// What PRE_CONIC also finds: the radius of the circle fitted at the nearer
-// contact point, and whether both setbacks are equal (within tolerance).
+// What PRE_CONIC also finds: the angle the section turns through, from
+// the direction along face 1 away from the edge to the one along face 2
+// (in [0, 2 pi), measured towards the solid's side of face 1 for a concave
+// blend and away from it for a convex one), the radius of the circle
+// fitted at the nearer contact point, and whether both setbacks are equal
+// (within tolerance).
 struct ConicFit {
+    double angle = 0.0;
     double radius = 0.0;
     int equal_setbacks = 0;
 };

@@ -170,13 +170,14 @@ BrepVertex *junction_vertex(SolidDefinition *def, int32_t shell, BrepFace *face,
 // along normal when they share several); an edge already there is taken.
 // *made_face is the face a split cut off, or null.
 BrepEdge *join(SolidDefinition *def, BrepVertex *a, BrepVertex *b, const double normal[3], int32_t tag,
-               BrepFace **made_face) {
+               BrepFace **made_face, int32_t in_face = 0) {
     *made_face = nullptr;
     if (BrepEdge *e = edge_between(def, a, b)) return e;
     for (const Wedge &wa : wedges(def, a)) {
         const int32_t face = loop_face(def, wa.loop);
         const double *n = face_normal(def, face);
-        if (normal && (!n || !vec_same_dir(n, normal))) continue;
+        if (in_face && face != in_face) continue;
+        if (!in_face && normal && (!n || !vec_same_dir(n, normal))) continue;
         Wedge wb;
         if (!wedge_in_face(def, b, face, &wb)) continue;
         BrepEdge *made = nullptr;
@@ -193,6 +194,97 @@ BrepEdge *join(SolidDefinition *def, BrepVertex *a, BrepVertex *b, const double 
         return made;
     }
     return nullptr;
+}
+
+// Where segment pq (projected on the plane of normal n) meets segment ab
+// anywhere but at the ends they share: 1 when they cross or touch.
+bool segments_meet(const double *p, const double *q, const double *a, const double *b, const double n[3]) {
+    int drop = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::fabs(n[i]) > std::fabs(n[drop])) drop = i;
+    const int u = (drop + 1) % 3, v = (drop + 2) % 3;
+    auto cross = [&](const double *o, const double *x, const double *y) {
+        return (x[u] - o[u]) * (y[v] - o[v]) - (x[v] - o[v]) * (y[u] - o[u]);
+    };
+    double pq[3], ab[3];
+    vec_sub3(q, p, pq);
+    vec_sub3(b, a, ab);
+    const double scale = vec_len3(pq) * vec_len3(ab);
+    const double d1 = cross(p, q, a), d2 = cross(p, q, b), d3 = cross(a, b, p), d4 = cross(a, b, q);
+    const double eps = 10.0 * modeller_tol * (scale + 1.0);
+    auto sign = [&](double x) { return x > eps ? 1 : (x < -eps ? -1 : 0); };
+    const int s1 = sign(d1), s2 = sign(d2), s3 = sign(d3), s4 = sign(d4);
+    if (s1 * s2 < 0 && s3 * s4 < 0) return true;
+    // An end of ab lying on pq between its ends (collinear overlaps too).
+    auto between = [&](const double *x) {
+        double w[3];
+        vec_sub3(x, p, w);
+        const double t = vec_dot3(w, pq) / (vec_len3(pq) * vec_len3(pq));
+        return t > 1e-9 && t < 1 - 1e-9;
+    };
+    return (s1 == 0 && between(a)) || (s2 == 0 && between(b));
+}
+
+// The face in which the boundary of one side of a profile runs from
+// junction a to junction b, found again after the junctions and the
+// boundaries made before it changed the faces: a face holding both whose
+// plane faces along the side normal, or, when none does, any face holding
+// both ("INVALID NORMAL" reported, the blend carries on). The stretch from
+// a to b must lie in that face: a boundary of it met on the way, or a
+// midpoint outside it, is interference. 0 after a message.
+int RECOMP(SolidDefinition *def, BrepVertex *a, BrepVertex *b, const double side_normal[3], BrepFace **face) {
+    *face = nullptr;
+    const double *pa = brep_vertex_point(def, a), *pb = brep_vertex_point(def, b);
+    if (!pa || !pb) return fail("\nError - failed to find address\n");
+    BrepFace *other = nullptr;
+    for (const Wedge &w : wedges(def, a)) {
+        BrepFace *f = brep_find_face(def, loop_face(def, w.loop));
+        Wedge wb;
+        if (!f || !wedge_in_face(def, b, f->id, &wb)) continue;
+        const double *n = brep_point(def, f->normal);
+        if (n && vec_same_dir(n, side_normal)) {
+            *face = f;
+            break;
+        }
+        if (!other) other = f;
+    }
+    if (!*face && other) {
+        const double *n = brep_point(def, other->normal);
+        if (!n) return fail("\nError - failed to find address\n");
+        vel_printf("\nINVALID NORMAL face %d norm (%f, %f, %f)\n", int(other->id), side_normal[0], side_normal[1],
+                   side_normal[2]);
+        vel_printf("                       norm (%f, %f, %f)\n", n[0], n[1], n[2]);
+        *face = other;
+    }
+    if (!*face) return fail("\nError - no intervals formed in tangent face\n");
+    const double *n = brep_point(def, (*face)->normal);
+    if (!n) return fail("\nError - failed to find address\n");
+    if (edge_between(def, a, b)) return 1;
+    double mid[3];
+    vec_add3(pa, pb, mid);
+    vec_scale3(0.5, mid, mid);
+    bool clear = inside_face(def, *face, mid);
+    for (int32_t id = (*face)->first_loop; clear && id > 0;) {
+        const BrepLoop *l = brep_find_loop(def, id);
+        if (!l) return fail("\nError - failed to find address\n");
+        id = l->next;
+        BrepEdge *e = brep_find_edge(def, l->ring_edge);
+        if (!e) continue;
+        LoopWalk pos{e, e->ploop == l->id ? e->vstart : e->vend};
+        const LoopWalk first = pos;
+        for (int guard = loop_walk_limit(l); clear && guard > 0; --guard) {
+            const int32_t from = pos.at;
+            if (!walk_next(def, &pos)) return fail("\nError - failed to find address\n");
+            const int32_t to = pos.at;
+            if (from != a->id && from != b->id && to != a->id && to != b->id) {
+                const double *x = brep_vertex_point(def, brep_find_vertex(def, from));
+                const double *y = brep_vertex_point(def, brep_find_vertex(def, to));
+                if (x && y && segments_meet(pa, pb, x, y, n)) clear = false;
+            }
+            if (pos.edge == first.edge && pos.at == first.at) break;
+        }
+    }
+    return clear ? 1 : fail("\nError - interference detected\n");
 }
 
 // The plane record of face set to the normal of its first loop.
@@ -355,8 +447,9 @@ int blend_closed_faces(SolidDefinition *def, const BlendProfile *profiles,
             const BlendProfile *p = ring[k];
             BrepVertex *a = side == 1 ? j1[(k + n - 1) % n] : j2[(k + n - 1) % n];
             BrepVertex *b = side == 1 ? j1[k] : j2[k];
-            BrepFace *made = nullptr;
-            BrepEdge *e = join(def, a, b, side == 1 ? p->neg_norm : p->pos_norm, 0, &made);
+            BrepFace *made = nullptr, *in = nullptr;
+            if (!RECOMP(def, a, b, side == 1 ? p->neg_norm : p->pos_norm, &in)) return 0;
+            BrepEdge *e = join(def, a, b, side == 1 ? p->neg_norm : p->pos_norm, 0, &made, in->id);
             if (!e) return fail("\nError - failed to create profile in face\n");
             if (e->class_word == kBlendEdgeForward || e->class_word == kBlendEdgeBackward)
                 return fail("\nError - blend inconsistency detected\n");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kernel/messages/output.h"
+#include "modeller/blends/blend_fillet_sections.h"
 #include "modeller/blends/blend_offset_loops.h"
 #include "modeller/blends/interval_ops.h"
 #include "modeller/boolean/bool_state.h"
@@ -455,6 +456,60 @@ int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNod
     }
 }
 
+int UPDTFNULL(TgNode **cursor, const TgNode *fixed, const IntervalNode *last, const double fixed_point[3], int side,
+              const double ps[3], const double pe[3], const double ns[3], const double ne[3],
+              BlendProfile **profiles) {
+    double o[3], dl[3], t[3], w[3];
+    if (!plane_plane_line(ns, ps, ne, pe, o, dl)) return 0;
+    vec_sub3(pe, ps, w);
+    if (!vec_unit3(w, t)) t[0] = t[1] = t[2] = 0.0;
+    for (;;) {
+        TgNode *b = *cursor;
+        if (!b) return 0;
+        const bool final = b->ivp == last;
+        double n[3], at[3];
+        int code = kPosSecondEnd;
+        if (final) {
+            vec_copy3(ne, n);
+            orient(n, t);
+            code = cut(b->ivp, ne, vec_dot3(ne, pe), at);
+            if (!code) return 0;
+            if (code == -1) return fail(kStrange);
+        } else {
+            double u[3];
+            vec_sub3(b->ivp->end_point, o, w);
+            if (!vec_unit3(w, u)) return fail("\nError - The blend contains a null offset\n");
+            vec_cross(dl, u, w);
+            if (!vec_unit3(w, n)) return fail("\nError - The blend contains a null offset\n");
+            orient(n, t);
+        }
+        IntervalNode *driven = piece_of(b->ivp), *point = driven ? interval_new() : nullptr;
+        if (!point) {
+            give_intervals(driven);
+            return 0;
+        }
+        if (final && code != kPosSecondEnd) piece_ends_at(driven, at);
+        // The fixed side: a point carrying the start references of the
+        // fixed crossing's interval at both its ends.
+        const IntervalNode *f = fixed->ivp;
+        vec_copy3(fixed_point, point->start_point);
+        vec_copy3(fixed_point, point->end_point);
+        point->start_vertex = point->end_vertex = f->start_vertex;
+        point->edge1 = point->edge4 = f->edge1;
+        point->edge2 = point->edge3 = f->edge2;
+        BlendProfile *p = side == 0 ? make_profile(b, driven, fixed, point, n) : make_profile(fixed, point, b, driven, n);
+        if (!p) return 0;
+        append_profile(profiles, p);
+        // A final cut inside the interval leaves its rest to the next
+        // stretch.
+        if (final && code == kPosInside)
+            interval_starts_at(b->ivp, at);
+        else if (!(final && code == kPosFirstEnd))
+            *cursor = b->next;
+        if (final) return 1;
+    }
+}
+
 int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) {
     if (open) return fail("\nError - the profiles of an open blend loop are not available\n");
     if (!tg1 || !*tg2) return fail("\nError - failed to join offset loops\n");
@@ -474,10 +529,18 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
     if (!vec_unit3(w, first_normal)) return fail("\nError - failed to join offset loops\n");
     const BrepVertex *cv = nullptr;
     const BrepEdge *e0 = first->ivp->edge1 ? first->ivp->edge1 : first->ivp->edge2;
-    if (e0 && (e0->flags & 1)) return fail("\nError - failed to blend after a blend\n");
-    if (const BrepFace *beyond = face_beyond(def, e0, &cv))
-        if (!CHECK_BISEC(first->norm, last->norm, first, first->ivp->start_point, *other_head, beyond, first_normal))
-            return 0;
+    const BrepFace *beyond0 = face_beyond(def, e0, &cv);
+    if (cv && fillet_made_edge(e0)) {
+        if (!OFFFILLET(1, 0, e0, cv, first, *other_head, first_normal))
+            return fail("\nError - failed to blend after a blend\n");
+    } else if (beyond0 &&
+               !CHECK_BISEC(first->norm, last->norm, first, first->ivp->start_point, *other_head, beyond0,
+                            first_normal)) {
+        return 0;
+    }
+    // Set while the driving track runs over an earlier round, between its
+    // two tangent lines.
+    bool in_round = false;
     if (!BLEND_UPDTG2(first->ivp->start_point, other_head, first_normal))
         return fail(swapped ? "\nError - failed to recompute tg1\n" : "\nError - failed to recompute tg2\n");
     TgNode *cd = *drive_head, *co = *other_head;
@@ -488,6 +551,7 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
     for (TgNode *v = cd; v;) {
         TgNode *n = v->next;
         double end_normal[3];
+        bool fillet_edge = false;
         if (n) {
             double dv[3], dn[3];
             direction(v->ivp, dv);
@@ -495,9 +559,22 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
             vec_add3(dv, dn, w);
             if (!vec_unit3(w, end_normal)) return fail("\nError - failed to join offset loops\n");
             const BrepEdge *e = v->ivp->edge4 ? v->ivp->edge4 : v->ivp->edge3;
-            if (e && (e->flags & 1)) return fail("\nError - failed to blend after a blend\n");
-            if (const BrepFace *beyond = face_beyond(def, e, &cv))
-                if (!CHECK_BISEC(n->norm, v->norm, v, v->ivp->end_point, co, beyond, end_normal)) return 0;
+            fillet_edge = fillet_made_edge(e);
+            const BrepFace *beyond = face_beyond(def, e, &cv);
+            if (cv && fillet_edge && !(in_round && e->tag != 0)) {
+                if (!OFFFILLET(0, in_round, e, cv, v, co, end_normal))
+                    return fail("\nError - failed to blend after a blend\n");
+            } else if (!fillet_edge && beyond &&
+                       !CHECK_BISEC(n->norm, v->norm, v, v->ivp->end_point, co, beyond, end_normal)) {
+                return 0;
+            }
+            // Over a round the sections fan out between its tangent lines.
+            if (fillet_edge) {
+                in_round = !in_round;
+            } else if (in_round) {
+                v = n;
+                continue;
+            }
             // Within one face of one plane no section is needed.
             if (n->fp == v->fp) {
                 v = n;
@@ -532,16 +609,23 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
                 vec_cross(dq, dnext, c);
                 both_turn = vec_len3(c) > limit(vec_len3(c), 10.0);
             }
-            if (!both_turn && s1 > 0 && s2 > 0 &&
+            if (!both_turn && !fillet_edge && s1 > 0 && s2 > 0 &&
                 (s1 > s2 * 4 * l_drive / l_other || s2 > s1 * 4 * l_other / l_drive)) {
                 v = n;
                 continue;
             }
         }
         // A stretch over which the other track does not advance pairs the
-        // driving pieces with one fixed point: not made here.
-        if (points_close(at, co->ivp->start_point) && !points_close(co->ivp->start_point, co->ivp->end_point))
-            return fail("\nError - the profiles of this loop are not available\n");
+        // driving pieces with one fixed point.
+        if (points_close(at, co->ivp->start_point) && !points_close(co->ivp->start_point, co->ivp->end_point)) {
+            if (!UPDTFNULL(&cd, co, v->ivp, at, swapped ? 1 : 0, cd->ivp->start_point, v->ivp->end_point,
+                           start_normal, end_normal, profiles))
+                return fail("\nError - failed to update the structure\n");
+            vec_copy3(end_normal, start_normal);
+            v = cd;
+            if (v == nullptr || !n) break;
+            continue;
+        }
         TgNode **c1 = swapped ? &co : &cd, **c2 = swapped ? &cd : &co;
         const IntervalNode *last1 = swapped ? q->ivp : v->ivp, *last2 = swapped ? v->ivp : q->ivp;
         double ps[3];

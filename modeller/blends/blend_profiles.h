@@ -19,5 +19,15 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles);
 int UPDTF(TgNode **c1, TgNode **c2, const IntervalNode *last1, const IntervalNode *last2, const double ps[3],
           const double pe[3], const double ns[3], const double ne[3], BlendProfile **profiles);
 
+// The steps of a stretch over which the other track stays at fixed_point
+// (on the crossing fixed): each piece of the driving track from *cursor up
+// to the one holding last is paired with that point, side 0 putting the
+// driving pieces on side 1, side 1 on side 2. The sections fan out about
+// the common line of the start and end planes, which must meet (0
+// without a message when they are parallel). 0 after a message otherwise.
+int UPDTFNULL(TgNode **cursor, const TgNode *fixed, const IntervalNode *last, const double fixed_point[3], int side,
+              const double ps[3], const double pe[3], const double ns[3], const double ne[3],
+              BlendProfile **profiles);
+
 // The profiles in a list (a ring counted once).
 int profile_count(const BlendProfile *list);

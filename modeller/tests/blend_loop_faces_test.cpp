@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ TEST(BlendConic, SectionsTouchBothFacesAndBulgeTowardsTheEdge) {
     const Case cases[] = {{M_PI / 2, 2, 2, 4}, {M_PI / 2, 2, 2, 8}, {2 * M_PI / 3, 1, 1, 6}, {M_PI / 2, 2, 1, 64},
                           {M_PI / 3, 1, 3, 64}};
     const double plane[3] = {0, 0, 1};
+    ASSERT_EQ(blend_state().blend_concave, 0);
     for (const Case &k : cases) {
         // Face 1 along +x (outward normal -y), face 2 along the ray at the
         // angle (outward normal turned outwards from the wedge).
@@ -64,6 +66,7 @@ TEST(BlendConic, SectionsTouchBothFacesAndBulgeTowardsTheEdge) {
         ASSERT_EQ(PRE_CONIC(p1, p2, n1, n2, plane, shoulder, corner, &fit), 1) << capture.text();
         EXPECT_NEAR(vec_len3(corner), 0.0, 1e-9);
         EXPECT_EQ(fit.equal_setbacks, k.s1 == k.s2 ? 1 : 0);
+        EXPECT_NEAR(fit.angle, k.angle, 1e-12);
         std::vector<double> pts(3 * (k.c + 1));
         ASSERT_EQ(GEN_CONIC(p1, p2, shoulder, corner, plane, k.c + 1, k.c, pts.data()), 1);
         EXPECT_EQ(dist(pts.data(), p1), 0.0);
@@ -103,6 +106,19 @@ TEST(BlendConic, SectionsTouchBothFacesAndBulgeTowardsTheEdge) {
             EXPECT_GT(-vec_dot3(b, e2), 0.999);
         }
     }
+    // A concave blend of the same wedge (the faces facing into it, the
+    // section plane the other way round) turns through the same angle.
+    for (const Case &k : cases) {
+        const int saved_concave = blend_state().blend_concave;
+        blend_state().blend_concave = 1;
+        const double p1[3] = {k.s1, 0, 0}, p2[3] = {k.s2 * std::cos(k.angle), k.s2 * std::sin(k.angle), 0};
+        const double n1[3] = {0, 1, 0}, n2[3] = {std::sin(k.angle), -std::cos(k.angle), 0}, down[3] = {0, 0, -1};
+        double shoulder[3], corner[3];
+        ConicFit fit;
+        EXPECT_EQ(PRE_CONIC(p1, p2, n1, n2, down, shoulder, corner, &fit), 1) << capture.text();
+        EXPECT_NEAR(fit.angle, k.angle, 1e-12);
+        blend_state().blend_concave = saved_concave;
+    }
     // Too little room: the far face's plane lies behind the contact point.
     {
         const double p1[3] = {2, 0, 0}, p2[3] = {0, 2, 0}, n1[3] = {0, 1, 0}, n2[3] = {-1, 0, 0};
@@ -117,6 +133,88 @@ TEST(BlendConic, SectionsTouchBothFacesAndBulgeTowardsTheEdge) {
         capture.clear();
         EXPECT_EQ(GEN_CONIC(q1, q2, shoulder, corner, plane, 4, 4, pts.data()), 0);
         EXPECT_EQ(capture.text(), "");
+    }
+    modeller_tol = saved_tol;
+}
+
+// A stretch over which the other track stays at one point: every piece of
+// the driving track (here three chords round a quarter of a circle about
+// the z axis) is paired with that point, the sections fanning out about
+// the common line of the start and end planes (the axis), each along the
+// track at its piece's end; the fixed side is a point carrying the start
+// references of the fixed crossing, on side 2 or on side 1 as asked.
+TEST(BlendProfileSteps, AFixedPointIsPairedWithEveryPieceOfTheOtherTrack) {
+    const double saved_tol = modeller_tol;
+    modeller_tol = 1e-9;
+    BrepFace faces[4] = {};
+    BrepVertex vertex = {};
+    BrepEdge e1 = {}, e2 = {};
+    for (int side : {0, 1}) {
+        TgNode *head = nullptr, *prev = nullptr;
+        for (int k = 0; k < 3; ++k) {
+            TgNode *c = tg_new();
+            c->ivp = interval_new();
+            const double a0 = k * M_PI / 6, a1 = (k + 1) * M_PI / 6;
+            const double p0[3] = {2 * std::cos(a0), 2 * std::sin(a0), 0}, p1[3] = {2 * std::cos(a1), 2 * std::sin(a1), 0};
+            vec_copy3(p0, c->ivp->start_point);
+            vec_copy3(p1, c->ivp->end_point);
+            c->fp = &faces[k];
+            const double mid = (a0 + a1) / 2, outward[3] = {std::cos(mid), std::sin(mid), 0};
+            vec_copy3(outward, c->norm);
+            if (prev) prev->next = c, c->prev = prev;
+            else head = c;
+            prev = c;
+        }
+        TgNode *fixed = tg_new();
+        fixed->ivp = interval_new();
+        const double f[3] = {0.5, 0.5, 0}, up[3] = {0, 0, 1};
+        vec_copy3(f, fixed->ivp->start_point);
+        vec_copy3(f, fixed->ivp->end_point);
+        fixed->ivp->start_vertex = &vertex;
+        fixed->ivp->edge1 = &e1;
+        fixed->ivp->edge2 = &e2;
+        fixed->fp = &faces[3];
+        vec_copy3(up, fixed->norm);
+        const double ns[3] = {0, 1, 0}, ne[3] = {-1, 0, 0};
+        BlendProfile *profiles = nullptr;
+        TgNode *cursor = head;
+        ASSERT_EQ(UPDTFNULL(&cursor, fixed, prev->ivp, f, side, head->ivp->start_point, prev->ivp->end_point, ns, ne,
+                            &profiles),
+                  1);
+        EXPECT_EQ(cursor, nullptr);
+        ASSERT_EQ(profile_count(profiles), 3);
+        int k = 0;
+        for (const BlendProfile *p = profiles; p; p = p->next, ++k) {
+            const IntervalNode *driven = side == 0 ? p->neg_ivp : p->pos_ivp;
+            const IntervalNode *point = side == 0 ? p->pos_ivp : p->neg_ivp;
+            EXPECT_EQ(side == 0 ? p->neg_face : p->pos_face, &faces[k]);
+            EXPECT_EQ(side == 0 ? p->pos_face : p->neg_face, &faces[3]);
+            const double a1 = (k + 1) * M_PI / 6;
+            EXPECT_NEAR(driven->end_point[0], 2 * std::cos(a1), 1e-12);
+            EXPECT_NEAR(driven->end_point[1], 2 * std::sin(a1), 1e-12);
+            EXPECT_NEAR(driven->end_parameter, 4 * std::sin(M_PI / 12), 1e-12);
+            EXPECT_EQ(point->point_flag, 1);
+            EXPECT_EQ(dist(point->start_point, f), 0.0);
+            EXPECT_EQ(point->start_vertex, &vertex);
+            EXPECT_EQ(point->end_vertex, &vertex);
+            EXPECT_EQ(point->edge1, &e1);
+            EXPECT_EQ(point->edge4, &e1);
+            EXPECT_EQ(point->edge2, &e2);
+            EXPECT_EQ(point->edge3, &e2);
+            // Along the track at the piece's end.
+            EXPECT_NEAR(p->axis[0], -std::sin(a1), 1e-12) << k;
+            EXPECT_NEAR(p->axis[1], std::cos(a1), 1e-12) << k;
+            EXPECT_NEAR(p->axis[2], 0.0, 1e-12) << k;
+        }
+        // Start and end planes that do not meet give no fan.
+        BlendProfile *none = nullptr;
+        cursor = head;
+        EXPECT_EQ(UPDTFNULL(&cursor, fixed, prev->ivp, f, side, head->ivp->start_point, prev->ivp->end_point, ns, ns,
+                            &none),
+                  0);
+        EXPECT_EQ(none, nullptr);
+        profile_list_free(profiles);
+        blend_release_working_records();
     }
     modeller_tol = saved_tol;
 }
@@ -409,6 +507,238 @@ TEST_F(BlendLoopFaces, AJunctionOutsideItsFaceIsRefused) {
     EXPECT_EQ(after - rings, 3);
     profile_list_free(profiles);
     blend_offset_pool_release(nullptr);
+}
+
+// The profiles and conic sections of a picked closed loop, as the loop
+// driver makes them (offset tracks, profiles, a conic per profile).
+struct LoopPieces {
+    BlendProfile *profiles = nullptr;
+    std::vector<std::vector<double>> sections;
+    ~LoopPieces() {
+        profile_list_free(profiles);
+        blend_offset_pool_release(nullptr);
+    }
+};
+
+bool loop_pieces(SolidDefinition *def, double r, int count, LoopPieces *out) {
+    BlendState &st = blend_state();
+    BrepEdge *start = brep_find_edge(def, st.blend_start_edge_id);
+    BrepVertex *sv = brep_find_vertex(def, st.blend_start_vertex_id);
+    st.blend_shell = brep_find_shell(def, start->shell);
+    uptr_a = def;
+    const double *p = brep_vertex_point(def, sv);
+    TgNode *tg1 = nullptr, *tg2 = nullptr;
+    if (!blend_offset_tracks(start, start, sv, sv, p, p, -r, 0, &tg1, &tg2)) return false;
+    if (!BLEND_MINLOOP(tg1, &tg2, 0, &out->profiles)) return false;
+    for (const BlendProfile *q = out->profiles; q; q = q->next) {
+        const BlendProfile *nx = q->next ? q->next : out->profiles;
+        double n1[3], n2[3], w[3], shoulder[3], corner[3];
+        vec_add3(q->neg_norm, nx->neg_norm, w);
+        vec_unit3(w, n1);
+        vec_add3(q->pos_norm, nx->pos_norm, w);
+        vec_unit3(w, n2);
+        std::vector<double> s(3 * (count + 1));
+        if (!PRE_CONIC(q->neg_ivp->end_point, q->pos_ivp->end_point, n1, n2, q->axis, shoulder, corner) ||
+            !GEN_CONIC(q->neg_ivp->end_point, q->pos_ivp->end_point, shoulder, corner, q->axis, count + 1, count,
+                       s.data()))
+            return false;
+        out->sections.push_back(s);
+    }
+    return true;
+}
+
+// Each boundary of the blend runs in one face, found again after the
+// junctions and the earlier boundaries changed the faces: a boundary that
+// would leave its face (here across the notch of an L, both its ends
+// inside the top face) is interference and is not made; a profile whose
+// normal is not its face's plane is reported and the blend goes on in the
+// face that holds both its junctions.
+TEST_F(BlendLoopFaces, EachBoundaryIsCheckedInTheFaceThatHoldsIt) {
+    const int count = 4;
+    const double r = 1;
+    {
+        const int32_t id = make_ell();
+        SolidDefinition *def = definition(id);
+        ASSERT_TRUE(pick_top(id));
+        LoopPieces pieces;
+        ASSERT_TRUE(loop_pieces(def, r, count, &pieces)) << capture.text();
+        // The junction at the inset of the L's inner corner moves to a point
+        // of the top face beyond the notch.
+        int moved = 0;
+        for (auto &s : pieces.sections)
+            for (int end : {0, count}) {
+                double *q = s.data() + 3 * end;
+                if (std::fabs(q[0] - 9) < 1e-9 && std::fabs(q[1] - 9) < 1e-9 && q[2] == 30) {
+                    q[0] = 5, q[1] = 15;
+                    ++moved;
+                }
+            }
+        ASSERT_EQ(moved, 1);
+        capture.clear();
+        EXPECT_EQ(blend_closed_faces(def, pieces.profiles, pieces.sections, count), 0);
+        EXPECT_EQ(capture.text(), "\nError - interference detected\n");
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+    }
+    {
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        ASSERT_TRUE(pick_top(id));
+        LoopPieces pieces;
+        ASSERT_TRUE(loop_pieces(def, r, count, &pieces)) << capture.text();
+        BlendProfile *p = pieces.profiles;
+        const int32_t face = p->neg_face->id;
+        const double *plane = brep_point(def, p->neg_face->normal);
+        const double keep[3] = {plane[0], plane[1], plane[2]};
+        // Tilted by a hundredth of a radian about the profile's axis.
+        double tilted[3], c[3];
+        vec_cross(p->axis, p->neg_norm, c);
+        for (int i = 0; i < 3; ++i) tilted[i] = std::cos(0.01) * p->neg_norm[i] + std::sin(0.01) * c[i];
+        vec_copy3(tilted, p->neg_norm);
+        capture.clear();
+        ASSERT_EQ(blend_closed_faces(def, pieces.profiles, pieces.sections, count), 1) << capture.text();
+        char expected[256];
+        std::snprintf(expected, sizeof expected,
+                      "\nINVALID NORMAL face %d norm (%f, %f, %f)\n                       norm (%f, %f, %f)\n",
+                      int(face), tilted[0], tilted[1], tilted[2], keep[0], keep[1], keep[2]);
+        EXPECT_EQ(capture.text(), expected);
+        expect_valid(def, "tilted normal");
+    }
+}
+
+// A closed loop over the end of an earlier round (the top outline of a box
+// whose vertical edge was rounded): the sections at the round's tangent
+// lines hold those lines, the ones between fan out over the round's
+// facets, and the solid keeps its invariants and the volume of the exact
+// mitred round within the facets' allowance, whichever loop edge the walk
+// starts from, one of the round's own included.
+TEST_F(BlendLoopFaces, ALoopOverAnEarlierRoundFollowsIt) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, R = 2;
+    const int n = 4;
+    // r equal to the round's radius: the blend's edge on the top face
+    // closes to a sharp corner over the round.
+    // corner 0: the round at x = 10, y = 0, where the walk begins and
+    // ends; corner 1: at x = 0, y = 20, half-way round it.
+    struct Case {
+        int start;
+        double r;
+        int corner;
+    };
+    const Case cases[] = {{0, 1.0, 0}, {1, 1.0, 0}, {2, 1.0, 0}, {0, 2.0, 0}, {0, 1.0, 1}, {0, 2.0, 1}};
+    for (const auto &[start, r, corner] : cases) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        auto edge_where = [&](auto &&wanted) {
+            int32_t found = 0;
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+                const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+                const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+                if (!found && wanted(a, b)) found = e.id;
+            });
+            return found;
+        };
+        const double cx = corner ? 0 : 10, cy = corner ? 20 : 0;
+        const int32_t vertical = edge_where([&](const double *a, const double *b) {
+            return a[0] == cx && b[0] == cx && a[1] == cy && b[1] == cy;
+        });
+        ASSERT_EQ(ufo_fillet_edge(id, vertical, 0, n, 0, R, R), 1) << capture.text();
+        const double rounded = volume(def);
+        int32_t top = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (brep_point(def, f.normal)[2] > 0.5) top = f.id;
+        });
+        const int32_t front = edge_where([](const double *a, const double *b) {
+            return a[2] == 30 && b[2] == 30 && a[1] == 0 && b[1] == 0;
+        });
+        int32_t closed = 0, err = 0;
+        ASSERT_EQ(ufo_blend_pick(id, front, top, 1, 1, kIdentity, 0, &closed, &err), 1) << capture.text();
+        ASSERT_EQ(closed, 1);
+        // Another start: the same turn of the loop at an edge of the
+        // round's end (start 1, the second of its four) or at the edge the
+        // round shortened on the right (start 2).
+        BlendState &st = blend_state();
+        if (start) {
+            const BrepEdge *e0 = brep_find_edge(def, st.blend_start_edge_id);
+            const bool at_start = e0->vstart == st.blend_start_vertex_id;
+            const int32_t other = edge_where([&](const double *a, const double *b) {
+                if (a[2] != 30 || b[2] != 30) return false;
+                if (start == 2) return a[0] == 10 && b[0] == 10;
+                const double ya = a[1], yb = b[1];
+                return std::min(ya, yb) > 0.1 && std::max(ya, yb) < 0.7;
+            });
+            ASSERT_NE(other, 0);
+            BrepEdge *e = brep_find_edge(def, other);
+            ASSERT_NE(e->class_word, 0);
+            // Forward edges run with the loop as the first one does.
+            const bool same = e->class_word == e0->class_word;
+            st.blend_start_edge_id = e->id;
+            st.blend_start_vertex_id = (at_start == same) ? e->vstart : e->vend;
+            st.selection.sel_start_edge = e;
+            st.selection.sel_start_vertex = brep_find_vertex(def, st.blend_start_vertex_id);
+        }
+        capture.clear();
+        ASSERT_EQ(ufo_blend_edges(id, 2, n, 0, r), 1) << start << capture.text();
+        const BrepCounts after = expect_valid(def, "over a round");
+        EXPECT_EQ(after.shells, 1);
+        EXPECT_EQ(after.genus, 0);
+        expect_flat_faces(def, "over a round");
+        // The exact round along the loop's outline, mitred at its turns
+        // (three square box corners, five turns on the round's end), and
+        // what the facets' chords leave of it.
+        const double a = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double outline = 2 * (10 + 20) - 2 * R + n * 2 * R * std::sin(M_PI / (4 * n));
+        const double turns = 3 + 2 * std::tan(M_PI / (8 * n)) + (n - 1) * std::tan(M_PI / (4 * n));
+        const double exact = rounded - a * outline + 2 * m * turns;
+        const double step = M_PI / (2 * n), chords = n * 0.5 * r * r * (step - std::sin(step)) * outline;
+        const double v = volume(def);
+        EXPECT_LE(v, exact + 1e-9 * exact) << start << " " << r << " " << corner;
+        EXPECT_GE(v, exact - chords) << start << " " << r << " " << corner;
+    }
+}
+
+// A second loop blended on a solid that already has one: the bottom
+// outline of a box whose top outline was blended takes off the same round
+// as the top did, and the first blend's facets are left as they were.
+TEST_F(BlendLoopFaces, ASecondLoopOnABlendedSolidLeavesTheFirstAlone) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+    const int32_t id = make_box(lo, hi);
+    SolidDefinition *def = definition(id);
+    ASSERT_TRUE(pick_top(id));
+    ASSERT_EQ(ufo_blend_edges(id, 2, 4, 0, 2.0), 1) << capture.text();
+    const double once = volume(def);
+    const int32_t first_tag = -def->highest_face_tag;
+    int first_facets = 0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { first_facets += f.tag == first_tag; });
+    int32_t edge = 0, face = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+        const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+        if (!edge && a[2] == 0 && b[2] == 0) edge = e.id;
+    });
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        if (brep_point(def, f.normal)[2] < -0.5) face = f.id;
+    });
+    int32_t closed = 0, err = 0;
+    capture.clear();
+    ASSERT_EQ(ufo_blend_pick(id, edge, face, 1, 1, kIdentity, 0, &closed, &err), 1) << capture.text();
+    ASSERT_EQ(closed, 1);
+    ASSERT_EQ(ufo_blend_edges(id, 2, 4, 0, 2.0), 1) << capture.text();
+    const BrepCounts after = expect_valid(def, "second loop");
+    EXPECT_EQ(after.genus, 0);
+    expect_flat_faces(def, "second loop");
+    EXPECT_NEAR(once - volume(def), 6000 - once, 1e-9);
+    int still = 0, second = 0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        still += f.tag == first_tag;
+        second += f.tag == -def->highest_face_tag;
+    });
+    EXPECT_EQ(still, first_facets);
+    EXPECT_EQ(second, first_facets);
 }
 
 }  // namespace

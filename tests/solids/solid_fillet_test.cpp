@@ -240,4 +240,78 @@ TEST_F(SolidFillet, TheTopLoopOfABoxIsBlended) {
     EXPECT_FALSE(exists("wide.ufo"));
 }
 
+// The top loop of a box whose vertical edge was rounded first: the loop
+// runs over the round's end, and the blend follows it there, whichever
+// edge of the loop it was picked from.
+TEST_F(SolidFillet, TheTopLoopOverAnEarlierRoundIsBlended) {
+    run(kBox);
+    // The vertical edge at x = 1, y = 0.
+    auto edge_where = [&](const std::string &file, auto &&wanted) {
+        int32_t found = 0, face = 0;
+        const int32_t id = ufo_file_read(path(file).c_str(), 0);
+        UfoInstance *inst = nullptr;
+        if (id == 0 || !ufo_find_instance(id, &inst) || !inst) return std::make_pair(found, face);
+        SolidDefinition *def = inst->def;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+            const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+            if (found || !wanted(a, b)) return;
+            found = e.id;
+            for (int32_t loop : {e.nloop, e.ploop}) {
+                const BrepFace *f = brep_find_face(def, brep_find_loop(def, loop)->face);
+                if (brep_point(def, f->normal)[2] > 0.5) face = f->id;
+            }
+        });
+        ufo_kill(id);
+        return std::make_pair(found, face);
+    };
+    const int32_t vertical = edge_where("box.ufo", [](const double *a, const double *b) {
+                                 return a[0] == 1 && b[0] == 1 && a[1] == 0 && b[1] == 0;
+                             }).first;
+    ASSERT_NE(vertical, 0);
+    const double R = 0.3;
+    const int n = 4;
+    const std::string rounded =
+        kBox + std::string("FILLET round = 1, 1, 0, ") + std::to_string(vertical) + ", 0.3, 4\n";
+    ASSERT_NE(run(rounded).find("Solid created: round.ufo"), std::string::npos);
+    const double before = volume_of("round.ufo");
+    // Picked from the straight front edge, and from an edge of the round's
+    // end in the top face.
+    const auto front = edge_where("round.ufo", [](const double *a, const double *b) {
+        return a[2] == 3 && b[2] == 3 && a[1] == 0 && b[1] == 0;
+    });
+    const auto on_round = edge_where("round.ufo", [](const double *a, const double *b) {
+        return a[2] == 3 && b[2] == 3 && a[0] > 0.7 && b[0] > 0.7 && a[1] > 0 && b[1] > 0 && a[1] < 0.3 &&
+               b[1] < 0.3;
+    });
+    for (const auto &[edge, face] : {front, on_round}) {
+        ASSERT_NE(edge, 0);
+        ASSERT_NE(face, 0);
+        const std::string printed = run(rounded + "FRAGMENT 2\nUFO round\nNUMERICS V1\nFILLET top = 2, 3, 1, " +
+                                        std::to_string(edge) + ", " + std::to_string(face) +
+                                        ", i=V1\nTELL 'closed', V1\nFILLET top = 2, 3, 2, 0, 0.2, 4\n"
+                                        "IFERROR TELL 'IF-error set'\n");
+        EXPECT_NE(printed.find("closed 1\nSolid created: top.ufo\n"), std::string::npos) << edge << printed;
+        ASSERT_TRUE(exists("top.ufo"));
+        const BrepCounts counts = counts_of("top.ufo");
+        EXPECT_EQ(counts.shells, 1);
+        EXPECT_EQ(counts.genus, 0);
+        EXPECT_EQ(faces_facing_in("top.ufo"), 0);
+        // The exact round along the loop's outline with mitres at its
+        // turns: the section's area along the outline, less twice its
+        // moment for tan(half turn) at each turn (the box's three square
+        // corners and the round's five turns); the facets take no more
+        // than the segments of their arcs off that.
+        const double r = 0.2, a = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double chord = 2 * R * std::sin(M_PI / (4 * n));
+        const double outline = 2 * (1 + 2) - 2 * R + n * chord;
+        const double turns = 3 + 2 * std::tan(M_PI / (8 * n)) + (n - 1) * std::tan(M_PI / (4 * n));
+        const double exact = before - a * outline + 2 * m * turns;
+        const double step = M_PI / 8, chords = 4 * 0.5 * r * r * (step - std::sin(step)) * outline;
+        const double volume = volume_of("top.ufo");
+        EXPECT_LE(volume, exact + 1e-12) << edge;
+        EXPECT_GE(volume, exact - chords) << edge;
+    }
+}
+
 }  // namespace
