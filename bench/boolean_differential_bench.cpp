@@ -1,7 +1,9 @@
 // The agreement table of the modeller's booleans with Open CASCADE's: every
 // fixed configuration, the full grid of blocks on the step plate, random
 // pairs and random chains of 10 and 50 steps from fixed seeds. Prints one
-// line per disagreement and the counts per group; exit status 1 when a
+// line per disagreement and the counts per group, and the convex cases
+// whose volume and area are judged by clipping one operand by the other
+// (where Open CASCADE's own result strays from it); exit status 1 when a
 // case disagrees.
 #include <cstdio>
 #include <string>
@@ -16,6 +18,7 @@ namespace {
 // among them) and the refusals.
 struct Tally {
     int cases = 0, agree = 0, refused = 0;
+    int clipped = 0, occ_strays = 0;  // convex cases, and those where Open CASCADE strays from the clipped value
 };
 
 void run_group(const char *group, const std::vector<DiffCase> &cases, std::vector<std::pair<std::string, Tally>> *table) {
@@ -25,6 +28,12 @@ void run_group(const char *group, const std::vector<DiffCase> &cases, std::vecto
         ++t.cases;
         if (r.agrees) ++t.agree;
         if (r.velko_refused_by_rule) ++t.refused;
+        if (r.clipped) ++t.clipped;
+        if (r.occ_strays) {
+            ++t.occ_strays;
+            std::printf("  Open CASCADE strays from the clipped reference: %s: %s\n", c.name.c_str(),
+                        describe(r).c_str());
+        }
         if (!r.agrees && !r.velko_refused_by_rule) std::printf("  %s: %s\n", c.name.c_str(), describe(r).c_str());
     }
     table->push_back({group, t});
@@ -89,5 +98,9 @@ int main(int argc, char **argv) {
                     t.cases ? double(t.agree) / t.cases : 1.0);
         all = all && t.agree == t.cases;
     }
+    for (const auto &row : table)
+        if (row.second.clipped)
+            std::printf("\n%s: %d convex cases judged by the clipped reference; Open CASCADE strays from it in %d\n",
+                        row.first.c_str(), row.second.clipped, row.second.occ_strays);
     return all ? 0 : 1;
 }

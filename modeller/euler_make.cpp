@@ -223,7 +223,11 @@ int transfer_rings(MefState &st) {
         bool inside = bmin && bmax && pt_in_box(p, bmin, bmax);
         for (int i = 0; inside && i < count; ++i)
             if (pt_coincident(pts[i], p, 0)) inside = false;
-        inside = inside && pnt_in_poly(pts, st.normal, p, count) == 1;
+        // Plain arithmetic: the vertex is off every edge (those it lies on
+        // were split there), but an intersection point may lie within a
+        // tolerance of the new loop's edges, where the tolerant test finds
+        // an ON case and would leave the ring in the wrong face.
+        inside = inside && pnt_in_poly_exact(pts, st.normal, p, count) == 1;
         if (inside == st.ring_test) continue;
         if (!brep_unlink_loop(st.def, st.old_face, q) || !brep_append_loop(st.def, st.new_face, q)) return 0;
     }

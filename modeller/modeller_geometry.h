@@ -96,6 +96,10 @@ int into_poly(const double (*points)[3], const double normal[3], const double p[
 // 1 when P lies inside the closed polygon; 0 with a message when P is on
 // an edge.
 int pnt_in_poly(const double (*points)[3], const double normal[3], const double p[3], int count);
+// 1 when P lies inside the closed polygon by plain arithmetic, with no
+// tolerance: for a point that is known to lie off every edge (however
+// close to one), where pnt_in_poly would find an ON case.
+int pnt_in_poly_exact(const double (*points)[3], const double normal[3], const double p[3], int count);
 int polygon_is_clockwise(const double (*points)[3], const double normal[3], int count, int *flag);
 int profile_self_intersects(int count, const double normal[3], const double (*points)[3]);
 int wedge_orient(const double v[3], const double n1[3], const double n2[3], double w[3], int may_flip);

@@ -117,6 +117,23 @@ int pnt_in_poly(const double (*points)[3], const double normal[3], const double 
     return parity;
 }
 
+int pnt_in_poly_exact(const double (*points)[3], const double normal[3], const double p[3], int count) {
+    int i0, j0;
+    projection_axes(normal, &i0, &j0);
+    const double px = p[i0], py = p[j0];
+    int parity = 0;
+    for (int e = 0; e < count; ++e) {
+        const double *a = points[e], *b = points[(e + 1) % count];
+        const double ax = a[i0], ay = a[j0], bx = b[i0], by = b[j0];
+        // Half-open in the second coordinate, so that a vertex level with
+        // P counts once.
+        if ((ay > py) == (by > py)) continue;
+        const double x = ax + (py - ay) / (by - ay) * (bx - ax);
+        if (x > px) parity ^= 1;
+    }
+    return parity;
+}
+
 int polygon_is_clockwise(const double (*points)[3], const double normal[3], int count, int *flag) {
     if (count <= 0) return 0;
     const int axis = std::fabs(normal[1]) > std::fabs(normal[0]) ? 0 : 1;

@@ -326,7 +326,160 @@ double box_size(int32_t id) {
 
 bool close(double a, double b, double scale) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(b), scale); }
 
+using LPoint = std::array<long double, 3>;
+
+// One face of a convex polyhedron: its corners in loop order and the
+// operand it came from (0 A, 1 B).
+struct ClipFace {
+    std::vector<LPoint> corners;
+    int origin;
+};
+
+LPoint lsub(const LPoint &a, const LPoint &b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+long double ldot(const LPoint &a, const LPoint &b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+LPoint lcross(const LPoint &a, const LPoint &b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// The faces of a one-shell instance with one loop each, in world
+// coordinates; false otherwise.
+bool convex_faces(int32_t id, int origin, std::vector<ClipFace> *faces) {
+    UfoInstance *inst = instance(id);
+    if (!inst) return false;
+    bool ok = true;
+    int32_t shell = 0;
+    brep_for_each_live<BrepFace>(inst->def, [&](BrepFace &f) {
+        const BrepLoop *l = brep_find_loop(inst->def, f.first_loop);
+        if (!l || l->next > 0 || (shell && f.shell != shell)) {
+            ok = false;
+            return;
+        }
+        shell = f.shell;
+        ClipFace face{{}, origin};
+        for (const auto &side : loop_sides(inst, *l))
+            face.corners.push_back({side.first[0], side.first[1], side.first[2]});
+        if (face.corners.size() < 3) ok = false;
+        faces->push_back(face);
+    });
+    return ok && !faces->empty();
+}
+
+// The outward plane n . x = d of a face of a convex polyhedron (Newell's
+// normal of its corners).
+void face_plane(const ClipFace &f, LPoint *n, long double *d) {
+    LPoint sum{0, 0, 0};
+    const size_t k = f.corners.size();
+    for (size_t i = 0; i < k; ++i) {
+        const LPoint &a = f.corners[i], &b = f.corners[(i + 1) % k];
+        sum[0] += (a[1] - b[1]) * (a[2] + b[2]);
+        sum[1] += (a[2] - b[2]) * (a[0] + b[0]);
+        sum[2] += (a[0] - b[0]) * (a[1] + b[1]);
+    }
+    const long double len = std::sqrt(ldot(sum, sum));
+    *n = {sum[0] / len, sum[1] / len, sum[2] / len};
+    *d = ldot(*n, f.corners.front());
+}
+
+// Keeps the part of the polyhedron where n . x <= d; the cut closes with a
+// face of the given origin.
+void clip_by(std::vector<ClipFace> *faces, const LPoint &n, long double d, int origin) {
+    std::vector<ClipFace> kept;
+    std::vector<LPoint> cut;
+    for (const ClipFace &f : *faces) {
+        ClipFace part{{}, f.origin};
+        const size_t k = f.corners.size();
+        for (size_t i = 0; i < k; ++i) {
+            const LPoint &p = f.corners[i], &q = f.corners[(i + 1) % k];
+            const long double fp = ldot(n, p) - d, fq = ldot(n, q) - d;
+            if (fp <= 0) part.corners.push_back(p);
+            if (fp == 0) cut.push_back(p);
+            if ((fp < 0 && fq > 0) || (fp > 0 && fq < 0)) {
+                const long double t = fp / (fp - fq);
+                const LPoint x{p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]), p[2] + t * (q[2] - p[2])};
+                part.corners.push_back(x);
+                cut.push_back(x);
+            }
+        }
+        if (part.corners.size() >= 3) kept.push_back(part);
+    }
+    if (cut.size() >= 3) {
+        // The cut's corners, in turning order round their centre.
+        LPoint c{0, 0, 0};
+        for (const LPoint &p : cut)
+            for (int i = 0; i < 3; ++i) c[i] += p[i] / cut.size();
+        LPoint u{0, 0, 0};
+        for (const LPoint &p : cut)
+            if (ldot(lsub(p, c), lsub(p, c)) > ldot(u, u)) u = lsub(p, c);
+        const LPoint v = lcross(n, u);
+        std::sort(cut.begin(), cut.end(), [&](const LPoint &a, const LPoint &b) {
+            return std::atan2(ldot(lsub(a, c), v), ldot(lsub(a, c), u)) <
+                   std::atan2(ldot(lsub(b, c), v), ldot(lsub(b, c), u));
+        });
+        ClipFace cap{{}, origin};
+        for (const LPoint &p : cut)
+            if (cap.corners.empty() || ldot(lsub(p, cap.corners.back()), lsub(p, cap.corners.back())) > 1e-40L)
+                cap.corners.push_back(p);
+        if (cap.corners.size() >= 3) kept.push_back(cap);
+    }
+    faces->swap(kept);
+}
+
+long double face_area(const ClipFace &f) {
+    LPoint n;
+    long double d;
+    face_plane(f, &n, &d);
+    LPoint sum{0, 0, 0};
+    for (size_t i = 1; i + 1 < f.corners.size(); ++i) {
+        const LPoint c = lcross(lsub(f.corners[i], f.corners[0]), lsub(f.corners[i + 1], f.corners[0]));
+        for (int k = 0; k < 3; ++k) sum[k] += c[k];
+    }
+    return std::fabs(ldot(sum, n)) / 2;
+}
+
+long double polyhedron_volume(const std::vector<ClipFace> &faces) {
+    long double v = 0;
+    for (const ClipFace &f : faces) {
+        LPoint n;
+        long double d;
+        face_plane(f, &n, &d);
+        v += d * face_area(f) / 3;
+    }
+    return v;
+}
+
 }  // namespace
+
+ClippedReference diff_clipped_reference(int op, int32_t a, int32_t b) {
+    ClippedReference r;
+    std::vector<ClipFace> fa, fb;
+    if (!convex_faces(a, 0, &fa) || !convex_faces(b, 1, &fb)) return r;
+    long double area_a = 0, area_b = 0;
+    for (const ClipFace &f : fa) area_a += face_area(f);
+    for (const ClipFace &f : fb) area_b += face_area(f);
+    const long double va = polyhedron_volume(fa), vb = polyhedron_volume(fb);
+    std::vector<ClipFace> common = fa;
+    for (const ClipFace &f : fb) {
+        LPoint n;
+        long double d;
+        face_plane(f, &n, &d);
+        clip_by(&common, n, d, 1);
+    }
+    long double a_inside = 0, b_inside = 0;
+    for (const ClipFace &f : common) (f.origin == 0 ? a_inside : b_inside) += face_area(f);
+    const long double vc = common.empty() ? 0 : polyhedron_volume(common);
+    r.ok = true;
+    if (op == 0) {
+        r.volume = double(va + vb - vc);
+        r.area = double(area_a - a_inside + area_b - b_inside);
+    } else if (op == 1) {
+        r.volume = double(va - vc);
+        r.area = double(area_a - a_inside + b_inside);
+    } else {
+        r.volume = double(vc);
+        r.area = double(a_inside + b_inside);
+    }
+    return r;
+}
 
 int32_t diff_prism(const std::vector<Point3> &polygon, double z0, double z1) {
     const size_t n = polygon.size();
@@ -411,8 +564,21 @@ Comparison diff_run_case(const DiffCase &dc) {
     const int32_t a = dc.a(), b = dc.b();
     double operand_area = 0.0;
     if (dc.merge_distance > 0) operand_area = measure_velko(a).area + measure_velko(b).area;
+    const double scale = std::max(box_size(a), box_size(b));
+    const ClippedReference clipped = dc.convex ? diff_clipped_reference(dc.op, a, b) : ClippedReference{};
     int32_t result = 0;
     Comparison c = diff_run(dc.op, a, b, &result);
+    if (clipped.ok) {
+        c.clipped = true;
+        c.clipped_volume = clipped.volume;
+        c.clipped_area = clipped.area;
+        c.occ_strays = !close(c.occ.volume, clipped.volume, scale * scale * scale) ||
+                       !close(c.occ.area, clipped.area, scale * scale);
+        const Measured &v = c.velko;
+        if (v.kind == c.occ.kind && (v.kind == ResultKind::kOne || v.kind == ResultKind::kSeveral))
+            c.agrees = v.valid && close(v.volume, clipped.volume, scale * scale * scale) &&
+                       close(v.area, clipped.area, scale * scale);
+    }
     if (!c.agrees && dc.merge_distance > 0 && c.velko.valid &&
         (c.velko.kind == ResultKind::kOne || c.velko.kind == ResultKind::kSeveral || c.velko.kind == ResultKind::kEmpty)) {
         // Faces merged within the tolerance: the solid closes the gap.
@@ -429,6 +595,11 @@ std::string describe(const Comparison &c) {
                   result_kind_name(c.velko.kind), c.velko.valid ? "" : " (invalid)", c.velko.volume, c.velko.area,
                   result_kind_name(c.occ.kind), c.occ.valid ? "" : " (invalid)", c.occ.volume, c.occ.area);
     std::string out = line;
+    if (c.clipped) {
+        std::snprintf(line, sizeof line, " | clipped vol %.12g area %.12g%s", c.clipped_volume, c.clipped_area,
+                      c.occ_strays ? " (OCC strays)" : "");
+        out += line;
+    }
     if (!c.velko.message.empty()) out += " | " + c.velko.message;
     return out;
 }
@@ -516,23 +687,39 @@ std::vector<DiffCase> diff_fixed_cases() {
                                  op_names[op],
                              op, [] { return diff_box({0, 0, 0}, {10, 10, 10}); },
                              [o] { return diff_box({o[0], o[1], o[2]}, {o[3], o[4], o[5]}); }});
-    // Crossing cylinders of equal and nearly equal radii, and cones.
+    // Crossing cylinders of equal and nearly equal radii, and cones; the
+    // cylinders with radii a millionth apart also 4 and 8 long, where that
+    // is 2.5 and 1.25 tolerances.
     for (int facets : {8, 16, 32})
         for (double r2 : {1.0, 1.0 + 1e-6, 0.999, 0.5})
-            for (int op = 0; op < 3; ++op) {
-                cases.push_back({fmt("crossing cylinders %g facets, radii 1 and %.7g ", facets, r2) + op_names[op], op,
-                                 [facets] { return diff_cylinder({-3, 0, 0}, {3, 0, 0}, 1.0, facets); },
-                                 [facets, r2] { return diff_cylinder({0, -3, 0}, {0, 3, 0}, r2, facets); }});
-                // Not mended yet: radii a millionth apart at 32 facets.
-                cases.back().known_fault = r2 == 1.0 + 1e-6 && facets == 32;
+            for (double half : {3.0, 2.0, 4.0}) {
+                if (half != 3.0 && r2 != 1.0 + 1e-6) continue;
+                for (int op = 0; op < 3; ++op) {
+                    cases.push_back({fmt("crossing cylinders %g facets, radii 1 and %.7g", facets, r2) +
+                                         (half == 3.0 ? std::string(" ") : fmt(", %g long ", 2 * half)) +
+                                         op_names[op],
+                                     op,
+                                     [facets, half] { return diff_cylinder({-half, 0, 0}, {half, 0, 0}, 1.0, facets); },
+                                     [facets, r2, half] {
+                                         return diff_cylinder({0, -half, 0}, {0, half, 0}, r2, facets);
+                                     }});
+                    cases.back().convex = true;
+                    // Not mended yet: an edge of each passing within a
+                    // tolerance of the other's where the cutting lines
+                    // meet them at a slant ("failed to find next
+                    // intersection").
+                    cases.back().known_fault = (half == 2.0 && facets == 16) || (half == 4.0 && facets == 32);
+                }
             }
     for (int op = 0; op < 3; ++op) {
         cases.push_back({std::string("cone through a cylinder ") + op_names[op], op,
                          [] { return diff_cylinder({-3, 0, 0}, {3, 0, 0}, 1.0, 16); },
                          [] { return diff_cone({0, -3, 0}, {0, 3, 0}, 1.0, 16); }});
+        cases.back().convex = true;
         cases.push_back({std::string("equal cones crossing ") + op_names[op], op,
                          [] { return diff_cone({-3, 0, 0}, {3, 0, 0}, 1.0, 16); },
                          [] { return diff_cone({0, -3, 0}, {0, 3, 0}, 1.0, 16); }});
+        cases.back().convex = true;
     }
     return cases;
 }

@@ -31,6 +31,10 @@ struct Comparison {
     // (relative 1e-9, absolute 1e-9 of the operands' size).
     bool agrees = false;
     bool velko_refused_by_rule = false;  // a non-manifold refusal where OCC also saw one
+    // For a convex case: the clipped reference, and whether Open CASCADE's
+    // volume or area strays from it.
+    bool clipped = false, occ_strays = false;
+    double clipped_volume = 0.0, clipped_area = 0.0;
 };
 
 using Point3 = std::array<double, 3>;
@@ -68,7 +72,24 @@ struct DiffCase {
     // A configuration the modeller is known to get wrong: the test expects
     // the disagreement, so that a mend shows by failing it.
     bool known_fault = false;
+    // Both operands are convex and meet in general position: the volume
+    // and area are compared with the clipped reference instead of Open
+    // CASCADE's, whose own result strays from it by more than the
+    // comparison's 1e-9 where facets of the two lie a few of its
+    // tolerances apart (the result kind is still Open CASCADE's).
+    bool convex = false;
 };
+
+// An exact reference for two convex operands whose faces meet in general
+// position (no coplanar pair): A's faces clipped by B's half-spaces in
+// long double give the intersection, and its faces' origins (A's faces
+// inside B, B's inside A) the areas of the union and the difference. ok
+// is false when an operand is not one shell of one-loop faces.
+struct ClippedReference {
+    bool ok = false;
+    double volume = 0.0, area = 0.0;
+};
+ClippedReference diff_clipped_reference(int op, int32_t a, int32_t b);
 
 // Runs one case on fresh operands (every instance is released after).
 Comparison diff_run_case(const DiffCase &c);

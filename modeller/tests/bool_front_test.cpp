@@ -421,11 +421,21 @@ TEST_F(BooleanTest, TopsAFewTolerancesApartGiveTheExactSolid) {
 // loops must turn at the crossings so that each bounds one piece of A
 // outside B. With radii a millionth apart (8 facets) the facets' corners
 // lie a few tolerances off the other cylinder's faces and the same holds.
+// At 32 facets an intersection point of one side lies a tolerance off the
+// other cylinder's edge, across which a join cuts the face: the ring there
+// must go to the side it lies on. Its pieces' corners lie within a
+// tolerance of each other, so the identities hold to 1e-8 there, and the
+// intersection has the volume that clipping one convex prism by the
+// other's half-spaces gives (computed apart, in 40-digit arithmetic).
 TEST_F(BooleanTest, EqualCrossingCylindersInEveryOperation) {
     const struct {
         double rb;
         int32_t n;
-    } pairs[] = {{1.0, 8}, {1.0, 16}, {1.0 + 1e-6, 8}};
+        double slack, clipped;  // clipped: the intersection's volume, when known
+    } pairs[] = {{1.0, 8, 1e-9, 0.0},
+                 {1.0, 16, 1e-9, 0.0},
+                 {1.0 + 1e-6, 8, 1e-9, 0.0},
+                 {1.0 + 1e-6, 32, 1e-8, 5.28210200420738}};
     for (const auto &pair : pairs) {
         const double rb = pair.rb;
         const int32_t n = pair.n;
@@ -445,10 +455,13 @@ TEST_F(BooleanTest, EqualCrossingCylindersInEveryOperation) {
             v[op] = volume(instance(result)->def);
             ufo_reset_instances();
         }
-        EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], va + vb, 1e-9) << n;
-        EXPECT_NEAR(v[kBoolDifference], va - v[kBoolIntersection], 1e-9) << n;
+        EXPECT_NEAR(v[kBoolUnion] + v[kBoolIntersection], va + vb, pair.slack) << n;
+        EXPECT_NEAR(v[kBoolDifference], va - v[kBoolIntersection], pair.slack) << n;
         EXPECT_GT(v[kBoolIntersection], 0.0) << n;
         EXPECT_LT(v[kBoolIntersection], va) << n;
+        if (pair.clipped > 0.0) {
+            EXPECT_NEAR(v[kBoolIntersection], pair.clipped, 1e-9) << n;
+        }
     }
 }
 

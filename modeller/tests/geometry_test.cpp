@@ -93,6 +93,27 @@ TEST_F(GeometryTest, PolygonParityWithItsOnCases) {
     EXPECT_EQ(profile_self_intersects(4, n, bow), 1);
 }
 
+// Points within the tolerance of an edge, on either side, and level with
+// vertices: the plain test decides each by its side where the tolerant one
+// finds ON.
+TEST_F(GeometryTest, PolygonParityWithoutTolerance) {
+    modeller_tol = 1e-6;
+    const double sq[4][3] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+    const double n[3] = {0, 0, 1};
+    const struct {
+        double x, y;
+        int inside;
+    } cases[] = {{2 - 5e-7, 1, 1}, {2 + 5e-7, 1, 0}, {1, 5e-7, 1}, {1, -5e-7, 0},
+                 {1, 2 - 1e-7, 1}, {1, 1, 1},       {3, 0, 0},      {-1, 2, 0}};
+    for (const auto &c : cases) {
+        const double p[3] = {c.x, c.y, 0};
+        EXPECT_EQ(pnt_in_poly_exact(sq, n, p, 4), c.inside) << c.x << " " << c.y;
+    }
+    const double near_edge[3] = {2 - 5e-7, 1, 0};
+    EXPECT_EQ(pnt_in_poly(sq, n, near_edge, 4), 0);
+    EXPECT_NE(capture.text().find("pnt in poly has found on case"), std::string::npos);
+}
+
 TEST_F(GeometryTest, MatricesSplitScalesMirrorAndInvert) {
     modeller_tol = 1e-6;
     const double rot[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

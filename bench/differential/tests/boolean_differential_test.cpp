@@ -45,6 +45,32 @@ TEST_F(BooleanDifferential, OperandsCopyToTheSameSolid) {
     for (int32_t id : {ids[3], ids[4]}) EXPECT_NEAR(diff_measure(id).volume, 128.0 - 8.0, 1e-9);
 }
 
+// The clipped reference that convex cases are judged by: two boxes
+// meeting in general position (whose parts are counted by hand) and
+// crossing 16-facet cylinders of radii a millionth apart, whose
+// intersection volume was computed apart in 40-digit arithmetic.
+TEST_F(BooleanDifferential, ClippedReferenceOfConvexPairs) {
+    const struct {
+        int op;
+        double volume, area;
+    } boxes[] = {{0, 9.0, 28.0}, {1, 7.0, 28.0}, {2, 1.0, 6.0}};
+    for (const auto &c : boxes) {
+        const ClippedReference r =
+            diff_clipped_reference(c.op, diff_box({0, 0, 0}, {2, 2, 2}), diff_box({1, 0.5, 0.5}, {3, 1.5, 1.5}));
+        ASSERT_TRUE(r.ok);
+        EXPECT_NEAR(r.volume, c.volume, 1e-12) << c.op;
+        EXPECT_NEAR(r.area, c.area, 1e-12) << c.op;
+        ufo_reset_instances();
+    }
+    const ClippedReference r = diff_clipped_reference(2, diff_cylinder({-3, 0, 0}, {3, 0, 0}, 1.0, 16),
+                                                      diff_cylinder({0, -3, 0}, {0, 3, 0}, 1.0 + 1e-6, 16));
+    ASSERT_TRUE(r.ok);
+    EXPECT_NEAR(r.volume, 5.13035311554219, 1e-12);
+    // A solid with a pocket is not convex.
+    const int32_t pocket = diff_combine(1, diff_box({0, 0, 0}, {10, 10, 2}), diff_box({3, 3, 1}, {7, 7, 3}));
+    EXPECT_FALSE(diff_clipped_reference(0, pocket, diff_box({1, 1, 1}, {2, 2, 2})).ok);
+}
+
 // Every case agrees with Open CASCADE, except those marked as known faults
 // of the modeller, which must still disagree (a mend then shows here, and
 // the mark goes).
