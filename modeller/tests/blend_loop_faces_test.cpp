@@ -531,7 +531,7 @@ TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
 
 // An end where the round does not end on the outline of the end face
 // square to the chain is refused before the solid changes.
-TEST_F(BlendLoopFaces, AnOpenChainEndingAtASlantedFaceIsRefused) {
+TEST_F(BlendLoopFaces, AnOpenChainWhoseEndMissesItsEndFaceIsRefused) {
     const int32_t id = make_ell();
     SolidDefinition *def = definition(id);
     // The chain ends at the inner corner (10, 10): the face there square
