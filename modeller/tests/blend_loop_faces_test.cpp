@@ -461,21 +461,24 @@ TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
         double r;
         double length;  // of the chain
         int corners;
+        bool ell;  // on the L-shaped prism, from its corner (0, 20)
     };
     const Case cases[] = {
-        {"one edge r 1", 1, 4, 1.0, 10, 0},
-        {"two edges r 0.2", 2, 4, 0.2, 30, 1},
-        {"two edges r 3", 2, 8, 3.0, 30, 1},
-        {"three edges r 2", 3, 6, 2.0, 40, 2},
+        {"one edge r 1", 1, 4, 1.0, 10, 0, false},
+        {"two edges r 0.2", 2, 4, 0.2, 30, 1, false},
+        {"two edges r 3", 2, 8, 3.0, 30, 1, false},
+        {"three edges r 2", 3, 6, 2.0, 40, 2, false},
+        {"ell two edges r 2", 2, 4, 2.0, 40, 1, true},
     };
-    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
-    const double a[2] = {0, 0}, b[2] = {10, 0};
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, ell_hi[3] = {20, 20, 30};
+    const double box_a[2] = {0, 0}, box_b[2] = {10, 0}, ell_a[2] = {0, 20}, ell_b[2] = {0, 0};
     for (const Case &c : cases) {
         ufo_reset_instances();
         blend_state_reset();
         ufo_blend_select_reset();
-        const int32_t id = make_box(lo, hi);
+        const int32_t id = c.ell ? make_ell() : make_box(lo, hi);
         SolidDefinition *def = definition(id);
+        const double *a = c.ell ? ell_a : box_a, *b = c.ell ? ell_b : box_b, *top = c.ell ? ell_hi : hi;
         const std::vector<int32_t> chain = top_chain(def, a, b, c.edges);
         ASSERT_EQ(int(chain.size()), c.edges) << c.name;
         for (size_t k = 0; k < chain.size(); ++k) {
@@ -492,8 +495,8 @@ TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
         EXPECT_EQ(after.shells, 1) << c.name;
         EXPECT_EQ(after.genus, 0) << c.name;
         // One strip of count facets per edge of the chain, all of one new
-        // negative tag; the six faces of the box kept.
-        EXPECT_EQ(after.faces, 6 + c.edges * c.count) << c.name;
+        // negative tag; the faces of the solid kept.
+        EXPECT_EQ(after.faces, (c.ell ? 8 : 6) + c.edges * c.count) << c.name;
         int blend_faces = 0;
         brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { blend_faces += f.tag == -(highest + 1); });
         EXPECT_EQ(blend_faces, c.edges * c.count) << c.name;
@@ -509,15 +512,16 @@ TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
             const double *p = brep_vertex_point(def, &v);
             for (int i = 0; i < 3; ++i) {
                 EXPECT_GE(p[i], lo[i] - 1e-9) << c.name;
-                EXPECT_LE(p[i], hi[i] + 1e-9) << c.name;
+                EXPECT_LE(p[i], top[i] + 1e-9) << c.name;
             }
-            const bool on_chain_side = p[1] == 0 || (c.edges > 1 && p[0] == 10) || (c.edges > 2 && p[1] == 20);
+            const bool on_chain_side = c.ell ? p[0] == 0 || p[1] == 0
+                                             : p[1] == 0 || (c.edges > 1 && p[0] == 10) || (c.edges > 2 && p[1] == 20);
             if (p[2] == 30 && on_chain_side) {
                 ADD_FAILURE() << c.name << " a corner of the chain is left at " << p[0] << " " << p[1];
             }
         });
         const double r = c.r, sec = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
-        const double exact = 10 * 20 * 30 - c.length * sec + 2 * m * c.corners;
+        const double exact = (c.ell ? 300 : 200) * 30 - c.length * sec + 2 * m * c.corners;
         const double step = M_PI / (2 * c.count);
         // The chords of evenly spaced samples would take off chords; the
         // conic's samples are not quite evenly spaced in angle, which
