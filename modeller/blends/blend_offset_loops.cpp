@@ -388,6 +388,25 @@ int drop_run_pieces(TgNode **list, int32_t run) {
     return fail("\nError - inconsistency detected in forming the blend boundary\n");
 }
 
+// Takes the pieces of run out of the list (and releases them).
+void drop_pieces_of_run(TgNode **list, int32_t run) {
+    for (TgNode *p = *list; p;) {
+        TgNode *next = p->next;
+        if (p->face_word == run) {
+            if (p->prev)
+                p->prev->next = next;
+            else
+                *list = next;
+            if (next) next->prev = p->prev;
+            p->prev = p->next = nullptr;
+            give_intervals(p->ivp);
+            p->ivp = nullptr;
+            blend_offset_pool_release(p);
+        }
+        p = next;
+    }
+}
+
 // The faces of one side of a closed loop, run by run, offset into pieces.
 int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, double x, int side, TgNode **list,
          int *single_face) {
@@ -434,6 +453,8 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
     RunFace prev = back.next;
     const RunFace initial_prev = prev;
     RunFace first = cur;
+    RunFace first_prev;       // the previous face the first face was offset against
+    bool redo_first = false;  // the first face is being offset again
     std::vector<RunFace> done;  // the faces kept so far, in loop order
     int32_t faces = 0;
     brep_for_each_live<BrepFace>(def, [&](BrepFace &) { ++faces; });
@@ -476,12 +497,25 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
             return fail("\nError - failed to offset face\n");
         if (bool_break_requested()) return 1;
         if (contributed && entered && left) {
-            if (next.face == first.face && next.edge == first.edge) return 1;
+            const bool at_first = cur.face == first.face && cur.edge == first.edge;
+            if (at_first && redo_first) return 1;
+            if (at_first) first_prev = prev;
+            if (next.face == first.face && next.edge == first.edge) {
+                if (first_prev.face == cur.face && first_prev.edge == cur.edge) return 1;
+                // A face dropped just before the first one: the first face
+                // is offset again against its new previous face.
+                drop_pieces_of_run(list, first.edge->id);
+                redo_first = true;
+                prev = cur;
+                cur = first;
+                continue;
+            }
             done.push_back(cur);
             prev = cur;
             cur = next;
             continue;
         }
+        if (redo_first) return fail("\nError - cannot compute boundary of blend\n");
         // A face that gives nothing between its bisectors: its pieces go
         // and its run is absorbed by its neighbours.
         if (contributed && !drop_run_pieces(list, cur.edge->id)) return 0;

@@ -580,6 +580,13 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
         double at[3] = {0, 0, 0};
         if (!BLEND_POINT(v->ivp->end_point, co, end_normal, &q, at))
             return fail("\nError - failed to compute intervals along tg2\n");
+        // A short piece beside a turn of the other track: its end section
+        // would meet that track behind the last section. It is taken into
+        // the next step, whose sections fan out from the last one.
+        if (!q && n) {
+            v = n;
+            continue;
+        }
         if (!q) return fail("\nError - failed to compute intervals along tg2\n");
         if (n && lim > 0) {
             double s1 = 0, s2 = 0;

@@ -559,3 +559,53 @@ TEST_F(BlendLoopFaces, AnOpenChainWhoseEndMissesItsEndFaceIsRefused) {
     EXPECT_EQ(after.faces, before.faces);
     EXPECT_EQ(volume(def), v0);
 }
+
+// A short face along a closed loop, a narrow chamfer across one vertical
+// corner of a box, gives no offset piece between its bisectors at a
+// radius above its width: it is passed over and its neighbours' rounds
+// meet in a mitre across it, wherever it lies along the loop.
+TEST_F(BlendLoopFaces, AFaceTooShortForTheRadiusIsPassedOver) {
+    for (int at = 0; at < 5; ++at) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+        const double outline[5][3] = {{0, 0, 0}, {9.5, 0, 0}, {10, 0.5, 0}, {10, 20, 0}, {0, 20, 0}};
+        double bottom[5][3], top[5][3];
+        for (int i = 0; i < 5; ++i)
+            for (int k = 0; k < 3; ++k) {
+                bottom[i][k] = outline[(i + at) % 5][k];
+                top[i][k] = k == 2 ? 30 : bottom[i][k];
+            }
+        int32_t id = 0;
+        ASSERT_EQ(create_regular(5, nullptr, lo, down, bottom, up, top, &id), 1);
+        SolidDefinition *def = definition(id);
+        const double before = volume(def);
+        ASSERT_TRUE(pick_top(id)) << at << capture.text();
+        capture.clear();
+        const double r = 2.0;
+        ASSERT_EQ(ufo_blend_edges(id, 2, 4, 0, r), 1) << at << capture.text();
+        const BrepCounts after = expect_valid(def, "chamfered box");
+        EXPECT_EQ(after.genus, 0) << at;
+        expect_flat_faces(def, "chamfered box");
+        // The top face is cut back to the rectangle at the radius from the
+        // long sides, the chamfer's corner included.
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (p[2] != 30) return;
+            const bool on_x = std::fabs(p[0] - r) < 1e-9 || std::fabs(p[0] - (10 - r)) < 1e-9;
+            const bool on_y = std::fabs(p[1] - r) < 1e-9 || std::fabs(p[1] - (20 - r)) < 1e-9;
+            const bool in_x = p[0] > r - 1e-9 && p[0] < 10 - r + 1e-9, in_y = p[1] > r - 1e-9 && p[1] < 20 - r + 1e-9;
+            EXPECT_TRUE((on_x && in_y) || (on_y && in_x)) << at << " " << p[0] << " " << p[1];
+        });
+        // Inside the rounded box without the chamfer, and short of it by
+        // no more than the chamfer's prism and the chords' segments.
+        const double sec = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double exact = 6000 - 60 * sec + 8 * m, step = M_PI / 8;
+        const double chords = 4 * 0.5 * r * r * (step - std::sin(step)) * 60;
+        const double v = volume(def);
+        EXPECT_LT(v, before) << at;
+        EXPECT_LE(v, exact) << at;
+        EXPECT_GE(v, exact - 0.125 * 30 - 1.5 * chords) << at;
+    }
+}
