@@ -1,7 +1,9 @@
 // The ends of an open chain blend.
 #include "modeller/blends/blend_ends.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/blend_offset_loops.h"
@@ -52,18 +54,24 @@ void release(TgNode *chain) {
     blend_offset_pool_release(chain);
 }
 
-// Cuts one track at the end plane. 0 when it does not cross the plane.
-int cut_track(TgNode **track, int closed, const double d[3], const double p[3], int at_start) {
+// Where a track crosses the end plane (normal d, pointing into the chain
+// at the start and out of it at the end, through p): the crossing nearest
+// p. Null when it does not cross.
+TgNode *track_crossing(TgNode *track, const double d[3], const double p[3], double best_at[3]) {
     TgNode *best = nullptr;
-    double best_at[3] = {0, 0, 0}, best_gap = 0.0;
-    for (TgNode *q = *track; q; q = q->next) {
+    double best_gap = 0.0;
+    for (TgNode *q = track; q; q = q->next) {
         double at[3], w[3];
         if (!q->ivp || !crossing(q->ivp, d, p, at)) continue;
         vec_sub3(at, p, w);
         const double gap = vec_len3(w);
         if (!best || gap < best_gap) best = q, best_gap = gap, vec_copy3(at, best_at);
     }
-    if (!best) return 0;
+    return best;
+}
+
+// Cuts a track at its crossing best (point best_at) with the end plane.
+void cut_track(TgNode **track, int closed, TgNode *best, const double best_at[3], int at_start) {
     IntervalNode *k = best->ivp;
     if (at_start) {
         if (best != *track) {
@@ -98,7 +106,6 @@ int cut_track(TgNode **track, int closed, const double d[3], const double p[3], 
     }
     k->start_parameter = 0.0;
     k->end_parameter = len(k);
-    return 1;
 }
 
 // 1 when p lies on an edge of face f.
@@ -131,31 +138,42 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
     else
         vec_sub3(end_point, op, w);
     if (!vec_unit3(w, d)) return fail("\nError - solid has a null edge\n");
-    // The face at the vertex in the plane perpendicular to the chain.
+    // The end face: a face at the vertex, other than the chain's two, whose
+    // plane both tracks cross on its outline; one square to the chain
+    // first.
     const int32_t f1 = loop_face(def, end_edge->nloop), f2 = loop_face(def, end_edge->ploop);
+    std::vector<BrepFace *> candidates;
     for (BrepEdge *e : edges_round_vertex(def, end_vertex->id))
         for (int32_t loop : {e->nloop, e->ploop}) {
             const int32_t id = loop_face(def, loop);
             BrepFace *f = brep_find_face(def, id);
-            const double *n = f ? brep_point(def, f->normal) : nullptr;
-            if (*end_face || !n || id == f1 || id == f2) continue;
-            double c[3];
-            vec_cross(n, d, c);
-            if (tol_zero(vec_len3(c), 10.0)) *end_face = f;
+            if (!f || id == f1 || id == f2 || std::find(candidates.begin(), candidates.end(), f) != candidates.end())
+                continue;
+            candidates.push_back(f);
         }
-    if (!*end_face) return fail(kNoEnd);
-    if (!cut_track(side2_track, side2_closed, d, end_point, at_start) ||
-        !cut_track(side1_track, side1_closed, d, end_point, at_start))
-        return fail(kNoEnd);
-    // Both ends of the end section must meet the end face's outline.
-    const TgNode *t1 = *side1_track, *t2 = *side2_track;
-    if (!at_start) {
-        while (t1->next) t1 = t1->next;
-        while (t2->next) t2 = t2->next;
+    std::stable_sort(candidates.begin(), candidates.end(), [&](BrepFace *a, BrepFace *b) {
+        const double *na = brep_point(def, a->normal), *nb = brep_point(def, b->normal);
+        return na && nb && std::fabs(vec_dot3(na, d)) > std::fabs(vec_dot3(nb, d));
+    });
+    for (BrepFace *f : candidates) {
+        const double *n = brep_point(def, f->normal);
+        if (!n) return fail(kMsgFailedToFindAddress);
+        double along[3];
+        vec_copy3(n, along);
+        const double dn = vec_dot3(along, d);
+        if (tol_zero(dn, 10.0)) continue;
+        if (dn < 0) vec_scale3(-1.0, along, along);
+        double at1[3], at2[3];
+        TgNode *c1 = track_crossing(*side1_track, along, end_point, at1);
+        TgNode *c2 = track_crossing(*side2_track, along, end_point, at2);
+        if (!c1 || !c2 || !on_outline(def, f, at1) || !on_outline(def, f, at2)) continue;
+        cut_track(side1_track, side1_closed, c1, at1, at_start);
+        cut_track(side2_track, side2_closed, c2, at2, at_start);
+        *end_face = f;
+        double c[3];
+        vec_cross(n, d, c);
+        *word = tol_zero(vec_len3(c), 10.0) ? kBlendEndPerpendicular : kBlendEndAtFace;
+        return 1;
     }
-    if (!on_outline(def, *end_face, at_start ? t1->ivp->start_point : t1->ivp->end_point) ||
-        !on_outline(def, *end_face, at_start ? t2->ivp->start_point : t2->ivp->end_point))
-        return fail(kNoEnd);
-    *word = kBlendEndPerpendicular;
-    return 1;
+    return fail(kNoEnd);
 }

@@ -1,15 +1,17 @@
 // The ends of an open chain blend. At each end vertex the blend stops in
-// the plane through the vertex perpendicular to the chain's direction
-// there; this end is built where that plane is a face of the solid at the
-// vertex (the blend's end section then lies in that face and cuts its
-// corner off). Both offset tracks are cut at the plane.
+// the plane of a face of the solid at the vertex (the end face) that both
+// offset tracks reach on its outline: the face square to the chain when
+// there is one, else a slanted face that the tracks meet at its edges.
+// Both tracks are cut at that plane; the blend's end section lies in the
+// end face and cuts its corner off.
 #pragma once
 
 #include "modeller/blends/blend_state.h"
 
-// End-condition word of an end whose two sides both stop in the plane
-// perpendicular to the chain.
+// End-condition words: both sides stop in the plane square to the chain;
+// both tracks meet the edges of a slanted end face.
 constexpr int kBlendEndPerpendicular = 0x200;
+constexpr int kBlendEndAtFace = 0x1;
 
 // The end at end_vertex (at_start 1 for the chain's start vertex, whose
 // edge is end_edge): finds the end face, cuts both tracks at its plane

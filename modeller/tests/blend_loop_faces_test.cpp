@@ -609,3 +609,49 @@ TEST_F(BlendLoopFaces, AFaceTooShortForTheRadiusIsPassedOver) {
         EXPECT_GE(v, exact - 0.125 * 30 - 1.5 * chords) << at;
     }
 }
+
+// An open chain whose end face is slanted to it: the round stops in that
+// face, where both tracks meet its edges, and the volume is what an
+// oblique cut of the round takes off (its section times the length at
+// the section's centroid, within the facets' chords).
+TEST_F(BlendLoopFaces, AnOpenChainEndsInASlantedEndFace) {
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double bottom[4][3] = {{0, 0, 0}, {10, 0, 0}, {14, 20, 0}, {0, 20, 0}};
+    double top[4][3];
+    for (int i = 0; i < 4; ++i) top[i][0] = bottom[i][0], top[i][1] = bottom[i][1], top[i][2] = 30;
+    for (double r : {1.0, 3.0}) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        int32_t id = 0;
+        ASSERT_EQ(create_regular(4, nullptr, lo, down, bottom, up, top, &id), 1);
+        SolidDefinition *def = definition(id);
+        const double a[2] = {0, 0}, b[2] = {10, 0};
+        const std::vector<int32_t> chain = top_chain(def, a, b, 1);
+        ASSERT_EQ(chain.size(), 1u);
+        int32_t result = 0, err = 0;
+        ASSERT_EQ(ufo_blend_pick(id, chain[0], 0, 1, 1, kIdentity, 0, &result, &err), 1) << capture.text();
+        capture.clear();
+        const int count = 6;
+        ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << r << capture.text();
+        const BrepCounts after = expect_valid(def, "slanted end");
+        EXPECT_EQ(after.genus, 0) << r;
+        EXPECT_EQ(after.faces, 6 + count) << r;
+        expect_flat_faces(def, "slanted end");
+        // Every vertex of the round's end lies in the slanted face's plane
+        // x = 10 + y / 5 or in the square end x = 0.
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (p[1] > r + 1e-9 || p[2] < 30 - r - 1e-9 || (p[1] == 0 && p[2] == 30)) return;
+            EXPECT_TRUE(std::fabs(p[0]) < 1e-9 || std::fabs(p[0] - (10 + p[1] / 5)) < 1e-9)
+                << r << " " << p[0] << " " << p[1] << " " << p[2];
+        });
+        const double sec = (1 - M_PI / 4) * r * r, centroid = r * (5.0 / 6 - M_PI / 4) / (1 - M_PI / 4);
+        const double length = 10 + centroid / 5, step = M_PI / (2 * count);
+        const double exact = 240 * 30 - sec * length;
+        const double chords = count * 0.5 * r * r * (step - std::sin(step)) * length;
+        const double v = volume(def);
+        EXPECT_LE(v, exact + 1e-9 * exact) << r;
+        EXPECT_GE(v, exact - 1.5 * chords) << r;
+    }
+}
