@@ -417,36 +417,85 @@ bool coplanar(const double *a, const double *b, const double *c, const double *d
     return tol_zero(vec_dot3(w, n), 10.0);
 }
 
-}  // namespace
+// Lays an end section into the end face from j1 to j2 as a chain of
+// edges that cuts the face's corner off; *chain gets its vertices.
+int lay_end_section(SolidDefinition *def, BrepFace *end_face, const std::vector<double> &section, int count,
+                    BrepVertex *j1, BrepVertex *j2, std::vector<BrepVertex *> *chain) {
+    Wedge w;
+    if (!wedge_in_face(def, j1, end_face->id, &w) || !w.edge) return fail("\nError - failed to get edge from edge\n");
+    BrepVertex *v = j1;
+    BrepEdge *e = w.edge;
+    int side = w.side;
+    (*chain)[0] = j1;
+    (*chain)[count] = j2;
+    std::vector<BrepEdge *> made;
+    for (int i = 1; i < count; ++i) {
+        BrepVertex *nv = nullptr;
+        BrepEdge *ne = nullptr;
+        if (!brep_mev(def, v, side, e, 0, 0, section.data() + 3 * i, &nv, &ne))
+            return fail("\nError - failed to make edge vertex\n");
+        made.push_back(ne);
+        v = nv;
+        e = ne;
+        side = 1;
+        (*chain)[i] = nv;
+    }
+    Wedge w2;
+    if (!wedge_in_face(def, j2, loop_face(def, side_rule_loop(e, v->id, side)), &w2) || !w2.edge)
+        return fail("\nError - failed to get edge from edge\n");
+    BrepEdge *last = nullptr;
+    BrepFace *cut = nullptr;
+    // Both parts keep the end face's plane.
+    const double *plane = brep_point(def, end_face->normal);
+    double n[3];
+    if (!plane) return fail("\nError - failed to find address\n");
+    vec_copy3(plane, n);
+    if (!brep_mef(def, v, side, e, j2, w2.side, w2.edge, 0, 0, n, &last, &cut))
+        return fail("\nError - failed to make edge face\n");
+    cut->tag = end_face->tag;
+    made.push_back(last);
+    for (BrepEdge *k : made) {
+        k->class_word = kBoundaryClass;
+        k->flags |= kBoundaryFlag;
+    }
+    return 1;
+}
 
-int blend_closed_faces(SolidDefinition *def, const BlendProfile *profiles,
-                       const std::vector<std::vector<double>> &sections, int count) {
+// The faces of a loop blend; an open chain (open 1) has one more section
+// than profiles, its first and last lying in the end faces.
+int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const std::vector<std::vector<double>> &sections,
+                     int count, int open, BrepFace *start_face, BrepFace *end_face) {
     BlendState &st = blend_state();
     const int32_t shell = st.blend_shell ? st.blend_shell->id : 0;
     std::vector<const BlendProfile *> ring;
     for (const BlendProfile *p = profiles; p; p = p->next) ring.push_back(p);
     const int n = int(ring.size());
-    if (n < 2 || int(sections.size()) != n) return fail("\nError - failed to create profile\n");
-    // The junctions: section k ends profile k's stretch and starts the
-    // next one's; its side-1 point lies in the side-1 faces of both.
-    std::vector<BrepVertex *> j1(n), j2(n);
+    const int m = open ? n + 1 : n;  // sections
+    if (n < (open ? 1 : 2) || int(sections.size()) != m) return fail("\nError - failed to create profile\n");
+    // The profile whose faces hold section k's ends: on a closed loop
+    // section k ends profile k's stretch and starts the next one's; on an
+    // open chain it starts profile k's (the last one ends the last).
+    auto holder = [&](int k) { return open ? ring[k < n ? k : n - 1] : ring[(k + 1) % n]; };
+    std::vector<BrepVertex *> j1(m), j2(m);
     std::set<int32_t> junctions;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < m; ++k) {
         const double *s = sections[k].data();
-        j1[k] = junction_vertex(def, shell, ring[(k + 1) % n]->neg_face, s);
-        j2[k] = junction_vertex(def, shell, ring[(k + 1) % n]->pos_face, s + 3 * count);
+        j1[k] = junction_vertex(def, shell, holder(k)->neg_face, s);
+        j2[k] = junction_vertex(def, shell, holder(k)->pos_face, s + 3 * count);
         if (!j1[k] || !j2[k]) return fail("\nError - failed to split edge make vertex\n");
         if (j1[k]->class_word == kBlendVertexOnChain || j2[k]->class_word == kBlendVertexOnChain)
             return fail("\nError - blend inconsistency detected\n");
         junctions.insert(j1[k]->id);
         junctions.insert(j2[k]->id);
     }
-    // The boundaries: profile k's stretch runs from section k-1 to k.
+    // The boundaries: profile k's stretch runs from section k-1 to k on a
+    // closed loop, from section k to k+1 on an open chain.
     for (int side = 1; side <= 2; ++side)
         for (int k = 0; k < n; ++k) {
             const BlendProfile *p = ring[k];
-            BrepVertex *a = side == 1 ? j1[(k + n - 1) % n] : j2[(k + n - 1) % n];
-            BrepVertex *b = side == 1 ? j1[k] : j2[k];
+            const int a_at = open ? k : (k + n - 1) % n, b_at = open ? k + 1 : k;
+            BrepVertex *a = side == 1 ? j1[a_at] : j2[a_at];
+            BrepVertex *b = side == 1 ? j1[b_at] : j2[b_at];
             BrepFace *made = nullptr, *in = nullptr;
             if (!RECOMP(def, a, b, side == 1 ? p->neg_norm : p->pos_norm, &in)) return 0;
             BrepEdge *e = join(def, a, b, side == 1 ? p->neg_norm : p->pos_norm, 0, &made, in->id);
@@ -456,18 +505,25 @@ int blend_closed_faces(SolidDefinition *def, const BlendProfile *profiles,
             e->class_word = kBoundaryClass;
             e->flags |= kBoundaryFlag;
         }
+    std::vector<std::vector<BrepVertex *>> chain(m, std::vector<BrepVertex *>(count + 1));
+    if (open) {
+        // The end sections close the blend's outline in the end faces.
+        if (!start_face || !end_face) return fail("\nError - failed to create profile\n");
+        if (!lay_end_section(def, start_face, sections[0], count, j1[0], j2[0], &chain[0]) ||
+            !lay_end_section(def, end_face, sections[n], count, j1[n], j2[n], &chain[n]))
+            return fail("\nError - failed to create profile in face\n");
+    }
     BrepFace *face = nullptr;
     if (!kill_between(def, shell, junctions, &face)) return fail("\nError - failed to kill topology\n");
-    if (loops_of(def, face) != 2) return fail("\nError - inconsistency created\n");
-    // The sections as chains of edges across the blend face: the first
-    // joins the two boundaries into one loop, each later one cuts off the
-    // strip before it.
+    if (loops_of(def, face) != (open ? 1 : 2)) return fail("\nError - inconsistency created\n");
+    // The sections as chains of edges across the blend face: on a closed
+    // loop the first joins the two boundaries into one loop; each later one
+    // (every inner one of an open chain) cuts off the strip before it.
     const int32_t tag = -(++def->highest_face_tag);
     face->tag = tag;
-    std::vector<std::vector<BrepVertex *>> chain(n, std::vector<BrepVertex *>(count + 1));
     std::vector<BrepFace *> made_faces{face};
-    for (int k = 0; k < n; ++k) {
-        const BlendProfile *p = ring[k], *q = ring[(k + 1) % n];
+    for (int k = open ? 1 : 0; k < (open ? n : n); ++k) {
+        const BlendProfile *p = open ? ring[k - 1] : ring[k], *q = open ? ring[k] : ring[(k + 1) % n];
         const int32_t smooth = p->neg_face->tag == q->neg_face->tag && p->pos_face->tag == q->pos_face->tag;
         chain[k][0] = j1[k];
         chain[k][count] = j2[k];
@@ -510,8 +566,8 @@ int blend_closed_faces(SolidDefinition *def, const BlendProfile *profiles,
     // The strips cut into facets between the matching points of
     // neighbouring sections, a quadrilateral where its corners lie in one
     // plane and two triangles where they do not.
-    for (int k = 0; k < n; ++k) {
-        const std::vector<BrepVertex *> &a = chain[k], &b = chain[(k + 1) % n];
+    for (int k = 0; k < (open ? n : n); ++k) {
+        const std::vector<BrepVertex *> &a = chain[k], &b = chain[open ? k + 1 : (k + 1) % n];
         for (int i = 1; i <= count; ++i) {
             const double *a0 = brep_vertex_point(def, a[i - 1]), *b0 = brep_vertex_point(def, b[i - 1]);
             const double *a1 = brep_vertex_point(def, a[i]), *b1 = brep_vertex_point(def, b[i]);
@@ -544,6 +600,19 @@ int blend_closed_faces(SolidDefinition *def, const BlendProfile *profiles,
         if (v.shell == shell) v.class_word = 0;
     });
     return 1;
+}
+
+}  // namespace
+
+int blend_closed_faces(SolidDefinition *def, const BlendProfile *profiles,
+                       const std::vector<std::vector<double>> &sections, int count) {
+    return blend_faces_made(def, profiles, sections, count, 0, nullptr, nullptr);
+}
+
+int blend_open_faces(SolidDefinition *def, const BlendProfile *profiles,
+                     const std::vector<std::vector<double>> &sections, int count, BrepFace *start_face,
+                     BrepFace *end_face) {
+    return blend_faces_made(def, profiles, sections, count, 1, start_face, end_face);
 }
 
 void blend_restore_solid(SolidDefinition *def, SolidDefinition *saved) {

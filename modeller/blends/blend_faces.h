@@ -21,6 +21,16 @@
 int blend_closed_faces(SolidDefinition *def, const BlendProfile *profiles,
                        const std::vector<std::vector<double>> &sections, int count);
 
+// The faces of an open chain blend: sections has one entry more than
+// there are profiles (the first at the chain's start, then one at the end
+// of each profile's stretch); the first and last are laid into start_face
+// and end_face, cutting their corners off, and close the blend's outline
+// there. 0 after a message naming the step that failed (the caller
+// restores the solid).
+int blend_open_faces(SolidDefinition *def, const BlendProfile *profiles,
+                     const std::vector<std::vector<double>> &sections, int count, BrepFace *start_face,
+                     BrepFace *end_face);
+
 // Puts def back as saved (a copy made before the blend began changing it;
 // freed here), keeping def's address and use count; the selection's
 // records and the blend shell are found again by id.

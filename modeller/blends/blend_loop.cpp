@@ -7,6 +7,7 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/blends/blend_conic.h"
+#include "modeller/blends/blend_ends.h"
 #include "modeller/blends/blend_faces.h"
 #include "modeller/blends/blend_offset_loops.h"
 #include "modeller/blends/blend_profiles.h"
@@ -26,29 +27,58 @@ bool on_chain(const BrepEdge *e, const BrepVertex *v) {
            v->class_word == kBlendVertexOnChain;
 }
 
+// The conic from a (side-1 point) to b (side-2 point) in the section
+// plane with normal axis. 0 after a message.
+int one_section(const double a[3], const double b[3], const double n1[3], const double n2[3], const double axis[3],
+                int count, std::vector<std::vector<double>> *sections) {
+    BlendState &st = blend_state();
+    double shoulder[3], corner[3];
+    if (!PRE_CONIC(a, b, n1, n2, axis, shoulder, corner)) {
+        vel_printf("\nError - failed to input values for conic building\n");
+        return 0;
+    }
+    if (!GEN_CONIC(a, b, shoulder, corner, axis, st.profile_point_count, count, st.prev_profile_points.data())) {
+        vel_printf("\nError - failed to create conic at start tfp2\n");
+        vel_printf("\nError - failed to create a conic\n");
+        return 0;
+    }
+    sections->emplace_back(st.prev_profile_points.begin(), st.prev_profile_points.begin() + 3 * (count + 1));
+    return 1;
+}
+
 // One section per profile, at the end of its stretch: the conic from its
 // side-1 point to its side-2 point, with the face normals averaged over the
-// change of face there. 0 after a message.
-int blend_sections(const BlendProfile *profiles, int count, std::vector<std::vector<double>> *sections) {
-    BlendState &st = blend_state();
-    for (const BlendProfile *p = profiles; p; p = p->next) {
-        const BlendProfile *q = p->next ? p->next : profiles;
-        double n1[3], n2[3], w[3], shoulder[3], corner[3];
-        vec_add3(p->neg_norm, q->neg_norm, w);
-        const int unit1 = vec_unit3(w, n1);
-        vec_add3(p->pos_norm, q->pos_norm, w);
-        if (!unit1 || !vec_unit3(w, n2) || !p->neg_ivp || !p->pos_ivp ||
-            !PRE_CONIC(p->neg_ivp->end_point, p->pos_ivp->end_point, n1, n2, p->axis, shoulder, corner)) {
+// change of face there. An open chain (start_point its start vertex's
+// point) has one more, at the start of the first profile. 0 after a
+// message.
+int blend_sections(const BlendProfile *profiles, int count, const double *start_point,
+                   std::vector<std::vector<double>> *sections) {
+    if (start_point && profiles) {
+        const BlendProfile *p = profiles;
+        double u[3], v[3], w[3], axis[3];
+        vec_sub3(p->pos_ivp->start_point, p->neg_ivp->start_point, u);
+        vec_sub3(start_point, p->neg_ivp->start_point, v);
+        vec_cross(u, v, w);
+        if (!vec_unit3(w, axis)) {
             vel_printf("\nError - failed to input values for conic building\n");
             return 0;
         }
-        if (!GEN_CONIC(p->neg_ivp->end_point, p->pos_ivp->end_point, shoulder, corner, p->axis,
-                       st.profile_point_count, count, st.prev_profile_points.data())) {
-            vel_printf("\nError - failed to create conic at start tfp2\n");
-            vel_printf("\nError - failed to create a conic\n");
+        if (vec_dot3(axis, p->axis) < 0) vec_scale3(-1.0, axis, axis);
+        if (!one_section(p->neg_ivp->start_point, p->pos_ivp->start_point, p->neg_norm, p->pos_norm, axis, count,
+                         sections))
+            return 0;
+    }
+    for (const BlendProfile *p = profiles; p; p = p->next) {
+        const BlendProfile *q = p->next ? p->next : (start_point ? p : profiles);
+        double n1[3], n2[3], w[3];
+        vec_add3(p->neg_norm, q->neg_norm, w);
+        const int unit1 = vec_unit3(w, n1);
+        vec_add3(p->pos_norm, q->pos_norm, w);
+        if (!unit1 || !vec_unit3(w, n2) || !p->neg_ivp || !p->pos_ivp) {
+            vel_printf("\nError - failed to input values for conic building\n");
             return 0;
         }
-        sections->emplace_back(st.prev_profile_points.begin(), st.prev_profile_points.begin() + 3 * (count + 1));
+        if (!one_section(p->neg_ivp->end_point, p->pos_ivp->end_point, n1, n2, p->axis, count, sections)) return 0;
     }
     return 1;
 }
@@ -61,8 +91,9 @@ int blend_sections(const BlendProfile *profiles, int count, std::vector<std::vec
 int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start_vertex, BrepVertex *end_vertex,
                      const double start_point[3], const double end_point[3], double offset, int open, int count) {
     TgNode *tg1 = nullptr, *tg2 = nullptr;
+    int closed1 = 0, closed2 = 0;
     if (!blend_offset_tracks(start_edge, end_edge, start_vertex, end_vertex, start_point, end_point, offset, open,
-                             &tg1, &tg2)) {
+                             &tg1, &tg2, &closed1, &closed2)) {
         blend_offset_pool_release(nullptr);
         return 0;
     }
@@ -70,8 +101,21 @@ int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start
         blend_offset_pool_release(nullptr);
         return 1;
     }
+    // An open chain's tracks are cut where its two ends stop the blend.
+    BrepFace *start_face = nullptr, *end_face = nullptr;
+    if (open) {
+        SolidDefinition *def = uptr_a;
+        int word = 0;
+        if (!VERTNEIGH(def, start_edge, start_vertex, start_point, &tg1, &tg2, closed1, closed2, 1, &start_face,
+                       &word) ||
+            !VERTNEIGH(def, end_edge, end_vertex, end_point, &tg1, &tg2, closed1, closed2, 0, &end_face, &word)) {
+            vel_printf("\nError - failed to set up end conditions\n");
+            blend_offset_pool_release(nullptr);
+            return 0;
+        }
+    }
     BlendProfile *profiles = nullptr;
-    const int joined = BLEND_MINLOOP(tg1, &tg2, open, &profiles);
+    const int joined = BLEND_MINLOOP(tg1, &tg2, open, &profiles, start_point, end_point);
     blend_offset_pool_release(nullptr);
     if (!joined) {
         vel_printf("\nError - failed to join offset loops\n");
@@ -81,11 +125,13 @@ int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start
     BlendState &st = blend_state();
     st.cur_profile_count = st.prev_profile_count = count + 1;
     std::vector<std::vector<double>> sections;
-    if (!blend_sections(profiles, count, &sections)) return 0;
+    if (!blend_sections(profiles, count, open ? start_point : nullptr, &sections)) return 0;
     if (bool_break_requested()) return 1;
     SolidDefinition *def = uptr_a, *saved = nullptr;
     if (!solid_definition_copy(def, &saved)) return 0;
-    if (!blend_closed_faces(def, profiles, sections, count)) {
+    const int made = open ? blend_open_faces(def, profiles, sections, count, start_face, end_face)
+                          : blend_closed_faces(def, profiles, sections, count);
+    if (!made) {
         vel_printf("\nError - failed to create blend surface\n");
         blend_restore_solid(def, saved);
         return 0;
@@ -102,7 +148,7 @@ int blend_loop_hook(int32_t kind, int32_t count, double radius, int32_t *shell) 
 
 int blend_offset_tracks(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start_vertex, BrepVertex *end_vertex,
                         const double start_point[3], const double end_point[3], double offset, int open,
-                        TgNode **side2_track, TgNode **side1_track) {
+                        TgNode **side2_track, TgNode **side1_track, int *side2_closed, int *side1_closed) {
     SolidDefinition *def = uptr_a;
     BrepVertex *other = brep_find_vertex(def, start_edge->vstart == start_vertex->id ? start_edge->vend
                                                                                       : start_edge->vstart);
@@ -112,8 +158,10 @@ int blend_offset_tracks(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *st
         return 0;
     }
     int closed2 = 0, closed1 = 0;
+    if (!side2_closed) side2_closed = &closed2;
+    if (!side1_closed) side1_closed = &closed1;
     if (!COMPOFF(start_edge->id, end_edge->id, start_vertex->id, end_vertex->id, other->id, start_point, end_point,
-                 other_point, offset, open, side2_track, side1_track, &closed2, &closed1)) {
+                 other_point, offset, open, side2_track, side1_track, side2_closed, side1_closed)) {
         vel_printf("\nError - failed to compute offset loops\n");
         return 0;
     }

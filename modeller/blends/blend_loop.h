@@ -18,10 +18,12 @@ int BLEND(int32_t kind, int32_t count, double radius, int32_t *shell);
 
 // The loop driver's steps up to the two offset tracks: the tracks of the
 // marked loop, *side2_track lying in side-1 faces (the caller releases
-// them with the pool). 0 after a message.
+// them with the pool); the closed flags of both when asked for. 0 after a
+// message.
 int blend_offset_tracks(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start_vertex, BrepVertex *end_vertex,
                         const double start_point[3], const double end_point[3], double offset, int open,
-                        TgNode **side2_track, TgNode **side1_track);
+                        TgNode **side2_track, TgNode **side1_track, int *side2_closed = nullptr,
+                        int *side1_closed = nullptr);
 
 // Fills the blend engine's loop slot.
 void blend_loop_attach();

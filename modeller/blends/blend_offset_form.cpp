@@ -429,6 +429,35 @@ int blend_chain_next(SolidDefinition *def, int side, int single_face, TgNode *f,
     return 1;
 }
 
+// Open chains: puts before the loop's head the pieces of the head's run
+// whose ends continue into its start.
+void blend_chain_prev(TgNode **list, TgNode **loop) {
+    for (TgNode *h = *loop; h;) {
+        TgNode *best = nullptr;
+        double best_gap = 0.0;
+        for (TgNode *p = *list; p; p = p->next) {
+            if (p->face_word != h->face_word) continue;
+            double gap = 0.0;
+            const int j = joins(p->ivp, h->ivp, 20.0, &gap);
+            if (j == 2) {
+                best = p;
+                break;
+            }
+            if (j == 1 && (!best || best_gap - gap > (std::fabs(best_gap - gap) + 1.0) * modeller_tol)) {
+                best = p;
+                best_gap = gap;
+            }
+        }
+        if (!best) return;
+        mean_joint(best->ivp, h->ivp);
+        unlink_piece(list, best);
+        best->next = h;
+        h->prev = best;
+        *loop = best;
+        h = best;
+    }
+}
+
 // Makes the loop start at a change of face.
 void rotate_loop(TgNode **loop) {
     TgNode *head = *loop;
@@ -545,7 +574,7 @@ int blend_validate_intervals(int32_t run_vertex, int32_t run_edge, int32_t far_v
 }
 
 int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_face, TgNode **list, TgNode **loop,
-         int *closed) {
+         int *closed, int open) {
     SolidDefinition *def = uptr_a;
     *closed = 0;
     *loop = nullptr;
@@ -588,7 +617,7 @@ int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_fa
         unlink_piece(list, s);
         *loop = s;
         TgNode *f = follower(*list, s, 10.0, 0, 0, 0);
-        if (!f) return fail("\nError - failed to close offset loop\n");
+        if (!f) return open ? 1 : fail("\nError - failed to close offset loop\n");
         if (!blend_chain_next(def, side, 1, f, list, loop, closed)) return 0;
     } else {
         // The start run and the next run: the first two changes of side
@@ -601,6 +630,11 @@ int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_fa
         BrepVertex *run_vertices[2] = {nullptr, nullptr};
         BrepVertex *start_run_far = nullptr;
         BrepVertex *prev_v = start_vertex;
+        // An open chain starts with its start edge's own run.
+        if (open && !(e->flags & (kOffsetAbsorbed | kOffsetCoplanar))) {
+            runs[0] = e;
+            run_vertices[0] = start_vertex;
+        }
         for (int32_t guard = 0; guard <= limit && !runs[1]; ++guard) {
             BrepVertex *far;
             const double *fp;
@@ -671,9 +705,14 @@ int FORM(int32_t start_edge_id, int32_t start_vertex_id, int side, int single_fa
         }
         unlink_piece(list, s);
         *loop = s;
-        if (!f) return fail("\nError - failed to close offset loop\n");
+        if (!f) return open ? 1 : fail("\nError - failed to close offset loop\n");
         if (!blend_chain_next(def, side, 0, f, list, loop, closed)) return 0;
+        if (open && !*closed) {
+            blend_chain_prev(list, loop);
+            return 1;
+        }
     }
+    if (open) return 1;
     rotate_loop(loop);
     if (!*closed) return fail("\nError - failed to close offset loop\n");
     return 1;

@@ -218,7 +218,7 @@ int BOUND(SolidDefinition *def, const RunFace &prev, BrepEdge *run_edge, const R
     BrepVertex *v0 = prev.joint;
     if (!orient_along_run(def, e0, v0, !has_prev, next.joint->id, prev.joint_point, pb->n, meet, c, ip)) return 0;
     // Backwards from the next joint to the start of F's run.
-    BrepEdge *e1 = has_next ? next.edge : run_edge;
+    BrepEdge *e1 = has_next || next.edge ? next.edge : run_edge;
     if (!orient_along_run(def, e1, next.joint, !has_next, prev.joint->id, next.joint_point, nb->n, meet, c, in))
         return 0;
     return 1;
@@ -388,6 +388,25 @@ int drop_run_pieces(TgNode **list, int32_t run) {
     return fail("\nError - inconsistency detected in forming the blend boundary\n");
 }
 
+// Takes the pieces of run out of the list (and releases them).
+void drop_pieces_of_run(TgNode **list, int32_t run) {
+    for (TgNode *p = *list; p;) {
+        TgNode *next = p->next;
+        if (p->face_word == run) {
+            if (p->prev)
+                p->prev->next = next;
+            else
+                *list = next;
+            if (next) next->prev = p->prev;
+            p->prev = p->next = nullptr;
+            give_intervals(p->ivp);
+            p->ivp = nullptr;
+            blend_offset_pool_release(p);
+        }
+        p = next;
+    }
+}
+
 // The faces of one side of a closed loop, run by run, offset into pieces.
 int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, double x, int side, TgNode **list,
          int *single_face) {
@@ -434,6 +453,8 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
     RunFace prev = back.next;
     const RunFace initial_prev = prev;
     RunFace first = cur;
+    RunFace first_prev;       // the previous face the first face was offset against
+    bool redo_first = false;  // the first face is being offset again
     std::vector<RunFace> done;  // the faces kept so far, in loop order
     int32_t faces = 0;
     brep_for_each_live<BrepFace>(def, [&](BrepFace &) { ++faces; });
@@ -476,12 +497,25 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
             return fail("\nError - failed to offset face\n");
         if (bool_break_requested()) return 1;
         if (contributed && entered && left) {
-            if (next.face == first.face && next.edge == first.edge) return 1;
+            const bool at_first = cur.face == first.face && cur.edge == first.edge;
+            if (at_first && redo_first) return 1;
+            if (at_first) first_prev = prev;
+            if (next.face == first.face && next.edge == first.edge) {
+                if (first_prev.face == cur.face && first_prev.edge == cur.edge) return 1;
+                // A face dropped just before the first one: the first face
+                // is offset again against its new previous face.
+                drop_pieces_of_run(list, first.edge->id);
+                redo_first = true;
+                prev = cur;
+                cur = first;
+                continue;
+            }
             done.push_back(cur);
             prev = cur;
             cur = next;
             continue;
         }
+        if (redo_first) return fail("\nError - cannot compute boundary of blend\n");
         // A face that gives nothing between its bisectors: its pieces go
         // and its run is absorbed by its neighbours.
         if (contributed && !drop_run_pieces(list, cur.edge->id)) return 0;
@@ -513,6 +547,93 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
         cur = done.back();
         done.pop_back();
         prev = done.empty() ? initial_prev : done.back();
+    }
+    return fail("\nError - inconsistency detected in forming the blend boundary\n");
+}
+
+// The faces of one side of an open chain, run by run from the chain's
+// start to its end. The first face is bounded at the chain's start by a
+// plane parallel to its next bisector, the last face at the chain's end by
+// one parallel to its previous bisector; a side whose edges all lie on one
+// plane takes no bisector at all (*single_face 1).
+int SIDE_open(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, const double start_point[3],
+              const double end_point[3], double x, int side, TgNode **list, int *single_face) {
+    *single_face = 0;
+    RunFace cur;
+    cur.face = blend_side_face(def, start_edge, side);
+    const double *n = cur.face ? brep_point(def, cur.face->normal) : nullptr;
+    if (!n) return missing();
+    vec_copy3(n, cur.n);
+    cur.edge = start_edge;
+    cur.joint = start_vertex;
+    vec_copy3(start_point, cur.joint_point);
+    for (int i = 0; i < 3; ++i) cur.offset_point[i] = cur.joint_point[i] + x * cur.n[i];
+    RunFace prev;
+    bool has_prev = false;
+    int32_t faces = 0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &) { ++faces; });
+    for (int32_t round = 0; round <= 2 * faces + 8; ++round) {
+        BrepEdge *fe = cur.edge;
+        BrepVertex *fv = brep_find_vertex(def, fe->vstart == cur.joint->id ? fe->vend : fe->vstart);
+        const double *fvp = fv ? brep_vertex_point(def, fv) : nullptr;
+        if (!fvp) return missing();
+        double fpnt[3];
+        vec_copy3(fvp, fpnt);
+        RunWalk fwd;
+        if (!blend_face_run(def, &fe, &fv, fpnt, cur.n, x, side, &fwd)) return 0;
+        const bool has_next = fwd.found;
+        bool contributed, entered, left;
+        if (!has_prev && !has_next) {
+            Bisector none;
+            if (!OFFFACE(def, cur, cur.joint, fwd.last_vertex, none, none, false, false, side, list, &contributed,
+                         &entered, &left))
+                return fail("\nError - failed to offset face\n");
+            *single_face = 1;
+            return 1;
+        }
+        Bisector pb, nb;
+        if (has_prev && !bisector(prev.n, prev.joint_point, cur.n, cur.joint_point, &pb)) return 0;
+        if (has_next && !bisector(cur.n, cur.joint_point, fwd.next.n, fwd.next.joint_point, &nb)) return 0;
+        RunFace before, after = fwd.next;
+        if (has_prev) {
+            before = prev;
+            before.joint = cur.joint;
+            vec_copy3(cur.joint_point, before.joint_point);
+            BrepEdge *k = cur.edge;
+            BrepVertex *far;
+            const double *fp;
+            if (!blend_next_loop_edge(&k, cur.joint->id, &far, &fp)) return 0;
+            before.edge = k;
+        } else {
+            // The chain's start bounds the first face.
+            vec_copy3(nb.n, pb.n);
+            vec_copy3(start_point, pb.p);
+            before.joint = cur.joint;
+            vec_copy3(start_point, before.joint_point);
+        }
+        if (!has_next) {
+            // The chain's end bounds the last face.
+            vec_copy3(pb.n, nb.n);
+            vec_copy3(end_point, nb.p);
+            after = RunFace();
+            after.joint = fwd.last_vertex;
+            after.edge = fwd.last_edge;
+            vec_copy3(end_point, after.joint_point);
+        }
+        if (!BOUND(def, before, cur.edge, after, has_prev, has_next, &pb, &nb))
+            return fail("\nError - cannot compute boundary of blend\n");
+        if (!OFFFACE(def, cur, cur.joint, fwd.last_vertex, pb, nb, has_prev, has_next, side, list, &contributed,
+                     &entered, &left))
+            return fail("\nError - failed to offset face\n");
+        if (bool_break_requested()) return 1;
+        if (!contributed || (has_prev && !entered) || (has_next && !left))
+            // The re-walks of an open chain round a face that gives
+            // nothing are not made.
+            return fail("\nError - cannot blend this loop with this offset\n");
+        if (!has_next) return 1;
+        prev = cur;
+        has_prev = true;
+        cur = fwd.next;
     }
     return fail("\nError - inconsistency detected in forming the blend boundary\n");
 }
@@ -577,12 +698,11 @@ int tg_count(const TgNode *loop) {
     return n;
 }
 
-int COMPOFF(int32_t start_edge_id, int32_t, int32_t start_vertex_id, int32_t, int32_t, const double[3],
-            const double[3], const double[3], double offset, int open, TgNode **side2_loop, TgNode **side1_loop,
-            int *side2_closed, int *side1_closed) {
+int COMPOFF(int32_t start_edge_id, int32_t, int32_t start_vertex_id, int32_t, int32_t, const double start_point[3],
+            const double end_point[3], const double[3], double offset, int open, TgNode **side2_loop,
+            TgNode **side1_loop, int *side2_closed, int *side1_closed) {
     *side2_loop = *side1_loop = nullptr;
     *side2_closed = *side1_closed = 0;
-    if (open) return fail("\nError - the offset of an open blend loop is not available\n");
     SolidDefinition *def = uptr_a;
     BrepEdge *start_edge = brep_find_edge(def, start_edge_id);
     BrepVertex *start_vertex = brep_find_vertex(def, start_vertex_id);
@@ -592,7 +712,9 @@ int COMPOFF(int32_t start_edge_id, int32_t, int32_t start_vertex_id, int32_t, in
         int single = 0;
         TgNode **loop = side == 1 ? side1_loop : side2_loop;
         int *closed = side == 1 ? side1_closed : side2_closed;
-        const int sided = SIDE(def, start_edge, start_vertex, offset, side, &list, &single);
+        const int sided = open ? SIDE_open(def, start_edge, start_vertex, start_point, end_point, offset, side, &list,
+                                           &single)
+                               : SIDE(def, start_edge, start_vertex, offset, side, &list, &single);
         if (!sided) {
             vel_printf(side == 1 ? "\nError - failed to offset faces on side 1\n"
                                  : "\nError - failed to offset faces on side 2\n");
@@ -605,7 +727,7 @@ int COMPOFF(int32_t start_edge_id, int32_t, int32_t start_vertex_id, int32_t, in
             clear_work_flags(def, start_edge, start_vertex);
             return fail("\nError - failed to find any offset intersections\n");
         }
-        if (!FORM(start_edge->id, start_vertex->id, side, single, &list, loop, closed)) {
+        if (!FORM(start_edge->id, start_vertex->id, side, single, &list, loop, closed, open)) {
             vel_printf("\nError - failed to form an offset intersection loop\n");
             blend_offset_report(def, *loop);
             clear_work_flags(def, start_edge, start_vertex);

@@ -39,8 +39,8 @@ constexpr int32_t kPieceLeaving = 2;
 // Both offset loops of the marked loop through start_edge (start_vertex and
 // the start edge's other vertex; points given). offset is signed: positive
 // for a concave loop, negative for a convex one. *side2_loop lies in side-1
-// faces, *side1_loop in side-2 faces. 0 after a message. Only closed loops
-// are offset here; an open loop is refused with a message.
+// faces, *side1_loop in side-2 faces. 0 after a message. An open chain's
+// tracks are left whole: their ends are cut by the end conditions.
 int COMPOFF(int32_t start_edge, int32_t end_edge, int32_t start_vertex, int32_t end_vertex, int32_t other_vertex,
             const double start_point[3], const double end_point[3], const double other_point[3], double offset,
             int open, TgNode **side2_loop, TgNode **side1_loop, int *side2_closed, int *side1_closed);
@@ -50,10 +50,11 @@ BrepFace *blend_side_face(const SolidDefinition *def, const BrepEdge *e, int sid
 // The loop id of e on side.
 int32_t blend_side_loop(const BrepEdge *e, int side);
 
-// Chains the pieces of one side into its loop (closed loops), from the
-// start edge and its start vertex. 0 after a message.
+// Chains the pieces of one side into its loop, from the start edge and its
+// start vertex. An open chain's loop starts with the start edge's run and
+// need not close. 0 after a message.
 int FORM(int32_t start_edge, int32_t start_vertex, int side, int single_face, TgNode **list, TgNode **loop,
-         int *closed);
+         int *closed, int open = 0);
 
 // Keeps the intervals of one offset line (direction d) that a walk from a
 // loop edge reaches: the run's edges from run_edge (leaving run_vertex) to

@@ -510,9 +510,79 @@ int UPDTFNULL(TgNode **cursor, const TgNode *fixed, const IntervalNode *last, co
     }
 }
 
-int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) {
-    if (open) return fail("\nError - the profiles of an open blend loop are not available\n");
+namespace {
+
+// The plane through three points: 0 when they are in line.
+int plane_through(const double a[3], const double b[3], const double c[3], double n[3]) {
+    double u[3], v[3], w[3];
+    vec_sub3(b, a, u);
+    vec_sub3(c, a, v);
+    vec_cross(u, v, w);
+    return vec_unit3(w, n);
+}
+
+// An open chain's profiles: from the plane through the starts of both
+// tracks and the chain's start to the plane through their ends and the
+// chain's end, with a bisector section at every change of face of the
+// driving track.
+int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const double end_point[3],
+                  BlendProfile **profiles) {
+    const bool swapped = face_runs(tg1) < face_runs(tg2);
+    TgNode *cd = swapped ? tg2 : tg1, *co = swapped ? tg1 : tg2;
+    TgNode *last1 = tg1, *last2 = tg2;
+    while (last1->next) last1 = last1->next;
+    while (last2->next) last2 = last2->next;
+    double start_normal[3], end_normal[3], w[3];
+    if (!plane_through(tg1->ivp->start_point, tg2->ivp->start_point, start_point, start_normal) ||
+        !plane_through(last1->ivp->end_point, last2->ivp->end_point, end_point, end_normal))
+        return fail("\nError - failed to join offset loops\n");
+    for (TgNode *v = cd; v;) {
+        TgNode *n = v->next;
+        if (!n) break;
+        if (n->fp == v->fp) {
+            v = n;
+            continue;
+        }
+        double dv[3], dn[3], bis[3];
+        direction(v->ivp, dv);
+        direction(n->ivp, dn);
+        vec_add3(dv, dn, w);
+        if (!vec_unit3(w, bis)) return fail("\nError - failed to join offset loops\n");
+        const BrepEdge *e = v->ivp->edge4 ? v->ivp->edge4 : v->ivp->edge3;
+        if (e && (e->flags & 1)) return fail("\nError - failed to blend after a blend\n");
+        TgNode *q = nullptr;
+        double at[3] = {0, 0, 0};
+        if (!BLEND_POINT(v->ivp->end_point, co, bis, &q, at) || !q)
+            return fail("\nError - failed to compute intervals along tg2\n");
+        if (points_close(at, co->ivp->start_point) && !points_close(co->ivp->start_point, co->ivp->end_point))
+            return fail("\nError - the profiles of this loop are not available\n");
+        TgNode **c1 = swapped ? &co : &cd, **c2 = swapped ? &cd : &co;
+        const IntervalNode *l1 = swapped ? q->ivp : v->ivp, *l2 = swapped ? v->ivp : q->ivp;
+        double ps[3];
+        vec_copy3(cd->ivp->start_point, ps);
+        if (!UPDTF(c1, c2, l1, l2, ps, v->ivp->end_point, start_normal, bis, profiles))
+            return fail("\nError - failed to update the structure\n");
+        vec_copy3(bis, start_normal);
+        v = cd;
+        if (!v || !co) return fail("\nError - failed to blend surface at planes\n");
+    }
+    TgNode **c1 = swapped ? &co : &cd, **c2 = swapped ? &cd : &co;
+    double ps[3];
+    vec_copy3(cd->ivp->start_point, ps);
+    if (!UPDTF(c1, c2, last1->ivp, last2->ivp, ps, end_point, start_normal, end_normal, profiles))
+        return fail("\nError - failed to update the structure\n");
+    return 1;
+}
+
+}  // namespace
+
+int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, const double *chain_start,
+                  const double *chain_end) {
     if (!tg1 || !*tg2) return fail("\nError - failed to join offset loops\n");
+    if (open) {
+        if (!chain_start || !chain_end) return fail("\nError - failed to join offset loops\n");
+        return open_profiles(tg1, *tg2, chain_start, chain_end, profiles);
+    }
     const SolidDefinition *def = uptr_a;
     // The track with more changes of face drives the walk.
     const bool swapped = face_runs(tg1) < face_runs(*tg2);
@@ -587,6 +657,13 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles) 
         double at[3] = {0, 0, 0};
         if (!BLEND_POINT(v->ivp->end_point, co, end_normal, &q, at))
             return fail("\nError - failed to compute intervals along tg2\n");
+        // A short piece beside a turn of the other track: its end section
+        // would meet that track behind the last section. It is taken into
+        // the next step, whose sections fan out from the last one.
+        if (!q && n) {
+            v = n;
+            continue;
+        }
         if (!q) return fail("\nError - failed to compute intervals along tg2\n");
         if (n && lim > 0) {
             double s1 = 0, s2 = 0;

@@ -8,10 +8,13 @@
 
 #include "modeller/blends/blend_state.h"
 
-// The profile list of the tracks of a closed loop (tg1 in side-1 faces,
-// tg2 in side-2 faces; tg2 may be rotated). 0 after a message; the
-// profiles made so far stay in *profiles.
-int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles);
+// The profile list of the tracks of a loop (tg1 in side-1 faces, tg2 in
+// side-2 faces; tg2 may be rotated). A closed loop's list is a ring; an
+// open chain's (tracks already cut at its ends, start_point and end_point
+// its end vertices' points) runs from the chain's start to its end. 0
+// after a message; the profiles made so far stay in *profiles.
+int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, const double *start_point = nullptr,
+                  const double *end_point = nullptr);
 
 // The steps between the tg1 cursor and the tg2 cursor up to the crossings
 // holding last1 and last2, from the start plane (normal ns through ps) to

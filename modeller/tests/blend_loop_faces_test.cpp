@@ -742,3 +742,246 @@ TEST_F(BlendLoopFaces, ASecondLoopOnABlendedSolidLeavesTheFirstAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The top edges (z = 30) of the box from lo to hi in chain order from
+// the edge (from a, towards b): count of them.
+std::vector<int32_t> top_chain(SolidDefinition *def, const double a[2], const double b[2], int count) {
+    auto at = [&](int32_t v, const double q[2]) {
+        const double *p = brep_vertex_point(def, brep_find_vertex(def, v));
+        return p[2] == 30 && p[0] == q[0] && p[1] == q[1];
+    };
+    auto is_top = [&](const BrepEdge &e) {
+        return brep_vertex_point(def, brep_find_vertex(def, e.vstart))[2] == 30 &&
+               brep_vertex_point(def, brep_find_vertex(def, e.vend))[2] == 30;
+    };
+    std::vector<int32_t> chain;
+    int32_t from = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        if (!chain.empty() || !is_top(e)) return;
+        if (at(e.vstart, a) && at(e.vend, b)) chain.push_back(e.id), from = e.vend;
+        if (at(e.vend, a) && at(e.vstart, b)) chain.push_back(e.id), from = e.vstart;
+    });
+    while (!chain.empty() && int(chain.size()) < count) {
+        int32_t next = 0, far = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            if (next || !is_top(e) || e.id == chain.back()) return;
+            if (e.vstart == from) next = e.id, far = e.vend;
+            if (e.vend == from) next = e.id, far = e.vstart;
+        });
+        if (!next) break;
+        chain.push_back(next);
+        from = far;
+    }
+    return chain;
+}
+
+}  // namespace
+
+// An open chain of top edges of a box blended with its ends stopped in
+// the end faces square to the chain: one valid solid, the chain's edges
+// replaced by strips of facets of one new tag that meet in mitres at the
+// corners, the end faces' corners cut along the end sections, and the
+// volume within what the facets take off the exact rounded solid.
+TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
+    struct Case {
+        const char *name;
+        int edges, count;
+        double r;
+        double length;  // of the chain
+        int corners;
+        bool ell;  // on the L-shaped prism, from its corner (0, 20)
+    };
+    const Case cases[] = {
+        {"one edge r 1", 1, 4, 1.0, 10, 0, false},
+        {"two edges r 0.2", 2, 4, 0.2, 30, 1, false},
+        {"two edges r 3", 2, 8, 3.0, 30, 1, false},
+        {"three edges r 2", 3, 6, 2.0, 40, 2, false},
+        {"ell two edges r 2", 2, 4, 2.0, 40, 1, true},
+    };
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, ell_hi[3] = {20, 20, 30};
+    const double box_a[2] = {0, 0}, box_b[2] = {10, 0}, ell_a[2] = {0, 20}, ell_b[2] = {0, 0};
+    for (const Case &c : cases) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const int32_t id = c.ell ? make_ell() : make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        const double *a = c.ell ? ell_a : box_a, *b = c.ell ? ell_b : box_b, *top = c.ell ? ell_hi : hi;
+        const std::vector<int32_t> chain = top_chain(def, a, b, c.edges);
+        ASSERT_EQ(int(chain.size()), c.edges) << c.name;
+        for (size_t k = 0; k < chain.size(); ++k) {
+            int32_t result = -1, err = 0;
+            ASSERT_EQ(ufo_blend_pick(id, chain[k], 0, 1, k == 0, kIdentity, 0, &result, &err), 1)
+                << c.name << capture.text();
+            EXPECT_EQ(result, 0) << c.name;
+        }
+        const int32_t highest = def->highest_face_tag;
+        capture.clear();
+        ASSERT_EQ(ufo_blend_edges(id, 2, c.count, 0, c.r), 1) << c.name << capture.text();
+        EXPECT_EQ(capture.text(), "") << c.name;
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.shells, 1) << c.name;
+        EXPECT_EQ(after.genus, 0) << c.name;
+        // One strip of count facets per edge of the chain, all of one new
+        // negative tag; the faces of the solid kept.
+        EXPECT_EQ(after.faces, (c.ell ? 8 : 6) + c.edges * c.count) << c.name;
+        int blend_faces = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { blend_faces += f.tag == -(highest + 1); });
+        EXPECT_EQ(blend_faces, c.edges * c.count) << c.name;
+        expect_flat_faces(def, c.name);
+        int marked = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
+        EXPECT_EQ(marked, 0) << c.name;
+        // Every vertex lies on the box's surface or inside it, none at the
+        // chain's corners any more, and every end section's points lie in
+        // its end face at the radius's arc about the rounded edge.
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_GE(p[i], lo[i] - 1e-9) << c.name;
+                EXPECT_LE(p[i], top[i] + 1e-9) << c.name;
+            }
+            const bool on_chain_side = c.ell ? p[0] == 0 || p[1] == 0
+                                             : p[1] == 0 || (c.edges > 1 && p[0] == 10) || (c.edges > 2 && p[1] == 20);
+            if (p[2] == 30 && on_chain_side) {
+                ADD_FAILURE() << c.name << " a corner of the chain is left at " << p[0] << " " << p[1];
+            }
+        });
+        const double r = c.r, sec = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double exact = (c.ell ? 300 : 200) * 30 - c.length * sec + 2 * m * c.corners;
+        const double step = M_PI / (2 * c.count);
+        // The chords of evenly spaced samples would take off chords; the
+        // conic's samples are not quite evenly spaced in angle, which
+        // takes off a little more (well within half as much again).
+        const double chords = c.count * 0.5 * r * r * (step - std::sin(step)) * c.length;
+        const double v = volume(def);
+        EXPECT_LE(v, exact + 1e-9 * exact) << c.name;
+        EXPECT_GE(v, exact - 1.5 * chords) << c.name;
+    }
+}
+
+// An end where the round does not end on the outline of the end face
+// square to the chain is refused before the solid changes.
+TEST_F(BlendLoopFaces, AnOpenChainWhoseEndMissesItsEndFaceIsRefused) {
+    const int32_t id = make_ell();
+    SolidDefinition *def = definition(id);
+    // The chain ends at the inner corner (10, 10): the face there square
+    // to the chain starts at the corner, the round's top edge lies beside
+    // it in the top face.
+    const double a[2] = {20, 0}, b[2] = {20, 10};
+    const std::vector<int32_t> chain = top_chain(def, a, b, 2);
+    ASSERT_EQ(chain.size(), 2u);
+    int32_t result = 0, err = 0;
+    for (size_t k = 0; k < chain.size(); ++k)
+        ASSERT_EQ(ufo_blend_pick(id, chain[k], 0, 1, k == 0, kIdentity, 0, &result, &err), 1) << capture.text();
+    BrepCounts before;
+    ASSERT_EQ(brep_check(def, &before, nullptr), 1);
+    const double v0 = volume(def);
+    capture.clear();
+    EXPECT_EQ(ufo_blend_edges(id, 2, 4, 0, 1.0), 0);
+    EXPECT_NE(capture.text().find("\nError - cannot set up end conditions for this blend\n"), std::string::npos)
+        << capture.text();
+    BrepCounts after;
+    ASSERT_EQ(brep_check(def, &after, nullptr), 1);
+    EXPECT_EQ(after.faces, before.faces);
+    EXPECT_EQ(volume(def), v0);
+}
+
+// A short face along a closed loop, a narrow chamfer across one vertical
+// corner of a box, gives no offset piece between its bisectors at a
+// radius above its width: it is passed over and its neighbours' rounds
+// meet in a mitre across it, wherever it lies along the loop.
+TEST_F(BlendLoopFaces, AFaceTooShortForTheRadiusIsPassedOver) {
+    for (int at = 0; at < 5; ++at) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+        const double outline[5][3] = {{0, 0, 0}, {9.5, 0, 0}, {10, 0.5, 0}, {10, 20, 0}, {0, 20, 0}};
+        double bottom[5][3], top[5][3];
+        for (int i = 0; i < 5; ++i)
+            for (int k = 0; k < 3; ++k) {
+                bottom[i][k] = outline[(i + at) % 5][k];
+                top[i][k] = k == 2 ? 30 : bottom[i][k];
+            }
+        int32_t id = 0;
+        ASSERT_EQ(create_regular(5, nullptr, lo, down, bottom, up, top, &id), 1);
+        SolidDefinition *def = definition(id);
+        const double before = volume(def);
+        ASSERT_TRUE(pick_top(id)) << at << capture.text();
+        capture.clear();
+        const double r = 2.0;
+        ASSERT_EQ(ufo_blend_edges(id, 2, 4, 0, r), 1) << at << capture.text();
+        const BrepCounts after = expect_valid(def, "chamfered box");
+        EXPECT_EQ(after.genus, 0) << at;
+        expect_flat_faces(def, "chamfered box");
+        // The top face is cut back to the rectangle at the radius from the
+        // long sides, the chamfer's corner included.
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (p[2] != 30) return;
+            const bool on_x = std::fabs(p[0] - r) < 1e-9 || std::fabs(p[0] - (10 - r)) < 1e-9;
+            const bool on_y = std::fabs(p[1] - r) < 1e-9 || std::fabs(p[1] - (20 - r)) < 1e-9;
+            const bool in_x = p[0] > r - 1e-9 && p[0] < 10 - r + 1e-9, in_y = p[1] > r - 1e-9 && p[1] < 20 - r + 1e-9;
+            EXPECT_TRUE((on_x && in_y) || (on_y && in_x)) << at << " " << p[0] << " " << p[1];
+        });
+        // Inside the rounded box without the chamfer, and short of it by
+        // no more than the chamfer's prism and the chords' segments.
+        const double sec = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double exact = 6000 - 60 * sec + 8 * m, step = M_PI / 8;
+        const double chords = 4 * 0.5 * r * r * (step - std::sin(step)) * 60;
+        const double v = volume(def);
+        EXPECT_LT(v, before) << at;
+        EXPECT_LE(v, exact) << at;
+        EXPECT_GE(v, exact - 0.125 * 30 - 1.5 * chords) << at;
+    }
+}
+
+// An open chain whose end face is slanted to it: the round stops in that
+// face, where both tracks meet its edges, and the volume is what an
+// oblique cut of the round takes off (its section times the length at
+// the section's centroid, within the facets' chords).
+TEST_F(BlendLoopFaces, AnOpenChainEndsInASlantedEndFace) {
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double bottom[4][3] = {{0, 0, 0}, {10, 0, 0}, {14, 20, 0}, {0, 20, 0}};
+    double top[4][3];
+    for (int i = 0; i < 4; ++i) top[i][0] = bottom[i][0], top[i][1] = bottom[i][1], top[i][2] = 30;
+    for (double r : {1.0, 3.0}) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        int32_t id = 0;
+        ASSERT_EQ(create_regular(4, nullptr, lo, down, bottom, up, top, &id), 1);
+        SolidDefinition *def = definition(id);
+        const double a[2] = {0, 0}, b[2] = {10, 0};
+        const std::vector<int32_t> chain = top_chain(def, a, b, 1);
+        ASSERT_EQ(chain.size(), 1u);
+        int32_t result = 0, err = 0;
+        ASSERT_EQ(ufo_blend_pick(id, chain[0], 0, 1, 1, kIdentity, 0, &result, &err), 1) << capture.text();
+        capture.clear();
+        const int count = 6;
+        ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << r << capture.text();
+        const BrepCounts after = expect_valid(def, "slanted end");
+        EXPECT_EQ(after.genus, 0) << r;
+        EXPECT_EQ(after.faces, 6 + count) << r;
+        expect_flat_faces(def, "slanted end");
+        // Every vertex of the round's end lies in the slanted face's plane
+        // x = 10 + y / 5 or in the square end x = 0.
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (p[1] > r + 1e-9 || p[2] < 30 - r - 1e-9 || (p[1] == 0 && p[2] == 30)) return;
+            EXPECT_TRUE(std::fabs(p[0]) < 1e-9 || std::fabs(p[0] - (10 + p[1] / 5)) < 1e-9)
+                << r << " " << p[0] << " " << p[1] << " " << p[2];
+        });
+        const double sec = (1 - M_PI / 4) * r * r, centroid = r * (5.0 / 6 - M_PI / 4) / (1 - M_PI / 4);
+        const double length = 10 + centroid / 5, step = M_PI / (2 * count);
+        const double exact = 240 * 30 - sec * length;
+        const double chords = count * 0.5 * r * r * (step - std::sin(step)) * length;
+        const double v = volume(def);
+        EXPECT_LE(v, exact + 1e-9 * exact) << r;
+        EXPECT_GE(v, exact - 1.5 * chords) << r;
+    }
+}

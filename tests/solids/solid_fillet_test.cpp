@@ -314,4 +314,33 @@ TEST_F(SolidFillet, TheTopLoopOverAnEarlierRoundIsBlended) {
     }
 }
 
+// Two top edges of the box picked as an open chain and blended through
+// FILLET: the round stops at both ends in the end faces square to the
+// chain, one valid solid is written, and its volume lies within what the
+// facets take off the exact rounded solid (two edges, 1 and 2 long,
+// mitred at their corner).
+TEST_F(SolidFillet, TwoTopEdgesOfABoxAreBlendedWithTheirEnds) {
+    const std::string pick = kBox + std::string("NUMERICS V1\nFILLET top = 1, 4, 1, 2, i=V1\n"
+                                                "FILLET top = 1, 4, 1, 5, i=V1\nTELL 'closed', V1\n");
+    for (int count : {4, 6}) {
+        const std::string printed =
+            run(pick + "FILLET top = 1, 3, 2, 0, 0.2, " + std::to_string(count) + "\nIFERROR TELL 'IF-error set'\n");
+        EXPECT_NE(printed.find("closed 0\nSolid created: top.ufo\n"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("IF-error"), std::string::npos) << printed;
+        ASSERT_TRUE(exists("top.ufo"));
+        const BrepCounts counts = counts_of("top.ufo");
+        EXPECT_EQ(counts.shells, 1);
+        EXPECT_EQ(counts.faces, 6 + 2 * count);
+        EXPECT_EQ(counts.genus, 0);
+        EXPECT_EQ(faces_facing_in("top.ufo"), 0);
+        const double r = 0.2, step = M_PI / (2 * count);
+        const double exact = 6.0 - 3.0 * (1 - M_PI / 4) * r * r + 2 * r * r * r * (5.0 / 6 - M_PI / 4);
+        const double chords = 3.0 * count * 0.5 * r * r * (step - std::sin(step));
+        const double volume = volume_of("top.ufo");
+        EXPECT_LE(volume, exact + 1e-12) << count;
+        // (The conic's samples are not quite evenly spaced in angle.)
+        EXPECT_GE(volume, exact - 1.5 * chords) << count;
+    }
+}
+
 }  // namespace

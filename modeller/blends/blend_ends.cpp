@@ -1,0 +1,179 @@
+// The ends of an open chain blend.
+#include "modeller/blends/blend_ends.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "kernel/messages/output.h"
+#include "modeller/blends/blend_offset_loops.h"
+#include "modeller/brep_store.h"
+#include "modeller/euler_support.h"
+#include "modeller/modeller_geometry.h"
+
+namespace {
+
+const char *const kNoEnd = "\nError - cannot set up end conditions for this blend\n";
+
+int fail(const char *message) {
+    vel_printf("%s", message);
+    return 0;
+}
+
+int32_t loop_face(const SolidDefinition *def, int32_t loop) {
+    const BrepLoop *l = brep_find_loop(def, loop);
+    return l ? l->face : 0;
+}
+
+double len(const IntervalNode *k) {
+    double d[3];
+    vec_sub3(k->end_point, k->start_point, d);
+    return vec_len3(d);
+}
+
+// Where piece k crosses the plane (normal d through p) going along d:
+// *at the crossing point. false when it does not.
+bool crossing(const IntervalNode *k, const double d[3], const double p[3], double at[3]) {
+    double a[3], b[3];
+    vec_sub3(k->start_point, p, a);
+    vec_sub3(k->end_point, p, b);
+    const double sa = vec_dot3(a, d), sb = vec_dot3(b, d);
+    const double lim = (std::fabs(sb - sa) + 1.0) * 10.0 * modeller_tol;
+    if (sb - sa <= lim || sa > lim || sb < -lim) return false;
+    double t = -sa / (sb - sa);
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    for (int i = 0; i < 3; ++i) at[i] = k->start_point[i] + t * (k->end_point[i] - k->start_point[i]);
+    return true;
+}
+
+void release(TgNode *chain) {
+    for (TgNode *q = chain; q; q = q->next) {
+        give_intervals(q->ivp);
+        q->ivp = nullptr;
+    }
+    blend_offset_pool_release(chain);
+}
+
+// Where a track crosses the end plane (normal d, pointing into the chain
+// at the start and out of it at the end, through p): the crossing nearest
+// p. Null when it does not cross.
+TgNode *track_crossing(TgNode *track, const double d[3], const double p[3], double best_at[3]) {
+    TgNode *best = nullptr;
+    double best_gap = 0.0;
+    for (TgNode *q = track; q; q = q->next) {
+        double at[3], w[3];
+        if (!q->ivp || !crossing(q->ivp, d, p, at)) continue;
+        vec_sub3(at, p, w);
+        const double gap = vec_len3(w);
+        if (!best || gap < best_gap) best = q, best_gap = gap, vec_copy3(at, best_at);
+    }
+    return best;
+}
+
+// Cuts a track at its crossing best (point best_at) with the end plane.
+void cut_track(TgNode **track, int closed, TgNode *best, const double best_at[3], int at_start) {
+    IntervalNode *k = best->ivp;
+    if (at_start) {
+        if (best != *track) {
+            TgNode *cut = *track;
+            best->prev->next = nullptr;
+            best->prev = nullptr;
+            *track = best;
+            if (closed) {
+                TgNode *tail = best;
+                while (tail->next) tail = tail->next;
+                tail->next = cut;
+                cut->prev = tail;
+            } else {
+                release(cut);
+            }
+        }
+        if (!pt_coincident(best_at, k->start_point, 1)) {
+            vec_copy3(best_at, k->start_point);
+            k->start_vertex = nullptr;
+            k->edge1 = k->edge2 = nullptr;
+        }
+    } else {
+        if (best->next) {
+            release(best->next);
+            best->next = nullptr;
+        }
+        if (!pt_coincident(best_at, k->end_point, 1)) {
+            vec_copy3(best_at, k->end_point);
+            k->end_vertex = nullptr;
+            k->edge3 = k->edge4 = nullptr;
+        }
+    }
+    k->start_parameter = 0.0;
+    k->end_parameter = len(k);
+}
+
+// 1 when p lies on an edge of face f.
+bool on_outline(SolidDefinition *def, const BrepFace *f, const double p[3]) {
+    bool on = false;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        if (on || (loop_face(def, e.nloop) != f->id && loop_face(def, e.ploop) != f->id)) return;
+        const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+        const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+        int code = 0;
+        if (a && b && pt_on_segment(a, b, p, &code)) on = true;
+    });
+    return on;
+}
+
+}  // namespace
+
+int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, const double end_point[3],
+              TgNode **side2_track, TgNode **side1_track, int side2_closed, int side1_closed, int at_start,
+              BrepFace **end_face, int *word) {
+    *word = 0;
+    *end_face = nullptr;
+    const BrepVertex *other = brep_find_vertex(def, end_edge->vstart == end_vertex->id ? end_edge->vend
+                                                                                        : end_edge->vstart);
+    const double *op = other ? brep_vertex_point(def, other) : nullptr;
+    if (!op) return fail(kMsgFailedToFindAddress);
+    double w[3], d[3];
+    if (at_start)
+        vec_sub3(op, end_point, w);
+    else
+        vec_sub3(end_point, op, w);
+    if (!vec_unit3(w, d)) return fail("\nError - solid has a null edge\n");
+    // The end face: a face at the vertex, other than the chain's two, whose
+    // plane both tracks cross on its outline; one square to the chain
+    // first.
+    const int32_t f1 = loop_face(def, end_edge->nloop), f2 = loop_face(def, end_edge->ploop);
+    std::vector<BrepFace *> candidates;
+    for (BrepEdge *e : edges_round_vertex(def, end_vertex->id))
+        for (int32_t loop : {e->nloop, e->ploop}) {
+            const int32_t id = loop_face(def, loop);
+            BrepFace *f = brep_find_face(def, id);
+            if (!f || id == f1 || id == f2 || std::find(candidates.begin(), candidates.end(), f) != candidates.end())
+                continue;
+            candidates.push_back(f);
+        }
+    std::stable_sort(candidates.begin(), candidates.end(), [&](BrepFace *a, BrepFace *b) {
+        const double *na = brep_point(def, a->normal), *nb = brep_point(def, b->normal);
+        return na && nb && std::fabs(vec_dot3(na, d)) > std::fabs(vec_dot3(nb, d));
+    });
+    for (BrepFace *f : candidates) {
+        const double *n = brep_point(def, f->normal);
+        if (!n) return fail(kMsgFailedToFindAddress);
+        double along[3];
+        vec_copy3(n, along);
+        const double dn = vec_dot3(along, d);
+        if (tol_zero(dn, 10.0)) continue;
+        if (dn < 0) vec_scale3(-1.0, along, along);
+        double at1[3], at2[3];
+        TgNode *c1 = track_crossing(*side1_track, along, end_point, at1);
+        TgNode *c2 = track_crossing(*side2_track, along, end_point, at2);
+        if (!c1 || !c2 || !on_outline(def, f, at1) || !on_outline(def, f, at2)) continue;
+        cut_track(side1_track, side1_closed, c1, at1, at_start);
+        cut_track(side2_track, side2_closed, c2, at2, at_start);
+        *end_face = f;
+        double c[3];
+        vec_cross(n, d, c);
+        *word = tol_zero(vec_len3(c), 10.0) ? kBlendEndPerpendicular : kBlendEndAtFace;
+        return 1;
+    }
+    return fail(kNoEnd);
+}
