@@ -44,6 +44,7 @@ void post_rows(int list, long row, const std::string &text, const std::string &w
         e.wt = kWtList;
         e.st = text;
         shell_post_gui_event(e);
+        shell_store_answer_text(text);
         GUI_write_list_file(list, written);
         shell_run_command_line("\n");
     });
