@@ -102,10 +102,14 @@ bool WxPanelGrids::create(const GridRequest &r, wxWindow *parent) {
     {
         Quiet q(&v->quiet);
         g->CreateGrid(0, 0, wxGrid::wxGridSelectionModes(wx_selection_mode(v->model.selection_mode())));
-        // The kernel's font of the grid for its cells and titles; no row
-        // is lower than the font.
-        const wxFont font = kernel_font(r.font);
+        // The kernel's font of the grid (the panel's, made from the
+        // graphics font) for its cells and titles, never smaller than the
+        // desktop's: the start-up graphics font is too small to read in a
+        // cell. No row is lower than the kernel's font.
+        wxFont font = kernel_font(r.font);
         if (font.IsOk()) {
+            const int desktop = g->GetFont().GetPixelSize().y;
+            if (font.GetPixelSize().y < desktop) font.SetPixelSize(wxSize(0, desktop));
             g->SetDefaultCellFont(font);
             g->SetLabelFont(font);
             v->model.set_minimum_row_height(kernel_font_height(r.font));
