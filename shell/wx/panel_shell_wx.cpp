@@ -1608,7 +1608,9 @@ void WxPanelShell::list_select_item(int list, int item) {
     if (wx_list_bars().has(list)) return wx_list_bars().select(list, item);
     records_.list_select_item(list, item);
 }
-void WxPanelShell::list_set_extent(WindowHandle window, int pixels) { records_.list_set_extent(window, pixels); }
+void WxPanelShell::list_set_extent(WindowHandle window, int pixels) {
+    if (!wx_list_bars().set_extent(window, pixels)) records_.list_set_extent(window, pixels);
+}
 std::string WxPanelShell::dump_control(int panel, int button) { return records_.dump_control(panel, button); }
 std::string WxPanelShell::dump_list_bar(int list) {
     return wx_list_bars().has(list) ? wx_list_bars().dump(list) : records_.dump_list_bar(list);

@@ -215,6 +215,7 @@
 #include "gwin/input/poll_wait.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/inputsvc/input_services.h"
+#include "gwin/startup/panel_settings.h"
 #include "gwin/window_table.h"
 #include "platform/event_loop.h"
 #include "scripting/host.h"
@@ -224,6 +225,7 @@
 #include "shell/core/message_box_layout.h"
 #include "shell/wx/about_dialog.h"
 #include "shell/wx/controls/list_bars_wx.h"
+#include "shell/wx/controls/list_extent_wx.h"
 #include "shell/wx/controls/multicolumn_combo_wx.h"
 #include "shell/wx/controls/tree_boxes_wx.h"
 #include "shell/wx/controls/window_hooks_wx.h"
@@ -2908,6 +2910,11 @@ void trees(CMainFrame &frame) {
     if (!wait_for([&] { return wx_list_bars().list_window(2) && wx_list_bars().list_window(2)->IsShownOnScreen(); }))
         fail("LIST w=3 did not show its bar: [" + message_text(frame) + "]");
     pump(300);
+    // The list box scrolls sideways as far as its longest row ("second")
+    // and one character more, at LIST_FONT_WIDTH pixels a character.
+    auto *rows_box = dynamic_cast<wxListBox *>(wx_list_bars().list_window(2));
+    if (!rows_box || list_box_extent(rows_box) != 7 * panel_settings().list_font_width)
+        fail("the list box's extent is not 7 characters: " + std::to_string(rows_box ? list_box_extent(rows_box) : -2));
     wxAuiPaneInfo &pane = frame.bars().GetPane("list2");
     if (!pane.IsOk() || !pane.frame) fail("the list bar does not float in a frame of its own");
     pane.frame->Close();
