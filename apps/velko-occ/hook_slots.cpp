@@ -421,6 +421,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, enter_line, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, run_line, kStartup),
         VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, script_running, kStartup),
+        VELKO_HOOK_SLOT(GwinInputHooks, gwin_input_hooks, store_answer_text, kStartup),
         // WindowLayerHooks (window_layer_hooks)
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, drawing_area, kStartup),
         VELKO_HOOK_SLOT(WindowLayerHooks, window_layer_hooks, palette_size, kStartup),

@@ -33,6 +33,7 @@
 #include "commands/gui/document/document_services.h"
 #include "commands/gui/gui_attach.h"
 #include "commands/panel/panel_attach.h"
+#include "commands/panel/polling_start.h"
 #include "commands/files/recovery_copy.h"
 #include "commands/model/housekeeping/model_file_ops.h"
 #include "model/text/token_reader_hooks.h"
@@ -369,6 +370,8 @@ void program_attach_services() {
     kernel_hooks().poll_break_key = gwin_break_key_pressed;
     set_break_polling(1);
     gwin_input_hooks().enter_line = bridge_enter_line;
+    // A tree node's path and a list row's text answer a POLLING wait's os=.
+    gwin_input_hooks().store_answer_text = polling_store_answer_text;
     // A file dropped on a graphics window runs its configured command file;
     // PRINT without files prints the graphics window as a bitmap.
     gwin_input_hooks().drop_file = GIF2_drop_file;

@@ -146,6 +146,12 @@ int load_polling_variable(const char *name, int length) {
     return 1;
 }
 
+int polling_store_answer_text(const char *text) {
+    if (g_pick == 0 || !graphics_input_state().input_active || g_request.os.name.empty()) return 0;
+    hst_set_str(g_request.os.name.c_str(), g_request.os.index, text ? text : "");
+    return 1;
+}
+
 void polling_start(const PollingParams &p) {
     g_request = p;
     g_pick = 1;

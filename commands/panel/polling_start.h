@@ -29,3 +29,7 @@ int load_polling_variable(const char *name, int length);
 // When the time-out's timer cannot start, the wait is answered at once from
 // the pointer's present state.
 void polling_start(const PollingParams &p);
+
+// A panel control's answer text while the wait runs: goes into the string
+// variable the wait named (os=); 0 when no wait runs or it named none.
+int polling_store_answer_text(const char *text);

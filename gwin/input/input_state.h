@@ -98,6 +98,10 @@ struct GwinInputHooks {
     // 1 while a script of the scripting layer runs: polling waits then run
     // their own event loop. Empty: no script runs (there is no scripting).
     int (*script_running)() = nullptr;
+    // A panel control's answer text (a tree node's path, a list row's
+    // text) for the statement that waits: stored into the string variable
+    // the running wait named; 0 when no wait names one.
+    int (*store_answer_text)(const char *text) = nullptr;
 };
 GwinInputHooks &gwin_input_hooks();
 

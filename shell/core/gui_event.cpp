@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "gwin/input/input_state.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/line_roads.h"
 
@@ -54,6 +55,12 @@ int shell_post_event_type(int wt) {
     GuiEvent e;
     e.wt = wt;
     return shell_post_gui_event(e);
+}
+
+int shell_store_answer_text(const std::string &text) {
+    if (gwin_input_hooks().store_answer_text) gwin_input_hooks().store_answer_text(text.c_str());
+    shell_kernel_port().clear_prompt_shown();
+    return 1;
 }
 
 int shell_last_panel(void) { return g_state.last_panel; }

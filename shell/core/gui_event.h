@@ -34,6 +34,10 @@ struct GuiEvent {
 int shell_post_gui_event(const GuiEvent &event);
 // An event of type wt with every number 0 and an empty text.
 int shell_post_event_type(int wt);
+// The answer text of a control's event (a tree node's path, a list row's
+// text): the string variable the waiting statement named receives it, and
+// the prompt-shown flag is cleared. Returns 1.
+int shell_store_answer_text(const std::string &text);
 // The last panel and button of an event whose LN was not 1.
 int shell_last_panel(void);
 int shell_last_button(void);

@@ -44,7 +44,8 @@ int shell_list_select_event(int control, int row, const std::string &text, int p
     e.mn = panel;
     e.wt = kWtList;
     e.st = text;
-    return shell_post_gui_event(e);
+    shell_post_gui_event(e);
+    return shell_store_answer_text(text);
 }
 
 int shell_list_bar_close(int number) {

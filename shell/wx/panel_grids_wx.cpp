@@ -16,6 +16,7 @@
 #include "shell/core/gui_event.h"
 #include "shell/core/line_roads.h"
 #include "shell/wx/bar_images.h"
+#include "shell/wx/controls/control_fonts_wx.h"
 
 namespace {
 
@@ -101,6 +102,18 @@ bool WxPanelGrids::create(const GridRequest &r, wxWindow *parent) {
     {
         Quiet q(&v->quiet);
         g->CreateGrid(0, 0, wxGrid::wxGridSelectionModes(wx_selection_mode(v->model.selection_mode())));
+        // The kernel's font of the grid (the panel's, made from the
+        // graphics font) for its cells and titles, never smaller than the
+        // desktop's: the start-up graphics font is too small to read in a
+        // cell. No row is lower than the kernel's font.
+        wxFont font = kernel_font(r.font);
+        if (font.IsOk()) {
+            const int desktop = g->GetFont().GetPixelSize().y;
+            if (font.GetPixelSize().y < desktop) font.SetPixelSize(wxSize(0, desktop));
+            g->SetDefaultCellFont(font);
+            g->SetLabelFont(font);
+            v->model.set_minimum_row_height(kernel_font_height(r.font));
+        }
         g->SetRowLabelSize(wxGRID_AUTOSIZE);
         g->SetColLabelSize(wxGRID_AUTOSIZE);
     }
@@ -268,7 +281,9 @@ void WxPanelGrids::add_row(int id, int row, const std::string &title, int no_hea
     wxGrid *g = v->grid;
     g->InsertRows(at - 1, 1);
     g->SetRowLabelValue(at - 1, wxString::FromUTF8(r.title));
-    if (size > 0) g->SetRowSize(at - 1, v->model.row_height(size));
+    // A row asked for without a height keeps the toolkit's, raised to the
+    // font's.
+    g->SetRowSize(at - 1, v->model.row_height(size > 0 ? size : g->GetDefaultRowSize()));
     for (int c = 1; c <= v->model.columns(); ++c) show_cell(*v, at, c);
     g->SetRowLabelSize(wxGRID_AUTOSIZE);
 }

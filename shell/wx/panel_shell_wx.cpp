@@ -50,6 +50,7 @@
 #include "shell/core/toolbar_rules.h"
 #include "kernel/state/settings.h"
 #include "shell/wx/bar_images.h"
+#include "shell/wx/controls/control_fonts_wx.h"
 #include "shell/wx/controls/frame_controls_wx.h"
 #include "shell/wx/controls/list_bars_wx.h"
 #include "shell/wx/controls/multicolumn_combo_wx.h"
@@ -123,17 +124,6 @@ bool is_slider(int kind) { return kind % 100 == 10 && kind >= 10 && kind <= 710;
 // returned: the command may remove the control itself.
 void post_later(const ControlCore &core, const std::string &text) {
     wxTheApp->CallAfter([core, text] { core.PostButtonAction(text); });
-}
-
-// A toolbar button given a font of its own: the face, the height in
-// pixels, bold and italic as the font entry asked.
-void give_button_font(wxWindow *button, const ControlRequest &r) {
-    const FontRequest *f = r.own_font ? gwin_control_font_request(r.font) : nullptr;
-    if (!f || f->height <= 0) return;
-    wxFont font(wxSize(0, f->height), wxFONTFAMILY_DEFAULT, f->italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
-                f->weight >= 600 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, f->underline != 0,
-                wxString::FromUTF8(f->face));
-    if (font.IsOk()) button->SetFont(font);
 }
 
 // A colour button shows its colour as its face.
@@ -1129,7 +1119,6 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         // kernel flips (CLICK on the button); a click alone keeps its look.
         auto *w = new wxToggleButton(parent, wxID_ANY, wxString::FromUTF8(caption), wxDefaultPosition, wxDefaultSize,
                                      wxBU_EXACTFIT);
-        give_button_font(w, r);
         const wxBitmap picture = load_bar_image(icon, r.width > 0 ? r.width : 0, r.height > 0 ? r.height : 0, true);
         if (picture.IsOk()) {
             w->SetBitmap(picture);
@@ -1288,6 +1277,11 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         return records_.make_control(r);
     }
     if (!r.tooltip.empty()) c->window->SetToolTip(wxString::FromUTF8(r.tooltip));
+    // A font given for this control (the panel's default leaves the
+    // toolkit's own).
+    if (r.own_font)
+        apply_control_font(c->window, kernel_font(r.font), kernel_font_height(r.font),
+                           r.text.find(".rtf") != std::string::npos);
     c->window->Show();
     made.window = handle_of(c->window);
     const std::pair<int, int> key(r.panel, r.button);
@@ -1374,6 +1368,9 @@ void WxPanelShell::destroy_control(WindowHandle control) {
 
 void WxPanelShell::set_control_font(int panel, int button, WindowHandle font) {
     records_.set_control_font(panel, button, font);
+    const auto it = controls_.find({panel, button});
+    if (it != controls_.end() && it->second->window)
+        apply_control_font(it->second->window, kernel_font(font), kernel_font_height(font), false);
 }
 
 void WxPanelShell::set_control_command(WindowHandle panel_window, int panel, int button, const std::string &command) {
@@ -1611,7 +1608,9 @@ void WxPanelShell::list_select_item(int list, int item) {
     if (wx_list_bars().has(list)) return wx_list_bars().select(list, item);
     records_.list_select_item(list, item);
 }
-void WxPanelShell::list_set_extent(WindowHandle window, int pixels) { records_.list_set_extent(window, pixels); }
+void WxPanelShell::list_set_extent(WindowHandle window, int pixels) {
+    if (!wx_list_bars().set_extent(window, pixels)) records_.list_set_extent(window, pixels);
+}
 std::string WxPanelShell::dump_control(int panel, int button) { return records_.dump_control(panel, button); }
 std::string WxPanelShell::dump_list_bar(int list) {
     return wx_list_bars().has(list) ? wx_list_bars().dump(list) : records_.dump_list_bar(list);

@@ -17,6 +17,7 @@
 #include "shell/core/gui_event.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/tree_rules.h"
+#include "shell/wx/controls/tree_boxes_wx.h"
 #include "shell/wx/controls/tree_icons_wx.h"
 
 namespace {
@@ -41,6 +42,7 @@ struct WxPanelTrees::Tree {
     std::map<int, Node> nodes;
     std::map<void *, int> numbers;  // tree item -> node number
     std::unique_ptr<TreeIcons> icons;
+    std::unique_ptr<TreeBoxes> boxes;
     bool right_marker = false;
     int quiet = 0;
 
@@ -60,9 +62,11 @@ struct WxPanelTrees::Tree {
         e.wt = kWtControl;
         e.st = switches.st_as_uid ? n.record.uid : n.label.value;
         const TreeActivation a = tree_activation(switches.behaviour, e.rn == 0);
-        const std::string command = n.record.command;
-        wxTheApp->CallAfter([e, a, choose, command] {
+        const std::string command = n.record.command, path = n.path;
+        wxTheApp->CallAfter([e, a, choose, command, path] {
             shell_post_gui_event(e);
+            // The node's path answers a waiting POLLING's os= variable.
+            shell_store_answer_text(path);
             if (!choose) return;
             if (a.run_command && !command.empty()) shell_run_line_sync(shell_menu_item_text(command.c_str()).c_str());
             if (a.enter_line) shell_run_command_line("\n");
@@ -80,6 +84,7 @@ wxWindow *WxPanelTrees::create(const ControlRequest &r, wxWindow *parent, const 
                              style);
     t->tree = w;
     t->icons = std::make_unique<TreeIcons>(w);
+    t->boxes = std::make_unique<TreeBoxes>(w, tree_box_style(setting_of));
     {
         ++t->quiet;
         w->AddRoot("");
@@ -285,6 +290,11 @@ std::string WxPanelTrees::path(WindowHandle tree, int number) const {
     if (it == trees_.end()) return std::string();
     const auto n = it->second->nodes.find(number);
     return n == it->second->nodes.end() ? std::string() : n->second.path;
+}
+
+const TreeBoxes *WxPanelTrees::boxes(WindowHandle tree) const {
+    const auto it = trees_.find(tree);
+    return it == trees_.end() ? nullptr : it->second->boxes.get();
 }
 
 WxPanelTrees &wx_panel_trees() {

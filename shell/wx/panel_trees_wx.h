@@ -12,6 +12,7 @@
 #include "gwin/panels/panel_shell.h"
 
 class ControlCore;
+class TreeBoxes;
 class wxTreeCtrl;
 class wxWindow;
 
@@ -33,6 +34,8 @@ public:
     bool enabled(WindowHandle tree, int number) const;
     // The path of a node ("" when there is none) (tests of the window).
     std::string path(WindowHandle tree, int number) const;
+    // The expand boxes of a tree (tests of the window).
+    const TreeBoxes *boxes(WindowHandle tree) const;
 
 private:
     struct Tree;

@@ -215,6 +215,7 @@
 #include "gwin/input/poll_wait.h"
 #include "gwin/panels/panel_table.h"
 #include "gwin/inputsvc/input_services.h"
+#include "gwin/startup/panel_settings.h"
 #include "gwin/window_table.h"
 #include "platform/event_loop.h"
 #include "scripting/host.h"
@@ -224,6 +225,9 @@
 #include "shell/core/message_box_layout.h"
 #include "shell/wx/about_dialog.h"
 #include "shell/wx/controls/list_bars_wx.h"
+#include "shell/wx/controls/list_extent_wx.h"
+#include "shell/wx/controls/multicolumn_combo_wx.h"
+#include "shell/wx/controls/tree_boxes_wx.h"
 #include "shell/wx/controls/window_hooks_wx.h"
 #include "shell/wx/panel_grids_wx.h"
 #include "shell/wx/panel_trees_wx.h"
@@ -2906,6 +2910,11 @@ void trees(CMainFrame &frame) {
     if (!wait_for([&] { return wx_list_bars().list_window(2) && wx_list_bars().list_window(2)->IsShownOnScreen(); }))
         fail("LIST w=3 did not show its bar: [" + message_text(frame) + "]");
     pump(300);
+    // The list box scrolls sideways as far as its longest row ("second")
+    // and one character more, at LIST_FONT_WIDTH pixels a character.
+    auto *rows_box = dynamic_cast<wxListBox *>(wx_list_bars().list_window(2));
+    if (!rows_box || list_box_extent(rows_box) != 7 * panel_settings().list_font_width)
+        fail("the list box's extent is not 7 characters: " + std::to_string(rows_box ? list_box_extent(rows_box) : -2));
     wxAuiPaneInfo &pane = frame.bars().GetPane("list2");
     if (!pane.IsOk() || !pane.frame) fail("the list bar does not float in a frame of its own");
     pane.frame->Close();
@@ -2942,6 +2951,105 @@ void trees(CMainFrame &frame) {
         fail("a header click with MULTI_COLUMN_LIST_SORT=no did not post column 2: [" + message_text(frame) + "]");
     unsetenv("MULTI_COLUMN_LIST_SORT");
     type_line(frame, "LIST w=4, off");
+
+    // A chosen node's path answers a waiting POLLING's os= variable.
+    type_line(frame, "STRINGS PICKED");
+    type_line(frame, "PICKED = 'none'");
+    type_line(frame, "POLLING os=PICKED; 'pick';;");
+    click_node(m8);
+    if (!wait_for([&] { return leaf_runs() == 2; })) fail("the leaf chosen during POLLING did not run");
+    type_line(frame, "TELL 'picked', PICKED");
+    if (!wait_for([&] { return message_text(frame).find("picked Parts/Bolts/M8/") != std::string::npos; }))
+        fail("the node's path did not answer POLLING os=: [" + message_text(frame) + "]");
+
+    // The default boxes: squares of the tree's button images.
+    wxImageList *squares = tree->GetButtonsImageList();
+    if (!squares || squares->GetImageCount() != 4) fail("the tree has no box images");
+    save_screen_shot("trees_square_boxes.png");
+
+    // Boxes from image files, the one under the mouse from its own file;
+    // fonts given to a tree and to a grid combo.
+    setenv("TREEVIEW_BOX", "bitmap", 1);
+    setenv("TREEVIEW_BOX_IMAGE_COLLAPSED", "shut.bmp", 1);
+    setenv("TREEVIEW_BOX_IMAGE_EXPANDED", "open.bmp", 1);
+    setenv("TREEVIEW_BOX_IMAGE_EXPANDED_HOVER", "over.bmp", 1);
+    type_line(frame, "STRINGS S7[2]");
+    type_line(frame, "S7[1] = '@Red'; S7[2] = 'Green'");
+    type_line(frame, "PANEL panel=8, pin=-17, unit=10, columns=24, row=30, title='Boxes'");
+    type_line(frame, "OPTIONS panel=8, file=boxes");
+    wxTreeCtrl *boxed = nullptr;
+    wxWindow *combo = nullptr;
+    if (!wait_for([&] {
+            boxed = dynamic_cast<wxTreeCtrl *>(panels.control_view(8, 1).window);
+            combo = panels.control_view(8, 2).window;
+            return boxed && combo && boxed->GetCount() == 4 && boxed->IsShownOnScreen();
+        }))
+        fail("the panel of boxes was not made: [" + message_text(frame) + "]");
+    for (const char *name : {"TREEVIEW_BOX", "TREEVIEW_BOX_IMAGE_COLLAPSED", "TREEVIEW_BOX_IMAGE_EXPANDED",
+                             "TREEVIEW_BOX_IMAGE_EXPANDED_HOVER"})
+        unsetenv(name);
+    if (boxed->GetFont().GetFaceName() != "Serif" || boxed->GetFont().GetPixelSize().y < 15)
+        fail("the tree did not take its font: " + boxed->GetFont().GetNativeFontInfoDesc().ToStdString());
+    if (multicolumn_row_height(combo) < 30) fail("the combo's rows are lower than their font");
+    const TreeBoxes *boxes = wx_panel_trees().boxes(handle_of_window(boxed));
+    if (!boxes) fail("the tree has no boxes");
+    const wxTreeItemId parts2 = boxed->GetFirstChild(boxed->GetRootItem(), cookie);
+    const wxTreeItemId bolts2 = boxed->GetFirstChild(parts2, cookie);
+    boxed->Collapse(bolts2);
+    wxGetTopLevelParent(boxed)->Raise();
+    pump(400);
+    const auto box_colour = [&](const wxTreeItemId &item) {
+        const wxImage shot = screen_image(boxed);
+        const wxPoint c = boxes->box_centre(item);
+        if (c.x < 0 || c.x >= shot.GetWidth() || c.y < 0 || c.y >= shot.GetHeight()) fail("a box lies outside the tree");
+        return (shot.GetRed(c.x, c.y) << 16) | (shot.GetGreen(c.x, c.y) << 8) | shot.GetBlue(c.x, c.y);
+    };
+    if (box_colour(parts2) != 0x0000C8 || box_colour(bolts2) != 0xC80000)
+        fail("the boxes do not show their images: " + std::to_string(box_colour(parts2)) + " " +
+             std::to_string(box_colour(bolts2)));
+    save_screen_shot("trees_bitmap_boxes.png");
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(boxed->ClientToScreen(boxes->box_centre(parts2)));
+    }
+    if (!wait_for([&] { return boxes->hovered() == parts2; })) fail("the box under the mouse is not known");
+    pump(300);
+    if (box_colour(parts2) != 0x00A000 || box_colour(bolts2) != 0xC80000)
+        fail("the box under the mouse does not show its image: " + std::to_string(box_colour(parts2)));
+    save_screen_shot("trees_hover_box.png");
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(boxed->ClientToScreen(wxPoint(boxed->GetClientSize().x - 5, boxed->GetClientSize().y - 5)));
+    }
+    if (!wait_for([&] { return !boxes->hovered().IsOk(); })) fail("the box stays under the mouse");
+    pump(300);
+    if (box_colour(parts2) != 0x0000C8) fail("the box did not go back to its image");
+    static_cast<wxComboCtrl *>(combo)->Popup();
+    pump(400);
+    save_screen_shot("trees_combo_font.png");
+    static_cast<wxComboCtrl *>(combo)->Dismiss();
+    type_line(frame, "PANEL off, panel=8");
+
+    // A grid shows the panel's font (the graphics font as WINFONT made it)
+    // and no row is lower than the font.
+    type_line(frame, "WINFONT name='Serif', height=40");
+    type_line(frame, "PANEL panel=9, pin=-17, unit=10, columns=24, row=14, title='Grid font'");
+    type_line(frame, "GRIDVIEW on, id=3, panel=9, x=10, y=10, width=220, height=120");
+    type_line(frame, "GRIDVIEW add, id=3, column=1, title='A'");
+    type_line(frame, "GRIDVIEW add, id=3, row=1, title='r1', size=10");
+    type_line(frame, "GRIDVIEW set, id=3, column=1, row=1, text='big'");
+    wxGrid *big = nullptr;
+    if (!wait_for([&] {
+            big = wx_panel_grids().grid(3);
+            return big && big->GetNumberRows() == 1 && big->GetCellValue(0, 0) == "big";
+        }))
+        fail("the grid of panel 9 was not filled: [" + message_text(frame) + "]");
+    if (big->GetRowSize(0) < 40 || big->GetDefaultCellFont().GetFaceName() != "Serif")
+        fail("the grid's row is lower than its font or the font is not the panel's: " +
+             std::to_string(big->GetRowSize(0)));
+    pump(300);
+    save_screen_shot("trees_grid_font.png");
+    type_line(frame, "PANEL off, panel=9");
     type_line(frame, "PANEL off, panel=7");
     if (!wait_for([&] { return panels.bar_window(7) == nullptr; })) fail("PANEL off left the bar");
     type_line(frame, "END");
@@ -3519,6 +3627,18 @@ void make_home() {
         write("cols.lst", "Name,Size\nbeta,2\nalpha,1\n");
         write("listshut.cmd", "ARGUMENTS NUMERICS N\nTELL 'list closed', N\n");
         setenv("LIST_CLOSE_ACTION", "listshut.cmd", 1);
+        write("boxes.tab", "888,0,0,2,0,0,0,888,'Serif':\n1,1,1,20,14,0,1,300,'kit':\n"
+                           "888,0,0,3,0,0,0,888,'Serif':\n2,1,16,20,8,0,1,67,'S7':\n");
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_BMP)) wxImage::AddHandler(new wxBMPHandler);
+        const struct {
+            const char *file;
+            unsigned char r, g, b;
+        } boxes[] = {{"shut.bmp", 200, 0, 0}, {"open.bmp", 0, 0, 200}, {"over.bmp", 0, 160, 0}};
+        for (const auto &b : boxes) {
+            wxImage box(11, 11);
+            box.SetRGB(wxRect(0, 0, 11, 11), b.r, b.g, b.b);
+            if (!box.SaveFile(b.file, wxBITMAP_TYPE_BMP)) fail("cannot write the box images");
+        }
     }
     if (g_scenario == "popup" || g_scenario == "popup_cancel")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"

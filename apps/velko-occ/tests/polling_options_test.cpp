@@ -24,6 +24,8 @@
 #include "gwin/window_events.h"
 #include "kernel/messages/output.h"
 #include "shell/bridge.h"
+#include "shell/core/gui_event.h"
+#include "shell/core/list_events.h"
 
 namespace {
 
@@ -176,6 +178,29 @@ TEST_F(PollingOptions, AFunctionKeyAnswersWithItsTextAndRunsIt) {
     EXPECT_EQ(text("TXT"), "none");
     hst_get_num("V1", 0, &v);
     EXPECT_EQ(v, 5);
+}
+
+// A list row's text and a tree node's path reach os= through the shell,
+// only while the wait that named it runs.
+TEST_F(PollingOptions, AControlsAnswerTextGoesIntoOsWhileTheWaitRuns) {
+    const struct {
+        const char *polling;
+        const char *expected;
+    } cases[] = {{"POLLING os=TXT; 'pick';;", "second"}, {"POLLING op1=Q1; 'pick';;", "none"}};
+    for (const auto &c : cases) {
+        bridge_enter_line("TXT = 'none'");
+        bridge_enter_line(c.polling);
+        ASSERT_TRUE(waiting());
+        shell_list_select_event(2, 2, "second", 4);
+        EXPECT_EQ(text("TXT"), c.expected) << c.polling;
+        GIF2_reset_input_state();  // the empty line the event enters next
+    }
+    bridge_enter_line("POLLING os=TXT; 'pick';;");
+    shell_store_answer_text("Parts/Bolts/M8/");
+    EXPECT_EQ(text("TXT"), "Parts/Bolts/M8/");
+    GIF2_reset_input_state();
+    shell_store_answer_text("late");
+    EXPECT_EQ(text("TXT"), "Parts/Bolts/M8/");
 }
 
 TEST_F(PollingOptions, TheKeysOfTheSinArrayAnswerAtOnce) {

@@ -1,5 +1,6 @@
 // List windows of the kernel as bars and panel lists.
 #include "shell/wx/controls/list_bars_wx.h"
+#include "shell/wx/controls/list_extent_wx.h"
 
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
@@ -10,6 +11,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "gwin/lists/list_table.h"
@@ -44,6 +46,7 @@ void post_rows(int list, long row, const std::string &text, const std::string &w
         e.wt = kWtList;
         e.st = text;
         shell_post_gui_event(e);
+        shell_store_answer_text(text);
         GUI_write_list_file(list, written);
         shell_run_command_line("\n");
     });
@@ -227,6 +230,15 @@ std::string WxListBars::dump(int list) const {
                                                        : 0;
     for (long r = 0; r < count; ++r) text += row_text(w, r) + "\n";
     return text;
+}
+
+bool WxListBars::set_extent(WindowHandle window, int pixels) {
+    for (const auto &l : lists_) {
+        if (WindowHandle(reinterpret_cast<std::uintptr_t>(l.second.list)) != window) continue;
+        auto *box = dynamic_cast<wxListBox *>(l.second.list);
+        return box && set_list_box_extent(box, pixels);
+    }
+    return false;
 }
 
 wxWindow *WxListBars::list_window(int list) const {

@@ -31,6 +31,9 @@ public:
     void destroy(int list);
     // Every row followed by a line feed (cells joined by the separator).
     std::string dump(int list) const;
+    // The horizontal extent of the list box whose window it is; false for
+    // another window.
+    bool set_extent(WindowHandle window, int pixels);
     // The list itself (tests of the window).
     wxWindow *list_window(int list) const;
 

@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/combo.h>
 #include <wx/dc.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/settings.h>
@@ -278,6 +279,21 @@ public:
         show(wxString::FromUTF8(texts_[size_t(row)]));
     }
     std::string shown() const { return utf8(grid_->shown_); }
+    // The rows' texts take the font; a row whose images are lower than the
+    // font becomes as high as the font needs. Layout 77 shows no texts.
+    void set_row_font(const wxFont &font, int height) {
+        if (layout_ == 77) return;
+        const int text = multicolumn_text_column(layout_);
+        if (text >= 0)
+            for (int row = 0; row < grid_->GetNumberRows(); ++row) grid_->SetCellFont(row, text, font);
+        const int images = layout_ == 67 ? 0 : image_height_;
+        wxClientDC dc(grid_);
+        dc.SetFont(font);
+        const int needed = std::max(height, dc.GetCharHeight() + 4);
+        if (images < needed)
+            for (int row = 0; row < grid_->GetNumberRows(); ++row) grid_->SetRowSize(row, needed);
+    }
+    int row_height() const { return grid_->GetNumberRows() > 0 ? grid_->GetRowSize(0) : 0; }
 
 private:
     void show(const wxString &text) {
@@ -319,6 +335,18 @@ wxWindow *make_multicolumn_combo(const ControlRequest &r, wxWindow *parent, cons
     if (r.kind == 37) return new CellCombo(parent, r, core);
     if (multicolumn_layout(r.kind)) return new GridCombo(parent, r, core);
     return nullptr;
+}
+
+bool set_multicolumn_row_font(wxWindow *window, const wxFont &font, int height) {
+    auto *grid = dynamic_cast<GridCombo *>(window);
+    if (!grid) return false;
+    grid->set_row_font(font, height);
+    return true;
+}
+
+int multicolumn_row_height(wxWindow *window) {
+    auto *grid = dynamic_cast<GridCombo *>(window);
+    return grid ? grid->row_height() : -1;
 }
 
 bool select_multicolumn_row(wxWindow *window, int index) {

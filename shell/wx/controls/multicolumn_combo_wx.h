@@ -12,6 +12,7 @@
 #include "gwin/panels/panel_shell.h"
 
 class ControlCore;
+class wxFont;
 class wxWindow;
 
 // The widget of kind 37, 47, 57, 67 or 77 (null for another kind).
@@ -19,5 +20,11 @@ wxWindow *make_multicolumn_combo(const ControlRequest &r, wxWindow *parent, cons
 // Chooses row index (0-based) and shows its text, posting nothing; layout
 // 77 changes nothing. False for another window.
 bool select_multicolumn_row(wxWindow *window, int index);
+// A grid combo's row font (the kernel's font of the control, its height
+// in pixels); false for another window.
+bool set_multicolumn_row_font(wxWindow *window, const wxFont &font, int height);
+// The height of a grid combo's first row; -1 for another window (tests of
+// the window).
+int multicolumn_row_height(wxWindow *window);
 // What the combo shows; false for another window.
 bool multicolumn_combo_text(wxWindow *window, std::string *text);
