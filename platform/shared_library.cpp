@@ -12,6 +12,8 @@
 
 namespace {
 
+int (*g_missing_symbol_loader)(void) = nullptr;
+
 std::string &last_error() {
     static std::string text;
     return text;
@@ -76,16 +78,23 @@ void *shell_load_library(const char *name) {
         // A name with a "/" is opened as that path; a bare name goes through
         // the loader's own folder search, which leaves out the working folder.
         void *module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) keep_dl_error("cannot load " + candidate);
+        if (!module && g_missing_symbol_loader && last_error().find("undefined symbol") != std::string::npos &&
+            g_missing_symbol_loader()) {
+            module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!module) keep_dl_error("cannot load " + candidate);
+        }
         if (module) {
             last_error().clear();
             return module;
         }
-        keep_dl_error("cannot load " + candidate);
         if (first_error.empty()) first_error = last_error();
     }
     last_error() = first_error;
     return nullptr;
 }
+
+void shell_set_missing_symbol_loader(int (*loader)(void)) { g_missing_symbol_loader = loader; }
 
 void shell_free_library(void *module) {
     if (module && dlclose(module) != 0) keep_dl_error("cannot release the library");

@@ -19,4 +19,8 @@ void *shell_library_symbol(void *module, const char *symbol);
 // The text of the last failure of the three routines above (never null;
 // empty when none failed yet). Owned by this layer.
 const char *shell_library_error(void);
+// The routine that loads the program's own layers a plug-in may bind to
+// when they are not loaded yet (1 when it loaded something): a library that
+// fails on an undefined symbol is tried again once after it ran.
+void shell_set_missing_symbol_loader(int (*loader)(void));
 }

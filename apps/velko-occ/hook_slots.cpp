@@ -584,6 +584,7 @@ const std::vector<HookSlot> &hook_slots() {
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, nurbs_settings_read, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, nurbs_faceted, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, surface_patches, kStartup),
+        VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, placed_measures, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, item_being_drawn, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, view_scale, kStartup),
         VELKO_HOOK_SLOT(ModelServiceHooks, model_service_hooks, text_unit_factor, kStartup),

@@ -6,6 +6,7 @@
 #include "links/printing/device_statements.h"
 #include "links/tool_settings.h"
 #include "apps/velko-occ/program_startup.h"
+#include "apps/velko-occ/shape_layer.h"
 
 #include <cstring>
 
@@ -47,9 +48,6 @@
 #include "commands/model/modelcmds_attach.h"
 #include "commands/settings/settings_attach.h"
 #include "commands/files/exchange_actions.h"
-#include "exchange/dwg/dwg_attach.h"
-#include "exchange/shape/exchange_attach.h"
-#include "exchange/shape/items/placed_queries.h"
 #include "commands/model/measure/point_tests.h"
 #include "commands/solid_access/solid_access.h"
 #include "graphics/graphics_startup.h"
@@ -288,18 +286,10 @@ void program_attach_services() {
     panel_attach();
     modelcmds_attach();
     settings_attach();
-    // The shape layer: model files' shapes, the workspaces' shape lists,
-    // drawing and SET's shape options.
-    exchange_attach();
-    // POINTINSHAPE and INTERSECTION of shape-layer items ask the shape layer.
-    point_test_hooks().point_in_shape = point_in_shape;
-    solid_command_hooks().shape_intersect_items = shape_intersect_items;
-    // The DWG/DXF layer: DXF files read and written, DWG files refused.
-    dwg_attach();
-    exchange_hooks().dxf_import = dwg_import_dxf_file;
-    exchange_hooks().dxf_export = dwg_export_dxf_file;
-    exchange_hooks().dwg_export = dwg_export_dwg_file;
-    exchange_hooks().dwg_import = dwg_import_dwg_file;
+    // The shape layer (model files' shapes, the workspaces' shape lists,
+    // drawing, SET's shape options, POINTINSHAPE and INTERSECTION of its
+    // items) and the DWG/DXF layer on it: loaded when first needed.
+    shape_layer_install();
     display_attach();
     solids_attach();
     // Cloths under the viewports' drawing, their statements and the

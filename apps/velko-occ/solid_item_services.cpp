@@ -23,7 +23,7 @@
 #include "model/geometry/service_hooks.h"
 #include "model/index/traversal.h"
 #include "commands/model/measure/point_tests.h"
-#include "exchange/shape/items/placed_queries.h"
+#include "model/geometry/placed_measures.h"
 #include "commands/solids/measure/mass_properties.h"
 #include "commands/solid_access/placed_solid.h"
 #include "modeller/explore/explore_state.h"
@@ -32,6 +32,12 @@
 #include "modeller/ufo_assembly.h"
 
 namespace {
+
+// The shape layer's measures of a placed item; 0 when it gives none.
+int placed_measures(const ItemRecord *item, double unit, PlacedMeasures *measures) {
+    const ModelServiceHooks &h = model_service_hooks();
+    return h.placed_measures ? h.placed_measures(item, unit, measures) : 0;
+}
 
 // POINTINBODY's classification through the exported test.
 int point_in_body(int id, const double point[3], double *result, int *status) {
@@ -87,7 +93,7 @@ int area_of_items(const int source[5], const char *name, double unit, double, do
             if (!done) continue;
         } else if (type >= kShapeBody && type <= kShapeSurface) {
             PlacedMeasures m;
-            if (!placed_item_measures(item, unit, &m)) continue;
+            if (!placed_measures(item, unit, &m)) continue;
             sums.area = m.area;
         } else if (!polygon_item_sums(item, flags, unit, &sums)) {
             continue;
@@ -117,7 +123,7 @@ int length_of_items(const int source[5], const char *name, double *length, int *
         if (item_length(item, &l)) {
             *length += l;
             *found = 1;
-        } else if ((type == kProfile || type == kShapeCurve) && placed_item_measures(item, 1.0, &m)) {
+        } else if ((type == kProfile || type == kShapeCurve) && placed_measures(item, 1.0, &m)) {
             *length += m.length;
             *found = 1;
         } else if ((type == kProfile || type == kShapeCurve) && !reported) {
@@ -156,7 +162,7 @@ int volume_of_items(int kind, int count, const char *name, double unit, double, 
             if (!polygon_item_sums(item, flags, unit, &sums)) continue;
             v = sums.volume3 / 3.0;
         } else if (pipe_item_volume(item, unit, &v)) {
-        } else if ((type == kShapeBody || type == kShapeShell) && placed_item_measures(item, unit, &m)) {
+        } else if ((type == kShapeBody || type == kShapeShell) && placed_measures(item, unit, &m)) {
             v = m.volume;
         } else {
             if ((type == 6 || type == kShapeBody) && !reported) {
@@ -205,7 +211,7 @@ int mass_of_items(int kind, int count, const char *name, const int selector[6], 
         if (!polygon_item_sums(item, f, unit, &sums)) return 0;
     } else if (type >= kShapeBody && type <= kShapeSurface) {
         PlacedMeasures m;
-        if (!placed_item_measures(item, unit, &m)) return 0;
+        if (!placed_measures(item, unit, &m)) return 0;
         *found = 1;
         if (f.area) further[0] = m.area;
         if (f.volume) further[1] = m.volume;

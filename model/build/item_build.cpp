@@ -32,11 +32,17 @@ ItemRecord *item_start(int type, int layer, size_t body_bytes) {
 
 void item_discard(ItemRecord *item) { item_record_release(item, 1); }
 
-int new_item_membership() { return active_stack()->partitions_on ? kMemberPartition : kMemberForeground; }
+namespace {
+
+int membership_in(const ModelStack *stack) { return stack->partitions_on ? kMemberPartition : kMemberForeground; }
+
+}  // namespace
+
+int new_item_membership() { return membership_in(active_stack()); }
 
 int item_commit(ItemRecord *item, const int *display, int *id_out) {
     ModelStack *stack = active_stack();
-    item_set_membership(item, new_item_membership());
+    item_set_membership(item, membership_in(stack));
     if (!pending_attrs_apply(item)) {
         item_discard(item);
         return 0;
@@ -63,7 +69,7 @@ int item_commit(ItemRecord *item, const int *display, int *id_out) {
 
 int item_enter_new(ItemRecord *item) {
     ModelStack *stack = active_stack();
-    item_set_membership(item, (item_membership(item) & ~0xF) | new_item_membership());
+    item_set_membership(item, (item_membership(item) & ~0xF) | membership_in(stack));
     chain_append(stack, item);
     ModelStoreHooks &hooks = model_store_hooks();
     if (hooks.item_committed && !hooks.item_committed(stack, item)) {

@@ -10,7 +10,6 @@
 #include "model/store/item_attributes.h"
 #include "model/store/item_layout.h"
 #include "model/store/item_record.h"
-#include "model/edit/pen_word_forms.h"
 
 namespace {
 
@@ -91,13 +90,9 @@ void swap_run(unsigned char *p, size_t width, size_t count) {
     for (size_t k = 0; k < count; ++k) swap_bytes(p + k * width, width);
 }
 
-// A pen word as a reader keeps it: older positive 12-bit words are packed
-// again; packed words and words of 0 and below (moves, "no pen") stay.
-int32_t normalised_pen(int32_t word) { return word > 0 ? pen_word_normalise(word) : word; }
-
 void normalise_pens(unsigned char *block, size_t at, size_t count) {
     for (size_t k = 0; k < count; ++k)
-        block_set_int(block, at + 4 * k, normalised_pen(block_get_int(block, at + 4 * k)));
+        block_set_int(block, at + 4 * k, model_file_pen(block_get_int(block, at + 4 * k)));
 }
 
 // The decoding of one block: the checks of the arrays and the reversal of
@@ -273,6 +268,15 @@ private:
 };
 
 }  // namespace
+
+int32_t model_file_pen(int32_t word) {
+    // Every pen word of a line or a curve passes here on a read. An older
+    // word holds the low nibbles of pen, dash and thickness in bits 0-11
+    // and nothing above them counts; packed, those nibbles stay where they
+    // are beside the mark and the high nibbles are 0.
+    if (word <= 0 || (uint32_t(word) & 0x8000u)) return word;
+    return int32_t(0x8000u | (uint32_t(word) & 0xFFFu));
+}
 
 extern "C" int model_mark_layout(int32_t word, int *layout, int *swap) {
     static const int32_t kMarks[4][2] = {

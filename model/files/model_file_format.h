@@ -84,6 +84,11 @@ enum BlockDecode {
 // Returns kBlockDamaged, with the block partly decoded, when a check fails.
 BlockDecode model_block_decode(ItemRecord *item, bool swap);
 
+// A pen word as a reader keeps it: a positive word without the packed
+// mark (bit 15) is an older 12-bit word and comes back as pen_word_normalise
+// packs it; packed words and words of 0 and below (moves, "no pen") stay.
+int32_t model_file_pen(int32_t word);
+
 // 1 when the (absolute) type code may appear in a layout-11 file: 1-11,
 // 13-20 and 23-27.
 bool model_type_in_layout11(int type);

@@ -85,7 +85,11 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
     ItemTransform t;
     bool ok = placement_transform(origin, use_scale, use_axes, &t);
     const bool identity = placement_is_identity(origin, use_scale, use_axes);
-    for (ItemRecord *item = first; ok && item; item = item->next) {
+    const bool relayer = submodel_layer_switch() && layer >= 1;
+    // A model read as it is (GET of a whole file) needs no pass of its own
+    // here.
+    const bool as_read = identity && !relayer && !pen_word && !gdims;
+    for (ItemRecord *item = as_read ? nullptr : first; ok && item; item = item->next) {
         if (!identity && !placement_apply(item, t)) {
             // Shape-layer items say why themselves; any other item fails
             // only on a normal or direction of no length, which a damaged
@@ -94,7 +98,7 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
             if (type != kProfile && (type < kShapeBody || type > kShapeCurve)) model_message(16, 232);
             ok = false;
         }
-        if (submodel_layer_switch() && layer >= 1) item->layer = layer - 1;
+        if (relayer) item->layer = layer - 1;
         if (pen_word) item_set_pens(item, pen_word, 1);
         if (std::abs(item->type) == kGdim) {
             for (size_t at : kGdimRefs) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 struct ItemRecord;
+struct PlacedMeasures;
 
 // A NURBS patch of a face: the full knot vectors, degrees, the poles
 // (rows along u, columns along v, three doubles each, row by row) and the
@@ -90,6 +91,9 @@ struct ModelServiceHooks {
     // trimming loop while the layer trims); 0 when a face is no such patch
     // (rational, too many poles): its triangles are drawn instead.
     int (*surface_patches)(int shape_id, std::vector<SurfacePatch> *patches) = nullptr;
+    // The area, volume, length and mass properties of a placed shape-layer
+    // item in the unit given (the model unit's factor); 1 done.
+    int (*placed_measures)(const ItemRecord *item, double unit, PlacedMeasures *measures) = nullptr;
 
     // --- item drawing and texts
     // The item being drawn now, null when none.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "exchange/shape/items/shape_placement.h"
+#include "model/geometry/placed_measures.h"
 
 // The side of a point: a body or shell 1 inside, -1 outside, 0 on its
 // boundary; a surface 0 within 1e-6 of it, else 1 on its normal's side and
@@ -25,13 +26,6 @@ int point_in_shape(int item_id, const double point[3], double *result, int *stat
 // origin, and the length of its
 // edges (each once, in model units). 0 for other items or an item whose
 // shape is not there.
-struct PlacedMeasures {
-    double area = 0, volume = 0, length = 0;
-    double centre[3] = {0, 0, 0};
-    double moments[3] = {0, 0, 0};
-    // -(integral of xy), -(yz), -(zx) over the volume, about the origin's axes.
-    double products[3] = {0, 0, 0};
-};
 int placed_item_measures(const struct ItemRecord *item, double unit, PlacedMeasures *measures);
 
 // The queries by shape id and placement; 1 when a point was found (the

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "kernel/state/settings.h"
+#include "model/edit/item_edit.h"
 #include "model/store/item_chain.h"
 #include "model/files/model_file_format.h"
 #include "model/files/submodel_merge.h"
@@ -224,20 +225,62 @@ TEST_F(SubmodelFiles, MergePlacesTheItemsAndTiesTheirReferences) {
     ASSERT_EQ(add_gdim(1, refs, elements, text_pos, values, 1, 0.1, 0, 1023, 32769, modes, 0, 0, nullptr, &id), 1);
     const std::string file = path("gdim.mod");
     ASSERT_EQ(save(file), 1);
-    activate(2);
-    line(1, 0);
-    const double origin[3] = {10, 0, 0};
-    int first = 0, last = 0;
-    ASSERT_EQ(merge(file, origin, &first, &last), 1);
-    ASSERT_EQ(last - first, 2);
-    double p[3];
-    item_point(item_find_by_id(first + 1), line_layout::point, p);
-    EXPECT_EQ(p[0], 11.0);
-    ItemRecord *gdim = item_find_by_id(last);
-    EXPECT_EQ(gdim_reference(gdim, 0), item_find_by_id(first + 1));
-    EXPECT_EQ(gdim_reference(gdim, 3), item_find_by_id(first));
-    EXPECT_EQ(gdim_reference(gdim, 1), nullptr);
-    EXPECT_EQ(members(kForegroundIndex), (std::vector<int>{101, first, first + 1, last}));
+    // Moved, and read as it is (no placement of its own to apply).
+    const double moved[3] = {10, 0, 0}, in_place[3] = {0, 0, 0};
+    int workspace = 2;
+    for (const double *origin : {moved, in_place}) {
+        SCOPED_TRACE(origin[0]);
+        activate(workspace++);
+        const int before = line(1, 0);
+        int first = 0, last = 0;
+        ASSERT_EQ(merge(file, origin, &first, &last), 1);
+        ASSERT_EQ(last - first, 2);
+        double p[3];
+        item_point(item_find_by_id(first + 1), line_layout::point, p);
+        EXPECT_EQ(p[0], origin[0] + 1.0);
+        ItemRecord *gdim = item_find_by_id(last);
+        EXPECT_EQ(gdim_reference(gdim, 0), item_find_by_id(first + 1));
+        EXPECT_EQ(gdim_reference(gdim, 3), item_find_by_id(first));
+        EXPECT_EQ(gdim_reference(gdim, 1), nullptr);
+        EXPECT_EQ(members(kForegroundIndex), (std::vector<int>{before, first, first + 1, last}));
+    }
+}
+
+// A merge in place still puts the items on the layer it is given (with the
+// submodel layer switch on) and gives them its pen.
+TEST_F(SubmodelFiles, AMergeInPlaceTakesTheLayerAndThePenItIsGiven) {
+    const std::vector<int> ids = lines(2);
+    const std::string file = path("two.mod");
+    ASSERT_EQ(save(file), 1);
+    // What the pen edit makes of the lines' pen (a line of its own).
+    const int edit = 0x8000 | 0x305;
+    ItemRecord *edited = item_find_by_id(line(1, 5));
+    ASSERT_EQ(item_set_pens(edited, edit, 1), 1);
+    const int pen = block_get_int(edited->data, line_layout::pen);
+    const int stored = block_get_int(item_find_by_id(ids[0])->data, line_layout::pen);
+    ASSERT_NE(pen, stored);
+    const int switch_before = submodel_layer_switch();
+    const double zero[3] = {0, 0, 0}, unit[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    struct Case {
+        int layer_switch, pen_word, layer, pen;
+    };
+    int workspace = 2;
+    for (const Case &c : {Case{1, 0, 5 - 1, stored}, Case{0, edit, 0, pen}, Case{1, edit, 5 - 1, pen}}) {
+        SCOPED_TRACE(c.pen_word);
+        activate(workspace++);
+        set_submodel_layer_switch(c.layer_switch);
+        double box[6];
+        int first = 0, last = 0;
+        ASSERT_EQ(submodel_merge(zero, unit, axes, 5, 0, 0, c.pen_word, int(file.size()), file.c_str(), box, 1, 0,
+                                 &first, &last), 1);
+        for (int id = first; id <= last; ++id) {
+            const ItemRecord *item = item_find_by_id(id);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->layer, c.layer);
+            EXPECT_EQ(block_get_int(item->data, line_layout::pen), c.pen);
+        }
+    }
+    set_submodel_layer_switch(switch_before);
 }
 
 TEST_F(SubmodelFiles, SavingIntoTheFileASubmodelNamesWritesItsItemsInItsPlace) {

@@ -63,6 +63,8 @@ protected:
         set_messages_suppressed(1);
     }
     void TearDown() override {
+        // The next test of this process prints its messages again.
+        set_messages_suppressed(0);
         model_service_hooks() = ModelServiceHooks();
         kernel_hooks().poll_break_key = nullptr;
         set_break_polling(0);
