@@ -11,6 +11,7 @@
 #include "modeller/blends/blend_loop.h"
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/blend_state.h"
+#include "modeller/blends/fillet_extend_face.h"
 #include "modeller/blends/fillet_extend_neighbourhood.h"
 #include "modeller/blends/fillet_geometry.h"
 #include "modeller/blends/fillet_round_end.h"
@@ -58,6 +59,7 @@ struct FilletEnd {
     FilletSphereEnd smooth;
     bool two_faces = false;       // the corner beyond is two or more plain faces
     FilletEndFaces two;
+    int extended = -1;            // round index (0 or n) of a face that runs on past the vertex
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
@@ -73,14 +75,23 @@ double along_edge(const double a[3], const double b[3], const double p[3]) {
     return ll > 0 ? vec_dot3(ap, ab) / ll : 0.0;
 }
 
-// The profile end point p must lie inside wing w (from v to its far end).
-int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, const double p[3]) {
+// Where the profile end point p lies on wing w (from v to its far end):
+// 1 inside it; -1 on its line before v, where the wing's other face runs
+// on past v; 0 after a message.
+int place_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, const double p[3]) {
     const double *a = fillet_vertex_point(def, v), *b = fillet_vertex_point(def, fillet_far_end(w, v));
     if (!a || !b) return fail(kMsgFailedToFindAddress);
     const double t = along_edge(a, b, p);
     if (tol_beyond(t, 1.0)) return fail(kTooLarge);
+    if (tol_below(t, 0.0)) return -1;
     if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0)) return fail(kRadius);
     return 1;
+}
+
+// The profile end point p must lie inside wing w.
+int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, const double p[3]) {
+    const int at = place_on_wing(def, w, v, p);
+    return at < 0 ? fail(kRadius) : at;
 }
 
 // Sets up the end at vertex v: start is true at the edge's start vertex.
@@ -135,8 +146,18 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         const double t = vec_dot3(to, n0) / across;
         for (int i = 0; i < 3; ++i) end->profile[size_t(3 * k + i)] = a[i] + t * g[i];
     }
-    if (!check_on_wing(def, end->wing1, v, end->at(0)) || !check_on_wing(def, end->wing2, v, end->at(arcs.n)))
-        return 0;
+    const int on1 = place_on_wing(def, end->wing1, v, end->at(0));
+    const int on2 = on1 ? place_on_wing(def, end->wing2, v, end->at(arcs.n)) : 0;
+    if (!on1 || !on2) return 0;
+    if (on1 < 0 && on2 < 0) return fail(kRadius);
+    if (on1 < 0 || on2 < 0) {
+        // One of the edge's faces runs on past v: the round goes on to the
+        // end face's plane inside the solid.
+        end->extended = on1 < 0 ? 0 : arcs.n;
+        if (!fillet_extend_face_check(def, e, v, end->wing1, end->wing2, on1 < 0 ? f1 : f2, end->normal,
+                                      end->profile, arcs.n, end->extended))
+            return 0;
+    }
     // The corner cut off the end face must hold nothing of the face.
     std::vector<const double *> region{pv};
     for (int k = 0; k <= arcs.n; ++k) region.push_back(end->at(k));
@@ -169,8 +190,9 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
 }
 
 // Builds the tangent line of face f from vertex a to vertex b: the strip
-// between it and the edge is the face returned in *strip.
-int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t edge_vertex, int32_t *strip) {
+// between it and the edge (the part of f on the edge's negative loop when
+// negative, else on its positive loop) is the face returned in *strip.
+int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t edge, bool negative, int32_t *strip) {
     const BrepFace *face = brep_find_face(def, f);
     const double *n = face ? brep_point(def, face->normal) : nullptr;
     if (!n) return fail(kMsgFailedToFindAddress);
@@ -181,7 +203,9 @@ int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t 
     if (!fillet_cut_face(def, f, a, b, normal, 0, &line, &made)) return 0;
     line->flags |= 1;
     made->tag = tag;
-    *strip = fillet_face_has_vertex(def, made->id, edge_vertex) ? made->id : f;
+    const BrepEdge *e = brep_find_edge(def, edge);
+    if (!e) return fail(kMsgFailedToFindAddress);
+    *strip = fillet_face_of_loop(def, negative ? e->nloop : e->ploop);
     return 1;
 }
 
@@ -195,6 +219,9 @@ int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, i
                 std::vector<int32_t> *ids) {
     if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
     if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
+    if (end.extended >= 0)
+        return fillet_extend_face_build(def, end.vertex, end.extended == 0 ? t2 : t1, n, strip, t1, t2, end.profile,
+                                        end.normal, ids);
     if (end.round)
         return fillet_round_end_profile(def, end.earlier, n, end.earlier.line_index == 0 ? t1 : t2, end.profile, ids);
     ids->assign(size_t(n + 1), 0);
@@ -319,6 +346,15 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 t[k][side] = ends[k].earlier.arc[size_t(n)];
                 continue;
             }
+            if (ends[k].extended == side * n) {
+                // The tangent line runs on past the vertex in its face.
+                BrepVertex *grown = nullptr;
+                BrepEdge *edge = nullptr;
+                if (!fillet_grow(def, ends[k].vertex, side == 0 ? f1 : f2, points[side], &grown, &edge))
+                    return fail("\nError - failed to make edge vertex\n");
+                t[k][side] = grown->id;
+                continue;
+            }
             BrepEdge *half = nullptr;
             BrepVertex *split = nullptr;
             if (!brep_semv(def, wings[side], points[side], &half, &split))
@@ -327,7 +363,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
         }
     }
     int32_t strip1 = 0, strip2 = 0;
-    if (!tangent_line(def, f1, t[0][0], t[1][0], vs, &strip1) || !tangent_line(def, f2, t[0][1], t[1][1], vs, &strip2))
+    if (!tangent_line(def, f1, t[0][0], t[1][0], edge_id, true, &strip1) ||
+        !tangent_line(def, f2, t[0][1], t[1][1], edge_id, false, &strip2))
         return 0;
     BrepFace *strip2_face = brep_find_face(def, strip2);
     e = brep_find_edge(def, edge_id);
