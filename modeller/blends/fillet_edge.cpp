@@ -14,6 +14,7 @@
 #include "modeller/blends/fillet_extend_face.h"
 #include "modeller/blends/fillet_extend_neighbourhood.h"
 #include "modeller/blends/fillet_geometry.h"
+#include "modeller/blends/fillet_join_existing.h"
 #include "modeller/blends/fillet_round_end.h"
 #include "modeller/blends/fillet_smooth_sphere.h"
 #include "modeller/blends/fillet_tangent_lines.h"
@@ -60,6 +61,8 @@ struct FilletEnd {
     bool two_faces = false;       // the corner beyond is two or more plain faces
     FilletEndFaces two;
     int extended = -1;            // round index (0 or n) of a face that runs on past the vertex
+    bool joined = false;          // an earlier round of another size takes off the corner
+    FilletJoinEnd join;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
@@ -125,7 +128,10 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
     if (face->tag < 0) {
         end->round = fillet_round_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
                                             &end->earlier, &end->profile) == 1;
-        return end->round ? 1 : fail(kEndNotAvailable);
+        if (end->round) return 1;
+        end->joined = fillet_join_existing_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
+                                                 &end->join, &end->profile) == 1;
+        return end->joined ? 1 : fail(kEndNotAvailable);
     }
     const double *n0 = brep_point(def, face->normal);
     const double *pv = fillet_vertex_point(def, v);
@@ -182,8 +188,11 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
     if (!ps || !pe) return fail(kMsgFailedToFindAddress);
     // A tangent line that ends at an earlier round's vertex starts there.
     const int n = int(s.profile.size() / 3) - 1, index = side == 1 ? 0 : n;
-    const int32_t vs = s.kept_side(n) == index ? s.earlier.arc.back() : 0;
-    const int32_t ve = t.kept_side(n) == index ? t.earlier.arc.back() : 0;
+    auto ends_at = [&](const FilletEnd &x) -> int32_t {
+        if (x.kept_side(n) == index) return x.earlier.arc.back();
+        return x.joined && x.join.arc_side == index ? x.join.arc_vertex : 0;
+    };
+    const int32_t vs = ends_at(s), ve = ends_at(t);
     if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 2, {s.vertex, t.vertex, vs, ve}, {e->id, ws->id, wt->id}))
         return fail(kInterference);
     return 1;
@@ -219,6 +228,7 @@ int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, i
                 std::vector<int32_t> *ids) {
     if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
     if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
+    if (end.joined) return fillet_extend_neighbourhood_build(def, end.join.faces, n, *strip, t1, t2, end.profile, ids);
     if (end.extended >= 0)
         return fillet_extend_face_build(def, end.vertex, end.extended == 0 ? t2 : t1, n, strip, t1, t2, end.profile,
                                         end.normal, ids);
@@ -355,9 +365,19 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 t[k][side] = grown->id;
                 continue;
             }
+            if (ends[k].joined && ends[k].join.arc_side == side * n && ends[k].join.arc_vertex) {
+                t[k][side] = ends[k].join.arc_vertex;
+                continue;
+            }
+            // At an earlier round of another size the tangent line ends on
+            // the arc's chord or the edge beyond it.
+            BrepEdge *at = ends[k].joined && ends[k].join.arc_side == side * n
+                               ? brep_find_edge(def, ends[k].join.arc_edge)
+                               : wings[side];
+            if (!at) return fail(kMsgFailedToFindAddress);
             BrepEdge *half = nullptr;
             BrepVertex *split = nullptr;
-            if (!brep_semv(def, wings[side], points[side], &half, &split))
+            if (!brep_semv(def, at, points[side], &half, &split))
                 return fail("\nError - failed to split edge make vertex\n");
             t[k][side] = split->id;
         }

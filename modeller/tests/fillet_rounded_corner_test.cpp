@@ -152,36 +152,8 @@ TEST_F(FilletRoundedCorner, EveryPairOfEdgesAtACornerTakesBothRounds) {
     EXPECT_EQ(pairs, 2 * 12 * 4);
 }
 
-TEST_F(FilletRoundedCorner, OtherSizesAndTheThirdEdgeAreRefused) {
+TEST_F(FilletRoundedCorner, TheThirdEdgeOfAnotherSizeIsRefused) {
     const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3};
-    struct Case {
-        double r;
-        int n;
-    } cases[] = {{0.3, 4}, {0.1, 4}, {0.2, 6}};
-    for (const Case &c : cases) {
-        const int32_t id = make_box(lo, hi);
-        SolidDefinition *def = definition(id);
-        const BrepEdge *a = brep_find_edge(def, 1);
-        int32_t second = 0;
-        const int32_t corner = a->vend;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-            if (!second && e.id != 1 && (e.vstart == corner || e.vend == corner)) second = e.id;
-        });
-        const BrepEdge *b = brep_find_edge(def, second);
-        const Point p = point_of(def, corner), q = point_of(def, fillet_far_end(b, corner));
-        ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, 0.2, 0.2), 1);
-        const int32_t rest = rest_of(def, p, q);
-        ASSERT_NE(rest, 0);
-        const double before = volume(def);
-        const BrepCounts was = expect_valid(def, "first");
-        capture.clear();
-        EXPECT_EQ(ufo_fillet_edge(id, rest, 0, c.n, 0, c.r, c.r), 0) << c.r;
-        EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
-            << capture.text();
-        EXPECT_EQ(expect_valid(def, "refused").faces, was.faces);
-        EXPECT_DOUBLE_EQ(volume(def), before);
-        ufo_reset_instances();
-    }
     // Two rounds at a corner; the third edge there takes a sphere only
     // with the same radius and facet count, and not with a radius that
     // varies (at either end).
@@ -236,6 +208,79 @@ int off_plane_vertices(SolidDefinition *def) {
         }
     });
     return bad;
+}
+
+// An edge ending where an earlier round of another radius or facet count
+// takes off a box corner: both edges at the corner's end of the first
+// round, each rounded on a fresh box. The new round's end runs across the
+// earlier facets (and, when it is the larger, on across the face beyond
+// them); the result keeps the invariants, stays convex with flat faces,
+// and the new round takes off its full cross-section along what is left
+// of its edge and nothing outside its own length of the box edge.
+TEST_F(FilletRoundedCorner, ARoundOfAnotherSizeMeetsAnEarlierOne) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, r1 = 0.2;
+    struct Case {
+        double r;
+        int n;
+    } cases[] = {{0.3, 4}, {0.1, 4}, {0.2, 6}, {0.15, 8}, {0.35, 5}, {0.2, 3}};
+    int built = 0;
+    for (const Case &c : cases)
+        for (int which = 0; which < 2; ++which) {
+            const int32_t id = make_box(lo, hi);
+            SolidDefinition *def = definition(id);
+            const int32_t corner = brep_find_edge(def, 1)->vend;
+            std::vector<std::pair<Point, Point>> others;
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+                if (e.id != 1 && (e.vstart == corner || e.vend == corner))
+                    others.push_back({point_of(def, corner), point_of(def, fillet_far_end(&e, corner))});
+            });
+            ASSERT_EQ(others.size(), 2u);
+            ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, r1, r1), 1);
+            const Point p = others[size_t(which)].first, q = others[size_t(which)].second;
+            const int32_t rest = rest_of(def, p, q);
+            ASSERT_NE(rest, 0);
+            const double before = volume(def), length = distance(p, q);
+            const std::string what = std::to_string(c.r) + " n " + std::to_string(c.n) + " edge " +
+                                     std::to_string(which);
+            capture.clear();
+            if (ufo_fillet_edge(id, rest, 0, c.n, 0, c.r, c.r) != 1) {
+                ADD_FAILURE() << what << capture.text();
+                ufo_reset_instances();
+                continue;
+            }
+            const int n = c.n < 4 ? 4 : c.n;
+            const BrepCounts counts = expect_valid(def, what.c_str());
+            EXPECT_EQ(counts.genus, 0) << what;
+            EXPECT_EQ(vertices_in_front(def), 0) << what;
+            EXPECT_EQ(off_plane_vertices(def), 0) << what;
+            EXPECT_EQ(null_edges(def), 0) << what;
+            int thin = 0;
+            brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { thin += fillet_edges_at(def, v.id).size() < 3; });
+            EXPECT_EQ(thin, 0) << what;
+            const double removed = before - volume(def), section = corner_area(c.r, n);
+            EXPECT_GE(removed, section * (length - r1) - 1e-12) << what;
+            EXPECT_LE(removed, section * length + 1e-12) << what;
+            ++built;
+            ufo_reset_instances();
+        }
+    EXPECT_EQ(built, 12);
+    // At an inside corner (concave rounds filling material in) another
+    // size is not built: refused, the solid as it was.
+    const double cube_lo[3] = {1, 1, 1}, big[3] = {2, 2, 2}, cube_hi[3] = {3, 3, 3};
+    int32_t id = 0;
+    ASSERT_EQ(ufo_boolean(1, make_box(lo, big), make_box(cube_lo, cube_hi), &id), 1);
+    SolidDefinition *def = definition(id);
+    const Point p = {1, 1, 1};
+    ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, {2, 1, 1}), 0, 4, 0, 0.2, 0.2), 1) << capture.text();
+    const int32_t next = rest_of(def, p, {1, 2, 1});
+    ASSERT_NE(next, 0);
+    const double before = volume(def);
+    capture.clear();
+    EXPECT_EQ(ufo_fillet_edge(id, next, 0, 4, 0, 0.3, 0.3), 0);
+    EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
+        << capture.text();
+    expect_valid(def, "inside corner refused");
+    EXPECT_DOUBLE_EQ(volume(def), before);
 }
 
 // The three edges at each corner of a box rounded in every order: the
