@@ -210,6 +210,19 @@ int off_plane_vertices(SolidDefinition *def) {
     return bad;
 }
 
+// The invariants, genus 0, convex, flat faces, no null edges, and no
+// vertex left with fewer than three edges.
+void expect_sound_and_convex(SolidDefinition *def, const std::string &what) {
+    const BrepCounts counts = expect_valid(def, what.c_str());
+    EXPECT_EQ(counts.genus, 0) << what;
+    EXPECT_EQ(vertices_in_front(def), 0) << what;
+    EXPECT_EQ(off_plane_vertices(def), 0) << what;
+    EXPECT_EQ(null_edges(def), 0) << what;
+    int thin = 0;
+    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { thin += fillet_edges_at(def, v.id).size() < 3; });
+    EXPECT_EQ(thin, 0) << what;
+}
+
 // An edge ending where an earlier round of another radius or facet count
 // takes off a box corner: both edges at the corner's end of the first
 // round, each rounded on a fresh box. The new round's end runs across the
@@ -249,14 +262,7 @@ TEST_F(FilletRoundedCorner, ARoundOfAnotherSizeMeetsAnEarlierOne) {
                 continue;
             }
             const int n = c.n < 4 ? 4 : c.n;
-            const BrepCounts counts = expect_valid(def, what.c_str());
-            EXPECT_EQ(counts.genus, 0) << what;
-            EXPECT_EQ(vertices_in_front(def), 0) << what;
-            EXPECT_EQ(off_plane_vertices(def), 0) << what;
-            EXPECT_EQ(null_edges(def), 0) << what;
-            int thin = 0;
-            brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { thin += fillet_edges_at(def, v.id).size() < 3; });
-            EXPECT_EQ(thin, 0) << what;
+            expect_sound_and_convex(def, what);
             const double removed = before - volume(def), section = corner_area(c.r, n);
             EXPECT_GE(removed, section * (length - r1) - 1e-12) << what;
             EXPECT_LE(removed, section * length + 1e-12) << what;
@@ -264,6 +270,46 @@ TEST_F(FilletRoundedCorner, ARoundOfAnotherSizeMeetsAnEarlierOne) {
             ufo_reset_instances();
         }
     EXPECT_EQ(built, 12);
+    // A radius varying from 0.3 at the rounded corner to 0.1; and an edge
+    // between two corners rounded with other sizes, meeting both.
+    {
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, {1, 0, 3}, {0, 0, 3}), 0, 4, 0, r1, r1), 1);
+        const int32_t edge = rest_of(def, {0, 0, 3}, {0, 2, 3});
+        ASSERT_NE(edge, 0);
+        const BrepEdge *e = brep_find_edge(def, edge);
+        const int32_t near = point_of(def, e->vstart)[1] < 1 ? e->vstart : e->vend;
+        const double before = volume(def);
+        ASSERT_EQ(ufo_fillet_edge(id, edge, near, 4, 0, 0.3, 0.1), 1) << capture.text();
+        expect_sound_and_convex(def, "varying");
+        // The cross-section goes with the square of the radius: along the
+        // edge (length 2 - r1) its mean is (0.3^2 + 0.3 0.1 + 0.1^2) / 3;
+        // past the edge's end, within r1 of the corner, the round takes at
+        // most its section at a radius below 0.33.
+        const double along = corner_area(1.0, 4) * (0.09 + 0.03 + 0.01) / 3 * (2 - r1);
+        EXPECT_GE(before - volume(def), along - 1e-12);
+        EXPECT_LE(before - volume(def), along + corner_area(0.33, 4) * r1);
+        ufo_reset_instances();
+    }
+    {
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, {1, 0, 3}, {0, 0, 3}), 0, 4, 0, r1, r1), 1);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, {1, 2, 3}, {0, 2, 3}), 0, 6, 0, 0.15, 0.15), 1);
+        int32_t edge = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            const Point a = point_of(def, e.vstart), b = point_of(def, e.vend);
+            if (on_segment(a, {0, 0, 3}, {0, 2, 3}) && on_segment(b, {0, 0, 3}, {0, 2, 3})) edge = e.id;
+        });
+        ASSERT_NE(edge, 0);
+        const double before = volume(def), section = corner_area(0.3, 5);
+        ASSERT_EQ(ufo_fillet_edge(id, edge, 0, 5, 0, 0.3, 0.3), 1) << capture.text();
+        expect_sound_and_convex(def, "between");
+        EXPECT_GE(before - volume(def), section * (2 - r1 - 0.15) - 1e-12);
+        EXPECT_LE(before - volume(def), section * 2 + 1e-12);
+        ufo_reset_instances();
+    }
     // At an inside corner (concave rounds filling material in) another
     // size is not built: refused, the solid as it was.
     const double cube_lo[3] = {1, 1, 1}, big[3] = {2, 2, 2}, cube_hi[3] = {3, 3, 3};
