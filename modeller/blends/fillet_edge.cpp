@@ -129,8 +129,10 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         end->round = fillet_round_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
                                             &end->earlier, &end->profile) == 1;
         if (end->round) return 1;
-        end->joined = fillet_join_existing_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
-                                                 &end->join, &end->profile) == 1;
+        const int joined = fillet_join_existing_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs,
+                                                      start, &end->join, &end->profile);
+        if (joined < 0) return 0;
+        end->joined = joined == 1;
         return end->joined ? 1 : fail(kEndNotAvailable);
     }
     const double *n0 = brep_point(def, face->normal);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel/messages/output.h"
 #include "modeller/blends/fillet_round_end.h"
 #include "modeller/blends/fillet_topology.h"
 #include "modeller/brep_store.h"
@@ -227,6 +228,21 @@ int fillet_join_existing_setup(const SolidDefinition *def, const BrepEdge *e, in
         }
         const double *pa = fillet_vertex_point(def, x->vstart), *pb = fillet_vertex_point(def, x->vend);
         if (!pa || !pb || !strictly_inside(along(pa, pb, c))) return 0;
+    }
+    // The corner cut off the face beyond the earlier round holds nothing
+    // else of that face.
+    if (used == m) {
+        const int sf = line_side == n ? 0 : count - 1;
+        std::vector<const double *> region{fillet_vertex_point(def, last)};
+        if (sf > 0) region.push_back(&out.crossings[size_t(3 * (sf - 1))]);
+        for (int k = 0; k <= n; ++k)
+            if (out.label[size_t(k)] == 2 * sf) region.push_back(profile->data() + 3 * k);
+        if (sf < count - 1) region.push_back(&out.crossings[size_t(3 * sf)]);
+        if (!region[0] || !fillet_region_clear(def, far_face, region, 1, int(region.size()) - 1, {last},
+                                               {down->id, beyond->id})) {
+            vel_printf("\nError - interference detected\n");
+            return -1;
+        }
     }
     // The earlier round's facets crossed must be plain strips (four edges,
     // one loop), so that nothing else lies in the parts cut off.

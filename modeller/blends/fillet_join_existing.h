@@ -24,7 +24,8 @@ struct FilletJoinEnd {
 // Whether the end at vertex v (of edge e, wings w1 in f1 and w2 in f2,
 // end face a facet of an earlier round) is such a corner and the round's
 // end fits it. 1 with *end and the profile (3 (n + 1) doubles) filled; 0
-// when it is not such a corner (nothing printed).
+// when it is not such a corner (nothing printed); -1 after "interference
+// detected" when the corner cut off the face beyond holds more of it.
 int fillet_join_existing_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, const BrepEdge *w1,
                                const BrepEdge *w2, int32_t f1, int32_t f2, int32_t end_face, const FilletArcs &arcs,
                                bool start, FilletJoinEnd *end, std::vector<double> *profile);

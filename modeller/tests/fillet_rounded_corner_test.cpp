@@ -310,6 +310,24 @@ TEST_F(FilletRoundedCorner, ARoundOfAnotherSizeMeetsAnEarlierOne) {
         EXPECT_LE(before - volume(def), section * 2 + 1e-12);
         ufo_reset_instances();
     }
+    // A pocket in the face beyond the earlier round, in the corner the
+    // larger new round cuts off that face: refused, the solid as it was.
+    {
+        const double pocket_lo[3] = {0.03, -1, 2.65}, pocket_hi[3] = {0.07, 0.05, 2.72};
+        int32_t id = 0;
+        ASSERT_EQ(ufo_boolean(1, make_box(lo, hi), make_box(pocket_lo, pocket_hi), &id), 1);
+        SolidDefinition *def = definition(id);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, {1, 0, 3}, {0, 0, 3}), 0, 4, 0, r1, r1), 1) << capture.text();
+        const int32_t edge = rest_of(def, {0, 0, 3}, {0, 2, 3});
+        ASSERT_NE(edge, 0);
+        const double before = volume(def);
+        capture.clear();
+        EXPECT_EQ(ufo_fillet_edge(id, edge, 0, 4, 0, 0.6, 0.6), 0);
+        EXPECT_NE(capture.text().find("interference detected"), std::string::npos) << capture.text();
+        expect_valid(def, "pocket refused");
+        EXPECT_DOUBLE_EQ(volume(def), before);
+        ufo_reset_instances();
+    }
     // At an inside corner (concave rounds filling material in) another
     // size is not built: refused, the solid as it was.
     const double cube_lo[3] = {1, 1, 1}, big[3] = {2, 2, 2}, cube_hi[3] = {3, 3, 3};
