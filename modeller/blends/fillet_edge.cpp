@@ -36,12 +36,11 @@ const char *const kCannotFillet = "\nError - this edge cannot be filleted\n";
 const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
 const char *const kTooLarge = "\nError - the fillet radius is too large\n";
 const char *const kInterference = "\nError - interference detected\n";
-// The ends built here are a corner of three plain faces, a corner of two
-// plain end faces, a corner an earlier round of the same size already
-// takes off, and a corner where two earlier rounds of the same size meet
-// (closed by a sphere); a corner that needs a torus, a join with a
-// different round or an extension into more faces is refused with this
-// line.
+// The ends built here are a corner of three plain faces (also an inside
+// corner where a face runs on past the vertex), a corner of two or more
+// plain end faces, a corner an earlier round already takes off, and a
+// corner where two earlier rounds of the same size meet (closed by a
+// sphere); any other corner is refused with this line.
 const char *const kEndNotAvailable =
     "\nError - this end of the edge needs a corner treatment that is not available\n";
 

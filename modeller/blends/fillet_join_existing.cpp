@@ -73,7 +73,6 @@ int fillet_join_existing_setup(const SolidDefinition *def, const BrepEdge *e, in
                                const BrepEdge *w2, int32_t f1, int32_t f2, int32_t end_face, const FilletArcs &arcs,
                                bool start, FilletJoinEnd *end, std::vector<double> *profile) {
     (void)e;
-    if (arcs.sense != 1) return 0;
     FilletRoundEnd old;
     if (!fillet_round_end_walk(def, v, w1, w2, f1, f2, end_face, 4096, &old)) return 0;
     const int n = arcs.n, m = int(old.arc.size()) - 1;

@@ -1,5 +1,6 @@
-// The end of a convex edge fillet at a corner an earlier convex round of
-// another radius or facet count already takes off: the end vertex lies on
+// The end of an edge fillet at a corner an earlier round of another radius
+// or facet count already takes off (or fills in, both rounds concave):
+// the end vertex lies on
 // the earlier round's tangent line in one face of the edge and on its end
 // arc in the other. The new round's end profile runs across the earlier
 // round's facets (crossing their generator edges) to the earlier round's

@@ -328,23 +328,45 @@ TEST_F(FilletRoundedCorner, ARoundOfAnotherSizeMeetsAnEarlierOne) {
         EXPECT_DOUBLE_EQ(volume(def), before);
         ufo_reset_instances();
     }
-    // At an inside corner (concave rounds filling material in) another
-    // size is not built: refused, the solid as it was.
+    // At an inside corner the rounds fill material in: the new round adds
+    // its full cross-section along what is left of its edge, and nothing
+    // outside its own length of the box edge.
     const double cube_lo[3] = {1, 1, 1}, big[3] = {2, 2, 2}, cube_hi[3] = {3, 3, 3};
-    int32_t id = 0;
-    ASSERT_EQ(ufo_boolean(1, make_box(lo, big), make_box(cube_lo, cube_hi), &id), 1);
-    SolidDefinition *def = definition(id);
     const Point p = {1, 1, 1};
-    ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, {2, 1, 1}), 0, 4, 0, 0.2, 0.2), 1) << capture.text();
-    const int32_t next = rest_of(def, p, {1, 2, 1});
-    ASSERT_NE(next, 0);
-    const double before = volume(def);
-    capture.clear();
-    EXPECT_EQ(ufo_fillet_edge(id, next, 0, 4, 0, 0.3, 0.3), 0);
-    EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
-        << capture.text();
-    expect_valid(def, "inside corner refused");
-    EXPECT_DOUBLE_EQ(volume(def), before);
+    int inside = 0;
+    for (const Case &c : cases)
+        for (const Point &q : {Point{1, 2, 1}, Point{1, 1, 2}}) {
+            int32_t id = 0;
+            ASSERT_EQ(ufo_boolean(1, make_box(lo, big), make_box(cube_lo, cube_hi), &id), 1);
+            SolidDefinition *def = definition(id);
+            ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, {2, 1, 1}), 0, 4, 0, r1, r1), 1) << capture.text();
+            const int32_t next = rest_of(def, p, q);
+            ASSERT_NE(next, 0);
+            const double before = volume(def), section = corner_area(c.r, c.n < 4 ? 4 : c.n);
+            const std::string what = "inside " + std::to_string(c.r) + " n " + std::to_string(c.n);
+            capture.clear();
+            if (ufo_fillet_edge(id, next, 0, c.n, 0, c.r, c.r) != 1) {
+                ADD_FAILURE() << what << capture.text();
+                ufo_reset_instances();
+                continue;
+            }
+            const BrepCounts counts = expect_valid(def, what.c_str());
+            EXPECT_EQ(counts.genus, 0) << what;
+            EXPECT_EQ(off_plane_vertices(def), 0) << what;
+            EXPECT_EQ(null_edges(def), 0) << what;
+            int outside = 0;
+            brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+                const Point x = point_of(def, v.id);
+                for (double xi : x) outside += xi < 0 || xi > 2;
+            });
+            EXPECT_EQ(outside, 0) << what;
+            const double added = volume(def) - before;
+            EXPECT_GE(added, section * (1 - r1) - 1e-12) << what;
+            EXPECT_LE(added, section + 1e-12) << what;
+            ++inside;
+            ufo_reset_instances();
+        }
+    EXPECT_EQ(inside, 12);
 }
 
 // The three edges at each corner of a box rounded in every order: the
