@@ -369,6 +369,36 @@ TEST_F(FilletRoundedCorner, ARoundOfAnotherSizeMeetsAnEarlierOne) {
     EXPECT_EQ(inside, 12);
 }
 
+// At a corner where the faces do not meet square (a prism over a
+// trapezoid, its slanted side at the corner), a round of the same or
+// another size meets the earlier one, either edge first; the result is
+// sound and convex.
+TEST_F(FilletRoundedCorner, RoundsMeetAtACornerThatIsNotSquare) {
+    const double origin[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double bottom[4][3] = {{0, 0, 0}, {2, 0, 0}, {1.5, 1, 0}, {0, 1, 0}};
+    const double top[4][3] = {{0, 0, 3}, {2, 0, 3}, {1.5, 1, 3}, {0, 1, 3}};
+    const Point a = {0, 0, 3}, b = {2, 0, 3}, c = {1.5, 1, 3};
+    for (double r : {0.2, 0.3, 0.1})
+        for (int order = 0; order < 2; ++order) {
+            int32_t id = 0;
+            ASSERT_EQ(create_regular(4, nullptr, origin, down, bottom, up, top, &id), 1);
+            SolidDefinition *def = definition(id);
+            // The first edge ends at b; the second is what is left of the
+            // other top edge at b.
+            const Point far1 = order ? c : a, far2 = order ? a : c;
+            ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, b, far1), 0, 4, 0, 0.2, 0.2), 1) << capture.text();
+            const int32_t second = rest_of(def, b, far2);
+            ASSERT_NE(second, 0);
+            const double before = volume(def);
+            const std::string what = std::to_string(r) + " order " + std::to_string(order);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, second, 0, 4, 0, r, r), 1) << what << capture.text();
+            expect_sound_and_convex(def, what);
+            EXPECT_LT(volume(def), before) << what;
+            ufo_reset_instances();
+        }
+}
+
 // The three edges at each corner of a box rounded in every order: the
 // third round closes the corner with a sphere of n rows of n patches,
 // every patch corner on the sphere, the solid convex and its faces flat,
