@@ -11,8 +11,10 @@
 #include "modeller/blends/blend_loop.h"
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/blend_state.h"
+#include "modeller/blends/fillet_extend_face.h"
 #include "modeller/blends/fillet_extend_neighbourhood.h"
 #include "modeller/blends/fillet_geometry.h"
+#include "modeller/blends/fillet_join_existing.h"
 #include "modeller/blends/fillet_round_end.h"
 #include "modeller/blends/fillet_smooth_sphere.h"
 #include "modeller/blends/fillet_tangent_lines.h"
@@ -34,12 +36,11 @@ const char *const kCannotFillet = "\nError - this edge cannot be filleted\n";
 const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
 const char *const kTooLarge = "\nError - the fillet radius is too large\n";
 const char *const kInterference = "\nError - interference detected\n";
-// The ends built here are a corner of three plain faces, a corner of two
-// plain end faces, a corner an earlier round of the same size already
-// takes off, and a corner where two earlier rounds of the same size meet
-// (closed by a sphere); a corner that needs a torus, a join with a
-// different round or an extension into more faces is refused with this
-// line.
+// The ends built here are a corner of three plain faces (also an inside
+// corner where a face runs on past the vertex), a corner of two or more
+// plain end faces, a corner an earlier round already takes off, and a
+// corner where two earlier rounds of the same size meet (closed by a
+// sphere); any other corner is refused with this line.
 const char *const kEndNotAvailable =
     "\nError - this end of the edge needs a corner treatment that is not available\n";
 
@@ -58,6 +59,9 @@ struct FilletEnd {
     FilletSphereEnd smooth;
     bool two_faces = false;       // the corner beyond is two or more plain faces
     FilletEndFaces two;
+    int extended = -1;            // round index (0 or n) of a face that runs on past the vertex
+    bool joined = false;          // an earlier round of another size takes off the corner
+    FilletJoinEnd join;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
@@ -73,14 +77,23 @@ double along_edge(const double a[3], const double b[3], const double p[3]) {
     return ll > 0 ? vec_dot3(ap, ab) / ll : 0.0;
 }
 
-// The profile end point p must lie inside wing w (from v to its far end).
-int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, const double p[3]) {
+// Where the profile end point p lies on wing w (from v to its far end):
+// 1 inside it; -1 on its line before v, where the wing's other face runs
+// on past v; 0 after a message.
+int place_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, const double p[3]) {
     const double *a = fillet_vertex_point(def, v), *b = fillet_vertex_point(def, fillet_far_end(w, v));
     if (!a || !b) return fail(kMsgFailedToFindAddress);
     const double t = along_edge(a, b, p);
     if (tol_beyond(t, 1.0)) return fail(kTooLarge);
+    if (tol_below(t, 0.0)) return -1;
     if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0)) return fail(kRadius);
     return 1;
+}
+
+// The profile end point p must lie inside wing w.
+int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, const double p[3]) {
+    const int at = place_on_wing(def, w, v, p);
+    return at < 0 ? fail(kRadius) : at;
 }
 
 // Sets up the end at vertex v: start is true at the edge's start vertex.
@@ -114,7 +127,12 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
     if (face->tag < 0) {
         end->round = fillet_round_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
                                             &end->earlier, &end->profile) == 1;
-        return end->round ? 1 : fail(kEndNotAvailable);
+        if (end->round) return 1;
+        const int joined = fillet_join_existing_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs,
+                                                      start, &end->join, &end->profile);
+        if (joined < 0) return 0;
+        end->joined = joined == 1;
+        return end->joined ? 1 : fail(kEndNotAvailable);
     }
     const double *n0 = brep_point(def, face->normal);
     const double *pv = fillet_vertex_point(def, v);
@@ -135,8 +153,18 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         const double t = vec_dot3(to, n0) / across;
         for (int i = 0; i < 3; ++i) end->profile[size_t(3 * k + i)] = a[i] + t * g[i];
     }
-    if (!check_on_wing(def, end->wing1, v, end->at(0)) || !check_on_wing(def, end->wing2, v, end->at(arcs.n)))
-        return 0;
+    const int on1 = place_on_wing(def, end->wing1, v, end->at(0));
+    const int on2 = on1 ? place_on_wing(def, end->wing2, v, end->at(arcs.n)) : 0;
+    if (!on1 || !on2) return 0;
+    if (on1 < 0 && on2 < 0) return fail(kRadius);
+    if (on1 < 0 || on2 < 0) {
+        // One of the edge's faces runs on past v: the round goes on to the
+        // end face's plane inside the solid.
+        end->extended = on1 < 0 ? 0 : arcs.n;
+        if (!fillet_extend_face_check(def, e, v, end->wing1, end->wing2, on1 < 0 ? f1 : f2, end->normal,
+                                      end->profile, arcs.n, end->extended))
+            return 0;
+    }
     // The corner cut off the end face must hold nothing of the face.
     std::vector<const double *> region{pv};
     for (int k = 0; k <= arcs.n; ++k) region.push_back(end->at(k));
@@ -161,16 +189,20 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
     if (!ps || !pe) return fail(kMsgFailedToFindAddress);
     // A tangent line that ends at an earlier round's vertex starts there.
     const int n = int(s.profile.size() / 3) - 1, index = side == 1 ? 0 : n;
-    const int32_t vs = s.kept_side(n) == index ? s.earlier.arc.back() : 0;
-    const int32_t ve = t.kept_side(n) == index ? t.earlier.arc.back() : 0;
+    auto ends_at = [&](const FilletEnd &x) -> int32_t {
+        if (x.kept_side(n) == index) return x.earlier.arc.back();
+        return x.joined && x.join.arc_side == index ? x.join.arc_vertex : 0;
+    };
+    const int32_t vs = ends_at(s), ve = ends_at(t);
     if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 2, {s.vertex, t.vertex, vs, ve}, {e->id, ws->id, wt->id}))
         return fail(kInterference);
     return 1;
 }
 
 // Builds the tangent line of face f from vertex a to vertex b: the strip
-// between it and the edge is the face returned in *strip.
-int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t edge_vertex, int32_t *strip) {
+// between it and the edge (the part of f on the edge's negative loop when
+// negative, else on its positive loop) is the face returned in *strip.
+int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t edge, bool negative, int32_t *strip) {
     const BrepFace *face = brep_find_face(def, f);
     const double *n = face ? brep_point(def, face->normal) : nullptr;
     if (!n) return fail(kMsgFailedToFindAddress);
@@ -181,7 +213,9 @@ int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t 
     if (!fillet_cut_face(def, f, a, b, normal, 0, &line, &made)) return 0;
     line->flags |= 1;
     made->tag = tag;
-    *strip = fillet_face_has_vertex(def, made->id, edge_vertex) ? made->id : f;
+    const BrepEdge *e = brep_find_edge(def, edge);
+    if (!e) return fail(kMsgFailedToFindAddress);
+    *strip = fillet_face_of_loop(def, negative ? e->nloop : e->ploop);
     return 1;
 }
 
@@ -195,6 +229,10 @@ int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, i
                 std::vector<int32_t> *ids) {
     if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
     if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
+    if (end.joined) return fillet_extend_neighbourhood_build(def, end.join.faces, n, *strip, t1, t2, end.profile, ids);
+    if (end.extended >= 0)
+        return fillet_extend_face_build(def, end.vertex, end.extended == 0 ? t2 : t1, n, strip, t1, t2, end.profile,
+                                        end.normal, ids);
     if (end.round)
         return fillet_round_end_profile(def, end.earlier, n, end.earlier.line_index == 0 ? t1 : t2, end.profile, ids);
     ids->assign(size_t(n + 1), 0);
@@ -319,15 +357,35 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 t[k][side] = ends[k].earlier.arc[size_t(n)];
                 continue;
             }
+            if (ends[k].extended == side * n) {
+                // The tangent line runs on past the vertex in its face.
+                BrepVertex *grown = nullptr;
+                BrepEdge *edge = nullptr;
+                if (!fillet_grow(def, ends[k].vertex, side == 0 ? f1 : f2, points[side], &grown, &edge))
+                    return fail("\nError - failed to make edge vertex\n");
+                t[k][side] = grown->id;
+                continue;
+            }
+            if (ends[k].joined && ends[k].join.arc_side == side * n && ends[k].join.arc_vertex) {
+                t[k][side] = ends[k].join.arc_vertex;
+                continue;
+            }
+            // At an earlier round of another size the tangent line ends on
+            // the arc's chord or the edge beyond it.
+            BrepEdge *at = ends[k].joined && ends[k].join.arc_side == side * n
+                               ? brep_find_edge(def, ends[k].join.arc_edge)
+                               : wings[side];
+            if (!at) return fail(kMsgFailedToFindAddress);
             BrepEdge *half = nullptr;
             BrepVertex *split = nullptr;
-            if (!brep_semv(def, wings[side], points[side], &half, &split))
+            if (!brep_semv(def, at, points[side], &half, &split))
                 return fail("\nError - failed to split edge make vertex\n");
             t[k][side] = split->id;
         }
     }
     int32_t strip1 = 0, strip2 = 0;
-    if (!tangent_line(def, f1, t[0][0], t[1][0], vs, &strip1) || !tangent_line(def, f2, t[0][1], t[1][1], vs, &strip2))
+    if (!tangent_line(def, f1, t[0][0], t[1][0], edge_id, true, &strip1) ||
+        !tangent_line(def, f2, t[0][1], t[1][1], edge_id, false, &strip2))
         return 0;
     BrepFace *strip2_face = brep_find_face(def, strip2);
     e = brep_find_edge(def, edge_id);

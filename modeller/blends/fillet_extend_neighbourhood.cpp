@@ -216,5 +216,5 @@ int fillet_extend_neighbourhood_build(SolidDefinition *def, const FilletEndFaces
             return 0;
         made->tag = tag;
     }
-    return fillet_kill_corner(def, {end.vertex}, strip);
+    return fillet_kill_corner(def, end.corner.empty() ? std::vector<int32_t>{end.vertex} : end.corner, strip);
 }

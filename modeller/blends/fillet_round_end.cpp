@@ -38,12 +38,10 @@ bool on_line(const double p[3], const double u[3], const double q[3]) {
 
 }  // namespace
 
-int fillet_round_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge *w1, const BrepEdge *w2, int32_t f1,
-                           int32_t f2, int32_t end_face, const FilletArcs &arcs, bool start, FilletRoundEnd *end,
-                           std::vector<double> *profile) {
+int fillet_round_end_walk(const SolidDefinition *def, int32_t v, const BrepEdge *w1, const BrepEdge *w2, int32_t f1,
+                          int32_t f2, int32_t end_face, int n, FilletRoundEnd *end) {
     const BrepFace *ef = brep_find_face(def, end_face);
     if (!ef || ef->tag >= 0) return 0;
-    const int n = arcs.n;
     end->tag = ef->tag;
     // One wing is the earlier round's tangent line, the other the first
     // chord of its end arc in the other face.
@@ -69,7 +67,7 @@ int fillet_round_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
         end->facets.push_back(facet);
         at = fillet_far_end(c, at);
         end->arc.push_back(at);
-        if (int(end->arc.size()) > n + 1) return 0;
+        if (int(end->arc.size()) > n + 1) return 0;  // n: the most facets looked for
         const std::vector<BrepEdge *> around = fillet_edges_at(def, at);
         if (around.size() != 3) return 0;
         const BrepEdge *next = nullptr, *down = nullptr;
@@ -94,7 +92,17 @@ int fillet_round_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge
         end->generators.push_back(down->id);
         c = next;
     }
-    if (int(end->arc.size()) != n + 1) return 0;
+    end->arc_face = arc_face;
+    return 1;
+}
+
+int fillet_round_end_setup(const SolidDefinition *def, int32_t v, const BrepEdge *w1, const BrepEdge *w2, int32_t f1,
+                           int32_t f2, int32_t end_face, const FilletArcs &arcs, bool start, FilletRoundEnd *end,
+                           std::vector<double> *profile) {
+    const int n = arcs.n;
+    if (!fillet_round_end_walk(def, v, w1, w2, f1, f2, end_face, n, end) || int(end->arc.size()) != n + 1) return 0;
+    const BrepEdge *line = brep_find_edge(def, end->line);
+    if (!line) return 0;
 
     // Each generator line of the new round must meet its generator edge.
     profile->assign(size_t(3 * (n + 1)), 0.0);

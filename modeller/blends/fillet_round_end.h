@@ -21,7 +21,16 @@ struct FilletRoundEnd {
     std::vector<int32_t> generators;  // generator edge down from arc vertex j (0 at both ends)
     std::vector<int32_t> facets;      // facet of the earlier round beyond arc chord j (1 .. n)
     int32_t tag = 0;                  // the earlier round's face tag
+    int32_t arc_face = 0;             // the face the earlier round's end arc lies in
 };
+
+// Whether the end at vertex v (wings w1 in face f1 and w2 in f2, end face
+// a facet of an earlier round) is the corner an earlier round of at most
+// n facets takes off: one wing its tangent line, the other the first chord
+// of its end arc. 1 with *end's records filled (the arc may have any count
+// up to n + 1 vertices); 0 when it is not (nothing printed).
+int fillet_round_end_walk(const SolidDefinition *def, int32_t v, const BrepEdge *w1, const BrepEdge *w2, int32_t f1,
+                          int32_t f2, int32_t end_face, int n, FilletRoundEnd *end);
 
 // Whether the end at vertex v (wings w1 in face f1 and w2 in f2, end face
 // a facet of an earlier round) is such an end. 1 with *end and the

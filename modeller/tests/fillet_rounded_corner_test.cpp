@@ -152,36 +152,8 @@ TEST_F(FilletRoundedCorner, EveryPairOfEdgesAtACornerTakesBothRounds) {
     EXPECT_EQ(pairs, 2 * 12 * 4);
 }
 
-TEST_F(FilletRoundedCorner, OtherSizesAndTheThirdEdgeAreRefused) {
+TEST_F(FilletRoundedCorner, TheThirdEdgeOfAnotherSizeIsRefused) {
     const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3};
-    struct Case {
-        double r;
-        int n;
-    } cases[] = {{0.3, 4}, {0.1, 4}, {0.2, 6}};
-    for (const Case &c : cases) {
-        const int32_t id = make_box(lo, hi);
-        SolidDefinition *def = definition(id);
-        const BrepEdge *a = brep_find_edge(def, 1);
-        int32_t second = 0;
-        const int32_t corner = a->vend;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-            if (!second && e.id != 1 && (e.vstart == corner || e.vend == corner)) second = e.id;
-        });
-        const BrepEdge *b = brep_find_edge(def, second);
-        const Point p = point_of(def, corner), q = point_of(def, fillet_far_end(b, corner));
-        ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, 0.2, 0.2), 1);
-        const int32_t rest = rest_of(def, p, q);
-        ASSERT_NE(rest, 0);
-        const double before = volume(def);
-        const BrepCounts was = expect_valid(def, "first");
-        capture.clear();
-        EXPECT_EQ(ufo_fillet_edge(id, rest, 0, c.n, 0, c.r, c.r), 0) << c.r;
-        EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
-            << capture.text();
-        EXPECT_EQ(expect_valid(def, "refused").faces, was.faces);
-        EXPECT_DOUBLE_EQ(volume(def), before);
-        ufo_reset_instances();
-    }
     // Two rounds at a corner; the third edge there takes a sphere only
     // with the same radius and facet count, and not with a radius that
     // varies (at either end).
@@ -236,6 +208,195 @@ int off_plane_vertices(SolidDefinition *def) {
         }
     });
     return bad;
+}
+
+// The invariants, genus 0, convex, flat faces, no null edges, and no
+// vertex left with fewer than three edges.
+void expect_sound_and_convex(SolidDefinition *def, const std::string &what) {
+    const BrepCounts counts = expect_valid(def, what.c_str());
+    EXPECT_EQ(counts.genus, 0) << what;
+    EXPECT_EQ(vertices_in_front(def), 0) << what;
+    EXPECT_EQ(off_plane_vertices(def), 0) << what;
+    EXPECT_EQ(null_edges(def), 0) << what;
+    int thin = 0;
+    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { thin += fillet_edges_at(def, v.id).size() < 3; });
+    EXPECT_EQ(thin, 0) << what;
+}
+
+// An edge ending where an earlier round of another radius or facet count
+// takes off a box corner: both edges at the corner's end of the first
+// round, each rounded on a fresh box. The new round's end runs across the
+// earlier facets (and, when it is the larger, on across the face beyond
+// them); the result keeps the invariants, stays convex with flat faces,
+// and the new round takes off its full cross-section along what is left
+// of its edge and nothing outside its own length of the box edge.
+TEST_F(FilletRoundedCorner, ARoundOfAnotherSizeMeetsAnEarlierOne) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, r1 = 0.2;
+    struct Case {
+        double r;
+        int n;
+    } cases[] = {{0.3, 4}, {0.1, 4}, {0.2, 6}, {0.15, 8}, {0.35, 5}, {0.2, 3}};
+    int built = 0;
+    for (const Case &c : cases)
+        for (int which = 0; which < 2; ++which) {
+            const int32_t id = make_box(lo, hi);
+            SolidDefinition *def = definition(id);
+            const int32_t corner = brep_find_edge(def, 1)->vend;
+            std::vector<std::pair<Point, Point>> others;
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+                if (e.id != 1 && (e.vstart == corner || e.vend == corner))
+                    others.push_back({point_of(def, corner), point_of(def, fillet_far_end(&e, corner))});
+            });
+            ASSERT_EQ(others.size(), 2u);
+            ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, r1, r1), 1);
+            const Point p = others[size_t(which)].first, q = others[size_t(which)].second;
+            const int32_t rest = rest_of(def, p, q);
+            ASSERT_NE(rest, 0);
+            const double before = volume(def), length = distance(p, q);
+            const std::string what = std::to_string(c.r) + " n " + std::to_string(c.n) + " edge " +
+                                     std::to_string(which);
+            capture.clear();
+            if (ufo_fillet_edge(id, rest, 0, c.n, 0, c.r, c.r) != 1) {
+                ADD_FAILURE() << what << capture.text();
+                ufo_reset_instances();
+                continue;
+            }
+            const int n = c.n < 4 ? 4 : c.n;
+            expect_sound_and_convex(def, what);
+            const double removed = before - volume(def), section = corner_area(c.r, n);
+            EXPECT_GE(removed, section * (length - r1) - 1e-12) << what;
+            EXPECT_LE(removed, section * length + 1e-12) << what;
+            ++built;
+            ufo_reset_instances();
+        }
+    EXPECT_EQ(built, 12);
+    // A radius varying from 0.3 at the rounded corner to 0.1; and an edge
+    // between two corners rounded with other sizes, meeting both.
+    {
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, {1, 0, 3}, {0, 0, 3}), 0, 4, 0, r1, r1), 1);
+        const int32_t edge = rest_of(def, {0, 0, 3}, {0, 2, 3});
+        ASSERT_NE(edge, 0);
+        const BrepEdge *e = brep_find_edge(def, edge);
+        const int32_t near = point_of(def, e->vstart)[1] < 1 ? e->vstart : e->vend;
+        const double before = volume(def);
+        ASSERT_EQ(ufo_fillet_edge(id, edge, near, 4, 0, 0.3, 0.1), 1) << capture.text();
+        expect_sound_and_convex(def, "varying");
+        // The cross-section goes with the square of the radius: along the
+        // edge (length 2 - r1) its mean is (0.3^2 + 0.3 0.1 + 0.1^2) / 3;
+        // past the edge's end, within r1 of the corner, the round takes at
+        // most its section at a radius below 0.33.
+        const double along = corner_area(1.0, 4) * (0.09 + 0.03 + 0.01) / 3 * (2 - r1);
+        EXPECT_GE(before - volume(def), along - 1e-12);
+        EXPECT_LE(before - volume(def), along + corner_area(0.33, 4) * r1);
+        ufo_reset_instances();
+    }
+    {
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, {1, 0, 3}, {0, 0, 3}), 0, 4, 0, r1, r1), 1);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, {1, 2, 3}, {0, 2, 3}), 0, 6, 0, 0.15, 0.15), 1);
+        int32_t edge = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            const Point a = point_of(def, e.vstart), b = point_of(def, e.vend);
+            if (on_segment(a, {0, 0, 3}, {0, 2, 3}) && on_segment(b, {0, 0, 3}, {0, 2, 3})) edge = e.id;
+        });
+        ASSERT_NE(edge, 0);
+        const double before = volume(def), section = corner_area(0.3, 5);
+        ASSERT_EQ(ufo_fillet_edge(id, edge, 0, 5, 0, 0.3, 0.3), 1) << capture.text();
+        expect_sound_and_convex(def, "between");
+        EXPECT_GE(before - volume(def), section * (2 - r1 - 0.15) - 1e-12);
+        EXPECT_LE(before - volume(def), section * 2 + 1e-12);
+        ufo_reset_instances();
+    }
+    // A pocket in the face beyond the earlier round, in the corner the
+    // larger new round cuts off that face: refused, the solid as it was.
+    {
+        const double pocket_lo[3] = {0.03, -1, 2.65}, pocket_hi[3] = {0.07, 0.05, 2.72};
+        int32_t id = 0;
+        ASSERT_EQ(ufo_boolean(1, make_box(lo, hi), make_box(pocket_lo, pocket_hi), &id), 1);
+        SolidDefinition *def = definition(id);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, {1, 0, 3}, {0, 0, 3}), 0, 4, 0, r1, r1), 1) << capture.text();
+        const int32_t edge = rest_of(def, {0, 0, 3}, {0, 2, 3});
+        ASSERT_NE(edge, 0);
+        const double before = volume(def);
+        capture.clear();
+        EXPECT_EQ(ufo_fillet_edge(id, edge, 0, 4, 0, 0.6, 0.6), 0);
+        EXPECT_NE(capture.text().find("interference detected"), std::string::npos) << capture.text();
+        expect_valid(def, "pocket refused");
+        EXPECT_DOUBLE_EQ(volume(def), before);
+        ufo_reset_instances();
+    }
+    // At an inside corner the rounds fill material in: the new round adds
+    // its full cross-section along what is left of its edge, and nothing
+    // outside its own length of the box edge.
+    const double cube_lo[3] = {1, 1, 1}, big[3] = {2, 2, 2}, cube_hi[3] = {3, 3, 3};
+    const Point p = {1, 1, 1};
+    int inside = 0;
+    for (const Case &c : cases)
+        for (const Point &q : {Point{1, 2, 1}, Point{1, 1, 2}}) {
+            int32_t id = 0;
+            ASSERT_EQ(ufo_boolean(1, make_box(lo, big), make_box(cube_lo, cube_hi), &id), 1);
+            SolidDefinition *def = definition(id);
+            ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, {2, 1, 1}), 0, 4, 0, r1, r1), 1) << capture.text();
+            const int32_t next = rest_of(def, p, q);
+            ASSERT_NE(next, 0);
+            const double before = volume(def), section = corner_area(c.r, c.n < 4 ? 4 : c.n);
+            const std::string what = "inside " + std::to_string(c.r) + " n " + std::to_string(c.n);
+            capture.clear();
+            if (ufo_fillet_edge(id, next, 0, c.n, 0, c.r, c.r) != 1) {
+                ADD_FAILURE() << what << capture.text();
+                ufo_reset_instances();
+                continue;
+            }
+            const BrepCounts counts = expect_valid(def, what.c_str());
+            EXPECT_EQ(counts.genus, 0) << what;
+            EXPECT_EQ(off_plane_vertices(def), 0) << what;
+            EXPECT_EQ(null_edges(def), 0) << what;
+            int outside = 0;
+            brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+                const Point x = point_of(def, v.id);
+                for (double xi : x) outside += xi < 0 || xi > 2;
+            });
+            EXPECT_EQ(outside, 0) << what;
+            const double added = volume(def) - before;
+            EXPECT_GE(added, section * (1 - r1) - 1e-12) << what;
+            EXPECT_LE(added, section + 1e-12) << what;
+            ++inside;
+            ufo_reset_instances();
+        }
+    EXPECT_EQ(inside, 12);
+}
+
+// At a corner where the faces do not meet square (a prism over a
+// trapezoid, its slanted side at the corner), a round of the same or
+// another size meets the earlier one, either edge first; the result is
+// sound and convex.
+TEST_F(FilletRoundedCorner, RoundsMeetAtACornerThatIsNotSquare) {
+    const double origin[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double bottom[4][3] = {{0, 0, 0}, {2, 0, 0}, {1.5, 1, 0}, {0, 1, 0}};
+    const double top[4][3] = {{0, 0, 3}, {2, 0, 3}, {1.5, 1, 3}, {0, 1, 3}};
+    const Point a = {0, 0, 3}, b = {2, 0, 3}, c = {1.5, 1, 3};
+    for (double r : {0.2, 0.3, 0.1})
+        for (int order = 0; order < 2; ++order) {
+            int32_t id = 0;
+            ASSERT_EQ(create_regular(4, nullptr, origin, down, bottom, up, top, &id), 1);
+            SolidDefinition *def = definition(id);
+            // The first edge ends at b; the second is what is left of the
+            // other top edge at b.
+            const Point far1 = order ? c : a, far2 = order ? a : c;
+            ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, b, far1), 0, 4, 0, 0.2, 0.2), 1) << capture.text();
+            const int32_t second = rest_of(def, b, far2);
+            ASSERT_NE(second, 0);
+            const double before = volume(def);
+            const std::string what = std::to_string(r) + " order " + std::to_string(order);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, second, 0, 4, 0, r, r), 1) << what << capture.text();
+            expect_sound_and_convex(def, what);
+            EXPECT_LT(volume(def), before) << what;
+            ufo_reset_instances();
+        }
 }
 
 // The three edges at each corner of a box rounded in every order: the
