@@ -45,6 +45,7 @@
 #include "modeller/explore/explore_state.h"
 #include "modeller/primitives/primitive_fronts.h"
 #include "modeller/ufo_instances.h"
+#include "tests/temp_path.h"
 
 // Sanitizer builds: Mesa's off-screen OpenGL keeps records it never frees.
 extern "C" const char *__lsan_default_suppressions() { return "leak:libOSMesa.so\n"; }
@@ -175,7 +176,7 @@ TEST_F(OpenGLTest, ItemsAppearAtTheirPixelsInThePlanAndIsometricViews) {
 // A submodel placed twice draws the items of its file in display lists of
 // their own (sub-objects of the submodel) at both placements.
 TEST_F(OpenGLTest, SubmodelsDrawTheirItemsAtEachPlacement) {
-    const std::string file = ::testing::TempDir() + "velko_ogl_part.mod";
+    const std::string file = test_temp_path("velko_ogl_part.mod");
     new_model();
     line(0, 0, 2, 0, 2);
     int unit = 0, status = 0, write = 1, text_flag = 0;

@@ -19,6 +19,7 @@
 #include "gwin/palette.h"
 #include "kernel/containers/arrays.h"
 #include "offscreen_fixture.h"
+#include "tests/temp_path.h"
 
 namespace {
 
@@ -327,7 +328,7 @@ std::pair<uint32_t, uint32_t> png_size(const std::string &path) {
 // A scaled picture of the window has the size asked for; a size below 1 or
 // a folder that does not exist writes nothing.
 TEST_F(OffscreenPixels, AScaledPictureOfTheWindowHasTheSizeAskedFor) {
-    const std::string path = ::testing::TempDir() + "scaled_window.png";
+    const std::string path = test_temp_path("scaled_window.png");
     std::remove(path.c_str());
     ASSERT_EQ(gwin_write_png_scaled(0, path.c_str(), 30, 26), 1);
     EXPECT_EQ(png_size(path), std::make_pair(uint32_t(30), uint32_t(26)));

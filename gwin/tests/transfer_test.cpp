@@ -17,6 +17,7 @@
 #include "gwin/transfer/drop_file.h"
 #include "gwin/transfer/print_page.h"
 #include "kernel/state/settings.h"
+#include "tests/temp_path.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(Transfer, TheHardcopyPrintsTheWindowsPixelsOnThePage) {
     ASSERT_EQ(print_page_open(kWidth, kHeight), 1);
     EXPECT_EQ(window_layer_words().printing, 1);
     ASSERT_EQ(GIF2_hardcopy_window(kWidth, kHeight), 1);
-    const std::string png = ::testing::TempDir() + "hardcopy.png";
+    const std::string png = test_temp_path("hardcopy.png");
     std::remove(png.c_str());
     ASSERT_EQ(print_page_close(png.c_str(), 1), 1);
     EXPECT_EQ(window_layer_words().printing, 0);
@@ -55,7 +56,7 @@ TEST_F(Transfer, TheHardcopyPrintsTheWindowsPixelsOnThePage) {
 TEST_F(Transfer, APdfPageIsAPdfFile) {
     ASSERT_EQ(print_page_open(kWidth, kHeight), 1);
     ASSERT_EQ(GIF2_hardcopy_window(kWidth, kHeight), 1);
-    const std::string pdf = ::testing::TempDir() + "hardcopy.PDF";
+    const std::string pdf = test_temp_path("hardcopy.PDF");
     ASSERT_EQ(print_page_close(pdf.c_str(), 1), 1);
     std::ifstream in(pdf, std::ios::binary);
     std::string head(5, 0);
@@ -73,7 +74,7 @@ TEST_F(Transfer, AFailedCopyStopsTheHardcopyAndPrintsNothing) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Error in bitblt for hardcopy.\nError in select 1 bitmap for hardcopy.\n");
     EXPECT_EQ(gwin_pixel(kTargetPrinter, 3, 3), 0xFFFFFFu);  // the page stays blank
-    const std::string png = ::testing::TempDir() + "not_printed.png";
+    const std::string png = test_temp_path("not_printed.png");
     std::remove(png.c_str());
     EXPECT_EQ(print_page_close(png.c_str(), 0), 0);
     EXPECT_FALSE(std::ifstream(png).good());

@@ -19,6 +19,7 @@
 #include "model/index/name_index.h"
 #include "model/store/item_layout.h"
 #include "model/store/model_stack.h"
+#include "tests/temp_path.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
 };
 
 TEST_F(HlSubmodelTest, ASubmodelPlacedTwiceCollectsItsItemsAtBothPlacements) {
-    const std::string file = ::testing::TempDir() + "velko_hl_part.mod";
+    const std::string file = test_temp_path("velko_hl_part.mod");
     square(4, 1, 3, 1, 3);
     const double a[3] = {1, 6, 6}, b[3] = {3, 6, 6}, v[3] = {-1, 0, 0};
     int id = 0;

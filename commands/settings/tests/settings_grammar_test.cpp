@@ -32,6 +32,7 @@
 #include "kernel/state/pen_word.h"
 #include "kernel/state/settings.h"
 #include "model/api/api_settings.h"
+#include "tests/temp_path.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(SettingsGrammarTest, OptionsBeforeASyntaxErrorKeepTheirEffect) {
 }
 
 TEST_F(SettingsGrammarTest, FolderOptionsFillTheirLocationsAndSearchPaths) {
-    const std::string folder = ::testing::TempDir() + "settings_library";
+    const std::string folder = test_temp_path("settings_library");
     std::filesystem::create_directories(folder);
     type({"SET lb2='" + folder + "'"});
     char text[256] = {};

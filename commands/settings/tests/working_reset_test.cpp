@@ -27,6 +27,7 @@
 #include "kernel/state/settings.h"
 #include "model/api/api_settings.h"
 #include "model/store/model_stack.h"
+#include "tests/temp_path.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_F(WorkingResetTest, HatchDisplayWorkPlanesLightsAndTheFileCacheComeBack) {
     light.on = 1;
     ASSERT_EQ(define_light(2, light), 1);
     ASSERT_GT(material_capacity(), 0);
-    const std::string model = ::testing::TempDir() + "reset_cached.mod";
+    const std::string model = test_temp_path("reset_cached.mod");
     std::FILE *f = std::fopen(model.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fputs("model bytes", f);

@@ -49,6 +49,7 @@
 #include "model/store/item_chain.h"
 #include "model/store/item_layout.h"
 #include "model/store/model_stack.h"
+#include "tests/temp_path.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(FreeForm, InterpolatedCurvesAreBsplinesInTheBrepExportAndRefuseCoincident
     const double points[4][3] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}};
     int item = -1;
     ASSERT_EQ(SAL_Interpolate(4, &points[0][0], 0, 0, nullptr, 0, nullptr, &item), 1);
-    const std::string file = ::testing::TempDir() + "free_form_interpolated.brep";
+    const std::string file = test_temp_path("free_form_interpolated.brep");
     ASSERT_EQ(sal_export_brep(file.c_str()), 1);
     TopoDS_Shape read;
     BRep_Builder builder;
