@@ -63,8 +63,11 @@ public:
     // The settings the frame was made with (root window, command and
     // message windows).
     const RootWindowSettings &root_settings() const { return root_; }
-    // The label over the message window (its title), null when it has none.
-    class wxStaticText *message_title() { return message_title_; }
+    // The message bar's caption (its title); empty when it shows none.
+    wxString message_caption();
+    // The bars of the message window and of the command window.
+    wxWindow *message_bar() { return message_host_; }
+    wxWindow *command_bar() { return command_host_; }
     // The label over the command window (COMMAND_WINDOW_TITLE), else null.
     class wxStaticText *command_title() { return command_title_; }
 
@@ -84,7 +87,10 @@ private:
 
     RootWindowSettings root_;
     int theme_ = 0;
-    class wxStaticText *message_title_ = nullptr, *command_title_ = nullptr;
+    // The message bar's pane: its side, caption, and whether it drags.
+    wxAuiPaneInfo message_pane(int height, int graphics_width) const;
+    class wxStaticText *command_title_ = nullptr;
+    wxWindow *message_host_ = nullptr, *command_host_ = nullptr;
     wxAuiManager bars_;
     wxWindow *centre_ = nullptr;
     class CEnhancedStatusBar *status_ = nullptr;

@@ -38,6 +38,7 @@
 #include "gwin/graphics_start.h"
 #include "shell/wx/page_stack.h"
 #include "shell/core/bar_registry.h"
+#include "shell/core/controls/command_states.h"
 #include "shell/core/dynamic_ids.h"
 #include "shell/core/frame_bars.h"
 #include "shell/core/list_file.h"
@@ -1494,6 +1495,11 @@ int WxPanelShell::enable_control(int panel, int button, int value) {
             toggle->Refresh();
         }
         return 1;
+    }
+    // The status bar's controls share the frame's table with the toolbars.
+    if (b && b->status && (value == 0 || value == 1)) {
+        if (value == 0) disabled_commands().disable(c->command_id, button);
+        else disabled_commands().enable(c->command_id);
     }
     c->window->Enable(value != 0);
     for (wxWindow *m : c->members) m->Enable(value != 0);

@@ -941,6 +941,48 @@ void drag(const wxPoint &from, const wxPoint &to) {
     pump(300);
 }
 
+// A right press in the graphics area while a popup is up opens it again at
+// the press; its items still run.
+void popup_reopen(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    const wxRect view = frame.graphics_view()->GetScreenRect();
+    const wxPoint again(view.x + view.width * 2 / 3, view.y + view.height / 2);
+    wxTimer keys;
+    int step = 0;
+    wxPoint first_place;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        wxUIActionSimulator sim;
+        if (step == 0) {
+            if (kernel_menus().popups_opened() != 1) return;  // not shown yet
+            first_place = kernel_menus().last_popup_place();
+            sim.MouseMove(again);
+            pump(100);
+            sim.MouseClick(wxMOUSE_BTN_RIGHT);
+            ++step;
+        } else if (step == 1) {
+            if (kernel_menus().popups_opened() != 2) return;
+            ++step;
+        } else {
+            if (step == 2) save_shot(&frame, "popup_reopened.png");
+            sim.Char(step < 4 ? WXK_DOWN : WXK_RETURN);
+            if (++step == 5) keys.Stop();
+        }
+    });
+    keys.Start(400);
+    type_line(frame, "DO pop");
+    if (!wait_for([&] { return message_text(frame).find("chosen from the popup") != std::string::npos; }))
+        fail("the reopened popup's item did not run (opened " + std::to_string(kernel_menus().popups_opened()) +
+             " times): [" + message_text(frame) + "]");
+    if (kernel_menus().popups_opened() != 2) fail("the right press did not open the popup again");
+    const wxPoint at = kernel_menus().last_popup_place();
+    if (std::abs(at.x - again.x) > 1 || std::abs(at.y - again.y) > 1 || at == first_place)
+        fail("the popup did not open again at the press: " + std::to_string(at.x) + "," + std::to_string(at.y));
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void popup_cancel(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         fail("the main window did not show");
@@ -1517,7 +1559,7 @@ void look(CMainFrame &frame) {
     // MESSAGE_WINDOW_TYPE=top: the message window above the graphics area.
     if (frame.message_text()->GetScreenRect().GetBottom() > frame.area()->GetScreenRect().GetTop())
         fail("the message window is not above the graphics area");
-    if (!frame.message_title() || frame.message_title()->GetLabel() != "Messages")
+    if (frame.message_caption() != "Messages")
         fail("the message window does not show its title");
     if (!frame.command_title() || frame.command_title()->GetLabel() != "Type here" ||
         frame.command_title()->GetScreenRect().GetBottom() > frame.command_edit()->GetScreenRect().GetTop())
@@ -3196,6 +3238,53 @@ void flyout_statement(CMainFrame &frame) {
 // Buttons of bars: a font entry before a toolbar button gives that button
 // its own font (the next button keeps the bar's), and a push button on a
 // page of a page bar runs its command as one on a dialog bar does.
+// The message window is a bar of its own: dragged by its caption it floats
+// and docks on another side; with MESSAGE_WINDOW_FIXED=yes (message_fixed)
+// the same drag leaves it where it is.
+void message_bar(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(300);
+    const bool fixed = g_scenario == "message_fixed";
+    wxAuiManager &bars = frame.bars();
+    wxWindow *bar = frame.message_bar();
+    if (frame.message_caption() != "Messages") fail("the message bar does not show its title as its caption");
+    if (bars.GetPane(bar).dock_direction != wxAUI_DOCK_BOTTOM) fail("the message bar is not docked at the bottom");
+    const wxRect area = frame.area()->GetScreenRect(), before = bar->GetScreenRect();
+    if (before.y < area.GetBottom()) fail("the message bar is not under the graphics area");
+    if (before.GetBottom() > frame.command_edit()->GetScreenRect().y)
+        fail("the message bar is not over the command window");
+    save_frame_shot(frame, fixed ? "message_fixed_before.png" : "message_docked.png");
+    const int caption = bars.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const wxPoint client_origin = frame.ClientToScreen(wxPoint(0, 0));
+    const wxSize client = frame.GetClientSize();
+    drag(wxPoint(before.x + before.width / 3, before.y - caption / 2),
+         client_origin + wxPoint(client.x / 2, client.y / 2));
+    pump(500);
+    if (fixed) {
+        const wxAuiPaneInfo &pane = bars.GetPane(bar);
+        if (pane.IsFloating() || pane.dock_direction != wxAUI_DOCK_BOTTOM || bar->GetScreenRect() != before)
+            fail("a drag moved the message bar although MESSAGE_WINDOW_FIXED is yes");
+        save_frame_shot(frame, "message_fixed_after.png");
+        type_line(frame, "TELL 'still here'");
+        if (!wait_for([&] { return message_text(frame).find("still here") != std::string::npos; }))
+            fail("the fixed message bar stopped showing lines");
+        type_line(frame, "END");
+        pump(2000);
+        fail("END did not end the program");
+    }
+    if (!wait_for([&] { return bars.GetPane(bar).IsFloating() && bars.GetPane(bar).frame; }))
+        fail("the message bar dragged by its caption does not float");
+    pump(300);
+    save_shot(bars.GetPane(bar).frame, "message_floating.png");
+    type_line(frame, "TELL 'while floating'");
+    if (!wait_for([&] { return message_text(frame).find("while floating") != std::string::npos; }))
+        fail("the floating message bar does not show new lines");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void bar_buttons(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         fail("the main window did not show");
@@ -3283,6 +3372,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "history") history(frame);
     else if (g_scenario == "message_box") message_box(frame);
     else if (g_scenario == "popup") popup(frame);
+    else if (g_scenario == "popup_reopen") popup_reopen(frame);
     else if (g_scenario == "popup_cancel") popup_cancel(frame);
     else if (g_scenario == "help") help(frame);
     else if (g_scenario == "panel") panel(frame);
@@ -3305,6 +3395,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "frame_dialog_bar") frame_dialog_bar(frame);
     else if (g_scenario == "flyout_statement") flyout_statement(frame);
     else if (g_scenario == "bar_buttons") bar_buttons(frame);
+    else if (g_scenario == "message_bar" || g_scenario == "message_fixed") message_bar(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -3359,6 +3450,11 @@ void make_home() {
     if (g_scenario == "panel") {
         write("barclose.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
         setenv("MENU_CLOSE_ACTION", "barclose.cmd", 1);
+    }
+    if (g_scenario == "message_bar" || g_scenario == "message_fixed") {
+        setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
+        setenv("MESSAGE_TITLE", "Messages", 1);
+        if (g_scenario == "message_fixed") setenv("MESSAGE_WINDOW_FIXED", "yes", 1);
     }
     if (g_scenario == "bar_buttons") {
         write("fonts.tab", "888,0,0,2,0,1,0,888,'Serif':\n1,1,1,8,3,0,1,4,'none.bmp#Big':TELL 'big'\n"
@@ -3520,7 +3616,7 @@ void make_home() {
         write("listshut.cmd", "ARGUMENTS NUMERICS N\nTELL 'list closed', N\n");
         setenv("LIST_CLOSE_ACTION", "listshut.cmd", 1);
     }
-    if (g_scenario == "popup" || g_scenario == "popup_cancel")
+    if (g_scenario == "popup" || g_scenario == "popup_cancel" || g_scenario == "popup_reopen")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
                          "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");
     if (g_scenario == "startup") {
