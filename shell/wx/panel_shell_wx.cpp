@@ -37,6 +37,7 @@
 #include "kernel/messages/output.h"
 #include "gwin/graphics_start.h"
 #include "shell/wx/page_stack.h"
+#include "shell/core/appearance_settings.h"
 #include "shell/core/bar_registry.h"
 #include "shell/core/controls/command_states.h"
 #include "shell/core/dynamic_ids.h"
@@ -61,6 +62,7 @@
 #include "shell/wx/panel_trees_wx.h"
 #include "shell/wx/rich_edit_wx.h"
 #include "shell/wx/status_bar.h"
+#include "shell/wx/tab_looks.h"
 #include "shell/wx/value_controls_wx.h"
 #include "shell/wx/main_frame.h"
 
@@ -70,6 +72,8 @@ struct WxPanelShell::Bar {
     wxScrolledWindow *scroller = nullptr;   // a dialog bar's scroll container
     wxBookCtrlBase *book = nullptr;         // a tab or page bar's pages
     int page_of = 0;                        // a page: the panel of its container
+    int tab_family = -1;                    // a tab bar: the family its tabs are drawn in
+    TabPageColours tab_colours;             // a page of a tab bar: its tab's colours
     PageSwitchGate switches;                // a tab bar: quiet while pages come and go
     ToolbarLock lock;                       // a toolbar: locked in its place
     wxWindow *window = nullptr;             // the panel window the controls live in
@@ -485,6 +489,20 @@ void WxPanelShell::frame_closing(int window) {
     for (int panel : panels) destroy_panel_bar(panel, handle_of(bars_[panel]->window));
 }
 
+void WxPanelShell::restyle_tabs(Bar &owner) {
+    if (owner.tab_family < 0 || !owner.book || !frame_) return;
+    std::vector<TabPageColours> pages;
+    for (size_t k = 0; k < owner.book->GetPageCount(); ++k) {
+        TabPageColours c;
+        for (const auto &p : bars_)
+            if (p.second->page_of == owner.panel && p.second->window == owner.book->GetPage(k)) c = p.second->tab_colours;
+        pages.push_back(c);
+    }
+    set_tab_style_sheet(owner.book, tab_family_css(TabFamily(owner.tab_family),
+                                                   theme_colours(frame_->theme()).caption_active, pages,
+                                                   first_tab_node(owner.book)));
+}
+
 void WxPanelShell::fit_toolbar(Bar &b) {
     b.toolbar->Realize();
     wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
@@ -699,6 +717,12 @@ WindowHandle WxPanelShell::create_container_page(const PanelRequest &r) {
         static const long kSides[] = {wxNB_TOP, wxNB_BOTTOM, wxNB_LEFT, wxNB_RIGHT};
         bar->book = new wxNotebook(bar->window, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    kSides[int(tab_style_look(r.option).edge)]);
+        bar->tab_family = int(tab_style_look(r.option).family);
+        wxWindow *book = bar->book;
+        book->Bind(wxEVT_DESTROY, [book](wxWindowDestroyEvent &event) {
+            if (event.GetEventObject() == book) forget_tab_style_sheet(book);
+            event.Skip();
+        });
         // A switch by the user posts the tab bar's panel as WT and the
         // page's panel as MN.
         const int tab_panel = r.panel;
@@ -751,10 +775,12 @@ WindowHandle WxPanelShell::create_panel_window(const PanelRequest &r) {
         owner->switches.begin_removal();
         owner->book->AddPage(bar->window, wxString::FromUTF8(text));
         owner->switches.end_removal();
+        bar->tab_colours = tab_page_colours(r.colour1, r.colour2);
         const WindowHandle h = handle_of(bar->window);
         bar_registry().register_panel(r.panel, id_of(bar->window));
         bar_registry().register_page(owner->plan.bar, r.panel, id_of(bar->window), owner, id_of(owner->window));
         bars_[r.panel] = std::move(bar);
+        restyle_tabs(*owner);
         return h;
     }
     bar->scroller = new wxScrolledWindow(frame_, wxID_ANY, wxDefaultPosition, size, wxHSCROLL | wxVSCROLL);
@@ -965,6 +991,11 @@ int WxPanelShell::destroy_panel_bar(int panel, WindowHandle window) {
                 owner->switches.begin_removal();
                 owner->book->DeletePage(size_t(at));
                 owner->switches.end_removal();
+                const int owner_panel = b->page_of;
+                // The page's own colours go with it (the later tabs move up).
+                wxTheApp->CallAfter([this, owner_panel] {
+                    if (Bar *tabs = bar_of(owner_panel)) restyle_tabs(*tabs);
+                });
             }
         }
     } else if (frame_ && b->gwindow > 0) {
@@ -1726,6 +1757,8 @@ void WxPanelShell::theme_changed(uint32_t background) {
         if (bar.status || !bar.container) continue;
         bar.container->SetBackgroundColour(wx_colour(background));
         bar.container->Refresh();
+        // The tabs' accent is the theme's caption colour.
+        restyle_tabs(bar);
     }
     if (frame_) frame_->bars().Update();
 }

@@ -160,6 +160,8 @@ private:
     void fill_from_list_file(Control &c, const std::string &file, char separator);
     // A toolbar's pane takes the size of its tools.
     void fit_toolbar(Bar &b);
+    // A tab bar's tabs in its family's look, each page's tab in its colours.
+    void restyle_tabs(Bar &owner);
     // Carries out a toolbar's lock step (ToolbarLock::Step).
     void apply_lock(Bar &b, int step);
     std::vector<DockedToolbar> docked_toolbars() const;

@@ -3285,6 +3285,66 @@ void message_bar(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The first tab of a tab bar as the screen shows it (found by the book's
+// own hit test), with the size it has.
+wxImage first_tab_image(wxBookCtrlBase *book) {
+    wxRect tab;
+    const wxSize size = book->GetSize();
+    for (int y = 0; y < std::min(size.y, 60); ++y)
+        for (int x = 0; x < size.x; ++x)
+            if (book->HitTest(wxPoint(x, y)) == 0) tab = tab.IsEmpty() ? wxRect(x, y, 1, 1) : tab.Union(wxRect(x, y, 1, 1));
+    if (tab.IsEmpty()) fail("a tab bar's first tab was not found");
+    return screen_rect(wxRect(book->ClientToScreen(tab.GetTopLeft()), tab.GetSize()));
+}
+
+// Tab styles draw the tabs in their family: flat (no style), rounded
+// (tabbed) and notebook tabs (paged) in the page's own colours.
+void tab_looks(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=12, pin=-17, container=tab, unit=10, columns=20, row=10, title='Flat'");
+    type_line(frame, "PANEL panel=13, pin=-17, container=tab, tabbed, unit=10, columns=20, row=10, title='Rounded'");
+    type_line(frame, "PANEL panel=14, pin=-17, container=tab, paged, unit=10, columns=20, row=10, title='Notebook'");
+    type_line(frame, "PANEL panel=21, pageof=12, title='One'");
+    type_line(frame, "PANEL panel=22, pageof=12, title='Two'");
+    type_line(frame, "PANEL panel=23, pageof=13, title='One'");
+    type_line(frame, "PANEL panel=24, pageof=13, title='Two'");
+    type_line(frame, "PANEL panel=25, pageof=14, title='One', col1=(100,60,0), col2=(60,20,0)");
+    type_line(frame, "PANEL panel=26, pageof=14, title='Two'");
+    if (!wait_for([&] {
+            for (int p : {12, 13, 14})
+                if (!panels.pages(p) || panels.pages(p)->GetPageCount() != 2) return false;
+            return true;
+        }))
+        fail("the three tab bars do not hold two pages each: [" + message_text(frame) + "]");
+    pump(600);
+    save_frame_shot(frame, "tab_looks.png");
+    const wxImage flat = first_tab_image(panels.pages(12)), rounded = first_tab_image(panels.pages(13)),
+                  notebook = first_tab_image(panels.pages(14));
+    // The same label in three families: the tabs look different.
+    const auto differ = [](const wxImage &a, const wxImage &b) {
+        const int w = std::min(a.GetWidth(), b.GetWidth()), h = std::min(a.GetHeight(), b.GetHeight());
+        return changed_pixels(a.GetSubImage(wxRect(0, 0, w, h)), b.GetSubImage(wxRect(0, 0, w, h))) > w * h / 10;
+    };
+    if (!differ(flat, rounded) || !differ(rounded, notebook) || !differ(flat, notebook))
+        fail("the tab families are drawn alike");
+    // The notebook tab of page 25 is shaded from its light colour (255,
+    // 153, 0) to its dark one (153, 51, 0).
+    long orange = 0;
+    for (int y = 0; y < notebook.GetHeight(); ++y)
+        for (int x = 0; x < notebook.GetWidth(); ++x)
+            if (notebook.GetRed(x, y) > 140 && notebook.GetGreen(x, y) > 40 && notebook.GetGreen(x, y) < 170 &&
+                notebook.GetBlue(x, y) < 40)
+                ++orange;
+    if (orange < notebook.GetWidth() * notebook.GetHeight() / 4)
+        fail("the notebook tab is not in its page's colours (" + std::to_string(orange) + " pixels)");
+    if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void bar_buttons(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         fail("the main window did not show");
@@ -3373,6 +3433,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "message_box") message_box(frame);
     else if (g_scenario == "popup") popup(frame);
     else if (g_scenario == "popup_reopen") popup_reopen(frame);
+    else if (g_scenario == "tab_looks") tab_looks(frame);
     else if (g_scenario == "popup_cancel") popup_cancel(frame);
     else if (g_scenario == "help") help(frame);
     else if (g_scenario == "panel") panel(frame);
