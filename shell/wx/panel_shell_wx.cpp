@@ -73,6 +73,7 @@ struct WxPanelShell::Bar {
     wxBookCtrlBase *book = nullptr;         // a tab or page bar's pages
     int page_of = 0;                        // a page: the panel of its container
     int tab_family = -1;                    // a tab bar: the family its tabs are drawn in
+    bool lines_bound = false;               // a toolbar in rows or columns: its re-layout is watched
     TabPageColours tab_colours;             // a page of a tab bar: its tab's colours
     PageSwitchGate switches;                // a tab bar: quiet while pages come and go
     ToolbarLock lock;                       // a toolbar: locked in its place
@@ -503,10 +504,72 @@ void WxPanelShell::restyle_tabs(Bar &owner) {
                                                    first_tab_node(owner.book)));
 }
 
+wxSize WxPanelShell::place_in_lines(Bar &b) {
+    std::vector<wxWindow *> cells;
+    std::vector<wxSize> sizes;
+    for (int i = 0; i < int(b.toolbar->GetToolCount()); ++i) {
+        wxAuiToolBarItem *it = b.toolbar->FindToolByIndex(i);
+        if (!it || !it->GetWindow()) continue;
+        cells.push_back(it->GetWindow());
+        // The size it was added with (the one-line layout squeezes or
+        // hides what does not fit its line).
+        const wxSize added = it->GetMinSize();
+        sizes.push_back(added.x > 0 && added.y > 0 ? added : it->GetWindow()->GetBestSize());
+    }
+    const ToolbarLines lines = toolbar_lines(b.layout, int(cells.size()));
+    if (lines.per_line <= 0 || cells.empty()) return wxSize();
+    // The toolkit's toolbar lays its tools out in one line: the buttons
+    // are put in rows (or columns) of per_line here, each row as high and
+    // each column as wide as its largest button.
+    const int n = int(cells.size()), per = lines.per_line, count = (n + per - 1) / per;
+    const int columns = lines.rows ? std::min(per, n) : count, rows = lines.rows ? count : std::min(per, n);
+    const auto row_of = [&](int i) { return lines.rows ? i / per : i % per; };
+    const auto column_of = [&](int i) { return lines.rows ? i % per : i / per; };
+    std::vector<int> widths(size_t(columns), 0), heights(size_t(rows), 0);
+    for (int i = 0; i < n; ++i) {
+        const wxSize size = sizes[size_t(i)];
+        widths[size_t(column_of(i))] = std::max(widths[size_t(column_of(i))], size.x);
+        heights[size_t(row_of(i))] = std::max(heights[size_t(row_of(i))], size.y);
+    }
+    constexpr int kGap = 2;
+    // Clear of the gripper: at the left of a bar laid out in a row, at the
+    // top of an upright one.
+    const int gripper = b.toolbar->GetGripperVisible() && b.toolbar->GetArtProvider()
+                            ? b.toolbar->GetArtProvider()->GetElementSize(wxAUI_TBART_GRIPPER_SIZE)
+                            : 0;
+    const bool upright = b.toolbar->HasFlag(wxAUI_TB_VERTICAL);
+    std::vector<int> xs(size_t(columns), kGap + (upright ? 0 : gripper)),
+        ys(size_t(rows), kGap + (upright ? gripper : 0));
+    for (int c = 1; c < columns; ++c) xs[size_t(c)] = xs[size_t(c - 1)] + widths[size_t(c - 1)] + kGap;
+    for (int r = 1; r < rows; ++r) ys[size_t(r)] = ys[size_t(r - 1)] + heights[size_t(r - 1)] + kGap;
+    for (int i = 0; i < n; ++i) {
+        cells[size_t(i)]->SetSize(xs[size_t(column_of(i))], ys[size_t(row_of(i))], sizes[size_t(i)].x, sizes[size_t(i)].y);
+        cells[size_t(i)]->Show();
+    }
+    return wxSize(xs.back() + widths.back() + kGap, ys.back() + heights.back() + kGap);
+}
+
 void WxPanelShell::fit_toolbar(Bar &b) {
     b.toolbar->Realize();
     wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
-    const wxSize best = b.toolbar->GetBestSize();
+    wxSize best = b.toolbar->GetBestSize();
+    const wxSize lines = place_in_lines(b);
+    if (lines.x > 0) {
+        best = lines;
+        b.toolbar->SetMinSize(best);
+        if (!b.lines_bound) {
+            // The toolbar's own layout puts the buttons back in one line
+            // whenever it is sized: they go back into their lines after it.
+            b.lines_bound = true;
+            const int panel = b.panel;
+            b.toolbar->Bind(wxEVT_SIZE, [this, panel](wxSizeEvent &event) {
+                event.Skip();
+                wxTheApp->CallAfter([this, panel] {
+                    if (Bar *again = bar_of(panel); again && again->toolbar) place_in_lines(*again);
+                });
+            });
+        }
+    }
     if (p.IsOk()) p.BestSize(best).MinSize(best).FloatingSize(best);
     if (p.IsOk() && p.IsFloating()) {
         // A floating bar's frame holds its caption and border besides the
@@ -514,6 +577,9 @@ void WxPanelShell::fit_toolbar(Bar &b) {
         wxAuiDockArt *art = frame_->bars().GetArtProvider();
         const int border = art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
         p.FloatingSize(best + wxSize(2 * border, art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE) + 2 * border));
+        // A bar in lines grows its frame as its buttons come.
+        if (lines.x > 0 && p.frame)
+            p.frame->SetClientSize(best + wxSize(2 * border, art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE) + 2 * border));
     }
     // A fly-out opens beside the pressed button, over it or to its left
     // when the source bar docks at the bottom or on the right.

@@ -3345,6 +3345,47 @@ void tab_looks(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// A fly-out asked for with two per row (j=-2,2 under a top-docked bar)
+// lays its five buttons out in three rows, all inside its frame.
+void flyout_rows(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(200);
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=7, pin=-5, title='More'");
+    type_line(frame, "OPTIONS panel=7, file=more");
+    if (!wait_for([&] { return panels.control_view(7, 1).window != nullptr; }))
+        fail("the toolbar's button was not made: [" + message_text(frame) + "]");
+    pump(400);
+    click_at(centre_of(panels.control_view(7, 1).window));
+    if (!wait_for([&] { return panels.control_view(8, 5).window != nullptr; }))
+        fail("the button's command did not open the fly-out: [" + message_text(frame) + "]");
+    wxWindow *fly = panels.bar_window(8);
+    if (!wait_for([&] { return fly && frame.bars().GetPane(fly).IsFloating() && frame.bars().GetPane(fly).frame; }))
+        fail("the fly-out does not float");
+    pump(600);
+    std::vector<wxRect> at;
+    for (int b = 1; b <= 5; ++b) at.push_back(panels.control_view(8, b).window->GetScreenRect());
+    for (const wxRect &r : at) std::printf("button %d,%d %dx%d\n", r.x, r.y, r.width, r.height);
+    std::fflush(stdout);
+    save_screen_shot("flyout_rows.png");
+    const auto same_row = [](const wxRect &a, const wxRect &b) { return a.y == b.y && b.x >= a.GetRight(); };
+    const auto below = [](const wxRect &a, const wxRect &b) { return b.x == a.x && b.y >= a.GetBottom(); };
+    if (!same_row(at[0], at[1]) || !same_row(at[2], at[3]) || !below(at[0], at[2]) || !below(at[2], at[4]) ||
+        at[4].y == at[3].y)
+        fail("the fly-out's buttons are not in rows of two");
+    const wxRect inside = frame.bars().GetPane(fly).frame->GetScreenRect();
+    for (const wxRect &r : at)
+        if (!inside.Contains(r)) fail("a fly-out button lies outside its frame");
+    click_at(centre_of(panels.control_view(8, 5).window));
+    if (!wait_for([&] { return message_text(frame).find("fifth ran") != std::string::npos; }))
+        fail("the fifth button did not run its command: [" + message_text(frame) + "]");
+    if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void bar_buttons(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         fail("the main window did not show");
@@ -3434,6 +3475,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "popup") popup(frame);
     else if (g_scenario == "popup_reopen") popup_reopen(frame);
     else if (g_scenario == "tab_looks") tab_looks(frame);
+    else if (g_scenario == "flyout_rows") flyout_rows(frame);
     else if (g_scenario == "popup_cancel") popup_cancel(frame);
     else if (g_scenario == "help") help(frame);
     else if (g_scenario == "panel") panel(frame);
@@ -3522,6 +3564,13 @@ void make_home() {
                            "2,1,1,8,3,0,1,4,'none.bmp#Plain':TELL 'plain'\n");
         write("runs.tab", "1,1,1,8,3,0,1,1,'Run':TELL 'page command ran'\n");
         write("sbars.tab", "1,1,1,20,2,0,1,410,'S3':TELL 'status scroll'\n2,1,1,20,2,0,1,610,'S3':TELL 'status zoom'\n");
+    }
+    if (g_scenario == "flyout_rows") {
+        write("more.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':DO fly\n");
+        write("fly.cmd", "PANEL panel=8, pin=-5, j=-2,2, title='Rows'\nOPTIONS panel=8, file=flyb\n");
+        write("flyb.tab", "1,1,1,8,3,0,1,4,'none.bmp#One':TELL 'first'\n2,1,1,8,3,0,1,4,'none.bmp#Two':TELL 'second'\n"
+                          "3,1,1,8,3,0,1,4,'none.bmp#Three':TELL 'third'\n4,1,1,8,3,0,1,4,'none.bmp#Four':TELL 'fourth'\n"
+                          "5,1,1,8,3,0,1,4,'none.bmp#Five':TELL 'fifth ran'\n");
     }
     if (g_scenario == "flyout_statement") {
         write("more.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':DO fly\n");
