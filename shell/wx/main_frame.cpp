@@ -358,6 +358,21 @@ void CMainFrame::apply_theme(int theme) {
     Refresh();
 }
 
+void CMainFrame::hide_menu_bar_for_ribbon(bool ribbon_shown) {
+    wxMenuBar *bar = GetMenuBar();
+    if (!bar) return;
+    if (ribbon_shown && bar->IsShown()) {
+        bar->Show(false);
+        ribbon_active_ = true;
+    } else if (!ribbon_shown && ribbon_active_) {
+        bar->Show(true);
+        ribbon_active_ = false;
+    } else {
+        return;
+    }
+    SendSizeEvent();
+}
+
 void CMainFrame::on_maximize(wxMaximizeEvent &event) {
     if (root_.maximize_locked) CallAfter([this] { Maximize(false); });
     event.Skip();

@@ -59,6 +59,10 @@ public:
     // The look of theme n (1..19): the colours of the bars, their captions
     // and the status bar. The number is kept as it is given.
     void apply_theme(int theme);
+    // The ribbon takes over the menu bar's place while it shows: the menu
+    // bar is hidden then and comes back when the ribbon goes.
+    void hide_menu_bar_for_ribbon(bool ribbon_shown);
+    bool ribbon_active() const { return ribbon_active_; }
     int theme() const { return theme_; }
     // The settings the frame was made with (root window, command and
     // message windows).
@@ -87,6 +91,7 @@ private:
 
     RootWindowSettings root_;
     int theme_ = 0;
+    bool ribbon_active_ = false;
     // The message bar's pane: its side, caption, and whether it drags.
     wxAuiPaneInfo message_pane(int height, int graphics_width) const;
     class wxStaticText *command_title_ = nullptr;

@@ -2295,6 +2295,11 @@ void ribbon(CMainFrame &frame) {
     pump(500);
     save_frame_shot(frame, "ribbon_loaded.png");
     if (ribbon_bar().pages().size() != 2) fail("the ribbon does not have its two pages");
+    // The ribbon takes the menu bar's place at the top.
+    if (!frame.ribbon_active() || !frame.GetMenuBar() || frame.GetMenuBar()->IsShown())
+        fail("the menu bar still shows beside the ribbon");
+    if (std::abs(ribbon_window()->GetScreenPosition().y - frame.ClientToScreen(wxPoint(0, 0)).y) > 2)
+        fail("the ribbon is not at the top of the main window");
 
     const wxImage before = screen_pixels(frame);
     click_ribbon_item(ribbon_item(1, 1));
