@@ -269,6 +269,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::on_close, this);
     Bind(wxEVT_SIZE, &CMainFrame::on_size, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::on_char_hook, this);
+    Bind(wxEVT_LEFT_DCLICK, &CMainFrame::on_double_click, this);
     Bind(wxEVT_TIMER, &CMainFrame::on_startup_timer, this, kStartupTimerId);
     Bind(wxEVT_TIMER, &CMainFrame::on_tick, this, kTickTimerId);
     shell_set_print_sink(print_to_message_window);
@@ -371,6 +372,27 @@ void CMainFrame::hide_menu_bar_for_ribbon(bool ribbon_shown) {
         return;
     }
     SendSizeEvent();
+}
+
+void CMainFrame::on_double_click(wxMouseEvent &event) {
+    event.Skip();
+    // A double click on the docked message bar's caption (or gripper)
+    // floats it at the middle of the main window's right and bottom edges
+    // (half their screen coordinates), unless it may not be dragged.
+    wxAuiPaneInfo &pane = bars_.GetPane(message_host_);
+    if (!pane.IsOk() || !pane.IsDocked() || !pane.IsFloatable() || !message_host_->IsShown()) return;
+    const wxRect bar = message_host_->GetRect();
+    const int caption = bars_.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const int gripper = bars_.GetArtProvider()->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE);
+    const wxPoint at = event.GetPosition();
+    const bool on_caption = pane.HasCaption() && at.y >= bar.y - caption && at.y < bar.y && at.x >= bar.x &&
+                            at.x <= bar.GetRight();
+    const bool on_gripper = pane.HasGripper() && at.x >= bar.x - gripper && at.x < bar.x && at.y >= bar.y &&
+                            at.y <= bar.GetBottom();
+    if (!on_caption && !on_gripper) return;
+    const wxRect main = GetScreenRect();
+    pane.Float().FloatingPosition(wxPoint(main.GetRight() / 2, main.GetBottom() / 2));
+    bars_.Update();
 }
 
 void CMainFrame::on_maximize(wxMaximizeEvent &event) {

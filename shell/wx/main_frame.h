@@ -81,6 +81,7 @@ private:
     void on_close(wxCloseEvent &event);
     void on_size(wxSizeEvent &event);
     void on_char_hook(wxKeyEvent &event);
+    void on_double_click(wxMouseEvent &event);
     void on_startup_timer(wxTimerEvent &event);
     void on_tick(wxTimerEvent &event);
 

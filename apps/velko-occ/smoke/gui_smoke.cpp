@@ -3263,13 +3263,42 @@ void message_bar(CMainFrame &frame) {
     const int caption = bars.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
     const wxPoint client_origin = frame.ClientToScreen(wxPoint(0, 0));
     const wxSize client = frame.GetClientSize();
-    drag(wxPoint(before.x + before.width / 3, before.y - caption / 2),
-         client_origin + wxPoint(client.x / 2, client.y / 2));
+    const wxPoint on_caption(before.x + before.width / 3, before.y - caption / 2);
+    if (g_scenario == "message_float") {
+        // A double click on its caption floats it at half the main
+        // window's right and bottom edges.
+        wxUIActionSimulator sim;
+        sim.MouseMove(on_caption);
+        pump(100);
+        sim.MouseDblClick();
+        const wxRect main = frame.GetScreenRect();
+        if (!wait_for([&] { return bars.GetPane(bar).IsFloating() && bars.GetPane(bar).frame; }))
+            fail("a double click on the message bar's caption did not float it");
+        pump(300);
+        const wxPoint at = bars.GetPane(bar).frame->GetScreenPosition();
+        if (std::abs(at.x - main.GetRight() / 2) > 2 || std::abs(at.y - main.GetBottom() / 2) > 2)
+            fail("the message bar floats at " + std::to_string(at.x) + "," + std::to_string(at.y));
+        save_screen_shot("message_float.png");
+        type_line(frame, "END");
+        pump(2000);
+        fail("END did not end the program");
+    }
+    drag(on_caption, client_origin + wxPoint(client.x / 2, client.y / 2));
     pump(500);
     if (fixed) {
         const wxAuiPaneInfo &pane = bars.GetPane(bar);
         if (pane.IsFloating() || pane.dock_direction != wxAUI_DOCK_BOTTOM || bar->GetScreenRect() != before)
             fail("a drag moved the message bar although MESSAGE_WINDOW_FIXED is yes");
+        // Nor does a double click on its caption float it.
+        {
+            wxUIActionSimulator sim;
+            sim.MouseMove(on_caption);
+            pump(100);
+            sim.MouseDblClick();
+            pump(500);
+        }
+        if (bars.GetPane(bar).IsFloating() || bar->GetScreenRect() != before)
+            fail("a double click floated the message bar although MESSAGE_WINDOW_FIXED is yes");
         save_frame_shot(frame, "message_fixed_after.png");
         type_line(frame, "TELL 'still here'");
         if (!wait_for([&] { return message_text(frame).find("still here") != std::string::npos; }))
@@ -3503,7 +3532,8 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "frame_dialog_bar") frame_dialog_bar(frame);
     else if (g_scenario == "flyout_statement") flyout_statement(frame);
     else if (g_scenario == "bar_buttons") bar_buttons(frame);
-    else if (g_scenario == "message_bar" || g_scenario == "message_fixed") message_bar(frame);
+    else if (g_scenario == "message_bar" || g_scenario == "message_fixed" || g_scenario == "message_float")
+        message_bar(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -3559,7 +3589,7 @@ void make_home() {
         write("barclose.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
         setenv("MENU_CLOSE_ACTION", "barclose.cmd", 1);
     }
-    if (g_scenario == "message_bar" || g_scenario == "message_fixed") {
+    if (g_scenario == "message_bar" || g_scenario == "message_fixed" || g_scenario == "message_float") {
         setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
         setenv("MESSAGE_TITLE", "Messages", 1);
         if (g_scenario == "message_fixed") setenv("MESSAGE_WINDOW_FIXED", "yes", 1);
