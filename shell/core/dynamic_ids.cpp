@@ -1,6 +1,8 @@
 // The dynamic command id pool.
 #include "shell/core/dynamic_ids.h"
 
+#include "shell/core/controls/command_states.h"
+
 #include <algorithm>
 
 #include "shell/core/message_box_layout.h"
@@ -67,6 +69,8 @@ void DynamicCommandIdPool::Release(int id) {
         free_.push_back(id);
     }
     control_ids_.erase(id);
+    // A disabled mark must not reach the next control given the id.
+    disabled_commands().drop(id);
 }
 
 void DynamicCommandIdPool::ReleaseCommand(int id) {

@@ -1,6 +1,8 @@
 // Toolbar buttons, dock edges and the status bar's small rules.
 #include "shell/core/toolbar_rules.h"
 
+#include "shell/core/controls/command_states.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +11,8 @@ const char *const kPollingPrefix = "polling t=50;;";
 namespace {
 int key(int control) { return control < 0 ? -control : control; }
 }  // namespace
+
+ToolbarButtons::ToolbarButtons() : disabled_(&disabled_commands()) {}
 
 void ToolbarButtons::add(int control, int command_id, Kind kind, void (*release)(int id)) {
     remove(control, release);
@@ -30,12 +34,16 @@ void ToolbarButtons::set_text(int control, const std::string &text) {
 }
 
 void ToolbarButtons::set_mode(int control, int mode) {
-    if (!entries_.count(key(control))) return;
-    if (mode == 0) disabled_.insert(key(control));
-    else if (mode == 1) disabled_.erase(key(control));
+    const int id = command_id(control);
+    if (id <= 0) return;
+    if (mode == 0) disabled_->disable(id, control);
+    else if (mode == 1) disabled_->enable(id);
 }
 
-bool ToolbarButtons::disabled(int control) const { return disabled_.count(key(control)) != 0; }
+bool ToolbarButtons::disabled(int control) const {
+    const int id = command_id(control);
+    return id > 0 && disabled_->disabled(id);
+}
 
 std::string ToolbarButtons::click(int control, bool polling, bool *runs) const {
     *runs = false;
@@ -49,8 +57,10 @@ std::string ToolbarButtons::click(int control, bool polling, bool *runs) const {
 void ToolbarButtons::remove(int control, void (*release)(int id)) {
     const auto e = entries_.find(key(control));
     if (e == entries_.end()) return;
-    if (e->second.command_id > 0 && release) release(e->second.command_id);
-    disabled_.erase(key(control));
+    if (e->second.command_id > 0) {
+        disabled_->drop(e->second.command_id);
+        if (release) release(e->second.command_id);
+    }
     entries_.erase(e);
 }
 

@@ -17,8 +17,13 @@ extern const char *const kPollingPrefix;  // "polling t=50;;"
 
 // What a toolbar holds of each control number: its command id, and for a
 // plain bar button the command text it runs.
+class DisabledCommands;
 class ToolbarButtons {
 public:
+    // The buttons' disabled commands live in the frame's one table (every
+    // toolbar's and the status bar's); a test may hand its own.
+    ToolbarButtons();
+    explicit ToolbarButtons(DisabledCommands *table) : disabled_(table) {}
     enum class Kind { kBarButton, kSeparator, kColourButton, kHosted };
     // Adds control number `control` (its absolute value is the key) with a
     // command id from the pool (a separator's id goes back to the pool at
@@ -28,7 +33,8 @@ public:
     // The text a plain bar button runs; a later text replaces the earlier
     // one. Nothing for other kinds or unknown numbers.
     void set_text(int control, const std::string &text);
-    // Mode 0 disables the button's command, 1 enables it again.
+    // Mode 0 enters the button's command id in the table of disabled
+    // commands, 1 takes it out again.
     void set_mode(int control, int mode);
     bool disabled(int control) const;
     // What a left click on the button runs: nothing (empty, *runs false)
@@ -53,7 +59,7 @@ private:
         bool has_text = false;
     };
     std::map<int, Entry> entries_;
-    std::set<int> disabled_;
+    DisabledCommands *disabled_;
 };
 
 // The entry of a tab list of count entries that Tab (or Shift+Tab) moves

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/core/controls/command_states.h"
+#include "shell/core/dynamic_ids.h"
 #include "shell/core/menu_model.h"
 #include "shell/core/toolbar_rules.h"
 
@@ -303,3 +305,44 @@ TEST(ToolbarRules, DockEdgesTransparencyAndStatusBar) {
 }
 
 }  // namespace
+
+TEST(DisabledCommandTable, ToolbarsShareItAndAnIdLeavesItWithItsButton) {
+    DisabledCommands table;
+    ToolbarButtons a(&table), b(&table);
+    a.add(1, 42010, ToolbarButtons::Kind::kBarButton, nullptr);
+    b.add(1, 42011, ToolbarButtons::Kind::kBarButton, nullptr);
+    a.set_text(1, "a");
+    b.set_text(1, "b");
+    a.set_mode(1, 0);
+    EXPECT_TRUE(table.disabled(42010));
+    EXPECT_EQ(table.control_of(42010), 1);
+    EXPECT_FALSE(b.disabled(1));  // the same control number on another bar
+    // The frame's own entry for an id (a menu item's or the status bar's
+    // state operation) stops the toolbar's click as well.
+    table.disable(42011, 1);
+    bool runs = true;
+    b.click(1, false, &runs);
+    EXPECT_FALSE(runs);
+    table.enable(42011);
+    EXPECT_EQ(b.click(1, false, &runs), "b");
+    EXPECT_TRUE(runs);
+    a.set_mode(9, 0);  // an unknown number enters nothing
+    EXPECT_EQ(table.size(), 1u);
+    a.remove(1, nullptr);
+    EXPECT_EQ(table.size(), 0u);
+    b.set_mode(1, 0);
+    b.remove_all(nullptr);
+    EXPECT_FALSE(table.disabled(42011));
+}
+
+TEST(DisabledCommandTable, AnIdGivenBackToThePoolComesBackEnabled) {
+    DynamicCommandIdPool &pool = dynamic_command_ids();
+    const int id = pool.Allocate();
+    disabled_commands().disable(id, -7);  // a status-bar control disabled
+    EXPECT_EQ(disabled_commands().control_of(id), 7);
+    pool.Release(id);
+    EXPECT_FALSE(disabled_commands().disabled(id));
+    EXPECT_EQ(pool.Allocate(), id);  // the next control gets the same id
+    EXPECT_FALSE(disabled_commands().disabled(id));
+    pool.Release(id);
+}

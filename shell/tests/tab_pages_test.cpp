@@ -67,3 +67,39 @@ TEST(TabStyles, FamilyByRemainderAndEdgeByRow) {
         EXPECT_EQ(look.edge, c.edge) << "style " << c.style;
     }
 }
+
+TEST(TabStyles, PageColoursComeFromPercentagesAndShadeTheirOwnTab) {
+    struct Case {
+        unsigned light, dark;
+        bool given;
+        uint32_t rgb_light, rgb_dark;
+    } cases[] = {
+        {0x643C00, 0x3C1400, true, 0xFF9900, 0x993300},  // (100,60,0), (60,20,0)
+        {0x640000, 0, true, 0xFF0000, 0xFF0000},         // no dark colour: the light one
+        {0xC8C8C8, 0x000000, true, 0xFFFFFF, 0xFFFFFF},  // above 100 counts as 100
+        {0, 0, false, 0, 0},
+    };
+    for (const Case &c : cases) {
+        const TabPageColours t = tab_page_colours(c.light, c.dark);
+        EXPECT_EQ(t.given, c.given) << std::hex << c.light;
+        if (!c.given) continue;
+        EXPECT_EQ(t.light, c.rgb_light) << std::hex << c.light;
+        EXPECT_EQ(t.dark, c.rgb_dark) << std::hex << c.light;
+    }
+    // Pages 1 and 3 have colours; with one node before the first tab they
+    // shade the second and fourth nodes, and page 2 keeps the accent.
+    const std::vector<TabPageColours> pages = {tab_page_colours(0x640000, 0x320000), TabPageColours(),
+                                               tab_page_colours(0x000064, 0)};
+    const std::string css = tab_family_css(TabFamily::kNotebook, 0x123456, pages, 2);
+    EXPECT_NE(css.find(":nth-child(2) { background-image: linear-gradient(to bottom, #FF0000, #800000)"),
+              std::string::npos)
+        << css;
+    EXPECT_NE(css.find(":nth-child(4) { background-image: linear-gradient(to bottom, #0000FF, #0000FF)"),
+              std::string::npos)
+        << css;
+    EXPECT_EQ(css.find(":nth-child(3)"), std::string::npos) << css;
+    EXPECT_NE(css.find("#123456"), std::string::npos) << css;
+    EXPECT_TRUE(tab_family_css(TabFamily::kPlain, 0x123456, pages).empty());
+    EXPECT_NE(tab_family_css(TabFamily::kFlat, 0x123456, {}).find(":checked { border-bottom: 3px solid #123456"),
+              std::string::npos);
+}

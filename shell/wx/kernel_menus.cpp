@@ -1,9 +1,11 @@
 // The kernel's menu bar and popup menus on the toolkit's menus.
 #include "shell/wx/kernel_menus.h"
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "gwin/shell_interface.h"
 #include "gwin/window_table.h"
 #include "kernel/state/settings.h"
+#include "shell/core/controls/command_states.h"
 #include "shell/core/dynamic_ids.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/line_roads.h"
@@ -25,6 +28,7 @@
 #include "shell/wx/mdi_area.h"
 #include "shell/wx/menu_bar_keys.h"
 #include "shell/wx/message_box_dialog.h"
+#include "shell/wx/popup_reopen.h"
 #include "shell/wx/window_menu.h"
 
 namespace {
@@ -196,7 +200,12 @@ void KernelMenus::set_state(int enable, int menu, int item) {
         const wxMenuItemList &items = menu_bar->GetMenu(size_t(menu))->GetMenuItems();
         if (item <= int(items.GetCount())) {
             wxMenuItem *it = items[size_t(item - 1)];
-            if (is_kernel_item(it->GetId())) it->Enable(enable != 0);
+            if (is_kernel_item(it->GetId())) {
+                it->Enable(enable != 0);
+                // The frame's one table of disabled commands knows it too.
+                if (enable) disabled_commands().enable(command_of(it->GetId()));
+                else disabled_commands().disable(command_of(it->GetId()), item);
+            }
         }
     }
     menu_bar->Refresh();
@@ -283,6 +292,11 @@ void KernelMenus::refresh_window_list() {
 int KernelMenus::popup(const MenuEntrySet &entries, wxWindow *over, const wxPoint &at) {
     const MenuBuild b = build_popup_model(entries, ignore_popup_title());
     if (b.too_many) too_many_box(frame_);
+    show_popup(b, over, at);
+    return 1;
+}
+
+void KernelMenus::show_popup(const MenuBuild &b, wxWindow *over, const wxPoint &at) {
     wxMenu menu;
     {
         wxLogNull quiet;
@@ -295,6 +309,11 @@ int KernelMenus::popup(const MenuEntrySet &entries, wxWindow *over, const wxPoin
     // Shown until a choice is made: a popup closed without one stays shown
     // for the kernel until a press on a graphics window cancels it.
     shell_set_popup_shown(1);
+    // A right press in the main window while the popup is up closes it
+    // (the toolkit's popup takes the press); the popup opens again there.
+    PopupReopenWatch watch(menu);
+    ++popups_opened_;
+    last_popup_place_ = over->ClientToScreen(at);
     const int picked = over->GetPopupMenuSelectionFromUser(menu, at);
     const int chosen = is_kernel_item(picked) ? command_of(picked) : 0;
     const auto text = popup_texts_.find(chosen);
@@ -314,6 +333,16 @@ int KernelMenus::popup(const MenuEntrySet &entries, wxWindow *over, const wxPoin
         e.wt = kWtPopupCommand;
         shell_post_gui_event(e);
         shell_execute_text(command.c_str());
+        return;
     }
-    return 1;
+    wxPoint press;
+    if (picked != wxID_NONE || toggle || !watch.take_right_press(&press)) return;
+    wxWindow *hit = wxFindWindowAtPoint(press);
+    if (!hit || wxGetTopLevelParent(hit) != frame_) return;
+    // Opened again from the event loop, once the press is over (new ids:
+    // the old ones went back above); the popup stays shown for the kernel.
+    wxWeakRef<wxWindow> view(over);
+    wxTheApp->CallAfter([this, b, view, press] {
+        if (view && frame_ && shell_popup_shown()) show_popup(b, view.get(), view->ScreenToClient(press));
+    });
 }

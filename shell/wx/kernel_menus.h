@@ -41,7 +41,12 @@ public:
     // of the bar; with item n above 0, only that item of the menu.
     void set_state(int enable, int menu, int item);
     // Shows a popup menu of the entries over the window at the point; 1.
+    // A right press in the main window while it is up opens it again there.
     int popup(const MenuEntrySet &entries, wxWindow *over, const wxPoint &at);
+    // How often a popup was opened (again), and where it opened last
+    // (screen coordinates).
+    int popups_opened() const { return popups_opened_; }
+    wxPoint last_popup_place() const { return last_popup_place_; }
     wxMenuBar *bar() const;
     // The window list follows the graphics windows: rebuilt when their
     // numbers, titles or the current one changed (the main frame's timer;
@@ -53,6 +58,8 @@ public:
     int item_id(const std::string &menu, const std::string &caption) const;
 
 private:
+    // Builds, shows and tracks one popup; a choice runs its command.
+    void show_popup(const MenuBuild &b, wxWindow *over, const wxPoint &at);
     void fill(wxMenu *menu, const MenuNode &node, bool from_bar);
     void on_menu(wxCommandEvent &event);
     void on_menu_open(wxMenuEvent &event);
@@ -61,6 +68,8 @@ private:
     void release_bar_ids();
 
     CMainFrame *frame_ = nullptr;
+    int popups_opened_ = 0;
+    wxPoint last_popup_place_;
     std::vector<wxMenu *> menus_;              // the kernel's menus, in bar order
     std::map<int, std::string> bar_texts_;      // command id -> text of bar items
     std::vector<int> bar_ids_;

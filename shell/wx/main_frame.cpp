@@ -112,6 +112,42 @@ void CMainFrame::apply_caption_icon() {
     SetIcons(icons);
 }
 
+wxAuiPaneInfo CMainFrame::message_pane(int height, int graphics_width) const {
+    const MessageBarSettings &bar = root_.message_bar;
+    const wxSize size = bar.type == MessageBarType::kLeft ? wxSize(std::max(200, graphics_width / 3), height)
+                                                          : wxSize(graphics_width, height);
+    // MESSAGE_WINDOW_FIXED YES: the bar stays where it docks; otherwise it
+    // is dragged by its caption (or its gripper when it has no caption) to
+    // another side or out into a floating frame. FIXED draws no gripper.
+    const bool dragging = bar.dragging_allowed != 0;
+    wxAuiPaneInfo info;
+    info.Name("message")
+        .Layer(0)
+        .CloseButton(false)
+        .DestroyOnClose(false)
+        .PaneBorder(true)
+        .BestSize(size)
+        .MinSize(bar.type == MessageBarType::kLeft ? wxSize(100, 40) : wxSize(40, height / 2))
+        .FloatingSize(size + wxSize(8, 28))
+        .Floatable(dragging)
+        .Movable(dragging)
+        .Dockable(true)
+        .Gripper(dragging && bar.title.empty() && bar.type != MessageBarType::kFixed);
+    if (bar.title.empty()) info.CaptionVisible(false);
+    else info.Caption(wxString::FromUTF8(bar.title)).CaptionVisible(true);
+    switch (bar.type) {
+    case MessageBarType::kTop: info.Top(); break;
+    case MessageBarType::kLeft: info.Left(); break;
+    default: info.Bottom(); break;
+    }
+    return info;
+}
+
+wxString CMainFrame::message_caption() {
+    const wxAuiPaneInfo &pane = bars_.GetPane(message_host_);
+    return pane.IsOk() && pane.HasCaption() ? pane.caption : wxString();
+}
+
 CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     : wxFrame(nullptr, wxID_ANY, "Velko", wxDefaultPosition, wxDefaultSize, root_style(read_root_window_settings())),
       root_(read_root_window_settings()),
@@ -123,9 +159,13 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     area_ = new MdiArea(centre_, !mdi);
     // The tabbed modes: a strip of tabs over (or under) the windows.
     if (window_mode == 2 || window_mode == 3) tabs_ = new MdiTabs(centre_, area_, read_tab_strip_settings());
-    message_ = new MessageText(centre_);
-    command_ = new CommandEdit(centre_);
-    auto *history = new wxButton(centre_, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    // The message window and the command window are bars of their own
+    // around the graphics area.
+    message_host_ = new wxPanel(this);
+    command_host_ = new wxPanel(this);
+    message_ = new MessageText(message_host_);
+    command_ = new CommandEdit(command_host_);
+    auto *history = new wxButton(command_host_, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     history->SetToolTip("Command history");
     history->Bind(wxEVT_BUTTON, [this](wxCommandEvent &) { open_history(); });
     kernel_menus().attach(this);
@@ -150,15 +190,12 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     auto *command_row = new wxBoxSizer(wxHORIZONTAL);
     command_row->Add(command_, 1, wxEXPAND);
     command_row->Add(history, 0, wxEXPAND);
-    // The message window under the graphics area, above it (TOP) or at its
-    // left (LEFT), with its title over it when it has one.
+    // The message bar under the graphics area, above it (TOP) or at its
+    // left (LEFT); its title is the bar's caption.
     const MessageBarType message_type = root_.message_bar.type;
-    wxSizer *message_box = new wxBoxSizer(wxVERTICAL);
-    if (!root_.message_bar.title.empty()) {
-        message_title_ = new wxStaticText(centre_, wxID_ANY, wxString::FromUTF8(root_.message_bar.title));
-        message_box->Add(message_title_, 0, wxEXPAND | wxLEFT, 4);
-    }
+    auto *message_box = new wxBoxSizer(wxVERTICAL);
     message_box->Add(message_, 1, wxEXPAND);
+    message_host_->SetSizer(message_box);
     auto *sizer = new wxBoxSizer(wxVERTICAL);
     auto *area_box = new wxBoxSizer(wxVERTICAL);
     int tabs_height = 0;
@@ -170,29 +207,22 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     if (tabs_ && read_tab_strip_settings().side != TabSide::kBottom) area_box->Add(tabs_, 0, wxEXPAND);
     area_box->Add(area_, 1, wxEXPAND);
     if (tabs_ && read_tab_strip_settings().side == TabSide::kBottom) area_box->Add(tabs_, 0, wxEXPAND);
-    if (message_type == MessageBarType::kLeft) {
-        message_->SetMinSize(wxSize(std::max(200, graphics_width / 3), -1));
-        auto *row = new wxBoxSizer(wxHORIZONTAL);
-        row->Add(message_box, 0, wxEXPAND);
-        row->Add(area_box, 1, wxEXPAND);
-        sizer->Add(row, 1, wxEXPAND);
-    } else if (message_type == MessageBarType::kTop) {
-        sizer->Add(message_box, 0, wxEXPAND);
-        sizer->Add(area_box, 1, wxEXPAND);
-    } else {
-        sizer->Add(area_box, 1, wxEXPAND);
-        sizer->Add(message_box, 0, wxEXPAND);
-    }
-    // COMMAND_WINDOW_TITLE: the command window's title over it.
-    if (root_.command_titled) {
-        command_title_ = new wxStaticText(centre_, wxID_ANY, wxString::FromUTF8(root_.command_title));
-        sizer->Add(command_title_, 0, wxEXPAND | wxLEFT, 4);
-    }
-    sizer->Add(command_row, 0, wxEXPAND);
+    if (message_type == MessageBarType::kLeft) message_->SetMinSize(wxSize(std::max(200, graphics_width / 3), -1));
+    sizer->Add(area_box, 1, wxEXPAND);
     centre_->SetSizer(sizer);
+    // COMMAND_WINDOW_TITLE: the command window's title over it.
+    auto *command_box = new wxBoxSizer(wxVERTICAL);
+    if (root_.command_titled) {
+        command_title_ = new wxStaticText(command_host_, wxID_ANY, wxString::FromUTF8(root_.command_title));
+        command_box->Add(command_title_, 0, wxEXPAND | wxLEFT, 4);
+    }
+    command_box->Add(command_row, 0, wxEXPAND);
+    command_host_->SetSizer(command_box);
     const int area_height = graphics_height + (mdi ? kCaptionHeight : 0) + tabs_height;
-    const int title_height = (message_title_ ? message_title_->GetBestSize().GetHeight() : 0) +
-                             (command_title_ ? command_title_->GetBestSize().GetHeight() : 0);
+    const int caption_height = root_.message_bar.title.empty()
+                                   ? 0
+                                   : bars_.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const int title_height = caption_height + (command_title_ ? command_title_->GetBestSize().GetHeight() : 0);
     if (message_type == MessageBarType::kLeft)
         SetClientSize(graphics_width + message_->GetMinSize().GetWidth(),
                       std::max(area_height, message_height) + command_->GetBestSize().GetHeight());
@@ -218,6 +248,20 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     // Panels' bars dock around the frame's own windows.
     bars_.SetManagedWindow(this);
     bars_.AddPane(centre_, wxAuiPaneInfo().Name("centre").CenterPane().PaneBorder(false));
+    // The command window stays along the bottom, outside the message bar.
+    bars_.AddPane(command_host_, wxAuiPaneInfo()
+                                     .Name("command")
+                                     .Bottom()
+                                     .Layer(1)
+                                     .CaptionVisible(false)
+                                     .PaneBorder(false)
+                                     .CloseButton(false)
+                                     .Floatable(false)
+                                     .Movable(false)
+                                     .Dockable(false)
+                                     .BestSize(command_host_->GetBestSize())
+                                     .MinSize(command_host_->GetBestSize()));
+    bars_.AddPane(message_host_, message_pane(message_height, graphics_width));
     apply_theme(theme_number_of(setting_text_or("ROOT_THEME", "", kSettingValueMax)));
 
     Bind(wxEVT_MAXIMIZE, &CMainFrame::on_maximize, this);
@@ -225,6 +269,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::on_close, this);
     Bind(wxEVT_SIZE, &CMainFrame::on_size, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::on_char_hook, this);
+    Bind(wxEVT_LEFT_DCLICK, &CMainFrame::on_double_click, this);
     Bind(wxEVT_TIMER, &CMainFrame::on_startup_timer, this, kStartupTimerId);
     Bind(wxEVT_TIMER, &CMainFrame::on_tick, this, kTickTimerId);
     shell_set_print_sink(print_to_message_window);
@@ -305,14 +350,49 @@ void CMainFrame::apply_theme(int theme) {
     art->SetColour(wxAUI_DOCKART_GRIPPER_COLOUR, wx_colour(c.border));
     status_->SetOwnBackgroundColour(wx_colour(c.bar_background));
     SetOwnBackgroundColour(wx_colour(c.bar_background));
-    for (wxStaticText *title : {message_title_, command_title_})
-        if (title) {
-            title->SetBackgroundColour(wx_colour(c.caption_inactive));
-            title->SetForegroundColour(wx_colour(c.caption_text));
-        }
+    if (command_title_) {
+        command_title_->SetBackgroundColour(wx_colour(c.caption_inactive));
+        command_title_->SetForegroundColour(wx_colour(c.caption_text));
+    }
     bars_.Update();
     wx_panels_theme_changed();
     Refresh();
+}
+
+void CMainFrame::hide_menu_bar_for_ribbon(bool ribbon_shown) {
+    wxMenuBar *bar = GetMenuBar();
+    if (!bar) return;
+    if (ribbon_shown && bar->IsShown()) {
+        bar->Show(false);
+        ribbon_active_ = true;
+    } else if (!ribbon_shown && ribbon_active_) {
+        bar->Show(true);
+        ribbon_active_ = false;
+    } else {
+        return;
+    }
+    SendSizeEvent();
+}
+
+void CMainFrame::on_double_click(wxMouseEvent &event) {
+    event.Skip();
+    // A double click on the docked message bar's caption (or gripper)
+    // floats it at the middle of the main window's right and bottom edges
+    // (half their screen coordinates), unless it may not be dragged.
+    wxAuiPaneInfo &pane = bars_.GetPane(message_host_);
+    if (!pane.IsOk() || !pane.IsDocked() || !pane.IsFloatable() || !message_host_->IsShown()) return;
+    const wxRect bar = message_host_->GetRect();
+    const int caption = bars_.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const int gripper = bars_.GetArtProvider()->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE);
+    const wxPoint at = event.GetPosition();
+    const bool on_caption = pane.HasCaption() && at.y >= bar.y - caption && at.y < bar.y && at.x >= bar.x &&
+                            at.x <= bar.GetRight();
+    const bool on_gripper = pane.HasGripper() && at.x >= bar.x - gripper && at.x < bar.x && at.y >= bar.y &&
+                            at.y <= bar.GetBottom();
+    if (!on_caption && !on_gripper) return;
+    const wxRect main = GetScreenRect();
+    pane.Float().FloatingPosition(wxPoint(main.GetRight() / 2, main.GetBottom() / 2));
+    bars_.Update();
 }
 
 void CMainFrame::on_maximize(wxMaximizeEvent &event) {

@@ -59,12 +59,19 @@ public:
     // The look of theme n (1..19): the colours of the bars, their captions
     // and the status bar. The number is kept as it is given.
     void apply_theme(int theme);
+    // The ribbon takes over the menu bar's place while it shows: the menu
+    // bar is hidden then and comes back when the ribbon goes.
+    void hide_menu_bar_for_ribbon(bool ribbon_shown);
+    bool ribbon_active() const { return ribbon_active_; }
     int theme() const { return theme_; }
     // The settings the frame was made with (root window, command and
     // message windows).
     const RootWindowSettings &root_settings() const { return root_; }
-    // The label over the message window (its title), null when it has none.
-    class wxStaticText *message_title() { return message_title_; }
+    // The message bar's caption (its title); empty when it shows none.
+    wxString message_caption();
+    // The bars of the message window and of the command window.
+    wxWindow *message_bar() { return message_host_; }
+    wxWindow *command_bar() { return command_host_; }
     // The label over the command window (COMMAND_WINDOW_TITLE), else null.
     class wxStaticText *command_title() { return command_title_; }
 
@@ -74,6 +81,7 @@ private:
     void on_close(wxCloseEvent &event);
     void on_size(wxSizeEvent &event);
     void on_char_hook(wxKeyEvent &event);
+    void on_double_click(wxMouseEvent &event);
     void on_startup_timer(wxTimerEvent &event);
     void on_tick(wxTimerEvent &event);
 
@@ -84,7 +92,11 @@ private:
 
     RootWindowSettings root_;
     int theme_ = 0;
-    class wxStaticText *message_title_ = nullptr, *command_title_ = nullptr;
+    bool ribbon_active_ = false;
+    // The message bar's pane: its side, caption, and whether it drags.
+    wxAuiPaneInfo message_pane(int height, int graphics_width) const;
+    class wxStaticText *command_title_ = nullptr;
+    wxWindow *message_host_ = nullptr, *command_host_ = nullptr;
     wxAuiManager bars_;
     wxWindow *centre_ = nullptr;
     class CEnhancedStatusBar *status_ = nullptr;

@@ -37,7 +37,9 @@
 #include "kernel/messages/output.h"
 #include "gwin/graphics_start.h"
 #include "shell/wx/page_stack.h"
+#include "shell/core/appearance_settings.h"
 #include "shell/core/bar_registry.h"
+#include "shell/core/controls/command_states.h"
 #include "shell/core/dynamic_ids.h"
 #include "shell/core/frame_bars.h"
 #include "shell/core/list_file.h"
@@ -61,6 +63,7 @@
 #include "shell/wx/panel_trees_wx.h"
 #include "shell/wx/rich_edit_wx.h"
 #include "shell/wx/status_bar.h"
+#include "shell/wx/tab_looks.h"
 #include "shell/wx/value_controls_wx.h"
 #include "shell/wx/main_frame.h"
 
@@ -70,6 +73,9 @@ struct WxPanelShell::Bar {
     wxScrolledWindow *scroller = nullptr;   // a dialog bar's scroll container
     wxBookCtrlBase *book = nullptr;         // a tab or page bar's pages
     int page_of = 0;                        // a page: the panel of its container
+    int tab_family = -1;                    // a tab bar: the family its tabs are drawn in
+    bool lines_bound = false;               // a toolbar in rows or columns: its re-layout is watched
+    TabPageColours tab_colours;             // a page of a tab bar: its tab's colours
     PageSwitchGate switches;                // a tab bar: quiet while pages come and go
     ToolbarLock lock;                       // a toolbar: locked in its place
     wxWindow *window = nullptr;             // the panel window the controls live in
@@ -474,10 +480,86 @@ void WxPanelShell::frame_closing(int window) {
     for (int panel : panels) destroy_panel_bar(panel, handle_of(bars_[panel]->window));
 }
 
+void WxPanelShell::restyle_tabs(Bar &owner) {
+    if (owner.tab_family < 0 || !owner.book || !frame_) return;
+    std::vector<TabPageColours> pages;
+    for (size_t k = 0; k < owner.book->GetPageCount(); ++k) {
+        TabPageColours c;
+        for (const auto &p : bars_)
+            if (p.second->page_of == owner.panel && p.second->window == owner.book->GetPage(k)) c = p.second->tab_colours;
+        pages.push_back(c);
+    }
+    set_tab_style_sheet(owner.book, tab_family_css(TabFamily(owner.tab_family),
+                                                   theme_colours(frame_->theme()).caption_active, pages,
+                                                   first_tab_node(owner.book)));
+}
+
+wxSize WxPanelShell::place_in_lines(Bar &b) {
+    std::vector<wxWindow *> cells;
+    std::vector<wxSize> sizes;
+    for (int i = 0; i < int(b.toolbar->GetToolCount()); ++i) {
+        wxAuiToolBarItem *it = b.toolbar->FindToolByIndex(i);
+        if (!it || !it->GetWindow()) continue;
+        cells.push_back(it->GetWindow());
+        // The size it was added with (the one-line layout squeezes or
+        // hides what does not fit its line).
+        const wxSize added = it->GetMinSize();
+        sizes.push_back(added.x > 0 && added.y > 0 ? added : it->GetWindow()->GetBestSize());
+    }
+    const ToolbarLines lines = toolbar_lines(b.layout, int(cells.size()));
+    if (lines.per_line <= 0 || cells.empty()) return wxSize();
+    // The toolkit's toolbar lays its tools out in one line: the buttons
+    // are put in rows (or columns) of per_line here, each row as high and
+    // each column as wide as its largest button.
+    const int n = int(cells.size()), per = lines.per_line, count = (n + per - 1) / per;
+    const int columns = lines.rows ? std::min(per, n) : count, rows = lines.rows ? count : std::min(per, n);
+    const auto row_of = [&](int i) { return lines.rows ? i / per : i % per; };
+    const auto column_of = [&](int i) { return lines.rows ? i % per : i / per; };
+    std::vector<int> widths(size_t(columns), 0), heights(size_t(rows), 0);
+    for (int i = 0; i < n; ++i) {
+        const wxSize size = sizes[size_t(i)];
+        widths[size_t(column_of(i))] = std::max(widths[size_t(column_of(i))], size.x);
+        heights[size_t(row_of(i))] = std::max(heights[size_t(row_of(i))], size.y);
+    }
+    constexpr int kGap = 2;
+    // Clear of the gripper: at the left of a bar laid out in a row, at the
+    // top of an upright one.
+    const int gripper = b.toolbar->GetGripperVisible() && b.toolbar->GetArtProvider()
+                            ? b.toolbar->GetArtProvider()->GetElementSize(wxAUI_TBART_GRIPPER_SIZE)
+                            : 0;
+    const bool upright = b.toolbar->HasFlag(wxAUI_TB_VERTICAL);
+    std::vector<int> xs(size_t(columns), kGap + (upright ? 0 : gripper)),
+        ys(size_t(rows), kGap + (upright ? gripper : 0));
+    for (int c = 1; c < columns; ++c) xs[size_t(c)] = xs[size_t(c - 1)] + widths[size_t(c - 1)] + kGap;
+    for (int r = 1; r < rows; ++r) ys[size_t(r)] = ys[size_t(r - 1)] + heights[size_t(r - 1)] + kGap;
+    for (int i = 0; i < n; ++i) {
+        cells[size_t(i)]->SetSize(xs[size_t(column_of(i))], ys[size_t(row_of(i))], sizes[size_t(i)].x, sizes[size_t(i)].y);
+        cells[size_t(i)]->Show();
+    }
+    return wxSize(xs.back() + widths.back() + kGap, ys.back() + heights.back() + kGap);
+}
+
 void WxPanelShell::fit_toolbar(Bar &b) {
     b.toolbar->Realize();
     wxAuiPaneInfo &p = frame_->bars().GetPane(b.toolbar);
-    const wxSize best = b.toolbar->GetBestSize();
+    wxSize best = b.toolbar->GetBestSize();
+    const wxSize lines = place_in_lines(b);
+    if (lines.x > 0) {
+        best = lines;
+        b.toolbar->SetMinSize(best);
+        if (!b.lines_bound) {
+            // The toolbar's own layout puts the buttons back in one line
+            // whenever it is sized: they go back into their lines after it.
+            b.lines_bound = true;
+            const int panel = b.panel;
+            b.toolbar->Bind(wxEVT_SIZE, [this, panel](wxSizeEvent &event) {
+                event.Skip();
+                wxTheApp->CallAfter([this, panel] {
+                    if (Bar *again = bar_of(panel); again && again->toolbar) place_in_lines(*again);
+                });
+            });
+        }
+    }
     if (p.IsOk()) p.BestSize(best).MinSize(best).FloatingSize(best);
     if (p.IsOk() && p.IsFloating()) {
         // A floating bar's frame holds its caption and border besides the
@@ -485,6 +567,9 @@ void WxPanelShell::fit_toolbar(Bar &b) {
         wxAuiDockArt *art = frame_->bars().GetArtProvider();
         const int border = art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
         p.FloatingSize(best + wxSize(2 * border, art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE) + 2 * border));
+        // A bar in lines grows its frame as its buttons come.
+        if (lines.x > 0 && p.frame)
+            p.frame->SetClientSize(best + wxSize(2 * border, art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE) + 2 * border));
     }
     // A fly-out opens beside the pressed button, over it or to its left
     // when the source bar docks at the bottom or on the right.
@@ -688,6 +773,12 @@ WindowHandle WxPanelShell::create_container_page(const PanelRequest &r) {
         static const long kSides[] = {wxNB_TOP, wxNB_BOTTOM, wxNB_LEFT, wxNB_RIGHT};
         bar->book = new wxNotebook(bar->window, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    kSides[int(tab_style_look(r.option).edge)]);
+        bar->tab_family = int(tab_style_look(r.option).family);
+        wxWindow *book = bar->book;
+        book->Bind(wxEVT_DESTROY, [book](wxWindowDestroyEvent &event) {
+            if (event.GetEventObject() == book) forget_tab_style_sheet(book);
+            event.Skip();
+        });
         // A switch by the user posts the tab bar's panel as WT and the
         // page's panel as MN.
         const int tab_panel = r.panel;
@@ -740,10 +831,12 @@ WindowHandle WxPanelShell::create_panel_window(const PanelRequest &r) {
         owner->switches.begin_removal();
         owner->book->AddPage(bar->window, wxString::FromUTF8(text));
         owner->switches.end_removal();
+        bar->tab_colours = tab_page_colours(r.colour1, r.colour2);
         const WindowHandle h = handle_of(bar->window);
         bar_registry().register_panel(r.panel, id_of(bar->window));
         bar_registry().register_page(owner->plan.bar, r.panel, id_of(bar->window), owner, id_of(owner->window));
         bars_[r.panel] = std::move(bar);
+        restyle_tabs(*owner);
         return h;
     }
     bar->scroller = new wxScrolledWindow(frame_, wxID_ANY, wxDefaultPosition, size, wxHSCROLL | wxVSCROLL);
@@ -954,6 +1047,11 @@ int WxPanelShell::destroy_panel_bar(int panel, WindowHandle window) {
                 owner->switches.begin_removal();
                 owner->book->DeletePage(size_t(at));
                 owner->switches.end_removal();
+                const int owner_panel = b->page_of;
+                // The page's own colours go with it (the later tabs move up).
+                wxTheApp->CallAfter([this, owner_panel] {
+                    if (Bar *tabs = bar_of(owner_panel)) restyle_tabs(*tabs);
+                });
             }
         }
     } else if (frame_ && b->gwindow > 0) {
@@ -1492,6 +1590,11 @@ int WxPanelShell::enable_control(int panel, int button, int value) {
         }
         return 1;
     }
+    // The status bar's controls share the frame's table with the toolbars.
+    if (b && b->status && (value == 0 || value == 1)) {
+        if (value == 0) disabled_commands().disable(c->command_id, button);
+        else disabled_commands().enable(c->command_id);
+    }
     c->window->Enable(value != 0);
     for (wxWindow *m : c->members) m->Enable(value != 0);
     return 1;
@@ -1719,6 +1822,8 @@ void WxPanelShell::theme_changed(uint32_t background) {
         if (bar.status || !bar.container) continue;
         bar.container->SetBackgroundColour(wx_colour(background));
         bar.container->Refresh();
+        // The tabs' accent is the theme's caption colour.
+        restyle_tabs(bar);
     }
     if (frame_) frame_->bars().Update();
 }

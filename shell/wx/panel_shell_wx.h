@@ -22,6 +22,8 @@
 // stays a record of the headless panel shell, as in the text-only mode.
 #pragma once
 
+#include <wx/gdicmn.h>
+
 #include <map>
 #include <memory>
 #include <utility>
@@ -160,6 +162,11 @@ private:
     void fill_from_list_file(Control &c, const std::string &file, char separator);
     // A toolbar's pane takes the size of its tools.
     void fit_toolbar(Bar &b);
+    // A fly-out's buttons in their rows or columns; the size they take, or
+    // 0 by 0 when the bar keeps one line.
+    wxSize place_in_lines(Bar &b);
+    // A tab bar's tabs in its family's look, each page's tab in its colours.
+    void restyle_tabs(Bar &owner);
     // Carries out a toolbar's lock step (ToolbarLock::Step).
     void apply_lock(Bar &b, int step);
     std::vector<DockedToolbar> docked_toolbars() const;

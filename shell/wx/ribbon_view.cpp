@@ -117,7 +117,9 @@ public:
         }
         bar_->Realize();
         bar_->SetActivePage(size_t(0));
-        frame_->bars().GetPane(holder_).Show(model.has_content() && !model.pages().empty());
+        const bool shown = model.has_content() && !model.pages().empty();
+        frame_->bars().GetPane(holder_).Show(shown);
+        frame_->hide_menu_bar_for_ribbon(shown);
         fit_pane();
     }
 
@@ -151,6 +153,7 @@ public:
         bar_->ClearPages();
         bar_->Realize();
         frame_->bars().GetPane(holder_).Hide();
+        frame_->hide_menu_bar_for_ribbon(false);
         frame_->bars().Update();
     }
     bool visible() override { return ready() && holder_ && frame_->bars().GetPane(holder_).IsShown(); }

@@ -945,6 +945,48 @@ void drag(const wxPoint &from, const wxPoint &to) {
     pump(300);
 }
 
+// A right press in the graphics area while a popup is up opens it again at
+// the press; its items still run.
+void popup_reopen(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    const wxRect view = frame.graphics_view()->GetScreenRect();
+    const wxPoint again(view.x + view.width * 2 / 3, view.y + view.height / 2);
+    wxTimer keys;
+    int step = 0;
+    wxPoint first_place;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+        wxUIActionSimulator sim;
+        if (step == 0) {
+            if (kernel_menus().popups_opened() != 1) return;  // not shown yet
+            first_place = kernel_menus().last_popup_place();
+            sim.MouseMove(again);
+            pump(100);
+            sim.MouseClick(wxMOUSE_BTN_RIGHT);
+            ++step;
+        } else if (step == 1) {
+            if (kernel_menus().popups_opened() != 2) return;
+            ++step;
+        } else {
+            if (step == 2) save_shot(&frame, "popup_reopened.png");
+            sim.Char(step < 4 ? WXK_DOWN : WXK_RETURN);
+            if (++step == 5) keys.Stop();
+        }
+    });
+    keys.Start(400);
+    type_line(frame, "DO pop");
+    if (!wait_for([&] { return message_text(frame).find("chosen from the popup") != std::string::npos; }))
+        fail("the reopened popup's item did not run (opened " + std::to_string(kernel_menus().popups_opened()) +
+             " times): [" + message_text(frame) + "]");
+    if (kernel_menus().popups_opened() != 2) fail("the right press did not open the popup again");
+    const wxPoint at = kernel_menus().last_popup_place();
+    if (std::abs(at.x - again.x) > 1 || std::abs(at.y - again.y) > 1 || at == first_place)
+        fail("the popup did not open again at the press: " + std::to_string(at.x) + "," + std::to_string(at.y));
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void popup_cancel(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         fail("the main window did not show");
@@ -1521,7 +1563,7 @@ void look(CMainFrame &frame) {
     // MESSAGE_WINDOW_TYPE=top: the message window above the graphics area.
     if (frame.message_text()->GetScreenRect().GetBottom() > frame.area()->GetScreenRect().GetTop())
         fail("the message window is not above the graphics area");
-    if (!frame.message_title() || frame.message_title()->GetLabel() != "Messages")
+    if (frame.message_caption() != "Messages")
         fail("the message window does not show its title");
     if (!frame.command_title() || frame.command_title()->GetLabel() != "Type here" ||
         frame.command_title()->GetScreenRect().GetBottom() > frame.command_edit()->GetScreenRect().GetTop())
@@ -2257,6 +2299,11 @@ void ribbon(CMainFrame &frame) {
     pump(500);
     save_frame_shot(frame, "ribbon_loaded.png");
     if (ribbon_bar().pages().size() != 2) fail("the ribbon does not have its two pages");
+    // The ribbon takes the menu bar's place at the top.
+    if (!frame.ribbon_active() || !frame.GetMenuBar() || frame.GetMenuBar()->IsShown())
+        fail("the menu bar still shows beside the ribbon");
+    if (std::abs(ribbon_window()->GetScreenPosition().y - frame.ClientToScreen(wxPoint(0, 0)).y) > 2)
+        fail("the ribbon is not at the top of the main window");
 
     const wxImage before = screen_pixels(frame);
     click_ribbon_item(ribbon_item(1, 1));
@@ -3304,6 +3351,183 @@ void flyout_statement(CMainFrame &frame) {
 // Buttons of bars: a font entry before a toolbar button gives that button
 // its own font (the next button keeps the bar's), and a push button on a
 // page of a page bar runs its command as one on a dialog bar does.
+// The message window is a bar of its own: dragged by its caption it floats
+// and docks on another side; with MESSAGE_WINDOW_FIXED=yes (message_fixed)
+// the same drag leaves it where it is.
+void message_bar(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(300);
+    const bool fixed = g_scenario == "message_fixed";
+    wxAuiManager &bars = frame.bars();
+    wxWindow *bar = frame.message_bar();
+    if (frame.message_caption() != "Messages") fail("the message bar does not show its title as its caption");
+    if (bars.GetPane(bar).dock_direction != wxAUI_DOCK_BOTTOM) fail("the message bar is not docked at the bottom");
+    const wxRect area = frame.area()->GetScreenRect(), before = bar->GetScreenRect();
+    if (before.y < area.GetBottom()) fail("the message bar is not under the graphics area");
+    if (before.GetBottom() > frame.command_edit()->GetScreenRect().y)
+        fail("the message bar is not over the command window");
+    save_frame_shot(frame, fixed ? "message_fixed_before.png" : "message_docked.png");
+    const int caption = bars.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const wxPoint client_origin = frame.ClientToScreen(wxPoint(0, 0));
+    const wxSize client = frame.GetClientSize();
+    const wxPoint on_caption(before.x + before.width / 3, before.y - caption / 2);
+    if (g_scenario == "message_float") {
+        // A double click on its caption floats it at half the main
+        // window's right and bottom edges.
+        wxUIActionSimulator sim;
+        sim.MouseMove(on_caption);
+        pump(100);
+        sim.MouseDblClick();
+        const wxRect main = frame.GetScreenRect();
+        if (!wait_for([&] { return bars.GetPane(bar).IsFloating() && bars.GetPane(bar).frame; }))
+            fail("a double click on the message bar's caption did not float it");
+        pump(300);
+        const wxPoint at = bars.GetPane(bar).frame->GetScreenPosition();
+        if (std::abs(at.x - main.GetRight() / 2) > 2 || std::abs(at.y - main.GetBottom() / 2) > 2)
+            fail("the message bar floats at " + std::to_string(at.x) + "," + std::to_string(at.y));
+        save_screen_shot("message_float.png");
+        type_line(frame, "END");
+        pump(2000);
+        fail("END did not end the program");
+    }
+    drag(on_caption, client_origin + wxPoint(client.x / 2, client.y / 2));
+    pump(500);
+    if (fixed) {
+        const wxAuiPaneInfo &pane = bars.GetPane(bar);
+        if (pane.IsFloating() || pane.dock_direction != wxAUI_DOCK_BOTTOM || bar->GetScreenRect() != before)
+            fail("a drag moved the message bar although MESSAGE_WINDOW_FIXED is yes");
+        // Nor does a double click on its caption float it.
+        {
+            wxUIActionSimulator sim;
+            sim.MouseMove(on_caption);
+            pump(100);
+            sim.MouseDblClick();
+            pump(500);
+        }
+        if (bars.GetPane(bar).IsFloating() || bar->GetScreenRect() != before)
+            fail("a double click floated the message bar although MESSAGE_WINDOW_FIXED is yes");
+        save_frame_shot(frame, "message_fixed_after.png");
+        type_line(frame, "TELL 'still here'");
+        if (!wait_for([&] { return message_text(frame).find("still here") != std::string::npos; }))
+            fail("the fixed message bar stopped showing lines");
+        type_line(frame, "END");
+        pump(2000);
+        fail("END did not end the program");
+    }
+    if (!wait_for([&] { return bars.GetPane(bar).IsFloating() && bars.GetPane(bar).frame; }))
+        fail("the message bar dragged by its caption does not float");
+    pump(300);
+    save_shot(bars.GetPane(bar).frame, "message_floating.png");
+    type_line(frame, "TELL 'while floating'");
+    if (!wait_for([&] { return message_text(frame).find("while floating") != std::string::npos; }))
+        fail("the floating message bar does not show new lines");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// The first tab of a tab bar as the screen shows it (found by the book's
+// own hit test), with the size it has.
+wxImage first_tab_image(wxBookCtrlBase *book) {
+    wxRect tab;
+    const wxSize size = book->GetSize();
+    for (int y = 0; y < std::min(size.y, 60); ++y)
+        for (int x = 0; x < size.x; ++x)
+            if (book->HitTest(wxPoint(x, y)) == 0) tab = tab.IsEmpty() ? wxRect(x, y, 1, 1) : tab.Union(wxRect(x, y, 1, 1));
+    if (tab.IsEmpty()) fail("a tab bar's first tab was not found");
+    return screen_rect(wxRect(book->ClientToScreen(tab.GetTopLeft()), tab.GetSize()));
+}
+
+// Tab styles draw the tabs in their family: flat (no style), rounded
+// (tabbed) and notebook tabs (paged) in the page's own colours.
+void tab_looks(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=12, pin=-17, container=tab, unit=10, columns=20, row=10, title='Flat'");
+    type_line(frame, "PANEL panel=13, pin=-17, container=tab, tabbed, unit=10, columns=20, row=10, title='Rounded'");
+    type_line(frame, "PANEL panel=14, pin=-17, container=tab, paged, unit=10, columns=20, row=10, title='Notebook'");
+    type_line(frame, "PANEL panel=21, pageof=12, title='One'");
+    type_line(frame, "PANEL panel=22, pageof=12, title='Two'");
+    type_line(frame, "PANEL panel=23, pageof=13, title='One'");
+    type_line(frame, "PANEL panel=24, pageof=13, title='Two'");
+    type_line(frame, "PANEL panel=25, pageof=14, title='One', col1=(100,60,0), col2=(60,20,0)");
+    type_line(frame, "PANEL panel=26, pageof=14, title='Two'");
+    if (!wait_for([&] {
+            for (int p : {12, 13, 14})
+                if (!panels.pages(p) || panels.pages(p)->GetPageCount() != 2) return false;
+            return true;
+        }))
+        fail("the three tab bars do not hold two pages each: [" + message_text(frame) + "]");
+    pump(600);
+    save_frame_shot(frame, "tab_looks.png");
+    const wxImage flat = first_tab_image(panels.pages(12)), rounded = first_tab_image(panels.pages(13)),
+                  notebook = first_tab_image(panels.pages(14));
+    // The same label in three families: the tabs look different.
+    const auto differ = [](const wxImage &a, const wxImage &b) {
+        const int w = std::min(a.GetWidth(), b.GetWidth()), h = std::min(a.GetHeight(), b.GetHeight());
+        return changed_pixels(a.GetSubImage(wxRect(0, 0, w, h)), b.GetSubImage(wxRect(0, 0, w, h))) > w * h / 10;
+    };
+    if (!differ(flat, rounded) || !differ(rounded, notebook) || !differ(flat, notebook))
+        fail("the tab families are drawn alike");
+    // The notebook tab of page 25 is shaded from its light colour (255,
+    // 153, 0) to its dark one (153, 51, 0).
+    long orange = 0;
+    for (int y = 0; y < notebook.GetHeight(); ++y)
+        for (int x = 0; x < notebook.GetWidth(); ++x)
+            if (notebook.GetRed(x, y) > 140 && notebook.GetGreen(x, y) > 40 && notebook.GetGreen(x, y) < 170 &&
+                notebook.GetBlue(x, y) < 40)
+                ++orange;
+    if (orange < notebook.GetWidth() * notebook.GetHeight() / 4)
+        fail("the notebook tab is not in its page's colours (" + std::to_string(orange) + " pixels)");
+    if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// A fly-out asked for with two per row (j=-2,2 under a top-docked bar)
+// lays its five buttons out in three rows, all inside its frame.
+void flyout_rows(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(200);
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "PANEL panel=7, pin=-5, title='More'");
+    type_line(frame, "OPTIONS panel=7, file=more");
+    if (!wait_for([&] { return panels.control_view(7, 1).window != nullptr; }))
+        fail("the toolbar's button was not made: [" + message_text(frame) + "]");
+    pump(400);
+    click_at(centre_of(panels.control_view(7, 1).window));
+    if (!wait_for([&] { return panels.control_view(8, 5).window != nullptr; }))
+        fail("the button's command did not open the fly-out: [" + message_text(frame) + "]");
+    wxWindow *fly = panels.bar_window(8);
+    if (!wait_for([&] { return fly && frame.bars().GetPane(fly).IsFloating() && frame.bars().GetPane(fly).frame; }))
+        fail("the fly-out does not float");
+    pump(600);
+    std::vector<wxRect> at;
+    for (int b = 1; b <= 5; ++b) at.push_back(panels.control_view(8, b).window->GetScreenRect());
+    for (const wxRect &r : at) std::printf("button %d,%d %dx%d\n", r.x, r.y, r.width, r.height);
+    std::fflush(stdout);
+    save_screen_shot("flyout_rows.png");
+    const auto same_row = [](const wxRect &a, const wxRect &b) { return a.y == b.y && b.x >= a.GetRight(); };
+    const auto below = [](const wxRect &a, const wxRect &b) { return b.x == a.x && b.y >= a.GetBottom(); };
+    if (!same_row(at[0], at[1]) || !same_row(at[2], at[3]) || !below(at[0], at[2]) || !below(at[2], at[4]) ||
+        at[4].y == at[3].y)
+        fail("the fly-out's buttons are not in rows of two");
+    const wxRect inside = frame.bars().GetPane(fly).frame->GetScreenRect();
+    for (const wxRect &r : at)
+        if (!inside.Contains(r)) fail("a fly-out button lies outside its frame");
+    click_at(centre_of(panels.control_view(8, 5).window));
+    if (!wait_for([&] { return message_text(frame).find("fifth ran") != std::string::npos; }))
+        fail("the fifth button did not run its command: [" + message_text(frame) + "]");
+    if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void bar_buttons(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         fail("the main window did not show");
@@ -3391,6 +3615,9 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "history") history(frame);
     else if (g_scenario == "message_box") message_box(frame);
     else if (g_scenario == "popup") popup(frame);
+    else if (g_scenario == "popup_reopen") popup_reopen(frame);
+    else if (g_scenario == "tab_looks") tab_looks(frame);
+    else if (g_scenario == "flyout_rows") flyout_rows(frame);
     else if (g_scenario == "popup_cancel") popup_cancel(frame);
     else if (g_scenario == "help") help(frame);
     else if (g_scenario == "panel") panel(frame);
@@ -3413,6 +3640,8 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "frame_dialog_bar") frame_dialog_bar(frame);
     else if (g_scenario == "flyout_statement") flyout_statement(frame);
     else if (g_scenario == "bar_buttons") bar_buttons(frame);
+    else if (g_scenario == "message_bar" || g_scenario == "message_fixed" || g_scenario == "message_float")
+        message_bar(frame);
     else fail("unknown scenario " + g_scenario);
 }
 
@@ -3468,11 +3697,23 @@ void make_home() {
         write("barclose.cmd", "ARGUMENTS NUMERICS N\nTELL 'close asked for', N\n");
         setenv("MENU_CLOSE_ACTION", "barclose.cmd", 1);
     }
+    if (g_scenario == "message_bar" || g_scenario == "message_fixed" || g_scenario == "message_float") {
+        setenv("MESSAGE_WINDOW_TITLE", "yes", 1);
+        setenv("MESSAGE_TITLE", "Messages", 1);
+        if (g_scenario == "message_fixed") setenv("MESSAGE_WINDOW_FIXED", "yes", 1);
+    }
     if (g_scenario == "bar_buttons") {
         write("fonts.tab", "888,0,0,2,0,1,0,888,'Serif':\n1,1,1,8,3,0,1,4,'none.bmp#Big':TELL 'big'\n"
                            "2,1,1,8,3,0,1,4,'none.bmp#Plain':TELL 'plain'\n");
         write("runs.tab", "1,1,1,8,3,0,1,1,'Run':TELL 'page command ran'\n");
         write("sbars.tab", "1,1,1,20,2,0,1,410,'S3':TELL 'status scroll'\n2,1,1,20,2,0,1,610,'S3':TELL 'status zoom'\n");
+    }
+    if (g_scenario == "flyout_rows") {
+        write("more.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':DO fly\n");
+        write("fly.cmd", "PANEL panel=8, pin=-5, j=-2,2, title='Rows'\nOPTIONS panel=8, file=flyb\n");
+        write("flyb.tab", "1,1,1,8,3,0,1,4,'none.bmp#One':TELL 'first'\n2,1,1,8,3,0,1,4,'none.bmp#Two':TELL 'second'\n"
+                          "3,1,1,8,3,0,1,4,'none.bmp#Three':TELL 'third'\n4,1,1,8,3,0,1,4,'none.bmp#Four':TELL 'fourth'\n"
+                          "5,1,1,8,3,0,1,4,'none.bmp#Five':TELL 'fifth ran'\n");
     }
     if (g_scenario == "flyout_statement") {
         write("more.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':DO fly\n");
@@ -3640,7 +3881,7 @@ void make_home() {
             if (!box.SaveFile(b.file, wxBITMAP_TYPE_BMP)) fail("cannot write the box images");
         }
     }
-    if (g_scenario == "popup" || g_scenario == "popup_cancel")
+    if (g_scenario == "popup" || g_scenario == "popup_cancel" || g_scenario == "popup_reopen")
         write("pop.cmd", "@Popup;'Choose'\n@Popup;1 'First' : TELL 'the first item'\n"
                          "@Popup;2 'Second' : TELL 'chosen from the popup'\n@Popup;%\n");
     if (g_scenario == "startup") {
