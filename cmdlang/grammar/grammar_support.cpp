@@ -134,8 +134,7 @@ int main_grammar_token(SemanticValue *value) {
     const bool statement_start =
         g.previous_token == 0 || g.previous_token == ';' || g.previous_token == '\n' || after_answer_mark;
     const bool command_position = statement_start && lex_get_word_state() == 0;
-    int token = cmd_yylex();
-    *value = lex_value();
+    const int token = cmd_yylex_value(value);
     g.previous_token = token;
     g.previous_at_start = statement_start;
     if (g.aux_mode) {

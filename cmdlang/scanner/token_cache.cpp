@@ -70,7 +70,7 @@ bool token_cache_key(TokenCacheKey *key) {
     return true;
 }
 
-bool token_cache_replay(int *token) {
+bool token_cache_replay(int *token, SemanticValue *also) {
     InputState &s = input_state();
     MacroFrame &f = *s.frame;
     if (!f.read || f.push_count > kScanCachePushed) return false;
@@ -89,6 +89,9 @@ bool token_cache_replay(int *token) {
         hook_command_tick();
         classify_command_ticked();
     }
+    // After the ticks, which could write the scanner's value: *also gets
+    // what a copy of the scanner's value would give.
+    if (also) std::memcpy(also->text, lex_value().text, sizeof r.text);
     *token = r.token;
     ++g_replays;
     return true;
