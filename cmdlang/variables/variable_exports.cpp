@@ -134,6 +134,14 @@ VarNode<V> *find_slot(const std::string &name, int index) {
 // name table changed meanwhile: else the node is the one found before.
 template <class V, class Store>
 int modify(const char *text, const int *length, int index, Store store) {
+    // With traces off nothing runs between the look-up and the store, and
+    // the name is not needed.
+    if (!trace_switch_get()) {
+        VarNode<V> *node = slot_of<V>(lookup<V>(text, length, nullptr), index);
+        if (!node) return 1;
+        store(*node);
+        return 0;
+    }
     std::string name;
     VarNode<V> *node = slot_of<V>(lookup<V>(text, length, &name), index);
     if (!node) return 1;
