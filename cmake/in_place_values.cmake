@@ -30,6 +30,13 @@ string(REPLACE "${copy_in}" "  int yyin_place;  /* no initialiser: gotos cross t
 # the stack slot above the top, which holds no value.
 string(REGEX REPLACE "\n  case ([0-9]+): (/\\*[^\n]*%empty[^\n]*\\*/)\n" "\n  case \\1: \\2\n    yyval = yyval_default;\n" body "${body}")
 string(REGEX REPLACE "\n  case ([0-9]+): (/\\*[^\n]*\\*/)\n(#|    [^y])" "\n  case \\1: \\2\n    yyval = yyvsp[1-yylen];\n\\3" body "${body}")
+# An action that only sets the number or integer of $$ from the values on
+# the right (no other use of $$, no jump) writes it into the slot of $1,
+# which becomes the slot of $$: both copies are saved, and the slot ends
+# with the same bytes as the copied-and-set value would have (the bytes of
+# $1 with the number or integer set). Rules with an empty right-hand side
+# keep their copies, as their slot holds no value yet.
+string(REGEX REPLACE "\n    yyval = yyvsp\\[1-yylen\\];\n(#line [^\n]*\n)( *)\\{ yyval\\.(number|integer) = ([^;{}\n]*); \\}\n" "\n\\1\\2{ yyvsp[1-yylen].\\3 = \\4; yyin_place = 1; }\n" body "${body}")
 
 string(FIND "${tail}" "${copy_out}" out_at)
 if(out_at LESS 0)

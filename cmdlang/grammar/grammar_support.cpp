@@ -84,6 +84,13 @@ bool in_list(int token, const int *list, size_t n) {
     return false;
 }
 
+// Whether the token is a family grammar's prompt token (registered, and
+// no command word).
+inline bool is_prompt_token(const GrammarState &g, int token) {
+    const std::vector<signed char> &families = g.prompt_families;
+    return token >= 0 && size_t(token) < families.size() && families[size_t(token)] != 0 && !is_command_token(token);
+}
+
 int family_of_token(const GrammarState &g, int token) {
     const std::vector<signed char> &families = g.prompt_families;
     if (token >= 0 && size_t(token) < families.size() && families[size_t(token)] != 0)
@@ -134,8 +141,7 @@ int main_grammar_token(SemanticValue *value) {
     const bool statement_start =
         g.previous_token == 0 || g.previous_token == ';' || g.previous_token == '\n' || after_answer_mark;
     const bool command_position = statement_start && lex_get_word_state() == 0;
-    int token = cmd_yylex();
-    *value = lex_value();
+    const int token = cmd_yylex_value(value);
     g.previous_token = token;
     g.previous_at_start = statement_start;
     if (g.aux_mode) {
@@ -143,6 +149,9 @@ int main_grammar_token(SemanticValue *value) {
         if (command_position && is_command_token(token)) cmd_set_blank_skipping(1);
         return token;
     }
+    // Most tokens stand inside a statement and belong to no family's
+    // prompt: they go to the grammar as they are.
+    if (!command_position && !is_prompt_token(g, token)) return token;
     const int family = family_of_token(g, token);
     const bool prompt_token = family >= 0 && !is_command_token(token);
     if (!prompt_token && !(command_position && is_command_token(token))) return token;

@@ -40,8 +40,14 @@ private:
         uint64_t first;
         std::memcpy(&first, other.text, sizeof first);
         if (((first - 0x0101010101010101ull) & ~first & 0x8080808080808080ull) != 0) return;  // a zero byte
-        for (size_t i = sizeof first; i < kFixedBytes; ++i)
-            if (other.text[i] == 0) return;
+        // The rest of the fixed bytes a word at a time as well: a number
+        // or a point, whose bytes are rarely zero, would read them one by
+        // one.
+        for (size_t i = sizeof first; i < kFixedBytes; i += sizeof first) {
+            uint64_t word;
+            std::memcpy(&word, other.text + i, sizeof word);
+            if (((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0) return;
+        }
         for (size_t i = kFixedBytes; i < sizeof text; ++i)
             if ((text[i] = other.text[i]) == 0) return;
     }

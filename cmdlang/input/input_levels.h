@@ -10,6 +10,8 @@
 // 132 characters into buffers of 133 bytes.
 #pragma once
 
+union SemanticValue;
+
 extern "C" {
 
 // --- levels and execution ---
@@ -131,6 +133,11 @@ void cmd_set_level_words(const char *word, const char *typed);
 // The token entry of every grammar: a pending prompt token, a queued token,
 // else the next token of the main scanner.
 int cmd_yylex(void);
+// cmd_yylex with the token's value written into *value as well as into the
+// scanner's own value: a token replayed from the scanner's cache is copied
+// once from its record into both, where the scanner's value copied on into
+// the grammar's would be a second copy of every token.
+int cmd_yylex_value(SemanticValue *value);
 void cmd_set_pending_token(int token);
 void cmd_store_prompt(const char *text);
 void cmd_set_prompt_token(int token);

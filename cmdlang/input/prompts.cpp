@@ -8,7 +8,9 @@
 #include "cmdlang/input/input_levels.h"
 #include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
+#include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/scanner/scanner.h"
+#include "cmdlang/scanner/token_cache.h"
 #include "cmdlang/text/text_copy.h"
 #include "kernel/state/flags.h"
 #include "kernel/messages/messages.h"
@@ -82,6 +84,17 @@ int cmd_yylex(void) {
         return token;
     }
     return lex_main_scanner();
+}
+
+int cmd_yylex_value(SemanticValue *value) {
+    const InputState &s = input_state();
+    int token = 0;
+    // The order of cmd_yylex: pending and queued tokens first, then the
+    // scanner, whose first step is the replay.
+    if (s.pending_prompt_token == 0 && s.queued_token == 0 && token_cache_replay(&token, value)) return token;
+    token = cmd_yylex();
+    *value = lex_value();
+    return token;
 }
 
 void cmd_store_prompt(const char *text) {

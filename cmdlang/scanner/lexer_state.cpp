@@ -125,11 +125,6 @@ uint32_t lex_state_number_afresh() {
     return home.id;
 }
 
-SemanticValue &lex_value() {
-    static SemanticValue value;
-    return value;
-}
-
 namespace {
 
 bool prompt_in_progress() { return cmd_prompt_token_seen() != 0; }

@@ -73,8 +73,13 @@ inline void lex_state_restore(const LexState &state, uint32_t id) {
     home.id_known = true;
 }
 
-// The semantic value of the token last returned by the scanner.
-SemanticValue &lex_value();
+// The semantic value of the token last returned by the scanner. Inline:
+// every token is written into it (a value of plain bytes needs no guard
+// for its first use).
+inline SemanticValue &lex_value() {
+    static SemanticValue value;
+    return value;
+}
 
 extern "C" {
 // -1 skip; 0 statement start (full statement reset unless a prompt is in

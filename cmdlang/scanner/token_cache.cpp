@@ -40,8 +40,12 @@ bool matches_now(const TokenCacheKey &k, const InputState &s, MacroFrame &f, uin
         k.scan.generation != f.text_generation || k.scan.blank_skip != s.blank_skip || k.scan.caret != s.caret ||
         k.scan.pushed != f.push_count || k.alias_flag != s.alias_flag || k.tables != tables)
         return false;
+    if (k.scan.pushed == 0) return true;
+    // The slots at once: indexing them one by one would test the slots'
+    // size on every one.
+    const int *slots = f.push_back.through(kScanCachePushed) + 1;
     for (int i = 0; i < k.scan.pushed; ++i)
-        if (k.scan.push_back[i] != f.push_back[i + 1]) return false;
+        if (k.scan.push_back[i] != slots[i]) return false;
     return true;
 }
 
@@ -70,7 +74,7 @@ bool token_cache_key(TokenCacheKey *key) {
     return true;
 }
 
-bool token_cache_replay(int *token) {
+bool token_cache_replay(int *token, SemanticValue *also) {
     InputState &s = input_state();
     MacroFrame &f = *s.frame;
     if (!f.read || f.push_count > kScanCachePushed) return false;
@@ -83,12 +87,16 @@ bool token_cache_replay(int *token) {
     scan_place_restore(r.after);
     s.alias_flag = r.alias_flag;
     lex_state_restore(r.lex, r.lex_id);
-    static_assert(sizeof lex_value().text >= sizeof r.text, "a recorded text fits the value");
-    std::memcpy(lex_value().text, r.text, sizeof r.text);
+    SemanticValue &value = lex_value();
+    static_assert(sizeof value.text >= sizeof r.text, "a recorded text fits the value");
+    std::memcpy(value.text, r.text, sizeof r.text);
     for (uint64_t i = 0; i < r.command_ticks; ++i) {
         hook_command_tick();
         classify_command_ticked();
     }
+    // After the ticks, which could write the scanner's value: *also gets
+    // what a copy of the scanner's value would give.
+    if (also) std::memcpy(also->text, value.text, sizeof r.text);
     *token = r.token;
     ++g_replays;
     return true;

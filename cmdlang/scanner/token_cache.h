@@ -33,10 +33,10 @@ struct TokenCacheMark {
 bool token_cache_key(TokenCacheKey *key);
 
 // Replays the token recorded for the present input and lexer state onto
-// the input, the lexer state and the scanner's value, running the command
-// tick again when the token was a command word; false when none is
-// recorded.
-bool token_cache_replay(int *token);
+// the input, the lexer state and the scanner's value (and *also, when
+// given), running the command tick again when the token was a command
+// word; false when none is recorded.
+bool token_cache_replay(int *token, SemanticValue *also = nullptr);
 
 // How many tokens have been replayed so far.
 uint64_t token_cache_replays(void);

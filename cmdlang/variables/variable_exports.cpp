@@ -5,6 +5,7 @@
 // looked up again after the before-trace.
 #include "cmdlang/variables/variable_exports.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -48,15 +49,17 @@ struct Spelling {
 Spelling spelling_of(const char *text, const int *length) {
     Spelling s;
     const int max = text && length ? *length : 0;
-    char bytes[kRecentSpelling] = {};
-    int n = 0;
-    while (n < max && text[n]) {
-        if (n == kRecentSpelling) return s;
-        bytes[n] = text[n];
-        ++n;
+    if (max <= 0) {
+        s.length = 0;
+        return s;
     }
+    // One character past what a spelling holds tells a longer text.
+    const size_t n = strnlen(text, std::min(size_t(max), size_t(kRecentSpelling) + 1));
+    if (n > size_t(kRecentSpelling)) return s;
+    char bytes[kRecentSpelling] = {};
+    std::memcpy(bytes, text, n);
     std::memcpy(s.words, bytes, sizeof s.words);
-    s.length = n;
+    s.length = int(n);
     return s;
 }
 
@@ -134,6 +137,14 @@ VarNode<V> *find_slot(const std::string &name, int index) {
 // name table changed meanwhile: else the node is the one found before.
 template <class V, class Store>
 int modify(const char *text, const int *length, int index, Store store) {
+    // With traces off nothing runs between the look-up and the store, and
+    // the name is not needed.
+    if (!trace_switch_get()) {
+        VarNode<V> *node = slot_of<V>(lookup<V>(text, length, nullptr), index);
+        if (!node) return 1;
+        store(*node);
+        return 0;
+    }
     std::string name;
     VarNode<V> *node = slot_of<V>(lookup<V>(text, length, &name), index);
     if (!node) return 1;

@@ -233,6 +233,23 @@ TEST_F(VariableExportsTest, ReadsAndWritesFollowAVariableDeletedAndMadeAgain) {
             EXPECT_EQ(hst_get_num("longnameofeighteen", 0, &got), 0);
             EXPECT_EQ(got, 17);
         }
+
+    // Names of 17 characters that share their first 16 are told apart, and
+    // one of exactly 16 beside them is a name of its own.
+    const struct {
+        const char *name;
+        double value;
+    } near[] = {{"SIXTEENCHARSLONG", 16}, {"SIXTEENCHARSLONGA", 1}, {"SIXTEENCHARSLONGB", 2}};
+    for (const auto &v : near) var_set_num_at_level(v.name, int(std::strlen(v.name)), 1, v.value, &st);
+    for (int round = 0; round < 2; ++round)
+        for (const auto &v : near) {
+            EXPECT_EQ(hst_get_num(v.name, 0, &got), 0) << v.name;
+            EXPECT_EQ(got, v.value) << v.name;
+            EXPECT_EQ(hst_set_num(v.name, 0, v.value + 100 * (round + 1)), 0) << v.name;
+            EXPECT_EQ(hst_get_num(v.name, 0, &got), 0) << v.name;
+            EXPECT_EQ(got, v.value + 100 * (round + 1)) << v.name;
+            EXPECT_EQ(hst_set_num(v.name, 0, v.value), 0) << v.name;
+        }
 }
 
 TEST_F(VariableExportsTest, TextModifiesCutAt131Characters) {
