@@ -36,17 +36,6 @@ int side(const double p[3], const double d[3], const double n[3], const double q
     return tol_zero(s, 10.0) ? 0 : s > 0 ? 1 : -1;
 }
 
-// Where the line a + t g meets the plane through p with normal n.
-bool meet_plane(const double a[3], const double g[3], const double p[3], const double n[3], double out[3]) {
-    const double across = vec_dot3(g, n);
-    if (tol_zero(across)) return false;
-    double ap[3];
-    vec_sub3(p, a, ap);
-    const double t = vec_dot3(ap, n) / across;
-    for (int i = 0; i < 3; ++i) out[i] = a[i] + t * g[i];
-    return true;
-}
-
 }  // namespace
 
 int fillet_extend_neighbourhood_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, const BrepEdge *w1,
@@ -121,7 +110,7 @@ int fillet_extend_neighbourhood_setup(const SolidDefinition *def, const BrepEdge
         vec_sub3(a, b, g);
         int label = -1;
         for (int s = 0; s <= m && label < 0; ++s) {
-            if (!meet_plane(a, g, pv, normal(s), p)) continue;
+            if (!fillet_meet_plane(a, g, pv, normal(s), p)) continue;
             const int lo = side(pv, dir(s), normal(s), p), hi = side(pv, dir(s + 1), normal(s), p);
             if ((lo != 0 && lo != in_low[size_t(s)]) || (hi != 0 && hi != in_high[size_t(s)])) continue;
             if (lo == 0 && s > 0)
@@ -149,7 +138,7 @@ int fillet_extend_neighbourhood_setup(const SolidDefinition *def, const BrepEdge
             vec_copy3(pts + 3 * k, c);
         } else {
             double facet[3];
-            if (!fillet_facet_normal(arcs, k, facet) || !meet_plane(pv, dir(i), arcs.start_point(k), facet, c))
+            if (!fillet_facet_normal(arcs, k, facet) || !fillet_meet_plane(pv, dir(i), arcs.start_point(k), facet, c))
                 return refuse(kRadius);
         }
         double vc[3];

@@ -79,3 +79,13 @@ int fillet_facet_normal(const FilletArcs &a, int k, double normal[3]) {
     vec_copy3(n, normal);
     return 1;
 }
+
+bool fillet_meet_plane(const double a[3], const double g[3], const double p[3], const double n[3], double out[3]) {
+    const double across = vec_dot3(g, n);
+    if (tol_zero(across)) return false;
+    double ap[3];
+    vec_sub3(p, a, ap);
+    const double t = vec_dot3(ap, n) / across;
+    for (int i = 0; i < 3; ++i) out[i] = a[i] + t * g[i];
+    return true;
+}

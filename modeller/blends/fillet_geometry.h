@@ -32,3 +32,7 @@ int fillet_arcs(const double ps[3], const double pe[3], const double n1[3], cons
 // the chords k - 1, k of the two arcs, pointing away from the solid.
 // 0 when the facet is degenerate.
 int fillet_facet_normal(const FilletArcs &arcs, int k, double normal[3]);
+
+// Where the line a + t g meets the plane through p with normal n; false
+// when the line runs along the plane.
+bool fillet_meet_plane(const double a[3], const double g[3], const double p[3], const double n[3], double out[3]);

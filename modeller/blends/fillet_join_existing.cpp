@@ -12,17 +12,6 @@
 
 namespace {
 
-// Where the line a + t g meets the plane through p with normal n.
-bool meet_plane(const double a[3], const double g[3], const double p[3], const double n[3], double out[3]) {
-    const double across = vec_dot3(g, n);
-    if (tol_zero(across)) return false;
-    double ap[3];
-    vec_sub3(p, a, ap);
-    const double t = vec_dot3(ap, n) / across;
-    for (int i = 0; i < 3; ++i) out[i] = a[i] + t * g[i];
-    return true;
-}
-
 // Which side of the line through p along d point q lies on, in the plane
 // with normal n: +1, -1, or 0 on the line.
 int side(const double p[3], const double d[3], const double n[3], const double q[3]) {
@@ -138,7 +127,7 @@ int fillet_join_existing_setup(const SolidDefinition *def, const BrepEdge *e, in
         const int32_t from = s < m ? old.arc[size_t(s)] : last;
         const int32_t to = s < m ? old.arc[size_t(s + 1)] : fillet_far_end(beyond, last);
         const double *pa = fillet_vertex_point(def, from), *pb = fillet_vertex_point(def, to);
-        if (!pa || !pb || !meet_plane(a, g, pa, faces[size_t(s)].normal, hit)) continue;
+        if (!pa || !pb || !fillet_meet_plane(a, g, pa, faces[size_t(s)].normal, hit)) continue;
         const double t = along(pa, pb, hit);
         double d[3];
         vec_sub3(pb, pa, d);
@@ -177,7 +166,7 @@ int fillet_join_existing_setup(const SolidDefinition *def, const BrepEdge *e, in
         int label = -1;
         for (int s = 0; s < count && label < 0; ++s) {
             const Crossable &c = faces[size_t(s)];
-            if (!meet_plane(a, g, c.low_p, c.normal, hit)) continue;
+            if (!fillet_meet_plane(a, g, c.low_p, c.normal, hit)) continue;
             const int lo = side(c.low_p, c.low_d, c.normal, hit), hi = side(c.high_p, c.high_d, c.normal, hit);
             if ((lo != 0 && lo != c.low_in) || (hi != 0 && hi != c.high_in)) continue;
             // In round index order the face's edges towards side 0 and side n.
@@ -222,7 +211,7 @@ int fillet_join_existing_setup(const SolidDefinition *def, const BrepEdge *e, in
         } else {
             double facet[3], p[3], d[3];
             if (!fillet_facet_normal(arcs, k, facet) || !edge_line(def, x, x->vstart, p, d) ||
-                !meet_plane(p, d, arcs.start_point(k), facet, c))
+                !fillet_meet_plane(p, d, arcs.start_point(k), facet, c))
                 return 0;
         }
         const double *pa = fillet_vertex_point(def, x->vstart), *pb = fillet_vertex_point(def, x->vend);
