@@ -985,3 +985,64 @@ TEST_F(BlendLoopFaces, AnOpenChainEndsInASlantedEndFace) {
         EXPECT_GE(v, exact - 1.5 * chords) << r;
     }
 }
+
+// A two-edge chain of a prism's top that ends at a wide corner (150
+// degrees): the bisector plane carried to the chain's end stops the
+// round's top track short of the end face, and the track is stretched
+// across the top face to meet it. The round ends in the slanted face and
+// the volume is what an oblique cut of the round takes off.
+TEST_F(BlendLoopFaces, ATrackStoppedShortOfItsEndFaceIsStretchedToIt) {
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double s3 = std::sqrt(3.0);
+    const double bottom[5][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, 10 + 5 * s3, 0}, {0, 10 + 5 * s3, 0}};
+    double top[5][3];
+    for (int i = 0; i < 5; ++i) top[i][0] = bottom[i][0], top[i][1] = bottom[i][1], top[i][2] = 30;
+    const double area = 100 + 37.5 * s3;
+    for (double r : {1.0, 2.5}) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        int32_t id = 0;
+        ASSERT_EQ(create_regular(5, nullptr, lo, down, bottom, up, top, &id), 1);
+        SolidDefinition *def = definition(id);
+        const double a[2] = {0, 0}, b[2] = {10, 0};
+        const std::vector<int32_t> chain = top_chain(def, a, b, 2);
+        ASSERT_EQ(chain.size(), 2u);
+        int32_t result = 0, err = 0;
+        for (size_t k = 0; k < chain.size(); ++k)
+            ASSERT_EQ(ufo_blend_pick(id, chain[k], 0, 1, k == 0, kIdentity, 0, &result, &err), 1) << capture.text();
+        capture.clear();
+        const int count = 6;
+        ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << r << capture.text();
+        EXPECT_EQ(capture.text(), "") << r;
+        const BrepCounts after = expect_valid(def, "wide end corner");
+        EXPECT_EQ(after.shells, 1) << r;
+        EXPECT_EQ(after.genus, 0) << r;
+        EXPECT_EQ(after.faces, 7 + 2 * count) << r;
+        expect_flat_faces(def, "wide end corner");
+        // The round's end lies in the slanted face through (10, 10) along
+        // (-1/2, sqrt3/2): the top track's end at x = 10 - r meets it at
+        // y = 10 + sqrt3 r, past where the bisector plane stopped it.
+        int on_slant = 0;
+        bool top_end = false;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (p[0] < 10 - r - 1e-9 || p[1] < 10 - 1e-9 || p[2] < 30 - r - 1e-9) return;
+            const double off = (p[0] - 10) * s3 / 2 + (p[1] - 10) / 2;  // along the slanted face's normal
+            EXPECT_NEAR(off, 0.0, 1e-9) << r << " " << p[0] << " " << p[1] << " " << p[2];
+            ++on_slant;
+            if (std::fabs(p[2] - 30) < 1e-9 && std::fabs(p[0] - (10 - r)) < 1e-9)
+                top_end = std::fabs(p[1] - (10 + s3 * r)) < 1e-9;
+        });
+        EXPECT_GE(on_slant, count + 1) << r;
+        EXPECT_TRUE(top_end) << r;
+        const double sec = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double centroid = r * (5.0 / 6 - M_PI / 4) / (1 - M_PI / 4);
+        const double length = 20 + s3 * centroid, step = M_PI / (2 * count);
+        const double exact = area * 30 - sec * length + 2 * m;
+        const double chords = count * 0.5 * r * r * (step - std::sin(step)) * length;
+        const double v = volume(def);
+        EXPECT_LE(v, exact + 1e-9 * exact) << r;
+        EXPECT_GE(v, exact - 1.5 * chords) << r;
+    }
+}
