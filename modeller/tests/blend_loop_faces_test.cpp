@@ -1123,3 +1123,68 @@ TEST_F(BlendLoopFaces, ATrackRunningPastItsEndFaceIsCutBack) {
     EXPECT_EQ(capture.text(), "\nError - cannot set up end conditions for this offset\n");
     give_back(loop);
 }
+
+// A chain along a box's front top edge and on round a narrow corner
+// chamfer: the round over the chamfer is stopped by the plane carried to
+// the chain's end short of the side face beyond, and stretched to it; the
+// round ends in that side face, square to the box.
+TEST_F(BlendLoopFaces, ARoundOverAShortLastFaceEndsInTheFaceBeyond) {
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double outline[5][2] = {{0, 0}, {9.5, 0}, {10, 0.5}, {10, 20}, {0, 20}};
+    for (double r : {0.3, 2.0}) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        double bottom[5][3], top[5][3];
+        for (int i = 0; i < 5; ++i) {
+            bottom[i][0] = top[i][0] = outline[i][0];
+            bottom[i][1] = top[i][1] = outline[i][1];
+            bottom[i][2] = 0, top[i][2] = 30;
+        }
+        int32_t id = 0;
+        ASSERT_EQ(create_regular(5, nullptr, lo, down, bottom, up, top, &id), 1);
+        SolidDefinition *def = definition(id);
+        const double before = volume(def);
+        const double a[2] = {0, 0}, b[2] = {9.5, 0};
+        const std::vector<int32_t> chain = top_chain(def, a, b, 2);
+        ASSERT_EQ(chain.size(), 2u);
+        int32_t result = 0, err = 0;
+        for (size_t k = 0; k < chain.size(); ++k)
+            ASSERT_EQ(ufo_blend_pick(id, chain[k], 0, 1, k == 0, kIdentity, 0, &result, &err), 1) << capture.text();
+        capture.clear();
+        const int count = 6;
+        ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << r << capture.text();
+        const BrepCounts after = expect_valid(def, "short last face");
+        EXPECT_EQ(after.genus, 0) << r;
+        EXPECT_EQ(after.faces, 7 + 2 * count) << r;
+        expect_flat_faces(def, "short last face");
+        // The round's end section lies in the side face x = 10, from the
+        // chamfer's edge up to where the chamfer's track, at r from the
+        // chamfer, meets the side face's top edge.
+        const double reach = 0.5 + r * std::sqrt(2.0);
+        int in_side = 0;
+        bool top_end = false;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            for (int i = 0; i < 3; ++i) EXPECT_GE(p[i], -1e-9) << r;
+            EXPECT_LE(p[0], 10 + 1e-9) << r;
+            EXPECT_LE(p[0] - p[1], 9.5 + 1e-9) << r;
+            EXPECT_LE(p[1], 20 + 1e-9) << r;
+            EXPECT_LE(p[2], 30 + 1e-9) << r;
+            if (std::fabs(p[0] - 10) > 1e-9 || p[1] > reach + 1e-9 || p[2] < 30 - r - 1e-9) return;
+            ++in_side;
+            if (std::fabs(p[2] - 30) < 1e-9) top_end = std::fabs(p[1] - reach) < 1e-9;
+            EXPECT_FALSE(std::fabs(p[2] - 30) < 1e-9 && std::fabs(p[1] - 0.5) < 1e-9) << r << " corner left";
+        });
+        EXPECT_GE(in_side, count + 1) << r;
+        EXPECT_TRUE(top_end) << r;
+        // What is taken off: at least the chorded round along the front up
+        // to the chamfer's bisector, at most the band within r of the top
+        // and of the front or the chamfer.
+        const double step = M_PI / (2 * count);
+        const double chorded = (1 - M_PI / 4) * r * r - count * 0.5 * r * r * (step - std::sin(step)) * 1.5;
+        const double off = before - volume(def);
+        EXPECT_GT(off, chorded * (9.5 - r * std::tan(M_PI / 8))) << r;
+        EXPECT_LT(off, r * r * (10 + reach)) << r;
+    }
+}
