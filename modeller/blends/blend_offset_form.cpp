@@ -50,27 +50,8 @@ bool in_wedge(const double a[3], const double b[3], const double c[3]) {
     return vec_dot3(ab, ac) >= -modeller_tol && vec_dot3(ab, cb) >= -modeller_tol;
 }
 
-// The intervals of the line X + t h inside face, after the leading ones
-// that end at X. 0 after a message.
 int face_intervals(SolidDefinition *def, BrepFace *face, const double x[3], const double h[3], IntervalNode **out) {
-    *out = nullptr;
-    const double *n = brep_point(def, face->normal);
-    if (!n) return missing();
-    int hit = 0;
-    Intercept *list = nullptr;
-    if (!LINEVFACE(def, face, 0, 0, 0, x, h, n, &hit, &list)) {
-        give_intercepts(list);
-        return fail("\nError - failed to intersect line with face\n");
-    }
-    if (!list) return fail("\nError - failed to find any intercepts\n");
-    const int formed = bool_form_intervals(def, 2, face->id, list, h, n, out);
-    give_intercepts(list);
-    if (!formed) {
-        give_intervals(*out);
-        *out = nullptr;
-        return fail("\nError - failed to form intersection intervals\n");
-    }
-    return 1;
+    return blend_face_line_intervals(def, face, x, h, out);
 }
 
 int32_t end_class(const IntervalNode *k) {
@@ -479,6 +460,28 @@ void rotate_loop(TgNode **loop) {
 }
 
 }  // namespace
+
+int blend_face_line_intervals(SolidDefinition *def, BrepFace *face, const double x[3], const double h[3],
+                              IntervalNode **out) {
+    *out = nullptr;
+    const double *n = brep_point(def, face->normal);
+    if (!n) return fail(kMsgFailedToFindAddress);
+    int hit = 0;
+    Intercept *list = nullptr;
+    if (!LINEVFACE(def, face, 0, 0, 0, x, h, n, &hit, &list)) {
+        give_intercepts(list);
+        return fail("\nError - failed to intersect line with face\n");
+    }
+    if (!list) return fail("\nError - failed to find any intercepts\n");
+    const int formed = bool_form_intervals(def, 2, face->id, list, h, n, out);
+    give_intercepts(list);
+    if (!formed) {
+        give_intervals(*out);
+        *out = nullptr;
+        return fail("\nError - failed to form intersection intervals\n");
+    }
+    return 1;
+}
 
 int blend_validate_intervals(int32_t run_vertex, int32_t run_edge, int32_t far_vertex, const double nf[3],
                              const double pf[3], const double d[3], int side, const TgNode *side_list,

@@ -698,7 +698,8 @@ int tg_count(const TgNode *loop) {
     return n;
 }
 
-int COMPOFF(int32_t start_edge_id, int32_t, int32_t start_vertex_id, int32_t, int32_t, const double start_point[3],
+int COMPOFF(int32_t start_edge_id, int32_t end_edge_id, int32_t start_vertex_id, int32_t, int32_t,
+            const double start_point[3],
             const double end_point[3], const double[3], double offset, int open, TgNode **side2_loop,
             TgNode **side1_loop, int *side2_closed, int *side1_closed) {
     *side2_loop = *side1_loop = nullptr;
@@ -742,6 +743,19 @@ int COMPOFF(int32_t start_edge_id, int32_t, int32_t start_vertex_id, int32_t, in
         }
         clear_work_flags(def, start_edge, start_vertex);
         if (bool_break_requested()) return 1;
+        if (open && !single) {
+            BrepEdge *end_edge = brep_find_edge(def, end_edge_id);
+            if (!end_edge) return missing();
+            if (!blend_offset_loop_ends(def, start_edge, side, 1, loop)) {
+                blend_offset_report(def, *loop);
+                return 0;
+            }
+            if (bool_break_requested()) return 1;
+            if (!blend_offset_loop_ends(def, end_edge, side, 0, loop)) {
+                blend_offset_report(def, *loop);
+                return 0;
+            }
+        }
     }
     return 1;
 }

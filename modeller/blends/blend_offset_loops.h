@@ -65,5 +65,17 @@ int blend_validate_intervals(int32_t run_vertex, int32_t run_edge, int32_t far_v
                              const double pf[3], const double d[3], int side, const TgNode *side_list,
                              IntervalNode **list);
 
+// The intervals of the line x + t h inside face (h unit). 0 after a
+// message.
+int blend_face_line_intervals(SolidDefinition *def, BrepFace *face, const double x[3], const double h[3],
+                              IntervalNode **out);
+
+// Makes one end of an open chain's track (side 1 or 2; at_start 1 for its
+// head) end in the face that holds it at the chain's end edge: pieces past
+// that face are released, and an end piece cut short by a bisector plane
+// is stretched to the outline of its face (EXTEND). 0 after a message.
+int blend_offset_loop_ends(SolidDefinition *def, BrepEdge *end_edge, int side, int at_start, TgNode **loop);
+int EXTEND(SolidDefinition *def, TgNode *end_piece, int at_start);
+
 // The pieces of a track in order, for inspection.
 int tg_count(const TgNode *loop);

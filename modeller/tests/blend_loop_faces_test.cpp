@@ -985,3 +985,206 @@ TEST_F(BlendLoopFaces, AnOpenChainEndsInASlantedEndFace) {
         EXPECT_GE(v, exact - 1.5 * chords) << r;
     }
 }
+
+// A two-edge chain of a prism's top that ends at a wide corner (150
+// degrees): the bisector plane carried to the chain's end stops the
+// round's top track short of the end face, and the track is stretched
+// across the top face to meet it. The round ends in the slanted face and
+// the volume is what an oblique cut of the round takes off.
+TEST_F(BlendLoopFaces, ATrackStoppedShortOfItsEndFaceIsStretchedToIt) {
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double s3 = std::sqrt(3.0);
+    const double outline[5][2] = {{0, 0}, {10, 0}, {10, 10}, {5, 10 + 5 * s3}, {0, 10 + 5 * s3}};
+    const double area = 100 + 37.5 * s3;
+    // The prism and its mirror image in x = 5, where the chain starts at
+    // the wide corner: the track is stretched at its tail or at its head.
+    struct Case {
+        int mirror;
+        double r;
+    };
+    for (const Case c : {Case{0, 1.0}, Case{0, 2.5}, Case{1, 1.0}, Case{1, 2.5}}) {
+        const int from_wide = c.mirror;
+        const double r = c.r;
+        auto mx = [&](double x) { return c.mirror ? 10 - x : x; };
+        double bottom[5][3], top[5][3];
+        for (int i = 0; i < 5; ++i) {
+            const double *q = outline[c.mirror ? 4 - i : i];
+            bottom[i][0] = top[i][0] = mx(q[0]);
+            bottom[i][1] = top[i][1] = q[1];
+            bottom[i][2] = 0, top[i][2] = 30;
+        }
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        int32_t id = 0;
+        ASSERT_EQ(create_regular(5, nullptr, lo, down, bottom, up, top, &id), 1);
+        SolidDefinition *def = definition(id);
+        const double a[2] = {mx(0), 0}, b[2] = {mx(10), 0};
+        const std::vector<int32_t> chain = top_chain(def, a, b, 2);
+        ASSERT_EQ(chain.size(), 2u);
+        int32_t result = 0, err = 0;
+        for (size_t k = 0; k < chain.size(); ++k)
+            ASSERT_EQ(ufo_blend_pick(id, chain[k], 0, 1, k == 0, kIdentity, 0, &result, &err), 1) << capture.text();
+        capture.clear();
+        const int count = 6;
+        ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << r << " mirror " << from_wide << capture.text();
+        EXPECT_EQ(capture.text(), "") << r << " mirror " << from_wide;
+        const BrepCounts after = expect_valid(def, "wide end corner");
+        EXPECT_EQ(after.shells, 1) << r << " mirror " << from_wide;
+        EXPECT_EQ(after.genus, 0) << r << " mirror " << from_wide;
+        EXPECT_EQ(after.faces, 7 + 2 * count) << r << " mirror " << from_wide;
+        expect_flat_faces(def, "wide end corner");
+        // The round's end lies in the slanted face through (10, 10) along
+        // (-1/2, sqrt3/2): the top track's end at x = 10 - r meets it at
+        // y = 10 + sqrt3 r, past where the bisector plane stopped it.
+        int on_slant = 0;
+        bool top_end = false;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *q = brep_vertex_point(def, &v);
+            const double p[3] = {mx(q[0]), q[1], q[2]};
+            if (p[0] < 10 - r - 1e-9 || p[1] < 10 - 1e-9 || p[2] < 30 - r - 1e-9) return;
+            const double off = (p[0] - 10) * s3 / 2 + (p[1] - 10) / 2;  // along the slanted face's normal
+            EXPECT_NEAR(off, 0.0, 1e-9) << r << " mirror " << from_wide << " " << p[0] << " " << p[1] << " " << p[2];
+            ++on_slant;
+            if (std::fabs(p[2] - 30) < 1e-9 && std::fabs(p[0] - (10 - r)) < 1e-9)
+                top_end = std::fabs(p[1] - (10 + s3 * r)) < 1e-9;
+        });
+        EXPECT_GE(on_slant, count + 1) << r << " mirror " << from_wide;
+        EXPECT_TRUE(top_end) << r << " mirror " << from_wide;
+        const double sec = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double centroid = r * (5.0 / 6 - M_PI / 4) / (1 - M_PI / 4);
+        const double length = 20 + s3 * centroid, step = M_PI / (2 * count);
+        const double exact = area * 30 - sec * length + 2 * m;
+        const double chords = count * 0.5 * r * r * (step - std::sin(step)) * length;
+        const double v = volume(def);
+        EXPECT_LE(v, exact + 1e-9 * exact) << r << " mirror " << from_wide;
+        EXPECT_GE(v, exact - 1.5 * chords) << r << " mirror " << from_wide;
+    }
+}
+
+// A track whose end runs on past the face that holds it at the chain's
+// end edge is cut back to its last piece in that face, at either end; a
+// track with no piece in that face is refused.
+TEST_F(BlendLoopFaces, ATrackRunningPastItsEndFaceIsCutBack) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+    const int32_t id = make_box(lo, hi);
+    SolidDefinition *def = definition(id);
+    const double a[2] = {0, 0}, b[2] = {10, 0};
+    const std::vector<int32_t> chain = top_chain(def, a, b, 1);
+    ASSERT_EQ(chain.size(), 1u);
+    BrepEdge *edge = brep_find_edge(def, chain[0]);
+    BrepFace *holds = blend_side_face(def, edge, 2), *own = blend_side_face(def, edge, 1);
+    ASSERT_TRUE(holds && own);
+    BrepFace *beyond = nullptr;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        if (!beyond && f.tag != holds->tag && f.tag != own->tag) beyond = &f;
+    });
+    ASSERT_NE(beyond, nullptr);
+    // A track of pieces in the given faces, in order.
+    auto track = [](std::vector<BrepFace *> faces) {
+        TgNode *head = nullptr, *tail = nullptr;
+        for (BrepFace *f : faces) {
+            TgNode *p = tg_new();
+            p->fp = f;
+            p->ivp = interval_new();
+            p->face_word = 0;
+            p->prev = tail;
+            (tail ? tail->next : head) = p;
+            tail = p;
+        }
+        return head;
+    };
+    struct Case {
+        int at_start;
+        std::vector<int> faces;  // 0 the holding face, 1 a face beyond
+        int kept;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 1, 1}, 2},
+        {1, {1, 1, 0, 0}, 2},
+    };
+    auto give_back = [](TgNode *loop) {
+        for (TgNode *p = loop; p; p = p->next) give_intervals(p->ivp), p->ivp = nullptr;
+        blend_offset_pool_release(loop);
+    };
+    for (const Case &c : cases) {
+        std::vector<BrepFace *> faces;
+        for (int k : c.faces) faces.push_back(k ? beyond : holds);
+        TgNode *loop = track(faces);
+        ASSERT_EQ(blend_offset_loop_ends(def, edge, 1, c.at_start, &loop), 1) << capture.text();
+        EXPECT_EQ(tg_count(loop), c.kept) << c.at_start;
+        for (TgNode *p = loop; p; p = p->next) EXPECT_EQ(p->fp, holds) << c.at_start;
+        EXPECT_EQ(loop->prev, nullptr);
+        give_back(loop);
+    }
+    TgNode *loop = track({beyond, beyond});
+    capture.clear();
+    EXPECT_EQ(blend_offset_loop_ends(def, edge, 1, 0, &loop), 0);
+    EXPECT_EQ(capture.text(), "\nError - cannot set up end conditions for this offset\n");
+    give_back(loop);
+}
+
+// A chain along a box's front top edge and on round a narrow corner
+// chamfer: the round over the chamfer is stopped by the plane carried to
+// the chain's end short of the side face beyond, and stretched to it; the
+// round ends in that side face, square to the box.
+TEST_F(BlendLoopFaces, ARoundOverAShortLastFaceEndsInTheFaceBeyond) {
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    const double outline[5][2] = {{0, 0}, {9.5, 0}, {10, 0.5}, {10, 20}, {0, 20}};
+    for (double r : {0.3, 2.0}) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        double bottom[5][3], top[5][3];
+        for (int i = 0; i < 5; ++i) {
+            bottom[i][0] = top[i][0] = outline[i][0];
+            bottom[i][1] = top[i][1] = outline[i][1];
+            bottom[i][2] = 0, top[i][2] = 30;
+        }
+        int32_t id = 0;
+        ASSERT_EQ(create_regular(5, nullptr, lo, down, bottom, up, top, &id), 1);
+        SolidDefinition *def = definition(id);
+        const double before = volume(def);
+        const double a[2] = {0, 0}, b[2] = {9.5, 0};
+        const std::vector<int32_t> chain = top_chain(def, a, b, 2);
+        ASSERT_EQ(chain.size(), 2u);
+        int32_t result = 0, err = 0;
+        for (size_t k = 0; k < chain.size(); ++k)
+            ASSERT_EQ(ufo_blend_pick(id, chain[k], 0, 1, k == 0, kIdentity, 0, &result, &err), 1) << capture.text();
+        capture.clear();
+        const int count = 6;
+        ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << r << capture.text();
+        const BrepCounts after = expect_valid(def, "short last face");
+        EXPECT_EQ(after.genus, 0) << r;
+        EXPECT_EQ(after.faces, 7 + 2 * count) << r;
+        expect_flat_faces(def, "short last face");
+        // The round's end section lies in the side face x = 10, from the
+        // chamfer's edge up to where the chamfer's track, at r from the
+        // chamfer, meets the side face's top edge.
+        const double reach = 0.5 + r * std::sqrt(2.0);
+        int in_side = 0;
+        bool top_end = false;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            for (int i = 0; i < 3; ++i) EXPECT_GE(p[i], -1e-9) << r;
+            EXPECT_LE(p[0], 10 + 1e-9) << r;
+            EXPECT_LE(p[0] - p[1], 9.5 + 1e-9) << r;
+            EXPECT_LE(p[1], 20 + 1e-9) << r;
+            EXPECT_LE(p[2], 30 + 1e-9) << r;
+            if (std::fabs(p[0] - 10) > 1e-9 || p[1] > reach + 1e-9 || p[2] < 30 - r - 1e-9) return;
+            ++in_side;
+            if (std::fabs(p[2] - 30) < 1e-9) top_end = std::fabs(p[1] - reach) < 1e-9;
+            EXPECT_FALSE(std::fabs(p[2] - 30) < 1e-9 && std::fabs(p[1] - 0.5) < 1e-9) << r << " corner left";
+        });
+        EXPECT_GE(in_side, count + 1) << r;
+        EXPECT_TRUE(top_end) << r;
+        // What is taken off: at least the chorded round along the front up
+        // to the chamfer's bisector, at most the band within r of the top
+        // and of the front or the chamfer.
+        const double step = M_PI / (2 * count);
+        const double chorded = (1 - M_PI / 4) * r * r - count * 0.5 * r * r * (step - std::sin(step)) * 1.5;
+        const double off = before - volume(def);
+        EXPECT_GT(off, chorded * (9.5 - r * std::tan(M_PI / 8))) << r;
+        EXPECT_LT(off, r * r * (10 + reach)) << r;
+    }
+}
