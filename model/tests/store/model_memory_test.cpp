@@ -116,7 +116,9 @@ TEST_F(ModelMemoryTest, APairBooksAndFailsAsTwoRequests) {
         int in_model;
         size_t record, block;
     };
-    const Case cases[] = {{0, 56, 60}, {1, 56, 60}, {0, 56, 0}, {1, 56, 700}, {0, 512, 513}};
+    // Sizes of classes nothing else takes come straight from the slab; the
+    // common ones may reuse chunks other tests freed.
+    const Case cases[] = {{0, 56, 60}, {1, 56, 60}, {0, 56, 0}, {1, 56, 700}, {0, 512, 513}, {0, 472, 488}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.in_model << " " << c.record << "+" << c.block);
         const size_t model = model_bytes_in_use(), items = model_item_bytes_in_use();
