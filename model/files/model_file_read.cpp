@@ -248,7 +248,18 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
             for (int k = 0; k < n; ++k) words[k] = swap_word(words[k]);
         return true;
     };
-    if (!read_words(head, 3)) return cut_short();
+    // A head that lies inside the buffer is copied at once; the two words
+    // behind a BREP record's head are only looked at, not taken.
+    bool head_read = false;
+    if (reader->filled - reader->position > int(kRecordHeadBytes)) {
+        std::memcpy(head, reader->buffer + reader->position, sizeof head);
+        if (reader->swap)
+            for (int32_t &w : head) w = swap_word(w);
+        reader->position += head[0] == kBrepRecordType ? 12 : int(kRecordHeadBytes);
+        head_read = true;
+    } else if (!read_words(head, 3)) {
+        return cut_short();
+    }
     if (head[0] == kBrepRecordType) {
         ModelLoaderState &s = model_loader_state();
         if (!s.brep_skip && !brep_definitions_read(reader, head[1]))
@@ -256,7 +267,7 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
         s.brep_seen = 1;
         return kRecordBrep;
     }
-    if (!read_words(head + 3, 2)) return cut_short();
+    if (!head_read && !read_words(head + 3, 2)) return cut_short();
     const int64_t size = head[2];
     if (!model_type_in_layout11(head[0])) {
         model_message(16, 8);
