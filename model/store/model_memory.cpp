@@ -158,6 +158,18 @@ void *counted_realloc(size_t *counter, void *block, size_t old_size, size_t new_
     return moved;
 }
 
+// Two requests as usual; kept out of line so that the common case below
+// stays short.
+__attribute__((noinline)) bool pair_take_apart(size_t first, size_t second, void **a, void **b) {
+    *a = raw_take(first);
+    if (!*a) return false;
+    *b = raw_take(second);
+    if (*b) return true;
+    raw_give(*a, first);
+    *a = nullptr;
+    return false;
+}
+
 // Two small blocks straight from the newest slab when neither class has a
 // chunk to reuse; otherwise two requests as usual.
 bool pair_take(size_t first, size_t second, void **a, void **b) {
@@ -171,13 +183,7 @@ bool pair_take(size_t first, size_t second, void **a, void **b) {
             return true;
         }
     }
-    *a = raw_take(first);
-    if (!*a) return false;
-    *b = raw_take(second);
-    if (*b) return true;
-    raw_give(*a, first);
-    *a = nullptr;
-    return false;
+    return pair_take_apart(first, second, a, b);
 }
 
 void counted_free(size_t *counter, void *block, size_t size) {
