@@ -67,8 +67,9 @@ int item_commit(ItemRecord *item, const int *display, int *id_out) {
     return 1;
 }
 
-int item_enter_new(ItemRecord *item) {
-    ModelStack *stack = active_stack();
+int item_enter_new(ItemRecord *item) { return item_enter_new_in(active_stack(), item); }
+
+int item_enter_new_in(ModelStack *stack, ItemRecord *item) {
     item_set_membership(item, (item_membership(item) & ~0xF) | membership_in(stack));
     chain_append(stack, item);
     ModelStoreHooks &hooks = model_store_hooks();

@@ -33,6 +33,10 @@ int new_item_membership();
 // the model is marked modified. 0 when the index layer refuses it: the item
 // is unlinked again, not freed, and the id not used.
 int item_enter_new(ItemRecord *item);
+// The same into the workspace given (a caller entering many items looks it
+// up once).
+struct ModelStack;
+int item_enter_new_in(ModelStack *stack, ItemRecord *item);
 
 // Reads count elements of element_bytes each from element 1 of a kernel
 // array into bytes. False (nothing read) when the array does not hold them

@@ -3,6 +3,7 @@
 // the arrays that the offset words lead to.
 #include "model/files/model_file_format.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -78,6 +79,37 @@ FieldTable fields_of(int type) {
     }
 }
 
+// What the decoder needs of a type, looked up once per record: the fixed
+// part's size (0: no such type in a file), all its fields, and the runs of
+// pen words alone (the only fields a file in this machine's byte order
+// changes).
+const int kTypeSlots = 28;
+const int kMostPenRuns = 8;
+
+struct TypeCodec {
+    size_t fixed = 0;
+    FieldTable fields;
+    int pen_runs = 0;
+    Field pens[kMostPenRuns] = {};
+};
+
+const TypeCodec &type_codec(int type) {
+    static const auto codecs = [] {
+        std::array<TypeCodec, kTypeSlots> all{};
+        for (int t = 0; t < kTypeSlots; ++t) {
+            TypeCodec &c = all[size_t(t)];
+            c.fixed = item_fixed_size(t);
+            c.fields = fields_of(t);
+            for (int f = 0; f < c.fields.count; ++f)
+                if (c.fields.fields[f].kind == kPen && c.pen_runs < kMostPenRuns)
+                    c.pens[c.pen_runs++] = c.fields.fields[f];
+        }
+        return all;
+    }();
+    static const TypeCodec none;
+    return type >= 0 && type < kTypeSlots ? codecs[size_t(type)] : none;
+}
+
 void swap_bytes(unsigned char *p, size_t width) {
     for (size_t i = 0; i < width / 2; ++i) {
         unsigned char c = p[i];
@@ -103,20 +135,21 @@ public:
 
     bool run() {
         const int type = std::abs(item_->type);
-        fixed_ = item_fixed_size(type);
+        const TypeCodec &codec = type_codec(type);
+        fixed_ = codec.fixed;
         if (!fixed_ || fixed_ > item_->member_off || size_t(item_->member_off) + 4 > item_->size) return false;
         if (swap_) swap_bytes(block_ + item_->member_off, 4);
         const size_t names = size_t(uint32_t(item_membership(item_)) >> 4);
         if (names > (item_->size - item_->member_off - 4) / kIndexNameBytes) return false;
         names_end_ = item_->member_off + 4 + names * kIndexNameBytes;
 
-        FieldTable fields = fields_of(type);
-        for (int f = 0; f < fields.count; ++f) {
-            const Field &field = fields.fields[f];
-            const size_t width = field.kind == kReal ? 8 : 4;
-            if (swap_) swap_run(block_ + field.offset, width, field.count);
-            if (field.kind == kPen) normalise_pens(block_, field.offset, field.count);
+        if (swap_) {
+            for (int f = 0; f < codec.fields.count; ++f) {
+                const Field &field = codec.fields.fields[f];
+                swap_run(block_ + field.offset, field.kind == kReal ? 8 : 4, field.count);
+            }
         }
+        for (int f = 0; f < codec.pen_runs; ++f) normalise_pens(block_, codec.pens[f].offset, codec.pens[f].count);
         if (!arrays(type)) return false;
         return attributes();
     }
@@ -308,5 +341,6 @@ BlockDecode model_block_decode(ItemRecord *item, bool swap) {
 bool model_type_in_layout11(int type) {
     // Widened first: the type word of a damaged record may be INT_MIN.
     const int64_t t = type < 0 ? -int64_t(type) : int64_t(type);
-    return t >= 1 && t <= 27 && t != 12 && t != 21 && t != 22;
+    const uint32_t kTypes = ((1u << 28) - 2u) & ~((1u << 12) | (1u << 21) | (1u << 22));  // 1..27 but 12, 21, 22
+    return t >= 0 && t <= 27 && (kTypes >> t) & 1u;
 }

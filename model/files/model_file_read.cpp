@@ -47,10 +47,6 @@ int64_t unit_file_bytes(int unit) {
     return blocks > 0 ? int64_t(blocks - 1) * 1024 + last : 0;
 }
 
-void *allocate(size_t bytes, int allocator) {
-    return allocator ? model_malloc(bytes) : model_malloc_item(bytes);
-}
-
 // Copies the text of a BREP definitions record, K zero-terminated lines
 // from the reader's position on, into a new temporary BREP file, each line
 // followed by a line end unless it already ends with one. False when the
@@ -86,6 +82,14 @@ bool brep_definitions_read(ModelFileReader *reader, int64_t lines) {
     ok = std::fclose(out) == 0 && ok;
     if (!ok) brep_temp_delete();
     return ok;
+}
+
+// Only submodels, instances and shape-layer items refer to anything
+// outside their record.
+bool ties_to_something(int32_t type) {
+    const int t = std::abs(type);
+    return t == kSubmodel || t == kInstance || t == kProfile || t == kShapeCurve ||
+           (t >= kShapeBody && t <= kShapeSurface);
 }
 
 // Ties an item read from a file to what it refers to: the box of a
@@ -144,12 +148,12 @@ void tie_item(ItemRecord *item) {
 // kRecordFailed. Records of the older layouts go through the older-layout
 // hook.
 RecordRead read_next(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item, int *bytes) {
-    ModelFileHooks &hooks = model_file_hooks();
     *item = nullptr;
     *bytes = 0;
     while (reader->more()) {
         RecordRead result;
         if (reader->layout == 9 || reader->layout == 10) {
+            ModelFileHooks &hooks = model_file_hooks();
             if (!hooks.older_item_read) {
                 model_message(16, 231);
                 return kRecordFailed;
@@ -244,7 +248,18 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
             for (int k = 0; k < n; ++k) words[k] = swap_word(words[k]);
         return true;
     };
-    if (!read_words(head, 3)) return cut_short();
+    // A head that lies inside the buffer is copied at once; the two words
+    // behind a BREP record's head are only looked at, not taken.
+    bool head_read = false;
+    if (reader->filled - reader->position > int(kRecordHeadBytes)) {
+        std::memcpy(head, reader->buffer + reader->position, sizeof head);
+        if (reader->swap)
+            for (int32_t &w : head) w = swap_word(w);
+        reader->position += head[0] == kBrepRecordType ? 12 : int(kRecordHeadBytes);
+        head_read = true;
+    } else if (!read_words(head, 3)) {
+        return cut_short();
+    }
     if (head[0] == kBrepRecordType) {
         ModelLoaderState &s = model_loader_state();
         if (!s.brep_skip && !brep_definitions_read(reader, head[1]))
@@ -252,7 +267,7 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
         s.brep_seen = 1;
         return kRecordBrep;
     }
-    if (!read_words(head + 3, 2)) return cut_short();
+    if (!head_read && !read_words(head + 3, 2)) return cut_short();
     const int64_t size = head[2];
     if (!model_type_in_layout11(head[0])) {
         model_message(16, 8);
@@ -264,14 +279,8 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
         model_message(16, 230);
         return kRecordFailed;
     }
-    ItemRecord *node = item_record_new(allocator);
+    ItemRecord *node = item_record_new_sized(allocator, uint32_t(size));
     if (!node) return kRecordFailed;
-    node->data = static_cast<unsigned char *>(allocate(size_t(size), allocator));
-    if (!node->data) {
-        item_record_release(node, allocator);
-        return kRecordFailed;
-    }
-    node->size = uint32_t(size);
     node->type = head[0];
     node->layer = head[1];
     node->member_off = uint32_t(head[3]);
@@ -285,7 +294,7 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
         item_record_release(node, allocator);
         return kRecordFailed;
     }
-    tie_item(node);
+    if (ties_to_something(node->type)) tie_item(node);
     int64_t bytes = size + int64_t(kRecordHeadBytes);
     if (size_flag) bytes -= int64_t(item_index_name_count(node)) * kIndexNameBytes;
     *record_bytes = int(bytes);

@@ -115,10 +115,11 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
         state.brep_seen = 0;
         return 0;
     }
+    ModelStack *stack = active_stack();
     for (ItemRecord *item = first, *next = nullptr; item; item = next) {
         next = item->next;
         item->next = item->prev = nullptr;
-        if (!item_enter_new(item)) {
+        if (!item_enter_new_in(stack, item)) {
             item->next = next;
             free_from(item, 1);
             brep_temp_delete();

@@ -92,10 +92,9 @@ IndexHeader *named_index_find(ModelStack *stack, const char stored[kIndexNameByt
 }
 
 int item_reserved_index(const ItemRecord *item) {
-    int32_t word = item_membership(item);
-    for (int k = 0; k < kReservedIndexCount; ++k)
-        if (word & (1 << k)) return k;
-    return kNotReserved;
+    // The lowest of the four bits counts, should a damaged word hold more.
+    const uint32_t bits = uint32_t(item_membership(item)) & 0xFu;
+    return bits ? __builtin_ctz(bits) : kNotReserved;
 }
 
 void item_set_reserved_index(ItemRecord *item, int number) {
@@ -125,9 +124,12 @@ bool index_enter_item(ModelStack *stack, ItemRecord *item) {
     // Called for every item a model file brings: nothing here takes heap
     // memory unless a page fills or the entry fails.
     const uint32_t handle = item->handle;
+    const int reserved = item_reserved_index(item);
+    // Most items name no index: one append to their reserved index.
+    if (item_index_name_count(item) == 0)
+        return reserved == kNotReserved || index_append(&table->reserved[reserved], handle);
     bool ok = true;
     IndexHeader *reserved_entered = nullptr;
-    int reserved = item_reserved_index(item);
     if (reserved != kNotReserved) {
         ok = index_insert(&table->reserved[reserved], -1, &handle, 1);
         if (ok) reserved_entered = &table->reserved[reserved];

@@ -84,6 +84,18 @@ void index_set_handle_at(IndexHeader *index, int position, uint32_t handle);
 // False when a page cannot be had (the allocator has reported it); the
 // index is then unchanged.
 bool index_insert(IndexHeader *index, int position, const uint32_t *handles, size_t count);
+// One member at the end: straight onto the last page when it has room.
+inline bool index_append(IndexHeader *index, uint32_t handle) {
+    if (!index->pages.empty()) {
+        IndexPage *last = index->pages.back();
+        if (last->count < kIndexPageEntries) {
+            last->items[last->count++] = handle;
+            ++index->count;
+            return true;
+        }
+    }
+    return index_insert(index, -1, &handle, 1);
+}
 inline bool index_insert(IndexHeader *index, int position, const std::vector<uint32_t> &handles) {
     return index_insert(index, position, handles.data(), handles.size());
 }

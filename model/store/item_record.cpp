@@ -24,6 +24,23 @@ HandleTable &handles() {
     return *table;
 }
 
+// Zeroes the record and gives it the next handle; false (the record not
+// entered) when the handle table cannot grow.
+bool record_enter(ItemRecord *item) {
+    std::memset(item, 0, sizeof(ItemRecord));
+    item->occurrence = kAllOccurrences;
+    HandleTable &table = handles();
+    try {
+        table.records.push_back(item);
+    } catch (...) {
+        model_message(16, 27);
+        return false;
+    }
+    item->handle = ++table.last;
+    ++table.alive;
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -32,21 +49,27 @@ ItemRecord *item_record_new(int in_model) {
     void *raw = in_model ? model_malloc(sizeof(ItemRecord)) : model_malloc_item(sizeof(ItemRecord));
     if (!raw) return nullptr;
     ItemRecord *item = static_cast<ItemRecord *>(raw);
-    std::memset(item, 0, sizeof(ItemRecord));
-    item->occurrence = kAllOccurrences;
-    HandleTable &table = handles();
-    try {
-        table.records.push_back(item);
-    } catch (...) {
-        if (in_model)
-            model_free(item, sizeof(ItemRecord));
-        else
-            model_free_item(item, sizeof(ItemRecord));
-        model_message(16, 27);
+    if (record_enter(item)) return item;
+    if (in_model)
+        model_free(item, sizeof(ItemRecord));
+    else
+        model_free_item(item, sizeof(ItemRecord));
+    return nullptr;
+}
+
+ItemRecord *item_record_new_sized(int in_model, uint32_t size) {
+    void *raw = nullptr, *block = nullptr;
+    if (!model_malloc_pair(in_model, sizeof(ItemRecord), size, &raw, &block)) return nullptr;
+    ItemRecord *item = static_cast<ItemRecord *>(raw);
+    if (!record_enter(item)) {
+        item->data = static_cast<unsigned char *>(block);
+        item->size = size;
+        item->handle = 0;
+        item_record_release(item, in_model);
         return nullptr;
     }
-    item->handle = ++table.last;
-    ++table.alive;
+    item->data = static_cast<unsigned char *>(block);
+    item->size = size;
     return item;
 }
 

@@ -70,6 +70,9 @@ extern "C" {
 // (in_model non-zero) or on the detached-item counter. Null when memory runs
 // out (the allocator has reported it).
 ItemRecord *item_record_new(int in_model);
+// The same with a data block of size bytes (its bytes as they come, to be
+// written over at once), both taken in one step.
+ItemRecord *item_record_new_sized(int in_model, uint32_t size);
 // Frees one record and its block through the counter chosen by in_model and
 // withdraws its handle. Null does nothing.
 void item_record_release(ItemRecord *item, int in_model);

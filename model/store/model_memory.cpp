@@ -158,6 +158,34 @@ void *counted_realloc(size_t *counter, void *block, size_t old_size, size_t new_
     return moved;
 }
 
+// Two requests as usual; kept out of line so that the common case below
+// stays short.
+__attribute__((noinline)) bool pair_take_apart(size_t first, size_t second, void **a, void **b) {
+    *a = raw_take(first);
+    if (!*a) return false;
+    *b = raw_take(second);
+    if (*b) return true;
+    raw_give(*a, first);
+    *a = nullptr;
+    return false;
+}
+
+// Two small blocks straight from the newest slab when neither class has a
+// chunk to reuse; otherwise two requests as usual.
+bool pair_take(size_t first, size_t second, void **a, void **b) {
+    if (first <= kSmallMax && second <= kSmallMax && !g_pool.free[class_of(first)] && !g_pool.free[class_of(second)]) {
+        const size_t first_bytes = (class_of(first) + 1) * kGrain, second_bytes = (class_of(second) + 1) * kGrain;
+        if (g_pool.left >= first_bytes + second_bytes) {
+            *a = g_pool.cursor;
+            *b = g_pool.cursor + first_bytes;
+            g_pool.cursor += first_bytes + second_bytes;
+            g_pool.left -= first_bytes + second_bytes;
+            return true;
+        }
+    }
+    return pair_take_apart(first, second, a, b);
+}
+
 void counted_free(size_t *counter, void *block, size_t size) {
     if (!block) return;
     raw_give(block, size);
@@ -179,6 +207,25 @@ void *model_realloc_item(void *block, size_t old_size, size_t new_size) {
     return counted_realloc(&g_memory.item_bytes, block, old_size, new_size);
 }
 void model_free_item(void *block, size_t size) { counted_free(&g_memory.item_bytes, block, size); }
+
+int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void **record, void **block) {
+    *record = *block = nullptr;
+    size_t *counter = in_model ? &g_memory.model_bytes : &g_memory.item_bytes;
+    // Checked and counted for the testing aid as the two requests would be,
+    // one after the other.
+    if (!within_limit(*counter, record_size)) return 0;
+    if (injected_failure()) {
+        report_failure();
+        return 0;
+    }
+    if (!within_limit(*counter + record_size, block_size)) return 0;
+    if (injected_failure() || !pair_take(record_size, block_size, record, block)) {
+        report_failure();
+        return 0;
+    }
+    *counter += record_size + block_size;
+    return 1;
+}
 
 int model_memory_rebook(size_t bytes, int to_model) {
     size_t *from = to_model ? &g_memory.item_bytes : &g_memory.model_bytes;

@@ -2,6 +2,9 @@
 // checked against the record before it is used, so such files are refused
 // with the readers' failure (and the damaged-record message) instead of
 // being read past their records.
+#include <climits>
+
+#include "model/files/model_file_format.h"
 #include "model/tests/model_file_fixture.h"
 
 namespace {
@@ -167,6 +170,23 @@ TEST_F(ModelFileDamage, NoModelFile) {
     EXPECT_TRUE(load(missing, &result).empty());
     EXPECT_EQ(result, 1);
     EXPECT_EQ(out.lines().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The record types a file of this layout may hold: 1 to 27 but for 12, 21
+// and 22, either sign; every other word (a damaged type among them) is
+// passed over.
+TEST(ModelFileTypes, TheLayoutHoldsTypesOneToTwentySevenButThreeGaps) {
+    for (int type = -40; type <= 40; ++type) {
+        const int t = type < 0 ? -type : type;
+        const bool held = t >= 1 && t <= 27 && t != 12 && t != 21 && t != 22;
+        EXPECT_EQ(model_type_in_layout11(type), held) << type;
+    }
+    for (int type : {INT_MIN, INT_MIN + 1, INT_MAX, 1 << 28, 64, 59, 32})
+        EXPECT_FALSE(model_type_in_layout11(type)) << type;
 }
 
 }  // namespace

@@ -50,6 +50,52 @@ TEST_F(ModelFileRoundTrip, EveryTypeComesBackByteForByte) {
     free_loaded(loaded);
 }
 
+// Older files hold a pen as a 12-bit word without the packed mark; a read
+// packs it, in every pen field of every type, so such a file reads as the
+// same file written with packed words.
+TEST_F(ModelFileRoundTrip, OlderPenWordsOfEveryFieldReadAsPacked) {
+    const std::string part = path("part.mod");
+    ASSERT_EQ(save(part), 1);  // the submodel's file: an empty model
+    build_every_type(part);
+    const std::string packed = path("packed.mod"), older = path("older.mod");
+    ASSERT_EQ(save(packed), 1);
+    // Where each type keeps its pen words in the fixed part of its block.
+    const std::vector<std::pair<int, std::vector<size_t>>> pens = {
+        {4, {96}}, {5, {96}}, {6, {96}}, {7, {96}}, {kBend, {184}}, {kTee, {88}}, {kArc, {88}},
+        {kSubmodel, {176}}, {kInstance, {176}}, {kAnnotation, {60}}, {kDimension, {256, 268, 280}},
+        {kLine, {48}}, {kGdim, {112, 124, 136}}, {kProfile, {172}}, {kShapeBody, {180}}, {kShapeCurve, {172}},
+        {kCustom, {172}}};
+    std::vector<unsigned char> bytes = file_bytes(packed);
+    int rewritten = 0;
+    for (size_t at = 96; at + 20 <= bytes.size();) {
+        const int type = std::abs(block_get_int(bytes.data(), at));
+        const size_t block = at + 20;
+        for (const auto &entry : pens) {
+            if (entry.first != type) continue;
+            for (size_t offset : entry.second) {
+                const int32_t word = block_get_int(bytes.data(), block + offset);
+                if (word <= 0 || !(word & 0x8000) || (uint32_t(word) & ~0x8FFFu)) continue;
+                block_set_int(bytes.data(), block + offset, word & 0xFFF);
+                ++rewritten;
+            }
+        }
+        at = block + size_t(block_get_int(bytes.data(), at + 8));
+    }
+    EXPECT_GE(rewritten, 20);  // every pen field the fixture fills
+    put_file(older, bytes);
+    ASSERT_NE(file_bytes(older), file_bytes(packed));
+    int loaded_packed = 0, loaded_older = 0;
+    std::vector<ItemRecord *> mine = load(packed, &loaded_packed), theirs = load(older, &loaded_older);
+    EXPECT_EQ(loaded_older, 1);
+    ASSERT_EQ(theirs.size(), mine.size());
+    for (size_t k = 0; k < mine.size(); ++k) {
+        SCOPED_TRACE(mine[k]->type);
+        EXPECT_EQ(block_bytes(theirs[k]), block_bytes(mine[k]));
+    }
+    free_loaded(mine);
+    free_loaded(theirs);
+}
+
 // A big-endian record written field by field.
 struct BigEndian {
     std::vector<unsigned char> bytes;

@@ -27,6 +27,25 @@ TEST_F(NameIndexTest, ReservedIndexNumbers) {
     }
 }
 
+// The reserved index an item belongs to is the lowest of the four bits of
+// its membership word (a damaged word may hold several); the name count
+// above them does not count.
+TEST_F(NameIndexTest, TheLowestReservedBitNamesTheReservedIndex) {
+    const struct {
+        int32_t word;
+        int index;
+    } cases[] = {{0, kNotReserved}, {1, 0},   {2, 1},    {4, 2},    {8, 3}, {0x6, 1}, {0xC, 2},
+                 {0xF, 0},          {0x34, 2}, {0x30, kNotReserved}, {int32_t(0x80000008), 3}};
+    unsigned char block[4];
+    ItemRecord item{};
+    item.data = block;
+    item.size = sizeof block;
+    for (const auto &c : cases) {
+        block_set_int(block, 0, c.word);
+        EXPECT_EQ(item_reserved_index(&item), c.index) << std::hex << c.word;
+    }
+}
+
 // Members in order over several pages, with insertions at the front, in the
 // middle and at page boundaries, and removals that empty pages.
 TEST_F(NameIndexTest, PagesKeepTheOrderOfMembers) {

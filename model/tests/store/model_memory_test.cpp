@@ -105,3 +105,79 @@ TEST_F(ModelMemoryTest, BlocksKeepTheirBytesThroughResizesAndReuse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record and its block taken in one step book, fail and free exactly as
+// two requests would: both counters, the limit, the testing aid's count, and
+// blocks that neither overlap nor lose bytes when freed chunks are reused.
+TEST_F(ModelMemoryTest, APairBooksAndFailsAsTwoRequests) {
+    struct Case {
+        int in_model;
+        size_t record, block;
+    };
+    // Sizes of classes nothing else takes come straight from the slab; the
+    // common ones may reuse chunks other tests freed.
+    const Case cases[] = {{0, 56, 60}, {1, 56, 60}, {0, 56, 0}, {1, 56, 700}, {0, 512, 513}, {0, 472, 488}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.in_model << " " << c.record << "+" << c.block);
+        const size_t model = model_bytes_in_use(), items = model_item_bytes_in_use();
+        void *record = nullptr, *block = nullptr;
+        ASSERT_EQ(model_malloc_pair(c.in_model, c.record, c.block, &record, &block), 1);
+        ASSERT_NE(record, nullptr);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(model_bytes_in_use(), model + (c.in_model ? c.record + c.block : 0));
+        EXPECT_EQ(model_item_bytes_in_use(), items + (c.in_model ? 0 : c.record + c.block));
+        // The record freed first; the next pair reuses its chunk and must
+        // still get a block of its own.
+        auto give = [&](void *p, size_t n) { c.in_model ? model_free(p, n) : model_free_item(p, n); };
+        std::memset(block, 0xB1, c.block);
+        give(record, c.record);
+        void *record2 = nullptr, *block2 = nullptr;
+        ASSERT_EQ(model_malloc_pair(c.in_model, c.record, c.block, &record2, &block2), 1);
+        std::memset(record2, 0xA2, c.record);
+        std::memset(block2, 0xB2, c.block);
+        const unsigned char *b = static_cast<unsigned char *>(block);
+        EXPECT_TRUE(std::all_of(b, b + c.block, [](unsigned char x) { return x == 0xB1; }));
+        const unsigned char *r2 = static_cast<unsigned char *>(record2);
+        EXPECT_TRUE(std::all_of(r2, r2 + c.record, [](unsigned char x) { return x == 0xA2; }));
+        give(block, c.block);
+        give(record2, c.record);
+        give(block2, c.block);
+        EXPECT_EQ(model_bytes_in_use(), model);
+        EXPECT_EQ(model_item_bytes_in_use(), items);
+    }
+
+    // The testing aid: the first or the second request of the pair fails;
+    // a countdown of three passes the pair and stops the request after it.
+    set_messages_suppressed(1);
+    const size_t items = model_item_bytes_in_use();
+    for (int n : {1, 2}) {
+        model_alloc_fail_after(n);
+        void *record = &record, *block = &block;
+        EXPECT_EQ(model_malloc_pair(0, 56, 60, &record, &block), 0) << n;
+        EXPECT_EQ(record, nullptr);
+        EXPECT_EQ(block, nullptr);
+        EXPECT_EQ(model_out_of_memory(), 1) << n;
+        EXPECT_EQ(model_item_bytes_in_use(), items) << n;
+        model_clear_out_of_memory();
+    }
+    model_alloc_fail_after(3);
+    void *record = nullptr, *block = nullptr;
+    ASSERT_EQ(model_malloc_pair(0, 56, 60, &record, &block), 1);
+    EXPECT_EQ(model_malloc_item(8), nullptr);
+    EXPECT_EQ(model_out_of_memory(), 1);
+    model_clear_out_of_memory();
+    model_free_item(record, 56);
+    model_free_item(block, 60);
+    set_messages_suppressed(0);
+
+    // A block above the limit: the limit's message, nothing booked.
+    OutputCapture out;
+    EXPECT_EQ(model_malloc_pair(0, 56, size_t(3) << 30, &record, &block), 0);
+    EXPECT_EQ(out.lines(), std::vector<std::string>{"(E) the model would exceed its memory limit"});
+    EXPECT_EQ(model_item_bytes_in_use(), items);
+    EXPECT_EQ(model_out_of_memory(), 0);
+}
+
+}  // namespace
