@@ -704,11 +704,6 @@ std::vector<DiffCase> diff_fixed_cases() {
                                          return diff_cylinder({0, -half, 0}, {0, half, 0}, r2, facets);
                                      }});
                     cases.back().convex = true;
-                    // Not mended yet: an edge of each passing within a
-                    // tolerance of the other's where the cutting lines
-                    // meet them at a slant ("failed to find next
-                    // intersection").
-                    cases.back().known_fault = (half == 2.0 && facets == 16) || (half == 4.0 && facets == 32);
                 }
             }
     for (int op = 0; op < 3; ++op) {

@@ -3,6 +3,7 @@
 // cut by the line of the two planes and its interval lists compared; the
 // shells that met nothing are classed by a point-in-solid test.
 #include "kernel/messages/output.h"
+#include "modeller/boolean/bool_edge_crossings.h"
 #include "modeller/boolean/bool_intercepts.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_intervals.h"
@@ -161,6 +162,7 @@ int bool_intersect_shells(int op, BrepShell *sa, BrepShell *sb, const double b_m
 int bool_intersect_solids(int op, IntersectionFace **list_a, IntersectionFace **list_b, int *clash) {
     *clash = 0;
     const BoolLoopBoxScope loop_boxes;
+    const BoolEdgeCrossingScope crossings;
     auto empty_pools = [] {
         pool_put_intercepts(nullptr);
         pool_put_intervals(nullptr);
@@ -169,6 +171,11 @@ int bool_intersect_solids(int op, IntersectionFace **list_a, IntersectionFace **
     if (!box_of(uptr_a, uptr_a->box_min, uptr_a->box_max, &amin, &amax) ||
         !box_of(uptr_b, uptr_b->box_min, uptr_b->box_max, &bmin, &bmax))
         return fail(kMsgFailedToFindAddress);
+    const bool boolean = op == kBoolUnion || op == kBoolDifference || op == kBoolIntersection;
+    if (boolean && box_overlap(amin, amax, bmin, bmax) && !bool_record_edge_crossings(uptr_a, uptr_b)) {
+        empty_pools();
+        return 0;
+    }
     if (box_overlap(amin, amax, bmin, bmax) && uptr_a->first_shell > 0) {
         for (BrepShell *sa = brep_find_shell(uptr_a, uptr_a->first_shell); sa && !*clash;
              sa = brep_find_shell(uptr_a, sa->next)) {

@@ -7,6 +7,7 @@
 
 #include "kernel/messages/output.h"
 #include "modeller/boolean/bool_classify.h"
+#include "modeller/boolean/bool_edge_crossings.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_lists.h"
 #include "modeller/boolean/bool_state.h"
@@ -32,6 +33,17 @@ double t10(double x) { return (std::fabs(x) + 1.0) * 10.0 * modeller_tol; }
 // if the two were coplanar and its neighbour as if not: a half-merged
 // solid of the wrong volume, or a failure further on.
 double t1(double x) { return (std::fabs(x) + 1.0) * modeller_tol; }
+
+// The band for two interval ends at pa (of A) and pb (of B). Near two
+// edges that pass within the tolerance of each other, every face pair
+// takes the decision made once for them: crossing edges give one point up
+// to four tolerances along the line (the farthest a line meeting them at
+// a slant puts their ends), edges passing apart two points unless the
+// ends agree to a thousandth of the tolerance.
+double t1_at(const double pa[3], const double pb[3], double x) {
+    const int decided = bool_edge_crossing_at(pa, pb);
+    return decided > 0 ? 1e-3 * t1(x) : decided < 0 ? 4.0 * t1(x) : t1(x);
+}
 
 // The boundary edge at an interval's start (or end) that is split when the
 // interval needs a vertex there.
@@ -199,11 +211,12 @@ void meeting_point(Side *a, BrepVertex *va, const double pa[3], Side *b, BrepVer
 // each side's vertex there.
 int make_start(Side *a, Side *b, double p[3]) {
     const double ds = a->iv->start_parameter - b->iv->start_parameter;
-    if (ds < -t1(ds)) {
+    const double band = t1_at(a->iv->start_point, b->iv->start_point, ds);
+    if (ds < -band) {
         vec_copy3(b->iv->start_point, p);
         return own_start(b, p) && inner_start(a, p);
     }
-    if (ds > t1(ds)) {
+    if (ds > band) {
         vec_copy3(a->iv->start_point, p);
         return own_start(a, p) && inner_start(b, p);
     }
@@ -216,13 +229,14 @@ int make_start(Side *a, Side *b, double p[3]) {
 // are used up.
 int make_end(Side *a, Side *b, double p[3], bool *advance_a, bool *advance_b) {
     const double de = a->iv->end_parameter - b->iv->end_parameter;
+    const double band = t1_at(a->iv->end_point, b->iv->end_point, de);
     *advance_a = *advance_b = false;
-    if (de < -t1(de)) {
+    if (de < -band) {
         vec_copy3(a->iv->end_point, p);
         *advance_a = true;
         return own_end(a, p) && inner_end(b, p, a->iv->end_parameter);
     }
-    if (de > t1(de)) {
+    if (de > band) {
         vec_copy3(b->iv->end_point, p);
         *advance_b = true;
         return own_end(b, p) && inner_end(a, p, b->iv->end_parameter);
@@ -253,12 +267,12 @@ int bool_merge_intervals(int op, BrepFace *fa, BrepFace *fb, Interval *ia, Inter
                          int *class_a, int *class_b) {
     while (ia && ib) {
         const double f = ia->end_parameter - ib->start_parameter;
-        if (f < t1(f)) {
+        if (f < t1_at(ia->end_point, ib->start_point, f)) {
             ia = ia->next;
             continue;
         }
         const double g = ib->end_parameter - ia->start_parameter;
-        if (g < t1(g)) {
+        if (g < t1_at(ia->start_point, ib->end_point, g)) {
             ib = ib->next;
             continue;
         }

@@ -428,27 +428,35 @@ TEST_F(BooleanTest, TopsAFewTolerancesApartGiveTheExactSolid) {
 // intersection has the volume that clipping one convex prism by the
 // other's half-spaces gives (computed apart, in 40-digit arithmetic).
 TEST_F(BooleanTest, EqualCrossingCylindersInEveryOperation) {
+    // With radii a millionth apart, edges of the two pass within a fraction
+    // of the tolerance (a quarter to nearly one, by the facets and the
+    // length the tolerance follows), some crossing and some passing apart.
     const struct {
         double rb;
         int32_t n;
+        double half;  // half the length of each
         double slack, clipped;  // clipped: the intersection's volume, when known
-    } pairs[] = {{1.0, 8, 1e-9, 0.0},
-                 {1.0, 16, 1e-9, 0.0},
-                 {1.0 + 1e-6, 8, 1e-9, 0.0},
-                 {1.0 + 1e-6, 32, 1e-8, 5.28210200420738}};
+    } pairs[] = {{1.0, 8, 2, 1e-9, 0.0},
+                 {1.0, 16, 2, 1e-9, 0.0},
+                 {1.0 + 1e-6, 8, 2, 1e-9, 0.0},
+                 {1.0 + 1e-6, 32, 2, 1e-8, 5.28210200420738},
+                 {1.0 + 1e-6, 16, 2, 1e-8, 5.13035311554219},
+                 // Slack 1e-9 of the operands' volumes: the crossing edges'
+                 // ends meet midway, up to 4e-7 from each.
+                 {1.0 + 1e-6, 32, 4, 2.5e-8, 5.28210200420738}};
     for (const auto &pair : pairs) {
-        const double rb = pair.rb;
+        const double rb = pair.rb, h = pair.half;
         const int32_t n = pair.n;
         double v[3] = {0, 0, 0}, va = 0, vb = 0;
         for (int op : {kBoolUnion, kBoolDifference, kBoolIntersection}) {
-            const double a1[3] = {0, 0, 0}, a2[3] = {0, 0, 4}, b1[3] = {0, -2, 2}, b2[3] = {0, 2, 2}, r = 1;
+            const double a1[3] = {0, 0, 0}, a2[3] = {0, 0, 2 * h}, b1[3] = {0, -h, h}, b2[3] = {0, h, h}, r = 1;
             int32_t a = 0, b = 0, err = 0, result = 0;
             MAKCYL(a1, a2, &r, &n, &a, &err);
             MAKCYL(b1, b2, &rb, &n, &b, &err);
             ASSERT_EQ(err, 0) << capture.text();
             va = volume(instance(a)->def);
             vb = volume(instance(b)->def);
-            ASSERT_EQ(ufo_boolean(op, a, b, &result), 1) << n << " " << op << capture.text();
+            ASSERT_EQ(ufo_boolean(op, a, b, &result), 1) << n << " " << h << " " << op << capture.text();
             ASSERT_GT(result, 100) << n << " " << op;
             const BrepCounts counts = expect_valid(instance(result)->def, "equal crossing cylinders");
             EXPECT_EQ(counts.shells, op == kBoolDifference ? 2 : 1) << n << " " << op;
@@ -460,7 +468,7 @@ TEST_F(BooleanTest, EqualCrossingCylindersInEveryOperation) {
         EXPECT_GT(v[kBoolIntersection], 0.0) << n;
         EXPECT_LT(v[kBoolIntersection], va) << n;
         if (pair.clipped > 0.0) {
-            EXPECT_NEAR(v[kBoolIntersection], pair.clipped, 1e-9) << n;
+            EXPECT_NEAR(v[kBoolIntersection], pair.clipped, 1e-9) << n << " " << h;
         }
     }
 }

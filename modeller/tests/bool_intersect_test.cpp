@@ -3,6 +3,9 @@
 // and class the shells that met nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "modeller/boolean/bool_edge_crossings.h"
 #include "modeller/boolean/bool_intersect.h"
 #include "modeller/boolean/bool_loops.h"
 #include "modeller/boolean/bool_pools.h"
@@ -117,6 +120,44 @@ TEST_F(IntersectTest, LoopsCutBothBoxes) {
     pool_put_null_edge_pairs(nullptr);
     solid_definition_free(a);
     solid_definition_free(b);
+}
+
+// Two edges crossing at a gap: taken as crossing only within the tolerance,
+// away from every end and not nearly parallel; each edge's point is its
+// own closest point.
+TEST(EdgeCrossingTest, NearCrossingsOfTwoEdges) {
+    const double saved = modeller_tol;
+    modeller_tol = 1e-6;
+    const struct {
+        const char *name;
+        double pb[3], qb[3];
+        bool crossing;
+        double sa, sb;
+    } cases[] = {
+        {"exact crossing", {0.25, -1, 0}, {0.25, 1, 0}, true, 0.25, 0.5},
+        {"gap of half the tolerance", {0.5, -1, 5e-7}, {0.5, 3, 5e-7}, true, 0.5, 0.25},
+        {"slanting, gap of 0.9 tolerances", {0, -1, 9e-7}, {1, 1, 9e-7}, true, 0.5, 0.5},
+        {"gap of two tolerances", {0.5, -1, 2e-6}, {0.5, 1, 2e-6}, false, 0, 0},
+        {"at the end of the first", {1, -1, 0}, {1, 1, 0}, false, 0, 0},
+        {"at the end of the second", {0.5, 0, 0}, {0.5, 1, 0}, false, 0, 0},
+        {"nearly parallel", {-1, -1e-4, 0}, {2, 2e-4, 0}, false, 0, 0},
+        {"crossing beyond the second's end", {0.5, 0.1, 0}, {0.5, 1, 0}, false, 0, 0},
+    };
+    const double pa[3] = {0, 0, 0}, qa[3] = {1, 0, 0};
+    for (const auto &c : cases) {
+        double sa = -1, sb = -1, x[3] = {0, 0, 0}, y[3] = {0, 0, 0};
+        EXPECT_EQ(bool_edges_near_crossing(pa, qa, c.pb, c.qb, &sa, &sb, x, y), c.crossing) << c.name;
+        if (!c.crossing) continue;
+        EXPECT_NEAR(sa, c.sa, 1e-12) << c.name;
+        EXPECT_NEAR(sb, c.sb, 1e-12) << c.name;
+        const double on_a[3] = {c.sa, 0, 0};
+        const double on_b[3] = {c.sa, 0, c.pb[2]};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(x[i], on_a[i], 1e-12) << c.name;
+            EXPECT_NEAR(y[i], on_b[i], 1e-12) << c.name;
+        }
+    }
+    modeller_tol = saved;
 }
 
 }  // namespace
