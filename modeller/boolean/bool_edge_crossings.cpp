@@ -65,7 +65,7 @@ std::vector<Segment> edges_near(const SolidDefinition *def, const double lo[3], 
         const double *p = vs ? brep_vertex_point(def, vs) : nullptr;
         const double *q = ve ? brep_vertex_point(def, ve) : nullptr;
         if (!p || !q) return;
-        Segment s{e.id, {}, {}, {}, {}, {loop_normal(def, e.ploop), loop_normal(def, e.nloop)}};
+        Segment s{e.id, {}, {}, {}, {}, {nullptr, nullptr}};
         for (int i = 0; i < 3; ++i) {
             s.p[i] = p[i];
             s.q[i] = q[i];
@@ -73,6 +73,10 @@ std::vector<Segment> edges_near(const SolidDefinition *def, const double lo[3], 
             s.hi[i] = std::max(p[i], q[i]) + margin;
             if (s.hi[i] < lo[i] || s.lo[i] > hi[i]) return;
         }
+        // The face planes only for the few edges near the other solid:
+        // most edges of a large solid lie far from a small one.
+        s.normal[0] = loop_normal(def, e.ploop);
+        s.normal[1] = loop_normal(def, e.nloop);
         out.push_back(s);
     });
     return out;
