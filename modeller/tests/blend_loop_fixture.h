@@ -1,4 +1,4 @@
-// Pieces of the loop blend tests: an instance's definition, the identity
+// Pieces of the loop blend tests: the identity
 // placement of the picks, an L-shaped prism, and a box whose top is split
 // along a diagonal into two coplanar faces.
 #pragma once
@@ -9,12 +9,6 @@
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
-
-inline SolidDefinition *definition(int32_t id) {
-    UfoInstance *inst = nullptr;
-    ufo_find_instance(id, &inst);
-    return inst ? inst->def : nullptr;
-}
 
 inline const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 

@@ -20,12 +20,6 @@
 
 namespace {
 
-SolidDefinition *definition(int32_t id) {
-    UfoInstance *inst = nullptr;
-    ufo_find_instance(id, &inst);
-    return inst ? inst->def : nullptr;
-}
-
 // The cross-section the n facets take off a right-angled corner of a
 // round of radius r.
 double corner_area(double r, int n) { return r * r * (1.0 - 0.5 * n * std::sin(M_PI / (2.0 * n))); }

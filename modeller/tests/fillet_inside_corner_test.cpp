@@ -26,17 +26,6 @@ namespace {
 
 using Point = std::array<double, 3>;
 
-SolidDefinition *definition(int32_t id) {
-    UfoInstance *inst = nullptr;
-    ufo_find_instance(id, &inst);
-    return inst ? inst->def : nullptr;
-}
-
-Point point_of(SolidDefinition *def, int32_t v) {
-    const double *p = brep_vertex_point(def, brep_find_vertex(def, v));
-    return {p[0], p[1], p[2]};
-}
-
 bool same(const Point &a, const Point &b) {
     return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]) < 1e-12;
 }

@@ -1,5 +1,6 @@
-// Shared pieces of the modeller tests: a definition that is freed with the
-// test, message capture, the prism built by the extrusion sequence of
+// Shared pieces of the modeller tests: a solid instance's definition and
+// a vertex's point, a definition that is freed with the test, message
+// capture, the prism built by the extrusion sequence of
 // Euler operators (optionally as a through-hole of an earlier prism), and
 // the invariant check after each step.
 #pragma once
@@ -17,6 +18,20 @@
 #include "modeller/brep_store_walk.h"
 #include "modeller/modeller_geometry.h"
 #include "modeller/primitives/primitive_solids.h"
+#include "modeller/ufo_instances.h"
+
+// The definition of solid instance id, or null.
+inline SolidDefinition *definition(int32_t id) {
+    UfoInstance *inst = nullptr;
+    ufo_find_instance(id, &inst);
+    return inst ? inst->def : nullptr;
+}
+
+// The point of vertex v of def.
+inline std::array<double, 3> point_of(SolidDefinition *def, int32_t v) {
+    const double *p = brep_vertex_point(def, brep_find_vertex(def, v));
+    return {p[0], p[1], p[2]};
+}
 
 // Asserts that a definition passes every invariant check, and returns its
 // counts.
