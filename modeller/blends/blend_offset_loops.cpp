@@ -130,6 +130,18 @@ int blend_face_run(SolidDefinition *def, BrepEdge **edge, BrepVertex **vertex, d
     return fail("\nError - inconsistency detected in forming the blend boundary\n");
 }
 
+// The walk forwards from the far end of the current face's first edge,
+// along the run of that face.
+int walk_on(SolidDefinition *def, const RunFace &cur, double x, int side, RunWalk *out) {
+    BrepEdge *e = cur.edge;
+    BrepVertex *v = brep_find_vertex(def, e->vstart == cur.joint->id ? e->vend : e->vstart);
+    const double *vp = v ? brep_vertex_point(def, v) : nullptr;
+    if (!vp) return missing();
+    double point[3];
+    vec_copy3(vp, point);
+    return blend_face_run(def, &e, &v, point, cur.n, x, side, out);
+}
+
 struct Bisector {
     double n[3] = {0, 0, 0};
     double p[3] = {0, 0, 0};
@@ -460,14 +472,8 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
     brep_for_each_live<BrepFace>(def, [&](BrepFace &) { ++faces; });
     for (int32_t round = 0; round <= 4 * faces + 8; ++round) {
         // Forwards to the next face.
-        BrepEdge *fe = cur.edge;
-        BrepVertex *fv = brep_find_vertex(def, fe->vstart == cur.joint->id ? fe->vend : fe->vstart);
-        const double *fvp = fv ? brep_vertex_point(def, fv) : nullptr;
-        if (!fvp) return missing();
-        double fpnt[3];
-        vec_copy3(fvp, fpnt);
         RunWalk fwd;
-        if (!blend_face_run(def, &fe, &fv, fpnt, cur.n, x, side, &fwd)) return 0;
+        if (!walk_on(def, cur, x, side, &fwd)) return 0;
         if (!fwd.found) return fail("\nError - cannot compute boundary of blend\n");
         RunFace next = fwd.next;
         Bisector pb, nb;
@@ -573,14 +579,8 @@ int SIDE_open(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vert
     int32_t faces = 0;
     brep_for_each_live<BrepFace>(def, [&](BrepFace &) { ++faces; });
     for (int32_t round = 0; round <= 2 * faces + 8; ++round) {
-        BrepEdge *fe = cur.edge;
-        BrepVertex *fv = brep_find_vertex(def, fe->vstart == cur.joint->id ? fe->vend : fe->vstart);
-        const double *fvp = fv ? brep_vertex_point(def, fv) : nullptr;
-        if (!fvp) return missing();
-        double fpnt[3];
-        vec_copy3(fvp, fpnt);
         RunWalk fwd;
-        if (!blend_face_run(def, &fe, &fv, fpnt, cur.n, x, side, &fwd)) return 0;
+        if (!walk_on(def, cur, x, side, &fwd)) return 0;
         const bool has_next = fwd.found;
         bool contributed, entered, left;
         if (!has_prev && !has_next) {

@@ -40,20 +40,6 @@ int32_t edge_from_to(SolidDefinition *def, const Point &a, const Point &b) {
     return found;
 }
 
-// Vertices of a face off the face's plane.
-int off_plane_vertices(SolidDefinition *def) {
-    int bad = 0;
-    brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) {
-        const double *n = brep_point(def, brep_find_face(def, l.face)->normal);
-        const auto pts = loop_points(def, &l);
-        for (const auto &p : pts) {
-            const double d = (p[0] - pts[0][0]) * n[0] + (p[1] - pts[0][1]) * n[1] + (p[2] - pts[0][2]) * n[2];
-            if (std::fabs(d) > 1e-9) ++bad;
-        }
-    });
-    return bad;
-}
-
 // Vertices with fewer than three edges (a corner left on an edge).
 int spare_vertices(SolidDefinition *def) {
     int bad = 0;

@@ -185,20 +185,6 @@ int null_edges(SolidDefinition *def) {
     return bad;
 }
 
-// Every vertex of a face on the face's plane.
-int off_plane_vertices(SolidDefinition *def) {
-    int bad = 0;
-    brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) {
-        const double *n = brep_point(def, brep_find_face(def, l.face)->normal);
-        const auto pts = loop_points(def, &l);
-        for (const auto &p : pts) {
-            const double d = (p[0] - pts[0][0]) * n[0] + (p[1] - pts[0][1]) * n[1] + (p[2] - pts[0][2]) * n[2];
-            if (std::fabs(d) > 1e-9) ++bad;
-        }
-    });
-    return bad;
-}
-
 // The invariants, genus 0, convex, flat faces, no null edges, and no
 // vertex left with fewer than three edges.
 void expect_sound_and_convex(SolidDefinition *def, const std::string &what) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <vector>
@@ -181,6 +182,21 @@ inline std::vector<std::array<double, 3>> loop_points(SolidDefinition *def, cons
         if (next > 0) k = brep_find_edge(def, next);
     } while (!(k == e && at == start_at) && pts.size() < 10000);
     return pts;
+}
+
+// The vertices lying off the plane of their face (beyond 1e-9), counted
+// over every loop: 0 for a solid of flat faces.
+inline int off_plane_vertices(SolidDefinition *def) {
+    int bad = 0;
+    brep_for_each_live<BrepLoop>(def, [&](BrepLoop &l) {
+        const double *n = brep_point(def, brep_find_face(def, l.face)->normal);
+        const auto pts = loop_points(def, &l);
+        for (const auto &p : pts) {
+            const double d = (p[0] - pts[0][0]) * n[0] + (p[1] - pts[0][1]) * n[1] + (p[2] - pts[0][2]) * n[2];
+            if (std::fabs(d) > 1e-9) ++bad;
+        }
+    });
+    return bad;
 }
 
 // A square lamina in the plane z = 0 from lo to hi: two faces on one loop
