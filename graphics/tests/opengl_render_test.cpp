@@ -663,6 +663,33 @@ TEST_F(OpenGLTest, AnExtrudedSolidWithAHoleFillsItsOutline) {
             EXPECT_TRUE(shows(p.data(), kBluePixel)) << p[0] << ", " << p[1];
         for (const auto &p : std::vector<std::array<double, 3>>{{6, 6, 2}, {2.5, 2.5, 2}, {8, 2, 2}, {0.5, 5, 2}})
             EXPECT_TRUE(shows(p.data(), kBackground)) << p[0] << ", " << p[1];
+        // In the hidden-line mode the faces are outlined in their pen: the
+        // L's edges show, and nothing inside it, however the face was cut
+        // into triangles.
+        mode(2);
+        OGL_setStackModified(1);
+        redraw(9);
+        const double top_edge[3] = {5.5, 1, 2};
+        EXPECT_TRUE(shows(top_edge, kBluePixel));
+        int inside = 0;
+        const double near_line[] = {1, 2, 3, 4, 7, 8};
+        const auto clear_of_lines = [&](double v) {
+            for (double c : near_line)
+                if (std::fabs(v - c) < 0.3) return false;
+            return true;
+        };
+        for (double x = 1.1; x < 7; x += 0.2)
+            for (double y = 1.1; y < 8; y += 0.2) {
+                const bool in_l = (x < 7 && y < 4) || (x < 4 && y < 8);
+                if (!in_l || !clear_of_lines(x) || !clear_of_lines(y)) continue;
+                const double p[3] = {x, y, 2};
+                int px = 0, py = 0;
+                ASSERT_TRUE(world_point_pixel(p, &px, &py));
+                ++inside;
+                EXPECT_NE(gl(px, py), kBluePixel) << "an edge inside the face at " << x << ", " << y;
+            }
+        EXPECT_GT(inside, 100);
+        mode(3);
         // Seen from the side the walls show below the top.
         OGL_setStackModified(1);
         view(7);
