@@ -663,33 +663,6 @@ TEST_F(OpenGLTest, AnExtrudedSolidWithAHoleFillsItsOutline) {
             EXPECT_TRUE(shows(p.data(), kBluePixel)) << p[0] << ", " << p[1];
         for (const auto &p : std::vector<std::array<double, 3>>{{6, 6, 2}, {2.5, 2.5, 2}, {8, 2, 2}, {0.5, 5, 2}})
             EXPECT_TRUE(shows(p.data(), kBackground)) << p[0] << ", " << p[1];
-        // In the hidden-line mode the faces are outlined in their pen: the
-        // L's edges show, and nothing inside it, however the face was cut
-        // into triangles.
-        mode(2);
-        OGL_setStackModified(1);
-        redraw(9);
-        const double top_edge[3] = {5.5, 1, 2};
-        EXPECT_TRUE(shows(top_edge, kBluePixel));
-        int inside = 0;
-        const double near_line[] = {1, 2, 3, 4, 7, 8};
-        const auto clear_of_lines = [&](double v) {
-            for (double c : near_line)
-                if (std::fabs(v - c) < 0.3) return false;
-            return true;
-        };
-        for (double x = 1.1; x < 7; x += 0.2)
-            for (double y = 1.1; y < 8; y += 0.2) {
-                const bool in_l = (x < 7 && y < 4) || (x < 4 && y < 8);
-                if (!in_l || !clear_of_lines(x) || !clear_of_lines(y)) continue;
-                const double p[3] = {x, y, 2};
-                int px = 0, py = 0;
-                ASSERT_TRUE(world_point_pixel(p, &px, &py));
-                ++inside;
-                EXPECT_NE(gl(px, py), kBluePixel) << "an edge inside the face at " << x << ", " << y;
-            }
-        EXPECT_GT(inside, 100);
-        mode(3);
         // Seen from the side the walls show below the top.
         OGL_setStackModified(1);
         view(7);
@@ -933,6 +906,55 @@ TEST_F(OpenGLTest, ASolidInstanceShowsItsSilhouetteInTheShadedModes) {
     mode(0);
     ufo_reset_instances();
     explore_shaded_opengl_drawing = saved_shaded;
+    solid_modeller_hooks() = saved;
+    model_store_hooks() = saved_store;
+}
+
+// The same kind of cylinder standing on its end (axis along z through
+// (5, 5), radius 3, twelve facets) seen from above in the hidden-line mode:
+// its top cap, a face of twelve corners that goes through the tessellator,
+// is outlined along its rim and shows no line inside.
+TEST_F(OpenGLTest, ATessellatedFaceIsOutlinedWithoutItsTriangles) {
+    const SolidModellerHooks saved = solid_modeller_hooks();
+    const ModelStoreHooks saved_store = model_store_hooks();
+    SolidModellerHooks &h = solid_modeller_hooks();
+    h.ex_init_ufo = ex_init_ufo;
+    h.exnxlo = exnxlo;
+    h.exnxed = exnxed;
+    model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
+        const double b[6] = {-3, -3, 0, 3, 3, 2};
+        std::memcpy(box, b, sizeof b);
+        return 1;
+    };
+    const double c1[3] = {0, 0, 0}, c2[3] = {0, 0, 2}, r = 3;
+    const int32_t n = 12;
+    int32_t solid = 0, err = 0;
+    MAKCYL(c1, c2, &r, &n, &solid, &err);
+    ASSERT_EQ(err, 0);
+    const double origin[3] = {5, 5, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const int display[2] = {4, 0};
+    double box[6];
+    int id = 0;
+    ASSERT_EQ(build_instance_item(origin, 1, 1, ones, 0, axes, pen(2), 0, 0, 0, "", box, display, solid, &id), 1);
+    mode(2);
+    force_display_rebuild();
+    redraw(9);
+    const double rim[3] = {8, 5, 2};
+    EXPECT_TRUE(shows(rim, kRedPixel));
+    // Every pixel well inside the rim (within 2.6 of the axis).
+    int inside = 0;
+    for (double x = 2.4; x <= 7.6; x += 0.05)
+        for (double y = 2.4; y <= 7.6; y += 0.05) {
+            if ((x - 5) * (x - 5) + (y - 5) * (y - 5) > 2.6 * 2.6) continue;
+            const double p[3] = {x, y, 2};
+            int px = 0, py = 0;
+            ASSERT_TRUE(world_point_pixel(p, &px, &py));
+            ++inside;
+            ASSERT_NE(gl(px, py), kRedPixel) << "a line inside the cap at " << x << ", " << y;
+        }
+    EXPECT_GT(inside, 1000);
+    mode(0);
+    ufo_reset_instances();
     solid_modeller_hooks() = saved;
     model_store_hooks() = saved_store;
 }
