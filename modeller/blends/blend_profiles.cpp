@@ -552,8 +552,15 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
         if (e && (e->flags & 1)) return fail("\nError - failed to blend after a blend\n");
         TgNode *q = nullptr;
         double at[3] = {0, 0, 0};
-        if (!BLEND_POINT(v->ivp->end_point, co, bis, &q, at) || !q)
+        if (!BLEND_POINT(v->ivp->end_point, co, bis, &q, at))
             return fail("\nError - failed to compute intervals along tg2\n");
+        // A turn whose section would meet the other track past its end
+        // (a short last stretch beside the end section): the pieces go
+        // into the next step, whose sections fan out from the last one.
+        if (!q) {
+            v = n;
+            continue;
+        }
         if (points_close(at, co->ivp->start_point) && !points_close(co->ivp->start_point, co->ivp->end_point))
             return fail("\nError - the profiles of this loop are not available\n");
         TgNode **c1 = swapped ? &co : &cd, **c2 = swapped ? &cd : &co;

@@ -1,0 +1,158 @@
+// Faces along an open chain that give nothing at the blend's radius: a
+// narrow corner chamfer at one end of the chain, whose offset falls
+// outside the top face beyond a slanted end face. The chamfer is passed
+// over, the round of the face before it runs on to the end face, and the
+// result is the same whichever end of the chain the chamfer lies at.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "modeller/blends/blend_loop.h"
+#include "modeller/blends/blend_select.h"
+#include "modeller/blends/blend_state.h"
+#include "modeller/blends/fillet_edge.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_blend.h"
+#include "modeller/interface/ufo_front_entries.h"
+#include "modeller/primitives/primitive_solids.h"
+#include "modeller/tests/blend_loop_fixture.h"
+#include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+class BlendShortFaces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = blend_engine_hooks();
+        blend_engine_attach();
+        blend_state_reset();
+    }
+    void TearDown() override {
+        blend_release_working_records();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        blend_engine_hooks() = saved_;
+        ufo_reset_instances();
+    }
+    BlendEngineHooks saved_;
+    OutputCapture capture;
+};
+
+using Point2 = std::array<double, 2>;
+
+// A prism 30 high over the outline (counter-clockwise).
+int32_t prism(const std::vector<Point2> &outline) {
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    std::vector<std::array<double, 3>> bottom, top;
+    for (const Point2 &p : outline) {
+        bottom.push_back({p[0], p[1], 0});
+        top.push_back({p[0], p[1], 30});
+    }
+    int32_t id = 0;
+    EXPECT_EQ(create_regular(int(outline.size()), nullptr, lo, down,
+                             reinterpret_cast<const double(*)[3]>(bottom.data()), up,
+                             reinterpret_cast<const double(*)[3]>(top.data()), &id),
+              1);
+    return id;
+}
+
+// The top edge between outline corners a and b; 0 when there is none.
+int32_t top_edge(SolidDefinition *def, const Point2 &a, const Point2 &b) {
+    auto at = [&](int32_t v, const Point2 &q) {
+        const double *p = brep_vertex_point(def, brep_find_vertex(def, v));
+        return p[2] == 30 && std::fabs(p[0] - q[0]) < 1e-12 && std::fabs(p[1] - q[1]) < 1e-12;
+    };
+    int32_t found = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        if ((at(e.vstart, a) && at(e.vend, b)) || (at(e.vstart, b) && at(e.vend, a))) found = e.id;
+    });
+    return found;
+}
+
+// The front top edge (0, 0)-(10, 0) of the prism, then a chamfer 0.5 by
+// 0.5 across the corner, and an end face square to the chamfer from its
+// far corner (10.5, 0.5) back to (8, 3): the top face's corner there is
+// square, so a round of radius above about 1.7 along the chamfer would lie
+// outside it. The chain is the front and the chamfer, with or without the
+// left top edge before them; mirrored in x = 0 the chain runs the other
+// way round the outline and starts at the chamfer.
+TEST_F(BlendShortFaces, AShortChamferAtAnEndOfTheChainIsPassedOver) {
+    const std::vector<Point2> outline = {{0, 0}, {10, 0}, {10.5, 0.5}, {8, 3}, {8, 20}, {0, 20}};
+    struct Case {
+        bool left, mirror;
+        double r;
+    };
+    const Case cases[] = {
+        {false, false, 2.0}, {false, false, 3.0}, {true, false, 2.0},
+        {true, false, 3.0},  {false, true, 2.0},  {true, true, 3.0},
+    };
+    const int count = 8;
+    for (const Case &c : cases) {
+        const std::string name = std::string(c.left ? "left, " : "") + "front and chamfer" +
+                                 (c.mirror ? " mirrored" : "") + " r " + std::to_string(c.r);
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const double m = c.mirror ? -1 : 1;
+        std::vector<Point2> o;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Point2 &p = outline[c.mirror ? outline.size() - 1 - i : i];
+            o.push_back({m * p[0], p[1]});
+        }
+        const int32_t id = prism(o);
+        SolidDefinition *def = definition(id);
+        const double before = volume(def);
+        std::vector<int32_t> chain;
+        if (c.left) chain.push_back(top_edge(def, {0, 20}, {0, 0}));
+        chain.push_back(top_edge(def, {0, 0}, {m * 10, 0}));
+        chain.push_back(top_edge(def, {m * 10, 0}, {m * 10.5, 0.5}));
+        int32_t result = 0, err = 0;
+        for (size_t k = 0; k < chain.size(); ++k) {
+            ASSERT_NE(chain[k], 0) << name;
+            ASSERT_EQ(ufo_blend_pick(id, chain[k], 0, 1, k == 0, kIdentity, 0, &result, &err), 1)
+                << name << capture.text();
+        }
+        const int32_t highest = def->highest_face_tag;
+        capture.clear();
+        ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, c.r), 1) << name << capture.text();
+        EXPECT_EQ(capture.text(), "") << name;
+        const BrepCounts after = expect_valid(def, name.c_str());
+        EXPECT_EQ(after.shells, 1) << name;
+        EXPECT_EQ(after.genus, 0) << name;
+        expect_flat_faces(def, name.c_str());
+        int blend_faces = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { blend_faces += f.tag == -(highest + 1); });
+        EXPECT_GE(blend_faces, count * int(chain.size() - 1)) << name;
+        // The top face is cut back to the line at r from the front (and
+        // from the left side), all the way to the slanted end face: no
+        // corner of the chain is left, and the solid is not grown.
+        const double r = c.r;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *q = brep_vertex_point(def, &v);
+            const double p[3] = {m * q[0], q[1], q[2]};
+            EXPECT_TRUE(p[0] >= -1e-9 && p[1] >= -1e-9 && p[1] <= 20 + 1e-9 && p[0] - p[1] <= 10 + 1e-9 &&
+                        (p[0] + p[1] <= 11 + 1e-9 || p[0] <= 8 + 1e-9))
+                << name << " outside at " << p[0] << " " << p[1] << " " << p[2];
+            if (std::fabs(p[2] - 30) > 1e-9) return;
+            EXPECT_GE(p[1], r - 1e-9) << name << " at " << p[0] << " " << p[1];
+            if (c.left) {
+                EXPECT_GE(p[0], r - 1e-9) << name << " at " << p[0] << " " << p[1];
+            }
+        });
+        // What goes: at least the exact round along the chain's square
+        // edges (mitred at the left corner), at most that carried on by
+        // one more unit to the slanted end face, with the facets' chords.
+        const double length = c.left ? 30 : 10, corners = c.left ? 1 : 0;
+        const double sec = (1 - M_PI / 4) * r * r, mitre = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double step = M_PI / (2 * count), chords = count * 0.5 * r * r * (step - std::sin(step));
+        const double off = before - volume(def);
+        EXPECT_GE(off, length * sec - 2 * mitre * corners) << name;
+        EXPECT_LE(off, (length + 1) * (sec + 1.5 * chords) - 2 * mitre * corners) << name;
+    }
+}
+
+}  // namespace
