@@ -550,6 +550,12 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
         if (!vec_unit3(w, bis)) return fail("\nError - failed to join offset loops\n");
         const BrepEdge *e = v->ivp->edge4 ? v->ivp->edge4 : v->ivp->edge3;
         if (e && (e->flags & 1)) return fail("\nError - failed to blend after a blend\n");
+        // At a chain vertex of three faces the section goes through the
+        // joint of the other track's pieces when that lies on the plane
+        // between the two faces.
+        const BrepVertex *cv = nullptr;
+        const BrepFace *beyond = face_beyond(uptr_a, e, &cv);
+        if (beyond && !CHECK_BISEC(n->norm, v->norm, v, v->ivp->end_point, co, beyond, bis)) return 0;
         TgNode *q = nullptr;
         double at[3] = {0, 0, 0};
         if (!BLEND_POINT(v->ivp->end_point, co, bis, &q, at))

@@ -156,3 +156,78 @@ TEST_F(BlendShortFaces, AShortChamferAtAnEndOfTheChainIsPassedOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// An open chain over two top edges of a frustum whose front and right
+// faces slope differently: the side track turns where the two faces'
+// offsets meet, on the plane between the two faces through their common
+// edge, and the round's corner section lies in that plane (not in the
+// plane halving the tracks' turn), one section of the round's points.
+TEST_F(BlendShortFaces, AChainTurningAtACornerOfSlopedFacesIsMitredOnThePlaneBetweenThem) {
+    struct Case {
+        double front, right;  // how far the top is set in at the front and at the right
+        double r;
+    };
+    const Case cases[] = {{6, 2, 1.0}, {6, 2, 2.0}, {2, 6, 1.5}};
+    const int count = 6;
+    for (const Case &c : cases) {
+        const std::string name = "set in " + std::to_string(c.front) + " and " + std::to_string(c.right) + " r " +
+                                 std::to_string(c.r);
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+        const double xr = 20 - c.right, yf = c.front;
+        const double bottom[4][3] = {{0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0}};
+        const double top[4][3] = {{0, yf, 30}, {xr, yf, 30}, {xr, 20, 30}, {0, 20, 30}};
+        int32_t id = 0;
+        ASSERT_EQ(create_regular(4, nullptr, lo, down, bottom, up, top, &id), 1);
+        SolidDefinition *def = definition(id);
+        const double before = volume(def);
+        const std::vector<int32_t> chain = {top_edge(def, {0, yf}, {xr, yf}), top_edge(def, {xr, yf}, {xr, 20})};
+        int32_t result = 0, err = 0;
+        for (size_t k = 0; k < chain.size(); ++k) {
+            ASSERT_NE(chain[k], 0) << name;
+            ASSERT_EQ(ufo_blend_pick(id, chain[k], 0, 1, k == 0, kIdentity, 0, &result, &err), 1)
+                << name << capture.text();
+        }
+        capture.clear();
+        ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, c.r), 1) << name << capture.text();
+        EXPECT_EQ(capture.text(), "") << name;
+        const BrepCounts after = expect_valid(def, name.c_str());
+        EXPECT_EQ(after.genus, 0) << name;
+        expect_flat_faces(def, name.c_str());
+        // The plane between the front and the right face, through the
+        // edge from (20, 0, 0) up to the top's corner.
+        double nf[3] = {0, -30, yf}, nr[3] = {30, 0, c.right}, w[3];
+        vec_unit3(nf, nf);
+        vec_unit3(nr, nr);
+        vec_sub3(nr, nf, w);
+        vec_unit3(w, w);
+        const double corner[3] = {20, 0, 0};
+        int on_plane = 0;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (p[2] < 30 - c.r - 1e-9 || p[0] < xr - 2 * c.r || p[1] > yf + 2 * c.r) return;
+            double d[3];
+            vec_sub3(p, corner, d);
+            EXPECT_NEAR(vec_dot3(d, w), 0.0, 1e-9) << name << " at " << p[0] << " " << p[1] << " " << p[2];
+            ++on_plane;
+        });
+        EXPECT_EQ(on_plane, count + 1) << name;
+        // What goes along each edge: at least the exact round away from
+        // the edge's ends, at most the band between the edge and the
+        // round's contact lines, a little longer than the edge.
+        auto dihedral = [](const double a[3], const double b[3]) { return M_PI - std::acos(vec_dot3(a, b)); };
+        const double z[3] = {0, 0, 1};
+        const double r = c.r, lf = xr, lr = 20 - yf, pf = dihedral(z, nf), pr = dihedral(z, nr);
+        auto band = [&](double phi) { return r * r / std::tan(phi / 2); };
+        auto round = [&](double phi) { return band(phi) - r * r * (M_PI - phi) / 2; };
+        const double off = before - volume(def);
+        EXPECT_GE(off, round(pf) * (lf - 2 * r) + round(pr) * (lr - 2 * r)) << name;
+        EXPECT_LE(off, band(pf) * (lf + r) + band(pr) * (lr + r)) << name;
+    }
+}
+
+}  // namespace
