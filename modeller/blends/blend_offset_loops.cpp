@@ -459,7 +459,7 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
     // The previous face is the one the backward walk met; it is walked from
     // its joint to its own run's start only when it must be taken up again.
     RunFace prev = back.next;
-    const RunFace initial_prev = prev;
+    RunFace initial_prev = prev;
     RunFace first = cur;
     RunFace first_prev;       // the previous face the first face was offset against
     bool redo_first = false;  // the first face is being offset again
@@ -533,18 +533,66 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
             if (!k) break;
             kv = far;
         }
+        int parallel = 0;
+        const bool coplanar = planes_coincide(prev.n, prev.joint_point, next.n, next.joint_point, &parallel) != 0;
+        if (!coplanar && parallel) return fail(kNoBlend);
         if (!*list || done.empty()) {
+            if (coplanar && done.empty()) {
+                // Nothing made yet, and the faces either side lie in one
+                // plane: they are one run, from the previous face's start,
+                // which becomes the side's first face.
+                BrepVertex *from = brep_find_vertex(def, prev.edge->vstart == prev.joint->id ? prev.edge->vend
+                                                                                            : prev.edge->vstart);
+                const double *fp = from ? brep_vertex_point(def, from) : nullptr;
+                if (!fp) return missing();
+                RunFace p = prev;
+                BrepEdge *pe = prev.edge;
+                BrepVertex *pv = from;
+                double pt0[3];
+                vec_copy3(fp, pt0);
+                RunWalk before;
+                if (!blend_face_run(def, &pe, &pv, pt0, prev.n, x, side, &before)) return 0;
+                if (!before.found) return fail("\nError - cannot compute boundary of blend\n");
+                p.edge = pe;
+                p.joint = before.last_vertex;
+                const double *pj = brep_vertex_point(def, p.joint);
+                if (!pj) return fail("\nError - failed to find adderess\n");
+                vec_copy3(pj, p.joint_point);
+                for (int i = 0; i < 3; ++i) p.offset_point[i] = p.joint_point[i] + x * p.n[i];
+                release_pieces(*list);
+                *list = nullptr;
+                cur = p;
+                prev = initial_prev = before.next;
+                first = cur;
+                first_prev = RunFace();
+                continue;
+            }
             // Nothing made yet: the face is dropped and its successor
             // takes its place (as the side's first face when it was).
             if (cur.face == first.face && cur.edge == first.edge) first = next;
             cur = next;
             continue;
         }
-        int parallel = 0;
-        if (planes_coincide(prev.n, prev.joint_point, next.n, next.joint_point, &parallel))
-            return fail("\nError - cannot compute boundary of blend\n");
-        if (parallel) return fail(kNoBlend);
-        // The previous face is offset again against its new neighbour.
+        if (coplanar && next.face == first.face && next.edge == first.edge) {
+            // Back at the first face, in the previous face's plane: the
+            // two are one run from the previous face's start, offset again
+            // as the side's first face.
+            if (!drop_run_pieces(list, prev.edge->id)) return 0;
+            TgNode *head = *list;
+            drop_pieces_of_run(list, first.edge->id);
+            if (*list == head && head) return fail("\nError - inconsistency detected in forming the blend boundary\n");
+            cur = done.back();
+            done.pop_back();
+            if (!done.empty() && done.front().face == first.face && done.front().edge == first.edge)
+                done.erase(done.begin());
+            prev = done.empty() ? initial_prev : done.back();
+            first = cur;
+            first_prev = RunFace();
+            continue;
+        }
+        // The previous face is offset again against its new neighbour; a
+        // next face in its plane joins its run (the walk passes over the
+        // absorbed edges into it).
         if (!drop_run_pieces(list, prev.edge->id)) return 0;
         cur = done.back();
         done.pop_back();

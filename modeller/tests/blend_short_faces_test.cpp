@@ -231,3 +231,83 @@ TEST_F(BlendShortFaces, AChainTurningAtACornerOfSlopedFacesIsMitredOnThePlaneBet
 }
 
 }  // namespace
+
+namespace {
+
+// A closed loop round the top of a box with a small tooth on its front:
+// at a radius above the tooth's size its two faces give nothing, the
+// front faces either side of it lie in one plane and are offset as one
+// run, and the round runs straight past the tooth, taking its top off,
+// wherever the loop starts. A step out of the front instead (faces
+// parallel to the front either side of the step, not in one plane) is
+// refused, the solid unchanged.
+TEST_F(BlendShortFaces, AToothAlongAClosedLoopIsPassedOverByTheFrontInOnePlane) {
+    const std::vector<Point2> tooth = {{0, 0}, {4, 0}, {4.3, -0.3}, {4.6, 0}, {10, 0}, {10, 20}, {0, 20}};
+    const std::vector<Point2> step = {{0, 0}, {4, 0}, {4, -0.2}, {4.4, -0.2}, {4.4, 0}, {10, 0}, {10, 20}, {0, 20}};
+    const int count = 6;
+    for (const bool refused : {false, true})
+        for (size_t at = 0; at < (refused ? 1 : tooth.size()); ++at)
+            for (double r : {1.0, 2.0}) {
+                const std::vector<Point2> &o = refused ? step : tooth;
+                const std::string name =
+                    std::string(refused ? "step" : "tooth") + " from " + std::to_string(at) + " r " + std::to_string(r);
+                ufo_reset_instances();
+                blend_state_reset();
+                ufo_blend_select_reset();
+                const int32_t id = prism(o);
+                SolidDefinition *def = definition(id);
+                const double before = volume(def);
+                int32_t top_face = 0;
+                brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                    if (brep_point(def, f.normal)[2] > 0.5) top_face = f.id;
+                });
+                const int32_t e0 = top_edge(def, o[at], o[(at + 1) % o.size()]);
+                int32_t result = 0, err = 0;
+                ASSERT_EQ(ufo_blend_pick(id, e0, top_face, 1, 1, kIdentity, 0, &result, &err), 1)
+                    << name << capture.text();
+                ASSERT_EQ(result, 1) << name;
+                BrepCounts counts;
+                ASSERT_EQ(brep_check(def, &counts, nullptr), 1) << name;
+                capture.clear();
+                if (refused) {
+                    EXPECT_EQ(ufo_blend_edges(id, 2, count, 0, r), 0) << name;
+                    EXPECT_NE(capture.text().find("\nError - cannot blend this loop with this offset\n"),
+                              std::string::npos)
+                        << capture.text();
+                    BrepCounts after;
+                    ASSERT_EQ(brep_check(def, &after, nullptr), 1) << name;
+                    EXPECT_EQ(after.faces, counts.faces) << name;
+                    EXPECT_EQ(after.edges, counts.edges) << name;
+                    EXPECT_EQ(volume(def), before) << name;
+                    continue;
+                }
+                ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << name << capture.text();
+                EXPECT_EQ(capture.text(), "") << name;
+                const BrepCounts after = expect_valid(def, name.c_str());
+                EXPECT_EQ(after.shells, 1) << name;
+                EXPECT_EQ(after.genus, 0) << name;
+                expect_flat_faces(def, name.c_str());
+                // The top is cut back to the rectangle at r from the box's
+                // sides; nothing of the tooth's top is left.
+                brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+                    const double *p = brep_vertex_point(def, &v);
+                    if (std::fabs(p[2] - 30) > 1e-9) return;
+                    const bool on_x = std::fabs(p[0] - r) < 1e-9 || std::fabs(p[0] - (10 - r)) < 1e-9;
+                    const bool on_y = std::fabs(p[1] - r) < 1e-9 || std::fabs(p[1] - (20 - r)) < 1e-9;
+                    const bool in_x = p[0] > r - 1e-9 && p[0] < 10 - r + 1e-9;
+                    const bool in_y = p[1] > r - 1e-9 && p[1] < 20 - r + 1e-9;
+                    EXPECT_TRUE((on_x && in_y) || (on_y && in_x)) << name << " at " << p[0] << " " << p[1];
+                });
+                // What goes: at least the exact round of the box without
+                // the tooth, at most that with the facets' chords and the
+                // tooth's top as deep as the round.
+                const double sec = (1 - M_PI / 4) * r * r, mitre = r * r * r * (5.0 / 6 - M_PI / 4);
+                const double step_angle = M_PI / (2 * count);
+                const double chords = count * 0.5 * r * r * (step_angle - std::sin(step_angle));
+                const double off = before - volume(def);
+                EXPECT_GE(off, 60 * sec - 8 * mitre) << name;
+                EXPECT_LE(off, 60 * (sec + 1.5 * chords) - 8 * mitre + 0.09 * r) << name;
+            }
+}
+
+}  // namespace
