@@ -311,3 +311,66 @@ TEST_F(BlendShortFaces, AToothAlongAClosedLoopIsPassedOverByTheFrontInOnePlane) 
 }
 
 }  // namespace
+
+namespace {
+
+// An open chain over the front top edge, a narrow corner chamfer and the
+// right top edge: the chamfer gives nothing at a radius above its size,
+// and the rounds of the front and the right face meet in a mitre across
+// it, as at a square corner; the same with the chain running the other
+// way round.
+TEST_F(BlendShortFaces, AShortChamferInsideAnOpenChainIsPassedOver) {
+    const std::vector<Point2> outline = {{0, 0}, {10, 0}, {10.5, 0.5}, {10.5, 20}, {0, 20}};
+    const int count = 6;
+    for (const bool mirror : {false, true})
+        for (double r : {2.0, 3.0}) {
+            const std::string name = std::string(mirror ? "mirrored " : "") + "r " + std::to_string(r);
+            ufo_reset_instances();
+            blend_state_reset();
+            ufo_blend_select_reset();
+            const double m = mirror ? -1 : 1;
+            std::vector<Point2> o;
+            for (size_t i = 0; i < outline.size(); ++i) {
+                const Point2 &p = outline[mirror ? outline.size() - 1 - i : i];
+                o.push_back({m * p[0], p[1]});
+            }
+            const int32_t id = prism(o);
+            SolidDefinition *def = definition(id);
+            const double before = volume(def);
+            const std::vector<int32_t> chain = {top_edge(def, {0, 0}, {m * 10, 0}),
+                                                top_edge(def, {m * 10, 0}, {m * 10.5, 0.5}),
+                                                top_edge(def, {m * 10.5, 0.5}, {m * 10.5, 20})};
+            int32_t result = 0, err = 0;
+            for (size_t k = 0; k < chain.size(); ++k) {
+                ASSERT_NE(chain[k], 0) << name;
+                ASSERT_EQ(ufo_blend_pick(id, chain[k], 0, 1, k == 0, kIdentity, 0, &result, &err), 1)
+                    << name << capture.text();
+            }
+            capture.clear();
+            ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << name << capture.text();
+            EXPECT_EQ(capture.text(), "") << name;
+            const BrepCounts after = expect_valid(def, name.c_str());
+            EXPECT_EQ(after.genus, 0) << name;
+            expect_flat_faces(def, name.c_str());
+            // The top is cut back to r from the front and the right side,
+            // the chamfer's corners included.
+            brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+                const double *q = brep_vertex_point(def, &v);
+                if (std::fabs(q[2] - 30) > 1e-9) return;
+                const double x = m * q[0], y = q[1];
+                EXPECT_TRUE(y > r - 1e-9 && x < 10.5 - r + 1e-9) << name << " at " << x << " " << y;
+            });
+            // What goes: the exact round of the square corner's two edges,
+            // mitred, less the chamfer's corner as deep as the round; at
+            // most that with the facets' chords and the two mitre pieces
+            // (the sections fanning across the chamfer cut the corner
+            // flatter than the mitre).
+            const double sec = (1 - M_PI / 4) * r * r, mitre = r * r * r * (5.0 / 6 - M_PI / 4);
+            const double step = M_PI / (2 * count), chords = count * 0.5 * r * r * (step - std::sin(step));
+            const double exact = 30.5 * sec - 2 * mitre, off = before - volume(def);
+            EXPECT_GE(off, exact - 0.125 * r) << name;
+            EXPECT_LE(off, exact + 1.5 * chords * 30.5 + 2 * mitre) << name;
+        }
+}
+
+}  // namespace
