@@ -123,6 +123,22 @@ int reaches_next(SolidDefinition *def, BrepEdge *edge, const RunFace &f, double 
     return 1;
 }
 
+// Clears the coplanar work flag along the chain from its end edge back to
+// its start.
+void clear_coplanar(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex) {
+    BrepEdge *e = end_edge;
+    BrepVertex *v = other_end(def, end_edge, end_vertex);
+    int32_t limit = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &) { ++limit; });
+    for (int32_t guard = 0; e && v && guard <= limit; ++guard) {
+        e->flags &= ~kOffsetCoplanar;
+        BrepVertex *far;
+        const double *fp;
+        if (!blend_next_loop_edge(&e, v->id, &far, &fp) || !e || e == end_edge) return;
+        v = far;
+    }
+}
+
 }  // namespace
 
 // Works back from the chain's end: while the last face's offset gives no
@@ -192,8 +208,12 @@ int SIDE_open(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vert
               BrepVertex *end_vertex, const double start_point[3], const double end_point[3], double x, int side,
               TgNode **list, int *single_face) {
     *single_face = 0;
-    if (!blend_last_face(def, end_edge, end_vertex, end_point, x, side))
-        return fail("\nError - failed to compute last face\n");
+    const int last = blend_last_face(def, end_edge, end_vertex, end_point, x, side);
+    // Only the absorbed runs are its result: the coplanar marks its
+    // backward walks left would hide the chain's first run from the walk
+    // forwards.
+    clear_coplanar(def, end_edge, end_vertex);
+    if (!last) return fail("\nError - failed to compute last face\n");
     if (bool_break_requested()) return 1;
     RunFace cur;
     cur.face = blend_side_face(def, start_edge, side);

@@ -374,3 +374,85 @@ TEST_F(BlendShortFaces, AShortChamferInsideAnOpenChainIsPassedOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// Splits the top face along the line from a to b (two corners of it).
+bool split_top_along(SolidDefinition *def, const Point2 &pa, const Point2 &pb) {
+    BrepVertex *a = nullptr, *c = nullptr;
+    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+        const double *p = brep_vertex_point(def, &v);
+        if (p[2] != 30) return;
+        if (p[0] == pa[0] && p[1] == pa[1]) a = &v;
+        if (p[0] == pb[0] && p[1] == pb[1]) c = &v;
+    });
+    if (!a || !c) return false;
+    auto top_edge_at = [&](BrepVertex *v) {
+        BrepEdge *found = nullptr;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+            const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+            if ((e.vstart == v->id || e.vend == v->id) && p[2] == 30 && q[2] == 30) found = &e;
+        });
+        return found;
+    };
+    const double up[3] = {0, 0, 1};
+    for (int f1 = 0; f1 <= 1; ++f1)
+        for (int f2 = 0; f2 <= 1; ++f2) {
+            BrepEdge *made = nullptr;
+            BrepFace *face = nullptr;
+            OutputCapture quiet;
+            if (!brep_mef(def, a, f1, top_edge_at(a), c, f2, top_edge_at(c), 0, 0, up, &made, &face)) continue;
+            const double *n = brep_point(def, brep_find_face(def, brep_find_loop(def, made->nloop)->face)->normal);
+            if (n[2] < 0.5) return false;
+            face->tag = ++def->highest_face_tag;
+            return true;
+        }
+    return false;
+}
+// Two top edges of a box whose top is split into two faces in one plane
+// along its diagonal from the chain's corner: the top side is one run, the
+// side track turns at the corner and the round is mitred on the plane
+// between the two side faces there; the volume is that of the mitred
+// round within the facets' chords.
+TEST_F(BlendShortFaces, AnOpenChainOverATopSplitInOnePlaneIsMitredAtItsCorner) {
+    const int count = 6;
+    for (double r : {1.0, 2.0}) {
+        const std::string name = "r " + std::to_string(r);
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        ASSERT_TRUE(split_top_along(def, {10, 0}, {0, 20})) << name;
+        const double before = volume(def);
+        const std::vector<int32_t> chain = {top_edge(def, {0, 0}, {10, 0}), top_edge(def, {10, 0}, {10, 20})};
+        int32_t result = 0, err = 0;
+        for (size_t k = 0; k < chain.size(); ++k)
+            ASSERT_EQ(ufo_blend_pick(id, chain[k], 0, 1, k == 0, kIdentity, 0, &result, &err), 1)
+                << name << capture.text();
+        capture.clear();
+        ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, r), 1) << name << capture.text();
+        EXPECT_EQ(capture.text(), "") << name;
+        const BrepCounts after = expect_valid(def, name.c_str());
+        EXPECT_EQ(after.genus, 0) << name;
+        expect_flat_faces(def, name.c_str());
+        int on_mitre = 0;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (std::fabs(p[2] - 30) < 1e-9) {
+                EXPECT_TRUE(p[1] > r - 1e-9 && p[0] < 10 - r + 1e-9) << name << " at " << p[0] << " " << p[1];
+            }
+            on_mitre += p[2] > 30 - r - 1e-9 && std::fabs(p[0] + p[1] - 10) < 1e-9;
+        });
+        EXPECT_EQ(on_mitre, count + 1) << name;
+        const double sec = (1 - M_PI / 4) * r * r, mitre = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double step = M_PI / (2 * count), chords = count * 0.5 * r * r * (step - std::sin(step));
+        const double exact = 30 * sec - 2 * mitre, off = before - volume(def);
+        EXPECT_GE(off, exact) << name;
+        EXPECT_LE(off, exact + 1.5 * chords * 30) << name;
+    }
+}
+
+}  // namespace
