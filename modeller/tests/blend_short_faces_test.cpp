@@ -1,8 +1,10 @@
-// Faces along an open chain that give nothing at the blend's radius: a
-// narrow corner chamfer at one end of the chain, whose offset falls
-// outside the top face beyond a slanted end face. The chamfer is passed
-// over, the round of the face before it runs on to the end face, and the
-// result is the same whichever end of the chain the chamfer lies at.
+// Loop blends over faces that give nothing at the blend's radius, and
+// over corners and coplanar faces along the chain: a narrow chamfer at an
+// end of an open chain or inside it, a small tooth along a closed loop
+// whose neighbours lie in one plane, a step out of the side (refused, the
+// solid unchanged), a corner of two faces of different slopes and a top
+// split into two coplanar faces. Every result goes through the invariant
+// checker, its faces flat and facing out, its volume between bounds.
 #include <gtest/gtest.h>
 
 #include <array>
