@@ -1,0 +1,253 @@
+// The edge fillet over faces split into coplanar faces side by side: a
+// prism whose bottom outline has a point on a straight side has two
+// coplanar side faces there. Each round is checked against the same round
+// of the unsplit prism (same volume), through the invariant checker, for
+// the split kept beyond the tangent line with its faces' own tags, and
+// for refusals and a break that put the split solid back as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kernel/state/flags.h"
+#include "kernel/state/hooks.h"
+#include "modeller/blends/fillet_edge.h"
+#include "modeller/blends/fillet_topology.h"
+#include "modeller/boolean/bool_state.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_blend.h"
+#include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+using Outline = std::vector<std::array<double, 2>>;
+
+// A prism 3 high over the outline; the top outline is the bottom one
+// scaled by taper about (0.5, 1).
+int32_t make_prism(const Outline &outline, double taper) {
+    const int n = int(outline.size());
+    std::vector<double> bottom, top;
+    for (const auto &p : outline) {
+        bottom.insert(bottom.end(), {p[0], p[1], 0});
+        top.insert(top.end(), {0.5 + taper * (p[0] - 0.5), 1 + taper * (p[1] - 1), 3});
+    }
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    int32_t id = 0;
+    EXPECT_EQ(create_regular(n, nullptr, lo, down, reinterpret_cast<const double(*)[3]>(bottom.data()), up,
+                             reinterpret_cast<const double(*)[3]>(top.data()), &id),
+              1);
+    return id;
+}
+
+// The edge from the bottom point (x, y) up the prism.
+int32_t rising_edge(SolidDefinition *def, double x, double y) {
+    int32_t found = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const auto a = point_of(def, e.vstart), b = point_of(def, e.vend);
+        for (const auto &p : {a, b})
+            if (std::fabs(p[0] - x) < 1e-12 && std::fabs(p[1] - y) < 1e-12 && p[2] == 0 && (a[2] != b[2]))
+                found = e.id;
+    });
+    return found;
+}
+
+std::set<int32_t> face_tags(SolidDefinition *def) {
+    std::set<int32_t> tags;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { tags.insert(f.tag); });
+    return tags;
+}
+
+// Faces of the solid in the plane of its front face (through the bottom
+// side from (0, 0) to (1, 0), leaning in with the taper).
+int front_faces(SolidDefinition *def, double taper) {
+    const double along[3] = {1, 0, 0}, up[3] = {0.5 * (1 - taper), 1 - taper, 3};
+    double n[3];
+    vec_cross(along, up, n);
+    vec_unit3(n, n);
+    int count = 0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        const double *m = brep_point(def, f.normal);
+        count += m && vec_dot3(m, n) > 1 - 1e-9;
+    });
+    return count;
+}
+
+class FilletCoplanar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = blend_engine_hooks();
+        blend_engine_attach();
+    }
+    void TearDown() override {
+        blend_engine_hooks() = saved_;
+        ufo_reset_instances();
+    }
+    BlendEngineHooks saved_;
+    OutputCapture capture;
+};
+
+const Outline kPlain = {{0, 0}, {1, 0}, {1, 2}, {0, 2}};
+
+struct Case {
+    const char *name;
+    Outline split;     // kPlain with a point on its front side
+    double taper;
+    double radius;
+    int kept_split;    // faces left on the front plane beyond the round
+    int tips;          // shared edges the tangent line crosses
+};
+
+// Rounds the edge at (0, 0): on the front face (y = 0) the tangent line
+// runs inside the sliver, beyond it, or across the slanted shared edge of
+// a tapered prism. The split solid's round takes off what the unsplit
+// one's does.
+TEST_F(FilletCoplanar, ARoundOverSplitFacesMatchesTheUnsplitRound) {
+    const Case cases[] = {
+        {"inside the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.2, 2, 0},
+        {"beyond the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 1, 0},
+        {"two slivers", {{0, 0}, {0.1, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 1, 0},
+        {"across a slanted edge", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.5, 0.2, 2, 1},
+        {"across two slanted edges", {{0, 0}, {0.2, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.4, 0.16, 3, 2},
+    };
+    for (const Case &c : cases) {
+        for (int arcs : {4, 7}) {
+            const int32_t plain = make_prism(kPlain, c.taper), split = make_prism(c.split, c.taper);
+            SolidDefinition *pd = definition(plain), *sd = definition(split);
+            const int32_t pe = rising_edge(pd, 0, 0), se = rising_edge(sd, 0, 0);
+            ASSERT_TRUE(pe && se) << c.name;
+            const std::set<int32_t> tags_before = face_tags(sd);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(plain, pe, 0, arcs, 0, c.radius, c.radius), 1) << c.name << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(split, se, 0, arcs, 1, c.radius, c.radius), 1) << c.name << capture.text();
+            EXPECT_EQ(capture.text(), "") << c.name;
+            const BrepCounts p = expect_valid(pd, c.name), s = expect_valid(sd, c.name);
+            EXPECT_NEAR(volume(sd), volume(pd), 1e-9) << c.name;
+            EXPECT_LT(volume(sd), volume(definition(make_prism(kPlain, c.taper)))) << c.name;
+            EXPECT_EQ(s.faces, p.faces + c.kept_split - 1) << c.name;
+            EXPECT_EQ(front_faces(sd, c.taper), c.kept_split) << c.name;
+            // The faces beyond the round keep the tags they had; the round
+            // adds one of its own.
+            std::set<int32_t> tags_after = face_tags(sd);
+            int round_tags = 0;
+            for (int32_t t : tags_after) round_tags += t < 0;
+            EXPECT_EQ(round_tags, 1) << c.name;
+            int tangent = 0;
+            brep_for_each_live<BrepEdge>(sd, [&](BrepEdge &x) { tangent += x.flags & 1; });
+            EXPECT_EQ(tangent, 2 + c.tips) << c.name;
+            for (int32_t t : tags_after)
+                if (t >= 0) {
+                    EXPECT_TRUE(tags_before.count(t)) << c.name << " tag " << t;
+                }
+            EXPECT_EQ(tags_after.size(), size_t(6 + c.kept_split)) << c.name;
+            ufo_reset_instances();
+        }
+    }
+}
+
+// A fillet that fails after the coplanar faces were merged, or is
+// interrupted there, leaves the split solid exactly as it was.
+TEST_F(FilletCoplanar, AFilletThatDoesNotFinishPutsTheSplitFacesBack) {
+    const Outline split = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
+    struct Refusal {
+        const char *name;
+        double radius;
+        bool interrupt;
+        const char *message;
+    };
+    const Refusal cases[] = {
+        {"too wide for the far face", 1.2, false, "Error - the fillet radius is too large"},
+        {"interrupted", 0.45, true, "Error - filleting was interrupted"},
+    };
+    for (const Refusal &c : cases) {
+        const int32_t id = make_prism(split, 1.0);
+        SolidDefinition *def = definition(id);
+        const BrepCounts before = expect_valid(def, c.name);
+        const double v = volume(def);
+        const std::set<int32_t> tags = face_tags(def);
+        KernelHooks saved = kernel_hooks();
+        if (c.interrupt) {
+            kernel_hooks().poll_break_key = [] { return 1; };
+            set_break_polling(1);
+        }
+        capture.clear();
+        const int done = ufo_fillet_edge(id, rising_edge(def, 0, 0), 0, 4, 0, c.radius, c.radius);
+        set_break_polling(0);
+        kernel_hooks() = saved;
+        bool_break_clear();
+        EXPECT_EQ(done, 0) << c.name;
+        EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.name << capture.text();
+        def = definition(id);
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.faces, before.faces) << c.name;
+        EXPECT_EQ(after.edges, before.edges) << c.name;
+        EXPECT_EQ(after.vertices, before.vertices) << c.name;
+        EXPECT_EQ(front_faces(def, 1.0), 2) << c.name;
+        EXPECT_EQ(face_tags(def), tags) << c.name;
+        EXPECT_NEAR(volume(def), v, 1e-12) << c.name;
+        ufo_reset_instances();
+    }
+}
+
+// A box whose top is cut in two along its diagonal from the corner at
+// (0, 0): the round of the top edge from that corner crosses the diagonal
+// on the top and matches the round of the uncut box; both halves of the
+// top stay beyond it with their own tags.
+TEST_F(FilletCoplanar, ARoundAcrossATopCutAlongItsDiagonal) {
+    const double r = 0.2;
+    for (double width : {2.0, 1.0}) {
+        for (int n : {4, 5}) {
+            const double lo[3] = {0, 0, 0}, hi[3] = {1, width, 3}, up[3] = {0, 0, 1};
+            const int32_t plain = make_box(lo, hi), id = make_box(lo, hi);
+            SolidDefinition *pd = definition(plain), *def = definition(id);
+            int32_t top = 0, a = 0, b = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 0.5) top = f.id;
+            });
+            brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+                const auto q = point_of(def, v.id);
+                if (q[2] == 3 && q[0] == 0 && q[1] == 0) a = v.id;
+                if (q[2] == 3 && q[0] == 1 && q[1] == width) b = v.id;
+            });
+            BrepEdge *diagonal = nullptr;
+            BrepFace *half = nullptr;
+            ASSERT_EQ(fillet_cut_face(def, top, a, b, up, 0, &diagonal, &half), 1);
+            half->tag = ++def->highest_face_tag;
+            const std::set<int32_t> tags_before = face_tags(def);
+            auto top_edge = [](SolidDefinition *d) {
+                int32_t found = 0;
+                brep_for_each_live<BrepEdge>(d, [&](BrepEdge &e) {
+                    const auto p = point_of(d, e.vstart), q = point_of(d, e.vend);
+                    if (p[1] == 0 && q[1] == 0 && p[2] == 3 && q[2] == 3) found = e.id;
+                });
+                return found;
+            };
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(plain, top_edge(pd), 0, n, 0, r, r), 1) << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(id, top_edge(def), 0, n, 1, r, r), 1) << width << capture.text();
+            const BrepCounts p = expect_valid(pd, "plain"), s = expect_valid(def, "cut");
+            EXPECT_NEAR(volume(def), volume(pd), 1e-9) << width;
+            EXPECT_EQ(s.faces, p.faces + 1) << width;
+            int on_top = 0, tangent = 0;
+            std::set<int32_t> top_tags;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 1 - 1e-12) {
+                    ++on_top;
+                    top_tags.insert(f.tag);
+                }
+            });
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) { tangent += x.flags & 1; });
+            EXPECT_EQ(on_top, 2) << width;
+            EXPECT_EQ(top_tags.size(), 2u) << width;
+            for (int32_t t : top_tags) EXPECT_TRUE(tags_before.count(t)) << width;
+            EXPECT_EQ(tangent, 3) << width;
+            ufo_reset_instances();
+        }
+    }
+}
+
+}  // namespace
