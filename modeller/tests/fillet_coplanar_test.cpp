@@ -25,6 +25,10 @@
 
 namespace {
 
+// The cross-section the n facets take off a right-angled corner of a
+// round of radius r.
+double corner_area(double r, int n) { return r * r * (1.0 - 0.5 * n * std::sin(M_PI / (2.0 * n))); }
+
 using Outline = std::vector<std::array<double, 2>>;
 
 // A prism 3 high over the outline; the top outline is the bottom one
@@ -248,6 +252,72 @@ TEST_F(FilletCoplanar, ARoundAcrossATopCutAlongItsDiagonal) {
             ufo_reset_instances();
         }
     }
+}
+
+// The holed box of the fixture with its top split along the front edge by
+// a sliver 0.1 wide: a round of that edge reaching past the sliver merges
+// it and is then held up by the hole as the unsplit top would be; the
+// refusal puts the sliver back.
+class FilletSplitNextToAHole : public HoledBoxTest {
+protected:
+    void SetUp() override {
+        HoledBoxTest::SetUp();
+        give_normals(holed_def);
+        brep_for_each_live<BrepFace>(holed_def, [&](BrepFace &f) { f.tag = ++holed_def->highest_face_tag; });
+        saved_ = uptr_a;
+        uptr_a = holed_def;
+        // The top's side edges at x = 0 and x = 1 are split at y = 0.1 and
+        // the top is cut between the two new vertices.
+        int32_t ends[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            BrepEdge *side = nullptr;
+            brep_for_each_live<BrepEdge>(holed_def, [&](BrepEdge &x) {
+                const auto a = point_of(holed_def, x.vstart), b = point_of(holed_def, x.vend);
+                if (a[0] == k && b[0] == k && a[2] == 1 && b[2] == 1 && a[1] != b[1]) side = &x;
+            });
+            ASSERT_NE(side, nullptr);
+            const double at[3] = {double(k), 0.1, 1};
+            BrepEdge *half = nullptr;
+            BrepVertex *v = nullptr;
+            ASSERT_EQ(brep_semv(holed_def, side, at, &half, &v), 1);
+            ends[k] = v->id;
+        }
+        const double up[3] = {0, 0, 1};
+        BrepEdge *cut = nullptr;
+        BrepFace *made = nullptr;
+        ASSERT_EQ(fillet_cut_face(holed_def, outer.top->id, ends[0], ends[1], up, 0, &cut, &made), 1);
+        made->tag = ++holed_def->highest_face_tag;
+        brep_for_each_live<BrepEdge>(holed_def, [&](BrepEdge &x) {
+            const auto a = point_of(holed_def, x.vstart), b = point_of(holed_def, x.vend);
+            if (a[1] == 0 && b[1] == 0 && a[2] == 1 && b[2] == 1) edge = x.id;
+        });
+    }
+    void TearDown() override {
+        uptr_a = saved_;
+        HoledBoxTest::TearDown();
+    }
+    SolidDefinition *saved_ = nullptr;
+    int32_t edge = 0;
+};
+
+TEST_F(FilletSplitNextToAHole, TheHoleHoldsUpTheRoundPastTheSliver) {
+    ASSERT_NE(edge, 0);
+    const BrepCounts before = expect_valid(holed_def, "split");
+    ASSERT_EQ(before.faces, 11);
+    int32_t shell = 0;
+    capture.clear();
+    EXPECT_EQ(fillet_edge(edge, 0, 4, 0.3, 0.3, &shell), 0);
+    EXPECT_NE(capture.text().find("Error - interference detected"), std::string::npos) << capture.text();
+    const BrepCounts refused = expect_valid(holed_def, "refused");
+    EXPECT_EQ(refused.faces, before.faces);
+    EXPECT_EQ(refused.edges, before.edges);
+    EXPECT_NEAR(volume(holed_def), 0.75, 1e-12);
+    capture.clear();
+    EXPECT_EQ(fillet_edge(edge, 0, 4, 0.2, 0.2, &shell), 1) << capture.text();
+    const BrepCounts counts = expect_valid(holed_def, "filleted");
+    EXPECT_EQ(counts.faces, 14);
+    EXPECT_EQ(counts.genus, 1);
+    EXPECT_NEAR(volume(holed_def), 0.75 - corner_area(0.2, 4), 1e-9);
 }
 
 }  // namespace

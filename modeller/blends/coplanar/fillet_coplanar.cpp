@@ -191,7 +191,8 @@ int kill_edges(SolidDefinition *def, std::vector<int32_t> edges, int32_t edge_id
                 progress = true;
             }
         }
-        if (!progress) return fail(kRedundant);
+        // What cannot go (a bridge to a ring of the face) is in the way.
+        if (!progress) return fail(kInterference);
     }
     return 1;
 }
