@@ -254,70 +254,88 @@ TEST_F(FilletCoplanar, ARoundAcrossATopCutAlongItsDiagonal) {
     }
 }
 
-// The holed box of the fixture with its top split along the front edge by
-// a sliver 0.1 wide: a round of that edge reaching past the sliver merges
-// it and is then held up by the hole as the unsplit top would be; the
-// refusal puts the sliver back.
-class FilletSplitNextToAHole : public HoledBoxTest {
+// A unit box with a through-hole, its top split along the front edge by
+// a sliver 0.1 wide. A round of that edge reaching past the sliver merges
+// it and is then held up by the hole as the unsplit top would be (a
+// tangent line across the hole, or through a corner of it); each refusal
+// puts the sliver back.
+class FilletSplitNextToAHole : public SolidTest {
 protected:
-    void SetUp() override {
-        HoledBoxTest::SetUp();
-        give_normals(holed_def);
-        brep_for_each_live<BrepFace>(holed_def, [&](BrepFace &f) { f.tag = ++holed_def->highest_face_tag; });
-        saved_ = uptr_a;
-        uptr_a = holed_def;
+    void SetUp() override { saved_ = uptr_a; }
+    void TearDown() override {
+        uptr_a = saved_;
+        SolidTest::TearDown();
+    }
+    // The hole's outline runs clockwise seen from above.
+    void build(std::vector<std::array<double, 3>> hole_outline) {
+        Prism outer, hole;
+        ASSERT_TRUE(build_prism(def, square(0, 1), 1, &outer));
+        std::reverse(hole_outline.begin(), hole_outline.end());
+        ASSERT_TRUE(build_prism(def, hole_outline, 1, &hole, &outer));
+        give_normals(def);
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { f.tag = ++def->highest_face_tag; });
+        uptr_a = def;
         // The top's side edges at x = 0 and x = 1 are split at y = 0.1 and
         // the top is cut between the two new vertices.
         int32_t ends[2] = {0, 0};
         for (int k = 0; k < 2; ++k) {
             BrepEdge *side = nullptr;
-            brep_for_each_live<BrepEdge>(holed_def, [&](BrepEdge &x) {
-                const auto a = point_of(holed_def, x.vstart), b = point_of(holed_def, x.vend);
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+                const auto a = point_of(def, x.vstart), b = point_of(def, x.vend);
                 if (a[0] == k && b[0] == k && a[2] == 1 && b[2] == 1 && a[1] != b[1]) side = &x;
             });
             ASSERT_NE(side, nullptr);
             const double at[3] = {double(k), 0.1, 1};
             BrepEdge *half = nullptr;
             BrepVertex *v = nullptr;
-            ASSERT_EQ(brep_semv(holed_def, side, at, &half, &v), 1);
+            ASSERT_EQ(brep_semv(def, side, at, &half, &v), 1);
             ends[k] = v->id;
         }
         const double up[3] = {0, 0, 1};
         BrepEdge *cut = nullptr;
         BrepFace *made = nullptr;
-        ASSERT_EQ(fillet_cut_face(holed_def, outer.top->id, ends[0], ends[1], up, 0, &cut, &made), 1);
-        made->tag = ++holed_def->highest_face_tag;
-        brep_for_each_live<BrepEdge>(holed_def, [&](BrepEdge &x) {
-            const auto a = point_of(holed_def, x.vstart), b = point_of(holed_def, x.vend);
+        ASSERT_EQ(fillet_cut_face(def, outer.top->id, ends[0], ends[1], up, 0, &cut, &made), 1);
+        made->tag = ++def->highest_face_tag;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+            const auto a = point_of(def, x.vstart), b = point_of(def, x.vend);
             if (a[1] == 0 && b[1] == 0 && a[2] == 1 && b[2] == 1) edge = x.id;
         });
     }
-    void TearDown() override {
-        uptr_a = saved_;
-        HoledBoxTest::TearDown();
+    // A refused round leaves the solid as it was.
+    void expect_refused(double r) {
+        const BrepCounts before = expect_valid(def, "split");
+        const double v = volume(def);
+        int32_t shell = 0;
+        capture.clear();
+        EXPECT_EQ(fillet_edge(edge, 0, 4, r, r, &shell), 0) << r;
+        EXPECT_NE(capture.text().find("Error - interference detected"), std::string::npos) << capture.text();
+        const BrepCounts refused = expect_valid(def, "refused");
+        EXPECT_EQ(refused.faces, before.faces) << r;
+        EXPECT_EQ(refused.edges, before.edges) << r;
+        EXPECT_NEAR(volume(def), v, 1e-12) << r;
     }
     SolidDefinition *saved_ = nullptr;
     int32_t edge = 0;
 };
 
 TEST_F(FilletSplitNextToAHole, TheHoleHoldsUpTheRoundPastTheSliver) {
+    build(square(0.25, 0.75));
     ASSERT_NE(edge, 0);
-    const BrepCounts before = expect_valid(holed_def, "split");
-    ASSERT_EQ(before.faces, 11);
+    ASSERT_EQ(expect_valid(def, "split").faces, 11);
+    expect_refused(0.3);
     int32_t shell = 0;
     capture.clear();
-    EXPECT_EQ(fillet_edge(edge, 0, 4, 0.3, 0.3, &shell), 0);
-    EXPECT_NE(capture.text().find("Error - interference detected"), std::string::npos) << capture.text();
-    const BrepCounts refused = expect_valid(holed_def, "refused");
-    EXPECT_EQ(refused.faces, before.faces);
-    EXPECT_EQ(refused.edges, before.edges);
-    EXPECT_NEAR(volume(holed_def), 0.75, 1e-12);
-    capture.clear();
     EXPECT_EQ(fillet_edge(edge, 0, 4, 0.2, 0.2, &shell), 1) << capture.text();
-    const BrepCounts counts = expect_valid(holed_def, "filleted");
+    const BrepCounts counts = expect_valid(def, "filleted");
     EXPECT_EQ(counts.faces, 14);
     EXPECT_EQ(counts.genus, 1);
-    EXPECT_NEAR(volume(holed_def), 0.75 - corner_area(0.2, 4), 1e-9);
+    EXPECT_NEAR(volume(def), 0.75 - corner_area(0.2, 4), 1e-9);
+}
+
+TEST_F(FilletSplitNextToAHole, ATangentLineThroughTheHolesCornerIsRefused) {
+    build({{0.5, 0.25, 0}, {0.75, 0.5, 0}, {0.5, 0.75, 0}, {0.25, 0.5, 0}});
+    ASSERT_NE(edge, 0);
+    expect_refused(0.25);
 }
 
 }  // namespace

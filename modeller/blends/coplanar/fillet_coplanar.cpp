@@ -294,15 +294,30 @@ int prepare_side(SolidDefinition *def, int32_t edge_id, int which, const double 
     for (int32_t v : ends)
         if (brep_find_vertex(def, v) && !join_straight(def, v, edge_id)) return 0;
     // The tips: vertices of the merged face on the tangent line between
-    // its ends, in order along it.
+    // its ends whose edges are all shared edges of coplanar faces running
+    // away beyond the line, in order along it. Any other vertex there (a
+    // corner of a hole, say) stays in the way of the line.
     const int32_t merged = edge_face(def, edge_id, which);
+    auto coplanar = [&](int32_t loop_id) {
+        const double *m = face_normal(def, fillet_face_of_loop(def, loop_id));
+        double gap[3];
+        if (!m) return false;
+        vec_sub3(n, m, gap);
+        return tol_zero(vec_len3(gap), 10.0);
+    };
     std::vector<std::pair<double, int32_t>> tips;
     brep_for_each_live<BrepVertex>(def, [&](const BrepVertex &v) {
         if (!fillet_face_has_vertex(def, merged, v.id)) return;
         const double *pv = brep_vertex_point(def, &v);
         if (!pv || !tol_zero(strip.inward(pv), 10.0)) return;
         const double t = strip.along(pv);
-        if (tol_beyond(t, 0.0, 10.0) && tol_below(t, strip.along(strip.q), 10.0)) tips.push_back({t, v.id});
+        if (!tol_beyond(t, 0.0, 10.0) || !tol_below(t, strip.along(strip.q), 10.0)) return;
+        for (const BrepEdge *x : fillet_edges_at(def, v.id)) {
+            const double *far = fillet_vertex_point(def, fillet_far_end(x, v.id));
+            if (!far || !coplanar(x->nloop) || !coplanar(x->ploop) || !tol_below(strip.inward(far), 0.0, 10.0))
+                return;
+        }
+        tips.push_back({t, v.id});
     });
     std::sort(tips.begin(), tips.end());
     for (const auto &t : tips) out->side[which].tips.push_back(t.second);
