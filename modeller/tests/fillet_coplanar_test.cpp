@@ -66,17 +66,20 @@ std::set<int32_t> face_tags(SolidDefinition *def) {
     return tags;
 }
 
-// Faces of the solid in the plane of its front face (through the bottom
-// side from (0, 0) to (1, 0), leaning in with the taper).
-int front_faces(SolidDefinition *def, double taper) {
-    const double along[3] = {1, 0, 0}, up[3] = {0.5 * (1 - taper), 1 - taper, 3};
-    double n[3];
-    vec_cross(along, up, n);
-    vec_unit3(n, n);
+// Faces of the solid in the planes of the filleted edge's two faces: the
+// front one through the bottom side from (0, 0) to (1, 0) and the left one
+// through the side from (0, 2) to (0, 0), both leaning in with the taper.
+int edge_plane_faces(SolidDefinition *def, double taper) {
+    const double along_x[3] = {1, 0, 0}, along_y[3] = {0, 1, 0}, up[3] = {0.5 * (1 - taper), 1 - taper, 3};
+    double front[3], left[3];
+    vec_cross(along_x, up, front);
+    vec_cross(up, along_y, left);
+    vec_unit3(front, front);
+    vec_unit3(left, left);
     int count = 0;
     brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
         const double *m = brep_point(def, f.normal);
-        count += m && vec_dot3(m, n) > 1 - 1e-9;
+        count += m && (vec_dot3(m, front) > 1 - 1e-9 || vec_dot3(m, left) > 1 - 1e-9);
     });
     return count;
 }
@@ -102,21 +105,23 @@ struct Case {
     Outline split;     // kPlain with a point on its front side
     double taper;
     double radius;
-    int kept_split;    // faces left on the front plane beyond the round
+    int kept;          // faces left on the edge's two planes beyond the round
     int tips;          // shared edges the tangent line crosses
 };
 
-// Rounds the edge at (0, 0): on the front face (y = 0) the tangent line
-// runs inside the sliver, beyond it, or across the slanted shared edge of
-// a tapered prism. The split solid's round takes off what the unsplit
+// Rounds the edge at (0, 0): on the front face (y = 0), the left one or
+// both, the tangent line runs inside a sliver, beyond it, or across the
+// slanted shared edge of a tapered prism. The split solid's round takes off what the unsplit
 // one's does.
 TEST_F(FilletCoplanar, ARoundOverSplitFacesMatchesTheUnsplitRound) {
     const Case cases[] = {
-        {"inside the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.2, 2, 0},
-        {"beyond the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 1, 0},
-        {"two slivers", {{0, 0}, {0.1, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 1, 0},
-        {"across a slanted edge", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.5, 0.2, 2, 1},
-        {"across two slanted edges", {{0, 0}, {0.2, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.4, 0.16, 3, 2},
+        {"inside the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.2, 3, 0},
+        {"beyond the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 2, 0},
+        {"two slivers", {{0, 0}, {0.1, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 2, 0},
+        {"a sliver of the other face", {{0, 0}, {1, 0}, {1, 2}, {0, 2}, {0, 0.3}}, 1.0, 0.45, 2, 0},
+        {"across a slanted edge", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.5, 0.2, 3, 1},
+        {"across two slanted edges", {{0, 0}, {0.2, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.4, 0.16, 4, 2},
+        {"across slanted edges of both faces", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}, {0, 0.3}}, 0.5, 0.2, 4, 2},
     };
     for (const Case &c : cases) {
         for (int arcs : {4, 7}) {
@@ -132,8 +137,8 @@ TEST_F(FilletCoplanar, ARoundOverSplitFacesMatchesTheUnsplitRound) {
             const BrepCounts p = expect_valid(pd, c.name), s = expect_valid(sd, c.name);
             EXPECT_NEAR(volume(sd), volume(pd), 1e-9) << c.name;
             EXPECT_LT(volume(sd), volume(definition(make_prism(kPlain, c.taper)))) << c.name;
-            EXPECT_EQ(s.faces, p.faces + c.kept_split - 1) << c.name;
-            EXPECT_EQ(front_faces(sd, c.taper), c.kept_split) << c.name;
+            EXPECT_EQ(s.faces, p.faces + c.kept - 2) << c.name;
+            EXPECT_EQ(edge_plane_faces(sd, c.taper), c.kept) << c.name;
             // The faces beyond the round keep the tags they had; the round
             // adds one of its own.
             std::set<int32_t> tags_after = face_tags(sd);
@@ -147,7 +152,7 @@ TEST_F(FilletCoplanar, ARoundOverSplitFacesMatchesTheUnsplitRound) {
                 if (t >= 0) {
                     EXPECT_TRUE(tags_before.count(t)) << c.name << " tag " << t;
                 }
-            EXPECT_EQ(tags_after.size(), size_t(6 + c.kept_split)) << c.name;
+            EXPECT_EQ(tags_after.size(), size_t(5 + c.kept)) << c.name;
             ufo_reset_instances();
         }
     }
@@ -190,7 +195,7 @@ TEST_F(FilletCoplanar, AFilletThatDoesNotFinishPutsTheSplitFacesBack) {
         EXPECT_EQ(after.faces, before.faces) << c.name;
         EXPECT_EQ(after.edges, before.edges) << c.name;
         EXPECT_EQ(after.vertices, before.vertices) << c.name;
-        EXPECT_EQ(front_faces(def, 1.0), 2) << c.name;
+        EXPECT_EQ(edge_plane_faces(def, 1.0), 3) << c.name;
         EXPECT_EQ(face_tags(def), tags) << c.name;
         EXPECT_NEAR(volume(def), v, 1e-12) << c.name;
         ufo_reset_instances();
