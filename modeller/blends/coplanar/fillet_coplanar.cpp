@@ -274,8 +274,10 @@ int prepare_side(SolidDefinition *def, int32_t edge_id, int which, const double 
         const double t = s.inward[0] / (s.inward[0] - s.inward[1]);
         double x[3];
         for (int i = 0; i < 3; ++i) x[i] = pa[i] + t * (pb[i] - pa[i]);
-        const int32_t ntag = brep_find_face(def, fillet_face_of_loop(def, c->nloop))->tag;
-        const int32_t ptag = brep_find_face(def, fillet_face_of_loop(def, c->ploop))->tag;
+        const BrepFace *fn = brep_find_face(def, fillet_face_of_loop(def, c->nloop));
+        const BrepFace *fp = brep_find_face(def, fillet_face_of_loop(def, c->ploop));
+        if (!fn || !fp) return fail(kMsgFailedToFindAddress);
+        const int32_t ntag = fn->tag, ptag = fp->tag;
         const int32_t inner_vertex = inner == 0 ? c->vstart : c->vend;
         BrepEdge *half = nullptr;
         BrepVertex *tip = nullptr;
