@@ -158,6 +158,26 @@ TEST_F(FilletCoplanar, ARoundOverSplitFacesMatchesTheUnsplitRound) {
     }
 }
 
+// The inside edge of an L at (1, 1) fills in: with the face from (2, 1)
+// to (1, 1) split at x = 1.5 the round reaches past the split (merged) or
+// stays short of it, and adds what the unsplit L's round adds.
+TEST_F(FilletCoplanar, AConcaveRoundOverASplitFaceMatchesTheUnsplitRound) {
+    const Outline ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const Outline split = {{0, 0}, {2, 0}, {2, 1}, {1.5, 1}, {1, 1}, {1, 2}, {0, 2}};
+    for (double r : {0.3, 0.7}) {
+        const int32_t plain = make_prism(ell, 1.0), id = make_prism(split, 1.0);
+        SolidDefinition *pd = definition(plain), *sd = definition(id);
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(plain, rising_edge(pd, 1, 1), 0, 4, 0, r, r), 1) << capture.text();
+        ASSERT_EQ(ufo_fillet_edge(id, rising_edge(sd, 1, 1), 0, 4, 0, r, r), 1) << r << capture.text();
+        const BrepCounts p = expect_valid(pd, "plain"), s = expect_valid(sd, "split");
+        EXPECT_GT(volume(sd), 3.0 * 3.0) << r;
+        EXPECT_NEAR(volume(sd), volume(pd), 1e-9) << r;
+        EXPECT_EQ(s.faces, p.faces + (r < 0.5 ? 1 : 0)) << r;
+        ufo_reset_instances();
+    }
+}
+
 // A fillet that fails after the coplanar faces were merged, or is
 // interrupted there, leaves the split solid exactly as it was.
 TEST_F(FilletCoplanar, AFilletThatDoesNotFinishPutsTheSplitFacesBack) {
