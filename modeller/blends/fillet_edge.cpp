@@ -64,6 +64,7 @@ struct FilletEnd {
     int extended = -1;            // round index (0 or n) of a face that runs on past the vertex
     bool joined = false;          // an earlier round of another size takes off the corner
     FilletJoinEnd join;
+    const FilletCoplanarEnd *coplanar = nullptr;  // end face's shared edges cut at the profile
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
@@ -100,8 +101,9 @@ int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, cons
 
 // Sets up the end at vertex v: start is true at the edge's start vertex.
 int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
-              const FilletArcs &arcs, bool start, FilletEnd *end) {
+              const FilletArcs &arcs, bool start, const FilletCoplanarEnd &coplanar, FilletEnd *end) {
     end->vertex = v;
+    end->coplanar = &coplanar;
     std::vector<BrepEdge *> at = fillet_edges_at(def, v);
     for (BrepEdge *w : at) {
         if (w == e) continue;
@@ -163,6 +165,7 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         // One of the edge's faces runs on past v: the round goes on to the
         // end face's plane inside the solid.
         end->extended = on1 < 0 ? 0 : arcs.n;
+        if (!coplanar.tips.empty()) return fail(kEndNotAvailable);
         if (!fillet_extend_face_check(def, e, v, end->wing1, end->wing2, on1 < 0 ? f1 : f2, end->normal,
                                       end->profile, arcs.n, end->extended))
             return 0;
@@ -170,8 +173,14 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
     // The corner cut off the end face must hold nothing of the face.
     std::vector<const double *> region{pv};
     for (int k = 0; k <= arcs.n; ++k) region.push_back(end->at(k));
-    if (!fillet_region_clear(def, end->face, region, 1, int(region.size()) - 1, {v},
-                             {e->id, end->wing1->id, end->wing2->id}))
+    // The tips where the end face's shared edges were cut lie on the
+    // profile, their far halves beyond it.
+    std::vector<int32_t> own_vertices{v}, own_edges{e->id, end->wing1->id, end->wing2->id};
+    for (const auto &tip : coplanar.tips) {
+        own_vertices.push_back(tip.second);
+        for (const BrepEdge *x : fillet_edges_at(def, tip.second)) own_edges.push_back(x->id);
+    }
+    if (!fillet_region_clear(def, end->face, region, 1, int(region.size()) - 1, own_vertices, own_edges))
         return fail(kInterference);
     return 1;
 }
@@ -253,6 +262,9 @@ int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, i
                                         end.normal, ids);
     if (end.round)
         return fillet_round_end_profile(def, end.earlier, n, end.earlier.line_index == 0 ? t1 : t2, end.profile, ids);
+    if (end.coplanar && !end.coplanar->tips.empty())
+        return fillet_coplanar_end_profile(def, end.vertex, end.face, end.normal, n, end.profile, *end.coplanar, t1,
+                                           t2, ids);
     ids->assign(size_t(n + 1), 0);
     (*ids)[0] = t1;
     (*ids)[size_t(n)] = t2;
@@ -352,7 +364,9 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     const int n = arcs.n;
     // Coplanar faces beside the edge's faces within the strips merge; the
     // records may move, so everything is looked up again.
-    if (!fillet_coplanar_prepare(def, edge_id, arcs, coplanar)) return 0;
+    if (!fillet_coplanar_prepare(def, edge_id, arcs, coplanar) ||
+        !fillet_coplanar_prepare_ends(def, edge_id, arcs, coplanar))
+        return 0;
     if (coplanar->saved) {
         e = brep_find_edge(def, edge_id);
         if (!e) return fail(kMsgFailedToFindAddress);
@@ -366,7 +380,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     }
 
     FilletEnd ends[2];
-    if (!setup_end(def, e, vs, f1, f2, arcs, true, &ends[0]) || !setup_end(def, e, ve, f1, f2, arcs, false, &ends[1]))
+    if (!setup_end(def, e, vs, f1, f2, arcs, true, coplanar->end[0], &ends[0]) ||
+        !setup_end(def, e, ve, f1, f2, arcs, false, coplanar->end[1], &ends[1]))
         return 0;
     if (!check_strip(def, e, f1, e->nloop, 1, n1, arcs.u1, ends[0], ends[1], ends[0].wing1, ends[1].wing1,
                      ends[0].at(0), ends[1].at(0), arcs.d, coplanar->side[0]) ||
@@ -419,8 +434,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     if (!tangent_line(def, f1, t[0][0], t[1][0], edge_id, true, coplanar->side[0].tips, &strip1) ||
         !tangent_line(def, f2, t[0][1], t[1][1], edge_id, false, coplanar->side[1].tips, &strip2))
         return 0;
-    fillet_coplanar_restore_tags(def, coplanar->side[0]);
-    fillet_coplanar_restore_tags(def, coplanar->side[1]);
+    fillet_coplanar_restore_tags(def, coplanar->side[0].halves);
+    fillet_coplanar_restore_tags(def, coplanar->side[1].halves);
     BrepFace *strip2_face = brep_find_face(def, strip2);
     e = brep_find_edge(def, edge_id);
     if (!e || !strip2_face) return fail(kMsgFailedToFindAddress);

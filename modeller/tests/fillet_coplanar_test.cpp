@@ -178,6 +178,77 @@ TEST_F(FilletCoplanar, AConcaveRoundOverASplitFaceMatchesTheUnsplitRound) {
     }
 }
 
+// A box 1 by 2 by 3 whose top is cut by an edge between its front and
+// left edges, from (x, 0) to (0, y): the round of the upright edge at
+// (0, 0) ends across the top, and its end profile takes off the corner
+// the cut makes (x and y within the radius 0.2), crosses the cut once (one
+// of them beyond), or stays clear of it. Each matches the uncut box's
+// round; the cut's part beyond the profile stays with its faces' tags.
+TEST_F(FilletCoplanar, AnEndProfileOverACutTopMatchesTheUncutRound) {
+    struct End {
+        const char *name;
+        double x, y;
+        int top_faces;  // faces left on the top
+    };
+    const End cases[] = {
+        {"corner cut off inside the round", 0.1, 0.15, 1},
+        {"cut crossing the profile", 0.1, 0.5, 2},
+        {"cut crossing the profile the other way", 0.6, 0.15, 2},
+        {"cut beyond the profile", 0.5, 0.6, 2},
+    };
+    const double r = 0.2;
+    for (const End &c : cases) {
+        for (int n : {4, 6}) {
+            const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, up[3] = {0, 0, 1};
+            const int32_t plain = make_box(lo, hi), id = make_box(lo, hi);
+            SolidDefinition *pd = definition(plain), *def = definition(id);
+            int32_t top = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 0.5) top = f.id;
+            });
+            // Split the top's front edge at x and its left edge at y.
+            int32_t ends[2] = {0, 0};
+            for (int k = 0; k < 2; ++k) {
+                BrepEdge *side = nullptr;
+                brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+                    const auto a = point_of(def, x.vstart), b = point_of(def, x.vend);
+                    if (a[2] != 3 || b[2] != 3) return;
+                    if (k == 0 ? (a[1] == 0 && b[1] == 0) : (a[0] == 0 && b[0] == 0)) side = &x;
+                });
+                ASSERT_NE(side, nullptr);
+                const double at[3] = {k == 0 ? c.x : 0.0, k == 0 ? 0.0 : c.y, 3};
+                BrepEdge *half = nullptr;
+                BrepVertex *v = nullptr;
+                ASSERT_EQ(brep_semv(def, side, at, &half, &v), 1);
+                ends[k] = v->id;
+            }
+            BrepEdge *cut = nullptr;
+            BrepFace *made = nullptr;
+            ASSERT_EQ(fillet_cut_face(def, top, ends[0], ends[1], up, 0, &cut, &made), 1);
+            made->tag = ++def->highest_face_tag;
+            const std::set<int32_t> tags_before = face_tags(def);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(plain, rising_edge(pd, 0, 0), 0, n, 0, r, r), 1) << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(id, rising_edge(def, 0, 0), 0, n, 1, r, r), 1) << c.name << capture.text();
+            const BrepCounts p = expect_valid(pd, "plain"), s = expect_valid(def, c.name);
+            EXPECT_NEAR(volume(def), volume(pd), 1e-9) << c.name;
+            EXPECT_EQ(s.faces, p.faces + c.top_faces - 1) << c.name;
+            int on_top = 0;
+            std::set<int32_t> top_tags;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 1 - 1e-12) {
+                    ++on_top;
+                    top_tags.insert(f.tag);
+                }
+            });
+            EXPECT_EQ(on_top, c.top_faces) << c.name;
+            EXPECT_EQ(top_tags.size(), size_t(c.top_faces)) << c.name;
+            for (int32_t t : top_tags) EXPECT_TRUE(tags_before.count(t)) << c.name;
+            ufo_reset_instances();
+        }
+    }
+}
+
 // A fillet that fails after the coplanar faces were merged, or is
 // interrupted there, leaves the split solid exactly as it was.
 TEST_F(FilletCoplanar, AFilletThatDoesNotFinishPutsTheSplitFacesBack) {

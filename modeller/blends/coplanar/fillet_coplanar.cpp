@@ -159,9 +159,10 @@ int32_t edge_face(const SolidDefinition *def, int32_t edge_id, int which) {
     return e ? fillet_face_of_loop(def, which == 0 ? e->nloop : e->ploop) : 0;
 }
 
-// Kills the listed edges: one between two faces merges them (the face of
-// the filleted edge survives), a dangling one goes with its free end.
-int kill_edges(SolidDefinition *def, std::vector<int32_t> edges, int32_t edge_id, int which) {
+// Kills the listed edges: one between two faces merges them (the face
+// keep names survives), a dangling one goes with its free end.
+template <class Keep>
+int kill_edges(SolidDefinition *def, std::vector<int32_t> edges, Keep keep_face) {
     while (!edges.empty()) {
         bool progress = false;
         for (size_t i = 0; i < edges.size(); ++i) {
@@ -171,7 +172,7 @@ int kill_edges(SolidDefinition *def, std::vector<int32_t> edges, int32_t edge_id
                 continue;
             }
             const int32_t fa = fillet_face_of_loop(def, e->nloop), fb = fillet_face_of_loop(def, e->ploop);
-            const int32_t keep = edge_face(def, edge_id, which);
+            const int32_t keep = keep_face();
             bool done = false;
             if (fa != fb) {
                 BrepFace *gone = brep_find_face(def, fb == keep ? fa : fb);
@@ -292,7 +293,7 @@ int prepare_side(SolidDefinition *def, int32_t edge_id, int which, const double 
     }
     if (kill.empty()) return 1;
     if (!out->saved && !solid_definition_copy(def, &out->saved)) return fail(kMsgFailedToFindAddress);
-    if (!kill_edges(def, kill, edge_id, which)) return 0;
+    if (!kill_edges(def, kill, [&] { return edge_face(def, edge_id, which); })) return 0;
     for (int32_t v : ends)
         if (brep_find_vertex(def, v) && !join_straight(def, v, edge_id)) return 0;
     // The tips: vertices of the merged face on the tangent line between
@@ -432,8 +433,8 @@ int fillet_coplanar_cut_line(SolidDefinition *def, int32_t a, const std::vector<
     return 1;
 }
 
-void fillet_coplanar_restore_tags(SolidDefinition *def, const FilletCoplanarSide &side) {
-    for (const FilletCoplanarSide::Half &h : side.halves) {
+void fillet_coplanar_restore_tags(SolidDefinition *def, const std::vector<FilletCoplanarSide::Half> &halves) {
+    for (const FilletCoplanarSide::Half &h : halves) {
         const BrepEdge *x = brep_find_edge(def, h.edge);
         if (!x) continue;
         BrepFace *fn = brep_find_face(def, fillet_face_of_loop(def, x->nloop));
@@ -441,4 +442,230 @@ void fillet_coplanar_restore_tags(SolidDefinition *def, const FilletCoplanarSide
         if (fn) fn->tag = h.ntag;
         if (fp) fp->tag = h.ptag;
     }
+}
+
+namespace {
+
+// Plane coordinates of face normal n: the two axes left when its largest
+// component is dropped.
+void plane_axes(const double n[3], int *a, int *b) {
+    const double x = std::fabs(n[0]), y = std::fabs(n[1]), z = std::fabs(n[2]);
+    *a = 0;
+    *b = 1;
+    if (x >= y && x >= z)
+        *a = 1, *b = 2;
+    else if (y >= z)
+        *b = 2;
+}
+
+// The corner an end profile cuts off its end face: the end vertex and the
+// profile points, one closed polygon in the face's plane.
+struct Corner {
+    std::vector<std::array<double, 3>> points;  // vertex, then profile 0 .. n
+    int a = 0, b = 1;
+    // Distance of x from side i (from point i to point i + 1).
+    double gap(size_t i, const double x[3]) const {
+        const auto &p = points[i], &q = points[(i + 1) % points.size()];
+        const double ux = q[a] - p[a], uy = q[b] - p[b], wx = x[a] - p[a], wy = x[b] - p[b];
+        const double ll = ux * ux + uy * uy;
+        double t = ll > 0 ? (ux * wx + uy * wy) / ll : 0.0;
+        t = std::max(0.0, std::min(1.0, t));
+        return std::hypot(wx - t * ux, wy - t * uy);
+    }
+    bool on_boundary(const double x[3]) const {
+        for (size_t i = 0; i < points.size(); ++i)
+            if (tol_zero(gap(i, x), 10.0)) return true;
+        return false;
+    }
+    bool strictly_inside(const double x[3]) const {
+        if (on_boundary(x)) return false;
+        bool in = false;
+        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const auto &p = points[i], &q = points[j];
+            if ((p[b] > x[b]) != (q[b] > x[b])) {
+                const double cx = p[a] + (x[b] - p[b]) * (q[a] - p[a]) / (q[b] - p[b]);
+                if (x[a] < cx) in = !in;
+            }
+        }
+        return in;
+    }
+    // Where segment xy crosses profile side k (points k and k + 1 of the
+    // profile, polygon side k + 1) strictly inside both: true with t along xy.
+    bool crossing(int k, const double x[3], const double y[3], double *t) const {
+        const auto &p = points[size_t(k)], &q = points[size_t(k + 1)];
+        const double rx = y[a] - x[a], ry = y[b] - x[b], sx = q[a] - p[a], sy = q[b] - p[b];
+        const double den = rx * sy - ry * sx;
+        if (tol_zero(den)) return false;
+        const double wx = p[a] - x[a], wy = p[b] - x[b];
+        const double u = (wx * sy - wy * sx) / den, v = (wx * ry - wy * rx) / den;
+        if (!tol_beyond(u, 0.0, 10.0) || !tol_below(u, 1.0, 10.0)) return false;
+        if (!tol_beyond(v, 0.0, 10.0) || !tol_below(v, 1.0, 10.0)) return false;
+        *t = u;
+        return true;
+    }
+};
+
+int prepare_end(SolidDefinition *def, int32_t edge_id, int which, const FilletArcs &arcs, FilletCoplanar *out) {
+    const BrepEdge *e = brep_find_edge(def, edge_id);
+    if (!e) return fail(kMsgFailedToFindAddress);
+    const int32_t v = which == 0 ? e->vstart : e->vend;
+    const int32_t f1 = fillet_face_of_loop(def, e->nloop), f2 = fillet_face_of_loop(def, e->ploop);
+    const std::vector<BrepEdge *> at = fillet_edges_at(def, v);
+    if (at.size() != 3) return 1;
+    const BrepEdge *w1 = nullptr, *w2 = nullptr;
+    for (const BrepEdge *w : at) {
+        if (w->id == edge_id) continue;
+        if (fillet_edge_borders(def, w, f1))
+            w1 = w;
+        else if (fillet_edge_borders(def, w, f2))
+            w2 = w;
+    }
+    if (!w1 || !w2) return 1;
+    const int32_t f0 = fillet_shared_face(def, w1, w2, f1, f2);
+    const BrepFace *face = brep_find_face(def, f0);
+    if (!face || face->tag < 0) return 1;
+    const std::set<int32_t> group = coplanar_group(def, f0);
+    if (group.size() < 2) return 1;
+    const double *n0 = face_normal(def, f0), *pv = fillet_vertex_point(def, v);
+    if (!n0 || !pv) return fail(kMsgFailedToFindAddress);
+    // The profile points as the end profile will have them.
+    Corner corner;
+    plane_axes(n0, &corner.a, &corner.b);
+    corner.points.push_back({pv[0], pv[1], pv[2]});
+    for (int k = 0; k <= arcs.n; ++k) {
+        const double *pa = which == 0 ? arcs.start_point(k) : arcs.end_point(k);
+        const double *pb = which == 0 ? arcs.end_point(k) : arcs.start_point(k);
+        double g[3], to[3];
+        vec_sub3(pa, pb, g);
+        const double across = vec_dot3(g, n0);
+        if (tol_zero(across)) return 1;
+        vec_sub3(pv, pa, to);
+        const double t = vec_dot3(to, n0) / across;
+        corner.points.push_back({pa[0] + t * g[0], pa[1] + t * g[1], pa[2] + t * g[2]});
+    }
+    std::vector<int32_t> shared;
+    brep_for_each_live<BrepEdge>(def, [&](const BrepEdge &c) {
+        if (c.vstart == v || c.vend == v) return;  // a corner of several end faces is treated as such
+        if (group.count(fillet_face_of_loop(def, c.nloop)) && group.count(fillet_face_of_loop(def, c.ploop)))
+            shared.push_back(c.id);
+    });
+    std::vector<int32_t> kill;
+    std::set<int32_t> ends;
+    std::vector<std::pair<int, int32_t>> tips;
+    for (int32_t id : shared) {
+        BrepEdge *c = brep_find_edge(def, id);
+        const double *pa = c ? fillet_vertex_point(def, c->vstart) : nullptr;
+        const double *pb = c ? fillet_vertex_point(def, c->vend) : nullptr;
+        if (!pa || !pb) return fail(kMsgFailedToFindAddress);
+        const bool ia = corner.strictly_inside(pa) || corner.on_boundary(pa);
+        const bool ib = corner.strictly_inside(pb) || corner.on_boundary(pb);
+        if (ia && ib) {
+            kill.push_back(id);
+            ends.insert(c->vstart);
+            ends.insert(c->vend);
+            continue;
+        }
+        // Crossing the profile: one end in the corner (or on its wings),
+        // the other beyond.
+        if (ia == ib) continue;
+        int k = -1;
+        double t = 0;
+        for (int j = 0; j < arcs.n && k < 0; ++j)
+            if (corner.crossing(j + 1, pa, pb, &t)) k = j + 1;
+        if (k < 0) continue;
+        double x[3];
+        for (int i = 0; i < 3; ++i) x[i] = pa[i] + t * (pb[i] - pa[i]);
+        const BrepFace *fn = brep_find_face(def, fillet_face_of_loop(def, c->nloop));
+        const BrepFace *fp = brep_find_face(def, fillet_face_of_loop(def, c->ploop));
+        if (!fn || !fp) return fail(kMsgFailedToFindAddress);
+        const int32_t ntag = fn->tag, ptag = fp->tag, inner = ia ? c->vstart : c->vend;
+        if (!out->saved && !solid_definition_copy(def, &out->saved)) return fail(kMsgFailedToFindAddress);
+        BrepEdge *half = nullptr;
+        BrepVertex *tip = nullptr;
+        if (!brep_semv(def, c, x, &half, &tip)) return fail("\nError - failed to split edge make vertex\n");
+        BrepEdge *near = fillet_edge_between(def, tip->id, inner);
+        BrepEdge *far = near == half ? brep_find_edge(def, id) : half;
+        if (!near || !far) return fail(kMsgFailedToFindAddress);
+        kill.push_back(near->id);
+        ends.insert(inner);
+        tips.push_back({k, tip->id});
+        out->end[which].halves.push_back({far->id, ntag, ptag});
+    }
+    if (kill.empty()) return 1;
+    if (!out->saved && !solid_definition_copy(def, &out->saved)) return fail(kMsgFailedToFindAddress);
+    // The face at the end vertex survives.
+    auto keep = [&]() -> int32_t {
+        for (const BrepEdge *w : fillet_edges_at(def, v))
+            for (int32_t loop : {w->nloop, w->ploop}) {
+                const int32_t f = fillet_face_of_loop(def, loop);
+                if (f != f1 && f != f2) return f;
+            }
+        return 0;
+    };
+    if (!kill_edges(def, kill, keep)) return 0;
+    for (int32_t x : ends)
+        if (brep_find_vertex(def, x) && !join_straight(def, x, edge_id)) return 0;
+    std::sort(tips.begin(), tips.end(), [&](const std::pair<int, int32_t> &l, const std::pair<int, int32_t> &r) {
+        if (l.first != r.first) return l.first < r.first;
+        const double *pl = fillet_vertex_point(def, l.second), *pr = fillet_vertex_point(def, r.second);
+        const auto &p = corner.points[size_t(l.first)];
+        double dl[3], dr[3];
+        vec_sub3(pl, p.data(), dl);
+        vec_sub3(pr, p.data(), dr);
+        return vec_len3(dl) < vec_len3(dr);
+    });
+    out->end[which].tips = tips;
+    return 1;
+}
+
+}  // namespace
+
+int fillet_coplanar_prepare_ends(SolidDefinition *def, int32_t edge_id, const FilletArcs &arcs, FilletCoplanar *out) {
+    if (arcs.sense < 0) return 1;  // a concave round's end adds to its end face
+    return prepare_end(def, edge_id, 0, arcs, out) && prepare_end(def, edge_id, 1, arcs, out);
+}
+
+int fillet_coplanar_end_profile(SolidDefinition *def, int32_t vertex, int32_t face, const double normal[3], int n,
+                                const std::vector<double> &profile, const FilletCoplanarEnd &end, int32_t t1,
+                                int32_t t2, std::vector<int32_t> *ids) {
+    const BrepFace *f = brep_find_face(def, face);
+    if (!f) return fail(kMsgFailedToFindAddress);
+    const int32_t tag = f->tag;
+    ids->assign(size_t(n + 1), 0);
+    (*ids)[0] = t1;
+    (*ids)[size_t(n)] = t2;
+    int32_t at = t1;
+    size_t next_tip = 0;
+    // The face that holds the corner (the end vertex) as the cuts go on.
+    auto cut_to = [&](int32_t to) {
+        BrepEdge *edge = nullptr;
+        BrepFace *made = nullptr;
+        if (!fillet_cut_face(def, face, at, to, normal, 0, &edge, &made)) return 0;
+        made->tag = tag;
+        if (fillet_face_has_vertex(def, made->id, vertex)) face = made->id;
+        at = to;
+        return 1;
+    };
+    for (int k = 1; k <= n; ++k) {
+        for (; next_tip < end.tips.size() && end.tips[next_tip].first == k; ++next_tip)
+            if (!cut_to(end.tips[next_tip].second)) return 0;
+        if (k == n) break;
+        BrepVertex *nv = nullptr;
+        BrepEdge *ne = nullptr;
+        if (!fillet_grow(def, at, face, &profile[size_t(3 * k)], &nv, &ne))
+            return fail("\nError - failed to make edge vertex\n");
+        at = (*ids)[size_t(k)] = nv->id;
+    }
+    if (!cut_to(t2)) return 0;
+    // The corner's two old edges: the first goes with the corner face, the
+    // second (inside the strip face on both sides) with the vertex.
+    BrepEdge *first = fillet_edge_between(def, vertex, t1);
+    BrepEdge *second = fillet_edge_between(def, vertex, t2);
+    BrepFace *corner_face = brep_find_face(def, face);
+    BrepVertex *v = brep_find_vertex(def, vertex);
+    if (!first || !second || !corner_face || !v) return fail(kMsgFailedToFindAddress);
+    if (!brep_kef(def, first, corner_face)) return fail("\nError - failed to kill edge face\n");
+    if (!brep_kev(def, second, v)) return fail("\nError - failed to kill edge vertex\n");
+    fillet_coplanar_restore_tags(def, end.halves);
+    return 1;
 }

@@ -26,11 +26,21 @@ struct FilletCoplanarSide {
     std::vector<Half> halves;
 };
 
+// One end of the fillet (0 at the edge's start vertex): the end face's
+// shared edges that cross the end profile, cut there.
+struct FilletCoplanarEnd {
+    // Tip vertices with the profile segment (k from 1 to n: between
+    // profile points k - 1 and k) each lies on, in order of k.
+    std::vector<std::pair<int, int32_t>> tips;
+    std::vector<FilletCoplanarSide::Half> halves;
+};
+
 struct FilletCoplanar {
     // A copy of the solid taken before the first change; null while the
     // solid is untouched. Whoever ends the fillet puts it back on failure.
     SolidDefinition *saved = nullptr;
     FilletCoplanarSide side[2];
+    FilletCoplanarEnd end[2];
 };
 
 // Merges the coplanar faces beside edge edge_id within the strip of each
@@ -38,6 +48,20 @@ struct FilletCoplanar {
 // changed when the faces have no coplanar neighbours there); 0 after a
 // message, the solid then to be put back from out->saved when set.
 int fillet_coplanar_prepare(SolidDefinition *def, int32_t edge_id, const FilletArcs &arcs, FilletCoplanar *out);
+
+// The same at the two end vertices of a convex edge: the faces lying in
+// the plane of the face across each end, within the corner the end
+// profile cuts off it (profile points where the round's generator lines
+// meet that plane). 1, or 0 after a message.
+int fillet_coplanar_prepare_ends(SolidDefinition *def, int32_t edge_id, const FilletArcs &arcs, FilletCoplanar *out);
+
+// The plain end profile across the end face through its tips: from t1
+// through the profile's inner points (and the tips between them) to t2;
+// the corner between it and the end vertex joins the strip face and the
+// vertex goes. The n + 1 profile vertices into *ids. 0 after a message.
+int fillet_coplanar_end_profile(SolidDefinition *def, int32_t vertex, int32_t face, const double normal[3], int n,
+                                const std::vector<double> &profile, const FilletCoplanarEnd &end, int32_t t1,
+                                int32_t t2, std::vector<int32_t> *ids);
 
 // Whether the tangent line from p to q runs through face f's inside alone,
 // touching its boundary only at the tips (loop, side, normal and u as for
@@ -62,4 +86,4 @@ int fillet_coplanar_cut_line(SolidDefinition *def, int32_t a, const std::vector<
                              const double normal[3], int32_t tag);
 
 // Gives the faces on both sides of each far half their tags back.
-void fillet_coplanar_restore_tags(SolidDefinition *def, const FilletCoplanarSide &side);
+void fillet_coplanar_restore_tags(SolidDefinition *def, const std::vector<FilletCoplanarSide::Half> &halves);
