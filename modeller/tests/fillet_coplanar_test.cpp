@@ -104,7 +104,7 @@ struct Case {
     const char *name;
     Outline split;     // kPlain with a point on its front side
     double taper;
-    double radius;
+    double radius, radius2;  // at the edge's start and end
     int kept;          // faces left on the edge's two planes beyond the round
     int tips;          // shared edges the tangent line crosses
 };
@@ -115,13 +115,16 @@ struct Case {
 // one's does.
 TEST_F(FilletCoplanar, ARoundOverSplitFacesMatchesTheUnsplitRound) {
     const Case cases[] = {
-        {"inside the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.2, 3, 0},
-        {"beyond the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 2, 0},
-        {"two slivers", {{0, 0}, {0.1, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 2, 0},
-        {"a sliver of the other face", {{0, 0}, {1, 0}, {1, 2}, {0, 2}, {0, 0.3}}, 1.0, 0.45, 2, 0},
-        {"across a slanted edge", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.5, 0.2, 3, 1},
-        {"across two slanted edges", {{0, 0}, {0.2, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.4, 0.16, 4, 2},
-        {"across slanted edges of both faces", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}, {0, 0.3}}, 0.5, 0.2, 4, 2},
+        {"inside the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.2, 0.2, 3, 0},
+        {"beyond the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 0.45, 2, 0},
+        {"two slivers", {{0, 0}, {0.1, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 0.45, 2, 0},
+        {"a sliver of the other face", {{0, 0}, {1, 0}, {1, 2}, {0, 2}, {0, 0.3}}, 1.0, 0.45, 0.45, 2, 0},
+        {"across a slanted edge", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.5, 0.2, 0.2, 3, 1},
+        {"across two slanted edges", {{0, 0}, {0.2, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.4, 0.16, 0.16, 4, 2},
+        {"across slanted edges of both faces", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}, {0, 0.3}}, 0.5, 0.2, 0.2, 4,
+         2},
+        {"a widening round across a split", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.2, 0.45, 3, 1},
+        {"a narrowing round across a split", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 0.2, 3, 1},
     };
     for (const Case &c : cases) {
         for (int arcs : {4, 7}) {
@@ -131,8 +134,8 @@ TEST_F(FilletCoplanar, ARoundOverSplitFacesMatchesTheUnsplitRound) {
             ASSERT_TRUE(pe && se) << c.name;
             const std::set<int32_t> tags_before = face_tags(sd);
             capture.clear();
-            ASSERT_EQ(ufo_fillet_edge(plain, pe, 0, arcs, 0, c.radius, c.radius), 1) << c.name << capture.text();
-            ASSERT_EQ(ufo_fillet_edge(split, se, 0, arcs, 1, c.radius, c.radius), 1) << c.name << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(plain, pe, 0, arcs, 0, c.radius, c.radius2), 1) << c.name << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(split, se, 0, arcs, 1, c.radius, c.radius2), 1) << c.name << capture.text();
             EXPECT_EQ(capture.text(), "") << c.name;
             const BrepCounts p = expect_valid(pd, c.name), s = expect_valid(sd, c.name);
             EXPECT_NEAR(volume(sd), volume(pd), 1e-9) << c.name;

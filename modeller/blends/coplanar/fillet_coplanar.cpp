@@ -355,9 +355,16 @@ int fillet_coplanar_check_line(SolidDefinition *def, int32_t f, int32_t loop, in
     const double length = vec_len3(d);
     if (!vec_unit3(d, d)) return fail(kInterference);
     for (int i = 0; i < 3; ++i) m[i] = 0.5 * (p[i] + q[i]);
+    // The run carries on through a tip along the half beyond it: beyond
+    // the line itself, which need not run with the edge (a varying
+    // radius), so the side is told by the line's own perpendicular.
+    double away[3];
+    vec_cross(normal, d, away);
+    if (vec_dot3(away, u) < 0) vec_scale3(-1.0, away, away);
+    if (!vec_unit3(away, away)) return fail(kInterference);
     int hit = 0;
     IntervalNode *run = nullptr;
-    if (!fillet_offset_line(def, f, loop, side, normal, m, d, u, &hit, &run)) return 0;
+    if (!fillet_offset_line(def, f, loop, side, normal, m, d, away, &hit, &run)) return 0;
     // Cut the run down to the line's two ends; both must lie in it.
     int first = 0, second = 0;
     const double ts = -0.5 * length, te = 0.5 * length;
