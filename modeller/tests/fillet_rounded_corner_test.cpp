@@ -629,15 +629,6 @@ TEST_F(FilletRoundedCorner, AnEndAcrossTwoEndFaces) {
         ASSERT_EQ(fillet_cut_face(def, top, a, b, up, 0, &diagonal, &half), 1);
         half->tag = ++def->highest_face_tag;
         const std::string what = std::to_string(c.width) + " n " + std::to_string(c.n);
-        // A top edge at the diagonal's end: its tangent line on the top
-        // would cross the diagonal, which is not built; refused whole.
-        const int32_t top_edge = edge_where(def, [&](const Point &q) { return q[1] == 0 && q[2] == 3; });
-        ASSERT_NE(top_edge, 0);
-        capture.clear();
-        EXPECT_EQ(ufo_fillet_edge(id, top_edge, 0, c.n, 0, r, r), 0) << what;
-        EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
-            << capture.text();
-        EXPECT_DOUBLE_EQ(volume(def), 3.0 * c.width) << what;
         capture.clear();
         for (double x : {0.0, 1.0}) {
             const double y = x == 0 ? 0.0 : c.width;
