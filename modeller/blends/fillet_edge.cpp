@@ -11,6 +11,7 @@
 #include "modeller/blends/blend_loop.h"
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/blend_state.h"
+#include "modeller/blends/fillet_across_rounds.h"
 #include "modeller/blends/fillet_extend_face.h"
 #include "modeller/blends/fillet_extend_neighbourhood.h"
 #include "modeller/blends/fillet_geometry.h"
@@ -65,6 +66,8 @@ struct FilletEnd {
     FilletJoinEnd join;
     bool squared = false;         // stops in a cap of its own at an earlier concave round
     FilletSquareEnd square;
+    bool across = false;          // walked across two earlier rounds
+    FilletAcrossEnd over;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
@@ -99,6 +102,15 @@ int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, cons
     return at < 0 ? fail(kRadius) : at;
 }
 
+// An end at a corner two earlier rounds take off, walked across them.
+int across_rounds(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
+                  const FilletArcs &arcs, bool start, FilletEnd *end) {
+    if (!fillet_across_rounds_setup(def, e, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->over, &end->profile))
+        return fail(kEndNotAvailable);
+    end->across = true;
+    return 1;
+}
+
 // Sets up the end at vertex v: start is true at the edge's start vertex.
 int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
               const FilletArcs &arcs, bool start, FilletEnd *end) {
@@ -122,7 +134,8 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         }
         end->sphere = fillet_smooth_sphere_setup(def, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->smooth,
                                                  &end->profile) == 1;
-        return end->sphere ? 1 : fail(kEndNotAvailable);
+        if (end->sphere) return 1;
+        return across_rounds(def, e, v, f1, f2, arcs, start, end);
     }
     end->face = fillet_shared_face(def, end->wing1, end->wing2, f1, f2);
     const BrepFace *face = brep_find_face(def, end->face);
@@ -140,7 +153,8 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
                                                    &end->square, &end->profile);
         if (square < 0) return 0;
         end->squared = square == 1;
-        return end->squared ? 1 : fail(kEndNotAvailable);
+        if (end->squared) return 1;
+        return across_rounds(def, e, v, f1, f2, arcs, start, end);
     }
     const double *n0 = brep_point(def, face->normal);
     const double *pv = fillet_vertex_point(def, v);
@@ -238,6 +252,7 @@ int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, i
     if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
     if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
     if (end.joined) return fillet_extend_neighbourhood_build(def, end.join.faces, n, *strip, t1, t2, end.profile, ids);
+    if (end.across) return fillet_extend_neighbourhood_build(def, end.over.faces, n, *strip, t1, t2, end.profile, ids);
     if (end.squared) return fillet_square_end_build(def, end.square, end.vertex, n, strip, t1, t2, end.profile, ids);
     if (end.extended >= 0)
         return fillet_extend_face_build(def, end.vertex, end.extended == 0 ? t2 : t1, n, strip, t1, t2, end.profile,
@@ -384,7 +399,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
             // the arc's chord or the edge beyond it.
             BrepEdge *at = ends[k].joined && ends[k].join.arc_side == side * n
                                ? brep_find_edge(def, ends[k].join.arc_edge)
-                               : wings[side];
+                           : ends[k].across ? brep_find_edge(def, ends[k].over.split[side])
+                                            : wings[side];
             if (!at) return fail(kMsgFailedToFindAddress);
             BrepEdge *half = nullptr;
             BrepVertex *split = nullptr;

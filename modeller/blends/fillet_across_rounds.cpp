@@ -1,0 +1,250 @@
+// The end of an edge fillet walked across the facets of earlier rounds.
+#include "modeller/blends/fillet_across_rounds.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "modeller/blends/fillet_topology.h"
+#include "modeller/brep_store.h"
+#include "modeller/modeller_geometry.h"
+
+namespace {
+
+using Point = std::array<double, 3>;
+
+int32_t other_face(const SolidDefinition *def, const BrepEdge *e, int32_t not_this) {
+    const int32_t a = fillet_face_of_loop(def, e->nloop), b = fillet_face_of_loop(def, e->ploop);
+    return a == not_this ? b : a;
+}
+
+const double *face_normal(const SolidDefinition *def, int32_t f) {
+    const BrepFace *face = brep_find_face(def, f);
+    return face ? brep_point(def, face->normal) : nullptr;
+}
+
+// The points of face f's only loop in order; empty when the face has
+// rings or cannot be walked.
+std::vector<Point> outline(const SolidDefinition *def, int32_t f) {
+    std::vector<Point> pts;
+    const BrepFace *face = brep_find_face(def, f);
+    const BrepLoop *l = face ? brep_find_loop(def, face->first_loop) : nullptr;
+    if (!l || face->last_loop != face->first_loop || l->ring_edge <= 0) return pts;
+    const BrepEdge *first = brep_find_edge(def, l->ring_edge), *k = first;
+    if (!first) return pts;
+    const int32_t start_at = first->ploop == l->id ? first->vstart : first->vend;
+    int32_t at = start_at;
+    do {
+        const double *p = fillet_vertex_point(def, at);
+        if (!p || pts.size() > 4096) return {};
+        pts.push_back({p[0], p[1], p[2]});
+        const bool positive = at == k->vstart;
+        const int32_t next = positive ? k->pccw : k->nccw;
+        at = positive ? k->vend : k->vstart;
+        k = next > 0 ? brep_find_edge(def, next) : nullptr;
+        if (!k) return {};
+    } while (!(k == first && at == start_at));
+    return pts;
+}
+
+// Where the ray c + t (q - c) meets the segment from a to b, both in the
+// plane with normal n: t and the segment's parameter s; false when they
+// run parallel.
+bool ray_meets(const double c[3], const double q[3], const double a[3], const double b[3], const double n[3],
+               double *t, double *s) {
+    double d[3], ab[3], ac[3], x[3];
+    vec_sub3(q, c, d);
+    vec_sub3(b, a, ab);
+    vec_sub3(a, c, ac);
+    vec_cross(d, ab, x);
+    const double den = vec_dot3(x, n);
+    if (std::fabs(den) <= 1e-14 * vec_len3(d) * vec_len3(ab)) return false;
+    double y[3];
+    vec_cross(ac, ab, y);
+    *t = vec_dot3(y, n) / den;
+    vec_cross(ac, d, y);
+    *s = vec_dot3(y, n) / den;
+    return true;
+}
+
+}  // namespace
+
+int fillet_across_rounds_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, const BrepEdge *w1,
+                               const BrepEdge *w2, int32_t f1, int32_t f2, const FilletArcs &arcs, bool start,
+                               FilletAcrossEnd *across, std::vector<double> *profile) {
+    const int n = arcs.n;
+    auto here = [&](int k) { return start ? arcs.start_point(k) : arcs.end_point(k); };
+    auto there = [&](int k) { return start ? arcs.end_point(k) : arcs.start_point(k); };
+    auto generator = [&](int k, double g[3]) { vec_sub3(here(k), there(k), g); };
+
+    // The profile's ends: each new tangent line meets the first edge of its
+    // face, from v on along the wing, that it crosses; the edges passed
+    // border earlier rounds.
+    profile->assign(size_t(3 * (n + 1)), 0.0);
+    const BrepEdge *wings[2] = {w1, w2}, *ends[2] = {nullptr, nullptr};
+    int32_t beyond[2] = {0, 0};
+    for (int s = 0; s < 2; ++s) {
+        const int k = s == 0 ? 0 : n;
+        const int32_t f = s == 0 ? f1 : f2;
+        double g[3];
+        generator(k, g);
+        const BrepEdge *x = wings[s];
+        int32_t at = v;
+        for (int guard = 0; !ends[s]; ++guard) {
+            const int32_t other = other_face(def, x, f);
+            const BrepFace *of = brep_find_face(def, other);
+            if (guard > 32 || !of || of->tag >= 0 || x->id == e->id) return 0;
+            const int32_t far = fillet_far_end(x, at);
+            const double *a = fillet_vertex_point(def, at), *b = fillet_vertex_point(def, far);
+            if (!a || !b) return 0;
+            if (fillet_line_meets_segment(here(k), g, a, b, profile->data() + 3 * k)) {
+                ends[s] = x;
+                beyond[s] = other;
+                break;
+            }
+            const BrepEdge *next = nullptr;
+            for (const BrepEdge *y : fillet_edges_at(def, far))
+                if (y != x && fillet_edge_borders(def, y, f)) next = y;
+            if (!next) return 0;
+            x = next;
+            at = far;
+        }
+    }
+    const BrepEdge *first_edge = ends[0], *last_edge = ends[1];
+    const int32_t first = beyond[0], last = beyond[1];
+    FilletEndFaces *end = &across->faces;
+    across->split[0] = first_edge->id;
+    across->split[1] = last_edge->id;
+
+    // The walk: face by face from the first wing, each step k heading for
+    // where generator k meets the face it is in.
+    end->vertex = v;
+    end->between.clear();
+    end->faces = {first};
+    end->normals.clear();
+    end->crossings.clear();
+    end->label.assign(size_t(n + 1), -1);
+    end->label[0] = 0;
+    int32_t face = first, on = first_edge->id;
+    double c[3];
+    vec_copy3(profile->data(), c);
+    for (int k = 1; k <= n; ++k) {
+        double g[3];
+        generator(k, g);
+        for (int guard = 0;; ++guard) {
+            if (guard > 64) return 0;
+            const double *normal = face_normal(def, face);
+            const std::vector<Point> pts = outline(def, face);
+            double q[3];
+            if (!normal || pts.size() < 3 || !fillet_meet_plane(here(k), g, c, normal, q)) return 0;
+            double cq[3];
+            vec_sub3(q, c, cq);
+            const double length = vec_len3(cq);
+            if (tol_zero(length, 10.0)) return 0;
+            // The first edge of the face the ray from c towards q meets.
+            double best = 0, best_s = 0;
+            const BrepEdge *hit = nullptr;
+            bool through_vertex = false;
+            brep_for_each_live<BrepEdge>(def, [&](const BrepEdge &x) {
+                if (x.id == on || !fillet_edge_borders(def, &x, face)) return;
+                const double *a = fillet_vertex_point(def, x.vstart), *b = fillet_vertex_point(def, x.vend);
+                double t = 0, s = 0;
+                if (!a || !b || !ray_meets(c, q, a, b, normal, &t, &s)) return;
+                double ab[3];
+                vec_sub3(b, a, ab);
+                const double len = vec_len3(ab);
+                if (!tol_beyond(t * length, 0.0, 10.0)) return;
+                if (tol_below(s * len, 0.0, 10.0) || tol_beyond(s * len, len, 10.0)) return;
+                if (hit && t >= best) return;
+                hit = &x;
+                best = t;
+                best_s = s;
+                through_vertex = !tol_beyond(s * len, 0.0, 10.0) || !tol_below(s * len, len, 10.0);
+            });
+            // The ray must run into the face.
+            double mid[3];
+            const double half = hit ? std::min(best, 1.0) / 2 : 0.5;
+            for (int i = 0; i < 3; ++i) mid[i] = c[i] + half * cq[i];
+            if (!pnt_in_poly_exact(reinterpret_cast<const double(*)[3]>(pts.data()), normal, mid, int(pts.size())))
+                return 0;
+            (void)best_s;
+            const bool last_step = k == n && face == last;
+            if (last_step) {
+                // The last point is the second wing's: the ray ends there.
+                double off[3];
+                vec_sub3(q, profile->data() + 3 * n, off);
+                if (!tol_zero(vec_len3(off), 10.0) || hit != last_edge) return 0;
+                end->label[size_t(n)] = 2 * int(end->faces.size() - 1);
+                break;
+            }
+            if (!hit || tol_beyond(best * length, length, 10.0)) {
+                // The point lies inside the face.
+                if (k == n) return 0;
+                vec_copy3(q, profile->data() + 3 * k);
+                end->label[size_t(k)] = 2 * int(end->faces.size() - 1);
+                vec_copy3(q, c);
+                on = 0;
+                break;
+            }
+            if (through_vertex || hit == first_edge || hit == last_edge || hit->id == e->id) return 0;
+            double x[3];
+            for (int i = 0; i < 3; ++i) x[i] = c[i] + best * cq[i];
+            const int32_t next = other_face(def, hit, face);
+            const BrepFace *nf = brep_find_face(def, next);
+            if (!nf || next == f1 || next == f2 ||
+                std::find(end->faces.begin(), end->faces.end(), next) != end->faces.end())
+                return 0;
+            end->between.push_back(hit->id);
+            end->crossings.insert(end->crossings.end(), x, x + 3);
+            end->faces.push_back(next);
+            face = next;
+            on = hit->id;
+            vec_copy3(x, c);
+            if (!tol_below(best * length, length, 10.0)) {
+                // The point lies on the edge crossed.
+                if (k == n) return 0;
+                vec_copy3(x, profile->data() + 3 * k);
+                end->label[size_t(k)] = 2 * int(end->faces.size() - 2) + 1;
+                break;
+            }
+        }
+    }
+    if (end->faces.back() != last) return 0;
+    for (int32_t f : end->faces) {
+        const double *normal = face_normal(def, f);
+        if (!normal) return 0;
+        end->normals.insert(end->normals.end(), normal, normal + 3);
+    }
+
+    // The corner: what hangs together with v on this side of the profile,
+    // each vertex of it in the part of the wedge the new round changes.
+    std::vector<int32_t> corner{v};
+    std::vector<int32_t> fence{e->id, first_edge->id, last_edge->id};
+    fence.insert(fence.end(), end->between.begin(), end->between.end());
+    for (size_t i = 0; i < corner.size(); ++i) {
+        if (corner.size() > 4096) return 0;
+        for (const BrepEdge *x : fillet_edges_at(def, corner[i])) {
+            if (std::find(fence.begin(), fence.end(), x->id) != fence.end()) continue;
+            const int32_t w = fillet_far_end(x, corner[i]);
+            if (std::find(corner.begin(), corner.end(), w) == corner.end()) corner.push_back(w);
+        }
+    }
+    for (size_t i = 1; i < corner.size(); ++i) {
+        const double *p = fillet_vertex_point(def, corner[i]);
+        if (!p) return 0;
+        double a[3], b[3];
+        vec_sub3(p, here(0), a);
+        vec_sub3(p, here(n), b);
+        if (tol_beyond(vec_dot3(a, arcs.u1), 0.0, 10.0) || tol_beyond(vec_dot3(b, arcs.u2), 0.0, 10.0)) return 0;
+        bool changed = false;
+        for (int k = 1; k <= n && !changed; ++k) {
+            double facet[3], to[3];
+            if (!fillet_facet_normal(arcs, k, facet)) return 0;
+            vec_sub3(p, here(k), to);
+            changed = tol_beyond(arcs.sense * vec_dot3(to, facet), 0.0, 10.0);
+        }
+        if (!changed) return 0;
+    }
+    end->corner = corner;
+    return 1;
+}
