@@ -151,7 +151,8 @@ protected:
 
 // Two edges of a box corner rounded one after the other through FILLET,
 // the second on the solid the first wrote, then the corner's third edge,
-// which closes the corner with a sphere when its radius is the same.
+// which meets both rounds with another radius and closes the corner with
+// a sphere when its radius is the same.
 TEST_F(SolidFilletCorner, RoundsAtACornerFollowOneAnother) {
     run(kBox + std::string("FILLET r1 = 1, 1, 0, 1, 0.2, 4\n"));
     const std::vector<EdgeEnds> box = ends_of("box.ufo");
@@ -183,17 +184,25 @@ TEST_F(SolidFilletCorner, RoundsAtACornerFollowOneAnother) {
     EXPECT_LE(volume, truth + 1e-12);
     EXPECT_GE(volume, truth - beyond);
 
-    // The corner's third edge: another radius is refused, the same one
-    // closes the corner with a sphere of 4 rows of 4 patches.
+    // The corner's third edge: another radius meets both rounds, taking
+    // off its section along what is left of the edge and at most that
+    // within the rounds' reach of the corner; the same one closes the
+    // corner with a sphere of 4 rows of 4 patches.
     const int32_t third = rest_of("r2.ufo", first.b, far[1]);
     ASSERT_NE(third, 0);
-    const std::string refused = run("FRAGMENT 3\nUFO r2\nFILLET r3 = 3, 1, 0, " + std::to_string(third) +
-                                    ", 0.3, 4\nIFERROR TELL 'IF-error set'\n");
-    EXPECT_NE(refused.find("Error - this end of the edge needs a corner treatment that is not available\n"
-                           "Failed to fillet an edge of a UFO\nIF-error set"),
-              std::string::npos)
-        << refused;
-    EXPECT_FALSE(exists("r3.ufo"));
+    const double l3 = gap(first.b, far[1]);
+    const std::string other = run("FRAGMENT 3\nUFO r2\nFILLET r3 = 3, 1, 0, " + std::to_string(third) +
+                                  ", 0.3, 4\nIFERROR TELL 'IF-error set'\n");
+    EXPECT_NE(other.find("Solid created: r3.ufo\n"), std::string::npos) << other;
+    EXPECT_EQ(other.find("IF-error"), std::string::npos) << other;
+    ASSERT_TRUE(exists("r3.ufo"));
+    const BrepCounts three = counts_of("r3.ufo");
+    EXPECT_EQ(three.shells, 1);
+    EXPECT_EQ(three.genus, 0);
+    EXPECT_EQ(faces_facing_in("r3.ufo"), 0);
+    const double removed = volume - volume_of("r3.ufo");
+    EXPECT_GE(removed, corner_area(0.3, 4) * (l3 - r) - 1e-12);
+    EXPECT_LE(removed, corner_area(0.3, 4) * l3 + 1e-12);
     const std::string rounded =
         run("FRAGMENT 4\nUFO r2\nFILLET r4 = 4, 1, 0, " + std::to_string(third) + ", 0.2, 4\n");
     EXPECT_NE(rounded.find("Solid created: r4.ufo\n"), std::string::npos) << rounded;
@@ -202,7 +211,6 @@ TEST_F(SolidFilletCorner, RoundsAtACornerFollowOneAnother) {
     EXPECT_EQ(sphere.faces, 6 + 3 * 4 + 4 * 4);
     EXPECT_EQ(sphere.genus, 0);
     EXPECT_EQ(faces_facing_in("r4.ufo"), 0);
-    const double l3 = gap(first.b, far[1]);
     const double all = 6.0 - (1.0 - M_PI / 4) * r * r * (l1 + l2 + l3) + (2.0 - 7.0 * M_PI / 12.0) * r * r * r;
     const double inner = r * std::cos(M_PI / 4);
     const double off = (corner_area(r, 4) - (1.0 - M_PI / 4) * r * r) * (l1 + l2 + l3) +
