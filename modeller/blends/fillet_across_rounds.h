@@ -25,9 +25,10 @@ struct FilletAcrossEnd {
 // Whether the end at vertex v (of edge e, wings w1 in f1 and w2 in f2)
 // is such a corner and the walk gets from side to side. 1 with *end and
 // the profile (3 (n + 1) doubles) filled; 0 when it is not such a corner
-// or the walk does not get through (a generator line through a vertex of
-// the earlier facets, a face met twice; nothing printed, nothing
-// changed).
+// or the walk does not get through (a face met twice, a face's plane the
+// way runs along; nothing printed); -1 after "interference detected" when
+// a hole in a face on the way lies in what the round takes off (or fills
+// in). Nothing is changed.
 int fillet_across_rounds_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, const BrepEdge *w1,
                                const BrepEdge *w2, int32_t f1, int32_t f2, const FilletArcs &arcs, bool start,
                                FilletAcrossEnd *end, std::vector<double> *profile);

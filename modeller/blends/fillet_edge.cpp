@@ -105,8 +105,10 @@ int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, cons
 // An end at a corner two earlier rounds take off, walked across them.
 int across_rounds(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
                   const FilletArcs &arcs, bool start, FilletEnd *end) {
-    if (!fillet_across_rounds_setup(def, e, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->over, &end->profile))
-        return fail(kEndNotAvailable);
+    const int across =
+        fillet_across_rounds_setup(def, e, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->over, &end->profile);
+    if (across < 0) return 0;
+    if (!across) return fail(kEndNotAvailable);
     end->across = true;
     return 1;
 }

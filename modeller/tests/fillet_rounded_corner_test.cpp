@@ -178,7 +178,9 @@ TEST_F(FilletRoundedCorner, TheThirdEdgeOfAnotherSizeMeetsBothRounds) {
         int n;
     } thirds[] = {{0.2, 0.2, 0.3, 0.3, 4},  {0.2, 0.2, 0.1, 0.1, 4},  {0.2, 0.2, 0.2, 0.2, 5},
                   {0.2, 0.2, 0.2, 0.25, 4}, {0.2, 0.2, 0.25, 0.2, 4}, {0.2, 0.2, 0.5, 0.5, 5},
-                  {0.2, 0.3, 0.25, 0.25, 4}, {0.3, 0.15, 0.2, 0.2, 8}, {0.15, 0.25, 0.2, 0.2, 4}};
+                  {0.2, 0.3, 0.25, 0.25, 4}, {0.3, 0.15, 0.2, 0.2, 8}, {0.15, 0.25, 0.2, 0.2, 4},
+                  {0.2, 0.2, 0.2, 0.2, 6},  {0.15, 0.25, 0.15, 0.15, 4}, {0.2, 0.2, 0.9, 0.9, 4},
+                  {0.2, 0.2, 0.75, 0.6, 6}};
     int built = 0;
     for (const Third &c : thirds)
         for (int corner_no = 0; corner_no < 8; corner_no += 3) {
@@ -224,7 +226,7 @@ TEST_F(FilletRoundedCorner, TheThirdEdgeOfAnotherSizeMeetsBothRounds) {
             ++built;
             ufo_reset_instances();
         }
-    EXPECT_EQ(built, 27);
+    EXPECT_EQ(built, 39);
 
     // The inside corner of a box with a cube taken out, its three concave
     // edges rounded in each turn of order: the third fills in its full
@@ -268,28 +270,41 @@ TEST_F(FilletRoundedCorner, TheThirdEdgeOfAnotherSizeMeetsBothRounds) {
     EXPECT_EQ(filled, 12);
 }
 
-// Where a generator line of the third round runs through a vertex of the
-// earlier facets (the same radius as both, but six facets against their
-// four: the middle one meets the mitre's middle vertex), the walk stops:
-// refused, the solid unchanged.
-TEST_F(FilletRoundedCorner, AThirdEndThroughAVertexOfTheEarlierFacetsIsRefused) {
+// A pocket in the face beyond both earlier rounds, which a large third
+// round's end runs across: where the round would take it off the fillet is
+// refused with the solid unchanged; further out the round is made.
+TEST_F(FilletRoundedCorner, APocketInTheWayOfTheThirdEndIsRefused) {
     const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3};
-    const int32_t id = make_box(lo, hi);
-    SolidDefinition *def = definition(id);
     const Point p = {0, 0, 0};
-    ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, {1, 0, 0}), 0, 4, 0, 0.2, 0.2), 1);
-    ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, {0, 2, 0}), 0, 4, 0, 0.2, 0.2), 1);
-    const int32_t third = rest_of(def, p, {0, 0, 3});
-    ASSERT_NE(third, 0);
-    const BrepCounts was = expect_valid(def, "two rounds");
-    const double before = volume(def);
-    capture.clear();
-    EXPECT_EQ(ufo_fillet_edge(id, third, 0, 6, 0, 0.2, 0.2), 0);
-    EXPECT_EQ(capture.text(), "\nError - this end of the edge needs a corner treatment that is not available\n");
-    const BrepCounts now = expect_valid(def, "refused");
-    EXPECT_EQ(now.faces, was.faces);
-    EXPECT_EQ(now.edges, was.edges);
-    EXPECT_DOUBLE_EQ(volume(def), before);
+    for (double at : {0.22, 0.6}) {
+        const double pocket_lo[3] = {at, at, -1}, pocket_hi[3] = {at + 0.04, at + 0.04, 0.05};
+        int32_t id = 0;
+        ASSERT_EQ(ufo_boolean(1, make_box(lo, hi), make_box(pocket_lo, pocket_hi), &id), 1);
+        SolidDefinition *def = definition(id);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, {1, 0, 0}), 0, 4, 0, 0.2, 0.2), 1) << capture.text();
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, {0, 2, 0}), 0, 4, 0, 0.2, 0.2), 1) << capture.text();
+        const int32_t third = rest_of(def, p, {0, 0, 3});
+        ASSERT_NE(third, 0);
+        const BrepCounts was = expect_valid(def, "two rounds");
+        const double before = volume(def);
+        capture.clear();
+        const int done = ufo_fillet_edge(id, third, 0, 4, 0, 0.9, 0.9);
+        if (at < 0.5) {
+            EXPECT_EQ(done, 0);
+            EXPECT_EQ(capture.text(), "\nError - interference detected\n");
+            const BrepCounts now = expect_valid(def, "refused");
+            EXPECT_EQ(now.faces, was.faces);
+            EXPECT_EQ(now.edges, was.edges);
+            EXPECT_DOUBLE_EQ(volume(def), before);
+        } else {
+            EXPECT_EQ(done, 1) << capture.text();
+            const BrepCounts now = expect_valid(def, "beside the pocket");
+            EXPECT_EQ(now.genus, 0);
+            EXPECT_EQ(off_plane_vertices(def), 0);
+            EXPECT_LT(volume(def), before);
+        }
+        ufo_reset_instances();
+    }
 }
 
 // An edge ending where an earlier round of another radius or facet count
