@@ -64,7 +64,7 @@ struct FilletEnd {
     int extended = -1;            // round index (0 or n) of a face that runs on past the vertex
     bool joined = false;          // an earlier round of another size takes off the corner
     FilletJoinEnd join;
-    bool squared = false;         // stops in a cap of its own at an earlier concave round
+    bool squared = false;         // stops in a cap of its own at an earlier round of the other kind
     FilletSquareEnd square;
     bool across = false;          // walked across two earlier rounds
     FilletAcrossEnd over;

@@ -62,7 +62,7 @@ bool strictly_inside(const std::vector<const double *> &poly, const double n[3],
 
 int fillet_extend_face_check(const SolidDefinition *def, const BrepEdge *e, int32_t v, const BrepEdge *w1,
                              const BrepEdge *w2, int32_t f, const double end_normal[3],
-                             const std::vector<double> &profile, int n, int index) {
+                             const std::vector<double> &profile, int n, int index, bool filled) {
     const double *pv = fillet_vertex_point(def, v);
     if (!pv) return fail(kMsgFailedToFindAddress);
     const double *p = &profile[size_t(3 * index)];
@@ -94,15 +94,17 @@ int fillet_extend_face_check(const SolidDefinition *def, const BrepEdge *e, int3
     });
     if (!clear) return fail(kInterference);
     // The corner is inside the solid: a point of it, moved a little to the
-    // material's side of the end plane, lies in the solid.
+    // material's side of the end plane, lies in the solid (the side the
+    // round fills in lies outside it).
     const double *mid = &profile[size_t(3 * (n / 2))];
     double probe[3], size[3];
     vec_sub3(mid, pv, size);
     const double step = 0.01 * vec_len3(size);
-    for (int i = 0; i < 3; ++i) probe[i] = (pv[i] + mid[i]) / 2.0 - step * end_normal[i];
+    const double towards = filled ? step : -step;
+    for (int i = 0; i < 3; ++i) probe[i] = (pv[i] + mid[i]) / 2.0 + towards * end_normal[i];
     int side = 0;
     if (!brep_point_in_solid(def, probe, &side)) return 0;
-    return side < 0 ? 1 : fail(kInterference);
+    return (filled ? side > 0 : side < 0) ? 1 : fail(kInterference);
 }
 
 int fillet_extend_face_build(SolidDefinition *def, int32_t v, int32_t split, int n, int32_t *strip, int32_t t1,

@@ -32,7 +32,6 @@ const double *face_normal(const SolidDefinition *def, int32_t f) {
 int fillet_square_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, const BrepEdge *w1,
                             const BrepEdge *w2, int32_t f1, int32_t f2, int32_t end_face, const FilletArcs &arcs,
                             bool start, FilletSquareEnd *end, std::vector<double> *profile) {
-    if (arcs.sense != 1) return 0;
     const int n = arcs.n;
     FilletRoundEnd old;
     if (!fillet_round_end_walk(def, v, w1, w2, f1, f2, end_face, 4096, &old) || old.arc.size() < 2) return 0;
@@ -45,14 +44,16 @@ int fillet_square_end_setup(const SolidDefinition *def, const BrepEdge *e, int32
     const double *line_far = fillet_vertex_point(def, fillet_far_end(line, v));
     const double *chord_far = fillet_vertex_point(def, fillet_far_end(chord, v));
     if (!line_far || !chord_far) return 0;
-    // The earlier round fills the corner in: its arc rises in front of the
-    // first face's plane.
+    // The earlier round works the other way: it fills the corner in (its
+    // arc rises in front of the first face's plane) where the new one takes
+    // material off, and takes it off where the new one fills in.
     double rise[3];
     vec_sub3(next, pv, rise);
-    if (!tol_beyond(vec_dot3(rise, n_line), 0.0)) return 0;
+    if (!tol_beyond(arcs.sense * vec_dot3(rise, n_line), 0.0)) return 0;
 
     // The cap's plane: through v along the earlier tangent line and the
-    // in-face perpendicular of the other face, facing the round.
+    // in-face perpendicular of the other face, facing the round (away from
+    // it when the round fills in).
     const double *u = grown_side == 0 ? arcs.u1 : arcs.u2;
     double along_line[3], normal[3], towards[3];
     vec_sub3(line_far, pv, along_line);
@@ -60,7 +61,7 @@ int fillet_square_end_setup(const SolidDefinition *def, const BrepEdge *e, int32
     if (!vec_unit3(normal, normal)) return 0;
     for (int i = 0; i < 3; ++i) towards[i] = start ? arcs.d[i] : -arcs.d[i];
     if (tol_zero(vec_dot3(normal, towards))) return 0;
-    if (vec_dot3(normal, towards) < 0)
+    if (arcs.sense * vec_dot3(normal, towards) < 0)
         for (double &x : normal) x = -x;
     vec_copy3(normal, end->normal);
     end->grown_side = grown_side;
@@ -96,7 +97,8 @@ int fillet_square_end_setup(const SolidDefinition *def, const BrepEdge *e, int32
     if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0)) return refuse("\nError - cannot fillet the edge with this radius\n");
     // The run from v into the other face, and the cap's corner, cut
     // nothing else of the solid, and the material lies behind the cap.
-    if (!fillet_extend_face_check(def, e, v, w1, w2, grown_face, normal, *profile, n, grown_side)) return -1;
+    if (!fillet_extend_face_check(def, e, v, w1, w2, grown_face, normal, *profile, n, grown_side, arcs.sense < 0))
+        return -1;
     return 1;
 }
 

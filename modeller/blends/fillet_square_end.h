@@ -1,9 +1,10 @@
 // The end of a convex edge fillet at a corner an earlier concave round
-// fills in: the end vertex lies on the earlier round's tangent line in one
-// face of the edge and on its end arc in the other. The material beyond
-// the vertex runs on under the earlier round, so the new round cannot run
-// out of the solid there: it stops square in a flat cap through the end
-// vertex. The cap's plane holds the earlier round's tangent line (the
+// fills in (or of a concave one where an earlier convex round takes the
+// corner off): the end vertex lies on the earlier round's tangent line in
+// one face of the edge and on its end profile in the other. The material
+// beyond the vertex runs on under the earlier round (or the air above
+// it), so the new round cannot run out there: it stops square in a flat
+// cap through the end vertex. The cap's plane holds the earlier round's tangent line (the
 // wing in the first face, split where the new tangent line meets it) and
 // the perpendicular to the edge in the other face (where the new tangent
 // line ends, grown from the vertex). The cap is a face of its own; the
@@ -17,7 +18,7 @@
 
 struct FilletSquareEnd {
     int grown_side = 0;  // round index (0 or n) of the side whose tangent line ends grown from the vertex
-    double normal[3];    // the cap's plane, facing the round
+    double normal[3];    // the cap's plane, outward
 };
 
 // Whether the end at vertex v (of edge e, wings w1 in f1 and w2 in f2, end

@@ -5,8 +5,11 @@
 // to its edge through the end vertex, beside the earlier round's tangent
 // line. The earlier round stays whole, the cap is one face facing the
 // round, and the volume taken off is exactly the facets' cross-section
-// along what is left of the edge. A hollow inside the solid that the cap
-// would cut through is refused with the solid unchanged.
+// along what is left of the edge. The other way round, a concave round
+// of the inside edge running into an earlier convex round along the top
+// or bottom of a wall stops the same way, in a cap facing away from the
+// material it fills in. A hollow inside the solid that the cap would cut
+// through is refused with the solid unchanged.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -151,6 +154,63 @@ TEST_F(FilletSquareEnd, AConvexRoundStopsSquareAtAnEarlierConcaveRound) {
                 ufo_reset_instances();
             }
     EXPECT_EQ(built, 20);
+}
+
+TEST_F(FilletSquareEnd, AConcaveRoundStopsSquareAtAnEarlierConvexRound) {
+    struct Case {
+        double r;  // the earlier convex round along the wall's edge
+        double s;  // the concave round of the inside edge
+        int n;
+    } cases[] = {{0.2, 0.2, 4}, {0.2, 0.35, 6}, {0.3, 0.1, 4}};
+    const double lo[3] = {0, 0, 0}, hi[3] = {2, 2, 3}, cut_lo[3] = {1, 1, -1}, cut_hi[3] = {3, 3, 4};
+    int built = 0;
+    for (const Case &c : cases)
+        for (int axis = 0; axis < 2; ++axis)
+            for (double z : {3.0, 0.0}) {
+                int32_t id = 0;
+                ASSERT_EQ(ufo_boolean(1, make_box(lo, hi), make_box(cut_lo, cut_hi), &id), 1);
+                SolidDefinition *def = definition(id);
+                Point corner{1, 1, z}, far{1, 1, z};
+                far[size_t(axis)] = 2;
+                const std::string what = "r " + std::to_string(c.r) + " s " + std::to_string(c.s) + " axis " +
+                                         std::to_string(axis) + " z " + std::to_string(z);
+                capture.clear();
+                ASSERT_EQ(ufo_fillet_edge(id, edge_from_to(def, corner, far), 0, 4, 0, c.r, c.r), 1)
+                    << what << capture.text();
+                // What is left of the inside edge ends where the round's
+                // tangent line in the wall meets it.
+                const double end_z = z == 3.0 ? 3 - c.r : c.r, other_z = z == 3.0 ? 0 : 3;
+                const int32_t inside = edge_from_to(def, {1, 1, end_z}, {1, 1, other_z});
+                ASSERT_NE(inside, 0) << what;
+                const double before = volume(def);
+                if (ufo_fillet_edge(id, inside, 0, c.n, 0, c.s, c.s) != 1) {
+                    ADD_FAILURE() << what << capture.text();
+                    ufo_reset_instances();
+                    continue;
+                }
+                EXPECT_EQ(capture.text(), "") << what;
+                const BrepCounts counts = expect_valid(def, what.c_str());
+                EXPECT_EQ(counts.genus, 0) << what;
+                EXPECT_EQ(off_plane_vertices(def), 0) << what;
+                // One cap at the end, facing out along the edge, away from
+                // the material filled in.
+                const double out = z == 3.0 ? 1.0 : -1.0;
+                int caps = 0, cap_points = 0;
+                brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                    const double *nn = brep_point(def, f.normal);
+                    if (f.tag < 0 || std::fabs(nn[2] - out) > 1e-12) return;
+                    const auto pts = loop_points(def, brep_find_loop(def, f.first_loop));
+                    if (std::fabs(pts[0][2] - end_z) > 1e-12) return;
+                    ++caps;
+                    cap_points = int(pts.size());
+                });
+                EXPECT_EQ(caps, 1) << what;
+                EXPECT_EQ(cap_points, c.n + 2) << what;
+                EXPECT_NEAR(volume(def) - before, corner_area(c.s, c.n) * (3 - c.r), 1e-12) << what;
+                ++built;
+                ufo_reset_instances();
+            }
+    EXPECT_EQ(built, 12);
 }
 
 TEST_F(FilletSquareEnd, AHollowThroughTheCapIsRefused) {
