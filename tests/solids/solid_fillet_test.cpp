@@ -219,6 +219,52 @@ TEST_F(SolidFilletCorner, RoundsAtACornerFollowOneAnother) {
     EXPECT_GE(volume_of("r4.ufo"), all - off);
 }
 
+// An L-shaped block 20 x 20 x 30 with the quarter x, y > 10 left out:
+// through FILLET its inside edge rounded and then the top edge along the
+// step, which stops in a flat cap at the earlier inside round; and the
+// other way round, the top edge first, then the inside edge, which fills
+// the corner in up to the top round. Each file read back is one valid
+// shell facing out, and the rounds are exact prisms between their ends.
+TEST_F(SolidFilletCorner, RoundsStopSquareAtAnEarlierRoundOfTheOtherKind) {
+    const std::string block =
+        "POINTS P1\\P12\nP1 = (0,0,0)\nP2 = (20,0,0)\nP3 = (20,10,0)\nP4 = (10,10,0)\nP5 = (10,20,0)\n"
+        "P6 = (0,20,0)\nP7 = (0,0,30)\nP8 = (20,0,30)\nP9 = (20,10,30)\nP10 = (10,10,30)\nP11 = (10,20,30)\n"
+        "P12 = (0,20,30)\nEXTRUSION '111111', P1\\P6, P7\\P12, lblock\nFRAGMENT 1\nUFO lblock\n";
+    run(block);
+    const int32_t inside = rest_of("lblock.ufo", {10, 10, 30}, {10, 10, 0});
+    const int32_t top = rest_of("lblock.ufo", {10, 10, 30}, {20, 10, 30});
+    ASSERT_NE(inside, 0);
+    ASSERT_NE(top, 0);
+    const double fill = corner_area(2, 4), cut = corner_area(3, 4);
+    struct Step {
+        std::string first, second;  // solid files
+        int32_t edge;
+        double radius;
+        std::array<double, 3> from, to;  // the second edge, from its end at the corner
+        double volume;
+    } steps[] = {{"inner", "capped", inside, 2, {12, 10, 30}, {20, 10, 30}, 9000 + fill * 30 - cut * 8},
+                 {"conv", "filled", top, 2, {10, 10, 28}, {10, 10, 0}, 9000 - fill * 10 + cut * 28}};
+    int fragment = 2;
+    for (const Step &step : steps) {
+        run(block + "FILLET " + step.first + " = 1, 1, 0, " + std::to_string(step.edge) + ", 2, 4\n");
+        ASSERT_TRUE(exists(step.first + ".ufo")) << step.first;
+        const int32_t second = rest_of(step.first + ".ufo", step.from, step.to);
+        ASSERT_NE(second, 0) << step.first;
+        const std::string printed = run("FRAGMENT " + std::to_string(fragment) + "\nUFO " + step.first +
+                                        "\nFILLET " + step.second + " = " + std::to_string(fragment) + ", 1, 0, " +
+                                        std::to_string(second) + ", 3, 4\nIFERROR TELL 'IF-error set'\n");
+        ++fragment;
+        EXPECT_NE(printed.find("Solid created: " + step.second + ".ufo\n"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("IF-error"), std::string::npos) << printed;
+        ASSERT_TRUE(exists(step.second + ".ufo"));
+        const BrepCounts counts = counts_of(step.second + ".ufo");
+        EXPECT_EQ(counts.shells, 1) << step.second;
+        EXPECT_EQ(counts.genus, 0) << step.second;
+        EXPECT_EQ(faces_facing_in(step.second + ".ufo"), 0) << step.second;
+        EXPECT_NEAR(volume_of(step.second + ".ufo"), step.volume, 1e-9) << step.second;
+    }
+}
+
 // The top loop of the box blended through FILLET: one valid solid written
 // and named, the four top edges replaced by strips of facets, within what
 // the facets take off the exact rounded box (mitred where the loop turns);
