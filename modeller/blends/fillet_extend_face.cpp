@@ -107,9 +107,9 @@ int fillet_extend_face_check(const SolidDefinition *def, const BrepEdge *e, int3
     return (filled ? side > 0 : side < 0) ? 1 : fail(kInterference);
 }
 
-int fillet_extend_face_build(SolidDefinition *def, int32_t v, int32_t split, int n, int32_t *strip, int32_t t1,
-                             int32_t t2, const std::vector<double> &profile, const double end_normal[3],
-                             std::vector<int32_t> *ids) {
+int fillet_cut_strip_corner(SolidDefinition *def, int32_t v, int n, int32_t *strip, int32_t t1, int32_t t2,
+                            const std::vector<double> &profile, const double normal[3], BrepFace **corner,
+                            std::vector<int32_t> *ids) {
     ids->assign(size_t(n + 1), 0);
     (*ids)[0] = t1;
     (*ids)[size_t(n)] = t2;
@@ -123,17 +123,25 @@ int fillet_extend_face_build(SolidDefinition *def, int32_t v, int32_t split, int
     }
     BrepEdge *closing = nullptr;
     BrepFace *made = nullptr;
-    if (!fillet_cut_face(def, *strip, at, t2, end_normal, 0, &closing, &made)) return 0;
+    if (!fillet_cut_face(def, *strip, at, t2, normal, 0, &closing, &made)) return 0;
     const bool made_is_corner = fillet_face_has_vertex(def, made->id, v);
-    BrepFace *corner = made_is_corner ? made : brep_find_face(def, *strip);
+    *corner = made_is_corner ? made : brep_find_face(def, *strip);
     if (!made_is_corner) *strip = made->id;
+    return *corner ? 1 : fail(kMsgFailedToFindAddress);
+}
+
+int fillet_extend_face_build(SolidDefinition *def, int32_t v, int32_t split, int n, int32_t *strip, int32_t t1,
+                             int32_t t2, const std::vector<double> &profile, const double end_normal[3],
+                             std::vector<int32_t> *ids) {
+    BrepFace *corner = nullptr;
+    if (!fillet_cut_strip_corner(def, v, n, strip, t1, t2, profile, end_normal, &corner, ids)) return 0;
     // The corner joins the end face across the piece of the wing that was
     // split; v is left between the grown edge and the other wing, which
     // run on one line between the same two faces and become one edge.
     BrepEdge *piece = fillet_edge_between(def, v, split);
     const int32_t grown_end = split == t1 ? t2 : t1;
     BrepVertex *vertex = brep_find_vertex(def, v);
-    if (!corner || !piece || !vertex) return fail(kMsgFailedToFindAddress);
+    if (!piece || !vertex) return fail(kMsgFailedToFindAddress);
     if (!brep_kef(def, piece, corner)) return fail("\nError - failed to kill edge face\n");
     BrepEdge *grown = fillet_edge_between(def, v, grown_end);
     if (!grown) return fail(kMsgFailedToFindAddress);

@@ -23,6 +23,15 @@ int fillet_extend_face_check(const SolidDefinition *def, const BrepEdge *e, int3
                              const BrepEdge *w2, int32_t f, const double end_normal[3],
                              const std::vector<double> &profile, int n, int index, bool filled = false);
 
+// Lays the profile from t1 (profile point 0) through its points 1 .. n - 1
+// to t2 (point n) across the strip face *strip, which runs up to the end
+// vertex v, the closing cut in the plane normal: *corner receives the part
+// holding v, *strip the other part. The profile's vertices into *ids. 0
+// after a message.
+int fillet_cut_strip_corner(SolidDefinition *def, int32_t v, int n, int32_t *strip, int32_t t1, int32_t t2,
+                            const std::vector<double> &profile, const double normal[3], BrepFace **corner,
+                            std::vector<int32_t> *ids);
+
 // Lays the profile from t1 (profile point 0) to t2 (point n) across the
 // strip face *strip, which runs up to the end vertex v; split is the one
 // of t1, t2 on a wing of v (the other was grown from v into its face).

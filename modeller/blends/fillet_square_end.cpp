@@ -104,24 +104,9 @@ int fillet_square_end_setup(const SolidDefinition *def, const BrepEdge *e, int32
 
 int fillet_square_end_build(SolidDefinition *def, const FilletSquareEnd &end, int32_t v, int n, int32_t *strip,
                             int32_t t1, int32_t t2, const std::vector<double> &profile, std::vector<int32_t> *ids) {
-    ids->assign(size_t(n + 1), 0);
-    (*ids)[0] = t1;
-    (*ids)[size_t(n)] = t2;
-    int32_t at = t1;
-    for (int k = 1; k < n; ++k) {
-        BrepVertex *nv = nullptr;
-        BrepEdge *ne = nullptr;
-        if (!fillet_grow(def, at, *strip, &profile[size_t(3 * k)], &nv, &ne))
-            return fail("\nError - failed to make edge vertex\n");
-        at = (*ids)[size_t(k)] = nv->id;
-    }
-    BrepEdge *closing = nullptr;
-    BrepFace *made = nullptr;
-    if (!fillet_cut_face(def, *strip, at, t2, end.normal, 0, &closing, &made)) return 0;
-    const bool made_is_cap = fillet_face_has_vertex(def, made->id, v);
-    BrepFace *cap = made_is_cap ? made : brep_find_face(def, *strip);
-    if (!made_is_cap) *strip = made->id;
-    if (!cap || !fillet_set_plane(def, cap, end.normal)) return fail(kMsgFailedToFindAddress);
+    BrepFace *cap = nullptr;
+    if (!fillet_cut_strip_corner(def, v, n, strip, t1, t2, profile, end.normal, &cap, ids)) return 0;
+    if (!fillet_set_plane(def, cap, end.normal)) return fail(kMsgFailedToFindAddress);
     cap->tag = ++def->highest_face_tag;
     return 1;
 }
