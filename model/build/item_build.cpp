@@ -70,7 +70,10 @@ int item_commit(ItemRecord *item, const int *display, int *id_out) {
 int item_enter_new(ItemRecord *item) { return item_enter_new_in(active_stack(), item); }
 
 int item_enter_new_in(ModelStack *stack, ItemRecord *item) {
-    item_set_membership(item, (item_membership(item) & ~0xF) | membership_in(stack));
+    // Every item a model file brings passes here: the word is reached
+    // directly rather than through the out-of-line accessors.
+    const int32_t word = block_get_int(item->data, item->member_off);
+    block_set_int(item->data, item->member_off, (word & ~0xF) | membership_in(stack));
     chain_append(stack, item);
     ModelStoreHooks &hooks = model_store_hooks();
     if (hooks.item_committed && !hooks.item_committed(stack, item)) {

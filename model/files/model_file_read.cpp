@@ -374,6 +374,15 @@ int model_block_read(int unit, unsigned char *buffer, int block_size, int *bytes
 
 int model_file_load_items(const char *name, int length, int size_flag, int allocator, int unit, ItemRecord **first,
                           int *total_bytes, int *count) {
+    LoadedItems loaded;
+    return model_file_load_items_noted(name, length, size_flag, allocator, unit, first, total_bytes, count, &loaded);
+}
+
+}  // extern "C"
+
+int model_file_load_items_noted(const char *name, int length, int size_flag, int allocator, int unit,
+                                ItemRecord **first, int *total_bytes, int *count, LoadedItems *loaded) {
+    *loaded = LoadedItems();
     *first = nullptr;
     *total_bytes = *count = 0;
     bool opened_here = unit == 0;
@@ -395,6 +404,11 @@ int model_file_load_items(const char *name, int length, int size_flag, int alloc
     BufferedModelFileReader reader(unit);
     ItemRecord *last = nullptr;
     bool ok = true;
+    // Summed in locals, not through the callers' pointers, which the
+    // compiler would have to store at every item.
+    int64_t total = 0;
+    size_t items = 0, block_bytes = 0;
+    bool gdims = false, shape_items = false;
     // No record is shorter than its 20-byte head and a 4-byte block, so the
     // file's size bounds its items: the handle table grows once.
     const int64_t file_bytes = unit_file_bytes(unit);
@@ -421,19 +435,30 @@ int model_file_load_items(const char *name, int length, int size_flag, int alloc
             else
                 *first = item;
             last = item;
-            *total_bytes += bytes;
-            ++*count;
+            total += bytes;
+            ++items;
+            block_bytes += item->size;
+            gdims |= std::abs(item->type) == kGdim;
+            shape_items |= item->type == kProfile || (item->type >= kShapeBody && item->type <= kShapeCurve);
         }
     }
+    *total_bytes = int(total);
+    *count = int(items);
+    loaded->memory_bytes = items * sizeof(ItemRecord) + block_bytes;
+    loaded->gdims = gdims;
+    loaded->shape_items = shape_items;
     if (!ok) {
         item_free(*first, allocator);
         *first = nullptr;
         *total_bytes = *count = 0;
+        *loaded = LoadedItems();
     }
     if (opened_here) model_closfile(unit);
     model_loader_state().shape_count = 0;
     return ok ? 1 : 0;
 }
+
+extern "C" {
 
 int model_file_bbox(const char *name, int length, double min[3], double max[3]) {
     int unit = 0;
