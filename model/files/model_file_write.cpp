@@ -63,8 +63,9 @@ std::string without_trailing_blank(const char *name, int length) {
     return text;
 }
 
-// A submodel that names the file being written.
-bool names_file(const ItemRecord *item, const std::string &file) {
+// A submodel that names the file being written. Asked of every item
+// written, so kept inline.
+inline __attribute__((always_inline)) bool names_file(const ItemRecord *item, const std::string &file) {
     if (std::abs(item->type) != kSubmodel) return false;
     int length = 0;
     const char *name = item_file_name(item, &length);
@@ -370,6 +371,7 @@ bool model_item_write(ModelBlockWriter *writer, const ItemRecord *item, const st
             if (uint32_t handle = uint32_t(block_get_int(fixed, at)))
                 block_set_int(fixed, at, ordinal_of(context, handle));
     }
+    if (!copied) return writer->put_record(head, item->data, item->size);
     return writer->put(head, sizeof head) && writer->put(fixed, copied) &&
            writer->put(item->data + copied, item->size - copied);
 }
