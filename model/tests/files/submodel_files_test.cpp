@@ -8,6 +8,7 @@
 #include "model/files/model_file_format.h"
 #include "model/files/submodel_merge.h"
 #include "model/files/submodel_shapes.h"
+#include "model/store/model_memory.h"
 #include "model/tests/model_file_fixture.h"
 
 namespace {
@@ -232,9 +233,16 @@ TEST_F(SubmodelFiles, MergePlacesTheItemsAndTiesTheirReferences) {
         SCOPED_TRACE(origin[0]);
         activate(workspace++);
         const int before = line(1, 0);
+        const size_t model_bytes = model_bytes_in_use(), item_bytes = model_item_bytes_in_use();
         int first = 0, last = 0;
         ASSERT_EQ(merge(file, origin, &first, &last), 1);
         ASSERT_EQ(last - first, 2);
+        // The records read are booked on the model's counter, every byte of
+        // them, and leave the detached-item counter as it was.
+        size_t merged = 0;
+        for (int n = first; n <= last; ++n) merged += sizeof(ItemRecord) + item_find_by_id(n)->size;
+        EXPECT_EQ(model_bytes_in_use(), model_bytes + merged);
+        EXPECT_EQ(model_item_bytes_in_use(), item_bytes);
         double p[3];
         item_point(item_find_by_id(first + 1), line_layout::point, p);
         EXPECT_EQ(p[0], origin[0] + 1.0);
