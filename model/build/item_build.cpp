@@ -85,6 +85,27 @@ int item_enter_new_in(ModelStack *stack, ItemRecord *item) {
     return 1;
 }
 
+ItemRecord *items_enter_new_in(ModelStack *stack, ItemRecord *first) {
+    // A model file's items all pass here: what item_enter_new_in looks up
+    // for each item is looked up once.
+    const int32_t reserved = membership_in(stack);
+    int (*const committed)(ModelStack *, ItemRecord *) = model_store_hooks().item_committed;
+    for (ItemRecord *item = first, *next = nullptr; item; item = next) {
+        next = item->next;
+        const int32_t word = block_get_int(item->data, item->member_off);
+        block_set_int(item->data, item->member_off, (word & ~0xF) | reserved);
+        chain_append(stack, item);
+        if (committed && !committed(stack, item)) {
+            chain_unlink(stack, item);
+            item->next = next;
+            return item;
+        }
+        item->id = stack->next_id++;
+        stack->modified = 1;
+    }
+    return nullptr;
+}
+
 bool read_kernel_array(int handle, int element_bytes, int count, std::vector<unsigned char> *bytes) {
     // An array of another element size would not fit the buffer.
     if (count < 0 || handle <= 0 || macount(&handle) < count || maelsize(&handle) != element_bytes) return false;

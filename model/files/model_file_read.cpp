@@ -142,12 +142,17 @@ void tie_item(ItemRecord *item) {
     }
 }
 
+RecordRead read_layout11(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item, int *record_bytes);
+
 // Reads records from the reader's position until one gives an item (records
 // of types the layout does not carry are passed over): kRecordItem with
 // *item, kRecordBrep at the BREP definitions record or the end of the file,
 // kRecordFailed. Records of the older layouts go through the older-layout
 // hook.
-RecordRead read_next(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item, int *bytes) {
+// Inlined into the loader's loop, with the layout-11 record read, so that
+// each record costs no calls beyond the allocation and the decoding.
+inline __attribute__((always_inline)) RecordRead read_next(ModelFileReader *reader, int size_flag, int allocator,
+                                                           ItemRecord **item, int *bytes) {
     *item = nullptr;
     *bytes = 0;
     while (reader->more()) {
@@ -162,7 +167,7 @@ RecordRead read_next(ModelFileReader *reader, int size_flag, int allocator, Item
                          ? (*item ? kRecordItem : kRecordSkipped)
                          : kRecordFailed;
         } else {
-            result = model_item_read_layout11(reader, size_flag, allocator, item, bytes);
+            result = read_layout11(reader, size_flag, allocator, item, bytes);
         }
         if (result != kRecordSkipped) return result;
     }
@@ -232,6 +237,13 @@ bool model_reader_start(ModelFileReader *reader) {
 
 RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item,
                                     int *record_bytes) {
+    return read_layout11(reader, size_flag, allocator, item, record_bytes);
+}
+
+namespace {
+
+inline __attribute__((always_inline)) RecordRead read_layout11(ModelFileReader *reader, int size_flag, int allocator,
+                                                               ItemRecord **item, int *record_bytes) {
     *item = nullptr;
     *record_bytes = 0;
     // A file that ends inside a record is noted for the caller.
@@ -301,6 +313,8 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
     *item = node;
     return kRecordItem;
 }
+
+}  // namespace
 
 int model_file_open_read(const char *name, int length, int *unit) {
     *unit = 0;

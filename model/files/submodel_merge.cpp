@@ -112,18 +112,19 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
         return 0;
     }
     ModelStack *stack = active_stack();
-    for (ItemRecord *item = first, *next = nullptr; item; item = next) {
-        next = item->next;
-        item->next = item->prev = nullptr;
-        if (!item_enter_new_in(stack, item)) {
-            item->next = next;
-            free_from(item, 1);
-            brep_temp_delete();
-            state.brep_seen = 0;
-            return 0;
-        }
-        if (id_out && !*id_out) *id_out = item->id;
-        if (second_out) *second_out = item->id;
+    const int first_id = stack->next_id;
+    ItemRecord *refused = items_enter_new_in(stack, first);
+    // The ids of the items entered (all of them, or those before the one
+    // refused): consecutive from first_id on.
+    if (stack->next_id > first_id) {
+        if (id_out) *id_out = first_id;
+        if (second_out) *second_out = stack->next_id - 1;
+    }
+    if (refused) {
+        free_from(refused, 1);
+        brep_temp_delete();
+        state.brep_seen = 0;
+        return 0;
     }
     shapes_tie(shape_items);
     if (first && box) model_file_bbox(name, name_length, box, box + 3);
