@@ -386,9 +386,3 @@ BlockDecode model_block_decode(ItemRecord *item, bool swap) {
     return Decoder(item, swap).run() ? kBlockDecoded : kBlockDamaged;
 }
 
-bool model_type_in_layout11(int type) {
-    // Widened first: the type word of a damaged record may be INT_MIN.
-    const int64_t t = type < 0 ? -int64_t(type) : int64_t(type);
-    const uint32_t kTypes = ((1u << 28) - 2u) & ~((1u << 12) | (1u << 21) | (1u << 22));  // 1..27 but 12, 21, 22
-    return t >= 0 && t <= 27 && (kTypes >> t) & 1u;
-}
