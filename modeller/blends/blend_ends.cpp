@@ -8,6 +8,7 @@
 #include "kernel/messages/output.h"
 #include "modeller/blends/blend_offset_loops.h"
 #include "modeller/brep_store.h"
+#include "modeller/containment/brep_containment.h"
 #include "modeller/euler_support.h"
 #include "modeller/modeller_geometry.h"
 
@@ -121,6 +122,102 @@ bool on_outline(SolidDefinition *def, const BrepFace *f, const double p[3]) {
     return on;
 }
 
+
+// 1 when p lies strictly inside an edge at v that borders face f and the
+// face other (one of the chain's two faces).
+bool on_edge_at(SolidDefinition *def, int32_t v, int32_t f, int32_t other, const double p[3]) {
+    for (BrepEdge *e : edges_round_vertex(def, v)) {
+        const int32_t a = loop_face(def, e->nloop), b = loop_face(def, e->ploop);
+        if (!((a == f && b == other) || (a == other && b == f))) continue;
+        const double *x = brep_vertex_point(def, brep_find_vertex(def, e->vstart));
+        const double *y = brep_vertex_point(def, brep_find_vertex(def, e->vend));
+        int code = 0;
+        if (x && y && pt_on_segment(x, y, p, &code) && code == kPosInside) return true;
+    }
+    return false;
+}
+
+// Whether r lies strictly inside triangle abc (all in one plane).
+bool inside_triangle(const double a[3], const double b[3], const double c[3], const double r[3]) {
+    const double *t[3] = {a, b, c};
+    double n[3], u[3], w[3];
+    vec_sub3(b, a, u);
+    vec_sub3(c, a, w);
+    vec_cross(u, w, n);
+    const double scale = vec_len3(n);
+    if (scale <= 0) return false;
+    for (int i = 0; i < 3; ++i) {
+        double s[3], q[3], m[3];
+        vec_sub3(t[(i + 1) % 3], t[i], s);
+        vec_sub3(r, t[i], q);
+        vec_cross(s, q, m);
+        if (vec_dot3(m, n) <= 10.0 * modeller_tol * scale) return false;
+    }
+    return true;
+}
+
+// The corner a run-on end turns into end face: the triangle of the end
+// vertex v and the two end points, in the end face's plane (outward
+// normal n). No edge of the solid other than those at v may reach into
+// it, and the material beside it must be where the blend leaves it: the
+// solid's inside for a round that takes material off, its outside for a
+// fill.
+bool run_on_corner_clear(SolidDefinition *def, int32_t v, const double pv[3], const double a[3], const double b[3],
+                         const double n[3], int concave) {
+    bool clear = true;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        if (!clear || e.vstart == v || e.vend == v) return;
+        const double *x = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+        const double *y = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+        if (!x || !y) {
+            clear = false;
+            return;
+        }
+        double px[3], py[3];
+        vec_sub3(x, pv, px);
+        vec_sub3(y, pv, py);
+        const double dx = vec_dot3(px, n), dy = vec_dot3(py, n);
+        const bool x_on = tol_zero(dx, 10.0), y_on = tol_zero(dy, 10.0);
+        if ((x_on && inside_triangle(pv, a, b, x)) || (y_on && inside_triangle(pv, a, b, y))) clear = false;
+        if (x_on && y_on) {
+            // An edge in the plane crossing the run-on stretch of either
+            // side from v.
+            for (const double *end : {a, b}) {
+                int code = 0;
+                double w[3], g[3], h[3];
+                vec_sub3(end, pv, w);
+                vec_sub3(y, x, g);
+                vec_cross(w, g, h);
+                const double len = vec_len3(h);
+                if (len <= 10.0 * modeller_tol * (vec_len3(w) * vec_len3(g) + 1.0)) {
+                    if (pt_on_segment(pv, end, x, &code) && code == kPosInside) clear = false;
+                    continue;
+                }
+                double q[3], k[3];
+                vec_sub3(x, pv, q);
+                vec_cross(q, g, k);
+                const double s = vec_dot3(k, h) / (len * len);
+                vec_cross(q, w, k);
+                const double t = vec_dot3(k, h) / (len * len);
+                if (s > 1e-9 && s < 1 - 1e-9 && t > 1e-9 && t < 1 - 1e-9) clear = false;
+            }
+            return;
+        }
+        if (x_on || y_on || (dx > 0) == (dy > 0)) return;
+        double c[3];
+        for (int i = 0; i < 3; ++i) c[i] = x[i] + dx / (dx - dy) * (y[i] - x[i]);
+        if (inside_triangle(pv, a, b, c)) clear = false;
+    });
+    if (!clear) return false;
+    double probe[3], size[3];
+    vec_sub3(a, b, size);
+    const double step = 0.01 * vec_len3(size);
+    for (int i = 0; i < 3; ++i) probe[i] = (pv[i] + a[i] + b[i]) / 3.0 - step * n[i];
+    int side = 0;
+    if (!brep_point_in_solid(def, probe, &side)) return false;
+    return concave ? side > 0 : side < 0;
+}
+
 }  // namespace
 
 int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, const double end_point[3],
@@ -174,6 +271,40 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         vec_cross(n, d, c);
         *word = tol_zero(vec_len3(c), 10.0) ? kBlendEndPerpendicular : kBlendEndAtFace;
         return 1;
+    }
+    // The round runs on: one track crosses the end face's plane on an edge
+    // at the vertex between the end face and its own side's face, the
+    // other inside the face of its side that runs on past the vertex.
+    const int concave = blend_state().blend_concave;
+    for (BrepFace *f : candidates) {
+        const double *n = brep_point(def, f->normal);
+        if (!n) return fail(kMsgFailedToFindAddress);
+        double along[3];
+        vec_copy3(n, along);
+        const double dn = vec_dot3(along, d);
+        if (tol_zero(dn, 10.0)) continue;
+        if (dn < 0) vec_scale3(-1.0, along, along);
+        double at1[3], at2[3];
+        TgNode *c1 = track_crossing(*side1_track, along, end_point, at1);
+        TgNode *c2 = track_crossing(*side2_track, along, end_point, at2);
+        if (!c1 || !c2 || !c1->fp || !c2->fp) continue;
+        // The side-2 track lies in side-1 faces: its crossing is the
+        // round's side-1 end point.
+        for (int run = 1; run <= 2; ++run) {
+            TgNode *runs = run == 1 ? c2 : c1, *meets = run == 1 ? c1 : c2;
+            const double *at_run = run == 1 ? at2 : at1, *at_meet = run == 1 ? at1 : at2;
+            const int32_t own = runs->fp->id, across = meets->fp->id;
+            if ((own != f1 && own != f2) || (across != f1 && across != f2) || own == across) continue;
+            if (!on_edge_at(def, end_vertex->id, f->id, across, at_meet) || on_outline(def, runs->fp, at_run))
+                continue;
+            if (!run_on_corner_clear(def, end_vertex->id, end_point, at_run, at_meet, n, concave))
+                return fail("\nError - interference detected\n");
+            cut_track(side1_track, side1_closed, c1, at1, at_start);
+            cut_track(side2_track, side2_closed, c2, at2, at_start);
+            *end_face = f;
+            *word = run == 1 ? kBlendEndRunOn1 : kBlendEndRunOn2;
+            return 1;
+        }
     }
     return fail(kNoEnd);
 }

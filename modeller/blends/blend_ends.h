@@ -4,6 +4,13 @@
 // there is one, else a slanted face that the tracks meet at its edges.
 // Both tracks are cut at that plane; the blend's end section lies in the
 // end face and cuts its corner off.
+//
+// Where one track crosses the end face's plane past the end vertex,
+// inside the face of its own side that runs on beyond the vertex (a
+// convex chain ending at an inside corner, or a concave one whose fill
+// stands out past the vertex), the round runs on to that plane: its end
+// section lies in the plane beside the end face, and the corner between
+// the section and the end vertex becomes part of the end face.
 #pragma once
 
 #include "modeller/blends/blend_state.h"
@@ -12,6 +19,20 @@
 // both tracks meet the edges of a slanted end face.
 constexpr int kBlendEndPerpendicular = 0x200;
 constexpr int kBlendEndAtFace = 0x1;
+// The round runs on past the end vertex on side 1 (its side-1 edge goes
+// on in the side-1 face to the end plane) or on side 2.
+constexpr int kBlendEndRunOn1 = 0x40;
+constexpr int kBlendEndRunOn2 = 0x10;
+
+// One end of an open chain blend as the faces are made: the end face, the
+// word and the end vertex.
+struct BlendEnd {
+    BrepFace *face = nullptr;
+    int word = 0;
+    int32_t vertex = 0;
+};
+
+inline bool blend_end_runs_on(int word) { return (word & (kBlendEndRunOn1 | kBlendEndRunOn2)) != 0; }
 
 // The end at end_vertex (at_start 1 for the chain's start vertex, whose
 // edge is end_edge): finds the end face, cuts both tracks at its plane

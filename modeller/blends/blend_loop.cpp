@@ -102,13 +102,15 @@ int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start
         return 1;
     }
     // An open chain's tracks are cut where its two ends stop the blend.
-    BrepFace *start_face = nullptr, *end_face = nullptr;
+    BlendEnd start_end, end_end;
+    start_end.vertex = start_vertex->id;
+    end_end.vertex = end_vertex->id;
     if (open) {
         SolidDefinition *def = uptr_a;
-        int word = 0;
-        if (!VERTNEIGH(def, start_edge, start_vertex, start_point, &tg1, &tg2, closed1, closed2, 1, &start_face,
-                       &word) ||
-            !VERTNEIGH(def, end_edge, end_vertex, end_point, &tg1, &tg2, closed1, closed2, 0, &end_face, &word)) {
+        if (!VERTNEIGH(def, start_edge, start_vertex, start_point, &tg1, &tg2, closed1, closed2, 1, &start_end.face,
+                       &start_end.word) ||
+            !VERTNEIGH(def, end_edge, end_vertex, end_point, &tg1, &tg2, closed1, closed2, 0, &end_end.face,
+                       &end_end.word)) {
             vel_printf("\nError - failed to set up end conditions\n");
             blend_offset_pool_release(nullptr);
             return 0;
@@ -129,7 +131,7 @@ int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start
     if (bool_break_requested()) return 1;
     SolidDefinition *def = uptr_a, *saved = nullptr;
     if (!solid_definition_copy(def, &saved)) return 0;
-    const int made = open ? blend_open_faces(def, profiles, sections, count, start_face, end_face)
+    const int made = open ? blend_open_faces(def, profiles, sections, count, start_end, end_end)
                           : blend_closed_faces(def, profiles, sections, count);
     if (!made) {
         vel_printf("\nError - failed to create blend surface\n");
