@@ -279,6 +279,13 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
     for (BrepFace *f : candidates) {
         const double *n = brep_point(def, f->normal);
         if (!n) return fail(kMsgFailedToFindAddress);
+        // The corner faces the way the end face does: towards the chain
+        // where the round takes material off (the solid stays behind the
+        // corner), away from it where the fill stands out. A facet of an
+        // earlier round is the end of a curved face, not a plane to run on
+        // to.
+        const double into = at_start ? vec_dot3(n, d) : -vec_dot3(n, d);
+        if (f->tag < 0 || tol_zero(into, 10.0) || (into > 0) == (concave != 0)) continue;
         double along[3];
         vec_copy3(n, along);
         const double dn = vec_dot3(along, d);

@@ -53,13 +53,13 @@ int blend_run_on_outline(SolidDefinition *def, const BlendEnd &end, BrepVertex *
     BrepVertex *v = brep_find_vertex(def, end.vertex);
     if (!v || !wedge(def, runs->id, face, &ea, &sa) || !wedge(def, end.vertex, face, &eb, &sb))
         return fail(kMsgFailedToFindAddress);
+    // A boundary that is still a strut of its own (both of its ends run
+    // on) is joined to the vertex's loop; otherwise the edge cuts the face.
     if (side_rule_loop(ea, runs->id, sa) == side_rule_loop(eb, end.vertex, sb)) {
         BrepFace *made = nullptr;
         if (!fillet_cut_face(def, face, runs->id, end.vertex, normal, 0, &grown, &made)) return 0;
         made->tag = tag;
     } else if (!brep_mekr(def, runs, sa, ea, v, sb, eb, 0, &grown)) {
-        // The boundary still a strut of its own (both of its ends run on):
-        // the edge to the vertex joins it to the vertex's loop.
         return fail("\nError - failed to make edge kill ring\n");
     }
     mark_outline(grown);
