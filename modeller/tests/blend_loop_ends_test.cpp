@@ -204,3 +204,83 @@ TEST_F(BlendLoopEnds, ARunOnEndThatWouldCutIntoTheSolidIsRefused) {
 }
 
 }  // namespace
+namespace {
+
+// Open chains of top edges of a box whose vertical edge at (10, 0) was
+// rounded first (radius R in 4 facets): the chain runs over the round's
+// end arc and the blend follows it, its sections fanning out over the
+// round, to square ends in the box's side faces. The volume is what the
+// section takes off along the line of its centroid: the chain's length
+// less, at each turn, the centroid's inset times twice the tangent of half
+// the turn (mitred joints), within the facets' chords.
+TEST_F(BlendLoopEnds, AnOpenChainOverAnEarlierRoundFollowsIt) {
+    struct Case {
+        const char *name;
+        std::vector<std::array<double, 3>> picks;  // point pairs, one edge each
+        double r;
+        int count;
+        double straight;  // length of the chain's straight edges
+        int square_turns;
+    };
+    const double R = 2;
+    const double arc0[3] = {8, 0, 30}, arc1[3] = {8 + R * std::sin(M_PI / 8), R - R * std::cos(M_PI / 8), 30};
+    const std::array<double, 3> a0 = {arc0[0], arc0[1], arc0[2]}, a1 = {arc1[0], arc1[1], arc1[2]};
+    const Case cases[] = {
+        {"front, round, right", {{0, 0, 30}, {8, 0, 30}, a0, a1, {10, 2, 30}, {10, 20, 30}}, 1.0, 4, 26, 0},
+        {"left, front, round, right",
+         {{0, 20, 30}, {0, 0, 30}, {0, 0, 30}, {8, 0, 30}, a0, a1, {10, 2, 30}, {10, 20, 30}}, 1.0, 4, 46, 1},
+        {"right, round, front, run back", {{10, 20, 30}, {10, 2, 30}, a1, a0, {8, 0, 30}, {0, 0, 30}}, 1.5, 6, 26, 0},
+    };
+    for (const Case &c : cases) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, v_lo[3] = {10, 0, 0}, v_hi[3] = {10, 0, 30};
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        const int n_round = 4;
+        ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, v_lo, v_hi), 0, n_round, 0, R, R), 1) << capture.text();
+        BrepCounts before;
+        ASSERT_EQ(brep_check(def, &before, nullptr), 1) << c.name;
+        const double v0 = volume(def);
+        for (size_t k = 0; k + 1 < c.picks.size(); k += 2) {
+            const int32_t e = edge_at(def, c.picks[k].data(), c.picks[k + 1].data());
+            ASSERT_NE(e, 0) << c.name << " pick " << k;
+            int32_t result = -1, err = 0;
+            ASSERT_EQ(ufo_blend_pick(id, e, 0, 1, k == 0, kIdentity, 0, &result, &err), 1) << c.name << capture.text();
+            EXPECT_EQ(result, 0) << c.name;
+        }
+        capture.clear();
+        ASSERT_EQ(ufo_blend_edges(id, 2, c.count, 0, c.r), 1) << c.name << capture.text();
+        EXPECT_EQ(capture.text(), "") << c.name;
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.shells, 1) << c.name;
+        EXPECT_EQ(after.genus, 0) << c.name;
+        int marked = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
+        EXPECT_EQ(marked, 0) << c.name;
+        // No vertex left on the chain's line at the top: the round's end
+        // arc and the straight edges are all gone.
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (p[2] != 30) return;
+            const double dx = p[0] - (10 - R), dy = p[1] - R;
+            const bool on_arc = p[0] > 10 - R && p[1] < R && std::fabs(std::hypot(dx, dy) - R) < 1e-9;
+            const bool on_line = p[1] == 0 || (p[0] == 10 && p[1] < 20) || (c.square_turns && p[0] == 0 && p[1] < 20);
+            if (on_arc || (on_line && p[0] > 0 && p[0] < 10)) ADD_FAILURE() << c.name << " " << p[0] << " " << p[1];
+        });
+        const double r = c.r, sec = (1 - M_PI / 4) * r * r, inset = r * (5.0 / 6 - M_PI / 4) / (1 - M_PI / 4);
+        const double theta = M_PI / (2 * n_round);
+        const double path = c.straight + n_round * 2 * R * std::sin(theta / 2);
+        const double turns = c.square_turns * 2.0 + 2 * 2 * std::tan(theta / 4) + (n_round - 1) * 2 * std::tan(theta / 2);
+        const double exact = v0 - sec * (path - inset * turns);
+        const double step = M_PI / (2 * c.count);
+        const double chords = c.count * 0.5 * r * r * (step - std::sin(step)) * path;
+        const double v = volume(def);
+        EXPECT_LE(v, exact + 1e-9 * exact) << c.name;
+        EXPECT_GE(v, exact - 1.5 * chords) << c.name;
+    }
+}
+
+}  // namespace
