@@ -71,6 +71,16 @@ TgNode *track_crossing(TgNode *track, const double d[3], const double p[3], doub
     return best;
 }
 
+// The piece of a track in face that holds p, null when none does.
+TgNode *piece_holding(TgNode *track, const BrepFace *face, const double p[3]) {
+    for (TgNode *q = track; q; q = q->next) {
+        int code = 0;
+        if (face && q->ivp && q->fp == face && pt_on_segment(q->ivp->start_point, q->ivp->end_point, p, &code))
+            return q;
+    }
+    return nullptr;
+}
+
 // Cuts a track at its crossing best (point best_at) with the end plane.
 void cut_track(TgNode **track, int closed, TgNode *best, const double best_at[3], int at_start) {
     IntervalNode *k = best->ivp;
@@ -222,7 +232,9 @@ bool run_on_corner_clear(SolidDefinition *def, int32_t v, const double pv[3], co
 
 int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, const double end_point[3],
               TgNode **side2_track, TgNode **side1_track, int side2_closed, int side1_closed, int at_start,
-              BrepFace **end_face, int *word) {
+              BlendEnd *end) {
+    BrepFace **end_face = &end->face;
+    int *word = &end->word;
     *word = 0;
     *end_face = nullptr;
     const BrepVertex *other = brep_find_vertex(def, end_edge->vstart == end_vertex->id ? end_edge->vend
@@ -235,6 +247,32 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
     else
         vec_sub3(end_point, op, w);
     if (!vec_unit3(w, d)) return fail("\nError - solid has a null edge\n");
+    // A corner an earlier round takes off: both tracks cut where the
+    // round's end profile leaves the chain's two faces.
+    const int joined = blend_join_end_setup(def, end_edge, end_vertex->id, end->radius, end->count, &end->join);
+    if (joined < 0) return 0;
+    if (joined == 1) {
+        const std::vector<double> s = blend_join_end_section(end->join);
+        const double *p1 = s.data(), *p2 = s.data() + 3 * end->join.n;
+        double at1[3], at2[3];
+        // The side-2 track lies in side-1 faces; each is cut in the piece
+        // of its own face (not one running on over the earlier round) that
+        // holds the profile's end.
+        TgNode *c2 = piece_holding(*side2_track, blend_side_face(def, end_edge, 1), p1);
+        TgNode *c1 = piece_holding(*side1_track, blend_side_face(def, end_edge, 2), p2);
+        if (!c1 || !c2) return fail(kNoEnd);
+        vec_copy3(p1, at2);
+        vec_copy3(p2, at1);
+        cut_track(side1_track, side1_closed, c1, at1, at_start);
+        cut_track(side2_track, side2_closed, c2, at2, at_start);
+        const std::vector<int32_t> &facets =
+            end->join.kind == 1 ? end->join.earlier.facets : end->join.join.faces.faces;
+        *end_face = facets.size() > 1 ? brep_find_face(def, end->join.kind == 1 ? facets[1] : facets[0]) : nullptr;
+        if (!*end_face && !facets.empty()) *end_face = brep_find_face(def, facets[0]);
+        if (!*end_face) return fail(kMsgFailedToFindAddress);
+        *word = kBlendEndJoin;
+        return 1;
+    }
     // The end face: a face at the vertex, other than the chain's two, whose
     // plane both tracks cross on its outline; one square to the chain
     // first.

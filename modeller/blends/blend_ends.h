@@ -11,8 +11,12 @@
 // stands out past the vertex), the round runs on to that plane: its end
 // section lies in the plane beside the end face, and the corner between
 // the section and the end vertex becomes part of the end face.
+//
+// Where an earlier round takes off the corner at the end vertex, the
+// round joins it (blend_join_end.h).
 #pragma once
 
+#include "modeller/blends/blend_join_end.h"
 #include "modeller/blends/blend_state.h"
 
 // End-condition words: both sides stop in the plane square to the chain;
@@ -23,13 +27,19 @@ constexpr int kBlendEndAtFace = 0x1;
 // on in the side-1 face to the end plane) or on side 2.
 constexpr int kBlendEndRunOn1 = 0x40;
 constexpr int kBlendEndRunOn2 = 0x10;
+// The end meets an earlier round that takes off the corner at the vertex.
+constexpr int kBlendEndJoin = 0x8;
 
 // One end of an open chain blend as the faces are made: the end face, the
-// word and the end vertex.
+// word and the end vertex; the round's radius and facet count, and where
+// it joins an earlier round, that end's profile and corner.
 struct BlendEnd {
     BrepFace *face = nullptr;
     int word = 0;
     int32_t vertex = 0;
+    double radius = 0;
+    int count = 0;
+    BlendJoinEnd join;
 };
 
 inline bool blend_end_runs_on(int word) { return (word & (kBlendEndRunOn1 | kBlendEndRunOn2)) != 0; }
@@ -37,7 +47,9 @@ inline bool blend_end_runs_on(int word) { return (word & (kBlendEndRunOn1 | kBle
 // The end at end_vertex (at_start 1 for the chain's start vertex, whose
 // edge is end_edge): finds the end face, cuts both tracks at its plane
 // (pieces before a start lost, or moved behind the tail of a closed track;
-// pieces beyond an end released) and sets *word. 0 after a message.
+// pieces beyond an end released) and sets end's face and word (and its
+// join, at an earlier round; end->radius and end->count are read). 0
+// after a message.
 int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, const double end_point[3],
               TgNode **side2_track, TgNode **side1_track, int side2_closed, int side1_closed, int at_start,
-              BrepFace **end_face, int *word);
+              BlendEnd *end);

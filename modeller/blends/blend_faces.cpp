@@ -514,7 +514,8 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
         for (int at : {0, n}) {
             const BlendEnd *e = at == 0 ? start : end;
             if (!e || !e->face) return fail("\nError - failed to create profile\n");
-            const int made = blend_end_runs_on(e->word)
+            const int made = e->join.kind ? blend_join_end_outline(def, e->join, j1[at], j2[at])
+                             : blend_end_runs_on(e->word)
                                  ? blend_run_on_outline(def, *e, j1[at], j2[at])
                                  : lay_end_section(def, e->face, sections[at], count, j1[at], j2[at], &chain[at]);
             if (!made) return fail("\nError - failed to create profile in face\n");
@@ -529,6 +530,9 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
             if (blend_end_runs_on(e->word) &&
                 !blend_run_on_section(def, *e, &face, sections[at], count, j1[at], j2[at], &chain[at]))
                 return fail("\nError - failed to extend neighbourhood\n");
+            if (e->join.kind && !blend_join_end_build(def, e->join, &face, j1[at], j2[at], j1[at == 0 ? 1 : n - 1],
+                                                      &chain[at]))
+                return fail("\nError - failed to join an earlier round\n");
         }
     // The sections as chains of edges across the blend face: on a closed
     // loop the first joins the two boundaries into one loop; each later one

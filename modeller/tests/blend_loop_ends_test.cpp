@@ -283,4 +283,80 @@ TEST_F(BlendLoopEnds, AnOpenChainOverAnEarlierRoundFollowsIt) {
     }
 }
 
+// Open chains of top edges of a box ending at the corner the round on its
+// vertical edge at (10, 0) (radius R, 4 facets) takes off: the chain's
+// last edge ends where the round's tangent line on the front face meets
+// its end arc on the top. The blend's end runs across the earlier round's
+// facets to its arc (a mitre for a round of the same size, on across the
+// top for a larger one), and the part of the earlier round beyond it
+// goes. Each generator line of the new round runs on past the tangent
+// line until it leaves the earlier round, by at most the run of the
+// exact cylinder at the blend's inner edge.
+TEST_F(BlendLoopEnds, AnOpenChainEndingAtAnEarlierRoundJoinsIt) {
+    struct Case {
+        const char *name;
+        std::vector<std::array<double, 3>> picks;  // point pairs, one edge each
+        double r;
+        int count;
+        double straight;
+        int square_turns;
+        double R = 2;  // the earlier round's radius and facets
+        int facets = 4;
+    };
+    const Case cases[] = {
+        {"front, smaller", {{0, 0, 30}, {8, 0, 30}}, 1.0, 4, 8, 0},
+        {"front, smaller, more facets", {{0, 0, 30}, {8, 0, 30}}, 1.0, 6, 8, 0},
+        {"front, same size", {{0, 0, 30}, {8, 0, 30}}, 2.0, 4, 8, 0},
+        {"front, larger", {{0, 0, 30}, {8, 0, 30}}, 3.0, 4, 8, 0},
+        {"left then front", {{0, 20, 30}, {0, 0, 30}, {0, 0, 30}, {8, 0, 30}}, 1.0, 4, 28, 1},
+        {"front then left", {{0, 0, 30}, {8, 0, 30}, {0, 20, 30}, {0, 0, 30}}, 1.0, 4, 28, 1},
+        {"a larger round in 6 facets", {{0, 0, 30}, {6, 0, 30}}, 2.0, 6, 6, 0, 4.0, 6},
+    };
+    for (const Case &c : cases) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30}, v_lo[3] = {10, 0, 0}, v_hi[3] = {10, 0, 30};
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        const double R = c.R;
+        ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, v_lo, v_hi), 0, c.facets, 0, R, R), 1) << capture.text();
+        const double v0 = volume(def);
+        const int32_t highest = def->highest_face_tag;
+        for (size_t k = 0; k + 1 < c.picks.size(); k += 2) {
+            const int32_t e = edge_at(def, c.picks[k].data(), c.picks[k + 1].data());
+            ASSERT_NE(e, 0) << c.name << " pick " << k;
+            int32_t result = -1, err = 0;
+            ASSERT_EQ(ufo_blend_pick(id, e, 0, 1, k == 0, kIdentity, 0, &result, &err), 1) << c.name << capture.text();
+        }
+        capture.clear();
+        ASSERT_EQ(ufo_blend_edges(id, 2, c.count, 0, c.r), 1) << c.name << capture.text();
+        EXPECT_EQ(capture.text(), "") << c.name;
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.shells, 1) << c.name;
+        EXPECT_EQ(after.genus, 0) << c.name;
+        int marked = 0, strips = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { strips += f.tag == -(highest + 1); });
+        EXPECT_EQ(marked, 0) << c.name;
+        EXPECT_GE(strips, (int(c.picks.size()) / 2) * c.count) << c.name;
+        // The corner's vertex and the earlier arc's first vertices are gone:
+        // nothing of the solid is left on the top's front edge line.
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (p[2] == 30 && p[1] == 0 && p[0] > 0) ADD_FAILURE() << c.name << " " << p[0];
+        });
+        const double r = c.r, sec = (1 - M_PI / 4) * r * r, m = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double inner = std::min(r, R), run = std::sqrt(R * R - (R - inner) * (R - inner));
+        const double step = M_PI / (2 * c.count);
+        const double chords = c.count * 0.5 * r * r * (step - std::sin(step)) * (c.straight + run);
+        const double least = v0 - sec * c.straight + 2 * m * c.square_turns;
+        const double v = volume(def);
+        EXPECT_LE(v, least + 1e-9 * least) << c.name;
+        EXPECT_GE(v, least - sec * run - 1.5 * chords) << c.name;
+        EXPECT_LT(v, least - 1e-6) << c.name;
+    }
+}
+
 }  // namespace

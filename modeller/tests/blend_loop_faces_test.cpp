@@ -863,21 +863,31 @@ TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
     }
 }
 
-// An end the round cannot close yet, where it meets an earlier round (the
-// top front edge of a box up to the round on its vertical edge), is
-// refused before the solid changes.
+// An end the round cannot close yet, where two earlier rounds already
+// meet (the top front edge of a box whose vertical edge at (10, 0) and top
+// right edge were rounded: a corner for a sphere), is refused before the
+// solid changes.
 TEST_F(BlendLoopFaces, AnOpenChainWhoseEndMissesItsEndFaceIsRefused) {
     const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
     const int32_t id = make_box(lo, hi);
     SolidDefinition *def = definition(id);
-    const double a[2] = {10, 0}, b[2] = {10, 0};
-    int32_t vertical = 0;
-    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-        const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
-        const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
-        if (p[0] == a[0] && p[1] == a[1] && q[0] == b[0] && q[1] == b[1]) vertical = e.id;
+    auto edge_where = [&](auto &&wanted) {
+        int32_t found = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+            const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+            if (!found && wanted(p, q)) found = e.id;
+        });
+        return found;
+    };
+    const int32_t vertical = edge_where([](const double *p, const double *q) {
+        return p[0] == 10 && p[1] == 0 && q[0] == 10 && q[1] == 0;
     });
     ASSERT_EQ(ufo_fillet_edge(id, vertical, 0, 4, 0, 2.0, 2.0), 1) << capture.text();
+    const int32_t right = edge_where([](const double *p, const double *q) {
+        return p[0] == 10 && q[0] == 10 && p[2] == 30 && q[2] == 30 && (p[1] == 20 || q[1] == 20);
+    });
+    ASSERT_EQ(ufo_fillet_edge(id, right, 0, 4, 0, 2.0, 2.0), 1) << capture.text();
     const double from[2] = {0, 0}, to[2] = {8, 0};
     const std::vector<int32_t> chain = top_chain(def, from, to, 1);
     ASSERT_EQ(chain.size(), 1u);
@@ -887,7 +897,7 @@ TEST_F(BlendLoopFaces, AnOpenChainWhoseEndMissesItsEndFaceIsRefused) {
     ASSERT_EQ(brep_check(def, &before, nullptr), 1);
     const double v0 = volume(def);
     capture.clear();
-    EXPECT_EQ(ufo_blend_edges(id, 2, 4, 0, 1.0), 0);
+    EXPECT_EQ(ufo_blend_edges(id, 2, 4, 0, 2.0), 0);
     EXPECT_NE(capture.text().find("\nError - cannot set up end conditions for this blend\n"), std::string::npos)
         << capture.text();
     BrepCounts after;
