@@ -265,10 +265,12 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         vec_copy3(p2, at1);
         cut_track(side1_track, side1_closed, c1, at1, at_start);
         cut_track(side2_track, side2_closed, c2, at2, at_start);
-        const std::vector<int32_t> &facets =
-            end->join.kind == 1 ? end->join.earlier.facets : end->join.join.faces.faces;
-        *end_face = facets.size() > 1 ? brep_find_face(def, end->join.kind == 1 ? facets[1] : facets[0]) : nullptr;
-        if (!*end_face && !facets.empty()) *end_face = brep_find_face(def, facets[0]);
+        // The end face: a face of the earlier round at the vertex.
+        for (BrepEdge *e : edges_round_vertex(def, end_vertex->id))
+            for (int32_t loop : {e->nloop, e->ploop}) {
+                BrepFace *f = brep_find_face(def, loop_face(def, loop));
+                if (!*end_face && f && f->tag < 0) *end_face = f;
+            }
         if (!*end_face) return fail(kMsgFailedToFindAddress);
         *word = kBlendEndJoin;
         return 1;

@@ -23,10 +23,13 @@ const BrepFace *face_of(const SolidDefinition *def, int32_t loop) {
     return brep_find_face(def, fillet_face_of_loop(def, loop));
 }
 
-// Whether exactly one side of e is a face of tag.
+// Whether exactly one side of e is a face of tag (of any earlier round
+// for tag 0).
 bool borders_tag_once(const SolidDefinition *def, const BrepEdge *e, int32_t tag) {
     const BrepFace *a = face_of(def, e->nloop), *b = face_of(def, e->ploop);
-    return a && b && ((a->tag == tag) != (b->tag == tag));
+    if (!a || !b) return false;
+    if (tag == 0) return (a->tag < 0) != (b->tag < 0);
+    return (a->tag == tag) != (b->tag == tag);
 }
 
 }  // namespace
@@ -39,7 +42,6 @@ int blend_join_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t 
     if (!face1 || !face2 || face1->tag < 0 || face2->tag < 0) return 0;
     const BrepEdge *w1 = nullptr, *w2 = nullptr;
     const std::vector<BrepEdge *> at = fillet_edges_at(def, v);
-    if (at.size() != 3) return 0;
     for (BrepEdge *w : at) {
         if (w == e) continue;
         if (fillet_edge_borders(def, w, f1) && !w1)
@@ -48,9 +50,9 @@ int blend_join_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t 
             w2 = w;
     }
     if (!w1 || !w2) return 0;
-    const int32_t end_face = fillet_shared_face(def, w1, w2, f1, f2);
+    const int32_t end_face = at.size() == 3 ? fillet_shared_face(def, w1, w2, f1, f2) : 0;
     const BrepFace *ef = brep_find_face(def, end_face);
-    if (!ef || ef->tag >= 0) return 0;
+    if (at.size() == 3 && (!ef || ef->tag >= 0)) return 0;
     const double *ps = fillet_vertex_point(def, e->vstart), *pe = fillet_vertex_point(def, e->vend);
     const double *n1 = brep_point(def, face1->normal), *n2 = brep_point(def, face2->normal);
     if (!ps || !pe || !n1 || !n2) return fail(kMsgFailedToFindAddress) - 1;
@@ -64,6 +66,12 @@ int blend_join_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t 
     out->n = arcs.n;
     out->vertex = v;
     out->reversed = e->class_word != kBlendEdgeForward;
+    if (at.size() != 3) {
+        if (fillet_smooth_sphere_setup(def, v, w1, w2, f1, f2, arcs, start, &out->sphere, &out->profile) != 1)
+            return 0;
+        out->kind = 3;
+        return 1;
+    }
     if (fillet_round_end_setup(def, v, w1, w2, f1, f2, end_face, arcs, start, &out->earlier, &out->profile) == 1) {
         out->kind = 1;
         return 1;
@@ -90,7 +98,8 @@ int blend_join_end_outline(SolidDefinition *def, const BlendJoinEnd &end, BrepVe
         const BrepFace *f = brep_find_face(def, end.join.faces.faces.front());
         tag = f ? f->tag : 0;
     }
-    if (tag >= 0) return fail(kMsgFailedToFindAddress);
+    if (end.kind == 3) tag = 0;
+    if (tag > 0 || (tag == 0 && end.kind != 3)) return fail(kMsgFailedToFindAddress);
     // From the end vertex along the edges with the earlier round on one
     // side only (its tangent line, the chords of its end arc, the edge
     // beyond it) to each junction, the shortest way.
@@ -126,7 +135,10 @@ int blend_join_end_build(SolidDefinition *def, const BlendJoinEnd &end, BrepFace
     BrepVertex *t1 = end.reversed ? j2 : j1, *t2 = end.reversed ? j1 : j2;
     std::vector<int32_t> ids;
     int made = 0;
-    if (end.kind == 1)
+    int32_t strip = (*face)->id;
+    if (end.kind == 3)
+        made = fillet_smooth_sphere_build(def, end.sphere, &strip, t1->id, t2->id, &ids);
+    else if (end.kind == 1)
         made = fillet_round_end_profile(def, end.earlier, end.n, end.earlier.line_index == 0 ? t1->id : t2->id,
                                         end.profile, &ids);
     else

@@ -5,19 +5,23 @@
 // arc, or on across the face beyond when the new round is the larger; an
 // earlier round of the new one's radius and facet count is met in a
 // mitre. The part of the earlier round beyond the profile goes with the
-// corner. The geometry and the corner's removal are the edge fillet's.
+// corner. Where two earlier rounds of the new one's size already meet at
+// the vertex, the corner is closed by a faceted sphere. The geometry and
+// the corner's removal are the edge fillet's.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "modeller/blends/fillet_join_existing.h"
 #include "modeller/blends/fillet_round_end.h"
+#include "modeller/blends/fillet_smooth_sphere.h"
 #include "modeller/brep_records.h"
 
 struct BlendJoinEnd {
-    int kind = 0;  // 0 none, 1 an earlier round of the same size, 2 of another size
+    int kind = 0;  // 0 none, 1 an earlier round of the same size, 2 of another size, 3 two rounds (a sphere)
     FilletRoundEnd earlier;
     FilletJoinEnd join;
+    FilletSphereEnd sphere;
     std::vector<double> profile;  // n + 1 points, point 0 in the face of the edge's negative loop
     int n = 0;
     int32_t vertex = 0;

@@ -289,7 +289,8 @@ TEST_F(BlendLoopEnds, AnOpenChainOverAnEarlierRoundFollowsIt) {
 // its end arc on the top. The blend's end runs across the earlier round's
 // facets to its arc (a mitre for a round of the same size, on across the
 // top for a larger one), and the part of the earlier round beyond it
-// goes. Each generator line of the new round runs on past the tangent
+// goes; where the top right edge was rounded too, a sphere closes the
+// corner. Each generator line of the new round runs on past the tangent
 // line until it leaves the earlier round, by at most the run of the
 // exact cylinder at the blend's inner edge.
 TEST_F(BlendLoopEnds, AnOpenChainEndingAtAnEarlierRoundJoinsIt) {
@@ -302,6 +303,7 @@ TEST_F(BlendLoopEnds, AnOpenChainEndingAtAnEarlierRoundJoinsIt) {
         int square_turns;
         double R = 2;  // the earlier round's radius and facets
         int facets = 4;
+        bool two = false;  // the top right edge rounded too: a sphere closes the corner
     };
     const Case cases[] = {
         {"front, smaller", {{0, 0, 30}, {8, 0, 30}}, 1.0, 4, 8, 0},
@@ -311,6 +313,9 @@ TEST_F(BlendLoopEnds, AnOpenChainEndingAtAnEarlierRoundJoinsIt) {
         {"left then front", {{0, 20, 30}, {0, 0, 30}, {0, 0, 30}, {8, 0, 30}}, 1.0, 4, 28, 1},
         {"front then left", {{0, 0, 30}, {8, 0, 30}, {0, 20, 30}, {0, 0, 30}}, 1.0, 4, 28, 1},
         {"a larger round in 6 facets", {{0, 0, 30}, {6, 0, 30}}, 2.0, 6, 6, 0, 4.0, 6},
+        {"two rounds, a sphere", {{0, 0, 30}, {8, 0, 30}}, 2.0, 4, 8, 0, 2.0, 4, true},
+        {"two rounds, a sphere in 6 facets", {{0, 20, 30}, {0, 0, 30}, {0, 0, 30}, {7, 0, 30}}, 3.0, 6, 27, 1, 3.0,
+         6, true},
     };
     for (const Case &c : cases) {
         ufo_reset_instances();
@@ -321,6 +326,10 @@ TEST_F(BlendLoopEnds, AnOpenChainEndingAtAnEarlierRoundJoinsIt) {
         SolidDefinition *def = definition(id);
         const double R = c.R;
         ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, v_lo, v_hi), 0, c.facets, 0, R, R), 1) << capture.text();
+        if (c.two) {
+            const double r_a[3] = {10, R, 30}, r_b[3] = {10, 20, 30};
+            ASSERT_EQ(ufo_fillet_edge(id, edge_at(def, r_a, r_b), 0, c.facets, 0, R, R), 1) << capture.text();
+        }
         const double v0 = volume(def);
         const int32_t highest = def->highest_face_tag;
         for (size_t k = 0; k + 1 < c.picks.size(); k += 2) {

@@ -865,8 +865,8 @@ TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
 
 // An end the round cannot close yet, where two earlier rounds already
 // meet (the top front edge of a box whose vertical edge at (10, 0) and top
-// right edge were rounded: a corner for a sphere), is refused before the
-// solid changes.
+// right edge were rounded) and the new round is of another size than
+// theirs, is refused before the solid changes.
 TEST_F(BlendLoopFaces, AnOpenChainWhoseEndMissesItsEndFaceIsRefused) {
     const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
     const int32_t id = make_box(lo, hi);
@@ -897,7 +897,7 @@ TEST_F(BlendLoopFaces, AnOpenChainWhoseEndMissesItsEndFaceIsRefused) {
     ASSERT_EQ(brep_check(def, &before, nullptr), 1);
     const double v0 = volume(def);
     capture.clear();
-    EXPECT_EQ(ufo_blend_edges(id, 2, 4, 0, 2.0), 0);
+    EXPECT_EQ(ufo_blend_edges(id, 2, 4, 0, 1.0), 0);
     EXPECT_NE(capture.text().find("\nError - cannot set up end conditions for this blend\n"), std::string::npos)
         << capture.text();
     BrepCounts after;
