@@ -230,6 +230,66 @@ bool run_on_corner_clear(SolidDefinition *def, int32_t v, const double pv[3], co
 
 }  // namespace
 
+int ENDCOND(SolidDefinition *def, int32_t vertex, BrepFace *f, const double d[3], const double end_point[3],
+            TgNode *track, const int32_t chain_faces[2], EndCondition *out) {
+    *out = EndCondition();
+    const double *n = brep_point(def, f->normal);
+    if (!n) return fail(kMsgFailedToFindAddress);
+    double along[3];
+    vec_copy3(n, along);
+    const double dn = vec_dot3(along, d);
+    if (tol_zero(dn, 10.0)) return 1;
+    if (dn < 0) vec_scale3(-1.0, along, along);
+    out->piece = track_crossing(track, along, end_point, out->at);
+    if (!out->piece) return 1;
+    const BrepFace *own = out->piece->fp;
+    const bool in_chain_face = own && (own->id == chain_faces[0] || own->id == chain_faces[1]);
+    if (on_outline(def, f, out->at)) {
+        out->kind = 0;
+        out->at_vertex_edge = in_chain_face && on_edge_at(def, vertex, f->id, own->id, out->at);
+    } else if (in_chain_face && !on_outline(def, own, out->at)) {
+        out->kind = 2;
+    }
+    return 1;
+}
+
+int COMBEND(SolidDefinition *def, int32_t vertex, const BrepFace *f, const double d[3], const double end_point[3],
+            int at_start, int run_on, const EndCondition &c1, const EndCondition &c2, int *word) {
+    *word = 0;
+    const double *n = brep_point(def, f->normal);
+    if (!n) return fail(kMsgFailedToFindAddress);
+    if (!run_on) {
+        // Both tracks reach the end face's outline: the end section lies in
+        // it and cuts its corner off.
+        if (c1.kind != 0 || c2.kind != 0) return 1;
+        double c[3];
+        vec_cross(n, d, c);
+        *word = tol_zero(vec_len3(c), 10.0) ? kBlendEndPerpendicular : kBlendEndAtFace;
+        return 1;
+    }
+    // One side runs on past the vertex, the other reaches the end face on
+    // the edge at the vertex between it and its own face. The corner faces
+    // the way the end face does: towards the chain where the round takes
+    // material off (the solid stays behind the corner), away from it where
+    // the fill stands out. A facet of an earlier round is the end of a
+    // curved face, not a plane to run on to.
+    const int concave = blend_state().blend_concave;
+    const double into = at_start ? vec_dot3(n, d) : -vec_dot3(n, d);
+    if (f->tag < 0 || tol_zero(into, 10.0) || (into > 0) == (concave != 0)) return 1;
+    const EndCondition *runs = nullptr, *meets = nullptr;
+    int pair = 0;
+    if (c1.kind == 0 && c2.kind == 2)
+        runs = &c2, meets = &c1, pair = kBlendEndRunOn2;
+    else if (c1.kind == 2 && c2.kind == 0)
+        runs = &c1, meets = &c2, pair = kBlendEndRunOn1;
+    if (!pair || !meets->at_vertex_edge || runs->piece->fp == meets->piece->fp) return 1;
+    if (!run_on_corner_clear(def, vertex, end_point, runs->at, meets->at, n, concave))
+        return fail("\nError - interference detected\n");
+    *word = pair;
+    return 1;
+}
+
+
 int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, const double end_point[3],
               TgNode **side2_track, TgNode **side1_track, int side2_closed, int side1_closed, int at_start,
               BlendEnd *end) {
@@ -276,8 +336,9 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         return 1;
     }
     // The end face: a face at the vertex, other than the chain's two, whose
-    // plane both tracks cross on its outline; one square to the chain
-    // first.
+    // plane both tracks cross on its outline (one square to the chain
+    // first), else one that one track reaches while the other runs on past
+    // the vertex.
     const int32_t f1 = loop_face(def, end_edge->nloop), f2 = loop_face(def, end_edge->ploop);
     std::vector<BrepFace *> candidates;
     for (BrepEdge *e : edges_round_vertex(def, end_vertex->id))
@@ -292,66 +353,23 @@ int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, 
         const double *na = brep_point(def, a->normal), *nb = brep_point(def, b->normal);
         return na && nb && std::fabs(vec_dot3(na, d)) > std::fabs(vec_dot3(nb, d));
     });
-    for (BrepFace *f : candidates) {
-        const double *n = brep_point(def, f->normal);
-        if (!n) return fail(kMsgFailedToFindAddress);
-        double along[3];
-        vec_copy3(n, along);
-        const double dn = vec_dot3(along, d);
-        if (tol_zero(dn, 10.0)) continue;
-        if (dn < 0) vec_scale3(-1.0, along, along);
-        double at1[3], at2[3];
-        TgNode *c1 = track_crossing(*side1_track, along, end_point, at1);
-        TgNode *c2 = track_crossing(*side2_track, along, end_point, at2);
-        if (!c1 || !c2 || !on_outline(def, f, at1) || !on_outline(def, f, at2)) continue;
-        cut_track(side1_track, side1_closed, c1, at1, at_start);
-        cut_track(side2_track, side2_closed, c2, at2, at_start);
-        *end_face = f;
-        double c[3];
-        vec_cross(n, d, c);
-        *word = tol_zero(vec_len3(c), 10.0) ? kBlendEndPerpendicular : kBlendEndAtFace;
-        return 1;
-    }
-    // The round runs on: one track crosses the end face's plane on an edge
-    // at the vertex between the end face and its own side's face, the
-    // other inside the face of its side that runs on past the vertex.
-    const int concave = blend_state().blend_concave;
-    for (BrepFace *f : candidates) {
-        const double *n = brep_point(def, f->normal);
-        if (!n) return fail(kMsgFailedToFindAddress);
-        // The corner faces the way the end face does: towards the chain
-        // where the round takes material off (the solid stays behind the
-        // corner), away from it where the fill stands out. A facet of an
-        // earlier round is the end of a curved face, not a plane to run on
-        // to.
-        const double into = at_start ? vec_dot3(n, d) : -vec_dot3(n, d);
-        if (f->tag < 0 || tol_zero(into, 10.0) || (into > 0) == (concave != 0)) continue;
-        double along[3];
-        vec_copy3(n, along);
-        const double dn = vec_dot3(along, d);
-        if (tol_zero(dn, 10.0)) continue;
-        if (dn < 0) vec_scale3(-1.0, along, along);
-        double at1[3], at2[3];
-        TgNode *c1 = track_crossing(*side1_track, along, end_point, at1);
-        TgNode *c2 = track_crossing(*side2_track, along, end_point, at2);
-        if (!c1 || !c2 || !c1->fp || !c2->fp) continue;
-        // The side-2 track lies in side-1 faces: its crossing is the
-        // round's side-1 end point.
-        for (int run = 1; run <= 2; ++run) {
-            TgNode *runs = run == 1 ? c2 : c1, *meets = run == 1 ? c1 : c2;
-            const double *at_run = run == 1 ? at2 : at1, *at_meet = run == 1 ? at1 : at2;
-            const int32_t own = runs->fp->id, across = meets->fp->id;
-            if ((own != f1 && own != f2) || (across != f1 && across != f2) || own == across) continue;
-            if (!on_edge_at(def, end_vertex->id, f->id, across, at_meet) || on_outline(def, runs->fp, at_run))
-                continue;
-            if (!run_on_corner_clear(def, end_vertex->id, end_point, at_run, at_meet, n, concave))
-                return fail("\nError - interference detected\n");
-            cut_track(side1_track, side1_closed, c1, at1, at_start);
-            cut_track(side2_track, side2_closed, c2, at2, at_start);
+    const int32_t chain_faces[2] = {f1, f2};
+    for (int pass = 0; pass < 2; ++pass)
+        for (BrepFace *f : candidates) {
+            // The side-2 track lies in side-1 faces: side 1's condition is
+            // found on it.
+            EndCondition c1, c2;
+            if (!ENDCOND(def, end_vertex->id, f, d, end_point, *side2_track, chain_faces, &c1) ||
+                !ENDCOND(def, end_vertex->id, f, d, end_point, *side1_track, chain_faces, &c2))
+                return 0;
+            int pair_word = 0;
+            if (!COMBEND(def, end_vertex->id, f, d, end_point, at_start, pass, c1, c2, &pair_word)) return 0;
+            if (!pair_word) continue;
+            cut_track(side2_track, side2_closed, c1.piece, c1.at, at_start);
+            cut_track(side1_track, side1_closed, c2.piece, c2.at, at_start);
             *end_face = f;
-            *word = run == 1 ? kBlendEndRunOn1 : kBlendEndRunOn2;
+            *word = pair_word;
             return 1;
         }
-    }
     return fail(kNoEnd);
 }
