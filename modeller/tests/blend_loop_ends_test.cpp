@@ -1,5 +1,9 @@
-// The ends of an open chain blend where the round runs on past the faces
-// at its end vertex.
+// The ends of an open chain blend: rounds that run on past the faces at
+// their end vertex (into an inside corner, or a fill standing out), chains
+// that run over an earlier round's end, and ends that join an earlier
+// round (in a mitre, across its facets, or closing a corner of two with a
+// sphere), each checked for validity and for a volume within the facets'
+// tolerance of the exact round.
 #include <gtest/gtest.h>
 
 #include <array>
