@@ -265,6 +265,24 @@ int COMBEND(SolidDefinition *def, int32_t vertex, const BrepFace *f, const doubl
         double c[3];
         vec_cross(n, d, c);
         *word = tol_zero(vec_len3(c), 10.0) ? kBlendEndPerpendicular : kBlendEndAtFace;
+        // A round taking material off whose corner lies inside the solid
+        // (just beyond the end face it is still solid): the corner is not
+        // cut off the end face but added to it.
+        if (!blend_state().blend_concave) {
+            double probe[3], size[3];
+            vec_sub3(c1.at, c2.at, size);
+            const double step = 0.01 * vec_len3(size);
+            for (int i = 0; i < 3; ++i) probe[i] = (end_point[i] + c1.at[i] + c2.at[i]) / 3.0 + step * n[i];
+            int side = 0;
+            if (!brep_point_in_solid(def, probe, &side)) return 0;
+            if (side < 0) {
+                *word = 0;
+                if (!c1.at_vertex_edge || !c2.at_vertex_edge) return 1;
+                if (!run_on_corner_clear(def, vertex, end_point, c1.at, c2.at, n, 0))
+                    return fail("\nError - interference detected\n");
+                *word = kBlendEndCornerJoinsFace;
+            }
+        }
         return 1;
     }
     // One side runs on past the vertex, the other reaches the end face on

@@ -42,7 +42,15 @@ struct BlendEnd {
     BlendJoinEnd join;
 };
 
-inline bool blend_end_runs_on(int word) { return (word & (kBlendEndRunOn1 | kBlendEndRunOn2)) != 0; }
+// Both tracks reach the end face's outline on the edges at the vertex,
+// but the corner between the end section and the vertex lies inside the
+// solid (a round of an edge standing on the end face, as a boss's edge
+// ends on the plate it stands on): the corner joins the end face.
+constexpr int kBlendEndCornerJoinsFace = 0x2;
+
+inline bool blend_end_runs_on(int word) {
+    return (word & (kBlendEndRunOn1 | kBlendEndRunOn2 | kBlendEndCornerJoinsFace)) != 0;
+}
 
 // What one side's track finds at a candidate end face: where it crosses
 // the face's plane on the face's outline (intersection, kind 0;

@@ -36,6 +36,16 @@ void mark_outline(BrepEdge *e) {
 }  // namespace
 
 int blend_run_on_outline(SolidDefinition *def, const BlendEnd &end, BrepVertex *j1, BrepVertex *j2) {
+    if (end.word & kBlendEndCornerJoinsFace) {
+        // Both junctions lie on the end face's edges at the vertex: those
+        // pieces close the blend's outline.
+        for (BrepVertex *j : {j1, j2}) {
+            BrepEdge *piece = fillet_edge_between(def, end.vertex, j->id);
+            if (!piece) return fail("\nError - blend inconsistency detected\n");
+            mark_outline(piece);
+        }
+        return 1;
+    }
     BrepVertex *runs = end.word & kBlendEndRunOn1 ? j1 : j2, *meets = runs == j1 ? j2 : j1;
     // The running-on junction is the free end of its side's boundary, in
     // the face that runs on.
@@ -100,6 +110,18 @@ int blend_run_on_section(SolidDefinition *def, const BlendEnd &end, BrepFace **f
     BrepEdge *piece = fillet_edge_between(def, end.vertex, meets->id);
     if (!piece) return fail(kMsgFailedToFindAddress);
     if (!brep_kef(def, piece, corner)) return fail("\nError - failed to kill edge face\n");
+    if (end.word & kBlendEndCornerJoinsFace) {
+        // The other piece now has the end face on both sides: it goes with
+        // the vertex.
+        BrepEdge *other = fillet_edge_between(def, end.vertex, runs->id);
+        BrepVertex *v = brep_find_vertex(def, end.vertex);
+        if (!other || !v) return fail(kMsgFailedToFindAddress);
+        if (fillet_face_of_loop(def, other->nloop) != fillet_face_of_loop(def, other->ploop) ||
+            fillet_edges_at(def, end.vertex).size() != 1)
+            return fail("\nError - blend inconsistency detected\n");
+        if (!brep_kev(def, other, v)) return fail("\nError - failed to kill edge vertex\n");
+        return 1;
+    }
     // The end vertex is left between the edge to the running-on junction
     // and the end face's edge along the running-on face: one line, one
     // edge.

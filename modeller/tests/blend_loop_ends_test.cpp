@@ -88,7 +88,9 @@ int blend_chain(int32_t id, const std::vector<std::array<double, 3>> &points, in
 // Open chains whose round runs on past an end vertex to the plane of the
 // face across its end: a convex round into the L-prism's inner corner (at
 // the chain's end or its start, after a turn or not) and the concave fill
-// along a boss's foot, which stands out past both of the foot's ends. One
+// along a boss's foot, which stands out past both of the foot's ends; and
+// a boss's edge rounded down to the plate it stands on, whose corner under
+// the round joins the plate's top instead of being cut away. One
 // valid solid each, the chain's vertices gone (the run-on corner joined
 // to the end face), every face flat, one strip of facets per edge, and a
 // volume within what the facets' chords change of the exact round.
@@ -109,6 +111,10 @@ TEST_F(BlendLoopEnds, ARoundRunsOnPastItsEndVertexToTheEndFacesPlane) {
         {"boss foot filled", 1, {{5, 5, 10}, {15, 5, 10}}, 4, 1.0, 0, true},
         {"boss foot filled, large", 1, {{15, 5, 10}, {5, 5, 10}}, 8, 3.0, 0, true},
         {"concave edge ending in faces", 0, {{10, 10, 0}, {10, 10, 30}}, 4, 1.0, 0, true},
+        // A boss's vertical edge ends on the plate it stands on: the corner
+        // under the round's end becomes part of the plate's top.
+        {"boss edge down to the plate", 1, {{5, 5, 20}, {5, 5, 10}}, 4, 1.0, 0, false},
+        {"boss edge up from the plate", 1, {{15, 15, 10}, {15, 15, 20}}, 6, 2.0, 0, false},
     };
     for (const Case &c : cases) {
         ufo_reset_instances();
