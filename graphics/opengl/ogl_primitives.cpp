@@ -90,6 +90,11 @@ TessStore g_tess;
 
 void GLAPIENTRY tess_begin(GLenum type) { ogl_begin(type); }
 void GLAPIENTRY tess_end() { ogl_end(); }
+// With an edge-flag callback the tessellator gives plain triangles and
+// marks which of their edges lie on the face's own outline, so that an
+// outline drawn with the polygons in line mode shows the face's edges and
+// not the diagonals of its triangles.
+void GLAPIENTRY tess_edge_flag(GLboolean on_outline) { glEdgeFlag(on_outline); }
 void GLAPIENTRY tess_vertex(void *data) {
     const double *v = static_cast<const double *>(data);
     glNormal3dv(v + 3);
@@ -178,6 +183,7 @@ void OGL_beginTessellation() {
     if (!g_tess.tess) return;
     gluTessCallback(g_tess.tess, GLU_TESS_BEGIN, reinterpret_cast<void(GLAPIENTRY *)()>(tess_begin));
     gluTessCallback(g_tess.tess, GLU_TESS_END, reinterpret_cast<void(GLAPIENTRY *)()>(tess_end));
+    gluTessCallback(g_tess.tess, GLU_TESS_EDGE_FLAG, reinterpret_cast<void(GLAPIENTRY *)()>(tess_edge_flag));
     gluTessCallback(g_tess.tess, GLU_TESS_VERTEX, reinterpret_cast<void(GLAPIENTRY *)()>(tess_vertex));
     gluTessCallback(g_tess.tess, GLU_TESS_COMBINE, reinterpret_cast<void(GLAPIENTRY *)()>(tess_combine));
     gluTessCallback(g_tess.tess, GLU_TESS_ERROR, reinterpret_cast<void(GLAPIENTRY *)()>(tess_error));

@@ -909,3 +909,59 @@ TEST_F(OpenGLTest, ASolidInstanceShowsItsSilhouetteInTheShadedModes) {
     solid_modeller_hooks() = saved;
     model_store_hooks() = saved_store;
 }
+
+// The same kind of cylinder standing on its end (axis along z through
+// (5, 5), radius 3, twelve facets) seen from above in the standard mode,
+// where the faces of a solid instance are drawn as polygons in lines: its
+// top cap, a face of twelve corners that goes through the tessellator,
+// shows its rim and no line inside.
+TEST_F(OpenGLTest, ATessellatedFaceIsOutlinedWithoutItsTriangles) {
+    const SolidModellerHooks saved = solid_modeller_hooks();
+    const ModelStoreHooks saved_store = model_store_hooks();
+    SolidModellerHooks &h = solid_modeller_hooks();
+    h.ex_init_ufo = ex_init_ufo;
+    h.exnxlo = exnxlo;
+    h.exnxed = exnxed;
+    model_store_hooks().solid_bbox = [](int *, const char *, int, double box[6]) {
+        const double b[6] = {-3, -3, 0, 3, 3, 2};
+        std::memcpy(box, b, sizeof b);
+        return 1;
+    };
+    const double c1[3] = {0, 0, 0}, c2[3] = {0, 0, 2}, r = 3;
+    const int32_t n = 12;
+    int32_t solid = 0, err = 0;
+    MAKCYL(c1, c2, &r, &n, &solid, &err);
+    ASSERT_EQ(err, 0);
+    const double origin[3] = {5, 5, 0}, ones[3] = {1, 1, 1}, axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const int display[2] = {0, 0};  // no fill pen: the faces are drawn in lines
+    double box[6];
+    int id = 0;
+    ASSERT_EQ(build_instance_item(origin, 1, 1, ones, 0, axes, pen(2), 0, 0, 0, "", box, display, solid, &id), 1);
+    mode(0);
+    force_display_rebuild();
+    redraw(9);
+    // The rim: between 2.9 and 3 from the axis at every corner and edge.
+    int on_rim = 0;
+    for (int k = 0; k < 48; ++k) {
+        const double a = k * kPi / 24, r_mid = 3 * std::cos(kPi / 12) + 0.03;
+        const double p[3] = {5 + r_mid * std::cos(a), 5 + r_mid * std::sin(a), 2};
+        if (shows(p, kRedPixel)) ++on_rim;
+    }
+    EXPECT_GE(on_rim, 24);
+    // Every pixel well inside the rim (within 2.6 of the axis).
+    int inside = 0;
+    for (double x = 2.4; x <= 7.6; x += 0.05)
+        for (double y = 2.4; y <= 7.6; y += 0.05) {
+            if ((x - 5) * (x - 5) + (y - 5) * (y - 5) > 2.6 * 2.6) continue;
+            const double p[3] = {x, y, 2};
+            int px = 0, py = 0;
+            ASSERT_TRUE(world_point_pixel(p, &px, &py));
+            ++inside;
+            ASSERT_NE(gl(px, py), kRedPixel) << "a line inside the cap at " << x << ", " << y;
+        }
+    EXPECT_GT(inside, 1000);
+    mode(0);
+    ufo_reset_instances();
+    solid_modeller_hooks() = saved;
+    model_store_hooks() = saved_store;
+}

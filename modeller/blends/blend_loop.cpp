@@ -100,11 +100,17 @@ int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start
                      const double start_point[3], const double end_point[3], double offset, int open, int count) {
     TgNode *tg1 = nullptr, *tg2 = nullptr;
     int closed1 = 0, closed2 = 0;
+    // A failed offset leaves the pieces it made as wire edges to show
+    // where it went wrong; they are not left in the user's solid.
+    SolidDefinition *unchanged = nullptr;
+    if (!solid_definition_copy(uptr_a, &unchanged)) return 0;
     if (!blend_offset_tracks(start_edge, end_edge, start_vertex, end_vertex, start_point, end_point, offset, open,
                              &tg1, &tg2, &closed1, &closed2)) {
         blend_offset_pool_release(nullptr);
+        blend_restore_solid(uptr_a, unchanged);
         return 0;
     }
+    solid_definition_free(unchanged);
     if (bool_break_requested()) {
         blend_offset_pool_release(nullptr);
         return 1;

@@ -1,5 +1,6 @@
 // Offsetting the faces along a loop blend's chain into offset pieces.
 #include "modeller/blends/blend_offset_loops.h"
+#include "modeller/blends/blend_offset_walk.h"
 
 #include <cmath>
 #include <vector>
@@ -43,24 +44,9 @@ const double *face_point(const SolidDefinition *def, const BrepFace *f) {
 
 bool has_work_flag(const BrepEdge *e) { return (e->flags & (kOffsetAbsorbed | kOffsetCoplanar)) != 0; }
 
-// A face on the walk of one side: its run's first edge and the joint
-// vertex at which the run starts, its normal and its offset point.
-struct RunFace {
-    BrepFace *face = nullptr;
-    BrepEdge *edge = nullptr;      // first edge of the run
-    BrepVertex *joint = nullptr;   // vertex where the run begins
-    double joint_point[3] = {0, 0, 0};
-    double n[3] = {0, 0, 0};
-    double offset_point[3] = {0, 0, 0};
-};
+}  // namespace
 
-// The result of one walk along a run.
-struct RunWalk {
-    BrepEdge *last_edge = nullptr;  // last edge of the run in walking order
-    BrepVertex *last_vertex = nullptr;
-    bool found = false;
-    RunFace next;  // the face after the change, its first edge in walking order
-};
+namespace offset_walk {
 
 // Walks from edge through vertex along the side loop of the run's face;
 // *edge, *vertex and point move with the walk while it stays on that face.
@@ -141,11 +127,6 @@ int walk_on(SolidDefinition *def, const RunFace &cur, double x, int side, RunWal
     vec_copy3(vp, point);
     return blend_face_run(def, &e, &v, point, cur.n, x, side, out);
 }
-
-struct Bisector {
-    double n[3] = {0, 0, 0};
-    double p[3] = {0, 0, 0};
-};
 
 // The bisector between the faces with normals na (earlier) and nb (later)
 // through the line where their planes meet. 0 (no message) when they are
@@ -400,6 +381,21 @@ int drop_run_pieces(TgNode **list, int32_t run) {
     return fail("\nError - inconsistency detected in forming the blend boundary\n");
 }
 
+void release_pieces(TgNode *list) {
+    if (!list) return;
+    for (TgNode *p = list; p; p = p->next) {
+        give_intervals(p->ivp);
+        p->ivp = nullptr;
+    }
+    blend_offset_pool_release(list);
+}
+
+}  // namespace offset_walk
+
+namespace {
+
+using namespace offset_walk;
+
 // Takes the pieces of run out of the list (and releases them).
 void drop_pieces_of_run(TgNode **list, int32_t run) {
     for (TgNode *p = *list; p;) {
@@ -463,7 +459,7 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
     // The previous face is the one the backward walk met; it is walked from
     // its joint to its own run's start only when it must be taken up again.
     RunFace prev = back.next;
-    const RunFace initial_prev = prev;
+    RunFace initial_prev = prev;
     RunFace first = cur;
     RunFace first_prev;       // the previous face the first face was offset against
     bool redo_first = false;  // the first face is being offset again
@@ -537,103 +533,70 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
             if (!k) break;
             kv = far;
         }
+        int parallel = 0;
+        const bool coplanar = planes_coincide(prev.n, prev.joint_point, next.n, next.joint_point, &parallel) != 0;
+        if (!coplanar && parallel) return fail(kNoBlend);
         if (!*list || done.empty()) {
+            if (coplanar && done.empty()) {
+                // Nothing made yet, and the faces either side lie in one
+                // plane: they are one run, from the previous face's start,
+                // which becomes the side's first face.
+                BrepVertex *from = brep_find_vertex(def, prev.edge->vstart == prev.joint->id ? prev.edge->vend
+                                                                                            : prev.edge->vstart);
+                const double *fp = from ? brep_vertex_point(def, from) : nullptr;
+                if (!fp) return missing();
+                RunFace p = prev;
+                BrepEdge *pe = prev.edge;
+                BrepVertex *pv = from;
+                double pt0[3];
+                vec_copy3(fp, pt0);
+                RunWalk before;
+                if (!blend_face_run(def, &pe, &pv, pt0, prev.n, x, side, &before)) return 0;
+                if (!before.found) return fail("\nError - cannot compute boundary of blend\n");
+                p.edge = pe;
+                p.joint = before.last_vertex;
+                const double *pj = brep_vertex_point(def, p.joint);
+                if (!pj) return fail("\nError - failed to find adderess\n");
+                vec_copy3(pj, p.joint_point);
+                for (int i = 0; i < 3; ++i) p.offset_point[i] = p.joint_point[i] + x * p.n[i];
+                release_pieces(*list);
+                *list = nullptr;
+                cur = p;
+                prev = initial_prev = before.next;
+                first = cur;
+                first_prev = RunFace();
+                continue;
+            }
             // Nothing made yet: the face is dropped and its successor
             // takes its place (as the side's first face when it was).
             if (cur.face == first.face && cur.edge == first.edge) first = next;
             cur = next;
             continue;
         }
-        int parallel = 0;
-        if (planes_coincide(prev.n, prev.joint_point, next.n, next.joint_point, &parallel))
-            return fail("\nError - cannot compute boundary of blend\n");
-        if (parallel) return fail(kNoBlend);
-        // The previous face is offset again against its new neighbour.
+        if (coplanar && next.face == first.face && next.edge == first.edge) {
+            // Back at the first face, in the previous face's plane: the
+            // two are one run from the previous face's start, offset again
+            // as the side's first face.
+            if (!drop_run_pieces(list, prev.edge->id)) return 0;
+            TgNode *head = *list;
+            drop_pieces_of_run(list, first.edge->id);
+            if (*list == head && head) return fail("\nError - inconsistency detected in forming the blend boundary\n");
+            cur = done.back();
+            done.pop_back();
+            if (!done.empty() && done.front().face == first.face && done.front().edge == first.edge)
+                done.erase(done.begin());
+            prev = done.empty() ? initial_prev : done.back();
+            first = cur;
+            first_prev = RunFace();
+            continue;
+        }
+        // The previous face is offset again against its new neighbour; a
+        // next face in its plane joins its run (the walk passes over the
+        // absorbed edges into it).
         if (!drop_run_pieces(list, prev.edge->id)) return 0;
         cur = done.back();
         done.pop_back();
         prev = done.empty() ? initial_prev : done.back();
-    }
-    return fail("\nError - inconsistency detected in forming the blend boundary\n");
-}
-
-// The faces of one side of an open chain, run by run from the chain's
-// start to its end. The first face is bounded at the chain's start by a
-// plane parallel to its next bisector, the last face at the chain's end by
-// one parallel to its previous bisector; a side whose edges all lie on one
-// plane takes no bisector at all (*single_face 1).
-int SIDE_open(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, const double start_point[3],
-              const double end_point[3], double x, int side, TgNode **list, int *single_face) {
-    *single_face = 0;
-    RunFace cur;
-    cur.face = blend_side_face(def, start_edge, side);
-    const double *n = cur.face ? brep_point(def, cur.face->normal) : nullptr;
-    if (!n) return missing();
-    vec_copy3(n, cur.n);
-    cur.edge = start_edge;
-    cur.joint = start_vertex;
-    vec_copy3(start_point, cur.joint_point);
-    for (int i = 0; i < 3; ++i) cur.offset_point[i] = cur.joint_point[i] + x * cur.n[i];
-    RunFace prev;
-    bool has_prev = false;
-    int32_t faces = 0;
-    brep_for_each_live<BrepFace>(def, [&](BrepFace &) { ++faces; });
-    for (int32_t round = 0; round <= 2 * faces + 8; ++round) {
-        RunWalk fwd;
-        if (!walk_on(def, cur, x, side, &fwd)) return 0;
-        const bool has_next = fwd.found;
-        bool contributed, entered, left;
-        if (!has_prev && !has_next) {
-            Bisector none;
-            if (!OFFFACE(def, cur, cur.joint, fwd.last_vertex, none, none, false, false, side, list, &contributed,
-                         &entered, &left))
-                return fail("\nError - failed to offset face\n");
-            *single_face = 1;
-            return 1;
-        }
-        Bisector pb, nb;
-        if (has_prev && !bisector(prev.n, prev.joint_point, cur.n, cur.joint_point, &pb)) return 0;
-        if (has_next && !bisector(cur.n, cur.joint_point, fwd.next.n, fwd.next.joint_point, &nb)) return 0;
-        RunFace before, after = fwd.next;
-        if (has_prev) {
-            before = prev;
-            before.joint = cur.joint;
-            vec_copy3(cur.joint_point, before.joint_point);
-            BrepEdge *k = cur.edge;
-            BrepVertex *far;
-            const double *fp;
-            if (!blend_next_loop_edge(&k, cur.joint->id, &far, &fp)) return 0;
-            before.edge = k;
-        } else {
-            // The chain's start bounds the first face.
-            vec_copy3(nb.n, pb.n);
-            vec_copy3(start_point, pb.p);
-            before.joint = cur.joint;
-            vec_copy3(start_point, before.joint_point);
-        }
-        if (!has_next) {
-            // The chain's end bounds the last face.
-            vec_copy3(pb.n, nb.n);
-            vec_copy3(end_point, nb.p);
-            after = RunFace();
-            after.joint = fwd.last_vertex;
-            after.edge = fwd.last_edge;
-            vec_copy3(end_point, after.joint_point);
-        }
-        if (!BOUND(def, before, cur.edge, after, has_prev, has_next, &pb, &nb))
-            return fail("\nError - cannot compute boundary of blend\n");
-        if (!OFFFACE(def, cur, cur.joint, fwd.last_vertex, pb, nb, has_prev, has_next, side, list, &contributed,
-                     &entered, &left))
-            return fail("\nError - failed to offset face\n");
-        if (bool_break_requested()) return 1;
-        if (!contributed || (has_prev && !entered) || (has_next && !left))
-            // The re-walks of an open chain round a face that gives
-            // nothing are not made.
-            return fail("\nError - cannot blend this loop with this offset\n");
-        if (!has_next) return 1;
-        prev = cur;
-        has_prev = true;
-        cur = fwd.next;
     }
     return fail("\nError - inconsistency detected in forming the blend boundary\n");
 }
@@ -698,7 +661,7 @@ int tg_count(const TgNode *loop) {
     return n;
 }
 
-int COMPOFF(int32_t start_edge_id, int32_t end_edge_id, int32_t start_vertex_id, int32_t, int32_t,
+int COMPOFF(int32_t start_edge_id, int32_t end_edge_id, int32_t start_vertex_id, int32_t end_vertex_id, int32_t,
             const double start_point[3],
             const double end_point[3], const double[3], double offset, int open, TgNode **side2_loop,
             TgNode **side1_loop, int *side2_closed, int *side1_closed) {
@@ -713,8 +676,11 @@ int COMPOFF(int32_t start_edge_id, int32_t end_edge_id, int32_t start_vertex_id,
         int single = 0;
         TgNode **loop = side == 1 ? side1_loop : side2_loop;
         int *closed = side == 1 ? side1_closed : side2_closed;
-        const int sided = open ? SIDE_open(def, start_edge, start_vertex, start_point, end_point, offset, side, &list,
-                                           &single)
+        BrepEdge *end_edge = open ? brep_find_edge(def, end_edge_id) : nullptr;
+        BrepVertex *end_vertex = open ? brep_find_vertex(def, end_vertex_id) : nullptr;
+        if (open && (!end_edge || !end_vertex)) return missing();
+        const int sided = open ? SIDE_open(def, start_edge, start_vertex, end_edge, end_vertex, start_point, end_point,
+                                           offset, side, &list, &single)
                                : SIDE(def, start_edge, start_vertex, offset, side, &list, &single);
         if (!sided) {
             vel_printf(side == 1 ? "\nError - failed to offset faces on side 1\n"
@@ -734,18 +700,10 @@ int COMPOFF(int32_t start_edge_id, int32_t end_edge_id, int32_t start_vertex_id,
             clear_work_flags(def, start_edge, start_vertex);
             return 0;
         }
-        if (list) {
-            for (TgNode *p = list; p; p = p->next) {
-                give_intervals(p->ivp);
-                p->ivp = nullptr;
-            }
-            blend_offset_pool_release(list);
-        }
+        release_pieces(list);
         clear_work_flags(def, start_edge, start_vertex);
         if (bool_break_requested()) return 1;
         if (open && !single) {
-            BrepEdge *end_edge = brep_find_edge(def, end_edge_id);
-            if (!end_edge) return missing();
             if (!blend_offset_loop_ends(def, start_edge, side, 1, loop)) {
                 blend_offset_report(def, *loop);
                 return 0;

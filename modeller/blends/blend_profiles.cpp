@@ -563,11 +563,24 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
             direction(n->ivp, dn);
             vec_add3(dv, dn, w);
             if (!vec_unit3(w, bis)) return fail("\nError - failed to join offset loops\n");
+            // At a chain vertex of three faces the section goes through the
+            // joint of the other track's pieces when that lies on the plane
+            // between the two faces.
+            const BrepVertex *cv = nullptr;
+            const BrepFace *beyond = face_beyond(def, e, &cv);
+            if (beyond && !CHECK_BISEC(n->norm, v->norm, v, v->ivp->end_point, co, beyond, bis)) return 0;
         }
         TgNode *q = nullptr;
         double at[3] = {0, 0, 0};
-        if (!BLEND_POINT(v->ivp->end_point, co, bis, &q, at) || !q)
+        if (!BLEND_POINT(v->ivp->end_point, co, bis, &q, at))
             return fail("\nError - failed to compute intervals along tg2\n");
+        // A turn whose section would meet the other track past its end
+        // (a short last stretch beside the end section): the pieces go
+        // into the next step, whose sections fan out from the last one.
+        if (!q) {
+            v = n;
+            continue;
+        }
         if (points_close(at, co->ivp->start_point) && !points_close(co->ivp->start_point, co->ivp->end_point))
             return fail("\nError - the profiles of this loop are not available\n");
         TgNode **c1 = swapped ? &co : &cd, **c2 = swapped ? &cd : &co;

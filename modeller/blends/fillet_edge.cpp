@@ -11,12 +11,16 @@
 #include "modeller/blends/blend_loop.h"
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/blend_state.h"
+#include "modeller/blends/coplanar/fillet_coplanar.h"
+#include "modeller/blends/blend_faces.h"
+#include "modeller/blends/fillet_across_rounds.h"
 #include "modeller/blends/fillet_extend_face.h"
 #include "modeller/blends/fillet_extend_neighbourhood.h"
 #include "modeller/blends/fillet_geometry.h"
 #include "modeller/blends/fillet_join_existing.h"
 #include "modeller/blends/fillet_round_end.h"
 #include "modeller/blends/fillet_smooth_sphere.h"
+#include "modeller/blends/fillet_square_end.h"
 #include "modeller/blends/fillet_tangent_lines.h"
 #include "modeller/blends/fillet_topology.h"
 #include "modeller/boolean/bool_state.h"
@@ -38,9 +42,9 @@ const char *const kTooLarge = "\nError - the fillet radius is too large\n";
 const char *const kInterference = "\nError - interference detected\n";
 // The ends built here are a corner of three plain faces (also an inside
 // corner where a face runs on past the vertex), a corner of two or more
-// plain end faces, a corner an earlier round already takes off, and a
-// corner where two earlier rounds of the same size meet (closed by a
-// sphere); any other corner is refused with this line.
+// plain end faces, a corner an earlier round already takes off or fills
+// in, and a corner where two earlier rounds of the same size meet (closed
+// by a sphere); any other corner is refused with this line.
 const char *const kEndNotAvailable =
     "\nError - this end of the edge needs a corner treatment that is not available\n";
 
@@ -62,6 +66,11 @@ struct FilletEnd {
     int extended = -1;            // round index (0 or n) of a face that runs on past the vertex
     bool joined = false;          // an earlier round of another size takes off the corner
     FilletJoinEnd join;
+    const FilletCoplanarEnd *coplanar = nullptr;  // end face's shared edges cut at the profile
+    bool squared = false;         // stops in a cap of its own at an earlier round of the other kind
+    FilletSquareEnd square;
+    bool across = false;          // walked across two earlier rounds
+    FilletAcrossEnd over;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
@@ -96,10 +105,22 @@ int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, cons
     return at < 0 ? fail(kRadius) : at;
 }
 
+// An end at a corner two earlier rounds take off, walked across them.
+int across_rounds(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
+                  const FilletArcs &arcs, bool start, FilletEnd *end) {
+    const int across =
+        fillet_across_rounds_setup(def, e, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->over, &end->profile);
+    if (across < 0) return 0;
+    if (!across) return fail(kEndNotAvailable);
+    end->across = true;
+    return 1;
+}
+
 // Sets up the end at vertex v: start is true at the edge's start vertex.
 int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
-              const FilletArcs &arcs, bool start, FilletEnd *end) {
+              const FilletArcs &arcs, bool start, const FilletCoplanarEnd &coplanar, FilletEnd *end) {
     end->vertex = v;
+    end->coplanar = &coplanar;
     std::vector<BrepEdge *> at = fillet_edges_at(def, v);
     for (BrepEdge *w : at) {
         if (w == e) continue;
@@ -119,7 +140,8 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         }
         end->sphere = fillet_smooth_sphere_setup(def, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->smooth,
                                                  &end->profile) == 1;
-        return end->sphere ? 1 : fail(kEndNotAvailable);
+        if (end->sphere) return 1;
+        return across_rounds(def, e, v, f1, f2, arcs, start, end);
     }
     end->face = fillet_shared_face(def, end->wing1, end->wing2, f1, f2);
     const BrepFace *face = brep_find_face(def, end->face);
@@ -132,7 +154,13 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
                                                       start, &end->join, &end->profile);
         if (joined < 0) return 0;
         end->joined = joined == 1;
-        return end->joined ? 1 : fail(kEndNotAvailable);
+        if (end->joined) return 1;
+        const int square = fillet_square_end_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
+                                                   &end->square, &end->profile);
+        if (square < 0) return 0;
+        end->squared = square == 1;
+        if (end->squared) return 1;
+        return across_rounds(def, e, v, f1, f2, arcs, start, end);
     }
     const double *n0 = brep_point(def, face->normal);
     const double *pv = fillet_vertex_point(def, v);
@@ -161,6 +189,7 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         // One of the edge's faces runs on past v: the round goes on to the
         // end face's plane inside the solid.
         end->extended = on1 < 0 ? 0 : arcs.n;
+        if (!coplanar.tips.empty()) return fail(kEndNotAvailable);
         if (!fillet_extend_face_check(def, e, v, end->wing1, end->wing2, on1 < 0 ? f1 : f2, end->normal,
                                       end->profile, arcs.n, end->extended))
             return 0;
@@ -168,8 +197,14 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
     // The corner cut off the end face must hold nothing of the face.
     std::vector<const double *> region{pv};
     for (int k = 0; k <= arcs.n; ++k) region.push_back(end->at(k));
-    if (!fillet_region_clear(def, end->face, region, 1, int(region.size()) - 1, {v},
-                             {e->id, end->wing1->id, end->wing2->id}))
+    // The tips where the end face's shared edges were cut lie on the
+    // profile, their far halves beyond it.
+    std::vector<int32_t> own_vertices{v}, own_edges{e->id, end->wing1->id, end->wing2->id};
+    for (const auto &tip : coplanar.tips) {
+        own_vertices.push_back(tip.second);
+        for (const BrepEdge *x : fillet_edges_at(def, tip.second)) own_edges.push_back(x->id);
+    }
+    if (!fillet_region_clear(def, end->face, region, 1, int(region.size()) - 1, own_vertices, own_edges))
         return fail(kInterference);
     return 1;
 }
@@ -180,11 +215,14 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
 // the edge's loop in f, normal its plane, u points from the edge into f).
 int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop, int side, const double normal[3],
                 const double u[3], const FilletEnd &s, const FilletEnd &t, const BrepEdge *ws, const BrepEdge *wt,
-                const double *p, const double *q, const double d[3]) {
+                const double *p, const double *q, const double d[3], const FilletCoplanarSide &coplanar) {
     double pq[3];
     vec_sub3(q, p, pq);
     if (!tol_beyond(vec_dot3(pq, d), 0.0)) return fail(kRadius);
-    if (!fillet_check_tangent_run(def, f, loop, side, normal, p, q, u)) return 0;
+    const bool chain = !coplanar.tips.empty();
+    if (chain ? !fillet_coplanar_check_line(def, f, loop, side, normal, u, p, q, coplanar.tips)
+              : !fillet_check_tangent_run(def, f, loop, side, normal, p, q, u))
+        return 0;
     const double *ps = fillet_vertex_point(def, s.vertex), *pe = fillet_vertex_point(def, t.vertex);
     if (!ps || !pe) return fail(kMsgFailedToFindAddress);
     // A tangent line that ends at an earlier round's vertex starts there.
@@ -194,25 +232,38 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
         return x.joined && x.join.arc_side == index ? x.join.arc_vertex : 0;
     };
     const int32_t vs = ends_at(s), ve = ends_at(t);
+    // A line through tips of split faces' edges is tested piece by piece.
+    if (chain) {
+        if (!fillet_coplanar_strip_clear(def, f, ps, pe, p, q, coplanar, {s.vertex, t.vertex, vs, ve},
+                                         {e->id, ws->id, wt->id}))
+            return fail(kInterference);
+        return 1;
+    }
     if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 2, {s.vertex, t.vertex, vs, ve}, {e->id, ws->id, wt->id}))
         return fail(kInterference);
     return 1;
 }
 
-// Builds the tangent line of face f from vertex a to vertex b: the strip
-// between it and the edge (the part of f on the edge's negative loop when
-// negative, else on its positive loop) is the face returned in *strip.
-int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t edge, bool negative, int32_t *strip) {
+// Builds the tangent line of face f from vertex a to vertex b (through the
+// tips of split faces' edges between): the strip between it and the edge
+// (the part of f on the edge's negative loop when negative, else on its
+// positive loop) is the face returned in *strip.
+int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t edge, bool negative,
+                 const std::vector<int32_t> &tips, int32_t *strip) {
     const BrepFace *face = brep_find_face(def, f);
     const double *n = face ? brep_point(def, face->normal) : nullptr;
     if (!n) return fail(kMsgFailedToFindAddress);
     const double normal[3] = {n[0], n[1], n[2]};
     const int32_t tag = face->tag;
-    BrepEdge *line = nullptr;
-    BrepFace *made = nullptr;
-    if (!fillet_cut_face(def, f, a, b, normal, 0, &line, &made)) return 0;
-    line->flags |= 1;
-    made->tag = tag;
+    if (!tips.empty()) {
+        if (!fillet_coplanar_cut_line(def, a, tips, b, normal, tag)) return 0;
+    } else {
+        BrepEdge *line = nullptr;
+        BrepFace *made = nullptr;
+        if (!fillet_cut_face(def, f, a, b, normal, 0, &line, &made)) return 0;
+        line->flags |= 1;
+        made->tag = tag;
+    }
     const BrepEdge *e = brep_find_edge(def, edge);
     if (!e) return fail(kMsgFailedToFindAddress);
     *strip = fillet_face_of_loop(def, negative ? e->nloop : e->ploop);
@@ -230,11 +281,16 @@ int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, i
     if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
     if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
     if (end.joined) return fillet_extend_neighbourhood_build(def, end.join.faces, n, *strip, t1, t2, end.profile, ids);
+    if (end.across) return fillet_extend_neighbourhood_build(def, end.over.faces, n, *strip, t1, t2, end.profile, ids);
+    if (end.squared) return fillet_square_end_build(def, end.square, end.vertex, n, strip, t1, t2, end.profile, ids);
     if (end.extended >= 0)
         return fillet_extend_face_build(def, end.vertex, end.extended == 0 ? t2 : t1, n, strip, t1, t2, end.profile,
                                         end.normal, ids);
     if (end.round)
         return fillet_round_end_profile(def, end.earlier, n, end.earlier.line_index == 0 ? t1 : t2, end.profile, ids);
+    if (end.coplanar && !end.coplanar->tips.empty())
+        return fillet_coplanar_end_profile(def, end.vertex, end.face, end.normal, n, end.profile, *end.coplanar, t1,
+                                           t2, ids);
     ids->assign(size_t(n + 1), 0);
     (*ids)[0] = t1;
     (*ids)[size_t(n)] = t2;
@@ -311,7 +367,7 @@ int fillet_check_edge(const SolidDefinition *def, const BrepEdge *e) {
 namespace {
 
 int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1,
-                      double r2, int32_t *shell) {
+                      double r2, int32_t *shell, FilletCoplanar *coplanar) {
     BrepEdge *e = def ? brep_find_edge(def, edge_id) : nullptr;
     if (!e) return fail(kMsgFailedToFindAddress);
     if (!fillet_check_edge(def, e)) return 0;
@@ -321,7 +377,7 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     if (vertex_id != 0 && vertex_id == e->vend) std::swap(r_start, r_end);
     *shell = e->shell;
     const int32_t vs = e->vstart, ve = e->vend;
-    const int32_t f1 = fillet_face_of_loop(def, e->nloop), f2 = fillet_face_of_loop(def, e->ploop);
+    int32_t f1 = fillet_face_of_loop(def, e->nloop), f2 = fillet_face_of_loop(def, e->ploop);
     const BrepFace *face1 = brep_find_face(def, f1), *face2 = brep_find_face(def, f2);
     const double *ps = fillet_vertex_point(def, vs), *pe = fillet_vertex_point(def, ve);
     const double *n1 = face1 ? brep_point(def, face1->normal) : nullptr;
@@ -332,14 +388,31 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     const char *why = nullptr;
     if (!fillet_arcs(ps, pe, n1, n2, r_start, r_end, arc_count, &arcs, &why)) return fail(why);
     const int n = arcs.n;
+    // Coplanar faces beside the edge's faces within the strips merge; the
+    // records may move, so everything is looked up again.
+    if (!fillet_coplanar_prepare(def, edge_id, arcs, coplanar) ||
+        !fillet_coplanar_prepare_ends(def, edge_id, arcs, coplanar))
+        return 0;
+    if (coplanar->saved) {
+        e = brep_find_edge(def, edge_id);
+        if (!e) return fail(kMsgFailedToFindAddress);
+        f1 = fillet_face_of_loop(def, e->nloop);
+        f2 = fillet_face_of_loop(def, e->ploop);
+        face1 = brep_find_face(def, f1);
+        face2 = brep_find_face(def, f2);
+        n1 = face1 ? brep_point(def, face1->normal) : nullptr;
+        n2 = face2 ? brep_point(def, face2->normal) : nullptr;
+        if (!n1 || !n2) return fail(kMsgFailedToFindAddress);
+    }
 
     FilletEnd ends[2];
-    if (!setup_end(def, e, vs, f1, f2, arcs, true, &ends[0]) || !setup_end(def, e, ve, f1, f2, arcs, false, &ends[1]))
+    if (!setup_end(def, e, vs, f1, f2, arcs, true, coplanar->end[0], &ends[0]) ||
+        !setup_end(def, e, ve, f1, f2, arcs, false, coplanar->end[1], &ends[1]))
         return 0;
     if (!check_strip(def, e, f1, e->nloop, 1, n1, arcs.u1, ends[0], ends[1], ends[0].wing1, ends[1].wing1,
-                     ends[0].at(0), ends[1].at(0), arcs.d) ||
+                     ends[0].at(0), ends[1].at(0), arcs.d, coplanar->side[0]) ||
         !check_strip(def, e, f2, e->ploop, 0, n2, arcs.u2, ends[0], ends[1], ends[0].wing2, ends[1].wing2,
-                     ends[0].at(n), ends[1].at(n), arcs.d))
+                     ends[0].at(n), ends[1].at(n), arcs.d, coplanar->side[1]))
         return 0;
     // Everything is known to fit: a break now leaves the solid untouched;
     // once the solid is being changed the fillet is finished.
@@ -357,8 +430,9 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 t[k][side] = ends[k].earlier.arc[size_t(n)];
                 continue;
             }
-            if (ends[k].extended == side * n) {
-                // The tangent line runs on past the vertex in its face.
+            if (ends[k].extended == side * n || (ends[k].squared && ends[k].square.grown_side == side * n)) {
+                // The tangent line runs on past the vertex in its face, or
+                // ends square to the edge inside it.
                 BrepVertex *grown = nullptr;
                 BrepEdge *edge = nullptr;
                 if (!fillet_grow(def, ends[k].vertex, side == 0 ? f1 : f2, points[side], &grown, &edge))
@@ -374,7 +448,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
             // the arc's chord or the edge beyond it.
             BrepEdge *at = ends[k].joined && ends[k].join.arc_side == side * n
                                ? brep_find_edge(def, ends[k].join.arc_edge)
-                               : wings[side];
+                           : ends[k].across ? brep_find_edge(def, ends[k].over.split[side])
+                                            : wings[side];
             if (!at) return fail(kMsgFailedToFindAddress);
             BrepEdge *half = nullptr;
             BrepVertex *split = nullptr;
@@ -384,9 +459,11 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
         }
     }
     int32_t strip1 = 0, strip2 = 0;
-    if (!tangent_line(def, f1, t[0][0], t[1][0], edge_id, true, &strip1) ||
-        !tangent_line(def, f2, t[0][1], t[1][1], edge_id, false, &strip2))
+    if (!tangent_line(def, f1, t[0][0], t[1][0], edge_id, true, coplanar->side[0].tips, &strip1) ||
+        !tangent_line(def, f2, t[0][1], t[1][1], edge_id, false, coplanar->side[1].tips, &strip2))
         return 0;
+    fillet_coplanar_restore_tags(def, coplanar->side[0].halves);
+    fillet_coplanar_restore_tags(def, coplanar->side[1].halves);
     BrepFace *strip2_face = brep_find_face(def, strip2);
     e = brep_find_edge(def, edge_id);
     if (!e || !strip2_face) return fail(kMsgFailedToFindAddress);
@@ -407,7 +484,16 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
 
 int fillet_edge(int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1, double r2, int32_t *shell) {
     SolidDefinition *def = uptr_a;
-    const int result = fillet_edge_steps(def, edge_id, vertex_id, arc_count, r1, r2, shell);
+    FilletCoplanar coplanar;
+    const int result = fillet_edge_steps(def, edge_id, vertex_id, arc_count, r1, r2, shell, &coplanar);
+    // Merging coplanar faces changed the solid before the fillet was known
+    // to fit: a fillet that does not finish puts it back.
+    if (coplanar.saved) {
+        if (result == 1)
+            solid_definition_free(coplanar.saved);
+        else
+            blend_restore_solid(def, coplanar.saved);
+    }
     // The interval and intercept records of the tangent lines go back to
     // the allocator whatever the outcome (the front clears the marks).
     blend_release_working_records();

@@ -163,14 +163,14 @@ int fillet_grow(SolidDefinition *def, int32_t v, int32_t f, const double point[3
 }
 
 bool fillet_region_clear(const SolidDefinition *def, int32_t f, const std::vector<const double *> &polygon,
-                         int new_from, int new_to, std::initializer_list<int32_t> own_vertices,
-                         std::initializer_list<int32_t> own_edges) {
+                         int new_from, int new_to, const std::vector<int32_t> &own_vertices,
+                         const std::vector<int32_t> &own_edges) {
     const BrepFace *face = brep_find_face(def, f);
     const double *n = face ? brep_point(def, face->normal) : nullptr;
     if (!n) return false;
     const Plane2 pl(n);
     const size_t count = polygon.size();
-    auto own = [](std::initializer_list<int32_t> ids, int32_t id) {
+    auto own = [](const std::vector<int32_t> &ids, int32_t id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
     bool clear = true;

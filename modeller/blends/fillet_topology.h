@@ -4,7 +4,6 @@
 // be cut off holds none of the face's other edges and vertices.
 #pragma once
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "modeller/brep_records.h"
@@ -39,8 +38,8 @@ int fillet_grow(SolidDefinition *def, int32_t v, int32_t f, const double point[3
 // to point i + 1), and no edge of f other than those named meets a new
 // side.
 bool fillet_region_clear(const SolidDefinition *def, int32_t f, const std::vector<const double *> &polygon,
-                         int new_from, int new_to, std::initializer_list<int32_t> own_vertices,
-                         std::initializer_list<int32_t> own_edges);
+                         int new_from, int new_to, const std::vector<int32_t> &own_vertices,
+                         const std::vector<int32_t> &own_edges);
 
 // Where the line p + s u meets the segment from a to b: true with the
 // point when they meet (closer than ten tolerances) strictly inside the

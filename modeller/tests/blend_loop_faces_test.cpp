@@ -265,31 +265,6 @@ protected:
     OutputCapture capture;
 };
 
-// Every face flat, its first loop turning about its normal, every loop's
-// normal pointing out of the solid's faces consistently (the outer loop
-// along the plane normal).
-void expect_flat_faces(SolidDefinition *def, const char *name) {
-    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
-        const double *n = brep_point(def, f.normal);
-        ASSERT_NE(n, nullptr) << name << " face " << f.id;
-        const BrepLoop *l = brep_find_loop(def, f.first_loop);
-        const auto pts = loop_points(def, l);
-        ASSERT_GE(pts.size(), 3u) << name;
-        double newell[3] = {0, 0, 0};
-        for (size_t i = 0; i < pts.size(); ++i) {
-            const auto &p = pts[i], &q = pts[(i + 1) % pts.size()];
-            newell[0] += (p[1] - q[1]) * (p[2] + q[2]);
-            newell[1] += (p[2] - q[2]) * (p[0] + q[0]);
-            newell[2] += (p[0] - q[0]) * (p[1] + q[1]);
-            double d[3];
-            vec_sub3(p.data(), pts[0].data(), d);
-            EXPECT_NEAR(vec_dot3(d, n), 0.0, 1e-9) << name << " face " << f.id;
-        }
-        vec_unit3(newell, newell);
-        EXPECT_GT(vec_dot3(newell, n), 0.999) << name << " face " << f.id;
-    });
-}
-
 TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {
     struct Case {
         const char *name;

@@ -1,8 +1,11 @@
 // Pieces of the loop blend tests: the identity
-// placement of the picks, an L-shaped prism, and a box whose top is split
-// along a diagonal into two coplanar faces.
+// placement of the picks, an L-shaped prism, a box whose top is split
+// along a diagonal into two coplanar faces, and the check that every face
+// of a result is flat and faces out.
 #pragma once
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
@@ -57,4 +60,29 @@ inline bool split_top(SolidDefinition *def) {
             return true;
         }
     return false;
+}
+
+// Every face flat, its first loop turning about its normal, every loop's
+// normal pointing out of the solid's faces consistently (the outer loop
+// along the plane normal).
+inline void expect_flat_faces(SolidDefinition *def, const char *name) {
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        const double *n = brep_point(def, f.normal);
+        ASSERT_NE(n, nullptr) << name << " face " << f.id;
+        const BrepLoop *l = brep_find_loop(def, f.first_loop);
+        const auto pts = loop_points(def, l);
+        ASSERT_GE(pts.size(), 3u) << name;
+        double newell[3] = {0, 0, 0};
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const auto &p = pts[i], &q = pts[(i + 1) % pts.size()];
+            newell[0] += (p[1] - q[1]) * (p[2] + q[2]);
+            newell[1] += (p[2] - q[2]) * (p[0] + q[0]);
+            newell[2] += (p[0] - q[0]) * (p[1] + q[1]);
+            double d[3];
+            vec_sub3(p.data(), pts[0].data(), d);
+            EXPECT_NEAR(vec_dot3(d, n), 0.0, 1e-9) << name << " face " << f.id;
+        }
+        vec_unit3(newell, newell);
+        EXPECT_GT(vec_dot3(newell, n), 0.999) << name << " face " << f.id;
+    });
 }

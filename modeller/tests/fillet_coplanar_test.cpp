@@ -1,0 +1,440 @@
+// The edge fillet over faces split into coplanar faces side by side: a
+// prism whose bottom outline has a point on a straight side has two
+// coplanar side faces there. Each round is checked against the same round
+// of the unsplit prism (same volume), through the invariant checker, for
+// the split kept beyond the tangent line with its faces' own tags, and
+// for refusals and a break that put the split solid back as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kernel/state/flags.h"
+#include "kernel/state/hooks.h"
+#include "modeller/blends/fillet_edge.h"
+#include "modeller/blends/fillet_topology.h"
+#include "modeller/boolean/bool_state.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_blend.h"
+#include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+// The cross-section the n facets take off a right-angled corner of a
+// round of radius r.
+double corner_area(double r, int n) { return r * r * (1.0 - 0.5 * n * std::sin(M_PI / (2.0 * n))); }
+
+using Outline = std::vector<std::array<double, 2>>;
+
+// A prism 3 high over the outline; the top outline is the bottom one
+// scaled by taper about (0.5, 1).
+int32_t make_prism(const Outline &outline, double taper) {
+    const int n = int(outline.size());
+    std::vector<double> bottom, top;
+    for (const auto &p : outline) {
+        bottom.insert(bottom.end(), {p[0], p[1], 0});
+        top.insert(top.end(), {0.5 + taper * (p[0] - 0.5), 1 + taper * (p[1] - 1), 3});
+    }
+    const double lo[3] = {0, 0, 0}, down[3] = {0, 0, -1}, up[3] = {0, 0, 1};
+    int32_t id = 0;
+    EXPECT_EQ(create_regular(n, nullptr, lo, down, reinterpret_cast<const double(*)[3]>(bottom.data()), up,
+                             reinterpret_cast<const double(*)[3]>(top.data()), &id),
+              1);
+    return id;
+}
+
+// The edge from the bottom point (x, y) up the prism.
+int32_t rising_edge(SolidDefinition *def, double x, double y) {
+    int32_t found = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const auto a = point_of(def, e.vstart), b = point_of(def, e.vend);
+        for (const auto &p : {a, b})
+            if (std::fabs(p[0] - x) < 1e-12 && std::fabs(p[1] - y) < 1e-12 && p[2] == 0 && (a[2] != b[2]))
+                found = e.id;
+    });
+    return found;
+}
+
+std::set<int32_t> face_tags(SolidDefinition *def) {
+    std::set<int32_t> tags;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { tags.insert(f.tag); });
+    return tags;
+}
+
+// Faces of the solid in the planes of the filleted edge's two faces: the
+// front one through the bottom side from (0, 0) to (1, 0) and the left one
+// through the side from (0, 2) to (0, 0), both leaning in with the taper.
+int edge_plane_faces(SolidDefinition *def, double taper) {
+    const double along_x[3] = {1, 0, 0}, along_y[3] = {0, 1, 0}, up[3] = {0.5 * (1 - taper), 1 - taper, 3};
+    double front[3], left[3];
+    vec_cross(along_x, up, front);
+    vec_cross(up, along_y, left);
+    vec_unit3(front, front);
+    vec_unit3(left, left);
+    int count = 0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        const double *m = brep_point(def, f.normal);
+        count += m && (vec_dot3(m, front) > 1 - 1e-9 || vec_dot3(m, left) > 1 - 1e-9);
+    });
+    return count;
+}
+
+class FilletCoplanar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = blend_engine_hooks();
+        blend_engine_attach();
+    }
+    void TearDown() override {
+        blend_engine_hooks() = saved_;
+        ufo_reset_instances();
+    }
+    BlendEngineHooks saved_;
+    OutputCapture capture;
+};
+
+const Outline kPlain = {{0, 0}, {1, 0}, {1, 2}, {0, 2}};
+
+struct Case {
+    const char *name;
+    Outline split;     // kPlain with a point on its front side
+    double taper;
+    double radius, radius2;  // at the edge's start and end
+    int kept;          // faces left on the edge's two planes beyond the round
+    int tips;          // shared edges the tangent line crosses
+};
+
+// Rounds the edge at (0, 0): on the front face (y = 0), the left one or
+// both, the tangent line runs inside a sliver, beyond it, or across the
+// slanted shared edge of a tapered prism. The split solid's round takes off what the unsplit
+// one's does.
+TEST_F(FilletCoplanar, ARoundOverSplitFacesMatchesTheUnsplitRound) {
+    const Case cases[] = {
+        {"inside the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.2, 0.2, 3, 0},
+        {"beyond the sliver", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 0.45, 2, 0},
+        {"two slivers", {{0, 0}, {0.1, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 0.45, 2, 0},
+        {"a sliver of the other face", {{0, 0}, {1, 0}, {1, 2}, {0, 2}, {0, 0.3}}, 1.0, 0.45, 0.45, 2, 0},
+        {"across a slanted edge", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.5, 0.2, 0.2, 3, 1},
+        {"across two slanted edges", {{0, 0}, {0.2, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 0.4, 0.16, 0.16, 4, 2},
+        {"across slanted edges of both faces", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}, {0, 0.3}}, 0.5, 0.2, 0.2, 4,
+         2},
+        {"a widening round across a split", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.2, 0.45, 3, 1},
+        {"a narrowing round across a split", {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}}, 1.0, 0.45, 0.2, 3, 1},
+    };
+    for (const Case &c : cases) {
+        for (int arcs : {4, 7}) {
+            const int32_t plain = make_prism(kPlain, c.taper), split = make_prism(c.split, c.taper);
+            SolidDefinition *pd = definition(plain), *sd = definition(split);
+            const int32_t pe = rising_edge(pd, 0, 0), se = rising_edge(sd, 0, 0);
+            ASSERT_TRUE(pe && se) << c.name;
+            const std::set<int32_t> tags_before = face_tags(sd);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(plain, pe, 0, arcs, 0, c.radius, c.radius2), 1) << c.name << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(split, se, 0, arcs, 1, c.radius, c.radius2), 1) << c.name << capture.text();
+            EXPECT_EQ(capture.text(), "") << c.name;
+            const BrepCounts p = expect_valid(pd, c.name), s = expect_valid(sd, c.name);
+            EXPECT_NEAR(volume(sd), volume(pd), 1e-9) << c.name;
+            EXPECT_LT(volume(sd), volume(definition(make_prism(kPlain, c.taper)))) << c.name;
+            EXPECT_EQ(s.faces, p.faces + c.kept - 2) << c.name;
+            EXPECT_EQ(edge_plane_faces(sd, c.taper), c.kept) << c.name;
+            // The faces beyond the round keep the tags they had; the round
+            // adds one of its own.
+            std::set<int32_t> tags_after = face_tags(sd);
+            int round_tags = 0;
+            for (int32_t t : tags_after) round_tags += t < 0;
+            EXPECT_EQ(round_tags, 1) << c.name;
+            int tangent = 0;
+            brep_for_each_live<BrepEdge>(sd, [&](BrepEdge &x) { tangent += x.flags & 1; });
+            EXPECT_EQ(tangent, 2 + c.tips) << c.name;
+            for (int32_t t : tags_after)
+                if (t >= 0) {
+                    EXPECT_TRUE(tags_before.count(t)) << c.name << " tag " << t;
+                }
+            EXPECT_EQ(tags_after.size(), size_t(5 + c.kept)) << c.name;
+            ufo_reset_instances();
+        }
+    }
+}
+
+// The inside edge of an L at (1, 1) fills in: with the face from (2, 1)
+// to (1, 1) split at x = 1.5 the round reaches past the split (merged) or
+// stays short of it, and adds what the unsplit L's round adds.
+TEST_F(FilletCoplanar, AConcaveRoundOverASplitFaceMatchesTheUnsplitRound) {
+    const Outline ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const Outline split = {{0, 0}, {2, 0}, {2, 1}, {1.5, 1}, {1, 1}, {1, 2}, {0, 2}};
+    for (double r : {0.3, 0.7}) {
+        const int32_t plain = make_prism(ell, 1.0), id = make_prism(split, 1.0);
+        SolidDefinition *pd = definition(plain), *sd = definition(id);
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(plain, rising_edge(pd, 1, 1), 0, 4, 0, r, r), 1) << capture.text();
+        ASSERT_EQ(ufo_fillet_edge(id, rising_edge(sd, 1, 1), 0, 4, 0, r, r), 1) << r << capture.text();
+        const BrepCounts p = expect_valid(pd, "plain"), s = expect_valid(sd, "split");
+        EXPECT_GT(volume(sd), 3.0 * 3.0) << r;
+        EXPECT_NEAR(volume(sd), volume(pd), 1e-9) << r;
+        EXPECT_EQ(s.faces, p.faces + (r < 0.5 ? 1 : 0)) << r;
+        ufo_reset_instances();
+    }
+}
+
+// A box 1 by 2 by 3 whose top is cut by an edge between its front and
+// left edges, from (x, 0) to (0, y): the round of the upright edge at
+// (0, 0) ends across the top, and its end profile takes off the corner
+// the cut makes (x and y within the radius 0.2), crosses the cut once (one
+// of them beyond), or stays clear of it. Each matches the uncut box's
+// round; the cut's part beyond the profile stays with its faces' tags.
+TEST_F(FilletCoplanar, AnEndProfileOverACutTopMatchesTheUncutRound) {
+    struct End {
+        const char *name;
+        double x, y;
+        int top_faces;  // faces left on the top
+    };
+    const End cases[] = {
+        {"corner cut off inside the round", 0.1, 0.15, 1},
+        {"cut crossing the profile", 0.1, 0.5, 2},
+        {"cut crossing the profile the other way", 0.6, 0.15, 2},
+        {"cut beyond the profile", 0.5, 0.6, 2},
+    };
+    const double r = 0.2;
+    for (const End &c : cases) {
+        for (int n : {4, 6}) {
+            const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, up[3] = {0, 0, 1};
+            const int32_t plain = make_box(lo, hi), id = make_box(lo, hi);
+            SolidDefinition *pd = definition(plain), *def = definition(id);
+            int32_t top = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 0.5) top = f.id;
+            });
+            // Split the top's front edge at x and its left edge at y.
+            int32_t ends[2] = {0, 0};
+            for (int k = 0; k < 2; ++k) {
+                BrepEdge *side = nullptr;
+                brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+                    const auto a = point_of(def, x.vstart), b = point_of(def, x.vend);
+                    if (a[2] != 3 || b[2] != 3) return;
+                    if (k == 0 ? (a[1] == 0 && b[1] == 0) : (a[0] == 0 && b[0] == 0)) side = &x;
+                });
+                ASSERT_NE(side, nullptr);
+                const double at[3] = {k == 0 ? c.x : 0.0, k == 0 ? 0.0 : c.y, 3};
+                BrepEdge *half = nullptr;
+                BrepVertex *v = nullptr;
+                ASSERT_EQ(brep_semv(def, side, at, &half, &v), 1);
+                ends[k] = v->id;
+            }
+            BrepEdge *cut = nullptr;
+            BrepFace *made = nullptr;
+            ASSERT_EQ(fillet_cut_face(def, top, ends[0], ends[1], up, 0, &cut, &made), 1);
+            made->tag = ++def->highest_face_tag;
+            const std::set<int32_t> tags_before = face_tags(def);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(plain, rising_edge(pd, 0, 0), 0, n, 0, r, r), 1) << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(id, rising_edge(def, 0, 0), 0, n, 1, r, r), 1) << c.name << capture.text();
+            const BrepCounts p = expect_valid(pd, "plain"), s = expect_valid(def, c.name);
+            EXPECT_NEAR(volume(def), volume(pd), 1e-9) << c.name;
+            EXPECT_EQ(s.faces, p.faces + c.top_faces - 1) << c.name;
+            int on_top = 0;
+            std::set<int32_t> top_tags;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 1 - 1e-12) {
+                    ++on_top;
+                    top_tags.insert(f.tag);
+                }
+            });
+            EXPECT_EQ(on_top, c.top_faces) << c.name;
+            EXPECT_EQ(top_tags.size(), size_t(c.top_faces)) << c.name;
+            for (int32_t t : top_tags) EXPECT_TRUE(tags_before.count(t)) << c.name;
+            ufo_reset_instances();
+        }
+    }
+}
+
+// A fillet that fails after the coplanar faces were merged, or is
+// interrupted there, leaves the split solid exactly as it was.
+TEST_F(FilletCoplanar, AFilletThatDoesNotFinishPutsTheSplitFacesBack) {
+    const Outline split = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
+    struct Refusal {
+        const char *name;
+        double radius;
+        bool interrupt;
+        const char *message;
+    };
+    const Refusal cases[] = {
+        {"too wide for the far face", 1.2, false, "Error - the fillet radius is too large"},
+        {"interrupted", 0.45, true, "Error - filleting was interrupted"},
+    };
+    for (const Refusal &c : cases) {
+        const int32_t id = make_prism(split, 1.0);
+        SolidDefinition *def = definition(id);
+        const BrepCounts before = expect_valid(def, c.name);
+        const double v = volume(def);
+        const std::set<int32_t> tags = face_tags(def);
+        KernelHooks saved = kernel_hooks();
+        if (c.interrupt) {
+            kernel_hooks().poll_break_key = [] { return 1; };
+            set_break_polling(1);
+        }
+        capture.clear();
+        const int done = ufo_fillet_edge(id, rising_edge(def, 0, 0), 0, 4, 0, c.radius, c.radius);
+        set_break_polling(0);
+        kernel_hooks() = saved;
+        bool_break_clear();
+        EXPECT_EQ(done, 0) << c.name;
+        EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.name << capture.text();
+        def = definition(id);
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.faces, before.faces) << c.name;
+        EXPECT_EQ(after.edges, before.edges) << c.name;
+        EXPECT_EQ(after.vertices, before.vertices) << c.name;
+        EXPECT_EQ(edge_plane_faces(def, 1.0), 3) << c.name;
+        EXPECT_EQ(face_tags(def), tags) << c.name;
+        EXPECT_NEAR(volume(def), v, 1e-12) << c.name;
+        ufo_reset_instances();
+    }
+}
+
+// A box whose top is cut in two along its diagonal from the corner at
+// (0, 0): the round of the top edge from that corner crosses the diagonal
+// on the top and matches the round of the uncut box; both halves of the
+// top stay beyond it with their own tags.
+TEST_F(FilletCoplanar, ARoundAcrossATopCutAlongItsDiagonal) {
+    const double r = 0.2;
+    for (double width : {2.0, 1.0}) {
+        for (int n : {4, 5}) {
+            const double lo[3] = {0, 0, 0}, hi[3] = {1, width, 3}, up[3] = {0, 0, 1};
+            const int32_t plain = make_box(lo, hi), id = make_box(lo, hi);
+            SolidDefinition *pd = definition(plain), *def = definition(id);
+            int32_t top = 0, a = 0, b = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 0.5) top = f.id;
+            });
+            brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+                const auto q = point_of(def, v.id);
+                if (q[2] == 3 && q[0] == 0 && q[1] == 0) a = v.id;
+                if (q[2] == 3 && q[0] == 1 && q[1] == width) b = v.id;
+            });
+            BrepEdge *diagonal = nullptr;
+            BrepFace *half = nullptr;
+            ASSERT_EQ(fillet_cut_face(def, top, a, b, up, 0, &diagonal, &half), 1);
+            half->tag = ++def->highest_face_tag;
+            const std::set<int32_t> tags_before = face_tags(def);
+            auto top_edge = [](SolidDefinition *d) {
+                int32_t found = 0;
+                brep_for_each_live<BrepEdge>(d, [&](BrepEdge &e) {
+                    const auto p = point_of(d, e.vstart), q = point_of(d, e.vend);
+                    if (p[1] == 0 && q[1] == 0 && p[2] == 3 && q[2] == 3) found = e.id;
+                });
+                return found;
+            };
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(plain, top_edge(pd), 0, n, 0, r, r), 1) << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(id, top_edge(def), 0, n, 1, r, r), 1) << width << capture.text();
+            const BrepCounts p = expect_valid(pd, "plain"), s = expect_valid(def, "cut");
+            EXPECT_NEAR(volume(def), volume(pd), 1e-9) << width;
+            EXPECT_EQ(s.faces, p.faces + 1) << width;
+            int on_top = 0, tangent = 0;
+            std::set<int32_t> top_tags;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 1 - 1e-12) {
+                    ++on_top;
+                    top_tags.insert(f.tag);
+                }
+            });
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) { tangent += x.flags & 1; });
+            EXPECT_EQ(on_top, 2) << width;
+            EXPECT_EQ(top_tags.size(), 2u) << width;
+            for (int32_t t : top_tags) EXPECT_TRUE(tags_before.count(t)) << width;
+            EXPECT_EQ(tangent, 3) << width;
+            ufo_reset_instances();
+        }
+    }
+}
+
+// A unit box with a through-hole, its top split along the front edge by
+// a sliver 0.1 wide. A round of that edge reaching past the sliver merges
+// it and is then held up by the hole as the unsplit top would be (a
+// tangent line across the hole, or through a corner of it); each refusal
+// puts the sliver back.
+class FilletSplitNextToAHole : public SolidTest {
+protected:
+    void SetUp() override { saved_ = uptr_a; }
+    void TearDown() override {
+        uptr_a = saved_;
+        SolidTest::TearDown();
+    }
+    // The hole's outline runs clockwise seen from above.
+    void build(std::vector<std::array<double, 3>> hole_outline) {
+        Prism outer, hole;
+        ASSERT_TRUE(build_prism(def, square(0, 1), 1, &outer));
+        std::reverse(hole_outline.begin(), hole_outline.end());
+        ASSERT_TRUE(build_prism(def, hole_outline, 1, &hole, &outer));
+        give_normals(def);
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { f.tag = ++def->highest_face_tag; });
+        uptr_a = def;
+        // The top's side edges at x = 0 and x = 1 are split at y = 0.1 and
+        // the top is cut between the two new vertices.
+        int32_t ends[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            BrepEdge *side = nullptr;
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+                const auto a = point_of(def, x.vstart), b = point_of(def, x.vend);
+                if (a[0] == k && b[0] == k && a[2] == 1 && b[2] == 1 && a[1] != b[1]) side = &x;
+            });
+            ASSERT_NE(side, nullptr);
+            const double at[3] = {double(k), 0.1, 1};
+            BrepEdge *half = nullptr;
+            BrepVertex *v = nullptr;
+            ASSERT_EQ(brep_semv(def, side, at, &half, &v), 1);
+            ends[k] = v->id;
+        }
+        const double up[3] = {0, 0, 1};
+        BrepEdge *cut = nullptr;
+        BrepFace *made = nullptr;
+        ASSERT_EQ(fillet_cut_face(def, outer.top->id, ends[0], ends[1], up, 0, &cut, &made), 1);
+        made->tag = ++def->highest_face_tag;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+            const auto a = point_of(def, x.vstart), b = point_of(def, x.vend);
+            if (a[1] == 0 && b[1] == 0 && a[2] == 1 && b[2] == 1) edge = x.id;
+        });
+    }
+    // A refused round leaves the solid as it was.
+    void expect_refused(double r) {
+        const BrepCounts before = expect_valid(def, "split");
+        const double v = volume(def);
+        int32_t shell = 0;
+        capture.clear();
+        EXPECT_EQ(fillet_edge(edge, 0, 4, r, r, &shell), 0) << r;
+        EXPECT_NE(capture.text().find("Error - interference detected"), std::string::npos) << capture.text();
+        const BrepCounts refused = expect_valid(def, "refused");
+        EXPECT_EQ(refused.faces, before.faces) << r;
+        EXPECT_EQ(refused.edges, before.edges) << r;
+        EXPECT_NEAR(volume(def), v, 1e-12) << r;
+    }
+    SolidDefinition *saved_ = nullptr;
+    int32_t edge = 0;
+};
+
+TEST_F(FilletSplitNextToAHole, TheHoleHoldsUpTheRoundPastTheSliver) {
+    build(square(0.25, 0.75));
+    ASSERT_NE(edge, 0);
+    ASSERT_EQ(expect_valid(def, "split").faces, 11);
+    expect_refused(0.3);
+    int32_t shell = 0;
+    capture.clear();
+    EXPECT_EQ(fillet_edge(edge, 0, 4, 0.2, 0.2, &shell), 1) << capture.text();
+    const BrepCounts counts = expect_valid(def, "filleted");
+    EXPECT_EQ(counts.faces, 14);
+    EXPECT_EQ(counts.genus, 1);
+    EXPECT_NEAR(volume(def), 0.75 - corner_area(0.2, 4), 1e-9);
+}
+
+TEST_F(FilletSplitNextToAHole, ATangentLineThroughTheHolesCornerIsRefused) {
+    build({{0.5, 0.25, 0}, {0.75, 0.5, 0}, {0.5, 0.75, 0}, {0.25, 0.5, 0}});
+    ASSERT_NE(edge, 0);
+    expect_refused(0.25);
+}
+
+}  // namespace
