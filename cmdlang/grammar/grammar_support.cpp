@@ -297,11 +297,26 @@ void gv_numbered_ref(SemanticValue &v, char letter, double number) {
 
 double gv_number_of(const char *text) {
     // Up to 15 digits the value is an integer below 2^53: exact as a double,
-    // so the sum of digits equals strtod's correctly rounded result.
+    // so the sum of digits equals strtod's correctly rounded result. With a
+    // decimal point the digits' integer is divided by a power of ten up to
+    // 10^15, exact as well: one correctly rounded division of two exact
+    // values, which is strtod's result too.
+    static const double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     double value = 0;
-    int n = 0;
-    for (; n <= 15 && text[n] >= '0' && text[n] <= '9'; ++n) value = value * 10 + (text[n] - '0');
-    if (n > 0 && n <= 15 && text[n] == 0) return value;
+    int n = 0, digits = 0, point = -1;
+    for (; digits <= 15; ++n) {
+        const char c = text[n];
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            ++digits;
+        } else if (c == '.' && point < 0) {
+            point = n;
+        } else {
+            break;
+        }
+    }
+    if (digits > 0 && digits <= 15 && text[n] == 0) return point < 0 ? value : value / kTens[n - 1 - point];
     return std::strtod(text, nullptr);
 }
 
@@ -325,6 +340,20 @@ std::string gv_point_text(const double p[3]) {
 double gv_read_num(const SemanticValue &ref) {
     double value = 0;
     prs_check_num_var(ref.ref.name, ref.ref.index, &value);
+    return value;
+}
+
+double gv_read_named_num(const char *name) {
+    // The name cut and upper-cased as gv_ref does it.
+    char upper[sizeof SemanticValue::ref.name];
+    size_t n = 0;
+    for (; name && n + 1 < sizeof upper && name[n]; ++n) {
+        const char c = name[n];
+        upper[n] = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    }
+    upper[n] = 0;
+    double value = 0;
+    prs_check_num_var(upper, 0, &value);
     return value;
 }
 

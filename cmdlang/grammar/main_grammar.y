@@ -127,6 +127,16 @@ void argument_result(int taken) {
     if (!taken) g_arguments_ok = false;
 }
 
+// The end of a simple statement: a statement that stops the line (an
+// error, an interrupt) ends the parse with its result.
+#define STATEMENT_DONE()                                  \
+    do {                                                  \
+        if (const int stop = grammar_statement_done()) {  \
+            grammar_set_result(stop);                     \
+            YYACCEPT;                                     \
+        }                                                 \
+    } while (0)
+
 }  // namespace
 }
 
@@ -619,13 +629,11 @@ stmt_list
 
 statement
     : %empty                { set_lex_mode(0); }
-    | simple_statement
-        {
-            if (const int stop = grammar_statement_done()) {
-                grammar_set_result(stop);
-                YYACCEPT;
-            }
-        }
+    | simple_statement      { STATEMENT_DONE(); }
+    /* The statements of a loop's body and its NEXT stand here rather than
+     * among the simple statements: one reduction fewer each time they run. */
+    | assignment_statement  { STATEMENT_DONE(); }
+    | for_statement         { STATEMENT_DONE(); }
     | TK_HOOKED             { lex_reset_statement(); grammar_set_result(0); YYACCEPT; }
     | FAMILY_WORD
         {
@@ -647,7 +655,7 @@ statement
 
 end
     : ';'                   { grammar_push_back_end(';'); }
-    | line_end
+    | '\n'                  { grammar_push_back_end('\n'); }
     ;
 
 line_end
@@ -658,12 +666,10 @@ simple_statement
     : UNBUILT_STATEMENT     { grammar_unbuilt_statement(main_grammar_word_text()); }
     | CMD_END end           { shook_end_program(); }
     | CMD_NONE end
-    | assignment_statement
     | declaration
     | block_statement
     | if_statement
     | while_statement
-    | for_statement
     | goto_statement
     | test_statement
     | setting_statement
@@ -2000,16 +2006,24 @@ int_expr
 
 number
     : TK_INTEGER            { $$.number = gv_number_of($1.text); }
-    | TK_REAL               { $$.number = std::strtod($1.text, nullptr); }
+    | TK_REAL               { $$.number = gv_number_of($1.text); }
     | TK_FEET_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 304.8; }
     | TK_INCH_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 25.4; }
     ;
 
+/* The common operands, a plain variable and a number, reduce straight to
+ * a primary: one reduction fewer for each in every expression. */
 primary
-    : number
+    : TK_INTEGER            { $$.number = gv_number_of($1.text); }
+    | TK_REAL               { $$.number = gv_number_of($1.text); }
+    | TK_FEET_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 304.8; }
+    | TK_INCH_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 25.4; }
     | number num_var        { $$.number = $1.number * gv_read_num($2); }
     | '(' num_expr ')'      { $$ = $2; }
-    | num_var               { $$.number = gv_read_num($1); }
+    | TK_NUMVAR             { $$.number = gv_read_named_num($1.text); }
+    | TK_NUMARRAY '[' int_expr ']'      { SemanticValue r; gv_ref(r, $1.text, $3.integer); $$.number = gv_read_num(r); }
+    | TK_RW_V '[' num_expr ']'          { SemanticValue r; gv_numbered_ref(r, 'V', $3.number); $$.number = gv_read_num(r); }
+    | TK_V_PREFIX prefix_value          { SemanticValue r; gv_numbered_ref(r, 'V', $2.number); $$.number = gv_read_num(r); }
     | point_ref '(' component_letter ')'    { $$.number = fn_point_component($1.point, $3.text); }
     | TK_RW_V               { $$.number = rw_number(TK_RW_V); }
     | TK_RW_M               { $$.number = rw_number(TK_RW_M); }
