@@ -53,11 +53,16 @@ Spelling spelling_of(const char *text, const int *length) {
         s.length = 0;
         return s;
     }
-    // One character past what a spelling holds tells a longer text.
-    const size_t n = strnlen(text, std::min(size_t(max), size_t(kRecentSpelling) + 1));
-    if (n > size_t(kRecentSpelling)) return s;
+    // One character past what a spelling holds tells a longer text. The
+    // names are a few characters long: copied byte by byte, where calls of
+    // the library's string routines would cost more than the copy.
+    const size_t limit = std::min(size_t(max), size_t(kRecentSpelling) + 1);
     char bytes[kRecentSpelling] = {};
-    std::memcpy(bytes, text, n);
+    size_t n = 0;
+    for (; n < limit && text[n]; ++n) {
+        if (n == size_t(kRecentSpelling)) return s;
+        bytes[n] = text[n];
+    }
     std::memcpy(s.words, bytes, sizeof s.words);
     s.length = int(n);
     return s;
