@@ -617,9 +617,13 @@ void protection_letter_options() {
 
 /* ---------------------------------------------------------------- lines */
 
+/* A line of one statement is the common case: it reaches the input without
+ * the reduction to a list. */
 input
-    : stmt_list '\n'        { grammar_set_result(0); YYACCEPT; }
-    | stmt_list
+    : statement '\n'                    { grammar_set_result(0); YYACCEPT; }
+    | statement
+    | stmt_list ';' statement '\n'      { grammar_set_result(0); YYACCEPT; }
+    | stmt_list ';' statement
     ;
 
 stmt_list
@@ -631,9 +635,18 @@ statement
     : %empty                { set_lex_mode(0); }
     | simple_statement      { STATEMENT_DONE(); }
     /* The statements of a loop's body and its NEXT stand here rather than
-     * among the simple statements: one reduction fewer each time they run. */
-    | assignment_statement  { STATEMENT_DONE(); }
+     * among the simple statements: fewer reductions each time they run. */
+    | assignment_head assignment end        { stmt_string_list_close(); STATEMENT_DONE(); }
+    | assignment_head assignment_list end   { stmt_string_list_close(); STATEMENT_DONE(); }
     | for_statement         { STATEMENT_DONE(); }
+    | CMD_NEXT num_var end
+        {
+            double value = 0;
+            if (shook_next_loop(name_of($2), $2.ref.index, &value) &&
+                !prs_set_num_var(name_of($2), $2.ref.index, value))
+                warn_variable_access();
+            STATEMENT_DONE();
+        }
     | TK_HOOKED             { lex_reset_statement(); grammar_set_result(0); YYACCEPT; }
     | FAMILY_WORD
         {
@@ -691,17 +704,14 @@ simple_statement
 
 /* ---------------------------------------------------------- assignments */
 
-assignment_statement
-    : assignment_head assignment_list end   { stmt_string_list_close(); }
-    ;
-
 assignment_head
     : %empty                { stmt_string_list_open(); }
     | CMD_LET               { set_lex_mode(0); stmt_string_list_open(); }
     ;
 
+/* Two or more assignments: a single one stands in the statement itself. */
 assignment_list
-    : assignment
+    : assignment ',' { cmd_set_statement_mark(0); } list_item
     | assignment_list ',' { cmd_set_statement_mark(0); } list_item
     ;
 
@@ -986,13 +996,6 @@ for_statement
         {
             if (!prs_set_num_var(name_of($2), $2.ref.index, $4.number)) warn_variable_access();
             shook_for_loop(name_of($2), $2.ref.index, $4.number, $6.number, $7.number);
-        }
-    | CMD_NEXT num_var end
-        {
-            double value = 0;
-            if (shook_next_loop(name_of($2), $2.ref.index, &value) &&
-                !prs_set_num_var(name_of($2), $2.ref.index, value))
-                warn_variable_access();
         }
     ;
 
@@ -1997,7 +2000,13 @@ num_expr
     | num_expr TK_POWER num_expr    { $$.number = std::pow($1.number, $3.number); }
     | '-' primary                   { $$.number = -$2.number; }
     | '+' primary                   { $$ = $2; }
-    | primary
+    /* The common operands stand here as well as among the primaries: an
+     * operand of a binary operator is reduced once, not twice. */
+    | TK_NUMVAR                     { $$.number = gv_read_named_num($1.text); }
+    | TK_INTEGER                    { $$.number = gv_number_of($1.text); }
+    | TK_REAL                       { $$.number = gv_number_of($1.text); }
+    | number_function
+    | other_primary
     ;
 
 int_expr
@@ -2011,16 +2020,20 @@ number
     | TK_INCH_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 25.4; }
     ;
 
-/* The common operands, a plain variable and a number, reduce straight to
- * a primary: one reduction fewer for each in every expression. */
+/* A primary follows a sign; the common operands reduce straight to it. */
 primary
-    : TK_INTEGER            { $$.number = gv_number_of($1.text); }
+    : TK_NUMVAR             { $$.number = gv_read_named_num($1.text); }
+    | TK_INTEGER            { $$.number = gv_number_of($1.text); }
     | TK_REAL               { $$.number = gv_number_of($1.text); }
-    | TK_FEET_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 304.8; }
+    | number_function
+    | other_primary
+    ;
+
+other_primary
+    : TK_FEET_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 304.8; }
     | TK_INCH_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 25.4; }
     | number num_var        { $$.number = $1.number * gv_read_num($2); }
     | '(' num_expr ')'      { $$ = $2; }
-    | TK_NUMVAR             { $$.number = gv_read_named_num($1.text); }
     | TK_NUMARRAY '[' int_expr ']'      { SemanticValue r; gv_ref(r, $1.text, $3.integer); $$.number = gv_read_num(r); }
     | TK_RW_V '[' num_expr ']'          { SemanticValue r; gv_numbered_ref(r, 'V', $3.number); $$.number = gv_read_num(r); }
     | TK_V_PREFIX prefix_value          { SemanticValue r; gv_numbered_ref(r, 'V', $2.number); $$.number = gv_read_num(r); }
@@ -2036,7 +2049,6 @@ primary
     | TK_RW_MN              { $$.number = rw_number(TK_RW_MN); }
     | TK_RW_BN              { $$.number = rw_number(TK_RW_BN); }
     | TK_RW_VB              { $$.number = rw_number(TK_RW_VB); }
-    | number_function
     ;
 
 component_letter
