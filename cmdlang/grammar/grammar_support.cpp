@@ -14,6 +14,7 @@
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/grammar/expression_services.h"
 #include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/messages/message_lines.h"
@@ -22,6 +23,7 @@
 #include "cmdlang/grammar/statement_hooks.h"
 #include "cmdlang/text/string_services.h"
 #include "cmdlang/text/text_copy.h"
+#include "cmdlang/scanner/token_cache.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/scanner/word_case.h"
@@ -141,7 +143,13 @@ int main_grammar_token(SemanticValue *value) {
     const bool statement_start =
         g.previous_token == 0 || g.previous_token == ';' || g.previous_token == '\n' || after_answer_mark;
     const bool command_position = statement_start && lex_get_word_state() == 0;
-    const int token = cmd_yylex_value(value);
+    // The replay first, as cmd_yylex_value tries it, without the call of
+    // cmd_yylex_value on every token: a token that is not replayed goes
+    // there, and its replay fails again at once.
+    const InputState &s = input_state();
+    int token = 0;
+    if (s.pending_prompt_token != 0 || s.queued_token != 0 || !token_cache_replay(&token, value))
+        token = cmd_yylex_value(value);
     g.previous_token = token;
     g.previous_at_start = statement_start;
     if (g.aux_mode) {

@@ -2077,7 +2077,7 @@ number_function
     | CMD_INDEX '(' text_or_name ')'        { $$.number = fn_index($3.text); }
     | FN_DECL '(' var_name ')'              { $$.number = fn_decl($3.text); }
     | FN_CPOS '(' text ',' text_or_name ')' { $$.number = fn_cpos($3.text, $5.text); }
-    | FN_LEN '(' text ')'                   { $$.number = fn_len($3.text); }
+    | FN_LEN '(' text_expr ')'              { $$.number = fn_len($3.text); }
     | FN_ISNUM '(' text ')'                 { $$.number = fn_isnum($3.text); }
     | FN_MAX minmax_open minmax_list ')'    { expr_max_take(&$$.number); }
     | FN_MIN minmax_open minmax_list ')'    { expr_min_take(&$$.number); }
@@ -2466,7 +2466,7 @@ format_item
     ;
 
 text_function
-    : fn_of_text '(' text ')'           { fn_text_of_text($1.integer, $3.text, $$.text); }
+    : fn_of_text '(' text_expr ')'      { fn_text_of_text($1.integer, $3.text, $$.text); }
     | fn_of_file '(' file_name ')'      { fn_text_of_text($1.integer, $3.text, $$.text); }
     | FN_CLAS '(' text_or_name ')'      { fn_text_of_text(FN_CLAS, $3.text, $$.text); }
     | fn_of_item '(' int_expr ')'       { fn_text_of_int($1.integer, $3.integer, $$.text); }
@@ -2504,15 +2504,15 @@ fn_of_item
 
 /* The right side of a string assignment: text primaries (their values)
  * and any other tokens (their texts as written), joined. */
+/* The items stand in the text itself, not as items of their own: one
+ * reduction fewer for each. */
 raw_text
-    : raw_item
-    | raw_text raw_item     { gv_append($$, $2.text); }
-    ;
-
-raw_item
     : text_primary
     | TK_CONCAT             { gv_text($$, ""); }
     | raw_token
+    | raw_text text_primary { gv_append($$, $2.text); }
+    | raw_text TK_CONCAT    { gv_append($$, ""); }
+    | raw_text raw_token    { gv_append($$, $2.text); }
     ;
 
 raw_token
