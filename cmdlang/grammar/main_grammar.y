@@ -2159,7 +2159,8 @@ minmax_item
  * from the current point. In conditions and procedure arguments, where a
  * text may stand too, the S- and D-words are texts, not directions. */
 point_expr
-    : point_first
+    : point_first_nt
+    | point_first_s
     | point_expr '&' { acc_push($1.point); } point_term       { acc_pop($$.point); }
     | point_expr '%' num_expr   { $$ = $1; coord_point_at_distance($$.point, $3.number); }
     ;
@@ -2170,9 +2171,9 @@ point_expr_nt
     | point_expr_nt '%' num_expr    { $$ = $1; coord_point_at_distance($$.point, $3.number); }
     ;
 
-point_first
-    : point_first_nt
-    | first_s_direction component_tail  { acc_pop($$.point); }
+/* A first term of an S- or D-word, which only a point expression takes. */
+point_first_s
+    : first_s_direction component_tail  { acc_pop($$.point); }
     ;
 
 point_first_nt
@@ -2285,9 +2286,14 @@ qualified_point
     | TK_QUAL_L '$'         { std::string w = std::string($1.text) + "$"; coord_qualified_point_c($$.point, w.c_str()); }
     ;
 
-/* Point references: variables and the reserved and named points. */
+/* Point references: variables and the reserved and named points. The
+ * variables are read straight from their tokens, one reduction fewer than
+ * through a variable reference. */
 point_ref
-    : point_var             { gv_read_pnt($1, $$.point); }
+    : TK_PNTVAR             { SemanticValue r; gv_ref(r, $1.text, 0); gv_read_pnt(r, $$.point); }
+    | TK_PNTARRAY '[' int_expr ']'      { SemanticValue r; gv_ref(r, $1.text, $3.integer); gv_read_pnt(r, $$.point); }
+    | TK_P_WORD '[' num_expr ']'        { SemanticValue r; gv_numbered_ref(r, 'P', $3.number); gv_read_pnt(r, $$.point); }
+    | TK_P_PREFIX prefix_value          { SemanticValue r; gv_numbered_ref(r, 'P', $2.number); gv_read_pnt(r, $$.point); }
     | '(' TK_P_WORD ')' point_var   { gv_read_pnt($4, $$.point); }
     | TK_RW_B1              { rw_point(TK_RW_B1, $$.point); }
     | TK_RW_B2              { rw_point(TK_RW_B2, $$.point); }
