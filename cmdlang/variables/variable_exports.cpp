@@ -119,6 +119,29 @@ VarNode<V> *lookup(const char *text, const int *length, std::string *name) {
     return node;
 }
 
+// The node the names looked up last hold for a whole name (NUL-ended) in
+// the present generation, or null: the readings and stores of a loop's
+// variables find it without measuring the name and without the layers of
+// the general look-up, which remembers the names (lookup above).
+template <class V>
+VarNode<V> *recent_node(const char *text) {
+    const RecentNames<V> &recent = recent_names<V>();
+    if (recent.generation != classify_generation_now()) return nullptr;
+    char bytes[kRecentSpelling] = {};
+    size_t n = 0;
+    for (; text[n]; ++n) {
+        if (n == size_t(kRecentSpelling)) return nullptr;
+        bytes[n] = text[n];
+    }
+    if (n == 0) return nullptr;
+    Spelling spelling;
+    std::memcpy(spelling.words, bytes, sizeof spelling.words);
+    spelling.length = int(n);
+    for (const auto &e : recent.entries)
+        if (e.spelling == spelling) return e.node;
+    return nullptr;
+}
+
 // The node itself for a variable (index 0), the array when it holds
 // element index; else null.
 template <class V>
@@ -375,6 +398,11 @@ void modsar(const char *name, const int *length, const int *index, char *text, i
 }
 
 int hst_get_num(const char *name, int index, double *value) {
+    if (index == 0)
+        if (const NumVarNode *node = recent_node<double>(name)) {
+            *value = node->value;
+            return 0;
+        }
     *value = 0.0;
     const int length = int(std::strlen(name));
     int status = 0, level = 0, count = 0;
@@ -404,6 +432,12 @@ int hst_get_str(const char *name, int index, char *text) {
 }
 
 int hst_set_num(const char *name, int index, double value) {
+    // A store with traces off is the node's value set (modify above).
+    if (index == 0 && !trace_switch_get())
+        if (NumVarNode *node = recent_node<double>(name)) {
+            node->value = value;
+            return 0;
+        }
     const int length = int(std::strlen(name));
     int status = 0;
     if (index == 0) modnva(name, &length, &value, &status);

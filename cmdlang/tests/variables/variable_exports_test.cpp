@@ -274,6 +274,12 @@ TEST_F(VariableExportsTest, TextModifiesCutAt131Characters) {
 }
 
 TEST_F(VariableExportsTest, VariableTraceRunsAroundAModifyWithTracesOff) {
+    // Read and stored before the switch goes on, as a loop's variable is:
+    // the store below must still run the trace.
+    double before = 0;
+    EXPECT_EQ(hst_set_num("V1", 0, 4), 0);
+    EXPECT_EQ(hst_get_num("V1", 0, &before), 0);
+    EXPECT_EQ(before, 4);
     trace("$V1", "", "after V1");
     trace_switch_set(1);
     double seen = 0;
@@ -308,6 +314,13 @@ TEST_F(VariableExportsTest, VariableTraceRunsAroundAModifyWithTracesOff) {
     EXPECT_TRUE(g_ran.empty());
     hst_set_num("a", 2, 1);
     EXPECT_EQ(g_ran, std::vector<std::string>{"before A2"});
+
+    // A store of a variable just read, as in a loop, runs its trace too.
+    g_ran.clear();
+    double again = 0;
+    EXPECT_EQ(hst_get_num("V1", 0, &again), 0);
+    EXPECT_EQ(hst_set_num("V1", 0, 6), 0);
+    EXPECT_EQ(g_ran, std::vector<std::string>{"after V1"});
 
     // No trace runs while the switch is off.
     g_ran.clear();
