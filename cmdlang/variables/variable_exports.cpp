@@ -412,6 +412,14 @@ int hst_get_num(const char *name, int index, double *value) {
 }
 
 int hst_get_pnt(const char *name, int index, double point[3]) {
+    // A defined point found again (keppts); the name P0 stands for the
+    // origin whatever it holds, and keeps the general way.
+    if (index == 0)
+        if (const PntVarNode *node = recent_node<PntValue>(name))
+            if (node->value.defined && node->name != "P0") {
+                std::memcpy(point, node->value.point.data(), sizeof(double) * 3);
+                return 0;
+            }
     point[0] = point[1] = point[2] = 0.0;
     const int length = int(std::strlen(name));
     int status = 0, level = 0, count = 0;
@@ -433,7 +441,7 @@ int hst_get_str(const char *name, int index, char *text) {
 
 int hst_set_num(const char *name, int index, double value) {
     // A store with traces off is the node's value set (modify above).
-    if (index == 0 && !trace_switch_get())
+    if (index == 0 && !trace_switch_get() && !point_variables_shown())
         if (NumVarNode *node = recent_node<double>(name)) {
             node->value = value;
             return 0;
@@ -446,6 +454,14 @@ int hst_set_num(const char *name, int index, double value) {
 }
 
 int hst_set_pnt(const char *name, int index, const double point[3]) {
+    // With traces off and no point labels shown a store is the node's
+    // point set and marked defined (modpva).
+    if (index == 0 && !trace_switch_get() && !point_variables_shown())
+        if (PntVarNode *node = recent_node<PntValue>(name)) {
+            node->value.point = Point3{point[0], point[1], point[2]};
+            node->value.defined = 1;
+            return 0;
+        }
     const int length = int(std::strlen(name));
     int status = 0;
     if (index == 0) modpva(name, &length, point, &status);

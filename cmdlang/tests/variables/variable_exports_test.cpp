@@ -217,6 +217,16 @@ TEST_F(VariableExportsTest, ReadsAndWritesFollowAVariableDeletedAndMadeAgain) {
     EXPECT_EQ(hst_set_pnt("Q", 0, q), 0);
     EXPECT_EQ(hst_get_pnt("q", 0, point), 0);
     EXPECT_EQ(point[0], 4);
+    // A point stored under the name P0 still reads as the origin, on the
+    // first reading as on those that find it again.
+    var_set_pnt_at_level("P0", 2, 1, q, &st);
+    ASSERT_EQ(st, 0);
+    ASSERT_EQ(hst_set_pnt("P0", 0, q), 0);  // defined
+    for (int round = 0; round < 2; ++round) {
+        point[0] = -1;
+        EXPECT_EQ(hst_get_pnt("P0", 0, point), 0);
+        EXPECT_EQ(point[0], 0) << "reading " << round;
+    }
 
     // More names than are remembered, and a name (18 characters) too long
     // to remember.
