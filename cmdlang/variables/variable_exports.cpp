@@ -429,6 +429,14 @@ int hst_get_pnt(const char *name, int index, double point[3]) {
 }
 
 int hst_get_str(const char *name, int index, char *text) {
+    // A plain text found again (kepstr); a query string is evaluated on
+    // every reading and keeps the general way.
+    if (index == 0)
+        if (const StrVarNode *node = recent_node<StrValue>(name))
+            if (!node->value.query) {
+                std::memcpy(text, node->value.text.c_str(), node->value.text.size() + 1);
+                return 0;
+            }
     char own[kVarTextMax + 1] = "";
     const int length = int(std::strlen(name));
     int status = 0, level = 0, count = 0, text_length = 0;
@@ -470,6 +478,13 @@ int hst_set_pnt(const char *name, int index, const double point[3]) {
 }
 
 int hst_set_str(const char *name, int index, const char *text) {
+    // With traces off a store is the node's text set, cut as modsva cuts it.
+    if (index == 0 && !trace_switch_get())
+        if (StrVarNode *node = recent_node<StrValue>(name)) {
+            const char *t = text ? text : "";
+            node->value.text = var_cut_text(std::string(t, strnlen(t, size_t(kVarTextMax))).c_str(), kVarTextMax);
+            return 0;
+        }
     char own[256];
     std::strncpy(own, text ? text : "", sizeof own - 1);
     own[sizeof own - 1] = 0;

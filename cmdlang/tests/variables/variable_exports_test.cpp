@@ -281,6 +281,11 @@ TEST_F(VariableExportsTest, TextModifiesCutAt131Characters) {
     EXPECT_EQ(std::string(out), std::string(131, 'q'));
     EXPECT_EQ(hst_get_str("SA", 3, out), -1);
     EXPECT_STREQ(out, "");
+
+    // Stored again once its name is remembered: cut the same way.
+    EXPECT_EQ(hst_set_str("T", 0, std::string(300, 'r').c_str()), 0);
+    EXPECT_EQ(hst_get_str("T", 0, out), 0);
+    EXPECT_EQ(std::string(out), std::string(131, 'r'));
 }
 
 TEST_F(VariableExportsTest, VariableTraceRunsAroundAModifyWithTracesOff) {
