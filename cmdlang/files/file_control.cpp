@@ -218,9 +218,11 @@ void define_label(const std::string &name, int position, int nesting, int extra)
 int for_find(const std::string &name, int index) {
     FileControl &c = fc();
     c.fors[0] = ForRecord();
+    // NEXT asks on every turn of its loop: the file depth is taken once.
+    const int depth = cmd_file_depth();
     for (int i = 0; i <= c.for_depth; ++i) {
         const ForRecord &r = c.fors[i];
-        if (r.variable == name && r.index == index && r.file_depth == cmd_file_depth()) return i;
+        if (r.index == index && r.file_depth == depth && r.variable == name) return i;
     }
     if (c.for_depth >= kMaxForDepth) {
         cmd_error("(for) reached max nesting level\n");

@@ -148,9 +148,6 @@ void reset_fields(LexState &ls) {
     ls.paren_mode = 0;
 }
 
-// Every statement ends with a reset, and in a loop the state is mostly at
-// statement start already: a reset that changes nothing keeps the state's
-// number known, so the next replayed token need not number it afresh.
 // The last reset that changed a state of known number: the number before
 // and after it. A loop's statements mostly end in the same state, and its
 // reset then gives the number without comparing or hashing the state.
@@ -165,10 +162,17 @@ ResetNumbers &reset_numbers() {
     return r;
 }
 
+// Whether the fields a reset clears are clear already.
+bool at_statement_start(const LexState &ls) {
+    return (ls.word_state | ls.no_function | ls.no_qualifier | ls.qualifier_first | ls.plain_words | ls.no_option |
+            ls.paren_mode) == 0;
+}
+
+// Every statement ends with a reset, and in a loop the state is mostly at
+// statement start already: a reset that changes nothing keeps the state's
+// number known, so the next replayed token need not number it afresh.
 void full_statement_reset() {
-    LexState reset = lex_state_view();
-    reset_fields(reset);
-    if (!same_state(reset, lex_state_view())) {
+    if (!at_statement_start(lex_state_view())) {
         LexStateHome &home = lex_state_home();
         const bool from_known = home.id_known;
         const uint32_t from = home.id;
