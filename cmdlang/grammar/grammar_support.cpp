@@ -273,7 +273,15 @@ void gv_point3(SemanticValue &v, double x, double y, double z) {
 
 void gv_text(SemanticValue &v, const std::string &text) { text_copy_cut(v.text, text.c_str(), sizeof v.text); }
 
-void gv_append(SemanticValue &v, const std::string &text) { gv_text(v, std::string(v.text) + text); }
+void gv_append(SemanticValue &v, const char *text) {
+    // In place, cut as gv_text cuts: every piece of a text expression of
+    // every turn of a loop is appended here.
+    size_t n = strnlen(v.text, sizeof v.text - 1);
+    for (const char *p = text ? text : ""; *p && n + 1 < sizeof v.text; ++p) v.text[n++] = *p;
+    v.text[n] = 0;
+}
+
+void gv_append(SemanticValue &v, const std::string &text) { gv_append(v, text.c_str()); }
 
 void gv_ref(SemanticValue &v, const char *name, int index, int last) {
     // Written in place: only the reference layout's bytes, which are all a

@@ -97,6 +97,7 @@ void gv_point3(SemanticValue &v, double x, double y, double z);
 // Texts are cut to 255 characters.
 void gv_text(SemanticValue &v, const std::string &text);
 void gv_append(SemanticValue &v, const std::string &text);
+void gv_append(SemanticValue &v, const char *text);
 // A variable reference: the name upper-cased (31 characters at most).
 void gv_ref(SemanticValue &v, const char *name, int index, int last = 0);
 // The numbered variable of the letter and number (V, S or P).

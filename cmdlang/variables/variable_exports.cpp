@@ -482,7 +482,7 @@ int hst_set_str(const char *name, int index, const char *text) {
     if (index == 0 && !trace_switch_get())
         if (StrVarNode *node = recent_node<StrValue>(name)) {
             const char *t = text ? text : "";
-            node->value.text = var_cut_text(std::string(t, strnlen(t, size_t(kVarTextMax))).c_str(), kVarTextMax);
+            node->value.text.assign(t, strnlen(t, size_t(kVarTextMax)));  // var_cut_text's cut
             return 0;
         }
     char own[256];

@@ -67,6 +67,27 @@ TEST_F(ExpressionServicesTest, NumberTokensReadAsStrtodReadsThem) {
     }
 }
 
+// The pieces of a text expression are joined and cut at 255 characters.
+TEST_F(ExpressionServicesTest, TextPiecesAreJoinedUpToTheLongestText) {
+    const struct {
+        std::string first, second, joined;
+    } cases[] = {{"ab", "cd", "abcd"},
+                 {"ab", "", "ab"},
+                 {"", "x", "x"},
+                 {std::string(250, 'a'), "0123456789", std::string(250, 'a') + "01234"},
+                 {std::string(255, 'a'), "b", std::string(255, 'a')}};
+    for (const auto &c : cases) {
+        SemanticValue v;
+        std::memset(v.text, '#', sizeof v.text);
+        gv_text(v, c.first);
+        gv_append(v, c.second.c_str());
+        EXPECT_EQ(std::string(v.text), c.joined) << c.first.size() << " + " << c.second;
+        gv_text(v, c.first);
+        gv_append(v, c.second);
+        EXPECT_EQ(std::string(v.text), c.joined) << c.first.size() << " + " << c.second;
+    }
+}
+
 TEST_F(ExpressionServicesTest, DivisionByZeroWarnsUnlessMessagesAreSuppressed) {
     {
         OutputCapture out;
