@@ -217,7 +217,13 @@ void define_label(const std::string &name, int position, int nesting, int extra)
 
 int for_find(const std::string &name, int index) {
     FileControl &c = fc();
-    c.fors[0] = ForRecord();
+    // Record 0 is no loop: cleared field by field, which leaves it as a
+    // fresh record without building one on every turn of a loop.
+    ForRecord &none = c.fors[0];
+    none.resume = none.origin = nullptr;
+    none.variable.clear();
+    none.index = none.file_depth = none.quiet = 0;
+    none.value = none.limit = none.step = 0;
     // NEXT asks on every turn of its loop: the file depth is taken once.
     const int depth = cmd_file_depth();
     for (int i = 0; i <= c.for_depth; ++i) {
