@@ -235,6 +235,7 @@
 #include "shell/wx/folder_dialog.h"
 #include "shell/wx/history_dialog.h"
 #include "shell/wx/kernel_menus.h"
+#include "shell/wx/controls/menu_bar_wx.h"
 #include "shell/wx/status_bar.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_tabs.h"
@@ -1173,13 +1174,8 @@ void panel(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
-// The strip of the main frame between its top edge and its client area:
-// the caption (none without a window manager) and the menu bar.
-wxRect menu_strip(CMainFrame &frame) {
-    const wxRect outer = frame.GetScreenRect();
-    const int top = frame.ClientToScreen(wxPoint(0, 0)).y;
-    return wxRect(outer.x, outer.y, outer.width, std::max(top - outer.y, 1));
-}
+// The menu bar's strip on the screen.
+wxRect menu_strip(CMainFrame &) { return kernel_menus().bar()->GetScreenRect(); }
 
 int luminance(const unsigned char *p) { return (p[0] * 3 + p[1] * 6 + p[2]) / 10; }
 
@@ -1232,7 +1228,7 @@ void menus(CMainFrame &frame) {
         fail("the graphics area was never painted");
     pump(300);
     const size_t free_ids = dynamic_command_ids().free_count();
-    wxMenuBar *bar = frame.GetMenuBar();
+    CEnhancedMenuBar *bar = kernel_menus().bar();
     if (!bar || bar->GetMenuCount() != 1 || bar->GetMenuLabelText(0) != "Window") fail("the bar does not start with the Window menu alone");
     type_line(frame, "BAR file=bar, on");
     if (!wait_for([&] { return bar->FindMenu("Tools") == 1 && bar->FindMenu("Windows") == 2; })) {
@@ -2073,7 +2069,7 @@ void scripts(CMainFrame &frame) {
     if (!seen || timer_while_open != 0) fail("the scripting timer ran while the box was open");
     // The script's menu bar: Tools after the Window menu, greyed by
     // Menu.freeze, back with Menu.unfreeze, gone with Menu.destroy.
-    wxMenuBar *bar = frame.GetMenuBar();
+    CEnhancedMenuBar *bar = kernel_menus().bar();
     type_line(frame, "PYTHON menu");
     if (!wait_for([&] { return bar->FindMenu("Tools") == 1; })) fail("Menu.create did not put Tools into the bar");
     type_line(frame, "PYTHON freeze");
@@ -2300,8 +2296,9 @@ void ribbon(CMainFrame &frame) {
     save_frame_shot(frame, "ribbon_loaded.png");
     if (ribbon_bar().pages().size() != 2) fail("the ribbon does not have its two pages");
     // The ribbon takes the menu bar's place at the top.
-    if (!frame.ribbon_active() || !frame.GetMenuBar() || frame.GetMenuBar()->IsShown())
+    if (!frame.ribbon_active() || !kernel_menus().bar() || kernel_menus().bar()->IsShown())
         fail("the menu bar still shows beside the ribbon");
+    if (kernel_menus().bar()->takes_keys()) fail("the menu bar hidden by the ribbon still takes keys");
     if (std::abs(ribbon_window()->GetScreenPosition().y - frame.ClientToScreen(wxPoint(0, 0)).y) > 2)
         fail("the ribbon is not at the top of the main window");
 
