@@ -199,12 +199,10 @@ void CMainFrame::on_pane_close(wxAuiManagerEvent &event) {
 void CMainFrame::follow_document_buttons() {
     CEnhancedMenuBar *bar = kernel_menus().bar();
     if (!bar || !area_) return;
-    bool shown = false;
-    if (menu_bar_shows_document_buttons(window_mode_, bar->reduced_mode())) {
-        CChildFrame *child = area_->child(gwin_current());
-        shown = child && child->IsShown() && child->zoomed();
-    }
-    bar->set_document_buttons(shown);
+    const bool on_bar = menu_bar_shows_document_buttons(window_mode_, bar->reduced_mode()) && bar->IsShown();
+    area_->set_captions_on_bar(on_bar);
+    CChildFrame *child = on_bar ? area_->child(gwin_current()) : nullptr;
+    bar->set_document_buttons(child && child->IsShown() && child->zoomed());
 }
 
 void CMainFrame::document_button(int button) {
@@ -354,6 +352,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     shell_set_focus_hook(focus_command_edit);
     shell_set_prompt_sink(show_prompt);
     shell_set_command_text_sink(set_command_text);
+    follow_document_buttons();
     tick_timer_.Start(kTickMs);
 }
 

@@ -156,6 +156,14 @@
 //   velko_gui_smoke bar_buttons     a font entry reaches its toolbar button
 //                                 only; a button on a page of a page bar
 //                                 runs its command
+//   velko_gui_smoke menubar_keys  Alt and a title's letter, F10, the arrows,
+//                                 Esc and Enter on the menu bar's menus
+//   velko_gui_smoke menubar_float started with -mdi: the maximised window's
+//                                 document buttons; the bar dragged out
+//                                 floats, its menus open, its close button
+//                                 runs BAR_CLOSE_ACTION with -1
+//   velko_gui_smoke menubar_fixed BAR_DOCKING_ENABLED=no: a drag leaves the
+//                                 bar docked
 #include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
@@ -3602,6 +3610,151 @@ void bar_buttons(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The menu bar and the keyboard: Alt and a title's letter opens its menu
+// with the first item selected, Right and Left move to the next and the
+// previous menu, Esc closes it and the keys go back to the command line,
+// F10 opens the first menu, Enter runs the selected item.
+void menubar_keys(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(300);
+    CEnhancedMenuBar *bar = kernel_menus().bar();
+    type_line(frame, "BAR file=bar, on");
+    if (!wait_for([&] { return bar->FindMenu("Tools") == 1 && bar->FindMenu("Windows") == 2; }))
+        fail("BAR did not put Tools and Windows into the menu bar: [" + message_text(frame) + "]");
+    int opened = 0;
+    frame.Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent &event) {
+        ++opened;
+        event.Skip();
+    });
+    const auto key = [&](int code, int modifiers, int open_after, const char *what) {
+        wxUIActionSimulator sim;
+        sim.Char(code, modifiers);
+        if (!wait_for([&] { return bar->open_menu_at() == open_after; }))
+            fail(std::string(what) + ": the open menu is " + std::to_string(bar->open_menu_at()) + ", not " +
+                 std::to_string(open_after));
+        pump(200);
+    };
+    frame.Raise();
+    frame.command_edit()->SetFocus();
+    pump(200);
+    key('t', wxMOD_ALT, 1, "Alt+T");
+    if (opened < 1) fail("the frame did not hear the menu open");
+    save_frame_shot(frame, "menubar_keys_alt.png");
+    key(WXK_RIGHT, wxMOD_NONE, 2, "Right");
+    key(WXK_RIGHT, wxMOD_NONE, 0, "Right on the last menu");
+    key(WXK_LEFT, wxMOD_NONE, 2, "Left on the first menu");
+    key(WXK_ESCAPE, wxMOD_NONE, -1, "Esc");
+    {
+        wxUIActionSimulator sim;
+        if (!sim.Text("TELL 'keys back'")) fail("the input simulation cannot type");
+        pump(300);
+        if (frame.command_edit()->GetValue() != "TELL 'keys back'")
+            fail("after Esc the letters did not reach the command edit: [" + frame.command_edit()->GetValue().ToStdString() + "]");
+        sim.Char(WXK_RETURN);
+        if (!wait_for([&] { return message_text(frame).find("keys back") != std::string::npos; }))
+            fail("the line typed after Esc did not run");
+    }
+    key(WXK_F10, wxMOD_NONE, 0, "F10");
+    key(WXK_ESCAPE, wxMOD_NONE, -1, "Esc after F10");
+    // The first item of the menu Alt+T opened is selected: Enter runs it.
+    const wxImage before = screen_pixels(frame);
+    key('t', wxMOD_ALT, 1, "Alt+T again");
+    key(WXK_RETURN, wxMOD_NONE, -1, "Enter");
+    if (!wait_for([&] { return changed_pixels(before, screen_pixels(frame)) >= 5; }))
+        fail("Enter on Line did not draw the line: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'chosen', WT");
+    if (!wait_for([&] { return message_text(frame).find("chosen 4") != std::string::npos; }))
+        fail("the item chosen with the keys did not post WT 4");
+    // A greyed title does not open from its letter.
+    type_line(frame, "FREEZE mb");
+    if (!wait_for([&] { return !bar->IsEnabledTop(1); })) fail("FREEZE mb did not grey Tools");
+    frame.command_edit()->SetFocus();
+    {
+        wxUIActionSimulator sim;
+        sim.Char('t', wxMOD_ALT);
+        pump(500);
+        if (bar->open_menu_at() != -1) fail("Alt+T opened the greyed Tools menu");
+    }
+    save_frame_shot(frame, "menubar_keys_frozen.png");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// The menu bar floats and docks: started with -mdi, window 1 maximised
+// shows its document buttons at the bar's end, whose restore button
+// restores it; dragged by its gripper the bar floats in a frame of its own
+// whose menus still open; that frame's close button runs BAR_CLOSE_ACTION
+// with -1 and posts MN -1, BN -1, WT 5, and the bar stays. With
+// BAR_DOCKING_ENABLED=no (menubar_fixed) it has no gripper and a drag
+// leaves it docked at the top.
+void menubar_float(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(300);
+    CEnhancedMenuBar *bar = kernel_menus().bar();
+    wxAuiPaneInfo &pane = frame.bars().GetPane(bar);
+    if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP) fail("the menu bar is not docked at the top");
+    const wxRect docked = bar->GetScreenRect();
+    const int gripper = frame.bars().GetArtProvider()->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE);
+    const wxPoint centre = frame.graphics_view()->GetScreenRect().GetPosition() + wxPoint(300, 250);
+    if (g_scenario == "menubar_fixed") {
+        if (pane.HasGripper() || pane.IsFloatable()) fail("BAR_DOCKING_ENABLED=no left the bar its gripper");
+        drag(wxPoint(docked.x + 2, docked.y + docked.height / 2), centre);
+        drag(wxPoint(docked.x - gripper / 2, docked.y + docked.height / 2), centre);
+        pump(300);
+        if (!pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP || bar->GetScreenRect() != docked)
+            fail("the drag moved the bar that may not be dragged");
+        if (bar->open_menu_at() >= 0) fail("the drag opened a menu");
+        save_frame_shot(frame, "menubar_fixed.png");
+        type_line(frame, "END");
+        pump(2000);
+        fail("END did not end the program");
+    }
+    // The document buttons of the maximised window.
+    frame.area()->maximize(1);
+    if (!wait_for([&] { return bar->document_buttons_shown(); })) fail("the maximised window's buttons do not show");
+    pump(300);
+    save_frame_shot(frame, "menubar_document_buttons.png");
+    click_at(bar->ClientToScreen(bar->document_button_rect(1).GetPosition() + wxPoint(8, 8)));
+    if (!wait_for([&] { return !frame.area()->child(1)->zoomed() && !bar->document_buttons_shown(); }))
+        fail("the restore button did not restore the window");
+    // Dragged out by its gripper, the bar floats.
+    drag(wxPoint(docked.x - gripper / 2, docked.y + docked.height / 2), centre);
+    if (!wait_for([&] { return pane.IsFloating() && pane.frame && pane.frame->IsShown(); }))
+        fail("the bar dragged by its gripper does not float");
+    pump(500);
+    save_screen_shot("menubar_floating.png");
+    // Its menus open from the floating frame.
+    int opened = 0;
+    frame.Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent &event) {
+        ++opened;
+        event.Skip();
+    });
+    click_at(bar->ClientToScreen(bar->title_rect(0).GetPosition() + wxPoint(10, 8)));
+    if (!wait_for([&] { return opened == 1 && bar->open_menu_at() == 0; })) fail("the floating bar's Window title did not open its menu");
+    pump(300);
+    save_screen_shot("menubar_floating_open.png");
+    {
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+    }
+    if (!wait_for([&] { return bar->open_menu_at() == -1; })) fail("Esc did not close the floating bar's menu");
+    // The floating frame's close button runs the bar's close action.
+    const wxRect outer = pane.frame->GetScreenRect();
+    click_at(wxPoint(outer.GetRight() - 10, outer.y + 10));
+    if (!wait_for([&] { return message_text(frame).find("bar closed -1") != std::string::npos; }))
+        fail("the close button did not run BAR_CLOSE_ACTION with -1: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'closing', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("closing -1 -1 5") != std::string::npos; }))
+        fail("the close button did not post -1, -1, 5: [" + message_text(frame) + "]");
+    if (!pane.IsFloating() || !bar->IsShownOnScreen()) fail("the close button closed the bar itself");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -3637,6 +3790,8 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "frame_dialog_bar") frame_dialog_bar(frame);
     else if (g_scenario == "flyout_statement") flyout_statement(frame);
     else if (g_scenario == "bar_buttons") bar_buttons(frame);
+    else if (g_scenario == "menubar_keys") menubar_keys(frame);
+    else if (g_scenario == "menubar_float" || g_scenario == "menubar_fixed") menubar_float(frame);
     else if (g_scenario == "message_bar" || g_scenario == "message_fixed" || g_scenario == "message_float")
         message_bar(frame);
     else fail("unknown scenario " + g_scenario);
@@ -3749,6 +3904,16 @@ void make_home() {
         write("tb2.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':TELL 'more pressed';;\n");
     }
     if (g_scenario == "look") write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n");
+    if (g_scenario == "menubar_keys") {
+        write("tools.men", "'&Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n2 'Grid' : TELL 'grid'\n");
+        write("bar.tab", "tools\nwin\n");
+        write("win.men", "'&Windows'\n1 'Redraw' : REDRAW\n");
+    }
+    if (g_scenario == "menubar_float") {
+        setenv("BAR_CLOSE_ACTION", "barshut.cmd", 1);
+        write("barshut.cmd", "ARGUMENTS NUMERICS N\nTELL 'bar closed', N\n");
+    }
+    if (g_scenario == "menubar_fixed") setenv("BAR_DOCKING_ENABLED", "No", 1);
     if (g_scenario == "menus") {
         setenv("STATUSBAR_COORDINATES", "y", 1);
         setenv("TOOLBAR_CONTEXT_ACTION", "ctx.cmd", 1);
@@ -3897,7 +4062,8 @@ int main(int argc, char **argv) {
     const char *args[] = {"velko-occ", g_scenario == "tabs" ? "-tdi" : "-mdi"};
     CommandLineOptions options =
         parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" || g_scenario == "file_dialogs" || g_scenario == "tabs" ||
-                                   g_scenario == "frame_toolbars" || g_scenario == "frame_dialog_bar"
+                                   g_scenario == "frame_toolbars" || g_scenario == "frame_dialog_bar" ||
+                                   g_scenario == "menubar_float"
                                ? 2
                                : 1,
                            args);
