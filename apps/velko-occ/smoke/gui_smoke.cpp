@@ -3610,7 +3610,8 @@ void bar_buttons(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
-// The menu bar and the keyboard: Alt and a title's letter opens its menu
+// The menu bar and the keyboard: a press on one title released on another
+// opens nothing; Alt and a title's letter opens its menu
 // with the first item selected, Right and Left move to the next and the
 // previous menu, Esc closes it and the keys go back to the command line,
 // F10 opens the first menu, Enter runs the selected item.
@@ -3636,6 +3637,11 @@ void menubar_keys(CMainFrame &frame) {
         pump(200);
     };
     frame.Raise();
+    // A press on Tools and a release on Windows opens neither menu.
+    drag(bar->ClientToScreen(bar->title_rect(1).GetPosition() + wxPoint(10, 8)),
+         bar->ClientToScreen(bar->title_rect(2).GetPosition() + wxPoint(10, 8)));
+    pump(300);
+    if (bar->open_menu_at() != -1 || opened != 0) fail("a press on one title and a release on another opened a menu");
     frame.command_edit()->SetFocus();
     pump(200);
     key('t', wxMOD_ALT, 1, "Alt+T");
