@@ -2349,6 +2349,11 @@ void ribbon(CMainFrame &frame) {
         fail("the toolbar's button did not run its command: [" + message_text(frame) + "]");
     type_line(frame, "TOOLBAR off, p=2");
     if (!wait_for([&] { return GUI_panel_exists(2) == 0; })) fail("TOOLBAR off left the toolbar");
+    // Without the ribbon the menu bar is back and takes its keys again.
+    type_line(frame, "RIBBON off");
+    if (!wait_for([&] { return !frame.ribbon_active() && kernel_menus().bar()->IsShownOnScreen(); }))
+        fail("RIBBON off did not bring the menu bar back");
+    if (!kernel_menus().bar()->takes_keys()) fail("the menu bar came back without its keys");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
