@@ -3619,7 +3619,8 @@ void bar_buttons(CMainFrame &frame) {
 // opens nothing; Alt and a title's letter opens its menu
 // with the first item selected, Right and Left move to the next and the
 // previous menu, Esc closes it and the keys go back to the command line,
-// F10 opens the first menu, Enter runs the selected item.
+// F10 opens the first menu (unless FUNKEY gave it a text, which runs),
+// Enter runs the selected item.
 void menubar_keys(CMainFrame &frame) {
     if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
         fail("the main window did not show");
@@ -3668,6 +3669,17 @@ void menubar_keys(CMainFrame &frame) {
     }
     key(WXK_F10, wxMOD_NONE, 0, "F10");
     key(WXK_ESCAPE, wxMOD_NONE, -1, "Esc after F10");
+    // F10 with a text of its own runs that text and opens no menu.
+    type_line(frame, "FUNKEY 10, 'TELL ''key ten'''");
+    frame.command_edit()->SetFocus();
+    {
+        wxUIActionSimulator sim;
+        sim.Char(WXK_F10);
+        if (!wait_for([&] { return message_text(frame).find("key ten") != std::string::npos; }))
+            fail("F10 with a text did not run it: [" + message_text(frame) + "]");
+        pump(300);
+        if (bar->open_menu_at() != -1) fail("F10 with a text opened a menu");
+    }
     // The first item of the menu Alt+T opened is selected: Enter runs it.
     const wxImage before = screen_pixels(frame);
     key('t', wxMOD_ALT, 1, "Alt+T again");
