@@ -184,6 +184,18 @@ wxAuiPaneInfo CMainFrame::menu_bar_pane() const {
         .FloatingSize(best + wxSize(16, 32));
 }
 
+void CMainFrame::refit_menu_bar() {
+    CEnhancedMenuBar *bar = kernel_menus().bar();
+    wxAuiPaneInfo &pane = bars_.GetPane(bar);
+    if (!pane.IsOk()) return;
+    // Titles that came or went: the bar's pane (and its floating frame)
+    // takes the bar's new size, so that every title shows.
+    const wxSize best = bar->GetBestSize();
+    pane.BestSize(best).MinSize(wxSize(best.x / 2, best.y)).MaxSize(wxSize(-1, best.y)).FloatingSize(best + wxSize(16, 32));
+    if (pane.IsFloating() && pane.frame) pane.frame->SetClientSize(best);
+    bars_.Update();
+}
+
 void CMainFrame::on_pane_close(wxAuiManagerEvent &event) {
     wxAuiPaneInfo *pane = event.GetPane();
     if (!pane || pane->window != kernel_menus().bar()) {
@@ -337,6 +349,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
                                      .MinSize(command_host_->GetBestSize()));
     bars_.AddPane(message_host_, message_pane(message_height, graphics_width));
     bars_.AddPane(kernel_menus().bar(), menu_bar_pane());
+    kernel_menus().bar()->on_titles_changed = [this] { refit_menu_bar(); };
     Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrame::on_pane_close, this);
     apply_theme(theme_number_of(setting_text_or("ROOT_THEME", "", kSettingValueMax)));
 

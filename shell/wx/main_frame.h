@@ -81,6 +81,7 @@ private:
     // The menu bar's pane, and its floating frame's close.
     wxAuiPaneInfo menu_bar_pane() const;
     void on_pane_close(wxAuiManagerEvent &event);
+    void refit_menu_bar();
     // The document buttons follow the active graphics window: shown while
     // it is maximised in the plain MDI mode; a click runs the system
     // command (0 minimise, 1 restore, 2 close) on it.

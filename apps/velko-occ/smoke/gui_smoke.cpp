@@ -3749,6 +3749,18 @@ void menubar_float(CMainFrame &frame) {
         fail("the bar dragged by its gripper does not float");
     pump(500);
     save_screen_shot("menubar_floating.png");
+    // Menus put into the floating bar show in full.
+    type_line(frame, "BAR file=bar, on");
+    if (!wait_for([&] {
+            return bar->FindMenu("Tools") == 1 && bar->title_rect(1).GetRight() < bar->GetClientSize().x &&
+                   bar->GetScreenRect().GetRight() <= pane.frame->GetScreenRect().GetRight();
+        }))
+        fail("the floating bar does not show its new Tools title");
+    // Without a window manager the raised main window hides the floating
+    // frame (a window manager keeps it over its parent).
+    pane.frame->Raise();
+    pump(300);
+    save_screen_shot("menubar_floating_tools.png");
     // Its menus open from the floating frame.
     int opened = 0;
     frame.Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent &event) {
@@ -3764,7 +3776,12 @@ void menubar_float(CMainFrame &frame) {
         sim.Char(WXK_ESCAPE);
     }
     if (!wait_for([&] { return bar->open_menu_at() == -1; })) fail("Esc did not close the floating bar's menu");
-    // The floating frame's close button runs the bar's close action.
+    // The floating frame's close button runs the bar's close action (once
+    // the closed menu has given the keys back, which raises the main
+    // window).
+    pump(300);
+    pane.frame->Raise();
+    pump(300);
     const wxRect outer = pane.frame->GetScreenRect();
     click_at(wxPoint(outer.GetRight() - 10, outer.y + 10));
     if (!wait_for([&] { return message_text(frame).find("bar closed -1") != std::string::npos; }))
@@ -3933,6 +3950,8 @@ void make_home() {
         write("win.men", "'&Windows'\n1 'Redraw' : REDRAW\n");
     }
     if (g_scenario == "menubar_float") {
+        write("tools.men", "'Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n");
+        write("bar.tab", "tools\n");
         setenv("BAR_CLOSE_ACTION", "barshut.cmd", 1);
         write("barshut.cmd", "ARGUMENTS NUMERICS N\nTELL 'bar closed', N\n");
     }

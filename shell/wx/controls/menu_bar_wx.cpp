@@ -175,6 +175,7 @@ wxSize CEnhancedMenuBar::DoGetBestSize() const {
 void CEnhancedMenuBar::relayout() {
     InvalidateBestSize();
     Refresh();
+    if (on_titles_changed) on_titles_changed();
 }
 
 int CEnhancedMenuBar::title_at(const wxPoint &p) const {

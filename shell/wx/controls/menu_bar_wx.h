@@ -76,6 +76,8 @@ public:
     // closed.
     std::function<void(int at)> on_menu_opening;
     std::function<void()> on_menus_closed;
+    // Called when titles came or went (the bar's best size changed).
+    std::function<void()> on_titles_changed;
 
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }
