@@ -96,6 +96,7 @@ void KernelMenus::attach(CMainFrame *frame) {
     frame->Bind(wxEVT_MENU, &KernelMenus::on_menu, this, item_of(kFirstDynamicId), item_of(kLastDynamicId));
     frame->Bind(wxEVT_MENU_OPEN, &KernelMenus::on_menu_open, this);
     watch_menu_bar_keys(bar_);
+    refresh_accelerators();
     frame->Bind(wxEVT_MENU, [](wxCommandEvent &event) { graphics_frame_clicked(event.GetId() - kWindowItemBase); },
                 kWindowItemBase + 1, kWindowItemBase + kGraphicsWindows);
 }
@@ -145,7 +146,7 @@ void KernelMenus::refresh_accelerators() {
                 collect(item->GetSubMenu());
                 continue;
             }
-            if (!item->IsEnabled() || !is_kernel_item(item->GetId())) continue;
+            if (!item->IsEnabled() || item->IsSeparator()) continue;
             if (wxAcceleratorEntry *e = wxAcceleratorEntry::Create(item->GetItemLabel())) {
                 entries.emplace_back(e->GetFlags(), e->GetKeyCode(), item->GetId());
                 delete e;

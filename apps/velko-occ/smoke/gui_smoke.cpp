@@ -3689,7 +3689,16 @@ void menubar_keys(CMainFrame &frame) {
     type_line(frame, "TELL 'chosen', WT");
     if (!wait_for([&] { return message_text(frame).find("chosen 4") != std::string::npos; }))
         fail("the item chosen with the keys did not post WT 4");
-    // A greyed title does not open from its letter.
+    // An item's shortcut runs it from the command line.
+    frame.command_edit()->SetFocus();
+    {
+        wxUIActionSimulator sim;
+        sim.Char('g', wxMOD_CONTROL);
+        if (!wait_for([&] { return count_of(message_text(frame), "grid key") == 1; }))
+            fail("Ctrl+G did not run the Grid item: [" + message_text(frame) + "]");
+    }
+    // A greyed title does not open from its letter, nor do its items'
+    // shortcuts run.
     type_line(frame, "FREEZE mb");
     if (!wait_for([&] { return !bar->IsEnabledTop(1); })) fail("FREEZE mb did not grey Tools");
     frame.command_edit()->SetFocus();
@@ -3698,6 +3707,9 @@ void menubar_keys(CMainFrame &frame) {
         sim.Char('t', wxMOD_ALT);
         pump(500);
         if (bar->open_menu_at() != -1) fail("Alt+T opened the greyed Tools menu");
+        sim.Char('g', wxMOD_CONTROL);
+        pump(500);
+        if (count_of(message_text(frame), "grid key") != 1) fail("Ctrl+G ran the item of the greyed menu");
     }
     save_frame_shot(frame, "menubar_keys_frozen.png");
     type_line(frame, "END");
@@ -3945,7 +3957,7 @@ void make_home() {
     }
     if (g_scenario == "look") write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n");
     if (g_scenario == "menubar_keys") {
-        write("tools.men", "'&Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n2 'Grid' : TELL 'grid'\n");
+        write("tools.men", "'&Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n2 'Grid^Ctrl+G' : TELL 'grid key'\n");
         write("bar.tab", "tools\nwin\n");
         write("win.men", "'&Windows'\n1 'Redraw' : REDRAW\n");
     }
