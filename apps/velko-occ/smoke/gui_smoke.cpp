@@ -161,7 +161,8 @@
 //   velko_gui_smoke menubar_float started with -mdi: the maximised window's
 //                                 document buttons; the bar dragged out
 //                                 floats, its menus open, its close button
-//                                 runs BAR_CLOSE_ACTION with -1
+//                                 runs BAR_CLOSE_ACTION with -1; dragged
+//                                 back it docks at the top
 //   velko_gui_smoke menubar_fixed BAR_DOCKING_ENABLED=no: a drag leaves the
 //                                 bar docked
 #include <dlfcn.h>
@@ -3802,6 +3803,38 @@ void menubar_float(CMainFrame &frame) {
     if (!wait_for([&] { return message_text(frame).find("closing -1 -1 5") != std::string::npos; }))
         fail("the close button did not post -1, -1, 5: [" + message_text(frame) + "]");
     if (!pane.IsFloating() || !bar->IsShownOnScreen()) fail("the close button closed the bar itself");
+    // Its floating frame dragged back over the top edge docks it there.
+    pump(300);
+    pane.frame->Raise();
+    pump(300);
+    const wxRect out = pane.frame->GetScreenRect();
+    const wxPoint client_origin = frame.ClientToScreen(wxPoint(0, 0));
+    {
+        // The docking manager docks a floating frame only from small
+        // steps: the last stretch is taken slowly.
+        const wxPoint from(out.x + 40, out.y + 8), to = client_origin + wxPoint(frame.GetClientSize().x / 2, 2);
+        const wxPoint near = to + wxPoint(0, 30);
+        wxUIActionSimulator sim;
+        sim.MouseMove(from);
+        pump(100);
+        sim.MouseDown();
+        pump(100);
+        for (int step = 1; step <= 10; ++step) {
+            sim.MouseMove(from + (near - from) * step / 10);
+            pump(40);
+        }
+        for (int step = 1; step <= 15; ++step) {
+            sim.MouseMove(near + (to - near) * step / 15);
+            pump(60);
+        }
+        pump(200);
+        sim.MouseUp();
+        pump(300);
+    }
+    if (!wait_for([&] { return pane.IsDocked() && pane.dock_direction == wxAUI_DOCK_TOP && bar->IsShownOnScreen(); }))
+        fail("the floating bar dragged to the top edge did not dock there");
+    pump(300);
+    save_frame_shot(frame, "menubar_docked_again.png");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
