@@ -3670,6 +3670,21 @@ void menubar_keys(CMainFrame &frame) {
     }
     key(WXK_F10, wxMOD_NONE, 0, "F10");
     key(WXK_ESCAPE, wxMOD_NONE, -1, "Esc after F10");
+    // With a menu open, the pointer moved onto another title opens that
+    // title's menu.
+    click_at(bar->ClientToScreen(bar->title_rect(1).GetPosition() + wxPoint(10, 8)));
+    if (!wait_for([&] { return bar->open_menu_at() == 1; })) fail("a click on Tools did not open its menu");
+    {
+        wxUIActionSimulator sim;
+        const wxPoint over = bar->ClientToScreen(bar->title_rect(2).GetPosition() + wxPoint(10, 8));
+        sim.MouseMove(over - wxPoint(4, 0));
+        pump(100);
+        sim.MouseMove(over);
+    }
+    if (!wait_for([&] { return bar->open_menu_at() == 2; })) fail("the pointer on Windows did not open its menu");
+    pump(200);
+    save_frame_shot(frame, "menubar_keys_hover.png");
+    key(WXK_ESCAPE, wxMOD_NONE, -1, "Esc after the pointer moved");
     // F10 with a text of its own runs that text and opens no menu.
     type_line(frame, "FUNKEY 10, 'TELL ''key ten'''");
     frame.command_edit()->SetFocus();

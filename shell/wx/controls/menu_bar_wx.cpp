@@ -8,6 +8,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "shell/core/controls/menu_bar_rules.h"
 
@@ -58,6 +59,11 @@ struct MenuPopups {
 };
 // G_SIGNAL_MATCH_DATA.
 constexpr int kMatchData = 16;
+// Where a motion event of the toolkit holds its screen x (then y), as
+// doubles: after type, window, send_event, time, x, y, axes, state,
+// is_hint and device on a 64-bit system.
+constexpr size_t kMotionRootX = 64;
+static_assert(sizeof(void *) == 8, "the motion event's layout is that of a 64-bit system");
 
 const MenuPopups &menu_popups() {
     static const MenuPopups calls;
@@ -109,7 +115,12 @@ void CEnhancedMenuBar::Append(wxMenu *menu, const wxString &title) {
     // the frame; the bar hears when the menu closes.
     menu->SetInvokingWindow(this);
     const MenuPopups &gtk = menu_popups();
-    if (gtk.ok) gtk.connect(menu->m_menu, "deactivate", reinterpret_cast<void (*)()>(&CEnhancedMenuBar::menu_deactivated), this, nullptr, 0);
+    if (gtk.ok) {
+        gtk.connect(menu->m_menu, "deactivate", reinterpret_cast<void (*)()>(&CEnhancedMenuBar::menu_deactivated), this,
+                    nullptr, 0);
+        gtk.connect(menu->m_menu, "motion-notify-event",
+                    reinterpret_cast<void (*)()>(&CEnhancedMenuBar::menu_pointer_moved), this, nullptr, 0);
+    }
     Title t;
     t.label = title;
     t.menu = menu;
@@ -359,6 +370,26 @@ void CEnhancedMenuBar::menu_deactivated(void *widget, void *data) {
         if (next >= 0) b->show_menu(next, keyboard);
         else if (b->open_ < 0 && b->on_menus_closed) b->on_menus_closed();
     });
+}
+
+int CEnhancedMenuBar::menu_pointer_moved(void *widget, void *event, void *data) {
+    auto *bar = static_cast<CEnhancedMenuBar *>(data);
+    wxMenu *open = bar->open_menu_menu();
+    if (!open || open->m_menu != widget || !event || bar->menus_up_ > 1) return 0;
+    // The open menu holds the pointer: its motion events tell when the
+    // pointer rests on another title, whose menu then opens instead (the
+    // screen coordinates of the toolkit's motion event).
+    double root_x = 0, root_y = 0;
+    std::memcpy(&root_x, static_cast<const char *>(event) + kMotionRootX, sizeof root_x);
+    std::memcpy(&root_y, static_cast<const char *>(event) + kMotionRootX + sizeof root_x, sizeof root_y);
+    const int at = bar->title_at(bar->ScreenToClient(wxPoint(int(root_x), int(root_y))));
+    if (at >= 0 && at != bar->open_ && bar->titles_[size_t(at)].enabled) {
+        wxWeakRef<wxWindow> self(bar);
+        bar->CallAfter([self, at] {
+            if (auto *b = static_cast<CEnhancedMenuBar *>(self.get())) b->open_menu(at);
+        });
+    }
+    return 0;
 }
 
 void CEnhancedMenuBar::on_menu_item(wxCommandEvent &event) {

@@ -40,7 +40,8 @@ public:
     // Opens the menu at the position under its title (from the keyboard:
     // its first item selected) and comes back at once; the menu stays up
     // until a choice, Esc or a click elsewhere closes it. With another
-    // menu open, that one closes first. A choice sends the item's menu
+    // menu open, that one closes first; the pointer moved onto another
+    // title while a menu is open opens that title's menu. A choice sends the item's menu
     // event to the target.
     void open_menu(int at, bool keyboard = false);
     void close_menu();
@@ -104,6 +105,7 @@ private:
     void show_menu(int at, bool keyboard);
     static void place_popup(void *menu, int *x, int *y, int *push_in, void *data);
     static void menu_deactivated(void *widget, void *data);
+    static int menu_pointer_moved(void *widget, void *event, void *data);
     wxPoint popup_at_;
     bool next_keyboard_ = false;
 
