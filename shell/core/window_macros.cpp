@@ -22,6 +22,7 @@ const char *window_macro_setting(WindowMacro macro) {
         case WindowMacro::kGetFocus: return "GWINDOW_GET_FOCUS";
         case WindowMacro::kBarClose: return "MENU_CLOSE_ACTION";
         case WindowMacro::kListClose: return "LIST_CLOSE_ACTION";
+        case WindowMacro::kMenuBarClose: return "BAR_CLOSE_ACTION";
         case WindowMacro::kNone: break;
     }
     return nullptr;

@@ -11,8 +11,12 @@
 
 // kBarClose: the close button of a panel's bar (MENU_CLOSE_ACTION), run
 // with the panel number; kListClose: the close button of a list bar
-// (LIST_CLOSE_ACTION), run with the list's window number.
-enum class WindowMacro { kNone, kClose, kMaximize, kMinimize, kRestore, kLoseFocus, kGetFocus, kBarClose, kListClose };
+// (LIST_CLOSE_ACTION), run with the list's window number; kMenuBarClose:
+// the close button of the floating menu bar (BAR_CLOSE_ACTION), run with
+// the bar's number.
+enum class WindowMacro {
+    kNone, kClose, kMaximize, kMinimize, kRestore, kLoseFocus, kGetFocus, kBarClose, kListClose, kMenuBarClose
+};
 
 // The setting that names the macro of an event (GWINDOW_CLOSE_MACRO ...).
 const char *window_macro_setting(WindowMacro macro);

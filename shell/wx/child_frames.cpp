@@ -112,8 +112,9 @@ void CChildFrame::set_state(bool zoomed, bool minimised) {
 
 void CChildFrame::lay_out() {
     // A maximised frame of the single-frame and tabbed modes shows no
-    // caption: its view fills the area.
-    const bool caption = !(zoomed_ && area_->children_maximised());
+    // caption: its view fills the area; in the plain MDI mode its buttons
+    // move to the menu bar.
+    const bool caption = !(zoomed_ && (area_->children_maximised() || area_->captions_on_bar()));
     caption_->Show(caption);
     if (view_) view_->Show(!minimised_);
     if (minimised_) return;  // the area places minimised frames

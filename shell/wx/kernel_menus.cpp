@@ -1,6 +1,7 @@
 // The kernel's menu bar and popup menus on the toolkit's menus.
 #include "shell/wx/kernel_menus.h"
 
+#include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/log.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 
 #include "cmdlang/variables/variable_exports.h"
 #include "gwin/graphics_targets.h"
@@ -18,12 +20,14 @@
 #include "gwin/window_table.h"
 #include "kernel/state/settings.h"
 #include "shell/core/controls/command_states.h"
+#include "shell/core/controls/menu_bar_rules.h"
 #include "shell/core/dynamic_ids.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/line_roads.h"
 #include "shell/core/message_box_layout.h"
 #include "shell/core/popup_cancel.h"
 #include "shell/wx/bar_images.h"
+#include "shell/wx/controls/menu_bar_wx.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_area.h"
 #include "shell/wx/menu_bar_keys.h"
@@ -76,25 +80,84 @@ KernelMenus &kernel_menus() {
 
 void KernelMenus::attach(CMainFrame *frame) {
     frame_ = frame;
-    auto *bar = new wxMenuBar;
-    bar->Append(make_window_menu(frame), "&Window");
-    frame->SetMenuBar(bar);
+    bar_ = new CEnhancedMenuBar(frame, frame);
+    bar_->Append(make_window_menu(frame), "&Window");
+    // Before a menu opens its check marks and the window list are brought
+    // up to date; once the menus are closed the keys go back to the
+    // command line.
+    bar_->on_menu_opening = [this](int) {
+        refresh_marks();
+        follow_windows();
+    };
+    bar_->on_menus_closed = [this] {
+        if (frame_ && frame_->command_edit()) frame_->command_edit()->SetFocus();
+    };
+    if (!menu_bar_docking_enabled(setting_text_or("BAR_DOCKING_ENABLED", "", 16).c_str())) bar_->DisableDragging();
     frame->Bind(wxEVT_MENU, &KernelMenus::on_menu, this, item_of(kFirstDynamicId), item_of(kLastDynamicId));
     frame->Bind(wxEVT_MENU_OPEN, &KernelMenus::on_menu_open, this);
-    watch_menu_bar_keyboard(frame);
+    watch_menu_bar_keys(bar_);
+    refresh_accelerators();
     frame->Bind(wxEVT_MENU, [](wxCommandEvent &event) { graphics_frame_clicked(event.GetId() - kWindowItemBase); },
                 kWindowItemBase + 1, kWindowItemBase + kGraphicsWindows);
 }
 
 void KernelMenus::detach() {
-    unwatch_menu_bar_keyboard();
+    unwatch_menu_bar_keys();
     release_bar_ids();
     menus_.clear();
     window_list_ = nullptr;
     frame_ = nullptr;
+    bar_ = nullptr;  // the frame destroys it
 }
 
-wxMenuBar *KernelMenus::bar() const { return frame_ ? frame_->GetMenuBar() : nullptr; }
+bool KernelMenus::open_by_letter(int letter) {
+    if (!bar_ || !bar_->takes_keys() || !bar_->IsShownOnScreen() || letter <= 0 || letter > 255) return false;
+    std::vector<std::string> labels;
+    std::vector<bool> enabled;
+    for (size_t i = 0; i < bar_->GetMenuCount(); ++i) {
+        labels.push_back(bar_->GetMenuLabel(i).ToStdString(wxConvUTF8));
+        enabled.push_back(bar_->IsEnabledTop(i));
+    }
+    const int at = menu_title_for_letter(labels, enabled, char(letter));
+    if (at < 0) return false;
+    // Opened from the event loop: the key's own handling ends first.
+    wxWeakRef<wxWindow> bar(bar_);
+    wxTheApp->CallAfter([bar, at] {
+        if (bar) static_cast<CEnhancedMenuBar *>(bar.get())->open_menu(at, true);
+    });
+    return true;
+}
+
+bool KernelMenus::open_first() {
+    if (!bar_ || !bar_->takes_keys() || !bar_->IsShownOnScreen() || bar_->GetMenuCount() == 0) return false;
+    wxWeakRef<wxWindow> bar(bar_);
+    wxTheApp->CallAfter([bar] {
+        if (bar) static_cast<CEnhancedMenuBar *>(bar.get())->open_menu(0, true);
+    });
+    return true;
+}
+
+void KernelMenus::refresh_accelerators() {
+    if (!frame_ || !bar_) return;
+    std::vector<wxAcceleratorEntry> entries;
+    std::function<void(wxMenu *)> collect = [&](wxMenu *menu) {
+        for (wxMenuItem *item : menu->GetMenuItems()) {
+            if (item->IsSubMenu()) {
+                collect(item->GetSubMenu());
+                continue;
+            }
+            if (!item->IsEnabled() || item->IsSeparator()) continue;
+            if (wxAcceleratorEntry *e = wxAcceleratorEntry::Create(item->GetItemLabel())) {
+                entries.emplace_back(e->GetFlags(), e->GetKeyCode(), item->GetId());
+                delete e;
+            }
+        }
+    };
+    for (size_t m = 0; m < bar_->GetMenuCount(); ++m)
+        if (bar_->IsEnabledTop(m)) collect(bar_->GetMenu(m));
+    frame_->SetAcceleratorTable(entries.empty() ? wxNullAcceleratorTable
+                                                : wxAcceleratorTable(int(entries.size()), entries.data()));
+}
 
 void KernelMenus::release_bar_ids() {
     for (int id : bar_ids_) {
@@ -149,7 +212,7 @@ void KernelMenus::fill(wxMenu *menu, const MenuNode &node, bool from_bar) {
 }
 
 int KernelMenus::make(int append, const MenuEntrySet &entries) {
-    wxMenuBar *menu_bar = bar();
+    CEnhancedMenuBar *menu_bar = bar_;
     if (!menu_bar) return 0;
     if (!append) remove();
     const MenuBuild b = build_menu_bar_model(entries, int(menus_.size()));
@@ -171,12 +234,13 @@ int KernelMenus::make(int append, const MenuEntrySet &entries) {
     taking_ = nullptr;
     texts_ = nullptr;
     refresh_marks();
+    refresh_accelerators();
     if (b.too_many) too_many_box(frame_);
     return int(menus_.size());
 }
 
 void KernelMenus::remove() {
-    wxMenuBar *menu_bar = bar();
+    CEnhancedMenuBar *menu_bar = bar_;
     if (menu_bar)
         while (menu_bar->GetMenuCount() > 1) delete menu_bar->Remove(menu_bar->GetMenuCount() - 1);
     menus_.clear();
@@ -184,10 +248,11 @@ void KernelMenus::remove() {
     window_items_.clear();
     window_signature_.clear();
     release_bar_ids();
+    refresh_accelerators();
 }
 
 void KernelMenus::set_state(int enable, int menu, int item) {
-    wxMenuBar *menu_bar = bar();
+    CEnhancedMenuBar *menu_bar = bar_;
     if (!menu_bar) return;
     const int count = int(menu_bar->GetMenuCount());
     if (item <= 0) {
@@ -209,10 +274,11 @@ void KernelMenus::set_state(int enable, int menu, int item) {
         }
     }
     menu_bar->Refresh();
+    refresh_accelerators();
 }
 
 int KernelMenus::item_id(const std::string &menu, const std::string &caption) const {
-    wxMenuBar *menu_bar = bar();
+    CEnhancedMenuBar *menu_bar = bar_;
     if (!menu_bar) return 0;
     const int m = menu_bar->FindMenu(wxString::FromUTF8(menu));
     if (m == wxNOT_FOUND) return 0;
@@ -242,7 +308,7 @@ void KernelMenus::on_menu(wxCommandEvent &event) {
 }
 
 void KernelMenus::refresh_marks() {
-    wxMenuBar *menu_bar = bar();
+    CEnhancedMenuBar *menu_bar = bar_;
     if (!menu_bar) return;
     for (int id : bar_ids_) {
         const int mark = toggles_.mark(id, read_string_variable);

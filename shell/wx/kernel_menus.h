@@ -18,15 +18,15 @@
 
 class CMainFrame;
 class wxMenu;
-class wxMenuBar;
+class CEnhancedMenuBar;
 class wxMenuEvent;
 class wxCommandEvent;
 class wxWindow;
 
 class KernelMenus {
 public:
-    // Binds the menu events on the frame and installs the menu bar holding
-    // the Window menu.
+    // Binds the menu events on the frame and makes the menu bar holding
+    // the Window menu (the frame docks it).
     void attach(CMainFrame *frame);
     void detach();
     // Builds the kernel's menus from the entries, after those already
@@ -47,7 +47,11 @@ public:
     // (screen coordinates).
     int popups_opened() const { return popups_opened_; }
     wxPoint last_popup_place() const { return last_popup_place_; }
-    wxMenuBar *bar() const;
+    CEnhancedMenuBar *bar() const { return bar_; }
+    // Alt and a letter: opens the menu of that mnemonic; F10 the first
+    // menu. False when the bar takes no keys or has no such menu.
+    bool open_by_letter(int letter);
+    bool open_first();
     // The window list follows the graphics windows: rebuilt when their
     // numbers, titles or the current one changed (the main frame's timer;
     // a menu cannot change while it opens).
@@ -66,8 +70,11 @@ private:
     void refresh_marks();
     void refresh_window_list();
     void release_bar_ids();
+    // The shortcuts of the bar's enabled items, on the frame.
+    void refresh_accelerators();
 
     CMainFrame *frame_ = nullptr;
+    CEnhancedMenuBar *bar_ = nullptr;
     int popups_opened_ = 0;
     wxPoint last_popup_place_;
     std::vector<wxMenu *> menus_;              // the kernel's menus, in bar order

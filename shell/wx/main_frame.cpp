@@ -1,6 +1,7 @@
 // The main window: its layout, timers, keys and close.
 #include "shell/wx/main_frame.h"
 
+#include <wx/app.h>
 #include <wx/display.h>
 
 #include <algorithm>
@@ -26,6 +27,10 @@
 #include "shell/core/line_roads.h"
 #include "shell/core/startup_text.h"
 #include "shell/wx/child_frames.h"
+#include "shell/wx/controls/menu_bar_wx.h"
+#include "gwin/terminal_services.h"
+#include "shell/core/controls/menu_bar_rules.h"
+#include "shell/core/window_macros.h"
 #include "shell/wx/history_dialog.h"
 #include "shell/wx/kernel_menus.h"
 #include "shell/wx/status_bar.h"
@@ -46,6 +51,14 @@ constexpr int kTickMs = 10, kTicksPerRefresh = 10;
 constexpr int kDefaultMessageLines = 10;
 
 CMainFrame *g_frame = nullptr;
+
+// Whether the kernel holds a text for function key n.
+bool function_key_defined(int n) {
+    char text[1024];
+    int length = 0, kind = 0, status = 0;
+    GIF2_get_function_key(&n, text, &length, &kind, nullptr, &status);
+    return length > 0;
+}
 
 void print_to_message_window(const std::string &text) {
     if (g_frame) g_frame->message_log().append_text(text, 0);
@@ -143,6 +156,75 @@ wxAuiPaneInfo CMainFrame::message_pane(int height, int graphics_width) const {
     return info;
 }
 
+wxAuiPaneInfo CMainFrame::menu_bar_pane() const {
+    CEnhancedMenuBar *bar = kernel_menus().bar();
+    // Along the top, outside every other bar; dragged by its gripper it
+    // floats (its floating frame's close button runs BAR_CLOSE_ACTION) and
+    // docks again on any side, unless BAR_DOCKING_ENABLED is no.
+    const bool dragging = !bar->dragging_disabled();
+    const wxSize best = bar->GetBestSize();
+    return wxAuiPaneInfo()
+        .Name("menubar")
+        .Caption("Menu Bar")
+        .Top()
+        .Layer(12)
+        .Row(0)
+        .CaptionVisible(false)
+        .PaneBorder(false)
+        .Gripper(dragging)
+        .Floatable(dragging)
+        .Movable(dragging)
+        .Dockable(true)
+        .CloseButton(true)
+        .DestroyOnClose(false)
+        .Resizable(true)
+        .MinSize(wxSize(best.x / 2, best.y))
+        .BestSize(best)
+        .MaxSize(wxSize(-1, best.y))
+        .FloatingSize(best + wxSize(16, 32));
+}
+
+void CMainFrame::refit_menu_bar() {
+    CEnhancedMenuBar *bar = kernel_menus().bar();
+    wxAuiPaneInfo &pane = bars_.GetPane(bar);
+    if (!pane.IsOk()) return;
+    // Titles that came or went: the bar's pane (and its floating frame)
+    // takes the bar's new size, so that every title shows.
+    const wxSize best = bar->GetBestSize();
+    pane.BestSize(best).MinSize(wxSize(best.x / 2, best.y)).MaxSize(wxSize(-1, best.y)).FloatingSize(best + wxSize(16, 32));
+    if (pane.IsFloating() && pane.frame) pane.frame->SetClientSize(best);
+    bars_.Update();
+}
+
+void CMainFrame::on_pane_close(wxAuiManagerEvent &event) {
+    wxAuiPaneInfo *pane = event.GetPane();
+    if (!pane || pane->window != kernel_menus().bar()) {
+        event.Skip();
+        return;
+    }
+    // The bar stays: its close action (BAR_CLOSE_ACTION) decides what
+    // happens, and runs once the close is over.
+    event.Veto();
+    wxTheApp->CallAfter([] { shell_menu_bar_close(); });
+}
+
+void CMainFrame::follow_document_buttons() {
+    CEnhancedMenuBar *bar = kernel_menus().bar();
+    if (!bar || !area_) return;
+    const bool on_bar = menu_bar_shows_document_buttons(window_mode_, bar->reduced_mode()) && bar->IsShown();
+    area_->set_captions_on_bar(on_bar);
+    CChildFrame *child = on_bar ? area_->child(gwin_current()) : nullptr;
+    bar->set_document_buttons(child && child->IsShown() && child->zoomed());
+}
+
+void CMainFrame::document_button(int button) {
+    CChildFrame *child = area_ ? area_->child(gwin_current()) : nullptr;
+    if (!child) return;
+    const FrameCommand command[] = {FrameCommand::kMinimize, FrameCommand::kRestore, FrameCommand::kClose};
+    child->system_command(command[button]);
+    follow_document_buttons();
+}
+
 wxString CMainFrame::message_caption() {
     const wxAuiPaneInfo &pane = bars_.GetPane(message_host_);
     return pane.IsOk() && pane.HasCaption() ? pane.caption : wxString();
@@ -169,6 +251,8 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     history->SetToolTip("Command history");
     history->Bind(wxEVT_BUTTON, [this](wxCommandEvent &) { open_history(); });
     kernel_menus().attach(this);
+    window_mode_ = window_mode;
+    kernel_menus().bar()->on_document_button = [this](int button) { document_button(button); };
     status_ = new CEnhancedStatusBar(this, read_switch("STATUSBAR_COORDINATES", kOnWhenY) != 0);
     SetStatusBar(status_);
     command_history().ReadDuplicatesSetting();
@@ -222,10 +306,12 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     const int caption_height = root_.message_bar.title.empty()
                                    ? 0
                                    : bars_.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
-    const int title_height = caption_height + (command_title_ ? command_title_->GetBestSize().GetHeight() : 0);
+    const int menu_height = kernel_menus().bar()->GetBestSize().GetHeight();
+    const int title_height =
+        caption_height + menu_height + (command_title_ ? command_title_->GetBestSize().GetHeight() : 0);
     if (message_type == MessageBarType::kLeft)
         SetClientSize(graphics_width + message_->GetMinSize().GetWidth(),
-                      std::max(area_height, message_height) + command_->GetBestSize().GetHeight());
+                      std::max(area_height, message_height) + menu_height + command_->GetBestSize().GetHeight());
     else
         SetClientSize(graphics_width,
                       area_height + message_height + title_height + command_->GetBestSize().GetHeight());
@@ -262,6 +348,9 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
                                      .BestSize(command_host_->GetBestSize())
                                      .MinSize(command_host_->GetBestSize()));
     bars_.AddPane(message_host_, message_pane(message_height, graphics_width));
+    bars_.AddPane(kernel_menus().bar(), menu_bar_pane());
+    kernel_menus().bar()->on_titles_changed = [this] { refit_menu_bar(); };
+    Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrame::on_pane_close, this);
     apply_theme(theme_number_of(setting_text_or("ROOT_THEME", "", kSettingValueMax)));
 
     Bind(wxEVT_MAXIMIZE, &CMainFrame::on_maximize, this);
@@ -276,6 +365,7 @@ CMainFrame::CMainFrame(int graphics_width, int graphics_height, int window_mode)
     shell_set_focus_hook(focus_command_edit);
     shell_set_prompt_sink(show_prompt);
     shell_set_command_text_sink(set_command_text);
+    follow_document_buttons();
     tick_timer_.Start(kTickMs);
 }
 
@@ -349,6 +439,10 @@ void CMainFrame::apply_theme(int theme) {
     art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR, wx_colour(c.caption_text));
     art->SetColour(wxAUI_DOCKART_GRIPPER_COLOUR, wx_colour(c.border));
     status_->SetOwnBackgroundColour(wx_colour(c.bar_background));
+    if (CEnhancedMenuBar *bar = kernel_menus().bar()) {
+        bar->SetOwnBackgroundColour(wx_colour(c.bar_background));
+        bar->Refresh();
+    }
     SetOwnBackgroundColour(wx_colour(c.bar_background));
     if (command_title_) {
         command_title_->SetBackgroundColour(wx_colour(c.caption_inactive));
@@ -360,18 +454,23 @@ void CMainFrame::apply_theme(int theme) {
 }
 
 void CMainFrame::hide_menu_bar_for_ribbon(bool ribbon_shown) {
-    wxMenuBar *bar = GetMenuBar();
+    CEnhancedMenuBar *bar = kernel_menus().bar();
     if (!bar) return;
-    if (ribbon_shown && bar->IsShown()) {
-        bar->Show(false);
+    wxAuiPaneInfo &pane = bars_.GetPane(bar);
+    if (!pane.IsOk()) return;
+    // While the ribbon shows, the bar is hidden and takes no keys.
+    if (ribbon_shown && pane.IsShown()) {
+        pane.Hide();
+        bar->SetReducedMode(1);
         ribbon_active_ = true;
     } else if (!ribbon_shown && ribbon_active_) {
-        bar->Show(true);
+        pane.Show();
+        bar->SetReducedMode(0);
         ribbon_active_ = false;
     } else {
         return;
     }
-    SendSizeEvent();
+    bars_.Update();
 }
 
 void CMainFrame::on_double_click(wxMouseEvent &event) {
@@ -433,6 +532,11 @@ void CMainFrame::on_char_hook(wxKeyEvent &event) {
         area_->next_window();
         return;
     }
+    // Alt and a title's letter opens its menu (Ctrl and Alt together are
+    // left to the text they type).
+    if (event.AltDown() && !event.ControlDown() && key > 32 && key < 128 && kernel_menus().open_by_letter(key)) return;
+    // F10 opens the first menu unless the kernel gave the key a text.
+    if (key == WXK_F10 && !event.HasAnyModifiers() && !function_key_defined(10) && kernel_menus().open_first()) return;
     if (key >= WXK_F1 && key <= WXK_F12) {
         shell_function_key(key - WXK_F1 + 1);
         refresh_graphics();
@@ -460,5 +564,6 @@ void CMainFrame::on_tick(wxTimerEvent &) {
         refresh_graphics();
         wx_panels_report_placements();
         kernel_menus().follow_windows();
+        follow_document_buttons();
     }
 }

@@ -78,6 +78,15 @@ public:
 private:
     // ROOT_CAPTION_ICON as the caption's icons.
     void apply_caption_icon();
+    // The menu bar's pane, and its floating frame's close.
+    wxAuiPaneInfo menu_bar_pane() const;
+    void on_pane_close(wxAuiManagerEvent &event);
+    void refit_menu_bar();
+    // The document buttons follow the active graphics window: shown while
+    // it is maximised in the plain MDI mode; a click runs the system
+    // command (0 minimise, 1 restore, 2 close) on it.
+    void follow_document_buttons();
+    void document_button(int button);
     void on_close(wxCloseEvent &event);
     void on_size(wxSizeEvent &event);
     void on_char_hook(wxKeyEvent &event);
@@ -92,6 +101,7 @@ private:
 
     RootWindowSettings root_;
     int theme_ = 0;
+    int window_mode_ = 0;
     bool ribbon_active_ = false;
     // The message bar's pane: its side, caption, and whether it drags.
     wxAuiPaneInfo message_pane(int height, int graphics_width) const;

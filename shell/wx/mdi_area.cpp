@@ -207,6 +207,13 @@ void MdiArea::cascade() {
     }
 }
 
+void MdiArea::set_captions_on_bar(bool on_bar) {
+    if (on_bar == captions_on_bar_) return;
+    captions_on_bar_ = on_bar;
+    for (CChildFrame *c : children())
+        if (c->zoomed()) c->lay_out();
+}
+
 void MdiArea::maximize(int window) {
     if (CChildFrame *c = child(window)) c->system_command(FrameCommand::kMaximize);
     else if (CChildExtFrame *f = floating(window)) f->Maximize(true);

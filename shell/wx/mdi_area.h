@@ -26,6 +26,10 @@ public:
     MdiArea(wxWindow *parent, bool children_maximised);
     ~MdiArea() override;
     bool children_maximised() const { return children_maximised_; }
+    // While the menu bar carries the maximised frame's buttons (the plain
+    // MDI mode), a maximised frame shows no caption of its own.
+    void set_captions_on_bar(bool on_bar);
+    bool captions_on_bar() const { return captions_on_bar_; }
 
     // A new MDI child for window at the client rectangle given (the
     // rectangle of the window's view; the caption lies above it); null
@@ -77,6 +81,7 @@ public:
 private:
     void on_size(wxSizeEvent &event);
     bool children_maximised_;
+    bool captions_on_bar_ = false;
     int last_activated_ = -1;
 };
 

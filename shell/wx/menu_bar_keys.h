@@ -1,20 +1,13 @@
-// The menu bar and the keyboard. On GTK, Esc in a menu opened from the bar
-// either does nothing (the menu has no item under the pointer yet) or closes
-// only that menu and leaves the bar in keyboard navigation, its title
-// selected and the toolkit's input grab held; either way the letters typed
-// next go to the menu or the bar (and may even choose an item by its
-// mnemonic) instead of reaching the command line. Here Esc closes the
-// bar's menus altogether, and a bar left with a selected title but no open
-// menu after a menu closes is cancelled, which drops the grab.
+// The menu bar and the keyboard while one of its menus is open: Left and
+// Right on the open menu (not on a submenu, and Right not on an item that
+// opens one) close it and open the previous or next title's menu, as in
+// a menu bar of the toolkit. Esc closes the menu as the toolkit's menus
+// do; the bar then gives the keyboard back to the command line.
 #pragma once
 
-class wxFrame;
-class wxMenuBar;
+class CEnhancedMenuBar;
 
-// Watches the frame's menu bar: Esc and the menu-close events. One frame at
-// a time; unwatch before the frame goes.
-void watch_menu_bar_keyboard(wxFrame *frame);
-void unwatch_menu_bar_keyboard();
-// Cancels the bar's keyboard navigation when it has a selected title and no
-// menu open; true when it did.
-bool release_menu_bar_keyboard(wxMenuBar *bar);
+// Watches the keys for the bar; one bar at a time; unwatch before the bar
+// goes.
+void watch_menu_bar_keys(CEnhancedMenuBar *bar);
+void unwatch_menu_bar_keys();

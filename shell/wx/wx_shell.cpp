@@ -19,6 +19,7 @@
 #include "shell/wx/graphics_view.h"
 #include "shell/wx/help_view.h"
 #include "shell/wx/kernel_menus.h"
+#include "shell/wx/controls/menu_bar_wx.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_area.h"
 #include "shell/wx/message_box_dialog.h"
@@ -237,7 +238,7 @@ void WxShell::delete_menus() {
 }
 
 WindowHandle WxShell::menubar_handle() {
-    wxMenuBar *bar = frame_ ? kernel_menus().bar() : nullptr;
+    CEnhancedMenuBar *bar = frame_ ? kernel_menus().bar() : nullptr;
     return bar ? WindowHandle(reinterpret_cast<std::uintptr_t>(bar)) : kNoWindow;
 }
 

@@ -156,6 +156,15 @@
 //   velko_gui_smoke bar_buttons     a font entry reaches its toolbar button
 //                                 only; a button on a page of a page bar
 //                                 runs its command
+//   velko_gui_smoke menubar_keys  Alt and a title's letter, F10, the arrows,
+//                                 Esc and Enter on the menu bar's menus
+//   velko_gui_smoke menubar_float started with -mdi: the maximised window's
+//                                 document buttons; the bar dragged out
+//                                 floats, its menus open, its close button
+//                                 runs BAR_CLOSE_ACTION with -1; dragged
+//                                 back it docks at the top
+//   velko_gui_smoke menubar_fixed BAR_DOCKING_ENABLED=no: a drag leaves the
+//                                 bar docked
 #include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
@@ -235,6 +244,7 @@
 #include "shell/wx/folder_dialog.h"
 #include "shell/wx/history_dialog.h"
 #include "shell/wx/kernel_menus.h"
+#include "shell/wx/controls/menu_bar_wx.h"
 #include "shell/wx/status_bar.h"
 #include "shell/wx/main_frame.h"
 #include "shell/wx/mdi_tabs.h"
@@ -1173,13 +1183,8 @@ void panel(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
-// The strip of the main frame between its top edge and its client area:
-// the caption (none without a window manager) and the menu bar.
-wxRect menu_strip(CMainFrame &frame) {
-    const wxRect outer = frame.GetScreenRect();
-    const int top = frame.ClientToScreen(wxPoint(0, 0)).y;
-    return wxRect(outer.x, outer.y, outer.width, std::max(top - outer.y, 1));
-}
+// The menu bar's strip on the screen.
+wxRect menu_strip(CMainFrame &) { return kernel_menus().bar()->GetScreenRect(); }
 
 int luminance(const unsigned char *p) { return (p[0] * 3 + p[1] * 6 + p[2]) / 10; }
 
@@ -1232,7 +1237,7 @@ void menus(CMainFrame &frame) {
         fail("the graphics area was never painted");
     pump(300);
     const size_t free_ids = dynamic_command_ids().free_count();
-    wxMenuBar *bar = frame.GetMenuBar();
+    CEnhancedMenuBar *bar = kernel_menus().bar();
     if (!bar || bar->GetMenuCount() != 1 || bar->GetMenuLabelText(0) != "Window") fail("the bar does not start with the Window menu alone");
     type_line(frame, "BAR file=bar, on");
     if (!wait_for([&] { return bar->FindMenu("Tools") == 1 && bar->FindMenu("Windows") == 2; })) {
@@ -2073,7 +2078,7 @@ void scripts(CMainFrame &frame) {
     if (!seen || timer_while_open != 0) fail("the scripting timer ran while the box was open");
     // The script's menu bar: Tools after the Window menu, greyed by
     // Menu.freeze, back with Menu.unfreeze, gone with Menu.destroy.
-    wxMenuBar *bar = frame.GetMenuBar();
+    CEnhancedMenuBar *bar = kernel_menus().bar();
     type_line(frame, "PYTHON menu");
     if (!wait_for([&] { return bar->FindMenu("Tools") == 1; })) fail("Menu.create did not put Tools into the bar");
     type_line(frame, "PYTHON freeze");
@@ -2300,8 +2305,9 @@ void ribbon(CMainFrame &frame) {
     save_frame_shot(frame, "ribbon_loaded.png");
     if (ribbon_bar().pages().size() != 2) fail("the ribbon does not have its two pages");
     // The ribbon takes the menu bar's place at the top.
-    if (!frame.ribbon_active() || !frame.GetMenuBar() || frame.GetMenuBar()->IsShown())
+    if (!frame.ribbon_active() || !kernel_menus().bar() || kernel_menus().bar()->IsShown())
         fail("the menu bar still shows beside the ribbon");
+    if (kernel_menus().bar()->takes_keys()) fail("the menu bar hidden by the ribbon still takes keys");
     if (std::abs(ribbon_window()->GetScreenPosition().y - frame.ClientToScreen(wxPoint(0, 0)).y) > 2)
         fail("the ribbon is not at the top of the main window");
 
@@ -2344,6 +2350,11 @@ void ribbon(CMainFrame &frame) {
         fail("the toolbar's button did not run its command: [" + message_text(frame) + "]");
     type_line(frame, "TOOLBAR off, p=2");
     if (!wait_for([&] { return GUI_panel_exists(2) == 0; })) fail("TOOLBAR off left the toolbar");
+    // Without the ribbon the menu bar is back and takes its keys again.
+    type_line(frame, "RIBBON off");
+    if (!wait_for([&] { return !frame.ribbon_active() && kernel_menus().bar()->IsShownOnScreen(); }))
+        fail("RIBBON off did not bring the menu bar back");
+    if (!kernel_menus().bar()->takes_keys()) fail("the menu bar came back without its keys");
     type_line(frame, "END");
     pump(2000);
     fail("END did not end the program");
@@ -3605,6 +3616,245 @@ void bar_buttons(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// The menu bar and the keyboard: a press on one title released on another
+// opens nothing; Alt and a title's letter opens its menu
+// with the first item selected, Right and Left move to the next and the
+// previous menu, Esc closes it and the keys go back to the command line,
+// F10 opens the first menu (unless FUNKEY gave it a text, which runs),
+// Enter runs the selected item.
+void menubar_keys(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(300);
+    CEnhancedMenuBar *bar = kernel_menus().bar();
+    type_line(frame, "BAR file=bar, on");
+    if (!wait_for([&] { return bar->FindMenu("Tools") == 1 && bar->FindMenu("Windows") == 2; }))
+        fail("BAR did not put Tools and Windows into the menu bar: [" + message_text(frame) + "]");
+    int opened = 0;
+    frame.Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent &event) {
+        ++opened;
+        event.Skip();
+    });
+    const auto key = [&](int code, int modifiers, int open_after, const char *what) {
+        wxUIActionSimulator sim;
+        sim.Char(code, modifiers);
+        if (!wait_for([&] { return bar->open_menu_at() == open_after; }))
+            fail(std::string(what) + ": the open menu is " + std::to_string(bar->open_menu_at()) + ", not " +
+                 std::to_string(open_after));
+        pump(200);
+    };
+    frame.Raise();
+    // A press on Tools and a release on Windows opens neither menu.
+    drag(bar->ClientToScreen(bar->title_rect(1).GetPosition() + wxPoint(10, 8)),
+         bar->ClientToScreen(bar->title_rect(2).GetPosition() + wxPoint(10, 8)));
+    pump(300);
+    if (bar->open_menu_at() != -1 || opened != 0) fail("a press on one title and a release on another opened a menu");
+    frame.command_edit()->SetFocus();
+    pump(200);
+    key('t', wxMOD_ALT, 1, "Alt+T");
+    if (opened < 1) fail("the frame did not hear the menu open");
+    save_frame_shot(frame, "menubar_keys_alt.png");
+    key(WXK_RIGHT, wxMOD_NONE, 2, "Right");
+    key(WXK_RIGHT, wxMOD_NONE, 0, "Right on the last menu");
+    key(WXK_LEFT, wxMOD_NONE, 2, "Left on the first menu");
+    key(WXK_ESCAPE, wxMOD_NONE, -1, "Esc");
+    {
+        wxUIActionSimulator sim;
+        if (!sim.Text("TELL 'keys back'")) fail("the input simulation cannot type");
+        pump(300);
+        if (frame.command_edit()->GetValue() != "TELL 'keys back'")
+            fail("after Esc the letters did not reach the command edit: [" + frame.command_edit()->GetValue().ToStdString() + "]");
+        sim.Char(WXK_RETURN);
+        if (!wait_for([&] { return message_text(frame).find("keys back") != std::string::npos; }))
+            fail("the line typed after Esc did not run");
+    }
+    key(WXK_F10, wxMOD_NONE, 0, "F10");
+    key(WXK_ESCAPE, wxMOD_NONE, -1, "Esc after F10");
+    // With a menu open, the pointer moved onto another title opens that
+    // title's menu.
+    click_at(bar->ClientToScreen(bar->title_rect(1).GetPosition() + wxPoint(10, 8)));
+    if (!wait_for([&] { return bar->open_menu_at() == 1; })) fail("a click on Tools did not open its menu");
+    {
+        wxUIActionSimulator sim;
+        const wxPoint over = bar->ClientToScreen(bar->title_rect(2).GetPosition() + wxPoint(10, 8));
+        sim.MouseMove(over - wxPoint(4, 0));
+        pump(100);
+        sim.MouseMove(over);
+    }
+    if (!wait_for([&] { return bar->open_menu_at() == 2; })) fail("the pointer on Windows did not open its menu");
+    pump(200);
+    save_frame_shot(frame, "menubar_keys_hover.png");
+    key(WXK_ESCAPE, wxMOD_NONE, -1, "Esc after the pointer moved");
+    // F10 with a text of its own runs that text and opens no menu.
+    type_line(frame, "FUNKEY 10, 'TELL ''key ten'''");
+    frame.command_edit()->SetFocus();
+    {
+        wxUIActionSimulator sim;
+        sim.Char(WXK_F10);
+        if (!wait_for([&] { return message_text(frame).find("key ten") != std::string::npos; }))
+            fail("F10 with a text did not run it: [" + message_text(frame) + "]");
+        pump(300);
+        if (bar->open_menu_at() != -1) fail("F10 with a text opened a menu");
+    }
+    // The first item of the menu Alt+T opened is selected: Enter runs it.
+    const wxImage before = screen_pixels(frame);
+    key('t', wxMOD_ALT, 1, "Alt+T again");
+    key(WXK_RETURN, wxMOD_NONE, -1, "Enter");
+    if (!wait_for([&] { return changed_pixels(before, screen_pixels(frame)) >= 5; }))
+        fail("Enter on Line did not draw the line: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'chosen', WT");
+    if (!wait_for([&] { return message_text(frame).find("chosen 4") != std::string::npos; }))
+        fail("the item chosen with the keys did not post WT 4");
+    // An item's shortcut runs it from the command line.
+    frame.command_edit()->SetFocus();
+    {
+        wxUIActionSimulator sim;
+        sim.Char('g', wxMOD_CONTROL);
+        if (!wait_for([&] { return count_of(message_text(frame), "grid key") == 1; }))
+            fail("Ctrl+G did not run the Grid item: [" + message_text(frame) + "]");
+    }
+    // A greyed title does not open from its letter, nor do its items'
+    // shortcuts run.
+    type_line(frame, "FREEZE mb");
+    if (!wait_for([&] { return !bar->IsEnabledTop(1); })) fail("FREEZE mb did not grey Tools");
+    frame.command_edit()->SetFocus();
+    {
+        wxUIActionSimulator sim;
+        sim.Char('t', wxMOD_ALT);
+        pump(500);
+        if (bar->open_menu_at() != -1) fail("Alt+T opened the greyed Tools menu");
+        sim.Char('g', wxMOD_CONTROL);
+        pump(500);
+        if (count_of(message_text(frame), "grid key") != 1) fail("Ctrl+G ran the item of the greyed menu");
+    }
+    save_frame_shot(frame, "menubar_keys_frozen.png");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
+// The menu bar floats and docks: started with -mdi, window 1 maximised
+// shows its document buttons at the bar's end, whose restore button
+// restores it; dragged by its gripper the bar floats in a frame of its own
+// whose menus still open; that frame's close button runs BAR_CLOSE_ACTION
+// with -1 and posts MN -1, BN -1, WT 5, and the bar stays. With
+// BAR_DOCKING_ENABLED=no (menubar_fixed) it has no gripper and a drag
+// leaves it docked at the top.
+void menubar_float(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(300);
+    CEnhancedMenuBar *bar = kernel_menus().bar();
+    wxAuiPaneInfo &pane = frame.bars().GetPane(bar);
+    if (!pane.IsOk() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP) fail("the menu bar is not docked at the top");
+    const wxRect docked = bar->GetScreenRect();
+    const int gripper = frame.bars().GetArtProvider()->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE);
+    const wxPoint centre = frame.graphics_view()->GetScreenRect().GetPosition() + wxPoint(300, 250);
+    if (g_scenario == "menubar_fixed") {
+        if (pane.HasGripper() || pane.IsFloatable()) fail("BAR_DOCKING_ENABLED=no left the bar its gripper");
+        drag(wxPoint(docked.x + 2, docked.y + docked.height / 2), centre);
+        drag(wxPoint(docked.x - gripper / 2, docked.y + docked.height / 2), centre);
+        pump(300);
+        if (!pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP || bar->GetScreenRect() != docked)
+            fail("the drag moved the bar that may not be dragged");
+        if (bar->open_menu_at() >= 0) fail("the drag opened a menu");
+        save_frame_shot(frame, "menubar_fixed.png");
+        type_line(frame, "END");
+        pump(2000);
+        fail("END did not end the program");
+    }
+    // The document buttons of the maximised window.
+    frame.area()->maximize(1);
+    if (!wait_for([&] { return bar->document_buttons_shown(); })) fail("the maximised window's buttons do not show");
+    pump(300);
+    save_frame_shot(frame, "menubar_document_buttons.png");
+    click_at(bar->ClientToScreen(bar->document_button_rect(1).GetPosition() + wxPoint(8, 8)));
+    if (!wait_for([&] { return !frame.area()->child(1)->zoomed() && !bar->document_buttons_shown(); }))
+        fail("the restore button did not restore the window");
+    // Dragged out by its gripper, the bar floats.
+    drag(wxPoint(docked.x - gripper / 2, docked.y + docked.height / 2), centre);
+    if (!wait_for([&] { return pane.IsFloating() && pane.frame && pane.frame->IsShown(); }))
+        fail("the bar dragged by its gripper does not float");
+    pump(500);
+    save_screen_shot("menubar_floating.png");
+    // Menus put into the floating bar show in full.
+    type_line(frame, "BAR file=bar, on");
+    if (!wait_for([&] {
+            return bar->FindMenu("Tools") == 1 && bar->title_rect(1).GetRight() < bar->GetClientSize().x &&
+                   bar->GetScreenRect().GetRight() <= pane.frame->GetScreenRect().GetRight();
+        }))
+        fail("the floating bar does not show its new Tools title");
+    // Without a window manager the raised main window hides the floating
+    // frame (a window manager keeps it over its parent).
+    pane.frame->Raise();
+    pump(300);
+    save_screen_shot("menubar_floating_tools.png");
+    // Its menus open from the floating frame.
+    int opened = 0;
+    frame.Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent &event) {
+        ++opened;
+        event.Skip();
+    });
+    click_at(bar->ClientToScreen(bar->title_rect(0).GetPosition() + wxPoint(10, 8)));
+    if (!wait_for([&] { return opened == 1 && bar->open_menu_at() == 0; })) fail("the floating bar's Window title did not open its menu");
+    pump(300);
+    save_screen_shot("menubar_floating_open.png");
+    {
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+    }
+    if (!wait_for([&] { return bar->open_menu_at() == -1; })) fail("Esc did not close the floating bar's menu");
+    // The floating frame's close button runs the bar's close action (once
+    // the closed menu has given the keys back, which raises the main
+    // window).
+    pump(300);
+    pane.frame->Raise();
+    pump(300);
+    const wxRect outer = pane.frame->GetScreenRect();
+    click_at(wxPoint(outer.GetRight() - 10, outer.y + 10));
+    if (!wait_for([&] { return message_text(frame).find("bar closed -1") != std::string::npos; }))
+        fail("the close button did not run BAR_CLOSE_ACTION with -1: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'closing', MN, BN, WT");
+    if (!wait_for([&] { return message_text(frame).find("closing -1 -1 5") != std::string::npos; }))
+        fail("the close button did not post -1, -1, 5: [" + message_text(frame) + "]");
+    if (!pane.IsFloating() || !bar->IsShownOnScreen()) fail("the close button closed the bar itself");
+    // Its floating frame dragged back over the top edge docks it there.
+    pump(300);
+    pane.frame->Raise();
+    pump(300);
+    const wxRect out = pane.frame->GetScreenRect();
+    const wxPoint client_origin = frame.ClientToScreen(wxPoint(0, 0));
+    {
+        // The docking manager docks a floating frame only from small
+        // steps: the last stretch is taken slowly.
+        const wxPoint from(out.x + 40, out.y + 8), to = client_origin + wxPoint(frame.GetClientSize().x / 2, 2);
+        const wxPoint near = to + wxPoint(0, 30);
+        wxUIActionSimulator sim;
+        sim.MouseMove(from);
+        pump(100);
+        sim.MouseDown();
+        pump(100);
+        for (int step = 1; step <= 10; ++step) {
+            sim.MouseMove(from + (near - from) * step / 10);
+            pump(40);
+        }
+        for (int step = 1; step <= 15; ++step) {
+            sim.MouseMove(near + (to - near) * step / 15);
+            pump(60);
+        }
+        pump(200);
+        sim.MouseUp();
+        pump(300);
+    }
+    if (!wait_for([&] { return pane.IsDocked() && pane.dock_direction == wxAUI_DOCK_TOP && bar->IsShownOnScreen(); }))
+        fail("the floating bar dragged to the top edge did not dock there");
+    pump(300);
+    save_frame_shot(frame, "menubar_docked_again.png");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 void drive(CMainFrame &frame) {
     if (g_scenario == "typed_line") typed_line(frame);
     else if (g_scenario == "opengl_band") opengl_band(frame);
@@ -3640,6 +3890,8 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "frame_dialog_bar") frame_dialog_bar(frame);
     else if (g_scenario == "flyout_statement") flyout_statement(frame);
     else if (g_scenario == "bar_buttons") bar_buttons(frame);
+    else if (g_scenario == "menubar_keys") menubar_keys(frame);
+    else if (g_scenario == "menubar_float" || g_scenario == "menubar_fixed") menubar_float(frame);
     else if (g_scenario == "message_bar" || g_scenario == "message_fixed" || g_scenario == "message_float")
         message_bar(frame);
     else fail("unknown scenario " + g_scenario);
@@ -3752,6 +4004,18 @@ void make_home() {
         write("tb2.tab", "1,1,1,8,3,0,1,4,'none.bmp#More':TELL 'more pressed';;\n");
     }
     if (g_scenario == "look") write("tb.tab", "1,1,1,8,3,0,1,4,'none.bmp#Cross':LINES;A (0,300,0),(300,0,0);;\n");
+    if (g_scenario == "menubar_keys") {
+        write("tools.men", "'&Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n2 'Grid^Ctrl+G' : TELL 'grid key'\n");
+        write("bar.tab", "tools\nwin\n");
+        write("win.men", "'&Windows'\n1 'Redraw' : REDRAW\n");
+    }
+    if (g_scenario == "menubar_float") {
+        write("tools.men", "'Tools'\n1 'Line' : LINES;A (0,0,0),(300,300,0);;\n");
+        write("bar.tab", "tools\n");
+        setenv("BAR_CLOSE_ACTION", "barshut.cmd", 1);
+        write("barshut.cmd", "ARGUMENTS NUMERICS N\nTELL 'bar closed', N\n");
+    }
+    if (g_scenario == "menubar_fixed") setenv("BAR_DOCKING_ENABLED", "No", 1);
     if (g_scenario == "menus") {
         setenv("STATUSBAR_COORDINATES", "y", 1);
         setenv("TOOLBAR_CONTEXT_ACTION", "ctx.cmd", 1);
@@ -3900,7 +4164,8 @@ int main(int argc, char **argv) {
     const char *args[] = {"velko-occ", g_scenario == "tabs" ? "-tdi" : "-mdi"};
     CommandLineOptions options =
         parse_command_line(g_scenario == "mdi_frames" || g_scenario == "dialogs" || g_scenario == "file_dialogs" || g_scenario == "tabs" ||
-                                   g_scenario == "frame_toolbars" || g_scenario == "frame_dialog_bar"
+                                   g_scenario == "frame_toolbars" || g_scenario == "frame_dialog_bar" ||
+                                   g_scenario == "menubar_float"
                                ? 2
                                : 1,
                            args);
