@@ -324,6 +324,65 @@ const BrepFace *face_beyond(const SolidDefinition *def, const BrepEdge *e, const
     return nullptr;
 }
 
+// Whether the planes of the faces the driving track crosses before and
+// after v's face (by normal: the first crossing back and forth whose normal
+// is not parallel to v's) are one plane, taken through the first points of
+// the track in v's face and in the face after. The track is closed: it
+// wraps round.
+bool ends_in_one_plane(const TgNode *head, const TgNode *v) {
+    const TgNode *tail = head;
+    int count = 1;
+    for (; tail->next; tail = tail->next) ++count;
+    auto back = [&](const TgNode *c) { return c == head ? tail : c->prev; };
+    auto on = [&](const TgNode *c) { return c->next ? c->next : head; };
+    const TgNode *first = v, *before = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const TgNode *p = back(first);
+        if (!p) break;
+        if (!vec_parallel(p->norm, v->norm)) {
+            before = p;
+            break;
+        }
+        first = p;
+    }
+    const TgNode *after = nullptr;
+    for (const TgNode *c = on(v); c && c != v; c = on(c))
+        if (!vec_parallel(c->norm, v->norm)) {
+            after = c;
+            break;
+        }
+    if (!before || !after) return false;
+    int parallel = 0;
+    return planes_coincide(before->norm, first->ivp->start_point, after->norm, after->ivp->start_point, &parallel) != 0;
+}
+
+// The plane between the faces of two neighbouring crossings of the other
+// track, from its cursor q up to the crossing the section would meet,
+// replaces the section normal when the end of v's interval and the end of
+// the earlier crossing's interval lie on it. Turned to run along v. 0
+// after a message.
+int turn_with_other_track(const TgNode *v, TgNode *q, double normal[3]) {
+    TgNode *meets = nullptr;
+    double at[3];
+    if (!BLEND_POINT(v->ivp->end_point, q, normal, &meets, at))
+        return fail("\nError - failed to compute intervals along tg2\n");
+    for (; q && q->next && meets; q = q->next) {
+        double w[3], dv[3];
+        vec_sub3(q->next->norm, q->norm, w);
+        if (q->next->fp != q->fp && vec_unit3(w, w)) {
+            direction(v->ivp, dv);
+            if (vec_dot3(w, dv) < 0) vec_scale3(-1.0, w, w);
+            int parallel = 0;
+            if (planes_coincide(w, v->ivp->end_point, w, q->ivp->end_point, &parallel)) {
+                vec_copy3(w, normal);
+                return 1;
+            }
+        }
+        if (q == meets) break;
+    }
+    return 1;
+}
+
 }  // namespace
 
 int profile_count(const BlendProfile *list) {
@@ -658,11 +717,18 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
                 v = n;
                 continue;
             }
-            // Within one face of one plane no section is needed.
-            if (n->fp == v->fp) {
+            // A turn within one face needs no section of its own, unless
+            // the faces before and after lie in one plane: the sections at
+            // both ends of the face are then one plane.
+            if (n->fp == v->fp && !ends_in_one_plane(*drive_head, v)) {
                 v = n;
                 continue;
             }
+            // A turn within one face where the other track changes face:
+            // the section lies on the plane between the other track's two
+            // faces when the turns of both tracks lie on it, so the
+            // rounds either side meet in one mitre there.
+            if (n->fp == v->fp && !turn_with_other_track(v, co, end_normal)) return 0;
         } else {
             vec_copy3(first_normal, end_normal);
         }
