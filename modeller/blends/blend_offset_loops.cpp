@@ -509,11 +509,7 @@ int SIDE(SolidDefinition *def, BrepEdge *start_edge, BrepVertex *start_vertex, d
             if (at_first && redo_first) return 1;
             if (at_first) first_prev = prev;
             if (next.face == first.face && next.edge == first.edge) {
-                // The run that ends at the first face's joint is the one
-                // the first face was offset against when it is of the
-                // same face (the backward walk named that run by its last
-                // edge, the forward walk by its first).
-                if (first_prev.face == cur.face) return 1;
+                if (first_prev.face == cur.face && first_prev.edge == cur.edge) return 1;
                 // A face dropped just before the first one: the first face
                 // is offset again against its new previous face.
                 drop_pieces_of_run(list, first.edge->id);
