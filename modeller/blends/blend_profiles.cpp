@@ -327,14 +327,14 @@ const BrepFace *face_beyond(const SolidDefinition *def, const BrepEdge *e, const
 // Whether the planes of the faces the driving track crosses before and
 // after v's face (by normal: the first crossing back and forth whose normal
 // is not parallel to v's) are one plane, taken through the first points of
-// the track in v's face and in the face after. The track is closed: it
-// wraps round.
-bool ends_in_one_plane(const TgNode *head, const TgNode *v) {
+// the track in v's face and in the face after. A closed track wraps
+// round; on an open one a face missing before or after gives false.
+bool ends_in_one_plane(const TgNode *head, const TgNode *v, bool closed) {
     const TgNode *tail = head;
     int count = 1;
     for (; tail->next; tail = tail->next) ++count;
-    auto back = [&](const TgNode *c) { return c == head ? tail : c->prev; };
-    auto on = [&](const TgNode *c) { return c->next ? c->next : head; };
+    auto back = [&](const TgNode *c) { return c == head ? (closed ? tail : nullptr) : c->prev; };
+    auto on = [&](const TgNode *c) { return c->next ? c->next : (closed ? head : nullptr); };
     const TgNode *first = v, *before = nullptr;
     for (int i = 0; i < count; ++i) {
         const TgNode *p = back(first);
@@ -358,10 +358,12 @@ bool ends_in_one_plane(const TgNode *head, const TgNode *v) {
 
 // The plane between the faces of two neighbouring crossings of the other
 // track, from its cursor q up to the crossing the section would meet,
-// replaces the section normal when the end of v's interval and the end of
-// the earlier crossing's interval lie on it. Turned to run along v. 0
-// after a message.
-int turn_with_other_track(const TgNode *v, TgNode *q, double normal[3]) {
+// replaces the section normal (*found true) when the end of v's interval
+// and the end of the earlier crossing's interval lie on it: both tracks
+// turn there, and the rounds either side meet in one mitre. Turned to run
+// along v. 0 after a message.
+int turn_with_other_track(const TgNode *v, TgNode *q, double normal[3], bool *found) {
+    *found = false;
     TgNode *meets = nullptr;
     double at[3];
     if (!BLEND_POINT(v->ivp->end_point, q, normal, &meets, at))
@@ -375,6 +377,7 @@ int turn_with_other_track(const TgNode *v, TgNode *q, double normal[3]) {
             int parallel = 0;
             if (planes_coincide(w, v->ivp->end_point, w, q->ivp->end_point, &parallel)) {
                 vec_copy3(w, normal);
+                *found = true;
                 return 1;
             }
         }
@@ -595,18 +598,26 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
     if (!plane_through(tg1->ivp->start_point, tg2->ivp->start_point, start_point, start_normal) ||
         !plane_through(last1->ivp->end_point, last2->ivp->end_point, end_point, end_normal))
         return fail("\nError - failed to join offset loops\n");
+    const TgNode *drive_first = cd;
     for (TgNode *v = cd; v;) {
         TgNode *n = v->next;
         if (!n) break;
-        if (n->fp == v->fp) {
-            v = n;
-            continue;
-        }
         double dv[3], dn[3], bis[3];
         direction(v->ivp, dv);
         direction(n->ivp, dn);
         vec_add3(dv, dn, w);
         if (!vec_unit3(w, bis)) return fail("\nError - failed to join offset loops\n");
+        // A turn within one face gets a section of its own where the other
+        // track turns with it, at the chain's first and last crossing, and
+        // where the faces before and after lie in one plane.
+        if (n->fp == v->fp) {
+            bool turns = false;
+            if (!turn_with_other_track(v, co, bis, &turns)) return 0;
+            if (!turns && v != drive_first && n->next && !ends_in_one_plane(drive_first, v, false)) {
+                v = n;
+                continue;
+            }
+        }
         const BrepEdge *e = v->ivp->edge4 ? v->ivp->edge4 : v->ivp->edge3;
         if (e && (e->flags & 1)) return fail("\nError - failed to blend after a blend\n");
         // At a chain vertex of three faces the section goes through the
@@ -717,18 +728,18 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
                 v = n;
                 continue;
             }
-            // A turn within one face needs no section of its own, unless
-            // the faces before and after lie in one plane: the sections at
-            // both ends of the face are then one plane.
-            if (n->fp == v->fp && !ends_in_one_plane(*drive_head, v)) {
-                v = n;
-                continue;
+            // A turn within one face gets a section of its own where the
+            // other track turns with it, and where the faces before and
+            // after lie in one plane (the sections at both ends of the
+            // face are then one plane).
+            if (n->fp == v->fp) {
+                bool turns = false;
+                if (!turn_with_other_track(v, co, end_normal, &turns)) return 0;
+                if (!turns && !ends_in_one_plane(*drive_head, v, true)) {
+                    v = n;
+                    continue;
+                }
             }
-            // A turn within one face where the other track changes face:
-            // the section lies on the plane between the other track's two
-            // faces when the turns of both tracks lie on it, so the
-            // rounds either side meet in one mitre there.
-            if (n->fp == v->fp && !turn_with_other_track(v, co, end_normal)) return 0;
         } else {
             vec_copy3(first_normal, end_normal);
         }

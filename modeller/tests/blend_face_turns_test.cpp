@@ -1,13 +1,15 @@
-// A closed loop blend round the rim of a V-shaped notch cut into the top
-// front edge of a box: along each wall of the notch the loop runs first
-// beside the front and then beside the top, so the track in the walls
-// turns within each wall, and the faces before and after that wall (the
-// other wall) are one face. The sections at both ends of a wall are then
-// one plane, and the turn within the wall gets its own section: the
-// mitre where the top and the front rounds meet, on the plane halving the
-// top and the front.
+// Loop blends whose offset track turns within one face: round the rim of
+// a V-shaped notch cut into the top front edge of a box, where along each
+// wall the loop runs first beside the front and then beside the top (the
+// faces before and after the wall are one face, so the sections at both
+// ends of the wall are one plane), and chains over a box that turn from a
+// top edge down a vertical edge, so that one face lies beside two edges of
+// the chain on each side. The turn within the face gets its own section,
+// the mitre where the two rounds meet, on the plane halving the two faces
+// the other track turns between.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -28,7 +30,7 @@
 
 namespace {
 
-class BlendNotch : public ::testing::Test {
+class BlendFaceTurns : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = blend_engine_hooks();
@@ -111,7 +113,7 @@ double dihedral(SolidDefinition *def, const BrepEdge &e) {
     return M_PI - std::acos(vec_dot3(na, nb));
 }
 
-TEST_F(BlendNotch, ALoopRoundAVNotchIsMitredAtTheTopFrontEdgeWithinEachWall) {
+TEST_F(BlendFaceTurns, ALoopRoundAVNotchIsMitredAtTheTopFrontEdgeWithinEachWall) {
     const Notch even{6, 14, 10, 22, 8}, lopsided{6, 14, 9, 21, 7};
     struct Case {
         const Notch *notch;
@@ -186,7 +188,7 @@ TEST_F(BlendNotch, ALoopRoundAVNotchIsMitredAtTheTopFrontEdgeWithinEachWall) {
 
 // A radius at which the offsets of the notch's two walls cross before
 // they reach the top is refused, the solid as it was.
-TEST_F(BlendNotch, ATooLargeRadiusLeavesTheNotchedBoxAsItWas) {
+TEST_F(BlendFaceTurns, ATooLargeRadiusLeavesTheNotchedBoxAsItWas) {
     const Notch n{6, 14, 10, 22, 8};
     const int32_t id = notched_box(n);
     ASSERT_GT(id, 0) << capture.text();
@@ -209,6 +211,84 @@ TEST_F(BlendNotch, ATooLargeRadiusLeavesTheNotchedBoxAsItWas) {
     EXPECT_EQ(after.faces, counts.faces);
     EXPECT_EQ(after.edges, counts.edges);
     EXPECT_EQ(volume(def), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Chains over the box (0..10, 0..20, 0..30) that turn from the top down
+// the left front edge, the way round a corner in which the third edge lies
+// on the chain's other side: top back and top left then the left front
+// edge (either way round), on along the bottom front edge, and the closed
+// loop of six edges that parts the top, front and right faces from the
+// others. Every corner of the chain is a mitre of two rounds; those at the
+// top front left corner and at the top back left corner lie on the planes
+// halving the faces there.
+TEST_F(BlendFaceTurns, ChainsTurningDownABoxsEdgeMeetInMitres) {
+    const std::vector<P3> hexagon = {{10, 20, 30}, {0, 20, 30}, {0, 0, 30}, {0, 0, 0},
+                                     {10, 0, 0},   {10, 20, 0}, {10, 20, 30}};
+    struct Case {
+        size_t from, to;  // corners of the six-edge loop, to past from
+        bool reversed;
+        double r;
+    };
+    const Case cases[] = {{0, 3, false, 1.0}, {0, 3, true, 1.0}, {0, 3, false, 2.0}, {0, 4, false, 1.0},
+                          {0, 4, true, 2.0},  {0, 6, false, 1.0}, {0, 6, true, 2.0}, {2, 8, false, 1.0}};
+    const int count = 6;
+    for (const Case &c : cases) {
+        std::vector<P3> corners;
+        for (size_t k = c.from; k <= c.to; ++k) corners.push_back(hexagon[k % 6]);
+        if (c.reversed) std::reverse(corners.begin(), corners.end());
+        const bool closed_loop = c.to - c.from == 6;
+        const std::string name = std::to_string(c.to - c.from) + " edges from corner " + std::to_string(c.from) +
+                                 (c.reversed ? " reversed" : "") + " r " + std::to_string(c.r);
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        const double before = volume(def);
+        double length = 0;
+        int32_t closed = 0, err = 0;
+        for (size_t k = 0; k + 1 < corners.size(); ++k) {
+            const P3 &a = corners[k], &b = corners[k + 1];
+            length += std::hypot(std::hypot(a[0] - b[0], a[1] - b[1]), a[2] - b[2]);
+            const int32_t e = edge_between(def, a, b);
+            ASSERT_NE(e, 0) << name;
+            ASSERT_EQ(ufo_blend_pick(id, e, 0, 1, k == 0, kIdentity, 0, &closed, &err), 1) << name << capture.text();
+        }
+        ASSERT_EQ(closed, closed_loop ? 1 : 0) << name;
+        capture.clear();
+        ASSERT_EQ(ufo_blend_edges(id, 2, count, 0, c.r), 1) << name << capture.text();
+        EXPECT_EQ(capture.text(), "") << name;
+        const BrepCounts after = expect_valid(def, name.c_str());
+        EXPECT_EQ(after.shells, 1) << name;
+        EXPECT_EQ(after.genus, 0) << name;
+        expect_flat_faces(def, name.c_str());
+        int top_front = 0, back_left = 0;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            EXPECT_TRUE(p[0] > -1e-9 && p[0] < 10 + 1e-9 && p[1] > -1e-9 && p[1] < 20 + 1e-9 && p[2] > -1e-9 &&
+                        p[2] < 30 + 1e-9)
+                << name << " outside at " << p[0] << " " << p[1] << " " << p[2];
+            if (p[0] < c.r + 1e-9 && p[1] > 1e-9 && p[2] < 30 - 1e-9 && std::fabs(p[1] + p[2] - 30) < 1e-9)
+                ++top_front;
+            if (p[2] > 30 - c.r - 1e-9 && p[0] > 1e-9 && p[1] < 20 - 1e-9 && std::fabs(p[0] + p[1] - 20) < 1e-9)
+                ++back_left;
+        });
+        EXPECT_EQ(top_front, count) << name;
+        EXPECT_EQ(back_left, count) << name;
+        // What goes: the exact rounds of the edges, mitred at each corner
+        // of the chain, at most that with the facets' chords.
+        const double r = c.r, sec = (1 - M_PI / 4) * r * r, mitre = r * r * r * (5.0 / 6 - M_PI / 4);
+        const double step = M_PI / (2 * count), chords = count * 0.5 * r * r * (step - std::sin(step));
+        const double turns = double(corners.size() - (closed_loop ? 1 : 2));
+        const double off = before - volume(def);
+        EXPECT_GE(off, length * sec - 2 * mitre * turns) << name;
+        EXPECT_LE(off, length * (sec + 1.5 * chords) - 2 * mitre * turns) << name;
+    }
 }
 
 }  // namespace
