@@ -383,7 +383,9 @@ int blend_chain_next(SolidDefinition *def, int side, int single_face, TgNode *f,
             if (f->face_word != first->face_word)
                 test = (f->flags & kPieceLeaving) && (first->flags & kPieceEntering) && first->face_word == after;
             else
-                test = !(f->flags & (kPieceLeaving | kPieceEntering)) && !(first->flags & (kPieceLeaving | kPieceEntering));
+                // Within the first run: f goes on into the loop's head (a
+                // run of two faces may start the loop at its leaving piece).
+                test = !(f->flags & kPieceLeaving) && !(first->flags & kPieceEntering);
         }
         if (test && f != first) {
             double gap = 0.0;

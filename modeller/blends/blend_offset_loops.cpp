@@ -217,9 +217,11 @@ int BOUND(SolidDefinition *def, const RunFace &prev, BrepEdge *run_edge, const R
     return 1;
 }
 
-// Cuts the list at the bisector planes: what lies before the previous one
-// and after the next one goes. A line parallel to a plane lies wholly on
-// one side of it: the list stays when that is F's side, else it goes.
+// Cuts the list at the bisector planes, keeping what lies on F's side of
+// both. Flags: 1 the line comes in through the previous plane at *t1, 4 it
+// goes out there; 2 it goes out through the next plane at *t2, 8 it comes
+// in there. A line parallel to a plane lies wholly on one side of it: the
+// list stays when that is F's side, else it goes.
 void blend_bisector_clip(IntervalNode **list, const double p[3], const double d[3], const Bisector &pb,
                          const Bisector &nb, double *t1, double *t2, int *flags) {
     *flags = 0;
@@ -237,9 +239,13 @@ void blend_bisector_clip(IntervalNode **list, const double p[3], const double d[
             return;
         }
     } else {
-        if (dp > 0) *flags |= 1;
+        // The line crosses each plane once: where it runs along the normal
+        // it comes into F's side there (what lies before goes), against it
+        // it goes out (what lies after goes). The two planes are one where
+        // F lies between two runs of one face.
+        *flags |= dp > 0 ? 1 : 4;
         *t1 = (vec_dot3(pb.p, pb.n) - vec_dot3(pb.n, p)) / dp;
-        TRIM(list, *t1, 0, &hit);
+        TRIM(list, *t1, dp > 0 ? 0 : 1, &hit);
         if (!*list) return;
     }
     const double dn = vec_dot3(d, nb.n);
@@ -250,9 +256,9 @@ void blend_bisector_clip(IntervalNode **list, const double p[3], const double d[
         }
         return;
     }
-    if (dn < 0) *flags |= 2;
+    *flags |= dn < 0 ? 2 : 8;
     *t2 = (vec_dot3(nb.p, nb.n) - vec_dot3(nb.n, p)) / dn;
-    TRIM(list, *t2, 1, &hit);
+    TRIM(list, *t2, dn < 0 ? 1 : 0, &hit);
 }
 
 void append_piece(TgNode **head, TgNode *piece) {
@@ -320,8 +326,8 @@ int OFFFACE(SolidDefinition *def, const RunFace &f, BrepVertex *run_vertex, Brep
         }
         if (bisectors) {
             int inside = 0;
-            if (clip & 1) TRIM(&ivs, t1, 0, &inside);
-            if ((clip & 2) && ivs) TRIM(&ivs, t2, 1, &inside);
+            if (clip & (1 | 4)) TRIM(&ivs, t1, clip & 1 ? 0 : 1, &inside);
+            if ((clip & (2 | 8)) && ivs) TRIM(&ivs, t2, clip & 2 ? 1 : 0, &inside);
             if (ivs && !blend_validate_intervals(run_vertex->id, f.edge->id, far_vertex->id, f.n, f.offset_point, d,
                                                  side, nullptr, &ivs)) {
                 give_intervals(ivs);

@@ -324,6 +324,68 @@ const BrepFace *face_beyond(const SolidDefinition *def, const BrepEdge *e, const
     return nullptr;
 }
 
+// Whether the planes of the faces the driving track crosses before and
+// after v's face (by normal: the first crossing back and forth whose normal
+// is not parallel to v's) are one plane, taken through the first points of
+// the track in v's face and in the face after. A closed track wraps
+// round; on an open one a face missing before or after gives false.
+bool ends_in_one_plane(const TgNode *head, const TgNode *v, bool closed) {
+    const TgNode *tail = head;
+    int count = 1;
+    for (; tail->next; tail = tail->next) ++count;
+    auto back = [&](const TgNode *c) { return c == head ? (closed ? tail : nullptr) : c->prev; };
+    auto on = [&](const TgNode *c) { return c->next ? c->next : (closed ? head : nullptr); };
+    const TgNode *first = v, *before = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const TgNode *p = back(first);
+        if (!p) break;
+        if (!vec_parallel(p->norm, v->norm)) {
+            before = p;
+            break;
+        }
+        first = p;
+    }
+    const TgNode *after = nullptr;
+    for (const TgNode *c = on(v); c && c != v; c = on(c))
+        if (!vec_parallel(c->norm, v->norm)) {
+            after = c;
+            break;
+        }
+    if (!before || !after) return false;
+    int parallel = 0;
+    return planes_coincide(before->norm, first->ivp->start_point, after->norm, after->ivp->start_point, &parallel) != 0;
+}
+
+// The plane between the faces of two neighbouring crossings of the other
+// track, from its cursor q up to the crossing the section would meet,
+// replaces the section normal (*found true) when the end of v's interval
+// and the end of the earlier crossing's interval lie on it: both tracks
+// turn there, and the rounds either side meet in one mitre. Turned to run
+// along v. 0 after a message.
+int turn_with_other_track(const TgNode *v, TgNode *q, double normal[3], bool *found) {
+    *found = false;
+    TgNode *meets = nullptr;
+    double at[3];
+    if (!BLEND_POINT(v->ivp->end_point, q, normal, &meets, at))
+        return fail("\nError - failed to compute intervals along tg2\n");
+    for (; q && q->next && meets; q = q->next) {
+        double w[3], dv[3];
+        vec_sub3(q->next->norm, q->norm, w);
+        if (q->next->fp != q->fp && vec_unit3(w, w)) {
+            direction(v->ivp, dv);
+            if (vec_dot3(w, dv) < 0) vec_scale3(-1.0, w, w);
+            int parallel = 0;
+            if (planes_coincide(w, v->ivp->end_point, w, q->ivp->end_point, &parallel)) {
+                vec_copy3(w, normal);
+                *found = true;
+                return 1;
+            }
+        }
+        if (q == meets) break;
+    }
+    return 1;
+}
+
 }  // namespace
 
 int profile_count(const BlendProfile *list) {
@@ -537,6 +599,7 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
         !plane_through(last1->ivp->end_point, last2->ivp->end_point, end_point, end_normal))
         return fail("\nError - failed to join offset loops\n");
     const SolidDefinition *def = uptr_a;
+    const TgNode *drive_first = cd;
     // Set while the driving track runs over an earlier round, between its
     // two tangent lines: the sections fan out over it from the one at the
     // tangent line it enters by to the one at the line it leaves by.
@@ -546,7 +609,7 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
         if (!n) break;
         const BrepEdge *e = v->ivp->edge4 ? v->ivp->edge4 : v->ivp->edge3;
         const bool fillet_edge = fillet_made_edge(e);
-        if (!fillet_edge && (in_round || n->fp == v->fp)) {
+        if (!fillet_edge && in_round) {
             v = n;
             continue;
         }
@@ -563,6 +626,18 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
             direction(n->ivp, dn);
             vec_add3(dv, dn, w);
             if (!vec_unit3(w, bis)) return fail("\nError - failed to join offset loops\n");
+            // A turn within one face gets a section of its own where the
+            // other track turns with it, at the chain's first and last
+            // crossing, and where the faces before and after lie in one
+            // plane.
+            if (n->fp == v->fp) {
+                bool turns = false;
+                if (!turn_with_other_track(v, co, bis, &turns)) return 0;
+                if (!turns && v != drive_first && n->next && !ends_in_one_plane(drive_first, v, false)) {
+                    v = n;
+                    continue;
+                }
+            }
             // At a chain vertex of three faces the section goes through the
             // joint of the other track's pieces when that lies on the plane
             // between the two faces.
@@ -672,10 +747,17 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
                 v = n;
                 continue;
             }
-            // Within one face of one plane no section is needed.
+            // A turn within one face gets a section of its own where the
+            // other track turns with it, and where the faces before and
+            // after lie in one plane (the sections at both ends of the
+            // face are then one plane).
             if (n->fp == v->fp) {
-                v = n;
-                continue;
+                bool turns = false;
+                if (!turn_with_other_track(v, co, end_normal, &turns)) return 0;
+                if (!turns && !ends_in_one_plane(*drive_head, v, true)) {
+                    v = n;
+                    continue;
+                }
             }
         } else {
             vec_copy3(first_normal, end_normal);
