@@ -12,6 +12,7 @@
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/blend_state.h"
 #include "modeller/blends/coplanar/fillet_coplanar.h"
+#include "modeller/blends/coplanar/fillet_straight_end.h"
 #include "modeller/blends/blend_faces.h"
 #include "modeller/blends/fillet_extend_face.h"
 #include "modeller/blends/fillet_extend_neighbourhood.h"
@@ -65,6 +66,8 @@ struct FilletEnd {
     bool joined = false;          // an earlier round of another size takes off the corner
     FilletJoinEnd join;
     const FilletCoplanarEnd *coplanar = nullptr;  // end face's shared edges cut at the profile
+    bool straight = false;        // the edge runs on straight past a split: a square end
+    FilletStraightEnd square;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
@@ -137,6 +140,12 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         if (joined < 0) return 0;
         end->joined = joined == 1;
         return end->joined ? 1 : fail(kEndNotAvailable);
+    }
+    const int square = fillet_straight_end_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
+                                                 &end->square, &end->profile);
+    if (square >= 0) {
+        end->straight = square == 1;
+        return square;
     }
     const double *n0 = brep_point(def, face->normal);
     const double *pv = fillet_vertex_point(def, v);
@@ -255,6 +264,8 @@ int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t 
 int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2, int32_t *strip,
                 std::vector<int32_t> *ids) {
     if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
+    if (end.straight)
+        return fillet_straight_end_build(def, end.square, end.vertex, n, strip, t1, t2, end.profile, ids);
     if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
     if (end.joined) return fillet_extend_neighbourhood_build(def, end.join.faces, n, *strip, t1, t2, end.profile, ids);
     if (end.extended >= 0)
@@ -404,7 +415,7 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 t[k][side] = ends[k].earlier.arc[size_t(n)];
                 continue;
             }
-            if (ends[k].extended == side * n) {
+            if (ends[k].extended == side * n || (ends[k].straight && ends[k].square.grow[side])) {
                 // The tangent line runs on past the vertex in its face.
                 BrepVertex *grown = nullptr;
                 BrepEdge *edge = nullptr;

@@ -353,6 +353,75 @@ TEST_F(FilletCoplanar, ARoundAcrossATopCutAlongItsDiagonal) {
     }
 }
 
+// The bottom edge of the prism from (x0, 0) to (x1, 0), along the front.
+int32_t bottom_edge(SolidDefinition *def, double x0, double x1) {
+    int32_t found = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const auto a = point_of(def, e.vstart), b = point_of(def, e.vend);
+        if (a[1] != 0 || b[1] != 0 || a[2] != 0 || b[2] != 0) return;
+        if ((std::fabs(a[0] - x0) < 1e-12 && std::fabs(b[0] - x1) < 1e-12) ||
+            (std::fabs(a[0] - x1) < 1e-12 && std::fabs(b[0] - x0) < 1e-12))
+            found = e.id;
+    });
+    return found;
+}
+
+// The bottom edge of a prism whose front is split at points of the outline
+// on its straight front side: the round of one piece stops square at each
+// split, a flat face of its own closing it, and the front keeps its split
+// faces. What it takes off is the piece's length times the corner's
+// cross-section (that of the mean square radius for a varying round).
+TEST_F(FilletCoplanar, ARoundStopsSquareWhereItsEdgeRunsOnPastASplit) {
+    const Outline one = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
+    const Outline two = {{0, 0}, {0.3, 0}, {0.6, 0}, {1, 0}, {1, 2}, {0, 2}};
+    struct Piece {
+        const char *name;
+        Outline outline;
+        double x0, x1, r1, r2;
+        int squares;  // ends at a split
+    };
+    const Piece cases[] = {
+        {"the piece before the split", one, 0, 0.3, 0.2, 0.2, 1},
+        {"the piece after the split", one, 0.3, 1, 0.2, 0.2, 1},
+        {"a piece between two splits", two, 0.3, 0.6, 0.2, 0.2, 2},
+        {"a widening round between two splits", two, 0.3, 0.6, 0.1, 0.25, 2},
+        {"a radius as deep as the piece is long", two, 0.3, 0.6, 0.3, 0.3, 2},
+    };
+    for (const Piece &c : cases) {
+        for (int n : {4, 7}) {
+            const int32_t id = make_prism(c.outline, 1.0);
+            SolidDefinition *def = definition(id);
+            const int32_t edge = bottom_edge(def, c.x0, c.x1);
+            ASSERT_NE(edge, 0) << c.name;
+            const BrepCounts before = expect_valid(def, c.name);
+            const std::set<int32_t> tags_before = face_tags(def);
+            const double v = volume(def);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 1, c.r1, c.r2), 1) << c.name << capture.text();
+            EXPECT_EQ(capture.text(), "") << c.name;
+            def = definition(id);
+            const BrepCounts after = expect_valid(def, c.name);
+            const double mean_square = (c.r1 * c.r1 + c.r1 * c.r2 + c.r2 * c.r2) / 3.0;
+            EXPECT_NEAR(volume(def), v - corner_area(1.0, n) * mean_square * (c.x1 - c.x0), 1e-9) << c.name;
+            EXPECT_EQ(after.faces, before.faces + n + c.squares) << c.name;
+            int front = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { front += brep_point(def, f.normal)[1] < -1 + 1e-12; });
+            EXPECT_EQ(front, int(c.outline.size()) - 3) << c.name;
+            // The old faces keep their tags; the round has one negative
+            // tag, each closing face a new one.
+            int round_tags = 0, new_tags = 0;
+            for (int32_t t : face_tags(def)) {
+                round_tags += t < 0;
+                new_tags += t >= 0 && !tags_before.count(t);
+            }
+            EXPECT_EQ(round_tags, 1) << c.name;
+            EXPECT_EQ(new_tags, c.squares) << c.name;
+            EXPECT_EQ(face_tags(def).size(), tags_before.size() + 1 + size_t(c.squares)) << c.name;
+            ufo_reset_instances();
+        }
+    }
+}
+
 // A unit box with a through-hole, its top split along the front edge by
 // a sliver 0.1 wide. A round of that edge reaching past the sliver merges
 // it and is then held up by the hole as the unsplit top would be (a
