@@ -16,6 +16,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
 #include "modeller/blends/fillet_edge.h"
+#include "modeller/blends/fillet_geometry.h"
 #include "modeller/blends/fillet_topology.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/fronts/blend_engine_hooks.h"
@@ -419,6 +420,86 @@ TEST_F(FilletCoplanar, ARoundStopsSquareWhereItsEdgeRunsOnPastASplit) {
             EXPECT_EQ(face_tags(def).size(), tags_before.size() + 1 + size_t(c.squares)) << c.name;
             ufo_reset_instances();
         }
+    }
+}
+
+// On a tapered prism the split from (0.3, 0) leans away from the round of
+// the piece before it: both tangent lines grow from the vertex and the
+// closing face is the round's cross-section, the polygon of the end arc
+// and the corner, whose area and centroid give what the round takes off
+// between the square end and the slanted left face.
+TEST_F(FilletCoplanar, ARoundStopsSquareBeforeASplitLeaningAway) {
+    const Outline one = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
+    const double taper = 0.5, r = 0.2;
+    for (int n : {4, 6}) {
+        const int32_t id = make_prism(one, taper);
+        SolidDefinition *def = definition(id);
+        const int32_t edge = bottom_edge(def, 0, 0.3);
+        ASSERT_NE(edge, 0);
+        const BrepEdge *e = brep_find_edge(def, edge);
+        const double *n1 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->nloop))->normal);
+        const double *n2 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->ploop))->normal);
+        const auto ps = point_of(def, e->vstart), pe = point_of(def, e->vend);
+        FilletArcs arcs;
+        const char *why = nullptr;
+        ASSERT_EQ(fillet_arcs(ps.data(), pe.data(), n1, n2, r, r, n, &arcs, &why), 1);
+        // The cross-section in (y, z): the corner, then the arc.
+        std::vector<std::array<double, 2>> poly{{0, 0}};
+        for (int k = 0; k <= n; ++k) poly.push_back({arcs.start_point(k)[1], arcs.start_point(k)[2]});
+        double area = 0, cy = 0, cz = 0;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const auto &a = poly[i], &b = poly[(i + 1) % poly.size()];
+            const double w = a[0] * b[1] - b[0] * a[1];
+            area += w / 2;
+            cy += (a[0] + b[0]) * w / 6;
+            cz += (a[1] + b[1]) * w / 6;
+        }
+        cz /= area;
+        // The left face runs from x = 0 at the bottom to 0.25 at the top.
+        const double taken = std::fabs(area) * (0.3 - 0.25 * cz / 3.0);
+        const double v = volume(def);
+        const int faces = expect_valid(def, "tapered").faces;
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 1, r, r), 1) << capture.text();
+        def = definition(id);
+        EXPECT_EQ(expect_valid(def, "filleted").faces, faces + n + 1);
+        EXPECT_NEAR(volume(def), v - taken, 1e-9) << n;
+        ufo_reset_instances();
+    }
+}
+
+// A square end that cannot be made is refused before anything changes.
+TEST_F(FilletCoplanar, ASquareEndThatCannotBeMadeLeavesTheSolidAsItWas) {
+    const Outline one = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
+    const Outline deep = {{0, 0}, {0.3, 0}, {1, 0}, {1, 4}, {0, 4}};
+    struct Refusal {
+        const char *name;
+        const Outline &outline;
+        double taper, x0, x1, r;
+        const char *message;
+    };
+    const Refusal cases[] = {
+        {"a split leaning over the round", one, 0.5, 0.3, 1, 0.2,
+         "Error - this end of the edge needs a corner treatment that is not available"},
+        {"deeper than the bottom", one, 1.0, 0.3, 1, 2.5, "Error - interference detected"},
+        {"higher than the split", deep, 1.0, 0.3, 1, 3.5, "Error - the fillet radius is too large"},
+    };
+    for (const Refusal &c : cases) {
+        const int32_t id = make_prism(c.outline, c.taper);
+        SolidDefinition *def = definition(id);
+        const BrepCounts before = expect_valid(def, c.name);
+        const double v = volume(def);
+        const std::set<int32_t> tags = face_tags(def);
+        capture.clear();
+        EXPECT_EQ(ufo_fillet_edge(id, bottom_edge(def, c.x0, c.x1), 0, 4, 0, c.r, c.r), 0) << c.name;
+        EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.name << capture.text();
+        def = definition(id);
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.faces, before.faces) << c.name;
+        EXPECT_EQ(after.edges, before.edges) << c.name;
+        EXPECT_EQ(face_tags(def), tags) << c.name;
+        EXPECT_NEAR(volume(def), v, 1e-12) << c.name;
+        ufo_reset_instances();
     }
 }
 
