@@ -56,9 +56,13 @@ int place(const SolidDefinition *def, const BrepEdge *e, const BrepEdge *w, int3
         if (!tol_below(t, 1.0)) return fail(kTooLarge);
         return 1;
     }
-    // Angles about the face's normal from the edge towards u: the point
-    // must lie strictly between the edge and the wing.
-    auto angle = [&](const double x[3]) { return std::atan2(vec_dot3(x, u), vec_dot3(x, a)); };
+    // Angles about the face's normal from the edge towards u (0 to two
+    // pi: a wing running straight on is at pi whichever side rounding puts
+    // it): the point must lie strictly between the edge and the wing.
+    auto angle = [&](const double x[3]) {
+        const double t = std::atan2(vec_dot3(x, u), vec_dot3(x, a));
+        return t < 0 ? t + 2.0 * M_PI : t;
+    };
     const double ac = angle(c), ab = angle(b);
     if (!tol_beyond(ac, 0.0) || !tol_below(ac, ab, 10.0)) return fail(kEndNotAvailable);
     return 2;
