@@ -423,6 +423,45 @@ TEST_F(FilletCoplanar, ARoundStopsSquareWhereItsEdgeRunsOnPastASplit) {
     }
 }
 
+// The two pieces either side of a split rounded one after the other: with
+// one radius and number of facets the second round's end takes the first
+// one's closing face off, and together they take off what one round of
+// the whole edge of the unsplit prism does; a smaller second round ends
+// across that face, leaving the rest of it.
+TEST_F(FilletCoplanar, TheRoundsOfBothPiecesOfASplitEdgeMeet) {
+    const Outline one = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
+    for (int n : {4, 6}) {
+        for (double r2 : {0.2, 0.15}) {
+            for (bool first_before : {true, false}) {
+                const int32_t plain = make_prism(kPlain, 1.0), id = make_prism(one, 1.0);
+                SolidDefinition *pd = definition(plain), *def = definition(id);
+                const double v = volume(def);
+                capture.clear();
+                ASSERT_EQ(ufo_fillet_edge(plain, bottom_edge(pd, 0, 1), 0, n, 0, 0.2, 0.2), 1) << capture.text();
+                const int plain_faces = expect_valid(definition(plain), "plain").faces;
+                const double a[2] = {first_before ? 0.0 : 0.3, first_before ? 0.3 : 1.0};
+                const double b[2] = {first_before ? 0.3 : 0.0, first_before ? 1.0 : 0.3};
+                ASSERT_EQ(ufo_fillet_edge(id, bottom_edge(def, a[0], a[1]), 0, n, 1, 0.2, 0.2), 1) << capture.text();
+                def = definition(id);
+                const int32_t second = bottom_edge(def, b[0], b[1]);
+                ASSERT_NE(second, 0);
+                ASSERT_EQ(ufo_fillet_edge(id, second, 0, n, 1, r2, r2), 1) << first_before << capture.text();
+                def = definition(id);
+                const BrepCounts s = expect_valid(def, "both pieces");
+                const double taken = corner_area(1.0, n) * (0.04 * (a[1] - a[0]) + r2 * r2 * (b[1] - b[0]));
+                EXPECT_NEAR(volume(def), v - taken, 1e-9) << first_before << " " << r2;
+                // The front stays split; the closing face goes with a round
+                // of the same size.
+                EXPECT_EQ(s.faces, plain_faces + 1 + n + (r2 < 0.2 ? 1 : 0)) << first_before << " " << r2;
+                if (r2 == 0.2) {
+                    EXPECT_NEAR(volume(def), volume(definition(plain)), 1e-9) << first_before;
+                }
+                ufo_reset_instances();
+            }
+        }
+    }
+}
+
 // On a tapered prism the split from (0.3, 0) leans away from the round of
 // the piece before it: both tangent lines grow from the vertex and the
 // closing face is the round's cross-section, the polygon of the end arc

@@ -7,6 +7,7 @@
 #include "kernel/messages/output.h"
 #include "modeller/blends/fillet_extend_face.h"
 #include "modeller/blends/fillet_topology.h"
+#include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/modeller_geometry.h"
 
@@ -127,5 +128,50 @@ int fillet_straight_end_build(SolidDefinition *def, const FilletStraightEnd &end
     if (!corner || !fillet_set_plane(def, corner, end.normal)) return fail(kMsgFailedToFindAddress);
     // A new flat face of the solid: a tag of its own.
     corner->tag = ++def->highest_face_tag;
+    return 1;
+}
+
+bool fillet_straight_end_meets(const SolidDefinition *def, int32_t v, const BrepEdge *w1, const BrepEdge *w2,
+                               int32_t face, const std::vector<double> &profile, int n, std::vector<int32_t> *ids) {
+    const BrepFace *f = brep_find_face(def, face);
+    if (!f || f->first_loop != f->last_loop || profile.size() != size_t(3 * (n + 1))) return false;
+    int sides = 0;
+    brep_for_each_live<BrepEdge>(def, [&](const BrepEdge &x) { sides += fillet_edge_borders(def, &x, face); });
+    if (sides != n + 2) return false;
+    auto at = [&](int32_t vertex, int k) {
+        const double *p = fillet_vertex_point(def, vertex);
+        if (!p) return false;
+        double gap[3];
+        vec_sub3(p, &profile[size_t(3 * k)], gap);
+        return tol_zero(vec_len3(gap), 10.0);
+    };
+    ids->assign(size_t(n + 1), 0);
+    const BrepEdge *from = w1;
+    int32_t here = fillet_far_end(w1, v);
+    for (int k = 0;; ++k) {
+        if (!at(here, k)) return false;
+        (*ids)[size_t(k)] = here;
+        if (k == n) break;
+        const BrepEdge *next = nullptr;
+        for (const BrepEdge *x : fillet_edges_at(def, here))
+            if (x != from && fillet_edge_borders(def, x, face)) {
+                if (next) return false;
+                next = x;
+            }
+        if (!next || next == w2) return false;
+        from = next;
+        here = fillet_far_end(next, here);
+    }
+    return fillet_far_end(w2, v) == here;
+}
+
+int fillet_straight_end_close(SolidDefinition *def, int32_t v, int32_t face, int32_t t1, int32_t t2) {
+    BrepEdge *first = fillet_edge_between(def, v, t1);
+    BrepEdge *second = fillet_edge_between(def, v, t2);
+    BrepFace *closing = brep_find_face(def, face);
+    BrepVertex *vertex = brep_find_vertex(def, v);
+    if (!first || !second || !closing || !vertex) return fail(kMsgFailedToFindAddress);
+    if (!brep_kef(def, first, closing)) return fail("\nError - failed to kill edge face\n");
+    if (!brep_kev(def, second, vertex)) return fail("\nError - failed to kill edge vertex\n");
     return 1;
 }

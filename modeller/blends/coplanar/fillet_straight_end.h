@@ -34,3 +34,15 @@ int fillet_straight_end_setup(const SolidDefinition *def, const BrepEdge *e, int
 // 0 after a message.
 int fillet_straight_end_build(SolidDefinition *def, const FilletStraightEnd &end, int32_t v, int n, int32_t *strip,
                               int32_t t1, int32_t t2, const std::vector<double> &profile, std::vector<int32_t> *ids);
+
+// A later round reaching such a closing face from the other side (the
+// piece beyond the split, the same radius and facets): the end face at v
+// is bounded by exactly the round's end, from v along w1 to profile point
+// 0, through vertices at profile points 1 .. n - 1 to point n and back
+// along w2. Its n + 1 profile vertices into *ids when so, true.
+bool fillet_straight_end_meets(const SolidDefinition *def, int32_t v, const BrepEdge *w1, const BrepEdge *w2,
+                               int32_t face, const std::vector<double> &profile, int n, std::vector<int32_t> *ids);
+
+// The round joins the closing face's round across the profile vertices:
+// the face goes into the strip face and v with it. 0 after a message.
+int fillet_straight_end_close(SolidDefinition *def, int32_t v, int32_t face, int32_t t1, int32_t t2);
