@@ -462,6 +462,43 @@ TEST_F(FilletCoplanar, TheRoundsOfBothPiecesOfASplitEdgeMeet) {
     }
 }
 
+// The edge from point a to point b of the solid.
+int32_t edge_between(SolidDefinition *def, std::array<double, 3> a, std::array<double, 3> b) {
+    int32_t found = 0;
+    auto same = [](const std::array<double, 3> &p, const std::array<double, 3> &q) {
+        return std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1]) + std::fabs(p[2] - q[2]) < 1e-12;
+    };
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const auto p = point_of(def, e.vstart), q = point_of(def, e.vend);
+        if ((same(p, a) && same(q, b)) || (same(p, b) && same(q, a))) found = e.id;
+    });
+    return found;
+}
+
+// An L whose step wall (x = 1) is split at y = 1.2: the top and bottom
+// edges of the wall's piece at the step end square at the split and, at
+// the step's inside corner, run on to the plane of the face across
+// (y = 1), so each takes off the corner's cross-section over its length.
+TEST_F(FilletCoplanar, APieceFromASplitIntoAnInsideCorner) {
+    const Outline ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 1.2}, {1, 2}, {0, 2}};
+    for (double z : {0.0, 3.0}) {
+        for (double r : {0.15, 0.6}) {
+            const int32_t id = make_prism(ell, 1.0);
+            SolidDefinition *def = definition(id);
+            const int32_t edge = edge_between(def, {1, 1, z}, {1, 1.2, z});
+            ASSERT_NE(edge, 0);
+            const double v = volume(def);
+            const int faces = expect_valid(def, "ell").faces;
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, edge, 0, 4, 1, r, r), 1) << z << " " << r << capture.text();
+            def = definition(id);
+            EXPECT_EQ(expect_valid(def, "filleted").faces, faces + 4 + 1) << z << " " << r;
+            EXPECT_NEAR(volume(def), v - corner_area(r, 4) * 0.2, 1e-9) << z << " " << r;
+            ufo_reset_instances();
+        }
+    }
+}
+
 // On a tapered prism the split from (0.3, 0) leans away from the round of
 // the piece before it: both tangent lines grow from the vertex and the
 // closing face is the round's cross-section, the polygon of the end arc
