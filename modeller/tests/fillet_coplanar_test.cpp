@@ -579,6 +579,61 @@ TEST_F(FilletCoplanar, ASquareEndThatCannotBeMadeLeavesTheSolidAsItWas) {
     }
 }
 
+// A box whose top is cut from the corner at (0, 0) to the far corner or to
+// a point on the back edge: the upright edge at (0, 0) ends at a vertex of
+// four edges, the end face split through its corner. Its round matches the
+// uncut box's; the cut stays beyond the round's end with its faces' tags.
+TEST_F(FilletCoplanar, AnEndFaceCutThroughTheEndVertex) {
+    const double r = 0.2;
+    for (double x : {1.0, 0.4}) {
+        for (int n : {4, 5}) {
+            const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, up[3] = {0, 0, 1};
+            const int32_t plain = make_box(lo, hi), id = make_box(lo, hi);
+            SolidDefinition *pd = definition(plain), *def = definition(id);
+            int32_t top = 0, a = 0, b = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 0.5) top = f.id;
+            });
+            brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+                const auto q = point_of(def, v.id);
+                if (q[2] == 3 && q[0] == 0 && q[1] == 0) a = v.id;
+                if (q[2] == 3 && q[0] == 1 && q[1] == 2) b = v.id;
+            });
+            if (x < 1) {
+                BrepEdge *back = nullptr;
+                brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+                    const auto p = point_of(def, e.vstart), q = point_of(def, e.vend);
+                    if (p[1] == 2 && q[1] == 2 && p[2] == 3 && q[2] == 3) back = &e;
+                });
+                ASSERT_NE(back, nullptr);
+                const double at[3] = {x, 2, 3};
+                BrepEdge *half = nullptr;
+                BrepVertex *split = nullptr;
+                ASSERT_EQ(brep_semv(def, back, at, &half, &split), 1);
+                b = split->id;
+            }
+            BrepEdge *cut = nullptr;
+            BrepFace *made = nullptr;
+            ASSERT_EQ(fillet_cut_face(def, top, a, b, up, 0, &cut, &made), 1);
+            made->tag = ++def->highest_face_tag;
+            const std::set<int32_t> tags_before = face_tags(def);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(plain, rising_edge(pd, 0, 0), 0, n, 0, r, r), 1) << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(id, rising_edge(def, 0, 0), 0, n, 1, r, r), 1) << x << capture.text();
+            const BrepCounts p = expect_valid(pd, "plain"), s = expect_valid(def, "cut");
+            EXPECT_NEAR(volume(def), volume(pd), 1e-9) << x;
+            EXPECT_EQ(s.faces, p.faces + 1) << x;
+            std::set<int32_t> top_tags;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 1 - 1e-12) top_tags.insert(f.tag);
+            });
+            EXPECT_EQ(top_tags.size(), 2u) << x;
+            for (int32_t t : top_tags) EXPECT_TRUE(tags_before.count(t)) << x;
+            ufo_reset_instances();
+        }
+    }
+}
+
 // A unit box with a through-hole, its top split along the front edge by
 // a sliver 0.1 wide. A round of that edge reaching past the sliver merges
 // it and is then held up by the hole as the unsplit top would be (a
