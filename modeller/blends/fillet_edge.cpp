@@ -478,7 +478,7 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
 
     const int32_t tag = -(def->highest_face_tag + 1);
     def->highest_face_tag += 1;
-    return make_surface(def, strip1, arcs, start_ids, end_ids, tag);
+    return make_surface(def, strip1, arcs, start_ids, end_ids, tag) && fillet_coplanar_recut(def, *coplanar);
 }
 
 }  // namespace

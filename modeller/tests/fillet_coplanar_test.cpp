@@ -634,6 +634,102 @@ TEST_F(FilletCoplanar, AnEndFaceCutThroughTheEndVertex) {
     }
 }
 
+// An L with a face at an end of the filleted edge cut by an edge from a
+// point of the wing there, inside the reach of the round's end or beyond
+// it, where the corner the round's end takes in lies off that face: the
+// inside upright edge at (1, 1) (filled in, the top cut) and the top edge
+// along y = 1 into the step's inside corner (the wall x = 1 cut across).
+// Each round matches the uncut L's, and the cut, run on to the round's end,
+// keeps its two faces' tags.
+TEST_F(FilletCoplanar, ACutEndFaceOffTheRoundsCorner) {
+    const Outline ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    using P = std::array<double, 3>;
+    struct Cut {
+        const char *name;
+        P a, b;                  // the filleted edge
+        P wing[2], at[2];        // the cut from at[0] on edge wing[0]..., to at[1]
+        P other[2];
+        double normal[3];        // of the cut face
+    };
+    const Cut cases[] = {
+        {"a concave round, cut within reach", {1, 1, 0}, {1, 1, 3}, {{1, 1, 3}, {2, 1, 3}}, {{1.1, 1, 3}, {1.1, 0, 3}},
+         {{0, 0, 3}, {2, 0, 3}}, {0, 0, 1}},
+        {"a concave round, cut beyond reach", {1, 1, 0}, {1, 1, 3}, {{1, 1, 3}, {2, 1, 3}}, {{1.5, 1, 3}, {1.5, 0, 3}},
+         {{0, 0, 3}, {2, 0, 3}}, {0, 0, 1}},
+        {"into an inside corner, wall cut within reach", {2, 1, 3}, {1, 1, 3}, {{1, 1, 0}, {1, 1, 3}},
+         {{1, 1, 2.9}, {1, 2, 2.9}}, {{1, 2, 0}, {1, 2, 3}}, {1, 0, 0}},
+    };
+    for (const Cut &c : cases) {
+        const double r = 0.3;
+        const int32_t plain = make_prism(ell, 1.0), id = make_prism(ell, 1.0);
+        SolidDefinition *pd = definition(plain), *def = definition(id);
+        // The face to cut: the one in the cut's plane along the wing.
+        const BrepEdge *wing = brep_find_edge(def, edge_between(def, c.wing[0], c.wing[1]));
+        ASSERT_NE(wing, nullptr) << c.name;
+        int32_t face = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (vec_dot3(brep_point(def, f.normal), c.normal) > 1 - 1e-12 && fillet_edge_borders(def, wing, f.id))
+                face = f.id;
+        });
+        ASSERT_NE(face, 0) << c.name;
+        int32_t ends[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const int32_t side = k == 0 ? edge_between(def, c.wing[0], c.wing[1]) : edge_between(def, c.other[0], c.other[1]);
+            ASSERT_NE(side, 0) << c.name;
+            BrepEdge *half = nullptr;
+            BrepVertex *v = nullptr;
+            ASSERT_EQ(brep_semv(def, brep_find_edge(def, side), c.at[k].data(), &half, &v), 1);
+            ends[k] = v->id;
+        }
+        BrepEdge *cut = nullptr;
+        BrepFace *made = nullptr;
+        ASSERT_EQ(fillet_cut_face(def, face, ends[0], ends[1], c.normal, 0, &cut, &made), 1);
+        const int32_t cut_tag = made->tag = ++def->highest_face_tag;
+        // Which side of the cut's line a face lies on, by its vertices' mean.
+        auto side_of = [&](SolidDefinition *d, int32_t f) {
+            double mean[3] = {0, 0, 0};
+            int count = 0;
+            brep_for_each_live<BrepVertex>(d, [&](BrepVertex &v) {
+                if (!fillet_face_has_vertex(d, f, v.id)) return;
+                const auto q = point_of(d, v.id);
+                for (int i = 0; i < 3; ++i) mean[i] += q[i];
+                ++count;
+            });
+            double dir[3], w[3], k[3];
+            vec_sub3(c.at[1].data(), c.at[0].data(), dir);
+            for (int i = 0; i < 3; ++i) w[i] = mean[i] / count - c.at[0][i];
+            vec_cross(dir, w, k);
+            return vec_dot3(k, c.normal) > 0;
+        };
+        const bool cut_side = side_of(def, made->id);
+        const std::set<int32_t> tags_before = face_tags(def);
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(plain, edge_between(pd, c.a, c.b), 0, 4, 0, r, r), 1) << capture.text();
+        ASSERT_EQ(ufo_fillet_edge(id, edge_between(def, c.a, c.b), 0, 4, 1, r, r), 1) << c.name << capture.text();
+        const BrepCounts p = expect_valid(pd, "plain"), s = expect_valid(def, c.name);
+        EXPECT_NEAR(volume(def), volume(pd), 1e-9) << c.name;
+        EXPECT_EQ(s.faces, p.faces + 1) << c.name;
+        // The faces facing the cut's way: the uncut L's and the cut's.
+        auto facing = [&](SolidDefinition *d) {
+            std::set<int32_t> tags;
+            brep_for_each_live<BrepFace>(d, [&](BrepFace &f) {
+                if (vec_dot3(brep_point(d, f.normal), c.normal) > 1 - 1e-12) tags.insert(f.tag);
+            });
+            return tags;
+        };
+        const std::set<int32_t> cut_tags = facing(def);
+        EXPECT_TRUE(cut_tags.count(cut_tag)) << c.name;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (f.tag == cut_tag) {
+                EXPECT_EQ(side_of(def, f.id), cut_side) << c.name;
+            }
+        });
+        EXPECT_EQ(cut_tags.size(), facing(pd).size() + 1) << c.name;
+        for (int32_t t : cut_tags) EXPECT_TRUE(tags_before.count(t)) << c.name;
+        ufo_reset_instances();
+    }
+}
+
 // A unit box with a through-hole, its top split along the front edge by
 // a sliver 0.1 wide. A round of that edge reaching past the sliver merges
 // it and is then held up by the hole as the unsplit top would be (a
