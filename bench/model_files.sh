@@ -7,7 +7,9 @@
 # figure is); the aim for SAVE and the whole GET is half the reference's
 # rate. The lines give MB/s, items per second, the
 # growth from the small to the large model, and GET's peak memory beside the
-# file's size.
+# file's size (both in MB of 1,000,000 bytes; the aim is 1.5 times the file).
+# The Release build is the default; BENCH_BUILD=<build folder> with
+# BENCH_NO_BUILD=1 measures another build, such as the normal one.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bench_build
 bench_scratch
@@ -62,7 +64,8 @@ for n in $SIZES; do
         get_wall=$(least "$get_wall" "$(between get.out start got wall)")
         get_peak=$(awk -v a="$get_peak" -v b="$(peak_of get.out)" 'BEGIN { print (b > a) ? b : a }')
     done
-    get_peak_mb=$(awk -v p="$get_peak" -v i="$idle_peak" 'BEGIN { printf "%.1f", (p - i) / 1024 }')
+    # The peak is given in kilobytes of 1024 bytes; the file's size in MB.
+    get_peak_mb=$(awk -v p="$get_peak" -v i="$idle_peak" 'BEGIN { printf "%.1f", (p - i) * 1024 / 1e6 }')
 
     # The whole GET process, start-up and end included, as cat's figure is.
     printf 'GET $big%s\n' "$n" > get_only.cmd
@@ -79,7 +82,7 @@ for n in $SIZES; do
     awk -v n="$n" -v b="${build_s[$n]}" -v s="${save_s[$n]}" -v g="${get_s[$n]}" 'BEGIN {
         printf "  items per second: build %.0f, SAVE %.0f, GET %.0f\n", n / b, n / s, n / g }'
     echo "  seconds ($BENCH_CLOCK; wall): SAVE ${save_s[$n]} ($save_wall), GET ${get_s[$n]} ($get_wall)"
-    figure "  GET peak memory beside file size" "$get_peak_mb" "$(mb "$bytes" 1)" MB 2
+    figure "  GET peak memory beside file size" "$get_peak_mb" "$(mb "$bytes" 1)" MB 1.5
     rm -f "$file" "big$n.des"
 done
 

@@ -239,12 +239,19 @@ int coord_qualified_point_c(double point[3], const char *word) {
 }
 
 void coord_push_back_option(const char *word) {
-    const std::string w = upper_copy(word);
-    size_t at = qualifier_prefix(w.c_str());
-    if (at < w.size() && w[at] == 'B') ++at;  // AB, HB: the B of the prefix
-    if (at < w.size()) ++at;                  // the direction letter
-    const std::string rest = w.substr(at < w.size() ? at : w.size());
-    cmd_push_back_string(rest.empty() ? "0" : rest.c_str());
+    // Upper-cased in a buffer of the longest token text: every point term
+    // of every turn of a loop comes through here.
+    char w[256];
+    size_t size = 0;
+    for (; word && word[size] && size + 1 < sizeof w; ++size) {
+        const char c = word[size];
+        w[size] = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    }
+    w[size] = 0;
+    size_t at = qualifier_prefix(w);
+    if (at < size && w[at] == 'B') ++at;  // AB, HB: the B of the prefix
+    if (at < size) ++at;                  // the direction letter
+    cmd_push_back_string(at < size ? w + at : "0");
 }
 
 void coord_get_qualifiers(int *one, int *a, int *h, int *b, int *o) {

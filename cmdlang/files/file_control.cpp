@@ -217,10 +217,18 @@ void define_label(const std::string &name, int position, int nesting, int extra)
 
 int for_find(const std::string &name, int index) {
     FileControl &c = fc();
-    c.fors[0] = ForRecord();
+    // Record 0 is no loop: cleared field by field, which leaves it as a
+    // fresh record without building one on every turn of a loop.
+    ForRecord &none = c.fors[0];
+    none.resume = none.origin = nullptr;
+    none.variable.clear();
+    none.index = none.file_depth = none.quiet = 0;
+    none.value = none.limit = none.step = 0;
+    // NEXT asks on every turn of its loop: the file depth is taken once.
+    const int depth = cmd_file_depth();
     for (int i = 0; i <= c.for_depth; ++i) {
         const ForRecord &r = c.fors[i];
-        if (r.variable == name && r.index == index && r.file_depth == cmd_file_depth()) return i;
+        if (r.index == index && r.file_depth == depth && r.variable == name) return i;
     }
     if (c.for_depth >= kMaxForDepth) {
         cmd_error("(for) reached max nesting level\n");

@@ -1,6 +1,8 @@
 // The built-in functions with text results: case and trimming, file-name
 // parts, model-file headers, item texts, numbered messages, FMT, and the
 // settings and environment lookups of ENV and SYSENV.
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -62,6 +64,25 @@ std::string model_file_name(const char *text, bool complete) {
     if (complete) efname(completed, text, ".mod");
     else text_copy_cut(completed, text, sizeof completed);
     return std::string(completed) + ",";
+}
+
+// A whole number below 10^15 with the given decimals, as "%.*f" writes it
+// (the digits, a point and zeros); false for any other value. A loop
+// formats its counter on every turn, and the general formatter is slow.
+bool format_whole(double x, int decimals, char *out) {
+    if (!(x > -1e15 && x < 1e15) || x != std::floor(x)) return false;
+    char digits[24];
+    int n = 0;
+    for (uint64_t v = uint64_t(std::fabs(x)); n == 0 || v != 0; v /= 10) digits[n++] = char('0' + v % 10);
+    char *p = out;
+    if (std::signbit(x)) *p++ = '-';
+    while (n > 0) *p++ = digits[--n];
+    if (decimals > 0) {
+        *p++ = '.';
+        for (int i = 0; i < decimals; ++i) *p++ = '0';
+    }
+    *p = 0;
+    return true;
 }
 
 }  // namespace
@@ -127,6 +148,7 @@ void fn_text_of_int(int token, int n, char *out) {
 void fn_fmt(double x, int n, char *out) {
     // Compared before negating: the smallest integer has no positive twin.
     const int decimals = n > 13 || n < -13 ? 13 : (n < 0 ? -n : n);
+    if (format_whole(x, decimals, out)) return;
     const int saved = get_real_decimals();
     set_real_decimals(decimals);
     char buffer[80];

@@ -14,6 +14,7 @@
 #include "cmdlang/coordinates/coordinate_input.h"
 #include "cmdlang/grammar/expression_services.h"
 #include "cmdlang/input/input_levels.h"
+#include "cmdlang/input/input_state.h"
 #include "cmdlang/input/interp_hooks.h"
 #include "cmdlang/scanner/lexer_state.h"
 #include "cmdlang/messages/message_lines.h"
@@ -22,6 +23,7 @@
 #include "cmdlang/grammar/statement_hooks.h"
 #include "cmdlang/text/string_services.h"
 #include "cmdlang/text/text_copy.h"
+#include "cmdlang/scanner/token_cache.h"
 #include "cmdlang/scanner/tokens.h"
 #include "cmdlang/variables/variable_exports.h"
 #include "cmdlang/scanner/word_case.h"
@@ -141,7 +143,13 @@ int main_grammar_token(SemanticValue *value) {
     const bool statement_start =
         g.previous_token == 0 || g.previous_token == ';' || g.previous_token == '\n' || after_answer_mark;
     const bool command_position = statement_start && lex_get_word_state() == 0;
-    const int token = cmd_yylex_value(value);
+    // The replay first, as cmd_yylex_value tries it, without the call of
+    // cmd_yylex_value on every token: a token that is not replayed goes
+    // there, and its replay fails again at once.
+    const InputState &s = input_state();
+    int token = 0;
+    if (s.pending_prompt_token != 0 || s.queued_token != 0 || !token_cache_replay(&token, value))
+        token = cmd_yylex_value(value);
     g.previous_token = token;
     g.previous_at_start = statement_start;
     if (g.aux_mode) {
@@ -265,7 +273,15 @@ void gv_point3(SemanticValue &v, double x, double y, double z) {
 
 void gv_text(SemanticValue &v, const std::string &text) { text_copy_cut(v.text, text.c_str(), sizeof v.text); }
 
-void gv_append(SemanticValue &v, const std::string &text) { gv_text(v, std::string(v.text) + text); }
+void gv_append(SemanticValue &v, const char *text) {
+    // In place, cut as gv_text cuts: every piece of a text expression of
+    // every turn of a loop is appended here.
+    size_t n = strnlen(v.text, sizeof v.text - 1);
+    for (const char *p = text ? text : ""; *p && n + 1 < sizeof v.text; ++p) v.text[n++] = *p;
+    v.text[n] = 0;
+}
+
+void gv_append(SemanticValue &v, const std::string &text) { gv_append(v, text.c_str()); }
 
 void gv_ref(SemanticValue &v, const char *name, int index, int last) {
     // Written in place: only the reference layout's bytes, which are all a
@@ -297,11 +313,26 @@ void gv_numbered_ref(SemanticValue &v, char letter, double number) {
 
 double gv_number_of(const char *text) {
     // Up to 15 digits the value is an integer below 2^53: exact as a double,
-    // so the sum of digits equals strtod's correctly rounded result.
+    // so the sum of digits equals strtod's correctly rounded result. With a
+    // decimal point the digits' integer is divided by a power of ten up to
+    // 10^15, exact as well: one correctly rounded division of two exact
+    // values, which is strtod's result too.
+    static const double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     double value = 0;
-    int n = 0;
-    for (; n <= 15 && text[n] >= '0' && text[n] <= '9'; ++n) value = value * 10 + (text[n] - '0');
-    if (n > 0 && n <= 15 && text[n] == 0) return value;
+    int n = 0, digits = 0, point = -1;
+    for (; digits <= 15; ++n) {
+        const char c = text[n];
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            ++digits;
+        } else if (c == '.' && point < 0) {
+            point = n;
+        } else {
+            break;
+        }
+    }
+    if (digits > 0 && digits <= 15 && text[n] == 0) return point < 0 ? value : value / kTens[n - 1 - point];
     return std::strtod(text, nullptr);
 }
 
@@ -325,6 +356,20 @@ std::string gv_point_text(const double p[3]) {
 double gv_read_num(const SemanticValue &ref) {
     double value = 0;
     prs_check_num_var(ref.ref.name, ref.ref.index, &value);
+    return value;
+}
+
+double gv_read_named_num(const char *name) {
+    // The name cut and upper-cased as gv_ref does it.
+    char upper[sizeof SemanticValue::ref.name];
+    size_t n = 0;
+    for (; name && n + 1 < sizeof upper && name[n]; ++n) {
+        const char c = name[n];
+        upper[n] = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    }
+    upper[n] = 0;
+    double value = 0;
+    prs_check_num_var(upper, 0, &value);
     return value;
 }
 

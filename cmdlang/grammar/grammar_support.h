@@ -97,12 +97,14 @@ void gv_point3(SemanticValue &v, double x, double y, double z);
 // Texts are cut to 255 characters.
 void gv_text(SemanticValue &v, const std::string &text);
 void gv_append(SemanticValue &v, const std::string &text);
+void gv_append(SemanticValue &v, const char *text);
 // A variable reference: the name upper-cased (31 characters at most).
 void gv_ref(SemanticValue &v, const char *name, int index, int last = 0);
 // The numbered variable of the letter and number (V, S or P).
 void gv_numbered_ref(SemanticValue &v, char letter, double number);
 // The value of a number token's text, as strtod reads it; a short run of
-// digits (every integer token a loop meets) is read without strtod.
+// digits with or without a decimal point (every integer and most reals a
+// loop meets) is read without strtod.
 double gv_number_of(const char *text);
 // An int_expr: the number truncated toward zero (out of range: the lowest
 // int, as the processor's conversion gives it).
@@ -114,6 +116,9 @@ std::string gv_point_text(const double p[3]);
 // Reads of variables inside expressions (warning and 0, the origin or the
 // empty text when they fail).
 double gv_read_num(const SemanticValue &ref);
+// The value of the plain numeric variable a token names, as gv_read_num
+// of its reference would give, without building the reference.
+double gv_read_named_num(const char *name);
 void gv_read_pnt(const SemanticValue &ref, double out[3]);
 std::string gv_read_str(const SemanticValue &ref);
 

@@ -127,6 +127,16 @@ void argument_result(int taken) {
     if (!taken) g_arguments_ok = false;
 }
 
+// The end of a simple statement: a statement that stops the line (an
+// error, an interrupt) ends the parse with its result.
+#define STATEMENT_DONE()                                  \
+    do {                                                  \
+        if (const int stop = grammar_statement_done()) {  \
+            grammar_set_result(stop);                     \
+            YYACCEPT;                                     \
+        }                                                 \
+    } while (0)
+
 }  // namespace
 }
 
@@ -607,9 +617,13 @@ void protection_letter_options() {
 
 /* ---------------------------------------------------------------- lines */
 
+/* A line of one statement is the common case: it reaches the input without
+ * the reduction to a list. */
 input
-    : stmt_list '\n'        { grammar_set_result(0); YYACCEPT; }
-    | stmt_list
+    : statement '\n'                    { grammar_set_result(0); YYACCEPT; }
+    | statement
+    | stmt_list ';' statement '\n'      { grammar_set_result(0); YYACCEPT; }
+    | stmt_list ';' statement
     ;
 
 stmt_list
@@ -619,12 +633,19 @@ stmt_list
 
 statement
     : %empty                { set_lex_mode(0); }
-    | simple_statement
+    | simple_statement      { STATEMENT_DONE(); }
+    /* The statements of a loop's body and its NEXT stand here rather than
+     * among the simple statements: fewer reductions each time they run. */
+    | assignment_head assignment end        { stmt_string_list_close(); STATEMENT_DONE(); }
+    | assignment_head assignment_list end   { stmt_string_list_close(); STATEMENT_DONE(); }
+    | for_statement         { STATEMENT_DONE(); }
+    | CMD_NEXT num_var end
         {
-            if (const int stop = grammar_statement_done()) {
-                grammar_set_result(stop);
-                YYACCEPT;
-            }
+            double value = 0;
+            if (shook_next_loop(name_of($2), $2.ref.index, &value) &&
+                !prs_set_num_var(name_of($2), $2.ref.index, value))
+                warn_variable_access();
+            STATEMENT_DONE();
         }
     | TK_HOOKED             { lex_reset_statement(); grammar_set_result(0); YYACCEPT; }
     | FAMILY_WORD
@@ -647,7 +668,7 @@ statement
 
 end
     : ';'                   { grammar_push_back_end(';'); }
-    | line_end
+    | '\n'                  { grammar_push_back_end('\n'); }
     ;
 
 line_end
@@ -658,12 +679,10 @@ simple_statement
     : UNBUILT_STATEMENT     { grammar_unbuilt_statement(main_grammar_word_text()); }
     | CMD_END end           { shook_end_program(); }
     | CMD_NONE end
-    | assignment_statement
     | declaration
     | block_statement
     | if_statement
     | while_statement
-    | for_statement
     | goto_statement
     | test_statement
     | setting_statement
@@ -685,17 +704,14 @@ simple_statement
 
 /* ---------------------------------------------------------- assignments */
 
-assignment_statement
-    : assignment_head assignment_list end   { stmt_string_list_close(); }
-    ;
-
 assignment_head
     : %empty                { stmt_string_list_open(); }
     | CMD_LET               { set_lex_mode(0); stmt_string_list_open(); }
     ;
 
+/* Two or more assignments: a single one stands in the statement itself. */
 assignment_list
-    : assignment
+    : assignment ',' { cmd_set_statement_mark(0); } list_item
     | assignment_list ',' { cmd_set_statement_mark(0); } list_item
     ;
 
@@ -980,13 +996,6 @@ for_statement
         {
             if (!prs_set_num_var(name_of($2), $2.ref.index, $4.number)) warn_variable_access();
             shook_for_loop(name_of($2), $2.ref.index, $4.number, $6.number, $7.number);
-        }
-    | CMD_NEXT num_var end
-        {
-            double value = 0;
-            if (shook_next_loop(name_of($2), $2.ref.index, &value) &&
-                !prs_set_num_var(name_of($2), $2.ref.index, value))
-                warn_variable_access();
         }
     ;
 
@@ -1991,7 +2000,13 @@ num_expr
     | num_expr TK_POWER num_expr    { $$.number = std::pow($1.number, $3.number); }
     | '-' primary                   { $$.number = -$2.number; }
     | '+' primary                   { $$ = $2; }
-    | primary
+    /* The common operands stand here as well as among the primaries: an
+     * operand of a binary operator is reduced once, not twice. */
+    | TK_NUMVAR                     { $$.number = gv_read_named_num($1.text); }
+    | TK_INTEGER                    { $$.number = gv_number_of($1.text); }
+    | TK_REAL                       { $$.number = gv_number_of($1.text); }
+    | number_function
+    | other_primary
     ;
 
 int_expr
@@ -2000,16 +2015,28 @@ int_expr
 
 number
     : TK_INTEGER            { $$.number = gv_number_of($1.text); }
-    | TK_REAL               { $$.number = std::strtod($1.text, nullptr); }
+    | TK_REAL               { $$.number = gv_number_of($1.text); }
     | TK_FEET_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 304.8; }
     | TK_INCH_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 25.4; }
     ;
 
+/* A primary follows a sign; the common operands reduce straight to it. */
 primary
-    : number
+    : TK_NUMVAR             { $$.number = gv_read_named_num($1.text); }
+    | TK_INTEGER            { $$.number = gv_number_of($1.text); }
+    | TK_REAL               { $$.number = gv_number_of($1.text); }
+    | number_function
+    | other_primary
+    ;
+
+other_primary
+    : TK_FEET_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 304.8; }
+    | TK_INCH_NUMBER        { $$.number = std::strtod($1.text, nullptr) * 25.4; }
     | number num_var        { $$.number = $1.number * gv_read_num($2); }
     | '(' num_expr ')'      { $$ = $2; }
-    | num_var               { $$.number = gv_read_num($1); }
+    | TK_NUMARRAY '[' int_expr ']'      { SemanticValue r; gv_ref(r, $1.text, $3.integer); $$.number = gv_read_num(r); }
+    | TK_RW_V '[' num_expr ']'          { SemanticValue r; gv_numbered_ref(r, 'V', $3.number); $$.number = gv_read_num(r); }
+    | TK_V_PREFIX prefix_value          { SemanticValue r; gv_numbered_ref(r, 'V', $2.number); $$.number = gv_read_num(r); }
     | point_ref '(' component_letter ')'    { $$.number = fn_point_component($1.point, $3.text); }
     | TK_RW_V               { $$.number = rw_number(TK_RW_V); }
     | TK_RW_M               { $$.number = rw_number(TK_RW_M); }
@@ -2022,7 +2049,6 @@ primary
     | TK_RW_MN              { $$.number = rw_number(TK_RW_MN); }
     | TK_RW_BN              { $$.number = rw_number(TK_RW_BN); }
     | TK_RW_VB              { $$.number = rw_number(TK_RW_VB); }
-    | number_function
     ;
 
 component_letter
@@ -2051,7 +2077,7 @@ number_function
     | CMD_INDEX '(' text_or_name ')'        { $$.number = fn_index($3.text); }
     | FN_DECL '(' var_name ')'              { $$.number = fn_decl($3.text); }
     | FN_CPOS '(' text ',' text_or_name ')' { $$.number = fn_cpos($3.text, $5.text); }
-    | FN_LEN '(' text ')'                   { $$.number = fn_len($3.text); }
+    | FN_LEN '(' text_expr ')'              { $$.number = fn_len($3.text); }
     | FN_ISNUM '(' text ')'                 { $$.number = fn_isnum($3.text); }
     | FN_MAX minmax_open minmax_list ')'    { expr_max_take(&$$.number); }
     | FN_MIN minmax_open minmax_list ')'    { expr_min_take(&$$.number); }
@@ -2133,7 +2159,8 @@ minmax_item
  * from the current point. In conditions and procedure arguments, where a
  * text may stand too, the S- and D-words are texts, not directions. */
 point_expr
-    : point_first
+    : point_first_nt
+    | point_first_s
     | point_expr '&' { acc_push($1.point); } point_term       { acc_pop($$.point); }
     | point_expr '%' num_expr   { $$ = $1; coord_point_at_distance($$.point, $3.number); }
     ;
@@ -2144,9 +2171,9 @@ point_expr_nt
     | point_expr_nt '%' num_expr    { $$ = $1; coord_point_at_distance($$.point, $3.number); }
     ;
 
-point_first
-    : point_first_nt
-    | first_s_direction component_tail  { acc_pop($$.point); }
+/* A first term of an S- or D-word, which only a point expression takes. */
+point_first_s
+    : first_s_direction component_tail  { acc_pop($$.point); }
     ;
 
 point_first_nt
@@ -2259,9 +2286,14 @@ qualified_point
     | TK_QUAL_L '$'         { std::string w = std::string($1.text) + "$"; coord_qualified_point_c($$.point, w.c_str()); }
     ;
 
-/* Point references: variables and the reserved and named points. */
+/* Point references: variables and the reserved and named points. The
+ * variables are read straight from their tokens, one reduction fewer than
+ * through a variable reference. */
 point_ref
-    : point_var             { gv_read_pnt($1, $$.point); }
+    : TK_PNTVAR             { SemanticValue r; gv_ref(r, $1.text, 0); gv_read_pnt(r, $$.point); }
+    | TK_PNTARRAY '[' int_expr ']'      { SemanticValue r; gv_ref(r, $1.text, $3.integer); gv_read_pnt(r, $$.point); }
+    | TK_P_WORD '[' num_expr ']'        { SemanticValue r; gv_numbered_ref(r, 'P', $3.number); gv_read_pnt(r, $$.point); }
+    | TK_P_PREFIX prefix_value          { SemanticValue r; gv_numbered_ref(r, 'P', $2.number); gv_read_pnt(r, $$.point); }
     | '(' TK_P_WORD ')' point_var   { gv_read_pnt($4, $$.point); }
     | TK_RW_B1              { rw_point(TK_RW_B1, $$.point); }
     | TK_RW_B2              { rw_point(TK_RW_B2, $$.point); }
@@ -2440,7 +2472,7 @@ format_item
     ;
 
 text_function
-    : fn_of_text '(' text ')'           { fn_text_of_text($1.integer, $3.text, $$.text); }
+    : fn_of_text '(' text_expr ')'      { fn_text_of_text($1.integer, $3.text, $$.text); }
     | fn_of_file '(' file_name ')'      { fn_text_of_text($1.integer, $3.text, $$.text); }
     | FN_CLAS '(' text_or_name ')'      { fn_text_of_text(FN_CLAS, $3.text, $$.text); }
     | fn_of_item '(' int_expr ')'       { fn_text_of_int($1.integer, $3.integer, $$.text); }
@@ -2478,15 +2510,15 @@ fn_of_item
 
 /* The right side of a string assignment: text primaries (their values)
  * and any other tokens (their texts as written), joined. */
+/* The items stand in the text itself, not as items of their own: one
+ * reduction fewer for each. */
 raw_text
-    : raw_item
-    | raw_text raw_item     { gv_append($$, $2.text); }
-    ;
-
-raw_item
     : text_primary
     | TK_CONCAT             { gv_text($$, ""); }
     | raw_token
+    | raw_text text_primary { gv_append($$, $2.text); }
+    | raw_text TK_CONCAT    { gv_append($$, ""); }
+    | raw_text raw_token    { gv_append($$, $2.text); }
     ;
 
 raw_token

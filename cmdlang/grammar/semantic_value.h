@@ -48,12 +48,22 @@ private:
             std::memcpy(&word, other.text + i, sizeof word);
             if (((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0) return;
         }
-        for (size_t i = kFixedBytes; i < sizeof text; ++i)
-            if ((text[i] = other.text[i]) == 0) return;
+        // The text beyond them a word at a time too, up to the word that
+        // holds its end: a value of a fixed layout has no end there, and
+        // the bytes of an older text behind it would be copied one by one.
+        // The bytes after the end are copied with its word, and no layout
+        // reads them.
+        for (size_t i = kFixedBytes; i < sizeof text; i += sizeof first) {
+            uint64_t word;
+            std::memcpy(&word, other.text + i, sizeof word);
+            std::memcpy(text + i, &word, sizeof word);
+            if (((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0) return;
+        }
     }
 };
 
 static_assert(sizeof(SemanticValue) == 256, "SemanticValue is 256 bytes");
+static_assert((sizeof(SemanticValue) - 40) % sizeof(uint64_t) == 0, "the text beyond the fixed bytes is whole words");
 
 // The generated parsers include this header before their stack code: when
 // a stack grows, its values are copied one by one through the copy above

@@ -2,18 +2,13 @@
 // every table change and every step that a cached token must not skip.
 #include "cmdlang/scanner/classify_state.h"
 
+// Constant-initialised: the counters hold before any other object's
+// initialisation runs.
+ClassifyCounters g_classify_counters;
+
 namespace {
 
-struct ClassifyCounters {
-    uint64_t generation = 1;
-    uint64_t side_effects = 0;
-    uint64_t command_ticks = 0;
-};
-
-ClassifyCounters &counters() {
-    static ClassifyCounters c;
-    return c;
-}
+ClassifyCounters &counters() { return g_classify_counters; }
 
 }  // namespace
 

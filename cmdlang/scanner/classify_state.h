@@ -25,3 +25,14 @@ void classify_command_ticked(void);
 // How many command words have ticked so far.
 uint64_t classify_command_ticks(void);
 }
+
+// The counters themselves: the cache of classified tokens reads the
+// generation on every replayed token, where a call would cost more than
+// the read.
+struct ClassifyCounters {
+    uint64_t generation = 1;
+    uint64_t side_effects = 0;
+    uint64_t command_ticks = 0;
+};
+extern ClassifyCounters g_classify_counters;
+inline uint64_t classify_generation_now() { return g_classify_counters.generation; }

@@ -148,13 +148,54 @@ void reset_fields(LexState &ls) {
     ls.paren_mode = 0;
 }
 
+// The last reset that changed a state of known number: the number before
+// and after it. A loop's statements mostly end in the same state, and its
+// reset then gives the number without comparing or hashing the state.
+struct ResetNumbers {
+    uint32_t from = 0, to = 0;
+    uint64_t generation = 0;
+    bool known = false;
+};
+
+ResetNumbers &reset_numbers() {
+    static ResetNumbers r;
+    return r;
+}
+
+// Whether the fields a reset clears are clear already.
+bool at_statement_start(const LexState &ls) {
+    return (ls.word_state | ls.no_function | ls.no_qualifier | ls.qualifier_first | ls.plain_words | ls.no_option |
+            ls.paren_mode) == 0;
+}
+
 // Every statement ends with a reset, and in a loop the state is mostly at
 // statement start already: a reset that changes nothing keeps the state's
 // number known, so the next replayed token need not number it afresh.
 void full_statement_reset() {
-    LexState reset = lex_state_view();
-    reset_fields(reset);
-    if (!same_state(reset, lex_state_view())) reset_fields(lex_state());
+    if (!at_statement_start(lex_state_view())) {
+        LexStateHome &home = lex_state_home();
+        const bool from_known = home.id_known;
+        const uint32_t from = home.id;
+        reset_fields(lex_state());
+        ResetNumbers &r = reset_numbers();
+        // Equal states have equal numbers within one generation of the
+        // classifier: the reset of the same numbered state gives the same
+        // state, so its number once worked out holds.
+        if (from_known && r.known && r.from == from && r.generation == classify_generation()) {
+            home.id = r.to;
+            home.id_known = true;
+        } else if (from_known) {
+            // Numbering afresh may start the numbering over, which moves
+            // the generation: the pair is kept only when both numbers are
+            // of one generation.
+            const uint64_t generation = classify_generation();
+            const uint32_t to = lex_state_number_afresh();
+            r.known = classify_generation() == generation;
+            r.from = from;
+            r.to = to;
+            r.generation = generation;
+        }
+    }
     primer_clear();
     cmd_set_blank_skipping(0);
 }

@@ -25,10 +25,10 @@ struct PrimerTable {
     int saved_count = 0;
 };
 
-PrimerTable &table() {
-    static PrimerTable t;
-    return t;
-}
+// Constant-initialised, so that its count can be read from outside.
+PrimerTable g_table;
+
+PrimerTable &table() { return g_table; }
 
 std::string upper(const std::string &s) { return upper_copy(s.c_str()); }
 
@@ -123,6 +123,11 @@ void primer_save(int save) {
 }
 
 int primer_count(void) { return table().count; }
+}  // extern "C"
+
+extern const int *const primer_count_address = &g_table.count;
+
+extern "C" {
 
 int primer_match(int before_equals, const char *word) {
     if (lex_state().no_option) return 0;

@@ -60,5 +60,11 @@ int text_list_index(const char *word, const char *list);
 int primer_count(void);
 }
 
+// Where the count of entries in use lives: the cache of classified tokens
+// tests it on every replayed token, where a call would cost more than the
+// test.
+extern const int *const primer_count_address;
+inline int primer_count_now() { return *primer_count_address; }
+
 // Entry i (0 <= i < primer_count()).
 const PrimerEntry &primer_entry(int index);

@@ -78,11 +78,12 @@ bool token_cache_replay(int *token, SemanticValue *also) {
     InputState &s = input_state();
     MacroFrame &f = *s.frame;
     if (!f.read || f.push_count > kScanCachePushed) return false;
+    if (primer_count_now() != 0) return false;
     const uint32_t lex_id = lex_state_id();  // first: numbering afresh moves the tables' generation
-    const uint64_t tables = classify_generation();
+    const uint64_t tables = classify_generation_now();
     const Recorded *found =
         g_recorded.find(f.read, [&](const Recorded &r) { return matches_now(r.key, s, f, lex_id, tables); });
-    if (!found || primer_count() != 0) return false;
+    if (!found) return false;
     const Recorded &r = *found;
     scan_place_restore(r.after);
     s.alias_flag = r.alias_flag;

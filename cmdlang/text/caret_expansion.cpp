@@ -147,6 +147,17 @@ void text_expand_or_report(char *dst, const char *src) {
 }
 
 void text_expand(char *dst, const char *src, int flag) {
+    // A text of no more than 131 characters holding none of the characters
+    // the steps below change ("^", '"', "~") comes out as it is: the quoted
+    // texts of a loop's body are expanded on every turn.
+    const char *text = src ? src : "";
+    size_t n = 0;
+    while (text[n] && text[n] != '^' && text[n] != '~' && text[n] != '"') ++n;
+    if (text[n] == 0 && n <= size_t(kVarTextMax)) {
+        if (flag) patch1740_on();  // read when the general way reads it
+        std::memmove(dst, text, n + 1);
+        return;
+    }
     char expanded[kVarTextMax + 1];
     text_expand_or_report(expanded, src);
     if (!flag || patch1740_on()) text_dq_to_sq(expanded, expanded);

@@ -53,11 +53,16 @@ Spelling spelling_of(const char *text, const int *length) {
         s.length = 0;
         return s;
     }
-    // One character past what a spelling holds tells a longer text.
-    const size_t n = strnlen(text, std::min(size_t(max), size_t(kRecentSpelling) + 1));
-    if (n > size_t(kRecentSpelling)) return s;
+    // One character past what a spelling holds tells a longer text. The
+    // names are a few characters long: copied byte by byte, where calls of
+    // the library's string routines would cost more than the copy.
+    const size_t limit = std::min(size_t(max), size_t(kRecentSpelling) + 1);
     char bytes[kRecentSpelling] = {};
-    std::memcpy(bytes, text, n);
+    size_t n = 0;
+    for (; n < limit && text[n]; ++n) {
+        if (n == size_t(kRecentSpelling)) return s;
+        bytes[n] = text[n];
+    }
     std::memcpy(s.words, bytes, sizeof s.words);
     s.length = int(n);
     return s;
@@ -112,6 +117,29 @@ VarNode<V> *lookup(const char *text, const int *length, std::string *name) {
     e.name = normal;
     e.node = node;
     return node;
+}
+
+// The node the names looked up last hold for a whole name (NUL-ended) in
+// the present generation, or null: the readings and stores of a loop's
+// variables find it without measuring the name and without the layers of
+// the general look-up, which remembers the names (lookup above).
+template <class V>
+VarNode<V> *recent_node(const char *text) {
+    const RecentNames<V> &recent = recent_names<V>();
+    if (recent.generation != classify_generation_now()) return nullptr;
+    char bytes[kRecentSpelling] = {};
+    size_t n = 0;
+    for (; text[n]; ++n) {
+        if (n == size_t(kRecentSpelling)) return nullptr;
+        bytes[n] = text[n];
+    }
+    if (n == 0) return nullptr;
+    Spelling spelling;
+    std::memcpy(spelling.words, bytes, sizeof spelling.words);
+    spelling.length = int(n);
+    for (const auto &e : recent.entries)
+        if (e.spelling == spelling) return e.node;
+    return nullptr;
 }
 
 // The node itself for a variable (index 0), the array when it holds
@@ -370,6 +398,11 @@ void modsar(const char *name, const int *length, const int *index, char *text, i
 }
 
 int hst_get_num(const char *name, int index, double *value) {
+    if (index == 0)
+        if (const NumVarNode *node = recent_node<double>(name)) {
+            *value = node->value;
+            return 0;
+        }
     *value = 0.0;
     const int length = int(std::strlen(name));
     int status = 0, level = 0, count = 0;
@@ -379,6 +412,14 @@ int hst_get_num(const char *name, int index, double *value) {
 }
 
 int hst_get_pnt(const char *name, int index, double point[3]) {
+    // A defined point found again (keppts); the name P0 stands for the
+    // origin whatever it holds, and keeps the general way.
+    if (index == 0)
+        if (const PntVarNode *node = recent_node<PntValue>(name))
+            if (node->value.defined && node->name != "P0") {
+                std::memcpy(point, node->value.point.data(), sizeof(double) * 3);
+                return 0;
+            }
     point[0] = point[1] = point[2] = 0.0;
     const int length = int(std::strlen(name));
     int status = 0, level = 0, count = 0;
@@ -388,6 +429,14 @@ int hst_get_pnt(const char *name, int index, double point[3]) {
 }
 
 int hst_get_str(const char *name, int index, char *text) {
+    // A plain text found again (kepstr); a query string is evaluated on
+    // every reading and keeps the general way.
+    if (index == 0)
+        if (const StrVarNode *node = recent_node<StrValue>(name))
+            if (!node->value.query) {
+                std::memcpy(text, node->value.text.c_str(), node->value.text.size() + 1);
+                return 0;
+            }
     char own[kVarTextMax + 1] = "";
     const int length = int(std::strlen(name));
     int status = 0, level = 0, count = 0, text_length = 0;
@@ -399,6 +448,12 @@ int hst_get_str(const char *name, int index, char *text) {
 }
 
 int hst_set_num(const char *name, int index, double value) {
+    // A store with traces off is the node's value set (modify above).
+    if (index == 0 && !trace_switch_get() && !point_variables_shown())
+        if (NumVarNode *node = recent_node<double>(name)) {
+            node->value = value;
+            return 0;
+        }
     const int length = int(std::strlen(name));
     int status = 0;
     if (index == 0) modnva(name, &length, &value, &status);
@@ -407,6 +462,14 @@ int hst_set_num(const char *name, int index, double value) {
 }
 
 int hst_set_pnt(const char *name, int index, const double point[3]) {
+    // With traces off and no point labels shown a store is the node's
+    // point set and marked defined (modpva).
+    if (index == 0 && !trace_switch_get() && !point_variables_shown())
+        if (PntVarNode *node = recent_node<PntValue>(name)) {
+            node->value.point = Point3{point[0], point[1], point[2]};
+            node->value.defined = 1;
+            return 0;
+        }
     const int length = int(std::strlen(name));
     int status = 0;
     if (index == 0) modpva(name, &length, point, &status);
@@ -415,6 +478,13 @@ int hst_set_pnt(const char *name, int index, const double point[3]) {
 }
 
 int hst_set_str(const char *name, int index, const char *text) {
+    // With traces off a store is the node's text set, cut as modsva cuts it.
+    if (index == 0 && !trace_switch_get())
+        if (StrVarNode *node = recent_node<StrValue>(name)) {
+            const char *t = text ? text : "";
+            node->value.text.assign(t, strnlen(t, size_t(kVarTextMax)));  // var_cut_text's cut
+            return 0;
+        }
     char own[256];
     std::strncpy(own, text ? text : "", sizeof own - 1);
     own[sizeof own - 1] = 0;

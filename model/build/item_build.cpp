@@ -70,7 +70,10 @@ int item_commit(ItemRecord *item, const int *display, int *id_out) {
 int item_enter_new(ItemRecord *item) { return item_enter_new_in(active_stack(), item); }
 
 int item_enter_new_in(ModelStack *stack, ItemRecord *item) {
-    item_set_membership(item, (item_membership(item) & ~0xF) | membership_in(stack));
+    // Every item a model file brings passes here: the word is reached
+    // directly rather than through the out-of-line accessors.
+    const int32_t word = block_get_int(item->data, item->member_off);
+    block_set_int(item->data, item->member_off, (word & ~0xF) | membership_in(stack));
     chain_append(stack, item);
     ModelStoreHooks &hooks = model_store_hooks();
     if (hooks.item_committed && !hooks.item_committed(stack, item)) {
@@ -80,6 +83,27 @@ int item_enter_new_in(ModelStack *stack, ItemRecord *item) {
     item->id = stack->next_id++;
     stack->modified = 1;
     return 1;
+}
+
+ItemRecord *items_enter_new_in(ModelStack *stack, ItemRecord *first) {
+    // A model file's items all pass here: what item_enter_new_in looks up
+    // for each item is looked up once.
+    const int32_t reserved = membership_in(stack);
+    int (*const committed)(ModelStack *, ItemRecord *) = model_store_hooks().item_committed;
+    for (ItemRecord *item = first, *next = nullptr; item; item = next) {
+        next = item->next;
+        const int32_t word = block_get_int(item->data, item->member_off);
+        block_set_int(item->data, item->member_off, (word & ~0xF) | reserved);
+        chain_append(stack, item);
+        if (committed && !committed(stack, item)) {
+            chain_unlink(stack, item);
+            item->next = next;
+            return item;
+        }
+        item->id = stack->next_id++;
+        stack->modified = 1;
+    }
+    return nullptr;
 }
 
 bool read_kernel_array(int handle, int element_bytes, int count, std::vector<unsigned char> *bytes) {

@@ -37,6 +37,12 @@ int item_enter_new(ItemRecord *item);
 // up once).
 struct ModelStack;
 int item_enter_new_in(ModelStack *stack, ItemRecord *item);
+// Enters the detached chain that begins at first (next links), item by item
+// as item_enter_new_in would, into the workspace given: ids in chain order.
+// Null when every item went in; otherwise the item the index layer refused,
+// unlinked again with its next link kept to the rest of the chain, none of
+// which was entered.
+ItemRecord *items_enter_new_in(ModelStack *stack, ItemRecord *first);
 
 // Reads count elements of element_bytes each from element 1 of a kernel
 // array into bytes. False (nothing read) when the array does not hold them

@@ -91,15 +91,29 @@ struct TypeCodec {
     FieldTable fields;
     int pen_runs = 0;
     Field pens[kMostPenRuns] = {};
+    bool has_arrays = false;  // the block holds more than its fixed part to check
 };
 
-const TypeCodec &type_codec(int type) {
+// The types whose blocks carry arrays, texts or words that the decoder
+// checks or changes beyond the fixed fields (see Decoder::arrays).
+bool type_has_arrays(int type) {
+    switch (type) {
+    case kSurface: case kSolid: case kVectorSeries: case kSubmodel: case kInstance: case kIrregular:
+    case kAnnotation: case kDimension: case kPoint: case kGdim: case kCustom:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline __attribute__((always_inline)) const TypeCodec &type_codec(int type) {
     static const auto codecs = [] {
         std::array<TypeCodec, kTypeSlots> all{};
         for (int t = 0; t < kTypeSlots; ++t) {
             TypeCodec &c = all[size_t(t)];
             c.fixed = item_fixed_size(t);
             c.fields = fields_of(t);
+            c.has_arrays = type_has_arrays(t);
             for (int f = 0; f < c.fields.count; ++f)
                 if (c.fields.fields[f].kind == kPen && c.pen_runs < kMostPenRuns)
                     c.pens[c.pen_runs++] = c.fields.fields[f];
@@ -127,6 +141,31 @@ void normalise_pens(unsigned char *block, size_t at, size_t count) {
         block_set_int(block, at + 4 * k, model_file_pen(block_get_int(block, at + 4 * k)));
 }
 
+// The pen words of the fixed part: nearly always one run of one word, and
+// in a file this program wrote already packed, so left as they are.
+inline void pen_runs_normalise(unsigned char *block, const TypeCodec &codec) {
+    for (int f = 0; f < codec.pen_runs; ++f) {
+        unsigned char *at = block + codec.pens[f].offset;
+        for (int k = 0; k < codec.pens[f].count; ++k, at += 4) {
+            const int32_t pen = block_get_int(at, 0);
+            if (pen > 0 && !(uint32_t(pen) & 0x8000u)) block_set_int(at, 0, model_file_pen(pen));
+        }
+    }
+}
+
+// The decoding of a block in this machine's byte order whose type has no
+// arrays and which has no attribute area (lines, most of a large model):
+// the same checks as Decoder's for such a block, without its set-up.
+// kBlockDamaged when a check fails; otherwise the block is decoded.
+BlockDecode plain_block_decode(ItemRecord *item, const TypeCodec &codec) {
+    const size_t member_off = item->member_off, size = item->size;
+    if (!codec.fixed || codec.fixed > member_off || member_off + 4 > size) return kBlockDamaged;
+    const size_t names = size_t(uint32_t(block_get_int(item->data, member_off)) >> 4);
+    if (names > (size - member_off - 4) / kIndexNameBytes) return kBlockDamaged;
+    pen_runs_normalise(item->data, codec);
+    return kBlockDecoded;
+}
+
 // The decoding of one block: the checks of the arrays and the reversal of
 // their elements.
 class Decoder {
@@ -137,25 +176,30 @@ public:
         const int type = std::abs(item_->type);
         const TypeCodec &codec = type_codec(type);
         fixed_ = codec.fixed;
-        if (!fixed_ || fixed_ > item_->member_off || size_t(item_->member_off) + 4 > item_->size) return false;
-        if (swap_) swap_bytes(block_ + item_->member_off, 4);
-        const size_t names = size_t(uint32_t(item_membership(item_)) >> 4);
-        if (names > (item_->size - item_->member_off - 4) / kIndexNameBytes) return false;
-        names_end_ = item_->member_off + 4 + names * kIndexNameBytes;
+        const size_t member_off = item_->member_off, size = item_->size;
+        if (!fixed_ || fixed_ > member_off || member_off + 4 > size) return false;
+        if (swap_) swap_bytes(block_ + member_off, 4);
+        const size_t names = size_t(uint32_t(block_get_int(block_, member_off)) >> 4);
+        if (names > (size - member_off - 4) / kIndexNameBytes) return false;
+        names_end_ = member_off + 4 + names * kIndexNameBytes;
 
-        if (swap_) {
-            for (int f = 0; f < codec.fields.count; ++f) {
-                const Field &field = codec.fields.fields[f];
-                swap_run(block_ + field.offset, field.kind == kReal ? 8 : 4, field.count);
-            }
-        }
-        for (int f = 0; f < codec.pen_runs; ++f) normalise_pens(block_, codec.pens[f].offset, codec.pens[f].count);
-        if (!arrays(type)) return false;
-        return attributes();
+        if (swap_) swap_fields(codec);
+        pen_runs_normalise(block_, codec);
+        if (codec.has_arrays && !arrays(type)) return false;
+        return !item_->attr_off || attributes();
     }
 
 private:
     int32_t word(size_t at) const { return block_get_int(block_, at); }
+
+    // The fixed fields of a block written in the other byte order; kept
+    // out of line so that the common case stays short.
+    __attribute__((noinline)) void swap_fields(const TypeCodec &codec) {
+        for (int f = 0; f < codec.fields.count; ++f) {
+            const Field &field = codec.fields.fields[f];
+            swap_run(block_ + field.offset, field.kind == kReal ? 8 : 4, field.count);
+        }
+    }
 
     // The array of count elements of width bytes at the offset stored in
     // the word at; it must lie between the fixed part and the membership
@@ -335,12 +379,10 @@ int32_t swap_word(int32_t word) {
 }
 
 BlockDecode model_block_decode(ItemRecord *item, bool swap) {
+    if (!swap && !item->attr_off) {
+        const TypeCodec &codec = type_codec(std::abs(item->type));
+        if (!codec.has_arrays) return plain_block_decode(item, codec);
+    }
     return Decoder(item, swap).run() ? kBlockDecoded : kBlockDamaged;
 }
 
-bool model_type_in_layout11(int type) {
-    // Widened first: the type word of a damaged record may be INT_MIN.
-    const int64_t t = type < 0 ? -int64_t(type) : int64_t(type);
-    const uint32_t kTypes = ((1u << 28) - 2u) & ~((1u << 12) | (1u << 21) | (1u << 22));  // 1..27 but 12, 21, 22
-    return t >= 0 && t <= 27 && (kTypes >> t) & 1u;
-}

@@ -90,5 +90,10 @@ BlockDecode model_block_decode(ItemRecord *item, bool swap);
 int32_t model_file_pen(int32_t word);
 
 // 1 when the (absolute) type code may appear in a layout-11 file: 1-11,
-// 13-20 and 23-27.
-bool model_type_in_layout11(int type);
+// 13-20 and 23-27. Inline: every record read and written asks it.
+inline bool model_type_in_layout11(int type) {
+    // Widened first: the type word of a damaged record may be INT_MIN.
+    const int64_t t = type < 0 ? -int64_t(type) : int64_t(type);
+    const uint32_t kTypes = ((1u << 28) - 2u) & ~((1u << 12) | (1u << 21) | (1u << 22));  // 1..27 but 12, 21, 22
+    return t >= 0 && t <= 27 && (kTypes >> t) & 1u;
+}

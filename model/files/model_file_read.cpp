@@ -142,12 +142,17 @@ void tie_item(ItemRecord *item) {
     }
 }
 
+RecordRead read_layout11(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item, int *record_bytes);
+
 // Reads records from the reader's position until one gives an item (records
 // of types the layout does not carry are passed over): kRecordItem with
 // *item, kRecordBrep at the BREP definitions record or the end of the file,
 // kRecordFailed. Records of the older layouts go through the older-layout
 // hook.
-RecordRead read_next(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item, int *bytes) {
+// Inlined into the loader's loop, with the layout-11 record read, so that
+// each record costs no calls beyond the allocation and the decoding.
+inline __attribute__((always_inline)) RecordRead read_next(ModelFileReader *reader, int size_flag, int allocator,
+                                                           ItemRecord **item, int *bytes) {
     *item = nullptr;
     *bytes = 0;
     while (reader->more()) {
@@ -162,7 +167,7 @@ RecordRead read_next(ModelFileReader *reader, int size_flag, int allocator, Item
                          ? (*item ? kRecordItem : kRecordSkipped)
                          : kRecordFailed;
         } else {
-            result = model_item_read_layout11(reader, size_flag, allocator, item, bytes);
+            result = read_layout11(reader, size_flag, allocator, item, bytes);
         }
         if (result != kRecordSkipped) return result;
     }
@@ -232,6 +237,13 @@ bool model_reader_start(ModelFileReader *reader) {
 
 RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int allocator, ItemRecord **item,
                                     int *record_bytes) {
+    return read_layout11(reader, size_flag, allocator, item, record_bytes);
+}
+
+namespace {
+
+inline __attribute__((always_inline)) RecordRead read_layout11(ModelFileReader *reader, int size_flag, int allocator,
+                                                               ItemRecord **item, int *record_bytes) {
     *item = nullptr;
     *record_bytes = 0;
     // A file that ends inside a record is noted for the caller.
@@ -301,6 +313,8 @@ RecordRead model_item_read_layout11(ModelFileReader *reader, int size_flag, int 
     *item = node;
     return kRecordItem;
 }
+
+}  // namespace
 
 int model_file_open_read(const char *name, int length, int *unit) {
     *unit = 0;
@@ -374,6 +388,15 @@ int model_block_read(int unit, unsigned char *buffer, int block_size, int *bytes
 
 int model_file_load_items(const char *name, int length, int size_flag, int allocator, int unit, ItemRecord **first,
                           int *total_bytes, int *count) {
+    LoadedItems loaded;
+    return model_file_load_items_noted(name, length, size_flag, allocator, unit, first, total_bytes, count, &loaded);
+}
+
+}  // extern "C"
+
+int model_file_load_items_noted(const char *name, int length, int size_flag, int allocator, int unit,
+                                ItemRecord **first, int *total_bytes, int *count, LoadedItems *loaded) {
+    *loaded = LoadedItems();
     *first = nullptr;
     *total_bytes = *count = 0;
     bool opened_here = unit == 0;
@@ -395,6 +418,11 @@ int model_file_load_items(const char *name, int length, int size_flag, int alloc
     BufferedModelFileReader reader(unit);
     ItemRecord *last = nullptr;
     bool ok = true;
+    // Summed in locals, not through the callers' pointers, which the
+    // compiler would have to store at every item.
+    int64_t total = 0;
+    size_t items = 0, block_bytes = 0;
+    bool gdims = false, shape_items = false;
     // No record is shorter than its 20-byte head and a 4-byte block, so the
     // file's size bounds its items: the handle table grows once.
     const int64_t file_bytes = unit_file_bytes(unit);
@@ -421,19 +449,30 @@ int model_file_load_items(const char *name, int length, int size_flag, int alloc
             else
                 *first = item;
             last = item;
-            *total_bytes += bytes;
-            ++*count;
+            total += bytes;
+            ++items;
+            block_bytes += item->size;
+            gdims |= std::abs(item->type) == kGdim;
+            shape_items |= item->type == kProfile || (item->type >= kShapeBody && item->type <= kShapeCurve);
         }
     }
+    *total_bytes = int(total);
+    *count = int(items);
+    loaded->memory_bytes = items * sizeof(ItemRecord) + block_bytes;
+    loaded->gdims = gdims;
+    loaded->shape_items = shape_items;
     if (!ok) {
         item_free(*first, allocator);
         *first = nullptr;
         *total_bytes = *count = 0;
+        *loaded = LoadedItems();
     }
     if (opened_here) model_closfile(unit);
     model_loader_state().shape_count = 0;
     return ok ? 1 : 0;
 }
+
+extern "C" {
 
 int model_file_bbox(const char *name, int length, double min[3], double max[3]) {
     int unit = 0;

@@ -155,6 +155,21 @@ int model_file_bbox(const char *name, int length, double min[3], double max[3]);
 int model_file_version(const char *name, char text[3]);
 }
 
+// What model_file_load_items_noted tells of the chain it loaded, so that a
+// caller need not walk a large chain again to learn it: the bytes its
+// records and blocks take, and whether it holds generic dimensions or
+// shape-layer items.
+struct LoadedItems {
+    size_t memory_bytes = 0;
+    bool gdims = false;
+    bool shape_items = false;
+};
+
+// model_file_load_items, also filling *loaded (left empty when the load
+// fails).
+int model_file_load_items_noted(const char *name, int length, int size_flag, int allocator, int unit,
+                                ItemRecord **first, int *total_bytes, int *count, LoadedItems *loaded);
+
 // The host-independent part of opening by name: copies the name, appends
 // the file layer's terminator and opens it for reading. Returns the status.
 int model_file_open_read(const char *name, int length, int *unit);

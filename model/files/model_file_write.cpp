@@ -63,18 +63,27 @@ std::string without_trailing_blank(const char *name, int length) {
     return text;
 }
 
-// A submodel that names the file being written.
-bool names_file(const ItemRecord *item, const std::string &file) {
+// A submodel that names the file being written. Asked of every item
+// written, so kept inline.
+inline __attribute__((always_inline)) bool names_file(const ItemRecord *item, const std::string &file) {
     if (std::abs(item->type) != kSubmodel) return false;
     int length = 0;
     const char *name = item_file_name(item, &length);
     return name && size_t(length) == file.size() && std::memcmp(name, file.data(), file.size()) == 0;
 }
 
-// Whether an item gets a record (and an ordinal) of its own.
-bool gets_record(const ItemRecord *item) {
-    return model_type_in_layout11(item->type) && !(get_exclusion_switch() && layer_is_excluded(item->layer));
+// Whether an item gets a record (and an ordinal) of its own; exclude is the
+// exclusion switch, looked up once per write.
+bool gets_record(const ItemRecord *item, bool exclude) {
+    return model_type_in_layout11(item->type) && !(exclude && layer_is_excluded(item->layer));
 }
+
+// The record of an item of the layout's types that names no file being
+// written: its head and block, the references of a generic dimension as
+// ordinals, and the note of a shape-layer item for the shapes written after
+// the items.
+inline __attribute__((always_inline)) bool record_put(ModelBlockWriter *writer, const ItemRecord *item,
+                                                      OrdinalOf ordinal_of, const void *context);
 
 int32_t ordinal_from_map(const void *context, uint32_t handle) {
     const auto *map = static_cast<const std::unordered_map<uint32_t, int32_t> *>(context);
@@ -171,6 +180,7 @@ int write_items(int unit, const std::vector<ItemRecord *> &items, const std::str
     g_shapes_written = false;
     const int self_count = self_reference().count;
 
+    const bool exclude = get_exclusion_switch() != 0;
     // Only generic dimensions write their references as ordinals, so the
     // table of ordinals is made only when the items hold one.
     std::unordered_map<uint32_t, int32_t> ordinals;
@@ -181,7 +191,7 @@ int write_items(int unit, const std::vector<ItemRecord *> &items, const std::str
         if (!any_gdim) break;
         if (names_file(item, file))
             base += self_count;
-        else if (gets_record(item))
+        else if (gets_record(item, exclude))
             ordinals[item->handle] = ++base;
     }
 
@@ -192,8 +202,9 @@ int write_items(int unit, const std::vector<ItemRecord *> &items, const std::str
         if (names_file(item, file)) {
             if (!write_expanded(&writer, item, allocator, file, base)) return 0;
             base += self_count;
-        } else if (gets_record(item)) {
-            if (!model_item_write(&writer, item, file, ordinal_from_map, &ordinals)) return 0;
+        } else if (gets_record(item, exclude)) {
+            // Checked above as model_item_write would check it.
+            if (!record_put(&writer, item, ordinal_from_map, &ordinals)) return 0;
             ++base;
         }
     }
@@ -348,6 +359,13 @@ bool model_item_write(ModelBlockWriter *writer, const ItemRecord *item, const st
         model_message(16, 25);
         return false;
     }
+    return record_put(writer, item, ordinal_of, context);
+}
+
+namespace {
+
+bool record_put(ModelBlockWriter *writer, const ItemRecord *item, OrdinalOf ordinal_of, const void *context) {
+    const int type = std::abs(item->type);
     if (is_shape_type(type)) {
         ModelFileHooks &hooks = model_file_hooks();
         if (shape_layer_present()) {
@@ -370,9 +388,12 @@ bool model_item_write(ModelBlockWriter *writer, const ItemRecord *item, const st
             if (uint32_t handle = uint32_t(block_get_int(fixed, at)))
                 block_set_int(fixed, at, ordinal_of(context, handle));
     }
+    if (!copied) return writer->put_record(head, item->data, item->size);
     return writer->put(head, sizeof head) && writer->put(fixed, copied) &&
            writer->put(item->data + copied, item->size - copied);
 }
+
+}  // namespace
 
 bool brep_record_write(ModelBlockWriter *writer, const std::string &text) {
     std::vector<std::string> lines;

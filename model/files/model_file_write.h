@@ -39,6 +39,18 @@ public:
         return true;
     }
     bool put_word(int32_t word) { return put(&word, 4); }
+    // An item record: its five head words and then its block of n bytes,
+    // both copied inline when they fit in the buffer with room to spare (as
+    // nearly every record does).
+    bool put_record(const int32_t head[5], const unsigned char *block, size_t n) {
+        const size_t head_bytes = 5 * sizeof(int32_t);
+        if (!block || head_bytes + n >= capacity_ - position_) return put(head, head_bytes) && put(block, n);
+        unsigned char *at = buffer_.get() + position_;
+        std::memcpy(at, head, head_bytes);
+        std::memcpy(at + head_bytes, block, n);
+        position_ += head_bytes + n;
+        return true;
+    }
     // Zero bytes up to the next multiple of the block size counted from the
     // start of the file (none when the file ends on one).
     bool pad_block();

@@ -59,7 +59,8 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
     merge_first_id_remember();
     ItemRecord *first = nullptr;
     int total = 0, count = 0;
-    if (!model_file_load_items(name, name_length, 0, 0, 0, &first, &total, &count)) {
+    LoadedItems loaded;
+    if (!model_file_load_items_noted(name, name_length, 0, 0, 0, &first, &total, &count, &loaded)) {
         brep_temp_delete();
         state.brep_seen = 0;
         return 0;
@@ -67,13 +68,8 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
     // The chain is walked in place: only a file with generic dimensions
     // needs its items by ordinal (their references), and only then is the
     // table of them made.
-    size_t bytes = 0;
-    bool gdims = false, shape_items = false;
-    for (ItemRecord *item = first; item; item = item->next) {
-        bytes += sizeof(ItemRecord) + item->size;
-        gdims = gdims || std::abs(item->type) == kGdim;
-        shape_items = shape_items || item->type == kProfile || (item->type >= kShapeBody && item->type <= kShapeCurve);
-    }
+    const size_t bytes = loaded.memory_bytes;
+    const bool gdims = loaded.gdims, shape_items = loaded.shape_items;
     std::vector<ItemRecord *> items;
     if (gdims) {
         items.reserve(size_t(count > 0 ? count : 0));
@@ -116,18 +112,19 @@ extern "C" int submodel_merge(const double origin[3], const double scale[3], con
         return 0;
     }
     ModelStack *stack = active_stack();
-    for (ItemRecord *item = first, *next = nullptr; item; item = next) {
-        next = item->next;
-        item->next = item->prev = nullptr;
-        if (!item_enter_new_in(stack, item)) {
-            item->next = next;
-            free_from(item, 1);
-            brep_temp_delete();
-            state.brep_seen = 0;
-            return 0;
-        }
-        if (id_out && !*id_out) *id_out = item->id;
-        if (second_out) *second_out = item->id;
+    const int first_id = stack->next_id;
+    ItemRecord *refused = items_enter_new_in(stack, first);
+    // The ids of the items entered (all of them, or those before the one
+    // refused): consecutive from first_id on.
+    if (stack->next_id > first_id) {
+        if (id_out) *id_out = first_id;
+        if (second_out) *second_out = stack->next_id - 1;
+    }
+    if (refused) {
+        free_from(refused, 1);
+        brep_temp_delete();
+        state.brep_seen = 0;
+        return 0;
     }
     shapes_tie(shape_items);
     if (first && box) model_file_bbox(name, name_length, box, box + 3);

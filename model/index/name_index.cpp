@@ -124,9 +124,10 @@ bool index_enter_item(ModelStack *stack, ItemRecord *item) {
     // Called for every item a model file brings: nothing here takes heap
     // memory unless a page fills or the entry fails.
     const uint32_t handle = item->handle;
-    const int reserved = item_reserved_index(item);
+    const uint32_t word = uint32_t(block_get_int(item->data, item->member_off));
+    const int reserved = word & 0xFu ? __builtin_ctz(word & 0xFu) : kNotReserved;
     // Most items name no index: one append to their reserved index.
-    if (item_index_name_count(item) == 0)
+    if ((word >> 4) == 0)
         return reserved == kNotReserved || index_append(&table->reserved[reserved], handle);
     bool ok = true;
     IndexHeader *reserved_entered = nullptr;

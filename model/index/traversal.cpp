@@ -189,11 +189,14 @@ std::vector<ItemRecord *> selection_items(int mode, int n, const char *name, boo
 
 std::vector<ItemRecord *> written_items(int mode, int n, const char *name) {
     if (mode != 5) return selection_items(mode, n, name, true);
-    std::vector<ItemRecord *> items;
-    if (!traversal_items(active_stack(), 9, 0, 0, nullptr, &items)) return items;
+    // The whole model: the chain walk of kind 9 (every item not parked in
+    // the BUFFER index, no filter) in one pass, keeping the items of the
+    // FOREGROUND and PARTITION indexes.
     std::vector<ItemRecord *> kept;
-    for (ItemRecord *item : items)
-        if (item_membership(item) & (kMemberForeground | kMemberPartition)) kept.push_back(item);
+    for (ItemRecord *item = active_stack()->head; item; item = item->next) {
+        const int32_t word = block_get_int(item->data, item->member_off);
+        if (!(word & kMemberBuffer) && (word & (kMemberForeground | kMemberPartition))) kept.push_back(item);
+    }
     return kept;
 }
 

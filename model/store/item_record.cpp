@@ -19,14 +19,15 @@ struct HandleTable {
 
 // The table outlives the program's static objects: an end sequence that
 // runs from an exit handler still frees the items through it.
-HandleTable &handles() {
+inline __attribute__((always_inline)) HandleTable &handles() {
     static HandleTable *const table = new HandleTable;
     return *table;
 }
 
 // Zeroes the record and gives it the next handle; false (the record not
 // entered) when the handle table cannot grow.
-bool record_enter(ItemRecord *item) {
+// Inlined: a reader enters every record it makes through here.
+inline __attribute__((always_inline)) bool record_enter(ItemRecord *item) {
     std::memset(item, 0, sizeof(ItemRecord));
     item->occurrence = kAllOccurrences;
     HandleTable &table = handles();

@@ -209,8 +209,24 @@ void *model_realloc_item(void *block, size_t old_size, size_t new_size) {
 void model_free_item(void *block, size_t size) { counted_free(&g_memory.item_bytes, block, size); }
 
 int model_malloc_pair(int in_model, size_t record_size, size_t block_size, void **record, void **block) {
-    *record = *block = nullptr;
     size_t *counter = in_model ? &g_memory.model_bytes : &g_memory.item_bytes;
+    // The common case of a reader: no failure pending, both blocks small and
+    // well under the limit, and no freed chunk of either class to reuse, so
+    // both come from the newest slab in one bump.
+    if (g_memory.fail_countdown == 0 && record_size <= kSmallMax && block_size <= kSmallMax &&
+        *counter <= kCounterLimit - 2 * kSmallMax) {
+        const size_t first_bytes = (class_of(record_size) + 1) * kGrain;
+        const size_t both = first_bytes + (class_of(block_size) + 1) * kGrain;
+        if (g_pool.left >= both && !g_pool.free[class_of(record_size)] && !g_pool.free[class_of(block_size)]) {
+            *record = g_pool.cursor;
+            *block = g_pool.cursor + first_bytes;
+            g_pool.cursor += both;
+            g_pool.left -= both;
+            *counter += record_size + block_size;
+            return 1;
+        }
+    }
+    *record = *block = nullptr;
     // Checked and counted for the testing aid as the two requests would be,
     // one after the other.
     if (!within_limit(*counter, record_size)) return 0;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "kernel/messages/output.h"
+#include "modeller/blends/blend_run_on_end.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
 #include "modeller/euler_support.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr int32_t kBoundaryClass = -1;
-constexpr int32_t kBoundaryFlag = 1;
+constexpr int32_t kBoundaryClass = kBlendBoundaryClass;
+constexpr int32_t kBoundaryFlag = kBlendBoundaryFlag;
 
 int fail(const char *message) {
     vel_printf("%s", message);
@@ -464,7 +465,7 @@ int lay_end_section(SolidDefinition *def, BrepFace *end_face, const std::vector<
 // The faces of a loop blend; an open chain (open 1) has one more section
 // than profiles, its first and last lying in the end faces.
 int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const std::vector<std::vector<double>> &sections,
-                     int count, int open, BrepFace *start_face, BrepFace *end_face) {
+                     int count, int open, const BlendEnd *start, const BlendEnd *end) {
     BlendState &st = blend_state();
     const int32_t shell = st.blend_shell ? st.blend_shell->id : 0;
     std::vector<const BlendProfile *> ring;
@@ -508,14 +509,31 @@ int blend_faces_made(SolidDefinition *def, const BlendProfile *profiles, const s
     std::vector<std::vector<BrepVertex *>> chain(m, std::vector<BrepVertex *>(count + 1));
     if (open) {
         // The end sections close the blend's outline in the end faces.
-        if (!start_face || !end_face) return fail("\nError - failed to create profile\n");
-        if (!lay_end_section(def, start_face, sections[0], count, j1[0], j2[0], &chain[0]) ||
-            !lay_end_section(def, end_face, sections[n], count, j1[n], j2[n], &chain[n]))
-            return fail("\nError - failed to create profile in face\n");
+        // An end that runs on past its vertex is laid once the old edges
+        // are gone, across the blend's face.
+        for (int at : {0, n}) {
+            const BlendEnd *e = at == 0 ? start : end;
+            if (!e || !e->face) return fail("\nError - failed to create profile\n");
+            const int made = e->join.kind ? blend_join_end_outline(def, e->join, j1[at], j2[at])
+                             : blend_end_runs_on(e->word)
+                                 ? blend_run_on_outline(def, *e, j1[at], j2[at])
+                                 : lay_end_section(def, e->face, sections[at], count, j1[at], j2[at], &chain[at]);
+            if (!made) return fail("\nError - failed to create profile in face\n");
+        }
     }
     BrepFace *face = nullptr;
     if (!kill_between(def, shell, junctions, &face)) return fail("\nError - failed to kill topology\n");
     if (loops_of(def, face) != (open ? 1 : 2)) return fail("\nError - inconsistency created\n");
+    if (open)
+        for (int at : {0, n}) {
+            const BlendEnd *e = at == 0 ? start : end;
+            if (blend_end_runs_on(e->word) &&
+                !blend_run_on_section(def, *e, &face, sections[at], count, j1[at], j2[at], &chain[at]))
+                return fail("\nError - failed to extend neighbourhood\n");
+            if (e->join.kind && !blend_join_end_build(def, e->join, &face, j1[at], j2[at], j1[at == 0 ? 1 : n - 1],
+                                                      &chain[at]))
+                return fail("\nError - failed to join an earlier round\n");
+        }
     // The sections as chains of edges across the blend face: on a closed
     // loop the first joins the two boundaries into one loop; each later one
     // (every inner one of an open chain) cuts off the strip before it.
@@ -610,9 +628,9 @@ int blend_closed_faces(SolidDefinition *def, const BlendProfile *profiles,
 }
 
 int blend_open_faces(SolidDefinition *def, const BlendProfile *profiles,
-                     const std::vector<std::vector<double>> &sections, int count, BrepFace *start_face,
-                     BrepFace *end_face) {
-    return blend_faces_made(def, profiles, sections, count, 1, start_face, end_face);
+                     const std::vector<std::vector<double>> &sections, int count, const BlendEnd &start,
+                     const BlendEnd &end) {
+    return blend_faces_made(def, profiles, sections, count, 1, &start, &end);
 }
 
 void blend_restore_solid(SolidDefinition *def, SolidDefinition *saved) {

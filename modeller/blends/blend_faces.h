@@ -10,7 +10,12 @@
 #pragma once
 #include <vector>
 
+#include "modeller/blends/blend_ends.h"
 #include "modeller/blends/blend_state.h"
+
+// The marks of the blend's outline edges while its faces are made.
+constexpr int32_t kBlendBoundaryClass = -1;
+constexpr int32_t kBlendBoundaryFlag = 1;
 
 // sections[k]: count + 1 points (3 doubles each) of the section at the end
 // of profile k's stretch, from its side-1 point to its side-2 point, for
@@ -24,12 +29,13 @@ int blend_closed_faces(SolidDefinition *def, const BlendProfile *profiles,
 // The faces of an open chain blend: sections has one entry more than
 // there are profiles (the first at the chain's start, then one at the end
 // of each profile's stretch); the first and last are laid into start_face
-// and end_face, cutting their corners off, and close the blend's outline
-// there. 0 after a message naming the step that failed (the caller
-// restores the solid).
+// and end faces, cutting their corners off (or running on past the end
+// vertex, as the end's word says), and close the blend's outline there.
+// 0 after a message naming the step that failed (the caller restores the
+// solid).
 int blend_open_faces(SolidDefinition *def, const BlendProfile *profiles,
-                     const std::vector<std::vector<double>> &sections, int count, BrepFace *start_face,
-                     BrepFace *end_face);
+                     const std::vector<std::vector<double>> &sections, int count, const BlendEnd &start,
+                     const BlendEnd &end);
 
 // Puts def back as saved (a copy made before the blend began changing it;
 // freed here), keeping def's address and use count; the selection's

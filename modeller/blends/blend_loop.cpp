@@ -52,8 +52,12 @@ int one_section(const double a[3], const double b[3], const double n1[3], const 
 // point) has one more, at the start of the first profile. 0 after a
 // message.
 int blend_sections(const BlendProfile *profiles, int count, const double *start_point,
-                   std::vector<std::vector<double>> *sections) {
-    if (start_point && profiles) {
+                   std::vector<std::vector<double>> *sections, const BlendEnd *start = nullptr,
+                   const BlendEnd *end = nullptr) {
+    // An end at an earlier round has its section from the round's corner.
+    if (start_point && profiles && start && start->join.kind) {
+        sections->push_back(blend_join_end_section(start->join));
+    } else if (start_point && profiles) {
         const BlendProfile *p = profiles;
         double u[3], v[3], w[3], axis[3];
         vec_sub3(p->pos_ivp->start_point, p->neg_ivp->start_point, u);
@@ -77,6 +81,10 @@ int blend_sections(const BlendProfile *profiles, int count, const double *start_
         if (!unit1 || !vec_unit3(w, n2) || !p->neg_ivp || !p->pos_ivp) {
             vel_printf("\nError - failed to input values for conic building\n");
             return 0;
+        }
+        if (!p->next && start_point && end && end->join.kind) {
+            sections->push_back(blend_join_end_section(end->join));
+            continue;
         }
         if (!one_section(p->neg_ivp->end_point, p->pos_ivp->end_point, n1, n2, p->axis, count, sections)) return 0;
     }
@@ -108,13 +116,15 @@ int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start
         return 1;
     }
     // An open chain's tracks are cut where its two ends stop the blend.
-    BrepFace *start_face = nullptr, *end_face = nullptr;
+    BlendEnd start_end, end_end;
+    start_end.vertex = start_vertex->id;
+    end_end.vertex = end_vertex->id;
+    start_end.radius = end_end.radius = std::fabs(offset);
+    start_end.count = end_end.count = count;
     if (open) {
         SolidDefinition *def = uptr_a;
-        int word = 0;
-        if (!VERTNEIGH(def, start_edge, start_vertex, start_point, &tg1, &tg2, closed1, closed2, 1, &start_face,
-                       &word) ||
-            !VERTNEIGH(def, end_edge, end_vertex, end_point, &tg1, &tg2, closed1, closed2, 0, &end_face, &word)) {
+        if (!VERTNEIGH(def, start_edge, start_vertex, start_point, &tg1, &tg2, closed1, closed2, 1, &start_end) ||
+            !VERTNEIGH(def, end_edge, end_vertex, end_point, &tg1, &tg2, closed1, closed2, 0, &end_end)) {
             vel_printf("\nError - failed to set up end conditions\n");
             blend_offset_pool_release(nullptr);
             return 0;
@@ -131,11 +141,11 @@ int blend_loop_conic(BrepEdge *start_edge, BrepEdge *end_edge, BrepVertex *start
     BlendState &st = blend_state();
     st.cur_profile_count = st.prev_profile_count = count + 1;
     std::vector<std::vector<double>> sections;
-    if (!blend_sections(profiles, count, open ? start_point : nullptr, &sections)) return 0;
+    if (!blend_sections(profiles, count, open ? start_point : nullptr, &sections, &start_end, &end_end)) return 0;
     if (bool_break_requested()) return 1;
     SolidDefinition *def = uptr_a, *saved = nullptr;
     if (!solid_definition_copy(def, &saved)) return 0;
-    const int made = open ? blend_open_faces(def, profiles, sections, count, start_face, end_face)
+    const int made = open ? blend_open_faces(def, profiles, sections, count, start_end, end_end)
                           : blend_closed_faces(def, profiles, sections, count);
     if (!made) {
         vel_printf("\nError - failed to create blend surface\n");

@@ -536,26 +536,40 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
     if (!plane_through(tg1->ivp->start_point, tg2->ivp->start_point, start_point, start_normal) ||
         !plane_through(last1->ivp->end_point, last2->ivp->end_point, end_point, end_normal))
         return fail("\nError - failed to join offset loops\n");
+    const SolidDefinition *def = uptr_a;
+    // Set while the driving track runs over an earlier round, between its
+    // two tangent lines: the sections fan out over it from the one at the
+    // tangent line it enters by to the one at the line it leaves by.
+    bool in_round = false;
     for (TgNode *v = cd; v;) {
         TgNode *n = v->next;
         if (!n) break;
-        if (n->fp == v->fp) {
+        const BrepEdge *e = v->ivp->edge4 ? v->ivp->edge4 : v->ivp->edge3;
+        const bool fillet_edge = fillet_made_edge(e);
+        if (!fillet_edge && (in_round || n->fp == v->fp)) {
             v = n;
             continue;
         }
-        double dv[3], dn[3], bis[3];
-        direction(v->ivp, dv);
-        direction(n->ivp, dn);
-        vec_add3(dv, dn, w);
-        if (!vec_unit3(w, bis)) return fail("\nError - failed to join offset loops\n");
-        const BrepEdge *e = v->ivp->edge4 ? v->ivp->edge4 : v->ivp->edge3;
-        if (e && (e->flags & 1)) return fail("\nError - failed to blend after a blend\n");
-        // At a chain vertex of three faces the section goes through the
-        // joint of the other track's pieces when that lies on the plane
-        // between the two faces.
-        const BrepVertex *cv = nullptr;
-        const BrepFace *beyond = face_beyond(uptr_a, e, &cv);
-        if (beyond && !CHECK_BISEC(n->norm, v->norm, v, v->ivp->end_point, co, beyond, bis)) return 0;
+        double bis[3];
+        if (fillet_edge) {
+            const BrepVertex *cv = nullptr;
+            face_beyond(def, e, &cv);
+            if (!cv || !OFFFILLET(0, in_round, e, cv, v, co, bis))
+                return fail("\nError - failed to blend after a blend\n");
+            in_round = !in_round;
+        } else {
+            double dv[3], dn[3];
+            direction(v->ivp, dv);
+            direction(n->ivp, dn);
+            vec_add3(dv, dn, w);
+            if (!vec_unit3(w, bis)) return fail("\nError - failed to join offset loops\n");
+            // At a chain vertex of three faces the section goes through the
+            // joint of the other track's pieces when that lies on the plane
+            // between the two faces.
+            const BrepVertex *cv = nullptr;
+            const BrepFace *beyond = face_beyond(def, e, &cv);
+            if (beyond && !CHECK_BISEC(n->norm, v->norm, v, v->ivp->end_point, co, beyond, bis)) return 0;
+        }
         TgNode *q = nullptr;
         double at[3] = {0, 0, 0};
         if (!BLEND_POINT(v->ivp->end_point, co, bis, &q, at))

@@ -14,12 +14,14 @@
 #include "modeller/blends/coplanar/fillet_coplanar.h"
 #include "modeller/blends/coplanar/fillet_straight_end.h"
 #include "modeller/blends/blend_faces.h"
+#include "modeller/blends/fillet_across_rounds.h"
 #include "modeller/blends/fillet_extend_face.h"
 #include "modeller/blends/fillet_extend_neighbourhood.h"
 #include "modeller/blends/fillet_geometry.h"
 #include "modeller/blends/fillet_join_existing.h"
 #include "modeller/blends/fillet_round_end.h"
 #include "modeller/blends/fillet_smooth_sphere.h"
+#include "modeller/blends/fillet_square_end.h"
 #include "modeller/blends/fillet_tangent_lines.h"
 #include "modeller/blends/fillet_topology.h"
 #include "modeller/boolean/bool_state.h"
@@ -41,11 +43,11 @@ const char *const kTooLarge = "\nError - the fillet radius is too large\n";
 const char *const kInterference = "\nError - interference detected\n";
 // The ends built here are a corner of three plain faces (also an inside
 // corner where a face runs on past the vertex), a corner of two or more
-// plain end faces, a corner an earlier round already takes off, and a
-// corner where two earlier rounds of the same size meet (closed by a
-// sphere), a square end where the edge runs on straight past a split of
-// its face (and an earlier such end met by a round of its size); any other
-// corner is refused with this line.
+// plain end faces, a corner an earlier round already takes off or fills
+// in, a corner where two earlier rounds of the same size meet (closed by
+// a sphere), and a square end where the edge runs on straight past a split
+// of its face (and an earlier such end met by a round of its size); any
+// other corner is refused with this line.
 const char *const kEndNotAvailable =
     "\nError - this end of the edge needs a corner treatment that is not available\n";
 
@@ -68,8 +70,12 @@ struct FilletEnd {
     bool joined = false;          // an earlier round of another size takes off the corner
     FilletJoinEnd join;
     const FilletCoplanarEnd *coplanar = nullptr;  // end face's shared edges cut at the profile
+    bool squared = false;         // stops in a cap of its own at an earlier round of the other kind
+    FilletSquareEnd square;
+    bool across = false;          // walked across two earlier rounds
+    FilletAcrossEnd over;
     bool straight = false;        // the edge runs on straight past a split: a square end
-    FilletStraightEnd square;
+    FilletStraightEnd straight_end;
     bool meets = false;           // the end face is an earlier square end of this round's size
     std::vector<int32_t> meet_ids;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
@@ -106,6 +112,17 @@ int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, cons
     return at < 0 ? fail(kRadius) : at;
 }
 
+// An end at a corner two earlier rounds take off, walked across them.
+int across_rounds(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
+                  const FilletArcs &arcs, bool start, FilletEnd *end) {
+    const int across =
+        fillet_across_rounds_setup(def, e, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->over, &end->profile);
+    if (across < 0) return 0;
+    if (!across) return fail(kEndNotAvailable);
+    end->across = true;
+    return 1;
+}
+
 // Sets up the end at vertex v: start is true at the edge's start vertex.
 int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
               const FilletArcs &arcs, bool start, const FilletCoplanarEnd &coplanar, FilletEnd *end) {
@@ -130,7 +147,8 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         }
         end->sphere = fillet_smooth_sphere_setup(def, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->smooth,
                                                  &end->profile) == 1;
-        return end->sphere ? 1 : fail(kEndNotAvailable);
+        if (end->sphere) return 1;
+        return across_rounds(def, e, v, f1, f2, arcs, start, end);
     }
     end->face = fillet_shared_face(def, end->wing1, end->wing2, f1, f2);
     const BrepFace *face = brep_find_face(def, end->face);
@@ -143,13 +161,19 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
                                                       start, &end->join, &end->profile);
         if (joined < 0) return 0;
         end->joined = joined == 1;
-        return end->joined ? 1 : fail(kEndNotAvailable);
+        if (end->joined) return 1;
+        const int square = fillet_square_end_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
+                                                   &end->square, &end->profile);
+        if (square < 0) return 0;
+        end->squared = square == 1;
+        if (end->squared) return 1;
+        return across_rounds(def, e, v, f1, f2, arcs, start, end);
     }
-    const int square = fillet_straight_end_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
-                                                 &end->square, &end->profile);
-    if (square >= 0) {
-        end->straight = square == 1;
-        return square;
+    const int at_split = fillet_straight_end_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs,
+                                                   start, &end->straight_end, &end->profile);
+    if (at_split >= 0) {
+        end->straight = at_split == 1;
+        return at_split;
     }
     const double *n0 = brep_point(def, face->normal);
     const double *pv = fillet_vertex_point(def, v);
@@ -278,9 +302,11 @@ int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, i
         return fillet_straight_end_close(def, end.vertex, end.face, t1, t2);
     }
     if (end.straight)
-        return fillet_straight_end_build(def, end.square, end.vertex, n, strip, t1, t2, end.profile, ids);
+        return fillet_straight_end_build(def, end.straight_end, end.vertex, n, strip, t1, t2, end.profile, ids);
     if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
     if (end.joined) return fillet_extend_neighbourhood_build(def, end.join.faces, n, *strip, t1, t2, end.profile, ids);
+    if (end.across) return fillet_extend_neighbourhood_build(def, end.over.faces, n, *strip, t1, t2, end.profile, ids);
+    if (end.squared) return fillet_square_end_build(def, end.square, end.vertex, n, strip, t1, t2, end.profile, ids);
     if (end.extended >= 0)
         return fillet_extend_face_build(def, end.vertex, end.extended == 0 ? t2 : t1, n, strip, t1, t2, end.profile,
                                         end.normal, ids);
@@ -433,8 +459,10 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 t[k][side] = ends[k].meet_ids[size_t(side * n)];
                 continue;
             }
-            if (ends[k].extended == side * n || (ends[k].straight && ends[k].square.grow[side])) {
-                // The tangent line runs on past the vertex in its face.
+            if (ends[k].extended == side * n || (ends[k].squared && ends[k].square.grown_side == side * n) ||
+                (ends[k].straight && ends[k].straight_end.grow[side])) {
+                // The tangent line runs on past the vertex in its face, or
+                // ends square to the edge inside it.
                 BrepVertex *grown = nullptr;
                 BrepEdge *edge = nullptr;
                 if (!fillet_grow(def, ends[k].vertex, side == 0 ? f1 : f2, points[side], &grown, &edge))
@@ -450,7 +478,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
             // the arc's chord or the edge beyond it.
             BrepEdge *at = ends[k].joined && ends[k].join.arc_side == side * n
                                ? brep_find_edge(def, ends[k].join.arc_edge)
-                               : wings[side];
+                           : ends[k].across ? brep_find_edge(def, ends[k].over.split[side])
+                                            : wings[side];
             if (!at) return fail(kMsgFailedToFindAddress);
             BrepEdge *half = nullptr;
             BrepVertex *split = nullptr;

@@ -62,7 +62,7 @@ bool strictly_inside(const std::vector<const double *> &poly, const double n[3],
 
 int fillet_extend_face_check(const SolidDefinition *def, const BrepEdge *e, int32_t v, const BrepEdge *w1,
                              const BrepEdge *w2, int32_t f, const double end_normal[3],
-                             const std::vector<double> &profile, int n, int index) {
+                             const std::vector<double> &profile, int n, int index, bool filled) {
     const double *pv = fillet_vertex_point(def, v);
     if (!pv) return fail(kMsgFailedToFindAddress);
     const double *p = &profile[size_t(3 * index)];
@@ -94,20 +94,22 @@ int fillet_extend_face_check(const SolidDefinition *def, const BrepEdge *e, int3
     });
     if (!clear) return fail(kInterference);
     // The corner is inside the solid: a point of it, moved a little to the
-    // material's side of the end plane, lies in the solid.
+    // material's side of the end plane, lies in the solid (the side the
+    // round fills in lies outside it).
     const double *mid = &profile[size_t(3 * (n / 2))];
     double probe[3], size[3];
     vec_sub3(mid, pv, size);
     const double step = 0.01 * vec_len3(size);
-    for (int i = 0; i < 3; ++i) probe[i] = (pv[i] + mid[i]) / 2.0 - step * end_normal[i];
+    const double towards = filled ? step : -step;
+    for (int i = 0; i < 3; ++i) probe[i] = (pv[i] + mid[i]) / 2.0 + towards * end_normal[i];
     int side = 0;
     if (!brep_point_in_solid(def, probe, &side)) return 0;
-    return side < 0 ? 1 : fail(kInterference);
+    return (filled ? side > 0 : side < 0) ? 1 : fail(kInterference);
 }
 
-int fillet_extend_face_build(SolidDefinition *def, int32_t v, int32_t split, int n, int32_t *strip, int32_t t1,
-                             int32_t t2, const std::vector<double> &profile, const double end_normal[3],
-                             std::vector<int32_t> *ids) {
+int fillet_cut_strip_corner(SolidDefinition *def, int32_t v, int n, int32_t *strip, int32_t t1, int32_t t2,
+                            const std::vector<double> &profile, const double normal[3], BrepFace **corner,
+                            std::vector<int32_t> *ids) {
     ids->assign(size_t(n + 1), 0);
     (*ids)[0] = t1;
     (*ids)[size_t(n)] = t2;
@@ -121,17 +123,25 @@ int fillet_extend_face_build(SolidDefinition *def, int32_t v, int32_t split, int
     }
     BrepEdge *closing = nullptr;
     BrepFace *made = nullptr;
-    if (!fillet_cut_face(def, *strip, at, t2, end_normal, 0, &closing, &made)) return 0;
+    if (!fillet_cut_face(def, *strip, at, t2, normal, 0, &closing, &made)) return 0;
     const bool made_is_corner = fillet_face_has_vertex(def, made->id, v);
-    BrepFace *corner = made_is_corner ? made : brep_find_face(def, *strip);
+    *corner = made_is_corner ? made : brep_find_face(def, *strip);
     if (!made_is_corner) *strip = made->id;
+    return *corner ? 1 : fail(kMsgFailedToFindAddress);
+}
+
+int fillet_extend_face_build(SolidDefinition *def, int32_t v, int32_t split, int n, int32_t *strip, int32_t t1,
+                             int32_t t2, const std::vector<double> &profile, const double end_normal[3],
+                             std::vector<int32_t> *ids) {
+    BrepFace *corner = nullptr;
+    if (!fillet_cut_strip_corner(def, v, n, strip, t1, t2, profile, end_normal, &corner, ids)) return 0;
     // The corner joins the end face across the piece of the wing that was
     // split; v is left between the grown edge and the other wing, which
     // run on one line between the same two faces and become one edge.
     BrepEdge *piece = fillet_edge_between(def, v, split);
     const int32_t grown_end = split == t1 ? t2 : t1;
     BrepVertex *vertex = brep_find_vertex(def, v);
-    if (!corner || !piece || !vertex) return fail(kMsgFailedToFindAddress);
+    if (!piece || !vertex) return fail(kMsgFailedToFindAddress);
     if (!brep_kef(def, piece, corner)) return fail("\nError - failed to kill edge face\n");
     BrepEdge *grown = fillet_edge_between(def, v, grown_end);
     if (!grown) return fail(kMsgFailedToFindAddress);

@@ -174,15 +174,20 @@ int fillet_extend_neighbourhood_build(SolidDefinition *def, const FilletEndFaces
     cross[0] = t1;
     cross[size_t(m + 1)] = t2;
     for (int i = 1; i <= m; ++i) {
-        BrepEdge *x = brep_find_edge(def, end.between[size_t(i - 1)]);
-        if (!x) return fail(kMsgFailedToFindAddress);
-        BrepEdge *half = nullptr;
-        BrepVertex *split = nullptr;
-        if (!brep_semv(def, x, &end.crossings[size_t(3 * (i - 1))], &half, &split))
-            return fail("\nError - failed to split edge make vertex\n");
-        cross[size_t(i)] = split->id;
+        const int32_t at_vertex = size_t(i - 1) < end.through.size() ? end.through[size_t(i - 1)] : 0;
+        if (at_vertex) {
+            cross[size_t(i)] = at_vertex;
+        } else {
+            BrepEdge *x = brep_find_edge(def, end.between[size_t(i - 1)]);
+            if (!x) return fail(kMsgFailedToFindAddress);
+            BrepEdge *half = nullptr;
+            BrepVertex *split = nullptr;
+            if (!brep_semv(def, x, &end.crossings[size_t(3 * (i - 1))], &half, &split))
+                return fail("\nError - failed to split edge make vertex\n");
+            cross[size_t(i)] = split->id;
+        }
         for (int k = 0; k <= n; ++k)
-            if (end.label[size_t(k)] == 2 * i - 1) (*ids)[size_t(k)] = split->id;
+            if (end.label[size_t(k)] == 2 * i - 1) (*ids)[size_t(k)] = cross[size_t(i)];
     }
     // Across each end face: grown point by point, closed to where it goes on.
     for (int s = 0; s <= m; ++s) {

@@ -19,6 +19,7 @@ struct FilletEndFaces {
     std::vector<int> label;           // per profile point: 2 s in face s, 2 i + 1 on edge i between
     std::vector<double> crossings;    // where the profile crosses each edge between
     std::vector<int32_t> corner;      // the vertices cut off with the corner (empty: the vertex alone)
+    std::vector<int32_t> through;     // per crossing: a vertex the profile passes through instead (0: split)
 };    // the end face beside wing 1 and beside wing 2
 
 // Whether the end at vertex v of edge e (wings w1 in f1 and w2 in f2) is

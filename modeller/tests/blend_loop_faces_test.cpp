@@ -838,20 +838,36 @@ TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
     }
 }
 
-// An end where the round does not end on the outline of the end face
-// square to the chain is refused before the solid changes.
+// An end the round cannot close yet, where two earlier rounds already
+// meet (the top front edge of a box whose vertical edge at (10, 0) and top
+// right edge were rounded) and the new round is of another size than
+// theirs, is refused before the solid changes.
 TEST_F(BlendLoopFaces, AnOpenChainWhoseEndMissesItsEndFaceIsRefused) {
-    const int32_t id = make_ell();
+    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+    const int32_t id = make_box(lo, hi);
     SolidDefinition *def = definition(id);
-    // The chain ends at the inner corner (10, 10): the face there square
-    // to the chain starts at the corner, the round's top edge lies beside
-    // it in the top face.
-    const double a[2] = {20, 0}, b[2] = {20, 10};
-    const std::vector<int32_t> chain = top_chain(def, a, b, 2);
-    ASSERT_EQ(chain.size(), 2u);
+    auto edge_where = [&](auto &&wanted) {
+        int32_t found = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+            const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+            if (!found && wanted(p, q)) found = e.id;
+        });
+        return found;
+    };
+    const int32_t vertical = edge_where([](const double *p, const double *q) {
+        return p[0] == 10 && p[1] == 0 && q[0] == 10 && q[1] == 0;
+    });
+    ASSERT_EQ(ufo_fillet_edge(id, vertical, 0, 4, 0, 2.0, 2.0), 1) << capture.text();
+    const int32_t right = edge_where([](const double *p, const double *q) {
+        return p[0] == 10 && q[0] == 10 && p[2] == 30 && q[2] == 30 && (p[1] == 20 || q[1] == 20);
+    });
+    ASSERT_EQ(ufo_fillet_edge(id, right, 0, 4, 0, 2.0, 2.0), 1) << capture.text();
+    const double from[2] = {0, 0}, to[2] = {8, 0};
+    const std::vector<int32_t> chain = top_chain(def, from, to, 1);
+    ASSERT_EQ(chain.size(), 1u);
     int32_t result = 0, err = 0;
-    for (size_t k = 0; k < chain.size(); ++k)
-        ASSERT_EQ(ufo_blend_pick(id, chain[k], 0, 1, k == 0, kIdentity, 0, &result, &err), 1) << capture.text();
+    ASSERT_EQ(ufo_blend_pick(id, chain[0], 0, 1, 1, kIdentity, 0, &result, &err), 1) << capture.text();
     BrepCounts before;
     ASSERT_EQ(brep_check(def, &before, nullptr), 1);
     const double v0 = volume(def);

@@ -4,8 +4,7 @@
 // (every vertex behind every face's plane), carries both rounds' facets,
 // and its volume lies between the true double round and what the facets
 // take off beyond it. The third edge of the corner closes it with a
-// sphere; a round of another size there is refused with the solid
-// unchanged.
+// sphere, or, with another size, meets both earlier rounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,41 +140,6 @@ TEST_F(FilletRoundedCorner, EveryPairOfEdgesAtACornerTakesBothRounds) {
     EXPECT_EQ(pairs, 2 * 12 * 4);
 }
 
-TEST_F(FilletRoundedCorner, TheThirdEdgeOfAnotherSizeIsRefused) {
-    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3};
-    // Two rounds at a corner; the third edge there takes a sphere only
-    // with the same radius and facet count, and not with a radius that
-    // varies (at either end).
-    struct Third {
-        double r1, r2;
-        int n;
-    } thirds[] = {{0.3, 0.3, 4}, {0.1, 0.1, 4}, {0.2, 0.2, 6}, {0.2, 0.25, 4}, {0.25, 0.2, 4}};
-    for (const Third &c : thirds) {
-        const int32_t id = make_box(lo, hi);
-        SolidDefinition *def = definition(id);
-        const int32_t corner = brep_find_edge(def, 1)->vend;
-        std::vector<std::pair<Point, Point>> others;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-            if (e.id != 1 && (e.vstart == corner || e.vend == corner))
-                others.push_back({point_of(def, corner), point_of(def, fillet_far_end(&e, corner))});
-        });
-        ASSERT_EQ(others.size(), 2u);
-        ASSERT_EQ(ufo_fillet_edge(id, 1, 0, 4, 0, 0.2, 0.2), 1);
-        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, others[0].first, others[0].second), 0, 4, 0, 0.2, 0.2), 1)
-            << capture.text();
-        const int32_t third = rest_of(def, others[1].first, others[1].second);
-        ASSERT_NE(third, 0);
-        const double before = volume(def);
-        capture.clear();
-        EXPECT_EQ(ufo_fillet_edge(id, third, 0, c.n, 0, c.r1, c.r2), 0) << c.r1 << " " << c.r2;
-        EXPECT_NE(capture.text().find("needs a corner treatment that is not available"), std::string::npos)
-            << capture.text();
-        expect_valid(def, "third refused");
-        EXPECT_DOUBLE_EQ(volume(def), before);
-        ufo_reset_instances();
-    }
-}
-
 // Edges with no length (two vertices at one place).
 int null_edges(SolidDefinition *def) {
     int bad = 0;
@@ -196,6 +160,151 @@ void expect_sound_and_convex(SolidDefinition *def, const std::string &what) {
     int thin = 0;
     brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { thin += fillet_edges_at(def, v.id).size() < 3; });
     EXPECT_EQ(thin, 0) << what;
+}
+
+// The third edge of a corner two rounds already take off, rounded with
+// another radius or facet count, or a radius that varies (and the two
+// earlier rounds of different sizes too): its end is walked across both
+// earlier rounds' facets from one tangent line to the other. The result
+// is sound and convex with flat faces; along what is left of its edge the
+// round takes off its exact faceted cross-section (growing with the
+// square of a varying radius), and past the edge's end, within the
+// earlier rounds' reach of the corner, at most its largest section.
+TEST_F(FilletRoundedCorner, TheThirdEdgeOfAnotherSizeMeetsBothRounds) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3};
+    struct Third {
+        double ra, rb;  // the two earlier rounds (4 facets each)
+        double r1, r2;  // the third at its start and end vertex
+        int n;
+    } thirds[] = {{0.2, 0.2, 0.3, 0.3, 4},  {0.2, 0.2, 0.1, 0.1, 4},  {0.2, 0.2, 0.2, 0.2, 5},
+                  {0.2, 0.2, 0.2, 0.25, 4}, {0.2, 0.2, 0.25, 0.2, 4}, {0.2, 0.2, 0.5, 0.5, 5},
+                  {0.2, 0.3, 0.25, 0.25, 4}, {0.3, 0.15, 0.2, 0.2, 8}, {0.15, 0.25, 0.2, 0.2, 4},
+                  {0.2, 0.2, 0.2, 0.2, 6},  {0.15, 0.25, 0.15, 0.15, 4}, {0.2, 0.2, 0.9, 0.9, 4},
+                  {0.2, 0.2, 0.75, 0.6, 6}};
+    int built = 0;
+    for (const Third &c : thirds)
+        for (int corner_no = 0; corner_no < 8; corner_no += 3) {
+            const int32_t id = make_box(lo, hi);
+            SolidDefinition *def = definition(id);
+            const Point p = {corner_no & 1 ? hi[0] : lo[0], corner_no & 2 ? hi[1] : lo[1],
+                             corner_no & 4 ? hi[2] : lo[2]};
+            Point far[3];
+            for (int a = 0; a < 3; ++a) {
+                far[a] = p;
+                far[a][size_t(a)] = p[size_t(a)] == lo[a] ? hi[a] : lo[a];
+            }
+            const std::string what = "corner " + std::to_string(corner_no) + " " + std::to_string(c.ra) + " " +
+                                     std::to_string(c.rb) + " third " + std::to_string(c.r1) + " " +
+                                     std::to_string(c.r2) + " n " + std::to_string(c.n);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, far[0]), 0, 4, 0, c.ra, c.ra), 1) << what << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, far[1]), 0, 4, 0, c.rb, c.rb), 1) << what << capture.text();
+            const int32_t third = rest_of(def, p, far[2]);
+            ASSERT_NE(third, 0) << what;
+            const BrepEdge *e = brep_find_edge(def, third);
+            const bool starts_near = distance(point_of(def, e->vstart), p) < distance(point_of(def, e->vend), p);
+            const double near_r = starts_near ? c.r1 : c.r2, far_r = starts_near ? c.r2 : c.r1;
+            const double length = distance(p, far[2]), reach = std::max(c.ra, c.rb);
+            const double rest = distance(point_of(def, starts_near ? e->vstart : e->vend), far[2]);
+            const double before = volume(def);
+            const int32_t highest = def->highest_face_tag;
+            if (ufo_fillet_edge(id, third, 0, c.n, 0, c.r1, c.r2) != 1) {
+                ADD_FAILURE() << what << capture.text();
+                ufo_reset_instances();
+                continue;
+            }
+            EXPECT_EQ(capture.text(), "") << what;
+            expect_sound_and_convex(def, what);
+            int facets = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { facets += f.tag == -(highest + 1); });
+            EXPECT_EQ(facets, c.n) << what;
+            const double along = corner_area(1.0, c.n) * (near_r * near_r + near_r * far_r + far_r * far_r) / 3 * rest;
+            const double removed = before - volume(def);
+            EXPECT_GE(removed, along - 1e-12) << what;
+            EXPECT_LE(removed, along + corner_area(std::max(c.r1, c.r2), c.n) * (length - rest)) << what;
+            EXPECT_LE(length - rest, reach + 1e-12) << what;
+            ++built;
+            ufo_reset_instances();
+        }
+    EXPECT_EQ(built, 39);
+
+    // The inside corner of a box with a cube taken out, its three concave
+    // edges rounded in each turn of order: the third fills in its full
+    // section along what is left of its edge and at most that within the
+    // earlier rounds' reach of the corner.
+    const double big[3] = {2, 2, 2}, cube_lo[3] = {1, 1, 1}, cube_hi[3] = {3, 3, 3};
+    const Point p = {1, 1, 1};
+    struct Inside {
+        double ra, rb, rc;
+        int n;
+    } insides[] = {{0.2, 0.2, 0.3, 4}, {0.2, 0.2, 0.1, 4}, {0.2, 0.3, 0.25, 4}, {0.2, 0.2, 0.2, 5}};
+    int filled = 0;
+    for (const Inside &c : insides)
+        for (int first = 0; first < 3; ++first) {
+            int32_t id = 0;
+            ASSERT_EQ(ufo_boolean(1, make_box(lo, big), make_box(cube_lo, cube_hi), &id), 1);
+            SolidDefinition *def = definition(id);
+            const double radii[3] = {c.ra, c.rb, c.rc};
+            const std::string what = "inside " + std::to_string(c.rc) + " from " + std::to_string(first);
+            double before = 0;
+            capture.clear();
+            for (int k = 0; k < 3; ++k) {
+                Point q = p;
+                q[size_t((first + k) % 3)] = 2;
+                const int32_t edge = rest_of(def, p, q);
+                ASSERT_NE(edge, 0) << what;
+                before = volume(def);
+                ASSERT_EQ(ufo_fillet_edge(id, edge, 0, k == 2 ? c.n : 4, 0, radii[k], radii[k]), 1)
+                    << what << capture.text();
+            }
+            const BrepCounts counts = expect_valid(def, what.c_str());
+            EXPECT_EQ(counts.genus, 0) << what;
+            EXPECT_EQ(off_plane_vertices(def), 0) << what;
+            EXPECT_EQ(null_edges(def), 0) << what;
+            const double section = corner_area(c.rc, c.n), added = volume(def) - before;
+            EXPECT_GE(added, section * (1 - std::max(c.ra, c.rb)) - 1e-12) << what;
+            EXPECT_LE(added, section + 1e-12) << what;
+            ++filled;
+            ufo_reset_instances();
+        }
+    EXPECT_EQ(filled, 12);
+}
+
+// A pocket in the face beyond both earlier rounds, which a large third
+// round's end runs across: where the round would take it off the fillet is
+// refused with the solid unchanged; further out the round is made.
+TEST_F(FilletRoundedCorner, APocketInTheWayOfTheThirdEndIsRefused) {
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3};
+    const Point p = {0, 0, 0};
+    for (double at : {0.22, 0.6}) {
+        const double pocket_lo[3] = {at, at, -1}, pocket_hi[3] = {at + 0.04, at + 0.04, 0.05};
+        int32_t id = 0;
+        ASSERT_EQ(ufo_boolean(1, make_box(lo, hi), make_box(pocket_lo, pocket_hi), &id), 1);
+        SolidDefinition *def = definition(id);
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, {1, 0, 0}), 0, 4, 0, 0.2, 0.2), 1) << capture.text();
+        ASSERT_EQ(ufo_fillet_edge(id, rest_of(def, p, {0, 2, 0}), 0, 4, 0, 0.2, 0.2), 1) << capture.text();
+        const int32_t third = rest_of(def, p, {0, 0, 3});
+        ASSERT_NE(third, 0);
+        const BrepCounts was = expect_valid(def, "two rounds");
+        const double before = volume(def);
+        capture.clear();
+        const int done = ufo_fillet_edge(id, third, 0, 4, 0, 0.9, 0.9);
+        if (at < 0.5) {
+            EXPECT_EQ(done, 0);
+            EXPECT_EQ(capture.text(), "\nError - interference detected\n");
+            const BrepCounts now = expect_valid(def, "refused");
+            EXPECT_EQ(now.faces, was.faces);
+            EXPECT_EQ(now.edges, was.edges);
+            EXPECT_DOUBLE_EQ(volume(def), before);
+        } else {
+            EXPECT_EQ(done, 1) << capture.text();
+            const BrepCounts now = expect_valid(def, "beside the pocket");
+            EXPECT_EQ(now.genus, 0);
+            EXPECT_EQ(off_plane_vertices(def), 0);
+            EXPECT_LT(volume(def), before);
+        }
+        ufo_reset_instances();
+    }
 }
 
 // An edge ending where an earlier round of another radius or facet count

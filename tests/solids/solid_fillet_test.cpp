@@ -151,7 +151,8 @@ protected:
 
 // Two edges of a box corner rounded one after the other through FILLET,
 // the second on the solid the first wrote, then the corner's third edge,
-// which closes the corner with a sphere when its radius is the same.
+// which meets both rounds with another radius and closes the corner with
+// a sphere when its radius is the same.
 TEST_F(SolidFilletCorner, RoundsAtACornerFollowOneAnother) {
     run(kBox + std::string("FILLET r1 = 1, 1, 0, 1, 0.2, 4\n"));
     const std::vector<EdgeEnds> box = ends_of("box.ufo");
@@ -183,17 +184,25 @@ TEST_F(SolidFilletCorner, RoundsAtACornerFollowOneAnother) {
     EXPECT_LE(volume, truth + 1e-12);
     EXPECT_GE(volume, truth - beyond);
 
-    // The corner's third edge: another radius is refused, the same one
-    // closes the corner with a sphere of 4 rows of 4 patches.
+    // The corner's third edge: another radius meets both rounds, taking
+    // off its section along what is left of the edge and at most that
+    // within the rounds' reach of the corner; the same one closes the
+    // corner with a sphere of 4 rows of 4 patches.
     const int32_t third = rest_of("r2.ufo", first.b, far[1]);
     ASSERT_NE(third, 0);
-    const std::string refused = run("FRAGMENT 3\nUFO r2\nFILLET r3 = 3, 1, 0, " + std::to_string(third) +
-                                    ", 0.3, 4\nIFERROR TELL 'IF-error set'\n");
-    EXPECT_NE(refused.find("Error - this end of the edge needs a corner treatment that is not available\n"
-                           "Failed to fillet an edge of a UFO\nIF-error set"),
-              std::string::npos)
-        << refused;
-    EXPECT_FALSE(exists("r3.ufo"));
+    const double l3 = gap(first.b, far[1]);
+    const std::string other = run("FRAGMENT 3\nUFO r2\nFILLET r3 = 3, 1, 0, " + std::to_string(third) +
+                                  ", 0.3, 4\nIFERROR TELL 'IF-error set'\n");
+    EXPECT_NE(other.find("Solid created: r3.ufo\n"), std::string::npos) << other;
+    EXPECT_EQ(other.find("IF-error"), std::string::npos) << other;
+    ASSERT_TRUE(exists("r3.ufo"));
+    const BrepCounts three = counts_of("r3.ufo");
+    EXPECT_EQ(three.shells, 1);
+    EXPECT_EQ(three.genus, 0);
+    EXPECT_EQ(faces_facing_in("r3.ufo"), 0);
+    const double removed = volume - volume_of("r3.ufo");
+    EXPECT_GE(removed, corner_area(0.3, 4) * (l3 - r) - 1e-12);
+    EXPECT_LE(removed, corner_area(0.3, 4) * l3 + 1e-12);
     const std::string rounded =
         run("FRAGMENT 4\nUFO r2\nFILLET r4 = 4, 1, 0, " + std::to_string(third) + ", 0.2, 4\n");
     EXPECT_NE(rounded.find("Solid created: r4.ufo\n"), std::string::npos) << rounded;
@@ -202,13 +211,58 @@ TEST_F(SolidFilletCorner, RoundsAtACornerFollowOneAnother) {
     EXPECT_EQ(sphere.faces, 6 + 3 * 4 + 4 * 4);
     EXPECT_EQ(sphere.genus, 0);
     EXPECT_EQ(faces_facing_in("r4.ufo"), 0);
-    const double l3 = gap(first.b, far[1]);
     const double all = 6.0 - (1.0 - M_PI / 4) * r * r * (l1 + l2 + l3) + (2.0 - 7.0 * M_PI / 12.0) * r * r * r;
     const double inner = r * std::cos(M_PI / 4);
     const double off = (corner_area(r, 4) - (1.0 - M_PI / 4) * r * r) * (l1 + l2 + l3) +
                        M_PI / 6.0 * (r * r * r - inner * inner * inner);
     EXPECT_LE(volume_of("r4.ufo"), all + 1e-12);
     EXPECT_GE(volume_of("r4.ufo"), all - off);
+}
+
+// An L-shaped block 20 x 20 x 30 with the quarter x, y > 10 left out:
+// through FILLET its inside edge rounded and then the top edge along the
+// step, which stops in a flat cap at the earlier inside round; and the
+// other way round, the top edge first, then the inside edge, which fills
+// the corner in up to the top round. Each file read back is one valid
+// shell facing out, and the rounds are exact prisms between their ends.
+TEST_F(SolidFilletCorner, RoundsStopSquareAtAnEarlierRoundOfTheOtherKind) {
+    const std::string block =
+        "POINTS P1\\P12\nP1 = (0,0,0)\nP2 = (20,0,0)\nP3 = (20,10,0)\nP4 = (10,10,0)\nP5 = (10,20,0)\n"
+        "P6 = (0,20,0)\nP7 = (0,0,30)\nP8 = (20,0,30)\nP9 = (20,10,30)\nP10 = (10,10,30)\nP11 = (10,20,30)\n"
+        "P12 = (0,20,30)\nEXTRUSION '111111', P1\\P6, P7\\P12, lblock\nFRAGMENT 1\nUFO lblock\n";
+    run(block);
+    const int32_t inside = rest_of("lblock.ufo", {10, 10, 30}, {10, 10, 0});
+    const int32_t top = rest_of("lblock.ufo", {10, 10, 30}, {20, 10, 30});
+    ASSERT_NE(inside, 0);
+    ASSERT_NE(top, 0);
+    const double fill = corner_area(2, 4), cut = corner_area(3, 4);
+    struct Step {
+        std::string first, second;  // solid files
+        int32_t edge;
+        double radius;
+        std::array<double, 3> from, to;  // the second edge, from its end at the corner
+        double volume;
+    } steps[] = {{"inner", "capped", inside, 2, {12, 10, 30}, {20, 10, 30}, 9000 + fill * 30 - cut * 8},
+                 {"conv", "filled", top, 2, {10, 10, 28}, {10, 10, 0}, 9000 - fill * 10 + cut * 28}};
+    int fragment = 2;
+    for (const Step &step : steps) {
+        run(block + "FILLET " + step.first + " = 1, 1, 0, " + std::to_string(step.edge) + ", 2, 4\n");
+        ASSERT_TRUE(exists(step.first + ".ufo")) << step.first;
+        const int32_t second = rest_of(step.first + ".ufo", step.from, step.to);
+        ASSERT_NE(second, 0) << step.first;
+        const std::string printed = run("FRAGMENT " + std::to_string(fragment) + "\nUFO " + step.first +
+                                        "\nFILLET " + step.second + " = " + std::to_string(fragment) + ", 1, 0, " +
+                                        std::to_string(second) + ", 3, 4\nIFERROR TELL 'IF-error set'\n");
+        ++fragment;
+        EXPECT_NE(printed.find("Solid created: " + step.second + ".ufo\n"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("IF-error"), std::string::npos) << printed;
+        ASSERT_TRUE(exists(step.second + ".ufo"));
+        const BrepCounts counts = counts_of(step.second + ".ufo");
+        EXPECT_EQ(counts.shells, 1) << step.second;
+        EXPECT_EQ(counts.genus, 0) << step.second;
+        EXPECT_EQ(faces_facing_in(step.second + ".ufo"), 0) << step.second;
+        EXPECT_NEAR(volume_of(step.second + ".ufo"), step.volume, 1e-9) << step.second;
+    }
 }
 
 // The top loop of the box blended through FILLET: one valid solid written

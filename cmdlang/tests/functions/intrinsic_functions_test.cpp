@@ -1,6 +1,7 @@
 // The table of built-in function words, the rounding family at its edges
 // and RAND's own generator.
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "cmdlang/scanner/command_tokens.h"
@@ -53,6 +54,22 @@ TEST(IntrinsicFunctionsTest, RoundingAtTheEdgesOfThe32BitRange) {
     EXPECT_EQ(fn_number_of_two(FN_REM, 7, -3), 1.0);   // the sign of the dividend
     EXPECT_EQ(fn_number_of_two(FN_REM, -7.5, 4), -0.0);  // -8 mod 4
     EXPECT_EQ(fn_number_of_two(FN_REM, 0.4, 0.4), 0.4);   // a divisor rounding to 0 keeps a
+}
+
+// FMT writes what "%.*f" writes: whole numbers take a path of their own,
+// which must not differ in a digit, a sign or the decimals.
+TEST(IntrinsicFunctionsTest, FormattedNumbersAreThoseOfPrintf) {
+    const double values[] = {0, -0.0, 7, -7, 10, 100, 123456789, -2147483648.0, 999999999999999, -999999999999999,
+                             1e15, 1e20, 2.5, -0.5, 0.125, 1.005, NAN, INFINITY};
+    for (const double x : values) {
+        for (const int n : {0, 1, 2, 5, 13, 20, -2}) {
+            const int decimals = n > 13 ? 13 : (n < 0 ? -n : n);
+            char want[400], got[400];
+            std::snprintf(want, sizeof want, "%.*f", decimals, x);
+            fn_fmt(x, n, got);
+            EXPECT_STREQ(got, std::string(want).substr(0, 132).c_str()) << x << " with " << n;
+        }
+    }
 }
 
 TEST(RandomNumbersTest, OwnGeneratorRepeatsFromItsSeed) {

@@ -1,6 +1,10 @@
 // Expression services: numbers as text, guarded division, the angle units
 // and the directions of two points.
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "cmdlang/tests/grammar_fixture.h"
 
@@ -37,6 +41,51 @@ TEST_F(ExpressionServicesTest, DecimalPlacesAreLimitedAndZeroKeepsTheText) {
     EXPECT_EQ(get_decimals(), 0);
     set_decimals(2);
     EXPECT_EQ(text_of(3.14159), "3.14");
+}
+
+// A number token's value is strtod's to the last bit, on the short path
+// for plain decimals as on strtod's own for the rest.
+TEST_F(ExpressionServicesTest, NumberTokensReadAsStrtodReadsThem) {
+    const auto same = [](const char *text) {
+        const double want = std::strtod(text, nullptr), got = gv_number_of(text);
+        return std::memcmp(&want, &got, sizeof want) == 0;
+    };
+    for (const char *text : {"0", "7", "0.5", ".5", "5.", "0.25", "0.1", "3.14159", "123456789012345",
+                             "12345678.9012345", "0.000000000000001", "1234567890123456", "0.1234567890123456",
+                             "1.2.3", "1e5", "2.5e-3", "12f", "."})
+        EXPECT_TRUE(same(text)) << text;
+    // Decimals of every length the short path takes, with every place of
+    // the point.
+    uint64_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const int digits = 1 + int((seed >> 33) % 15);
+        std::string text;
+        for (int d = 0; d < digits; ++d) text += char('0' + (seed >> (d * 4 % 60)) % 10);
+        text.insert(size_t((seed >> 20) % uint64_t(digits + 1)), ".");
+        EXPECT_TRUE(same(text.c_str())) << text;
+    }
+}
+
+// The pieces of a text expression are joined and cut at 255 characters.
+TEST_F(ExpressionServicesTest, TextPiecesAreJoinedUpToTheLongestText) {
+    const struct {
+        std::string first, second, joined;
+    } cases[] = {{"ab", "cd", "abcd"},
+                 {"ab", "", "ab"},
+                 {"", "x", "x"},
+                 {std::string(250, 'a'), "0123456789", std::string(250, 'a') + "01234"},
+                 {std::string(255, 'a'), "b", std::string(255, 'a')}};
+    for (const auto &c : cases) {
+        SemanticValue v;
+        std::memset(v.text, '#', sizeof v.text);
+        gv_text(v, c.first);
+        gv_append(v, c.second.c_str());
+        EXPECT_EQ(std::string(v.text), c.joined) << c.first.size() << " + " << c.second;
+        gv_text(v, c.first);
+        gv_append(v, c.second);
+        EXPECT_EQ(std::string(v.text), c.joined) << c.first.size() << " + " << c.second;
+    }
 }
 
 TEST_F(ExpressionServicesTest, DivisionByZeroWarnsUnlessMessagesAreSuppressed) {

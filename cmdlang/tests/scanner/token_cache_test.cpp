@@ -114,4 +114,34 @@ TEST_F(TokenCacheTest, EveryTokenOfALongLineIsReplayedOnItsNextTurn) {
     EXPECT_EQ(token_cache_replays() - replays, first.size());
 }
 
+// The replayed tokens are keyed by the lexer state's number: a statement
+// reset that takes its number from an earlier reset of the same state must
+// give the number the reset state gets when numbered afresh, whatever state
+// was reset before.
+TEST_F(TokenCacheTest, AStatementResetKeepsTheNumberOfTheStateItLeaves) {
+    const auto fresh_id = [] {
+        lex_state_forget_id();
+        return lex_state_id();
+    };
+    const auto reset_from = [](int blank_token) {
+        lex_set_flag_g(blank_token);
+        set_lex_mode(1);
+        lex_state_id();  // the state before the reset has a known number
+        set_lex_mode(0);
+        return lex_state_id();
+    };
+    lex_state() = LexState{};
+    std::vector<uint32_t> seen;
+    for (const int blank_token : {0, 0, 1, 1, 0, 1}) {
+        const uint32_t after = reset_from(blank_token);
+        EXPECT_EQ(lex_state_view().word_state, 0);
+        EXPECT_EQ(lex_state_view().blank_token, blank_token);
+        EXPECT_EQ(after, fresh_id()) << "reset with blank token " << blank_token;
+        seen.push_back(after);
+    }
+    EXPECT_NE(seen[0], seen[2]);  // two different states after their resets
+    lex_set_flag_g(0);
+    lex_state() = LexState{};
+}
+
 }  // namespace

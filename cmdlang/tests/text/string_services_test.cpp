@@ -123,6 +123,28 @@ TEST_F(StringServicesTest, DoubleQuotesOfLiteralsFollowPatch1740) {
     EXPECT_STREQ(out, "'");
     vel_putenv("PATCH1740=NO");
     text_expand_forget_switch();
+
+    // A text without quotes reads the switch as well, when it is asked for.
+    text_expand(out, "plain", 1);
+    EXPECT_STREQ(out, "plain");
+    vel_putenv("PATCH1740=yes");
+    text_expand(out, "\"", 1);
+    EXPECT_STREQ(out, "\"");
+    vel_putenv("PATCH1740=NO");
+    text_expand_forget_switch();
+}
+
+TEST_F(StringServicesTest, PlainTextsComeOutAsTheyAreUpToTheLongestText) {
+    char out[300];
+    const std::string longest(131, 'w');
+    for (const std::string &text : {std::string("x"), std::string(""), std::string("a b, c"), longest}) {
+        text_expand(out, text.c_str(), 0);
+        EXPECT_EQ(std::string(out), text);
+    }
+    // One character more is cut, as every longer text.
+    const std::string longer(132, 'w');
+    text_expand(out, longer.c_str(), 0);
+    EXPECT_EQ(std::string(out), longest);
 }
 
 TEST_F(StringServicesTest, TrimmingCuttingAndCopying) {

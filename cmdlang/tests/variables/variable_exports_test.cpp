@@ -217,6 +217,16 @@ TEST_F(VariableExportsTest, ReadsAndWritesFollowAVariableDeletedAndMadeAgain) {
     EXPECT_EQ(hst_set_pnt("Q", 0, q), 0);
     EXPECT_EQ(hst_get_pnt("q", 0, point), 0);
     EXPECT_EQ(point[0], 4);
+    // A point stored under the name P0 still reads as the origin, on the
+    // first reading as on those that find it again.
+    var_set_pnt_at_level("P0", 2, 1, q, &st);
+    ASSERT_EQ(st, 0);
+    ASSERT_EQ(hst_set_pnt("P0", 0, q), 0);  // defined
+    for (int round = 0; round < 2; ++round) {
+        point[0] = -1;
+        EXPECT_EQ(hst_get_pnt("P0", 0, point), 0);
+        EXPECT_EQ(point[0], 0) << "reading " << round;
+    }
 
     // More names than are remembered, and a name (18 characters) too long
     // to remember.
@@ -271,9 +281,20 @@ TEST_F(VariableExportsTest, TextModifiesCutAt131Characters) {
     EXPECT_EQ(std::string(out), std::string(131, 'q'));
     EXPECT_EQ(hst_get_str("SA", 3, out), -1);
     EXPECT_STREQ(out, "");
+
+    // Stored again once its name is remembered: cut the same way.
+    EXPECT_EQ(hst_set_str("T", 0, std::string(300, 'r').c_str()), 0);
+    EXPECT_EQ(hst_get_str("T", 0, out), 0);
+    EXPECT_EQ(std::string(out), std::string(131, 'r'));
 }
 
 TEST_F(VariableExportsTest, VariableTraceRunsAroundAModifyWithTracesOff) {
+    // Read and stored before the switch goes on, as a loop's variable is:
+    // the store below must still run the trace.
+    double before = 0;
+    EXPECT_EQ(hst_set_num("V1", 0, 4), 0);
+    EXPECT_EQ(hst_get_num("V1", 0, &before), 0);
+    EXPECT_EQ(before, 4);
     trace("$V1", "", "after V1");
     trace_switch_set(1);
     double seen = 0;
@@ -308,6 +329,13 @@ TEST_F(VariableExportsTest, VariableTraceRunsAroundAModifyWithTracesOff) {
     EXPECT_TRUE(g_ran.empty());
     hst_set_num("a", 2, 1);
     EXPECT_EQ(g_ran, std::vector<std::string>{"before A2"});
+
+    // A store of a variable just read, as in a loop, runs its trace too.
+    g_ran.clear();
+    double again = 0;
+    EXPECT_EQ(hst_get_num("V1", 0, &again), 0);
+    EXPECT_EQ(hst_set_num("V1", 0, 6), 0);
+    EXPECT_EQ(g_ran, std::vector<std::string>{"after V1"});
 
     // No trace runs while the switch is off.
     g_ran.clear();

@@ -190,3 +190,59 @@ TEST(ModelFileTypes, TheLayoutHoldsTypesOneToTwentySevenButThreeGaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line, whose block has no arrays: its membership word and named-index
+// count are checked as strictly as those of the items above, without the
+// full decoder's set-up.
+TEST_F(ModelFileTest, DamagedLineRecordsAreRefused) {
+    double start[3] = {1, 2, 3}, end[3] = {4, 5, 6};
+    int id = 0;
+    ASSERT_EQ(build_line_item(1, 32769, 0, start, end, &id), 1);
+    const std::string file = path("line.mod");
+    ASSERT_EQ(save(file), 1);
+    const std::vector<unsigned char> good = file_bytes(file);
+    // The record at 96, its block behind the 20-byte head.
+    const int32_t size = block_get_int(good.data(), 96 + 8), member = block_get_int(good.data(), 96 + 12);
+    ASSERT_GE(size_t(size), size_t(member) + 4);
+    struct Case {
+        const char *what;
+        size_t at;
+        int32_t word;
+    };
+    const Case cases[] = {
+        {"membership word past the block", 96 + 12, size - 3},
+        {"membership word inside the fixed part", 96 + 12, 8},
+        {"index names past the block", 116 + size_t(member), 1 << 4},
+        {"unknown names count", 116 + size_t(member), 0x7ffffff4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> bytes = good;
+        block_set_int(bytes.data(), c.at, c.word);
+        put_file(file, bytes);
+        OutputCapture out;
+        int result = -1;
+        std::vector<ItemRecord *> items = load(file, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_TRUE(items.empty());
+        EXPECT_EQ(out.lines(), std::vector<std::string>{"(E) damaged item record in the model file"});
+        free_loaded(items);
+    }
+    // An older pen word of the line reads packed; the points stay.
+    std::vector<unsigned char> older = good;
+    block_set_int(older.data(), 116 + line_layout::pen, 0x123);
+    put_file(file, older);
+    int result = -1;
+    std::vector<ItemRecord *> items = load(file, &result);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(item_int(items[0], line_layout::pen), int32_t(0x8123));
+    double read[3];
+    item_point(items[0], line_layout::point, read);
+    EXPECT_EQ(read[0], 1);
+    EXPECT_EQ(read[2], 3);
+    free_loaded(items);
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include "model/files/model_file_format.h"
 #include "model/files/submodel_merge.h"
 #include "model/files/submodel_shapes.h"
+#include "model/index/name_index.h"
+#include "model/store/model_memory.h"
 #include "model/tests/model_file_fixture.h"
 
 namespace {
@@ -232,9 +234,16 @@ TEST_F(SubmodelFiles, MergePlacesTheItemsAndTiesTheirReferences) {
         SCOPED_TRACE(origin[0]);
         activate(workspace++);
         const int before = line(1, 0);
+        const size_t model_bytes = model_bytes_in_use(), item_bytes = model_item_bytes_in_use();
         int first = 0, last = 0;
         ASSERT_EQ(merge(file, origin, &first, &last), 1);
         ASSERT_EQ(last - first, 2);
+        // The records read are booked on the model's counter, every byte of
+        // them, and leave the detached-item counter as it was.
+        size_t merged = 0;
+        for (int n = first; n <= last; ++n) merged += sizeof(ItemRecord) + item_find_by_id(n)->size;
+        EXPECT_EQ(model_bytes_in_use(), model_bytes + merged);
+        EXPECT_EQ(model_item_bytes_in_use(), item_bytes);
         double p[3];
         item_point(item_find_by_id(first + 1), line_layout::point, p);
         EXPECT_EQ(p[0], origin[0] + 1.0);
@@ -244,6 +253,36 @@ TEST_F(SubmodelFiles, MergePlacesTheItemsAndTiesTheirReferences) {
         EXPECT_EQ(gdim_reference(gdim, 1), nullptr);
         EXPECT_EQ(members(kForegroundIndex), (std::vector<int>{before, first, first + 1, last}));
     }
+}
+
+// An item the index layer refuses ends the merge: the items before it stay
+// entered with their ids, it and the rest of the file's items are freed, and
+// both counters account for exactly what stayed.
+TEST_F(SubmodelFiles, AMergeTheIndexLayerRefusesKeepsWhatWentIn) {
+    lines(4);
+    const std::string file = path("four.mod");
+    ASSERT_EQ(save(file), 1);
+    activate(2);
+    static int calls;
+    calls = 0;
+    model_store_hooks().item_committed = [](ModelStack *stack, ItemRecord *item) {
+        return ++calls == 3 ? 0 : index_enter_committed_item(stack, item);
+    };
+    const size_t alive = item_records_alive(), model = model_bytes_in_use(), items = model_item_bytes_in_use();
+    int first = 0, last = 0;
+    EXPECT_EQ(merge(file, nullptr, &first, &last), 0);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(first, 101);
+    EXPECT_EQ(last, 102);
+    EXPECT_EQ(chain().size(), 2u);
+    EXPECT_EQ(members(kForegroundIndex), (std::vector<int>{101, 102}));
+    EXPECT_EQ(item_records_alive(), alive + 2);
+    size_t kept = 0;
+    for (ItemRecord *item : chain()) kept += sizeof(ItemRecord) + item->size;
+    // The fresh workspace's index took its first page for them.
+    EXPECT_EQ(model_bytes_in_use(), model + kept + sizeof(IndexPage));
+    EXPECT_EQ(model_item_bytes_in_use(), items);
+    EXPECT_EQ(active_stack()->next_id, 103);
 }
 
 // A merge in place still puts the items on the layer it is given (with the

@@ -148,6 +148,42 @@ TEST_F(ModelMemoryTest, APairBooksAndFailsAsTwoRequests) {
         EXPECT_EQ(model_item_bytes_in_use(), items);
     }
 
+    // Many pairs in a row, as a reader takes them: once the free lists of
+    // their classes run dry they come straight from the slab, and each is
+    // still booked in full and overlaps no other; freed, their chunks are
+    // the next pairs' again (the last freed first), so the pool does not grow.
+    {
+        const size_t record_bytes = 400, block_bytes = 436, pairs = 300;
+        const size_t before = model_item_bytes_in_use();
+        std::vector<std::pair<unsigned char *, unsigned char *>> taken;
+        for (size_t k = 0; k < pairs; ++k) {
+            void *record = nullptr, *block = nullptr;
+            ASSERT_EQ(model_malloc_pair(0, record_bytes, block_bytes, &record, &block), 1);
+            ASSERT_EQ(model_item_bytes_in_use(), before + (k + 1) * (record_bytes + block_bytes));
+            std::memset(record, int(k & 0x7F), record_bytes);
+            std::memset(block, int(0x80 | (k & 0x7F)), block_bytes);
+            taken.push_back({static_cast<unsigned char *>(record), static_cast<unsigned char *>(block)});
+        }
+        for (size_t k = 0; k < pairs; ++k) {
+            const unsigned char r = static_cast<unsigned char>(k & 0x7F), b = static_cast<unsigned char>(0x80 | r);
+            EXPECT_TRUE(std::all_of(taken[k].first, taken[k].first + record_bytes, [r](unsigned char x) { return x == r; }))
+                << k;
+            EXPECT_TRUE(std::all_of(taken[k].second, taken[k].second + block_bytes, [b](unsigned char x) { return x == b; }))
+                << k;
+        }
+        for (const auto &pair : taken) {
+            model_free_item(pair.first, record_bytes);
+            model_free_item(pair.second, block_bytes);
+        }
+        EXPECT_EQ(model_item_bytes_in_use(), before);
+        void *record = nullptr, *block = nullptr;
+        ASSERT_EQ(model_malloc_pair(0, record_bytes, block_bytes, &record, &block), 1);
+        EXPECT_EQ(record, taken.back().first);
+        EXPECT_EQ(block, taken.back().second);
+        model_free_item(record, record_bytes);
+        model_free_item(block, block_bytes);
+    }
+
     // The testing aid: the first or the second request of the pair fails;
     // a countdown of three passes the pair and stops the request after it.
     set_messages_suppressed(1);
