@@ -499,6 +499,50 @@ TEST_F(FilletCoplanar, APieceFromASplitIntoAnInsideCorner) {
     }
 }
 
+// The inside upright edge of an L at (1, 1), its wall x = 1 cut across at
+// z = 1.5: the lower piece's round fills the corner in up to a flat top
+// square to the edge at the cut, adding the corner's cross-section over
+// its length; the upper piece's round of the same size then meets it, the
+// two adding what one round of the uncut L's edge adds.
+TEST_F(FilletCoplanar, AConcaveRoundStopsSquareAtASplitAndTheNextMeetsIt) {
+    const Outline ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const double r = 0.2, wall[3] = {1, 0, 0};
+    for (int n : {4, 6}) {
+        const int32_t plain = make_prism(ell, 1.0), id = make_prism(ell, 1.0);
+        SolidDefinition *pd = definition(plain), *def = definition(id);
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(plain, rising_edge(pd, 1, 1), 0, n, 0, r, r), 1) << capture.text();
+        // The cut across the wall from (1, 1, 1.5) to (1, 2, 1.5).
+        int32_t ends[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const double y = k == 0 ? 1.0 : 2.0, at[3] = {1, y, 1.5};
+            BrepEdge *half = nullptr;
+            BrepVertex *v = nullptr;
+            ASSERT_EQ(brep_semv(def, brep_find_edge(def, rising_edge(def, 1, y)), at, &half, &v), 1);
+            ends[k] = v->id;
+        }
+        int32_t face = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (brep_point(def, f.normal)[0] > 1 - 1e-12 && fillet_face_has_vertex(def, f.id, ends[0])) face = f.id;
+        });
+        BrepEdge *cut = nullptr;
+        BrepFace *made = nullptr;
+        ASSERT_EQ(fillet_cut_face(def, face, ends[0], ends[1], wall, 0, &cut, &made), 1);
+        made->tag = ++def->highest_face_tag;
+        const double v = volume(def);
+        const int faces = expect_valid(def, "cut").faces;
+        ASSERT_EQ(ufo_fillet_edge(id, edge_between(def, {1, 1, 0}, {1, 1, 1.5}), 0, n, 1, r, r), 1) << capture.text();
+        def = definition(id);
+        EXPECT_EQ(expect_valid(def, "lower").faces, faces + n + 1) << n;
+        EXPECT_NEAR(volume(def), v + corner_area(r, n) * 1.5, 1e-9) << n;
+        ASSERT_EQ(ufo_fillet_edge(id, edge_between(def, {1, 1, 1.5}, {1, 1, 3}), 0, n, 1, r, r), 1) << capture.text();
+        def = definition(id);
+        EXPECT_EQ(expect_valid(def, "both").faces, expect_valid(pd, "plain").faces + 1 + n) << n;
+        EXPECT_NEAR(volume(def), volume(pd), 1e-9) << n;
+        ufo_reset_instances();
+    }
+}
+
 // On a tapered prism the split from (0.3, 0) leans away from the round of
 // the piece before it: both tangent lines grow from the vertex and the
 // closing face is the round's cross-section, the polygon of the end arc

@@ -79,12 +79,13 @@ int fillet_straight_end_setup(const SolidDefinition *def, const BrepEdge *e, int
     if (!n0 || !n1 || !n2 || !pv) return fail(kMsgFailedToFindAddress);
     const bool split1 = same_plane_normal(n0, n1), split2 = same_plane_normal(n0, n2);
     if (!split1 && !split2) return -1;
-    // A concave round would add a block past the end; not built.
-    if (arcs.sense < 0) return fail(kEndNotAvailable);
     const int n = arcs.n;
     *profile = start ? arcs.start : arcs.end;
     if (profile->size() != size_t(3 * (n + 1))) return fail(kRadius);
-    for (int i = 0; i < 3; ++i) out->normal[i] = start ? arcs.d[i] : -arcs.d[i];
+    // A convex round's closing face looks back along the edge at the
+    // material it stops short of; a concave one's away from what it adds.
+    const double sign = (start ? 1.0 : -1.0) * (arcs.sense < 0 ? -1.0 : 1.0);
+    for (int i = 0; i < 3; ++i) out->normal[i] = sign * arcs.d[i];
     const BrepEdge *wings[2] = {w1, w2};
     const int32_t faces[2] = {f1, f2};
     const double *us[2] = {arcs.u1, arcs.u2};
@@ -101,9 +102,11 @@ int fillet_straight_end_setup(const SolidDefinition *def, const BrepEdge *e, int
             return fail(kInterference);
     }
     if (straight < 0) return fail(kEndNotAvailable);
-    // The corner the round's end leaves open holds nothing of the solid
-    // and has material behind it.
-    return fillet_extend_face_check(def, e, v, w1, w2, faces[straight], out->normal, *profile, n, straight * n);
+    // The corner the round's end leaves open (or fills, for a concave
+    // round) holds nothing of the solid, with the solid behind it (air in
+    // front of it).
+    return fillet_extend_face_check(def, e, v, w1, w2, faces[straight], out->normal, *profile, n, straight * n,
+                                    arcs.sense < 0);
 }
 
 int fillet_straight_end_build(SolidDefinition *def, const FilletStraightEnd &end, int32_t v, int n, int32_t *strip,

@@ -5,8 +5,9 @@
 // the edge: its end arc is the end profile, the tangent line on the
 // unsplit side is grown from the vertex into its face (and on the split
 // side too when the split leans away from the round), and the corner the
-// round takes off the edge becomes a new flat face closing the round's end,
-// with the sharp edge beyond kept as it was.
+// round takes off the edge (or fills in at a concave edge) becomes a new
+// flat face closing the round's end, with the sharp edge beyond kept as
+// it was.
 #pragma once
 #include <cstdint>
 #include <vector>
