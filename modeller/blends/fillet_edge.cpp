@@ -12,6 +12,7 @@
 #include "modeller/blends/blend_select.h"
 #include "modeller/blends/blend_state.h"
 #include "modeller/blends/coplanar/fillet_coplanar.h"
+#include "modeller/blends/coplanar/fillet_straight_end.h"
 #include "modeller/blends/blend_faces.h"
 #include "modeller/blends/fillet_across_rounds.h"
 #include "modeller/blends/fillet_extend_face.h"
@@ -43,8 +44,10 @@ const char *const kInterference = "\nError - interference detected\n";
 // The ends built here are a corner of three plain faces (also an inside
 // corner where a face runs on past the vertex), a corner of two or more
 // plain end faces, a corner an earlier round already takes off or fills
-// in, and a corner where two earlier rounds of the same size meet (closed
-// by a sphere); any other corner is refused with this line.
+// in, a corner where two earlier rounds of the same size meet (closed by
+// a sphere), and a square end where the edge runs on straight past a split
+// of its face (and an earlier such end met by a round of its size); any
+// other corner is refused with this line.
 const char *const kEndNotAvailable =
     "\nError - this end of the edge needs a corner treatment that is not available\n";
 
@@ -71,6 +74,10 @@ struct FilletEnd {
     FilletSquareEnd square;
     bool across = false;          // walked across two earlier rounds
     FilletAcrossEnd over;
+    bool straight = false;        // the edge runs on straight past a split: a square end
+    FilletStraightEnd straight_end;
+    bool meets = false;           // the end face is an earlier square end of this round's size
+    std::vector<int32_t> meet_ids;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
     int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
@@ -162,6 +169,12 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         if (end->squared) return 1;
         return across_rounds(def, e, v, f1, f2, arcs, start, end);
     }
+    const int at_split = fillet_straight_end_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs,
+                                                   start, &end->straight_end, &end->profile);
+    if (at_split >= 0) {
+        end->straight = at_split == 1;
+        return at_split;
+    }
     const double *n0 = brep_point(def, face->normal);
     const double *pv = fillet_vertex_point(def, v);
     if (!n0 || !pv) return fail(kMsgFailedToFindAddress);
@@ -180,6 +193,10 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         vec_sub3(pv, a, to);
         const double t = vec_dot3(to, n0) / across;
         for (int i = 0; i < 3; ++i) end->profile[size_t(3 * k + i)] = a[i] + t * g[i];
+    }
+    if (fillet_straight_end_meets(def, v, end->wing1, end->wing2, end->face, end->profile, arcs.n, &end->meet_ids)) {
+        end->meets = true;
+        return 1;
     }
     const int on1 = place_on_wing(def, end->wing1, v, end->at(0));
     const int on2 = on1 ? place_on_wing(def, end->wing2, v, end->at(arcs.n)) : 0;
@@ -229,6 +246,7 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
     const int n = int(s.profile.size() / 3) - 1, index = side == 1 ? 0 : n;
     auto ends_at = [&](const FilletEnd &x) -> int32_t {
         if (x.kept_side(n) == index) return x.earlier.arc.back();
+        if (x.meets) return x.meet_ids[size_t(index)];
         return x.joined && x.join.arc_side == index ? x.join.arc_vertex : 0;
     };
     const int32_t vs = ends_at(s), ve = ends_at(t);
@@ -279,6 +297,12 @@ int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t 
 int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2, int32_t *strip,
                 std::vector<int32_t> *ids) {
     if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
+    if (end.meets) {
+        *ids = end.meet_ids;
+        return fillet_straight_end_close(def, end.vertex, end.face, t1, t2);
+    }
+    if (end.straight)
+        return fillet_straight_end_build(def, end.straight_end, end.vertex, n, strip, t1, t2, end.profile, ids);
     if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
     if (end.joined) return fillet_extend_neighbourhood_build(def, end.join.faces, n, *strip, t1, t2, end.profile, ids);
     if (end.across) return fillet_extend_neighbourhood_build(def, end.over.faces, n, *strip, t1, t2, end.profile, ids);
@@ -430,7 +454,13 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 t[k][side] = ends[k].earlier.arc[size_t(n)];
                 continue;
             }
-            if (ends[k].extended == side * n || (ends[k].squared && ends[k].square.grown_side == side * n)) {
+            if (ends[k].meets) {
+                // The tangent line ends at the earlier square end's vertex.
+                t[k][side] = ends[k].meet_ids[size_t(side * n)];
+                continue;
+            }
+            if (ends[k].extended == side * n || (ends[k].squared && ends[k].square.grown_side == side * n) ||
+                (ends[k].straight && ends[k].straight_end.grow[side])) {
                 // The tangent line runs on past the vertex in its face, or
                 // ends square to the edge inside it.
                 BrepVertex *grown = nullptr;
@@ -477,7 +507,7 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
 
     const int32_t tag = -(def->highest_face_tag + 1);
     def->highest_face_tag += 1;
-    return make_surface(def, strip1, arcs, start_ids, end_ids, tag);
+    return make_surface(def, strip1, arcs, start_ids, end_ids, tag) && fillet_coplanar_recut(def, *coplanar);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
 #include "modeller/blends/fillet_edge.h"
+#include "modeller/blends/fillet_geometry.h"
 #include "modeller/blends/fillet_topology.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/fronts/blend_engine_hooks.h"
@@ -350,6 +351,426 @@ TEST_F(FilletCoplanar, ARoundAcrossATopCutAlongItsDiagonal) {
             EXPECT_EQ(tangent, 3) << width;
             ufo_reset_instances();
         }
+    }
+}
+
+// The bottom edge of the prism from (x0, 0) to (x1, 0), along the front.
+int32_t bottom_edge(SolidDefinition *def, double x0, double x1) {
+    int32_t found = 0;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const auto a = point_of(def, e.vstart), b = point_of(def, e.vend);
+        if (a[1] != 0 || b[1] != 0 || a[2] != 0 || b[2] != 0) return;
+        if ((std::fabs(a[0] - x0) < 1e-12 && std::fabs(b[0] - x1) < 1e-12) ||
+            (std::fabs(a[0] - x1) < 1e-12 && std::fabs(b[0] - x0) < 1e-12))
+            found = e.id;
+    });
+    return found;
+}
+
+// The bottom edge of a prism whose front is split at points of the outline
+// on its straight front side: the round of one piece stops square at each
+// split, a flat face of its own closing it, and the front keeps its split
+// faces. What it takes off is the piece's length times the corner's
+// cross-section (that of the mean square radius for a varying round).
+TEST_F(FilletCoplanar, ARoundStopsSquareWhereItsEdgeRunsOnPastASplit) {
+    const Outline one = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
+    const Outline two = {{0, 0}, {0.3, 0}, {0.6, 0}, {1, 0}, {1, 2}, {0, 2}};
+    struct Piece {
+        const char *name;
+        Outline outline;
+        double x0, x1, r1, r2;
+        int squares;  // ends at a split
+    };
+    const Piece cases[] = {
+        {"the piece before the split", one, 0, 0.3, 0.2, 0.2, 1},
+        {"the piece after the split", one, 0.3, 1, 0.2, 0.2, 1},
+        {"a piece between two splits", two, 0.3, 0.6, 0.2, 0.2, 2},
+        {"a widening round between two splits", two, 0.3, 0.6, 0.1, 0.25, 2},
+        {"a radius as deep as the piece is long", two, 0.3, 0.6, 0.3, 0.3, 2},
+    };
+    for (const Piece &c : cases) {
+        for (int n : {4, 7}) {
+            const int32_t id = make_prism(c.outline, 1.0);
+            SolidDefinition *def = definition(id);
+            const int32_t edge = bottom_edge(def, c.x0, c.x1);
+            ASSERT_NE(edge, 0) << c.name;
+            const BrepCounts before = expect_valid(def, c.name);
+            const std::set<int32_t> tags_before = face_tags(def);
+            const double v = volume(def);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 1, c.r1, c.r2), 1) << c.name << capture.text();
+            EXPECT_EQ(capture.text(), "") << c.name;
+            def = definition(id);
+            const BrepCounts after = expect_valid(def, c.name);
+            const double mean_square = (c.r1 * c.r1 + c.r1 * c.r2 + c.r2 * c.r2) / 3.0;
+            EXPECT_NEAR(volume(def), v - corner_area(1.0, n) * mean_square * (c.x1 - c.x0), 1e-9) << c.name;
+            EXPECT_EQ(after.faces, before.faces + n + c.squares) << c.name;
+            int front = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { front += brep_point(def, f.normal)[1] < -1 + 1e-12; });
+            EXPECT_EQ(front, int(c.outline.size()) - 3) << c.name;
+            // The old faces keep their tags; the round has one negative
+            // tag, each closing face a new one.
+            int round_tags = 0, new_tags = 0;
+            for (int32_t t : face_tags(def)) {
+                round_tags += t < 0;
+                new_tags += t >= 0 && !tags_before.count(t);
+            }
+            EXPECT_EQ(round_tags, 1) << c.name;
+            EXPECT_EQ(new_tags, c.squares) << c.name;
+            EXPECT_EQ(face_tags(def).size(), tags_before.size() + 1 + size_t(c.squares)) << c.name;
+            ufo_reset_instances();
+        }
+    }
+}
+
+// The two pieces either side of a split rounded one after the other: with
+// one radius and number of facets the second round's end takes the first
+// one's closing face off, and together they take off what one round of
+// the whole edge of the unsplit prism does; a smaller second round ends
+// across that face, leaving the rest of it.
+TEST_F(FilletCoplanar, TheRoundsOfBothPiecesOfASplitEdgeMeet) {
+    const Outline one = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
+    for (int n : {4, 6}) {
+        for (double r2 : {0.2, 0.15}) {
+            for (bool first_before : {true, false}) {
+                const int32_t plain = make_prism(kPlain, 1.0), id = make_prism(one, 1.0);
+                SolidDefinition *pd = definition(plain), *def = definition(id);
+                const double v = volume(def);
+                capture.clear();
+                ASSERT_EQ(ufo_fillet_edge(plain, bottom_edge(pd, 0, 1), 0, n, 0, 0.2, 0.2), 1) << capture.text();
+                const int plain_faces = expect_valid(definition(plain), "plain").faces;
+                const double a[2] = {first_before ? 0.0 : 0.3, first_before ? 0.3 : 1.0};
+                const double b[2] = {first_before ? 0.3 : 0.0, first_before ? 1.0 : 0.3};
+                ASSERT_EQ(ufo_fillet_edge(id, bottom_edge(def, a[0], a[1]), 0, n, 1, 0.2, 0.2), 1) << capture.text();
+                def = definition(id);
+                const int32_t second = bottom_edge(def, b[0], b[1]);
+                ASSERT_NE(second, 0);
+                ASSERT_EQ(ufo_fillet_edge(id, second, 0, n, 1, r2, r2), 1) << first_before << capture.text();
+                def = definition(id);
+                const BrepCounts s = expect_valid(def, "both pieces");
+                const double taken = corner_area(1.0, n) * (0.04 * (a[1] - a[0]) + r2 * r2 * (b[1] - b[0]));
+                EXPECT_NEAR(volume(def), v - taken, 1e-9) << first_before << " " << r2;
+                // The front stays split; the closing face goes with a round
+                // of the same size.
+                EXPECT_EQ(s.faces, plain_faces + 1 + n + (r2 < 0.2 ? 1 : 0)) << first_before << " " << r2;
+                if (r2 == 0.2) {
+                    EXPECT_NEAR(volume(def), volume(definition(plain)), 1e-9) << first_before;
+                }
+                ufo_reset_instances();
+            }
+        }
+    }
+}
+
+// The edge from point a to point b of the solid.
+int32_t edge_between(SolidDefinition *def, std::array<double, 3> a, std::array<double, 3> b) {
+    int32_t found = 0;
+    auto same = [](const std::array<double, 3> &p, const std::array<double, 3> &q) {
+        return std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1]) + std::fabs(p[2] - q[2]) < 1e-12;
+    };
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        const auto p = point_of(def, e.vstart), q = point_of(def, e.vend);
+        if ((same(p, a) && same(q, b)) || (same(p, b) && same(q, a))) found = e.id;
+    });
+    return found;
+}
+
+// An L whose step wall (x = 1) is split at y = 1.2: the top and bottom
+// edges of the wall's piece at the step end square at the split and, at
+// the step's inside corner, run on to the plane of the face across
+// (y = 1), so each takes off the corner's cross-section over its length.
+TEST_F(FilletCoplanar, APieceFromASplitIntoAnInsideCorner) {
+    const Outline ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 1.2}, {1, 2}, {0, 2}};
+    for (double z : {0.0, 3.0}) {
+        for (double r : {0.15, 0.6}) {
+            const int32_t id = make_prism(ell, 1.0);
+            SolidDefinition *def = definition(id);
+            const int32_t edge = edge_between(def, {1, 1, z}, {1, 1.2, z});
+            ASSERT_NE(edge, 0);
+            const double v = volume(def);
+            const int faces = expect_valid(def, "ell").faces;
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(id, edge, 0, 4, 1, r, r), 1) << z << " " << r << capture.text();
+            def = definition(id);
+            EXPECT_EQ(expect_valid(def, "filleted").faces, faces + 4 + 1) << z << " " << r;
+            EXPECT_NEAR(volume(def), v - corner_area(r, 4) * 0.2, 1e-9) << z << " " << r;
+            ufo_reset_instances();
+        }
+    }
+}
+
+// The inside upright edge of an L at (1, 1), its wall x = 1 cut across at
+// z = 1.5: the lower piece's round fills the corner in up to a flat top
+// square to the edge at the cut, adding the corner's cross-section over
+// its length; the upper piece's round of the same size then meets it, the
+// two adding what one round of the uncut L's edge adds.
+TEST_F(FilletCoplanar, AConcaveRoundStopsSquareAtASplitAndTheNextMeetsIt) {
+    const Outline ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const double r = 0.2, wall[3] = {1, 0, 0};
+    for (int n : {4, 6}) {
+        const int32_t plain = make_prism(ell, 1.0), id = make_prism(ell, 1.0);
+        SolidDefinition *pd = definition(plain), *def = definition(id);
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(plain, rising_edge(pd, 1, 1), 0, n, 0, r, r), 1) << capture.text();
+        // The cut across the wall from (1, 1, 1.5) to (1, 2, 1.5).
+        int32_t ends[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const double y = k == 0 ? 1.0 : 2.0, at[3] = {1, y, 1.5};
+            BrepEdge *half = nullptr;
+            BrepVertex *v = nullptr;
+            ASSERT_EQ(brep_semv(def, brep_find_edge(def, rising_edge(def, 1, y)), at, &half, &v), 1);
+            ends[k] = v->id;
+        }
+        int32_t face = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (brep_point(def, f.normal)[0] > 1 - 1e-12 && fillet_face_has_vertex(def, f.id, ends[0])) face = f.id;
+        });
+        BrepEdge *cut = nullptr;
+        BrepFace *made = nullptr;
+        ASSERT_EQ(fillet_cut_face(def, face, ends[0], ends[1], wall, 0, &cut, &made), 1);
+        made->tag = ++def->highest_face_tag;
+        const double v = volume(def);
+        const int faces = expect_valid(def, "cut").faces;
+        ASSERT_EQ(ufo_fillet_edge(id, edge_between(def, {1, 1, 0}, {1, 1, 1.5}), 0, n, 1, r, r), 1) << capture.text();
+        def = definition(id);
+        EXPECT_EQ(expect_valid(def, "lower").faces, faces + n + 1) << n;
+        EXPECT_NEAR(volume(def), v + corner_area(r, n) * 1.5, 1e-9) << n;
+        ASSERT_EQ(ufo_fillet_edge(id, edge_between(def, {1, 1, 1.5}, {1, 1, 3}), 0, n, 1, r, r), 1) << capture.text();
+        def = definition(id);
+        EXPECT_EQ(expect_valid(def, "both").faces, expect_valid(pd, "plain").faces + 1 + n) << n;
+        EXPECT_NEAR(volume(def), volume(pd), 1e-9) << n;
+        ufo_reset_instances();
+    }
+}
+
+// On a tapered prism the split from (0.3, 0) leans away from the round of
+// the piece before it: both tangent lines grow from the vertex and the
+// closing face is the round's cross-section, the polygon of the end arc
+// and the corner, whose area and centroid give what the round takes off
+// between the square end and the slanted left face.
+TEST_F(FilletCoplanar, ARoundStopsSquareBeforeASplitLeaningAway) {
+    const Outline one = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
+    const double taper = 0.5, r = 0.2;
+    for (int n : {4, 6}) {
+        const int32_t id = make_prism(one, taper);
+        SolidDefinition *def = definition(id);
+        const int32_t edge = bottom_edge(def, 0, 0.3);
+        ASSERT_NE(edge, 0);
+        const BrepEdge *e = brep_find_edge(def, edge);
+        const double *n1 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->nloop))->normal);
+        const double *n2 = brep_point(def, brep_find_face(def, fillet_face_of_loop(def, e->ploop))->normal);
+        const auto ps = point_of(def, e->vstart), pe = point_of(def, e->vend);
+        FilletArcs arcs;
+        const char *why = nullptr;
+        ASSERT_EQ(fillet_arcs(ps.data(), pe.data(), n1, n2, r, r, n, &arcs, &why), 1);
+        // The cross-section in (y, z): the corner, then the arc.
+        std::vector<std::array<double, 2>> poly{{0, 0}};
+        for (int k = 0; k <= n; ++k) poly.push_back({arcs.start_point(k)[1], arcs.start_point(k)[2]});
+        double area = 0, cy = 0, cz = 0;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const auto &a = poly[i], &b = poly[(i + 1) % poly.size()];
+            const double w = a[0] * b[1] - b[0] * a[1];
+            area += w / 2;
+            cy += (a[0] + b[0]) * w / 6;
+            cz += (a[1] + b[1]) * w / 6;
+        }
+        cz /= area;
+        // The left face runs from x = 0 at the bottom to 0.25 at the top.
+        const double taken = std::fabs(area) * (0.3 - 0.25 * cz / 3.0);
+        const double v = volume(def);
+        const int faces = expect_valid(def, "tapered").faces;
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(id, edge, 0, n, 1, r, r), 1) << capture.text();
+        def = definition(id);
+        EXPECT_EQ(expect_valid(def, "filleted").faces, faces + n + 1);
+        EXPECT_NEAR(volume(def), v - taken, 1e-9) << n;
+        ufo_reset_instances();
+    }
+}
+
+// A square end that cannot be made is refused before anything changes.
+TEST_F(FilletCoplanar, ASquareEndThatCannotBeMadeLeavesTheSolidAsItWas) {
+    const Outline one = {{0, 0}, {0.3, 0}, {1, 0}, {1, 2}, {0, 2}};
+    const Outline deep = {{0, 0}, {0.3, 0}, {1, 0}, {1, 4}, {0, 4}};
+    struct Refusal {
+        const char *name;
+        const Outline &outline;
+        double taper, x0, x1, r;
+        const char *message;
+    };
+    const Refusal cases[] = {
+        {"a split leaning over the round", one, 0.5, 0.3, 1, 0.2,
+         "Error - this end of the edge needs a corner treatment that is not available"},
+        {"deeper than the bottom", one, 1.0, 0.3, 1, 2.5, "Error - interference detected"},
+        {"higher than the split", deep, 1.0, 0.3, 1, 3.5, "Error - the fillet radius is too large"},
+    };
+    for (const Refusal &c : cases) {
+        const int32_t id = make_prism(c.outline, c.taper);
+        SolidDefinition *def = definition(id);
+        const BrepCounts before = expect_valid(def, c.name);
+        const double v = volume(def);
+        const std::set<int32_t> tags = face_tags(def);
+        capture.clear();
+        EXPECT_EQ(ufo_fillet_edge(id, bottom_edge(def, c.x0, c.x1), 0, 4, 0, c.r, c.r), 0) << c.name;
+        EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.name << capture.text();
+        def = definition(id);
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.faces, before.faces) << c.name;
+        EXPECT_EQ(after.edges, before.edges) << c.name;
+        EXPECT_EQ(face_tags(def), tags) << c.name;
+        EXPECT_NEAR(volume(def), v, 1e-12) << c.name;
+        ufo_reset_instances();
+    }
+}
+
+// A box whose top is cut from the corner at (0, 0) to the far corner or to
+// a point on the back edge: the upright edge at (0, 0) ends at a vertex of
+// four edges, the end face split through its corner. Its round matches the
+// uncut box's; the cut stays beyond the round's end with its faces' tags.
+TEST_F(FilletCoplanar, AnEndFaceCutThroughTheEndVertex) {
+    const double r = 0.2;
+    for (double x : {1.0, 0.4}) {
+        for (int n : {4, 5}) {
+            const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, up[3] = {0, 0, 1};
+            const int32_t plain = make_box(lo, hi), id = make_box(lo, hi);
+            SolidDefinition *pd = definition(plain), *def = definition(id);
+            int32_t top = 0, a = 0, b = 0;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 0.5) top = f.id;
+            });
+            brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+                const auto q = point_of(def, v.id);
+                if (q[2] == 3 && q[0] == 0 && q[1] == 0) a = v.id;
+                if (q[2] == 3 && q[0] == 1 && q[1] == 2) b = v.id;
+            });
+            if (x < 1) {
+                BrepEdge *back = nullptr;
+                brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+                    const auto p = point_of(def, e.vstart), q = point_of(def, e.vend);
+                    if (p[1] == 2 && q[1] == 2 && p[2] == 3 && q[2] == 3) back = &e;
+                });
+                ASSERT_NE(back, nullptr);
+                const double at[3] = {x, 2, 3};
+                BrepEdge *half = nullptr;
+                BrepVertex *split = nullptr;
+                ASSERT_EQ(brep_semv(def, back, at, &half, &split), 1);
+                b = split->id;
+            }
+            BrepEdge *cut = nullptr;
+            BrepFace *made = nullptr;
+            ASSERT_EQ(fillet_cut_face(def, top, a, b, up, 0, &cut, &made), 1);
+            made->tag = ++def->highest_face_tag;
+            const std::set<int32_t> tags_before = face_tags(def);
+            capture.clear();
+            ASSERT_EQ(ufo_fillet_edge(plain, rising_edge(pd, 0, 0), 0, n, 0, r, r), 1) << capture.text();
+            ASSERT_EQ(ufo_fillet_edge(id, rising_edge(def, 0, 0), 0, n, 1, r, r), 1) << x << capture.text();
+            const BrepCounts p = expect_valid(pd, "plain"), s = expect_valid(def, "cut");
+            EXPECT_NEAR(volume(def), volume(pd), 1e-9) << x;
+            EXPECT_EQ(s.faces, p.faces + 1) << x;
+            std::set<int32_t> top_tags;
+            brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+                if (brep_point(def, f.normal)[2] > 1 - 1e-12) top_tags.insert(f.tag);
+            });
+            EXPECT_EQ(top_tags.size(), 2u) << x;
+            for (int32_t t : top_tags) EXPECT_TRUE(tags_before.count(t)) << x;
+            ufo_reset_instances();
+        }
+    }
+}
+
+// An L with a face at an end of the filleted edge cut by an edge from a
+// point of the wing there, inside the reach of the round's end or beyond
+// it, where the corner the round's end takes in lies off that face: the
+// inside upright edge at (1, 1) (filled in, the top cut) and the top edge
+// along y = 1 into the step's inside corner (the wall x = 1 cut across).
+// Each round matches the uncut L's, and the cut, run on to the round's end,
+// keeps its two faces' tags.
+TEST_F(FilletCoplanar, ACutEndFaceOffTheRoundsCorner) {
+    const Outline ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    using P = std::array<double, 3>;
+    struct Cut {
+        const char *name;
+        P a, b;                  // the filleted edge
+        P wing[2], at[2];        // the cut from at[0] on edge wing[0]..., to at[1]
+        P other[2];
+        double normal[3];        // of the cut face
+    };
+    const Cut cases[] = {
+        {"a concave round, cut within reach", {1, 1, 0}, {1, 1, 3}, {{1, 1, 3}, {2, 1, 3}}, {{1.1, 1, 3}, {1.1, 0, 3}},
+         {{0, 0, 3}, {2, 0, 3}}, {0, 0, 1}},
+        {"a concave round, cut beyond reach", {1, 1, 0}, {1, 1, 3}, {{1, 1, 3}, {2, 1, 3}}, {{1.5, 1, 3}, {1.5, 0, 3}},
+         {{0, 0, 3}, {2, 0, 3}}, {0, 0, 1}},
+        {"into an inside corner, wall cut within reach", {2, 1, 3}, {1, 1, 3}, {{1, 1, 0}, {1, 1, 3}},
+         {{1, 1, 2.9}, {1, 2, 2.9}}, {{1, 2, 0}, {1, 2, 3}}, {1, 0, 0}},
+    };
+    for (const Cut &c : cases) {
+        const double r = 0.3;
+        const int32_t plain = make_prism(ell, 1.0), id = make_prism(ell, 1.0);
+        SolidDefinition *pd = definition(plain), *def = definition(id);
+        // The face to cut: the one in the cut's plane along the wing.
+        const BrepEdge *wing = brep_find_edge(def, edge_between(def, c.wing[0], c.wing[1]));
+        ASSERT_NE(wing, nullptr) << c.name;
+        int32_t face = 0;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (vec_dot3(brep_point(def, f.normal), c.normal) > 1 - 1e-12 && fillet_edge_borders(def, wing, f.id))
+                face = f.id;
+        });
+        ASSERT_NE(face, 0) << c.name;
+        int32_t ends[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const int32_t side = k == 0 ? edge_between(def, c.wing[0], c.wing[1]) : edge_between(def, c.other[0], c.other[1]);
+            ASSERT_NE(side, 0) << c.name;
+            BrepEdge *half = nullptr;
+            BrepVertex *v = nullptr;
+            ASSERT_EQ(brep_semv(def, brep_find_edge(def, side), c.at[k].data(), &half, &v), 1);
+            ends[k] = v->id;
+        }
+        BrepEdge *cut = nullptr;
+        BrepFace *made = nullptr;
+        ASSERT_EQ(fillet_cut_face(def, face, ends[0], ends[1], c.normal, 0, &cut, &made), 1);
+        const int32_t cut_tag = made->tag = ++def->highest_face_tag;
+        // Which side of the cut's line a face lies on, by its vertices' mean.
+        auto side_of = [&](SolidDefinition *d, int32_t f) {
+            double mean[3] = {0, 0, 0};
+            int count = 0;
+            brep_for_each_live<BrepVertex>(d, [&](BrepVertex &v) {
+                if (!fillet_face_has_vertex(d, f, v.id)) return;
+                const auto q = point_of(d, v.id);
+                for (int i = 0; i < 3; ++i) mean[i] += q[i];
+                ++count;
+            });
+            double dir[3], w[3], k[3];
+            vec_sub3(c.at[1].data(), c.at[0].data(), dir);
+            for (int i = 0; i < 3; ++i) w[i] = mean[i] / count - c.at[0][i];
+            vec_cross(dir, w, k);
+            return vec_dot3(k, c.normal) > 0;
+        };
+        const bool cut_side = side_of(def, made->id);
+        const std::set<int32_t> tags_before = face_tags(def);
+        capture.clear();
+        ASSERT_EQ(ufo_fillet_edge(plain, edge_between(pd, c.a, c.b), 0, 4, 0, r, r), 1) << capture.text();
+        ASSERT_EQ(ufo_fillet_edge(id, edge_between(def, c.a, c.b), 0, 4, 1, r, r), 1) << c.name << capture.text();
+        const BrepCounts p = expect_valid(pd, "plain"), s = expect_valid(def, c.name);
+        EXPECT_NEAR(volume(def), volume(pd), 1e-9) << c.name;
+        EXPECT_EQ(s.faces, p.faces + 1) << c.name;
+        // The faces facing the cut's way: the uncut L's and the cut's.
+        auto facing = [&](SolidDefinition *d) {
+            std::set<int32_t> tags;
+            brep_for_each_live<BrepFace>(d, [&](BrepFace &f) {
+                if (vec_dot3(brep_point(d, f.normal), c.normal) > 1 - 1e-12) tags.insert(f.tag);
+            });
+            return tags;
+        };
+        const std::set<int32_t> cut_tags = facing(def);
+        EXPECT_TRUE(cut_tags.count(cut_tag)) << c.name;
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+            if (f.tag == cut_tag) {
+                EXPECT_EQ(side_of(def, f.id), cut_side) << c.name;
+            }
+        });
+        EXPECT_EQ(cut_tags.size(), facing(pd).size() + 1) << c.name;
+        for (int32_t t : cut_tags) EXPECT_TRUE(tags_before.count(t)) << c.name;
+        ufo_reset_instances();
     }
 }
 

@@ -625,11 +625,197 @@ int prepare_end(SolidDefinition *def, int32_t edge_id, int which, const FilletAr
     return 1;
 }
 
+// At the end vertex of side which: a wing that stops short of the end
+// profile's point at a split of the end face, the edge beyond running on
+// in line, loses the split (recorded to be laid in again).
+int prepare_wing_splits(SolidDefinition *def, int32_t edge_id, int which, const FilletArcs &arcs,
+                        FilletCoplanar *out) {
+    const BrepEdge *e = brep_find_edge(def, edge_id);
+    if (!e) return fail(kMsgFailedToFindAddress);
+    const int32_t v = which == 0 ? e->vstart : e->vend;
+    const int32_t f1 = fillet_face_of_loop(def, e->nloop), f2 = fillet_face_of_loop(def, e->ploop);
+    const std::vector<BrepEdge *> at = fillet_edges_at(def, v);
+    if (at.size() != 3) return 1;
+    const BrepEdge *wings[2] = {nullptr, nullptr};
+    for (const BrepEdge *w : at) {
+        if (w->id == edge_id) continue;
+        if (fillet_edge_borders(def, w, f1))
+            wings[0] = w;
+        else if (fillet_edge_borders(def, w, f2))
+            wings[1] = w;
+    }
+    if (!wings[0] || !wings[1]) return 1;
+    const int32_t f0 = fillet_shared_face(def, wings[0], wings[1], f1, f2);
+    const BrepFace *face = brep_find_face(def, f0);
+    if (!face || face->tag < 0) return 1;
+    const std::set<int32_t> group = coplanar_group(def, f0);
+    if (group.size() < 2) return 1;
+    const double *n0 = face_normal(def, f0), *pv = fillet_vertex_point(def, v);
+    if (!n0 || !pv) return fail(kMsgFailedToFindAddress);
+    const double normal[3] = {n0[0], n0[1], n0[2]};
+    const int32_t wing_ids[2] = {wings[0]->id, wings[1]->id};
+    for (int side = 0; side < 2; ++side) {
+        const int k = side * arcs.n;
+        const double *pa = which == 0 ? arcs.start_point(k) : arcs.end_point(k);
+        const double *pb = which == 0 ? arcs.end_point(k) : arcs.start_point(k);
+        double g[3], to[3], p[3];
+        vec_sub3(pa, pb, g);
+        const double across = vec_dot3(g, normal);
+        if (tol_zero(across)) continue;
+        vec_sub3(pv, pa, to);
+        const double t = vec_dot3(to, normal) / across;
+        for (int i = 0; i < 3; ++i) p[i] = pa[i] + t * g[i];
+        const BrepEdge *w = brep_find_edge(def, wing_ids[side]);
+        if (!w) return fail(kMsgFailedToFindAddress);
+        const int32_t s = fillet_far_end(w, v);
+        const double *ps = fillet_vertex_point(def, s);
+        if (!ps) return fail(kMsgFailedToFindAddress);
+        double dw[3], dp[3], k3[3];
+        vec_sub3(ps, pv, dw);
+        vec_sub3(p, pv, dp);
+        const double ll = vec_dot3(dw, dw);
+        if (ll <= 0) continue;
+        vec_cross(dw, dp, k3);
+        // The profile's point on the wing's line beyond its far end.
+        if (!tol_zero(vec_len3(k3) / std::sqrt(ll), 10.0) || !tol_beyond(vec_dot3(dp, dw) / ll, 1.0)) continue;
+        const std::vector<BrepEdge *> at_s = fillet_edges_at(def, s);
+        if (at_s.size() != 3) continue;
+        BrepEdge *split = nullptr;
+        const BrepEdge *beyond = nullptr;
+        for (BrepEdge *x : at_s) {
+            if (x->id == w->id) continue;
+            const bool shared = group.count(fillet_face_of_loop(def, x->nloop)) &&
+                                group.count(fillet_face_of_loop(def, x->ploop));
+            if (shared)
+                split = x;
+            else
+                beyond = x;
+        }
+        if (!split || !beyond) continue;
+        const double *pf = fillet_vertex_point(def, fillet_far_end(beyond, s));
+        const int32_t from = fillet_far_end(split, s);
+        const double *pfrom = fillet_vertex_point(def, from);
+        if (!pf || !pfrom) return fail(kMsgFailedToFindAddress);
+        double db[3], kb[3];
+        vec_sub3(pf, ps, db);
+        vec_cross(dw, db, kb);
+        if (!tol_zero(vec_len3(kb) / std::sqrt(ll * vec_dot3(db, db)), 10.0) || vec_dot3(dw, db) < 0) continue;
+        // The split's side faces, told apart about the end face's normal.
+        FilletCoplanarRecut recut;
+        recut.from = from;
+        vec_copy3(normal, recut.normal);
+        vec_sub3(ps, pfrom, recut.dir);
+        if (!vec_unit3(recut.dir, recut.dir)) continue;
+        const BrepFace *fn = brep_find_face(def, fillet_face_of_loop(def, split->nloop));
+        const BrepFace *fp = brep_find_face(def, fillet_face_of_loop(def, split->ploop));
+        if (!fn || !fp) return fail(kMsgFailedToFindAddress);
+        // The positive loop runs from start to end, the face to its left
+        // seen against the outward normal.
+        double along[3];
+        vec_sub3(fillet_vertex_point(def, split->vend), fillet_vertex_point(def, split->vstart), along);
+        const bool same_way = vec_dot3(along, recut.dir) > 0;
+        recut.tag_left = same_way ? fp->tag : fn->tag;
+        recut.tag_right = same_way ? fn->tag : fp->tag;
+        if (!out->saved && !solid_definition_copy(def, &out->saved)) return fail(kMsgFailedToFindAddress);
+        // The face at the end vertex survives.
+        const int32_t keep = f0;
+        if (!kill_edges(def, {split->id}, [&]() { return keep; })) return 0;
+        if (!join_straight(def, s, edge_id)) return 0;
+        out->recuts.push_back(recut);
+    }
+    return 1;
+}
+
 }  // namespace
 
 int fillet_coplanar_prepare_ends(SolidDefinition *def, int32_t edge_id, const FilletArcs &arcs, FilletCoplanar *out) {
-    if (arcs.sense < 0) return 1;  // a concave round's end adds to its end face
-    return prepare_end(def, edge_id, 0, arcs, out) && prepare_end(def, edge_id, 1, arcs, out);
+    // A concave round's end adds to its end face: no corner is cut off it.
+    if (arcs.sense > 0 && !(prepare_end(def, edge_id, 0, arcs, out) && prepare_end(def, edge_id, 1, arcs, out)))
+        return 0;
+    return prepare_wing_splits(def, edge_id, 0, arcs, out) && prepare_wing_splits(def, edge_id, 1, arcs, out);
+}
+
+int fillet_coplanar_recut(SolidDefinition *def, const FilletCoplanar &c) {
+    for (const FilletCoplanarRecut &r : c.recuts) {
+        const double *pf = fillet_vertex_point(def, r.from);
+        if (!pf) return fail(kMsgFailedToFindAddress);
+        // The face at the far vertex in the end face's plane.
+        int32_t face = 0;
+        for (const BrepEdge *x : fillet_edges_at(def, r.from))
+            for (int32_t loop : {x->nloop, x->ploop}) {
+                const int32_t f = fillet_face_of_loop(def, loop);
+                const double *m = face_normal(def, f);
+                double gap[3];
+                if (m) vec_sub3(m, r.normal, gap);
+                if (m && tol_zero(vec_len3(gap), 10.0)) face = f;
+            }
+        if (!face) return fail(kMsgFailedToFindAddress);
+        // The first edge of that face the split's line meets.
+        double best = 0;
+        BrepEdge *hit = nullptr;
+        double point[3];
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+            if (!fillet_edge_borders(def, &x, face) || x.vstart == r.from || x.vend == r.from) return;
+            const double *a = fillet_vertex_point(def, x.vstart), *b = fillet_vertex_point(def, x.vend);
+            double q[3];
+            if (!a || !b || !fillet_line_meets_segment(pf, r.dir, a, b, q)) {
+                // An end of the edge on the line counts too.
+                bool on = false;
+                for (const double *y : {a, b}) {
+                    if (!y || on) continue;
+                    double w[3], k[3];
+                    vec_sub3(y, pf, w);
+                    vec_cross(w, r.dir, k);
+                    if (tol_zero(vec_len3(k), 10.0) && vec_dot3(w, r.dir) > 0) {
+                        vec_copy3(y, q);
+                        on = true;
+                    }
+                }
+                if (!on) return;
+            }
+            double w[3];
+            vec_sub3(q, pf, w);
+            const double t = vec_dot3(w, r.dir);
+            if (!tol_beyond(t, 0.0) || (hit && t >= best)) return;
+            best = t;
+            hit = &x;
+            vec_copy3(q, point);
+        });
+        if (!hit) return fail(kInterference);
+        int32_t to = 0;
+        for (int32_t y : {hit->vstart, hit->vend}) {
+            const double *py = fillet_vertex_point(def, y);
+            double gap[3];
+            vec_sub3(py, point, gap);
+            if (tol_zero(vec_len3(gap), 10.0)) to = y;
+        }
+        if (!to) {
+            BrepEdge *half = nullptr;
+            BrepVertex *x = nullptr;
+            if (!brep_semv(def, hit, point, &half, &x)) return fail("\nError - failed to split edge make vertex\n");
+            to = x->id;
+        }
+        BrepEdge *edge = nullptr;
+        BrepFace *made = nullptr;
+        if (!fillet_cut_face(def, face, r.from, to, r.normal, 0, &edge, &made)) return 0;
+        // Each side takes its tag back: the side of a vertex off the line.
+        for (BrepFace *f : {made, brep_find_face(def, face)}) {
+            if (!f) return fail(kMsgFailedToFindAddress);
+            double sign = 0;
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &x) {
+                if (sign != 0 || !fillet_edge_borders(def, &x, f->id)) return;
+                for (int32_t y : {x.vstart, x.vend}) {
+                    double w[3], k[3];
+                    vec_sub3(fillet_vertex_point(def, y), pf, w);
+                    vec_cross(r.dir, w, k);
+                    const double side = vec_dot3(k, r.normal);
+                    if (!tol_zero(side, 10.0) && sign == 0) sign = side;
+                }
+            });
+            f->tag = sign > 0 ? r.tag_left : r.tag_right;
+        }
+    }
+    return 1;
 }
 
 int fillet_coplanar_end_profile(SolidDefinition *def, int32_t vertex, int32_t face, const double normal[3], int n,

@@ -35,12 +35,25 @@ struct FilletCoplanarEnd {
     std::vector<FilletCoplanarSide::Half> halves;
 };
 
+// A split of an end face that ends on a wing within the reach of the end
+// profile without crossing it (the corner the profile cuts off lies
+// outside the end face: a concave round's end, or one that runs on past
+// its vertex): the split is taken out for the fillet and laid in again
+// afterwards, from its far vertex along its old line to where that line
+// meets the end face's new boundary.
+struct FilletCoplanarRecut {
+    int32_t from;                 // the split's far vertex
+    double dir[3], normal[3];     // along the split towards the wing; the end face's plane
+    int32_t tag_left, tag_right;  // of the faces left and right of dir about normal
+};
+
 struct FilletCoplanar {
     // A copy of the solid taken before the first change; null while the
     // solid is untouched. Whoever ends the fillet puts it back on failure.
     SolidDefinition *saved = nullptr;
     FilletCoplanarSide side[2];
     FilletCoplanarEnd end[2];
+    std::vector<FilletCoplanarRecut> recuts;
 };
 
 // Merges the coplanar faces beside edge edge_id within the strip of each
@@ -54,6 +67,10 @@ int fillet_coplanar_prepare(SolidDefinition *def, int32_t edge_id, const FilletA
 // profile cuts off it (profile points where the round's generator lines
 // meet that plane). 1, or 0 after a message.
 int fillet_coplanar_prepare_ends(SolidDefinition *def, int32_t edge_id, const FilletArcs &arcs, FilletCoplanar *out);
+
+// Lays the splits taken out at the ends in again once the fillet is
+// made. 0 after a message.
+int fillet_coplanar_recut(SolidDefinition *def, const FilletCoplanar &c);
 
 // The plain end profile across the end face through its tips: from t1
 // through the profile's inner points (and the tips between them) to t2;
