@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "modeller/blends/blend_loop.h"
 #include "modeller/blends/blend_select.h"
