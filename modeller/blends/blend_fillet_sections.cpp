@@ -1,6 +1,8 @@
 // Section planes of a loop blend at the tangent lines of an earlier round.
 #include "modeller/blends/blend_fillet_sections.h"
 
+#include "modeller/blends/fillet_topology.h"
+
 #include <cmath>
 #include <limits>
 
@@ -34,7 +36,14 @@ double distance(const double a[3], const double b[3]) {
 
 }  // namespace
 
-bool fillet_made_edge(const BrepEdge *e) { return e && (e->flags & 1); }
+bool fillet_made_edge(const SolidDefinition *def, const BrepEdge *e) {
+    if (!e) return false;
+    if (e->flags & 1) return true;
+    if (e->tag != 0) return false;
+    const BrepFace *a = brep_find_face(def, fillet_face_of_loop(def, e->nloop));
+    const BrepFace *b = brep_find_face(def, fillet_face_of_loop(def, e->ploop));
+    return a && b && (a->tag < 0) != (b->tag < 0);
+}
 
 int OFFFILLET(int first, int side, const BrepEdge *e, const BrepVertex *chain_vertex, const TgNode *v,
               const TgNode *other, double bisector[3]) {

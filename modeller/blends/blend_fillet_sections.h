@@ -19,6 +19,9 @@
 int OFFFILLET(int first, int side, const BrepEdge *e, const BrepVertex *chain_vertex, const TgNode *v,
               const TgNode *other, double bisector[3]);
 
-// 1 when e was made by a fillet (one of its round's tangent lines).
-bool fillet_made_edge(const BrepEdge *e);
+// 1 when e is a tangent line of an earlier round: marked so by the edge
+// fillet, or, after a loop blend (whose marks go when it finishes, so that
+// later chains may run along them), an edge between one of the round's
+// facets and a plain face that no round's facet-to-facet tag marks.
+bool fillet_made_edge(const SolidDefinition *def, const BrepEdge *e);
 

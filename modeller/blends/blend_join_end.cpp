@@ -66,9 +66,18 @@ int blend_join_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t 
     out->n = arcs.n;
     out->vertex = v;
     out->reversed = e->class_word != kBlendEdgeForward;
+    // Two earlier rounds that are no sphere with the new one: the end is
+    // walked across their facets, as the edge fillet's is.
+    auto across = [&]() {
+        const int walked =
+            fillet_across_rounds_setup(def, e, v, w1, w2, f1, f2, arcs, start, &out->across, &out->profile);
+        if (walked != 1) return walked;
+        out->kind = 4;
+        return 1;
+    };
     if (at.size() != 3) {
         if (fillet_smooth_sphere_setup(def, v, w1, w2, f1, f2, arcs, start, &out->sphere, &out->profile) != 1)
-            return 0;
+            return across();
         out->kind = 3;
         return 1;
     }
@@ -79,7 +88,7 @@ int blend_join_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t 
     const int joined =
         fillet_join_existing_setup(def, e, v, w1, w2, f1, f2, end_face, arcs, start, &out->join, &out->profile);
     if (joined < 0) return -1;
-    if (joined == 0) return 0;
+    if (joined == 0) return across();
     out->kind = 2;
     return 1;
 }
@@ -98,8 +107,10 @@ int blend_join_end_outline(SolidDefinition *def, const BlendJoinEnd &end, BrepVe
         const BrepFace *f = brep_find_face(def, end.join.faces.faces.front());
         tag = f ? f->tag : 0;
     }
-    if (end.kind == 3) tag = 0;
-    if (tag > 0 || (tag == 0 && end.kind != 3)) return fail(kMsgFailedToFindAddress);
+    // A sphere's corner and one walked across two rounds border rounds of
+    // more than one tag: any earlier round's face counts.
+    if (end.kind >= 3) tag = 0;
+    if (tag > 0 || (tag == 0 && end.kind < 3)) return fail(kMsgFailedToFindAddress);
     // From the end vertex along the edges with the earlier round on one
     // side only (its tangent line, the chords of its end arc, the edge
     // beyond it) to each junction, the shortest way.
@@ -142,8 +153,8 @@ int blend_join_end_build(SolidDefinition *def, const BlendJoinEnd &end, BrepFace
         made = fillet_round_end_profile(def, end.earlier, end.n, end.earlier.line_index == 0 ? t1->id : t2->id,
                                         end.profile, &ids);
     else
-        made = fillet_extend_neighbourhood_build(def, end.join.faces, end.n, (*face)->id, t1->id, t2->id, end.profile,
-                                                 &ids);
+        made = fillet_extend_neighbourhood_build(def, end.kind == 4 ? end.across.faces : end.join.faces, end.n,
+                                                 (*face)->id, t1->id, t2->id, end.profile, &ids);
     if (!made) return 0;
     if (int(ids.size()) != end.n + 1) return fail("\nError - failed to create profile\n");
     for (int k = 0; k <= end.n; ++k) {

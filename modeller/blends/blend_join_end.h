@@ -12,16 +12,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "modeller/blends/fillet_across_rounds.h"
 #include "modeller/blends/fillet_join_existing.h"
 #include "modeller/blends/fillet_round_end.h"
 #include "modeller/blends/fillet_smooth_sphere.h"
 #include "modeller/brep_records.h"
 
 struct BlendJoinEnd {
-    int kind = 0;  // 0 none, 1 an earlier round of the same size, 2 of another size, 3 two rounds (a sphere)
+    // 0 none, 1 an earlier round of the same size, 2 of another size, 3 two
+    // rounds (a sphere), 4 walked across two rounds of another size
+    int kind = 0;
     FilletRoundEnd earlier;
     FilletJoinEnd join;
     FilletSphereEnd sphere;
+    FilletAcrossEnd across;
     std::vector<double> profile;  // n + 1 points, point 0 in the face of the edge's negative loop
     int n = 0;
     int32_t vertex = 0;

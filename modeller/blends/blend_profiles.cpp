@@ -608,7 +608,7 @@ int open_profiles(TgNode *tg1, TgNode *tg2, const double start_point[3], const d
         TgNode *n = v->next;
         if (!n) break;
         const BrepEdge *e = v->ivp->edge4 ? v->ivp->edge4 : v->ivp->edge3;
-        const bool fillet_edge = fillet_made_edge(e);
+        const bool fillet_edge = fillet_made_edge(def, e);
         if (!fillet_edge && in_round) {
             v = n;
             continue;
@@ -702,7 +702,7 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
     const BrepVertex *cv = nullptr;
     const BrepEdge *e0 = first->ivp->edge1 ? first->ivp->edge1 : first->ivp->edge2;
     const BrepFace *beyond0 = face_beyond(def, e0, &cv);
-    if (cv && fillet_made_edge(e0)) {
+    if (cv && fillet_made_edge(def, e0)) {
         if (!OFFFILLET(1, 0, e0, cv, first, *other_head, first_normal))
             return fail("\nError - failed to blend after a blend\n");
     } else if (beyond0 &&
@@ -731,7 +731,7 @@ int BLEND_MINLOOP(TgNode *tg1, TgNode **tg2, int open, BlendProfile **profiles, 
             vec_add3(dv, dn, w);
             if (!vec_unit3(w, end_normal)) return fail("\nError - failed to join offset loops\n");
             const BrepEdge *e = v->ivp->edge4 ? v->ivp->edge4 : v->ivp->edge3;
-            fillet_edge = fillet_made_edge(e);
+            fillet_edge = fillet_made_edge(def, e);
             const BrepFace *beyond = face_beyond(def, e, &cv);
             if (cv && fillet_edge && !(in_round && e->tag != 0)) {
                 if (!OFFFILLET(0, in_round, e, cv, v, co, end_normal))

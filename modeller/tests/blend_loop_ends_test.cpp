@@ -57,8 +57,9 @@ int32_t edge_at(SolidDefinition *def, const double a[3], const double b[3]) {
 }
 
 // The solids of the cases: the L-shaped prism, a 20 x 20 x 10 plate with
-// a 10 x 10 x 10 boss on it, and the prism with a thin tunnel along x
-// through the corner under its inner corner (10, 10, 30).
+// a 10 x 10 x 10 boss on it, the prism with a thin tunnel along x
+// through the corner under its inner corner (10, 10, 30), and a box whose
+// corner at the origin two rounds take off, with a pocket beside it.
 int32_t make_solid(int which) {
     if (which == 0) return make_ell();
     int32_t id = 0;
@@ -67,8 +68,20 @@ int32_t make_solid(int which) {
         EXPECT_EQ(ufo_boolean(kBoolUnion, make_box(lo, hi), make_box(b_lo, b_hi), &id), 1);
         return id;
     }
-    const double t_lo[3] = {5, 9.3, 29.3}, t_hi[3] = {10.5, 9.6, 29.6};
-    EXPECT_EQ(ufo_boolean(kBoolDifference, make_ell(), make_box(t_lo, t_hi), &id), 1);
+    if (which == 2) {
+        const double t_lo[3] = {5, 9.3, 29.3}, t_hi[3] = {10.5, 9.6, 29.6};
+        EXPECT_EQ(ufo_boolean(kBoolDifference, make_ell(), make_box(t_lo, t_hi), &id), 1);
+        return id;
+    }
+    // A 1 x 2 x 3 box with a small pocket in its bottom near the origin,
+    // its bottom edges along x and y from the origin rounded (radius 0.2).
+    const double lo[3] = {0, 0, 0}, hi[3] = {1, 2, 3}, p_lo[3] = {0.22, 0.22, -1}, p_hi[3] = {0.26, 0.26, 0.05};
+    EXPECT_EQ(ufo_boolean(kBoolDifference, make_box(lo, hi), make_box(p_lo, p_hi), &id), 1);
+    SolidDefinition *def = definition(id);
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 2, 0};
+    EXPECT_EQ(ufo_fillet_edge(id, edge_at(def, o, x), 0, 4, 0, 0.2, 0.2), 1);
+    const double y0[3] = {0, 0.2, 0};
+    EXPECT_EQ(ufo_fillet_edge(id, edge_at(def, y0, y), 0, 4, 0, 0.2, 0.2), 1);
     return id;
 }
 
@@ -180,9 +193,10 @@ TEST_F(BlendLoopEnds, ARoundRunsOnPastItsEndVertexToTheEndFacesPlane) {
     }
 }
 
-// A run-on end whose corner holds something of the solid (a tunnel under
-// the inner corner) or that would cut past the far side of the running-on
-// face is refused before the solid changes.
+// An end whose corner holds something of the solid is refused before the
+// solid changes: a run-on end with a tunnel under the inner corner, and an
+// end walked across two earlier rounds of another size whose large round
+// would take off a pocket in the face beyond them.
 TEST_F(BlendLoopEnds, ARunOnEndThatWouldCutIntoTheSolidIsRefused) {
     struct Case {
         const char *name;
@@ -193,6 +207,7 @@ TEST_F(BlendLoopEnds, ARunOnEndThatWouldCutIntoTheSolidIsRefused) {
     };
     const Case cases[] = {
         {"tunnel through the corner", 2, {{20, 10, 30}, {10, 10, 30}}, 1.0, "\nError - interference detected\n"},
+        {"pocket beyond two rounds", 3, {{0, 0, 3}, {0, 0, 0.2}}, 0.9, "\nError - interference detected\n"},
     };
     for (const Case &c : cases) {
         ufo_reset_instances();
@@ -300,7 +315,8 @@ TEST_F(BlendLoopEnds, AnOpenChainOverAnEarlierRoundFollowsIt) {
 // facets to its arc (a mitre for a round of the same size, on across the
 // top for a larger one), and the part of the earlier round beyond it
 // goes; where the top right edge was rounded too, a sphere closes the
-// corner. Each generator line of the new round runs on past the tangent
+// corner (a round of their size and facets) or the end is walked across
+// both rounds' facets (any other). Each generator line of the new round runs on past the tangent
 // line until it leaves the earlier round, by at most the run of the
 // exact cylinder at the blend's inner edge.
 TEST_F(BlendLoopEnds, AnOpenChainEndingAtAnEarlierRoundJoinsIt) {
@@ -326,6 +342,13 @@ TEST_F(BlendLoopEnds, AnOpenChainEndingAtAnEarlierRoundJoinsIt) {
         {"two rounds, a sphere", {{0, 0, 30}, {8, 0, 30}}, 2.0, 4, 8, 0, 2.0, 4, true},
         {"two rounds, a sphere in 6 facets", {{0, 20, 30}, {0, 0, 30}, {0, 0, 30}, {7, 0, 30}}, 3.0, 6, 27, 1, 3.0,
          6, true},
+        // Two rounds of another size or facet count than the new one: its
+        // end is walked across both rounds' facets.
+        {"two rounds, a smaller one across them", {{0, 0, 30}, {8, 0, 30}}, 1.0, 4, 8, 0, 2.0, 4, true},
+        {"two rounds, a larger one across them", {{0, 0, 30}, {8, 0, 30}}, 3.0, 4, 8, 0, 2.0, 4, true},
+        {"two rounds, more facets across them", {{0, 0, 30}, {8, 0, 30}}, 2.0, 6, 8, 0, 2.0, 4, true},
+        {"left then front, across two rounds", {{0, 20, 30}, {0, 0, 30}, {0, 0, 30}, {8, 0, 30}}, 1.5, 6, 28, 1,
+         2.0, 4, true},
     };
     for (const Case &c : cases) {
         ufo_reset_instances();

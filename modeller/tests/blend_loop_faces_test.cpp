@@ -838,49 +838,6 @@ TEST_F(BlendLoopFaces, AnOpenChainIsRoundedAndEndsInItsEndFaces) {
     }
 }
 
-// An end the round cannot close yet, where two earlier rounds already
-// meet (the top front edge of a box whose vertical edge at (10, 0) and top
-// right edge were rounded) and the new round is of another size than
-// theirs, is refused before the solid changes.
-TEST_F(BlendLoopFaces, AnOpenChainWhoseEndMissesItsEndFaceIsRefused) {
-    const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
-    const int32_t id = make_box(lo, hi);
-    SolidDefinition *def = definition(id);
-    auto edge_where = [&](auto &&wanted) {
-        int32_t found = 0;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-            const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
-            const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
-            if (!found && wanted(p, q)) found = e.id;
-        });
-        return found;
-    };
-    const int32_t vertical = edge_where([](const double *p, const double *q) {
-        return p[0] == 10 && p[1] == 0 && q[0] == 10 && q[1] == 0;
-    });
-    ASSERT_EQ(ufo_fillet_edge(id, vertical, 0, 4, 0, 2.0, 2.0), 1) << capture.text();
-    const int32_t right = edge_where([](const double *p, const double *q) {
-        return p[0] == 10 && q[0] == 10 && p[2] == 30 && q[2] == 30 && (p[1] == 20 || q[1] == 20);
-    });
-    ASSERT_EQ(ufo_fillet_edge(id, right, 0, 4, 0, 2.0, 2.0), 1) << capture.text();
-    const double from[2] = {0, 0}, to[2] = {8, 0};
-    const std::vector<int32_t> chain = top_chain(def, from, to, 1);
-    ASSERT_EQ(chain.size(), 1u);
-    int32_t result = 0, err = 0;
-    ASSERT_EQ(ufo_blend_pick(id, chain[0], 0, 1, 1, kIdentity, 0, &result, &err), 1) << capture.text();
-    BrepCounts before;
-    ASSERT_EQ(brep_check(def, &before, nullptr), 1);
-    const double v0 = volume(def);
-    capture.clear();
-    EXPECT_EQ(ufo_blend_edges(id, 2, 4, 0, 1.0), 0);
-    EXPECT_NE(capture.text().find("\nError - cannot set up end conditions for this blend\n"), std::string::npos)
-        << capture.text();
-    BrepCounts after;
-    ASSERT_EQ(brep_check(def, &after, nullptr), 1);
-    EXPECT_EQ(after.faces, before.faces);
-    EXPECT_EQ(volume(def), v0);
-}
-
 // A short face along a closed loop, a narrow chamfer across one vertical
 // corner of a box, gives no offset piece between its bisectors at a
 // radius above its width: it is passed over and its neighbours' rounds

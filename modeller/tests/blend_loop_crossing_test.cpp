@@ -1,0 +1,158 @@
+// Closed loops blended after earlier loop blends: the outline of a face
+// cut back by earlier rounds runs along their tangent lines and across
+// their mitres, so the faces along it include the earlier rounds' facets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "modeller/blends/blend_loop.h"
+#include "modeller/blends/blend_select.h"
+#include "modeller/blends/fillet_edge.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/fronts/ufo_blend.h"
+#include "modeller/interface/ufo_front_entries.h"
+#include "modeller/primitives/primitive_solids.h"
+#include "modeller/tests/blend_loop_fixture.h"
+#include "modeller/tests/solid_fixture.h"
+#include "modeller/ufo_instances.h"
+
+namespace {
+
+class BlendLoopCrossing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = blend_engine_hooks();
+        blend_engine_attach();
+        blend_state_reset();
+    }
+    void TearDown() override {
+        blend_release_working_records();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        blend_engine_hooks() = saved_;
+        ufo_reset_instances();
+    }
+    BlendEngineHooks saved_;
+    OutputCapture capture;
+};
+
+// The plain face (positive tag) whose normal is n, 0 when there is none.
+int32_t face_facing(SolidDefinition *def, const double n[3]) {
+    int32_t found = 0;
+    brep_for_each_live<BrepFace>(def, [&](BrepFace &f) {
+        const double *m = brep_point(def, f.normal);
+        if (!found && f.tag > 0 && m && vec_dot3(m, n) > 1 - 1e-9) found = f.id;
+    });
+    return found;
+}
+
+// Blends the whole outline of the face facing n with radius r in count
+// facets: 1 done, 0 refused, -1 when the loop could not be picked.
+int blend_outline(int32_t id, const double n[3], double r, int count) {
+    SolidDefinition *def = definition(id);
+    const int32_t f = face_facing(def, n);
+    const BrepFace *face = brep_find_face(def, f);
+    const BrepLoop *l = face ? brep_find_loop(def, face->first_loop) : nullptr;
+    if (!l) return -1;
+    int32_t result = 0, err = 0;
+    if (ufo_blend_pick(id, l->ring_edge, f, 1, 1, kIdentity, 0, &result, &err) != 1 || result != 1) return -1;
+    return ufo_blend_edges(id, 2, count, 0, r);
+}
+
+// A 10 x 20 x 30 box whose top and (or) bottom outline was blended first
+// (radius 2 in 4 facets), then the outline of its front face (y = 0)
+// blended: the faces beside that loop are the earlier rounds' facets at
+// the top and bottom, which its track crosses from the side faces, over
+// the earlier rounds' mitres, and back. One valid convex solid with flat
+// faces; nothing changed farther than the radius behind the front face;
+// and the material taken off lies between two bounds: at least the exact
+// round's section less its chords along both vertical sides, where both
+// tracks run straight beside them (the height of what is left of the
+// front face), and at most the radius times the part of the front that
+// is no longer front face.
+TEST_F(BlendLoopCrossing, AFaceOutlineAlongEarlierLoopBlendsIsBlended) {
+    struct Case {
+        const char *name;
+        bool top, bottom;
+        const double *facing;  // the face whose outline is blended last
+        double r;
+        int count;
+    };
+    const double front[3] = {0, -1, 0}, right[3] = {1, 0, 0};
+    const Case cases[] = {
+        {"front after top and bottom", true, true, front, 1.0, 4},
+        {"front after top and bottom, 6 facets", true, true, front, 0.5, 6},
+        {"front after the top only", true, false, front, 1.0, 4},
+        {"right side after top and bottom", true, true, right, 1.5, 5},
+    };
+    const double up[3] = {0, 0, 1}, down[3] = {0, 0, -1};
+    for (const Case &c : cases) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        if (c.top) {
+            ASSERT_EQ(blend_outline(id, up, 2, 4), 1) << c.name << capture.text();
+        }
+        if (c.bottom) {
+            ASSERT_EQ(blend_outline(id, down, 2, 4), 1) << c.name << capture.text();
+        }
+        // The side's own axis a (x for the right side, y for the front),
+        // the face's plane there and its width along the other axis b.
+        const int a = c.facing == front ? 1 : 0, b = 1 - a;
+        const double plane = c.facing[a] < 0 ? 0.0 : hi[a], width = hi[b];
+        auto depth = [&](const double *p) { return std::fabs(p[a] - plane); };
+        std::vector<std::array<double, 3>> deep;
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (depth(p) > c.r + 1e-9) deep.push_back({p[0], p[1], p[2]});
+        });
+        const double v0 = volume(def);
+        const int32_t highest = def->highest_face_tag;
+        capture.clear();
+        ASSERT_EQ(blend_outline(id, c.facing, c.r, c.count), 1) << c.name << capture.text();
+        EXPECT_EQ(capture.text(), "") << c.name;
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.shells, 1) << c.name;
+        EXPECT_EQ(after.genus, 0) << c.name;
+        expect_flat_faces(def, c.name);
+        int marked = 0, strips = 0;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { marked += e.class_word != 0; });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { marked += v.class_word != 0; });
+        brep_for_each_live<BrepFace>(def, [&](BrepFace &f) { strips += f.tag == -(highest + 1); });
+        EXPECT_EQ(marked, 0) << c.name;
+        EXPECT_GE(strips, 4 * c.count) << c.name;
+        // Every vertex farther behind the face than the radius was there
+        // before, unmoved.
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            const double *p = brep_vertex_point(def, &v);
+            if (depth(p) <= c.r + 1e-9) return;
+            bool known = false;
+            for (const auto &q : deep) known = known || pt_coincident(p, q.data(), 1);
+            if (!known) ADD_FAILURE() << c.name << " new vertex at " << p[0] << " " << p[1] << " " << p[2];
+        });
+        // What is left of the face: its extent along b and z.
+        const int32_t fid = face_facing(def, c.facing);
+        ASSERT_NE(fid, 0) << c.name;
+        double b_lo = 1e9, b_hi = -1e9, z_lo = 1e9, z_hi = -1e9;
+        for (const auto &p : loop_points(def, brep_find_loop(def, brep_find_face(def, fid)->first_loop))) {
+            b_lo = std::min(b_lo, p[size_t(b)]), b_hi = std::max(b_hi, p[size_t(b)]);
+            z_lo = std::min(z_lo, p[2]), z_hi = std::max(z_hi, p[2]);
+        }
+        EXPECT_NEAR(b_lo, c.r, 1e-9) << c.name;
+        EXPECT_NEAR(b_hi, width - c.r, 1e-9) << c.name;
+        const double r = c.r, sec = (1 - M_PI / 4) * r * r, step = M_PI / (2 * c.count);
+        const double chords = c.count * 0.5 * r * r * (step - std::sin(step));
+        const double removed = v0 - volume(def);
+        EXPECT_GE(removed, 2 * (z_hi - z_lo) * (sec - 1.5 * chords)) << c.name;
+        EXPECT_LE(removed, r * (width * 30 - (b_hi - b_lo) * (z_hi - z_lo))) << c.name;
+    }
+}
+
+}  // namespace
