@@ -44,7 +44,7 @@
 #include "commands/display/display_attach.h"
 #include "commands/solids/solids_attach.h"
 #include "rasters/rasters_attach.h"
-#include "modeller/blends/fillet_edge.h"
+#include "modeller/blends/fillet/fillet_edge.h"
 #include "commands/model/modelcmds_attach.h"
 #include "commands/settings/settings_attach.h"
 #include "commands/files/exchange_actions.h"

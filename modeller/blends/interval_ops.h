@@ -5,7 +5,7 @@
 // a candidate end. Removed records go back to the interval pool; the head
 // is left at the first remaining record (null when none remains).
 #pragma once
-#include "modeller/blends/blend_state.h"
+#include "modeller/blends/loop/blend_state.h"
 
 // Whether b continues a without a gap: a's end vertex is b's start vertex,
 // or without an end vertex a's end edges are b's start edges.

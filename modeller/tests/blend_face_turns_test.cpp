@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "modeller/blends/blend_loop.h"
-#include "modeller/blends/blend_select.h"
-#include "modeller/blends/blend_state.h"
-#include "modeller/blends/fillet_edge.h"
+#include "modeller/blends/loop/blend_loop.h"
+#include "modeller/blends/loop/blend_select.h"
+#include "modeller/blends/loop/blend_state.h"
+#include "modeller/blends/fillet/fillet_edge.h"
 #include "modeller/fronts/blend_engine_hooks.h"
 #include "modeller/fronts/ufo_blend.h"
 #include "modeller/fronts/ufo_fronts.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "modeller/blends/blend_state.h"
-#include "modeller/blends/fillet_tangent_lines.h"
+#include "modeller/blends/loop/blend_state.h"
+#include "modeller/blends/fillet/fillet_tangent_lines.h"
 #include "modeller/blends/interval_ops.h"
 #include "modeller/boolean/bool_intercepts.h"
 #include "modeller/boolean/bool_intervals.h"

@@ -15,9 +15,9 @@
 
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
-#include "modeller/blends/fillet_edge.h"
-#include "modeller/blends/fillet_geometry.h"
-#include "modeller/blends/fillet_topology.h"
+#include "modeller/blends/fillet/fillet_edge.h"
+#include "modeller/blends/fillet/fillet_geometry.h"
+#include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/fronts/blend_engine_hooks.h"
 #include "modeller/fronts/ufo_blend.h"

@@ -10,7 +10,7 @@
 
 #include "kernel/state/flags.h"
 #include "kernel/state/hooks.h"
-#include "modeller/blends/fillet_edge.h"
+#include "modeller/blends/fillet/fillet_edge.h"
 #include "modeller/boolean/bool_front.h"
 #include "modeller/boolean/bool_state.h"
 #include "modeller/fronts/blend_engine_hooks.h"

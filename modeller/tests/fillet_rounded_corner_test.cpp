@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "modeller/blends/fillet_edge.h"
-#include "modeller/blends/fillet_topology.h"
+#include "modeller/blends/fillet/fillet_edge.h"
+#include "modeller/blends/fillet/fillet_topology.h"
 #include "modeller/fronts/blend_engine_hooks.h"
 #include "modeller/fronts/ufo_blend.h"
 #include "modeller/fronts/ufo_fronts.h"

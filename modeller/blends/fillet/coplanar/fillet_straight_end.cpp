@@ -1,0 +1,165 @@
+// The square end of an edge fillet where the edge runs on in a straight
+// line past a split of one of its faces.
+#include "modeller/blends/fillet/coplanar/fillet_straight_end.h"
+
+#include <cmath>
+
+#include "kernel/messages/output.h"
+#include "modeller/blends/fillet/fillet_extend_face.h"
+#include "modeller/blends/fillet/fillet_topology.h"
+#include "modeller/brep_euler.h"
+#include "modeller/brep_store.h"
+#include "modeller/modeller_geometry.h"
+
+namespace {
+
+const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
+const char *const kTooLarge = "\nError - the fillet radius is too large\n";
+const char *const kInterference = "\nError - interference detected\n";
+const char *const kEndNotAvailable =
+    "\nError - this end of the edge needs a corner treatment that is not available\n";
+
+int fail(const char *message) {
+    vel_printf("%s", message);
+    return 0;
+}
+
+const double *normal_of(const SolidDefinition *def, int32_t f) {
+    const BrepFace *face = brep_find_face(def, f);
+    return face ? brep_point(def, face->normal) : nullptr;
+}
+
+bool same_plane_normal(const double *a, const double *b) {
+    double gap[3];
+    vec_sub3(a, b, gap);
+    return tol_zero(vec_len3(gap), 10.0);
+}
+
+// Where the profile's end point p stands against wing w of face f at v:
+// 1 on the wing (split there), 2 inside f between the edge and the wing
+// (grown from v), 0 after a message.
+int place(const SolidDefinition *def, const BrepEdge *e, const BrepEdge *w, int32_t v, const double u[3],
+          const double p[3]) {
+    const double *pv = fillet_vertex_point(def, v), *pw = fillet_vertex_point(def, fillet_far_end(w, v));
+    const double *pe = fillet_vertex_point(def, fillet_far_end(e, v));
+    if (!pv || !pw || !pe) return fail(kMsgFailedToFindAddress);
+    double a[3], b[3], c[3];
+    vec_sub3(pe, pv, a);
+    vec_sub3(pw, pv, b);
+    vec_sub3(p, pv, c);
+    const double bb = vec_dot3(b, b);
+    if (!vec_unit3(a, a) || bb <= 0) return fail(kMsgFailedToFindAddress);
+    // On the wing's line?
+    const double t = vec_dot3(c, b) / bb;
+    double off[3];
+    for (int i = 0; i < 3; ++i) off[i] = c[i] - t * b[i];
+    if (tol_zero(vec_len3(off), 10.0) && tol_beyond(t, 0.0)) {
+        if (!tol_below(t, 1.0)) return fail(kTooLarge);
+        return 1;
+    }
+    // Angles about the face's normal from the edge towards u (0 to two
+    // pi: a wing running straight on is at pi whichever side rounding puts
+    // it): the point must lie strictly between the edge and the wing.
+    auto angle = [&](const double x[3]) {
+        const double t = std::atan2(vec_dot3(x, u), vec_dot3(x, a));
+        return t < 0 ? t + 2.0 * M_PI : t;
+    };
+    const double ac = angle(c), ab = angle(b);
+    if (!tol_beyond(ac, 0.0) || !tol_below(ac, ab, 10.0)) return fail(kEndNotAvailable);
+    return 2;
+}
+
+}  // namespace
+
+int fillet_straight_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, const BrepEdge *w1,
+                              const BrepEdge *w2, int32_t f1, int32_t f2, int32_t f0, const FilletArcs &arcs,
+                              bool start, FilletStraightEnd *out, std::vector<double> *profile) {
+    const double *n0 = normal_of(def, f0), *n1 = normal_of(def, f1), *n2 = normal_of(def, f2);
+    const double *pv = fillet_vertex_point(def, v);
+    if (!n0 || !n1 || !n2 || !pv) return fail(kMsgFailedToFindAddress);
+    const bool split1 = same_plane_normal(n0, n1), split2 = same_plane_normal(n0, n2);
+    if (!split1 && !split2) return -1;
+    const int n = arcs.n;
+    *profile = start ? arcs.start : arcs.end;
+    if (profile->size() != size_t(3 * (n + 1))) return fail(kRadius);
+    // A convex round's closing face looks back along the edge at the
+    // material it stops short of; a concave one's away from what it adds.
+    const double sign = (start ? 1.0 : -1.0) * (arcs.sense < 0 ? -1.0 : 1.0);
+    for (int i = 0; i < 3; ++i) out->normal[i] = sign * arcs.d[i];
+    const BrepEdge *wings[2] = {w1, w2};
+    const int32_t faces[2] = {f1, f2};
+    const double *us[2] = {arcs.u1, arcs.u2};
+    int straight = -1;
+    for (int side = 0; side < 2; ++side) {
+        const double *p = &(*profile)[size_t(3 * side * n)];
+        const int at = place(def, e, wings[side], v, us[side], p);
+        if (!at) return 0;
+        out->grow[side] = at == 2;
+        if (!out->grow[side]) continue;
+        if (straight < 0 && (side == 0 ? split2 : split1)) straight = side;
+        // The grown tangent line's end crosses nothing of its face.
+        if (!fillet_region_clear(def, faces[side], {pv, p}, 0, 1, {v}, {e->id, w1->id, w2->id}))
+            return fail(kInterference);
+    }
+    if (straight < 0) return fail(kEndNotAvailable);
+    // The corner the round's end leaves open (or fills, for a concave
+    // round) holds nothing of the solid, with the solid behind it (air in
+    // front of it).
+    return fillet_extend_face_check(def, e, v, w1, w2, faces[straight], out->normal, *profile, n, straight * n,
+                                    arcs.sense < 0);
+}
+
+int fillet_straight_end_build(SolidDefinition *def, const FilletStraightEnd &end, int32_t v, int n, int32_t *strip,
+                              int32_t t1, int32_t t2, const std::vector<double> &profile, std::vector<int32_t> *ids) {
+    BrepFace *corner = nullptr;
+    if (!fillet_cut_strip_corner(def, v, n, strip, t1, t2, profile, end.normal, &corner, ids)) return 0;
+    if (!corner || !fillet_set_plane(def, corner, end.normal)) return fail(kMsgFailedToFindAddress);
+    // A new flat face of the solid: a tag of its own.
+    corner->tag = ++def->highest_face_tag;
+    return 1;
+}
+
+bool fillet_straight_end_meets(const SolidDefinition *def, int32_t v, const BrepEdge *w1, const BrepEdge *w2,
+                               int32_t face, const std::vector<double> &profile, int n, std::vector<int32_t> *ids) {
+    const BrepFace *f = brep_find_face(def, face);
+    if (!f || f->first_loop != f->last_loop || profile.size() != size_t(3 * (n + 1))) return false;
+    int sides = 0;
+    brep_for_each_live<BrepEdge>(def, [&](const BrepEdge &x) { sides += fillet_edge_borders(def, &x, face); });
+    if (sides != n + 2) return false;
+    auto at = [&](int32_t vertex, int k) {
+        const double *p = fillet_vertex_point(def, vertex);
+        if (!p) return false;
+        double gap[3];
+        vec_sub3(p, &profile[size_t(3 * k)], gap);
+        return tol_zero(vec_len3(gap), 10.0);
+    };
+    ids->assign(size_t(n + 1), 0);
+    const BrepEdge *from = w1;
+    int32_t here = fillet_far_end(w1, v);
+    for (int k = 0;; ++k) {
+        if (!at(here, k)) return false;
+        (*ids)[size_t(k)] = here;
+        if (k == n) break;
+        const BrepEdge *next = nullptr;
+        for (const BrepEdge *x : fillet_edges_at(def, here))
+            if (x != from && fillet_edge_borders(def, x, face)) {
+                if (next) return false;
+                next = x;
+            }
+        if (!next || next == w2) return false;
+        from = next;
+        here = fillet_far_end(next, here);
+    }
+    return fillet_far_end(w2, v) == here;
+}
+
+int fillet_straight_end_close(SolidDefinition *def, int32_t v, int32_t face, int32_t t1, int32_t t2) {
+    BrepEdge *first = fillet_edge_between(def, v, t1);
+    BrepEdge *second = fillet_edge_between(def, v, t2);
+    BrepFace *closing = brep_find_face(def, face);
+    BrepVertex *vertex = brep_find_vertex(def, v);
+    if (!first || !second || !closing || !vertex) return fail(kMsgFailedToFindAddress);
+    if (!brep_kef(def, first, closing)) return fail("\nError - failed to kill edge face\n");
+    if (!brep_kev(def, second, vertex)) return fail("\nError - failed to kill edge vertex\n");
+    return 1;
+}

@@ -1,0 +1,537 @@
+// The edge fillet driver: refusals, the tangent lines of the round in the
+// edge's two faces, the end profiles across the end faces, the removal of
+// the old edge and corners, and the facets of the round.
+#include "modeller/blends/fillet/fillet_edge.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "kernel/messages/output.h"
+#include "modeller/blends/loop/blend_loop.h"
+#include "modeller/blends/loop/blend_select.h"
+#include "modeller/blends/loop/blend_state.h"
+#include "modeller/blends/fillet/coplanar/fillet_coplanar.h"
+#include "modeller/blends/fillet/coplanar/fillet_straight_end.h"
+#include "modeller/blends/loop/blend_faces.h"
+#include "modeller/blends/fillet/fillet_across_rounds.h"
+#include "modeller/blends/fillet/fillet_extend_face.h"
+#include "modeller/blends/fillet/fillet_extend_neighbourhood.h"
+#include "modeller/blends/fillet/fillet_geometry.h"
+#include "modeller/blends/fillet/fillet_join_existing.h"
+#include "modeller/blends/fillet/fillet_round_end.h"
+#include "modeller/blends/fillet/fillet_smooth_sphere.h"
+#include "modeller/blends/fillet/fillet_square_end.h"
+#include "modeller/blends/fillet/fillet_tangent_lines.h"
+#include "modeller/blends/fillet/fillet_topology.h"
+#include "modeller/boolean/bool_state.h"
+#include "modeller/brep_euler.h"
+#include "modeller/brep_store.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/modeller_geometry.h"
+
+namespace {
+
+int fail(const char *message) {
+    vel_printf("%s", message);
+    return 0;
+}
+
+const char *const kCannotFillet = "\nError - this edge cannot be filleted\n";
+const char *const kRadius = "\nError - cannot fillet the edge with this radius\n";
+const char *const kTooLarge = "\nError - the fillet radius is too large\n";
+const char *const kInterference = "\nError - interference detected\n";
+// The ends built here are a corner of three plain faces (also an inside
+// corner where a face runs on past the vertex), a corner of two or more
+// plain end faces, a corner an earlier round already takes off or fills
+// in, a corner where two earlier rounds of the same size meet (closed by
+// a sphere), and a square end where the edge runs on straight past a split
+// of its face (and an earlier such end met by a round of its size); any
+// other corner is refused with this line.
+const char *const kEndNotAvailable =
+    "\nError - this end of the edge needs a corner treatment that is not available\n";
+
+// One end of the fillet: the end vertex, its other two edges (in the first
+// and in the second face), the end face they share, and the end profile:
+// where the generator lines of the round meet the end face's plane.
+struct FilletEnd {
+    int32_t vertex = 0;
+    BrepEdge *wing1 = nullptr, *wing2 = nullptr;
+    int32_t face = 0;
+    double normal[3];
+    std::vector<double> profile;  // 3 (n + 1) doubles
+    bool round = false;           // the end face is a facet of an earlier round
+    FilletRoundEnd earlier;
+    bool sphere = false;          // two earlier rounds meet here
+    FilletSphereEnd smooth;
+    bool two_faces = false;       // the corner beyond is two or more plain faces
+    FilletEndFaces two;
+    int extended = -1;            // round index (0 or n) of a face that runs on past the vertex
+    bool joined = false;          // an earlier round of another size takes off the corner
+    FilletJoinEnd join;
+    const FilletCoplanarEnd *coplanar = nullptr;  // end face's shared edges cut at the profile
+    bool squared = false;         // stops in a cap of its own at an earlier round of the other kind
+    FilletSquareEnd square;
+    bool across = false;          // walked across two earlier rounds
+    FilletAcrossEnd over;
+    bool straight = false;        // the edge runs on straight past a split: a square end
+    FilletStraightEnd straight_end;
+    bool meets = false;           // the end face is an earlier square end of this round's size
+    std::vector<int32_t> meet_ids;
+    const double *at(int k) const { return &profile[size_t(3 * k)]; }
+    // Round index (0 or n) of the side whose wing is split; -1 both.
+    int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
+};
+
+// Where point p lies along the edge from vertex a to its far vertex:
+// 0 at a, 1 at the far vertex.
+double along_edge(const double a[3], const double b[3], const double p[3]) {
+    double ab[3], ap[3];
+    vec_sub3(b, a, ab);
+    vec_sub3(p, a, ap);
+    const double ll = vec_dot3(ab, ab);
+    return ll > 0 ? vec_dot3(ap, ab) / ll : 0.0;
+}
+
+// Where the profile end point p lies on wing w (from v to its far end):
+// 1 inside it; -1 on its line before v, where the wing's other face runs
+// on past v; 0 after a message.
+int place_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, const double p[3]) {
+    const double *a = fillet_vertex_point(def, v), *b = fillet_vertex_point(def, fillet_far_end(w, v));
+    if (!a || !b) return fail(kMsgFailedToFindAddress);
+    const double t = along_edge(a, b, p);
+    if (tol_beyond(t, 1.0)) return fail(kTooLarge);
+    if (tol_below(t, 0.0)) return -1;
+    if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0)) return fail(kRadius);
+    return 1;
+}
+
+// The profile end point p must lie inside wing w.
+int check_on_wing(const SolidDefinition *def, const BrepEdge *w, int32_t v, const double p[3]) {
+    const int at = place_on_wing(def, w, v, p);
+    return at < 0 ? fail(kRadius) : at;
+}
+
+// An end at a corner two earlier rounds take off, walked across them.
+int across_rounds(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
+                  const FilletArcs &arcs, bool start, FilletEnd *end) {
+    const int across =
+        fillet_across_rounds_setup(def, e, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->over, &end->profile);
+    if (across < 0) return 0;
+    if (!across) return fail(kEndNotAvailable);
+    end->across = true;
+    return 1;
+}
+
+// Sets up the end at vertex v: start is true at the edge's start vertex.
+int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t f1, int32_t f2,
+              const FilletArcs &arcs, bool start, const FilletCoplanarEnd &coplanar, FilletEnd *end) {
+    end->vertex = v;
+    end->coplanar = &coplanar;
+    std::vector<BrepEdge *> at = fillet_edges_at(def, v);
+    for (BrepEdge *w : at) {
+        if (w == e) continue;
+        if (fillet_edge_borders(def, w, f1) && !end->wing1)
+            end->wing1 = w;
+        else if (fillet_edge_borders(def, w, f2) && !end->wing2)
+            end->wing2 = w;
+    }
+    if (!end->wing1 || !end->wing2) return fail(kEndNotAvailable);
+    if (at.size() != 3) {
+        const int two = fillet_extend_neighbourhood_setup(def, e, v, end->wing1, end->wing2, f1, f2, arcs, start,
+                                                          &end->two, &end->profile);
+        if (two < 0) return 0;
+        if (two == 1) {
+            end->two_faces = true;
+            return check_on_wing(def, end->wing1, v, end->at(0)) && check_on_wing(def, end->wing2, v, end->at(arcs.n));
+        }
+        end->sphere = fillet_smooth_sphere_setup(def, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->smooth,
+                                                 &end->profile) == 1;
+        if (end->sphere) return 1;
+        return across_rounds(def, e, v, f1, f2, arcs, start, end);
+    }
+    end->face = fillet_shared_face(def, end->wing1, end->wing2, f1, f2);
+    const BrepFace *face = brep_find_face(def, end->face);
+    if (!face) return fail(kEndNotAvailable);
+    if (face->tag < 0) {
+        end->round = fillet_round_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
+                                            &end->earlier, &end->profile) == 1;
+        if (end->round) return 1;
+        const int joined = fillet_join_existing_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs,
+                                                      start, &end->join, &end->profile);
+        if (joined < 0) return 0;
+        end->joined = joined == 1;
+        if (end->joined) return 1;
+        const int square = fillet_square_end_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
+                                                   &end->square, &end->profile);
+        if (square < 0) return 0;
+        end->squared = square == 1;
+        if (end->squared) return 1;
+        return across_rounds(def, e, v, f1, f2, arcs, start, end);
+    }
+    const int at_split = fillet_straight_end_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs,
+                                                   start, &end->straight_end, &end->profile);
+    if (at_split >= 0) {
+        end->straight = at_split == 1;
+        return at_split;
+    }
+    const double *n0 = brep_point(def, face->normal);
+    const double *pv = fillet_vertex_point(def, v);
+    if (!n0 || !pv) return fail(kMsgFailedToFindAddress);
+    vec_copy3(n0, end->normal);
+    // Each generator line of the round, from this end's arc point away
+    // from the other end's, meets the end face's plane at a profile point.
+    end->profile.assign(size_t(3 * (arcs.n + 1)), 0.0);
+    for (int k = 0; k <= arcs.n; ++k) {
+        const double *a = start ? arcs.start_point(k) : arcs.end_point(k);
+        const double *b = start ? arcs.end_point(k) : arcs.start_point(k);
+        double g[3], to[3];
+        vec_sub3(a, b, g);
+        if (!vec_unit3(g, g)) return fail(kRadius);
+        const double across = vec_dot3(g, n0);
+        if (tol_zero(across)) return fail(kEndNotAvailable);
+        vec_sub3(pv, a, to);
+        const double t = vec_dot3(to, n0) / across;
+        for (int i = 0; i < 3; ++i) end->profile[size_t(3 * k + i)] = a[i] + t * g[i];
+    }
+    if (fillet_straight_end_meets(def, v, end->wing1, end->wing2, end->face, end->profile, arcs.n, &end->meet_ids)) {
+        end->meets = true;
+        return 1;
+    }
+    const int on1 = place_on_wing(def, end->wing1, v, end->at(0));
+    const int on2 = on1 ? place_on_wing(def, end->wing2, v, end->at(arcs.n)) : 0;
+    if (!on1 || !on2) return 0;
+    if (on1 < 0 && on2 < 0) return fail(kRadius);
+    if (on1 < 0 || on2 < 0) {
+        // One of the edge's faces runs on past v: the round goes on to the
+        // end face's plane inside the solid.
+        end->extended = on1 < 0 ? 0 : arcs.n;
+        if (!coplanar.tips.empty()) return fail(kEndNotAvailable);
+        if (!fillet_extend_face_check(def, e, v, end->wing1, end->wing2, on1 < 0 ? f1 : f2, end->normal,
+                                      end->profile, arcs.n, end->extended))
+            return 0;
+    }
+    // The corner cut off the end face must hold nothing of the face.
+    std::vector<const double *> region{pv};
+    for (int k = 0; k <= arcs.n; ++k) region.push_back(end->at(k));
+    // The tips where the end face's shared edges were cut lie on the
+    // profile, their far halves beyond it.
+    std::vector<int32_t> own_vertices{v}, own_edges{e->id, end->wing1->id, end->wing2->id};
+    for (const auto &tip : coplanar.tips) {
+        own_vertices.push_back(tip.second);
+        for (const BrepEdge *x : fillet_edges_at(def, tip.second)) own_edges.push_back(x->id);
+    }
+    if (!fillet_region_clear(def, end->face, region, 1, int(region.size()) - 1, own_vertices, own_edges))
+        return fail(kInterference);
+    return 1;
+}
+
+// The strip of face f between the edge and its tangent line (from p to q)
+// must hold nothing of the face, and the line must run forwards through
+// the face's inside alone (its intervals in the face; loop and side name
+// the edge's loop in f, normal its plane, u points from the edge into f).
+int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop, int side, const double normal[3],
+                const double u[3], const FilletEnd &s, const FilletEnd &t, const BrepEdge *ws, const BrepEdge *wt,
+                const double *p, const double *q, const double d[3], const FilletCoplanarSide &coplanar) {
+    double pq[3];
+    vec_sub3(q, p, pq);
+    if (!tol_beyond(vec_dot3(pq, d), 0.0)) return fail(kRadius);
+    const bool chain = !coplanar.tips.empty();
+    if (chain ? !fillet_coplanar_check_line(def, f, loop, side, normal, u, p, q, coplanar.tips)
+              : !fillet_check_tangent_run(def, f, loop, side, normal, p, q, u))
+        return 0;
+    const double *ps = fillet_vertex_point(def, s.vertex), *pe = fillet_vertex_point(def, t.vertex);
+    if (!ps || !pe) return fail(kMsgFailedToFindAddress);
+    // A tangent line that ends at an earlier round's vertex starts there.
+    const int n = int(s.profile.size() / 3) - 1, index = side == 1 ? 0 : n;
+    auto ends_at = [&](const FilletEnd &x) -> int32_t {
+        if (x.kept_side(n) == index) return x.earlier.arc.back();
+        if (x.meets) return x.meet_ids[size_t(index)];
+        return x.joined && x.join.arc_side == index ? x.join.arc_vertex : 0;
+    };
+    const int32_t vs = ends_at(s), ve = ends_at(t);
+    // A line through tips of split faces' edges is tested piece by piece.
+    if (chain) {
+        if (!fillet_coplanar_strip_clear(def, f, ps, pe, p, q, coplanar, {s.vertex, t.vertex, vs, ve},
+                                         {e->id, ws->id, wt->id}))
+            return fail(kInterference);
+        return 1;
+    }
+    if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 2, {s.vertex, t.vertex, vs, ve}, {e->id, ws->id, wt->id}))
+        return fail(kInterference);
+    return 1;
+}
+
+// Builds the tangent line of face f from vertex a to vertex b (through the
+// tips of split faces' edges between): the strip between it and the edge
+// (the part of f on the edge's negative loop when negative, else on its
+// positive loop) is the face returned in *strip.
+int tangent_line(SolidDefinition *def, int32_t f, int32_t a, int32_t b, int32_t edge, bool negative,
+                 const std::vector<int32_t> &tips, int32_t *strip) {
+    const BrepFace *face = brep_find_face(def, f);
+    const double *n = face ? brep_point(def, face->normal) : nullptr;
+    if (!n) return fail(kMsgFailedToFindAddress);
+    const double normal[3] = {n[0], n[1], n[2]};
+    const int32_t tag = face->tag;
+    if (!tips.empty()) {
+        if (!fillet_coplanar_cut_line(def, a, tips, b, normal, tag)) return 0;
+    } else {
+        BrepEdge *line = nullptr;
+        BrepFace *made = nullptr;
+        if (!fillet_cut_face(def, f, a, b, normal, 0, &line, &made)) return 0;
+        line->flags |= 1;
+        made->tag = tag;
+    }
+    const BrepEdge *e = brep_find_edge(def, edge);
+    if (!e) return fail(kMsgFailedToFindAddress);
+    *strip = fillet_face_of_loop(def, negative ? e->nloop : e->ploop);
+    return 1;
+}
+
+// The end profile of one end: a chain of edges across the end face from
+// the first tangent line's vertex t1 through the interior profile points
+// to the second's, t2; the corner between it and the end vertex joins the
+// strip face and the end vertex goes (a sphere end may leave the strip's
+// part under another face id: *strip follows it). The profile's vertices
+// into *ids.
+int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, int32_t t2, int32_t *strip,
+                std::vector<int32_t> *ids) {
+    if (end.sphere) return fillet_smooth_sphere_build(def, end.smooth, strip, t1, t2, ids);
+    if (end.meets) {
+        *ids = end.meet_ids;
+        return fillet_straight_end_close(def, end.vertex, end.face, t1, t2);
+    }
+    if (end.straight)
+        return fillet_straight_end_build(def, end.straight_end, end.vertex, n, strip, t1, t2, end.profile, ids);
+    if (end.two_faces) return fillet_extend_neighbourhood_build(def, end.two, n, *strip, t1, t2, end.profile, ids);
+    if (end.joined) return fillet_extend_neighbourhood_build(def, end.join.faces, n, *strip, t1, t2, end.profile, ids);
+    if (end.across) return fillet_extend_neighbourhood_build(def, end.over.faces, n, *strip, t1, t2, end.profile, ids);
+    if (end.squared) return fillet_square_end_build(def, end.square, end.vertex, n, strip, t1, t2, end.profile, ids);
+    if (end.extended >= 0)
+        return fillet_extend_face_build(def, end.vertex, end.extended == 0 ? t2 : t1, n, strip, t1, t2, end.profile,
+                                        end.normal, ids);
+    if (end.round)
+        return fillet_round_end_profile(def, end.earlier, n, end.earlier.line_index == 0 ? t1 : t2, end.profile, ids);
+    if (end.coplanar && !end.coplanar->tips.empty())
+        return fillet_coplanar_end_profile(def, end.vertex, end.face, end.normal, n, end.profile, *end.coplanar, t1,
+                                           t2, ids);
+    ids->assign(size_t(n + 1), 0);
+    (*ids)[0] = t1;
+    (*ids)[size_t(n)] = t2;
+    int32_t at = t1;
+    for (int k = 1; k < n; ++k) {
+        BrepVertex *nv = nullptr;
+        BrepEdge *ne = nullptr;
+        if (!fillet_grow(def, at, end.face, end.at(k), &nv, &ne)) return fail("\nError - failed to make edge vertex\n");
+        at = (*ids)[size_t(k)] = nv->id;
+    }
+    BrepEdge *closing = nullptr;
+    BrepFace *made = nullptr;
+    const BrepFace *face = brep_find_face(def, end.face);
+    if (!face) return fail(kMsgFailedToFindAddress);
+    const int32_t tag = face->tag;
+    if (!fillet_cut_face(def, end.face, at, t2, end.normal, 0, &closing, &made)) return 0;
+    made->tag = tag;
+    const int32_t corner = fillet_face_has_vertex(def, made->id, end.vertex) ? made->id : end.face;
+    // The corner's two old edges: the first goes with the corner face, the
+    // second (now inside the strip face on both sides) with the vertex.
+    BrepEdge *first = fillet_edge_between(def, end.vertex, t1);
+    BrepEdge *second = fillet_edge_between(def, end.vertex, t2);
+    BrepFace *corner_face = brep_find_face(def, corner);
+    BrepVertex *v = brep_find_vertex(def, end.vertex);
+    if (!first || !second || !corner_face || !v) return fail(kMsgFailedToFindAddress);
+    if (!brep_kef(def, first, corner_face)) return fail("\nError - failed to kill edge face\n");
+    if (!brep_kev(def, second, v)) return fail("\nError - failed to kill edge vertex\n");
+    return 1;
+}
+
+// Cuts the strip face into the n facets of the round, joining profile
+// vertex k of the start to vertex k of the end; every facet gets tag and
+// its own plane, every cut edge tag 1.
+int make_surface(SolidDefinition *def, int32_t strip, const FilletArcs &arcs, const std::vector<int32_t> &ps,
+                 const std::vector<int32_t> &pe, int32_t tag) {
+    int32_t rest = strip;
+    for (int k = 1; k <= arcs.n; ++k) {
+        double normal[3];
+        if (!fillet_facet_normal(arcs, k, normal)) return fail("\nError - failed to calculate normal of facet\n");
+        int32_t facet = rest;
+        if (k < arcs.n) {
+            BrepEdge *cut = nullptr;
+            BrepFace *made = nullptr;
+            if (!fillet_cut_face(def, rest, ps[size_t(k)], pe[size_t(k)], normal, 1, &cut, &made)) return 0;
+            const bool made_is_facet = fillet_face_has_vertex(def, made->id, ps[size_t(k - 1)]);
+            facet = made_is_facet ? made->id : rest;
+            rest = made_is_facet ? rest : made->id;
+        }
+        BrepFace *f = brep_find_face(def, facet);
+        if (!f || !fillet_set_plane(def, f, normal)) return fail(kMsgFailedToFindAddress);
+        f->tag = tag;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int fillet_check_edge(const SolidDefinition *def, const BrepEdge *e) {
+    if (e->tag != 0) return fail(kCannotFillet);
+    bool tagged = false;
+    brep_for_each_live<BrepEdge>(def, [&](const BrepEdge &other) {
+        if (other.tag == 0) return;
+        for (int32_t loop : {other.nloop, other.ploop})
+            if (loop == e->nloop || loop == e->ploop) tagged = true;
+    });
+    if (tagged) {
+        vel_printf("\nError - this edge is part of a curved surface\n");
+        vel_printf("      - please try using the blend facility\n");
+        return 0;
+    }
+    return 1;
+}
+
+namespace {
+
+int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1,
+                      double r2, int32_t *shell, FilletCoplanar *coplanar) {
+    BrepEdge *e = def ? brep_find_edge(def, edge_id) : nullptr;
+    if (!e) return fail(kMsgFailedToFindAddress);
+    if (!fillet_check_edge(def, e)) return 0;
+    if (vertex_id != 0 && vertex_id != e->vstart && vertex_id != e->vend)
+        return fail("\nError - input vertex does not belong to the edge\n");
+    double r_start = r1, r_end = r2;
+    if (vertex_id != 0 && vertex_id == e->vend) std::swap(r_start, r_end);
+    *shell = e->shell;
+    const int32_t vs = e->vstart, ve = e->vend;
+    int32_t f1 = fillet_face_of_loop(def, e->nloop), f2 = fillet_face_of_loop(def, e->ploop);
+    const BrepFace *face1 = brep_find_face(def, f1), *face2 = brep_find_face(def, f2);
+    const double *ps = fillet_vertex_point(def, vs), *pe = fillet_vertex_point(def, ve);
+    const double *n1 = face1 ? brep_point(def, face1->normal) : nullptr;
+    const double *n2 = face2 ? brep_point(def, face2->normal) : nullptr;
+    if (!ps || !pe || !n1 || !n2) return fail(kMsgFailedToFindAddress);
+    if (f1 == f2 || face1->tag == face2->tag || face1->tag < 0 || face2->tag < 0) return fail(kCannotFillet);
+    FilletArcs arcs;
+    const char *why = nullptr;
+    if (!fillet_arcs(ps, pe, n1, n2, r_start, r_end, arc_count, &arcs, &why)) return fail(why);
+    const int n = arcs.n;
+    // Coplanar faces beside the edge's faces within the strips merge; the
+    // records may move, so everything is looked up again.
+    if (!fillet_coplanar_prepare(def, edge_id, arcs, coplanar) ||
+        !fillet_coplanar_prepare_ends(def, edge_id, arcs, coplanar))
+        return 0;
+    if (coplanar->saved) {
+        e = brep_find_edge(def, edge_id);
+        if (!e) return fail(kMsgFailedToFindAddress);
+        f1 = fillet_face_of_loop(def, e->nloop);
+        f2 = fillet_face_of_loop(def, e->ploop);
+        face1 = brep_find_face(def, f1);
+        face2 = brep_find_face(def, f2);
+        n1 = face1 ? brep_point(def, face1->normal) : nullptr;
+        n2 = face2 ? brep_point(def, face2->normal) : nullptr;
+        if (!n1 || !n2) return fail(kMsgFailedToFindAddress);
+    }
+
+    FilletEnd ends[2];
+    if (!setup_end(def, e, vs, f1, f2, arcs, true, coplanar->end[0], &ends[0]) ||
+        !setup_end(def, e, ve, f1, f2, arcs, false, coplanar->end[1], &ends[1]))
+        return 0;
+    if (!check_strip(def, e, f1, e->nloop, 1, n1, arcs.u1, ends[0], ends[1], ends[0].wing1, ends[1].wing1,
+                     ends[0].at(0), ends[1].at(0), arcs.d, coplanar->side[0]) ||
+        !check_strip(def, e, f2, e->ploop, 0, n2, arcs.u2, ends[0], ends[1], ends[0].wing2, ends[1].wing2,
+                     ends[0].at(n), ends[1].at(n), arcs.d, coplanar->side[1]))
+        return 0;
+    // Everything is known to fit: a break now leaves the solid untouched;
+    // once the solid is being changed the fillet is finished.
+    if (bool_break_requested()) return kBlendInterrupted;
+
+    // The tangent lines' end vertices split the four wings.
+    int32_t t[2][2];
+    for (int k = 0; k < 2; ++k) {
+        BrepEdge *wings[2] = {ends[k].wing1, ends[k].wing2};
+        const double *points[2] = {ends[k].at(0), ends[k].at(n)};
+        for (int side = 0; side < 2; ++side) {
+            if (ends[k].kept_side(n) == side * n) {
+                // The tangent line ends where the earlier round's arc leaves
+                // the face: a vertex already there.
+                t[k][side] = ends[k].earlier.arc[size_t(n)];
+                continue;
+            }
+            if (ends[k].meets) {
+                // The tangent line ends at the earlier square end's vertex.
+                t[k][side] = ends[k].meet_ids[size_t(side * n)];
+                continue;
+            }
+            if (ends[k].extended == side * n || (ends[k].squared && ends[k].square.grown_side == side * n) ||
+                (ends[k].straight && ends[k].straight_end.grow[side])) {
+                // The tangent line runs on past the vertex in its face, or
+                // ends square to the edge inside it.
+                BrepVertex *grown = nullptr;
+                BrepEdge *edge = nullptr;
+                if (!fillet_grow(def, ends[k].vertex, side == 0 ? f1 : f2, points[side], &grown, &edge))
+                    return fail("\nError - failed to make edge vertex\n");
+                t[k][side] = grown->id;
+                continue;
+            }
+            if (ends[k].joined && ends[k].join.arc_side == side * n && ends[k].join.arc_vertex) {
+                t[k][side] = ends[k].join.arc_vertex;
+                continue;
+            }
+            // At an earlier round of another size the tangent line ends on
+            // the arc's chord or the edge beyond it.
+            BrepEdge *at = ends[k].joined && ends[k].join.arc_side == side * n
+                               ? brep_find_edge(def, ends[k].join.arc_edge)
+                           : ends[k].across ? brep_find_edge(def, ends[k].over.split[side])
+                                            : wings[side];
+            if (!at) return fail(kMsgFailedToFindAddress);
+            BrepEdge *half = nullptr;
+            BrepVertex *split = nullptr;
+            if (!brep_semv(def, at, points[side], &half, &split))
+                return fail("\nError - failed to split edge make vertex\n");
+            t[k][side] = split->id;
+        }
+    }
+    int32_t strip1 = 0, strip2 = 0;
+    if (!tangent_line(def, f1, t[0][0], t[1][0], edge_id, true, coplanar->side[0].tips, &strip1) ||
+        !tangent_line(def, f2, t[0][1], t[1][1], edge_id, false, coplanar->side[1].tips, &strip2))
+        return 0;
+    fillet_coplanar_restore_tags(def, coplanar->side[0].halves);
+    fillet_coplanar_restore_tags(def, coplanar->side[1].halves);
+    BrepFace *strip2_face = brep_find_face(def, strip2);
+    e = brep_find_edge(def, edge_id);
+    if (!e || !strip2_face) return fail(kMsgFailedToFindAddress);
+    if (!brep_kef(def, e, strip2_face)) return fail("\nError - failed to kill edge face\n");
+
+    std::vector<int32_t> start_ids, end_ids;
+    if (!end_profile(def, ends[0], n, t[0][0], t[0][1], &strip1, &start_ids))
+        return fail("\nError - failed to create profile at start\n");
+    if (!end_profile(def, ends[1], n, t[1][0], t[1][1], &strip1, &end_ids))
+        return fail("\nError - failed to create profile at end\n");
+
+    const int32_t tag = -(def->highest_face_tag + 1);
+    def->highest_face_tag += 1;
+    return make_surface(def, strip1, arcs, start_ids, end_ids, tag) && fillet_coplanar_recut(def, *coplanar);
+}
+
+}  // namespace
+
+int fillet_edge(int32_t edge_id, int32_t vertex_id, int32_t arc_count, double r1, double r2, int32_t *shell) {
+    SolidDefinition *def = uptr_a;
+    FilletCoplanar coplanar;
+    const int result = fillet_edge_steps(def, edge_id, vertex_id, arc_count, r1, r2, shell, &coplanar);
+    // Merging coplanar faces changed the solid before the fillet was known
+    // to fit: a fillet that does not finish puts it back.
+    if (coplanar.saved) {
+        if (result == 1)
+            solid_definition_free(coplanar.saved);
+        else
+            blend_restore_solid(def, coplanar.saved);
+    }
+    // The interval and intercept records of the tangent lines go back to
+    // the allocator whatever the outcome (the front clears the marks).
+    blend_release_working_records();
+    return result;
+}
+
+void blend_engine_attach() {
+    blend_engine_hooks().fillet_edge = fillet_edge;
+    blend_select_attach();
+    blend_loop_attach();
+}

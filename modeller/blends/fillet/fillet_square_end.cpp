@@ -1,0 +1,112 @@
+// The square end of a convex edge fillet at an earlier concave round.
+#include "modeller/blends/fillet/fillet_square_end.h"
+
+#include <cmath>
+
+#include "kernel/messages/output.h"
+#include "modeller/blends/fillet/fillet_extend_face.h"
+#include "modeller/blends/fillet/fillet_round_end.h"
+#include "modeller/blends/fillet/fillet_topology.h"
+#include "modeller/brep_store.h"
+#include "modeller/modeller_geometry.h"
+
+namespace {
+
+int refuse(const char *message) {
+    vel_printf("%s", message);
+    return -1;
+}
+
+int fail(const char *message) {
+    vel_printf("%s", message);
+    return 0;
+}
+
+const double *face_normal(const SolidDefinition *def, int32_t f) {
+    const BrepFace *face = brep_find_face(def, f);
+    return face ? brep_point(def, face->normal) : nullptr;
+}
+
+}  // namespace
+
+int fillet_square_end_setup(const SolidDefinition *def, const BrepEdge *e, int32_t v, const BrepEdge *w1,
+                            const BrepEdge *w2, int32_t f1, int32_t f2, int32_t end_face, const FilletArcs &arcs,
+                            bool start, FilletSquareEnd *end, std::vector<double> *profile) {
+    const int n = arcs.n;
+    FilletRoundEnd old;
+    if (!fillet_round_end_walk(def, v, w1, w2, f1, f2, end_face, 4096, &old) || old.arc.size() < 2) return 0;
+    const int line_side = old.line_index == 0 ? 0 : n, grown_side = n - line_side;
+    const BrepEdge *line = brep_find_edge(def, old.line), *chord = line == w1 ? w2 : w1;
+    const int32_t line_face = line_side == 0 ? f1 : f2, grown_face = old.arc_face;
+    const double *pv = fillet_vertex_point(def, v), *next = fillet_vertex_point(def, old.arc[1]);
+    const double *n_line = face_normal(def, line_face), *n_grown = face_normal(def, grown_face);
+    if (!line || !pv || !next || !n_line || !n_grown) return 0;
+    const double *line_far = fillet_vertex_point(def, fillet_far_end(line, v));
+    const double *chord_far = fillet_vertex_point(def, fillet_far_end(chord, v));
+    if (!line_far || !chord_far) return 0;
+    // The earlier round works the other way: it fills the corner in (its
+    // arc rises in front of the first face's plane) where the new one takes
+    // material off, and takes it off where the new one fills in.
+    double rise[3];
+    vec_sub3(next, pv, rise);
+    if (!tol_beyond(arcs.sense * vec_dot3(rise, n_line), 0.0)) return 0;
+
+    // The cap's plane: through v along the earlier tangent line and the
+    // in-face perpendicular of the other face, facing the round (away from
+    // it when the round fills in).
+    const double *u = grown_side == 0 ? arcs.u1 : arcs.u2;
+    double along_line[3], normal[3], towards[3];
+    vec_sub3(line_far, pv, along_line);
+    vec_cross(along_line, u, normal);
+    if (!vec_unit3(normal, normal)) return 0;
+    for (int i = 0; i < 3; ++i) towards[i] = start ? arcs.d[i] : -arcs.d[i];
+    if (tol_zero(vec_dot3(normal, towards))) return 0;
+    if (arcs.sense * vec_dot3(normal, towards) < 0)
+        for (double &x : normal) x = -x;
+    vec_copy3(normal, end->normal);
+    end->grown_side = grown_side;
+
+    // The perpendicular must run into the other face: the face's corner at
+    // v, from the edge round to the arc's first chord, is wider than a
+    // square.
+    double chord_dir[3], turn[3], sense[3];
+    vec_sub3(chord_far, pv, chord_dir);
+    vec_cross(towards, u, sense);
+    const double s = vec_dot3(sense, n_grown) > 0 ? 1.0 : -1.0;
+    vec_cross(towards, chord_dir, turn);
+    double angle = std::atan2(s * vec_dot3(turn, n_grown), vec_dot3(towards, chord_dir));
+    if (angle < 0) angle += 2 * M_PI;
+    if (!tol_beyond(angle, M_PI / 2, 10.0)) return 0;
+
+    // Each generator line of the round, from this end's arc point away
+    // from the other end's, meets the cap's plane at a profile point.
+    profile->assign(size_t(3 * (n + 1)), 0.0);
+    for (int k = 0; k <= n; ++k) {
+        const double *a = start ? arcs.start_point(k) : arcs.end_point(k);
+        const double *b = start ? arcs.end_point(k) : arcs.start_point(k);
+        double g[3];
+        vec_sub3(a, b, g);
+        if (!fillet_meet_plane(a, g, pv, normal, profile->data() + 3 * k)) return 0;
+    }
+    // The tangent line in the first face ends inside the earlier tangent
+    // line.
+    double to[3];
+    vec_sub3(&(*profile)[size_t(3 * line_side)], pv, to);
+    const double t = vec_dot3(to, along_line) / vec_dot3(along_line, along_line);
+    if (tol_beyond(t, 1.0)) return refuse("\nError - the fillet radius is too large\n");
+    if (!tol_beyond(t, 0.0) || !tol_below(t, 1.0)) return refuse("\nError - cannot fillet the edge with this radius\n");
+    // The run from v into the other face, and the cap's corner, cut
+    // nothing else of the solid, and the material lies behind the cap.
+    if (!fillet_extend_face_check(def, e, v, w1, w2, grown_face, normal, *profile, n, grown_side, arcs.sense < 0))
+        return -1;
+    return 1;
+}
+
+int fillet_square_end_build(SolidDefinition *def, const FilletSquareEnd &end, int32_t v, int n, int32_t *strip,
+                            int32_t t1, int32_t t2, const std::vector<double> &profile, std::vector<int32_t> *ids) {
+    BrepFace *cap = nullptr;
+    if (!fillet_cut_strip_corner(def, v, n, strip, t1, t2, profile, end.normal, &cap, ids)) return 0;
+    if (!fillet_set_plane(def, cap, end.normal)) return fail(kMsgFailedToFindAddress);
+    cap->tag = ++def->highest_face_tag;
+    return 1;
+}

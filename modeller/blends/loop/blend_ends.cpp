@@ -1,0 +1,393 @@
+// The ends of an open chain blend.
+#include "modeller/blends/loop/blend_ends.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "kernel/messages/output.h"
+#include "modeller/blends/loop/blend_offset_loops.h"
+#include "modeller/brep_store.h"
+#include "modeller/containment/brep_containment.h"
+#include "modeller/euler_support.h"
+#include "modeller/modeller_geometry.h"
+
+namespace {
+
+const char *const kNoEnd = "\nError - cannot set up end conditions for this blend\n";
+
+int fail(const char *message) {
+    vel_printf("%s", message);
+    return 0;
+}
+
+int32_t loop_face(const SolidDefinition *def, int32_t loop) {
+    const BrepLoop *l = brep_find_loop(def, loop);
+    return l ? l->face : 0;
+}
+
+double len(const IntervalNode *k) {
+    double d[3];
+    vec_sub3(k->end_point, k->start_point, d);
+    return vec_len3(d);
+}
+
+// Where piece k crosses the plane (normal d through p) going along d:
+// *at the crossing point. false when it does not.
+bool crossing(const IntervalNode *k, const double d[3], const double p[3], double at[3]) {
+    double a[3], b[3];
+    vec_sub3(k->start_point, p, a);
+    vec_sub3(k->end_point, p, b);
+    const double sa = vec_dot3(a, d), sb = vec_dot3(b, d);
+    const double lim = (std::fabs(sb - sa) + 1.0) * 10.0 * modeller_tol;
+    if (sb - sa <= lim || sa > lim || sb < -lim) return false;
+    double t = -sa / (sb - sa);
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    for (int i = 0; i < 3; ++i) at[i] = k->start_point[i] + t * (k->end_point[i] - k->start_point[i]);
+    return true;
+}
+
+void release(TgNode *chain) {
+    for (TgNode *q = chain; q; q = q->next) {
+        give_intervals(q->ivp);
+        q->ivp = nullptr;
+    }
+    blend_offset_pool_release(chain);
+}
+
+// Where a track crosses the end plane (normal d, pointing into the chain
+// at the start and out of it at the end, through p): the crossing nearest
+// p. Null when it does not cross.
+TgNode *track_crossing(TgNode *track, const double d[3], const double p[3], double best_at[3]) {
+    TgNode *best = nullptr;
+    double best_gap = 0.0;
+    for (TgNode *q = track; q; q = q->next) {
+        double at[3], w[3];
+        if (!q->ivp || !crossing(q->ivp, d, p, at)) continue;
+        vec_sub3(at, p, w);
+        const double gap = vec_len3(w);
+        if (!best || gap < best_gap) best = q, best_gap = gap, vec_copy3(at, best_at);
+    }
+    return best;
+}
+
+// The piece of a track in face that holds p, null when none does.
+TgNode *piece_holding(TgNode *track, const BrepFace *face, const double p[3]) {
+    for (TgNode *q = track; q; q = q->next) {
+        int code = 0;
+        if (face && q->ivp && q->fp == face && pt_on_segment(q->ivp->start_point, q->ivp->end_point, p, &code))
+            return q;
+    }
+    return nullptr;
+}
+
+// Cuts a track at its crossing best (point best_at) with the end plane.
+void cut_track(TgNode **track, int closed, TgNode *best, const double best_at[3], int at_start) {
+    IntervalNode *k = best->ivp;
+    if (at_start) {
+        if (best != *track) {
+            TgNode *cut = *track;
+            best->prev->next = nullptr;
+            best->prev = nullptr;
+            *track = best;
+            if (closed) {
+                TgNode *tail = best;
+                while (tail->next) tail = tail->next;
+                tail->next = cut;
+                cut->prev = tail;
+            } else {
+                release(cut);
+            }
+        }
+        if (!pt_coincident(best_at, k->start_point, 1)) {
+            vec_copy3(best_at, k->start_point);
+            k->start_vertex = nullptr;
+            k->edge1 = k->edge2 = nullptr;
+        }
+    } else {
+        if (best->next) {
+            release(best->next);
+            best->next = nullptr;
+        }
+        if (!pt_coincident(best_at, k->end_point, 1)) {
+            vec_copy3(best_at, k->end_point);
+            k->end_vertex = nullptr;
+            k->edge3 = k->edge4 = nullptr;
+        }
+    }
+    k->start_parameter = 0.0;
+    k->end_parameter = len(k);
+}
+
+// 1 when p lies on an edge of face f.
+bool on_outline(SolidDefinition *def, const BrepFace *f, const double p[3]) {
+    bool on = false;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        if (on || (loop_face(def, e.nloop) != f->id && loop_face(def, e.ploop) != f->id)) return;
+        const double *a = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+        const double *b = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+        int code = 0;
+        if (a && b && pt_on_segment(a, b, p, &code)) on = true;
+    });
+    return on;
+}
+
+
+// 1 when p lies strictly inside an edge at v that borders face f and the
+// face other (one of the chain's two faces).
+bool on_edge_at(SolidDefinition *def, int32_t v, int32_t f, int32_t other, const double p[3]) {
+    for (BrepEdge *e : edges_round_vertex(def, v)) {
+        const int32_t a = loop_face(def, e->nloop), b = loop_face(def, e->ploop);
+        if (!((a == f && b == other) || (a == other && b == f))) continue;
+        const double *x = brep_vertex_point(def, brep_find_vertex(def, e->vstart));
+        const double *y = brep_vertex_point(def, brep_find_vertex(def, e->vend));
+        int code = 0;
+        if (x && y && pt_on_segment(x, y, p, &code) && code == kPosInside) return true;
+    }
+    return false;
+}
+
+// Whether r lies strictly inside triangle abc (all in one plane).
+bool inside_triangle(const double a[3], const double b[3], const double c[3], const double r[3]) {
+    const double *t[3] = {a, b, c};
+    double n[3], u[3], w[3];
+    vec_sub3(b, a, u);
+    vec_sub3(c, a, w);
+    vec_cross(u, w, n);
+    const double scale = vec_len3(n);
+    if (scale <= 0) return false;
+    for (int i = 0; i < 3; ++i) {
+        double s[3], q[3], m[3];
+        vec_sub3(t[(i + 1) % 3], t[i], s);
+        vec_sub3(r, t[i], q);
+        vec_cross(s, q, m);
+        if (vec_dot3(m, n) <= 10.0 * modeller_tol * scale) return false;
+    }
+    return true;
+}
+
+// The corner a run-on end turns into end face: the triangle of the end
+// vertex v and the two end points, in the end face's plane (outward
+// normal n). No edge of the solid other than those at v may reach into
+// it, and the material beside it must be where the blend leaves it: the
+// solid's inside for a round that takes material off, its outside for a
+// fill.
+bool run_on_corner_clear(SolidDefinition *def, int32_t v, const double pv[3], const double a[3], const double b[3],
+                         const double n[3], int concave) {
+    bool clear = true;
+    brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+        if (!clear || e.vstart == v || e.vend == v) return;
+        const double *x = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
+        const double *y = brep_vertex_point(def, brep_find_vertex(def, e.vend));
+        if (!x || !y) {
+            clear = false;
+            return;
+        }
+        double px[3], py[3];
+        vec_sub3(x, pv, px);
+        vec_sub3(y, pv, py);
+        const double dx = vec_dot3(px, n), dy = vec_dot3(py, n);
+        const bool x_on = tol_zero(dx, 10.0), y_on = tol_zero(dy, 10.0);
+        if ((x_on && inside_triangle(pv, a, b, x)) || (y_on && inside_triangle(pv, a, b, y))) clear = false;
+        if (x_on && y_on) {
+            // An edge in the plane crossing the run-on stretch of either
+            // side from v.
+            for (const double *end : {a, b}) {
+                int code = 0;
+                double w[3], g[3], h[3];
+                vec_sub3(end, pv, w);
+                vec_sub3(y, x, g);
+                vec_cross(w, g, h);
+                const double len = vec_len3(h);
+                if (len <= 10.0 * modeller_tol * (vec_len3(w) * vec_len3(g) + 1.0)) {
+                    if (pt_on_segment(pv, end, x, &code) && code == kPosInside) clear = false;
+                    continue;
+                }
+                double q[3], k[3];
+                vec_sub3(x, pv, q);
+                vec_cross(q, g, k);
+                const double s = vec_dot3(k, h) / (len * len);
+                vec_cross(q, w, k);
+                const double t = vec_dot3(k, h) / (len * len);
+                if (s > 1e-9 && s < 1 - 1e-9 && t > 1e-9 && t < 1 - 1e-9) clear = false;
+            }
+            return;
+        }
+        if (x_on || y_on || (dx > 0) == (dy > 0)) return;
+        double c[3];
+        for (int i = 0; i < 3; ++i) c[i] = x[i] + dx / (dx - dy) * (y[i] - x[i]);
+        if (inside_triangle(pv, a, b, c)) clear = false;
+    });
+    if (!clear) return false;
+    double probe[3], size[3];
+    vec_sub3(a, b, size);
+    const double step = 0.01 * vec_len3(size);
+    for (int i = 0; i < 3; ++i) probe[i] = (pv[i] + a[i] + b[i]) / 3.0 - step * n[i];
+    int side = 0;
+    if (!brep_point_in_solid(def, probe, &side)) return false;
+    return concave ? side > 0 : side < 0;
+}
+
+}  // namespace
+
+int ENDCOND(SolidDefinition *def, int32_t vertex, BrepFace *f, const double d[3], const double end_point[3],
+            TgNode *track, const int32_t chain_faces[2], EndCondition *out) {
+    *out = EndCondition();
+    const double *n = brep_point(def, f->normal);
+    if (!n) return fail(kMsgFailedToFindAddress);
+    double along[3];
+    vec_copy3(n, along);
+    const double dn = vec_dot3(along, d);
+    if (tol_zero(dn, 10.0)) return 1;
+    if (dn < 0) vec_scale3(-1.0, along, along);
+    out->piece = track_crossing(track, along, end_point, out->at);
+    if (!out->piece) return 1;
+    const BrepFace *own = out->piece->fp;
+    const bool in_chain_face = own && (own->id == chain_faces[0] || own->id == chain_faces[1]);
+    if (on_outline(def, f, out->at)) {
+        out->kind = 0;
+        out->at_vertex_edge = in_chain_face && on_edge_at(def, vertex, f->id, own->id, out->at);
+    } else if (in_chain_face && !on_outline(def, own, out->at)) {
+        out->kind = 2;
+    }
+    return 1;
+}
+
+int COMBEND(SolidDefinition *def, int32_t vertex, const BrepFace *f, const double d[3], const double end_point[3],
+            int at_start, int run_on, const EndCondition &c1, const EndCondition &c2, int *word) {
+    *word = 0;
+    const double *n = brep_point(def, f->normal);
+    if (!n) return fail(kMsgFailedToFindAddress);
+    if (!run_on) {
+        // Both tracks reach the end face's outline: the end section lies in
+        // it and cuts its corner off.
+        if (c1.kind != 0 || c2.kind != 0) return 1;
+        double c[3];
+        vec_cross(n, d, c);
+        *word = tol_zero(vec_len3(c), 10.0) ? kBlendEndPerpendicular : kBlendEndAtFace;
+        // A round taking material off whose corner lies inside the solid
+        // (just beyond the end face it is still solid): the corner is not
+        // cut off the end face but added to it.
+        if (!blend_state().blend_concave) {
+            double probe[3], size[3];
+            vec_sub3(c1.at, c2.at, size);
+            const double step = 0.01 * vec_len3(size);
+            for (int i = 0; i < 3; ++i) probe[i] = (end_point[i] + c1.at[i] + c2.at[i]) / 3.0 + step * n[i];
+            int side = 0;
+            if (!brep_point_in_solid(def, probe, &side)) return 0;
+            if (side < 0) {
+                *word = 0;
+                if (!c1.at_vertex_edge || !c2.at_vertex_edge) return 1;
+                if (!run_on_corner_clear(def, vertex, end_point, c1.at, c2.at, n, 0))
+                    return fail("\nError - interference detected\n");
+                *word = kBlendEndCornerJoinsFace;
+            }
+        }
+        return 1;
+    }
+    // One side runs on past the vertex, the other reaches the end face on
+    // the edge at the vertex between it and its own face. The corner faces
+    // the way the end face does: towards the chain where the round takes
+    // material off (the solid stays behind the corner), away from it where
+    // the fill stands out. A facet of an earlier round is the end of a
+    // curved face, not a plane to run on to.
+    const int concave = blend_state().blend_concave;
+    const double into = at_start ? vec_dot3(n, d) : -vec_dot3(n, d);
+    if (f->tag < 0 || tol_zero(into, 10.0) || (into > 0) == (concave != 0)) return 1;
+    const EndCondition *runs = nullptr, *meets = nullptr;
+    int pair = 0;
+    if (c1.kind == 0 && c2.kind == 2)
+        runs = &c2, meets = &c1, pair = kBlendEndRunOn2;
+    else if (c1.kind == 2 && c2.kind == 0)
+        runs = &c1, meets = &c2, pair = kBlendEndRunOn1;
+    if (!pair || !meets->at_vertex_edge || runs->piece->fp == meets->piece->fp) return 1;
+    if (!run_on_corner_clear(def, vertex, end_point, runs->at, meets->at, n, concave))
+        return fail("\nError - interference detected\n");
+    *word = pair;
+    return 1;
+}
+
+
+int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, const double end_point[3],
+              TgNode **side2_track, TgNode **side1_track, int side2_closed, int side1_closed, int at_start,
+              BlendEnd *end) {
+    BrepFace **end_face = &end->face;
+    int *word = &end->word;
+    *word = 0;
+    *end_face = nullptr;
+    const BrepVertex *other = brep_find_vertex(def, end_edge->vstart == end_vertex->id ? end_edge->vend
+                                                                                        : end_edge->vstart);
+    const double *op = other ? brep_vertex_point(def, other) : nullptr;
+    if (!op) return fail(kMsgFailedToFindAddress);
+    double w[3], d[3];
+    if (at_start)
+        vec_sub3(op, end_point, w);
+    else
+        vec_sub3(end_point, op, w);
+    if (!vec_unit3(w, d)) return fail("\nError - solid has a null edge\n");
+    // A corner an earlier round takes off: both tracks cut where the
+    // round's end profile leaves the chain's two faces.
+    const int joined = blend_join_end_setup(def, end_edge, end_vertex->id, end->radius, end->count, &end->join);
+    if (joined < 0) return 0;
+    if (joined == 1) {
+        const std::vector<double> s = blend_join_end_section(end->join);
+        const double *p1 = s.data(), *p2 = s.data() + 3 * end->join.n;
+        double at1[3], at2[3];
+        // The side-2 track lies in side-1 faces; each is cut in the piece
+        // of its own face (not one running on over the earlier round) that
+        // holds the profile's end.
+        TgNode *c2 = piece_holding(*side2_track, blend_side_face(def, end_edge, 1), p1);
+        TgNode *c1 = piece_holding(*side1_track, blend_side_face(def, end_edge, 2), p2);
+        if (!c1 || !c2) return fail(kNoEnd);
+        vec_copy3(p1, at2);
+        vec_copy3(p2, at1);
+        cut_track(side1_track, side1_closed, c1, at1, at_start);
+        cut_track(side2_track, side2_closed, c2, at2, at_start);
+        // The end face: a face of the earlier round at the vertex.
+        for (BrepEdge *e : edges_round_vertex(def, end_vertex->id))
+            for (int32_t loop : {e->nloop, e->ploop}) {
+                BrepFace *f = brep_find_face(def, loop_face(def, loop));
+                if (!*end_face && f && f->tag < 0) *end_face = f;
+            }
+        if (!*end_face) return fail(kMsgFailedToFindAddress);
+        *word = kBlendEndJoin;
+        return 1;
+    }
+    // The end face: a face at the vertex, other than the chain's two, whose
+    // plane both tracks cross on its outline (one square to the chain
+    // first), else one that one track reaches while the other runs on past
+    // the vertex.
+    const int32_t f1 = loop_face(def, end_edge->nloop), f2 = loop_face(def, end_edge->ploop);
+    std::vector<BrepFace *> candidates;
+    for (BrepEdge *e : edges_round_vertex(def, end_vertex->id))
+        for (int32_t loop : {e->nloop, e->ploop}) {
+            const int32_t id = loop_face(def, loop);
+            BrepFace *f = brep_find_face(def, id);
+            if (!f || id == f1 || id == f2 || std::find(candidates.begin(), candidates.end(), f) != candidates.end())
+                continue;
+            candidates.push_back(f);
+        }
+    std::stable_sort(candidates.begin(), candidates.end(), [&](BrepFace *a, BrepFace *b) {
+        const double *na = brep_point(def, a->normal), *nb = brep_point(def, b->normal);
+        return na && nb && std::fabs(vec_dot3(na, d)) > std::fabs(vec_dot3(nb, d));
+    });
+    const int32_t chain_faces[2] = {f1, f2};
+    for (int pass = 0; pass < 2; ++pass)
+        for (BrepFace *f : candidates) {
+            // The side-2 track lies in side-1 faces: side 1's condition is
+            // found on it.
+            EndCondition c1, c2;
+            if (!ENDCOND(def, end_vertex->id, f, d, end_point, *side2_track, chain_faces, &c1) ||
+                !ENDCOND(def, end_vertex->id, f, d, end_point, *side1_track, chain_faces, &c2))
+                return 0;
+            int pair_word = 0;
+            if (!COMBEND(def, end_vertex->id, f, d, end_point, at_start, pass, c1, c2, &pair_word)) return 0;
+            if (!pair_word) continue;
+            cut_track(side2_track, side2_closed, c1.piece, c1.at, at_start);
+            cut_track(side1_track, side1_closed, c2.piece, c2.at, at_start);
+            *end_face = f;
+            *word = pair_word;
+            return 1;
+        }
+    return fail(kNoEnd);
+}

@@ -1,0 +1,88 @@
+// The ends of an open chain blend. At each end vertex the blend stops in
+// the plane of a face of the solid at the vertex (the end face) that both
+// offset tracks reach on its outline: the face square to the chain when
+// there is one, else a slanted face that the tracks meet at its edges.
+// Both tracks are cut at that plane; the blend's end section lies in the
+// end face and cuts its corner off.
+//
+// Where one track crosses the end face's plane past the end vertex,
+// inside the face of its own side that runs on beyond the vertex (a
+// convex chain ending at an inside corner, or a concave one whose fill
+// stands out past the vertex), the round runs on to that plane: its end
+// section lies in the plane beside the end face, and the corner between
+// the section and the end vertex becomes part of the end face.
+//
+// Where an earlier round takes off the corner at the end vertex, the
+// round joins it (blend_join_end.h).
+#pragma once
+
+#include "modeller/blends/loop/blend_join_end.h"
+#include "modeller/blends/loop/blend_state.h"
+
+// End-condition words: both sides stop in the plane square to the chain;
+// both tracks meet the edges of a slanted end face.
+constexpr int kBlendEndPerpendicular = 0x200;
+constexpr int kBlendEndAtFace = 0x1;
+// The round runs on past the end vertex on side 1 (its side-1 edge goes
+// on in the side-1 face to the end plane) or on side 2.
+constexpr int kBlendEndRunOn1 = 0x40;
+constexpr int kBlendEndRunOn2 = 0x10;
+// The end meets an earlier round that takes off the corner at the vertex.
+constexpr int kBlendEndJoin = 0x8;
+
+// One end of an open chain blend as the faces are made: the end face, the
+// word and the end vertex; the round's radius and facet count, and where
+// it joins an earlier round, that end's profile and corner.
+struct BlendEnd {
+    BrepFace *face = nullptr;
+    int word = 0;
+    int32_t vertex = 0;
+    double radius = 0;
+    int count = 0;
+    BlendJoinEnd join;
+};
+
+// Both tracks reach the end face's outline on the edges at the vertex,
+// but the corner between the end section and the vertex lies inside the
+// solid (a round of an edge standing on the end face, as a boss's edge
+// ends on the plate it stands on): the corner joins the end face.
+constexpr int kBlendEndCornerJoinsFace = 0x2;
+
+inline bool blend_end_runs_on(int word) {
+    return (word & (kBlendEndRunOn1 | kBlendEndRunOn2 | kBlendEndCornerJoinsFace)) != 0;
+}
+
+// What one side's track finds at a candidate end face: where it crosses
+// the face's plane on the face's outline (intersection, kind 0;
+// at_vertex_edge when on an edge at the end vertex between the face and
+// the track's own face), or inside its own chain face past the vertex
+// (projection, kind 2: the round runs on). Kind -1: neither.
+struct EndCondition {
+    int kind = -1;
+    bool at_vertex_edge = false;
+    TgNode *piece = nullptr;
+    double at[3] = {0, 0, 0};
+};
+
+// The condition of the side whose faces hold track at candidate end face
+// f (d the chain's direction at the end, chain_faces the end edge's two
+// faces). 0 after a message.
+int ENDCOND(SolidDefinition *def, int32_t vertex, BrepFace *f, const double d[3], const double end_point[3],
+            TgNode *track, const int32_t chain_faces[2], EndCondition *out);
+
+// The end-condition word of a pair of side conditions at face f: both
+// reaching its outline (square or slanted end; run_on 0), or one running
+// on while the other meets the face at the vertex's edge (run_on 1, the
+// corner checked clear). *word 0: the pair gives no end. 0 after a message.
+int COMBEND(SolidDefinition *def, int32_t vertex, const BrepFace *f, const double d[3], const double end_point[3],
+            int at_start, int run_on, const EndCondition &c1, const EndCondition &c2, int *word);
+
+// The end at end_vertex (at_start 1 for the chain's start vertex, whose
+// edge is end_edge): finds the end face, cuts both tracks at its plane
+// (pieces before a start lost, or moved behind the tail of a closed track;
+// pieces beyond an end released) and sets end's face and word (and its
+// join, at an earlier round; end->radius and end->count are read). 0
+// after a message.
+int VERTNEIGH(SolidDefinition *def, BrepEdge *end_edge, BrepVertex *end_vertex, const double end_point[3],
+              TgNode **side2_track, TgNode **side1_track, int side2_closed, int side1_closed, int at_start,
+              BlendEnd *end);
