@@ -55,6 +55,12 @@ bool control_text(int type, const KiroElement &control, std::string *text) {
     }
 }
 
+std::vector<ControlMenuItem> menu_items(const std::vector<RibbonItemRecord> &records) {
+    std::vector<ControlMenuItem> items;
+    for (const RibbonItemRecord &r : records) items.push_back({r.label, r.command, menu_items(r.submenu)});
+    return items;
+}
+
 void build_control(int panel, const KiroElement &control, std::vector<std::pair<int, std::string>> *commands) {
     const int id = control.get_int("Id");
     const int type = control.get_int("Type");
@@ -78,9 +84,13 @@ void build_control(int panel, const KiroElement &control, std::vector<std::pair<
         pending.weight = font->get_bool("Bold") ? 700 : 400;
         pending.italic = font->get_bool("Italic") ? 1 : 0;
     }
+    // An image button with a drop-down menu gets an arrow that opens it.
+    if (KiroPtr b = type == 4 ? control.first("ImageButton") : nullptr)
+        if (KiroPtr menu = b->first("DropDownMenu")) GUI_pending_menu() = menu_items(kiro_fill_menu_records(*menu));
     GUI_create_button(panel, control.get_int("Posx"), control.get_int("Posy"), control.get_int("Width", 32),
                       control.get_int("Height", 32), type, text, id, 0, 0);
     GUI_pending_font() = PendingControlFont();
+    GUI_pending_menu().clear();
     if (type != 4 && (control.has("Fgcolor") || control.has("Bgcolor")))
         gwin_panel_shell().set_control_colours(panel, id, control.get_int("Fgcolor", -1),
                                                control.get_int("Bgcolor", -1));

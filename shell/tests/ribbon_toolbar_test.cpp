@@ -107,6 +107,33 @@ TEST_F(DescriptionToolbars, EveryToolbarOfTheFileOrTheOneAskedForIsBuilt) {
     EXPECT_FALSE(GUI_panel_exists(5));
 }
 
+TEST_F(DescriptionToolbars, AnImageButtonsDropDownMenuReachesItsButtonOnly) {
+    EXPECT_EQ(kiro_toolbars_load(
+                  -1, write("<Kiro><ToolBar Id=\"3\" Pin=\"-5\" Width=\"300\" Height=\"40\"><Panel>"
+                            "<Control Id=\"1\" Type=\"4\" Command=\"TELL 'own'\"><ImageButton Label=\"Draw\">"
+                            "<DropDownMenu Id=\"1\"><Option Id=\"1\" Label=\"Line\" Command=\"TELL 'line'\"/>"
+                            "<Option Id=\"2\" Label=\"More\"><DropDownMenu Id=\"2\">"
+                            "<Option Id=\"3\" Label=\"Arc\" Command=\"TELL 'arc'\"/></DropDownMenu></Option>"
+                            "<Option Id=\"4\" Label=\"Plain\"/></DropDownMenu></ImageButton></Control>"
+                            "<Control Id=\"2\" Type=\"4\"><ImageButton Label=\"Next\"/></Control>"
+                            "</Panel></ToolBar></Kiro>")),
+              1);
+    const HeadlessPanelShell::Control *first = shell_.control(3, 1), *second = shell_.control(3, 2);
+    ASSERT_TRUE(first && second);
+    const std::vector<ControlMenuItem> &menu = first->request.menu;
+    ASSERT_EQ(menu.size(), 3u);
+    EXPECT_EQ(menu[0].label, "Line");
+    EXPECT_EQ(menu[0].command, "TELL 'line'");
+    ASSERT_EQ(menu[1].submenu.size(), 1u);
+    EXPECT_EQ(menu[1].submenu[0].label, "Arc");
+    EXPECT_EQ(menu[1].submenu[0].command, "TELL 'arc'");
+    EXPECT_EQ(menu[2].command, "");
+    EXPECT_EQ(first->request.text, "##Draw");
+    EXPECT_EQ(GUI_button_command(3, 1), "TELL 'own'");
+    EXPECT_TRUE(second->request.menu.empty());  // the next button has no arrow
+    EXPECT_TRUE(GUI_pending_menu().empty());
+}
+
 TEST_F(DescriptionToolbars, AnInvalidFileBuildsNothing) {
     OutputCapture out;
     EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro><ToolBar Id=\"one\"/></Kiro>")), 0);

@@ -52,6 +52,7 @@
 #include "shell/core/toolbar_rules.h"
 #include "kernel/state/settings.h"
 #include "shell/wx/bar_images.h"
+#include "shell/wx/controls/drop_down_arrow_wx.h"
 #include "shell/wx/controls/control_fonts_wx.h"
 #include "shell/wx/controls/frame_controls_wx.h"
 #include "shell/wx/controls/list_bars_wx.h"
@@ -970,6 +971,39 @@ void WxPanelShell::notify_panel(WindowHandle window, const std::string &message,
     records_.notify_panel(window, message, wparam);
 }
 
+wxControl *WxPanelShell::with_drop_down(Bar &b, wxWindow *button_window, int button,
+                                        const std::vector<ControlMenuItem> &items) {
+    const int panel = b.panel;
+    // The bar is looked up at each use: the arrow may outlive nothing of it,
+    // but the lookup keeps a removed bar's entries out of reach.
+    return add_drop_down_arrow(
+        b.toolbar, button_window, items,
+        [this, panel, button] {
+            Bar *owner = bar_of(panel);
+            return owner && owner->toolbar && !owner->tools.disabled(button);
+        },
+        [this, panel, button](const std::string &command) {
+            Bar *owner = bar_of(panel);
+            if (!owner || !owner->tools.menu_closed(button, &command, panel, &queued_)) return;
+            // The frame runs it at its next turn, once the menu has gone.
+            wxTheApp->CallAfter([this] { run_queued(); });
+        });
+}
+
+void WxPanelShell::run_queued() {
+    run_queued_command(
+        &queued_,
+        [](int panel, int button) {
+            GuiEvent e;
+            e.mn = panel;
+            e.bn = button;
+            e.wt = kWtControl;
+            e.st = " ";
+            shell_post_gui_event(e);
+        },
+        [](const std::string &text) { shell_execute_text(text.c_str()); });
+}
+
 void WxPanelShell::destroy_one(std::pair<int, int> key) {
     const auto c = controls_.find(key);
     if (c == controls_.end()) return;
@@ -1392,8 +1426,10 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         c->command_id = 0;
         c->window->SetSize(size.x > 1 && !bar_button ? size : c->window->GetBestSize());
         // The toolbar hosts controls only: a window of another kind (a
-        // colour box, a radio group) sits in a control of its own size.
-        auto *tool = dynamic_cast<wxControl *>(c->window);
+        // colour box, a radio group) sits in a control of its own size; a
+        // bar button with a drop-down menu shares a holder with its arrow.
+        auto *tool = bar_button && !r.menu.empty() ? with_drop_down(*b, c->window, r.button, r.menu)
+                                                   : dynamic_cast<wxControl *>(c->window);
         if (!tool) {
             tool = new wxControl(b->toolbar, wxID_ANY, wxDefaultPosition, c->window->GetSize(), wxBORDER_NONE);
             c->window->Reparent(tool);
