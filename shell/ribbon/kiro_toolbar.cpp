@@ -119,6 +119,14 @@ void build_toolbar(const KiroElement &bar) {
     v.position_given = 1;
     v.position[0] = bar.get_int("Posx");
     v.position[1] = bar.get_int("Posy");
+    // The width and height are also the column counts of the bar when it
+    // floats; Att names where it goes: -999 floating, n > 0 the frame of
+    // graphics window n.
+    v.vertical_columns = v.columns;
+    v.horizontal_columns = v.rows;
+    const int att = bar.get_int("Att");
+    if (att == -999 || att > 0) v.gwindow = att;
+    v.may_float = att == -999;
     v.title = inner && inner->has("Title") ? cut(kiro_expand_text(inner->get("Title")), 131) : "";
     if (!GUI_define_panel(v)) return;
     if (inner && inner->has("Dock") && inner->get_int("Dock") >= 0)

@@ -134,6 +134,46 @@ TEST_F(DescriptionToolbars, AnImageButtonsDropDownMenuReachesItsButtonOnly) {
     EXPECT_TRUE(GUI_pending_menu().empty());
 }
 
+// Keeps the bar requests the layer sends.
+class BarRequests : public HeadlessPanelShell {
+public:
+    WindowHandle create_panel_bar(const PanelRequest &r) override {
+        requests.push_back(r);
+        return HeadlessPanelShell::create_panel_bar(r);
+    }
+    std::vector<PanelRequest> requests;
+};
+
+TEST_F(DescriptionToolbars, AFloatingToolbarTakesItsSizeAsColumnCounts) {
+    BarRequests shell;
+    gwin_set_panel_shell(&shell);
+    OutputCapture out;
+    EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro>"
+                                           "<ToolBar Id=\"3\" Pin=\"-5\" Att=\"-999\" Width=\"2\" Height=\"3\"><Panel/></ToolBar>"
+                                           "<ToolBar Id=\"4\" Pin=\"-5\" Width=\"2\" Height=\"3\"><Panel/></ToolBar>"
+                                           "<ToolBar Id=\"5\" Pin=\"-14\" Width=\"4\" Height=\"1\"><Panel/></ToolBar>"
+                                           "</Kiro>")),
+              1);
+    EXPECT_TRUE(out.lines().empty()) << out.lines().front();  // -999 is no unknown graphics window
+    ASSERT_EQ(shell.requests.size(), 3u);
+    const struct {
+        int panel, gwindow, vertical, horizontal;
+    } cases[] = {
+        {3, -999, 2, 3},  // floating: its width and height are the counts
+        {4, -1, 0, 0},    // docked: none
+        {5, -1, 4, 1},    // a fixed bar is given them as well
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        const PanelRequest &r = shell.requests[i];
+        EXPECT_EQ(r.panel, cases[i].panel);
+        EXPECT_EQ(r.gwindow, cases[i].gwindow) << r.panel;
+        EXPECT_EQ(r.outer_width, cases[i].vertical) << r.panel;
+        EXPECT_EQ(r.outer_height, cases[i].horizontal) << r.panel;
+    }
+    GUI_reset_panels();
+    gwin_set_panel_shell(&shell_);
+}
+
 TEST_F(DescriptionToolbars, AnInvalidFileBuildsNothing) {
     OutputCapture out;
     EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro><ToolBar Id=\"one\"/></Kiro>")), 0);

@@ -404,6 +404,8 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
             at = wxPoint(f.x + f.width / 2, f.y + f.height / 2);
         }
         info.Float().FloatingPosition(at);
+        // A floating bar given column counts lays its buttons out by them.
+        if (r.outer_width > 0 || r.outer_height > 0) b->layout.set_wrap_counts(true, r.outer_width, r.outer_height);
     }
     // A lock asked for before the bar is first shown holds from its first
     // paint.
@@ -507,6 +509,9 @@ wxSize WxPanelShell::place_in_lines(Bar &b) {
         const wxSize added = it->GetMinSize();
         sizes.push_back(added.x > 0 && added.y > 0 ? added : it->GetWindow()->GetBestSize());
     }
+    // Wrap counts hold while the bar floats.
+    const wxAuiPaneInfo &pane = frame_->bars().GetPane(b.toolbar);
+    b.layout.floating = pane.IsOk() && pane.IsFloating();
     const ToolbarLines lines = toolbar_lines(b.layout, int(cells.size()));
     if (lines.per_line <= 0 || cells.empty()) return wxSize();
     // The toolkit's toolbar lays its tools out in one line: the buttons

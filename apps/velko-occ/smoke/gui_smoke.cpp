@@ -166,6 +166,7 @@
 //   velko_gui_smoke menubar_fixed BAR_DOCKING_ENABLED=no: a drag leaves the
 //                                 bar docked
 #include <dlfcn.h>
+#include <set>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
@@ -3681,6 +3682,23 @@ void drop_down_button(CMainFrame &frame) {
     click_at(centre_of(button));
     if (!wait_for([&] { return message_text(frame).find("own command") != std::string::npos; }))
         fail("the button did not run its own command: [" + message_text(frame) + "]");
+
+    // A floating toolbar of the file (Att -999) with Width 2: its four
+    // buttons stand in two columns of two.
+    type_line(frame, "TOOLBAR p=8, file=dropbar.xml, on");
+    if (!wait_for([&] { return panels.control_view(8, 4).window != nullptr; }))
+        fail("the floating toolbar's buttons were not made: [" + message_text(frame) + "]");
+    pump(800);
+    std::set<int> xs, ys;
+    for (int n = 1; n <= 4; ++n) {
+        const wxRect r = panels.control_view(8, n).window->GetScreenRect();
+        xs.insert(r.x);
+        ys.insert(r.y);
+    }
+    save_screen_shot("drop_down_wrap.png");
+    if (xs.size() != 2 || ys.size() != 2)
+        fail("the floating toolbar's buttons are not in two columns of two: " + std::to_string(xs.size()) + " x " +
+             std::to_string(ys.size()));
     if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
     type_line(frame, "END");
     pump(2000);
@@ -3993,6 +4011,12 @@ void make_home() {
               "<Option Id=\"2\" Label=\"Line\" Command=\"LINES;A (0,0,0),(300,300,0);;\"/>"
               "</DropDownMenu></ImageButton></Control>"
               "<Control Id=\"2\" Type=\"4\" Command=\"TELL 'plain'\"><ImageButton Label=\"Plain\"/></Control>"
+              "</Panel></ToolBar>"
+              "<ToolBar Id=\"8\" Pin=\"-5\" Att=\"-999\" Posx=\"300\" Posy=\"300\" Width=\"2\"><Panel Title=\"Wrap\">"
+              "<Control Id=\"1\" Type=\"4\"><ImageButton Label=\"One\"/></Control>"
+              "<Control Id=\"2\" Type=\"4\"><ImageButton Label=\"Two\"/></Control>"
+              "<Control Id=\"3\" Type=\"4\"><ImageButton Label=\"Three\"/></Control>"
+              "<Control Id=\"4\" Type=\"4\"><ImageButton Label=\"Four\"/></Control>"
               "</Panel></ToolBar></Kiro>");
     // The scenarios close the main window from its caption.
     if (g_scenario != "look") setenv("ROOT_CLOSE_ENABLED", "yes", 1);
