@@ -1638,6 +1638,11 @@ int WxPanelShell::enable_control(int panel, int button, int value) {
     }
     c->window->Enable(value != 0);
     for (wxWindow *m : c->members) m->Enable(value != 0);
+    // A drop-down button's arrow greys with it.
+    if (wxWindow *arrow = drop_down_arrow_of(c->window->GetParent())) {
+        arrow->Enable(value != 0);
+        arrow->Refresh();
+    }
     return 1;
 }
 

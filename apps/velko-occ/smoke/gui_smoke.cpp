@@ -3682,6 +3682,14 @@ void drop_down_button(CMainFrame &frame) {
     click_at(centre_of(button));
     if (!wait_for([&] { return message_text(frame).find("own command") != std::string::npos; }))
         fail("the button did not run its own command: [" + message_text(frame) + "]");
+    // FREEZE greys the arrow with its button; UNFREEZE gives it back.
+    type_line(frame, "FREEZE panel=7, button=1");
+    if (!wait_for([&] { return !arrow->IsEnabled() && !button->IsEnabled(); }))
+        fail("FREEZE did not grey the drop-down arrow: [" + message_text(frame) + "]");
+    pump(300);
+    save_frame_shot(frame, "drop_down_frozen.png");
+    type_line(frame, "UNFREEZE panel=7, button=1");
+    if (!wait_for([&] { return arrow->IsEnabled(); })) fail("UNFREEZE did not give the arrow back");
 
     // A floating toolbar of the file (Att -999) with Width 2: its four
     // buttons stand in two columns of two.

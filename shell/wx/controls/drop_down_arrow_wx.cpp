@@ -26,8 +26,9 @@ public:
             const wxRect r(GetClientSize());
             dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
             dc.Clear();
-            wxRendererNative::Get().DrawPushButton(this, dc, r, pressed_ ? int(wxCONTROL_PRESSED) : 0);
-            wxRendererNative::Get().DrawDropArrow(this, dc, r, 0);
+            const int state = IsEnabled() ? 0 : int(wxCONTROL_DISABLED);
+            wxRendererNative::Get().DrawPushButton(this, dc, r, state | (pressed_ ? int(wxCONTROL_PRESSED) : 0));
+            wxRendererNative::Get().DrawDropArrow(this, dc, r, state);
         });
         Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent &) {
             pressed_ = true;
