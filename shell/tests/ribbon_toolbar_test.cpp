@@ -170,6 +170,17 @@ TEST_F(DescriptionToolbars, AFloatingToolbarTakesItsSizeAsColumnCounts) {
         EXPECT_EQ(r.outer_width, cases[i].vertical) << r.panel;
         EXPECT_EQ(r.outer_height, cases[i].horizontal) << r.panel;
     }
+    // Att n > 0 names graphics window n's frame; one not in use is refused
+    // as PANEL's window= is, and the bar goes into the main frame.
+    GUI_reset_panels();
+    shell.requests.clear();
+    EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro><ToolBar Id=\"6\" Pin=\"-5\" Att=\"2\" Width=\"2\"><Panel/></ToolBar></Kiro>")),
+              1);
+    EXPECT_EQ(out.lines().size(), 1u);
+    EXPECT_EQ(get_iferr(), 3);
+    ASSERT_EQ(shell.requests.size(), 1u);
+    EXPECT_EQ(shell.requests[0].gwindow, -1);
+    EXPECT_EQ(shell.requests[0].outer_width, 0);  // docked: no counts
     GUI_reset_panels();
     gwin_set_panel_shell(&shell_);
 }
