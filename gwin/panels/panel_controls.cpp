@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "cmdlang/variables/variable_exports.h"
 #include "gwin/graphics_start.h"
@@ -211,6 +212,9 @@ WindowHandle GUI_create_button(int panel, int x, int y, int width, int height, i
     } else {
         r.font = gwin_panel_default_font();
     }
+    // So does a pending drop-down menu, to a bar button only.
+    if (kind == 4) r.menu = std::move(GUI_pending_menu());
+    GUI_pending_menu().clear();
     const ControlMade made = gwin_panel_shell().make_control(r);
     if (made.window == kNoWindow) return kNoWindow;
     gwin_panel_record_control(panel, button, made);

@@ -33,6 +33,13 @@ struct PanelRequest {
 };
 
 // What the control factory is asked to make for one button.
+// One entry of a toolbar button's drop-down menu: its label, the command a
+// choice runs, and the entries of its own submenu.
+struct ControlMenuItem {
+    std::string label, command;
+    std::vector<ControlMenuItem> submenu;
+};
+
 struct ControlRequest {
     int panel = 0, button = 0;
     int kind = 0;                     // the kind the shell makes (7/17 made as 27, 9/39 as 29)
@@ -53,6 +60,7 @@ struct ControlRequest {
     int layout_rows = 0, layout_columns = 0;  // radio groups
     int values[3] = {0, 0, 0};        // spin controls: the three integers
     char separator = ',';             // list boxes and list controls
+    std::vector<ControlMenuItem> menu;  // a bar button: its drop-down menu (none: no arrow)
 };
 
 // What the factory made: the control window, and the single radio buttons

@@ -43,6 +43,7 @@ struct PanelState {
 struct PanelLayer {
     std::unique_ptr<PanelState> panels[kPanelIds];
     PendingControlFont pending;
+    std::vector<ControlMenuItem> pending_menu;
     WindowHandle default_font = kNoWindow;
     int suppress_hint = 0;
 };
@@ -156,6 +157,8 @@ std::string GUI_button_command(int panel, int button) {
 }
 
 PendingControlFont &GUI_pending_font() { return layer().pending; }
+
+std::vector<ControlMenuItem> &GUI_pending_menu() { return layer().pending_menu; }
 
 WindowHandle gwin_panel_default_font() { return layer().default_font; }
 

@@ -91,6 +91,8 @@ int GUI_panel_highest_button(int panel);
 // empty for a button without an entry.
 std::string GUI_button_command(int panel, int button);
 PendingControlFont &GUI_pending_font();
+// The drop-down menu the next bar button made takes (and clears).
+std::vector<ControlMenuItem> &GUI_pending_menu();
 // The font handles made for the panel's controls.
 const std::vector<WindowHandle> &GUI_panel_fonts(int panel);
 

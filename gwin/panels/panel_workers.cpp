@@ -110,7 +110,7 @@ int GUI_define_panel(const PanelStatementValues &v) {
     int x = 0, y = 0;
     if (!GUI_set_panel_position(v.panel, v.kind, v.position_given, v.position, v.gwindow, &x, &y)) return 0;
     int gwindow = v.gwindow;
-    if (gwindow != -1 && gwin_window_record(gwindow).id == -1) {
+    if (gwindow != -1 && !(gwindow == -999 && v.may_float) && gwin_window_record(gwindow).id == -1) {
         print_message_by_value(3, 21);
         set_iferr(3);
         gwindow = -1;
@@ -143,6 +143,8 @@ int GUI_define_panel(const PanelStatementValues &v) {
     r.option = v.tab_style;
     r.option2 = v.page_of;
     r.option3 = v.auto_hide;
+    r.outer_width = v.vertical_columns;
+    r.outer_height = v.horizontal_columns;
     PanelPlacement p;
     p.unit = v.unit;
     p.columns = v.columns;

@@ -18,6 +18,11 @@ struct PanelStatementValues {
     unsigned colour1 = 0, colour2 = 0;  // percentages 0xRRGGBB
     int dock_restriction = -1, auto_hide = 0;
     int gwindow = -1;  // -1: the statement's default
+    // A toolbar from a description file: -999 above floats it (the PANEL
+    // statement names graphics windows in use only), and a floating bar
+    // lays its buttons out in columns or rows of these counts.
+    int may_float = 0;
+    int vertical_columns = 0, horizontal_columns = 0;
     int topmost = 0;
     int kind = 0;      // panel kind (bar kind)
     int bare = 0;      // 0 a control bar, 1 a coloured panel window, other a dialog panel

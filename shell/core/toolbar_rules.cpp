@@ -54,6 +54,31 @@ std::string ToolbarButtons::click(int control, bool polling, bool *runs) const {
     return polling ? kPollingPrefix + e->second.text : e->second.text;
 }
 
+bool ToolbarButtons::menu_closed(int control, const std::string *chosen, int panel, QueuedCommand *queued) const {
+    if (control == 0 || !chosen) return false;
+    const auto e = entries_.find(key(control));
+    if (e == entries_.end() || disabled(control) || e->second.kind != Kind::kBarButton) return false;
+    std::string text = *chosen;
+    if (text.empty()) {
+        if (!e->second.has_text) return false;
+        text = e->second.text;
+    }
+    queued->flag = 1;
+    queued->panel = panel;
+    queued->button = key(control);
+    queued->text = text;
+    return true;
+}
+
+void run_queued_command(QueuedCommand *queued, const std::function<void(int panel, int button)> &post,
+                        const std::function<void(const std::string &text)> &run) {
+    if (queued->flag != 1) return;
+    const QueuedCommand q = *queued;
+    *queued = QueuedCommand();
+    post(q.panel, q.button);
+    run(q.text);
+}
+
 void ToolbarButtons::remove(int control, void (*release)(int id)) {
     const auto e = entries_.find(key(control));
     if (e == entries_.end()) return;

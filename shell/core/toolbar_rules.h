@@ -18,6 +18,7 @@ extern const char *const kPollingPrefix;  // "polling t=50;;"
 // What a toolbar holds of each control number: its command id, and for a
 // plain bar button the command text it runs.
 class DisabledCommands;
+struct QueuedCommand;
 class ToolbarButtons {
 public:
     // The buttons' disabled commands live in the frame's one table (every
@@ -42,6 +43,13 @@ public:
     // separator or a button without text; else its text, with the polling
     // prefix when polling is on.
     std::string click(int control, bool polling, bool *runs) const;
+    // What closing a bar button's drop-down menu queues: nothing (false)
+    // for no button (0), an unknown number, a disabled command, a hosted
+    // control or a separator, or when the menu closed without a choice
+    // (chosen null: a dismissed menu runs nothing); else the chosen entry's
+    // command, or the button's own text when the entry has none, for the
+    // frame to post the button's event and run at its next turn.
+    bool menu_closed(int control, const std::string *chosen, int panel, QueuedCommand *queued) const;
     // Removes one control, or every one: each positive id goes back to the
     // pool exactly once, and its entries go.
     void remove(int control, void (*release)(int id));
@@ -61,6 +69,19 @@ private:
     std::map<int, Entry> entries_;
     DisabledCommands *disabled_;
 };
+
+// The frame's one queued command: a drop-down choice of a toolbar button,
+// run after the menu has closed (a later one replaces it).
+struct QueuedCommand {
+    int flag = 0;  // 1 while one waits
+    int panel = 0, button = 0;
+    std::string text;
+};
+// Runs the queued command once, if one waits: posts the button's event
+// (MN the panel, BN the button, WT 5) and runs the text; clears it first,
+// so that a command that queues again is not lost or run twice.
+void run_queued_command(QueuedCommand *queued, const std::function<void(int panel, int button)> &post,
+                        const std::function<void(const std::string &text)> &run);
 
 // The entry of a tab list of count entries that Tab (or Shift+Tab) moves
 // to from entry from: the next (previous) entry that can take the focus,

@@ -55,6 +55,12 @@ bool control_text(int type, const KiroElement &control, std::string *text) {
     }
 }
 
+std::vector<ControlMenuItem> menu_items(const std::vector<RibbonItemRecord> &records) {
+    std::vector<ControlMenuItem> items;
+    for (const RibbonItemRecord &r : records) items.push_back({r.label, r.command, menu_items(r.submenu)});
+    return items;
+}
+
 void build_control(int panel, const KiroElement &control, std::vector<std::pair<int, std::string>> *commands) {
     const int id = control.get_int("Id");
     const int type = control.get_int("Type");
@@ -78,9 +84,13 @@ void build_control(int panel, const KiroElement &control, std::vector<std::pair<
         pending.weight = font->get_bool("Bold") ? 700 : 400;
         pending.italic = font->get_bool("Italic") ? 1 : 0;
     }
+    // An image button with a drop-down menu gets an arrow that opens it.
+    if (KiroPtr b = type == 4 ? control.first("ImageButton") : nullptr)
+        if (KiroPtr menu = b->first("DropDownMenu")) GUI_pending_menu() = menu_items(kiro_fill_menu_records(*menu));
     GUI_create_button(panel, control.get_int("Posx"), control.get_int("Posy"), control.get_int("Width", 32),
                       control.get_int("Height", 32), type, text, id, 0, 0);
     GUI_pending_font() = PendingControlFont();
+    GUI_pending_menu().clear();
     if (type != 4 && (control.has("Fgcolor") || control.has("Bgcolor")))
         gwin_panel_shell().set_control_colours(panel, id, control.get_int("Fgcolor", -1),
                                                control.get_int("Bgcolor", -1));
@@ -109,6 +119,14 @@ void build_toolbar(const KiroElement &bar) {
     v.position_given = 1;
     v.position[0] = bar.get_int("Posx");
     v.position[1] = bar.get_int("Posy");
+    // The width and height are also the column counts of the bar when it
+    // floats; Att names where it goes: -999 floating, n > 0 the frame of
+    // graphics window n.
+    v.vertical_columns = v.columns;
+    v.horizontal_columns = v.rows;
+    const int att = bar.get_int("Att");
+    if (att == -999 || att > 0) v.gwindow = att;
+    v.may_float = att == -999;
     v.title = inner && inner->has("Title") ? cut(kiro_expand_text(inner->get("Title")), 131) : "";
     if (!GUI_define_panel(v)) return;
     if (inner && inner->has("Dock") && inner->get_int("Dock") >= 0)

@@ -261,6 +261,71 @@ TEST(ToolbarButtonsRules, ClicksModesTextsAndIdsReleasedOnce) {
     EXPECT_EQ(t.command_id(1), 0);
 }
 
+TEST(ToolbarButtonsRules, DropDownChoiceQueuesOneCommandWithTheButtonsEvent) {
+    ToolbarButtons t;
+    t.add(1, 42048, ToolbarButtons::Kind::kBarButton, nullptr);
+    t.add(2, 42047, ToolbarButtons::Kind::kBarButton, nullptr);  // no text of its own
+    t.add(3, 42046, ToolbarButtons::Kind::kHosted, nullptr);
+    t.add(4, 42045, ToolbarButtons::Kind::kSeparator, nullptr);
+    t.add(5, 42044, ToolbarButtons::Kind::kBarButton, nullptr);
+    t.set_text(1, "TELL 'own'");
+    t.set_text(3, "hosted");
+    t.set_text(5, "TELL 'off'");
+    t.set_mode(5, 0);
+    const std::string line = "LINES;A (0,0,0),(3,3,0);;", none;
+    struct Case {
+        int control;
+        const std::string *chosen;
+        bool queued;
+        const char *text;
+    } cases[] = {
+        {1, &line, true, "LINES;A (0,0,0),(3,3,0);;"},  // the entry's own command
+        {-1, &line, true, "LINES;A (0,0,0),(3,3,0);;"},  // control numbers by absolute value
+        {1, &none, true, "TELL 'own'"},                  // an entry without one: the button's text
+        {1, nullptr, false, ""},                          // dismissed: nothing runs
+        {2, &none, false, ""},                            // nothing to run at all
+        {2, &line, true, "LINES;A (0,0,0),(3,3,0);;"},
+        {0, &line, false, ""},                            // no button
+        {9, &line, false, ""},                            // unknown
+        {3, &line, false, ""},                            // a hosted control
+        {4, &line, false, ""},                            // a separator
+        {5, &line, false, ""},                            // disabled
+    };
+    for (const Case &c : cases) {
+        QueuedCommand q;
+        q.text = "earlier";
+        EXPECT_EQ(t.menu_closed(c.control, c.chosen, 7, &q), c.queued) << c.control;
+        if (!c.queued) {
+            EXPECT_EQ(q.flag, 0) << c.control;
+            continue;
+        }
+        EXPECT_EQ(q.flag, 1);
+        EXPECT_EQ(q.panel, 7);
+        EXPECT_EQ(q.button, c.control < 0 ? -c.control : c.control);
+        EXPECT_EQ(q.text, c.text) << c.control;
+    }
+    t.set_mode(5, 1);
+
+    // The queued command runs once: the button's event first, then the
+    // text; a command that queues another while it runs keeps that one.
+    QueuedCommand q;
+    ASSERT_TRUE(t.menu_closed(1, &line, 7, &q));
+    std::vector<std::string> done;
+    const auto post = [&](int panel, int button) { done.push_back(std::to_string(panel) + "/" + std::to_string(button)); };
+    const auto run = [&](const std::string &text) {
+        done.push_back(text);
+        if (done.size() == 2) t.menu_closed(1, &none, 8, &q);
+    };
+    run_queued_command(&q, post, run);
+    EXPECT_EQ(done, (std::vector<std::string>{"7/1", line}));
+    EXPECT_EQ(q.flag, 1);
+    EXPECT_EQ(q.panel, 8);
+    run_queued_command(&q, post, run);
+    run_queued_command(&q, post, run);
+    EXPECT_EQ(done, (std::vector<std::string>{"7/1", line, "8/1", "TELL 'own'"}));
+    t.remove_all(nullptr);
+}
+
 TEST(ToolbarRules, TabAndShiftTabGoRoundTheFocusableEntries) {
     // Entries 0 and 3 take the focus; 1 and 2 are labels or empty slots.
     const auto focusable = [](int e) { return e == 0 || e == 3; };

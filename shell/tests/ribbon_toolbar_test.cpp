@@ -107,6 +107,84 @@ TEST_F(DescriptionToolbars, EveryToolbarOfTheFileOrTheOneAskedForIsBuilt) {
     EXPECT_FALSE(GUI_panel_exists(5));
 }
 
+TEST_F(DescriptionToolbars, AnImageButtonsDropDownMenuReachesItsButtonOnly) {
+    EXPECT_EQ(kiro_toolbars_load(
+                  -1, write("<Kiro><ToolBar Id=\"3\" Pin=\"-5\" Width=\"300\" Height=\"40\"><Panel>"
+                            "<Control Id=\"1\" Type=\"4\" Command=\"TELL 'own'\"><ImageButton Label=\"Draw\">"
+                            "<DropDownMenu Id=\"1\"><Option Id=\"1\" Label=\"Line\" Command=\"TELL 'line'\"/>"
+                            "<Option Id=\"2\" Label=\"More\"><DropDownMenu Id=\"2\">"
+                            "<Option Id=\"3\" Label=\"Arc\" Command=\"TELL 'arc'\"/></DropDownMenu></Option>"
+                            "<Option Id=\"4\" Label=\"Plain\"/></DropDownMenu></ImageButton></Control>"
+                            "<Control Id=\"2\" Type=\"4\"><ImageButton Label=\"Next\"/></Control>"
+                            "</Panel></ToolBar></Kiro>")),
+              1);
+    const HeadlessPanelShell::Control *first = shell_.control(3, 1), *second = shell_.control(3, 2);
+    ASSERT_TRUE(first && second);
+    const std::vector<ControlMenuItem> &menu = first->request.menu;
+    ASSERT_EQ(menu.size(), 3u);
+    EXPECT_EQ(menu[0].label, "Line");
+    EXPECT_EQ(menu[0].command, "TELL 'line'");
+    ASSERT_EQ(menu[1].submenu.size(), 1u);
+    EXPECT_EQ(menu[1].submenu[0].label, "Arc");
+    EXPECT_EQ(menu[1].submenu[0].command, "TELL 'arc'");
+    EXPECT_EQ(menu[2].command, "");
+    EXPECT_EQ(first->request.text, "##Draw");
+    EXPECT_EQ(GUI_button_command(3, 1), "TELL 'own'");
+    EXPECT_TRUE(second->request.menu.empty());  // the next button has no arrow
+    EXPECT_TRUE(GUI_pending_menu().empty());
+}
+
+// Keeps the bar requests the layer sends.
+class BarRequests : public HeadlessPanelShell {
+public:
+    WindowHandle create_panel_bar(const PanelRequest &r) override {
+        requests.push_back(r);
+        return HeadlessPanelShell::create_panel_bar(r);
+    }
+    std::vector<PanelRequest> requests;
+};
+
+TEST_F(DescriptionToolbars, AFloatingToolbarTakesItsSizeAsColumnCounts) {
+    BarRequests shell;
+    gwin_set_panel_shell(&shell);
+    OutputCapture out;
+    EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro>"
+                                           "<ToolBar Id=\"3\" Pin=\"-5\" Att=\"-999\" Width=\"2\" Height=\"3\"><Panel/></ToolBar>"
+                                           "<ToolBar Id=\"4\" Pin=\"-5\" Width=\"2\" Height=\"3\"><Panel/></ToolBar>"
+                                           "<ToolBar Id=\"5\" Pin=\"-14\" Width=\"4\" Height=\"1\"><Panel/></ToolBar>"
+                                           "</Kiro>")),
+              1);
+    EXPECT_TRUE(out.lines().empty()) << out.lines().front();  // -999 is no unknown graphics window
+    ASSERT_EQ(shell.requests.size(), 3u);
+    const struct {
+        int panel, gwindow, vertical, horizontal;
+    } cases[] = {
+        {3, -999, 2, 3},  // floating: its width and height are the counts
+        {4, -1, 0, 0},    // docked: none
+        {5, -1, 4, 1},    // a fixed bar is given them as well
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        const PanelRequest &r = shell.requests[i];
+        EXPECT_EQ(r.panel, cases[i].panel);
+        EXPECT_EQ(r.gwindow, cases[i].gwindow) << r.panel;
+        EXPECT_EQ(r.outer_width, cases[i].vertical) << r.panel;
+        EXPECT_EQ(r.outer_height, cases[i].horizontal) << r.panel;
+    }
+    // Att n > 0 names graphics window n's frame; one not in use is refused
+    // as PANEL's window= is, and the bar goes into the main frame.
+    GUI_reset_panels();
+    shell.requests.clear();
+    EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro><ToolBar Id=\"6\" Pin=\"-5\" Att=\"2\" Width=\"2\"><Panel/></ToolBar></Kiro>")),
+              1);
+    EXPECT_EQ(out.lines().size(), 1u);
+    EXPECT_EQ(get_iferr(), 3);
+    ASSERT_EQ(shell.requests.size(), 1u);
+    EXPECT_EQ(shell.requests[0].gwindow, -1);
+    EXPECT_EQ(shell.requests[0].outer_width, 0);  // docked: no counts
+    GUI_reset_panels();
+    gwin_set_panel_shell(&shell_);
+}
+
 TEST_F(DescriptionToolbars, AnInvalidFileBuildsNothing) {
     OutputCapture out;
     EXPECT_EQ(kiro_toolbars_load(-1, write("<Kiro><ToolBar Id=\"one\"/></Kiro>")), 0);

@@ -52,6 +52,7 @@
 #include "shell/core/toolbar_rules.h"
 #include "kernel/state/settings.h"
 #include "shell/wx/bar_images.h"
+#include "shell/wx/controls/drop_down_arrow_wx.h"
 #include "shell/wx/controls/control_fonts_wx.h"
 #include "shell/wx/controls/frame_controls_wx.h"
 #include "shell/wx/controls/list_bars_wx.h"
@@ -403,6 +404,8 @@ WindowHandle WxPanelShell::create_panel_bar(const PanelRequest &r) {
             at = wxPoint(f.x + f.width / 2, f.y + f.height / 2);
         }
         info.Float().FloatingPosition(at);
+        // A floating bar given column counts lays its buttons out by them.
+        if (r.outer_width > 0 || r.outer_height > 0) b->layout.set_wrap_counts(true, r.outer_width, r.outer_height);
     }
     // A lock asked for before the bar is first shown holds from its first
     // paint.
@@ -506,6 +509,9 @@ wxSize WxPanelShell::place_in_lines(Bar &b) {
         const wxSize added = it->GetMinSize();
         sizes.push_back(added.x > 0 && added.y > 0 ? added : it->GetWindow()->GetBestSize());
     }
+    // Wrap counts hold while the bar floats.
+    const wxAuiPaneInfo &pane = frame_->bars().GetPane(b.toolbar);
+    b.layout.floating = pane.IsOk() && pane.IsFloating();
     const ToolbarLines lines = toolbar_lines(b.layout, int(cells.size()));
     if (lines.per_line <= 0 || cells.empty()) return wxSize();
     // The toolkit's toolbar lays its tools out in one line: the buttons
@@ -970,6 +976,39 @@ void WxPanelShell::notify_panel(WindowHandle window, const std::string &message,
     records_.notify_panel(window, message, wparam);
 }
 
+wxControl *WxPanelShell::with_drop_down(Bar &b, wxWindow *button_window, int button,
+                                        const std::vector<ControlMenuItem> &items) {
+    const int panel = b.panel;
+    // The bar is looked up at each use: the arrow may outlive nothing of it,
+    // but the lookup keeps a removed bar's entries out of reach.
+    return add_drop_down_arrow(
+        b.toolbar, button_window, items,
+        [this, panel, button] {
+            Bar *owner = bar_of(panel);
+            return owner && owner->toolbar && !owner->tools.disabled(button);
+        },
+        [this, panel, button](const std::string &command) {
+            Bar *owner = bar_of(panel);
+            if (!owner || !owner->tools.menu_closed(button, &command, panel, &queued_)) return;
+            // The frame runs it at its next turn, once the menu has gone.
+            wxTheApp->CallAfter([this] { run_queued(); });
+        });
+}
+
+void WxPanelShell::run_queued() {
+    run_queued_command(
+        &queued_,
+        [](int panel, int button) {
+            GuiEvent e;
+            e.mn = panel;
+            e.bn = button;
+            e.wt = kWtControl;
+            e.st = " ";
+            shell_post_gui_event(e);
+        },
+        [](const std::string &text) { shell_execute_text(text.c_str()); });
+}
+
 void WxPanelShell::destroy_one(std::pair<int, int> key) {
     const auto c = controls_.find(key);
     if (c == controls_.end()) return;
@@ -1392,8 +1431,10 @@ ControlMade WxPanelShell::make_control(const ControlRequest &r) {
         c->command_id = 0;
         c->window->SetSize(size.x > 1 && !bar_button ? size : c->window->GetBestSize());
         // The toolbar hosts controls only: a window of another kind (a
-        // colour box, a radio group) sits in a control of its own size.
-        auto *tool = dynamic_cast<wxControl *>(c->window);
+        // colour box, a radio group) sits in a control of its own size; a
+        // bar button with a drop-down menu shares a holder with its arrow.
+        auto *tool = bar_button && !r.menu.empty() ? with_drop_down(*b, c->window, r.button, r.menu)
+                                                   : dynamic_cast<wxControl *>(c->window);
         if (!tool) {
             tool = new wxControl(b->toolbar, wxID_ANY, wxDefaultPosition, c->window->GetSize(), wxBORDER_NONE);
             c->window->Reparent(tool);
@@ -1597,6 +1638,11 @@ int WxPanelShell::enable_control(int panel, int button, int value) {
     }
     c->window->Enable(value != 0);
     for (wxWindow *m : c->members) m->Enable(value != 0);
+    // A drop-down button's arrow greys with it.
+    if (wxWindow *arrow = drop_down_arrow_of(c->window->GetParent())) {
+        arrow->Enable(value != 0);
+        arrow->Refresh();
+    }
     return 1;
 }
 

@@ -38,6 +38,7 @@
 
 class CMainFrame;
 class wxWindow;
+class wxControl;
 class wxScrolledWindow;
 
 class WxPanelShell : public PanelShell {
@@ -193,6 +194,12 @@ public:
     // The frame of graphics window n goes: its toolbars are taken down.
     void frame_closing(int window);
 private:
+
+    // A bar button's drop-down arrow: a choice queues its command, run by
+    // run_queued once the menu has closed.
+    wxControl *with_drop_down(Bar &b, wxWindow *button_window, int button, const std::vector<ControlMenuItem> &items);
+    void run_queued();
+    QueuedCommand queued_;
 
     // The last bar button pressed on a toolbar: a fly-out opens beside it.
     struct Press {

@@ -166,6 +166,7 @@
 //   velko_gui_smoke menubar_fixed BAR_DOCKING_ENABLED=no: a drag leaves the
 //                                 bar docked
 #include <dlfcn.h>
+#include <set>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
@@ -251,6 +252,7 @@
 #include "shell/wx/message_box_dialog.h"
 #include "shell/wx/page_stack.h"
 #include "shell/wx/panel_shell_wx.h"
+#include "shell/wx/controls/drop_down_arrow_wx.h"
 #include "shell/wx/prompt_dialog.h"
 #include "shell/wx/ribbon_view.h"
 #include "shell/ribbon/ribbon_bar.h"
@@ -3616,6 +3618,101 @@ void bar_buttons(CMainFrame &frame) {
     fail("END did not end the program");
 }
 
+// A toolbar button from a description file with a drop-down menu: the
+// arrow beside it opens the menu; a choice runs its command once the menu
+// has gone and posts the button's event; a dismissed menu runs nothing;
+// the button itself still runs its own command.
+void drop_down_button(CMainFrame &frame) {
+    if (!wait_for([&] { return frame.IsShown() && frame.graphics_view()->shown_width() > 0; }))
+        fail("the main window did not show");
+    pump(200);
+    WxPanelShell &panels = wx_panel_shell();
+    type_line(frame, "TOOLBAR p=7, file=dropbar.xml, on");
+    if (!wait_for([&] { return panels.control_view(7, 1).window != nullptr; }))
+        fail("the toolbar's button was not made: [" + message_text(frame) + "]");
+    wxWindow *button = panels.control_view(7, 1).window;
+    wxWindow *arrow = drop_down_arrow_of(button->GetParent());
+    if (!arrow) fail("the button has no drop-down arrow");
+    if (drop_down_arrow_of(panels.control_view(7, 2).window->GetParent()))
+        fail("a button without a menu has an arrow");
+    pump(400);
+    if (!arrow->IsShownOnScreen() || arrow->GetScreenRect().GetLeft() <= button->GetScreenRect().GetLeft())
+        fail("the arrow does not show at the button's right");
+    save_frame_shot(frame, "drop_down_button.png");
+
+    // The menu is modal: its keys come from a timer once it is up.
+    const auto choose = [&](const std::vector<int> &keys, const char *shot) {
+        wxTimer timer;
+        size_t pressed = 0;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent &) {
+            if (pressed + 1 == keys.size() && shot) save_screen_shot(shot);
+            wxUIActionSimulator sim;
+            sim.Char(keys[pressed]);
+            if (++pressed == keys.size()) timer.Stop();
+        });
+        timer.Start(400);
+        click_at(centre_of(arrow));
+        if (!wait_for([&] { return pressed == keys.size(); })) fail("the drop-down menu did not take its keys");
+        timer.Stop();
+        pump(300);
+    };
+    const wxImage before = screen_pixels(frame);
+    choose({WXK_DOWN, WXK_DOWN, WXK_RETURN}, "drop_down_menu.png");
+    if (!wait_for([&] { return changed_pixels(before, screen_pixels(frame)) >= 5; }))
+        fail("the Line entry did not draw its line: [" + message_text(frame) + "]");
+    if (message_text(frame).find("circle chosen") != std::string::npos || message_text(frame).find("own command") != std::string::npos)
+        fail("another command ran beside the chosen one: [" + message_text(frame) + "]");
+    type_line(frame, "TELL 'drop', WT, MN, BN");
+    if (!wait_for([&] { return message_text(frame).find("drop 5 7 1") != std::string::npos; }))
+        fail("the choice did not post the button's event: [" + message_text(frame) + "]");
+    pump(300);
+    save_frame_shot(frame, "drop_down_chosen.png");
+
+    // Escape closes the menu: nothing runs, no event.
+    type_line(frame, "TELL 'before escape'");
+    choose({WXK_DOWN, WXK_ESCAPE}, nullptr);
+    pump(600);
+    const std::string after = message_text(frame);
+    if (after.substr(after.find("before escape")).find("circle chosen") != std::string::npos)
+        fail("a dismissed menu ran its entry: [" + after + "]");
+    // The first entry runs its own command; the button runs the button's.
+    choose({WXK_DOWN, WXK_RETURN}, nullptr);
+    if (!wait_for([&] { return message_text(frame).find("circle chosen") != std::string::npos; }))
+        fail("the first entry did not run: [" + message_text(frame) + "]");
+    click_at(centre_of(button));
+    if (!wait_for([&] { return message_text(frame).find("own command") != std::string::npos; }))
+        fail("the button did not run its own command: [" + message_text(frame) + "]");
+    // FREEZE greys the arrow with its button; UNFREEZE gives it back.
+    type_line(frame, "FREEZE panel=7, button=1");
+    if (!wait_for([&] { return !arrow->IsEnabled() && !button->IsEnabled(); }))
+        fail("FREEZE did not grey the drop-down arrow: [" + message_text(frame) + "]");
+    pump(300);
+    save_frame_shot(frame, "drop_down_frozen.png");
+    type_line(frame, "UNFREEZE panel=7, button=1");
+    if (!wait_for([&] { return arrow->IsEnabled(); })) fail("UNFREEZE did not give the arrow back");
+
+    // A floating toolbar of the file (Att -999) with Width 2: its four
+    // buttons stand in two columns of two.
+    type_line(frame, "TOOLBAR p=8, file=dropbar.xml, on");
+    if (!wait_for([&] { return panels.control_view(8, 4).window != nullptr; }))
+        fail("the floating toolbar's buttons were not made: [" + message_text(frame) + "]");
+    pump(800);
+    std::set<int> xs, ys;
+    for (int n = 1; n <= 4; ++n) {
+        const wxRect r = panels.control_view(8, n).window->GetScreenRect();
+        xs.insert(r.x);
+        ys.insert(r.y);
+    }
+    save_screen_shot("drop_down_wrap.png");
+    if (xs.size() != 2 || ys.size() != 2)
+        fail("the floating toolbar's buttons are not in two columns of two: " + std::to_string(xs.size()) + " x " +
+             std::to_string(ys.size()));
+    if (message_text(frame).find("(E)") != std::string::npos) fail("an error was printed: [" + message_text(frame) + "]");
+    type_line(frame, "END");
+    pump(2000);
+    fail("END did not end the program");
+}
+
 // The menu bar and the keyboard: a press on one title released on another
 // opens nothing; Alt and a title's letter opens its menu
 // with the first item selected, Right and Left move to the next and the
@@ -3890,6 +3987,7 @@ void drive(CMainFrame &frame) {
     else if (g_scenario == "frame_dialog_bar") frame_dialog_bar(frame);
     else if (g_scenario == "flyout_statement") flyout_statement(frame);
     else if (g_scenario == "bar_buttons") bar_buttons(frame);
+    else if (g_scenario == "drop_down_button") drop_down_button(frame);
     else if (g_scenario == "menubar_keys") menubar_keys(frame);
     else if (g_scenario == "menubar_float" || g_scenario == "menubar_fixed") menubar_float(frame);
     else if (g_scenario == "message_bar" || g_scenario == "message_fixed" || g_scenario == "message_float")
@@ -3913,6 +4011,21 @@ void make_home() {
     write("start.cmd", "TELL 'started by login'\n");
     write("menu.cmd", "TELL 'run from the menu'\n");
     write("ask.cmd", "TELL 'asked on close'\n");
+    if (g_scenario == "drop_down_button")
+        write("dropbar.xml",
+              "<Kiro><ToolBar Id=\"7\" Pin=\"-5\" Width=\"200\" Height=\"30\"><Panel Title=\"Draw\">"
+              "<Control Id=\"1\" Type=\"4\" Command=\"TELL 'own command'\"><ImageButton Label=\"Shapes\">"
+              "<DropDownMenu Id=\"1\"><Option Id=\"1\" Label=\"Circle\" Command=\"TELL 'circle chosen'\"/>"
+              "<Option Id=\"2\" Label=\"Line\" Command=\"LINES;A (0,0,0),(300,300,0);;\"/>"
+              "</DropDownMenu></ImageButton></Control>"
+              "<Control Id=\"2\" Type=\"4\" Command=\"TELL 'plain'\"><ImageButton Label=\"Plain\"/></Control>"
+              "</Panel></ToolBar>"
+              "<ToolBar Id=\"8\" Pin=\"-5\" Att=\"-999\" Posx=\"300\" Posy=\"300\" Width=\"2\"><Panel Title=\"Wrap\">"
+              "<Control Id=\"1\" Type=\"4\"><ImageButton Label=\"One\"/></Control>"
+              "<Control Id=\"2\" Type=\"4\"><ImageButton Label=\"Two\"/></Control>"
+              "<Control Id=\"3\" Type=\"4\"><ImageButton Label=\"Three\"/></Control>"
+              "<Control Id=\"4\" Type=\"4\"><ImageButton Label=\"Four\"/></Control>"
+              "</Panel></ToolBar></Kiro>");
     // The scenarios close the main window from its caption.
     if (g_scenario != "look") setenv("ROOT_CLOSE_ENABLED", "yes", 1);
     if (g_scenario == "look") {
