@@ -14,7 +14,7 @@
 #include "kernel/messages/output.h"
 #include "kernel/state/startup.h"
 #include "shell/command_line.h"
-#include "shell/core/line_roads.h"
+#include "shell/core/text/line_roads.h"
 
 int main(int argc, char **argv) {
     CommandLineOptions options = parse_command_line(argc, argv);

@@ -101,8 +101,8 @@
 #include "model/geometry/service_hooks.h"
 #include "model/index/undo.h"
 #include "shell/bridge.h"
-#include "shell/core/command_text.h"
-#include "shell/core/message_box_layout.h"
+#include "shell/core/text/command_text.h"
+#include "shell/core/controls/message_box_layout.h"
 #include "shell/core/window_facade.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "gwin/input/input_state.h"
 #include "shell/core/kernel_port.h"
-#include "shell/core/line_roads.h"
+#include "shell/core/text/line_roads.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "gwin/terminal_services.h"
 #include "kernel/state/startup.h"
 #include "shell/bridge.h"
-#include "shell/core/line_roads.h"
+#include "shell/core/text/line_roads.h"
 
 namespace {
 

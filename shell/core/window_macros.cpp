@@ -10,7 +10,7 @@
 
 #include "kernel/state/settings.h"
 #include "shell/core/kernel_port.h"
-#include "shell/core/line_roads.h"
+#include "shell/core/text/line_roads.h"
 
 const char *window_macro_setting(WindowMacro macro) {
     switch (macro) {

@@ -3,9 +3,9 @@
 
 #include "kernel/files/file_names.h"
 #include "kernel/messages/output.h"
-#include "shell/core/dynamic_ids.h"
+#include "shell/core/controls/dynamic_ids.h"
 #include "shell/core/gui_event.h"
-#include "shell/core/line_roads.h"
+#include "shell/core/text/line_roads.h"
 
 RibbonBarModel &ribbon_bar() {
     static RibbonBarModel bar;

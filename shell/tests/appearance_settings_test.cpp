@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "shell/core/appearance_settings.h"
-#include "shell/core/splash_rules.h"
+#include "shell/core/bars/appearance_settings.h"
+#include "shell/core/bars/splash_rules.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/core/bar_states.h"
+#include "shell/core/bars/bar_states.h"
 #include "shell/core/kernel_port.h"
 
 namespace {

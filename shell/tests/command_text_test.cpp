@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "shell/core/command_text.h"
-#include "shell/core/expand_path.h"
+#include "shell/core/text/command_text.h"
+#include "shell/core/text/expand_path.h"
 
 namespace {
 

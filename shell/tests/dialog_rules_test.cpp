@@ -12,8 +12,8 @@
 
 #include "kernel/files/file_locations.h"
 #include "kernel/state/settings.h"
-#include "shell/core/dialog_rules.h"
-#include "shell/core/message_box_layout.h"
+#include "shell/core/controls/dialog_rules.h"
+#include "shell/core/controls/message_box_layout.h"
 
 namespace {
 

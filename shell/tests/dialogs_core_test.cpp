@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/command_history.h"
-#include "shell/core/message_box_layout.h"
+#include "shell/core/text/command_history.h"
+#include "shell/core/controls/message_box_layout.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/core/frame_bars.h"
+#include "shell/core/bars/frame_bars.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/dynamic_ids.h"
-#include "shell/core/frame_layout.h"
-#include "shell/core/frame_registry.h"
+#include "shell/core/controls/dynamic_ids.h"
+#include "shell/core/bars/frame_layout.h"
+#include "shell/core/bars/frame_registry.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/window_macros.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/grid_model.h"
+#include "shell/core/controls/grid_model.h"
 
 namespace {
 

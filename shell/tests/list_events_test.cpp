@@ -8,7 +8,7 @@
 
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
-#include "shell/core/list_events.h"
+#include "shell/core/controls/list_events.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "shell/core/controls/command_states.h"
-#include "shell/core/dynamic_ids.h"
-#include "shell/core/menu_model.h"
-#include "shell/core/toolbar_rules.h"
+#include "shell/core/controls/dynamic_ids.h"
+#include "shell/core/controls/menu_model.h"
+#include "shell/core/bars/toolbar_rules.h"
 
 namespace {
 

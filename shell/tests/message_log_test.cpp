@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/message_log.h"
+#include "shell/core/text/message_log.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/bar_registry.h"
+#include "shell/core/bars/bar_registry.h"
 #include "shell/core/kernel_port.h"
-#include "shell/core/list_file.h"
-#include "shell/core/panel_bars.h"
+#include "shell/core/text/list_file.h"
+#include "shell/core/bars/panel_bars.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "kernel/messages/output.h"
 #include "kernel/state/flags.h"
-#include "shell/core/dynamic_ids.h"
+#include "shell/core/controls/dynamic_ids.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
 #include "shell/ribbon/kiro_lib.h"

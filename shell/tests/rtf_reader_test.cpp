@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/rtf_reader.h"
+#include "shell/core/text/rtf_reader.h"
 
 namespace {
 

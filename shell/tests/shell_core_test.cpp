@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/command_edit.h"
-#include "shell/core/control_events.h"
+#include "shell/core/text/command_edit.h"
+#include "shell/core/controls/control_events.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
-#include "shell/core/line_roads.h"
-#include "shell/core/startup_text.h"
+#include "shell/core/text/line_roads.h"
+#include "shell/core/text/startup_text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "shell/core/kernel_port.h"
-#include "shell/core/tab_pages.h"
-#include "shell/core/tab_styles.h"
+#include "shell/core/bars/tab_pages.h"
+#include "shell/core/bars/tab_styles.h"
 
 namespace {
 

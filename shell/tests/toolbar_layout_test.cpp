@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shell/core/toolbar_layout.h"
+#include "shell/core/bars/toolbar_layout.h"
 
 namespace {
 

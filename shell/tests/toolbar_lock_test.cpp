@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/toolbar_lock.h"
+#include "shell/core/bars/toolbar_lock.h"
 
 namespace {
 

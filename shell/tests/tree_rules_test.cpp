@@ -5,7 +5,7 @@
 #include <string>
 
 #include "shell/core/controls/tree_box_rules.h"
-#include "shell/core/tree_rules.h"
+#include "shell/core/controls/tree_rules.h"
 
 namespace {
 

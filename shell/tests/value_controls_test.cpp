@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/value_controls.h"
+#include "shell/core/controls/value_controls.h"
 
 namespace {
 

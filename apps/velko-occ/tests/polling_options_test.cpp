@@ -25,7 +25,7 @@
 #include "kernel/messages/output.h"
 #include "shell/bridge.h"
 #include "shell/core/gui_event.h"
-#include "shell/core/list_events.h"
+#include "shell/core/controls/list_events.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/core/control_events.h"
+#include "shell/core/controls/control_events.h"
 #include "kernel/state/settings.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/window_macros.h"

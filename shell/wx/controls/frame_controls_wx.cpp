@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "shell/core/control_events.h"
+#include "shell/core/controls/control_events.h"
 #include "shell/core/controls/frame_controls.h"
 
 namespace {

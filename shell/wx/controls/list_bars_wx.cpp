@@ -17,11 +17,11 @@
 #include "gwin/lists/list_table.h"
 #include "gwin/startup/panel_settings.h"
 #include "shell/core/gui_event.h"
-#include "shell/core/line_roads.h"
-#include "shell/core/list_events.h"
+#include "shell/core/text/line_roads.h"
+#include "shell/core/controls/list_events.h"
 #include "kernel/state/settings.h"
-#include "shell/wx/list_events_wx.h"
-#include "shell/wx/main_frame.h"
+#include "shell/wx/panels/list_events_wx.h"
+#include "shell/wx/frame/main_frame.h"
 
 namespace {
 

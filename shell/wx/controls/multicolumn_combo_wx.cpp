@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "kernel/state/settings.h"
-#include "shell/core/control_events.h"
+#include "shell/core/controls/control_events.h"
 #include "shell/core/controls/multicolumn_rules.h"
 #include "shell/core/gui_event.h"
-#include "shell/core/value_controls.h"
-#include "shell/wx/bar_images.h"
+#include "shell/core/controls/value_controls.h"
+#include "shell/wx/controls/bar_images.h"
 #include "shell/wx/controls/window_hooks_wx.h"
 
 namespace {

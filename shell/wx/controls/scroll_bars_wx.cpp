@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/core/control_events.h"
-#include "shell/core/value_controls.h"
+#include "shell/core/controls/control_events.h"
+#include "shell/core/controls/value_controls.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <wx/imaglist.h>
 #include <wx/treectrl.h>
 
-#include "shell/wx/bar_images.h"
+#include "shell/wx/controls/bar_images.h"
 
 namespace {
 

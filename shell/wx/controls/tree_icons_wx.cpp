@@ -5,7 +5,7 @@
 #include <wx/treectrl.h>
 
 #include "shell/core/controls/tree_icon_rules.h"
-#include "shell/wx/bar_images.h"
+#include "shell/wx/controls/bar_images.h"
 
 namespace {
 
