@@ -30,23 +30,7 @@
 
 namespace {
 
-class BlendFaceTurns : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = blend_engine_hooks();
-        blend_engine_attach();
-        blend_state_reset();
-    }
-    void TearDown() override {
-        blend_release_working_records();
-        blend_state_reset();
-        ufo_blend_select_reset();
-        blend_engine_hooks() = saved_;
-        ufo_reset_instances();
-    }
-    BlendEngineHooks saved_;
-    OutputCapture capture;
-};
+class BlendFaceTurns : public BlendEngineTest {};
 
 using P3 = std::array<double, 3>;
 

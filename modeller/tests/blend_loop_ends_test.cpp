@@ -26,23 +26,7 @@
 
 namespace {
 
-class BlendLoopEnds : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = blend_engine_hooks();
-        blend_engine_attach();
-        blend_state_reset();
-    }
-    void TearDown() override {
-        blend_release_working_records();
-        blend_state_reset();
-        ufo_blend_select_reset();
-        blend_engine_hooks() = saved_;
-        ufo_reset_instances();
-    }
-    BlendEngineHooks saved_;
-    OutputCapture capture;
-};
+class BlendLoopEnds : public BlendEngineTest {};
 
 // The edge from a to b (points), 0 when there is none.
 int32_t edge_at(SolidDefinition *def, const double a[3], const double b[3]) {

@@ -219,20 +219,8 @@ TEST(BlendProfileSteps, AFixedPointIsPairedWithEveryPieceOfTheOtherTrack) {
     modeller_tol = saved_tol;
 }
 
-class BlendLoopFaces : public ::testing::Test {
+class BlendLoopFaces : public BlendEngineTest {
 protected:
-    void SetUp() override {
-        saved_ = blend_engine_hooks();
-        blend_engine_attach();
-        blend_state_reset();
-    }
-    void TearDown() override {
-        blend_release_working_records();
-        blend_state_reset();
-        ufo_blend_select_reset();
-        blend_engine_hooks() = saved_;
-        ufo_reset_instances();
-    }
     // Picks the outline of the top (z = 30) edge by edge in loop order:
     // the edges there with a side face on one side.
     int pick_top(int32_t id) {
@@ -261,8 +249,6 @@ protected:
         }
         return 0;
     }
-    BlendEngineHooks saved_;
-    OutputCapture capture;
 };
 
 TEST_F(BlendLoopFaces, AClosedLoopIsRoundedIntoFlatFacetsOfOneTag) {

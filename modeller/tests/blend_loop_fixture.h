@@ -1,19 +1,44 @@
-// Pieces of the loop blend tests: the identity
-// placement of the picks, an L-shaped prism, a box whose top is split
+// Pieces of the loop blend tests: the fixture that attaches the blend
+// engine and leaves nothing behind, the identity placement of the picks, an L-shaped prism, a box whose top is split
 // along a diagonal into two coplanar faces, and the check that every face
 // of a result is flat and faces out.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
+#include "modeller/blends/fillet/fillet_edge.h"
+#include "modeller/blends/loop/blend_state.h"
 #include "modeller/brep_euler.h"
 #include "modeller/brep_store.h"
+#include "modeller/fronts/blend_engine_hooks.h"
+#include "modeller/interface/ufo_front_entries.h"
 #include "modeller/primitives/primitive_solids.h"
 #include "modeller/tests/solid_fixture.h"
 #include "modeller/ufo_instances.h"
 
 inline const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+// The blend engine attached for the test and its state, picks, working
+// records and instances dropped afterwards; messages are captured.
+class BlendEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = blend_engine_hooks();
+        blend_engine_attach();
+        blend_state_reset();
+    }
+    void TearDown() override {
+        blend_release_working_records();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        blend_engine_hooks() = saved_;
+        ufo_reset_instances();
+    }
+    BlendEngineHooks saved_;
+    OutputCapture capture;
+};
 
 
 // An L-shaped prism: two arms of width 10 meeting square, 30 high.
@@ -27,15 +52,15 @@ inline int32_t make_ell() {
     return id;
 }
 
-// Splits the top face (z = 30) of a box from lo to hi along its diagonal
-// from lo's corner to hi's: two coplanar faces of different tags.
-inline bool split_top(SolidDefinition *def) {
+// Splits the top face (z = 30) along the line between two of its corners
+// (x, y): two coplanar faces of different tags.
+inline bool split_top_along(SolidDefinition *def, const std::array<double, 2> &pa, const std::array<double, 2> &pb) {
     BrepVertex *a = nullptr, *c = nullptr;
     brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
         const double *p = brep_vertex_point(def, &v);
         if (p[2] != 30) return;
-        if (p[0] == 0 && p[1] == 0) a = &v;
-        if (p[0] != 0 && p[1] != 0) c = &v;
+        if (p[0] == pa[0] && p[1] == pa[1]) a = &v;
+        if (p[0] == pb[0] && p[1] == pb[1]) c = &v;
     });
     if (!a || !c) return false;
     auto top_edge_at = [&](BrepVertex *v) {
@@ -60,6 +85,17 @@ inline bool split_top(SolidDefinition *def) {
             return true;
         }
     return false;
+}
+
+// Splits the top face of a box from the origin to (x, y, 30) along its
+// diagonal from the origin's corner to the far one.
+inline bool split_top(SolidDefinition *def) {
+    std::array<double, 2> far = {0, 0};
+    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+        const double *p = brep_vertex_point(def, &v);
+        if (p[2] == 30 && p[0] != 0 && p[1] != 0) far = {p[0], p[1]};
+    });
+    return split_top_along(def, {0, 0}, far);
 }
 
 // Every face flat, its first loop turning about its normal, every loop's

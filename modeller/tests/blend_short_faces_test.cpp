@@ -26,23 +26,7 @@
 
 namespace {
 
-class BlendShortFaces : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = blend_engine_hooks();
-        blend_engine_attach();
-        blend_state_reset();
-    }
-    void TearDown() override {
-        blend_release_working_records();
-        blend_state_reset();
-        ufo_blend_select_reset();
-        blend_engine_hooks() = saved_;
-        ufo_reset_instances();
-    }
-    BlendEngineHooks saved_;
-    OutputCapture capture;
-};
+class BlendShortFaces : public BlendEngineTest {};
 
 using Point2 = std::array<double, 2>;
 
@@ -379,39 +363,6 @@ TEST_F(BlendShortFaces, AShortChamferInsideAnOpenChainIsPassedOver) {
 
 namespace {
 
-// Splits the top face along the line from a to b (two corners of it).
-bool split_top_along(SolidDefinition *def, const Point2 &pa, const Point2 &pb) {
-    BrepVertex *a = nullptr, *c = nullptr;
-    brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
-        const double *p = brep_vertex_point(def, &v);
-        if (p[2] != 30) return;
-        if (p[0] == pa[0] && p[1] == pa[1]) a = &v;
-        if (p[0] == pb[0] && p[1] == pb[1]) c = &v;
-    });
-    if (!a || !c) return false;
-    auto top_edge_at = [&](BrepVertex *v) {
-        BrepEdge *found = nullptr;
-        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
-            const double *p = brep_vertex_point(def, brep_find_vertex(def, e.vstart));
-            const double *q = brep_vertex_point(def, brep_find_vertex(def, e.vend));
-            if ((e.vstart == v->id || e.vend == v->id) && p[2] == 30 && q[2] == 30) found = &e;
-        });
-        return found;
-    };
-    const double up[3] = {0, 0, 1};
-    for (int f1 = 0; f1 <= 1; ++f1)
-        for (int f2 = 0; f2 <= 1; ++f2) {
-            BrepEdge *made = nullptr;
-            BrepFace *face = nullptr;
-            OutputCapture quiet;
-            if (!brep_mef(def, a, f1, top_edge_at(a), c, f2, top_edge_at(c), 0, 0, up, &made, &face)) continue;
-            const double *n = brep_point(def, brep_find_face(def, brep_find_loop(def, made->nloop)->face)->normal);
-            if (n[2] < 0.5) return false;
-            face->tag = ++def->highest_face_tag;
-            return true;
-        }
-    return false;
-}
 // Two top edges of a box whose top is split into two faces in one plane
 // along its diagonal from the chain's corner: the top side is one run, the
 // side track turns at the corner and the round is mitred on the plane
