@@ -9,6 +9,7 @@
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
 #include "shell/core/controls/list_events.h"
+#include "shell/tests/close_action_port.h"
 
 namespace {
 
@@ -27,35 +28,19 @@ TEST(ListEvents, ShiftWritesAnchorToCaretElseTheSelection) {
     EXPECT_FALSE(list_header_sorts("Never"));
 }
 
-std::vector<std::string> g_closing;
-
 TEST(ListEvents, ClosingAListBarPostsItsNumberAndRunsTheActionOnlyWhenSet) {
-    ShellKernelPort &k = shell_kernel_port();
-    k.erase_rubber_band = [] {};
-    k.store_event = [](const GuiEvent &e) {
-        g_closing.push_back("event " + std::to_string(e.mn) + " " + std::to_string(e.bn) + " " +
-                            std::to_string(e.wt));
-    };
-    k.run_file_with_number = [](const char *name, double n) {
-        g_closing.push_back(std::string("file ") + name + " " + std::to_string(int(n)));
-        return 1;
-    };
-    k.clear_prompt_shown = [] {};
-    k.reset_input_state = [] {};
-    k.python_run_line = [](const char *) { return 0; };
-    k.enter_line = [](const char *line) { g_closing.push_back(std::string("line '") + line + "'"); };
+    record_close_actions();
     // MENU_CLOSE_ACTION belongs to panel bars, not to list bars.
     setenv("MENU_CLOSE_ACTION", "panel.cmd", 1);
     unsetenv("LIST_CLOSE_ACTION");
     EXPECT_EQ(shell_list_bar_close(3), 0);
-    EXPECT_TRUE(g_closing.empty());
+    EXPECT_TRUE(close_action_log().empty());
     setenv("LIST_CLOSE_ACTION", "shut.cmd", 1);
     EXPECT_EQ(shell_list_bar_close(3), 1);
-    EXPECT_EQ(g_closing, (std::vector<std::string>{"event 3 -1 5", "file shut.cmd 3"}));
+    EXPECT_EQ(close_action_log(), (std::vector<std::string>{"event 3 -1 5", "file shut.cmd 3"}));
     unsetenv("LIST_CLOSE_ACTION");
     unsetenv("MENU_CLOSE_ACTION");
-    shell_kernel_port_reset();
-    g_closing.clear();
+    forget_close_actions();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/core/controls/menu_bar_rules.h"
 #include "shell/core/gui_event.h"
 #include "shell/core/kernel_port.h"
+#include "shell/tests/close_action_port.h"
 
 namespace {
 
@@ -62,35 +63,19 @@ TEST(MenuBarRules, DocumentButtonsOnlyInPlainMdiAndNotReduced) {
     EXPECT_FALSE(menu_bar_shows_document_buttons(1, 1));
 }
 
-std::vector<std::string> g_closing;
-
 TEST(MenuBarRules, TheCloseButtonRunsTheBarsActionWithMinusOne) {
-    ShellKernelPort &k = shell_kernel_port();
-    k.erase_rubber_band = [] {};
-    k.store_event = [](const GuiEvent &e) {
-        g_closing.push_back("event " + std::to_string(e.mn) + " " + std::to_string(e.bn) + " " +
-                            std::to_string(e.wt));
-    };
-    k.run_file_with_number = [](const char *name, double n) {
-        g_closing.push_back(std::string("file ") + name + " " + std::to_string(int(n)));
-        return 1;
-    };
-    k.clear_prompt_shown = [] {};
-    k.reset_input_state = [] {};
-    k.python_run_line = [](const char *) { return 0; };
-    k.enter_line = [](const char *line) { g_closing.push_back(std::string("line '") + line + "'"); };
+    record_close_actions();
     // The panels' close action is not the bar's.
     setenv("MENU_CLOSE_ACTION", "panel.cmd", 1);
     unsetenv("BAR_CLOSE_ACTION");
     EXPECT_EQ(shell_menu_bar_close(), 0);
-    EXPECT_TRUE(g_closing.empty());
+    EXPECT_TRUE(close_action_log().empty());
     setenv("BAR_CLOSE_ACTION", "bar.cmd", 1);
     EXPECT_EQ(shell_menu_bar_close(), 1);
-    EXPECT_EQ(g_closing, (std::vector<std::string>{"event -1 -1 5", "file bar.cmd -1"}));
+    EXPECT_EQ(close_action_log(), (std::vector<std::string>{"event -1 -1 5", "file bar.cmd -1"}));
     unsetenv("BAR_CLOSE_ACTION");
     unsetenv("MENU_CLOSE_ACTION");
-    shell_kernel_port_reset();
-    g_closing.clear();
+    forget_close_actions();
 }
 
 }  // namespace
