@@ -64,7 +64,7 @@ int blend_outline(int32_t id, const double n[3], double r, int count) {
 }
 
 // A 10 x 20 x 30 box whose top and (or) bottom outline was blended first
-// (radius 2 in 4 facets), then the outline of its front face (y = 0)
+// (radius 2 in 4 facets, or in more), then the outline of its front face (y = 0)
 // blended: the faces beside that loop are the earlier rounds' facets at
 // the top and bottom, which its track crosses from the side faces, over
 // the earlier rounds' mitres, and back. One valid convex solid with flat
@@ -81,6 +81,7 @@ TEST_F(BlendLoopCrossing, AFaceOutlineAlongEarlierLoopBlendsIsBlended) {
         const double *facing;  // the face whose outline is blended last
         double r;
         int count;
+        int earlier_count = 4;  // facets of the earlier top and bottom rounds
     };
     const double front[3] = {0, -1, 0}, right[3] = {1, 0, 0};
     const Case cases[] = {
@@ -88,6 +89,13 @@ TEST_F(BlendLoopCrossing, AFaceOutlineAlongEarlierLoopBlendsIsBlended) {
         {"front after top and bottom, 6 facets", true, true, front, 0.5, 6},
         {"front after the top only", true, false, front, 1.0, 4},
         {"right side after top and bottom", true, true, right, 1.5, 5},
+        // Earlier rounds of many facets, each narrower than the new radius:
+        // the sections fanned over them give warped quadrilaterals, which
+        // must be split rather than taken as flat.
+        {"front after a 16-facet top only", true, false, front, 1.0, 16, 16},
+        {"front at 0.5 after 16-facet rounds", true, true, front, 0.5, 16, 16},
+        {"front after 8-facet rounds", true, true, front, 1.0, 8, 8},
+        {"right side after a 12-facet top only", true, false, right, 1.0, 12, 12},
     };
     const double up[3] = {0, 0, 1}, down[3] = {0, 0, -1};
     for (const Case &c : cases) {
@@ -98,10 +106,10 @@ TEST_F(BlendLoopCrossing, AFaceOutlineAlongEarlierLoopBlendsIsBlended) {
         const int32_t id = make_box(lo, hi);
         SolidDefinition *def = definition(id);
         if (c.top) {
-            ASSERT_EQ(blend_outline(id, up, 2, 4), 1) << c.name << capture.text();
+            ASSERT_EQ(blend_outline(id, up, 2, c.earlier_count), 1) << c.name << capture.text();
         }
         if (c.bottom) {
-            ASSERT_EQ(blend_outline(id, down, 2, 4), 1) << c.name << capture.text();
+            ASSERT_EQ(blend_outline(id, down, 2, c.earlier_count), 1) << c.name << capture.text();
         }
         // The side's own axis a (x for the right side, y for the front),
         // the face's plane there and its width along the other axis b.
@@ -152,6 +160,62 @@ TEST_F(BlendLoopCrossing, AFaceOutlineAlongEarlierLoopBlendsIsBlended) {
         const double removed = v0 - volume(def);
         EXPECT_GE(removed, 2 * (z_hi - z_lo) * (sec - 1.5 * chords)) << c.name;
         EXPECT_LE(removed, r * (width * 30 - (b_hi - b_lo) * (z_hi - z_lo))) << c.name;
+    }
+}
+
+// The track a face beside the loop gives on the blended face lies at the
+// radius from that face's plane, so an earlier round's first facet, nearly
+// in the blended face's plane, throws it far across: radius / sin(angle
+// between the planes). Where the tracks from the top and the bottom
+// rounds would pass each other the two strips would overlap, and the
+// blend is refused with the solid left as it was.
+TEST_F(BlendLoopCrossing, StripsThatWouldOverlapOnTheFaceAreRefused) {
+    struct Case {
+        const char *name;
+        const double *facing;
+        double r;
+        int count, earlier_count;
+    };
+    const double front[3] = {0, -1, 0}, right[3] = {1, 0, 0};
+    const Case cases[] = {
+        {"front after 16-facet rounds", front, 1.0, 16, 16},
+        {"front after 12-facet rounds", front, 1.0, 12, 12},
+        {"front at 1.5 after 8-facet rounds", front, 1.5, 8, 8},
+        {"right side after 16-facet rounds", right, 1.0, 6, 16},
+    };
+    const double up[3] = {0, 0, 1}, down[3] = {0, 0, -1};
+    for (const Case &c : cases) {
+        ufo_reset_instances();
+        blend_state_reset();
+        ufo_blend_select_reset();
+        const double lo[3] = {0, 0, 0}, hi[3] = {10, 20, 30};
+        const int32_t id = make_box(lo, hi);
+        SolidDefinition *def = definition(id);
+        ASSERT_EQ(blend_outline(id, up, 2, c.earlier_count), 1) << c.name << capture.text();
+        ASSERT_EQ(blend_outline(id, down, 2, c.earlier_count), 1) << c.name << capture.text();
+        const BrepCounts before = expect_valid(def, c.name);
+        const double v0 = volume(def);
+        auto marks = [&] {
+            std::vector<std::array<int32_t, 3>> m;
+            brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) { m.push_back({e.id, e.class_word, e.flags}); });
+            brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) { m.push_back({-v.id, v.class_word, 0}); });
+            return m;
+        };
+        const auto marks0 = marks();
+        capture.clear();
+        EXPECT_EQ(blend_outline(id, c.facing, c.r, c.count), 0) << c.name;
+        EXPECT_NE(capture.text().find("cannot compute boundary of blend"), std::string::npos)
+            << c.name << capture.text();
+        const BrepCounts after = expect_valid(def, c.name);
+        EXPECT_EQ(after.faces, before.faces) << c.name;
+        EXPECT_EQ(after.edges, before.edges) << c.name;
+        EXPECT_NEAR(volume(def), v0, 1e-9) << c.name;
+        EXPECT_TRUE(marks() == marks0) << c.name << ": marks or work flags left behind";
+        // The same outline can be picked again and blended with a smaller
+        // radius.
+        capture.clear();
+        EXPECT_EQ(blend_outline(id, c.facing, 0.25, 4), 1) << c.name << capture.text();
+        expect_valid(def, c.name);
     }
 }
 

@@ -415,7 +415,10 @@ bool coplanar(const double *a, const double *b, const double *c, const double *d
     vec_cross(u, v, n);
     if (!vec_unit3(n, n)) return true;
     vec_sub3(d, a, w);
-    return tol_zero(vec_dot3(w, n), 10.0);
+    // Tight: a strip facet kept whole must be flat, and sections fanned
+    // over an earlier round give quadrilaterals warped by less than the
+    // modeller tolerance; those are split like any other warped one.
+    return std::fabs(vec_dot3(w, n)) <= 1e-4 * modeller_tol;
 }
 
 // Lays an end section into the end face from j1 to j2 as a chain of

@@ -240,6 +240,17 @@ int BLEND(int32_t, int32_t count, double radius, int32_t *shell) {
         result = blend_loop_conic(start_edge, end_edge, start_vertex, end_vertex, sp, ep, offset, st.blend_open, count);
     }
     blend_release_working_records();
+    // A refused blend drops the chain's marks with the selection, as a
+    // finished one does, so that the same edges can be picked again.
+    if (!result) {
+        const int32_t blended = *shell;
+        brep_for_each_live<BrepEdge>(def, [&](BrepEdge &e) {
+            if (e.shell == blended) e.class_word = 0;
+        });
+        brep_for_each_live<BrepVertex>(def, [&](BrepVertex &v) {
+            if (v.shell == blended) v.class_word = 0;
+        });
+    }
     return result;
 }
 
