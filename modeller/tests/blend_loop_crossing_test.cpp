@@ -22,23 +22,7 @@
 
 namespace {
 
-class BlendLoopCrossing : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = blend_engine_hooks();
-        blend_engine_attach();
-        blend_state_reset();
-    }
-    void TearDown() override {
-        blend_release_working_records();
-        blend_state_reset();
-        ufo_blend_select_reset();
-        blend_engine_hooks() = saved_;
-        ufo_reset_instances();
-    }
-    BlendEngineHooks saved_;
-    OutputCapture capture;
-};
+class BlendLoopCrossing : public BlendEngineTest {};
 
 // The plain face (positive tag) whose normal is n, 0 when there is none.
 int32_t face_facing(SolidDefinition *def, const double n[3]) {
