@@ -19,6 +19,7 @@
 #include "modeller/blends/fillet/fillet_extend_neighbourhood.h"
 #include "modeller/blends/fillet/fillet_geometry.h"
 #include "modeller/blends/fillet/fillet_join_existing.h"
+#include "modeller/blends/fillet/fillet_mitre_end.h"
 #include "modeller/blends/fillet/fillet_round_end.h"
 #include "modeller/blends/fillet/fillet_smooth_sphere.h"
 #include "modeller/blends/fillet/fillet_square_end.h"
@@ -45,8 +46,9 @@ const char *const kInterference = "\nError - interference detected\n";
 // corner where a face runs on past the vertex), a corner of two or more
 // plain end faces, a corner an earlier round already takes off or fills
 // in, a corner where two earlier rounds of the same size meet (closed by
-// a sphere), and a square end where the edge runs on straight past a split
-// of its face (and an earlier such end met by a round of its size); any
+// a sphere), a concave corner of the outline where an earlier round of
+// the same size runs on to the wall (the two meet in a mitre), and a
+// square end where the edge runs on straight past a split of its face (and an earlier such end met by a round of its size); any
 // other corner is refused with this line.
 const char *const kEndNotAvailable =
     "\nError - this end of the edge needs a corner treatment that is not available\n";
@@ -62,6 +64,7 @@ struct FilletEnd {
     std::vector<double> profile;  // 3 (n + 1) doubles
     bool round = false;           // the end face is a facet of an earlier round
     FilletRoundEnd earlier;
+    bool mitre = false;           // meets an earlier round at a concave corner of the outline
     bool sphere = false;          // two earlier rounds meet here
     FilletSphereEnd smooth;
     bool two_faces = false;       // the corner beyond is two or more plain faces
@@ -80,7 +83,7 @@ struct FilletEnd {
     std::vector<int32_t> meet_ids;
     const double *at(int k) const { return &profile[size_t(3 * k)]; }
     // Round index (0 or n) of the side whose wing is split; -1 both.
-    int kept_side(int n) const { return round ? n - earlier.line_index : -1; }
+    int kept_side(int n) const { return round || mitre ? n - earlier.line_index : -1; }
 };
 
 // Where point p lies along the edge from vertex a to its far vertex:
@@ -157,6 +160,9 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         end->round = fillet_round_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
                                             &end->earlier, &end->profile) == 1;
         if (end->round) return 1;
+        end->mitre = fillet_mitre_end_setup(def, v, end->wing1, end->wing2, f1, f2, end->face, arcs, start,
+                                            &end->earlier, &end->profile) == 1;
+        if (end->mitre) return 1;
         const int joined = fillet_join_existing_setup(def, e, v, end->wing1, end->wing2, f1, f2, end->face, arcs,
                                                       start, &end->join, &end->profile);
         if (joined < 0) return 0;
@@ -250,14 +256,23 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
         return x.joined && x.join.arc_side == index ? x.join.arc_vertex : 0;
     };
     const int32_t vs = ends_at(s), ve = ends_at(t);
+    // At a mitre the strip holds the earlier round's end arc: its
+    // vertices and chords are the strip's own.
+    std::vector<int32_t> own_vertices{s.vertex, t.vertex, vs, ve}, own_edges{e->id, ws->id, wt->id};
+    for (const FilletEnd *x : {&s, &t}) {
+        if (!x->mitre) continue;
+        const std::vector<int32_t> &arc = x->earlier.arc;
+        own_vertices.insert(own_vertices.end(), arc.begin(), arc.end());
+        for (size_t j = 1; j < arc.size(); ++j)
+            if (const BrepEdge *chord = fillet_edge_between(def, arc[j - 1], arc[j])) own_edges.push_back(chord->id);
+    }
     // A line through tips of split faces' edges is tested piece by piece.
     if (chain) {
-        if (!fillet_coplanar_strip_clear(def, f, ps, pe, p, q, coplanar, {s.vertex, t.vertex, vs, ve},
-                                         {e->id, ws->id, wt->id}))
+        if (!fillet_coplanar_strip_clear(def, f, ps, pe, p, q, coplanar, own_vertices, own_edges))
             return fail(kInterference);
         return 1;
     }
-    if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 2, {s.vertex, t.vertex, vs, ve}, {e->id, ws->id, wt->id}))
+    if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 2, own_vertices, own_edges))
         return fail(kInterference);
     return 1;
 }
@@ -310,6 +325,7 @@ int end_profile(SolidDefinition *def, const FilletEnd &end, int n, int32_t t1, i
     if (end.extended >= 0)
         return fillet_extend_face_build(def, end.vertex, end.extended == 0 ? t2 : t1, n, strip, t1, t2, end.profile,
                                         end.normal, ids);
+    if (end.mitre) return fillet_mitre_end_build(def, end.earlier, n, strip, t1, t2, end.profile, ids);
     if (end.round)
         return fillet_round_end_profile(def, end.earlier, n, end.earlier.line_index == 0 ? t1 : t2, end.profile, ids);
     if (end.coplanar && !end.coplanar->tips.empty())
@@ -459,7 +475,7 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
                 t[k][side] = ends[k].meet_ids[size_t(side * n)];
                 continue;
             }
-            if (ends[k].extended == side * n || (ends[k].squared && ends[k].square.grown_side == side * n) ||
+            if (ends[k].extended == side * n || (ends[k].mitre && ends[k].earlier.line_index == side * n) || (ends[k].squared && ends[k].square.grown_side == side * n) ||
                 (ends[k].straight && ends[k].straight_end.grow[side])) {
                 // The tangent line runs on past the vertex in its face, or
                 // ends square to the edge inside it.
