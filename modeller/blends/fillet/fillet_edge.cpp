@@ -65,6 +65,9 @@ struct FilletEnd {
     bool round = false;           // the end face is a facet of an earlier round
     FilletRoundEnd earlier;
     bool mitre = false;           // meets an earlier round at a concave corner of the outline
+    // At a mitre, per side: a vertex on the tangent line short of the
+    // earlier arc, from where the line runs on along an edge of the face.
+    int32_t stop[2] = {0, 0};
     bool sphere = false;          // two earlier rounds meet here
     FilletSphereEnd smooth;
     bool two_faces = false;       // the corner beyond is two or more plain faces
@@ -147,6 +150,13 @@ int setup_end(const SolidDefinition *def, const BrepEdge *e, int32_t v, int32_t 
         if (two == 1) {
             end->two_faces = true;
             return check_on_wing(def, end->wing1, v, end->at(0)) && check_on_wing(def, end->wing2, v, end->at(arcs.n));
+        }
+        const int capped = fillet_square_end_at_mitre_setup(def, e, v, end->wing1, end->wing2, f1, arcs, start,
+                                                            &end->square, &end->profile);
+        if (capped < 0) return 0;
+        if (capped == 1) {
+            end->squared = true;
+            return 1;
         }
         end->sphere = fillet_smooth_sphere_setup(def, v, end->wing1, end->wing2, f1, f2, arcs, start, &end->smooth,
                                                  &end->profile) == 1;
@@ -243,8 +253,13 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
     vec_sub3(q, p, pq);
     if (!tol_beyond(vec_dot3(pq, d), 0.0)) return fail(kRadius);
     const bool chain = !coplanar.tips.empty();
+    const int which = side == 1 ? 0 : 1;
+    // A line that runs on along an edge from a stop is laid up to the stop.
+    const double *run_p = s.stop[which] ? fillet_vertex_point(def, s.stop[which]) : p;
+    const double *run_q = t.stop[which] ? fillet_vertex_point(def, t.stop[which]) : q;
+    if (!run_p || !run_q) return fail(kMsgFailedToFindAddress);
     if (chain ? !fillet_coplanar_check_line(def, f, loop, side, normal, u, p, q, coplanar.tips)
-              : !fillet_check_tangent_run(def, f, loop, side, normal, p, q, u))
+              : !fillet_check_tangent_run(def, f, loop, side, normal, run_p, run_q, u))
         return 0;
     const double *ps = fillet_vertex_point(def, s.vertex), *pe = fillet_vertex_point(def, t.vertex);
     if (!ps || !pe) return fail(kMsgFailedToFindAddress);
@@ -265,6 +280,10 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
         own_vertices.insert(own_vertices.end(), arc.begin(), arc.end());
         for (size_t j = 1; j < arc.size(); ++j)
             if (const BrepEdge *chord = fillet_edge_between(def, arc[j - 1], arc[j])) own_edges.push_back(chord->id);
+        if (x->stop[which]) {
+            own_vertices.push_back(x->stop[which]);
+            for (const BrepEdge *y : fillet_edges_at(def, x->stop[which])) own_edges.push_back(y->id);
+        }
     }
     // A line through tips of split faces' edges is tested piece by piece.
     if (chain) {
@@ -275,6 +294,33 @@ int check_strip(SolidDefinition *def, const BrepEdge *e, int32_t f, int32_t loop
     if (!fillet_region_clear(def, f, {ps, pe, q, p}, 2, 2, own_vertices, own_edges))
         return fail(kInterference);
     return 1;
+}
+
+// At a mitre end the tangent line on the earlier arc's side ends at the
+// arc's far vertex; where an edge of that face (f) runs from there back
+// along the line (the cap of an inside round made between the two
+// rounds), the line is laid only up to that edge's other end.
+void mitre_stop(const SolidDefinition *def, FilletEnd &end, const FilletEnd &other, int n, int32_t f) {
+    const int side = end.earlier.line_index == 0 ? 1 : 0;
+    const int32_t last = end.earlier.arc.back();
+    const double *q = fillet_vertex_point(def, last), *p = other.at(side * n);
+    if (!q) return;
+    double qp[3];
+    vec_sub3(p, q, qp);
+    const double ll = vec_dot3(qp, qp);
+    if (ll <= 0) return;
+    for (const BrepEdge *x : fillet_edges_at(def, last)) {
+        if (!fillet_edge_borders(def, x, f) || (x->flags & 1)) continue;
+        const int32_t c = fillet_far_end(x, last);
+        const double *pc = fillet_vertex_point(def, c);
+        if (!pc) continue;
+        double qc[3], cross[3];
+        vec_sub3(pc, q, qc);
+        vec_cross(qp, qc, cross);
+        const double t = vec_dot3(qc, qp) / ll;
+        if (tol_zero(vec_len3(cross) / std::sqrt(ll), 10.0) && tol_beyond(t, 0.0) && tol_below(t, 1.0))
+            end.stop[side] = c;
+    }
 }
 
 // Builds the tangent line of face f from vertex a to vertex b (through the
@@ -449,6 +495,8 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
     if (!setup_end(def, e, vs, f1, f2, arcs, true, coplanar->end[0], &ends[0]) ||
         !setup_end(def, e, ve, f1, f2, arcs, false, coplanar->end[1], &ends[1]))
         return 0;
+    for (int k = 0; k < 2; ++k)
+        if (ends[k].mitre) mitre_stop(def, ends[k], ends[1 - k], n, ends[k].earlier.line_index == 0 ? f2 : f1);
     if (!check_strip(def, e, f1, e->nloop, 1, n1, arcs.u1, ends[0], ends[1], ends[0].wing1, ends[1].wing1,
                      ends[0].at(0), ends[1].at(0), arcs.d, coplanar->side[0]) ||
         !check_strip(def, e, f2, e->ploop, 0, n2, arcs.u2, ends[0], ends[1], ends[0].wing2, ends[1].wing2,
@@ -505,8 +553,9 @@ int fillet_edge_steps(SolidDefinition *def, int32_t edge_id, int32_t vertex_id, 
         }
     }
     int32_t strip1 = 0, strip2 = 0;
-    if (!tangent_line(def, f1, t[0][0], t[1][0], edge_id, true, coplanar->side[0].tips, &strip1) ||
-        !tangent_line(def, f2, t[0][1], t[1][1], edge_id, false, coplanar->side[1].tips, &strip2))
+    auto from = [&](int k, int side) { return ends[k].stop[side] ? ends[k].stop[side] : t[k][side]; };
+    if (!tangent_line(def, f1, from(0, 0), from(1, 0), edge_id, true, coplanar->side[0].tips, &strip1) ||
+        !tangent_line(def, f2, from(0, 1), from(1, 1), edge_id, false, coplanar->side[1].tips, &strip2))
         return 0;
     fillet_coplanar_restore_tags(def, coplanar->side[0].halves);
     fillet_coplanar_restore_tags(def, coplanar->side[1].halves);
