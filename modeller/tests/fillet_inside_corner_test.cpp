@@ -6,7 +6,8 @@
 // invariants, every face stays flat, no vertex is left between two edges
 // on one line, and the volume taken off is exactly the facets' cross
 // section times the edge's length. A run-on blocked by a tunnel through
-// the corner is refused with the solid unchanged.
+// the corner is refused with the solid unchanged. Two rounds along a
+// concave corner of the top meet in a mitre, whichever comes first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
